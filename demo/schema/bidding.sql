@@ -1,0 +1,306 @@
+-- Purchasing processes, from the request to the award.
+
+-- Modalities of bidding.
+CREATE TABLE MODLIC (
+    CODMOD     INTEGER NOT NULL,
+    DESCMOD    VARCHAR(100),
+    DESCMODLEI VARCHAR(100),
+    SIGLAMOD   VARCHAR(20),
+    MASCMOD    VARCHAR(30),
+    PRIMARY KEY (CODMOD)
+);
+
+-- The modalities in use by an entity in a year.
+CREATE TABLE MODLICANO (
+    CODMOD  INTEGER NOT NULL,
+    EMPRESA INTEGER NOT NULL,
+    ANOMOD  INTEGER NOT NULL,
+    PRIMARY KEY (CODMOD, EMPRESA, ANOMOD)
+);
+
+-- A process as the accounting module sees it.
+CREATE TABLE CADLICITACAO (
+    NLICITACAO INTEGER NOT NULL,
+    NUMLIC     INTEGER,
+    PROCLIC    VARCHAR(9),
+    EMPRESA    INTEGER,
+    CODMOD     INTEGER,
+    ANOMOD     INTEGER,
+    MASCMOD    VARCHAR(30),
+    MODLIC     VARCHAR(4),
+    LICITACAO  VARCHAR(10),
+    OBS        BLOB SUB_TYPE TEXT,
+    OBRA       VARCHAR(1),
+    CHAMADAPUB VARCHAR(1),
+    PRIMARY KEY (NLICITACAO)
+);
+CREATE INDEX CADLICITACAO_NUMLIC ON CADLICITACAO (NUMLIC);
+
+-- A process as the purchasing module sees it.
+CREATE TABLE CADLIC (
+    NUMLIC               INTEGER NOT NULL,
+    PROCLIC              VARCHAR(9),
+    EMPRESA              INTEGER,
+    ANO                  INTEGER,
+    NUMERO               VARCHAR(6),
+    PROCESSO             VARCHAR(20),
+    PROCESSO_ANO         INTEGER,
+    CARONA               VARCHAR(1),
+    CHAMADAPUB           VARCHAR(1),
+    REGISTROPRECO        VARCHAR(1),
+    DTHOM                DATE,
+    DTENC                TIMESTAMP,
+    PRAZOEX              INTEGER,
+    PRAZOEXTP            VARCHAR(1),
+    PROCESSO_DATA        DATE,
+    COMP                 VARCHAR(1),
+    LICIT                VARCHAR(30),
+    ARTIGO_INCISO        VARCHAR(250),
+    DISCR                BLOB SUB_TYPE TEXT,
+    DISCR7               VARCHAR(100),
+    DISCR9               VARCHAR(100),
+    DISCR10              VARCHAR(100),
+    DATAE                DATE,
+    DTENV                DATE,
+    DTREAL               DATE,
+    DTADJ                DATE,
+    OBRA                 VARCHAR(1),
+    PROCLIC_ORGAO_CARONA VARCHAR(20),
+    NOME_ORGAO_CARONA_RP VARCHAR(100),
+    DTAUTORIZA_CARONA_RP DATE,
+    PRIMARY KEY (NUMLIC)
+);
+
+-- Sessions of a process.
+CREATE TABLE CADLIC_SESSAO (
+    NUMLIC INTEGER NOT NULL,
+    SESSAO INTEGER NOT NULL,
+    PRIMARY KEY (NUMLIC, SESSAO)
+);
+
+-- Bodies that joined a price registration.
+CREATE TABLE CADLIC_CARONA_ENTIDADE (
+    NUMLIC INTEGER NOT NULL,
+    CODIF  INTEGER NOT NULL,
+    PRIMARY KEY (NUMLIC, CODIF)
+);
+
+-- Publications of a process.
+CREATE TABLE PUBLICLIC (
+    NUMLIC   INTEGER NOT NULL,
+    CODPUBL  INTEGER NOT NULL,
+    DTPUB    DATE,
+    EDITAL   VARCHAR(1),
+    TIPOPUBL VARCHAR(250),
+    PRIMARY KEY (NUMLIC, CODPUBL)
+);
+
+-- Legal and technical opinions on a process.
+CREATE TABLE PARECERLIC (
+    NUMLIC           INTEGER NOT NULL,
+    SESSAO           INTEGER,
+    CODPARECER       INTEGER NOT NULL,
+    PARECER          VARCHAR(1),
+    PARECERDT        DATE,
+    PARECERRESP      VARCHAR(100),
+    PARECERRESPDOC   VARCHAR(14),
+    PARECERRESPTPDOC VARCHAR(1),
+    PRIMARY KEY (NUMLIC, CODPARECER)
+);
+
+-- Who answers for each phase of a process.
+CREATE TABLE RESPFASELIC (
+    NUMLIC    INTEGER,
+    CODIF     INTEGER,
+    NOME_FASE VARCHAR(100)
+);
+
+-- Bidding committees.
+CREATE TABLE COMISSAO (
+    CODCOMISS INTEGER NOT NULL,
+    TIPO      VARCHAR(1),
+    PORTARIA  VARCHAR(20),
+    DATA      DATE,
+    DT_INI_PI DATE,
+    DT_FIM_PI DATE,
+    PRIMARY KEY (CODCOMISS)
+);
+
+-- Who sits on a committee.
+CREATE TABLE MEMBROS (
+    CODCOMISS      INTEGER,
+    NOME           VARCHAR(80),
+    CPF            VARCHAR(14),
+    CARGO          VARCHAR(30),
+    CARGO_ENTIDADE VARCHAR(50),
+    CARGOTP        VARCHAR(30),
+    ESCOLARIDADE   VARCHAR(100)
+);
+
+-- Which committee runs a process.
+CREATE TABLE LICITCOMISS (
+    NUMLIC    INTEGER NOT NULL,
+    CODCOMISS INTEGER NOT NULL,
+    PRIMARY KEY (NUMLIC, CODCOMISS)
+);
+
+-- Purchase requests.
+CREATE TABLE CADORC (
+    ID_CADORC INTEGER NOT NULL,
+    NUMLIC    INTEGER,
+    DTORC     DATE,
+    PRIMARY KEY (ID_CADORC)
+);
+
+-- Items of a request.
+CREATE TABLE ICADORC (
+    ID_CADORC INTEGER NOT NULL,
+    ITEM      INTEGER NOT NULL,
+    PRIMARY KEY (ID_CADORC, ITEM)
+);
+
+-- The expense sheets that will bear a requested item.
+CREATE TABLE ICADORC_FIC (
+    ID_CADORC INTEGER,
+    ITEM      INTEGER,
+    FICHA     INTEGER,
+    ELEMENTO  VARCHAR(2),
+    DESDOBRO  VARCHAR(2),
+    VINGRUPO  VARCHAR(3),
+    VALOR     NUMERIC(15,2)
+);
+CREATE INDEX ICADORC_FIC_ITEM ON ICADORC_FIC (ID_CADORC, ITEM);
+
+-- Lots of a process.
+CREATE TABLE CADLOTELIC (
+    NUMLIC  INTEGER NOT NULL,
+    LOTELIC VARCHAR(10) NOT NULL,
+    DESCR   VARCHAR(250),
+    PRIMARY KEY (NUMLIC, LOTELIC)
+);
+
+-- Items of a process.
+CREATE TABLE CADPROLIC (
+    NUMLIC       INTEGER NOT NULL,
+    ITEM         INTEGER NOT NULL,
+    ITEMORC      INTEGER,
+    LOTELIC      VARCHAR(10),
+    CADPRO       VARCHAR(11),
+    CODCCUSTO    INTEGER,
+    QUAN1        DOUBLE PRECISION,
+    VAMED1       NUMERIC(15,2),
+    TIPOEXECUCAO VARCHAR(60),
+    PRIMARY KEY (NUMLIC, ITEM)
+);
+
+-- The requested items behind an item of a process.
+CREATE TABLE CADPROLIC_DETALHE (
+    NUMLIC         INTEGER,
+    ITEM_CADPROLIC INTEGER,
+    ID_CADORC      INTEGER,
+    ITEMORC        INTEGER
+);
+CREATE INDEX CADPROLIC_DETALHE_ITEM ON CADPROLIC_DETALHE (NUMLIC, ITEM_CADPROLIC);
+
+-- Bidders of a process.
+CREATE TABLE PROLIC (
+    NUMLIC INTEGER NOT NULL,
+    CODIF  INTEGER NOT NULL,
+    NOME   VARCHAR(60),
+    STATUS VARCHAR(1),
+    PRIMARY KEY (NUMLIC, CODIF)
+);
+
+-- Bidders present at a session.
+CREATE TABLE PROLICS (
+    NUMLIC INTEGER NOT NULL,
+    SESSAO INTEGER NOT NULL,
+    CODIF  INTEGER NOT NULL,
+    PRIMARY KEY (NUMLIC, SESSAO, CODIF)
+);
+
+-- Certificates of good standing.
+CREATE TABLE DESFORCRC (
+    CODCRC       INTEGER NOT NULL,
+    DESCCERTIDAO VARCHAR(100),
+    TIPOCERT_TCE VARCHAR(2),
+    DOCNUMCRC    VARCHAR(30),
+    DATAEMICRC   DATE,
+    DATAFIM      DATE,
+    PRIMARY KEY (CODCRC)
+);
+
+-- The certificates that a bidder showed.
+CREATE TABLE DESFORCRC_LIC (
+    CODCRC INTEGER,
+    NUMLIC INTEGER,
+    SESSAO INTEGER,
+    CODIF  INTEGER,
+    UNIQUE (NUMLIC, SESSAO, CODIF, CODCRC)
+);
+
+-- Appeals by bidders.
+CREATE TABLE RECURSO_INTERPOSICAO_LIC (
+    NUMLIC           INTEGER,
+    SESSAO           INTEGER,
+    CODIF            INTEGER,
+    COD_RECURSO      INTEGER NOT NULL,
+    PRAZO_RESPEITADO VARCHAR(1),
+    PRIMARY KEY (COD_RECURSO)
+);
+
+-- Ranked proposals.
+CREATE TABLE CADPRO (
+    NUMLIC INTEGER,
+    CODIF  INTEGER,
+    SUBEM  INTEGER,
+    STATUS VARCHAR(1),
+    VATO1  NUMERIC(15,2)
+);
+CREATE INDEX CADPRO_NUMLIC ON CADPRO (NUMLIC, CODIF);
+
+-- What a session prices: an item, a lot or the whole process.
+CREATE TABLE CADPRO_STATUS (
+    NUMLIC  INTEGER,
+    SESSAO  INTEGER,
+    ITEMP   INTEGER,
+    ITEM    INTEGER,
+    LOTELIC VARCHAR(10),
+    UNIQUE (NUMLIC, SESSAO, ITEMP)
+);
+
+-- Proposals made in a session.
+CREATE TABLE CADPRO_PROPOSTA (
+    NUMLIC INTEGER,
+    SESSAO INTEGER,
+    CODIF  INTEGER,
+    ITEMP  INTEGER,
+    QUAN1  DOUBLE PRECISION,
+    UNIQUE (NUMLIC, SESSAO, CODIF, ITEMP)
+);
+
+-- Each bidder's last price.
+CREATE TABLE CADPRO_FINAL (
+    NUMLIC     INTEGER,
+    ULT_SESSAO INTEGER,
+    CODIF      INTEGER,
+    ITEMP      INTEGER,
+    VAUNF      NUMERIC(15,2),
+    PERCF      NUMERIC(15,2),
+    SUBEM      INTEGER,
+    UNIQUE (NUMLIC, CODIF, ITEMP)
+);
+
+-- Registered prices.
+CREATE TABLE REGPRECO (
+    NUMLIC INTEGER,
+    CODIF  INTEGER,
+    VATO1  NUMERIC(15,2)
+);
+
+-- Until when a price registration holds.
+CREATE TABLE REGPRECODOC (
+    NUMLIC  INTEGER,
+    DTPRAZO TIMESTAMP,
+    ULTIMA  VARCHAR(1)
+);

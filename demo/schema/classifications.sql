@@ -1,0 +1,170 @@
+-- The official code lists: functional, economic, revenue and sources of funds.
+
+-- Functions of government.
+CREATE TABLE TABFUNCAO (
+    FUNCAO VARCHAR(2) NOT NULL,
+    NOME   VARCHAR(60),
+    PRIMARY KEY (FUNCAO)
+);
+
+-- Subfunctions of government.
+CREATE TABLE TABSUBFUNCAO (
+    SUBFUNCAO VARCHAR(3) NOT NULL,
+    NOME      VARCHAR(60),
+    PRIMARY KEY (SUBFUNCAO)
+);
+
+-- Programmes of the budget.
+CREATE TABLE TABPROGRAMA (
+    PROGRAMA   VARCHAR(4) NOT NULL,
+    NOME       VARCHAR(120),
+    OBJETIVO   VARCHAR(2000),
+    PUBLICO    VARCHAR(500),
+    TIPO       VARCHAR(1),
+    MACRO_OBJ  VARCHAR(500),
+    ESTRATEGIA VARCHAR(500),
+    PRIMARY KEY (PROGRAMA)
+);
+
+-- Projects and activities.
+CREATE TABLE TABPROJATIV (
+    PROJATIV        VARCHAR(4) NOT NULL,
+    NOME            VARCHAR(120),
+    TIPO            INTEGER,
+    INDICADOR       VARCHAR(200),
+    UNIDADE         VARCHAR(100),
+    CODCADUNIMEDIDA INTEGER,
+    PRIMARY KEY (PROJATIV)
+);
+
+-- Actions within a project or activity.
+CREATE TABLE TABACAO (
+    PROJATIV VARCHAR(4) NOT NULL,
+    ACAO     VARCHAR(4) NOT NULL,
+    NOME     VARCHAR(120),
+    PRIMARY KEY (PROJATIV, ACAO)
+);
+
+-- The long statement of an action's purpose.
+CREATE TABLE TABPROGRAMAACAO (
+    FUNCAO      VARCHAR(2) NOT NULL,
+    SUBFUNCAO   VARCHAR(3) NOT NULL,
+    PROGRAMA    VARCHAR(4) NOT NULL,
+    PROJATIV    VARCHAR(4) NOT NULL,
+    FINALIDADE2 VARCHAR(2000),
+    PRIMARY KEY (FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV)
+);
+
+-- Economic categories of expense.
+CREATE TABLE TABCATEGORIA (
+    CATEGORIA VARCHAR(1) NOT NULL,
+    NOME      VARCHAR(60),
+    PRIMARY KEY (CATEGORIA)
+);
+
+-- Groups of expense.
+CREATE TABLE TABGRUPO (
+    GRUPO VARCHAR(1) NOT NULL,
+    NOME  VARCHAR(60),
+    PRIMARY KEY (GRUPO)
+);
+
+-- Modalities of application.
+CREATE TABLE TABMODALIDADE (
+    MODALIDADE VARCHAR(2) NOT NULL,
+    NOME       VARCHAR(60),
+    PRIMARY KEY (MODALIDADE)
+);
+
+-- Elements of expense.
+CREATE TABLE TABELEMENTO (
+    ELEMENTO VARCHAR(2) NOT NULL,
+    NOME     VARCHAR(60),
+    PRIMARY KEY (ELEMENTO)
+);
+
+-- Whole expense codes (3.3.90.30.00) and their headings.
+CREATE TABLE TABCATEC (
+    CATEC      VARCHAR(12) NOT NULL,
+    CATEGORIA  VARCHAR(1),
+    GRUPO      VARCHAR(1),
+    MODALIDADE VARCHAR(2),
+    ELEMENTO   VARCHAR(2),
+    DESDOBRO   VARCHAR(2),
+    NOME       VARCHAR(60),
+    EXCLUIDO   VARCHAR(1),
+    VALIDO     VARCHAR(1),
+    PRIMARY KEY (CATEC)
+);
+
+-- Revenue codes (1112.01.1.1.00) and their headings.
+CREATE TABLE RECTAB (
+    CODRE        VARCHAR(25) NOT NULL,
+    NOMRE        VARCHAR(60),
+    NIVEL        INTEGER,
+    COD_TCE      VARCHAR(25),
+    TIPO         VARCHAR(1),
+    CODRE_ORIGEM VARCHAR(25),
+    CODRENUMERO  VARCHAR(25),
+    VALIDO       VARCHAR(1),
+    IMPORTADO    VARCHAR(1),
+    PRIMARY KEY (CODRE)
+);
+
+-- Use indicators of a source.
+CREATE TABLE FONINDUSO (
+    FONINDUSO INTEGER NOT NULL,
+    DESCRICAO VARCHAR(255),
+    PRIMARY KEY (FONINDUSO)
+);
+
+-- Groups of sources: the first digit of a six-digit source.
+CREATE TABLE FONGRUPO (
+    FONGRUPO     VARCHAR(3) NOT NULL,
+    FONGRUPODESC VARCHAR(255),
+    FONTIPO      VARCHAR(2),
+    PRIMARY KEY (FONGRUPO)
+);
+
+-- Sources of funds: the second and third digits.
+CREATE TABLE FONCODIGO (
+    FONCODIGO     VARCHAR(4) NOT NULL,
+    TIPO          VARCHAR(1),
+    FONCODIGODESC VARCHAR(255),
+    VINCULADO     VARCHAR(1),
+    FONCODIGOTCE  VARCHAR(3),
+    GRVINCULADO   VARCHAR(2),
+    PRIMARY KEY (FONCODIGO)
+);
+
+-- Groups of earmarks: the last three digits.
+CREATE TABLE VINGRUPO (
+    VINGRUPO     VARCHAR(3) NOT NULL,
+    VINGRUPONOME VARCHAR(255),
+    PRIMARY KEY (VINGRUPO)
+);
+
+-- Earmarks within a group.
+CREATE TABLE VINCODIGO (
+    VINGRUPO      VARCHAR(3) NOT NULL,
+    VINCODIGO     VARCHAR(3) NOT NULL,
+    VINCODIGONOME VARCHAR(255),
+    PADRAO        VARCHAR(1),
+    EMPRESA       INTEGER,
+    TIPO          VARCHAR(1),
+    PRIMARY KEY (VINGRUPO, VINCODIGO)
+);
+
+-- Details of a source.
+CREATE TABLE FONRO (
+    FONRO     BIGINT NOT NULL,
+    DESCRICAO VARCHAR(255),
+    PRIMARY KEY (FONRO)
+);
+
+-- The national treasury's sources (1.112.0000).
+CREATE TABLE FONTE_STN (
+    FONTE_STN VARCHAR(10) NOT NULL,
+    NOME      VARCHAR(255),
+    PRIMARY KEY (FONTE_STN)
+);

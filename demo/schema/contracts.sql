@@ -1,0 +1,225 @@
+-- Contracts, agreements, public works and debts.
+
+-- Contracts; NUMLIC here is CADLICITACAO.NLICITACAO.
+CREATE TABLE CONTRATOS (
+    CODIGO             VARCHAR(10) NOT NULL,
+    CONTRATONUM        VARCHAR(30),
+    CONTRATO_XML       VARCHAR(50),
+    ANO                INTEGER,
+    EMPRESA            INTEGER,
+    CODIF              INTEGER,
+    NUMLIC             INTEGER,
+    PROCLIC            VARCHAR(9),
+    DTASSI             DATE,
+    VIGENI             DATE,
+    VIGENF             DATE,
+    VALCON             NUMERIC(15,2),
+    MODALI             VARCHAR(60),
+    FLEGAL             VARCHAR(255),
+    OBJETO_COMPLETO    BLOB SUB_TYPE TEXT,
+    LIQUIDADOANT       NUMERIC(15,2),
+    LIQUIDADO          NUMERIC(15,2),
+    NPROLI             VARCHAR(20),
+    DTPUBL             DATE,
+    VEICPUB            VARCHAR(100),
+    OBJETO             VARCHAR(60),
+    RESPON             VARCHAR(60),
+    RESPON_DOC         VARCHAR(20),
+    CODLOCO            VARCHAR(8),
+    OBJETI             VARCHAR(200),
+    NUMLICMOD          VARCHAR(7),
+    INCISO             VARCHAR(10),
+    JUSTIFICATIVA      BLOB SUB_TYPE TEXT,
+    SEQTCE             INTEGER,
+    ASSUNTO            VARCHAR(2),
+    TIPOCO             VARCHAR(2),
+    TIPOCOOBRA         VARCHAR(2),
+    TIPO_CONTRATO      VARCHAR(1),
+    BALCO_DEBITO       VARCHAR(21),
+    NUMANU             INTEGER,
+    ENVIO_PADRAO_TCE   VARCHAR(1),
+    DTENVIO_TCE        DATE,
+    ADITADO            NUMERIC(15,2),
+    EMPENHADOANT       NUMERIC(15,2),
+    EMPENHADO          NUMERIC(15,2),
+    SALDOEMPENHAR      NUMERIC(15,2),
+    SALDOLIQUIDAR      NUMERIC(15,2),
+    SALDOARRECADADO    NUMERIC(15,2),
+    SALDOARRECADADOANT NUMERIC(15,2),
+    SALDOARRECADAR     NUMERIC(15,2),
+    PRIMARY KEY (CODIGO)
+);
+
+-- Amendments and cancellations of a contract.
+CREATE TABLE CONTRATOSADITAMENTO (
+    CONTRATO         VARCHAR(10) NOT NULL,
+    TERMO            VARCHAR(8) NOT NULL,
+    DTLAN            DATE,
+    DATAABERTURA     DATE,
+    DATAENCERRAMENTO DATE,
+    VALOR            NUMERIC(15,2),
+    DESCRICAO        VARCHAR(1000),
+    VEIC_PUBLICACAO  VARCHAR(100),
+    DTPUBLICACAO     DATE,
+    TIPOHIST         VARCHAR(40),
+    TIPO_TCE         VARCHAR(2),
+    JUSTIF           VARCHAR(255),
+    PRIMARY KEY (CONTRATO, TERMO)
+);
+
+-- Apostilles of a contract.
+CREATE TABLE CONTRATOSAPOSTILAMENTO (
+    CONTRATO      VARCHAR(10) NOT NULL,
+    TERMO         VARCHAR(8) NOT NULL,
+    DTLAN         DATE,
+    TIPO_APOSTILA VARCHAR(1),
+    VALOR         NUMERIC(15,2),
+    DESCRICAO     VARCHAR(300),
+    PRIMARY KEY (CONTRATO, TERMO)
+);
+
+-- The works that a contract covers.
+CREATE TABLE CONTRATOS_OBRA (
+    CONTRATO VARCHAR(10) NOT NULL,
+    CODOBRA  INTEGER NOT NULL,
+    PRIMARY KEY (CONTRATO, CODOBRA)
+);
+
+-- When a contract was published.
+CREATE TABLE CONTRATOS_PUBLICACOES (
+    CONTRATO VARCHAR(10),
+    DTPUB    DATE
+);
+
+-- Who answers for a contract.
+CREATE TABLE CONTRATOS_RESPONSAVEL (
+    NUMERO VARCHAR(10),
+    CODIF  INTEGER,
+    TIPO   VARCHAR(1),
+    UNIQUE (NUMERO, CODIF, TIPO)
+);
+
+-- Who signed a contract or an amendment.
+CREATE TABLE CPFCONTRATOS (
+    CONTRATO       VARCHAR(10),
+    CPF            VARCHAR(14),
+    NOME           VARCHAR(60),
+    TIPOASSINATURA VARCHAR(1),
+    TERMO          VARCHAR(8),
+    TIPO           VARCHAR(1)
+);
+CREATE INDEX CPFCONTRATOS_CONTRATO ON CPFCONTRATOS (CONTRATO);
+
+-- Agreements with other governments and bodies.
+CREATE TABLE CADCONV (
+    CONVENIO   INTEGER NOT NULL,
+    NUMCONV    VARCHAR(20),
+    DATA       DATE,
+    NOME       VARCHAR(100),
+    ESPECIF    VARCHAR(1000),
+    VALOR      NUMERIC(15,2),
+    TIPOPRES   VARCHAR(30),
+    CODIF      INTEGER,
+    CODIF_CONC INTEGER,
+    EMPRESA    INTEGER,
+    PRIMARY KEY (CONVENIO)
+);
+
+-- Amendments of an agreement.
+CREATE TABLE CADCONVADITAMENTO (
+    CONVENIO  INTEGER NOT NULL,
+    TERMO     VARCHAR(10) NOT NULL,
+    DESCRICAO VARCHAR(1000),
+    DTLAN     DATE,
+    VALOR     NUMERIC(15,2),
+    PRIMARY KEY (CONVENIO, TERMO)
+);
+
+-- Public works; commitments name NUMERO, contracts SEQUENCIAL.
+CREATE TABLE CADOBRA (
+    SEQUENCIAL   INTEGER NOT NULL,
+    NUMERO       INTEGER,
+    ANO          INTEGER,
+    EMPRESA      INTEGER,
+    CODLO        VARCHAR(8),
+    DESCRICAO    VARCHAR(255),
+    LAT_INICIAL  VARCHAR(20),
+    LONG_INICIAL VARCHAR(20),
+    UNIDADE      VARCHAR(40),
+    QUANT        INTEGER,
+    LOCALIZACAO  VARCHAR(100),
+    BAIRRO       VARCHAR(30),
+    PRIMARY KEY (SEQUENCIAL)
+);
+
+-- Inspectors of works.
+CREATE TABLE CADFISCAL (
+    CODIGO INTEGER NOT NULL,
+    NOME   VARCHAR(60),
+    CPF    VARCHAR(14),
+    PRIMARY KEY (CODIGO)
+);
+
+-- Which inspector follows which work.
+CREATE TABLE CADOBRAFISCAL (
+    NUMOBRA   INTEGER NOT NULL,
+    NUMFISCAL INTEGER NOT NULL,
+    PRIMARY KEY (NUMOBRA, NUMFISCAL)
+);
+
+-- Debts that commitments pay off.
+CREATE TABLE DIVIDA (
+    PKDIV  INTEGER NOT NULL,
+    NDIV   INTEGER,
+    ANODIV INTEGER,
+    PRIMARY KEY (PKDIV)
+);
+
+-- Consolidated debts, as declared to the court.
+CREATE TABLE TCMGO_DIC (
+    CODDIC       INTEGER NOT NULL,
+    DESCRICAO    VARCHAR(255),
+    EMPRESA      INTEGER,
+    PODER        VARCHAR(2),
+    ORGAO        VARCHAR(3),
+    UNIDADE      VARCHAR(2),
+    TPLANCAMENTO VARCHAR(2),
+    LEI          INTEGER,
+    DTLEI        DATE,
+    CODIF        INTEGER,
+    VLCONTRATO   NUMERIC(18,2),
+    VLSALDOANT   NUMERIC(18,2),
+    PRIMARY KEY (CODDIC)
+);
+
+SET TERM ^ ;
+CREATE TRIGGER TCMGO_DIC_NUMERA FOR TCMGO_DIC BEFORE INSERT AS
+BEGIN
+    IF (COALESCE(NEW.CODDIC, 0) = 0) THEN
+        NEW.CODDIC = (SELECT COALESCE(MAX(CODDIC), 0) + 1 FROM TCMGO_DIC);
+END^
+SET TERM ; ^
+
+-- Monthly movements of a consolidated debt.
+CREATE TABLE TCMGO_DIC_DETALHE (
+    CODDIC     INTEGER,
+    MESREF     VARCHAR(2),
+    TPDETALHE  VARCHAR(2),
+    VLRDETALHE NUMERIC(18,2)
+);
+
+-- A unit's monthly figures that complete the fiscal reports.
+CREATE TABLE TCMGO_DCL (
+    EMPRESA           INTEGER NOT NULL,
+    PODER             VARCHAR(2) NOT NULL,
+    ORGAO             VARCHAR(3) NOT NULL,
+    UNIDADE           VARCHAR(2) NOT NULL,
+    MESREF            VARCHAR(2) NOT NULL,
+    VLCONCGARANTIA    NUMERIC(18,2),
+    VLRECPRIVAT       NUMERIC(18,2),
+    VLINCCONTRIB      NUMERIC(18,2),
+    VLINCCONCINST     NUMERIC(18,2),
+    VLINSCRPNINCCONTR NUMERIC(18,2),
+    VLINSCRPNINCINST  NUMERIC(18,2),
+    PRIMARY KEY (EMPRESA, PODER, ORGAO, UNIDADE, MESREF)
+);

@@ -1,0 +1,70 @@
+-- Stored documents, notes, layouts and published reports.
+
+-- Tables saved as XML, under an upper-case file name.
+CREATE TABLE XMLFORFILES (
+    NOMEARQUIVO VARCHAR(255) NOT NULL,
+    ARQUIVO     BLOB SUB_TYPE BINARY,
+    PRIMARY KEY (NOMEARQUIVO)
+);
+
+-- Explanatory notes of the statements.
+CREATE TABLE DOCUMENTOS_RTF (
+    NUMERO     INTEGER NOT NULL,
+    TIPO       INTEGER NOT NULL,
+    CHAVE      VARCHAR(9) NOT NULL,
+    DATADOC    DATE,
+    DIGITADO   VARCHAR(1),
+    RTF        BLOB SUB_TYPE TEXT,
+    NUMLIC     INTEGER,
+    CODIGO_TCE INTEGER,
+    PRIMARY KEY (NUMERO, TIPO, CHAVE)
+);
+
+-- Markers that tie a statement's line to its note.
+CREATE TABLE SIGLA_NOTAS (
+    ID     INTEGER NOT NULL,
+    NUMERO INTEGER,
+    TIPO   INTEGER,
+    CHAVE  CHAR(9),
+    CDS    VARCHAR(30),
+    GRUPO  VARCHAR(20),
+    N1     VARCHAR(30),
+    N2     VARCHAR(30),
+    N3     VARCHAR(30),
+    N4     VARCHAR(30),
+    ISF    VARCHAR(1),
+    SIGLA  VARCHAR(10),
+    PRIMARY KEY (ID)
+);
+
+SET TERM ^ ;
+CREATE TRIGGER SIGLA_NOTAS_NUMERA FOR SIGLA_NOTAS BEFORE INSERT AS
+BEGIN
+    IF (COALESCE(NEW.ID, 0) = 0) THEN
+        NEW.ID = (SELECT COALESCE(MAX(ID), 0) + 1 FROM SIGLA_NOTAS);
+END^
+SET TERM ; ^
+
+-- Users' own report layouts.
+CREATE TABLE RB_RELATORIOS (
+    CODIGO      INTEGER NOT NULL,
+    NOMELAYOUT  VARCHAR(100),
+    NOME        VARCHAR(100),
+    PADRAO      VARCHAR(1),
+    DTALTERACAO TIMESTAMP,
+    LAYOUT      BLOB SUB_TYPE BINARY,
+    PRIMARY KEY (CODIGO)
+);
+
+-- Reports published on the transparency portal.
+CREATE TABLE TAB_TRANSP_WEB (
+    EMPRESA   INTEGER NOT NULL,
+    EXERCICIO INTEGER NOT NULL,
+    GRUPO     VARCHAR(60),
+    SUBGRUPO  VARCHAR(60),
+    ITEM      VARCHAR(255),
+    TITULO    VARCHAR(255),
+    SIGLA     VARCHAR(60) NOT NULL,
+    ARQUIVO   BLOB SUB_TYPE BINARY,
+    PRIMARY KEY (EMPRESA, EXERCICIO, SIGLA)
+);

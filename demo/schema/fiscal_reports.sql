@@ -1,0 +1,260 @@
+-- The computed annexes of the fiscal responsibility law (RREO and RGF), with their settings and notes.
+
+-- Switches of the fiscal reports; one row.
+CREATE TABLE PARAMSTN (
+    BRASAO_STN   VARCHAR(1),
+    IRRF         VARCHAR(1),
+    PACS         VARCHAR(1),
+    VERBAS       VARCHAR(1),
+    CONTR        VARCHAR(1),
+    PACS_RE_DESP VARCHAR(1),
+    PIB          VARCHAR(1),
+    IMPORTADO    VARCHAR(1),
+    SEMESTRAL    VARCHAR(1),
+    TIPO_CONTA   VARCHAR(1)
+);
+
+-- Who signs the fiscal reports; row 1 is the one read.
+CREATE TABLE PARAMRELATORIO (
+    ID         INTEGER NOT NULL,
+    NOME1      VARCHAR(80),
+    NOME2      VARCHAR(80),
+    NOME3      VARCHAR(80),
+    NOME4      VARCHAR(80),
+    NOME5      VARCHAR(80),
+    CARGO1     VARCHAR(80),
+    CARGO2     VARCHAR(80),
+    CARGO3     VARCHAR(80),
+    CARGO4     VARCHAR(80),
+    CARGO5     VARCHAR(80),
+    CPF1       VARCHAR(18),
+    CPF2       VARCHAR(18),
+    CPF13      VARCHAR(18),
+    CPF4       VARCHAR(18),
+    CPF5       VARCHAR(14),
+    ASSINA1    VARCHAR(1),
+    ASSINA2    VARCHAR(1),
+    ASSINA3    VARCHAR(1),
+    ASSINA4    VARCHAR(1),
+    ASSINA5    VARCHAR(1),
+    ASSINAR577 VARCHAR(1),
+    PRIMARY KEY (ID)
+);
+
+-- Settings of the education report.
+CREATE TABLE PARAMEDU (
+    RD VARCHAR(1),
+    UNIQUE (RD)
+);
+
+-- Settings for Rio Grande do Sul's court.
+CREATE TABLE TCERS_PARAM (
+    SIAPC VARCHAR(1)
+);
+
+-- The explanatory note of an annex in a period.
+CREATE TABLE LC101_NOTA (
+    TIPO            VARCHAR(3),
+    ANEXO           VARCHAR(200),
+    PERIODO         VARCHAR(2),
+    NOTAEXPLICATIVA BLOB SUB_TYPE TEXT,
+    UNIQUE (TIPO, ANEXO, PERIODO)
+);
+
+-- The errata of an annex.
+CREATE TABLE PPA_LDO_NOTA (
+    TIPO            VARCHAR(3) NOT NULL,
+    ANEXO           VARCHAR(200) NOT NULL,
+    NOTAEXPLICATIVA BLOB SUB_TYPE TEXT,
+    PRIMARY KEY (TIPO, ANEXO)
+);
+
+-- Personnel expense over twelve months.
+CREATE TABLE ANEXO_RGF_01 (
+    NIVEL_1        INTEGER,
+    NIVEL_2        INTEGER,
+    NIVEL_3        INTEGER,
+    CODIGO         INTEGER,
+    MES            VARCHAR(2),
+    DESCRICAO      VARCHAR(500),
+    MES1           DOUBLE PRECISION,
+    MES2           DOUBLE PRECISION,
+    MES3           DOUBLE PRECISION,
+    MES4           DOUBLE PRECISION,
+    MES5           DOUBLE PRECISION,
+    MES6           DOUBLE PRECISION,
+    MES7           DOUBLE PRECISION,
+    MES8           DOUBLE PRECISION,
+    MES9           DOUBLE PRECISION,
+    MES10          DOUBLE PRECISION,
+    MES11          DOUBLE PRECISION,
+    MES12          DOUBLE PRECISION,
+    RNPROC         DOUBLE PRECISION,
+    TOTAL          DOUBLE PRECISION,
+    VALOR          DOUBLE PRECISION,
+    PERC1          DOUBLE PRECISION,
+    ENTIDADE       VARCHAR(3),
+    TIPO_ENTIDADE  VARCHAR(2),
+    TIPO_RELATORIO VARCHAR(100),
+    FILTRO         VARCHAR(500) NOT NULL,
+    ANO            VARCHAR(4),
+    LAYOUT_STN     VARCHAR(1),
+    TIPO_IMPRESSAO VARCHAR(2),
+    UNIQUE (ANO, MES, LAYOUT_STN, TIPO_ENTIDADE, ENTIDADE, CODIGO)
+);
+
+-- The way back under the personnel limit after an excess.
+CREATE TABLE ANEXO_RGF_01_TRAJETORIA (
+    QUAD       INTEGER,
+    ANO        INTEGER,
+    ENTIDADE   VARCHAR(1),
+    PRAZO      VARCHAR(11),
+    DTP_M      VARCHAR(6),
+    DTP_E      VARCHAR(6),
+    EXED       VARCHAR(6),
+    RM         VARCHAR(6),
+    DTP_L      VARCHAR(6),
+    DTP_2      VARCHAR(6),
+    RR         VARCHAR(6),
+    DTP_3      VARCHAR(6),
+    PIB        VARCHAR(1),
+    LAYOUT_STN VARCHAR(1),
+    SEMESTRAL  VARCHAR(1),
+    UNIQUE (ANO, QUAD, ENTIDADE, LAYOUT_STN)
+);
+
+-- Current net revenue over twelve months.
+CREATE TABLE ANEXO_RREO_03 (
+    NIVEL_1        INTEGER,
+    NIVEL_2        INTEGER,
+    NIVEL_3        INTEGER,
+    CODIGO         INTEGER,
+    MES            VARCHAR(2),
+    DESCRICAO      VARCHAR(500),
+    MES1           DOUBLE PRECISION,
+    MES2           DOUBLE PRECISION,
+    MES3           DOUBLE PRECISION,
+    MES4           DOUBLE PRECISION,
+    MES5           DOUBLE PRECISION,
+    MES6           DOUBLE PRECISION,
+    MES7           DOUBLE PRECISION,
+    MES8           DOUBLE PRECISION,
+    MES9           DOUBLE PRECISION,
+    MES10          DOUBLE PRECISION,
+    MES11          DOUBLE PRECISION,
+    MES12          DOUBLE PRECISION,
+    TOTAL          DOUBLE PRECISION,
+    DOT_ATUAL      DOUBLE PRECISION,
+    TIPO_RELATORIO VARCHAR(100),
+    FILTRO         VARCHAR(500),
+    ANO            VARCHAR(4),
+    LAYOUT_STN     VARCHAR(1),
+    TIPO_IMPRESSAO VARCHAR(2),
+    UNIQUE (ANO, MES, LAYOUT_STN, TIPO_RELATORIO, CODIGO)
+);
+
+-- Revenue and expense of the pension scheme.
+CREATE TABLE ANEXO_RREO_04 (
+    BIMESTRE              VARCHAR(1),
+    TIPO_PLANO            VARCHAR(1),
+    NIVEL_1               INTEGER,
+    NIVEL_2               INTEGER,
+    NIVEL_3               INTEGER,
+    NIVEL_4               INTEGER,
+    CODIGO                INTEGER,
+    DESCRICAO             VARCHAR(500),
+    TIPO_RELATORIO        VARCHAR(100),
+    FILTRO                VARCHAR(500),
+    ANO                   VARCHAR(4),
+    DOT_INICIAL           DOUBLE PRECISION,
+    DOT_ATUAL             DOUBLE PRECISION,
+    ACUMULADA             DOUBLE PRECISION,
+    DEMP_ACUMULADA        DOUBLE PRECISION,
+    DLIQ_ACUMULADA        DOUBLE PRECISION,
+    DPAG_ACUMULADA        DOUBLE PRECISION,
+    RP_NAO_PROCESSADO     DOUBLE PRECISION,
+    ACUMULADA_ANT         DOUBLE PRECISION,
+    DEMP_ACUMULADA_ANT    DOUBLE PRECISION,
+    DLIQ_ACUMULADA_ANT    DOUBLE PRECISION,
+    RP_NAO_PROCESSADO_ANT DOUBLE PRECISION,
+    UNIQUE (BIMESTRE, ANO, TIPO_PLANO, TIPO_RELATORIO, CODIGO)
+);
+
+-- Appropriations of expense subdivisions, by pension plan.
+CREATE TABLE ANEXO_RREO_04_AUXILIAR (
+    CATEC          VARCHAR(12) NOT NULL,
+    CATEC_DESDOBRO VARCHAR(12) NOT NULL,
+    DESCRICAO      VARCHAR(150),
+    TIPO_PLANO     VARCHAR(1) NOT NULL,
+    DOT_INICIAL    DOUBLE PRECISION,
+    DOT_ALTER_1    DOUBLE PRECISION,
+    DOT_ALTER_2    DOUBLE PRECISION,
+    DOT_ALTER_3    DOUBLE PRECISION,
+    DOT_ALTER_4    DOUBLE PRECISION,
+    DOT_ALTER_5    DOUBLE PRECISION,
+    DOT_ALTER_6    DOUBLE PRECISION,
+    PRIMARY KEY (CATEC, CATEC_DESDOBRO, TIPO_PLANO)
+);
+
+-- Application in education.
+CREATE TABLE ANEXO_RREO_08 (
+    BIMESTRE          VARCHAR(1),
+    LAYOUT_STN        VARCHAR(1),
+    CODIGO            INTEGER,
+    DESCRICAO         VARCHAR(500),
+    TIPO_RELATORIO    VARCHAR(100),
+    DOT_INICIAL       DOUBLE PRECISION,
+    DOT_ATUAL         DOUBLE PRECISION,
+    ACUMULADA         DOUBLE PRECISION,
+    PERC1             DOUBLE PRECISION,
+    PERC2             DOUBLE PRECISION,
+    DEMP_ACUMULADA    DOUBLE PRECISION,
+    DLIQ_ACUMULADA    DOUBLE PRECISION,
+    RP_NAO_PROCESSADO DOUBLE PRECISION,
+    VALOR             DOUBLE PRECISION,
+    SALDO_BIMESTRE    DOUBLE PRECISION,
+    CANCELADO_EXER    DOUBLE PRECISION,
+    FUNDEB            DOUBLE PRECISION,
+    SALARIO_EDUCACAO  DOUBLE PRECISION,
+    NIVEL_1           INTEGER,
+    NIVEL_2           INTEGER,
+    NIVEL_3           INTEGER,
+    NIVEL_4           INTEGER,
+    FILTRO            VARCHAR(500),
+    TIPO_IMPRESSAO    VARCHAR(2),
+    ANO               VARCHAR(4),
+    DPAG_ACUMULADA    DOUBLE PRECISION,
+    UNIQUE (BIMESTRE, LAYOUT_STN, CODIGO)
+);
+
+-- Application in health.
+CREATE TABLE ANEXO_RREO_12 (
+    BIMESTRE          VARCHAR(1),
+    NIVEL_1           INTEGER,
+    NIVEL_2           INTEGER,
+    NIVEL_3           INTEGER,
+    CODIGO            INTEGER,
+    DESCRICAO         VARCHAR(500),
+    TIPO_RELATORIO    VARCHAR(100),
+    FILTRO            VARCHAR(4),
+    LAYOUT_STN        VARCHAR(1),
+    TIPO_IMPRESSAO    VARCHAR(2),
+    ANO               VARCHAR(4),
+    DOT_INICIAL       DOUBLE PRECISION,
+    DOT_ATUAL         DOUBLE PRECISION,
+    ACUMULADA         DOUBLE PRECISION,
+    PERC1             DOUBLE PRECISION,
+    PERC2             DOUBLE PRECISION,
+    PERC3             DOUBLE PRECISION,
+    DEMP_ACUMULADA    DOUBLE PRECISION,
+    DLIQ_ACUMULADA    DOUBLE PRECISION,
+    DPAG_ACUMULADA    DOUBLE PRECISION,
+    RP_NAO_PROCESSADO DOUBLE PRECISION,
+    VALOR             DOUBLE PRECISION,
+    INSCRITOS         DOUBLE PRECISION,
+    CANCELADOS        DOUBLE PRECISION,
+    PAGOS             DOUBLE PRECISION,
+    APAGAR            DOUBLE PRECISION,
+    PARCELA           DOUBLE PRECISION,
+    UNIQUE (BIMESTRE, LAYOUT_STN, CODIGO)
+);

@@ -1,0 +1,141 @@
+-- Receipts, bank accounts and money held for others. Balances here are credits less debits.
+
+-- Receipts and retentions; deductions and reversals are negative.
+CREATE TABLE RECEIT (
+    NLANC          INTEGER NOT NULL,
+    FICHA          INTEGER,
+    DTLAN          DATE,
+    VAREC          NUMERIC(15,2),
+    PKEMP          INTEGER,
+    NUMSUB         INTEGER,
+    FICHADEDUZ     INTEGER,
+    HISTO          VARCHAR(255),
+    TRANSFENTIDADE INTEGER,
+    CONVENIO       INTEGER,
+    CONTAD         INTEGER,
+    CONTA          VARCHAR(12),
+    NLANC_ANULA    INTEGER,
+    DTREC          DATE,
+    PRIMARY KEY (NLANC)
+);
+CREATE INDEX RECEIT_FICHA ON RECEIT (FICHA, DTLAN);
+CREATE INDEX RECEIT_PAGAMENTO ON RECEIT (PKEMP, NUMSUB);
+
+-- Banks; cash has a row too.
+CREATE TABLE BANCOS (
+    BANCO INTEGER NOT NULL,
+    NOME  VARCHAR(40),
+    PRIMARY KEY (BANCO)
+);
+
+-- Cash and bank accounts.
+CREATE TABLE DESCON (
+    CONTA         VARCHAR(12) NOT NULL,
+    EMPRESA       INTEGER,
+    BALCO         VARCHAR(6),
+    BANCO         INTEGER,
+    RECUR         VARCHAR(16),
+    SALDOINICIAL  NUMERIC(15,2),
+    FONINDUSO     INTEGER,
+    FONGRUPO      VARCHAR(3),
+    FONCODIGO     VARCHAR(4),
+    FONRO         BIGINT,
+    VINGRUPO      VARCHAR(3),
+    VINCODIGO     VARCHAR(3),
+    AGENCIA       VARCHAR(10),
+    CONTAC        VARCHAR(20),
+    NOME_COMPLETO VARCHAR(100),
+    SEQUENCIAL    INTEGER,
+    AGENCIA_XML   VARCHAR(5),
+    DVAGENCIA_XML VARCHAR(1),
+    CONTA_XML     VARCHAR(12),
+    DV_CONTA_XML  VARCHAR(2),
+    DATA_ENCERRA  DATE,
+    TIPO          VARCHAR(2),
+    FONTE_STN     VARCHAR(10),
+    CODLOCC       VARCHAR(8),
+    PODERCC       VARCHAR(2),
+    ORGAOCC       VARCHAR(3),
+    UNIDADECC     VARCHAR(2),
+    PRIMARY KEY (CONTA)
+);
+
+-- The part of an account that belongs to one source of funds.
+CREATE TABLE DESCON_DETALHE (
+    CONTA        VARCHAR(12) NOT NULL,
+    FONINDUSO    INTEGER,
+    FONGRUPO     VARCHAR(3),
+    FONCODIGO    VARCHAR(4),
+    FONRO        BIGINT,
+    FONTE_STN    VARCHAR(10),
+    BALCO_TCE    VARCHAR(21),
+    CONTAD       INTEGER NOT NULL,
+    TIPO_MSC     VARCHAR(2),
+    VINGRUPO     VARCHAR(3),
+    CONTADNUM    INTEGER,
+    VINCODIGO    VARCHAR(3),
+    SALDOINICIAL NUMERIC(15,2),
+    PRIMARY KEY (CONTA, CONTAD),
+    UNIQUE (CONTAD)
+);
+
+-- Money in (CREDI) and out (DEBIT); the row of 1 January is the opening balance.
+CREATE TABLE ORDCAI (
+    CONTA  VARCHAR(12),
+    DTLAN  DATE,
+    CREDI  NUMERIC(15,2) DEFAULT 0 NOT NULL,
+    DEBIT  NUMERIC(15,2) DEFAULT 0 NOT NULL,
+    CONTAD INTEGER,
+    CHEQN  VARCHAR(20),
+    NOME   VARCHAR(80)
+);
+CREATE INDEX ORDCAI_DETALHE ON ORDCAI (CONTAD, DTLAN);
+
+-- Transfers between two parts of accounts.
+CREATE TABLE TRANSFERENCIA (
+    CONTADORIGEM  INTEGER,
+    CONTADDESTINO INTEGER,
+    VALOR         NUMERIC(15,2),
+    DTLAN         DATE,
+    NTRANSF       INTEGER NOT NULL,
+    CONTAORIGEM   VARCHAR(12),
+    CONTADESTINO  VARCHAR(12),
+    PRIMARY KEY (NTRANSF)
+);
+
+-- Transfers between two entities.
+CREATE TABLE TRANSFENTIDADE (
+    TRANSFENTIDADE  INTEGER NOT NULL,
+    ENTIDADEORIGEM  INTEGER,
+    ENTIDADEDESTINO INTEGER,
+    PRIMARY KEY (TRANSFENTIDADE)
+);
+
+-- Extra-budget accounts: retentions, deposits, carried commitments, transfers.
+CREATE TABLE EXTRA (
+    EMPRESA     INTEGER NOT NULL,
+    EXTRA       INTEGER NOT NULL,
+    EXTRA_ANT   INTEGER,
+    BALCO       VARCHAR(6),
+    FONINDUSO   INTEGER,
+    FONGRUPO    VARCHAR(3),
+    FONCODIGO   VARCHAR(4),
+    FONRO       BIGINT,
+    VINGRUPO    VARCHAR(3),
+    VINCODIGO   VARCHAR(3),
+    FONTE_STN   VARCHAR(10),
+    DESCRICAO   VARCHAR(80),
+    BALCO_TCE   VARCHAR(21),
+    RPROC       VARCHAR(1),
+    SALDO       NUMERIC(15,2),
+    CODLO_EX    VARCHAR(8),
+    PODER_EX    VARCHAR(2),
+    ORGAO_EX    VARCHAR(3),
+    UNIDADE_EX  VARCHAR(2),
+    TIPO_TCE    INTEGER,
+    SUBTIPO_TCE INTEGER,
+    SEQ_TCE     VARCHAR(10),
+    CODIF       INTEGER,
+    FUNDO       INTEGER,
+    PRIMARY KEY (EMPRESA, EXTRA)
+);
