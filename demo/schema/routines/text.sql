@@ -1,0 +1,22 @@
+-- Text helpers that the program calls inside its queries.
+
+SET TERM ^ ;
+
+-- The digits of a text, in order: '3.3.90.30.07' gives '33903007'.
+CREATE PROCEDURE PEGA_NUMERO (TEXTO VARCHAR(100))
+RETURNS (NUMERO VARCHAR(100)) AS
+    DECLARE POSICAO INTEGER = 1;
+    DECLARE CARACTERE CHAR(1);
+BEGIN
+    NUMERO = '';
+    WHILE (POSICAO <= CHAR_LENGTH(TEXTO)) DO
+    BEGIN
+        CARACTERE = SUBSTRING(TEXTO FROM POSICAO FOR 1);
+        IF (CARACTERE BETWEEN '0' AND '9') THEN
+            NUMERO = NUMERO || CARACTERE;
+        POSICAO = POSICAO + 1;
+    END
+    SUSPEND;
+END^
+
+SET TERM ; ^
