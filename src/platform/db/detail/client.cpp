@@ -1,0 +1,95 @@
+#include "platform/db/detail/client.h"
+
+#include "platform/db/database_error.h"
+#include "platform/values/windows1252.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
+namespace db::detail {
+namespace {
+
+using enum DatabaseError::Kind;
+
+struct KindCodes {
+    DatabaseError::Kind kind;
+    std::vector<ISC_STATUS> codes;
+};
+
+// An error carries several codes, from the general to the particular. The first row that holds one of them decides.
+const KindCodes kKinds[] = {
+    {Unreachable,
+     {isc_network_error, isc_net_connect_err, isc_net_read_err, isc_net_write_err, isc_lost_db_connection,
+      isc_att_shutdown, isc_unavailable, isc_connect_reject}},
+    {Login, {isc_login, isc_no_priv}},
+    {Damaged, {isc_bad_db_format, isc_db_corrupt, isc_wrong_ods, isc_badpagtyp, isc_bug_check, isc_io_read_err}},
+    {File, {isc_io_error, isc_already_opened}},
+    {Maintenance, {isc_shutdown, isc_shutinprog}},
+    {DuplicateKey, {isc_unique_key_violation, isc_no_dup}},
+    {ForeignKey, {isc_foreign_key}},
+    {MissingValue, {isc_not_valid}},
+    {BadValue, {isc_arith_except, isc_convert_error}},
+    {Locked, {isc_update_conflict, isc_lock_conflict, isc_lock_timeout}},
+    {Deadlock, {isc_deadlock}},
+    {UnknownColumn, {isc_dsql_field_err}},
+    {UnknownTable, {isc_dsql_relation_err, isc_dsql_procedure_err}},
+};
+
+std::vector<ISC_STATUS> ErrorCodes(const intptr_t* entry) {
+    std::vector<ISC_STATUS> codes;
+    for (; entry[0] != isc_arg_end; entry += entry[0] == isc_arg_cstring ? 3 : 2) {
+        if (entry[0] == isc_arg_gds)
+            codes.push_back(entry[1]);
+    }
+    return codes;
+}
+
+DatabaseError::Kind KindOf(const std::vector<ISC_STATUS>& codes) {
+    for (const KindCodes& row : kKinds) {
+        if (std::ranges::find_first_of(codes, row.codes) != codes.end())
+            return row.kind;
+    }
+    return Other;
+}
+
+// The embedded engine's default lock folder belongs to whoever used it first, so each user gets a private one.
+Firebird::IMaster* StartClient() {
+#ifndef Q_OS_WIN
+    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) {
+        const QString folder = QDir::temp().filePath(QString("sicom-firebird-%1").arg(getuid()));
+        QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+    }
+#endif
+    return Firebird::fb_get_master_interface();
+}
+
+} // namespace
+
+Firebird::IMaster& Master() {
+    static Firebird::IMaster* const master = StartClient();
+    return *master;
+}
+
+Status::Status() : BaseStatusWrapper(Master().getStatus()) {}
+
+void Status::checkException(Status* status) {
+    if (!status->dirty || !(status->getState() & STATE_ERRORS))
+        return;
+    const std::vector<ISC_STATUS> codes = ErrorCodes(status->getErrors());
+    std::array<char, 2048> text{};
+    Master().getUtilInterface()->formatStatus(text.data(), text.size(), status);
+    status->init();
+    if (std::ranges::count(codes, isc_cancelled) > 0)
+        throw Cancelled();
+    throw DatabaseError(KindOf(codes), FromWindows1252(QByteArray(text.data())));
+}
+
+} // namespace db::detail

@@ -1,0 +1,71 @@
+#include "platform/db/row.h"
+
+#include "platform/base/error.h"
+#include "platform/db/detail/message.h"
+
+namespace db {
+
+const std::vector<Column>& Row::Columns() const {
+    return message_.Columns();
+}
+
+bool Row::Has(std::string_view column) const {
+    return message_.IndexOf(column) >= 0;
+}
+
+int Row::IndexOf(std::string_view column) const {
+    const int index = message_.IndexOf(column);
+    if (index < 0)
+        throw Error(QString("A consulta não traz a coluna %1.").arg(QLatin1String(column.data(), std::ssize(column))));
+    return index;
+}
+
+Value Row::At(int index) const {
+    return message_.Read(index);
+}
+
+bool Row::IsNull(std::string_view column) const {
+    return message_.IsNull(IndexOf(column));
+}
+
+QString Row::Text(std::string_view column) const {
+    return (*this)[column].Text();
+}
+
+int Row::Int(std::string_view column) const {
+    return (*this)[column].Int();
+}
+
+qint64 Row::Int64(std::string_view column) const {
+    return (*this)[column].Int64();
+}
+
+Currency Row::Money(std::string_view column) const {
+    return (*this)[column].Money();
+}
+
+double Row::Real(std::string_view column) const {
+    return (*this)[column].Real();
+}
+
+QDate Row::Date(std::string_view column) const {
+    return (*this)[column].Date();
+}
+
+QByteArray Row::Bytes(std::string_view column) const {
+    return (*this)[column].Bytes();
+}
+
+std::optional<QString> Row::OptionalText(std::string_view column) const {
+    return IsNull(column) ? std::nullopt : std::optional(Text(column));
+}
+
+std::optional<int> Row::OptionalInt(std::string_view column) const {
+    return IsNull(column) ? std::nullopt : std::optional(Int(column));
+}
+
+std::optional<Currency> Row::OptionalMoney(std::string_view column) const {
+    return IsNull(column) ? std::nullopt : std::optional(Money(column));
+}
+
+} // namespace db

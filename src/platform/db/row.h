@@ -1,0 +1,52 @@
+// The row on which a query stands, read by column name.
+#pragma once
+
+#include "platform/values/value.h"
+
+#include <string_view>
+#include <vector>
+
+namespace db {
+namespace detail {
+class Message;
+}
+
+struct Column {
+    QString name;
+    Value::Type type;
+    int width; // Of CHAR and VARCHAR; 0 for the rest.
+};
+
+// Whatever a column's type, it converts as a Value does: null reads as zero, the empty text or the missing date, unless
+// it is asked for with IsNull or an Optional reader. CHAR loses its padding. An unknown name raises.
+class Row {
+public:
+    explicit Row(const detail::Message& message) : message_(message) {}
+    // The next row overwrites it, so a copy would mislead.
+    Row(const Row&) = delete;
+
+    const std::vector<Column>& Columns() const;
+    bool Has(std::string_view column) const;
+    Value At(int index) const;
+    Value operator[](std::string_view column) const { return At(IndexOf(column)); }
+
+    bool IsNull(std::string_view column) const;
+    QString Text(std::string_view column) const;
+    int Int(std::string_view column) const;
+    qint64 Int64(std::string_view column) const;
+    Currency Money(std::string_view column) const;
+    double Real(std::string_view column) const;
+    QDate Date(std::string_view column) const;
+    QByteArray Bytes(std::string_view column) const;
+
+    std::optional<QString> OptionalText(std::string_view column) const;
+    std::optional<int> OptionalInt(std::string_view column) const;
+    std::optional<Currency> OptionalMoney(std::string_view column) const;
+
+private:
+    int IndexOf(std::string_view column) const;
+
+    const detail::Message& message_;
+};
+
+} // namespace db
