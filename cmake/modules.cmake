@@ -8,7 +8,7 @@ set(widget_headers
     <QApplication> <QBoxLayout> <QComboBox> <QDialog> <QFormLayout> <QKeyEvent> <QLabel> <QLineEdit> <QPainter>
     <QPushButton> <QTableView>)
 
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "// A CMake target needs at least one source.\n")
 
 function(sicom_precompile target link)
     add_library(${target} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
