@@ -1,0 +1,100 @@
+#include "platform/ui/dialog_messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+
+#include <exception>
+
+namespace ui {
+namespace {
+
+struct Look {
+    QMessageBox::Icon icon;
+    const char* title;
+};
+
+constexpr Look kQuestionLook{QMessageBox::Question, "Atenção"};
+
+Look LookOf(MessageKind kind) {
+    switch (kind) {
+    case MessageKind::Information: return {QMessageBox::Information, "Informação"};
+    case MessageKind::Warning: return {QMessageBox::Warning, "Atenção"};
+    case MessageKind::Error: break;
+    }
+    return {QMessageBox::Critical, "Erro"};
+}
+
+void Fill(QMessageBox& box, Look look, QString text, const QString& title) {
+    box.setIcon(look.icon);
+    box.setWindowTitle(title.isEmpty() ? look.title : title);
+    // Messages quote the database's texts, which must never be taken for markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text.replace("\r\n", "\n").replace('\r', '\n'));
+}
+
+} // namespace
+
+void ShowMessage(MessageKind kind, const QString& text, const QString& title) {
+    CallOnUiThread([&] {
+        QMessageBox box(FrontWindow());
+        Fill(box, LookOf(kind), text, title);
+        box.addButton(QMessageBox::Ok);
+        box.exec();
+    });
+}
+
+bool Ask(const Question& question) {
+    return Choose(question.text, question.title, {"&Sim", "&Não"}, question.defaultAnswer ? 0 : 1) == 0;
+}
+
+std::optional<int> Choose(const QString& text, const QString& title, const QStringList& captions, int defaultIndex) {
+    std::optional<int> chosen;
+    CallOnUiThread([&] {
+        QMessageBox box(FrontWindow());
+        Fill(box, kQuestionLook, text, title);
+        for (int index = 0; index < captions.size(); ++index) {
+            QPushButton* button = box.addButton(captions[index], QMessageBox::AcceptRole);
+            QObject::connect(button, &QPushButton::clicked, [&chosen, index] { chosen = index; });
+            if (index == defaultIndex)
+                box.setDefaultButton(button);
+        }
+        // A message box can be closed only when it has a button to stand for Esc.
+        QPushButton* escape = box.addButton(QMessageBox::Cancel);
+        box.setEscapeButton(escape);
+        escape->hide();
+        box.exec();
+    });
+    return chosen;
+}
+
+void CallOnUiThread(const std::function<void()>& call) {
+    if (QThread::currentThread() == qApp->thread())
+        return call();
+    std::exception_ptr failure;
+    const auto callAndCatch = [&] {
+        try {
+            call();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    };
+    QMetaObject::invokeMethod(qApp, callAndCatch, Qt::BlockingQueuedConnection);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QWidget* FrontWindow() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    // While the user is in another program, none of our windows is active. A waiting window is passed over too,
+    // since it goes away by itself and would take the dialog along.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Window && !window->parentWidget())
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace ui

@@ -1,0 +1,28 @@
+#include "platform/ui/guard.h"
+
+#include "platform/ui/application.h"
+
+#include <QAbstractButton>
+
+namespace ui {
+
+bool Guard(const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (...) {
+        Application::Instance().ShowError(std::current_exception());
+        return false;
+    }
+}
+
+void OnClick(QAbstractButton* button, std::function<void()> action) {
+    Connect(button, &QAbstractButton::clicked, button, std::move(action));
+}
+
+void Later(QObject* context, std::function<void()> action) {
+    QMetaObject::invokeMethod(
+        context, [action = std::move(action)] { Guard(action); }, Qt::QueuedConnection);
+}
+
+} // namespace ui

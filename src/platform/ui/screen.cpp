@@ -1,0 +1,107 @@
+#include "platform/ui/screen.h"
+
+#include "platform/ui/guard.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/theme.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <utility>
+
+namespace ui {
+
+Screen::Screen(const QString& title, QWidget* parent)
+    : QDialog(parent),
+      title_(NewLabel({}, Role::Header)),
+      body_(new QVBoxLayout),
+      bar_(new QWidget),
+      barLeft_(new QHBoxLayout),
+      barRight_(new QHBoxLayout) {
+    SetTitle(title);
+    setWindowTitle(title.trimmed());
+
+    body_->setContentsMargins(16, 12, 16, 12);
+    body_->setSpacing(10);
+
+    SetRole(bar_, Role::ButtonBar);
+    auto* barLayout = new QHBoxLayout(bar_);
+    barLayout->setContentsMargins(16, 10, 16, 10);
+    barLayout->setSpacing(8);
+    barLayout->addLayout(barLeft_);
+    barLayout->addStretch();
+    barLayout->addLayout(barRight_);
+
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins({});
+    frame->setSpacing(0);
+    frame->addWidget(title_);
+    frame->addLayout(body_, 1);
+    frame->addWidget(bar_);
+    bar_->hide();
+}
+
+void Screen::SetTitle(const QString& title) {
+    title_->setText(title.trimmed());
+}
+
+QPushButton* Screen::AddButton(const QString& caption, std::function<void()> action, Icon icon) {
+    QPushButton* button = NewButton(caption, std::move(action), icon);
+    barRight_->addWidget(button);
+    bar_->show();
+    return button;
+}
+
+QPushButton* Screen::AddPrimaryButton(const QString& caption, std::function<void()> action) {
+    QPushButton* button = AddButton(caption, std::move(action));
+    SetRole(button, Role::Primary);
+    return button;
+}
+
+QPushButton* Screen::AddCloseButton(const QString& caption) {
+    return AddButton(caption, [this] { reject(); });
+}
+
+void Screen::AddToBar(QWidget* widget) {
+    barLeft_->addWidget(widget);
+    bar_->show();
+}
+
+void Screen::done(int result) {
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    bool canClose = false;
+    Guard([&] { canClose = CanClose(); });
+    if (canClose)
+        QDialog::done(result);
+}
+
+// Only keys that the focused control did not want arrive here.
+void Screen::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->click();
+        else
+            focusNextChild();
+        break;
+    case Qt::Key_Down: focusNextChild(); break;
+    case Qt::Key_Up: focusPreviousChild(); break;
+    default: QDialog::keyPressEvent(event);
+    }
+}
+
+void Screen::setVisible(bool visible) {
+    if (visible && !std::exchange(wasShown_, true)) {
+        QWidget* chosen = focusWidget();
+        OrderTabsByLayout(this);
+        if (chosen)
+            chosen->setFocus();
+    }
+    QDialog::setVisible(visible);
+}
+
+} // namespace ui

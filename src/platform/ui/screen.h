@@ -1,0 +1,58 @@
+// The frame of every screen: a title band, a body and a bar of buttons. The same class serves as a child of the main
+// window and as a modal dialog.
+//
+// Enter and Down move the focus to the next control and Up to the previous one, unless the control has its own use for
+// the key. Esc closes the screen.
+#pragma once
+
+#include "platform/ui/icons.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace ui {
+
+class Screen : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Screen(const QString& title, QWidget* parent = nullptr);
+
+    // The text of the title band. The window's own caption is setWindowTitle.
+    void SetTitle(const QString& title);
+
+    void done(int result) override;
+    void setVisible(bool visible) override;
+
+protected:
+    QVBoxLayout* Body() const { return body_; }
+
+    // Buttons line up at the right of the bar in the order they are added; actions are guarded.
+    QPushButton* AddButton(const QString& caption, std::function<void()> action, Icon icon = Icon::None);
+    QPushButton* AddPrimaryButton(const QString& caption, std::function<void()> action);
+    QPushButton* AddCloseButton(const QString& caption = "Sair (Esc)");
+    // Puts a widget at the left of the bar.
+    void AddToBar(QWidget* widget);
+
+    // Called however the screen is being closed, after the control being edited has been left. The screen stays open
+    // when this returns false or throws.
+    virtual bool CanClose() { return true; }
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool wasShown_ = false;
+    QLabel* title_;
+    QVBoxLayout* body_;
+    QWidget* bar_;
+    QHBoxLayout* barLeft_;
+    QHBoxLayout* barRight_;
+};
+
+} // namespace ui
