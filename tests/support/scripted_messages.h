@@ -1,0 +1,53 @@
+// Stands in for the user: keeps what was shown and answers questions from a queue.
+#pragma once
+
+#include "platform/base/messages.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <mutex>
+#include <vector>
+
+namespace test {
+
+//     messages.WillAnswer("Deseja continuar", false);
+//     ...
+//     EXPECT_THAT(messages.Shown(), ElementsAre("Operação cancelada."));
+//
+// A question that was not expected fails the test, and so does an answer that was never asked for.
+class ScriptedMessages : public Messages {
+public:
+    struct Message {
+        MessageKind kind;
+        QString text;
+        QString title;
+    };
+
+    ~ScriptedMessages() override;
+
+    // Expects, after those already queued, a question that contains `fragment`.
+    void WillAnswer(const QString& fragment, bool answer);
+
+    // In the order in which they came.
+    QStringList Shown() const;
+    QStringList Shown(MessageKind kind) const;
+    std::vector<Message> All() const;
+    QStringList Asked() const;
+
+    void Show(MessageKind kind, const QString& text, const QString& title) override;
+    bool Ask(const Question& question) override;
+
+private:
+    struct Answer {
+        QString fragment;
+        bool yes;
+    };
+
+    mutable std::mutex mutex_;
+    std::vector<Message> shown_;
+    QStringList asked_;
+    std::deque<Answer> answers_;
+};
+
+} // namespace test
