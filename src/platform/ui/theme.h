@@ -23,6 +23,7 @@ enum class Role {
 
 inline constexpr int kControlHeight = 28;
 inline constexpr QColor kAccentColor{0x17, 0x70, 0x7a};
+inline constexpr QColor kAlertColor{0xb3, 0x26, 0x1e};
 inline constexpr QColor kEditableCellColor{0xe3, 0xf3, 0xe3};
 
 void ApplyTheme(QApplication& application);

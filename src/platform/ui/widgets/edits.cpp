@@ -1,0 +1,173 @@
+#include "platform/ui/widgets/edits.h"
+
+#include "platform/ui/guard.h"
+#include "platform/ui/icons.h"
+#include "platform/ui/invalid_input.h"
+#include "platform/ui/theme.h"
+#include "platform/values/dates.h"
+#include "platform/values/number_text.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QRegularExpressionValidator>
+#include <QWidgetAction>
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+constexpr QChar kMaskBlank = u'_';
+// An earlier year, such as 0202, is a slip of the finger.
+constexpr int kFirstYear = 1900;
+
+void Accept(QLineEdit* edit, const QString& pattern) {
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+}
+
+} // namespace
+
+Value TextEdit::GetValue() const {
+    if (displayText() == setText_)
+        return set_;
+    return IsBlank() ? Value() : Parse();
+}
+
+void TextEdit::SetValue(const Value& value) {
+    setText(value.IsNull() ? QString() : Format(value));
+    setCursorPosition(0);
+    set_ = value;
+    setText_ = displayText();
+    MarkInvalid(false);
+}
+
+void TextEdit::LimitTo(const Field& field) {
+    if (field.width > 0)
+        setMaxLength(field.width);
+}
+
+void TextEdit::SetWidthInCharacters(int characters) {
+    setFixedWidth(fontMetrics().horizontalAdvance(u'0') * characters + 18);
+}
+
+void TextEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    try {
+        // Shown afresh, so that 1234,5 becomes 1.234,50.
+        if (isModified())
+            SetValue(GetValue());
+    } catch (const InvalidInput&) {
+        MarkInvalid(true);
+    }
+    emit Left();
+}
+
+void TextEdit::MarkInvalid(bool invalid) {
+    QPalette marked;
+    if (invalid)
+        marked.setColor(QPalette::Text, kAlertColor);
+    setPalette(marked);
+}
+
+MaskedEdit::MaskedEdit(const QString& mask, QWidget* parent) : TextEdit(parent) {
+    // Qt's sign for a digit that may be left out is "0".
+    setInputMask(QString(mask).replace('9', '0') + ';' + kMaskBlank);
+    SetWidthInCharacters(static_cast<int>(mask.size()));
+}
+
+bool MaskedEdit::IsBlank() const {
+    return std::ranges::none_of(text(), [](QChar character) { return character.isDigit(); });
+}
+
+Value MaskedEdit::Parse() const {
+    return displayText().replace(kMaskBlank, ' ').trimmed();
+}
+
+void MaskedEdit::mousePressEvent(QMouseEvent* event) {
+    TextEdit::mousePressEvent(event);
+    if (IsBlank())
+        setCursorPosition(0);
+}
+
+IntegerEdit::IntegerEdit(int digits, QWidget* parent) : TextEdit(parent) {
+    Accept(this, QString("[0-9]{0,%1}").arg(digits));
+    setAlignment(Qt::AlignRight);
+    SetWidthInCharacters(digits);
+}
+
+Value IntegerEdit::Parse() const {
+    const std::optional<qint64> number = ParseInteger(text());
+    Require(number.has_value(), this, QString("\"%1\" não é um número inteiro válido.").arg(text()));
+    return number;
+}
+
+MoneyEdit::MoneyEdit(QWidget* parent) : TextEdit(parent) {
+    Accept(this, "[-0-9.,]*");
+    setAlignment(Qt::AlignRight);
+}
+
+Value MoneyEdit::Parse() const {
+    const std::optional<Currency> amount = ParseMoney(text());
+    Require(amount && *amount == amount->Rounded(), this, QString("\"%1\" não é um valor válido. Digite como em 1.234,56.").arg(text()));
+    return amount;
+}
+
+QString MoneyEdit::Format(const Value& value) const {
+    return FormatMoney(value.Money());
+}
+
+void MoneyEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Period && event->modifiers().testFlag(Qt::KeypadModifier)) {
+        QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, event->modifiers(), ",");
+        TextEdit::keyPressEvent(&comma);
+    } else {
+        TextEdit::keyPressEvent(event);
+    }
+}
+
+DateEdit::DateEdit(QWidget* parent) : MaskedEdit("99/99/9999", parent) {
+    QAction* calendar = addAction(IconOf(Icon::Calendar), TrailingPosition);
+    calendar->setToolTip("Calendário (F4)");
+    calendar->setShortcut(Qt::Key_F4);
+    calendar->setShortcutContext(Qt::WidgetShortcut);
+    Connect(calendar, &QAction::triggered, this, [this] { OpenCalendar(); });
+    SetWidthInCharacters(14);
+}
+
+Value DateEdit::Parse() const {
+    const std::optional<QDate> date = ParseDate(displayText());
+    Require(date && date->year() >= kFirstYear, this, QString("\"%1\" não é uma data válida.").arg(displayText()));
+    return date;
+}
+
+QString DateEdit::Format(const Value& value) const {
+    return FormatDate(value.Date());
+}
+
+void DateEdit::OpenCalendar() {
+    if (isReadOnly())
+        return;
+    QMenu popup(this);
+    auto* calendar = new QCalendarWidget;
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    if (const std::optional<QDate> typed = ParseDate(displayText()))
+        calendar->setSelectedDate(*typed);
+    auto* holder = new QWidgetAction(&popup);
+    holder->setDefaultWidget(calendar);
+    popup.addAction(holder);
+    popup.setActiveAction(holder);
+
+    const auto take = [&](QDate date) {
+        SetValue(date);
+        popup.close();
+    };
+    connect(calendar, &QCalendarWidget::clicked, &popup, take);
+    connect(calendar, &QCalendarWidget::activated, &popup, take);
+    popup.exec(mapToGlobal(rect().bottomLeft()));
+}
+
+} // namespace ui

@@ -1,0 +1,38 @@
+#include "platform/ui/widgets/folder_edit.h"
+
+#include "platform/ui/layout.h"
+#include "platform/ui/widgets/edits.h"
+
+#include <QBoxLayout>
+#include <QDir>
+#include <QFileDialog>
+#include <QToolButton>
+
+namespace ui {
+
+FolderEdit::FolderEdit(QString dialogTitle, QWidget* parent)
+    : QWidget(parent), dialogTitle_(std::move(dialogTitle)), edit_(new TextEdit) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(4);
+    layout->addWidget(edit_);
+    layout->addWidget(NewToolButton(Icon::Folder, "Escolher a pasta", [this] { Browse(); }));
+    setFocusProxy(edit_);
+}
+
+QString FolderEdit::Path() const {
+    return edit_->text().trimmed();
+}
+
+void FolderEdit::SetPath(const QString& path) {
+    edit_->setText(path);
+}
+
+void FolderEdit::Browse() {
+    const QString chosen = QFileDialog::getExistingDirectory(this, dialogTitle_, Path());
+    if (!chosen.isEmpty())
+        SetPath(QDir::toNativeSeparators(chosen.endsWith('/') ? chosen : chosen + '/'));
+    edit_->setFocus();
+}
+
+} // namespace ui

@@ -1,0 +1,211 @@
+#include "platform/ui/widgets/grid.h"
+
+#include "platform/ui/dialog_messages.h"
+#include "platform/ui/guard.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QSortFilterProxyModel>
+
+#include <algorithm>
+#include <numeric>
+
+namespace ui {
+namespace {
+
+constexpr int kRowHeight = 26;
+constexpr int kCellPadding = 12;
+constexpr int kRowsMeasured = 200;
+constexpr int kWidestColumn = 900;
+// The widest column gives way down to this width before the grid starts to scroll sideways.
+constexpr int kNarrowestElasticColumn = 220;
+
+} // namespace
+
+// Hides rows. Sorting is left to the model, which compares values and not their texts.
+class TZUVADBGridConsulta::Filter : public QSortFilterProxyModel {
+public:
+    Filter(TableModel* rows, QObject* parent) : QSortFilterProxyModel(parent), rows_(rows) { setSourceModel(rows); }
+
+    void Set(Table::Predicate predicate) {
+        beginResetModel();
+        predicate_ = std::move(predicate);
+        endResetModel();
+        invalidate();
+    }
+
+    void sort(int column, Qt::SortOrder order) override { rows_->sort(column, order); }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex&) const override { return !predicate_ || predicate_(rows_->Rows()[row]); }
+
+private:
+    TableModel* rows_;
+    Table::Predicate predicate_;
+};
+
+TZUVADBGridConsulta::TZUVADBGridConsulta(TableModel* rows, QWidget* parent)
+    : QTableView(parent), rows_(rows), filter_(new Filter(rows, this)), delegate_(new GridDelegate(rows, filter_, this)) {
+    setModel(filter_);
+    setItemDelegate(delegate_);
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectRows);
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    setAlternatingRowColors(true);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setMouseTracking(true);
+    setHorizontalScrollMode(ScrollPerPixel);
+    SetColors({});
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
+
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TZUVADBGridConsulta::CurrentRowChanged);
+    connect(filter_, &Filter::modelReset, this, &TZUVADBGridConsulta::RowsChanged);
+    connect(filter_, &Filter::rowsInserted, this, [this] {
+        // Once there are enough rows to judge by, the columns hold still.
+        if (filter_->rowCount() <= kRowsMeasured)
+            RowsChanged();
+    });
+    // A row that is being removed is still in the model when the selection moves off it.
+    connect(rows_, &TableModel::rowsRemoved, this, &TZUVADBGridConsulta::CurrentRowChanged);
+    connect(rows_, &TableModel::EditRefused, this, [this](const QString& message) { Later(this, [message] { ShowMessage(MessageKind::Warning, message); }); });
+    Connect(this, &QTableView::clicked, this, [this](const QModelIndex& cell) { Click(cell); });
+    connect(this, &QTableView::doubleClicked, this, [this] {
+        if (!IsEditable())
+            emit RowChosen();
+    });
+    RowsChanged();
+}
+
+std::optional<int> TZUVADBGridConsulta::CurrentIndex() const {
+    const QModelIndex cell = filter_->mapToSource(currentIndex());
+    return cell.isValid() ? std::optional(cell.row()) : std::nullopt;
+}
+
+const Row* TZUVADBGridConsulta::CurrentRow() const {
+    const std::optional<int> index = CurrentIndex();
+    return index ? &rows_->Rows()[*index] : nullptr;
+}
+
+void TZUVADBGridConsulta::SetCurrentIndex(int row) {
+    const QModelIndex cell = filter_->mapFromSource(rows_->index(row, std::max(currentIndex().column(), 0)));
+    if (cell.isValid())
+        setCurrentIndex(cell);
+}
+
+void TZUVADBGridConsulta::SetFilter(Table::Predicate filter) {
+    CommitEdit();
+    filter_->Set(std::move(filter));
+}
+
+void TZUVADBGridConsulta::EnableSorting() {
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    setSortingEnabled(true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { setCurrentIndex(filter_->index(0, std::max(currentIndex().column(), 0))); });
+    MeasureColumns();
+}
+
+void TZUVADBGridConsulta::SetColumnStyle(const QString& field, ColumnStyle style) {
+    delegate_->SetColumnStyle(field, std::move(style));
+    MeasureColumns();
+}
+
+void TZUVADBGridConsulta::SetColors(const GridColors& colors) {
+    QPalette colored;
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        colored.setColor(group, QPalette::Base, colors.impar);
+        colored.setColor(group, QPalette::AlternateBase, colors.par);
+    }
+    colored.setColor(QPalette::Highlight, colors.linha);
+    colored.setColor(QPalette::HighlightedText, colored.color(QPalette::Active, QPalette::Text));
+    setPalette(colored);
+}
+
+void TZUVADBGridConsulta::OnKey(Qt::Key key, std::function<void()> action) {
+    keyActions_[key] = std::move(action);
+}
+
+void TZUVADBGridConsulta::CommitEdit() {
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void TZUVADBGridConsulta::keyPressEvent(QKeyEvent* event) {
+    if (const auto action = keyActions_.find(event->key()); action != keyActions_.end()) {
+        CommitEdit();
+        Guard(action->second);
+    } else if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QTableView::keyPressEvent(event);
+        // At the first and the last row the arrows stay in the grid.
+        if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
+            event->accept();
+    } else if (state() != EditingState && currentIndex().isValid()) {
+        if (!IsEditable())
+            emit RowChosen();
+        else if (currentIndex().flags().testFlag(Qt::ItemIsEditable))
+            edit(currentIndex());
+    }
+}
+
+void TZUVADBGridConsulta::mouseMoveEvent(QMouseEvent* event) {
+    QTableView::mouseMoveEvent(event);
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    viewport()->setCursor(cell.isValid() && delegate_->StyleOf(cell).onClick ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TZUVADBGridConsulta::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        FitColumns();
+}
+
+void TZUVADBGridConsulta::RowsChanged() {
+    MeasureColumns();
+    if (filter_->rowCount() == 0)
+        emit CurrentRowChanged();
+    else if (!currentIndex().isValid())
+        setCurrentIndex(filter_->index(0, 0));
+}
+
+void TZUVADBGridConsulta::MeasureColumns() {
+    ensurePolished();
+    naturalWidths_.clear();
+    for (int column = 0; column < filter_->columnCount(); ++column) {
+        const int content = std::min(sizeHintForColumn(column) + kCellPadding, kWidestColumn);
+        naturalWidths_.push_back(std::max(content, horizontalHeader()->sectionSizeHint(column)));
+    }
+    FitColumns();
+}
+
+// Every column gets what its content needs, and the widest takes up the difference to the grid's width.
+void TZUVADBGridConsulta::FitColumns() {
+    if (naturalWidths_.empty())
+        return;
+    std::vector<int> widths = naturalWidths_;
+    const int spare = viewport()->width() - std::reduce(widths.begin(), widths.end());
+    int& widest = *std::ranges::max_element(widths);
+    widest = std::max(widest + spare, std::min(widest, kNarrowestElasticColumn));
+    for (int column = 0; const int width : widths)
+        setColumnWidth(column++, width);
+}
+
+void TZUVADBGridConsulta::Click(const QModelIndex& cell) {
+    // The action gets a copy of the row, since it may well reload the model.
+    if (const auto action = delegate_->StyleOf(cell).onClick)
+        action(Row(delegate_->RowOf(cell)));
+}
+
+bool TZUVADBGridConsulta::IsEditable() const {
+    for (int column = 0; column < rows_->columnCount(); ++column) {
+        if (rows_->ColumnAt(column).editable)
+            return true;
+    }
+    return false;
+}
+
+} // namespace ui

@@ -1,0 +1,72 @@
+// The program's grid, over a TableModel. The model says which columns there are and which can be typed in; the grid
+// adds how they look and what keys and clicks do. Every row number here is the model's, whatever is filtered out.
+#pragma once
+
+#include "platform/table/table_model.h"
+#include "platform/ui/widgets/grid_delegate.h"
+
+#include <QTableView>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace ui {
+
+class TZUVADBGridConsulta : public QTableView {
+    Q_OBJECT
+
+public:
+    // The model must outlive the grid's use; the grid does not own it.
+    explicit TZUVADBGridConsulta(TableModel* rows, QWidget* parent = nullptr);
+
+    TableModel& Model() const { return *rows_; }
+
+    // While any row is shown, one is current.
+    std::optional<int> CurrentIndex() const;
+    const Row* CurrentRow() const;
+    void SetCurrentIndex(int row);
+
+    // Shows only the rows that pass; an empty predicate shows all.
+    void SetFilter(Table::Predicate filter);
+    // A click on a title sorts by that column, and a second click reverses the order.
+    void EnableSorting();
+    void SetColumnStyle(const QString& field, ColumnStyle style);
+    // Single-choice mode: a radio button marks the current row.
+    void SetRadioButton(bool shown) { delegate_->SetRadioButton(shown); }
+    void SetColors(const GridColors& colors);
+
+    // The action is guarded, and runs after the cell being edited has been committed.
+    void OnKey(Qt::Key key, std::function<void()> action);
+
+    // Stores what is being typed in a cell, if anything.
+    void CommitEdit();
+
+signals:
+    // Another row became current, or none.
+    void CurrentRowChanged();
+    // A double click or Enter on a row of a grid that has no column to type in.
+    void RowChosen();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class Filter;
+
+    void RowsChanged();
+    void MeasureColumns();
+    void FitColumns();
+    void Click(const QModelIndex& cell);
+    bool IsEditable() const;
+
+    TableModel* rows_;
+    Filter* filter_;
+    GridDelegate* delegate_;
+    std::map<int, std::function<void()>> keyActions_;
+    std::vector<int> naturalWidths_;
+};
+
+} // namespace ui
