@@ -1,0 +1,85 @@
+// The central data module: the open books, who is using them, and the way to speak to that user.
+// One is made at start-up and passed down.
+#pragma once
+
+#include "core/client.h"
+#include "core/ipcasp.h"
+#include "platform/base/messages.h"
+
+#include <QDate>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+class Configuracao;
+struct ErroTraduzido;
+
+// As the suite hands it over. All empty is a user without rights.
+struct DadosUsuario {
+    QString nome;
+    QString login;
+    QString codigo;
+};
+
+// Like its connections, it serves one thread at a time.
+class TDM {
+public:
+    using FabricaPCASP = std::unique_ptr<IPCASP> (*)(const DadosCliente&);
+
+    // Connects and reads the client record. Raises ErroFatal, with all that the user must be told, when that fails or
+    // when the database's table definitions are outdated. `criaPCASP` is TPCASP::Create.
+    TDM(const Configuracao& configuracao, DadosUsuario usuario, Messages& mensagens, QDate hoje,
+        FabricaPCASP criaPCASP);
+    ~TDM();
+
+    const Configuracao& Config() const { return *configuracao_; }
+    const DadosUsuario& Usuario() const { return usuario_; }
+    QDate Hoje() const { return hoje_; }
+    int Exercicio() const { return cliente_.exercicio; }
+
+    const DadosCliente& Cliente() const { return cliente_; }
+    // After a change to CADCLI. The exercise stays that of start-up.
+    void RecarregaCliente();
+    bool EstadoEh(const char* uf) const { return cliente_.estado == QLatin1String(uf); }
+    bool EstadoEhMS() const { return EstadoEh("MS"); }
+    bool VerificaTCE_SP() const { return Exercicio() >= 2006 && cliente_.estado.toUpper() == u"SP"; }
+
+    const IPCASP& PCASP_OBJ() const { return *pcasp_; }
+    bool UsaMCASP() const { return pcasp_->UtilizaPlanoPadrao(); }
+    bool UtilizaRegrasPCASP2018() const { return pcasp_->UtilizaRegras2018(); }
+
+    db::Connection& Conexao() { return *conexao_; }
+    // Opened on first use. Raises ErroFatal when TCE_PCASP.FDB is missing.
+    db::Connection& ConexaoPCASP();
+    // The previous year's books, opened on first use; null when there are none.
+    db::Connection* ConexaoAnt();
+    // A connection of the caller's own to any year's books; null when there are none.
+    std::unique_ptr<db::Connection> AbreConexaoAnoAnterior(int ano) const;
+    // Whether that year's books open. Unlike the two above, it does not raise for damaged ones.
+    bool TestaConexaoBD(int ano) const;
+
+    // These return once the user has answered.
+    void Mensagem(const QString& texto, MessageKind tipo, const QString& titulo = {}) const;
+    bool Pergunta(const Question& pergunta) const;
+    // Show a failure as TraduzErroBD and TraduzErro word it, and end the program when they say so. A cancel shows
+    // nothing. MostraErro is the application-wide display.
+    void TrataErroBD(const std::exception& erro) const;
+    void MostraErro(const std::exception& erro) const;
+    // How the program is ended. Called on the thread that met the failure, after its message.
+    void AoEncerrar(std::function<void()> encerra) { encerra_ = std::move(encerra); }
+
+private:
+    void Mostra(const std::exception& erro, const ErroTraduzido& traduzido) const;
+
+    std::unique_ptr<const Configuracao> configuracao_;
+    DadosUsuario usuario_;
+    Messages& mensagens_;
+    QDate hoje_;
+    std::unique_ptr<db::Connection> conexao_;
+    std::unique_ptr<db::Connection> conexaoPCASP_;
+    std::unique_ptr<db::Connection> conexaoAnt_;
+    DadosCliente cliente_;
+    std::unique_ptr<IPCASP> pcasp_;
+    std::function<void()> encerra_;
+};

@@ -1,0 +1,110 @@
+#include "core/util/text.h"
+
+#include "platform/values/number_text.h"
+#include "platform/values/windows1252.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTamanhoDaConta = 9;
+
+bool EhDigito(QChar caractere) {
+    return caractere >= u'0' && caractere <= u'9';
+}
+
+} // namespace
+
+bool EmBranco(QStringView texto) {
+    return std::ranges::all_of(texto, [](QChar caractere) { return caractere == u' '; });
+}
+
+QString SeVazio(const QString& texto, const QString& padrao) {
+    return EmBranco(texto) ? padrao : texto;
+}
+
+bool EhInteiro(const QString& texto) {
+    return ParseInteger(texto).has_value();
+}
+
+QString SoNumeros(QStringView texto) {
+    QString digitos;
+    digitos.reserve(texto.size());
+    for (const QChar caractere : texto) {
+        if (EhDigito(caractere))
+            digitos += caractere;
+    }
+    return digitos;
+}
+
+QString SoNumerosComZeros(QStringView texto, int tamanho) {
+    return SoNumeros(texto).rightJustified(tamanho, u'0').right(tamanho);
+}
+
+QString ZerosEsquerda(const QString& texto, int tamanho) {
+    return texto.rightJustified(tamanho, u'0', true);
+}
+
+QString StrZero(qint64 numero, int tamanho) {
+    return QStringLiteral("%1").arg(numero, tamanho, 10, QChar(u'0'));
+}
+
+QString CompletaComZeros(const QString& codigo) {
+    return codigo.leftJustified(kTamanhoDaConta, u'0');
+}
+
+QString LimpaNumero(QStringView texto) {
+    texto = texto.trimmed();
+    const QStringView sinal = texto.startsWith(u'-') || texto.startsWith(u'+') ? texto.first(1) : QStringView();
+    const qsizetype virgula = texto.lastIndexOf(u',');
+    if (virgula < 0)
+        return sinal.toString() + SoNumeros(texto);
+    return sinal.toString() + SoNumeros(texto.first(virgula)) + u',' + SoNumeros(texto.sliced(virgula));
+}
+
+QString RetiraMascara(QString texto) {
+    return texto.remove(u'.').remove(u'-').remove(u'/');
+}
+
+QString RemoveEspacos(QString texto) {
+    return texto.remove(u' ');
+}
+
+QString TrimDireita(QString texto) {
+    while (texto.endsWith(u' '))
+        texto.chop(1);
+    return texto;
+}
+
+QString TrocaQuebraLinha(QStringView texto, QStringView separador) {
+    QString linha;
+    linha.reserve(texto.size());
+    for (const QChar caractere : texto) {
+        if (caractere == u'\r' || caractere == u'\n' || caractere == u'\t')
+            linha = std::move(linha).trimmed().append(separador);
+        else
+            linha += caractere;
+    }
+    return linha;
+}
+
+QString RemoveAcentos(const QString& texto) {
+    static constexpr QStringView kAcentuados = u"‡&âêîôûãõáéíóúàèìòùçÂÊÔÛÃÕÁÉÍÓÚÀÈÌÒÙÇº°ªäëïöüÄËÏÖÜ";
+    static constexpr QStringView kSemAcentos = u"cEaeiouaoaeiouaeioucAEOUAOAEIOUAEIOUCooaaeiouAEIOU";
+    static constexpr QStringView kRecusados = u"*?!@#´`¨^~\"><§¢¬£³²¹'\f,";
+    static_assert(kAcentuados.size() == kSemAcentos.size());
+
+    // What the code page lacks comes back as "?", one of the refused symbols.
+    QString limpo = FromWindows1252(ToWindows1252(texto));
+    for (QChar& caractere : limpo) {
+        if (const qsizetype posicao = kAcentuados.indexOf(caractere); posicao >= 0)
+            caractere = kSemAcentos[posicao];
+        else if (kRecusados.contains(caractere))
+            caractere = u' ';
+    }
+    return limpo;
+}
+
+QString ValorXML(QString valor) {
+    return valor.isEmpty() || valor == u"0" ? QStringLiteral("0.00") : valor.replace(u',', u'.');
+}
