@@ -16,6 +16,13 @@ TEST_F(SuiteFolderTest, EachDatabaseKnowsItsYearAndKeepsAccents) {
     EXPECT_THAT(Lines("SELECT MON$SQL_DIALECT, MON$FORCED_WRITES FROM MON$DATABASE"), ElementsAre("3|0"));
 }
 
+TEST_F(SuiteFolderTest, TheProgramOpensTheCopyAndNotTheFolderItWasCopiedFrom) {
+    Execute("UPDATE CADCLI SET HABITANTES = 7");
+    EXPECT_EQ(Dm().Conexao().Scalar("SELECT HABITANTES FROM CADCLI"), 7);
+    EXPECT_EQ(Dm().ConexaoPCASP().GetSettings().file, Folder().Pcasp().file);
+    EXPECT_TRUE(Dm().TestaConexaoBD(2019));
+}
+
 TEST_F(SuiteFolderTest, RefusesAFolderThatHoldsADatabase) {
     QDir().mkpath(Output("arq2018"));
     WriteFileSafely(Output("arq2018/zuva2018.fdb"), "precious");

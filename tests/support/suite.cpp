@@ -1,5 +1,7 @@
 #include "tests/support/suite.h"
 
+#include "core/configuration.h"
+#include "pcasp/pcasp.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 
@@ -11,6 +13,10 @@ Suite::Suite(Books books) : folder_(temporary_.filePath("suite")) {
     std::filesystem::copy(QDir(TemplatePath(books)).filesystemPath(), QDir(folder_.Path()).filesystemPath(),
                           std::filesystem::copy_options::recursive);
     QDir().mkpath(Output());
+}
+
+TDM& Suite::Start(const DadosUsuario& user, QDate today) {
+    return dm_.emplace(Configuracao(folder_.Path()), user, messages, today, TPCASP::Create);
 }
 
 db::Connection& Suite::Db(int year) {

@@ -10,6 +10,7 @@
 //     }
 #pragma once
 
+#include "core/dm.h"
 #include "demo/suite_folder.h"
 #include "platform/db/connection.h"
 #include "tests/support/printing.h"
@@ -23,10 +24,18 @@
 
 namespace test {
 
+inline const DadosUsuario kMaster{.nome = "MASTER", .login = "MASTER", .codigo = "1"};
+inline const QDate kToday(2021, 2, 15);
+
 // Everything it makes is deleted with it.
 class Suite {
 public:
     explicit Suite(Books books);
+
+    // The program on this folder, started on first use as kMaster on kToday.
+    TDM& Dm() { return dm_ ? *dm_ : Start(); }
+    // Starts it anew: as someone else, on another day, or after a change to what it reads at start-up.
+    TDM& Start(const DadosUsuario& user = kMaster, QDate today = kToday);
 
     const demo::SuiteFolder& Folder() const { return folder_; }
     // An empty folder for what the test writes, and a path in it.
@@ -54,6 +63,7 @@ private:
     QTemporaryDir temporary_;
     demo::SuiteFolder folder_;
     std::map<QString, db::Connection> connections_;
+    std::optional<TDM> dm_;
 };
 
 template <Books books>
