@@ -36,7 +36,8 @@ Value ComboBox::GetValue() const {
 void ComboBox::SetValue(const Value& value) {
     // Compared as text: a code is a number in one of the suite's tables and a text in the next.
     const QString wanted = value.Text().trimmed();
-    const auto found = std::ranges::find(choices_, wanted, [](const Choice& choice) { return choice.value.Text().trimmed(); });
+    const auto found =
+        std::ranges::find(choices_, wanted, [](const Choice& choice) { return choice.value.Text().trimmed(); });
     const bool listed = found != choices_.end();
     unlisted_ = listed ? Value() : value;
     setPlaceholderText(unlisted_.Text());

@@ -112,7 +112,8 @@ MoneyEdit::MoneyEdit(QWidget* parent) : TextEdit(parent) {
 
 Value MoneyEdit::Parse() const {
     const std::optional<Currency> amount = ParseMoney(text());
-    Require(amount && *amount == amount->Rounded(), this, QString("\"%1\" não é um valor válido. Digite como em 1.234,56.").arg(text()));
+    Require(amount && *amount == amount->Rounded(), this,
+            QString("\"%1\" não é um valor válido. Digite como em 1.234,56.").arg(text()));
     return amount;
 }
 

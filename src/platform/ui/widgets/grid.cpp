@@ -37,7 +37,9 @@ public:
     void sort(int column, Qt::SortOrder order) override { rows_->sort(column, order); }
 
 protected:
-    bool filterAcceptsRow(int row, const QModelIndex&) const override { return !predicate_ || predicate_(rows_->Rows()[row]); }
+    bool filterAcceptsRow(int row, const QModelIndex&) const override {
+        return !predicate_ || predicate_(rows_->Rows()[row]);
+    }
 
 private:
     TableModel* rows_;
@@ -45,7 +47,10 @@ private:
 };
 
 TZUVADBGridConsulta::TZUVADBGridConsulta(TableModel* rows, QWidget* parent)
-    : QTableView(parent), rows_(rows), filter_(new Filter(rows, this)), delegate_(new GridDelegate(rows, filter_, this)) {
+    : QTableView(parent),
+      rows_(rows),
+      filter_(new Filter(rows, this)),
+      delegate_(new GridDelegate(rows, filter_, this)) {
     setModel(filter_);
     setItemDelegate(delegate_);
     setSelectionMode(SingleSelection);
@@ -71,7 +76,8 @@ TZUVADBGridConsulta::TZUVADBGridConsulta(TableModel* rows, QWidget* parent)
     });
     // A row that is being removed is still in the model when the selection moves off it.
     connect(rows_, &TableModel::rowsRemoved, this, &TZUVADBGridConsulta::CurrentRowChanged);
-    connect(rows_, &TableModel::EditRefused, this, [this](const QString& message) { Later(this, [message] { ShowMessage(MessageKind::Warning, message); }); });
+    connect(rows_, &TableModel::EditRefused, this,
+            [this](const QString& message) { Later(this, [message] { ShowMessage(MessageKind::Warning, message); }); });
     Connect(this, &QTableView::clicked, this, [this](const QModelIndex& cell) { Click(cell); });
     connect(this, &QTableView::doubleClicked, this, [this] {
         if (!IsEditable())
@@ -104,7 +110,8 @@ void TZUVADBGridConsulta::SetFilter(Table::Predicate filter) {
 void TZUVADBGridConsulta::EnableSorting() {
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     setSortingEnabled(true);
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { setCurrentIndex(filter_->index(0, std::max(currentIndex().column(), 0))); });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this] { setCurrentIndex(filter_->index(0, std::max(currentIndex().column(), 0))); });
     MeasureColumns();
 }
 
@@ -155,7 +162,8 @@ void TZUVADBGridConsulta::keyPressEvent(QKeyEvent* event) {
 void TZUVADBGridConsulta::mouseMoveEvent(QMouseEvent* event) {
     QTableView::mouseMoveEvent(event);
     const QModelIndex cell = indexAt(event->position().toPoint());
-    viewport()->setCursor(cell.isValid() && delegate_->StyleOf(cell).onClick ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    viewport()->setCursor(cell.isValid() && delegate_->StyleOf(cell).onClick ? Qt::PointingHandCursor
+                                                                             : Qt::ArrowCursor);
 }
 
 void TZUVADBGridConsulta::resizeEvent(QResizeEvent* event) {

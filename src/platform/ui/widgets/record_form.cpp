@@ -88,7 +88,8 @@ void RecordForm::HabilitaCampos(const Row& row) {
     editing_ = true;
     ApplyMode();
     Show(&row);
-    const auto first = std::ranges::find_if(bindings_, [](const Binding& binding) { return binding.widget->isEnabled(); });
+    const auto first =
+        std::ranges::find_if(bindings_, [](const Binding& binding) { return binding.widget->isEnabled(); });
     if (first != bindings_.end())
         Focus(first->widget);
 }
