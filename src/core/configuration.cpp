@@ -55,17 +55,13 @@ QString RetornaPastaIni() {
 Configuracao::Configuracao(const QString& pastaIni)
     : pastaIni_(QDir(pastaIni).absolutePath()), ini_(LocalizaIni(pastaIni_)), ano_(LeAno(Valor("Ano"))) {}
 
-QString Configuracao::Valor(const QString& chave) const {
-    const QString valor = ini_.Text("ZUVA", chave);
+QString Configuracao::Valor(const QString& chave, const QString& secao) const {
+    const QString valor = ValorOpcional(chave, secao);
     if (valor.isEmpty()) {
-        throw Error(QString("Falta a configuração \"%1\" na seção [ZUVA] do arquivo %2.")
-                        .arg(chave, QDir::toNativeSeparators(ArquivoIni())));
+        throw Error(QString("Falta a configuração \"%1\" na seção [%2] do arquivo %3.")
+                        .arg(chave, secao, QDir::toNativeSeparators(ArquivoIni())));
     }
     return valor;
-}
-
-QString Configuracao::Valor(const QString& chave, const QString& padrao) const {
-    return SeVazio(ini_.Text("ZUVA", chave), padrao);
 }
 
 QString Configuracao::RetornaCaminho(Pasta pasta) const {
@@ -95,7 +91,7 @@ db::Settings Configuracao::BasePCASP() const {
 QString Configuracao::PastaDeTabelas() const {
     if (Servidor().isEmpty())
         return CaminhoLocal(RaizDaInstalacao(Valor("Caminho_Base_Dados")), "TABDEF");
-    const QString propria = Valor("Diretorio_Servidor_TABDEF", {});
+    const QString propria = ValorOpcional("Diretorio_Servidor_TABDEF");
     return Criada(CaminhoLocal(RaizDaInstalacao(propria.isEmpty() ? Valor("Diretorio_Servidor") : propria), "TABDEF"));
 }
 
@@ -111,7 +107,7 @@ db::Settings Configuracao::Base(const QString& raiz, const QString& pasta, const
         base.file = CaminhoLocal(raiz, pasta + u'/' + arquivo);
         return base;
     }
-    const QChar separador = Valor("SO_Servidor", "WINDOWS").toUpper() == u"LINUX" ? u'/' : u'\\';
+    const QChar separador = ValorOpcional("SO_Servidor").toUpper() == u"LINUX" ? u'/' : u'\\';
     base.file = (raiz.endsWith(separador) ? raiz : raiz + separador) + pasta + separador + arquivo;
     return base;
 }

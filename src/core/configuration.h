@@ -19,10 +19,10 @@ public:
     explicit Configuracao(const QString& pastaIni);
 
     const QString& ArquivoIni() const { return ini_.Path(); }
-    // A setting of section ZUVA. Raises an Error that names it when it is missing or empty.
-    QString Valor(const QString& chave) const;
-    // The same for a setting that may be left out.
-    QString Valor(const QString& chave, const QString& padrao) const;
+    // Raises an Error that names the setting when it is missing or empty.
+    QString Valor(const QString& chave, const QString& secao = "ZUVA") const;
+    // Empty for a setting that was left out.
+    QString ValorOpcional(const QString& chave, const QString& secao = "ZUVA") const { return ini_.Text(secao, chave); }
     // Chooses the database to open. Rules take the year from TDM::Exercicio.
     int Ano() const { return ano_; }
 
@@ -36,7 +36,7 @@ public:
     db::Settings BasePCASP() const;
 
 private:
-    QString Servidor() const { return Valor("Servidor", {}); }
+    QString Servidor() const { return ValorOpcional("Servidor"); }
     QString PastaDeTabelas() const;
     QString CaminhoLocal(const QString& raiz, const QString& relativo) const;
     db::Settings Base(const QString& raiz, const QString& pasta, const QString& arquivo) const;
