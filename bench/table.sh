@@ -36,10 +36,9 @@ field() {
 }
 
 print_row() {
-    local size=$1 job=$2 result=$3 scan=$4 seconds
-    seconds=$(field "$result" seconds)
-    printf "$row" "$size" "$job" "$seconds" "$(LC_ALL=C awk "BEGIN { printf \"%.2f\", $seconds / $scan }")" \
-        $(for name in queries rows peak_mib errors warnings; do field "$result" "$name"; done)
+    local size=$1 job=$2 result=$3 scan=$4 times
+    times=$(LC_ALL=C awk "BEGIN { s = $(field "$result" seconds); printf \"%.3f %.2f\", s, s / $scan }")
+    printf "$row" "$size" "$job" $times $(for name in queries rows peak_mib errors warnings; do field "$result" $name; done)
 }
 
 make_books city
