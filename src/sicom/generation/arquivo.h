@@ -1,0 +1,51 @@
+// One of the court's TXT files while it is being written: its lines, their sequence, its errors and its trailer.
+#pragma once
+
+#include "platform/base/progress.h"
+#include "sicom/generation/acompanhamento.h"
+#include "sicom/generation/campo.h"
+#include "sicom/generation/log_erros.h"
+
+#include <QFile>
+
+namespace sicom {
+
+// Where a run's files report to.
+struct Relato {
+    LogErros& log;
+    Progress& progresso;
+    Acompanhamento& acompanhamento;
+};
+
+// Destroyed without FechaArquivo, as by a cancel, the file stays as far as it was written and has no trailer.
+class Arquivo {
+public:
+    // Replaces the file at `caminho`. A line that outgrows the layout is logged under `codigoDoExcesso`.
+    Arquivo(const QString& caminho, QString codigoDoExcesso, Relato relato);
+
+    // Sizes the progress bar: this many records are about to be written.
+    void Preve(std::size_t registros);
+
+    // The record's type, then its fields, then the sequence number, which is added here.
+    void EscreveLinha(int tipo, std::initializer_list<Campo> campos);
+
+    // Logs against the line that is written next.
+    void RegistraErro(const Verificacao& verificacao, const QStringList& dados = {});
+
+    // Writes the trailer, unless `brancos` is 0, and gives the file's row for the list.
+    ArquivoGerado FechaArquivo(int brancos, QDate hoje);
+
+private:
+    void RegistraExcesso(int tipo, const QString& valor);
+    [[noreturn]] void Falha() const;
+
+    QFile arquivo_;
+    QString nome_;
+    QString codigoDoExcesso_;
+    Relato relato_;
+    int seq_ = 1;
+    int erros_ = 0;
+    bool advertido_ = false;
+};
+
+} // namespace sicom

@@ -1,0 +1,100 @@
+#include "sicom/generation/catalogo.h"
+
+#include "core/util/text.h"
+#include "sicom/generation/remessa.h"
+#include "sicom/writers/escritores.h"
+
+namespace sicom {
+namespace {
+
+constexpr Leiaute kMensais[] = {
+    {"IDE", 0, GeraIDE, "IDE - Identificação do Município"},
+    {"ORGAO", 405, GeraORGAO, "ORGAO - Arquivo do Orgão"},
+    {"ISI", 630, GeraISI, "ISI - Arquivo de Informações do Sistema de Informática"},
+    {"UOC", 382, nullptr, "UOC - Arquivo de Unidades Orçamentárias"},
+    {"REC", 152, nullptr, "REC - Arquivo de Receitas"},
+    {"ARE", 281, nullptr, "ARE - Arquivo de Anulação de Receitas"},
+    {"AOC", 78, nullptr, "AOC - Arquivo das Alterações Orçamentárias"},
+    {"COB", 316, nullptr, "COB - Arquivo do Cadastro de Obras em Andamento"},
+    {"EMP", 971, GeraEMP, "EMP - Arquivo de Empenhos do Mês"},
+    {"ANL", 341, nullptr, "ANL - Arquivo de Anulação de Empenhos"},
+    {"EOC", 69, nullptr, "EOC - Vínculo de Empenho existente com Obra/Contrato"},
+    {"LQD", 349, nullptr, "LQD - Arquivo de Liquidação de Despesa"},
+    {"ALQ", 242, nullptr, "ALQ - Arquivo de Anlação de Liquidação de Despesa"},
+    {"EXT", 82, nullptr, "EXT - Arquivo das Extraorçamentárias"},
+    {"AEX", 70, nullptr, "AEX - Arquivo de Anulação das Extraorçamentárias"},
+    {"OPS", 420, nullptr, "OPS - Arquivo de Ordens de Pagamento"},
+    {"AOP", 383, nullptr, "AOP - Arquivo das Anulações das Ordem de Pagamento"},
+    {"RSP", 149, nullptr, "RSP - Arquivo dos Movimentos de Restos à Pagar"},
+    {"CON", 931, nullptr, "CON - Arquivo dos Contratos"},
+    {"CTB", 88, nullptr, "CTB - Arquivo das Contas Bancárias e Caixa"},
+    {"TRB", 69, nullptr, "TRB - Arquivo das Transferências Bancárias"},
+    {"CVC", 254, nullptr, "CVC -Arquivo do Cadastro de Véiculos"},
+    {"ECL", 68, nullptr, "ECL - Arquivo de Estoque de Combustível/Lubrificante"},
+    {"TFR", 51, nullptr, "TFR - Transferência de Fontes de Recursos nas Contas Bancárias"},
+    {"DFR", 205, nullptr, "DFR- Arquivo de Detalhamento da Fonte de Recurso"},
+    {"DIC", 208, nullptr, "DIC - Arquivo da Dívida Consolidada"},
+    {"DCL", 82, nullptr, "DCL - Arquivo de Dados Complementares à LRF"},
+    {"PAR", 45, nullptr, "PAR - Arquivo de Projeção Atuarial do RPPS"},
+    {"AAL", 279, nullptr, "AAL - Arquivo de Alteração de Órgão/Unidade"},
+    {"PCT", 177, nullptr, "PCT - Arquivo de Plano de Contas"},
+    {"LNC", 1034, nullptr, "LNC - Arquivo de Lançamentos Contábeis"},
+    {"DMR", 27, nullptr, "DMR - Decreto Municipal Regulamentador de Pregão/Registro de Preços"},
+    {"ABL", 1026, nullptr, "ABL - Abertura de Licitação"},
+    {"RPL", 389, nullptr, "RPL - Responsáveis pela Licitação"},
+    {"HBL", 901, nullptr, "HBL - Habilitação da Licitação"},
+    {"JGL", 321, nullptr, "JGL - Julgamento da Licitação"},
+    {"HML", 321, nullptr, "HML - Homologação da Licitação"},
+    {"PRL", 330, nullptr, "PRL - Parecer da Licitação"},
+    {"ARP", 670, nullptr, "ARP - Adesão a Registro de Preços"},
+    {"DSI", 1038, nullptr, "DSI - Dispensa ou Inexigibilidade"},
+};
+
+// clang-format off
+constexpr Leiaute kAnuais[] = {
+    {"IDE", 0, nullptr},
+    {"ORGAO", 15, nullptr},
+    {"UOC", 56, nullptr},
+    {"ISI", 526, nullptr},
+    {"LPP", 310, nullptr},
+    {"PRO", 415, nullptr},
+    {"AMP", 600, nullptr},
+    {"LDO", 310, nullptr},
+    {"LOC", 310, nullptr},
+    {"REC", 128, nullptr},
+    {"DSP", 41, nullptr},
+};
+// clang-format on
+
+constexpr Leiaute kFolha[] = {{"EFP", 52, nullptr}};
+
+} // namespace
+
+QString NomeDoTipo(TipoArq tipo) {
+    switch (tipo) {
+    case TipoArq::LOA: return "LOA";
+    case TipoArq::Folha: return "FOLHA";
+    case TipoArq::Mensal: break;
+    }
+    return "MENSAL";
+}
+
+std::span<const Leiaute> Leiautes(TipoArq tipo) {
+    switch (tipo) {
+    case TipoArq::LOA: return kAnuais;
+    case TipoArq::Folha: return kFolha;
+    case TipoArq::Mensal: break;
+    }
+    return kMensais;
+}
+
+QString NomeDoArquivo(const Leiaute& leiaute, const Remessa& remessa) {
+    const QString codigo = leiaute.codigo;
+    if (codigo == "IDE" || codigo == "ORGAO")
+        return codigo + ".TXT";
+    if (remessa.mes == 0)
+        return codigo + QString::number(remessa.exercicio) + ".txt";
+    return codigo + StrZero(remessa.mes, 2) + StrZero(remessa.exercicio % 100, 2) + ".txt";
+}
+
+} // namespace sicom

@@ -1,0 +1,150 @@
+#include "sicom/generation/geracao.h"
+
+#include "core/dm.h"
+#include "core/util/text.h"
+#include "platform/base/error.h"
+#include "platform/files/paths.h"
+#include "platform/files/zip.h"
+#include "sicom/generation/impedimentos.h"
+#include "sicom/generation/remessa.h"
+
+#include <QDir>
+
+namespace sicom {
+namespace {
+
+constexpr char kNotaDosTextosDasLeis[] =
+    "De forma adicional ao estabelecido neste layout, também deverão ser enviados os textos das Leis de Suplementação, "
+    "Crédito Especial, Realocação de Recursos e Alteração do PPA, bem como dos Decretos de Abertura de Créditos "
+    "Adicionais, nos formatos SUPXXXXYY.DOC, ESPXXXXYY.DOC, REAXXXXYY.DOC, PPAXXXXYY.DOC e DECXXXXYY.DOC "
+    "respectivamente, onde XXXX (Número) YY (Ano) da Lei ou Decreto.";
+
+std::vector<Leiaute> Escolhidos(const Pedido& pedido) {
+    std::vector<Leiaute> escolhidos;
+    for (const Leiaute& leiaute : Leiautes(pedido.tipo)) {
+        if (leiaute.gera && (!pedido.arquivos || pedido.arquivos->contains(leiaute.codigo)))
+            escolhidos.push_back(leiaute);
+    }
+    return escolhidos;
+}
+
+QString CodigoDoExcesso(const Leiaute& leiaute, const Remessa& remessa) {
+    return remessa.mes == 0 ? "L.9999" : QString("M.%1.9999").arg(leiaute.codigo);
+}
+
+// The row of a file whose writer failed. It still gets its trailer, DFR excepted, as far as the disk allows.
+ArquivoGerado FechaInterrompido(Arquivo& arquivo, const Leiaute& leiaute, const Remessa& remessa) {
+    ArquivoGerado gerado{.nome = NomeDoArquivo(leiaute, remessa)};
+    try {
+        gerado = arquivo.FechaArquivo(QString(leiaute.codigo) == "DFR" ? 0 : leiaute.brancos, remessa.dtGeracao);
+    } catch (const Error&) {
+        // The writer's own failure is the one to report.
+    }
+    gerado.situacao = Situacao::DadosIncorretos;
+    return gerado;
+}
+
+// PPA05820.doc, LDO05820.doc and LOA05820.doc for municipality 58. They are optional, so a missing one is passed over.
+QStringList DocumentosDasLeis(const QString& pasta, Remessa& remessa) {
+    const QString municipio = SoNumeros(remessa.conexao.Scalar("SELECT COD_MUNIC FROM CADCLI").Text());
+    const QString sufixo = StrZero(municipio.toLongLong(), 3) + StrZero(remessa.exercicio % 100, 2) + ".doc";
+    QStringList documentos;
+    for (const char* lei : {"PPA", "LDO", "LOA"}) {
+        if (const auto documento = FindIgnoringCase(pasta, lei + sufixo))
+            documentos.append(*documento);
+    }
+    return documentos;
+}
+
+void TravaDiario(Remessa& remessa) {
+    try {
+        remessa.conexao.Execute(remessa.Sql("UPDATE TABEMPRESA SET TRAVADIARIO = :fim WHERE EMPRESA = :entidade"));
+    } catch (const Error& falha) {
+        throw Error(QString("Erro ao tentar travar o Diário para a entidade %1\n\n").arg(remessa.entidade) +
+                    falha.Message());
+    }
+}
+
+} // namespace
+
+Desfecho TDmArqs_2020::Gera_arquivos(const Pedido& pedido, Progress& progresso, Acompanhamento& acompanhamento) {
+    log_ = {};
+    arquivos_.clear();
+    Remessa remessa(dm_, pedido.entidade, pedido.tipo == TipoArq::LOA ? 0 : pedido.mes);
+    if (!PodeGerar(remessa, pedido.tipo))
+        return Desfecho::Impedida;
+
+    const std::vector<Leiaute> leiautes = Escolhidos(pedido);
+    acompanhamento.Comecou(static_cast<int>(leiautes.size()));
+    for (const Leiaute& leiaute : leiautes)
+        Escreve(leiaute, remessa, pedido.caminho, {log_, progresso, acompanhamento});
+
+    // The TXT files are the delivery, so an archive that fails does not keep a clean month from being locked.
+    const std::optional<Error> falhaDoZip = pedido.zipar ? CompactaArquivos(pedido, remessa, progresso) : std::nullopt;
+    progresso.ThrowIfCancelled();
+    if (pedido.tipo == TipoArq::Mensal && log_.ErrosGeral() == 0)
+        TravaDiario(remessa);
+    if (falhaDoZip)
+        throw *falhaDoZip;
+    return Anuncia(remessa);
+}
+
+bool TDmArqs_2020::PodeGerar(Remessa& remessa, TipoArq tipo) {
+    VerificaCodigosDoTCE(remessa, log_);
+    std::optional<QString> impedimento =
+        log_.ErrosGeral() > 0 ? "Existem inconsistências a serem corrigidas!!!" : ImpedimentoDaEntidade(remessa);
+    if (!impedimento && tipo == TipoArq::Mensal)
+        impedimento = ImpedimentoDoMes(remessa);
+    if (impedimento)
+        dm_.Mensagem(*impedimento, MessageKind::Warning);
+    return !impedimento;
+}
+
+void TDmArqs_2020::Escreve(const Leiaute& leiaute, Remessa& remessa, const QString& pasta, Relato relato) {
+    const QString nome = NomeDoArquivo(leiaute, remessa);
+    Arquivo arquivo(QDir(pasta).filePath(nome), CodigoDoExcesso(leiaute, remessa), relato);
+    ArquivoGerado& gerado = arquivos_.emplace_back(ArquivoGerado{.nome = nome});
+    relato.acompanhamento.Abriu(nome);
+    try {
+        leiaute.gera(remessa, arquivo);
+        gerado = arquivo.FechaArquivo(leiaute.brancos, remessa.dtGeracao);
+    } catch (const Cancelled&) {
+        throw;
+    } catch (const std::exception&) {
+        gerado = FechaInterrompido(arquivo, leiaute, remessa);
+        relato.acompanhamento.Fechou(gerado);
+        throw;
+    }
+    relato.acompanhamento.Fechou(gerado);
+}
+
+std::optional<Error> TDmArqs_2020::CompactaArquivos(const Pedido& pedido, Remessa& remessa, Progress& progresso) const {
+    progresso.Begin("Compactando os arquivos");
+    const QDir pasta(pedido.caminho);
+    QStringList lista;
+    for (const ArquivoGerado& arquivo : arquivos_)
+        lista.append(pasta.filePath(arquivo.nome));
+    if (pedido.tipo == TipoArq::LOA && !EmBranco(pedido.caminhoDoc))
+        lista += DocumentosDasLeis(pedido.caminhoDoc.trimmed(), remessa);
+    const QString nome =
+        QString("TCEMS_%1_%2_%3.zip").arg(NomeDoTipo(pedido.tipo)).arg(pedido.entidade).arg(StrZero(remessa.mes, 2));
+    try {
+        WriteZip(pasta.filePath(nome), lista);
+    } catch (const Error& falha) {
+        return falha;
+    }
+    return std::nullopt;
+}
+
+Desfecho TDmArqs_2020::Anuncia(const Remessa& remessa) {
+    if (log_.ErrosGeral() > 0) {
+        dm_.Mensagem("Arquivos gerados com Erro!!!", MessageKind::Error);
+        return Desfecho::ComErros;
+    }
+    dm_.Mensagem("Arquivos gerados com Sucesso!!!", MessageKind::Information);
+    if (remessa.reg90AOC)
+        dm_.Mensagem(kNotaDosTextosDasLeis, MessageKind::Information);
+    return Desfecho::ComSucesso;
+}
+
+} // namespace sicom

@@ -1,0 +1,41 @@
+// A run of "Gerar TXT": the checks, the files, the archive, the diary lock and the closing message.
+#pragma once
+
+#include "platform/base/error.h"
+#include "sicom/generation/arquivo.h"
+#include "sicom/generation/pedido.h"
+
+class TDM;
+
+namespace sicom {
+
+enum class Desfecho {
+    Impedida, // A check stopped the run before any file.
+    ComErros,
+    ComSucesso,
+};
+
+class TDmArqs_2020 {
+public:
+    explicit TDmArqs_2020(TDM& dm) : dm_(dm) {}
+
+    // Bad data ends in ComErros. A failure of the disk or of the database is thrown, and so is a cancel; then the
+    // files written so far stay, and unless it was only the archive that failed, the diary is not locked.
+    Desfecho Gera_arquivos(const Pedido& pedido, Progress& progresso, Acompanhamento& acompanhamento);
+
+    // Both hold the last run, however it ended.
+    const LogErros& Log() const { return log_; }
+    const std::vector<ArquivoGerado>& Arquivos() const { return arquivos_; }
+
+private:
+    bool PodeGerar(Remessa& remessa, TipoArq tipo);
+    void Escreve(const Leiaute& leiaute, Remessa& remessa, const QString& pasta, Relato relato);
+    std::optional<Error> CompactaArquivos(const Pedido& pedido, Remessa& remessa, Progress& progresso) const;
+    Desfecho Anuncia(const Remessa& remessa);
+
+    TDM& dm_;
+    LogErros log_;
+    std::vector<ArquivoGerado> arquivos_;
+};
+
+} // namespace sicom

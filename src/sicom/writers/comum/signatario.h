@@ -1,0 +1,23 @@
+// The person who signs the month's commitments, liquidations or payments.
+#pragma once
+
+#include "platform/db/sql.h"
+
+namespace sicom {
+
+class Remessa;
+
+enum class Assina { Empenhos, Liquidacoes, Pagamentos };
+
+struct Signatario {
+    QString cpf;
+    QString nome;
+};
+
+// The first registered of those in office; blank when there is nobody.
+Signatario SignatarioDoMes(Remessa& remessa, Assina assina);
+
+// The entity's people, as R of RESPONSAVEIS, whose term has at least one day in the month.
+db::Condition EmExercicioNoMes(const Remessa& remessa);
+
+} // namespace sicom

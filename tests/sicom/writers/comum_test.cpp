@@ -1,0 +1,45 @@
+#include "sicom/generation/verificacoes_cadastro.h"
+#include "sicom/writers/comum/conta_bancaria.h"
+#include "sicom/writers/comum/contratacao.h"
+#include "tests/support/printing.h"
+
+namespace sicom {
+namespace {
+
+TEST(Contratacao, AnItemCountsOnlyByItsWholeNumeral) {
+    const std::tuple<const char*, const char*, int> casos[] = {
+        {"Dispensa", "art. 24 inciso II", 2},     {"DISPENSA", "ART. 24 INCISO XVI, DA LEI", 16},
+        {"DISPENSA", "ART. 24 INCISO XVIII", 18}, {"DISPENSA", "ART. 24 INCISO XIII", 0},
+        {"DISPENSA", "ART. 24 INCISO IX", 0},     {"Inexigibilidade", "ART. 25 INCISO I", 71},
+        {"INEXIG", "INCISO III DO ART. 25", 73},  {"INEXIG", "Art. 25 caput", 79},
+        {"CONVITE", "ART. 24 INCISO II", 0},
+    };
+    for (const auto& [modalidade, artigo, codigo] : casos)
+        EXPECT_EQ(FundamentoLegalDoProcesso(modalidade, artigo), codigo) << artigo;
+
+    EXPECT_EQ(TextoFundamentoLegal("03"), "III - nos casos de guerra ou grave perturbação da ordem");
+    EXPECT_EQ(TextoFundamentoLegal("6"), "");
+    EXPECT_EQ(TextoFundamentoLegal("IV"), "");
+}
+
+TEST(ContaBancaria, CashAndInvestmentsHaveConventionalNumbers) {
+    const std::pair<const char*, QByteArray> casos[] = {
+        {"111110100", "9999999999999999999903"}, {"111115001", "8888888000111115001804"},
+        {"111115003", "7777777000111115003705"}, {"114110903", "7777777000114110903702"},
+        {"111115099", "0010552000000012345X02"}, {"111111900", "0010552000000012345X01"},
+    };
+    for (const auto& [balco, campos] : casos)
+        EXPECT_EQ(ContaParaOTCE(balco, {"1", "552", "12345", "X"}).Campos().bytes, campos) << balco;
+}
+
+TEST(VerificacoesCadastro, KnowsTheCourtsGroups) {
+    const TVerificacoesCadastro ms("MS", 2020);
+    for (const char* grupo : {"000", "2", "017", "38", "87", "111", "339", "515"})
+        EXPECT_TRUE(ms.VERIFICA_GRUPO_VINCULO(grupo)) << grupo;
+    for (const char* grupo : {"1", "18", "39", "061", "73", "88", "500", "503", "", "A1"})
+        EXPECT_FALSE(ms.VERIFICA_GRUPO_VINCULO(grupo)) << grupo;
+    EXPECT_TRUE(TVerificacoesCadastro("MT", 2020).VERIFICA_GRUPO_VINCULO("61"));
+}
+
+} // namespace
+} // namespace sicom
