@@ -72,10 +72,17 @@ void WriteSettings(const QString& path) {
         {"ZUVA", "Chave", "ipe-amarelo-4729"},
         {"SICOM", "FornecedorCNPJ", "74820365000107"},
         {"SICOM", "FornecedorNome", "Aroeira Sistemas Públicos Ltda"},
+        {"SICOM", "FornecedorEndereco", "Rua das Piúvas, 1280"},
+        {"SICOM", "FornecedorBairro", "Jardim Pantanal"},
+        {"SICOM", "FornecedorCidade", "Campo Grande"},
+        {"SICOM", "FornecedorUF", "MS"},
+        {"SICOM", "FornecedorCEP", "79020000"},
         {"SICOM", "FornecedorEmail", "suporte@aroeira.example"},
         {"SICOM", "FornecedorTelefone", "6730001234"},
         {"SICOM", "FornecedorResponsavel", "Otávio Brandão Siqueira"},
         {"SICOM", "FornecedorCPF", "41827365080"},
+        {"SICOM", "FornecedorEmailResponsavel", "otavio@aroeira.example"},
+        {"SICOM", "FornecedorSistema", "SICOM"},
     };
     IniFile ini(path);
     for (const Setting& setting : settings)

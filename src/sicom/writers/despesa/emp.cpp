@@ -164,29 +164,28 @@ void EscreveEmpenho(Arquivo& arquivo, const Empenho& empenho, const Signatario& 
     Verifica(arquivo, empenho);
     const Compra compra = empenho.contrato ? Compra() : empenho.compra;
     const QString fundamento = SemLicitacao(compra.modalidade) ? TextoFundamentoLegal(compra.fundamento) : QString();
-    arquivo.EscreveLinha(
-        10, {
-                Chave(empenho),
-                N(2, static_cast<int>(compra.modalidade.value_or(Modalidade::Outra))),
-                N(2, compra.fundamento),
-                S(213, fundamento),
-                S(282, fundamento), // The justification, for which the law's own words have always been sent.
-                JaVerificado(N(8, compra.processo)),
-                N(4, compra.anoDoProcesso),
-                N(20, compra.processoAdministrativo),
-                N(3, 0), // The contract's sequence.
-                N(2, compra.assunto),
-                N(2, empenho.deDivida ? 2 : 1),
-                DSBarra(empenho.data),
-                V(13, empenho.valor),
-                S(50, empenho.credor.nome),
-                N(1, empenho.credor.CodigoDoTipo()),
-                N(14, empenho.credor.documento),
-                N(1, empenho.credor.porte),
-                S(254, empenho.especificacao),
-                N(11, responsavel.cpf),
-                S(50, responsavel.nome),
-            });
+    arquivo.EscreveLinha(10, {
+                                 Chave(empenho),
+                                 N(2, static_cast<int>(compra.modalidade.value_or(Modalidade::Outra))),
+                                 N(2, compra.fundamento),
+                                 S(213, fundamento),
+                                 S(282, fundamento), // The court has always received the same text twice.
+                                 JaVerificado(N(8, compra.processo)),
+                                 N(4, compra.anoDoProcesso),
+                                 N(20, compra.processoAdministrativo),
+                                 N(3, 0), // The contract's sequence.
+                                 N(2, compra.assunto),
+                                 N(2, empenho.deDivida ? 2 : 1),
+                                 DSBarra(empenho.data),
+                                 V(13, empenho.valor),
+                                 S(50, empenho.credor.nome),
+                                 N(1, empenho.credor.CodigoDoTipo()),
+                                 N(14, empenho.credor.documento),
+                                 N(1, empenho.credor.porte),
+                                 S(254, empenho.especificacao),
+                                 N(11, responsavel.cpf),
+                                 S(50, responsavel.nome),
+                             });
 }
 
 void EscreveFonte(Arquivo& arquivo, const Empenho& empenho, const TVerificacoesCadastro& cadastro) {
