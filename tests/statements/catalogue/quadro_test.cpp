@@ -1,0 +1,52 @@
+#include "statements/catalogue/quadro.h"
+
+#include "tests/support/printing.h"
+
+namespace statements {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Formula, AppliesEachOperatorToTheNumberBeforeIt) {
+    const auto linhas = [](int ordem) -> Formula::Valores {
+        const std::map<int, Formula::Valores> kLinhas{
+            {1, {10_brl, 1_brl}}, {2, {3_brl, 0_brl}}, {3, {0_brl, 4_brl}}, {70, {0.5_brl, 2_brl}}};
+        return kLinhas.contains(ordem) ? kLinhas.at(ordem) : Formula::Valores(2);
+    };
+    const std::pair<const char*, Formula::Valores> kCasos[] = {
+        {"1+70-", {9.5_brl, -1_brl}},  {"001+99+2", {10_brl, 1_brl}}, {"SOMA(1:3)", {13_brl, 5_brl}},
+        {"SOMA(3:1)", {0_brl, 0_brl}}, {"1+70*", {5_brl, 2_brl}},     {"1+2/", {3.33_brl, 0_brl}},
+        {"1+3/70+", {0.5_brl, 2_brl}},
+    };
+    for (const auto& [texto, esperado] : kCasos)
+        EXPECT_EQ(Formula(texto).Avalia(2, linhas), esperado) << texto;
+}
+
+struct Linha {
+    int ordem;
+    QString nome;
+    Regra<Currency> regra;
+
+    NamedValues Campos() const { return {{"ORDEM", ordem}, {"NOME", nome}}; }
+};
+
+TEST(Quadro, TotalsAPatchedCatalogueWhateverTheOrderOfItsTotals) {
+    Catalogo<Linha> catalogo{
+        {1, "Total", Formula("2+5-")}, {2, "Subtotal", Formula("3+4+")}, {3, "A", 7_brl}, {5, "C", 1_brl}, {6, "Fora"}};
+    catalogo.Poe({{4, "B", 20_brl}, {5, "C", 2_brl}});
+    catalogo.Retira({6});
+    catalogo[3].nome = "a";
+
+    Quadro quadro({{"ORDEM", FieldType::Integer}, {"NOME"}, {"VALOR", FieldType::Money}});
+    Progress progress;
+    quadro.Inclui(catalogo, progress, [](Currency valor, Row& linha) { linha.Set("VALOR", valor); });
+    quadro.Totaliza();
+
+    QStringList linhas;
+    for (const Row& linha : quadro.Linhas())
+        linhas << linha.Text("NOME") + '=' + linha.Text("VALOR");
+    EXPECT_THAT(linhas, ElementsAre("Total=25", "Subtotal=27", "a=7", "B=20", "C=2"));
+}
+
+} // namespace
+} // namespace statements
