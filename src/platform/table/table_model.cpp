@@ -111,6 +111,11 @@ void TableModel::UndoAll() {
     }
 }
 
+void TableModel::Save(db::Connection& connection, const SaveTarget& target) {
+    SaveChanges(connection, target, table_);
+    AnnounceRows(0, rowCount() - 1);
+}
+
 void TableModel::AnnounceRows(int first, int last) {
     if (first <= last)
         emit dataChanged(index(first, 0), index(last, columnCount() - 1));

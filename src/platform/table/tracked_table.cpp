@@ -85,7 +85,11 @@ void TrackedTable::UndoAll() {
     AcceptChanges();
 }
 
-void TrackedTable::AcceptChanges() {
+void TrackedTable::AcceptChanges(const std::vector<RowChange>& stored) {
+    for (const RowChange& change : stored) {
+        if (change.kind != ChangeKind::Delete)
+            rows_[change.index] = change.after;
+    }
     histories_.assign(static_cast<size_t>(rows_.RowCount()), {});
     removed_.clear();
 }

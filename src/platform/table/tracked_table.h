@@ -45,7 +45,8 @@ public:
     void Undo(int index);
     void UndoAll();
     // Makes the rows as they stand the point that undoing returns to.
-    void AcceptChanges();
+    // `stored` are the Changes() with the values that the database made of them, which the rows then take.
+    void AcceptChanges(const std::vector<RowChange>& stored = {});
 
 private:
     struct History {

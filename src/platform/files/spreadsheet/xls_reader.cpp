@@ -33,7 +33,8 @@ Value ValueOf(const FreeXL_CellValue& cell) {
     case FREEXL_CELL_DATE:
     case FREEXL_CELL_DATETIME: {
         const QString text = cell.value.text_value; // 2020-12-31 23:59:00, or the date alone
-        return QDateTime(QDate::fromString(text.left(10), Qt::ISODate), QTime::fromString(text.mid(11), Qt::ISODate), Qt::UTC);
+        return QDateTime(QDate::fromString(text.left(10), Qt::ISODate), QTime::fromString(text.mid(11), Qt::ISODate),
+                         Qt::UTC);
     }
     default: return {};
     }
