@@ -1,0 +1,105 @@
+#include "platform/files/file_io.h"
+
+#include "platform/files/paths.h"
+#include "platform/files/zip.h"
+#include "tests/support/raises.h"
+
+#include <QTemporaryDir>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
+namespace {
+
+class FilesTest : public testing::Test {
+protected:
+    QString Write(const QString& name, const QByteArray& bytes) const {
+        WriteFileSafely(folder_.filePath(name), bytes);
+        return folder_.filePath(name);
+    }
+    QStringList Listing() const { return QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(FilesTest, OnlyACommittedFileReplacesTheOldOne) {
+    const QString path = Write("EMP.TXT", "antigo");
+    SafeFile(path).Write("abandonado");
+    EXPECT_EQ(ReadWholeFile(path), "antigo");
+
+    SafeFile file(path);
+    file.Write("novo\r\n");
+    file.Device().write("fim");
+    EXPECT_EQ(ReadWholeFile(path), "antigo");
+    file.Commit();
+    EXPECT_EQ(ReadWholeFile(path), "novo\r\nfim");
+    EXPECT_EQ(Listing(), QStringList{"EMP.TXT"});
+}
+
+TEST_F(FilesTest, FailuresNameTheFileAndTheCause) {
+    EXPECT_THAT([&] { ReadWholeFile(folder_.filePath("falta.xml")); },
+                test::Raises("falta.xml\": o arquivo não existe"));
+    EXPECT_THAT([&] { Write("falta/a.xml", "x"); }, test::Raises("a.xml\": a pasta não existe"));
+    EXPECT_THAT([&] { WriteFileSafely(folder_.path(), "x"); }, test::Raises("é de uma pasta"));
+}
+
+#ifdef Q_OS_UNIX
+TEST_F(FilesTest, AFullDiskLeavesTheOldFiles) {
+    const QString text = Write("EMP.TXT", "antigo");
+    const QString archive = Write("MENSAL.zip", "antigo");
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit full{10, normal.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    setrlimit(RLIMIT_FSIZE, &full);
+    EXPECT_THAT([&] { WriteFileSafely(text, QByteArray(100, 'x')); }, test::Raises("EMP.TXT"));
+    EXPECT_THAT([&] { WriteFileSafely(text, QByteArray(100'000, 'x')); }, test::Raises("EMP.TXT"));
+    EXPECT_THAT([&] { WriteZip(archive, {text}); }, test::Raises("MENSAL.zip"));
+    setrlimit(RLIMIT_FSIZE, &normal);
+
+    EXPECT_EQ(ReadWholeFile(text), "antigo");
+    EXPECT_EQ(ReadWholeFile(archive), "antigo");
+    EXPECT_EQ(Listing(), (QStringList{"EMP.TXT", "MENSAL.zip"}));
+}
+#endif
+
+TEST_F(FilesTest, PathsAreFoundInAnyCase) {
+    QDir(folder_.path()).mkdir("TabDef");
+    Write("TabDef/Tce_Pcasp.fdb", "x");
+
+    EXPECT_EQ(ReadWholeFile(FindIgnoringCase(folder_.path(), "TABDEF\\TCE_PCASP.FDB").value()), "x");
+    EXPECT_EQ(FindIgnoringCase(folder_.path(), "TABDEF/OUTRO.FDB"), std::nullopt);
+    WriteFileSafely(PathIgnoringCase(folder_.path(), "TABDEF/Novo.ini"), "y");
+    EXPECT_EQ(ReadWholeFile(folder_.filePath("TabDef/Novo.ini")), "y");
+}
+
+TEST_F(FilesTest, AnArchiveHoldsExactlyTheFilesGiven) {
+    const QString archive = folder_.filePath("MENSAL.zip");
+    const QByteArray lines = QByteArray("10 linha\r\n").repeated(20'000);
+    WriteZip(archive, {Write("VELHO.TXT", "x")});
+    WriteZip(archive, {Write("ORGAO.TXT", lines), Write("Relação.txt", "")});
+
+    const ZipReader reader(archive);
+    EXPECT_EQ(reader.Names(), (QStringList{"ORGAO.TXT", "Relação.txt"}));
+    EXPECT_EQ(reader.Read("ORGAO.TXT"), lines);
+    EXPECT_EQ(reader.Read("Relação.txt"), "");
+    EXPECT_LT(ReadWholeFile(archive).size(), lines.size() / 10);
+}
+
+TEST_F(FilesTest, AnArchiveThatCannotBeCompletedLeavesTheOldOne) {
+    const QString archive = Write("MENSAL.zip", "antigo");
+    EXPECT_THAT(
+        [&] {
+            WriteZip(archive, {Write("IDE.TXT", "x"), folder_.filePath("FALTA.TXT")});
+        },
+        test::Raises("FALTA.TXT"));
+    EXPECT_THAT([&] { WriteZip(archive, {}); }, test::Raises("não há arquivos"));
+    EXPECT_EQ(ReadWholeFile(archive), "antigo");
+    EXPECT_THAT([&] { ZipReader{archive}; }, test::Raises("danificado"));
+}
+
+} // namespace

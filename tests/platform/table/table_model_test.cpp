@@ -1,0 +1,83 @@
+#include "platform/table/table_model.h"
+
+#include "tests/support/raises.h"
+
+namespace {
+
+Table Dividas() {
+    Table table({{"CODDIC", FieldType::Integer},
+                 {"DESCRICAO", FieldType::Text, 20},
+                 {"DTLEI", FieldType::Date},
+                 {"VALOR", FieldType::Money}});
+    table.AppendValues({1000, "Parcelamento", QDate(2020, 3, 5), 1234.5678_brl});
+    table.AppendValues({1001, "", Value(), Value()});
+    table.AppendValues({1002, "FGTS", Value(), -5});
+    return table;
+}
+
+class TableModelTest : public testing::Test {
+protected:
+    QString Shown(int row, int column) const { return model_.index(row, column).data().toString(); }
+    bool Type(int row, int column, const QString& text) { return model_.setData(model_.index(row, column), text); }
+
+    TableModel model_{Dividas(),
+                      {{"CODDIC"}, {"valor", "Valor", true}, {"DTLEI", "Data", true}, {"DESCRICAO", "", true}}};
+};
+
+TEST_F(TableModelTest, ShowsValuesTheBrazilianWay) {
+    EXPECT_EQ(Shown(0, 0), "1000");
+    EXPECT_EQ(Shown(0, 1), "1.234,57");
+    EXPECT_EQ(Shown(0, 2), "05/03/2020");
+    EXPECT_EQ(Shown(1, 1), "");
+    EXPECT_EQ(model_.index(0, 1).data(Qt::EditRole).toString(), "1234,5678");
+    EXPECT_TRUE(model_.index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+    EXPECT_EQ(model_.headerData(0, Qt::Horizontal).toString(), "CODDIC");
+    EXPECT_EQ(model_.headerData(1, Qt::Horizontal).toString(), "Valor");
+}
+
+TEST_F(TableModelTest, TypedTextIsParsedOrRefusedNeverGuessed) {
+    QStringList refusals;
+    QObject::connect(&model_, &TableModel::EditRefused, [&](const QString& message) { refusals << message; });
+    EXPECT_FALSE(Type(0, 0, "7"));
+    EXPECT_FALSE(Type(0, 1, "1.23"));
+    EXPECT_FALSE(Type(0, 2, "30/02/2020"));
+    EXPECT_TRUE(Type(1, 3, ""));
+    EXPECT_EQ(refusals, (QStringList{"'1.23' não é um valor válido.", "'30/02/2020' não é uma data válida."}));
+    EXPECT_FALSE(model_.HasChanges());
+
+    EXPECT_TRUE(Type(0, 1, "1.000,5"));
+    EXPECT_TRUE(Type(0, 2, ""));
+    EXPECT_EQ(model_.Rows()[0].Money("VALOR"), 1000.5_brl);
+    EXPECT_TRUE(model_.Rows()[0].IsNull("DTLEI"));
+}
+
+TEST_F(TableModelTest, EditsThatCancelOutAreNoChange) {
+    model_.Set(0, "DESCRICAO", "Outra");
+    model_.Set(0, "DESCRICAO", "Parcelamento");
+    model_.Remove(model_.Append({{"CODDIC", 7}}));
+    EXPECT_THAT([&] { model_.Set(0, {{"DESCRICAO", "Outra"}, {"VALOR", "x"}}); }, test::Raises("VALOR"));
+    EXPECT_FALSE(model_.HasChanges());
+}
+
+TEST_F(TableModelTest, UndoingBringsEveryRowBackInItsPlace) {
+    model_.Append({{"CODDIC", 7}});
+    model_.Set(1, "VALOR", 1);
+    model_.Remove(1);
+    model_.Remove(0);
+    model_.Set(0, "VALOR", 2);
+    model_.UndoAll();
+    EXPECT_TRUE(std::ranges::equal(model_.Rows(), Dividas()));
+    EXPECT_FALSE(model_.HasChanges());
+}
+
+TEST_F(TableModelTest, SelectionAndEditsFollowTheirRowThroughASort) {
+    const QPersistentModelIndex current = model_.index(0, 0);
+    model_.Set(0, "DESCRICAO", "Outra");
+    model_.sort(1);
+    EXPECT_EQ(current.row(), 2);
+    EXPECT_EQ(current.data().toString(), "1000");
+    model_.UndoAll();
+    EXPECT_EQ(Shown(current.row(), 3), "Parcelamento");
+}
+
+} // namespace
