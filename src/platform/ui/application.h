@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <functional>
+#include <utility>
 
 namespace ui {
 
@@ -20,8 +21,8 @@ public:
 
     static Application& Instance();
 
-    // Until this is called, an error's own message is shown.
-    void SetErrorDisplay(ErrorDisplay display) { errorDisplay_ = std::move(display); }
+    // Gives the former one back. The first shows an error's own message.
+    ErrorDisplay ExchangeErrorDisplay(ErrorDisplay display) { return std::exchange(errorDisplay_, std::move(display)); }
     // A cancel shows nothing.
     void ShowError(const std::exception_ptr& error) noexcept;
 

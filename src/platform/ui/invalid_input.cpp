@@ -1,5 +1,6 @@
 #include "platform/ui/invalid_input.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
 
 namespace ui {
@@ -25,7 +26,9 @@ void Focus(QWidget* widget) {
             tabs && tabs->indexOf(page) >= 0)
             tabs->setCurrentWidget(page);
     }
-    widget->setFocus(Qt::TabFocusReason);
+    widget->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget->window()->focusWidget()))
+        edit->selectAll();
 }
 
 } // namespace ui

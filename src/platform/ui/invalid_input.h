@@ -23,7 +23,7 @@ private:
 // Throws InvalidInput unless the condition holds.
 void Require(bool condition, const QWidget* widget, const QString& message);
 
-// Gives the widget the focus, turning to the page it is on.
+// Gives the widget the focus, turning to the page it is on. An edit's text is selected, ready to be typed over.
 void Focus(QWidget* widget);
 
 } // namespace ui

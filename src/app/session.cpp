@@ -1,0 +1,38 @@
+#include "app/session.h"
+
+#include "core/configuration.h"
+#include "core/errors.h"
+#include "pcasp/pcasp.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+DadosUsuario LeUsuario(const QStringList& argumentos) {
+    QCommandLineParser opcoes;
+    for (const char* nome : {"usuario", "login", "codigo"})
+        opcoes.addOption({nome, {}, nome});
+    if (!opcoes.parse(argumentos) || !opcoes.positionalArguments().isEmpty())
+        throw Error("Parâmetros de início inválidos.\nUso: sicom [--usuario NOME] [--login LOGIN] [--codigo CÓDIGO]");
+    return {.nome = opcoes.value("usuario"), .login = opcoes.value("login"), .codigo = opcoes.value("codigo")};
+}
+
+} // namespace
+
+std::unique_ptr<Sessao> Sessao::Inicia(const Partida& partida) {
+    try {
+        return std::unique_ptr<Sessao>(new Sessao(partida));
+    } catch (const std::exception& erro) {
+        const ErroTraduzido traduzido = TraduzErro(erro);
+        ui::ShowMessage(MessageKind::Error, traduzido.texto, traduzido.titulo);
+        return nullptr;
+    }
+}
+
+Sessao::Sessao(const Partida& partida)
+    : dm_(Configuracao(partida.pastaIni), LeUsuario(partida.argumentos), mensagens_, partida.hoje, TPCASP::Create),
+      erros_(dm_),
+      janela_(dm_, partida.itens) {
+    // Missing court tables end the program, and that is better learnt now than in the middle of a delivery.
+    dm_.ConexaoPCASP();
+}

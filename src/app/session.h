@@ -1,0 +1,34 @@
+// One run of the program: the open books and the main window on them.
+#pragma once
+
+#include "app/main_window.h"
+#include "core/dm.h"
+#include "core/ui/error_display.h"
+#include "platform/ui/dialog_messages.h"
+
+#include <memory>
+
+struct Partida {
+    // The command line, with the program's name first. The suite names its user by --usuario, --login and --codigo.
+    QStringList argumentos;
+    QString pastaIni;
+    QDate hoje;
+    std::vector<ItemDoMenu> itens = ItensDoMenu();
+};
+
+class Sessao {
+public:
+    // Null when the program cannot start; the user has then been told why. The window is not shown yet.
+    static std::unique_ptr<Sessao> Inicia(const Partida& partida);
+
+    TDM& Dm() { return dm_; }
+    TFrmPrincipal& Janela() { return janela_; }
+
+private:
+    explicit Sessao(const Partida& partida);
+
+    ui::DialogMessages mensagens_;
+    TDM dm_;
+    TfrmAppException erros_;
+    TFrmPrincipal janela_;
+};

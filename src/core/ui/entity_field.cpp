@@ -1,0 +1,88 @@
+#include "core/ui/entity_field.h"
+
+#include "core/dm.h"
+#include "core/ui/search_dialog.h"
+#include "platform/db/connection.h"
+#include "platform/table/load_table.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/invalid_input.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/widgets/edits.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+CampoEntidade::CampoEntidade(TDM& dm, QWidget* parent)
+    : QWidget(parent),
+      entidades_(LoadTable(dm.Conexao().Query("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA"))),
+      codigo_(new ui::IntegerEdit(6)),
+      nome_(ui::NewLabel("???")) {
+    // A long name is cut at the edge, and does not widen the screen.
+    nome_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    nome_->setMinimumWidth(260);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(4);
+    layout->addWidget(codigo_);
+    layout->addWidget(ui::NewToolButton(ui::Icon::Search, "Consulta tabela de Entidades", [this] { Pesquisa(); }));
+    layout->addSpacing(6);
+    layout->addWidget(nome_, 1);
+    setFocusProxy(codigo_);
+
+    ui::Connect(codigo_, &QLineEdit::textChanged, this, [this] { nome_->setText(Nome()); });
+    ui::Connect(codigo_, &ui::TextEdit::Left, this, [this] { AoSair(); });
+}
+
+std::optional<int> CampoEntidade::Empresa() const {
+    if (codigo_->IsBlank())
+        return std::nullopt;
+    ui::Require(Digitada(), this, "Entidade Inválida!!!");
+    return Digitada()->Int("EMPRESA");
+}
+
+QString CampoEntidade::Nome() const {
+    const Row* entidade = Digitada();
+    return entidade ? entidade->Text("NOME") : QString();
+}
+
+Value CampoEntidade::GetValue() const {
+    return codigo_->GetValue();
+}
+
+void CampoEntidade::SetValue(const Value& codigo) {
+    codigo_->SetValue(codigo);
+    nome_->setText(Nome());
+    anunciada_ = codigo;
+}
+
+const Row* CampoEntidade::Digitada() const {
+    return codigo_->IsBlank() ? nullptr : entidades_.Find({{"EMPRESA", codigo_->text().toInt()}});
+}
+
+void CampoEntidade::AoSair() {
+    if (codigo_->IsBlank() || Digitada()) {
+        if (std::exchange(anunciada_, GetValue()) != GetValue())
+            emit Alterada();
+        return;
+    }
+    ui::Later(this, [this] {
+        // The field may have been left because its screen closed, or because a message is refusing that very code.
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (isVisible() && isEnabled() && (!modal || modal == window()))
+            Pesquisa();
+    });
+}
+
+void CampoEntidade::Pesquisa() {
+    const auto escolhida =
+        TFrmPesquisar::Escolhe(this, "Pesquisar Entidade", entidades_, {{"EMPRESA", "Entidade"}, {"NOME", "Nome"}});
+    if (escolhida)
+        codigo_->SetValue((*escolhida)["EMPRESA"]);
+    else if (!Digitada())
+        codigo_->SetValue({}); // or leaving the field would bring the search back for ever
+    codigo_->setFocus();
+    AoSair();
+}

@@ -1,0 +1,48 @@
+// The field in which the user names an entity: its code, a search button and the entity's name. Leaving it with a code
+// that does not exist opens the search.
+#pragma once
+
+#include "platform/table/table.h"
+#include "platform/ui/widgets/editor.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class TDM;
+
+namespace ui {
+class IntegerEdit;
+}
+
+class CampoEntidade : public QWidget, public ui::Editor {
+    Q_OBJECT
+
+public:
+    // Reads the entities here, once.
+    explicit CampoEntidade(TDM& dm, QWidget* parent = nullptr);
+
+    // Nothing while the field is blank. Throws ui::InvalidInput for a code that does not exist.
+    std::optional<int> Empresa() const;
+    // Empty unless the code exists.
+    QString Nome() const;
+
+    // The code as typed, whether it exists or not.
+    Value GetValue() const override;
+    void SetValue(const Value& codigo) override;
+
+signals:
+    // The user typed or chose another existing entity, or left the field blank.
+    void Alterada();
+
+private:
+    const Row* Digitada() const;
+    void AoSair();
+    void Pesquisa();
+
+    Table entidades_;
+    ui::IntegerEdit* codigo_;
+    QLabel* nome_;
+    Value anunciada_;
+};

@@ -1,0 +1,49 @@
+// The fixtures that start the real program on a test's own copy of a suite folder.
+//
+//     using Configuracoes = test::AppTest<test::Books::Empty>;
+//
+//     TEST_F(Configuracoes, GravaOMunicipio) {
+//         Start();
+//         Click("Configurações");              // or, where groups share a caption, "Orçamento Programa/Gerar XML"
+//         Select("Código do Município", "...");
+//         ...
+//     }
+#pragma once
+
+#include "app/session.h"
+#include "tests/e2e/support/driver.h"
+#include "tests/support/suite.h"
+
+#include <stdexcept>
+
+namespace test {
+
+template <Books books>
+class AppTest : public SuiteTest<books>, public Driver {
+protected:
+    // As the user "MASTER", on a fixed day. A test may change it before starting.
+    Partida partida{.argumentos = {"sicom", "--usuario", "MASTER", "--login", "MASTER", "--codigo", "1"},
+                    .pastaIni = this->Folder().Path(),
+                    .hoje = QDate(demo::kOpenYear + 1, 1, 15)};
+
+    // False when the program refused to start.
+    bool TryStart() {
+        sessao_ = Sessao::Inicia(partida);
+        if (sessao_)
+            Show(sessao_->Janela());
+        return sessao_ != nullptr;
+    }
+
+    void Start() {
+        if (!TryStart())
+            throw std::runtime_error("The program did not start.");
+    }
+
+    TDM& Dm() { return sessao_->Dm(); }
+    TFrmPrincipal& Janela() { return sessao_->Janela(); }
+
+private:
+    std::unique_ptr<Sessao> sessao_;
+};
+
+} // namespace test

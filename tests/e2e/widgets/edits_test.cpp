@@ -1,0 +1,149 @@
+#include "platform/ui/widgets/edits.h"
+
+#include "platform/base/error.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/widgets/choices.h"
+#include "platform/ui/widgets/folder_edit.h"
+#include "tests/e2e/support/blank_screen.h"
+#include "tests/e2e/support/driver.h"
+
+#include <QCalendarWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+using test::HasText;
+using testing::ElementsAre;
+
+class Edits : public testing::Test, public test::Driver {
+protected:
+    Edits() {
+        screen.AddPrimaryButton("Confirmar", [this] { confirmed = date->GetValue(); });
+        screen.Body()->addLayout(
+            ui::Line({{"Código", code}, {"CPF", cpf}, {"Mês", month}, {"Data", date}, {"Valor", money}}));
+        screen.Body()->addLayout(ui::Line({{"Pasta", folder, 1}}));
+        Show(screen);
+    }
+
+    test::BlankScreen screen;
+    // Made in another order than they stand in.
+    ui::MoneyEdit* money = new ui::MoneyEdit(&screen);
+    ui::DateEdit* date = new ui::DateEdit(&screen);
+    ui::ComboBox* month = new ui::ComboBox({{"01", "JANEIRO"}, {"02", "FEVEREIRO"}});
+    ui::MaskedEdit* cpf = new ui::MaskedEdit("999.999.999-99");
+    ui::IntegerEdit* code = new ui::IntegerEdit(4);
+    ui::FolderEdit* folder = new ui::FolderEdit("Selecione o caminho");
+    Value confirmed;
+};
+
+TEST_F(Edits, ReadWhatWasTyped) {
+    const struct {
+        const char* caption;
+        const char* typed;
+        Value value;
+    } cases[] = {
+        {"Valor", "1.234,56", 1234.56_brl},
+        {"Valor", "-0,5", -0.5_brl},
+        {"Valor", "0", 0_brl},
+        {"Valor", "", {}},
+        {"Data", "29022020", QDate(2020, 2, 29)},
+        {"Data", "31/12/2019", QDate(2019, 12, 31)},
+        {"Data", "", {}},
+        {"CPF", "52998224725", "529.982.247-25"},
+        {"CPF", "", {}},
+        {"Código", "0012", 12},
+        {"Código", "", {}},
+    };
+    for (const auto& [caption, typed, value] : cases) {
+        Type(caption, typed);
+        EXPECT_EQ(Find<ui::TextEdit>(caption)->GetValue(), value) << typed;
+    }
+}
+
+TEST_F(Edits, RefuseWhatDoesNotParseAndKeepTheText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Valor", "56.34"},
+        {"Valor", "1,2,3"},
+        {"Valor", "1,234"},
+        {"Valor", "-"},
+        {"Valor", "9999999999999999999"},
+        {"Data", "29022019"},
+        {"Data", "010120"},
+        {"Data", "01010202"},
+    };
+    for (const auto& [caption, typed] : cases) {
+        Type(caption, typed);
+        const auto* edit = Find<ui::TextEdit>(caption);
+        const QString shown = edit->displayText();
+        Press(Qt::Key_Tab);
+        EXPECT_THROW(edit->GetValue(), Error) << typed;
+        EXPECT_EQ(edit->displayText(), shown);
+    }
+    Screenshot("edits");
+
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasText("\"01/01/0202\" não é uma data válida")));
+    EXPECT_TRUE(date->hasFocus());
+}
+
+TEST_F(Edits, EitherSeparatorOfTheKeypadIsTheDecimalComma) {
+    for (const Qt::Key key : {Qt::Key_Comma, Qt::Key_Period}) {
+        Type("Valor", "1056");
+        Press(key, Qt::KeypadModifier);
+        Type("3");
+        Press(Qt::Key_Return);
+        EXPECT_EQ(money->text(), "1.056,30");
+    }
+}
+
+TEST_F(Edits, AValueLeftAloneComesBackWhole) {
+    const std::pair<ui::Editor*, Value> cases[] = {{money, 1.2345_brl}, {cpf, "52998224725"}, {month, "13"}};
+    for (const auto& [editor, value] : cases)
+        editor->SetValue(value);
+    for (int step = 0; step < 5; ++step)
+        Press(Qt::Key_Return);
+    for (const auto& [editor, value] : cases)
+        EXPECT_EQ(editor->GetValue(), value);
+}
+
+TEST_F(Edits, EnterAndTheArrowsWalkTheControlsAsTheyStand) {
+    EXPECT_TRUE(code->hasFocus());
+    const std::pair<Qt::Key, QWidget*> steps[] = {
+        {Qt::Key_Return, cpf}, {Qt::Key_Down, month}, {Qt::Key_Down, date},     {Qt::Key_Up, month},
+        {Qt::Key_Enter, date}, {Qt::Key_Tab, money},  {Qt::Key_Return, folder}, {Qt::Key_Return, Find("Confirmar")},
+    };
+    for (const auto& [key, control] : steps) {
+        Press(key);
+        EXPECT_TRUE(control->hasFocus()) << control->accessibleName().toStdString();
+    }
+    EXPECT_TRUE(month->IsBlank());
+
+    Select("Mês", "FEVEREIRO");
+    EXPECT_EQ(month->GetValue(), "02");
+}
+
+TEST_F(Edits, TheCalendarIsInPortugueseAndFillsTheDate) {
+    Type("Data", "10032020");
+    QTimer::singleShot(50, &screen, [&] {
+        auto* calendar = Find<QCalendarWidget>();
+        Screenshot("calendar", calendar);
+        EXPECT_TRUE(IsShown("março"));
+        emit calendar->clicked(calendar->selectedDate().addDays(1));
+    });
+    Press(Qt::Key_F4);
+    EXPECT_EQ(date->text(), "11/03/2020");
+}
+
+TEST_F(Edits, TheFolderDialogIsInPortugueseAndItsChoiceEndsWithTheSeparator) {
+    const QTemporaryDir temporary;
+    folder->SetPath(temporary.path());
+    InNextDialog([&] {
+        Screenshot("folder-dialog");
+        EXPECT_TRUE(IsShown("Cancelar"));
+        Click("Escolher");
+    });
+    Click("Escolher a pasta");
+    EXPECT_EQ(folder->Path(), QDir::toNativeSeparators(temporary.path() + '/'));
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+#include "platform/ui/widgets/grid.h"
+
+#include "platform/ui/layout.h"
+#include "platform/ui/widgets/edits.h"
+#include "platform/ui/widgets/record_form.h"
+#include "tests/e2e/support/blank_screen.h"
+#include "tests/e2e/support/driver.h"
+
+#include <QHeaderView>
+#include <QTest>
+
+namespace {
+
+using test::HasText;
+using testing::ElementsAre;
+
+Table Suppliers() {
+    Table table({{"CODIGO", FieldType::Integer},
+                 {"NOME", FieldType::Text, 8},
+                 {"VALOR", FieldType::Money},
+                 {"TIPO", FieldType::Text, 2}});
+    table.AppendValues({1, "Beta", 1000_brl, "01"});
+    table.AppendValues({2, "Alfa", 20.5_brl, "02"});
+    table.AppendValues({3, "Gama", 300_brl, "01"});
+    return table;
+}
+
+class Grid : public testing::Test, public test::Driver {
+protected:
+    Grid() {
+        screen.Body()->addWidget(ui::Section("Fornecedores", grid));
+        screen.resize(700, 400);
+    }
+
+    TableModel model{Suppliers(),
+                     {{"CODIGO", "Código"}, {"NOME", "Nome"}, {"VALOR", "Valor", true}, {"TIPO", "Tipo", true}}};
+    test::BlankScreen screen;
+    ui::TZUVADBGridConsulta* grid = new ui::TZUVADBGridConsulta(&model);
+};
+
+TEST_F(Grid, SortsByValueAndKeepsTrackOfRowsUnderAFilter) {
+    grid->EnableSorting();
+    grid->SetRadioButton(true);
+    grid->SetFilter([](const Row& row) { return row.Text("TIPO") == "01"; });
+    Show(screen);
+    QHeaderView* titles = grid->horizontalHeader();
+    QTest::mouseClick(titles->viewport(), Qt::LeftButton, {}, {titles->sectionViewportPosition(2) + 15, 10});
+
+    EXPECT_THAT(RowsOf(grid), ElementsAre("3|Gama|300,00|01", "1|Beta|1.000,00|01"));
+    EXPECT_EQ(grid->CurrentRow()->Text("NOME"), "Gama");
+    Press(Qt::Key_Down);
+    EXPECT_EQ(model.Rows()[*grid->CurrentIndex()].Text("NOME"), "Beta");
+
+    grid->SetFilter([](const Row&) { return false; });
+    EXPECT_EQ(grid->CurrentRow(), nullptr);
+}
+
+TEST_F(Grid, CellsTakeOnlyWhatSuitsThem) {
+    grid->SetColumnStyle("TIPO", {.choices = {{"01", "01-AUTARQUIA"}, {"07", "07-FUNDO"}}});
+    Show(screen);
+
+    ClickCell(grid, 0, "Nome");
+    Type("x");
+    ClickCell(grid, 0, "Valor");
+    Type("56");
+    Press(Qt::Key_Period, Qt::KeypadModifier);
+    Type("34");
+    Press(Qt::Key_Return);
+    ClickCell(grid, 1, "Valor");
+    Type("56.34");
+    Press(Qt::Key_Return);
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasText("não é um valor válido")));
+    ClickCell(grid, 2, "Tipo");
+    Press(Qt::Key_Return);
+    Select({}, "07-FUNDO");
+
+    EXPECT_THAT(RowsOf(grid), ElementsAre("1|Beta|56,34|01", "2|Alfa|20,50|02", "3|Gama|300,00|07"));
+}
+
+TEST_F(Grid, ACellBeingTypedIsStoredBeforeAFunctionKeyActsOrTheScreenCloses) {
+    std::vector<Currency> seen;
+    const auto look = [&] {
+        seen.push_back(grid->CurrentRow()->Money("VALOR"));
+        return true;
+    };
+    grid->OnKey(Qt::Key_F3, look);
+    screen.canClose = look;
+    Show(screen);
+
+    ClickCell(grid, 0, "Valor");
+    Type("7");
+    Press(Qt::Key_F3);
+    Type("8");
+    screen.close();
+    EXPECT_THAT(seen, ElementsAre(7_brl, 8_brl));
+}
+
+TEST_F(Grid, ALinkActsOnItsOwnRow) {
+    QStringList clicked;
+    grid->SetColumnStyle("NOME", {.onClick = [&](const Row& row) { clicked << row.Text("NOME"); }});
+    grid->SetColumnStyle("CODIGO", {.icon = [](const Row&) { return ui::Icon::StatusSuccess; }});
+    grid->SetRadioButton(true);
+    Show(screen);
+    ClickCell(grid, 2, "Código");
+    ClickCell(grid, 1, "Nome");
+    Screenshot("grid");
+    EXPECT_THAT(clicked, ElementsAre("Alfa"));
+}
+
+class Form : public Grid {
+protected:
+    Form() {
+        screen.Body()->addLayout(ui::Line({{"Código", code}, {"Nome", name, 1}, {"Valor", amount}}));
+        form->Bind(code, "CODIGO", ui::RecordForm::Access::ShownOnly);
+        form->Bind(name, "NOME");
+        form->Bind(amount, "VALOR");
+        form->EnableWhileBrowsing({
+            screen.AddButton(
+                "Inserir",
+                [this] {
+                    form->Insert({{"CODIGO", 4}, {"TIPO", "02"}});
+                },
+                ui::Icon::Add),
+            screen.AddButton(
+                "Alterar", [this] { form->Edit(); }, ui::Icon::Edit),
+        });
+        form->EnableWhileEditing({
+            screen.AddPrimaryButton("Confirmar", [this] { form->Post(); }),
+            screen.AddButton("Cancelar", [this] { form->Cancel(); }),
+        });
+        Show(screen);
+    }
+
+    ui::IntegerEdit* code = new ui::IntegerEdit(4);
+    ui::TextEdit* name = new ui::TextEdit;
+    ui::MoneyEdit* amount = new ui::MoneyEdit;
+    ui::RecordForm* form = new ui::RecordForm(grid);
+};
+
+TEST_F(Form, BrowsingShowsTheCurrentRowWhateverHappensToTheModel) {
+    EXPECT_FALSE(name->isEnabled() || Find("Confirmar")->isEnabled());
+    EXPECT_EQ(name->text(), "Beta");
+    ClickCell(grid, 1, "Nome");
+    Screenshot("form-browsing");
+    EXPECT_EQ(amount->text(), "20,50");
+    model.Remove(1);
+    EXPECT_EQ(name->text(), "Gama");
+    model.Reset(Suppliers());
+    EXPECT_EQ(name->text(), "Beta");
+    model.Reset(Suppliers().Where([](const Row&) { return false; }));
+    EXPECT_EQ(name->text(), "");
+}
+
+TEST_F(Form, PostingANewRecordTwiceMakesOneRowAndCancelDropsIt) {
+    Click("Inserir");
+    EXPECT_FALSE(grid->isEnabled() || code->isEnabled() || Find("Alterar")->isEnabled());
+    Type("Nome longo demais");
+    Screenshot("form-editing");
+    Click("Confirmar");
+    Type("Valor", "9");
+    Click("Confirmar");
+    EXPECT_EQ(RowsOf(grid).mid(3), QStringList{"4|Nome lon|9,00|02"});
+
+    Click("Cancelar");
+    EXPECT_FALSE(model.HasChanges());
+    EXPECT_TRUE(grid->isEnabled());
+}
+
+TEST_F(Form, OneBadValueKeepsTheWholeRecordFromTheModel) {
+    Click("Alterar");
+    Type("Nome", "Outro");
+    Type("Valor", "1.2");
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasText("\"1.2\"")));
+    EXPECT_FALSE(model.HasChanges());
+
+    Type("1,2");
+    Click("Confirmar");
+    EXPECT_EQ(RowsOf(grid).first(), "1|Outro|1,20|01");
+}
+
+} // namespace
