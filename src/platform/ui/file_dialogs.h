@@ -1,0 +1,24 @@
+// Asking the user for a file of one kind. Both give nothing when the dialog is cancelled.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace ui {
+
+struct FileKind {
+    QString description;
+    QString extension; // without the dot
+};
+
+std::optional<QString> AskFileToOpen(QWidget* parent, const QString& title, const QString& folder,
+                                     const FileKind& kind);
+
+// `suggestion` is a path or a name, without the extension. The dialog asks before a file is overwritten.
+std::optional<QString> AskFileToSave(QWidget* parent, const QString& title, const QString& suggestion,
+                                     const FileKind& kind);
+
+} // namespace ui

@@ -1,0 +1,52 @@
+// A report's pages one under another. Only those in sight are drawn, straight from their data, so they are sharp at any
+// zoom and a thousand of them scroll as lightly as one.
+#pragma once
+
+#include "platform/report/page.h"
+
+#include <QAbstractScrollArea>
+
+namespace ui {
+
+class PageView : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    explicit PageView(QWidget* parent = nullptr);
+
+    void SetDocument(report::Document document);
+    const report::Document& Document() const { return document_; }
+    int PageCount() const { return static_cast<int>(document_.pages.size()); }
+
+    // Counted from 1.
+    int CurrentPage() const { return currentPage_; }
+    void GoToPage(int page);
+
+    // In per cent of the paper's real size.
+    int Zoom() const { return zoom_; }
+    void SetZoom(int zoom);
+    void FitWidth();
+
+signals:
+    void Changed(); // the document, the current page or the zoom
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    double PixelsPerPoint() const;
+    QRect PageRect(size_t index) const;
+    size_t PageAt(int y) const;
+    void Arrange();
+
+    report::Document document_;
+    std::vector<int> tops_; // of each page, and then of what follows the last, in pixels
+    int widest_ = 0;
+    int zoom_ = 100;
+    int currentPage_ = 1;
+};
+
+} // namespace ui
