@@ -1,6 +1,7 @@
 // sicom-bench: runs one job on a suite folder, through the same code as the screens, and prints its figures as JSON.
 
 #include "bench/job.h"
+#include "bench/pdf_printer.h"
 #include "bench/peak_memory.h"
 #include "core/configuration.h"
 #include "core/dm.h"
@@ -77,6 +78,8 @@ void Measure(const Options& options) {
     ConsoleMessages messages;
     Progress progress;
     TDM dm(Configuracao(options.suite), {"MASTER", "MASTER", "1"}, messages, QDate::currentDate(), TPCASP::Create);
+    bench::PdfPrinter printer(output, progress);
+    dm.SetImpressora(printer);
     const db::Counters& counts = dm.Conexao().Counts();
     const qint64 queriesBefore = counts.queries;
     const qint64 rowsBefore = counts.rows;

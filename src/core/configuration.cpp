@@ -71,6 +71,7 @@ QString Configuracao::RetornaCaminho(Pasta pasta) const {
         return Criada(CaminhoLocal(raiz, PastaDoExercicio(ano_))) + u'/';
     }
     case Pasta::Tabelas: return PastaDeTabelas() + u'/';
+    case Pasta::Layouts: return Criada(PathIgnoringCase(pastaIni_, "RTM")) + u'/';
     case Pasta::Programa: break;
     }
     return pastaIni_ + u'/';

@@ -10,6 +10,7 @@ QString RetornaPastaIni();
 enum class Pasta {
     Documentos, // "D": the exercise's ARQ folder, made when missing
     Tabelas,    // "TD": TABDEF, with the court's model files
+    Layouts,    // "RTM": exported report layouts, made when missing
     Programa,   // "EXE": where the suite's programs and ZUVA.INI are
 };
 

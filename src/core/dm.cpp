@@ -116,3 +116,9 @@ void TDM::Mostra(const std::exception& erro, const ErroTraduzido& traduzido) con
     if (traduzido.encerraPrograma && encerra_)
         encerra_();
 }
+
+Impressora& TDM::GetImpressora() const {
+    if (!impressora_)
+        throw Error("A impressão não está disponível.");
+    return *impressora_;
+}

@@ -13,6 +13,7 @@
 #include <memory>
 
 class Configuracao;
+class Impressora;
 struct ErroTraduzido;
 
 // As the suite hands it over. All empty is a user without rights.
@@ -69,6 +70,10 @@ public:
     // How the program is ended. Called on the thread that met the failure, after its message.
     void AoEncerrar(std::function<void()> encerra) { encerra_ = std::move(encerra); }
 
+    // Where reports go. It must outlive this; until one is set, printing raises.
+    void SetImpressora(Impressora& impressora) { impressora_ = &impressora; }
+    Impressora& GetImpressora() const;
+
 private:
     void Mostra(const std::exception& erro, const ErroTraduzido& traduzido) const;
 
@@ -82,4 +87,5 @@ private:
     DadosCliente cliente_;
     std::unique_ptr<IPCASP> pcasp_;
     std::function<void()> encerra_;
+    Impressora* impressora_ = nullptr;
 };

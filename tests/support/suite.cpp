@@ -16,7 +16,9 @@ Suite::Suite(Books books) : folder_(temporary_.filePath("suite")) {
 }
 
 TDM& Suite::Start(const DadosUsuario& user, QDate today) {
-    return dm_.emplace(Configuracao(folder_.Path()), user, messages, today, TPCASP::Create);
+    dm_.emplace(Configuracao(folder_.Path()), user, messages, today, TPCASP::Create);
+    dm_->SetImpressora(printed);
+    return *dm_;
 }
 
 db::Connection& Suite::Db(int year) {

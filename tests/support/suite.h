@@ -13,6 +13,7 @@
 #include "core/dm.h"
 #include "demo/suite_folder.h"
 #include "platform/db/connection.h"
+#include "tests/support/printed_reports.h"
 #include "tests/support/printing.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_progress.h"
@@ -56,6 +57,7 @@ public:
 
     ScriptedMessages messages;
     ScriptedProgress progress;
+    PrintedReports printed;
 
 private:
     db::Connection& Connect(const db::Settings& settings);

@@ -1,0 +1,31 @@
+// Defines who signs an entity's reports, at the left, in the centre and at the right.
+#pragma once
+
+#include "core/print/signatures.h"
+#include "platform/ui/screen.h"
+
+class QCheckBox;
+class QLineEdit;
+
+class TFDefineAssina : public ui::Screen {
+    Q_OBJECT
+
+public:
+    // Entity 0 is the consolidated municipality.
+    TFDefineAssina(TDM& dm, int entidade, QWidget* parent = nullptr);
+
+private:
+    struct Regiao {
+        QCheckBox* assina = nullptr;
+        QLineEdit* nome = nullptr;
+        QLineEdit* cargo = nullptr;
+        QLineEdit* cpf = nullptr;
+    };
+
+    Regiao AdicionaRegiao(const QString& titulo, const Signatario& signatario);
+    void Grava();
+
+    TDM& dm_;
+    int entidade_;
+    std::array<Regiao, 3> regioes_;
+};
