@@ -28,7 +28,7 @@ struct ItemDoMenu {
     ui::Icon icone;
     Abertura abertura;
     std::function<ui::Screen*(TDM&, QWidget* parent)> cria;
-    // Items that name the same submenu share one button, which drops a list of them.
+    // Items that name the same submenu share one button, which opens a list of them.
     QString submenu = {};
 };
 

@@ -62,7 +62,9 @@ void BarraLateral::AdicionaGrupo(GrupoDoMenu grupo, const QString& titulo, QVBox
         QMenu*& menu = submenus[item.submenu];
         if (!menu) {
             menu = new QMenu(this);
-            NovoBotao(item.submenu, item.icone, layout)->setMenu(menu);
+            QPushButton* botao = NovoBotao(item.submenu, item.icone, layout);
+            connect(botao, &QPushButton::clicked, menu,
+                    [botao, menu] { menu->popup(botao->mapToGlobal(botao->rect().topRight())); });
         }
         menu->addAction(item.legenda, this, escolhe);
     }

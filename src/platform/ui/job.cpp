@@ -75,8 +75,12 @@ void Job::ShowProgressIn(QProgressBar* bar, QLabel* stage) {
         bar->setRange(0, total > 0 || !IsRunning() ? kBarSteps : 0);
         bar->setValue(total > 0 ? static_cast<int>(std::min(done, total) * kBarSteps / total) : 0);
     });
-    if (stage)
-        connect(this, &Job::Progressed, stage, &QLabel::setText);
+    if (!stage)
+        return;
+    connect(this, &Job::Progressed, stage, [stage](const QString& text) {
+        if (!text.isEmpty())
+            stage->setText(text);
+    });
 }
 
 void Job::Cancel() {

@@ -89,6 +89,7 @@ QWidget* Section(const QString& title, QWidget* content) {
 QLabel* NewLabel(const QString& text, std::optional<Role> role) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
+    label->setIndent(0);
     if (role)
         SetRole(label, *role);
     return label;

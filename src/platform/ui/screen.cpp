@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include <utility>
@@ -34,11 +35,14 @@ Screen::Screen(const QString& title, QWidget* parent)
     barLayout->addStretch();
     barLayout->addLayout(barRight_);
 
+    auto* page = new QWidget;
+    page->setLayout(body_);
+
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins({});
     frame->setSpacing(0);
     frame->addWidget(title_);
-    frame->addLayout(body_, 1);
+    frame->addWidget(page, 1);
     frame->addWidget(bar_);
     bar_->hide();
 }
@@ -70,12 +74,15 @@ void Screen::AddToBar(QWidget* widget) {
 }
 
 void Screen::done(int result) {
-    if (QWidget* focused = focusWidget())
+    const QPointer<QWidget> focused = focusWidget();
+    if (focused)
         focused->clearFocus();
     bool canClose = false;
     Guard([&] { canClose = CanClose(); });
     if (canClose)
         QDialog::done(result);
+    else if (focused && !focusWidget())
+        focused->setFocus();
 }
 
 // Only keys that the focused control did not want arrive here.

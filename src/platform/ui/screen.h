@@ -47,12 +47,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    bool wasShown_ = false;
     QLabel* title_;
     QVBoxLayout* body_;
     QWidget* bar_;
     QHBoxLayout* barLeft_;
     QHBoxLayout* barRight_;
+    bool wasShown_ = false;
 };
 
 } // namespace ui

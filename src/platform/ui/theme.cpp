@@ -29,17 +29,18 @@ constexpr auto kStyleSheet = R"(
     QPushButton[role="primary"]:disabled { background: #dde3e6; color: #8b979d; border-color: #c9d1d5; }
 
     *[role="sideBar"] { background: white; border-right: 1px solid #d0d8dc; }
-    *[role="sideBarHeading"] { color: #5c6b73; font-size: 12px; font-weight: bold; padding: 14px 4px 5px 6px; }
+    *[role="sideBarHeading"] { color: #5c6b73; font-size: 12px; font-weight: bold; padding: 14px 4px 5px 12px; }
     QPushButton[role="sideBarButton"] { text-align: left; padding: 6px 10px; border: 1px solid transparent;
                                         border-radius: 4px; outline: none; }
     QPushButton[role="sideBarButton"]:hover { background: #eef4f5; }
     QPushButton[role="sideBarButton"]:focus { border-color: #8fbfc4; }
     QPushButton[role="sideBarButton"]:checked { background: #d9ecee; color: #0e454b; font-weight: bold; }
-    QPushButton[role="sideBarButton"]::menu-indicator { subcontrol-position: right center; right: 6px; }
 
-    QGroupBox { font-weight: bold; }
-    QHeaderView::section { background: #e9eef0; color: #2f3e46; font-weight: bold; padding: 5px 6px; border: none;
-                           border-right: 1px solid #d0d8dc; border-bottom: 1px solid #d0d8dc; }
+    QGroupBox { font-weight: bold; border: 1px solid #d0d8dc; border-radius: 4px; margin-top: 8px; padding-top: 6px; }
+    QGroupBox::title { color: #12565e; subcontrol-origin: margin; left: 7px; padding: 0 3px; }
+    QTableView { border: 1px solid #c3ccd1; }
+    QTableView QHeaderView::section { background: #e9eef0; color: #2f3e46; font-weight: bold; padding: 5px 6px;
+                                      border: none; border-right: 1px solid #d0d8dc; border-bottom: 1px solid #d0d8dc; }
     QStatusBar { background: #e9eef0; border-top: 1px solid #d0d8dc; }
     QStatusBar::item { border: none; }
     QStatusBar QLabel { color: #44535b; padding: 2px 10px; }
@@ -137,6 +138,11 @@ void ApplyTheme(QApplication& application) {
 
 void SetRole(QWidget* widget, Role role) {
     widget->setProperty("role", NameOf(role));
+    // The style sheet looks at properties only when it polishes a widget.
+    if (widget->testAttribute(Qt::WA_WState_Polished)) {
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+    }
 }
 
 } // namespace ui

@@ -28,7 +28,6 @@ inline constexpr QColor kEditableCellColor{0xe3, 0xf3, 0xe3};
 
 void ApplyTheme(QApplication& application);
 
-// Call it before the widget is first shown.
 void SetRole(QWidget* widget, Role role);
 
 } // namespace ui

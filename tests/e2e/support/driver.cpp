@@ -91,6 +91,7 @@ QWidget* Driver::Require(const QString& name, const QMetaObject& type) const {
 }
 
 void Driver::Click(const QString& name) {
+    Settle();
     if (!Search(name, QAbstractButton::staticMetaObject) && ClickPageOrMenu(name))
         return;
     auto* button = Find<QAbstractButton>(name);

@@ -1,6 +1,6 @@
 #include "platform/ui/widgets/edits.h"
 
-#include "platform/base/error.h"
+#include "platform/ui/invalid_input.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/folder_edit.h"
@@ -8,6 +8,8 @@
 #include "tests/e2e/support/driver.h"
 
 #include <QCalendarWidget>
+#include <QGroupBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -21,7 +23,7 @@ protected:
         screen.AddPrimaryButton("Confirmar", [this] { confirmed = date->GetValue(); });
         screen.Body()->addLayout(
             ui::Line({{"Código", code}, {"CPF", cpf}, {"Mês", month}, {"Data", date}, {"Valor", money}}));
-        screen.Body()->addLayout(ui::Line({{"Pasta", folder, 1}}));
+        screen.Body()->addWidget(ui::Group("Saída", ui::Line({{"Pasta", folder, 1}})));
         Show(screen);
     }
 
@@ -84,6 +86,22 @@ TEST_F(Edits, RefuseWhatDoesNotParseAndKeepTheText) {
     Click("Confirmar");
     EXPECT_THAT(TakeMessages(), ElementsAre(HasText("\"01/01/0202\" não é uma data válida")));
     EXPECT_TRUE(date->hasFocus());
+}
+
+TEST_F(Edits, ARefusalTurnsToThePageOfTheControlAtFault) {
+    auto* name = new ui::TextEdit;
+    auto* pages = new QTabWidget;
+    pages->addTab(new QWidget, "Listagem");
+    pages->addTab(ui::Group("Responsável", ui::Line({{"Nome", name, 1}})), "Cadastro");
+    screen.Body()->addWidget(pages);
+    screen.AddButton("Gravar", [&] { ui::Require(!name->IsBlank(), name, "Informe o nome."); });
+    Click("Cadastro");
+    Screenshot("pages");
+    Click("Listagem");
+
+    Click("Gravar");
+    EXPECT_THAT(TakeMessages(), ElementsAre("Informe o nome."));
+    EXPECT_TRUE(name->isVisible() && name->hasFocus());
 }
 
 TEST_F(Edits, EitherSeparatorOfTheKeypadIsTheDecimalComma) {

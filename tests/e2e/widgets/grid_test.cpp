@@ -32,9 +32,9 @@ protected:
         screen.resize(700, 400);
     }
 
+    test::BlankScreen screen;
     TableModel model{Suppliers(),
                      {{"CODIGO", "Código"}, {"NOME", "Nome"}, {"VALOR", "Valor", true}, {"TIPO", "Tipo", true}}};
-    test::BlankScreen screen;
     ui::TZUVADBGridConsulta* grid = new ui::TZUVADBGridConsulta(&model);
 };
 

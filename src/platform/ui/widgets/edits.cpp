@@ -29,6 +29,10 @@ void Accept(QLineEdit* edit, const QString& pattern) {
 
 } // namespace
 
+TextEdit::TextEdit(QWidget* parent) : QLineEdit(parent) {
+    setTextMargins(3, 0, 3, 0);
+}
+
 Value TextEdit::GetValue() const {
     if (displayText() == setText_)
         return set_;
@@ -49,7 +53,7 @@ void TextEdit::LimitTo(const Field& field) {
 }
 
 void TextEdit::SetWidthInCharacters(int characters) {
-    setFixedWidth(fontMetrics().horizontalAdvance(u'0') * characters + 18);
+    setFixedWidth(fontMetrics().horizontalAdvance(u'0') * characters + 22);
 }
 
 void TextEdit::focusOutEvent(QFocusEvent* event) {
@@ -107,6 +111,7 @@ Value IntegerEdit::Parse() const {
 
 MoneyEdit::MoneyEdit(QWidget* parent) : TextEdit(parent) {
     Accept(this, "[-0-9.,]*");
+    setMinimumWidth(fontMetrics().horizontalAdvance("-9.999.999.999,99") + 22);
     setAlignment(Qt::AlignRight);
 }
 

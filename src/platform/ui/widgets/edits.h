@@ -12,7 +12,7 @@ class TextEdit : public QLineEdit, public Editor {
     Q_OBJECT
 
 public:
-    explicit TextEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
+    explicit TextEdit(QWidget* parent = nullptr);
 
     Value GetValue() const final;
     void SetValue(const Value& value) final;

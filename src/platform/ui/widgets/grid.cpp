@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 
 namespace ui {
 namespace {
@@ -190,13 +191,17 @@ void TZUVADBGridConsulta::MeasureColumns() {
     FitColumns();
 }
 
-// Every column gets what its content needs, and the widest takes up the difference to the grid's width.
+// Every column gets what its content needs, and the widest text column takes up the difference to the grid's width.
 void TZUVADBGridConsulta::FitColumns() {
-    if (naturalWidths_.empty())
+    // A reset may resize the grid before the new columns are measured.
+    if (naturalWidths_.empty() || std::ssize(naturalWidths_) != rows_->columnCount())
         return;
     std::vector<int> widths = naturalWidths_;
     const int spare = viewport()->width() - std::reduce(widths.begin(), widths.end());
-    int& widest = *std::ranges::max_element(widths);
+    const auto claim = [&](int column) {
+        return std::pair(rows_->FieldAt(column).type == FieldType::Text, widths[static_cast<size_t>(column)]);
+    };
+    int& widest = widths[static_cast<size_t>(std::ranges::max(std::views::iota(0, rows_->columnCount()), {}, claim))];
     widest = std::max(widest + spare, std::min(widest, kNarrowestElasticColumn));
     for (int column = 0; const int width : widths)
         setColumnWidth(column++, width);

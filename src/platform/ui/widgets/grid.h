@@ -17,7 +17,7 @@ class TZUVADBGridConsulta : public QTableView {
     Q_OBJECT
 
 public:
-    // The model must outlive the grid's use; the grid does not own it.
+    // The grid does not own the model, which is usually a member of the screen.
     explicit TZUVADBGridConsulta(TableModel* rows, QWidget* parent = nullptr);
 
     TableModel& Model() const { return *rows_; }
