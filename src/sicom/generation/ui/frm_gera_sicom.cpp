@@ -1,0 +1,216 @@
+#include "sicom/generation/ui/frm_gera_sicom.h"
+
+#include "core/ui/entity_field.h"
+#include "core/ui/jobs.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/invalid_input.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/widgets/choices.h"
+#include "platform/ui/widgets/folder_edit.h"
+#include "sicom/generation/pre_requisitos.h"
+#include "sicom/generation/relatorio_erros.h"
+#include "sicom/generation/ui/escolha_de_arquivos.h"
+#include "sicom/generation/ui/lista_de_arquivos.h"
+#include "sicom/generation/ui/pagina_de_erros.h"
+
+#include <QBoxLayout>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+
+namespace sicom {
+namespace {
+
+constexpr int kExercicioDosLeiautes = 2020;
+
+const QStringList kMeses = {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",   "05 - MAIO",     "06 - JUNHO",
+                            "07 - JULHO",   "08 - AGOSTO",    "09 - SETEMBRO", "10 - OUTUBRO", "11 - NOVEMBRO", "12 - DEZEMBRO"};
+
+} // namespace
+
+ui::Screen* TFormGeracaoFactory::GetInstanciaForm(TDM& dm, QWidget* parent) {
+    if (dm.Exercicio() != kExercicioDosLeiautes)
+        throw Error("Exercício inválido para a geração!");
+    return new TFrmGeraSicom_2020(dm, parent);
+}
+
+TFrmGeraSicom_2020::TFrmGeraSicom_2020(TDM& dm, QWidget* parent)
+    : Screen("GERAÇÃO DOS ARQUIVOS TXT", parent), dm_(dm), gerador_(dm) {
+    setWindowTitle("Gerador de arquivos para o SICOM - 2020");
+    erros_ = new PaginaDeErros([this] { Imprime(); });
+    cgMensal_ = new EscolhaDeArquivos;
+    paginas_ = new QTabWidget;
+    paginas_->addTab(NovaPaginaDeGeracao(), "Geração de Arquivos");
+    paginas_->addTab(erros_, "Log de Erros");
+    paginas_->addTab(cgMensal_, "Arquivos a serem Gerados");
+    Body()->addWidget(paginas_);
+
+    btnOk_ = AddPrimaryButton("&Confirmar", [this] { Confirma(); });
+    btnCancel_ = AddButton("Cancela&r", [this] {
+        if (!job_.IsRunning())
+            AvisaCancelamento();
+    });
+    btnSair_ = AddCloseButton();
+    job_.SetCancelButton(btnCancel_);
+
+    ui::Connect(comboTipo_, &QComboBox::currentIndexChanged, this, [this] { TipoAlterado(); });
+    ui::Connect(paginas_, &QTabWidget::currentChanged, this, [this] { erros_->VaiAoPrimeiro(); });
+    TipoAlterado();
+}
+
+QWidget* TFrmGeraSicom_2020::NovasEscolhas() {
+    comboTipo_ = new ui::ComboBox(ui::TextChoices({"PPA - LDO - LOA", "BALANCETES"}));
+    comboMes_ = new ui::ComboBox(ui::TextChoices(kMeses));
+    entidade_ = new CampoEntidade(dm_);
+    edCaminho_ = new ui::FolderEdit("Selecione o caminho para geração do TXT");
+    ckZip_ = new QCheckBox("Gerar Arquivo ZIP");
+    ckZip_->setChecked(true);
+    lblPermissao_ = ui::NewLabel("Usuário sem permissão para gerar os arquivos de qualquer entidade. Por favor, verifique com o "
+                                 "responsável da sua entidade.", ui::Role::Alert);
+    lblPermissao_->setWordWrap(true);
+    edtCaminhoDoc_ = new ui::FolderEdit("Caminho onde se encontram os arquivos .DOC");
+
+    auto* documentos = new QVBoxLayout;
+    documentos->addWidget(edtCaminhoDoc_);
+    documentos->addWidget(ui::NewLabel("Obs: os arquivos devem estar com o nome padrão especificado no layout do SICOM", ui::Role::Hint));
+    gbDoc_ = ui::Group("Informe o caminho onde se encontram os arqivos .DOC das leis  (opcional)", documentos);
+
+    auto* painel = new QWidget;
+    auto* linhas = new QVBoxLayout(painel);
+    linhas->setContentsMargins({});
+    linhas->addLayout(ui::Line({{"Tipo de Arquivos", comboTipo_}, {"Mês de Referência", comboMes_}, {"Empresa", entidade_, 1}}));
+    linhas->addWidget(lblPermissao_);
+    linhas->addLayout(ui::Line({{"Caminho de Geração dos Arquivos", edCaminho_, 1}, {"", ckZip_}}));
+    linhas->addWidget(gbDoc_);
+    return painel;
+}
+
+QLayout* TFrmGeraSicom_2020::NovoProgresso() {
+    QLabel* labArqAtu = ui::NewLabel("Arquivo Atual");
+    QLabel* labRegAtu = ui::NewLabel("Registro Atual");
+    auto* progParcial = new QProgressBar;
+    progTotal_ = new QProgressBar;
+    job_.ShowProgressIn(progParcial, labArqAtu);
+    connect(&job_, &ui::Job::Progressed, labRegAtu, [labRegAtu] { labRegAtu->setText("Iniciando Registro... "); });
+
+    auto* barras = new QGridLayout;
+    barras->addWidget(labArqAtu, 0, 0);
+    barras->addWidget(progTotal_, 1, 0);
+    barras->addWidget(labRegAtu, 0, 1);
+    barras->addWidget(progParcial, 1, 1);
+    barras->setColumnStretch(0, 1);
+    barras->setColumnStretch(1, 1);
+    return barras;
+}
+
+QWidget* TFrmGeraSicom_2020::NovaPaginaDeGeracao() {
+    escolhas_ = NovasEscolhas();
+    lista_ = new ListaDeArquivos;
+    auto* pagina = new QWidget;
+    auto* coluna = new QVBoxLayout(pagina);
+    coluna->addWidget(escolhas_);
+    coluna->addWidget(lista_, 1);
+    coluna->addLayout(NovoProgresso());
+    return pagina;
+}
+
+std::optional<TipoArq> TFrmGeraSicom_2020::Tipo() const {
+    if (comboTipo_->IsBlank())
+        return std::nullopt;
+    return comboTipo_->currentIndex() == 0 ? TipoArq::LOA : TipoArq::Mensal;
+}
+
+void TFrmGeraSicom_2020::TipoAlterado() {
+    const std::optional<TipoArq> tipo = Tipo();
+    const bool mensal = tipo == TipoArq::Mensal;
+    paginas_->setTabVisible(paginas_->indexOf(cgMensal_), mensal);
+    gbDoc_->setVisible(tipo == TipoArq::LOA);
+    comboMes_->setEnabled(mensal);
+    if (!mensal)
+        comboMes_->SetValue({});
+    lblPermissao_->setVisible(tipo && !HaEntidadePermitida(dm_, *tipo));
+}
+
+Pedido TFrmGeraSicom_2020::ValidaCampos() const {
+    const std::optional<TipoArq> tipo = Tipo();
+    ui::Require(tipo.has_value(), comboTipo_, "Informe o \"Tipo de Geração\"!");
+    ui::Require(tipo != TipoArq::Mensal || !comboMes_->IsBlank(), comboMes_, "Informe o \"Mês de Referência\"!!!");
+    const std::optional<int> entidade = entidade_->Empresa();
+    ui::Require(entidade.has_value(), entidade_, "Informe a Entidade!!!");
+    const QString caminho = edCaminho_->Path();
+    ui::Require(!caminho.isEmpty(), edCaminho_, "Informe o caminho de Geração dos Arquivos!!!");
+    ui::Require(QDir(caminho).exists(), edCaminho_, "Caminho selecionado não é válido!!!");
+
+    return {.tipo = *tipo,
+            .entidade = *entidade,
+            .mes = comboMes_->currentIndex() + 1,
+            .caminho = caminho,
+            .caminhoDoc = edtCaminhoDoc_->Path(),
+            .zipar = ckZip_->isChecked(),
+            .arquivos = tipo == TipoArq::Mensal ? std::optional(cgMensal_->Escolhidos()) : std::nullopt};
+}
+
+void TFrmGeraSicom_2020::Confirma() {
+    const Pedido pedido = ValidaCampos();
+    HabilitaControles(false);
+    const auto restaura = qScopeGuard([this] { HabilitaControles(true); });
+    try {
+        if (Executa(job_, dm_, [&](Progress&) { return ValidaPreRequisitos(dm_, pedido); }))
+            Gera(pedido);
+    } catch (const Cancelled&) {
+        AvisaCancelamento();
+    }
+}
+
+void TFrmGeraSicom_2020::Gera(const Pedido& pedido) {
+    paginas_->setCurrentIndex(0);
+    progTotal_->reset();
+    const auto mostraOLog = qScopeGuard([this] { erros_->Mostra(gerador_.Log()); });
+    Executa(job_, dm_, [&](Progress& progresso) { gerador_.Gera_arquivos(pedido, progresso, *this); });
+    if (gerador_.Log().ErrosGeral() > 0)
+        paginas_->setCurrentWidget(erros_);
+}
+
+void TFrmGeraSicom_2020::HabilitaControles(bool habilita) {
+    for (QWidget* controle : std::initializer_list<QWidget*>{escolhas_, cgMensal_, btnOk_, btnSair_})
+        controle->setEnabled(habilita);
+    btnCancel_->setEnabled(!habilita);
+    lista_->Repousa();
+}
+
+void TFrmGeraSicom_2020::AvisaCancelamento() {
+    dm_.Mensagem("Operação Cancelada pelo Usuário!!!", MessageKind::Information);
+}
+
+void TFrmGeraSicom_2020::Imprime() {
+    PrintRelatorioErros(dm_, gerador_.Log(), entidade_->GetValue().Text(), comboMes_->GetValue().Text());
+}
+
+void TFrmGeraSicom_2020::Comecou(int arquivos) {
+    job_.Post([this, arquivos] {
+        lista_->Limpa();
+        progTotal_->setRange(0, std::max(1, arquivos));
+        progTotal_->setValue(0);
+    });
+}
+
+void TFrmGeraSicom_2020::Abriu(const QString& nome) {
+    job_.Post([this, nome] {
+        lista_->Acrescenta(nome);
+        progTotal_->setValue(progTotal_->value() + 1);
+    });
+}
+
+void TFrmGeraSicom_2020::Fechou(const ArquivoGerado& arquivo) {
+    job_.Post([this, arquivo] { lista_->Completa(arquivo); });
+}
+
+void TFrmGeraSicom_2020::Errou(int errosGeral) {
+    job_.Post([this, errosGeral] { lista_->MostraErros(errosGeral); });
+}
+
+} // namespace sicom
