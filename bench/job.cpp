@@ -5,21 +5,21 @@ namespace bench {
 JobFunction Scan;
 JobFunction Fetch, FetchBare;
 JobFunction Listing, ListingBare;
-
-std::span<const Job> Jobs() {
-    static constexpr Job kJobs[] = {
-        {"scan", Scan}, {"fetch", Fetch}, {"fetch-bare", FetchBare}, {"report", Listing}, {"report-bare", ListingBare},
 JobFunction SicomMensal, SicomLoa, SicomFolha;
 
 std::span<const Job> Jobs() {
+    // clang-format off
     static constexpr Job kJobs[] = {
         {"scan", Scan},
         {"fetch", Fetch},
         {"fetch-bare", FetchBare},
+        {"report", Listing},
+        {"report-bare", ListingBare},
         {"sicom-mensal", SicomMensal},
         {"sicom-loa", SicomLoa},
         {"sicom-folha", SicomFolha},
     };
+    // clang-format on
     return kJobs;
 }
 

@@ -9,7 +9,8 @@ namespace bench {
 namespace {
 
 Findings Deliver(const Run& run, sicom::TipoArq kind) {
-    const sicom::Pedido order{.tipo = kind, .entidade = run.entity, .mes = run.month, .caminho = run.output, .zipar = false};
+    const sicom::Pedido order{
+        .tipo = kind, .entidade = run.entity, .mes = run.month, .caminho = run.output, .zipar = false};
     sicom::TDmArqs_2020 generator(run.dm);
     sicom::Acompanhamento nobody;
     if (!sicom::ValidaPreRequisitos(run.dm, order) ||

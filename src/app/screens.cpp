@@ -1,7 +1,10 @@
 #include "app/screens.h"
 
-// A row for each screen, such as
-//     {GrupoDoMenu::Sicom, "Configurações", ui::Icon::Settings, Abertura::Filha, Cria<TFrmConfig>},
+#include "sicom/generation/ui/frm_gera_sicom.h"
+
 std::vector<ItemDoMenu> ItensDoMenu() {
-    return {};
+    using enum GrupoDoMenu;
+    return {
+        {Sicom, "Gerar TXT", ui::Icon::Document, Abertura::Filha, sicom::TFormGeracaoFactory::GetInstanciaForm},
+    };
 }

@@ -16,7 +16,8 @@ void PrintRelatorioErros(TDM& dm, const LogErros& log, const QString& entidade, 
 
     Relatorio relatorio(dm, ":/src/sicom/generation/relatorio_erros.layout");
     relatorio.Add("Log", std::move(erros));
-    relatorio.Set({{"Entidade", entidade}, {"Mes", mes}, {"Fornecedor", dm.Config().ValorOpcional("FornecedorNome", "SICOM")}});
+    relatorio.Set(
+        {{"Entidade", entidade}, {"Mes", mes}, {"Fornecedor", dm.Config().ValorOpcional("FornecedorNome", "SICOM")}});
     ImprimirRelatorioPadrao(dm, relatorio);
 }
 

@@ -27,8 +27,9 @@ namespace {
 
 constexpr int kExercicioDosLeiautes = 2020;
 
-const QStringList kMeses = {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",   "05 - MAIO",     "06 - JUNHO",
-                            "07 - JULHO",   "08 - AGOSTO",    "09 - SETEMBRO", "10 - OUTUBRO", "11 - NOVEMBRO", "12 - DEZEMBRO"};
+const QStringList kMeses = {"01 - JANEIRO",  "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",
+                            "05 - MAIO",     "06 - JUNHO",     "07 - JULHO",    "08 - AGOSTO",
+                            "09 - SETEMBRO", "10 - OUTUBRO",   "11 - NOVEMBRO", "12 - DEZEMBRO"};
 
 } // namespace
 
@@ -69,20 +70,24 @@ QWidget* TFrmGeraSicom_2020::NovasEscolhas() {
     edCaminho_ = new ui::FolderEdit("Selecione o caminho para geração do TXT");
     ckZip_ = new QCheckBox("Gerar Arquivo ZIP");
     ckZip_->setChecked(true);
-    lblPermissao_ = ui::NewLabel("Usuário sem permissão para gerar os arquivos de qualquer entidade. Por favor, verifique com o "
-                                 "responsável da sua entidade.", ui::Role::Alert);
+    lblPermissao_ =
+        ui::NewLabel("Usuário sem permissão para gerar os arquivos de qualquer entidade. Por favor, verifique com o "
+                     "responsável da sua entidade.",
+                     ui::Role::Alert);
     lblPermissao_->setWordWrap(true);
     edtCaminhoDoc_ = new ui::FolderEdit("Caminho onde se encontram os arquivos .DOC");
 
     auto* documentos = new QVBoxLayout;
     documentos->addWidget(edtCaminhoDoc_);
-    documentos->addWidget(ui::NewLabel("Obs: os arquivos devem estar com o nome padrão especificado no layout do SICOM", ui::Role::Hint));
+    documentos->addWidget(
+        ui::NewLabel("Obs: os arquivos devem estar com o nome padrão especificado no layout do SICOM", ui::Role::Hint));
     gbDoc_ = ui::Group("Informe o caminho onde se encontram os arqivos .DOC das leis  (opcional)", documentos);
 
     auto* painel = new QWidget;
     auto* linhas = new QVBoxLayout(painel);
     linhas->setContentsMargins({});
-    linhas->addLayout(ui::Line({{"Tipo de Arquivos", comboTipo_}, {"Mês de Referência", comboMes_}, {"Empresa", entidade_, 1}}));
+    linhas->addLayout(
+        ui::Line({{"Tipo de Arquivos", comboTipo_}, {"Mês de Referência", comboMes_}, {"Empresa", entidade_, 1}}));
     linhas->addWidget(lblPermissao_);
     linhas->addLayout(ui::Line({{"Caminho de Geração dos Arquivos", edCaminho_, 1}, {"", ckZip_}}));
     linhas->addWidget(gbDoc_);

@@ -96,7 +96,8 @@ void ListaDeArquivos::Completa(const ArquivoGerado& arquivo) {
 }
 
 void ListaDeArquivos::MostraErros(int errosGeral) {
-    labContaErros_->setText(QString::number(errosGeral) + (errosGeral > 1 ? " Erros Encontrados." : " Erro Encontrado."));
+    labContaErros_->setText(QString::number(errosGeral) +
+                            (errosGeral > 1 ? " Erros Encontrados." : " Erro Encontrado."));
 }
 
 void ListaDeArquivos::Repousa() {

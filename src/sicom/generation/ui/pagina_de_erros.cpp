@@ -24,9 +24,10 @@ QPlainTextEdit* NovoMemo(const char* nome) {
 
 PaginaDeErros::PaginaDeErros(std::function<void()> imprime, QWidget* parent)
     : QWidget(parent),
-      erros_(new TableModel(LogErros().CdsLog(),
-                            {{"ERRO", "Erro"}, {"DESCRICAO", "Descrição"}, {"ARQUIVO", "Arquivo"}, {"LINHA", "Linha"}, {"TIPO", "Tipo"}},
-                            this)),
+      erros_(new TableModel(
+          LogErros().CdsLog(),
+          {{"ERRO", "Erro"}, {"DESCRICAO", "Descrição"}, {"ARQUIVO", "Arquivo"}, {"LINHA", "Linha"}, {"TIPO", "Tipo"}},
+          this)),
       grade_(new ui::TZUVADBGridConsulta(erros_)),
       problema_(NovoMemo("problema")),
       solucao_(NovoMemo("solucao")) {
