@@ -33,6 +33,7 @@ Sessao::Sessao(const Partida& partida)
     : dm_(Configuracao(partida.pastaIni), LeUsuario(partida.argumentos), mensagens_, partida.hoje, TPCASP::Create),
       erros_(dm_),
       janela_(dm_, partida.itens) {
+    dm_.SetImpressora(impressora_);
     // Missing court tables end the program, and that is better learnt now than in the middle of a delivery.
     dm_.ConexaoPCASP();
 }

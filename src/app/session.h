@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 #include "core/dm.h"
+#include "core/print/ui/screen_printer.h"
 #include "core/ui/error_display.h"
 #include "platform/ui/dialog_messages.h"
 
@@ -28,6 +29,7 @@ private:
     explicit Sessao(const Partida& partida);
 
     ui::DialogMessages mensagens_;
+    ImpressoraDeTela impressora_;
     TDM dm_;
     TfrmAppException erros_;
     TFrmPrincipal janela_;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/invalid_input.h"
+#include "platform/ui/job.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -240,6 +241,9 @@ void Driver::Watch() {
         return;
     if (auto* box = qobject_cast<QMessageBox*>(dialog))
         return AnswerBox(box);
+    // A dialog that opens with a job of its own, as the preview does, takes no input until that is over.
+    if (std::ranges::any_of(dialog->findChildren<ui::Job*>(), &ui::Job::IsRunning))
+        return;
     dialogsInHand_.append(dialog);
     QTimer::singleShot(0, &watch_, [this, open = QPointer(dialog)] { WorkDialog(open); });
 }

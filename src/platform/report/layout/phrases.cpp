@@ -10,6 +10,7 @@ namespace report {
 namespace {
 
 constexpr float kIndentStep = 7;
+constexpr float kLargestType = 72;
 
 enum class Argument { None, Number, NumberOrField, Color, TextOrField };
 
@@ -69,7 +70,7 @@ const QHash<QString, StyleWord> kStyleWords = {
     {"image",     Switch([](Style& s) { s.content = Style::Content::Image; })},
     {"head",      Switch(MakeHead)},
     {"plain",     Switch(MakePlain)},
-    {"size",   {Argument::Number,        [](Style& s, const Value& v) { s.font.size = AsFloat(v); }}},
+    {"size",   {Argument::Number,        [](Style& s, const Value& v) { s.font.size = std::min(AsFloat(v), kLargestType); }}},
     {"height", {Argument::Number,        [](Style& s, const Value& v) { s.height = AsFloat(v) * kPointsPerMillimetre; }}},
     {"indent", {Argument::NumberOrField, [](Style& s, const Value& v) { s.indent = AsFloat(v) * kIndentStep; }}},
     {"color",  {Argument::Color,         [](Style& s, const Value& v) { s.color = AsColor(v); }}},

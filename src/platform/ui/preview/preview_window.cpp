@@ -57,7 +57,7 @@ std::vector<const report::Page*> PagesToPrint(const report::Document& document, 
 
 } // namespace
 
-PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent), view_(new PageView) {
+PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent), job_(this), view_(new PageView) {
     setWindowTitle("Visualizar impressão");
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setModal(true);
