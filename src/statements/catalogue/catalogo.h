@@ -38,6 +38,11 @@ public:
         }
     }
 
+    void Renomeia(std::initializer_list<std::pair<int, const char*>> nomes) {
+        for (const auto& [ordem, nome] : nomes)
+            (*this)[ordem].nome = nome;
+    }
+
     void Retira(std::initializer_list<int> ordens) {
         std::erase_if(linhas_, [&](const Linha& linha) { return std::ranges::count(ordens, linha.ordem) > 0; });
     }

@@ -45,10 +45,9 @@ void Quadro::SomaLinha(int ordem) {
         return;
     const Formula::Valores totais =
         formula.mapped().Avalia(static_cast<size_t>(colunas_.size()), [this](int termo) { return ValoresDe(termo); });
-    if (Row* linha = linhas_.Find({{"ORDEM", ordem}})) {
-        for (auto total = totais.begin(); const QString& coluna : colunas_)
-            linha->Set(coluna, *total++);
-    }
+    Row& linha = Linha(ordem);
+    for (auto total = totais.begin(); const QString& coluna : colunas_)
+        linha.Set(coluna, *total++);
 }
 
 } // namespace statements

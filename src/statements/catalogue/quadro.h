@@ -19,9 +19,9 @@ public:
 
     // Appends a catalogue's lines, with the fields that each one's Campos() gives, and takes one step of `progress`
     // for each. `mede(medida, row)` fills a line that comes from the books; formulas wait for Totaliza.
-    template <typename Linha, typename Mede>
-    void Inclui(const Catalogo<Linha>& catalogo, Progress& progress, Mede mede) {
-        for (const Linha& linha : catalogo) {
+    template <typename Definicao, typename Mede>
+    void Inclui(const Catalogo<Definicao>& catalogo, Progress& progress, Mede mede) {
+        for (const Definicao& linha : catalogo) {
             Row& row = Inclui(linha.Campos());
             if (const auto* formula = std::get_if<Formula>(&linha.regra))
                 formulas_.emplace(linha.ordem, *formula);
@@ -37,6 +37,8 @@ public:
     // Evaluates the totals that are still waiting.
     void Totaliza();
 
+    // The first line of that order. Raises when there is none.
+    Row& Linha(int ordem) { return linhas_[linhas_.Locate({{"ORDEM", ordem}}).value()]; }
     Table& Linhas() { return linhas_; }
 
 private:

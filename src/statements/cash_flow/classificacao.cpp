@@ -1,0 +1,155 @@
+#include "statements/cash_flow/classificacao.h"
+
+#include "core/diary_lock.h"
+#include "platform/db/statement.h"
+#include "platform/db/transaction.h"
+
+namespace statements {
+namespace {
+
+constexpr auto kNaoIncorporada = R"(
+    UG IN (SELECT EMPRESA FROM TABEMPRESA
+           WHERE COALESCE(INCORPORADO, 'N') = 'N' AND COALESCE(INCORPORADO_DETALHADO, 'N') = 'N'))";
+
+struct TravaDoDiario {
+    int empresa;
+    QDate data;
+};
+
+// For a group as for all: every entity whose books are not locked before the period's end.
+std::vector<TravaDoDiario> MontaListaEmpresas(const Contexto& contexto) {
+    const db::Condition empresas =
+        contexto.entidades.GetTipo() == Entidades::Tipo::Uma
+            ? contexto.entidades.Condicao("EMPRESA")
+            : db::Condition("COALESCE(INCORPORADO, 'N') <> 'S' AND (TRAVA >= :fim OR TRAVA IS NULL)",
+                            {{"fim", contexto.periodo.last}});
+    return contexto.livros.Load("SELECT EMPRESA, TRAVADIARIO FROM TABEMPRESA WHERE :empresas ORDER BY EMPRESA",
+                                {{"empresas", empresas}}, [](const db::Row& row) {
+                                    return TravaDoDiario{row.Int("EMPRESA"), row.Date("TRAVADIARIO")};
+                                });
+}
+
+struct Empenho {
+    int empresa;
+    QString ano;
+    QString numero;
+
+    bool operator<(const Empenho& outro) const {
+        return std::tie(empresa, ano, numero) < std::tie(outro.empresa, outro.ano, outro.numero);
+    }
+};
+
+struct Classificacao {
+    Value catec;
+    Value funcao;
+    Value subfuncao;
+};
+
+constexpr auto kDosRestos = R"(
+    SELECT F.EMPRESA, E.ANO_RESTO AS ANO, E.NEMPG, E.CATEC_ANT AS CATEC,
+           SUBSTRING(E.CFPRO_ANT FROM 1 FOR 2) AS FUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3) AS SUBFUNCAO
+    FROM DESPES E
+    JOIN DESDIS F ON F.FICHA = E.FICHA
+    WHERE E.ANO_RESTO IS NOT NULL AND E.NEMPG IS NOT NULL
+    ORDER BY E.PKEMP)";
+
+constexpr auto kDasEmissoesEmSP = R"(
+    SELECT EMPRESA, ANO, NEMPG, FUNCAO, SUBFUNCAO,
+           SUBSTRING(CATEC FROM 1 FOR 1) || '.' || SUBSTRING(CATEC FROM 2 FOR 1) || '.' ||
+           SUBSTRING(CATEC FROM 3 FOR 2) || '.' || SUBSTRING(CATEC FROM 5 FOR 2) || '.' ||
+           SUBSTRING(CATEC FROM 7 FOR 2) AS CATEC
+    FROM ADP_CCR_EMISSAOEMPENHO)";
+
+// Of several rows with one number, the first counts.
+std::map<Empenho, Classificacao> LeClassificacoes(db::Connection& livros, const char* sql) {
+    std::map<Empenho, Classificacao> classificacoes;
+    for (const db::Row& row : livros.Query(sql)) {
+        classificacoes.try_emplace({row.Int("EMPRESA"), row.Text("ANO"), row.Text("NEMPG")},
+                                   Classificacao{row["CATEC"], row["FUNCAO"], row["SUBFUNCAO"]});
+    }
+    return classificacoes;
+}
+
+struct Pagamento {
+    qint64 sequencia;
+    Empenho empenho;
+};
+
+// SP compares the document with the commitment as numbers, the other states as texts.
+std::vector<Pagamento> LePagamentos(const Contexto& contexto, const db::Condition& semCodigos) {
+    const db::Sql sql(R"(
+        SELECT SEQUENCIA, UG, ANO_DOC, NDOC
+        FROM CONDIA_TCE
+        WHERE (BALCO LIKE '6314%' OR BALCO LIKE '6322%') AND :semCodigos AND :entidades AND :naoIncorporada)",
+                      {{"semCodigos", semCodigos},
+                       {"entidades", contexto.entidades.Condicao("UG")},
+                       {"naoIncorporada", db::Condition(kNaoIncorporada)}});
+    const bool comoNumero = contexto.dm.VerificaTCE_SP();
+    return contexto.livros.Load(sql, [comoNumero](const db::Row& row) {
+        const QString numero = comoNumero ? QString::number(row.Text("NDOC").toInt()) : row.Text("NDOC");
+        return Pagamento{row.Int64("SEQUENCIA"), {row.Int("UG"), row.Text("ANO_DOC"), numero}};
+    });
+}
+
+void CompletaPelosEmpenhos(const Contexto& contexto) {
+    const bool pelasEmissoes =
+        contexto.dm.VerificaTCE_SP() && contexto.livros.Exists("SELECT 1 FROM ADP_CCR_EMISSAOEMPENHO");
+    const std::vector<Pagamento> pagamentos = LePagamentos(
+        contexto, db::Condition(pelasEmissoes ? "CDCATEC IS NULL" : "CDCATEC IS NULL OR CDFUNCAO IS NULL"));
+    if (pagamentos.empty())
+        return;
+
+    const auto classificacoes = LeClassificacoes(contexto.livros, pelasEmissoes ? kDasEmissoesEmSP : kDosRestos);
+    db::Statement completa(contexto.livros, R"(
+        UPDATE CONDIA_TCE
+        SET CDCATEC = COALESCE(?, CDCATEC), CDFUNCAO = COALESCE(?, CDFUNCAO), CDSUBFUNCAO = COALESCE(?, CDSUBFUNCAO)
+        WHERE SEQUENCIA = ?)");
+    for (const Pagamento& pagamento : pagamentos) {
+        contexto.progress.ThrowIfCancelled();
+        if (const auto achada = classificacoes.find(pagamento.empenho); achada != classificacoes.end()) {
+            const auto& [catec, funcao, subfuncao] = achada->second;
+            completa.Execute({catec, funcao, subfuncao, pagamento.sequencia});
+        }
+    }
+}
+
+// In RO it is the year's own liquidations and payments that lack their codes, which the budget sheet gives.
+void CompletaPelasFichas(const Contexto& contexto, const std::vector<TravaDoDiario>& destravadas) {
+    db::Condition entidades = contexto.entidades.Condicao("UG") && db::Condition(kNaoIncorporada);
+    if (!destravadas.empty()) {
+        const auto empresas = destravadas | std::views::transform(&TravaDoDiario::empresa);
+        entidades &= db::Condition("UG IN (:empresas)", {{"empresas", empresas}});
+    }
+    contexto.livros.Execute(
+        R"(
+        UPDATE CONDIA_TCE A
+        SET CDFUNCAO = (SELECT FUNCAO :ficha),
+            CDSUBFUNCAO = COALESCE((SELECT SUBFUNCAO :ficha), CDSUBFUNCAO),
+            CDPROGRAMA = COALESCE((SELECT PROGRAMA :ficha), CDPROGRAMA),
+            CDPROJATIV = COALESCE((SELECT PROJATIV :ficha), CDPROJATIV)
+        WHERE (BALCO LIKE '6221303%' OR BALCO LIKE '6221304%') AND EVENTO = '3.R.009.2' AND CDFUNCAO IS NULL
+          AND :entidades)",
+        {{"ficha", db::Sql("FROM DESDIS F WHERE F.FICHA = A.FICHA_DES AND F.EXTRA = 'N'")}, {"entidades", entidades}});
+}
+
+} // namespace
+
+// A cancelled connection refuses every further command, so only a rollback is sure to bring the locks back.
+void CompletaClassificacaoDosPagamentos(const Contexto& contexto) {
+    contexto.progress.Begin("Classificando os pagamentos de restos a pagar");
+    db::Transaction transacao(contexto.livros);
+    const std::vector<TravaDoDiario> travas = MontaListaEmpresas(contexto);
+    for (const TravaDoDiario& trava : travas)
+        DestravaEntidade(contexto.livros, Trava::Diario, trava.empresa);
+
+    if (contexto.dm.EstadoEh("RO"))
+        CompletaPelasFichas(contexto, travas);
+    else
+        CompletaPelosEmpenhos(contexto);
+
+    for (const TravaDoDiario& trava : travas)
+        RestauraTravaEntidade(contexto.livros, Trava::Diario, trava.empresa, trava.data);
+    transacao.Commit();
+}
+
+} // namespace statements
