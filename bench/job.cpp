@@ -6,6 +6,7 @@ JobFunction Scan;
 JobFunction Fetch, FetchBare;
 JobFunction Listing, ListingBare;
 JobFunction SicomMensal, SicomLoa, SicomFolha;
+JobFunction Statements;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -18,6 +19,7 @@ std::span<const Job> Jobs() {
         {"sicom-mensal", SicomMensal},
         {"sicom-loa", SicomLoa},
         {"sicom-folha", SicomFolha},
+        {"statements", Statements},
     };
     // clang-format on
     return kJobs;

@@ -101,6 +101,10 @@ bool TDM::Pergunta(const Question& pergunta) const {
     return mensagens_.Ask(pergunta);
 }
 
+std::optional<bool> TDM::Pergunta(const Question& pergunta, const QString& sim, const QString& nao) const {
+    return mensagens_.AskWith(pergunta, sim, nao);
+}
+
 void TDM::TrataErroBD(const std::exception& erro) const {
     Mostra(erro, TraduzErroBD(erro));
 }

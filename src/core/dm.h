@@ -63,6 +63,7 @@ public:
     // These return once the user has answered.
     void Mensagem(const QString& texto, MessageKind tipo, const QString& titulo = {}) const;
     bool Pergunta(const Question& pergunta) const;
+    std::optional<bool> Pergunta(const Question& pergunta, const QString& sim, const QString& nao) const;
     // Show a failure as TraduzErroBD and TraduzErro word it, and end the program when they say so. A cancel shows
     // nothing. MostraErro is the application-wide display.
     void TrataErroBD(const std::exception& erro) const;

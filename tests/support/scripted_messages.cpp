@@ -9,7 +9,7 @@ ScriptedMessages::~ScriptedMessages() {
         ADD_FAILURE() << "Never asked: " << answer.fragment.toStdString();
 }
 
-void ScriptedMessages::WillAnswer(const QString& fragment, bool answer) {
+void ScriptedMessages::WillAnswer(const QString& fragment, std::optional<bool> answer) {
     const std::scoped_lock lock(mutex_);
     answers_.push_back({fragment, answer});
 }
@@ -45,14 +45,14 @@ void ScriptedMessages::Show(MessageKind kind, const QString& text, const QString
     shown_.push_back({kind, text, title});
 }
 
-bool ScriptedMessages::Ask(const Question& question) {
+std::optional<bool> ScriptedMessages::AskWith(const Question& question, const QString&, const QString&) {
     const std::scoped_lock lock(mutex_);
     asked_.append(question.text);
     if (answers_.empty() || !question.text.contains(answers_.front().fragment)) {
         ADD_FAILURE() << "Unexpected question: " << question.text.toStdString();
         return false;
     }
-    const bool yes = answers_.front().yes;
+    const std::optional<bool> yes = answers_.front().yes;
     answers_.pop_front();
     return yes;
 }

@@ -27,7 +27,8 @@ public:
     ~ScriptedMessages() override;
 
     // Expects, after those already queued, a question that contains `fragment`.
-    void WillAnswer(const QString& fragment, bool answer);
+    // No answer stands for closing it.
+    void WillAnswer(const QString& fragment, std::optional<bool> answer);
 
     // In the order in which they came.
     QStringList Shown() const;
@@ -36,12 +37,13 @@ public:
     QStringList Asked() const;
 
     void Show(MessageKind kind, const QString& text, const QString& title) override;
-    bool Ask(const Question& question) override;
+    bool Ask(const Question& question) override { return AskWith(question, {}, {}).value_or(false); }
+    std::optional<bool> AskWith(const Question& question, const QString& yes, const QString& no) override;
 
 private:
     struct Answer {
         QString fragment;
-        bool yes;
+        std::optional<bool> yes;
     };
 
     mutable std::mutex mutex_;

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 enum class MessageKind { Information, Warning, Error };
 
 // A question answered by yes or no.
@@ -12,7 +14,7 @@ struct Question {
     bool defaultAnswer = true;
 };
 
-// Both calls may come from any thread, and return once the user has answered.
+// All calls may come from any thread, and return once the user has answered.
 class Messages {
 public:
     virtual ~Messages() = default;
@@ -20,4 +22,8 @@ public:
     // An empty title stands for the usual one of that kind.
     virtual void Show(MessageKind kind, const QString& text, const QString& title) = 0;
     virtual bool Ask(const Question& question) = 0;
+    // With its own captions for yes and no. Gives nothing when the user closes the question without answering.
+    virtual std::optional<bool> AskWith(const Question& question, const QString& /*yes*/, const QString& /*no*/) {
+        return Ask(question);
+    }
 };

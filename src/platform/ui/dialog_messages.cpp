@@ -69,6 +69,11 @@ std::optional<int> Choose(const QString& text, const QString& title, const QStri
     return chosen;
 }
 
+std::optional<bool> DialogMessages::AskWith(const Question& question, const QString& yes, const QString& no) {
+    const std::optional<int> chosen = Choose(question.text, question.title, {yes, no}, question.defaultAnswer ? 0 : 1);
+    return chosen ? std::optional(*chosen == 0) : std::nullopt;
+}
+
 void CallOnUiThread(const std::function<void()>& call) {
     if (QThread::currentThread() == qApp->thread())
         return call();

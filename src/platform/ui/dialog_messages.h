@@ -25,6 +25,7 @@ class DialogMessages : public Messages {
 public:
     void Show(MessageKind kind, const QString& text, const QString& title) override { ShowMessage(kind, text, title); }
     bool Ask(const Question& question) override { return ui::Ask(question); }
+    std::optional<bool> AskWith(const Question& question, const QString& yes, const QString& no) override;
 };
 
 // Runs `call` on the UI thread and waits for it. What it throws is thrown to the caller.

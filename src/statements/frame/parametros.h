@@ -1,19 +1,14 @@
 // What a caller asks of a statement: for whom, up to when, and what its pages carry.
 #pragma once
 
+#include "core/print/signatures.h"
+
 #include <QDate>
 #include <QString>
 
 namespace statements {
 
 enum class TipoBalanco { Isolado, Consolidado, Grupo };
-
-// Which signatures print.
-struct Regioes {
-    bool esquerda = false;
-    bool centro = false;
-    bool direita = false;
-};
 
 struct Parametros {
     QString mes; // "Dezembro"
@@ -23,7 +18,7 @@ struct Parametros {
     QString empresa;
     QString grupo;
     QString descTipoBalanco;
-    Regioes regioes;
+    Assinaturas assinaturas;  // Those who sign print at the foot of every page.
     bool notaExpWS = false;   // Hides the explanatory note.
     bool excluiIntra = false; // Leaves out what the entities move among themselves.
 

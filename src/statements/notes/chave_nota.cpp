@@ -6,7 +6,9 @@
 namespace statements {
 
 ChaveNota TPCASP_RTF::GERA_CHAVE_RTF(int mes, int ano, Escopo escopo, const QString& codigo, int anexo) {
+    constexpr int kNotaDeDemonstrativo = 1000;
     return {.numero = anexo,
+            .tipo = kNotaDeDemonstrativo,
             .chave = QString::number(ano) + StrZero(mes, 2) + QString::number(static_cast<int>(escopo)) +
                      ZerosEsquerda(codigo.trimmed(), 2)};
 }

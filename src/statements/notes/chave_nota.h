@@ -1,6 +1,7 @@
 // The key under which a statement's explanatory note (DOCUMENTOS_RTF) and its markers (SIGLA_NOTAS) are stored.
 #pragma once
 
+#include "core/print/notes.h"
 #include "statements/frame/parametros.h"
 
 namespace statements {
@@ -15,12 +16,6 @@ enum class Demonstrativo {
     VariacoesPatrimoniais = 15,
     DividaFlutuante = 17,
     FluxoDeCaixa = 18,
-};
-
-struct ChaveNota {
-    int numero = 0;
-    int tipo = 1000;
-    QString chave;
 };
 
 class TPCASP_RTF {
