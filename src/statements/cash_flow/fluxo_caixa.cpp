@@ -62,6 +62,16 @@ Table Linhas(const Table& quadro, std::initializer_list<std::pair<int, int>> fai
     });
 }
 
+// Its column "Nota" shows both the supplementary table and the marker.
+Table QuadroPrincipal(const Table& quadro, bool comReceitas) {
+    Table linhas = quadro.Where([comReceitas](const Row& linha) {
+        return linha.Text("Principal") == u"S" || (comReceitas && linha.Int("ORDEM") <= 36);
+    });
+    for (Row& linha : linhas)
+        linha.Set("Nota", (linha.Text("Nota") + ' ' + linha.Text("SIGLA")).trimmed());
+    return ComDestaque(std::move(linhas));
+}
+
 // "MARçO A MAIO": only the letters a to z go to upper case.
 QString NomeDosMeses(int de, int ate) {
     const auto nome = [](int mes) { return mes == 3 ? QString("MARçO") : NomeMes(mes).toUpper(); };
@@ -99,9 +109,7 @@ Relatorio TdmPCASPFluxoCaixa::MontaRelatorio(const FluxoDeCaixa& fluxo, const QS
     Relatorio relatorio = RelatorioDoDemonstrativo(ambiente_, parametros_, Demonstrativo::FluxoDeCaixa,
                                                    ":/src/statements/cash_flow/" + layout);
     const bool desde2019 = A_partir_2019(ambiente_.exercicio);
-    relatorio.Add("Linhas", ComDestaque(fluxo.quadro.Where([desde2019](const Row& linha) {
-                      return linha.Text("Principal") == u"S" || (desde2019 && linha.Int("ORDEM") <= 36);
-                  })));
+    relatorio.Add("Linhas", QuadroPrincipal(fluxo.quadro, desde2019));
     relatorio.Add("Receitas", fluxo.complementares[0]);
     relatorio.Add("Transferencias", fluxo.complementares[1]);
     relatorio.Add("Funcoes", fluxo.complementares[2]);
