@@ -1,0 +1,30 @@
+#include "demo/municipality/areas.h"
+
+namespace demo {
+namespace {
+
+constexpr Area kAreas[] = {
+    {.name = "people", .add = AddPeople, .years = Years::Both, .sameEachYear = true},
+    {.name = "entities", .add = AddEntities, .years = Years::Both, .sameEachYear = true},
+    {"classifications", AddClassifications, Years::Both},
+    {"chart", AddChart, Years::Both},
+    {"court tables", AddCourtTables},
+    {"accounts", AddAccounts, Years::Both},
+    {"opening", AddOpening, Years::Both},
+    {"budget", AddBudget, Years::Both},
+    {"amendments", AddAmendments, Years::Both},
+    {"revenue", AddRevenue, Years::Both},
+    {"spending", AddSpending, Years::Both},
+    {"expense cases", AddExpenseCases, Years::Both},
+    {"carried commitments", AddCarriedCommitments, Years::Both},
+    {"treasury", AddTreasury, Years::Both},
+    {"patrimony", AddPatrimony, Years::Both},
+};
+
+} // namespace
+
+std::span<const Area> Areas() {
+    return kAreas;
+}
+
+} // namespace demo
