@@ -34,7 +34,8 @@ private:
         Step(books, [&] {
             for (const Area& area : Areas()) {
                 if (area.years == Years::Both || books.Ano() == kOpenYear)
-                    area.add(years.emplace_back(books, agenda, RandomOf(area, books), recipe_.size, folder_, pcasp_, closedYear));
+                    area.add(years.emplace_back(books, agenda, RandomOf(area, books), recipe_.size, folder_, pcasp_,
+                                                closedYear));
             }
         });
         if (!movements)

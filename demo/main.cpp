@@ -1,22 +1,72 @@
-// sicom-demo DIR: writes a stand-in suite folder.
+// sicom-demo: writes a stand-in suite folder with the books of an invented municipality.
 
-#include "demo/suite_folder.h"
+#include "demo/generator.h"
 #include "platform/base/error.h"
+#include "platform/base/progress.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <iostream>
 
+namespace {
+
+constexpr int kUsageExit = 2;
+constexpr char kUsage[] = "Usage: sicom-demo DIR [--size small|city|capital] [--seed N]\n";
+
+// One line to a stage, and a dot to a step.
+class ConsoleProgress : public Progress {
+protected:
+    void Report(const QString& stage, qint64 done, qint64 /*total*/) override {
+        if (done == 0)
+            std::cout << (std::exchange(started_, true) ? "\n" : "") << stage.toStdString() << ' ';
+        else
+            std::cout << '.';
+        std::cout.flush();
+    }
+
+private:
+    bool started_ = false;
+};
+
+struct Request {
+    QString folder;
+    demo::Recipe recipe;
+};
+
+std::optional<Request> Parse(const QStringList& arguments) {
+    const std::map<QString, demo::Size> sizes{
+        {"small", demo::Size::Small}, {"city", demo::Size::City}, {"capital", demo::Size::Capital}};
+    QCommandLineParser parser;
+    parser.addOption({"size", "", "size", "small"});
+    parser.addOption({"seed", "", "seed", QString::number(demo::Recipe().seed)});
+    if (!parser.parse(arguments) || parser.positionalArguments().size() != 1)
+        return std::nullopt;
+
+    bool isNumber = false;
+    const quint64 seed = parser.value("seed").toULongLong(&isNumber);
+    const auto size = sizes.find(parser.value("size"));
+    if (!isNumber || size == sizes.end())
+        return std::nullopt;
+    return Request{parser.positionalArguments().front(), {size->second, seed}};
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
-    if (argc < 2) {
-        std::cerr << "Usage: sicom-demo DIR\n";
-        return EXIT_FAILURE;
+    const std::optional<Request> request = Parse(QCoreApplication::arguments());
+    if (!request) {
+        std::cerr << kUsage;
+        return kUsageExit;
     }
     try {
-        demo::SuiteFolder::Create(QCoreApplication::arguments().at(1));
+        ConsoleProgress progress;
+        const demo::SuiteFolder folder = demo::MakeSuite(request->folder, request->recipe, progress);
+        std::cout << "\nPronto: " << folder.Path().toStdString() << '\n';
         return EXIT_SUCCESS;
     } catch (const Error& error) {
+        std::cout << std::endl;
         std::cerr << error.what() << '\n';
         return EXIT_FAILURE;
     }

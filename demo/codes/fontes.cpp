@@ -32,12 +32,14 @@ std::span<const Fonte> Fontes() {
 }
 
 Value FonteNacional(const QString& fonte) {
-    const auto known = std::ranges::find_if(kFontes, [&](const Fonte& row) { return fonte == QLatin1String(row.codigo); });
+    const auto known =
+        std::ranges::find_if(kFontes, [&](const Fonte& row) { return fonte == QLatin1String(row.codigo); });
     return known == std::end(kFontes) ? Value() : Value(known->nacional);
 }
 
 Fields PartesDaFonte(const QString& fonte) {
-    return {{"FONGRUPO", fonte.left(1)}, {"FONCODIGO", fonte.mid(1, 2)}, {"VINGRUPO", fonte.mid(3)}, {"VINCODIGO", "000"}};
+    return {
+        {"FONGRUPO", fonte.left(1)}, {"FONCODIGO", fonte.mid(1, 2)}, {"VINGRUPO", fonte.mid(3)}, {"VINCODIGO", "000"}};
 }
 
 Fields ColunasDaFonte(const QString& fonte) {

@@ -9,7 +9,8 @@ namespace {
 constexpr char kResultadosAnteriores[] = "237110200";
 
 // Where the result of the year that closed goes: third parties', then the municipality's own bodies'.
-constexpr postings::Posting kResultadoDoExercicio[] = {{"237110100", kResultadosAnteriores}, {"237120100", "237120200"}};
+constexpr postings::Posting kResultadoDoExercicio[] = {{"237110100", kResultadosAnteriores},
+                                                       {"237120100", "237120200"}};
 
 // One entity's opening entry.
 class Abertura {
@@ -17,7 +18,8 @@ public:
     Abertura(Books& books, int empresa)
         : books_(books),
           empresa_(empresa),
-          lancamento_(books, {empresa, books.Dia(1, 1), "ABERTURA", "Saldos de abertura do exercício", Momento::Abertura}) {}
+          lancamento_(books,
+                      {empresa, books.Dia(1, 1), "ABERTURA", "Saldos de abertura do exercício", Momento::Abertura}) {}
 
     void Abrir(const Posicao& posicao) {
         for (const SaldoBancario& saldo : posicao.bancos) {
@@ -73,25 +75,25 @@ private:
     }
 
     void InserirResto(const Resto& resto) {
-        const db::Row& ficha =
-            books_.ReadOne("SELECT FICHA, FICHA_EXTRA FROM DESDIS WHERE EMPRESA = ? AND RPROC = ?",
-                           {empresa_, resto.IsProcessado() ? "S" : "N"}, "ficha de restos a pagar");
+        const db::Row& ficha = books_.ReadOne("SELECT FICHA, FICHA_EXTRA FROM DESDIS WHERE EMPRESA = ? AND RPROC = ?",
+                                              {empresa_, resto.IsProcessado() ? "S" : "N"}, "ficha de restos a pagar");
         const Empenho empenho{books_.Next(kChavesDeEmpenho), resto.numero};
         const QString& catec = resto.ficha.catec;
-        books_.Insert("DESPES", ColunasDoEmpenho(empenho, ficha.Int("FICHA"), resto.data, resto.valor, resto.ficha.fonte) +
-                                    PartesDaNatureza(catec) +
-                                    Fields{{"TPEM", "OR"},
-                                           {"PKEMPE", resto.pkempAnterior},
-                                           {"ANO_RESTO", QString::number(resto.data.year())},
-                                           {"CATEC", catec},
-                                           {"CATEC_STN", catec},
-                                           {"CATEC_ANT", catec},
-                                           {"CFPRO_ANT", resto.ficha.cfpro},
-                                           {"CODLO_ANT", resto.ficha.unidade.codlo},
-                                           {"CODIF", resto.credor},
-                                           {"PRODU", resto.historico},
-                                           {"LICIT", "OUTRO"},
-                                           {"VAORIGINAL", resto.original}});
+        books_.Insert("DESPES",
+                      ColunasDoEmpenho(empenho, ficha.Int("FICHA"), resto.data, resto.valor, resto.ficha.fonte) +
+                          PartesDaNatureza(catec) +
+                          Fields{{"TPEM", "OR"},
+                                 {"PKEMPE", resto.pkempAnterior},
+                                 {"ANO_RESTO", QString::number(resto.data.year())},
+                                 {"CATEC", catec},
+                                 {"CATEC_STN", catec},
+                                 {"CATEC_ANT", catec},
+                                 {"CFPRO_ANT", resto.ficha.cfpro},
+                                 {"CODLO_ANT", resto.ficha.unidade.codlo},
+                                 {"CODIF", resto.credor},
+                                 {"PRODU", resto.historico},
+                                 {"LICIT", "OUTRO"},
+                                 {"VAORIGINAL", resto.original}});
         if (resto.IsProcessado()) {
             InserirLiquidacao(books_, empenho, {resto.liquidacao, resto.valor, resto.historico});
             books_.Execute("UPDATE LIQUIDACAO SET VAORIGINAL = VADEM WHERE PKEMP = ?", {empenho.pkemp});
@@ -107,7 +109,8 @@ private:
         if (resto.IsProcessado()) {
             const Conta passivo = ContaDoCredor(books_, NaturezaDaDespesa(resto.ficha.catec).passivo, resto.credor);
             Saldo({passivo.balco, passivo.detalhe + fonte}, -resto.valor);
-            lancamento_.Post(recente ? kAberturaDeRestoProcessado : kAberturaDeRestoProcessadoAntigo, resto.valor, fonte);
+            lancamento_.Post(recente ? kAberturaDeRestoProcessado : kAberturaDeRestoProcessadoAntigo, resto.valor,
+                             fonte);
         } else {
             lancamento_.Post(recente ? kAberturaDeRestoNaoProcessado : kAberturaDeRestoNaoProcessadoAntigo, resto.valor,
                              fonte);
@@ -123,8 +126,9 @@ private:
 
     // Last year's inscriptions and last year's result stop being "of the year".
     void Iniciar() {
-        Lancamento inicio(books_, {empresa_, books_.Dia(1, 2), "INICIO",
-                                   "Transferência dos restos a pagar e do resultado do exercício anterior", Momento::Rotina});
+        Lancamento inicio(books_,
+                          {empresa_, books_.Dia(1, 2), "INICIO",
+                           "Transferência dos restos a pagar e do resultado do exercício anterior", Momento::Rotina});
         for (const auto& [fonte, valor] : naoProcessados_)
             inicio.Post(postings::kVigenciaNaoProcessada, valor, ColunasDaFonte(fonte));
         for (const auto& [fonte, valor] : processados_)
@@ -150,21 +154,20 @@ void AbrirExercicio(Books& books, const Posicao& posicao) {
 }
 
 std::vector<RestoAberto> RestosAbertos(Books& books) {
-    return books.Database().Load(R"(
+    return books.Database().Load(
+        R"(
         SELECT E.PKEMP, E.NEMPG, F.EMPRESA, E.ANO_RESTO, E.VADEM, F.RPROC
         FROM DESDIS F
         JOIN DESPES E ON E.FICHA = F.FICHA
         WHERE F.RPROC IS NOT NULL AND E.PKEMPA IS NULL
         ORDER BY E.PKEMP)",
-                                 [](const db::Row& row) {
-                                     RestoAberto resto{{row.Int("PKEMP"), row.Int("NEMPG")},
-                                                       row.Int("EMPRESA"),
-                                                       row.Int("ANO_RESTO"),
-                                                       row.Money("VADEM")};
-                                     if (row["RPROC"].Bool())
-                                         resto.liquidacao = {resto.empenho, 1, resto.valor};
-                                     return resto;
-                                 });
+        [](const db::Row& row) {
+            RestoAberto resto{
+                {row.Int("PKEMP"), row.Int("NEMPG")}, row.Int("EMPRESA"), row.Int("ANO_RESTO"), row.Money("VADEM")};
+            if (row["RPROC"].Bool())
+                resto.liquidacao = {resto.empenho, 1, resto.valor};
+            return resto;
+        });
 }
 
 } // namespace demo

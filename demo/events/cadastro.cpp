@@ -86,9 +86,9 @@ FichaReceita Books::Receita(int empresa, const QString& codre, const QString& fo
 }
 
 ContaBancaria Books::Banco(int empresa, const QString& fonte) {
-    return ReadBanco(ReadOne(
-        kBancos + "WHERE C.EMPRESA = ? AND C.BALCO NOT STARTING WITH '3111'" + kDaFonte + "ORDER BY F.CONTAD",
-        {empresa, fonte}, "conta bancária"));
+    return ReadBanco(
+        ReadOne(kBancos + "WHERE C.EMPRESA = ? AND C.BALCO NOT STARTING WITH '3111'" + kDaFonte + "ORDER BY F.CONTAD",
+                {empresa, fonte}, "conta bancária"));
 }
 
 ContaBancaria Books::Banco(const QString& conta, const QString& fonte) {

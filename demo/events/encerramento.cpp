@@ -14,8 +14,11 @@ struct Passagem {
 constexpr Passagem kRestosDoAno[] = {{"531100000", "531200000"}, {"532100000", "532200000"}};
 
 // What was paid or cancelled of them, and the funds that were used up.
-constexpr Passagem kBaixas[] = {{"631400000", "531200000"}, {"631990000", "531200000"}, {"632200000", "532200000"},
-                                {"632990000", "532200000"}, {"821140000", "721100000"}};
+constexpr Passagem kBaixas[] = {{"631400000", "531200000"},
+                                {"631990000", "531200000"},
+                                {"632200000", "532200000"},
+                                {"632990000", "532200000"},
+                                {"821140000", "721100000"}};
 
 // Debits less credits of an account, by source of funds.
 std::vector<std::pair<Fields, Currency>> SaldosPorFonte(Books& books, int empresa, const QString& balco) {
@@ -43,7 +46,8 @@ public:
         PostarCredito(inscricao, postings::kInscricaoNaoProcessada);
         PostarCredito(inscricao, postings::kInscricaoProcessada);
 
-        Lancamento baixa = Novo(Momento::FimDeExercicio, "Baixa dos restos a pagar executados e dos recursos utilizados");
+        Lancamento baixa =
+            Novo(Momento::FimDeExercicio, "Baixa dos restos a pagar executados e dos recursos utilizados");
         PostarCredito(baixa, postings::kRestoQueSeProcessou);
         Passar(baixa, kBaixas);
 
@@ -76,7 +80,8 @@ private:
             FROM CONPLA_TCE C
             WHERE C.TIPO = 'A' AND C.ENCERRA = 14
             ORDER BY C.BALCO)",
-            {{"empresa", empresa_}}, [](const db::Row& row) { return std::pair(row.Text("BALCO"), row.Money("SALDO")); });
+            {{"empresa", empresa_}},
+            [](const db::Row& row) { return std::pair(row.Text("BALCO"), row.Money("SALDO")); });
 
         Lancamento lancamento = Novo(Momento::Encerramento, "Encerramento do orçamento e apuração do resultado");
         std::map<QString, Currency> resultados;
@@ -116,7 +121,8 @@ std::vector<Resto> Restos(Books& books) {
         const auto carry = [&](Currency valor, QDate liquidacao) {
             if (valor.IsPositive()) {
                 restos.push_back({situacao.empenho.numero, situacao.data, situacao.ficha, situacao.credor,
-                                  situacao.historico, row.Money("ORIGINAL"), valor, liquidacao, situacao.empenho.pkemp});
+                                  situacao.historico, row.Money("ORIGINAL"), valor, liquidacao,
+                                  situacao.empenho.pkemp});
             }
         };
         carry(situacao.liquidado - situacao.pago, row.Date("LIQUIDACAO"));
@@ -127,7 +133,8 @@ std::vector<Resto> Restos(Books& books) {
 
 // The permanent accounts and the controls of potential acts. The financial ones follow from the registers.
 std::vector<SaldoContabil> SaldosContabeis(Books& books) {
-    return books.Database().Load(R"(
+    return books.Database().Load(
+        R"(
         SELECT L.UG, L.BALCO || COALESCE(' ' || L.ISF, '') AS BALCO, IIF(L.TAG = 3, L.CODIF, NULL) AS CREDOR,
                SUM(L.DEBIT - L.CREDI) AS SALDO
         FROM CONDIA_TCE L
@@ -136,10 +143,9 @@ std::vector<SaldoContabil> SaldosContabeis(Books& books) {
         GROUP BY 1, 2, 3
         HAVING SUM(L.DEBIT - L.CREDI) <> 0
         ORDER BY 1, 2, 3)",
-                                 [](const db::Row& row) {
-                                     return SaldoContabil{row.Int("UG"), row.Text("BALCO"), row.Money("SALDO"),
-                                                          row.OptionalInt("CREDOR")};
-                                 });
+        [](const db::Row& row) {
+            return SaldoContabil{row.Int("UG"), row.Text("BALCO"), row.Money("SALDO"), row.OptionalInt("CREDOR")};
+        });
 }
 
 } // namespace

@@ -41,8 +41,8 @@ struct Posicao {
     std::vector<SaldoContabil> contas;
 };
 
-// Posts the balances on 1 January, with whatever does not balance as the result of earlier years, and carries the unpaid
-// commitments over. On the next day it puts those into execution.
+// Posts the balances on 1 January, with whatever does not balance as the result of earlier years, and carries the
+// unpaid commitments over. On the next day it puts those into execution.
 void AbrirExercicio(Books& books, const Posicao& posicao);
 // On 31 December: inscribes what is unpaid, closes the budget, and carries the result to net equity.
 void EncerrarExercicio(Books& books);

@@ -71,9 +71,10 @@ Pagamento Desembolsar(Books& books, const MovimentoExtra& movimento, int credor,
     const ContaExtra& extra = movimento.extra;
     const ContaBancaria conta = BancoDe(books, movimento);
     const Empenho empenho{books.Next(kChavesDeEmpenho), books.Next(kNumerosDeEmpenho, extra.empresa)};
-    books.Insert("DESPES",
-                 ColunasDoEmpenho(empenho, extra.numero, movimento.data, movimento.valor, conta.fonte) +
-                     Fields{{"TPEM", "EX"}, {"CODIF", credor}, {"PRODU", extra.descricao}, {"TRANSFENTIDADE", repasse}});
+    books.Insert(
+        "DESPES",
+        ColunasDoEmpenho(empenho, extra.numero, movimento.data, movimento.valor, conta.fonte) +
+            Fields{{"TPEM", "EX"}, {"CODIF", credor}, {"PRODU", extra.descricao}, {"TRANSFENTIDADE", repasse}});
     const int liquidacao = InserirLiquidacao(books, empenho, {movimento.data, movimento.valor, extra.descricao});
     return Pagar(books, {empenho, liquidacao, movimento.valor},
                  {.data = movimento.data, .saques = {{conta, movimento.valor}}, .meio = Meio::Transferencia});
@@ -106,8 +107,9 @@ void CancelarDeposito(Books& books, const MovimentoExtra& movimento) {
 
 Repasse Repassar(Books& books, QDate data, const ContaBancaria& origem, const ContaBancaria& destino, Currency valor) {
     const int repasse = books.Next(kRepasses);
-    books.Insert("TRANSFENTIDADE",
-                 {{"TRANSFENTIDADE", repasse}, {"ENTIDADEORIGEM", origem.empresa}, {"ENTIDADEDESTINO", destino.empresa}});
+    books.Insert(
+        "TRANSFENTIDADE",
+        {{"TRANSFENTIDADE", repasse}, {"ENTIDADEORIGEM", origem.empresa}, {"ENTIDADEDESTINO", destino.empresa}});
     const int recebedor =
         books.ReadOne("SELECT CODIF FROM TABEMPRESA WHERE EMPRESA = ?", {destino.empresa}, "entidade").Int("CODIF");
     return {Desembolsar(books, {data, ContaDeRepasses(books, origem.empresa), valor, origem}, recebedor, repasse),
@@ -115,7 +117,8 @@ Repasse Repassar(Books& books, QDate data, const ContaBancaria& origem, const Co
 }
 
 std::vector<SaldoExtra> SaldosExtras(Books& books) {
-    return books.Database().Load(R"(
+    return books.Database().Load(
+        R"(
         SELECT X.EXTRA, L.FONGRUPO || L.FONCODIGO || L.VINGRUPO AS FONTE, SUM(L.CREDI - L.DEBIT) AS SALDO
         FROM EXTRA X
         LEFT JOIN CONDIA_TCE L ON L.UG = X.EMPRESA AND L.BALCO = X.BALCO_TCE AND L.FICHA_DES = X.EXTRA
@@ -123,16 +126,16 @@ std::vector<SaldoExtra> SaldosExtras(Books& books) {
         GROUP BY 1, 2
         HAVING SUM(L.CREDI - L.DEBIT) <> 0
         ORDER BY 1, 2)",
-                                 [&](const db::Row& row) {
-                                     return SaldoExtra{books.ExtraDeNumero(row.Int("EXTRA")), row.Text("FONTE"),
-                                                       row.Money("SALDO")};
-                                 });
+        [&](const db::Row& row) {
+            return SaldoExtra{books.ExtraDeNumero(row.Int("EXTRA")), row.Text("FONTE"), row.Money("SALDO")};
+        });
 }
 
 Recebimento EstornarEntradaExtra(Books& books, const Recebimento& estornado, const MovimentoExtra& movimento) {
     const Value repasse = books.ReadOne("SELECT TRANSFENTIDADE FROM RECEIT WHERE NLANC = ?", {estornado.nlanc},
                                         "lançamento de receita")["TRANSFENTIDADE"];
-    return Receber(books, {movimento.data, movimento.extra, -movimento.valor, movimento.conta}, repasse, estornado.nlanc);
+    return Receber(books, {movimento.data, movimento.extra, -movimento.valor, movimento.conta}, repasse,
+                   estornado.nlanc);
 }
 
 void LancarSaidaExtra(Books& books, const Situacao& situacao, const Saque& saque, QDate data, int ordem) {

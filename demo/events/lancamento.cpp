@@ -37,7 +37,7 @@ Fields Detalhe(const FichaReceita& ficha) {
 Fields Detalhe(const FichaDespesa& ficha) {
     const QStringList funcional = ficha.cfpro.split(u'.');
     return Detalhe(ficha.unidade) + ColunasDaFonte(ficha.fonte) +
-           Fields{{"FICHA_DES", ficha.numero},        {"CDFUNCAO", funcional.value(0)},
+           Fields{{"FICHA_DES", ficha.numero},         {"CDFUNCAO", funcional.value(0)},
                   {"CDSUBFUNCAO", funcional.value(1)}, {"CDPROGRAMA", funcional.value(2)},
                   {"CDPROJATIV", funcional.value(3)},  {"CDCATEC", ficha.catec}};
 }
@@ -60,7 +60,8 @@ Conta ContaDe(Books& books, const ContaExtra& extra) {
 }
 
 Conta ContaDoCredor(Books& books, const QString& balco, int credor) {
-    const db::Row& row = books.ReadOne("SELECT AUDESP_TIPO, AUDESP_NUMERO FROM DESFOR WHERE CODIF = ?", {credor}, "credor");
+    const db::Row& row =
+        books.ReadOne("SELECT AUDESP_TIPO, AUDESP_NUMERO FROM DESFOR WHERE CODIF = ?", {credor}, "credor");
     return {balco,
             {{"TAG", kTagCredor},
              {"CODIF", credor},

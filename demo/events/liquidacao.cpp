@@ -35,8 +35,9 @@ void InserirDocumento(Books& books, const Situacao& situacao, int liquidacao, QD
                                             {"TIPO_PB", "3 - Nota Fiscal Eletrônica"},
                                             {"NFE_CHAVE_ACESSO", ChaveDeAcesso(books, situacao, data, numero)}});
     } else if (documento == Documento::Recibo) {
-        books.Insert("LIQUIDACAO_DOCFISCAL",
-                     chave + Fields{{"NUMDOC", numero}, {"DATADOC", data}, {"VALORDOC", valor}, {"TIPODOC", "1 - Recibo"}});
+        books.Insert(
+            "LIQUIDACAO_DOCFISCAL",
+            chave + Fields{{"NUMDOC", numero}, {"DATADOC", data}, {"VALORDOC", valor}, {"TIPODOC", "1 - Recibo"}});
     }
 }
 
@@ -59,10 +60,10 @@ void RepetirDocumentos(Books& books, const Liquidacao& liquidacao, int anulacao,
 std::optional<Fields> DetalheDoContrato(Books& books, const Situacao& situacao) {
     if (situacao.contrato.isEmpty())
         return std::nullopt;
-    const db::Row& row = books.ReadOne(R"(
+    const db::Row& row =
+        books.ReadOne(R"(
         SELECT MAX(UO) AS UO, MAX(ANO_CONTRATO) AS ANO FROM CONDIA_TCE WHERE UG = ? AND BALCO = ? AND CONTRATO = ?)",
-                                       {situacao.ficha.empresa, postings::kContrato[0].debit, situacao.contrato},
-                                       "contrato");
+                      {situacao.ficha.empresa, postings::kContrato[0].debit, situacao.contrato}, "contrato");
     if (row.IsNull("UO"))
         return std::nullopt;
     return Detalhe(Informacao::Contrato) +
@@ -116,8 +117,9 @@ void AnularLiquidacao(Books& books, const Liquidacao& liquidacao, QDate data, Cu
 
 int InserirLiquidacao(Books& books, const Empenho& empenho, const LinhaDeLiquidacao& linha) {
     const int pkemp = linha.pkemp.value_or(empenho.pkemp);
-    const int numero =
-        books.ReadOne("SELECT MAX(NUMSUB) AS ULTIMA FROM LIQUIDACAO WHERE PKEMP = ?", {pkemp}, "empenho").Int("ULTIMA") + 1;
+    const int numero = books.ReadOne("SELECT MAX(NUMSUB) AS ULTIMA FROM LIQUIDACAO WHERE PKEMP = ?", {pkemp}, "empenho")
+                           .Int("ULTIMA") +
+                       1;
     books.Insert("LIQUIDACAO", {{"PKEMP", pkemp},
                                 {"NUMSUB", numero},
                                 {"NUMSUBA", linha.anulada},

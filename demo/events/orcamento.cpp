@@ -61,7 +61,8 @@ FichaReceita SomarAFichaDeDeducao(Books& books, const FichaReceita& deduzida, Cu
     const auto ficha =
         books.Database().Scalar("SELECT FICHA FROM RECDIS WHERE CODRE = :codre", {{"codre", kDeducaoDoFundeb}});
     if (ficha.IsNull())
-        return InserirFicha(books, {deduzida.empresa, deduzida.unidade.codlo, kDeducaoDoFundeb, deduzida.fonte, -valor});
+        return InserirFicha(books,
+                            {deduzida.empresa, deduzida.unidade.codlo, kDeducaoDoFundeb, deduzida.fonte, -valor});
     books.Execute("UPDATE RECORC SET TOTOR = TOTOR - ? WHERE FICHA = ?", {valor, ficha});
     books.Execute("UPDATE RECDIS SET TOTOR = TOTOR - ? WHERE FICHA = ?", {valor, ficha});
     return books.ReceitaDeNumero(ficha.Int());
@@ -88,7 +89,8 @@ postings::Postings PartidasDa(Books& books, const Alteracao& alteracao) {
     if (alteracao.reaberto)
         return postings::kCreditoReaberto;
     const bool especial =
-        books.ReadOne("SELECT ESPECIAL FROM DESDIS WHERE FICHA = ?", {alteracao.ficha.numero}, "ficha")["ESPECIAL"].Bool();
+        books.ReadOne("SELECT ESPECIAL FROM DESDIS WHERE FICHA = ?", {alteracao.ficha.numero}, "ficha")["ESPECIAL"]
+            .Bool();
     return especial ? postings::kCreditoEspecial : postings::kCreditoSuplementar;
 }
 

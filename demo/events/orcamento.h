@@ -33,7 +33,8 @@ void PreverDeducao(Books& books, const FichaReceita& deduzida, Currency valor);
 
 enum class Credito { Ordinario, Especial };
 
-// A sheet that the law did not foresee, like `modelo` but for its expense code. It has nothing until a decree credits it.
+// A sheet that the law did not foresee, like `modelo` but for its expense code. It has nothing until a decree credits
+// it.
 FichaDespesa AbrirFicha(Books& books, const FichaDespesa& modelo, const QString& catec, Credito credito);
 
 // DESALD.IE

@@ -154,10 +154,10 @@ private:
     void LancarDespesa() {
         const Situacao& situacao = ordem_.situacao;
         const bool anula = ordem_.anulada.has_value();
-        Lancamento lancamento = LancamentoDe(
-            books_, situacao, ordem_.data, anula ? "ANULA_PAGAMENTO" : "PAGAMENTO",
-            anula ? "Anulação de pagamento do empenho" : "Pagamento do empenho",
-            Detalhe(anula ? Informacao::AnulacaoDePagamento : Informacao::Pagamento) + Fields{{"ORDPGSEQ", NumeroCitado()}});
+        Lancamento lancamento = LancamentoDe(books_, situacao, ordem_.data, anula ? "ANULA_PAGAMENTO" : "PAGAMENTO",
+                                             anula ? "Anulação de pagamento do empenho" : "Pagamento do empenho",
+                                             Detalhe(anula ? Informacao::AnulacaoDePagamento : Informacao::Pagamento) +
+                                                 Fields{{"ORDPGSEQ", NumeroCitado()}});
         for (const Saque& saque : ordem_.saques) {
             lancamento.Define(postings::kBanco, ContaDe(saque.conta));
             lancamento.Post(postings::kDesembolso, saque.valor);
@@ -217,7 +217,8 @@ Pagamento Pagar(Books& books, const Liquidacao& liquidacao, const NovoPagamento&
     const Currency bruto = novo.valor.value_or(saldo);
     Require(bruto.IsPositive() && bruto <= saldo, "O pagamento excede o saldo da liquidação.");
 
-    Ordem ordem{LerSituacao(books, liquidacao.empenho.pkemp), liquidacao, novo.data, novo.saques, novo.retencoes, novo.meio};
+    Ordem ordem{
+        LerSituacao(books, liquidacao.empenho.pkemp), liquidacao, novo.data, novo.saques, novo.retencoes, novo.meio};
     if (ordem.saques.empty()) {
         const FichaDespesa& ficha = ordem.situacao.ficha;
         ordem.saques = {{books.Banco(ficha.empresa, ficha.fonte), bruto - ordem.Retido()}};
@@ -240,7 +241,8 @@ Pagamento AnularPagamento(Books& books, const Pagamento& pagamento, QDate data) 
     // An extra-budget commitment exists only for its payment, and must not stay behind as unpaid.
     if (ordem.situacao.especie == Situacao::Especie::Extra) {
         const Liquidacao& liquidacao = pagamento.liquidacao;
-        InserirLiquidacao(books, liquidacao.empenho, {.data = data, .valor = ordem.Bruto(), .anulada = liquidacao.numero});
+        InserirLiquidacao(books, liquidacao.empenho,
+                          {.data = data, .valor = ordem.Bruto(), .anulada = liquidacao.numero});
         InserirLinhaFilha(books, liquidacao.empenho, "AN", data, ordem.Bruto());
     }
     return anulacao;
@@ -258,9 +260,12 @@ Pagamento DevolverAdiantamento(Books& books, const Pagamento& adiantamento, QDat
     const int credito = books.Next(kOrdensDeCredito);
     books.Insert("ORDCRE", {{"ORDCRE", credito}, {"CONTA", conta.conta}, {"CONTAD", conta.contad}});
     books.Execute("UPDATE DESPES SET ORDCRE = ? WHERE PKEMP = ?", {credito, pkemp});
-    const int anulacao = InserirLiquidacao(
-        books, empenho,
-        {.data = data, .valor = -valor, .historico = "Devolução de adiantamento", .documento = "RECIBO", .pkemp = pkemp});
+    const int anulacao = InserirLiquidacao(books, empenho,
+                                           {.data = data,
+                                            .valor = -valor,
+                                            .historico = "Devolução de adiantamento",
+                                            .documento = "RECIBO",
+                                            .pkemp = pkemp});
     ordem.devolucao = {{pkemp, empenho.numero}, anulacao, -valor};
 
     const Pagamento devolucao = Emissao(books, ordem).Emitir();

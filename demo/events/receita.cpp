@@ -22,10 +22,10 @@ Recebimento Registrar(Books& books, const NovaReceita& receita, Movimento movime
     const QString historico = (estorna ? "Estorno: " : "Receita: ") + QString(natureza.nome);
 
     const Recebimento recebimento =
-        deduz ? InserirRecebimento(
-                    books,
-                    {books.Receita(ficha.empresa, kDeducaoDoFundeb).numero, conta, receita.data, -receita.valor, historico},
-                    mais + Fields{{"FICHADEDUZ", ficha.numero}})
+        deduz ? InserirRecebimento(books,
+                                   {books.Receita(ficha.empresa, kDeducaoDoFundeb).numero, conta, receita.data,
+                                    -receita.valor, historico},
+                                   mais + Fields{{"FICHADEDUZ", ficha.numero}})
               : InserirRecebimento(books, {ficha.numero, conta, receita.data, receita.valor, historico}, mais);
 
     Lancamento lancamento(books, {ficha.empresa, receita.data, estorna ? "ESTORNO_RECEITA" : "RECEITA", historico},

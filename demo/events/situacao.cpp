@@ -50,8 +50,8 @@ Situacao LerSituacao(Books& books, int pkemp) {
             .pago = row.Money("VAPAG")};
 }
 
-Lancamento LancamentoDe(Books& books, const Situacao& situacao, QDate data, const char* evento, const QString& historico,
-                        const Fields& detalhe) {
+Lancamento LancamentoDe(Books& books, const Situacao& situacao, QDate data, const char* evento,
+                        const QString& historico, const Fields& detalhe) {
     const QString documento = QString("%1/%2").arg(situacao.empenho.numero).arg(situacao.data.year());
     Lancamento lancamento(books, {situacao.ficha.empresa, data, evento, historico + ' ' + documento},
                           Detalhe(situacao.ficha) +
@@ -75,11 +75,21 @@ Fields DetalheDeResto(const Situacao& situacao) {
 }
 
 Fields ColunasDoEmpenho(const Empenho& empenho, int ficha, QDate data, Currency valor, const QString& fonte) {
-    return {{"PKEMP", empenho.pkemp},     {"NEMPG", empenho.numero}, {"FICHA", ficha},
-            {"DATAE", data},              {"VADEM", valor},          {"SUBEM", 1},
-            {"SUBEMPENHADO", Currency()}, {"VAPAG", Currency()},     {"ANULA", Currency()},
-            {"DESCO", Currency()},        {"FRG", fonte.left(1)},    {"FRC", fonte.mid(1, 2)},
-            {"VINGRUPO", fonte.mid(3)},   {"VINCODIGO", "000"},      {"FONTE_STN", FonteNacional(fonte)}};
+    return {{"PKEMP", empenho.pkemp},
+            {"NEMPG", empenho.numero},
+            {"FICHA", ficha},
+            {"DATAE", data},
+            {"VADEM", valor},
+            {"SUBEM", 1},
+            {"SUBEMPENHADO", Currency()},
+            {"VAPAG", Currency()},
+            {"ANULA", Currency()},
+            {"DESCO", Currency()},
+            {"FRG", fonte.left(1)},
+            {"FRC", fonte.mid(1, 2)},
+            {"VINGRUPO", fonte.mid(3)},
+            {"VINCODIGO", "000"},
+            {"FONTE_STN", FonteNacional(fonte)}};
 }
 
 int InserirLinhaFilha(Books& books, const Empenho& empenho, const Value& tipo, QDate data, Currency valor) {

@@ -33,8 +33,8 @@ struct Situacao {
 Situacao LerSituacao(Books& books, int pkemp);
 
 // An entry about the commitment, whose cost and liability accounts are defined.
-Lancamento LancamentoDe(Books& books, const Situacao& situacao, QDate data, const char* evento, const QString& historico,
-                        const Fields& detalhe);
+Lancamento LancamentoDe(Books& books, const Situacao& situacao, QDate data, const char* evento,
+                        const QString& historico, const Fields& detalhe);
 // For the lines that explain a carried commitment.
 Fields DetalheDeResto(const Situacao& situacao);
 

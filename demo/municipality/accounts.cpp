@@ -95,7 +95,8 @@ void InsertBankAccount(Books& books, const BankAccount& account) {
     const QString agencia = account.banco == 1 ? "2847" : "1312";
     const QString numero = QString::number(58'000 + account.conta * 7);
     const QString digito = QString::number(account.conta % 9);
-    books.Insert("DESCON", PartesDaUnidade(codlo, "PODERCC", "ORGAOCC", "UNIDADECC") + ColunasDaFonte(account.fontes.front()) +
+    books.Insert("DESCON", PartesDaUnidade(codlo, "PODERCC", "ORGAOCC", "UNIDADECC") +
+                               ColunasDaFonte(account.fontes.front()) +
                                Fields{{"CONTA", conta},
                                       {"EMPRESA", empresa},
                                       {"CODLOCC", codlo},
@@ -142,8 +143,10 @@ void InsertExtraAccount(Year& year, int empresa, int numero, const ExtraAccount&
                                      {"SEQ_TCE", account.tipo ? Value("001") : Value()},
                                      {"SALDO", Currency()}});
 
-    const Fields sheet = shared + Fields{{"FICHA", isCarried ? numero - 1'000 : numero}, {"EXTRA", "S"}, {"FICHA_EXTRA", numero}};
-    books.Insert("DESDIS", sheet + PartesDaUnidade(codlo) + Fields{{"CODLO", codlo}, {"RPROC", processed}, {"DOTAC", Currency()}});
+    const Fields sheet =
+        shared + Fields{{"FICHA", isCarried ? numero - 1'000 : numero}, {"EXTRA", "S"}, {"FICHA_EXTRA", numero}};
+    books.Insert("DESDIS", sheet + PartesDaUnidade(codlo) +
+                               Fields{{"CODLO", codlo}, {"RPROC", processed}, {"DOTAC", Currency()}});
     if (!isCarried) {
         books.Insert("RECDIS", sheet + PartesDaUnidade(codlo, "PODERREC", "ORGAOREC", "UNIDADEREC") +
                                    Fields{{"CODLOREC", codlo},

@@ -141,7 +141,8 @@ constexpr const char* kMonthColumns[] = {"VJANEIRO", "VFEVEREIRO", "VMARCO",    
                                          "VJULHO",   "VAGOSTO",    "VSETEMBRO", "VOUTUBRO", "VNOVEMBRO", "VDEZEMBRO"};
 
 bool IsRegionalFunction(const QString& functional) {
-    return std::ranges::any_of(kRegionalFunctions, [&](const char* function) { return functional.startsWith(function); });
+    return std::ranges::any_of(kRegionalFunctions,
+                               [&](const char* function) { return functional.startsWith(function); });
 }
 
 Currency Amount(Year& year, int thousands) {
@@ -244,9 +245,8 @@ void InsertSchedule(Books& books) {
         const Currency monthly = row.Money("TOTAL").MulDiv(1, 12).Rounded();
         Fields fields{{"CODRE", row["CODRE"]}};
         for (const char* month : kMonthColumns)
-            fields.push_back({month, monthly});
-        fields.back().value = row.Money("TOTAL") - monthly * 11;
-        books.Insert("PREREC", fields);
+            fields.emplace_back(month, monthly);
+        books.Insert("PREREC", fields + Fields{{"VDEZEMBRO", row.Money("TOTAL") - monthly * 11}});
     }
 }
 

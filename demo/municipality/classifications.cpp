@@ -70,8 +70,8 @@ void InsertExpenseCodes(Books& books) {
     }
     addHeadings("9.9.99.99.00");
     for (const auto& [catec, nome] : codes) {
-        books.Insert("TABCATEC",
-                     PartesDaNatureza(catec) + Fields{{"CATEC", catec}, {"NOME", nome}, {"VALIDO", "S"}, {"EXCLUIDO", "N"}});
+        books.Insert("TABCATEC", PartesDaNatureza(catec) +
+                                     Fields{{"CATEC", catec}, {"NOME", nome}, {"VALIDO", "S"}, {"EXCLUIDO", "N"}});
     }
 }
 
@@ -103,7 +103,8 @@ void InsertRevenueCodes(Books& books) {
 
 void InsertSources(Books& books) {
     books.Insert("FONGRUPO", {{"FONGRUPO", "1"}, {"FONGRUPODESC", "Recursos do Exercício Corrente"}, {"FONTIPO", "1"}});
-    books.Insert("FONGRUPO", {{"FONGRUPO", "2"}, {"FONGRUPODESC", "Recursos de Exercícios Anteriores"}, {"FONTIPO", "2"}});
+    books.Insert("FONGRUPO",
+                 {{"FONGRUPO", "2"}, {"FONGRUPODESC", "Recursos de Exercícios Anteriores"}, {"FONTIPO", "2"}});
     std::set<QString> inserted;
     const auto isNew = [&](const QString& code) { return inserted.insert(code).second; };
     for (const Fonte& fonte : Fontes()) {

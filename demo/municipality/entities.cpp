@@ -1,6 +1,7 @@
 #include "demo/municipality/entities.h"
 
 #include "core/cipher.h"
+#include "core/util/text.h"
 #include "demo/municipality/areas.h"
 #include "demo/municipality/people.h"
 #include "platform/files/ini_file.h"
@@ -108,7 +109,7 @@ Officer InsertOfficer(Year& year, const Entity& entity, const Office& office) {
 void InsertEntity(Year& year, const Entity& entity) {
     Books& books = year.books;
     const QString cnpj = entity.empresa == kPrefeitura
-                             ? books.Database().Scalar("SELECT CGC FROM CADCLI").Text().removeIf([](QChar c) { return !c.isDigit(); })
+                             ? SoNumeros(books.Database().Scalar("SELECT CGC FROM CADCLI").Text())
                              : year.random.Cnpj(entity.empresa);
     InsertCreditor(year, entity.empresa, entity.nome, cnpj);
 
@@ -158,9 +159,10 @@ void InsertUnits(Books& books) {
         const QString codlo = unit.codlo;
         if (codlo.endsWith("01"))
             books.Insert("TABORGAO", {{"PODER", codlo.left(2)}, {"ORGAO", codlo.mid(2, 2)}, {"NOME", unit.orgao}});
-        books.Insert("TABUNIDADE",
-                     PartesDaUnidade(codlo) +
-                         Fields{{"CODLO", codlo}, {"NOME", unit.nome}, {"CODTCE", unit.tipoTce}, {"CODAUDESP", ++codigoTce}});
+        books.Insert(
+            "TABUNIDADE",
+            PartesDaUnidade(codlo) +
+                Fields{{"CODLO", codlo}, {"NOME", unit.nome}, {"CODTCE", unit.tipoTce}, {"CODAUDESP", ++codigoTce}});
     }
 }
 
@@ -171,7 +173,7 @@ void InsertGroup(Books& books) {
 }
 
 void InsertRights(Year& year) {
-    const TEvCriptografa cipher(IniFile(year.folder.IniPath()).Get("ZUVA", "Chave"));
+    const TEvCriptografa cipher(IniFile(year.folder.IniPath()).Text("ZUVA", "Chave"));
     for (const Entity& entity : kEntities) {
         year.books.Insert("PERMISSAO", {{"CODIGO", cipher.CriptoBin(kUsuarioComPermissao)},
                                         {"MODULO", "CONTAS_ENT"},

@@ -49,7 +49,8 @@ void GrantAdvance(Year& year, QDate day) {
                                                           .credor = year.Person(),
                                                           .historico = "Adiantamento para despesas de pronto pagamento",
                                                           .tipo = TipoDeEmpenho::Adiantamento});
-    year.On(3, 27, [&books, adiantamento](QDate later) { DevolverAdiantamento(books, adiantamento, later, 318.65_brl); });
+    year.On(3, 27,
+            [&books, adiantamento](QDate later) { DevolverAdiantamento(books, adiantamento, later, 318.65_brl); });
 }
 
 // An estimate that is liquidated quarter by quarter and has to be reinforced.

@@ -26,7 +26,7 @@ struct Balance {
 };
 
 constexpr Balance kExtraBalances[] = {
-    {kPrefeitura, "218810102", -18}, {kPrefeitura, "218810104", -31}, {kPrefeitura, "218810401", -42},
+    {kPrefeitura, "218810102", -18}, {kPrefeitura, "218810104", -31},   {kPrefeitura, "218810401", -42},
     {kPrefeitura, "113810800", 3},   {kFundoDeSaude, "218810101", -29},
 };
 

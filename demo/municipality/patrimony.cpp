@@ -12,7 +12,8 @@ void PlanInterest(Year& year) {
     const Currency monthly = books.Despesa(kPrefeitura, "3.2.90.21").dotacao.MulDiv(80, 100 * 12).Rounded();
     for (int mes = 1; mes <= 12; ++mes) {
         year.On(mes, 2, [=, &books](QDate day) {
-            Lancar(books, kPrefeitura, day, "Apropriação dos juros da dívida contratada", {"341110100"}, aPagar, monthly);
+            Lancar(books, kPrefeitura, day, "Apropriação dos juros da dívida contratada", {"341110100"}, aPagar,
+                   monthly);
         });
     }
     year.On(10, 15, [=, &books](QDate day) {

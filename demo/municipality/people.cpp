@@ -11,10 +11,8 @@ struct Institution {
 };
 
 constexpr Institution kInstitutions[] = {
-    {kInss, "Instituto Nacional do Seguro Social"},
-    {kReceitaFederal, "Secretaria da Receita Federal"},
-    {kBancoCredor, "Banco de Fomento do Cerrado S.A."},
-    {kConsorcio, "Consórcio Intermunicipal do Vale do Ipê"},
+    {kInss, "Instituto Nacional do Seguro Social"},     {kReceitaFederal, "Secretaria da Receita Federal"},
+    {kBancoCredor, "Banco de Fomento do Cerrado S.A."}, {kConsorcio, "Consórcio Intermunicipal do Vale do Ipê"},
     {kAssociacao, "Associação Lar São Vicente"},
 };
 
@@ -39,25 +37,26 @@ QString Street(Year& year) {
 void InsertCreditor(Year& year, int codif, const QString& nome, const QString& documento) {
     const bool isCompany = documento.size() == 14;
     const char* tipo = isCompany ? "01" : "02";
-    year.books.Insert("DESFOR", {{"CODIF", codif},
-                                 {"NOME", nome},
-                                 {"NOMEFOR", nome},
-                                 {"INSMF", documento},
-                                 {"CODTIP", tipo},
-                                 {"AUDESP_TIPO", tipo},
-                                 {"AUDESP_NUMERO", documento},
-                                 {"TIPO_EMPRESA", isCompany && codif >= kFornecedor ? year.random.Pick(kCompanySizes) : "OUTRAS"},
-                                 {"INEST", QString::number(year.random.Between(280'000'000, 289'999'999))},
-                                 {"INSCIM", QString::number(1'000 + codif)},
-                                 {"ENDER", Street(year)},
-                                 {"NUMERO", QString::number(year.random.Between(10, 2'400))},
-                                 {"BAIRRO", "Centro"},
-                                 {"CEPCI", kMunicipio},
-                                 {"UF", "MS"},
-                                 {"CEP", kCep},
-                                 {"TELEF", QString::number(year.random.Between(1'000, 9'999)).prepend("673400")},
-                                 {"EMAIL", QString("credor%1@correio.example").arg(codif)},
-                                 {"ESTRANGEIRO", "N"}});
+    year.books.Insert("DESFOR",
+                      {{"CODIF", codif},
+                       {"NOME", nome},
+                       {"NOMEFOR", nome},
+                       {"INSMF", documento},
+                       {"CODTIP", tipo},
+                       {"AUDESP_TIPO", tipo},
+                       {"AUDESP_NUMERO", documento},
+                       {"TIPO_EMPRESA", isCompany && codif >= kFornecedor ? year.random.Pick(kCompanySizes) : "OUTRAS"},
+                       {"INEST", QString::number(year.random.Between(280'000'000, 289'999'999))},
+                       {"INSCIM", QString::number(1'000 + codif)},
+                       {"ENDER", Street(year)},
+                       {"NUMERO", QString::number(year.random.Between(10, 2'400))},
+                       {"BAIRRO", "Centro"},
+                       {"CEPCI", kMunicipio},
+                       {"UF", "MS"},
+                       {"CEP", kCep},
+                       {"TELEF", QString::number(year.random.Between(1'000, 9'999)).prepend("673400")},
+                       {"EMAIL", QString("credor%1@correio.example").arg(codif)},
+                       {"ESTRANGEIRO", "N"}});
 }
 
 void AddPeople(Year& year) {

@@ -26,7 +26,7 @@ constexpr Withholding kWithholdings[] = {
 
 // Who is paid on the sheets whose creditor is always the same, by modality and element.
 const std::map<QString, int> kFixedCreditors = {
-    {"90.13", kInss},        {"91.13", kPrevidencia}, {"90.21", kBancoCredor}, {"90.71", kBancoCredor},
+    {"90.13", kInss},           {"91.13", kPrevidencia}, {"90.21", kBancoCredor}, {"90.71", kBancoCredor},
     {"90.47", kReceitaFederal}, {"50.43", kAssociacao},  {"71.70", kConsorcio},
 };
 
@@ -57,7 +57,8 @@ public:
 
     void Plan() {
         const int count = CommitmentsInYear();
-        const Currency usual = ficha_.dotacao.MulDiv(IsPayroll(ficha_) ? kPercentOfPayroll : kPercentOfOthers, 100 * count);
+        const Currency usual =
+            ficha_.dotacao.MulDiv(IsPayroll(ficha_) ? kPercentOfPayroll : kPercentOfOthers, 100 * count);
         for (int index = 0; index < count; ++index) {
             // With fewer than twelve, neighbouring sheets take turns.
             const int mes = 1 + index * 12 / count + (count < 12 ? ficha_.numero % 2 : 0);
@@ -104,7 +105,8 @@ private:
         const QDate delivery = day.addDays(credor ? 0 : year_.random.Between(2, 20));
         const Documento documento = credor && !IsPayroll(ficha_) ? Documento::Recibo : Documento::Usual;
         const bool isShort = !credor && year_.random.Percent(6);
-        year_.agenda.On(delivery, [=, self = shared_from_this()] { self->Receive(empenho, delivery, valor, documento, isShort); });
+        year_.agenda.On(
+            delivery, [=, self = shared_from_this()] { self->Receive(empenho, delivery, valor, documento, isShort); });
     }
 
     // When the delivery falls short, the rest of the commitment is annulled.

@@ -31,4 +31,21 @@ Row Statement::Returned() const {
     return Row(prepared_->output);
 }
 
+const Row* Statement::First(const std::vector<Value>& values) {
+    auto& [session, status, statement, input, output, cursor] = *prepared_;
+    session.ThrowIfCancelled();
+    input.Write(values);
+    cursor.reset(
+        statement->openCursor(&status, &session.Current(), input.Metadata(), input.Data(), output.Metadata(), 0));
+    ++session.Counts().queries;
+    const bool found = cursor->fetchNext(&status, output.Data()) == Firebird::IStatus::RESULT_OK;
+    detail::Finish(cursor, &Firebird::IResultSet::close, status);
+    if (!found)
+        return nullptr;
+    ++session.Counts().rows;
+    if (!first_)
+        first_ = std::make_unique<Row>(output);
+    return first_.get();
+}
+
 } // namespace db

@@ -26,10 +26,13 @@ public:
     qint64 AffectedRows() const;
     // What the last execution's RETURNING clause gave.
     Row Returned() const;
+    // Runs a query and gives its first row, which lasts until the next execution; null when there is none.
+    const Row* First(const std::vector<Value>& values);
 
 private:
     Connection& connection_;
     std::unique_ptr<detail::Prepared> prepared_;
+    std::unique_ptr<Row> first_;
 };
 
 } // namespace db

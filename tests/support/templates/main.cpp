@@ -1,7 +1,8 @@
 // Makes the suite folders that tests copy. The build runs it whenever it has been linked again.
 
-#include "demo/suite_folder.h"
+#include "demo/generator.h"
 #include "platform/base/error.h"
+#include "platform/base/progress.h"
 #include "platform/files/file_io.h"
 #include "tests/support/templates.h"
 
@@ -13,9 +14,10 @@
 namespace {
 
 void MakeTemplates() {
+    Progress silent;
     demo::SuiteFolder::Create(test::TemplatePath(test::Books::Bare));
-    demo::SuiteFolder::Create(test::TemplatePath(test::Books::Empty));
-    demo::SuiteFolder::Create(test::TemplatePath(test::Books::Small));
+    demo::MakeSuite(test::TemplatePath(test::Books::Empty), {.movements = false}, silent);
+    demo::MakeSuite(test::TemplatePath(test::Books::Small), {}, silent);
 }
 
 // Most changes to the libraries link this program again without changing it, and so without changing the books.
