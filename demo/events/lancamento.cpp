@@ -69,19 +69,22 @@ Conta ContaDoCredor(Books& books, const QString& balco, int credor) {
              {"FORN_IDENT", row["AUDESP_NUMERO"]}}};
 }
 
-Lancamento::Lancamento(Books& books, const Cabecalho& cabecalho, const Fields& detalhe) : books_(books) {
-    const int controle = books.Next(kNumerosDeControle, cabecalho.empresa);
-    // Renumbering tells entries apart by their key, and one court file reads the key as a number.
-    fields_ = Detalhe(Informacao::Nenhuma) +
+Lancamento::Lancamento(Books& books, const Cabecalho& cabecalho, const Fields& detalhe)
+    : books_(books),
+      empresa_(cabecalho.empresa),
+      fields_(Detalhe(Informacao::Nenhuma) +
               Fields{{"UG", cabecalho.empresa},
                      {"DATAE", cabecalho.data},
                      {"IE", static_cast<int>(cabecalho.momento)},
                      {"EVENTO", cabecalho.evento},
                      {"DISCRI", cabecalho.historico},
-                     {"SEQ_SAGRES", controle},
-                     {"CHAVE", QString::number(controle)},
                      {"GRUPO", 1}} +
-              detalhe;
+              detalhe) {}
+
+// Renumbering tells entries apart by their key, and one court file reads the key as a number.
+void Lancamento::TakeNumber() {
+    const int controle = books_.Next(kNumerosDeControle, empresa_);
+    fields_ = Fields{{"SEQ_SAGRES", controle}, {"CHAVE", QString::number(controle)}} + fields_;
 }
 
 void Lancamento::Post(postings::Postings partidas, Currency valor, const Fields& detalhe) {
@@ -97,6 +100,8 @@ void Lancamento::Post(const Conta& debito, const Conta& credito, Currency valor)
 void Lancamento::Line(const Conta& conta, Currency debito) {
     if (debito.IsZero())
         return;
+    if (!std::exchange(hasLines_, true))
+        TakeNumber();
     Fields line = fields_ + conta.detalhe;
     line.insert(line.end(), {{"SEQUENCIA", books_.Next(kLinhas)},
                              {"BALCO", conta.balco.left(kDigitosDaConta)},

@@ -75,10 +75,13 @@ public:
     void Line(const Conta& conta, Currency debito);
 
 private:
+    void TakeNumber();
     Conta Resolve(const char* conta, const Fields& detalhe) const;
 
     Books& books_;
+    int empresa_;
     Fields fields_;
+    bool hasLines_ = false; // An entry without lines takes no number.
     std::map<std::string_view, Conta> papeis_;
 };
 
