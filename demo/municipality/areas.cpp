@@ -6,6 +6,7 @@ namespace {
 constexpr Area kAreas[] = {
     {.name = "people", .add = AddPeople, .years = Years::Both, .sameEachYear = true},
     {.name = "entities", .add = AddEntities, .years = Years::Both, .sameEachYear = true},
+    {"printing", AddPrinting},
     {"classifications", AddClassifications, Years::Both},
     {"chart", AddChart, Years::Both},
     {"court tables", AddCourtTables},

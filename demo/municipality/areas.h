@@ -17,6 +17,7 @@ inline constexpr int kFundeb = 5;
 // Each writes its registers at once and plans its movements on the year's agenda.
 void AddPeople(Year& year);
 void AddEntities(Year& year);
+void AddPrinting(Year& year);
 void AddClassifications(Year& year);
 void AddChart(Year& year);
 void AddCourtTables(Year& year);

@@ -7,8 +7,8 @@
 
 namespace {
 
-QString Documento(const TDM& dm) {
-    return dm.Config().Arquivo(Pasta::Documentos, "ASSINATURA_RELATORIO.XML");
+QString Documento(const Configuracao& configuracao) {
+    return configuracao.Arquivo(Pasta::Documentos, "ASSINATURA_RELATORIO.XML");
 }
 
 // The TIPO fields are not ours to fill; the suite's other programs share the document.
@@ -24,8 +24,8 @@ Table TabelaVazia() {
     return tabela;
 }
 
-Table LeTabela(TDM& dm) {
-    return LOAD_XML_DB(dm.Conexao(), Documento(dm)).value_or(TabelaVazia());
+Table LeTabela(db::Connection& conexao, const Configuracao& configuracao) {
+    return LOAD_XML_DB(conexao, Documento(configuracao)).value_or(TabelaVazia());
 }
 
 NamedValues Chave(int entidade) {
@@ -48,7 +48,7 @@ std::optional<Assinaturas> Verifica(TDM& dm, int entidade, const QString& titulo
 } // namespace
 
 std::optional<Assinaturas> LeAssinaturas(TDM& dm, int entidade) {
-    const Table tabela = LeTabela(dm);
+    const Table tabela = LeTabela(dm.Conexao(), dm.Config());
     const Row* linha = tabela.Find(Chave(entidade));
     if (!linha)
         return std::nullopt;
@@ -62,7 +62,12 @@ std::optional<Assinaturas> LeAssinaturas(TDM& dm, int entidade) {
 }
 
 void GravaAssinaturas(TDM& dm, int entidade, const Assinaturas& assinaturas) {
-    Table tabela = LeTabela(dm);
+    GravaAssinaturas(dm.Conexao(), dm.Config(), entidade, assinaturas);
+}
+
+void GravaAssinaturas(db::Connection& conexao, const Configuracao& configuracao, int entidade,
+                      const Assinaturas& assinaturas) {
+    Table tabela = LeTabela(conexao, configuracao);
     Row* linha = tabela.Find(Chave(entidade));
     if (!linha)
         linha = &tabela.Append(Chave(entidade));
@@ -73,7 +78,7 @@ void GravaAssinaturas(TDM& dm, int entidade, const Assinaturas& assinaturas) {
                     {"CARGO_" + regiao, assinaturas[i].cargo},
                     {"CPF_" + regiao, assinaturas[i].cpf}});
     }
-    SAVE_XML_DB(dm.Conexao(), tabela, Documento(dm));
+    SAVE_XML_DB(conexao, tabela, Documento(configuracao));
 }
 
 std::optional<Assinaturas> VerificaAssinatura(TDM& dm, int entidade) {

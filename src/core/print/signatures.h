@@ -6,7 +6,12 @@
 #include <array>
 #include <optional>
 
+class Configuracao;
 class TDM;
+
+namespace db {
+class Connection;
+}
 
 struct Signatario {
     bool assina = false;
@@ -26,6 +31,8 @@ inline constexpr std::array kRegioesDeAssinatura{"ESQUERDA", "CENTRO", "DIREITA"
 // Nothing when none were defined for the entity.
 std::optional<Assinaturas> LeAssinaturas(TDM& dm, int entidade);
 void GravaAssinaturas(TDM& dm, int entidade, const Assinaturas& assinaturas);
+void GravaAssinaturas(db::Connection& conexao, const Configuracao& configuracao, int entidade,
+                      const Assinaturas& assinaturas);
 
 // The signatures to print with. When none are defined it offers to define them: a no gives signatures that nobody
 // signs, and a yes opens their dialog and then gives nothing.
