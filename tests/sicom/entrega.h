@@ -1,7 +1,7 @@
 // Runs a SICOM delivery on a test's books and reads its files back as the court would, by column.
 //
 //     const test::Entrega entrega = test::Mensal(*this, 1, 3, {"EMP"});
-//     EXPECT_EQ(entrega.Soma("EMP", 10, 579), entrega.Soma("EMP", 11, 40));
+//     EXPECT_EQ(entrega.Soma("EMP", 10, 580), entrega.Soma("EMP", 11, 40));
 //     EXPECT_THAT(entrega.Erros(), ElementsAre("M.EMP.0007"));
 #pragma once
 

@@ -1,0 +1,196 @@
+#include "platform/db/transaction.h"
+#include "platform/files/file_io.h"
+#include "platform/files/zip.h"
+#include "sicom/generation/pre_requisitos.h"
+#include "sicom/generation/relatorio_erros.h"
+#include "tests/sicom/entrega.h"
+
+#include "demo/municipality/entities.h"
+
+namespace sicom {
+namespace {
+
+using test::Day;
+using test::HasText;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+class Geracao : public test::SmallBooksTest {
+protected:
+    Geracao() { Execute("UPDATE TABEMPRESA SET TRAVADIARIO = NULL"); }
+
+    Desfecho Gera() { return gerador.Gera_arquivos(pedido, progress, ninguem); }
+    Value TravaDoDiario() { return Scalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"); }
+    QStringList Gravados() const { return QDir(Output()).entryList(QDir::Files); }
+
+    Pedido pedido{.entidade = 1, .mes = 3, .caminho = Output(), .arquivos = QStringList{"IDE", "EMP"}};
+    TDmArqs_2020 gerador{Dm()};
+    Acompanhamento ninguem;
+};
+
+TEST_F(Geracao, ACleanMonthIsPackedAndLocked) {
+    pedido.arquivos.reset();
+    const test::Entrega entrega(*this, pedido);
+    EXPECT_EQ(entrega.Desfecho(), Desfecho::ComSucesso);
+    EXPECT_THAT(messages.Shown(), Contains("Arquivos gerados com Sucesso!!!"));
+    EXPECT_EQ(TravaDoDiario(), Day(31, 3));
+
+    const ZipReader zip(Output("TCEMS_MENSAL_1_03.zip"));
+    QStringList nomes;
+    for (const ArquivoGerado& arquivo : entrega.Arquivos()) {
+        const QByteArray bytes = ReadWholeFile(Output(arquivo.nome));
+        EXPECT_TRUE(zip.Read(arquivo.nome) == bytes) << qPrintable(arquivo.nome);
+        EXPECT_EQ(arquivo.linhas, bytes.count('\n'));
+        EXPECT_EQ(arquivo.bytes, bytes.size());
+        nomes.append(arquivo.nome);
+    }
+    EXPECT_EQ(zip.Names(), nomes);
+}
+
+TEST_F(Geracao, AnErrorIsLoggedOnItsLineAndLocksNothing) {
+    Execute(R"(UPDATE DESFOR SET INSMF = '' WHERE CODIF = (
+        SELECT FIRST 1 E.CODIF FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA
+        WHERE F.EMPRESA = 1 AND E.TPEM = 'OR' AND E.DATAE >= '2020-03-01' ORDER BY E.DATAE))");
+    const test::Entrega entrega(*this, pedido);
+
+    ASSERT_THAT(entrega.Erros(), Not(IsEmpty()));
+    for (const Ocorrencia& erro : entrega.Ocorrencias()) {
+        EXPECT_EQ(erro.erro + ' ' + erro.arquivo, "M.EMP.0007 EMP0320.txt");
+        EXPECT_EQ(entrega.Registros("EMP").at(erro.linha - 1).Texto(644, 14), "00000000000000");
+    }
+    EXPECT_THAT(messages.Shown(), ElementsAre("Arquivos gerados com Erro!!!"));
+    EXPECT_THAT(Gravados(), Contains("TCEMS_MENSAL_1_03.zip"));
+    EXPECT_TRUE(TravaDoDiario().IsNull());
+}
+
+TEST_F(Geracao, AGapInTheConfigurationStopsItBeforeAnyFile) {
+    const std::tuple<const char*, const char*, const char*> casos[] = {
+        {"UPDATE TABEMPRESA SET CODAUDESP = NULL WHERE EMPRESA = 2", "Existem inconsistências", "I.0001"},
+        {"UPDATE TABEMPRESA SET TIPO = NULL WHERE EMPRESA = 2", "Existem inconsistências", "I.0002"},
+        {"UPDATE TABUNIDADE SET CODAUDESP = NULL WHERE CODLO = (SELECT MIN(CODLO) FROM DESDIS WHERE EXTRA = 'N')", "Existem inconsistências", "I.0003"},
+        {"UPDATE RECORC_DEDUCOES SET COD_TCE = ''", "Existem inconsistências", "I.0004"},
+        {"UPDATE CADCLI SET COD_MUNIC = NULL", "Código do Município não informado", nullptr},
+        {"UPDATE TABEMPRESA SET TRAVA = '2020-02-29'", "lançamento do diário razão", nullptr},
+        {"UPDATE CONDIA_TCE SET SEQ_SAGRES = NULL WHERE UG = 1 AND DATAE > '2020-03-30' AND DATAE < '2020-04-01'", "acerto do sequencial", nullptr},
+    };
+    for (const auto& [estrago, mensagem, codigo] : casos) {
+        const db::Transaction desfeita(Dm().Conexao());
+        Dm().Conexao().Execute(estrago);
+        EXPECT_EQ(Gera(), Desfecho::Impedida) << estrago;
+        EXPECT_THAT(messages.Shown().last(), HasText(mensagem));
+        ASSERT_EQ(gerador.Log().ErrosGeral(), codigo ? 1 : 0) << estrago;
+        if (codigo) {
+            EXPECT_EQ(gerador.Log().Ocorrencias()[0].erro, codigo);
+        }
+    }
+    EXPECT_THAT(Gravados(), IsEmpty());
+}
+
+TEST_F(Geracao, TheScreensOwnChecksNameTheirGap) {
+    const std::tuple<TipoArq, const char*, const char*> casos[] = {
+        {TipoArq::Mensal, "UPDATE TABUNIDADE SET CODTCE = ''", "Existem unidades da entidade 1"},
+        {TipoArq::Mensal, "UPDATE DESPES SET VINGRUPO = '061', NEMPG = 123", "antes de continuar:\n\nEmpenho 123"},
+        {TipoArq::Mensal, "UPDATE RECDIS SET VINGRUPO = '503'", "\nLançamento de receita "},
+        {TipoArq::Mensal, "UPDATE DESCON_DETALHE SET VINGRUPO = '505'", " - Det. "},
+        {TipoArq::Mensal, "UPDATE RECTAB SET COD_TCE = NULL", "De/Para das receitas"},
+        {TipoArq::LOA, "UPDATE PPA_CADASTRO SET LEI = NULL", "A lei da LDO"},
+        {TipoArq::LOA, "UPDATE PPA_CADASTRO SET LEI = NULL WHERE MODULO = 'PPA'", "A lei do PPA"},
+    };
+    for (const auto& [tipo, estrago, mensagem] : casos) {
+        pedido.tipo = tipo;
+        EXPECT_TRUE(ValidaPreRequisitos(Dm(), pedido));
+        const db::Transaction desfeita(Dm().Conexao());
+        Dm().Conexao().Execute(estrago);
+        ASSERT_FALSE(ValidaPreRequisitos(Dm(), pedido)) << estrago;
+        EXPECT_THAT(messages.Shown().last(), HasText(mensagem));
+    }
+}
+
+TEST_F(Geracao, ACancelLeavesTheFileWithoutTrailerAndSaysNothing) {
+    progress.CancelAtStep(7);
+    EXPECT_THROW(Gera(), Cancelled);
+
+    EXPECT_EQ(gerador.Arquivos().back().situacao, Situacao::SendoPreenchido);
+    EXPECT_THAT(Gravados(), ElementsAre("EMP0320.txt", "IDE.TXT"));
+    const QByteArray emp = ReadWholeFile(Output("EMP0320.txt"));
+    EXPECT_TRUE(emp.startsWith("10") && !emp.contains("\n99"));
+    EXPECT_THAT(messages.Shown(), IsEmpty());
+    EXPECT_TRUE(TravaDoDiario().IsNull());
+}
+
+TEST_F(Geracao, AWriterThatFailsIsMarkedAndEndsTheRun) {
+    Execute("DROP TABLE CADOBRA");
+    EXPECT_THROW(Gera(), Error);
+
+    EXPECT_EQ(gerador.Arquivos().back().situacao, Situacao::DadosIncorretos);
+    EXPECT_TRUE(ReadWholeFile(Output("EMP0320.txt")).startsWith("99"));
+    EXPECT_THAT(messages.Shown(), IsEmpty());
+    EXPECT_TRUE(TravaDoDiario().IsNull());
+}
+
+TEST_F(Geracao, AnArchiveThatCannotBeWrittenIsNoSuccess) {
+    QDir(Output()).mkdir("TCEMS_MENSAL_1_03.zip");
+    EXPECT_THAT([&] { Gera(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("TCEMS_MENSAL_1_03.zip")));
+
+    EXPECT_THAT(Gravados(), ElementsAre("EMP0320.txt", "IDE.TXT"));
+    EXPECT_THAT(messages.Shown(), IsEmpty());
+    EXPECT_EQ(TravaDoDiario(), Day(31, 3));
+}
+
+TEST_F(Geracao, TheAnnualArchiveTakesTheLawDocumentsThatExist) {
+    Execute("UPDATE CADCLI SET COD_MUNIC = 58");
+    WriteFileSafely(Output("ldo05820.DOC"), "lei");
+    const test::Entrega entrega(*this, {.tipo = TipoArq::LOA, .entidade = 1, .caminhoDoc = Output()});
+
+    const QStringList nomes = ZipReader(Output("TCEMS_LOA_1_00.zip")).Names();
+    EXPECT_EQ(nomes.size(), std::ssize(entrega.Arquivos()) + 1);
+    EXPECT_EQ(nomes.last(), "ldo05820.DOC");
+    EXPECT_TRUE(TravaDoDiario().IsNull());
+}
+
+TEST_F(Geracao, TheErrorReportPrintsEveryEntry) {
+    LogErros log;
+    log.Registra({"M.EMP.0007", "Documento do Credor Inválido", "Documento do Credor não pode ser vazio", "Informe o documento"}, {}, "EMP0320.txt", 1234);
+    log.Registra({"M.ORGAO.0002", "Nenhum gestor", "Verifique", QString("Muito texto. ").repeated(40), TipoErro::Advertencia}, {}, "ORGAO.TXT");
+    PrintRelatorioErros(Dm(), log, "1", "03 - MARÇO");
+
+    EXPECT_EQ(test::LineWith(printed.Last(), "Entidade:"), "Entidade:|1|Mes:|03 - MARÇO");
+    EXPECT_EQ(test::LineWith(printed.Last(), "M.EMP.0007"), "Erro:|M.EMP.0007|Arquivo:|EMP0320.txt|Linha:|1234|Tipo:|ERRO");
+    EXPECT_THAT(test::LineWith(printed.Last(), "M.ORGAO.0002"), HasText("ADVERTÊNCIA"));
+}
+
+using Direitos = test::SmallBooksTest;
+
+TEST_F(Direitos, OnlyAUserWithTheEntitysRightMayGenerate) {
+    Execute("DELETE FROM PERMISSAO WHERE OPCAO = '2'");
+    const auto pode = [&](const DadosUsuario& usuario, int entidade) {
+        return ValidaPreRequisitos(Start(usuario), {.entidade = entidade, .mes = 3});
+    };
+    EXPECT_TRUE(pode({"ANA", "ana", demo::kUsuarioComPermissao}, 1));
+    EXPECT_TRUE(HaEntidadePermitida(Dm(), TipoArq::LOA));
+    EXPECT_TRUE(pode({"SUPORTE", "suporte@casa", ""}, 2));
+    EXPECT_THAT(messages.Shown(), IsEmpty());
+
+    EXPECT_FALSE(pode({"ANA", "ana", demo::kUsuarioComPermissao}, 2));
+    EXPECT_FALSE(pode({"RUI", "rui", demo::kUsuarioSemPermissao}, 1));
+    EXPECT_FALSE(pode({}, 1));
+    EXPECT_FALSE(HaEntidadePermitida(Dm(), TipoArq::Mensal));
+    EXPECT_THAT(messages.Shown(), testing::Each(HasText("sem permissão")));
+}
+
+class DemoBooks : public test::SmallBooksTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DemoBooks, GiveNoErrorInAnyMonth) {
+    for (int mes = 1; mes <= 12; ++mes) {
+        EXPECT_TRUE(ValidaPreRequisitos(Dm(), {.entidade = GetParam(), .mes = mes}));
+        const test::Entrega entrega = test::Mensal(*this, GetParam(), mes);
+        EXPECT_EQ(entrega.Desfecho(), Desfecho::ComSucesso) << "month " << mes << ": " << qPrintable(entrega.Erros().join(' '));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entidade, DemoBooks, testing::Range(1, 6));
+
+} // namespace
+} // namespace sicom
