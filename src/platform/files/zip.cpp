@@ -1,6 +1,7 @@
 #include "platform/files/zip.h"
 
 #include "platform/base/error.h"
+#include "platform/files/file_io.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,8 +15,7 @@ namespace {
 // A few kilobytes can unpack to more than the machine holds.
 constexpr qsizetype kLargestEntry = qsizetype{512} * 1024 * 1024;
 
-// zlib's usual balance. libzip's own default, 9, takes several times as long for a few percent.
-constexpr zip_uint32_t kCompressionLevel = 6;
+constexpr zip_uint32_t kCompressionLevel = 9;
 
 [[noreturn]] void FailToWrite(const QString& path, const QString& reason) {
     throw Error(QString("Não foi possível gravar o arquivo compactado \"%1\": %2.")
@@ -38,10 +38,10 @@ bool Add(zip_t* archive, const QFileInfo& file) {
 
 } // namespace
 
-void WriteZip(const QString& path, const QStringList& files) {
-    // Given no entries, libzip would delete the file and report success.
+void WriteZip(const QString& path, const QStringList& files, std::stop_token stop) {
+    // Given no entries, libzip would delete the file. An empty archive is its closing record alone.
     if (files.isEmpty())
-        FailToWrite(path, "não há arquivos a compactar");
+        return WriteFileSafely(path, QByteArray("PK\5\6").leftJustified(22, '\0'));
 
     const QString unwritable = "a pasta não existe, o acesso foi negado, o arquivo está em uso ou o disco está cheio";
     std::unique_ptr<zip_t, void (*)(zip_t*)> archive(
@@ -56,10 +56,15 @@ void WriteZip(const QString& path, const QStringList& files) {
         }
     }
 
+    const auto stopRequested = [](zip_t*, void* token) -> int { return static_cast<std::stop_token*>(token)->stop_requested(); };
+    zip_register_cancel_callback_with_state(archive.get(), stopRequested, nullptr, &stop);
+
     // Closing writes a temporary file and renames it. It frees the handle only when it succeeds.
     zip_t* closing = archive.release();
     if (zip_close(closing) != 0) {
         zip_discard(closing);
+        if (stop.stop_requested())
+            throw Cancelled();
         FailToWrite(path, unwritable);
     }
 }

@@ -5,12 +5,13 @@
 #include <QStringList>
 
 #include <memory>
+#include <stop_token>
 
 struct zip;
 
 // Packs the files, each under its own name without folders. An archive already at `path` is replaced only by the
-// complete new one.
-void WriteZip(const QString& path, const QStringList& files);
+// complete new one. A stop throws Cancelled.
+void WriteZip(const QString& path, const QStringList& files, std::stop_token stop = {});
 
 class ZipReader {
 public:

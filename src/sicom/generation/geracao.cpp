@@ -129,7 +129,7 @@ std::optional<Error> TDmArqs_2020::CompactaArquivos(const Pedido& pedido, Remess
     const QString nome =
         QString("TCEMS_%1_%2_%3.zip").arg(NomeDoTipo(pedido.tipo)).arg(pedido.entidade).arg(StrZero(remessa.mes, 2));
     try {
-        WriteZip(pasta.filePath(nome), lista);
+        WriteZip(pasta.filePath(nome), lista, progresso.StopToken());
     } catch (const Error& falha) {
         return falha;
     }

@@ -88,6 +88,9 @@ TEST_F(FilesTest, AnArchiveHoldsExactlyTheFilesGiven) {
     EXPECT_EQ(reader.Read("ORGAO.TXT"), lines);
     EXPECT_EQ(reader.Read("Relação.txt"), "");
     EXPECT_LT(ReadWholeFile(archive).size(), lines.size() / 10);
+
+    WriteZip(archive, {});
+    EXPECT_THAT(ZipReader(archive).Names(), testing::IsEmpty());
 }
 
 TEST_F(FilesTest, AnArchiveThatCannotBeCompletedLeavesTheOldOne) {
@@ -97,7 +100,9 @@ TEST_F(FilesTest, AnArchiveThatCannotBeCompletedLeavesTheOldOne) {
             WriteZip(archive, {Write("IDE.TXT", "x"), folder_.filePath("FALTA.TXT")});
         },
         test::Raises("FALTA.TXT"));
-    EXPECT_THAT([&] { WriteZip(archive, {}); }, test::Raises("não há arquivos"));
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THROW(WriteZip(archive, {Write("IDE.TXT", "x")}, stop.get_token()), Cancelled);
     EXPECT_EQ(ReadWholeFile(archive), "antigo");
     EXPECT_THAT([&] { ZipReader{archive}; }, test::Raises("danificado"));
 }
