@@ -56,7 +56,9 @@ void WriteZip(const QString& path, const QStringList& files, std::stop_token sto
         }
     }
 
-    const auto stopRequested = [](zip_t*, void* token) -> int { return static_cast<std::stop_token*>(token)->stop_requested(); };
+    const auto stopRequested = [](zip_t*, void* token) -> int {
+        return static_cast<std::stop_token*>(token)->stop_requested();
+    };
     zip_register_cancel_callback_with_state(archive.get(), stopRequested, nullptr, &stop);
 
     // Closing writes a temporary file and renames it. It frees the handle only when it succeeds.

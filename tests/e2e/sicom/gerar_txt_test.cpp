@@ -32,8 +32,9 @@ TEST_F(GerarTXT, AsksForEachMissingChoiceAndThenDeliversTheMonth) {
     Click("Confirmar");
     Type(Output("nada"));
     Click("Confirmar");
-    EXPECT_THAT(TakeMessages(), ElementsAre("Informe o \"Tipo de Geração\"!", "Informe o \"Mês de Referência\"!!!", "Informe a Entidade!!!",
-                                            "Informe o caminho de Geração dos Arquivos!!!", "Caminho selecionado não é válido!!!"));
+    EXPECT_THAT(TakeMessages(), ElementsAre("Informe o \"Tipo de Geração\"!", "Informe o \"Mês de Referência\"!!!",
+                                            "Informe a Entidade!!!", "Informe o caminho de Geração dos Arquivos!!!",
+                                            "Caminho selecionado não é válido!!!"));
 
     Type("Caminho de Geração dos Arquivos", Output());
     Click("Confirmar");
@@ -42,7 +43,8 @@ TEST_F(GerarTXT, AsksForEachMissingChoiceAndThenDeliversTheMonth) {
     const QTreeWidget* lista = Find<QTreeWidget>("lstArqs");
     EXPECT_EQ(lista->topLevelItemCount() + 1, QDir(Output()).entryList(QDir::Files).size());
     const QTreeWidgetItem* ide = lista->topLevelItem(0);
-    EXPECT_THAT(QStringList({ide->text(0), ide->text(1), ide->text(2), ide->text(3)}), ElementsAre("IDE.TXT", "1", "15/01/2021", "0,029 Kb"));
+    EXPECT_THAT(QStringList({ide->text(0), ide->text(1), ide->text(2), ide->text(3)}),
+                ElementsAre("IDE.TXT", "1", "15/01/2021", "0,029 Kb"));
 }
 
 TEST_F(GerarTXT, ARunWithErrorsEndsOnTheLog) {
@@ -55,7 +57,8 @@ TEST_F(GerarTXT, ARunWithErrorsEndsOnTheLog) {
     Click("Confirmar");
 
     EXPECT_THAT(TakeMessages(), ElementsAre("Arquivos gerados com Erro!!!"));
-    EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre("M.ISI.0001|Link Portal Transparência inválido|ISI0320.txt|1|E"));
+    EXPECT_THAT(RowsOf(Find<QTableView>()),
+                ElementsAre("M.ISI.0001|Link Portal Transparência inválido|ISI0320.txt|1|E"));
     EXPECT_THAT(QDir(Output()).entryList(QDir::Files), ElementsAre("ISI0320.txt", "TCEMS_MENSAL_1_03.zip"));
     Screenshot("gerar_txt_erros");
 }

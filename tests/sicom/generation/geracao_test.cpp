@@ -1,11 +1,10 @@
+#include "demo/municipality/entities.h"
 #include "platform/db/transaction.h"
 #include "platform/files/file_io.h"
 #include "platform/files/zip.h"
 #include "sicom/generation/pre_requisitos.h"
 #include "sicom/generation/relatorio_erros.h"
 #include "tests/sicom/entrega.h"
-
-#include "demo/municipality/entities.h"
 
 namespace sicom {
 namespace {
@@ -69,11 +68,13 @@ TEST_F(Geracao, AGapInTheConfigurationStopsItBeforeAnyFile) {
     const std::tuple<const char*, const char*, const char*> casos[] = {
         {"UPDATE TABEMPRESA SET CODAUDESP = NULL WHERE EMPRESA = 2", "Existem inconsistências", "I.0001"},
         {"UPDATE TABEMPRESA SET TIPO = NULL WHERE EMPRESA = 2", "Existem inconsistências", "I.0002"},
-        {"UPDATE TABUNIDADE SET CODAUDESP = NULL WHERE CODLO = (SELECT MIN(CODLO) FROM DESDIS WHERE EXTRA = 'N')", "Existem inconsistências", "I.0003"},
+        {"UPDATE TABUNIDADE SET CODAUDESP = NULL WHERE CODLO = (SELECT MIN(CODLO) FROM DESDIS WHERE EXTRA = 'N')",
+         "Existem inconsistências", "I.0003"},
         {"UPDATE RECORC_DEDUCOES SET COD_TCE = ''", "Existem inconsistências", "I.0004"},
         {"UPDATE CADCLI SET COD_MUNIC = NULL", "Código do Município não informado", nullptr},
         {"UPDATE TABEMPRESA SET TRAVA = '2020-02-29'", "lançamento do diário razão", nullptr},
-        {"UPDATE CONDIA_TCE SET SEQ_SAGRES = NULL WHERE UG = 1 AND DATAE > '2020-03-30' AND DATAE < '2020-04-01'", "acerto do sequencial", nullptr},
+        {"UPDATE CONDIA_TCE SET SEQ_SAGRES = NULL WHERE UG = 1 AND DATAE > '2020-03-30' AND DATAE < '2020-04-01'",
+         "acerto do sequencial", nullptr},
     };
     for (const auto& [estrago, mensagem, codigo] : casos) {
         const db::Transaction desfeita(Dm().Conexao());
@@ -152,12 +153,17 @@ TEST_F(Geracao, TheAnnualArchiveTakesTheLawDocumentsThatExist) {
 
 TEST_F(Geracao, TheErrorReportPrintsEveryEntry) {
     LogErros log;
-    log.Registra({"M.EMP.0007", "Documento do Credor Inválido", "Documento do Credor não pode ser vazio", "Informe o documento"}, {}, "EMP0320.txt", 1234);
-    log.Registra({"M.ORGAO.0002", "Nenhum gestor", "Verifique", QString("Muito texto. ").repeated(40), TipoErro::Advertencia}, {}, "ORGAO.TXT");
+    log.Registra(
+        {"M.EMP.0007", "Documento do Credor Inválido", "Documento do Credor não pode ser vazio", "Informe o documento"},
+        {}, "EMP0320.txt", 1234);
+    log.Registra(
+        {"M.ORGAO.0002", "Nenhum gestor", "Verifique", QString("Muito texto. ").repeated(40), TipoErro::Advertencia},
+        {}, "ORGAO.TXT");
     PrintRelatorioErros(Dm(), log, "1", "03 - MARÇO");
 
     EXPECT_EQ(test::LineWith(printed.Last(), "Entidade:"), "Entidade:|1|Mes:|03 - MARÇO");
-    EXPECT_EQ(test::LineWith(printed.Last(), "M.EMP.0007"), "Erro:|M.EMP.0007|Arquivo:|EMP0320.txt|Linha:|1234|Tipo:|ERRO");
+    EXPECT_EQ(test::LineWith(printed.Last(), "M.EMP.0007"),
+              "Erro:|M.EMP.0007|Arquivo:|EMP0320.txt|Linha:|1234|Tipo:|ERRO");
     EXPECT_THAT(test::LineWith(printed.Last(), "M.ORGAO.0002"), HasText("ADVERTÊNCIA"));
 }
 
@@ -186,7 +192,8 @@ TEST_P(DemoBooks, GiveNoErrorInAnyMonth) {
     for (int mes = 1; mes <= 12; ++mes) {
         EXPECT_TRUE(ValidaPreRequisitos(Dm(), {.entidade = GetParam(), .mes = mes}));
         const test::Entrega entrega = test::Mensal(*this, GetParam(), mes);
-        EXPECT_EQ(entrega.Desfecho(), Desfecho::ComSucesso) << "month " << mes << ": " << qPrintable(entrega.Erros().join(' '));
+        EXPECT_EQ(entrega.Desfecho(), Desfecho::ComSucesso)
+            << "month " << mes << ": " << qPrintable(entrega.Erros().join(' '));
     }
 }
 

@@ -14,37 +14,73 @@ protected:
     EMP() {
         demo::Books books(Db());
         const demo::FichaDespesa ficha = books.Despesa(1, "3.3.90.30");
-        const int pkemp = demo::Empenhar(books, {.data = Day(5, 3), .ficha = ficha, .valor = 1234.56_brl, .desdobro = "07",
-                                                 .historico = "Pão d'água\r\n e\tleite", .licitacao = {"Dispensa", "000012/20", "3"}}).pkemp;
+        const int pkemp = demo::Empenhar(books, {.data = Day(5, 3),
+                                                 .ficha = ficha,
+                                                 .valor = 1234.56_brl,
+                                                 .desdobro = "07",
+                                                 .historico = "Pão d'água\r\n e\tleite",
+                                                 .licitacao = {"Dispensa", "000012/20", "3"}})
+                              .pkemp;
         Execute("DELETE FROM RESPONSAVEIS");
         Insert("RESPONSAVEIS (EMPRESA, CODIGO, NOME, CPF, RESP_EMP, DATA_INICIO, DATA_FIM)",
                {{1, 1, "Saiu Antes", "1", "S", Day(1, 1, 2017), Day(29, 2)},
                 {1, 2, "Ana Lúcia", "123.456.789-09", "S", Day(1, 11, 2019), Day(1, 3)}});
         Execute("UPDATE TABEMPRESA SET CODAUDESP = 91 WHERE EMPRESA = 1");
         Execute("UPDATE TABUNIDADE SET CODAUDESP = 7 WHERE CODLO = :u", {{"u", ficha.unidade.codlo}});
-        Execute("UPDATE DESDIS SET PROGRAMA = '0002', FUNCAO = '04', SUBFUNCAO = '122', PROJATIV = '2003', FONGRUPO = '1', "
-                "FONCODIGO = '00' WHERE FICHA = :f", {{"f", ficha.numero}});
-        Execute("UPDATE DESFOR SET NOME = 'Padaria Ipê', CODTIP = '01', INSMF = '11.222.333/0001-81', TIPO_EMPRESA = 'EPP' "
-                "WHERE CODIF = :c", {{"c", demo::kFornecedor}});
+        Execute(
+            "UPDATE DESDIS SET PROGRAMA = '0002', FUNCAO = '04', SUBFUNCAO = '122', PROJATIV = '2003', FONGRUPO = '1', "
+            "FONCODIGO = '00' WHERE FICHA = :f",
+            {{"f", ficha.numero}});
+        Execute(
+            "UPDATE DESFOR SET NOME = 'Padaria Ipê', CODTIP = '01', INSMF = '11.222.333/0001-81', TIPO_EMPRESA = 'EPP' "
+            "WHERE CODIF = :c",
+            {{"c", demo::kFornecedor}});
         Execute("UPDATE DESPES SET NEMPG = 42, PROC = '77/2020', VINGRUPO = '000' WHERE PKEMP = :e", {{"e", pkemp}});
         Execute("UPDATE CONDIA_TCE SET SEQ_SAGRES = 1");
-        Insert("CADOBRA (SEQUENCIAL, NUMERO, ANO, CODLO)", {{9001, 900, 2019, ficha.unidade.codlo}, {9002, 900, 2020, ficha.unidade.codlo}});
+        Insert("CADOBRA (SEQUENCIAL, NUMERO, ANO, CODLO)",
+               {{9001, 900, 2019, ficha.unidade.codlo}, {9002, 900, 2020, ficha.unidade.codlo}});
         Insert("CONTRATOS (CODIGO, CONTRATONUM, ANO, EMPRESA, CODLOCO, ASSUNTO, BALCO_DEBITO, DTASSI)",
                {{"9016/20", "16A", 2020, 1, ficha.unidade.codlo, 5, "712310200", Day(31, 3)}});
     }
 
-    void Altera(const QString& colunas) { Execute("UPDATE DESPES SET " + colunas + " WHERE NEMPG = 42 AND DATAE = '2020-03-05'"); }
+    void Altera(const QString& colunas) {
+        Execute("UPDATE DESPES SET " + colunas + " WHERE NEMPG = 42 AND DATAE = '2020-03-05'");
+    }
     test::Entrega Marco() { return test::Mensal(*this, 1, 3, {"EMP"}); }
 
-    const QString chave = "0002" "91" "07" "04" "122" "2003" "33903007" "000042";
-    const QString doCredor = "05032020" "0000001234,56" "Padaria Ipê 2" "11222333000181" "5" "Pão d'água eleite 12345678909Ana Lúcia";
+    const QString chave = "0002"
+                          "91"
+                          "07"
+                          "04"
+                          "122"
+                          "2003"
+                          "33903007"
+                          "000042";
+    const QString doCredor = "05032020"
+                             "0000001234,56"
+                             "Padaria Ipê 2"
+                             "11222333000181"
+                             "5"
+                             "Pão d'água eleite 12345678909Ana Lúcia";
 };
 
 TEST_F(EMP, AWaiverCarriesItsProcessAndTheLawsTextTwice) {
     const test::Entrega entrega = Marco();
     const QString lei = "III - nos casos de guerra ou grave perturbação da ordem ";
-    EXPECT_THAT(entrega.Resumos("EMP", 10), ElementsAre("10" + chave + "10" "03" + lei + lei + "00000012" "2020" "00000000000000772020" "000" "99" "01" + doCredor));
-    EXPECT_THAT(entrega.Resumos("EMP", 11), ElementsAre("11" + chave + "100000" "0000001234,56"));
+    EXPECT_THAT(entrega.Resumos("EMP", 10), ElementsAre("10" + chave +
+                                                        "10"
+                                                        "03" +
+                                                        lei + lei +
+                                                        "00000012"
+                                                        "2020"
+                                                        "00000000000000772020"
+                                                        "000"
+                                                        "99"
+                                                        "01" +
+                                                        doCredor));
+    EXPECT_THAT(entrega.Resumos("EMP", 11), ElementsAre("11" + chave +
+                                                        "100000"
+                                                        "0000001234,56"));
     EXPECT_EQ(entrega.Registros("EMP")[0].Texto(251, 3), "III");
     EXPECT_THAT(entrega.Erros(), IsEmpty());
 }
@@ -52,11 +88,24 @@ TEST_F(EMP, AWaiverCarriesItsProcessAndTheLawsTextTwice) {
 TEST_F(EMP, UnderAContractThePurchaseIsLeftToTheContract) {
     Altera("CONTRATO = '9016/20', CODOBRA = 900");
     const test::Entrega entrega = Marco();
-    EXPECT_THAT(entrega.Resumos("EMP", 10), ElementsAre("10" + chave + "0000 " + QString(35, u'0') + "99" "01" + doCredor));
-    EXPECT_THAT(entrega.Resumos("EMP", 12), ElementsAre("12" + chave + "07" "0900" "2020" "0000001234,56"));
-    EXPECT_THAT(entrega.Resumos("EMP", 13), ElementsAre("13" + chave + "07" "00000000000000000016" "2020" "1" "0000001234,56"));
+    EXPECT_THAT(entrega.Resumos("EMP", 10), ElementsAre("10" + chave + "0000 " + QString(35, u'0') +
+                                                        "99"
+                                                        "01" +
+                                                        doCredor));
+    EXPECT_THAT(entrega.Resumos("EMP", 12), ElementsAre("12" + chave +
+                                                        "07"
+                                                        "0900"
+                                                        "2020"
+                                                        "0000001234,56"));
+    EXPECT_THAT(entrega.Resumos("EMP", 13), ElementsAre("13" + chave +
+                                                        "07"
+                                                        "00000000000000000016"
+                                                        "2020"
+                                                        "1"
+                                                        "0000001234,56"));
 
-    for (const char* naoEnviado : {"DTASSI = '2020-04-01'", "DTASSI = '2019-12-01', BALCO_DEBITO = NULL", "BALCO_DEBITO = '712310900'"}) {
+    for (const char* naoEnviado :
+         {"DTASSI = '2020-04-01'", "DTASSI = '2019-12-01', BALCO_DEBITO = NULL", "BALCO_DEBITO = '712310900'"}) {
         Execute(QString("UPDATE CONTRATOS SET %1 WHERE CODIGO = '9016/20'").arg(naoEnviado));
         const test::Entrega semContrato = Marco();
         EXPECT_THAT(semContrato.Tipos("EMP"), ElementsAre(10, 11, 12)) << naoEnviado;
@@ -97,7 +146,8 @@ TEST_F(EMPNaDemo, AgreesWithItsSourcesAndWithTheBooks) {
     const test::Entrega entrega = test::Mensal(*this, 1, 3, {"EMP"});
     const Currency empenhado = Scalar(R"(
         SELECT SUM(E.VADEM) FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA
-        WHERE F.EMPRESA = 1 AND F.EXTRA = 'N' AND E.VADEM > 0 AND E.DATAE BETWEEN '2020-03-01' AND '2020-03-31')").Money();
+        WHERE F.EMPRESA = 1 AND F.EXTRA = 'N' AND E.VADEM > 0 AND E.DATAE BETWEEN '2020-03-01' AND '2020-03-31')")
+                                   .Money();
     EXPECT_EQ(entrega.Soma("EMP", 10, 580), empenhado);
     EXPECT_EQ(entrega.Soma("EMP", 11, 40), empenhado);
 
