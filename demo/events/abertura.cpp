@@ -49,6 +49,9 @@ private:
     }
 
     void AbrirBanco(const SaldoBancario& saldo) {
+        // A row of no value would make the source count as used in January.
+        if (saldo.valor.IsZero())
+            return;
         const ContaBancaria& conta = saldo.conta;
         books_.Execute("UPDATE DESCON_DETALHE SET SALDOINICIAL = ? WHERE CONTAD = ?", {saldo.valor, conta.contad});
         books_.Execute("UPDATE DESCON SET SALDOINICIAL = SALDOINICIAL + ? WHERE CONTA = ?", {saldo.valor, conta.conta});

@@ -126,10 +126,10 @@ void InsertBankAccount(Books& books, const BankAccount& account) {
 void InsertExtraAccount(Year& year, int empresa, int numero, const ExtraAccount& account) {
     Books& books = year.books;
     const QString codlo = TreasuryUnit(empresa);
-    const bool isCarried = account.balco == kProcessed || account.balco == kUnprocessed;
-    const Value processed = isCarried ? Value(account.balco == kProcessed ? "S" : "N") : Value();
-    const Fields shared =
-        ColunasDaFonte(books.Banco(empresa).fonte) + Fields{{"EMPRESA", empresa}, {"BALCO", account.balco}};
+    const QString balco = account.balco;
+    const bool isCarried = balco == kProcessed || balco == kUnprocessed;
+    const Value processed = isCarried ? Value(balco == kProcessed ? "S" : "N") : Value();
+    const Fields shared = ColunasDaFonte(books.Banco(empresa).fonte) + Fields{{"EMPRESA", empresa}, {"BALCO", balco}};
     books.Insert("EXTRA", shared + PartesDaUnidade(codlo, "PODER_EX", "ORGAO_EX", "UNIDADE_EX") +
                               Fields{{"EXTRA", numero},
                                      {"EXTRA_ANT", year.closedYear ? Value(numero) : Value()},

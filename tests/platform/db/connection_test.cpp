@@ -72,6 +72,15 @@ TEST_F(ConnectionTest, EveryTypeComesBackAsItWentIn) {
     EXPECT_EQ(connection.Scalar("SELECT EXTRACT(DAY FROM DUE) FROM T"), 29);
 }
 
+TEST_F(ConnectionTest, APreparedQueryGivesItsFirstRowEachTimeItRuns) {
+    Insert(1, "um");
+    Insert(2, "dois");
+    db::Statement query(connection, "SELECT NAME FROM T WHERE ID >= ? ORDER BY ID");
+    EXPECT_EQ(query.First({1})->Text("NAME"), "um");
+    EXPECT_EQ(query.First({3}), nullptr);
+    EXPECT_EQ(query.First({2})->Text("NAME"), "dois");
+}
+
 TEST_F(ConnectionTest, NullIsNeitherZeroNorEmpty) {
     Insert(1);
     Insert(2, "");
