@@ -1,0 +1,40 @@
+// The financial balance (Anexo 13): the cash that came in and went out in the year, beside the year before.
+#pragma once
+
+#include "platform/table/table.h"
+#include "statements/ledger/exercicio_anterior.h"
+
+namespace statements {
+
+// Both sides have the fields of TabelaDeTresNiveis, and GRUPO 1 to 5: budget, transfers, extra-budget, the pension
+// fund's investments, cash.
+struct BalancoFinanceiro {
+    Table ingressos;
+    Table dispendios;
+    bool todasFontesComInformacao = false;
+};
+
+enum class FormaDasTransferencias {
+    DoDemonstrativo, // In MS, under one heading, with the council's share as a single line.
+    PorPrefixo,      // Under the heading of each account's first four digits, as in the other states.
+};
+
+class TdmPCASPBalFin {
+public:
+    TdmPCASPBalFin(const Ambiente& ambiente, Parametros parametros,
+                   FormaDasTransferencias forma = FormaDasTransferencias::DoDemonstrativo)
+        : ambiente_(ambiente), parametros_(std::move(parametros)), forma_(forma) {}
+
+    // Offers to have the previous year's figures computed, when those of no year are stored.
+    void Carregar(ApuracaoDoExercicioAnterior& apuracao) const;
+    // Also tidies the level codes of every row of BALANCOANTERIOR, for good.
+    BalancoFinanceiro Apura() const;
+    void Imprimir(const BalancoFinanceiro& balanco) const;
+
+private:
+    Ambiente ambiente_;
+    Parametros parametros_;
+    FormaDasTransferencias forma_;
+};
+
+} // namespace statements

@@ -1,0 +1,41 @@
+// The court's ledger, CONDIA_TCE, of a statement's entities up to its last day: read once, grouped, summed in memory.
+#pragma once
+
+#include "statements/frame/contexto.h"
+#include "statements/ledger/selecao.h"
+
+namespace statements {
+
+// What a statement tells entries apart by, besides account, kind, indicator and day. Each one makes the read dearer.
+enum class Detalhe { Entidade, Orgaos, AjusteDePerda, Fonte, FonteSTN, Classificacao, Credor };
+
+class Razao {
+public:
+    // Reads at least the accounts that fit `contas`, and with Detalhe::AjusteDePerda those adjustments on any account.
+    Razao(const Contexto& contexto, const QStringList& contas, const std::vector<Detalhe>& detalhes = {});
+    // Its movements point into its chart.
+    Razao(const Razao&) = delete;
+
+    const Plano& Contas() const { return plano_; }
+
+    // Those of the selection, by account.
+    std::vector<const Movimento*> Movimentos(const Selecao& selecao) const;
+
+    // Nothing when the selection has no entry.
+    std::optional<Currency> Total(const Selecao& selecao) const;
+
+    // A total for each key that has an entry, even when it comes to zero.
+    template <typename ChaveDe>
+    auto Totais(const Selecao& selecao, ChaveDe chaveDe) const {
+        std::map<std::decay_t<std::invoke_result_t<ChaveDe, const Movimento&>>, Currency> totais;
+        for (const Movimento* movimento : Movimentos(selecao))
+            totais[std::invoke(chaveDe, *movimento)] += selecao.medida(*movimento);
+        return totais;
+    }
+
+private:
+    Plano plano_;
+    std::vector<Movimento> movimentos_;
+};
+
+} // namespace statements
