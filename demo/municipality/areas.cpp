@@ -20,6 +20,7 @@ constexpr Area kAreas[] = {
     {"carried commitments", AddCarriedCommitments, Years::Both},
     {"treasury", AddTreasury, Years::Both},
     {"patrimony", AddPatrimony, Years::Both},
+    {"statement notes", AddStatementNotes},
 };
 
 } // namespace

@@ -31,6 +31,7 @@ void AddExpenseCases(Year& year);
 void AddCarriedCommitments(Year& year);
 void AddTreasury(Year& year);
 void AddPatrimony(Year& year);
+void AddStatementNotes(Year& year);
 
 enum class Years { Both, OpenOnly };
 

@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(OrcamentoEFluxoDeCaixa, AgreeForEachEntityAndConsolidated) {
-    for (const QString& codigo : Lines("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA") << "0") {
+    for (const QString& codigo : Lines("SELECT EMPRESA FROM TABEMPRESA UNION SELECT 0 FROM CADCLI")) {
         SCOPED_TRACE("entity " + codigo.toStdString());
         const int empresa = codigo.toInt();
         const auto [receitas, despesas, restos, receitasIntra, despesasIntra] = Balanco(empresa);

@@ -97,12 +97,13 @@ constexpr FonteDeDespesa kFontesDeDespesa[] = {
         FROM VIEWVAPAG P JOIN DESPES E ON E.PKEMP = P.PKEMP WHERE P.DTPAG <= :fim)"},
 };
 
+// A carried commitment may keep its category, but it stands on an extra-budget sheet and is no expense of this year.
 constexpr auto kDespesasPorFicha = R"(
     SELECT M.CATEC, M.TIPO, M.VALOR, F.CATEC AS CATEC_FICHA, F.TIPO AS TIPO_FICHA, F.SUBFUNCAO, F.MODALIDADE,
            F.ELEMENTO, F.EXTRA
     FROM (SELECT FICHA, CATEC, TIPO, SUM(VALOR) AS VALOR FROM (:fonte) GROUP BY 1, 2, 3) M
     LEFT JOIN DESDIS F ON F.FICHA = M.FICHA
-    WHERE F.FICHA IS NOT NULL AND :entidades)";
+    WHERE F.FICHA IS NOT NULL AND F.EXTRA IS DISTINCT FROM 'S' AND :entidades)";
 
 void LeDespesas(const Contexto& contexto, ExecucaoOrcamentaria& execucao) {
     for (const auto& [fase, fonte] : kFontesDeDespesa) {

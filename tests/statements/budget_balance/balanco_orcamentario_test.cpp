@@ -109,7 +109,8 @@ TEST_F(BalancoOrcamentarioTest, RevenueIsNetOfItsDeductionsAndEndsInTheDeficit) 
     ExpectValores(balanco.receitasIntra, {{130, "200|200|150|-50"}, {134, "absent"}});
 }
 
-TEST_F(BalancoOrcamentarioTest, ExpenseSeparatesRefinancingAndReserves) {
+TEST_F(BalancoOrcamentarioTest, ExpenseSeparatesRefinancingAndReservesAndLeavesCarriedCommitmentsOut) {
+    Execute("UPDATE DESPES SET CATEC = CATEC_ANT WHERE ANO_RESTO IS NOT NULL");
     const BalancoOrcamentario balanco = Carregar();
     ExpectValores(balanco.despesas, {{3, "1100|108|1208|1100|700|400|108"},
                                      {13, "80|0|80|0|0|0|80"},
