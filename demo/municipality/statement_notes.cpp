@@ -46,7 +46,7 @@ void AddStatementNotes(Year& year) {
             year.books.Insert("DOCUMENTOS_RTF", {{"NUMERO", nota.numero},
                                                  {"TIPO", kNotaDeDemonstrativo},
                                                  {"CHAVE", chave},
-                                                 {"DATADOC", year.books.Dia(31, 12)},
+                                                 {"DATADOC", year.books.Dia(12, 31)},
                                                  {"DIGITADO", "S"},
                                                  {"RTF", Rtf(nota)}});
         }
