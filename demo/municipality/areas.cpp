@@ -13,6 +13,7 @@ constexpr Area kAreas[] = {
     {"accounts", AddAccounts, Years::Both},
     {"opening", AddOpening, Years::Both},
     {"budget", AddBudget, Years::Both},
+    {"planning", AddPlanning},
     {"amendments", AddAmendments, Years::Both},
     {"revenue", AddRevenue, Years::Both},
     {"spending", AddSpending, Years::Both},

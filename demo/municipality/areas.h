@@ -24,6 +24,7 @@ void AddCourtTables(Year& year);
 void AddAccounts(Year& year);
 void AddOpening(Year& year);
 void AddBudget(Year& year);
+void AddPlanning(Year& year);
 void AddAmendments(Year& year);
 void AddRevenue(Year& year);
 void AddSpending(Year& year);
