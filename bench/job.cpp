@@ -6,6 +6,7 @@ JobFunction Scan;
 JobFunction Fetch, FetchBare;
 JobFunction Listing, ListingBare;
 JobFunction SicomMensal, SicomLoa, SicomFolha;
+JobFunction OrcamentoPrograma, FiscalizacaoReceita;
 JobFunction Statements;
 
 std::span<const Job> Jobs() {
@@ -19,6 +20,8 @@ std::span<const Job> Jobs() {
         {"sicom-mensal", SicomMensal},
         {"sicom-loa", SicomLoa},
         {"sicom-folha", SicomFolha},
+        {"op", OrcamentoPrograma},
+        {"fr", FiscalizacaoReceita},
         {"statements", Statements},
     };
     // clang-format on

@@ -1,10 +1,16 @@
 #include "app/screens.h"
 
+#include "op_fr/ui/fiscalizacao_receita.h"
+#include "op_fr/ui/notas_explicativas.h"
+#include "op_fr/ui/orcamento_programa.h"
 #include "sicom/generation/ui/frm_gera_sicom.h"
 
 std::vector<ItemDoMenu> ItensDoMenu() {
     using enum GrupoDoMenu;
     return {
         {Sicom, "Gerar TXT", ui::Icon::Document, Abertura::Filha, sicom::TFormGeracaoFactory::GetInstanciaForm},
+        {OrcamentoPrograma, "Gerar XML", ui::Icon::Xml, Abertura::Filha, Cria<op_fr::TFrmOrcamentoPrograma>},
+        {OrcamentoPrograma, "Notas explicativas", ui::Icon::Note, Abertura::Filha, Cria<op_fr::TFrmNotaExplicativaOP>},
+        {FiscalizacaoReceita, "Gerar XML", ui::Icon::Xml, Abertura::Filha, Cria<op_fr::TfrmFiscalizacaoReceita>},
     };
 }

@@ -18,7 +18,7 @@ constexpr std::chrono::milliseconds kDemora{400};
 
 } // namespace
 
-TFrmAguarde::TFrmAguarde(ui::Job& job, const QString& texto)
+TFrmAguarde::TFrmAguarde(ui::Job& job, const QString& texto, Cancelamento cancelamento)
     : QDialog(ui::FrontWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       job_(job),
       cancelar_(ui::NewButton("Cancelar", [this] { reject(); })) {
@@ -39,6 +39,7 @@ TFrmAguarde::TFrmAguarde(ui::Job& job, const QString& texto)
     layout->addWidget(etapa);
     layout->addWidget(barra);
     layout->addWidget(cancelar_, 0, Qt::AlignRight);
+    cancelar_->setHidden(cancelamento == SemCancelar);
 
     auto* espera = new QTimer(this);
     connect(espera, &QTimer::timeout, this, [this, espera] {
@@ -52,6 +53,8 @@ TFrmAguarde::TFrmAguarde(ui::Job& job, const QString& texto)
 }
 
 void TFrmAguarde::reject() {
+    if (cancelar_->isHidden())
+        return;
     job_.Cancel();
     cancelar_->setEnabled(false);
     cancelar_->setText("Cancelando...");

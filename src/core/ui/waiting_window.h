@@ -14,8 +14,10 @@ class TFrmAguarde : public QDialog {
     Q_OBJECT
 
 public:
+    enum Cancelamento { ComCancelar, SemCancelar };
+
     // `texto` stands until the job names its first stage.
-    TFrmAguarde(ui::Job& job, const QString& texto);
+    TFrmAguarde(ui::Job& job, const QString& texto, Cancelamento cancelamento = ComCancelar);
 
     // Esc and the close button ask the job to stop; the window stays until it has.
     void reject() override;

@@ -1,0 +1,66 @@
+// The expense side of the budget law: the appropriations, their classification tree and the names of their codes.
+#pragma once
+
+#include "op_fr/orcamento/natureza_de_despesa.h"
+
+#include <QMap>
+
+#include <optional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace op_fr {
+
+// A row of DESORC.
+struct Dotacao {
+    int empresa;
+    QString funcao;
+    QString subfuncao;
+    QString programa;
+    QString projativ;
+    QString acao;
+    QString funcional; // 04.122.0002.2001.0000
+    NaturezaDeDespesa natureza;
+    int esfera;
+    bool vinculada; // Paid from linked resources rather than from ordinary ones.
+    Currency valor;
+};
+
+// A row of TABCATEC.
+struct ClassificacaoDeDespesa {
+    QString codigo;
+    QString nome;
+    NaturezaDeDespesa natureza;
+    std::optional<QString> valido;
+};
+
+enum class TipoDeAcao { Projeto, Atividade, OperacaoEspecial };
+
+// A row of TABPROJATIV.
+struct ProjetoAtividade {
+    QString nome;
+    std::optional<TipoDeAcao> tipo;
+};
+
+struct DespesaFixada {
+    static DespesaFixada Carrega(db::Connection& conexao);
+
+    // By economic classification, of one entity or of all.
+    SomaPorPrefixo SomaPorNatureza(std::optional<int> empresa = {}) const;
+
+    std::vector<Dotacao> dotacoes;
+    std::vector<ClassificacaoDeDespesa> classificacoes; // By code.
+    QMap<QString, ProjetoAtividade> projetosAtividades;
+
+    // Names by code.
+    QMap<QString, QString> funcoes;
+    QMap<QString, QString> subfuncoes;
+    QMap<QString, QString> programas;
+    QMap<QString, QString> grupos;
+    QMap<std::pair<QString, QString>, QString> acoes; // By project or activity, then action.
+};
+
+} // namespace op_fr

@@ -1,0 +1,58 @@
+#include "op_fr/ui/orcamento_programa.h"
+
+#include "core/dm.h"
+#include "op_fr/anexos/catalogo.h"
+#include "op_fr/orcamento/orcamento.h"
+#include "platform/ui/widgets/grid.h"
+
+namespace op_fr {
+namespace {
+
+QString CampoDoStatus(int anexo) {
+    return QString("XML_%1").arg(anexo);
+}
+
+} // namespace
+
+TFrmOrcamentoPrograma::TFrmOrcamentoPrograma(TDM& dm, QWidget* parent)
+    : TelaDeEntrega(dm, "Orçamento Programa", "Gerar os arquivos do Orçamento Programa", parent), gerador_(dm) {
+    for (const AnexoDoCatalogo& anexo : AnexosConsolidados())
+        ListaAnexo(anexo.numero, anexo.nome);
+    ListaUnidades();
+    AddPrimaryButton("&Gerar XML OP", [this] { GeraArquivos(); });
+}
+
+void TFrmOrcamentoPrograma::ListaUnidades() {
+    Table unidades({{"EMPRESA", FieldType::Integer}, {"UG"}, {"NOME_UG"}});
+    for (const UnidadeGestora& unidade : CarregaUnidades(dm_.Conexao()))
+        unidades.AppendValues({unidade.empresa, unidade.codigoTce, unidade.nome});
+
+    std::vector<TableColumn> colunas{{"EMPRESA", "Entidade"}, {"UG", "UG"}, {"NOME_UG", "Nome"}};
+    for (const AnexoDoCatalogo& anexo : AnexosDaUnidade()) {
+        unidades.AddField({CampoDoStatus(anexo.numero), FieldType::Integer});
+        colunas.push_back(ColunaDeStatus(CampoDoStatus(anexo.numero), QString("Status XML %1").arg(anexo.numero)));
+    }
+    gradeDeUnidades_ = AdicionaLista("Lista de anexos por UG", new TableModel(unidades, colunas, this));
+    for (const AnexoDoCatalogo& anexo : AnexosDaUnidade())
+        DesenhaStatus(gradeDeUnidades_, CampoDoStatus(anexo.numero));
+}
+
+void TFrmOrcamentoPrograma::GeraArquivos() {
+    gerador_.ValidaCodigoLocalTCE();
+    const QString caminho = ValidaCaminho();
+    Gera(gerador_, [&](Acompanhamento& acompanhamento) { gerador_.GeraArquivos(caminho, acompanhamento); });
+}
+
+void TFrmOrcamentoPrograma::MostraStatus(int anexo, int empresa, Situacao situacao) {
+    if (gradeDeUnidades_->Model().ColumnOf(CampoDoStatus(anexo)) >= 0)
+        MarcaStatus(gradeDeUnidades_, {"EMPRESA", empresa}, CampoDoStatus(anexo), situacao);
+    else
+        TelaDeEntrega::MostraStatus(anexo, empresa, situacao);
+}
+
+void TFrmOrcamentoPrograma::LimpaStatus() {
+    TelaDeEntrega::LimpaStatus();
+    gradeDeUnidades_->Model().UndoAll();
+}
+
+} // namespace op_fr

@@ -1,0 +1,237 @@
+#include "op_fr/ui/tela_de_entrega.h"
+
+#include "core/dm.h"
+#include "core/ui/waiting_window.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/invalid_input.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/widgets/folder_edit.h"
+#include "platform/ui/widgets/grid.h"
+
+#include <QBoxLayout>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace op_fr {
+namespace {
+
+constexpr int kCemPorCento = 100;
+
+ui::Icon IconeDe(Situacao situacao) {
+    switch (situacao) {
+    case Situacao::Gerando: return ui::Icon::StatusRunning;
+    case Situacao::ComErros: return ui::Icon::StatusError;
+    case Situacao::SemErros: return ui::Icon::StatusSuccess;
+    case Situacao::NaoGerado: break;
+    }
+    return ui::Icon::StatusNone;
+}
+
+QProgressBar* NovaBarra() {
+    auto* barra = new QProgressBar;
+    barra->setRange(0, kCemPorCento);
+    barra->setValue(0);
+    return barra;
+}
+
+Table TabelaDeErros(const std::vector<Erro>& erros) {
+    Table tabela({{"XML", FieldType::Integer}, {"NOME_XML"}, {"ERRO"}, {"MENSAGEM"}});
+    for (const Erro& erro : erros)
+        tabela.AppendValues({erro.anexo, erro.nomeDoAnexo, erro.titulo, erro.mensagem});
+    return tabela;
+}
+
+// Shows the time since it was made in a label, every second and once more when it goes.
+class Cronometro {
+public:
+    explicit Cronometro(QLabel* mostrador) : mostrador_(mostrador) {
+        decorrido_.start();
+        QObject::connect(&segundo_, &QTimer::timeout, [this] { Mostra(); });
+        segundo_.start(std::chrono::seconds(1));
+        Mostra();
+    }
+    ~Cronometro() { Mostra(); }
+
+private:
+    void Mostra() {
+        mostrador_->setText(QTime(0, 0).addMSecs(static_cast<int>(decorrido_.elapsed())).toString("hh:mm:ss"));
+    }
+
+    QLabel* mostrador_;
+    QElapsedTimer decorrido_;
+    QTimer segundo_;
+};
+
+} // namespace
+
+// Carries what the run reports over to the UI thread.
+class TelaDeEntrega::Painel : public Acompanhamento {
+public:
+    explicit Painel(TelaDeEntrega& tela) : tela_(tela) {}
+
+    void AtualizaStatus(int anexo, int empresa, Situacao situacao) override {
+        tela_.job_.Post([tela = &tela_, anexo, empresa, situacao] { tela->MostraStatus(anexo, empresa, situacao); });
+    }
+    void AtualizaRotulo(const QString& texto) override {
+        tela_.job_.Post([rotulo = tela_.rotulo_, texto] { rotulo->setText(texto); });
+    }
+    void ProgressoTotal(int total, int feitos) override { Move(tela_.total_, total, feitos); }
+    void ProgressoParcial(int total, int feitos) override { Move(tela_.parcial_, total, feitos); }
+
+private:
+    // Progress comes for every line; only what changes a bar is worth an event.
+    void Move(QProgressBar* barra, int total, int feitos) {
+        const int percentual = total > 0 ? kCemPorCento * feitos / total : 0;
+        if (std::exchange(mostrado_[barra], percentual) != percentual)
+            tela_.job_.Post([=] { barra->setValue(percentual); });
+    }
+
+    TelaDeEntrega& tela_;
+    std::map<QProgressBar*, int> mostrado_;
+};
+
+TelaDeEntrega::TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo, QWidget* parent)
+    : Screen(titulo, parent),
+      dm_(dm),
+      anexos_(new TableModel(Table({{"XML", FieldType::Integer}, {"NOME"}, {"STATUS", FieldType::Integer}}),
+                             {{"XML", "Nr.XML"}, {"NOME", "Nome"}, ColunaDeStatus("STATUS", "Status")}, this)),
+      erros_(new TableModel(TabelaDeErros({}), {{"XML", "Nº XML"}, {"NOME_XML", "Nome"}, {"ERRO", "Erro"}}, this)),
+      caminho_(new ui::FolderEdit("Pasta dos arquivos")),
+      escolhas_(new QHBoxLayout),
+      total_(NovaBarra()),
+      parcial_(NovaBarra()),
+      rotulo_(ui::NewLabel("...", ui::Role::Hint)),
+      tempo_(ui::NewLabel("00:00:00", ui::Role::Alert)),
+      paginas_(new QTabWidget) {
+    setWindowTitle(nome);
+    caminho_->setObjectName("edtCaminho");
+    escolhas_->addWidget(ui::Group("Informe o caminho onde serão gerados os arquivos", ui::Line({{"", caminho_, 1}})),
+                         1);
+    Body()->addLayout(escolhas_);
+    Body()->addLayout(ui::Line({{"Progresso total", total_, 1}, {"Progresso parcial", parcial_, 1}}));
+    Body()->addWidget(rotulo_);
+
+    auto* geracao = new QWidget;
+    listas_ = new QVBoxLayout(geracao);
+    gradeDeAnexos_ = AdicionaLista("Lista de anexos - Consolidado", anexos_);
+    gradeDeAnexos_->SetColumnStyle("XML", {.centered = true});
+    DesenhaStatus(gradeDeAnexos_, "STATUS");
+    paginas_->addTab(geracao, "Geração");
+    paginas_->addTab(CriaPaginaDeErros(), "Erros");
+    Body()->addWidget(paginas_, 1);
+
+    AddToBar(ui::NewLabel("Tempo de geração: "));
+    AddToBar(tempo_);
+}
+
+QWidget* TelaDeEntrega::CriaPaginaDeErros() {
+    auto* grade = new ui::TZUVADBGridConsulta(erros_);
+    grade->setObjectName("Erros e validações");
+    auto* detalhe = new QPlainTextEdit;
+    detalhe->setReadOnly(true);
+    detalhe->setTabChangesFocus(true);
+    ui::Connect(grade, &ui::TZUVADBGridConsulta::CurrentRowChanged, this,
+                [=] { detalhe->setPlainText(grade->CurrentRow() ? grade->CurrentRow()->Text("MENSAGEM") : ""); });
+
+    auto* pagina = new QWidget;
+    auto* layout = new QHBoxLayout(pagina);
+    layout->addWidget(ui::Section(grade->objectName(), grade), 5);
+    layout->addWidget(ui::Section("Descrição detalhada do erro", detalhe), 2);
+    return pagina;
+}
+
+void TelaDeEntrega::ListaAnexo(int numero, const QString& nome) {
+    Table anexos = anexos_->Rows();
+    anexos.Append({{"XML", numero}, {"NOME", nome}});
+    anexos_->Reset(std::move(anexos));
+}
+
+void TelaDeEntrega::AdicionaEscolha(QWidget* escolha) {
+    escolhas_->addWidget(escolha);
+}
+
+ui::TZUVADBGridConsulta* TelaDeEntrega::AdicionaLista(const QString& titulo, TableModel* lista) {
+    auto* grade = new ui::TZUVADBGridConsulta(lista);
+    grade->setObjectName(titulo);
+    listas_->addWidget(ui::Section(titulo, grade), listas_->isEmpty() ? 3 : 2);
+    return grade;
+}
+
+TableColumn TelaDeEntrega::ColunaDeStatus(const QString& campo, const QString& titulo) {
+    return {.field = campo, .caption = titulo, .text = [](const Row&) { return QString(); }};
+}
+
+void TelaDeEntrega::DesenhaStatus(ui::TZUVADBGridConsulta* grade, const QString& campo) {
+    grade->SetColumnStyle(campo, {.icon = [campo](const Row& linha) { return IconeDe(Situacao{linha.Int(campo)}); }});
+}
+
+void TelaDeEntrega::MarcaStatus(ui::TZUVADBGridConsulta* grade, const NamedValue& chave, const QString& campo,
+                                Situacao situacao) {
+    if (const std::optional<int> linha = grade->Model().Rows().Locate({chave})) {
+        grade->Model().Set(*linha, campo, static_cast<int>(situacao));
+        grade->SetCurrentIndex(*linha);
+    }
+}
+
+void TelaDeEntrega::MostraStatus(int anexo, int /*empresa*/, Situacao situacao) {
+    MarcaStatus(gradeDeAnexos_, {"XML", anexo}, "STATUS", situacao);
+}
+
+void TelaDeEntrega::LimpaStatus() {
+    anexos_->UndoAll();
+}
+
+QString TelaDeEntrega::ValidaCaminho() const {
+    const QString caminho = caminho_->Path();
+    ui::Require(!caminho.isEmpty(), caminho_, "Informe o caminho de Geração dos Arquivos!!!");
+    ui::Require(QFileInfo(caminho).isDir(), caminho_, "Caminho selecionado não é válido!!!");
+    return caminho;
+}
+
+void TelaDeEntrega::Gera(const Gerador& gerador, const std::function<void(Acompanhamento&)>& geracao) {
+    LimpaStatus();
+    MostraErros({});
+    total_->setValue(0);
+    parcial_->setValue(0);
+    try {
+        HabilitaControles(false);
+        const auto reabilita = qScopeGuard([this] { HabilitaControles(true); });
+        const Cronometro cronometro(tempo_);
+        const TFrmAguarde janela(job_, "Gerando os arquivos", TFrmAguarde::SemCancelar);
+        Painel painel(*this);
+        job_.Run([&](Progress&) { geracao(painel); });
+    } catch (...) {
+        // The annexes that were written went into no complete delivery.
+        LimpaStatus();
+        throw;
+    }
+
+    MostraErros(gerador.Erros());
+    if (gerador.Erros().empty()) {
+        total_->setValue(kCemPorCento);
+        dm_.Mensagem("Arquivo gerado com sucesso!", MessageKind::Information);
+    } else {
+        dm_.Mensagem("Arquivo gerado com erros. Verifique!", MessageKind::Warning);
+    }
+}
+
+// The job itself refuses input meanwhile; this shows it.
+void TelaDeEntrega::HabilitaControles(bool habilita) {
+    for (QWidget* controle : QWidgetList{caminho_, paginas_})
+        controle->setEnabled(habilita);
+    for (QPushButton* botao : findChildren<QPushButton*>())
+        botao->setEnabled(habilita);
+}
+
+void TelaDeEntrega::MostraErros(const std::vector<Erro>& erros) {
+    erros_->Reset(TabelaDeErros(erros));
+}
+
+} // namespace op_fr

@@ -1,0 +1,67 @@
+// What the screens of both XML deliveries share: the folder, the progress, the list of annexes and that of errors.
+#pragma once
+
+#include "op_fr/entrega/gerador.h"
+#include "platform/table/table_model.h"
+#include "platform/ui/job.h"
+#include "platform/ui/screen.h"
+
+class QProgressBar;
+class QTabWidget;
+
+namespace ui {
+class FolderEdit;
+class TZUVADBGridConsulta;
+} // namespace ui
+
+namespace op_fr {
+
+class TelaDeEntrega : public ui::Screen {
+protected:
+    // The annexes' grid is always there; it has no rows until ListaAnexo.
+    TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo, QWidget* parent);
+
+    void ListaAnexo(int numero, const QString& nome);
+    // Beside the folder.
+    void AdicionaEscolha(QWidget* escolha);
+    // Under the list of annexes. Returns the grid.
+    ui::TZUVADBGridConsulta* AdicionaLista(const QString& titulo, TableModel* lista);
+    // Draws a field that holds a Situacao as its icon.
+    static TableColumn ColunaDeStatus(const QString& campo, const QString& titulo);
+    static void DesenhaStatus(ui::TZUVADBGridConsulta* grade, const QString& campo);
+    // Changes one row of a list and makes it current, so that the grid follows the run.
+    static void MarcaStatus(ui::TZUVADBGridConsulta* grade, const NamedValue& chave, const QString& campo, Situacao);
+
+    // The folder that was typed. Throws InvalidInput unless it exists.
+    QString ValidaCaminho() const;
+
+    // Runs `geracao` off the UI thread, and tells how it ended. A started run cannot be stopped.
+    void Gera(const Gerador& gerador, const std::function<void(Acompanhamento&)>& geracao);
+
+    virtual void MostraStatus(int anexo, int empresa, Situacao situacao);
+    virtual void LimpaStatus();
+
+    TDM& dm_;
+
+private:
+    class Painel;
+
+    QWidget* CriaPaginaDeErros();
+    void HabilitaControles(bool habilita);
+    void MostraErros(const std::vector<Erro>& erros);
+
+    ui::Job job_;
+    TableModel* anexos_;
+    TableModel* erros_;
+    ui::FolderEdit* caminho_;
+    QHBoxLayout* escolhas_;
+    QProgressBar* total_;
+    QProgressBar* parcial_;
+    QLabel* rotulo_;
+    QLabel* tempo_;
+    QTabWidget* paginas_;
+    QVBoxLayout* listas_;
+    ui::TZUVADBGridConsulta* gradeDeAnexos_;
+};
+
+} // namespace op_fr
