@@ -2,6 +2,7 @@
 
 #include "statements/budget_balance/balanco_orcamentario.h"
 #include "statements/cash_flow/fluxo_caixa.h"
+#include "tests/op_fr/entrega_lida.h"
 #include "tests/statements/catalogue/linhas.h"
 #include "tests/support/suite.h"
 
@@ -46,10 +47,12 @@ TEST_F(OrcamentoEFluxoDeCaixa, AgreeForEachEntityAndConsolidated) {
     }
 }
 
-TEST_F(OrcamentoEFluxoDeCaixa, TheInitialColumnsAreTheBudgetLaw) {
+TEST_F(OrcamentoEFluxoDeCaixa, TheBudgetBalanceAgreesWithTheXmlDeliveries) {
     const BalancoOrcamentario balanco = Balanco(0);
-    EXPECT_EQ(Soma(balanco.despesas, {80, 101}, "DOT_INICIAL"), Scalar("SELECT SUM(DOTAC) FROM DESORC").Money());
-    EXPECT_EQ(Soma(balanco.receitas, {900, 945}, "PREV_INICIAL"), Scalar("SELECT SUM(TOTOR) FROM RECORC").Money());
+    const test::LinhaLida lei = test::GeraOpAnual(*this).Anexo(16).Grupo(1).Linha("1");
+    EXPECT_EQ(Soma(balanco.receitas, {900, 945}, "PREV_INICIAL"), lei.Valor(3));
+    EXPECT_EQ(Soma(balanco.despesas, {80, 101}, "DOT_INICIAL"), lei.Valor(4));
+    EXPECT_EQ(Soma(balanco.receitas, {900}, "ACUMULADA"), test::GeraFR(*this, 6).Linha("3490").Valor(5));
 }
 
 } // namespace
