@@ -1,0 +1,136 @@
+#include "op_fr/entrega/acompanhamento.h"
+#include "platform/files/file_io.h"
+#include "platform/ui/widgets/grid.h"
+#include "tests/e2e/support/app_test.h"
+
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace test {
+namespace {
+
+using op_fr::Situacao;
+using testing::ElementsAre;
+
+class EntregasXml : public AppTest<Books::Empty> {
+protected:
+    void Abre(const QString& botao) {
+        Start();
+        Click(botao);
+    }
+    std::string Mensagem() { return TakeMessages().join('|').toStdString(); }
+    QList<Situacao> Status(const QString& lista, const QString& campo) {
+        QList<Situacao> status;
+        for (const Row& linha : Find<ui::TZUVADBGridConsulta>(lista)->Model().Rows())
+            status << Situacao{linha.Int(campo)};
+        return status;
+    }
+    QList<Situacao> StatusDosAnexos() { return Status("Lista de anexos - Consolidado", "STATUS"); }
+    Value NotaDoPlano() { return Scalar("SELECT NOTA FROM TCEMS_NOTA_EXPL WHERE XML = 1"); }
+};
+
+TEST_F(EntregasXml, NotaEditadaSaiNoOrcamentoPrograma) {
+    Abre("Notas explicativas");
+    Click("Alterar");
+    Type("Nota:", "Revisto & aprovado");
+    Screenshot("op_notas");
+    Click("Confirmar");
+    EXPECT_EQ(Mensagem(), "Salvo com sucesso!");
+
+    Click("Orçamento Programa/Gerar XML");
+    Type("edtCaminho", Output());
+    Click("Gerar XML OP");
+    EXPECT_EQ(Mensagem(), "Arquivo gerado com sucesso!");
+    Screenshot("op_gerado");
+    EXPECT_EQ(StatusDosAnexos(), QList<Situacao>(20, Situacao::SemErros));
+    EXPECT_THAT(Status("Lista de anexos por UG", "XML_17"), testing::Each(Situacao::SemErros));
+    EXPECT_EQ(Find<QProgressBar>("Progresso total")->value(), 100);
+    EXPECT_TRUE(ReadWholeFile(Output("OpAnual.XML")).contains("<notaExplicativa>Revisto &amp; aprovado<"));
+}
+
+TEST_F(EntregasXml, ErrosDosDadosSaoListadosEUmaFalhaNaoEhSucesso) {
+    Execute("DELETE FROM EVDES");
+    Abre("Orçamento Programa/Gerar XML");
+    Type("edtCaminho", Output());
+    Click("Gerar XML OP");
+    EXPECT_EQ(Mensagem(), "Arquivo gerado com erros. Verifique!");
+    EXPECT_EQ(StatusDosAnexos().indexOf(Situacao::ComErros), 18);
+    Click("Erros");
+    Screenshot("op_erros");
+    EXPECT_THAT(RowsOf(Find<QTableView>("Erros e validações")),
+                ElementsAre("23|LOA - Tabelas Explicativas de Evolução da Receita e da Despesa Evidenciada em Notas "
+                            "Explicativas|Grupo 2 sem informação!"));
+    EXPECT_TRUE(Find<QPlainTextEdit>()->toPlainText().endsWith("digite a evolução da despesa"));
+
+    Click("Geração");
+    QFile::remove(Output("OpAnual.XML"));
+    QDir(Output()).mkdir("OpAnual.XML");
+    Click("Gerar XML OP");
+    EXPECT_THAT(Mensagem(), testing::HasSubstr("OpAnual.XML"));
+    EXPECT_EQ(StatusDosAnexos(), QList<Situacao>(20, Situacao::NaoGerado));
+    EXPECT_TRUE(Find<QPushButton>("Gerar XML OP")->isEnabled());
+}
+
+TEST_F(EntregasXml, GeracaoNaoComecaSemCodigosDoTribunalOuSemPasta) {
+    Abre("Orçamento Programa/Gerar XML");
+    Type("edtCaminho", "  ");
+    Click("Gerar XML OP");
+    EXPECT_EQ(Mensagem(), "Informe o caminho de Geração dos Arquivos!!!");
+    Type("edtCaminho", Output("nenhuma"));
+    Click("Gerar XML OP");
+    EXPECT_EQ(Mensagem(), "Caminho selecionado não é válido!!!");
+
+    Execute("UPDATE TABEMPRESA SET NOME = 'E' || EMPRESA, CODLO_TCE = IIF(EMPRESA = 1, NULL, '') WHERE EMPRESA <= 2");
+    Click("Gerar XML OP");
+    EXPECT_THAT(Mensagem(), testing::EndsWith("antes de gerar os arquivos:\n\n1 - E1\n2 - E2\n"));
+}
+
+TEST_F(EntregasXml, FiscalizacaoReceitaPedeOPeriodoEODePara) {
+    Abre("Fiscalização Receita/Gerar XML");
+    Type("edtCaminho", Output());
+    Click("Gerar XML FR");
+    EXPECT_EQ(Mensagem(), "Selecione o período antes da geração!");
+
+    Select("Período", "2.Bimestre");
+    Click("Gerar XML FR");
+    EXPECT_EQ(Mensagem(), "Arquivo gerado com sucesso!");
+    Screenshot("fr_gerado");
+    EXPECT_TRUE(QFile::remove(Output("FR_2_Bimestre_2020.XML")));
+
+    Execute("UPDATE RECTAB SET COD_TCE = ''");
+    Click("Gerar XML FR");
+    EXPECT_THAT(Mensagem(), testing::HasSubstr("De/Para das receitas 1718.99.1.1.XX"));
+    EXPECT_TRUE(QDir(Output()).isEmpty());
+}
+
+TEST_F(EntregasXml, NotaRecusadaPeloBancoContinuaEmEdicao) {
+    Execute("ALTER TABLE TCEMS_NOTA_EXPL ADD CHECK (NOTA NOT CONTAINING 'proibido')");
+    const Value original = NotaDoPlano();
+    Abre("Notas explicativas");
+    Click("Alterar");
+    Type("Nota:", "proibido");
+    Click("Confirmar");
+    EXPECT_THAT(Mensagem(), testing::AllOf(testing::HasSubstr("CHECK"), testing::Not(testing::HasSubstr("sucesso"))));
+    auto* nota = Find<QPlainTextEdit>("Nota:");
+    EXPECT_EQ(nota->toPlainText(), "proibido");
+    EXPECT_FALSE(nota->isReadOnly());
+
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Value(nota->toPlainText()), original);
+    EXPECT_TRUE(nota->isReadOnly());
+    EXPECT_EQ(NotaDoPlano(), original);
+}
+
+TEST_F(EntregasXml, DigitacaoDaNotaParaEm4096Caracteres) {
+    Execute("UPDATE TCEMS_NOTA_EXPL SET NOTA = :nota WHERE XML = 1", {{"nota", QString(4094, 'x')}});
+    Abre("Notas explicativas");
+    Click("Alterar");
+    Type("abcd");
+    Click("Confirmar");
+    EXPECT_EQ(Mensagem(), "Salvo com sucesso!");
+    EXPECT_EQ(NotaDoPlano().Text().sliced(4093), "xab");
+}
+
+} // namespace
+} // namespace test
