@@ -113,7 +113,7 @@ TelaDeEntrega::TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo
     setWindowTitle(nome);
     caminho_->setObjectName("edtCaminho");
     escolhas_->addWidget(ui::Group("Informe o caminho onde serão gerados os arquivos", ui::Line({{"", caminho_, 1}})),
-                         1);
+                         2);
     Body()->addLayout(escolhas_);
     Body()->addLayout(ui::Line({{"Progresso total", total_, 1}, {"Progresso parcial", parcial_, 1}}));
     Body()->addWidget(rotulo_);
@@ -154,7 +154,7 @@ void TelaDeEntrega::ListaAnexo(int numero, const QString& nome) {
 }
 
 void TelaDeEntrega::AdicionaEscolha(QWidget* escolha) {
-    escolhas_->addWidget(escolha);
+    escolhas_->addWidget(escolha, 1);
 }
 
 ui::TZUVADBGridConsulta* TelaDeEntrega::AdicionaLista(const QString& titulo, TableModel* lista) {
@@ -228,6 +228,8 @@ void TelaDeEntrega::HabilitaControles(bool habilita) {
         controle->setEnabled(habilita);
     for (QPushButton* botao : findChildren<QPushButton*>())
         botao->setEnabled(habilita);
+    if (habilita)
+        caminho_->setFocus();
 }
 
 void TelaDeEntrega::MostraErros(const std::vector<Erro>& erros) {
