@@ -11,7 +11,7 @@ constexpr Leiaute kMensais[] = {
     {"IDE", 0, GeraIDE, "IDE - Identificação do Município"},
     {"ORGAO", 405, GeraORGAO, "ORGAO - Arquivo do Orgão"},
     {"ISI", 630, GeraISI, "ISI - Arquivo de Informações do Sistema de Informática"},
-    {"UOC", 382, nullptr, "UOC - Arquivo de Unidades Orçamentárias"},
+    {"UOC", 382, GeraUOC, "UOC - Arquivo de Unidades Orçamentárias"},
     {"REC", 152, nullptr, "REC - Arquivo de Receitas"},
     {"ARE", 281, nullptr, "ARE - Arquivo de Anulação de Receitas"},
     {"AOC", 78, nullptr, "AOC - Arquivo das Alterações Orçamentárias"},
@@ -52,21 +52,21 @@ constexpr Leiaute kMensais[] = {
 
 // clang-format off
 constexpr Leiaute kAnuais[] = {
-    {"IDE", 0, nullptr},
-    {"ORGAO", 15, nullptr},
-    {"UOC", 56, nullptr},
-    {"ISI", 526, nullptr},
-    {"LPP", 310, nullptr},
-    {"PRO", 415, nullptr},
-    {"AMP", 600, nullptr},
-    {"LDO", 310, nullptr},
-    {"LOC", 310, nullptr},
-    {"REC", 128, nullptr},
-    {"DSP", 41, nullptr},
+    {"IDE", 0, GeraIDE_LOA},
+    {"ORGAO", 15, GeraORGAO_LOA},
+    {"UOC", 56, GeraUOC_LOA},
+    {"ISI", 526, GeraISI_LOA},
+    {"LPP", 310, GeraLPP_LOA},
+    {"PRO", 415, GeraPRO_LOA},
+    {"AMP", 600, GeraAMP_LOA},
+    {"LDO", 310, GeraLDO_LOA},
+    {"LOC", 310, GeraLOC_LOA},
+    {"REC", 128, GeraREC_LOA},
+    {"DSP", 41, GeraDSP_LOA},
 };
 // clang-format on
 
-constexpr Leiaute kFolha[] = {{"EFP", 52, nullptr}};
+constexpr Leiaute kFolha[] = {{"EFP", 52, GeraEFP}};
 
 } // namespace
 

@@ -1,7 +1,6 @@
 #include "tests/e2e/support/app_test.h"
 
 #include <QTableView>
-#include <QTreeWidget>
 
 namespace {
 
@@ -40,11 +39,9 @@ TEST_F(GerarTXT, AsksForEachMissingChoiceAndThenDeliversTheMonth) {
     Click("Confirmar");
     EXPECT_THAT(TakeMessages(), Contains("Arquivos gerados com Sucesso!!!"));
     Screenshot("gerar_txt");
-    const QTreeWidget* lista = Find<QTreeWidget>("lstArqs");
-    EXPECT_EQ(lista->topLevelItemCount() + 1, QDir(Output()).entryList(QDir::Files).size());
-    const QTreeWidgetItem* ide = lista->topLevelItem(0);
-    EXPECT_THAT(QStringList({ide->text(0), ide->text(1), ide->text(2), ide->text(3)}),
-                ElementsAre("IDE.TXT", "1", "15/01/2021", "0,029 Kb"));
+    const QStringList lista = RowsOf(Find<QTableView>());
+    EXPECT_EQ(lista.size() + 1, QDir(Output()).entryList(QDir::Files).size());
+    EXPECT_EQ(lista.value(0), "IDE.TXT|1|15/01/2021|0,029 Kb|");
 }
 
 TEST_F(GerarTXT, ARunWithErrorsEndsOnTheLog) {

@@ -26,6 +26,8 @@ namespace sicom {
 namespace {
 
 constexpr int kExercicioDosLeiautes = 2020;
+constexpr char kArquivoAtual[] = "Arquivo Atual";
+constexpr char kRegistroAtual[] = "Registro Atual";
 
 const QStringList kMeses = {"01 - JANEIRO",  "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",
                             "05 - MAIO",     "06 - JUNHO",     "07 - JULHO",    "08 - AGOSTO",
@@ -95,17 +97,16 @@ QWidget* TFrmGeraSicom_2020::NovasEscolhas() {
 }
 
 QLayout* TFrmGeraSicom_2020::NovoProgresso() {
-    QLabel* labArqAtu = ui::NewLabel("Arquivo Atual");
-    QLabel* labRegAtu = ui::NewLabel("Registro Atual");
-    auto* progParcial = new QProgressBar;
+    labArqAtu_ = ui::NewLabel(kArquivoAtual);
+    labRegAtu_ = ui::NewLabel(kRegistroAtual);
     progTotal_ = new QProgressBar;
-    job_.ShowProgressIn(progParcial, labArqAtu);
-    connect(&job_, &ui::Job::Progressed, labRegAtu, [labRegAtu] { labRegAtu->setText("Iniciando Registro... "); });
+    auto* progParcial = new QProgressBar;
+    job_.ShowProgressIn(progParcial, labArqAtu_);
 
     auto* barras = new QGridLayout;
-    barras->addWidget(labArqAtu, 0, 0);
+    barras->addWidget(labArqAtu_, 0, 0);
     barras->addWidget(progTotal_, 1, 0);
-    barras->addWidget(labRegAtu, 0, 1);
+    barras->addWidget(labRegAtu_, 0, 1);
     barras->addWidget(progParcial, 1, 1);
     barras->setColumnStretch(0, 1);
     barras->setColumnStretch(1, 1);
@@ -185,6 +186,8 @@ void TFrmGeraSicom_2020::HabilitaControles(bool habilita) {
         controle->setEnabled(habilita);
     btnCancel_->setEnabled(!habilita);
     lista_->Repousa();
+    labArqAtu_->setText(kArquivoAtual);
+    labRegAtu_->setText(kRegistroAtual);
 }
 
 void TFrmGeraSicom_2020::AvisaCancelamento() {
@@ -206,6 +209,7 @@ void TFrmGeraSicom_2020::Comecou(int arquivos) {
 void TFrmGeraSicom_2020::Abriu(const QString& nome) {
     job_.Post([this, nome] {
         lista_->Acrescenta(nome);
+        labRegAtu_->setText("Iniciando Registro... ");
         progTotal_->setValue(progTotal_->value() + 1);
     });
 }

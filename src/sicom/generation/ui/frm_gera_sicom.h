@@ -68,6 +68,8 @@ private:
     QWidget* gbDoc_;
     ui::FolderEdit* edtCaminhoDoc_;
     ListaDeArquivos* lista_;
+    QLabel* labArqAtu_;
+    QLabel* labRegAtu_;
     QProgressBar* progTotal_;
     PaginaDeErros* erros_;
     EscolhaDeArquivos* cgMensal_;

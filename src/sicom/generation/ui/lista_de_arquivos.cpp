@@ -1,18 +1,13 @@
 #include "sicom/generation/ui/lista_de_arquivos.h"
 
 #include "platform/ui/layout.h"
-#include "platform/values/dates.h"
-#include "platform/values/number_text.h"
+#include "platform/ui/widgets/grid.h"
 
 #include <QBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QTreeWidget>
 
 namespace sicom {
 namespace {
-
-enum Coluna { kArquivo, kLinhas, kData, kTamanho, kStatus };
 
 struct Legenda {
     Situacao situacao;
@@ -28,16 +23,25 @@ constexpr Legenda kLegendas[] = {
     {Situacao::NenhumaInformacao, ui::Icon::StatusNone, "Nenhuma Informação"},
 };
 
-void Marca(QTreeWidgetItem& linha, Situacao situacao) {
-    const Legenda& legenda = *std::ranges::find(kLegendas, situacao, &Legenda::situacao);
-    linha.setIcon(kArquivo, ui::IconOf(legenda.icone));
-    linha.setToolTip(kArquivo, legenda.texto);
+Table SemArquivos() {
+    return Table({{"NOME", FieldType::Text},
+                  {"SITUACAO", FieldType::Integer},
+                  {"LINHAS", FieldType::Integer},
+                  {"DATA", FieldType::Date},
+                  {"KB", FieldType::Real},
+                  {"STATUS", FieldType::Text}});
 }
 
-void AlinhaNumeros(QTreeWidgetItem& linha) {
-    linha.setTextAlignment(kLinhas, Qt::AlignRight | Qt::AlignVCenter);
-    linha.setTextAlignment(kData, Qt::AlignCenter);
-    linha.setTextAlignment(kTamanho, Qt::AlignRight | Qt::AlignVCenter);
+std::vector<TableColumn> Colunas() {
+    return {{"NOME", "Arquivo"},
+            {.field = "LINHAS", .caption = "Linhas", .pattern = "#,0"},
+            {"DATA", "Data"},
+            {.field = "KB", .caption = "Tamanho", .pattern = "#,0.000 Kb"},
+            {"STATUS", "Status"}};
+}
+
+ui::Icon Icone(const Row& arquivo) {
+    return std::ranges::find(kLegendas, static_cast<Situacao>(arquivo.Int("SITUACAO")), &Legenda::situacao)->icone;
 }
 
 QHBoxLayout* NovaLegenda() {
@@ -57,13 +61,11 @@ QHBoxLayout* NovaLegenda() {
 } // namespace
 
 ListaDeArquivos::ListaDeArquivos(QWidget* parent)
-    : QWidget(parent), lstArqs_(new QTreeWidget), labContaErros_(ui::NewLabel({}, ui::Role::Alert)) {
-    lstArqs_->setObjectName("lstArqs");
-    lstArqs_->setHeaderLabels({"Arquivo", "Linhas", "Data", "Tamanho", "Status"});
-    lstArqs_->setRootIsDecorated(false);
-    lstArqs_->setAlternatingRowColors(true);
-    lstArqs_->header()->setDefaultSectionSize(fontMetrics().horizontalAdvance("0000000000000000000"));
-    AlinhaNumeros(*lstArqs_->headerItem());
+    : QWidget(parent),
+      arquivos_(new TableModel(SemArquivos(), Colunas(), this)),
+      lstArqs_(new ui::TZUVADBGridConsulta(arquivos_)),
+      labContaErros_(ui::NewLabel({}, ui::Role::Alert)) {
+    lstArqs_->SetColumnStyle("NOME", {.icon = Icone});
 
     QHBoxLayout* legenda = NovaLegenda();
     legenda->addWidget(labContaErros_);
@@ -75,24 +77,21 @@ ListaDeArquivos::ListaDeArquivos(QWidget* parent)
 }
 
 void ListaDeArquivos::Limpa() {
-    lstArqs_->clear();
+    arquivos_->Reset(SemArquivos());
 }
 
 void ListaDeArquivos::Acrescenta(const QString& nome) {
-    auto* linha = new QTreeWidgetItem(lstArqs_, {nome});
-    AlinhaNumeros(*linha);
-    Marca(*linha, Situacao::SendoPreenchido);
-    lstArqs_->scrollToItem(linha);
+    lstArqs_->SetCurrentIndex(
+        arquivos_->Append({{"NOME", nome}, {"SITUACAO", static_cast<int>(Situacao::SendoPreenchido)}}));
 }
 
 void ListaDeArquivos::Completa(const ArquivoGerado& arquivo) {
     constexpr double kBytesPorKb = 1024;
-    QTreeWidgetItem& linha = *lstArqs_->topLevelItem(lstArqs_->topLevelItemCount() - 1);
-    linha.setText(kLinhas, FormatNumber(Currency::FromInteger(arquivo.linhas), "#,0"));
-    linha.setText(kData, FormatDate(arquivo.data));
-    linha.setText(kTamanho, FormatNumber(static_cast<double>(arquivo.bytes) / kBytesPorKb, "#,0.000 Kb"));
-    linha.setText(kStatus, arquivo.status);
-    Marca(linha, arquivo.situacao);
+    arquivos_->Set(arquivos_->Rows().RowCount() - 1, {{"SITUACAO", static_cast<int>(arquivo.situacao)},
+                                                      {"LINHAS", arquivo.linhas},
+                                                      {"DATA", arquivo.data},
+                                                      {"KB", static_cast<double>(arquivo.bytes) / kBytesPorKb},
+                                                      {"STATUS", arquivo.status}});
 }
 
 void ListaDeArquivos::MostraErros(int errosGeral) {
@@ -101,7 +100,8 @@ void ListaDeArquivos::MostraErros(int errosGeral) {
 }
 
 void ListaDeArquivos::Repousa() {
-    lstArqs_->scrollToTop();
+    if (!arquivos_->Rows().IsEmpty())
+        lstArqs_->SetCurrentIndex(0);
     labContaErros_->setText("...");
 }
 

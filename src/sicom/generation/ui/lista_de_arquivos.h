@@ -6,7 +6,11 @@
 #include <QWidget>
 
 class QLabel;
-class QTreeWidget;
+class TableModel;
+
+namespace ui {
+class TZUVADBGridConsulta;
+}
 
 namespace sicom {
 
@@ -25,7 +29,8 @@ public:
     void Repousa();
 
 private:
-    QTreeWidget* lstArqs_;
+    TableModel* arquivos_;
+    ui::TZUVADBGridConsulta* lstArqs_;
     QLabel* labContaErros_;
 };
 
