@@ -53,9 +53,13 @@ void Screen::SetTitle(const QString& title) {
 
 QPushButton* Screen::AddButton(const QString& caption, std::function<void()> action, Icon icon) {
     QPushButton* button = NewButton(caption, std::move(action), icon);
+    AddButton(button);
+    return button;
+}
+
+void Screen::AddButton(QWidget* button) {
     barRight_->addWidget(button);
     bar_->show();
-    return button;
 }
 
 QPushButton* Screen::AddPrimaryButton(const QString& caption, std::function<void()> action) {

@@ -35,6 +35,7 @@ protected:
 
     // Buttons line up at the right of the bar in the order they are added; actions are guarded.
     QPushButton* AddButton(const QString& caption, std::function<void()> action, Icon icon = Icon::None);
+    void AddButton(QWidget* button);
     QPushButton* AddPrimaryButton(const QString& caption, std::function<void()> action);
     QPushButton* AddCloseButton(const QString& caption = "Sair (Esc)");
     // Puts a widget at the left of the bar.

@@ -56,6 +56,18 @@ NamedValues RecordForm::Values() const {
     return values;
 }
 
+Row RecordForm::Typed() const {
+    const Table& rows = grid_->Model().Rows();
+    Row row = row_.isValid() ? rows[row_.row()] : rows.NewRow(initialValues_);
+    row.Set(Values());
+    return row;
+}
+
+QWidget* RecordForm::ControlOf(const QString& field) const {
+    const auto found = std::ranges::find(bindings_, field, &Binding::field);
+    return found == bindings_.end() ? nullptr : found->widget;
+}
+
 int RecordForm::Post() {
     TableModel& model = grid_->Model();
     const NamedValues typed = Values();

@@ -55,6 +55,10 @@ public:
 
     // What the controls hold. Throws InvalidInput for the first one whose text does not parse.
     NamedValues Values() const;
+    // The record being edited, as posting it would leave it.
+    Row Typed() const;
+    // Null when the field is not bound.
+    QWidget* ControlOf(const QString& field) const;
     // Writes the controls to the model and gives the row's index. Edit mode goes on, since saving may yet be refused;
     // posting again writes to the same row.
     int Post();

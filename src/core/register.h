@@ -1,0 +1,77 @@
+// The rules of a register whose rows the user inserts, alters and deletes one at a time: what it lists, what it checks
+// and how it is saved. FormularioDeCadastro (core/ui/register_form.h) is its face.
+#pragma once
+
+#include "platform/base/error.h"
+#include "platform/table/table_model.h"
+
+class TDM;
+
+// A failed check. The form shows the message and puts the focus on the field's control.
+class CampoRecusado : public Error {
+public:
+    CampoRecusado(QString campo, const QString& mensagem) : Error(mensagem), campo_(std::move(campo)) {}
+
+    const QString& Campo() const { return campo_; }
+
+private:
+    QString campo_;
+};
+
+// Throws CampoRecusado unless the condition holds.
+void Exige(bool condicao, const QString& campo, const QString& mensagem);
+
+// True unless the field is null or a blank text. A zero is a value.
+bool Preenchido(const Row& linha, const QString& campo);
+
+struct CampoObrigatorio {
+    QString campo;
+    QString mensagem;
+};
+// Refuses the first of them that is blank.
+void ExigePreenchidos(const Row& linha, const std::vector<CampoObrigatorio>& campos);
+
+struct TextosDeExclusao {
+    QString semRegistros = "Não há registros para Excluir!!!";
+    QString pergunta = "Deseja realmente excluir o registro?";
+    QString titulo = "Atenção";
+    QString sucesso = "Registro Excluído com Sucesso!!!"; // not shown when empty
+};
+
+class Cadastro {
+public:
+    Cadastro(TDM& dm, SaveTarget destino, TextosDeExclusao exclusao = {});
+    virtual ~Cadastro() = default;
+
+    TDM& Dm() const { return dm_; }
+    TableModel& Linhas() { return linhas_; }
+    // Reads the rows again, dropping what was not saved.
+    void Recarrega() { linhas_.Reset(Consulta()); }
+
+    // What a new row starts with.
+    virtual NamedValues Novo() const { return {}; }
+    // The checks, in their order. Throws CampoRecusado.
+    virtual void Valida(const Row& linha) const = 0;
+
+    // Writes a row of Linhas() that passed the checks, reads the list again and gives the row as it was stored. A
+    // refusal is shown, gives nothing and leaves the row pending.
+    std::optional<Row> Grava(int linha);
+    // Where a row that Grava gave stands in the list.
+    std::optional<int> Localiza(const Row& gravada) const;
+    // Asks first, and tells the outcome. True when the row is gone.
+    bool Exclui(std::optional<int> linha);
+
+protected:
+    virtual Table Consulta() const = 0;
+    // What a new row is given as it is saved, such as its number.
+    virtual NamedValues Numera() const { return {}; }
+
+private:
+    bool Aplica();
+    void MostraFalha(const QString& operacao, const Error& erro) const;
+
+    TDM& dm_;
+    SaveTarget destino_;
+    TextosDeExclusao exclusao_;
+    TableModel linhas_;
+};

@@ -1,0 +1,126 @@
+#include "core/ui/register_form.h"
+
+#include "core/dm.h"
+#include "core/ui/caption.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/invalid_input.h"
+#include "platform/ui/widgets/grid.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+TableModel* Abre(Cadastro& cadastro, std::vector<TableColumn> colunas) {
+    cadastro.Linhas().SetColumns(std::move(colunas));
+    cadastro.Recarrega();
+    return &cadastro.Linhas();
+}
+
+} // namespace
+
+FormularioDeCadastro::FormularioDeCadastro(std::unique_ptr<Cadastro> cadastro, std::vector<TableColumn> colunas,
+                                           const std::optional<Paginas>& paginas, QWidget* parent)
+    : QWidget(parent),
+      cadastro_(std::move(cadastro)),
+      grade_(new ui::TZUVADBGridConsulta(Abre(*cadastro_, std::move(colunas)))),
+      registro_(new ui::RecordForm(grade_)),
+      barra_(new QHBoxLayout),
+      campos_(new QVBoxLayout),
+      confirmar_(ui::NewButton("&Confirmar", [this] { Confirma(); })),
+      cancelar_(ui::NewButton("Cancela&r", [this] { Cancela(); })) {
+    const QWidgetList botoes{
+        ui::NewButton(
+            "&Inserir", [this] { registro_->Insert(cadastro_->Novo()); }, ui::Icon::Add),
+        ui::NewButton(
+            "&Alterar", [this] { registro_->Edit(); }, ui::Icon::Edit),
+        ui::NewButton(
+            "&Excluir", [this] { cadastro_->Exclui(grade_->CurrentIndex()); }, ui::Icon::Delete),
+    };
+    barra_->setSpacing(8);
+    for (QWidget* botao : botoes)
+        barra_->addWidget(botao, 0, Qt::AlignBottom);
+    barra_->addStretch();
+    ui::SetRole(confirmar_, ui::Role::Primary);
+    MontaCorpo(paginas);
+
+    registro_->EnableWhileBrowsing(botoes);
+    registro_->EnableWhileEditing(BotoesDeEdicao());
+    ui::Connect(grade_, &ui::TZUVADBGridConsulta::RowChosen, this, [this] { registro_->Edit(); });
+}
+
+void FormularioDeCadastro::MontaCorpo(const std::optional<Paginas>& paginas) {
+    auto* corpo = new QVBoxLayout(this);
+    corpo->setContentsMargins({});
+    corpo->setSpacing(10);
+    corpo->addLayout(barra_);
+    campos_->setSpacing(8);
+    if (!paginas) {
+        corpo->addLayout(campos_);
+        corpo->addWidget(grade_, 1);
+        return;
+    }
+
+    auto* folha = new QWidget;
+    auto* margem = new QVBoxLayout(folha);
+    margem->addLayout(campos_);
+    margem->addStretch();
+    auto* abas = new QTabWidget;
+    abas->addTab(folha, paginas->campos);
+    abas->addTab(grade_, paginas->lista);
+    abas->setCurrentWidget(grade_);
+    corpo->addWidget(abas, 1);
+    ui::Connect(registro_, &ui::RecordForm::Refreshed, this, [=, this] {
+        if (!registro_->IsEditing())
+            abas->setCurrentWidget(grade_);
+    });
+}
+
+void FormularioDeCadastro::AddLinha(const std::vector<ui::Captioned>& controles) {
+    campos_->addLayout(ui::Line(controles));
+}
+
+QWidgetList FormularioDeCadastro::BotoesDeEdicao() const {
+    return {confirmar_, cancelar_};
+}
+
+void FormularioDeCadastro::Confirma() {
+    try {
+        cadastro_->Valida(registro_->Typed());
+    } catch (const CampoRecusado& recusa) {
+        throw ui::InvalidInput(registro_->ControlOf(recusa.Campo()), recusa.Message());
+    }
+    const std::optional<Row> gravada = cadastro_->Grava(registro_->Post());
+    if (!gravada)
+        return;
+    Seleciona(*gravada);
+    registro_->DesabilitaCampos();
+    cadastro_->Dm().Mensagem("Registro gravado com Sucesso!!!", MessageKind::Information);
+    emit Gravado(*gravada);
+}
+
+// The list is read again, since a refused save may have been about a row that someone else changed.
+void FormularioDeCadastro::Cancela() {
+    registro_->Cancel();
+    const std::optional<Row> atual = grade_->CurrentRow() ? std::optional(*grade_->CurrentRow()) : std::nullopt;
+    cadastro_->Recarrega();
+    if (atual)
+        Seleciona(*atual);
+}
+
+void FormularioDeCadastro::Seleciona(const Row& linha) {
+    if (const std::optional<int> indice = cadastro_->Localiza(linha))
+        grade_->SetCurrentIndex(*indice);
+}
+
+TelaDeCadastro::TelaDeCadastro(const QString& titulo, std::unique_ptr<Cadastro> cadastro,
+                               std::vector<TableColumn> colunas, QWidget* parent)
+    : Screen(titulo, parent) {
+    CaptionForm(this, cadastro->Dm());
+    formulario_ = new FormularioDeCadastro(std::move(cadastro), std::move(colunas));
+    Body()->addWidget(formulario_, 1);
+    for (QWidget* botao : formulario_->BotoesDeEdicao())
+        AddButton(botao);
+    AddCloseButton();
+}
