@@ -5,7 +5,7 @@ namespace bench {
 JobFunction Scan;
 JobFunction Fetch, FetchBare;
 JobFunction Listing, ListingBare;
-JobFunction SicomMensal, SicomLoa, SicomFolha;
+JobFunction SicomMensal, SicomLoa, SicomFolha, Renumerar;
 JobFunction OrcamentoPrograma, FiscalizacaoReceita;
 JobFunction Statements;
 
@@ -20,6 +20,7 @@ std::span<const Job> Jobs() {
         {"sicom-mensal", SicomMensal},
         {"sicom-loa", SicomLoa},
         {"sicom-folha", SicomFolha},
+        {"renumerar", Renumerar},
         {"op", OrcamentoPrograma},
         {"fr", FiscalizacaoReceita},
         {"statements", Statements},

@@ -2,10 +2,10 @@
 
 #include "platform/base/error.h"
 
-void Progress::Begin(const QString& stage, qint64 total) {
+void Progress::Begin(const QString& stage, qint64 total, qint64 done) {
     stage_ = stage;
     total_ = total;
-    done_ = 0;
+    done_ = done;
     Advance(0);
 }
 

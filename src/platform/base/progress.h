@@ -11,8 +11,8 @@ class Progress {
 public:
     virtual ~Progress() = default;
 
-    // Starts a stage of `total` steps, or of unknown length when that is 0.
-    void Begin(const QString& stage, qint64 total = 0);
+    // Starts a stage of `total` steps, or of unknown length when that is 0, of which `done` lie behind.
+    void Begin(const QString& stage, qint64 total = 0, qint64 done = 0);
     void Advance(qint64 steps = 1);
     void ThrowIfCancelled() const;
 

@@ -5,12 +5,12 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/invalid_input.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/folder_edit.h"
 #include "sicom/generation/pre_requisitos.h"
 #include "sicom/generation/relatorio_erros.h"
 #include "sicom/generation/ui/escolha_de_arquivos.h"
 #include "sicom/generation/ui/lista_de_arquivos.h"
+#include "sicom/generation/ui/meses.h"
 #include "sicom/generation/ui/pagina_de_erros.h"
 
 #include <QBoxLayout>
@@ -28,10 +28,6 @@ namespace {
 constexpr int kExercicioDosLeiautes = 2020;
 constexpr char kArquivoAtual[] = "Arquivo Atual";
 constexpr char kRegistroAtual[] = "Registro Atual";
-
-const QStringList kMeses = {"01 - JANEIRO",  "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",
-                            "05 - MAIO",     "06 - JUNHO",     "07 - JULHO",    "08 - AGOSTO",
-                            "09 - SETEMBRO", "10 - OUTUBRO",   "11 - NOVEMBRO", "12 - DEZEMBRO"};
 
 } // namespace
 
@@ -67,7 +63,7 @@ TFrmGeraSicom_2020::TFrmGeraSicom_2020(TDM& dm, QWidget* parent)
 
 QWidget* TFrmGeraSicom_2020::NovasEscolhas() {
     comboTipo_ = new ui::ComboBox(ui::TextChoices({"PPA - LDO - LOA", "BALANCETES"}));
-    comboMes_ = new ui::ComboBox(ui::TextChoices(kMeses));
+    comboMes_ = new ui::ComboBox(MesesDeReferencia());
     entidade_ = new CampoEntidade(dm_);
     edCaminho_ = new ui::FolderEdit("Selecione o caminho para geração do TXT");
     ckZip_ = new QCheckBox("Gerar Arquivo ZIP");
@@ -153,7 +149,7 @@ Pedido TFrmGeraSicom_2020::ValidaCampos() const {
 
     return {.tipo = *tipo,
             .entidade = *entidade,
-            .mes = comboMes_->currentIndex() + 1,
+            .mes = comboMes_->GetValue().Int(),
             .caminho = caminho,
             .caminhoDoc = edtCaminhoDoc_->Path(),
             .zipar = ckZip_->isChecked(),
@@ -195,7 +191,7 @@ void TFrmGeraSicom_2020::AvisaCancelamento() {
 }
 
 void TFrmGeraSicom_2020::Imprime() {
-    PrintRelatorioErros(dm_, gerador_.Log(), entidade_->GetValue().Text(), comboMes_->GetValue().Text());
+    PrintRelatorioErros(dm_, gerador_.Log(), entidade_->GetValue().Text(), comboMes_->currentText());
 }
 
 void TFrmGeraSicom_2020::Comecou(int arquivos) {
