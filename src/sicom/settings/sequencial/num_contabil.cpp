@@ -13,8 +13,8 @@
 namespace sicom {
 namespace {
 
-// Lines updated on each trip to the server. Firebird takes 255 table references in a statement.
-constexpr std::size_t kLote = 200;
+// Lines updated on each trip to the server. Firebird takes 255 contexts in a statement, and an UPDATE uses two.
+constexpr std::size_t kLote = 100;
 
 struct Linha {
     qint64 sequencia;
