@@ -10,6 +10,7 @@ constexpr Area kAreas[] = {
     {"classifications", AddClassifications, Years::Both},
     {"chart", AddChart, Years::Both},
     {"court tables", AddCourtTables},
+    {"court bodies", AddCourtBodies},
     {"accounts", AddAccounts, Years::Both},
     {"opening", AddOpening, Years::Both},
     {"budget", AddBudget, Years::Both},

@@ -4,12 +4,14 @@
 #include "op_fr/ui/notas_explicativas.h"
 #include "op_fr/ui/orcamento_programa.h"
 #include "sicom/generation/ui/frm_gera_sicom.h"
+#include "sicom/settings/configuracoes/ui/frm_config.h"
 #include "sicom/settings/sequencial/ui/frm_num_contabil.h"
 
 std::vector<ItemDoMenu> ItensDoMenu() {
     using enum GrupoDoMenu;
     return {
         {Sicom, "Gerar TXT", ui::Icon::Document, Abertura::Filha, sicom::TFormGeracaoFactory::GetInstanciaForm},
+        {Sicom, "Configurações", ui::Icon::Settings, Abertura::Filha, Cria<sicom::TFrmConfig>},
         {Sicom, "Acerto Seq.Contábil", ui::Icon::Sequence, Abertura::Modal, Cria<sicom::TFrmNumContabil>},
         {OrcamentoPrograma, "Gerar XML", ui::Icon::Xml, Abertura::Filha, Cria<op_fr::TFrmOrcamentoPrograma>},
         {OrcamentoPrograma, "Notas explicativas", ui::Icon::Note, Abertura::Filha, Cria<op_fr::TFrmNotaExplicativaOP>},

@@ -1,0 +1,74 @@
+#include "core/ui/classification_grid.h"
+
+#include "core/dm.h"
+#include "platform/db/connection.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/invalid_input.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/widgets/choices.h"
+#include "platform/ui/widgets/grid.h"
+
+#include <QBoxLayout>
+
+std::vector<ui::Choice> EscolhasDeEntidade(db::Connection& conexao) {
+    return conexao.Load("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE DATA_EXT IS NULL ORDER BY NOME",
+                        [](const db::Row& linha) { return ui::Choice{linha.Int("EMPRESA"), linha.Text("NOME")}; });
+}
+
+GradeDeClassificacao::GradeDeClassificacao(TDM& dm, PaginaDeClassificacao pagina, OpcoesDeClassificacao opcoes, QWidget* parent)
+    : QWidget(parent),
+      classificacao_(std::make_unique<::Classificacao>(dm, std::move(pagina))),
+      grade_(new ui::TZUVADBGridConsulta(&classificacao_->Linhas())),
+      barra_(new QHBoxLayout) {
+    auto* corpo = new QVBoxLayout(this);
+    corpo->setContentsMargins({});
+    corpo->setSpacing(8);
+    if (opcoes.porEntidade) {
+        entidades_ = new ui::ComboBox(EscolhasDeEntidade(dm.Conexao()));
+        entidades_->setMinimumContentsLength(40);
+        barra_->addLayout(ui::Line({{"Unidade Gestora", entidades_}}));
+        ui::Connect(entidades_, &QComboBox::activated, this, [this] { FiltraEntidade(); });
+    }
+    barra_->addStretch();
+    corpo->addLayout(barra_);
+    corpo->addWidget(grade_, 1);
+    grade_->EnableSorting();
+    classificacao_->Recarrega();
+
+    // What the user types in a cell is written once the cell is left; what the program sets is written by Classifica.
+    connect(&classificacao_->Linhas(), &TableModel::dataChanged, this, [this](const QModelIndex& celula) {
+        const int linha = celula.row();
+        if (classificacao_->Linhas().Edits().IsChanged(linha))
+            ui::Later(this, [this, linha] { Grava(linha); });
+    });
+}
+
+GradeDeClassificacao::~GradeDeClassificacao() = default;
+
+void GradeDeClassificacao::AoTeclar(Qt::Key tecla, std::function<void(int linha)> acao) {
+    grade_->OnKey(tecla, [this, acao = std::move(acao)] {
+        if (const std::optional<int> linha = grade_->CurrentIndex())
+            acao(*linha);
+    });
+}
+
+void GradeDeClassificacao::Grava(int linha) {
+    if (linha >= classificacao_->Linhas().Rows().RowCount())
+        return;
+    try {
+        classificacao_->Grava(linha);
+    } catch (const CampoRecusado& recusa) {
+        const int coluna = classificacao_->Linhas().ColumnOf(recusa.Campo());
+        grade_->SetCurrentIndex(linha);
+        if (coluna >= 0)
+            grade_->setCurrentIndex(grade_->model()->index(grade_->currentIndex().row(), coluna));
+        throw ui::InvalidInput(grade_, recusa.Message());
+    }
+}
+
+void GradeDeClassificacao::FiltraEntidade() {
+    if (entidades_->IsBlank())
+        return;
+    const int empresa = entidades_->GetValue().Int();
+    grade_->SetFilter([empresa](const Row& linha) { return linha.Int("EMPRESA") == empresa; });
+}

@@ -1,0 +1,221 @@
+#include "sicom/settings/configuracoes/ui/frm_config.h"
+
+#include "core/dm.h"
+#include "core/ui/caption.h"
+#include "core/ui/classification_grid.h"
+#include "core/ui/search_dialog.h"
+#include "platform/db/connection.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/invalid_input.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/widgets/choices.h"
+#include "platform/ui/widgets/grid.h"
+#include "sicom/settings/configuracoes/extras.h"
+#include "sicom/settings/configuracoes/listas.h"
+#include "sicom/settings/configuracoes/paginas.h"
+#include "sicom/settings/configuracoes/ui/pagina_responsaveis.h"
+
+#include <QAbstractProxyModel>
+#include <QBoxLayout>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace sicom {
+namespace {
+
+// What the user picked from a list, unless it was nothing or a blank code.
+std::optional<Row> Escolhido(std::optional<Row> escolha, const QString& campo) {
+    if (escolha && escolha->Text(campo).trimmed().isEmpty())
+        return std::nullopt;
+    return escolha;
+}
+
+std::optional<Row> EscolheTipo(QWidget* pai, const QString& tipo) {
+    return Escolhido(TFrmPesquisar::Escolhe(pai, "  Tipos", TiposTCE(tipo), {{"CODIGO", "Código"}, {"DESCR", "Descrição"}}),
+                     "CODIGO");
+}
+
+std::vector<ui::Choice> TiposDoBalanco() {
+    std::vector<ui::Choice> tipos;
+    for (const QString& tipo : TiposParaBalancoGeral())
+        tipos.push_back({tipo.left(2), tipo});
+    return tipos;
+}
+
+} // namespace
+
+TFrmConfig::TFrmConfig(TDM& dm, QWidget* parent) : Screen("   CONFIGURAÇÕES", parent), dm_(dm) {
+    CaptionForm(this, dm_);
+    auto* paginas = new QTabWidget;
+    paginas->addTab(PaginaGeral(), "Geral");
+    paginas->addTab(PaginaDeDeducoes(), "Receita de Dedução");
+    paginas->addTab(PaginaDeExtras(), "Tipo de Extra-Orçamentária");
+    paginas->addTab(new PaginaDeResponsaveis(dm_), "Responsáveis");
+    paginas->addTab(PaginaDeRestos(), "Restos à Pagar");
+    paginas->addTab(PaginaDeLiquidacoes(), "Liquidação de Restos Processados");
+    paginas->addTab(PaginaDeEmpenhos(), "Empenhos Orçamentários");
+    paginas->addTab(PaginaDeContratos(), "Contratos");
+    paginas->addTab(PaginaDeReceitas(), "Receitas");
+    Body()->addWidget(paginas, 1);
+    AddCloseButton();
+}
+
+QWidget* TFrmConfig::PaginaGeral() {
+    municipio_ = new ui::ComboBox;
+    municipio_->setMinimumContentsLength(40);
+    if (QFileInfo::exists(ArquivoDeMunicipios(dm_))) {
+        orgaos_ = OrgaosDoTCE(ArquivoDeMunicipios(dm_));
+        std::vector<ui::Choice> municipios;
+        for (const Row& municipio : Municipios(orgaos_))
+            municipios.push_back({municipio["CODMUNICIPIO"], municipio.Text("MUNICIPIO")});
+        municipio_->SetChoices(std::move(municipios));
+    }
+    municipio_->SetValue(dm_.Conexao().Scalar("SELECT FIRST 1 COD_MUNIC FROM CADCLI", {}));
+    ui::Connect(municipio_, &QComboBox::activated, this, [this] { EscolheMunicipio(); });
+
+    entidades_ = new GradeDeClassificacao(dm_, sicom::PaginaDeEntidades());
+    entidades_->Grade()->SetColumnStyle("TIPO_TCE2", {.choices = TiposDoBalanco()});
+    entidades_->AoTeclar(Qt::Key_F3, [this](int linha) { EscolheOrgao(linha); });
+
+    const Row* primeira = entidades_->Grade()->CurrentRow();
+    unidades_ = new GradeDeClassificacao(dm_, PaginaDeUnidades(primeira ? primeira->Int("EMPRESA") : 0));
+    unidades_->Grade()->SetColumnStyle("CODAUDESP", {.mask = "99"});
+    unidades_->AoTeclar(Qt::Key_F3, [this](int linha) { EscolheTipoDeUnidade(linha); });
+    ui::Connect(entidades_->Grade(), &ui::TZUVADBGridConsulta::CurrentRowChanged, this, [this] { MostraUnidades(); });
+
+    auto* pagina = new QWidget;
+    auto* corpo = new QVBoxLayout(pagina);
+    corpo->addWidget(ui::Group("Código do Município", ui::Line({{"", municipio_}})));
+    corpo->addWidget(ui::Section("Classificação de Unidade Gestora", entidades_), 1);
+    corpo->addWidget(ui::Section("Classificação de Unidades Executoras", unidades_), 1);
+    return pagina;
+}
+
+QWidget* TFrmConfig::PaginaDeDeducoes() {
+    deducoes_ = new GradeDeClassificacao(dm_, sicom::PaginaDeDeducoes());
+    deducoes_->AoTeclar(Qt::Key_F2, [this](int linha) { EscolheDeducao(linha); });
+    return deducoes_;
+}
+
+QWidget* TFrmConfig::PaginaDeExtras() {
+    extras_ = new GradeDeClassificacao(dm_, sicom::PaginaDeExtras(), {.porEntidade = true});
+    extras_->Grade()->SetColumnStyle("SEQ_TCE", {.mask = "999"});
+    extras_->AoTeclar(Qt::Key_F2, [this](int linha) { EscolheTipoDeExtra(linha); });
+    extras_->AoTeclar(Qt::Key_F3, [this](int linha) { EscolheSubtipoDeExtra(linha); });
+    extras_->Barra()->addWidget(ui::NewButton("&Configurar Automático", [this] { ConfiguraExtrasAutomatico(); }));
+    return extras_;
+}
+
+QWidget* TFrmConfig::PaginaDeRestos() {
+    auto* restos = new GradeDeClassificacao(dm_, sicom::PaginaDeRestos(), {.porEntidade = true});
+    restos->Grade()->SetColumnStyle("CATEC_ANT2", {.mask = "9.9.99.99.99"});
+    restos->Grade()->SetColumnStyle("UE_AUDESP", {.mask = "99"});
+    restos->Grade()->SetColumnStyle("COD_TCE", {.mask = "99"});
+    for (const char* campo : {"ENCAMPACAO", "VADEM_ENCAMPACAO", "COD_TCE", "CODUNI_MS"})
+        restos->Grade()->SetColumnStyle(campo, {.background = QColor(0xe4, 0xe4, 0xe4)});
+    return restos;
+}
+
+QWidget* TFrmConfig::PaginaDeLiquidacoes() {
+    return new GradeDeClassificacao(dm_, PaginaDeLiquidacoesDeRestos(), {.porEntidade = true});
+}
+
+QWidget* TFrmConfig::PaginaDeEmpenhos() {
+    auto* empenhos = new GradeDeClassificacao(dm_, sicom::PaginaDeEmpenhos(), {.porEntidade = true});
+    empenhos->Grade()->SetColumnStyle("CATEC_ANT2", {.mask = "9.9.99.99.99"});
+    return empenhos;
+}
+
+QWidget* TFrmConfig::PaginaDeContratos() {
+    auto* contratos = new GradeDeClassificacao(dm_, sicom::PaginaDeContratos(), {.porEntidade = true});
+    contratos->Grade()->SetColumnStyle("HISTOTCE", {.choices = {{0, "0"}, {1, "1"}}});
+    return contratos;
+}
+
+QWidget* TFrmConfig::PaginaDeReceitas() {
+    receitas_ = new GradeDeClassificacao(dm_, sicom::PaginaDeReceitas());
+    receitas_->AoTeclar(Qt::Key_F2, [this](int linha) { EscolheReceita(linha); });
+    return receitas_;
+}
+
+void TFrmConfig::EscolheMunicipio() {
+    if (municipio_->IsBlank())
+        return;
+    dm_.Conexao().Execute("UPDATE CADCLI SET COD_MUNIC = :codigo", {{"codigo", municipio_->GetValue()}});
+    dm_.RecarregaCliente();
+}
+
+void TFrmConfig::EscolheOrgao(int linha) {
+    ui::Require(!municipio_->IsBlank(), municipio_, "Selecione o município antes de fazer as configurações.");
+    const auto orgao = Escolhido(
+        TFrmPesquisar::Escolhe(this, "  ORGÃOS TCE", OrgaosDoMunicipio(orgaos_, municipio_->GetValue().Int()),
+                               {{"CODORGAO", "Orgão"}, {"ORGAO", "Nome"}, {"TIPO", "Tipo"}}),
+        "CODORGAO");
+    if (orgao) {
+        entidades_->Classificacao().Classifica(
+            linha, {{"CODAUDESP", orgao->Text("CODORGAO").trimmed()}, {"TIPO_TCE", orgao->Text("CODTIPOORGAO")}});
+    }
+}
+
+void TFrmConfig::EscolheTipoDeUnidade(int linha) {
+    if (const auto tipo = EscolheTipo(this, "04"))
+        unidades_->Classificacao().Classifica(linha, {{"CODTCE", tipo->Text("CODIGO").trimmed()}});
+}
+
+void TFrmConfig::MostraUnidades() {
+    if (const Row* entidade = entidades_->Grade()->CurrentRow())
+        unidades_->Classificacao().Recarrega(ConsultaDeUnidades(entidade->Int("EMPRESA")));
+}
+
+void TFrmConfig::EscolheDeducao(int linha) {
+    const auto deducao = Escolhido(TFrmPesquisar::Escolhe(this, "   RECEITAS FUNDEB TCE/MS", DeducoesTCE(dm_),
+                                                          {{"CODRE", "Cód.Receita TCM"}, {"NOMRE", "Descrição"}, {"TIPO", "Tipo"}}),
+                                   "CODRE");
+    if (deducao)
+        deducoes_->Classificacao().Classifica(linha, {{"COD_TCE", deducao->Text("CODRE").trimmed()}});
+}
+
+void TFrmConfig::EscolheReceita(int linha) {
+    const auto receita =
+        Escolhido(TFrmPesquisar::Escolhe(this, "LOCALIZAR RECEITAS DO TRIBUNAL", ReceitasDeTransferenciaTCE(),
+                                         {{"COD_TCE", "Cód.Receita TCE"}, {"NOMRE_TCE", "Descrição"}}),
+                  "COD_TCE");
+    if (receita)
+        receitas_->Classificacao().Classifica(linha, {{"COD_TCE", receita->Text("COD_TCE")}});
+}
+
+void TFrmConfig::EscolheTipoDeExtra(int linha) {
+    const bool consignacao = extras_->Classificacao().Linhas().Rows()[linha].Text("BALCO_TCE").startsWith(u"2188");
+    if (const auto tipo = EscolheTipo(this, consignacao ? "01" : "03"))
+        extras_->Classificacao().Classifica(linha, {{"TIPO_TCE", tipo->Text("CODIGO").trimmed()}});
+}
+
+void TFrmConfig::EscolheSubtipoDeExtra(int linha) {
+    if (!extras_->Classificacao().Linhas().Rows()[linha].Text("BALCO_TCE").startsWith(u"2188"))
+        return dm_.Mensagem("Esta opção é permitida apenas para Extra com Plano de Contas 218810xx!!!",
+                            MessageKind::Information);
+    if (const auto subtipo = EscolheTipo(this, "02"))
+        extras_->Classificacao().Classifica(linha, {{"SUBTIPO_TCE", subtipo->Text("CODIGO").trimmed()}});
+}
+
+void TFrmConfig::ConfiguraExtrasAutomatico() {
+    ui::TZUVADBGridConsulta* grade = extras_->Grade();
+    const auto* mostradas = static_cast<const QAbstractProxyModel*>(grade->model());
+    std::vector<int> linhas;
+    for (int mostrada = 0; mostrada < mostradas->rowCount(); ++mostrada)
+        linhas.push_back(mostradas->mapToSource(mostradas->index(mostrada, 0)).row());
+    bool feito = false;
+    try {
+        feito = ConfiguraAutomatico(extras_->Classificacao(), linhas);
+    } catch (const CampoRecusado& recusa) {
+        throw ui::InvalidInput(grade, recusa.Message());
+    }
+    if (grade->model()->rowCount() > 0)
+        grade->setCurrentIndex(grade->model()->index(0, 0));
+    if (feito)
+        dm_.Mensagem("Configuração Automática efetuada com sucesso!!!", MessageKind::Information);
+}
+
+} // namespace sicom

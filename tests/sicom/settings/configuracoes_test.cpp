@@ -1,0 +1,262 @@
+#include "core/classification.h"
+#include "sicom/settings/configuracoes/extras.h"
+#include "sicom/settings/configuracoes/listas.h"
+#include "sicom/settings/configuracoes/paginas.h"
+#include "sicom/settings/configuracoes/responsaveis.h"
+#include "tests/support/suite.h"
+
+namespace sicom {
+namespace {
+
+using test::Day;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::optional<int> LinhaDe(Classificacao& pagina, const NamedValues& valores) {
+    return pagina.Linhas().Rows().Locate(valores);
+}
+
+class Classificacoes : public test::EmptyBooksTest {};
+
+TEST_F(Classificacoes, CodigoDoTceDeUmaEntidadeEUnicoEARecusaDevolveOGravado) {
+    Classificacao entidades(Dm(), PaginaDeEntidades());
+    entidades.Recarrega();
+    const int camara = *LinhaDe(entidades, {{"EMPRESA", 2}});
+
+    entidades.Linhas().Set(camara, "CODAUDESP", 1);
+    try {
+        entidades.Grava(camara);
+        FAIL() << "the repeated code was written";
+    } catch (const CampoRecusado& recusa) {
+        EXPECT_EQ(recusa.Campo(), "CODAUDESP");
+        EXPECT_EQ(recusa.Message(),
+                  "Código do TCE ja informado para a Unidade Gestora \"1-Prefeitura Municipal de Serra do Ipê\"!");
+    }
+    EXPECT_EQ(entidades.Linhas().Rows()[camara].Int("CODAUDESP"), 2);
+
+    EXPECT_TRUE(entidades.Classifica(camara, {{"CODAUDESP", 62}, {"TIPO_TCE2", "02"}}));
+    EXPECT_TRUE(entidades.Classifica(camara, {{"CODAUDESP", Value()}}));
+    EXPECT_THAT(Lines("SELECT CODAUDESP, TIPO_TCE2 FROM TABEMPRESA WHERE EMPRESA = 2"), ElementsAre("null|02"));
+}
+
+TEST_F(Classificacoes, UmaLinhaQueOutroAlterouNaoESobrescrita) {
+    Classificacao entidades(Dm(), PaginaDeEntidades());
+    entidades.Recarrega();
+    Execute("UPDATE TABEMPRESA SET CODAUDESP = 77 WHERE EMPRESA = 2");
+
+    EXPECT_FALSE(entidades.Classifica(*LinhaDe(entidades, {{"EMPRESA", 2}}), {{"CODAUDESP", 62}}));
+    EXPECT_EQ(Scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 2"), 77);
+    EXPECT_TRUE(messages.Shown().join("").contains("outro usuário")) << messages.Shown().join("").toStdString();
+}
+
+TEST_F(Classificacoes, CodigoDaDeducaoVaiParaAsOutrasDaMesmaReceitaSemCodigo) {
+    Insert("RECORC_DEDUCOES (CODRE, CODRE_REF, FICHA, VALOR, COD_TCE)",
+           {{"9.1718.01", "1718.01.1.1", 901, 10, {}},
+            {"9.1718.01", "1718.01.1.1", 902, 20, {}},
+            {"9.1718.01", "1718.01.1.1", 903, 30, "91718.99.9.9"},
+            {"9.1718.02", "1718.02.1.1", 904, 40, {}}});
+    Classificacao deducoes(Dm(), PaginaDeDeducoes());
+    deducoes.Recarrega();
+
+    EXPECT_TRUE(deducoes.Classifica(*LinhaDe(deducoes, {{"FICHA", 901}}), {{"COD_TCE", "91718.01.1.1"}}));
+
+    EXPECT_THAT(Lines("SELECT FICHA, COD_TCE FROM RECORC_DEDUCOES WHERE FICHA > 900 ORDER BY FICHA"),
+                ElementsAre("901|91718.01.1.1", "902|91718.01.1.1", "903|91718.99.9.9", "904|null"));
+    EXPECT_EQ(deducoes.Linhas().Rows()[*LinhaDe(deducoes, {{"FICHA", 902}})].Text("COD_TCE"), "91718.01.1.1");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM SICOM_LOG WHERE TABELA = 'RECORC_DEDUCOES'"), 1);
+}
+
+TEST_F(Classificacoes, EncampacaoPedeValorOrgaoEUnidadeNessaOrdem) {
+    Classificacao restos(Dm(), PaginaDeRestos());
+    restos.Recarrega();
+    ASSERT_FALSE(restos.Linhas().Rows().IsEmpty());
+    const auto recusa = [&](const NamedValues& valores) -> QString {
+        try {
+            restos.Classifica(0, valores);
+            return {};
+        } catch (const CampoRecusado& erro) {
+            return erro.Campo() + ": " + erro.Message();
+        }
+    };
+    EXPECT_EQ(recusa({{"ENCAMPACAO", "x"}}),
+              "ENCAMPACAO: Informe \"S\" para \"Sim\" ou \"N\" para \"Não\" para o campo Encampação!!!");
+    EXPECT_EQ(recusa({{"ENCAMPACAO", "s"}}), "VADEM_ENCAMPACAO: Informe o Valor da Encampação!!!");
+    EXPECT_EQ(recusa({{"ENCAMPACAO", "s"}, {"VADEM_ENCAMPACAO", 12.5}}), "COD_TCE: Informe o Cód.Orgão de Origem!!!");
+    EXPECT_EQ(recusa({{"ENCAMPACAO", "s"}, {"VADEM_ENCAMPACAO", 12.5}, {"COD_TCE", "04"}}),
+              "CODUNI_MS: Informe o Cód.Unidade de Origem!!!");
+    EXPECT_EQ(recusa({{"ENCAMPACAO", "s"}, {"VADEM_ENCAMPACAO", 12.5}, {"COD_TCE", "04"}, {"CODUNI_MS", 2},
+                      {"CATEC_ANT2", ". .  .  ."}}),
+              "");
+    const int pkemp = restos.Linhas().Rows()[0].Int("PKEMP");
+    EXPECT_THAT(Lines("SELECT ENCAMPACAO, COD_TCE, CODUNI_MS, CATEC_ANT2 FROM DESPES WHERE PKEMP = :p", {{"p", pkemp}}),
+                ElementsAre("S|04|2|null"));
+}
+
+class ExtrasAutomaticas : public test::SmallBooksTest {
+protected:
+    // The used accounts of these PCASP accounts lose their classification.
+    void Desclassifica() {
+        Execute("UPDATE EXTRA SET TIPO_TCE = NULL, SUBTIPO_TCE = NULL, SEQ_TCE = NULL "
+                "WHERE BALCO_TCE LIKE '2188%' OR BALCO_TCE LIKE '1138%' OR BALCO_TCE LIKE '1149%'");
+    }
+};
+
+TEST_F(ExtrasAutomaticas, ClassificaPelaContaDoPlanoSemRepetirTipos) {
+    Desclassifica();
+    Classificacao extras(Dm(), PaginaDeExtras());
+    extras.Recarrega();
+    ASSERT_GT(extras.Linhas().Rows().RowCount(), 5);
+    std::vector<int> linhas(static_cast<size_t>(extras.Linhas().Rows().RowCount()));
+    std::iota(linhas.begin(), linhas.end(), 0);
+
+    EXPECT_TRUE(ConfiguraAutomatico(extras, linhas));
+
+    // Worked by hand from the demo's accounts: the withholdings take their reserved subtype, with a breakdown counted
+    // across entities; every other 2188 and 1138 account of an entity the next free subtype.
+    const QStringList classificadas = Lines(R"(
+        SELECT EMPRESA, BALCO_TCE, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE FROM EXTRA
+        WHERE BALCO_TCE IN ('218810102', '218810104', '218810115', '218810401', '113810800', '114910100')
+          AND EMPRESA = 1
+        ORDER BY BALCO_TCE)");
+    EXPECT_THAT(classificadas, ElementsAre("1|113810800|3|1|000", "1|114910100|3|null|null", "1|218810102|1|1|001",
+                                           "1|218810104|1|3|001", "1|218810115|1|5|000", "1|218810401|1|6|000"));
+    EXPECT_THAT(Lines(R"(
+        SELECT EMPRESA, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE FROM EXTRA
+        WHERE SEQ_TCE IS NOT NULL
+        GROUP BY 1, 2, 3, 4 HAVING COUNT(*) > 1)"),
+                IsEmpty());
+    EXPECT_GT(Scalar("SELECT COUNT(*) FROM SICOM_LOG WHERE TABELA = 'EXTRA'"), 5);
+}
+
+TEST_F(ExtrasAutomaticas, UmaContaComTipoFicaComoEstaEUmTipoRepetidoPara) {
+    Desclassifica();
+    Execute("UPDATE EXTRA SET TIPO_TCE = 3 WHERE BALCO_TCE = '113810800'");
+    Execute("UPDATE EXTRA SET TIPO_TCE = 1, SUBTIPO_TCE = 1, SEQ_TCE = '001' WHERE EMPRESA = 1 AND EXTRA = 9106");
+    Classificacao extras(Dm(), PaginaDeExtras());
+    extras.Recarrega();
+    std::vector<int> linhas(static_cast<size_t>(extras.Linhas().Rows().RowCount()));
+    std::iota(linhas.begin(), linhas.end(), 0);
+
+    EXPECT_THROW(ConfiguraAutomatico(extras, linhas), CampoRecusado);
+    EXPECT_THAT(Lines("SELECT TIPO_TCE, SUBTIPO_TCE FROM EXTRA WHERE EMPRESA = 1 AND BALCO_TCE = '113810800'"),
+                ElementsAre("3|null"));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM EXTRA WHERE EMPRESA = 1 AND TIPO_TCE = 1 AND SUBTIPO_TCE = 1 "
+                     "AND SEQ_TCE = '001'"),
+              1);
+}
+
+TEST(ListasDoTce, TiposFixos) {
+    EXPECT_EQ(TiposTCE("04").RowCount(), 14);
+    EXPECT_EQ(TiposTCE("04")[13].Text("CODIGO"), "14");
+    EXPECT_EQ(TiposTCE("02")[2].Text("DESCR"), "IRRF");
+    EXPECT_TRUE(TiposTCE("05").IsEmpty());
+    const Table receitas = ReceitasDeTransferenciaTCE();
+    ASSERT_EQ(receitas.RowCount(), 9);
+    EXPECT_EQ(receitas[5].Text("COD_TCE"), "1718.99.1.1.99.00");
+    EXPECT_EQ(receitas[6].Text("COD_TCE"), "2418.99.1.1.01.00");
+}
+
+TEST_F(Classificacoes, OrgaosDoMunicipioEDeducoesDoExercicio) {
+    const Table orgaos = OrgaosDoTCE(ArquivoDeMunicipios(Dm()));
+    EXPECT_EQ(Municipios(orgaos).RowCount(), 2);
+    const Table daqui = OrgaosDoMunicipio(orgaos, 80);
+    ASSERT_EQ(daqui.RowCount(), 5);
+    EXPECT_EQ(daqui[4].Text("CODORGAO"), "5");
+    EXPECT_EQ(daqui[4].Text("CODTIPOORGAO"), "3");
+    EXPECT_TRUE(OrgaosDoMunicipio(orgaos, 99).IsEmpty());
+
+    const Table deducoes = DeducoesTCE(Dm());
+    ASSERT_FALSE(deducoes.IsEmpty());
+    EXPECT_TRUE(std::ranges::all_of(deducoes, [](const Row& d) { return d.Text("TIPO") == u"A"; }));
+    EXPECT_EQ(deducoes[0].Text("CODRE").size(), 12);
+    EXPECT_EQ(deducoes[0].Text("CODRE")[5], u'.');
+}
+
+class Responsaveis : public test::EmptyBooksTest {
+protected:
+    Row Pessoa(const NamedValues& valores) {
+        CadastroDeResponsaveis cadastro(Dm(), 1);
+        cadastro.Recarrega();
+        Row pessoa = cadastro.Linhas().Rows()[0];
+        pessoa.Set(valores);
+        return pessoa;
+    }
+    QString Recusa(const NamedValues& valores) {
+        try {
+            CadastroDeResponsaveis(Dm(), 1).Valida(Pessoa(valores));
+            return {};
+        } catch (const CampoRecusado& recusa) {
+            return recusa.Campo() + ": " + recusa.Message();
+        }
+    }
+};
+
+TEST_F(Responsaveis, ConfereOsCamposNaOrdem) {
+    EXPECT_EQ(Recusa({{"TIPO_RESP", "4 - Contador"}, {"CRC", ""}}),
+              "CRC: Campo \"CRC\" Obrigatório quando o tipo de Responsável for \"4 - Contador\"!!!");
+    EXPECT_EQ(Recusa({{"TIPO_RESP", "6 - Jurídico"}, {"OAB", "1234"}, {"UFOAB", ""}}),
+              "UFOAB: Campo \"UF da OAB\" Obrigatório quando o tipo de Responsável for 6 - Jurídico!!!");
+    EXPECT_EQ(Recusa({{"TIPO_RESP", "7 - Outros"}, {"PROVIMENTO", ""}}),
+              "PROVIMENTO: Campo \"Provimento\" Obrigatório!!!");
+    EXPECT_EQ(Recusa({{"TIPO_RESP", "2 - Gestor"}, {"PROVIMENTO", ""}}), "");
+    EXPECT_EQ(Recusa({{"TIPO_RESP", "7 - Outros"}, {"PROVIMENTO", "4 - Terceirzado PJ"}}),
+              "CNPJ_EMPRESA_TERC: Campo \"CNPJ Empresa Terceirizada\" Obrigatório!!!");
+    EXPECT_EQ(Recusa({{"NOME", " "}, {"CPF", ""}}), "CPF: Campo \"CPF do Responsável\" Obrigatório!!!");
+    EXPECT_EQ(Recusa({{"FONE", ""}}), "FONE: Campo \"Telefone\" Obrigatório!!!");
+    EXPECT_EQ(Recusa({}), "");
+}
+
+TEST_F(Responsaveis, ONovoTemOCodigoSeguinteDaTabelaInteira) {
+    CadastroDeResponsaveis cadastro(Dm(), 2);
+    cadastro.Recarrega();
+    const int maior = Scalar("SELECT MAX(CODIGO) FROM RESPONSAVEIS").Int();
+    NamedValues modelo;
+    for (const Field& campo : cadastro.Linhas().Rows().Fields())
+        modelo.push_back({campo.name, cadastro.Linhas().Rows()[0][campo.name]});
+    const int nova = cadastro.Linhas().Append(modelo);
+    cadastro.Linhas().Set(nova, {{"CODIGO", 0}, {"CPF", "111.222.333-44"}});
+
+    const std::optional<Row> gravada = cadastro.Grava(nova);
+
+    ASSERT_TRUE(gravada);
+    EXPECT_EQ(gravada->Int("CODIGO"), maior + 1);
+    EXPECT_EQ(Scalar("SELECT EMPRESA FROM RESPONSAVEIS WHERE CODIGO = :c", {{"c", maior + 1}}), 2);
+}
+
+TEST_F(Responsaveis, AReplicacaoVaiSoAoMesmoCpfDasOutrasEntidades) {
+    const QString cpf = Scalar("SELECT CPF FROM RESPONSAVEIS WHERE EMPRESA = 1 ORDER BY CODIGO ROWS 1").Text();
+    Execute("UPDATE RESPONSAVEIS SET CPF = :cpf WHERE EMPRESA IN (2, 3) AND TIPO_RESP STARTING WITH '4'",
+            {{"cpf", cpf + " "}});
+    Row pessoa = Pessoa({{"CARGO", "Prefeito e Contador"}, {"RESP_LIQ", "S"}});
+    pessoa.Set("CPF", cpf);
+
+    EXPECT_EQ(ReplicaResponsavel(Dm(), pessoa), 2);
+
+    EXPECT_THAT(Lines("SELECT EMPRESA, CARGO, RESP_LIQ FROM RESPONSAVEIS WHERE TRIM(CPF) = :cpf ORDER BY EMPRESA",
+                      {{"cpf", cpf}}),
+                ElementsAre(testing::_, "2|Prefeito e Contador|S", "3|Prefeito e Contador|S"));
+    EXPECT_NE(Lines("SELECT CARGO FROM RESPONSAVEIS WHERE EMPRESA = 1 ORDER BY CODIGO ROWS 1"),
+              QStringList{"Prefeito e Contador"});
+}
+
+TEST_F(Responsaveis, ImportaDoAnoAnteriorOQueEsteNaoTem) {
+    Execute("DELETE FROM RESPONSAVEIS WHERE EMPRESA = 5");
+    Execute("UPDATE CADCLI SET MEXER = '2019'");
+    Start();
+    const int doAnoAnterior = Db(demo::kOpenYear - 1).Scalar("SELECT COUNT(*) FROM RESPONSAVEIS WHERE EMPRESA = 5").Int();
+    ASSERT_GT(doAnoAnterior, 0);
+
+    const ResultadoDaImportacao resultado = ImportaResponsaveis(Dm());
+
+    EXPECT_EQ(resultado.importados, doAnoAnterior);
+    EXPECT_THAT(resultado.recusados, IsEmpty());
+    EXPECT_THAT(Lines("SELECT DISTINCT DATA_INICIO, DATA_FIM FROM RESPONSAVEIS WHERE EMPRESA = 5"),
+                ElementsAre("01/01/2019|31/12/2019"));
+}
+
+TEST_F(Responsaveis, ImportaSoEm2018E2019) {
+    EXPECT_THROW(ImportaResponsaveis(Dm()), Error);
+}
+
+} // namespace
+} // namespace sicom
