@@ -67,6 +67,7 @@ TEST_F(Classificacoes, CodigoDaDeducaoVaiParaAsOutrasDaMesmaReceitaSemCodigo) {
 }
 
 TEST_F(Classificacoes, EncampacaoPedeValorOrgaoEUnidadeNessaOrdem) {
+    Execute("UPDATE DESPES SET ENCAMPACAO = NULL, VADEM_ENCAMPACAO = NULL, COD_TCE = NULL, CODUNI_MS = NULL");
     Classificacao restos(Dm(), PaginaDeRestos());
     restos.Recarrega();
     ASSERT_FALSE(restos.Linhas().Rows().IsEmpty());
@@ -112,14 +113,14 @@ TEST_F(ExtrasAutomaticas, ClassificaPelaContaDoPlanoSemRepetirTipos) {
     EXPECT_TRUE(ConfiguraAutomatico(extras, linhas));
 
     // Worked by hand from the demo's accounts: the withholdings take their reserved subtype, with a breakdown counted
-    // across entities; every other 2188 and 1138 account of an entity the next free subtype.
+    // across entities; every other 2188 and 1138 account of an entity the next free subtype; an unused one nothing.
     const QStringList classificadas = Lines(R"(
         SELECT EMPRESA, BALCO_TCE, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE FROM EXTRA
         WHERE BALCO_TCE IN ('218810102', '218810104', '218810115', '218810401', '113810800', '114910100')
-          AND EMPRESA = 1
+          AND (EMPRESA = 1 OR BALCO_TCE = '114910100')
         ORDER BY BALCO_TCE)");
-    EXPECT_THAT(classificadas, ElementsAre("1|113810800|3|1|000", "1|114910100|3|null|null", "1|218810102|1|1|001",
-                                           "1|218810104|1|3|001", "1|218810115|1|5|000", "1|218810401|1|6|000"));
+    EXPECT_THAT(classificadas, ElementsAre("1|113810800|3|1|000", "3|114910100|3|null|null", "1|218810102|1|1|001",
+                                           "1|218810104|1|3|001", "1|218810115|null|null|null", "1|218810401|1|5|000"));
     EXPECT_THAT(Lines(R"(
         SELECT EMPRESA, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE FROM EXTRA
         WHERE SEQ_TCE IS NOT NULL

@@ -22,13 +22,12 @@ TableColumn Editavel(const QString& campo, const QString& titulo) {
 void ConfereCodigoDaEntidade(db::Connection& conexao, const Row& linha) {
     if (linha.IsNull("CODAUDESP"))
         return;
-    const auto outra = conexao.Query(R"(
+    db::Rows consulta = conexao.Query(R"(
         SELECT A.EMPRESA, A.NOME FROM TABEMPRESA A
         WHERE A.CODAUDESP = :codigo AND A.EMPRESA <> :empresa
         ORDER BY A.EMPRESA)",
-                                     {{"codigo", linha["CODAUDESP"]}, {"empresa", linha["EMPRESA"]}})
-                           .Next();
-    if (outra) {
+                                      {{"codigo", linha["CODAUDESP"]}, {"empresa", linha["EMPRESA"]}});
+    if (const db::Row* outra = consulta.Next()) {
         throw CampoRecusado("CODAUDESP", QString("Código do TCE ja informado para a Unidade Gestora \"%1-%2\"!")
                                              .arg(outra->Text("EMPRESA"), outra->Text("NOME").trimmed()));
     }
@@ -37,7 +36,7 @@ void ConfereCodigoDaEntidade(db::Connection& conexao, const Row& linha) {
 void ConfereCodigoDaUnidade(db::Connection& conexao, const Row& linha) {
     if (linha.IsNull("CODAUDESP"))
         return;
-    const auto outra = conexao.Query(R"(
+    db::Rows consulta = conexao.Query(R"(
         SELECT A.CODLO, A.NOME FROM TABUNIDADE A
         WHERE A.CODAUDESP = :codigo AND A.CODLO <> CAST(:codlo AS VARCHAR(8))
           AND EXISTS (SELECT Z.FICHA FROM DESDIS Z
@@ -45,9 +44,8 @@ void ConfereCodigoDaUnidade(db::Connection& conexao, const Row& linha) {
         ORDER BY A.CODLO)",
                                      {{"codigo", linha["CODAUDESP"]},
                                       {"codlo", linha.Text("CODLO")},
-                                      {"empresa", linha["EMPRESA"]}})
-                           .Next();
-    if (outra) {
+                                      {"empresa", linha["EMPRESA"]}});
+    if (const db::Row* outra = consulta.Next()) {
         throw CampoRecusado("CODAUDESP", QString("Código do TCE ja informado para a Unidade Executora \"%1-%2\"!")
                                              .arg(outra->Text("CODLO").trimmed(), outra->Text("NOME").trimmed()));
     }
