@@ -76,12 +76,13 @@ QWidget* TFrmConfig::PaginaGeral() {
     ui::Connect(municipio_, &QComboBox::activated, this, [this] { EscolheMunicipio(); });
 
     entidades_ = new GradeDeClassificacao(dm_, sicom::PaginaDeEntidades());
+    entidades_->Grade()->setObjectName("Unidades Gestoras");
     entidades_->Grade()->SetColumnStyle("TIPO_TCE2", {.choices = TiposDoBalanco()});
     entidades_->AoTeclar(Qt::Key_F3, [this](int linha) { EscolheOrgao(linha); });
 
     const Row* primeira = entidades_->Grade()->CurrentRow();
     unidades_ = new GradeDeClassificacao(dm_, PaginaDeUnidades(primeira ? primeira->Int("EMPRESA") : 0));
-    unidades_->Grade()->SetColumnStyle("CODAUDESP", {.mask = "99"});
+    unidades_->Grade()->setObjectName("Unidades Executoras");
     unidades_->AoTeclar(Qt::Key_F3, [this](int linha) { EscolheTipoDeUnidade(linha); });
     ui::Connect(entidades_->Grade(), &ui::TZUVADBGridConsulta::CurrentRowChanged, this, [this] { MostraUnidades(); });
 
@@ -95,6 +96,7 @@ QWidget* TFrmConfig::PaginaGeral() {
 
 QWidget* TFrmConfig::PaginaDeDeducoes() {
     deducoes_ = new GradeDeClassificacao(dm_, sicom::PaginaDeDeducoes());
+    deducoes_->Grade()->setObjectName("Receitas de Dedução");
     deducoes_->AoTeclar(Qt::Key_F2, [this](int linha) { EscolheDeducao(linha); });
     return deducoes_;
 }

@@ -1,0 +1,96 @@
+#include "tests/e2e/support/app_test.h"
+#include "tests/sicom/entrega.h"
+
+#include <QDirIterator>
+#include <QTableView>
+
+namespace {
+
+using test::HasText;
+using testing::ElementsAre;
+
+class Configuracoes : public test::AppTest<test::Books::Small> {
+protected:
+    // Each file of a folder, by name, with its bytes.
+    static std::map<QString, QByteArray> Arquivos(const QString& pasta) {
+        std::map<QString, QByteArray> arquivos;
+        for (const QString& nome : QDir(pasta).entryList(QDir::Files)) {
+            QFile arquivo(QDir(pasta).filePath(nome));
+            EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
+            arquivos[nome] = arquivo.readAll();
+        }
+        return arquivos;
+    }
+
+    static void Esvazia(const QString& pasta) {
+        QDir(pasta).removeRecursively();
+        QDir().mkpath(pasta);
+    }
+
+    int LinhaDe(QTableView* grade, const QString& inicio) {
+        const QStringList linhas = RowsOf(grade);
+        for (int linha = 0; linha < linhas.size(); ++linha) {
+            if (linhas[linha].startsWith(inicio))
+                return linha;
+        }
+        throw std::runtime_error("no such row");
+    }
+};
+
+// Without the court's codes of an entity, a unit and a deduction the annual delivery stops; once they are set again on
+// the screen it is the same as before, byte for byte.
+TEST_F(Configuracoes, OsCodigosDadosNaTelaDesimpedemAEntrega) {
+    const test::Entrega antes = test::Anual(*this);
+    ASSERT_EQ(antes.Desfecho(), sicom::Desfecho::ComSucesso);
+    const auto arquivosAntes = Arquivos(Output());
+    Esvazia(Output());
+
+    const QString unidade = Scalar("SELECT FIRST 1 CODLO FROM TABUNIDADE WHERE CODAUDESP = 1").Text();
+    const int ficha = Scalar("SELECT MIN(FICHA) FROM RECORC_DEDUCOES").Int();
+    const QString referencia = Scalar("SELECT CODRE_REF FROM RECORC_DEDUCOES WHERE FICHA = :f", {{"f", ficha}}).Text();
+    const QString deducao = Scalar("SELECT COD_TCE FROM RECORC_DEDUCOES WHERE FICHA = :f", {{"f", ficha}}).Text();
+    Execute("UPDATE TABEMPRESA SET CODAUDESP = NULL, TIPO_TCE = NULL WHERE EMPRESA = 2");
+    Execute("UPDATE TABUNIDADE SET CODAUDESP = NULL WHERE CODLO = :u", {{"u", unidade}});
+    Execute("UPDATE RECORC_DEDUCOES SET COD_TCE = NULL WHERE FICHA = :f", {{"f", ficha}});
+    const test::Entrega impedida = test::Anual(*this);
+    EXPECT_THAT(impedida.Erros(), testing::IsSupersetOf({"I.0001", "I.0003", "I.0004"}));
+    Esvazia(Output());
+
+    Start();
+    Click("Configurações");
+    auto* entidades = Find<QTableView>("Unidades Gestoras");
+    ClickCell(entidades, LinhaDe(entidades, "2|"), "Cod.TCE (F3)");
+    InNextDialog([&] {
+        Type("Localizar", "câmara");
+        Screenshot("configuracoes_orgaos");
+        Click("Confirmar");
+    });
+    Press(Qt::Key_F3);
+
+    ClickCell(entidades, LinhaDe(entidades, "1|"), "UG");
+    auto* unidades = Find<QTableView>("Unidades Executoras");
+    ClickCell(unidades, LinhaDe(unidades, unidade + "|"), "Cod.TCE");
+    Type("1");
+    Press(Qt::Key_Return);
+    Screenshot("configuracoes_geral");
+
+    Click("Receita de Dedução");
+    auto* deducoes = Find<QTableView>("Receitas de Dedução");
+    ClickCell(deducoes, LinhaDe(deducoes, referencia + "|"), "Código TCE (F2)");
+    InNextDialog([&] {
+        Type("Localizar", deducao);
+        Click("Confirmar");
+    });
+    Press(Qt::Key_F2);
+    Screenshot("configuracoes_deducoes");
+
+    EXPECT_THAT(Lines("SELECT CODAUDESP, TIPO_TCE FROM TABEMPRESA WHERE EMPRESA = 2"), ElementsAre("2|2"));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM RECORC_DEDUCOES WHERE COD_TCE IS NULL"), 0);
+    EXPECT_EQ(Scalar("SELECT CODAUDESP FROM TABUNIDADE WHERE CODLO = :u", {{"u", unidade}}), 1);
+
+    const test::Entrega depois = test::Anual(*this);
+    EXPECT_EQ(depois.Desfecho(), sicom::Desfecho::ComSucesso);
+    EXPECT_EQ(Arquivos(Output()), arquivosAntes);
+}
+
+} // namespace
