@@ -12,10 +12,13 @@
 
 std::vector<ui::Choice> EscolhasDeEntidade(db::Connection& conexao) {
     return conexao.Load("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE DATA_EXT IS NULL ORDER BY NOME",
-                        [](const db::Row& linha) { return ui::Choice{linha.Int("EMPRESA"), linha.Text("NOME")}; });
+                        [](const db::Row& linha) {
+                            return ui::Choice{linha.Int("EMPRESA"), linha.Text("NOME")};
+                        });
 }
 
-GradeDeClassificacao::GradeDeClassificacao(TDM& dm, PaginaDeClassificacao pagina, OpcoesDeClassificacao opcoes, QWidget* parent)
+GradeDeClassificacao::GradeDeClassificacao(TDM& dm, PaginaDeClassificacao pagina, OpcoesDeClassificacao opcoes,
+                                           QWidget* parent)
     : QWidget(parent),
       classificacao_(std::make_unique<::Classificacao>(dm, std::move(pagina))),
       grade_(new ui::TZUVADBGridConsulta(&classificacao_->Linhas())),

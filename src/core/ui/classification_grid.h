@@ -1,5 +1,5 @@
-// The face of a Classificacao: a bar with the entity chooser and the page's own buttons, and the grid in which codes are
-// typed or, with a function key, chosen from a list.
+// The face of a Classificacao: a bar with the entity chooser and the page's own buttons, and the grid in which codes
+// are typed or, with a function key, chosen from a list.
 //
 //     auto* pagina = new GradeDeClassificacao(dm, PaginaDeEmpenhos(), {.porEntidade = true});
 //     pagina->AoTeclar(Qt::Key_F3, [=](int linha) { ... pagina->Classificacao().Classifica(linha, {...}); });
@@ -28,7 +28,8 @@ class GradeDeClassificacao : public QWidget {
 
 public:
     // Reads the rows.
-    GradeDeClassificacao(TDM& dm, PaginaDeClassificacao pagina, OpcoesDeClassificacao opcoes = {}, QWidget* parent = nullptr);
+    GradeDeClassificacao(TDM& dm, PaginaDeClassificacao pagina, OpcoesDeClassificacao opcoes = {},
+                         QWidget* parent = nullptr);
     ~GradeDeClassificacao() override;
 
     ::Classificacao& Classificacao() const { return *classificacao_; }

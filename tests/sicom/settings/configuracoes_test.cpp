@@ -85,7 +85,10 @@ TEST_F(Classificacoes, EncampacaoPedeValorOrgaoEUnidadeNessaOrdem) {
     EXPECT_EQ(recusa({{"ENCAMPACAO", "s"}, {"VADEM_ENCAMPACAO", 12.5}}), "COD_TCE: Informe o Cód.Orgão de Origem!!!");
     EXPECT_EQ(recusa({{"ENCAMPACAO", "s"}, {"VADEM_ENCAMPACAO", 12.5}, {"COD_TCE", "04"}}),
               "CODUNI_MS: Informe o Cód.Unidade de Origem!!!");
-    EXPECT_EQ(recusa({{"ENCAMPACAO", "s"}, {"VADEM_ENCAMPACAO", 12.5}, {"COD_TCE", "04"}, {"CODUNI_MS", 2},
+    EXPECT_EQ(recusa({{"ENCAMPACAO", "s"},
+                      {"VADEM_ENCAMPACAO", 12.5},
+                      {"COD_TCE", "04"},
+                      {"CODUNI_MS", 2},
                       {"CATEC_ANT2", ". .  .  ."}}),
               "");
     const int pkemp = restos.Linhas().Rows()[0].Int("PKEMP");
@@ -244,7 +247,8 @@ TEST_F(Responsaveis, ImportaDoAnoAnteriorOQueEsteNaoTem) {
     Execute("DELETE FROM RESPONSAVEIS WHERE EMPRESA = 5");
     Execute("UPDATE CADCLI SET MEXER = '2019'");
     Start();
-    const int doAnoAnterior = Db(demo::kOpenYear - 1).Scalar("SELECT COUNT(*) FROM RESPONSAVEIS WHERE EMPRESA = 5").Int();
+    const int doAnoAnterior =
+        Db(demo::kOpenYear - 1).Scalar("SELECT COUNT(*) FROM RESPONSAVEIS WHERE EMPRESA = 5").Int();
     ASSERT_GT(doAnoAnterior, 0);
 
     const ResultadoDaImportacao resultado = ImportaResponsaveis(Dm());

@@ -145,8 +145,8 @@ Table DeducoesTCE(TDM& dm) {
     const int ano = dm.Exercicio();
     if (ano <= 2017) {
         for (const Deducao& deducao : kDeducoesAte2017) {
-            deducoes.AppendValues({QString::fromUtf8(deducao.codre), QString::fromUtf8(deducao.nomre),
-                                   QString::fromUtf8(deducao.tipo)});
+            deducoes.AppendValues(
+                {QString::fromUtf8(deducao.codre), QString::fromUtf8(deducao.nomre), QString::fromUtf8(deducao.tipo)});
         }
         return deducoes;
     }
@@ -158,7 +158,8 @@ Table DeducoesTCE(TDM& dm) {
             ORDER BY CODRE)",
                                                         {{"ano", ano}})) {
         const QString codigo = linha.Text("CODRE").trimmed();
-        const QString mostrado = codigo.mid(0, 5) + '.' + codigo.mid(5, 2) + '.' + codigo.mid(7, 1) + '.' + codigo.mid(8, 1);
+        const QString mostrado =
+            codigo.mid(0, 5) + '.' + codigo.mid(5, 2) + '.' + codigo.mid(7, 1) + '.' + codigo.mid(8, 1);
         deducoes.AppendValues({mostrado, linha.Text("DESCRICAO"), linha.Text("TIPO")});
     }
     return deducoes;

@@ -36,15 +36,14 @@ void ConfereCodigoDaEntidade(db::Connection& conexao, const Row& linha) {
 void ConfereCodigoDaUnidade(db::Connection& conexao, const Row& linha) {
     if (linha.IsNull("CODAUDESP"))
         return;
-    db::Rows consulta = conexao.Query(R"(
+    db::Rows consulta =
+        conexao.Query(R"(
         SELECT A.CODLO, A.NOME FROM TABUNIDADE A
         WHERE A.CODAUDESP = :codigo AND A.CODLO <> CAST(:codlo AS VARCHAR(8))
           AND EXISTS (SELECT Z.FICHA FROM DESDIS Z
                       WHERE Z.PODER = A.PODER AND Z.ORGAO = A.ORGAO AND Z.UNIDADE = A.UNIDADE AND Z.EMPRESA = :empresa)
         ORDER BY A.CODLO)",
-                                     {{"codigo", linha["CODAUDESP"]},
-                                      {"codlo", linha.Text("CODLO")},
-                                      {"empresa", linha["EMPRESA"]}});
+                      {{"codigo", linha["CODAUDESP"]}, {"codlo", linha.Text("CODLO")}, {"empresa", linha["EMPRESA"]}});
     if (const db::Row* outra = consulta.Next()) {
         throw CampoRecusado("CODAUDESP", QString("Código do TCE ja informado para a Unidade Executora \"%1-%2\"!")
                                              .arg(outra->Text("CODLO").trimmed(), outra->Text("NOME").trimmed()));
@@ -162,7 +161,9 @@ PaginaDeClassificacao PaginaDeUnidades(int empresa) {
                     {"NOME", "Nome"},
                     Editavel("CODAUDESP", "Cod.TCE"),
                     Editavel("CODTCE", "Tipo Unidade (F3)")},
-        .destino = {.table = "TABUNIDADE", .key = {"PODER", "ORGAO", "UNIDADE", "CODLO"}, .readOnly = {"NOME", "EMPRESA"}},
+        .destino = {.table = "TABUNIDADE",
+                    .key = {"PODER", "ORGAO", "UNIDADE", "CODLO"},
+                    .readOnly = {"NOME", "EMPRESA"}},
         .log = "TABUNIDADE",
         .chaveDoLog = {"CODLO"},
         .confere = ConfereCodigoDaUnidade,

@@ -12,24 +12,67 @@ namespace sicom {
 namespace {
 
 // What the replication copies: everything but the person's code, CPF and entity.
-const QStringList kReplicados = {"TIPO_RESP", "NOME",         "RG",
-                                 "ORGAO_EXP", "CARGO",        "DATA_INICIO",
-                                 "DATA_FIM",  "ESCOLARIDADE", "EMAIL",
-                                 "CRC",       "UF_CRC",       "OAB",
-                                 "UFOAB",     "PROVIMENTO",   "CNPJ_EMPRESA_TERC",
-                                 "RAZAO_EMPRESA_TERC",        "ENDERECO",
-                                 "NUMERO",    "BAIRRO",       "CEP",
-                                 "MUNICIPIO", "ESTADO",       "DDDFONE",
-                                 "FONE",      "RESP_EMP",     "RESP_LIQ",
+const QStringList kReplicados = {"TIPO_RESP",
+                                 "NOME",
+                                 "RG",
+                                 "ORGAO_EXP",
+                                 "CARGO",
+                                 "DATA_INICIO",
+                                 "DATA_FIM",
+                                 "ESCOLARIDADE",
+                                 "EMAIL",
+                                 "CRC",
+                                 "UF_CRC",
+                                 "OAB",
+                                 "UFOAB",
+                                 "PROVIMENTO",
+                                 "CNPJ_EMPRESA_TERC",
+                                 "RAZAO_EMPRESA_TERC",
+                                 "ENDERECO",
+                                 "NUMERO",
+                                 "BAIRRO",
+                                 "CEP",
+                                 "MUNICIPIO",
+                                 "ESTADO",
+                                 "DDDFONE",
+                                 "FONE",
+                                 "RESP_EMP",
+                                 "RESP_LIQ",
                                  "RESP_PAG"};
 
-const QStringList kImportados = {"EMPRESA",  "CODIGO",      "NOME",      "CARGO",     "RG",
-                                 "ORGAO_EXP", "CPF",        "ENDERECO",  "NUMERO",    "COMPLEMENTO",
-                                 "BAIRRO",   "MUNICIPIO",   "ESTADO",    "CEP",       "DDDFONE",
-                                 "FONE",     "FILIACAO",    "EMAIL",     "ATIVO",     "MATRICULA",
-                                 "TIPO_RELAT", "CRC",       "UF_CRC",    "PROVIMENTO", "DATA_ALTERA",
-                                 "CNPJ_EMPRESA_TERC", "RAZAO_EMPRESA_TERC", "ESCOLARIDADE", "OAB", "UFOAB",
-                                 "RESP_EMP", "RESP_LIQ",    "RESP_PAG"};
+const QStringList kImportados = {"EMPRESA",
+                                 "CODIGO",
+                                 "NOME",
+                                 "CARGO",
+                                 "RG",
+                                 "ORGAO_EXP",
+                                 "CPF",
+                                 "ENDERECO",
+                                 "NUMERO",
+                                 "COMPLEMENTO",
+                                 "BAIRRO",
+                                 "MUNICIPIO",
+                                 "ESTADO",
+                                 "CEP",
+                                 "DDDFONE",
+                                 "FONE",
+                                 "FILIACAO",
+                                 "EMAIL",
+                                 "ATIVO",
+                                 "MATRICULA",
+                                 "TIPO_RELAT",
+                                 "CRC",
+                                 "UF_CRC",
+                                 "PROVIMENTO",
+                                 "DATA_ALTERA",
+                                 "CNPJ_EMPRESA_TERC",
+                                 "RAZAO_EMPRESA_TERC",
+                                 "ESCOLARIDADE",
+                                 "OAB",
+                                 "UFOAB",
+                                 "RESP_EMP",
+                                 "RESP_LIQ",
+                                 "RESP_PAG"};
 
 // 2018's register kept the report's kind of person, from which that year takes its court type.
 QString TipoDoRelatorio(const QString& tipoRelatorio) {
@@ -53,8 +96,13 @@ QString TipoDoRelatorio(const QString& tipoRelatorio) {
 } // namespace
 
 QStringList TiposDeResponsavel() {
-    return {"1 - Gestor/Ordenador Despesa", "2 - Gestor",         "3 - Ordenador de Despesa", "4 - Contador",
-            "5 - Controle Interno",         "6 - Jurídico",       "7 - Outros"};
+    return {"1 - Gestor/Ordenador Despesa",
+            "2 - Gestor",
+            "3 - Ordenador de Despesa",
+            "4 - Contador",
+            "5 - Controle Interno",
+            "6 - Jurídico",
+            "7 - Outros"};
 }
 
 QStringList Provimentos() {
@@ -133,9 +181,9 @@ void CadastroDeResponsaveis::Valida(const Row& linha) const {
              {"UF_CRC", "Campo \"UF do CRC\" Obrigatório quando o tipo de Responsável for \"4 - Contador\"!!!"}});
     }
     if (tipo.startsWith(u'6')) {
-        ExigePreenchidos(linha,
-                         {{"OAB", "Campo \"OAB\" Obrigatório quando o tipo de Responsável for 6 - Jurídico!!!"},
-                          {"UFOAB", "Campo \"UF da OAB\" Obrigatório quando o tipo de Responsável for 6 - Jurídico!!!"}});
+        ExigePreenchidos(
+            linha, {{"OAB", "Campo \"OAB\" Obrigatório quando o tipo de Responsável for 6 - Jurídico!!!"},
+                    {"UFOAB", "Campo \"UF da OAB\" Obrigatório quando o tipo de Responsável for 6 - Jurídico!!!"}});
     }
     if (TipoTemProvimento(tipo))
         ExigePreenchidos(linha, {{"PROVIMENTO", "Campo \"Provimento\" Obrigatório!!!"}});
@@ -185,7 +233,9 @@ ResultadoDaImportacao ImportaResponsaveis(TDM& dm) {
         existentes.insert({linha.Int("EMPRESA"), linha.Int("CODIGO")});
 
     QStringList colunas = kImportados;
-    colunas << "TIPO_RESP" << "DATA_INICIO" << "DATA_FIM";
+    colunas << "TIPO_RESP"
+            << "DATA_INICIO"
+            << "DATA_FIM";
     QStringList marcadores;
     for (const QString& coluna : colunas)
         marcadores << ":" + coluna.toLower();
@@ -195,8 +245,7 @@ ResultadoDaImportacao ImportaResponsaveis(TDM& dm) {
     ResultadoDaImportacao resultado;
     const QDate inicio(exercicio, 1, 1);
     const QDate fim(exercicio, 12, 31);
-    for (const db::Row& pessoa :
-         anterior->Query("SELECT * FROM RESPONSAVEIS ORDER BY EMPRESA, CODIGO", {})) {
+    for (const db::Row& pessoa : anterior->Query("SELECT * FROM RESPONSAVEIS ORDER BY EMPRESA, CODIGO", {})) {
         if (existentes.contains({pessoa.Int("EMPRESA"), pessoa.Int("CODIGO")})) {
             ++resultado.existentes;
             continue;
@@ -213,8 +262,8 @@ ResultadoDaImportacao ImportaResponsaveis(TDM& dm) {
             dm.Conexao().Execute(insere, valores);
             ++resultado.importados;
         } catch (const Error& erro) {
-            resultado.recusados << QString("%1/%2: %3").arg(pessoa.Text("EMPRESA"), pessoa.Text("CODIGO"),
-                                                           erro.Message());
+            resultado.recusados
+                << QString("%1/%2: %3").arg(pessoa.Text("EMPRESA"), pessoa.Text("CODIGO"), erro.Message());
         }
     }
     return resultado;

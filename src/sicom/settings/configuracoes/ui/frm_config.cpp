@@ -33,8 +33,9 @@ std::optional<Row> Escolhido(std::optional<Row> escolha, const QString& campo) {
 }
 
 std::optional<Row> EscolheTipo(QWidget* pai, const QString& tipo) {
-    return Escolhido(TFrmPesquisar::Escolhe(pai, "  Tipos", TiposTCE(tipo), {{"CODIGO", "Código"}, {"DESCR", "Descrição"}}),
-                     "CODIGO");
+    return Escolhido(
+        TFrmPesquisar::Escolhe(pai, "  Tipos", TiposTCE(tipo), {{"CODIGO", "Código"}, {"DESCR", "Descrição"}}),
+        "CODIGO");
 }
 
 std::vector<ui::Choice> TiposDoBalanco() {
@@ -151,10 +152,10 @@ void TFrmConfig::EscolheMunicipio() {
 
 void TFrmConfig::EscolheOrgao(int linha) {
     ui::Require(!municipio_->IsBlank(), municipio_, "Selecione o município antes de fazer as configurações.");
-    const auto orgao = Escolhido(
-        TFrmPesquisar::Escolhe(this, "  ORGÃOS TCE", OrgaosDoMunicipio(orgaos_, municipio_->GetValue().Int()),
-                               {{"CODORGAO", "Orgão"}, {"ORGAO", "Nome"}, {"TIPO", "Tipo"}}),
-        "CODORGAO");
+    const auto orgao =
+        Escolhido(TFrmPesquisar::Escolhe(this, "  ORGÃOS TCE", OrgaosDoMunicipio(orgaos_, municipio_->GetValue().Int()),
+                                         {{"CODORGAO", "Orgão"}, {"ORGAO", "Nome"}, {"TIPO", "Tipo"}}),
+                  "CODORGAO");
     if (orgao) {
         entidades_->Classificacao().Classifica(
             linha, {{"CODAUDESP", orgao->Text("CODORGAO").trimmed()}, {"TIPO_TCE", orgao->Text("CODTIPOORGAO")}});
@@ -172,9 +173,10 @@ void TFrmConfig::MostraUnidades() {
 }
 
 void TFrmConfig::EscolheDeducao(int linha) {
-    const auto deducao = Escolhido(TFrmPesquisar::Escolhe(this, "   RECEITAS FUNDEB TCE/MS", DeducoesTCE(dm_),
-                                                          {{"CODRE", "Cód.Receita TCM"}, {"NOMRE", "Descrição"}, {"TIPO", "Tipo"}}),
-                                   "CODRE");
+    const auto deducao =
+        Escolhido(TFrmPesquisar::Escolhe(this, "   RECEITAS FUNDEB TCE/MS", DeducoesTCE(dm_),
+                                         {{"CODRE", "Cód.Receita TCM"}, {"NOMRE", "Descrição"}, {"TIPO", "Tipo"}}),
+                  "CODRE");
     if (deducao)
         deducoes_->Classificacao().Classifica(linha, {{"COD_TCE", deducao->Text("CODRE").trimmed()}});
 }

@@ -132,10 +132,11 @@ void PaginaDeResponsaveis::HabilitaProvimento() {
 
 // Offered only once the person was saved, for the persons of the same CPF in the other entities.
 void PaginaDeResponsaveis::OfereceReplicacao(const Row& pessoa) {
-    const std::optional<bool> replica = dm_.Pergunta(
-        {.text = "Deseja replicar os dados dessa tela para outras unidades, para o CPF: " + pessoa.Text("CPF").trimmed(),
-         .title = "Replicar Dados"},
-        "Sim", "Não");
+    const std::optional<bool> replica =
+        dm_.Pergunta({.text = "Deseja replicar os dados dessa tela para outras unidades, para o CPF: " +
+                              pessoa.Text("CPF").trimmed(),
+                      .title = "Replicar Dados"},
+                     "Sim", "Não");
     if (replica.value_or(false))
         ReplicaResponsavel(dm_, pessoa);
 }
