@@ -2,6 +2,7 @@
 #include "tests/sicom/entrega.h"
 
 #include <QDirIterator>
+#include <QLineEdit>
 #include <QTableView>
 
 namespace {
@@ -91,6 +92,39 @@ TEST_F(Configuracoes, OsCodigosDadosNaTelaDesimpedemAEntrega) {
     const test::Entrega depois = test::Anual(*this);
     EXPECT_EQ(depois.Desfecho(), sicom::Desfecho::ComSucesso);
     EXPECT_EQ(Arquivos(Output()), arquivosAntes);
+}
+
+} // namespace
+
+namespace {
+
+using Responsaveis = test::AppTest<test::Books::Empty>;
+
+// A refused person keeps what was typed; a saved one is offered to the other entities, and only then.
+TEST_F(Responsaveis, RecusaNaOrdemEOfereceAReplicacaoDepoisDeGravar) {
+    const QString cpf = Scalar("SELECT CPF FROM RESPONSAVEIS WHERE EMPRESA = 1 AND TIPO_RESP STARTING WITH '4'").Text();
+    Start();
+    Click("Configurações");
+    Click("Responsáveis");
+    Click("Inserir");
+    Select("Tipo de Responsável", "4 - Contador");
+    Type("Nome", "Maria d'Ávila");
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), ElementsAre("Campo \"CPF do Responsável\" Obrigatório!!!"));
+    EXPECT_EQ(Find<QLineEdit>("Nome")->text(), "Maria d'Ávila");
+    Screenshot("configuracoes_responsaveis");
+    Click("Cancelar");
+
+    Click("Listagem de Responsáveis");
+    auto* lista = Find<QTableView>();
+    ClickCell(lista, 0, "Nome do Responsável");
+    Click("Alterar");
+    Type("Cargo", "Contadora-Geral");
+    WillAnswer("Deseja replicar os dados dessa tela para outras unidades", "Não");
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), ElementsAre("Registro gravado com Sucesso!!!"));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM RESPONSAVEIS WHERE CARGO = 'Contadora-Geral'"), 1);
+    EXPECT_FALSE(cpf.isEmpty());
 }
 
 } // namespace
