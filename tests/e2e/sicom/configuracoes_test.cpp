@@ -50,6 +50,11 @@ TEST_F(Configuracoes, OsCodigosDadosNaTelaDesimpedemAEntrega) {
     const int ficha = Scalar("SELECT MIN(FICHA) FROM RECORC_DEDUCOES").Int();
     const QString referencia = Scalar("SELECT CODRE_REF FROM RECORC_DEDUCOES WHERE FICHA = :f", {{"f", ficha}}).Text();
     const QString deducao = Scalar("SELECT COD_TCE FROM RECORC_DEDUCOES WHERE FICHA = :f", {{"f", ficha}}).Text();
+    const QString nomeDaDeducao =
+        PcaspDb()
+            .Scalar("SELECT DESCRICAO FROM TABRECEITA_DEPARA WHERE CODRE = :c", {{"c", QString(deducao).remove('.')}})
+            .Text();
+    ASSERT_FALSE(nomeDaDeducao.isEmpty()) << deducao.toStdString();
     Execute("UPDATE TABEMPRESA SET CODAUDESP = NULL, TIPO_TCE = NULL WHERE EMPRESA = 2");
     Execute("UPDATE TABUNIDADE SET CODAUDESP = NULL WHERE CODLO = :u", {{"u", unidade}});
     Execute("UPDATE RECORC_DEDUCOES SET COD_TCE = NULL WHERE FICHA = :f", {{"f", ficha}});
@@ -79,7 +84,16 @@ TEST_F(Configuracoes, OsCodigosDadosNaTelaDesimpedemAEntrega) {
     auto* deducoes = Find<QTableView>("Receitas de Dedução");
     ClickCell(deducoes, LinhaDe(deducoes, referencia + "|"), "Código TCE (F2)");
     InNextDialog([&] {
-        Type("Localizar", deducao);
+        Type("Código", deducao.left(5));
+        Type("Descrição", nomeDaDeducao.section(' ', -1).toLower());
+        Press(Qt::Key_Return);
+        Screenshot("configuracoes_deducao_pesquisa");
+        const QStringList achadas = RowsOf(Find<QTableView>());
+        EXPECT_FALSE(achadas.isEmpty());
+        for (const QString& achada : achadas)
+            EXPECT_TRUE(achada.startsWith(deducao.left(5))) << achada.toStdString();
+        Type("Código", deducao);
+        Click("Filtrar");
         Click("Confirmar");
     });
     Press(Qt::Key_F2);

@@ -160,6 +160,24 @@ TEST(ListasDoTce, TiposFixos) {
     EXPECT_EQ(receitas[6].Text("COD_TCE"), "2418.99.1.1.01.00");
 }
 
+TEST(ListasDoTce, PesquisaDeDeducoes) {
+    Table deducoes({{"CODRE", FieldType::Text}, {"NOMRE", FieldType::Text}});
+    const Row& iptu = deducoes.Append({{"CODRE", "91118.01.1.1"}, {"NOMRE", "Dedução do IPTU - Principal"}});
+    const Row& curto = deducoes.Append({{"CODRE", "91118.01"}, {"NOMRE", "Dedução d'água"}});
+    struct Caso {
+        const char* digitado;
+        bool iptu;
+    };
+    for (const Caso& caso : {Caso{"91118.  . .", true}, Caso{"91118.01.1.1", true}, Caso{"9111", true},
+                             Caso{"  118.  .1.", true}, Caso{"91118.02", false}, Caso{"91721", false}}) {
+        EXPECT_EQ(DeducaoComCodigo(iptu, caso.digitado), caso.iptu) << caso.digitado;
+        EXPECT_FALSE(DeducaoComCodigo(curto, caso.digitado)) << caso.digitado;
+    }
+    EXPECT_TRUE(DeducaoComDescricao(iptu, "iptu"));
+    EXPECT_TRUE(DeducaoComDescricao(curto, "D'ÁGUA"));
+    EXPECT_FALSE(DeducaoComDescricao(iptu, "ISS"));
+}
+
 TEST_F(Classificacoes, OrgaosDoMunicipioEDeducoesDoExercicio) {
     const Table orgaos = OrgaosDoTCE(ArquivoDeMunicipios(Dm()));
     EXPECT_EQ(Municipios(orgaos).RowCount(), 2);

@@ -165,4 +165,25 @@ Table DeducoesTCE(TDM& dm) {
     return deducoes;
 }
 
+bool DeducaoAnalitica(const Row& deducao) {
+    return deducao.Text("TIPO") == u"A";
+}
+
+bool DeducaoComCodigo(const Row& deducao, const QString& digitado) {
+    constexpr int kDigitos = 12;
+    const QString codigo = deducao.Text("CODRE").trimmed();
+    const QString padrao = digitado.leftJustified(kDigitos, u' ');
+    if (codigo.size() != kDigitos || padrao.size() != kDigitos)
+        return false;
+    for (int posicao = 0; posicao < kDigitos; ++posicao) {
+        if (padrao[posicao] != u' ' && padrao[posicao] != codigo[posicao])
+            return false;
+    }
+    return true;
+}
+
+bool DeducaoComDescricao(const Row& deducao, const QString& digitado) {
+    return deducao.Text("NOMRE").toUpper().contains(digitado.trimmed().toUpper());
+}
+
 } // namespace sicom

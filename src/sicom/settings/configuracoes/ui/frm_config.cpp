@@ -173,10 +173,20 @@ void TFrmConfig::MostraUnidades() {
 }
 
 void TFrmConfig::EscolheDeducao(int linha) {
+    const OpcoesDePesquisa opcoes{
+        .colunas = {{"CODRE", "Cód.Receita TCM"}, {"NOMRE", "Descrição"}, {"TIPO", "Tipo"}},
+        .filtros = {{"Código", "99999.99.9.9", DeducaoComCodigo}, {"Descrição", {}, DeducaoComDescricao}},
+        .inicial = DeducaoAnalitica,
+    };
+    const Table deducoes = DeducoesTCE(dm_);
+    if (deducoes.IsEmpty()) {
+        dm_.Mensagem(QString("Códigos de receita de dedução para %1 não encontrados. Atualize os eventos contáveis "
+                             "(eventos contábeis do sistema) e tente novamente.")
+                         .arg(dm_.Exercicio()),
+                     MessageKind::Warning, "Atenção!");
+    }
     const auto deducao =
-        Escolhido(TFrmPesquisar::Escolhe(this, "   RECEITAS FUNDEB TCE/MS", DeducoesTCE(dm_),
-                                         {{"CODRE", "Cód.Receita TCM"}, {"NOMRE", "Descrição"}, {"TIPO", "Tipo"}}),
-                  "CODRE");
+        Escolhido(TFrmPesquisar::EscolheComFiltros(this, "   RECEITAS FUNDEB TCE/MS", deducoes, opcoes), "CODRE");
     if (deducao)
         deducoes_->Classificacao().Classifica(linha, {{"COD_TCE", deducao->Text("CODRE").trimmed()}});
 }
