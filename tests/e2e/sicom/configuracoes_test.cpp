@@ -142,3 +142,51 @@ TEST_F(Responsaveis, RecusaNaOrdemEOfereceAReplicacaoDepoisDeGravar) {
 }
 
 } // namespace
+
+namespace {
+
+using Extras = Configuracoes;
+
+TEST_F(Extras, ConfiguraAsContasSemTipoEImportaDoAnoAnterior) {
+    Execute("UPDATE EXTRA SET TIPO_TCE = NULL, SUBTIPO_TCE = NULL, SEQ_TCE = NULL WHERE BALCO_TCE LIKE '2188%'");
+    Start();
+    Click("Configurações");
+    Click("Tipo de Extra-Orçamentária");
+    Select("Unidade Gestora", "Prefeitura Municipal de Serra do Ipê");
+    auto* extras = Find<QTableView>();
+    EXPECT_TRUE(std::ranges::all_of(RowsOf(extras), [](const QString& linha) { return linha.startsWith("1|"); }));
+    ClickCell(extras, LinhaDe(extras, "1|9107|"), "SubTipo (F3)");
+    Press(Qt::Key_F3);
+    Click("Configurar Automático");
+    EXPECT_THAT(TakeMessages(), ElementsAre("Esta opção é permitida apenas para Extra com Plano de Contas 218810xx!!!",
+                                            "Configuração Automática efetuada com sucesso!!!"));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM EXTRA WHERE EMPRESA = 1 AND BALCO_TCE = '218810102' AND TIPO_TCE = 1 "
+                     "AND SUBTIPO_TCE = 1 AND SEQ_TCE = '001'"),
+              1);
+    Screenshot("configuracoes_extras");
+
+    InNextDialog([&] {
+        Click("Selecionar todos");
+        Click("Importar");
+        Screenshot("configuracoes_extras_importa");
+        Click("Cancelar");
+    });
+    Click("Importar do Exercício anterior");
+    EXPECT_TRUE(TakeMessages().isEmpty());
+    const int semTipo =
+        Scalar("SELECT COUNT(*) FROM EXTRA WHERE TIPO_TCE IS NULL AND BALCO_TCE LIKE '2188%' AND EMPRESA <> 1").Int();
+    EXPECT_GT(semTipo, 0);
+
+    InNextDialog([&] {
+        Click("Selecionar todos");
+        Click("Importar");
+        Click("Confirmar");
+    });
+    Click("Importar do Exercício anterior");
+    EXPECT_THAT(TakeMessages(), ElementsAre("Configuração salva com sucesso!"));
+    EXPECT_LT(
+        Scalar("SELECT COUNT(*) FROM EXTRA WHERE TIPO_TCE IS NULL AND BALCO_TCE LIKE '2188%' AND EMPRESA <> 1").Int(),
+        semTipo);
+}
+
+} // namespace

@@ -149,6 +149,40 @@ TEST_F(ExtrasAutomaticas, UmaContaComTipoFicaComoEstaEUmTipoRepetidoPara) {
               1);
 }
 
+TEST_F(ExtrasAutomaticas, ImportaDoAnoAnteriorSoAsMarcadasEDepoisDeConfirmar) {
+    Desclassifica();
+    Execute("UPDATE EXTRA SET EXTRA_ANT = 8888 WHERE EMPRESA = 1 AND BALCO_TCE = '218810104'");
+    ImportacaoDeExtras importacao(Dm());
+    TableModel& linhas = importacao.Linhas();
+    const int inss = *linhas.Rows().Locate({{"EMPRESA", 1}, {"BALCO_TCE", "218810102"}});
+    const int irrf = *linhas.Rows().Locate({{"EMPRESA", 1}, {"BALCO_TCE", "218810104"}});
+    const int salario = *linhas.Rows().Locate({{"EMPRESA", 1}, {"BALCO_TCE", "113810800"}});
+    importacao.Alterna(inss);
+    importacao.Alterna(irrf);
+
+    EXPECT_EQ(importacao.Importa(), 1);
+
+    const auto classificacao = [&](int linha) {
+        const Row& conta = linhas.Rows()[linha];
+        return conta.Text("TIPO_TCE") + "|" + conta.Text("SUBTIPO_TCE") + "|" + conta.Text("SEQ_TCE");
+    };
+    const QString deLa = Db(demo::kOpenYear - 1)
+                             .Scalar("SELECT TIPO_TCE || '|' || SUBTIPO_TCE || '|' || SEQ_TCE FROM EXTRA "
+                                     "WHERE EMPRESA = 1 AND BALCO_TCE = '218810102'")
+                             .Text();
+    ASSERT_FALSE(deLa.isEmpty());
+    EXPECT_EQ(classificacao(inss), deLa);
+    EXPECT_EQ(classificacao(irrf), "||");
+    EXPECT_EQ(classificacao(salario), "||");
+    EXPECT_TRUE(Scalar("SELECT TIPO_TCE FROM EXTRA WHERE EMPRESA = 1 AND BALCO_TCE = '218810102'").IsNull());
+
+    importacao.Confirma();
+    EXPECT_EQ(Scalar("SELECT TIPO_TCE || '|' || SUBTIPO_TCE || '|' || SEQ_TCE FROM EXTRA "
+                     "WHERE EMPRESA = 1 AND BALCO_TCE = '218810102'"),
+              deLa);
+    EXPECT_TRUE(Scalar("SELECT TIPO_TCE FROM EXTRA WHERE EMPRESA = 1 AND BALCO_TCE = '218810104'").IsNull());
+}
+
 TEST(ListasDoTce, TiposFixos) {
     EXPECT_EQ(TiposTCE("04").RowCount(), 14);
     EXPECT_EQ(TiposTCE("04")[13].Text("CODIGO"), "14");

@@ -1,8 +1,12 @@
 #include "sicom/settings/configuracoes/extras.h"
 
+#include "core/audit_log.h"
 #include "core/classification.h"
+#include "core/configuration.h"
 #include "core/dm.h"
 #include "platform/db/connection.h"
+#include "platform/table/load_table.h"
+#include "sicom/settings/configuracoes/paginas.h"
 
 #include <map>
 
@@ -86,6 +90,61 @@ bool ConfiguraAutomatico(Classificacao& extras, const std::vector<int>& linhas) 
             subtipos.Usado(empresa, grupo, tipos[1].value.Int());
     }
     return true;
+}
+
+ImportacaoDeExtras::ImportacaoDeExtras(TDM& dm) : dm_(dm) {
+    linhas_.Reset(LoadTable(dm_.Conexao().Query(
+        "SELECT CAST('N' AS CHAR(1)) AS IMPORTA, A.EMPRESA, A.EXTRA, A.DESCRICAO, A.SEQ_TCE, A.TIPO_TCE, "
+        "A.SUBTIPO_TCE, A.EXTRA_ANT, A.BALCO_TCE FROM EXTRA A WHERE " +
+            ExtrasUsadas() + " ORDER BY A.EXTRA, A.EMPRESA",
+        {})));
+    // The mark is drawn, not written.
+    linhas_.SetColumns({{.field = "IMPORTA", .caption = "Importar", .text = [](const Row&) { return QString(); }},
+                        {"EXTRA", "Ficha Extra"},
+                        {"DESCRICAO", "Descrição"},
+                        {"TIPO_TCE", "Tipo Lançamento"},
+                        {"SUBTIPO_TCE", "SubTipo"},
+                        {"SEQ_TCE", "Desd. Subtipo"}});
+}
+
+void ImportacaoDeExtras::Alterna(int linha) {
+    linhas_.Set(linha, "IMPORTA", linhas_.Rows()[linha].Text("IMPORTA") == u"S" ? "N" : "S");
+}
+
+void ImportacaoDeExtras::MarcaTodos(bool marca) {
+    for (int linha = 0; linha < linhas_.Rows().RowCount(); ++linha)
+        linhas_.Set(linha, "IMPORTA", marca ? "S" : "N");
+}
+
+int ImportacaoDeExtras::Importa() {
+    const std::unique_ptr<db::Connection> anterior = dm_.AbreConexaoAnoAnterior(dm_.Config().Ano() - 1);
+    if (!anterior)
+        return 0;
+    std::map<std::pair<int, int>, NamedValues> doAnoAnterior;
+    for (const db::Row& conta :
+         anterior->Query("SELECT A.* FROM EXTRA A WHERE " + ExtrasUsadas() + " ORDER BY A.EMPRESA, A.EXTRA", {})) {
+        doAnoAnterior[{conta.Int("EMPRESA"), conta.Int("EXTRA")}] = {
+            {"TIPO_TCE", conta["TIPO_TCE"]}, {"SUBTIPO_TCE", conta["SUBTIPO_TCE"]}, {"SEQ_TCE", conta["SEQ_TCE"]}};
+    }
+    int importadas = 0;
+    for (int linha = 0; linha < linhas_.Rows().RowCount(); ++linha) {
+        const Row& conta = linhas_.Rows()[linha];
+        if (conta.Text("IMPORTA") != u"S" || conta.IsNull("EXTRA_ANT"))
+            continue;
+        const auto antiga = doAnoAnterior.find({conta.Int("EMPRESA"), conta.Int("EXTRA_ANT")});
+        if (antiga == doAnoAnterior.end())
+            continue;
+        linhas_.Set(linha, antiga->second);
+        ++importadas;
+    }
+    return importadas;
+}
+
+void ImportacaoDeExtras::Confirma() {
+    linhas_.Save(dm_.Conexao(), {.table = "EXTRA",
+                                 .key = {"EMPRESA", "EXTRA"},
+                                 .readOnly = {"IMPORTA"},
+                                 .afterRow = Tce_Log(dm_, "EXTRA", {"EMPRESA", "EXTRA"})});
 }
 
 } // namespace sicom

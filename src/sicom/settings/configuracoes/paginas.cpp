@@ -187,16 +187,18 @@ PaginaDeClassificacao PaginaDeDeducoes() {
     };
 }
 
+QString ExtrasUsadas() {
+    return R"(
+        A.BALCO NOT LIKE '3237%' AND A.BALCO NOT LIKE '3211%'
+        AND (EXISTS (SELECT 1 FROM RECDIS R WHERE R.FICHA_EXTRA = A.EXTRA AND R.EMPRESA = A.EMPRESA
+                     AND EXISTS (SELECT 1 FROM RECEIT E WHERE E.FICHA = R.FICHA))
+          OR EXISTS (SELECT 1 FROM DESDIS D WHERE D.FICHA_EXTRA = A.EXTRA AND D.EMPRESA = A.EMPRESA
+                     AND EXISTS (SELECT 1 FROM DESPES E WHERE E.FICHA = D.FICHA))))";
+}
+
 PaginaDeClassificacao PaginaDeExtras() {
     return {
-        .consulta = R"(
-            SELECT A.* FROM EXTRA A
-            WHERE A.BALCO NOT LIKE '3237%' AND A.BALCO NOT LIKE '3211%'
-              AND (EXISTS (SELECT 1 FROM RECDIS R WHERE R.FICHA_EXTRA = A.EXTRA AND R.EMPRESA = A.EMPRESA
-                           AND EXISTS (SELECT 1 FROM RECEIT E WHERE E.FICHA = R.FICHA))
-                OR EXISTS (SELECT 1 FROM DESDIS D WHERE D.FICHA_EXTRA = A.EXTRA AND D.EMPRESA = A.EMPRESA
-                           AND EXISTS (SELECT 1 FROM DESPES E WHERE E.FICHA = D.FICHA)))
-            ORDER BY A.EXTRA, A.EMPRESA)",
+        .consulta = db::Sql("SELECT A.* FROM EXTRA A WHERE " + ExtrasUsadas() + " ORDER BY A.EXTRA, A.EMPRESA", {}),
         .colunas = {{"EMPRESA", "Entidade"},
                     {"EXTRA", "Ficha Extra"},
                     {"BALCO_TCE", "Plano PCASP"},

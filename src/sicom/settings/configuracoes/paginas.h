@@ -26,6 +26,9 @@ PaginaDeClassificacao PaginaDeContratos();
 // The revenues of the special federal transfers and their court codes.
 PaginaDeClassificacao PaginaDeReceitas();
 
+// The condition on EXTRA A that keeps the accounts that the year's revenue entries or commitments use.
+QString ExtrasUsadas();
+
 // The pick list of the type for the general balance.
 QStringList TiposParaBalancoGeral();
 

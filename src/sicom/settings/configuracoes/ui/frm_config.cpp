@@ -1,5 +1,6 @@
 #include "sicom/settings/configuracoes/ui/frm_config.h"
 
+#include "core/configuration.h"
 #include "core/dm.h"
 #include "core/ui/caption.h"
 #include "core/ui/classification_grid.h"
@@ -13,6 +14,7 @@
 #include "sicom/settings/configuracoes/extras.h"
 #include "sicom/settings/configuracoes/listas.h"
 #include "sicom/settings/configuracoes/paginas.h"
+#include "sicom/settings/configuracoes/ui/frm_importa_extra.h"
 #include "sicom/settings/configuracoes/ui/pagina_responsaveis.h"
 
 #include <QAbstractProxyModel>
@@ -108,6 +110,9 @@ QWidget* TFrmConfig::PaginaDeExtras() {
     extras_->AoTeclar(Qt::Key_F2, [this](int linha) { EscolheTipoDeExtra(linha); });
     extras_->AoTeclar(Qt::Key_F3, [this](int linha) { EscolheSubtipoDeExtra(linha); });
     extras_->Barra()->addWidget(ui::NewButton("&Configurar Automático", [this] { ConfiguraExtrasAutomatico(); }));
+    // Offered only where last year's books open.
+    if (!extras_->Classificacao().Linhas().Rows().IsEmpty() && dm_.TestaConexaoBD(dm_.Config().Ano() - 1))
+        extras_->Barra()->addWidget(ui::NewButton("Importar do Exercício anterior", [this] { ImportaExtras(); }));
     return extras_;
 }
 
@@ -212,6 +217,11 @@ void TFrmConfig::EscolheSubtipoDeExtra(int linha) {
                             MessageKind::Information);
     if (const auto subtipo = EscolheTipo(this, "02"))
         extras_->Classificacao().Classifica(linha, {{"SUBTIPO_TCE", subtipo->Text("CODIGO").trimmed()}});
+}
+
+void TFrmConfig::ImportaExtras() {
+    TFrmImportaConfigExtra(dm_, this).exec();
+    extras_->Classificacao().Recarrega();
 }
 
 void TFrmConfig::ConfiguraExtrasAutomatico() {

@@ -39,6 +39,7 @@ private:
     void EscolheTipoDeExtra(int linha);
     void EscolheSubtipoDeExtra(int linha);
     void ConfiguraExtrasAutomatico();
+    void ImportaExtras();
 
     TDM& dm_;
     Table orgaos_;
