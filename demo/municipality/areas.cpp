@@ -23,6 +23,7 @@ constexpr Area kAreas[] = {
     {"treasury", AddTreasury, Years::Both},
     {"patrimony", AddPatrimony, Years::Both},
     {"statement notes", AddStatementNotes},
+    {"fiscal registers", AddFiscalRegisters},
 };
 
 } // namespace

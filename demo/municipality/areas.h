@@ -34,6 +34,7 @@ void AddCarriedCommitments(Year& year);
 void AddTreasury(Year& year);
 void AddPatrimony(Year& year);
 void AddStatementNotes(Year& year);
+void AddFiscalRegisters(Year& year);
 
 enum class Years { Both, OpenOnly };
 

@@ -5,6 +5,7 @@
 #include "op_fr/ui/orcamento_programa.h"
 #include "sicom/generation/ui/frm_gera_sicom.h"
 #include "sicom/settings/configuracoes/ui/frm_config.h"
+#include "sicom/settings/registros/ui/frm_registros.h"
 #include "sicom/settings/sequencial/ui/frm_num_contabil.h"
 
 std::vector<ItemDoMenu> ItensDoMenu() {
@@ -13,6 +14,10 @@ std::vector<ItemDoMenu> ItensDoMenu() {
         {Sicom, "Gerar TXT", ui::Icon::Document, Abertura::Filha, sicom::TFormGeracaoFactory::GetInstanciaForm},
         {Sicom, "Configurações", ui::Icon::Settings, Abertura::Filha, Cria<sicom::TFrmConfig>},
         {Sicom, "Acerto Seq.Contábil", ui::Icon::Sequence, Abertura::Modal, Cria<sicom::TFrmNumContabil>},
+        {Sicom, "Complemento LRF", ui::Icon::Table, Abertura::Modal, Cria<sicom::TFrmDCL>},
+        {Sicom, "Cadastro Dívida", ui::Icon::Money, Abertura::Modal, Cria<sicom::TFrmDIC>, "Dívida Consolidada"},
+        {Sicom, "Movimentação da Dívida", ui::Icon::Money, Abertura::Modal, Cria<sicom::TFrmDicDetalhe>,
+         "Dívida Consolidada"},
         {OrcamentoPrograma, "Gerar XML", ui::Icon::Xml, Abertura::Filha, Cria<op_fr::TFrmOrcamentoPrograma>},
         {OrcamentoPrograma, "Notas explicativas", ui::Icon::Note, Abertura::Filha, Cria<op_fr::TFrmNotaExplicativaOP>},
         {FiscalizacaoReceita, "Gerar XML", ui::Icon::Xml, Abertura::Filha, Cria<op_fr::TfrmFiscalizacaoReceita>},

@@ -1,0 +1,90 @@
+#include "tests/e2e/support/app_test.h"
+
+#include <QLabel>
+#include <QTableView>
+
+namespace {
+
+using testing::ElementsAre;
+
+using Registros = test::AppTest<test::Books::Empty>;
+
+TEST_F(Registros, DividaMostraOSaldoERecusaNaOrdem) {
+    Start();
+    InNextDialog([&] {
+        EXPECT_EQ(Find<QLabel>("Saldo Atual")->text(), "304.067,57");
+        EXPECT_EQ(Find<QLabel>("Atualização")->text(), "2.318,77");
+        Screenshot("registros_divida");
+        Click("Inserir");
+        EXPECT_EQ(Find<QLabel>("Saldo Atual")->text(), "0,00");
+        Type("Entidade", "77");
+        Click("Confirmar");
+        Type("Entidade", "1");
+        Click("Confirmar");
+        Type("Unidade Executora", "02");
+        Press(Qt::Key_Tab);
+        Type("02");
+        Press(Qt::Key_Tab);
+        Type("01");
+        Type("Lei", "12");
+        Type("Data da Lei", "03022020");
+        Type("Credor", "13");
+        Click("Confirmar");
+        Type("Descrição da Dívida", "Parcelamento do INSS");
+        Click("Confirmar");
+        Click("Sair (Esc)");
+    });
+    Click("Cadastro Dívida");
+
+    EXPECT_THAT(TakeMessages(), ElementsAre("Entidade Inválida!!!", "Unidade Executora não informada!!!",
+                                            "Descrição da Dívida não informado!!!", "Registro gravado com Sucesso!!!"));
+    EXPECT_THAT(Lines("SELECT CODDIC, EMPRESA, LEI, DTLEI, VLSALDOANT FROM TCMGO_DIC ORDER BY CODDIC"),
+                ElementsAre(test::HasText("1|1|1843|"), "2|1|12|03/02/2020|0"));
+}
+
+TEST_F(Registros, ComplementoAceitaZerosEMovimentoPedeUmaDividaQueExista) {
+    Start();
+    InNextDialog([&] {
+        Click("Inserir");
+        Type("Entidade", "2");
+        Type("Unidade Executora", "01");
+        Press(Qt::Key_Tab);
+        Type("01");
+        Press(Qt::Key_Tab);
+        Type("01");
+        Select("Mês Referência", "04 - ABRIL");
+        for (const char* valor : {"Sld. Atual Conc.Garantias", "Rec.Privatização", "Lqd.Incentivo Contrib.",
+                                  "Lqd.Incentivo Inst.Finan.", "RPNP. Incent.Contrib."})
+            Type(valor, "0");
+        Click("Confirmar");
+        Type("RPNP. Incent.Inst.Financ.", "1.234,5");
+        Click("Confirmar");
+        Screenshot("registros_complemento");
+        Click("Sair (Esc)");
+    });
+    Click("Complemento LRF");
+    EXPECT_THAT(TakeMessages(),
+                ElementsAre("\"Valor Inscrito em Restos a Pagar Não Processados de Incentivo concedido por Instituição "
+                            "Financeira\" não informado!!!",
+                            "Registro gravado com Sucesso!!!"));
+    EXPECT_THAT(Lines("SELECT EMPRESA, PODER, ORGAO, UNIDADE, MESREF, VLCONCGARANTIA, VLINSCRPNINCINST FROM TCMGO_DCL "
+                      "WHERE EMPRESA = 2"),
+                ElementsAre("2|01|01|01|04|0|1234,5"));
+
+    InNextDialog([&] {
+        Click("Inserir");
+        Type("Dívida", "9");
+        Select("Mês Referência", "07 - JULHO");
+        Select("Tipo Lançamento", "04 - Atualização");
+        Type("Valor", "10,5");
+        Click("Confirmar");
+        Type("Dívida", "1");
+        Click("Confirmar");
+        Click("Sair (Esc)");
+    });
+    Click("Movimentação da Dívida");
+    EXPECT_THAT(TakeMessages(), ElementsAre("Dívida Inválida!!!", "Registro gravado com Sucesso!!!"));
+    EXPECT_EQ(Scalar("SELECT VLRDETALHE FROM TCMGO_DIC_DETALHE WHERE MESREF = '07'"), 10.5_brl);
+}
+
+} // namespace
