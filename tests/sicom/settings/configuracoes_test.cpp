@@ -196,8 +196,10 @@ TEST(ListasDoTce, TiposFixos) {
 
 TEST(ListasDoTce, PesquisaDeDeducoes) {
     Table deducoes({{"CODRE", FieldType::Text}, {"NOMRE", FieldType::Text}});
-    const Row& iptu = deducoes.Append({{"CODRE", "91118.01.1.1"}, {"NOMRE", "Dedução do IPTU - Principal"}});
-    const Row& curto = deducoes.Append({{"CODRE", "91118.01"}, {"NOMRE", "Dedução d'água"}});
+    deducoes.Append({{"CODRE", "91118.01.1.1"}, {"NOMRE", "Dedução do IPTU - Principal"}});
+    deducoes.Append({{"CODRE", "91118.01"}, {"NOMRE", "Dedução d'água"}});
+    const Row& iptu = deducoes[0];
+    const Row& curto = deducoes[1];
     struct Caso {
         const char* digitado;
         bool iptu;
