@@ -5,6 +5,7 @@
 #include "op_fr/ui/orcamento_programa.h"
 #include "sicom/generation/ui/frm_gera_sicom.h"
 #include "sicom/settings/configuracoes/ui/frm_config.h"
+#include "sicom/settings/contratos/ui/frm_config_contratos.h"
 #include "sicom/settings/registros/ui/frm_registros.h"
 #include "sicom/settings/sequencial/ui/frm_num_contabil.h"
 
@@ -13,6 +14,7 @@ std::vector<ItemDoMenu> ItensDoMenu() {
     return {
         {Sicom, "Gerar TXT", ui::Icon::Document, Abertura::Filha, sicom::TFormGeracaoFactory::GetInstanciaForm},
         {Sicom, "Configurações", ui::Icon::Settings, Abertura::Filha, Cria<sicom::TFrmConfig>},
+        {Sicom, "Config. de Contratos", ui::Icon::Edit, Abertura::Filha, Cria<sicom::TFrmConfigContratos>},
         {Sicom, "Acerto Seq.Contábil", ui::Icon::Sequence, Abertura::Modal, Cria<sicom::TFrmNumContabil>},
         {Sicom, "Complemento LRF", ui::Icon::Table, Abertura::Modal, Cria<sicom::TFrmDCL>},
         {Sicom, "Cadastro Dívida", ui::Icon::Money, Abertura::Modal, Cria<sicom::TFrmDIC>, "Dívida Consolidada"},

@@ -88,3 +88,34 @@ TEST_F(Registros, ComplementoAceitaZerosEMovimentoPedeUmaDividaQueExista) {
 }
 
 } // namespace
+
+namespace {
+
+using ConfigContratos = test::AppTest<test::Books::Empty>;
+
+TEST_F(ConfigContratos, UmCliqueEscolheOCodigoEConfirmarGrava) {
+    Insert("CONTRATOS (CODIGO, ANO, EMPRESA, CONTRATONUM, OBJETO, DTASSI, VIGENF)",
+           {{"0007/20", 2020, 1, "CT-7/2020", "Transporte escolar", test::Day(2, 3), test::Day(31, 12)},
+            {"0008/20", 2020, 1, "CT-8/2020", "Combustível", test::Day(3, 3), test::Day(31, 12)}});
+    const QString codigo = "0007/20";
+    Start();
+    Click("Config. de Contratos");
+    Type("Codigo Contr.", codigo.left(4) + codigo.mid(5, 2));
+    Click("Pesquisar");
+    auto* grade = Find<QTableView>();
+    ASSERT_THAT(RowsOf(grade), ElementsAre(test::HasText(codigo)));
+    ClickCell(grade, 0, "Enviar código");
+    Screenshot("config_contratos");
+    WillAnswer("Deseja salvar as alterações feitas?", "Sim");
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), ElementsAre("Alterações salvas com sucesso!"));
+    EXPECT_EQ(Scalar("SELECT ENVIO_PADRAO_TCE FROM CONTRATOS WHERE CODIGO = :c", {{"c", codigo}}), "C");
+
+    ClickCell(grade, 0, "Enviar detalhado");
+    WillAnswer("Deseja cancelar as alterações feitas?", "Sim");
+    Click("Cancelar");
+    Click("Confirmar");
+    EXPECT_EQ(Scalar("SELECT ENVIO_PADRAO_TCE FROM CONTRATOS WHERE CODIGO = :c", {{"c", codigo}}), "C");
+}
+
+} // namespace
