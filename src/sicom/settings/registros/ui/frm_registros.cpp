@@ -7,6 +7,7 @@
 #include "platform/ui/widgets/edits.h"
 #include "platform/ui/widgets/grid.h"
 #include "platform/values/number_text.h"
+#include "sicom/dialogs/ui/frm_pesq_fornecedor.h"
 #include "sicom/settings/registros/registros.h"
 #include "sicom/settings/registros/ui/pesquisas.h"
 
@@ -84,8 +85,8 @@ TFrmDIC::TFrmDIC(TDM& dm, QWidget* parent)
     const auto [entidade, unidade] = EntidadeEUnidade(f, dm, this);
     auto* credor = f.Campo<ui::IntegerEdit>("CODIF", 9);
     QToolButton* credores = ui::NewToolButton(ui::Icon::Search, "Consulta tabela de Credores", [=, this, &dm] {
-        if (const auto escolhido = PesquisaCredor(this, dm); escolhido && !escolhido->IsNull("Código"))
-            credor->SetValue((*escolhido)["Código"]);
+        if (const auto escolhido = TFrmPesqFornecedor::Escolhe(this, dm); escolhido && !escolhido->IsNull("CODIGO"))
+            credor->SetValue((*escolhido)["CODIGO"]);
         credor->setFocus();
     });
     f.Registro().EnableWhileEditing({credores});

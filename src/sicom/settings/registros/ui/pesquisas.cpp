@@ -29,12 +29,6 @@ std::optional<Row> PesquisaUnidadeExecutora(QWidget* pai, TDM& dm) {
                        FROM TABUNIDADE WHERE PODER <> '99' ORDER BY NOME ASC)");
 }
 
-std::optional<Row> PesquisaCredor(QWidget* pai, TDM& dm) {
-    return Pesquisa(pai, dm, "   PESQUISA FORNECEDOR",
-                    R"(SELECT CODIF AS "Código", NOME AS "Nome", NOM_FANT AS "Nome Fantasia", CEPCI AS "Cidade"
-                       FROM DESFOR ORDER BY NOME ASC)");
-}
-
 std::optional<Row> PesquisaDivida(QWidget* pai, TDM& dm) {
     return Pesquisa(pai, dm, "   PESQUISA DÍVIDA ",
                     R"(SELECT CODDIC AS "Cód.Dívida", DESCRICAO AS "Descrição" FROM TCMGO_DIC ORDER BY CODDIC DESC)");

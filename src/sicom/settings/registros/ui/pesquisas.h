@@ -16,8 +16,6 @@ namespace sicom {
 std::optional<Row> PesquisaEntidade(QWidget* pai, TDM& dm);
 // PODER, "Orgão", UNIDADE and "Descrição"; never a unit of power 99.
 std::optional<Row> PesquisaUnidadeExecutora(QWidget* pai, TDM& dm);
-// CODIGO, NOME, NOME_FANTASIA and CIDADE.
-std::optional<Row> PesquisaCredor(QWidget* pai, TDM& dm);
 // "Cód.Dívida" and "Descrição".
 std::optional<Row> PesquisaDivida(QWidget* pai, TDM& dm);
 

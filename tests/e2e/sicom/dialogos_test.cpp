@@ -1,0 +1,56 @@
+#include "sicom/dialogs/ui/frm_pesq_fornecedor.h"
+#include "sicom/dialogs/ui/frm_pesquisa_vinculo.h"
+#include "tests/e2e/support/app_test.h"
+
+#include <QTableView>
+#include <QTreeWidget>
+
+namespace {
+
+using testing::ElementsAre;
+
+using Dialogos = test::AppTest<test::Books::Bare>;
+
+TEST_F(Dialogos, VinculoNuncaEUmGrupo) {
+    Insert("VINGRUPO (VINGRUPO, VINGRUPONOME)", {{"100", "Saúde"}, {"200", "Educação"}});
+    Insert("VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME)",
+           {{"100", "001", "Própria"}, {"100", "002", "SUS"}, {"200", "001", "FUNDEB 70"}});
+    Start();
+    std::optional<sicom::Vinculo> escolhido;
+    InNextDialog([&] {
+        auto* arvore = Find<QTreeWidget>("Vínculos");
+        arvore->setFocus();
+        Click("Ok");
+        Screenshot("pesquisa_vinculo");
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+    });
+    escolhido = sicom::TFrmPesquisaVinculo::Escolhe(&Janela(), Dm());
+    EXPECT_THAT(TakeMessages(), ElementsAre("Clique duas vezes sobre o grupo e escolha o vínculo!"));
+    ASSERT_TRUE(escolhido);
+    EXPECT_EQ(escolhido->grupo + escolhido->codigo, "100002");
+}
+
+TEST_F(Dialogos, FornecedorComecaOuContem) {
+    Insert("DESFOR (CODIF, NOME, NOM_FANT, CEPCI)",
+           {{11, "AGUA D'OESTE LTDA", "D'OESTE", "Dourados"}, {12, "CASA DA AGUA", "AGUADEIRA", "Bonito"}});
+    Start();
+    std::optional<Row> escolhido;
+    InNextDialog([&] {
+        Click("2- Razão Social");
+        Click("5- Contém");
+        Type("Pesquisar", "agua");
+        Press(Qt::Key_Return);
+        EXPECT_THAT(RowsOf(Find<QTableView>()),
+                    ElementsAre("11|AGUA D'OESTE LTDA|D'OESTE|Dourados", "12|CASA DA AGUA|AGUADEIRA|Bonito"));
+        Screenshot("pesquisa_fornecedor");
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+    });
+    escolhido = sicom::TFrmPesqFornecedor::Escolhe(&Janela(), Dm());
+    ASSERT_TRUE(escolhido);
+    EXPECT_EQ(escolhido->Int("CODIGO"), 12);
+}
+
+} // namespace
