@@ -3,6 +3,7 @@
 #include "sicom/settings/configuracoes/listas.h"
 #include "sicom/settings/configuracoes/paginas.h"
 #include "sicom/settings/configuracoes/responsaveis.h"
+#include "tests/sicom/entrega.h"
 #include "tests/support/suite.h"
 
 namespace sicom {
@@ -315,6 +316,64 @@ TEST_F(Responsaveis, ImportaDoAnoAnteriorOQueEsteNaoTem) {
 
 TEST_F(Responsaveis, ImportaSoEm2018E2019) {
     EXPECT_THROW(ImportaResponsaveis(Dm()), Error);
+}
+
+// What the persons page accepts is all that ORGAO and UOC need of a manager and an accountant.
+TEST_F(Responsaveis, OsAceitosPelaPaginaBastamAOrgaoEUoc) {
+    Execute("DELETE FROM RESPONSAVEIS WHERE EMPRESA = 1");
+    CadastroDeResponsaveis cadastro(Dm(), 1);
+    cadastro.Recarrega();
+    const NamedValues comum{{"EMPRESA", 1},
+                            {"CODIGO", 0},
+                            {"RG", "1234567"},
+                            {"ORGAO_EXP", "SEJUSP/MS"},
+                            {"DATA_INICIO", Day(1, 1)},
+                            {"DATA_FIM", Day(31, 12)},
+                            {"ESCOLARIDADE", 6},
+                            {"EMAIL", "pessoa@serradoipe.example"},
+                            {"ENDERECO", "Rua das Araras"},
+                            {"NUMERO", "12"},
+                            {"BAIRRO", "Centro"},
+                            {"CEP", "79000000"},
+                            {"MUNICIPIO", "Serra do Ipê"},
+                            {"ESTADO", "MS"},
+                            {"DDDFONE", "67"},
+                            {"FONE", "34001100"},
+                            {"RESP_EMP", "S"},
+                            {"RESP_LIQ", "S"},
+                            {"RESP_PAG", "S"}};
+    const std::vector<NamedValues> pessoas{
+        {{"TIPO_RESP", "1 - Gestor/Ordenador Despesa"},
+         {"CPF", "529.982.247-25"},
+         {"NOME", "Helena Prado"},
+         {"CARGO", "Prefeita Municipal"}},
+        {{"TIPO_RESP", "4 - Contador"},
+         {"CPF", "111.444.777-35"},
+         {"NOME", "Rui Tavares"},
+         {"CARGO", "Contador"},
+         {"CRC", "MS-012345"},
+         {"UF_CRC", "MS"},
+         {"PROVIMENTO", "1 - Efetivo Cargo"}},
+    };
+    for (const NamedValues& pessoa : pessoas) {
+        NamedValues valores = comum;
+        valores.insert(valores.end(), pessoa.begin(), pessoa.end());
+        const int linha = cadastro.Linhas().Append(valores);
+        ASSERT_NO_THROW(cadastro.Valida(cadastro.Linhas().Rows()[linha]));
+        ASSERT_TRUE(cadastro.Grava(linha));
+    }
+
+    const test::Entrega entrega = test::Mensal(*this, 1, 3, {"ORGAO", "UOC"});
+    for (const QString& erro : entrega.Erros()) {
+        EXPECT_FALSE(erro.startsWith("M.ORGAO") || erro.startsWith("M.UOC")) << erro.toStdString();
+    }
+    const auto contem = [&](const QString& arquivo, const QString& cpf) {
+        return std::ranges::any_of(entrega.Registros(arquivo),
+                                   [&](const test::Registro& registro) { return registro.linha.contains(cpf); });
+    };
+    EXPECT_TRUE(contem("ORGAO", "52998224725"));
+    EXPECT_TRUE(contem("UOC", "52998224725"));
+    EXPECT_TRUE(contem("UOC", "11144477735"));
 }
 
 } // namespace
