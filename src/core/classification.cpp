@@ -13,6 +13,7 @@ Classificacao::Classificacao(TDM& dm, PaginaDeClassificacao pagina) : dm_(dm), p
 
 void Classificacao::Recarrega() {
     linhas_.Reset(LoadTable(dm_.Conexao().Query(pagina_.consulta)));
+    carregada_ = true;
 }
 
 void Classificacao::Recarrega(db::Sql consulta) {

@@ -39,6 +39,7 @@ public:
     // Reads the rows again, by the same query or by another one, such as of another entity.
     void Recarrega();
     void Recarrega(db::Sql consulta);
+    bool Carregada() const { return carregada_; }
 
     // Checks and writes a row whose values were changed in Linhas(). A refusal by the checks raises CampoRecusado; a
     // refusal by the database, such as of a row that someone else changed meanwhile, is shown. Either way the row
@@ -51,4 +52,5 @@ private:
     TDM& dm_;
     PaginaDeClassificacao pagina_;
     TableModel linhas_;
+    bool carregada_ = false;
 };

@@ -36,7 +36,6 @@ GradeDeClassificacao::GradeDeClassificacao(TDM& dm, PaginaDeClassificacao pagina
     corpo->addLayout(barra_);
     corpo->addWidget(grade_, 1);
     grade_->EnableSorting();
-    classificacao_->Recarrega();
 
     // What the user types in a cell is written once the cell is left; what the program sets is written by Classifica.
     connect(&classificacao_->Linhas(), &TableModel::dataChanged, this, [this](const QModelIndex& celula) {
@@ -47,6 +46,13 @@ GradeDeClassificacao::GradeDeClassificacao(TDM& dm, PaginaDeClassificacao pagina
 }
 
 GradeDeClassificacao::~GradeDeClassificacao() = default;
+
+// A screen of many pages opens at once, and reads each page only when the user turns to it.
+void GradeDeClassificacao::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!classificacao_->Carregada())
+        ui::Guard([this] { classificacao_->Recarrega(); });
+}
 
 void GradeDeClassificacao::AoTeclar(Qt::Key tecla, std::function<void(int linha)> acao) {
     grade_->OnKey(tecla, [this, acao = std::move(acao)] {

@@ -27,7 +27,7 @@ class GradeDeClassificacao : public QWidget {
     Q_OBJECT
 
 public:
-    // Reads the rows.
+    // The rows are read when the grid is first shown, unless they were read before.
     GradeDeClassificacao(TDM& dm, PaginaDeClassificacao pagina, OpcoesDeClassificacao opcoes = {},
                          QWidget* parent = nullptr);
     ~GradeDeClassificacao() override;
@@ -40,6 +40,9 @@ public:
 
     // The action gets the current row, and runs only when there is one.
     void AoTeclar(Qt::Key tecla, std::function<void(int linha)> acao);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Grava(int linha);

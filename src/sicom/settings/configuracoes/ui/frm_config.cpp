@@ -83,6 +83,7 @@ QWidget* TFrmConfig::PaginaGeral() {
     entidades_->Grade()->SetColumnStyle("TIPO_TCE2", {.choices = TiposDoBalanco()});
     entidades_->AoTeclar(Qt::Key_F3, [this](int linha) { EscolheOrgao(linha); });
 
+    entidades_->Classificacao().Recarrega();
     const Row* primeira = entidades_->Grade()->CurrentRow();
     unidades_ = new GradeDeClassificacao(dm_, PaginaDeUnidades(primeira ? primeira->Int("EMPRESA") : 0));
     unidades_->Grade()->setObjectName("Unidades Executoras");
@@ -111,6 +112,7 @@ QWidget* TFrmConfig::PaginaDeExtras() {
     extras_->AoTeclar(Qt::Key_F3, [this](int linha) { EscolheSubtipoDeExtra(linha); });
     extras_->Barra()->addWidget(ui::NewButton("&Configurar Automático", [this] { ConfiguraExtrasAutomatico(); }));
     // Offered only where last year's books open.
+    extras_->Classificacao().Recarrega();
     if (!extras_->Classificacao().Linhas().Rows().IsEmpty() && dm_.TestaConexaoBD(dm_.Config().Ano() - 1))
         extras_->Barra()->addWidget(ui::NewButton("Importar do Exercício anterior", [this] { ImportaExtras(); }));
     return extras_;
