@@ -1,6 +1,8 @@
 #include "sicom/dialogs/ui/frm_pesq_fornecedor.h"
 #include "sicom/dialogs/ui/frm_pesquisa_vinculo.h"
+#include "sicom/settings/configuracoes/ui/frm_importa_xls.h"
 #include "tests/e2e/support/app_test.h"
+#include "tests/support/test_data.h"
 
 #include <QTableView>
 #include <QTreeWidget>
@@ -51,6 +53,30 @@ TEST_F(Dialogos, FornecedorComecaOuContem) {
     escolhido = sicom::TFrmPesqFornecedor::Escolhe(&Janela(), Dm());
     ASSERT_TRUE(escolhido);
     EXPECT_EQ(escolhido->Int("CODIGO"), 12);
+}
+
+TEST_F(Dialogos, PlanilhaIlegivelOuNaoEscolhidaNaoDaSucesso) {
+    SKIP_WITHOUT_TEST_DATA();
+    Start();
+    InNextDialog([&] {
+        Type("Selecione o Arquivo XLS", test::TestData("spreadsheets/merged-cells.xls"));
+        Click("Gerar Arquivos XML");
+        Select("Planilha", "ESPECIFICACAO_RECEITA_2019_MS_Oficial.xlsx");
+        Type("Selecione o Arquivo XLS", test::TestData("spreadsheets/merged-cells.xls"));
+        Click("Gerar Arquivos XML");
+        Type("Selecione o Arquivo XLS", test::TestData("SOURCES.md"));
+        Click("Gerar Arquivos XML");
+        Screenshot("importa_xls");
+        Click("Sair");
+    });
+    sicom::TfrmImportaXLS(Dm(), &Janela()).exec();
+    const QStringList mensagens = TakeMessages();
+    ASSERT_EQ(mensagens.size(), 3);
+    EXPECT_TRUE(mensagens[0].startsWith("Nenhuma planilha foi lida")) << mensagens[0].toStdString();
+    EXPECT_TRUE(mensagens[1].startsWith("Erro ao abrir o arquivo XLS.")) << mensagens[1].toStdString();
+    EXPECT_TRUE(mensagens[1].contains("abas")) << mensagens[1].toStdString();
+    EXPECT_TRUE(mensagens[2].startsWith("Erro ao abrir o arquivo XLS.")) << mensagens[2].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(sicom::PastaDasEspecificacoes()).filePath("MS_RECEITAS_2019.xml")));
 }
 
 } // namespace

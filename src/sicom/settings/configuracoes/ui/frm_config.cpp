@@ -15,6 +15,7 @@
 #include "sicom/settings/configuracoes/listas.h"
 #include "sicom/settings/configuracoes/paginas.h"
 #include "sicom/settings/configuracoes/ui/frm_importa_extra.h"
+#include "sicom/settings/configuracoes/ui/frm_importa_xls.h"
 #include "sicom/settings/configuracoes/ui/pagina_responsaveis.h"
 
 #include <QAbstractProxyModel>
@@ -62,6 +63,12 @@ TFrmConfig::TFrmConfig(TDM& dm, QWidget* parent) : Screen("   CONFIGURAÇÕES", 
     paginas->addTab(PaginaDeContratos(), "Contratos");
     paginas->addTab(PaginaDeReceitas(), "Receitas");
     Body()->addWidget(paginas, 1);
+    // Maintenance tools, kept out of the users' sight.
+    for (QPushButton* ferramenta :
+         {AddButton("Reload no MS_Receitas.XML",
+                    [this] { ImportaEspecificacaoDoTexto(dm_, PastaDasEspecificacoes()); }),
+          AddButton("Reload no MS_Receitas.XML (excel)", [this] { TfrmImportaXLS(dm_, this).exec(); })})
+        ferramenta->setVisible(false);
     AddCloseButton();
 }
 
