@@ -1,9 +1,11 @@
 #include "sicom/dialogs/ui/frm_pesq_fornecedor.h"
+#include "sicom/dialogs/ui/frm_pesq_licita.h"
 #include "sicom/dialogs/ui/frm_pesquisa_vinculo.h"
 #include "sicom/settings/configuracoes/ui/frm_importa_xls.h"
 #include "tests/e2e/support/app_test.h"
 #include "tests/support/test_data.h"
 
+#include <QLineEdit>
 #include <QTableView>
 #include <QTreeWidget>
 
@@ -77,6 +79,28 @@ TEST_F(Dialogos, PlanilhaIlegivelOuNaoEscolhidaNaoDaSucesso) {
     EXPECT_TRUE(mensagens[1].contains("abas")) << mensagens[1].toStdString();
     EXPECT_TRUE(mensagens[2].startsWith("Erro ao abrir o arquivo XLS.")) << mensagens[2].toStdString();
     EXPECT_FALSE(QFileInfo::exists(QDir(sicom::PastaDasEspecificacoes()).filePath("MS_RECEITAS_2019.xml")));
+}
+
+TEST_F(Dialogos, LicitacaoAbreFiltradaEOProcessoGanhaOAno) {
+    Insert("CADLIC (NUMLIC, PROCLIC, EMPRESA, ANO, COMP, CHAMADAPUB)",
+           {{1, "000010/20", 1, 2020, "1", "S"}, {2, "000011/20", 1, 2020, "1", "N"}});
+    Insert("CADLICITACAO (NLICITACAO, NUMLIC, PROCLIC, EMPRESA, MODLIC, LICITACAO, OBS)",
+           {{101, 1, "000010/20", 1, "PP01", "5/2020", "Credenciamento de clínicas"},
+            {102, 2, "000011/20", 1, "DI01", "1/2020", "Combustível"}});
+    Start();
+    InNextDialog([&] {
+        EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre(test::HasText("000010/20|1|PREGÃO PRESENCIAL")));
+        Click("Chamamento público");
+        Type("Proc. Licitatório", "11");
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Find<QLineEdit>("Proc. Licitatório")->text(), "000011/20");
+        EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre(test::HasText("000011/20|1|DISPENSA")));
+        Screenshot("pesquisa_licitacao");
+        Click("Confirmar");
+    });
+    const auto escolhida = sicom::TFrmPesqLicita::Escolhe(&Janela(), Dm(), {.chamadaPublica = true});
+    ASSERT_TRUE(escolhida);
+    EXPECT_EQ(escolhida->Text("PROCLIC"), "000011/20");
 }
 
 } // namespace
