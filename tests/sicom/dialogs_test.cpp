@@ -1,4 +1,5 @@
 #include "platform/base/error.h"
+#include "sicom/dialogs/contratos.h"
 #include "sicom/dialogs/fornecedores.h"
 #include "sicom/dialogs/licitacoes.h"
 #include "sicom/dialogs/vinculos.h"
@@ -94,6 +95,60 @@ TEST(NumeroDoProcesso, ZerosEAnoDoExercicio) {
     EXPECT_EQ(NormalizaProcesso("  /  ", 2020), "");
     EXPECT_EQ(NormalizaProcesso("", 2020), "");
     EXPECT_THROW(NormalizaProcesso("ab/20", 2020), Error);
+}
+
+class PesquisaDeContratos : public test::BareBooksTest {
+protected:
+    PesquisaDeContratos() {
+        Insert("DESFOR (CODIF, NOME)", {{11, "CONSTRUTORA IPÊ LTDA"}, {12, "POSTO D'OESTE"}});
+        Insert("CONTRATOS (CODIGO, ANO, EMPRESA, CODIF, CONTRATONUM, OBJETO, DTASSI, VIGENF, TIPO_CONTRATO, MODALI)",
+               {{"0009/19", 2019, 1, 11, "CT-9", "Pavimentação de ruas", test::Day(2, 3, 2019), test::Day(30, 4), "P",
+                 "OBRA CONCORRENCIA"},
+                {"0002/20",
+                 2020,
+                 1,
+                 12,
+                 "CT-2",
+                 "Combustível e lubrificantes",
+                 test::Day(2, 3),
+                 test::Day(31, 12),
+                 {},
+                 "DISPENSA"},
+                {"0010/20", 2020, 2, 12, "CT-10", "Aluguel de espaço d'água", test::Day(5, 3), test::Day(30, 4), "R",
+                 "DISPENSA"}});
+        Insert("CONTRATOSADITAMENTO (CONTRATO, TERMO, DATAENCERRAMENTO)", {{"0009/19", "00001/20", test::Day(30, 6)}});
+    }
+    QStringList Codigos(const FiltroDaPesquisaDeContratos& filtro, OrigemDaPesquisa origem = OrigemDaPesquisa::Outra) {
+        QStringList codigos;
+        for (const Row& contrato : PesquisaContratos(Db(), filtro, origem))
+            codigos << contrato.Text("CODIGO");
+        return codigos;
+    }
+};
+
+TEST_F(PesquisaDeContratos, CadaFiltroComOsValoresComoDados) {
+    EXPECT_THAT(Codigos({}), ElementsAre("0010/20", "0002/20", "0009/19"));
+    EXPECT_THAT(Codigos({}, OrigemDaPesquisa::Empenhos), ElementsAre("0002/20", "0009/19"));
+    EXPECT_THAT(Codigos({}, OrigemDaPesquisa::Receitas), ElementsAre("0010/20", "0002/20"));
+    EXPECT_THAT(Codigos({.objeto = "combustível;lubri"}), ElementsAre("0002/20"));
+    EXPECT_THAT(Codigos({.objeto = "lubri"}), IsEmpty());
+    EXPECT_THAT(Codigos({.objeto = "aluguel;d'água"}), ElementsAre("0010/20"));
+    EXPECT_THAT(Codigos({.nomeDoFornecedor = "posto d'"}), ElementsAre("0010/20", "0002/20"));
+    EXPECT_THAT(Codigos({.codigo = "/20", .empresa = 1}), ElementsAre("0002/20"));
+    EXPECT_THAT(Codigos({.modalidade = "DISPENSA", .termo = "/"}), ElementsAre("0010/20", "0002/20"));
+    EXPECT_THAT(Codigos({.termo = "00001/20"}), ElementsAre("0009/19"));
+    EXPECT_THAT(Codigos({.todos = false, .ativoEm = test::Day(10, 5)}), ElementsAre("0002/20", "0009/19"));
+    EXPECT_THAT(Codigos({.todos = false, .fimAte = test::Day(30, 4)}), ElementsAre("0010/20", "0009/19"));
+    EXPECT_THAT(Codigos({.todos = false, .fimDe = test::Day(1, 7)}), ElementsAre("0002/20"));
+    EXPECT_THAT(Codigos({.numero = "x' OR '1'='1"}), IsEmpty());
+}
+
+TEST(CodigoDoContrato, ZerosEAnoEmBranco) {
+    EXPECT_EQ(NormalizaCodigo("1/", 4), "0001/");
+    EXPECT_EQ(NormalizaCodigo("12/5", 4), "0012/05");
+    EXPECT_EQ(NormalizaCodigo("7/20", 5), "00007/20");
+    EXPECT_EQ(NormalizaCodigo("/", 4), "/");
+    EXPECT_THROW(NormalizaCodigo("a/20", 4), Error);
 }
 
 } // namespace
