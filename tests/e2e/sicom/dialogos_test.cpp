@@ -1,3 +1,4 @@
+#include "sicom/dialogs/ui/frm_pesq_contratos.h"
 #include "sicom/dialogs/ui/frm_pesq_fornecedor.h"
 #include "sicom/dialogs/ui/frm_pesq_licita.h"
 #include "sicom/dialogs/ui/frm_pesquisa_vinculo.h"
@@ -5,7 +6,9 @@
 #include "tests/e2e/support/app_test.h"
 #include "tests/support/test_data.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTreeWidget>
 
@@ -101,6 +104,42 @@ TEST_F(Dialogos, LicitacaoAbreFiltradaEOProcessoGanhaOAno) {
     const auto escolhida = sicom::TFrmPesqLicita::Escolhe(&Janela(), Dm(), {.chamadaPublica = true});
     ASSERT_TRUE(escolhida);
     EXPECT_EQ(escolhida->Text("PROCLIC"), "000011/20");
+}
+
+TEST_F(Dialogos, ContratoMostraAPosicaoDoEscolhido) {
+    Insert("CONTRATOS (CODIGO, ANO, EMPRESA, CONTRATONUM, OBJETO, OBJETO_COMPLETO, VIGENF, TIPO_CONTRATO, VALCON, "
+           "SALDOEMPENHAR)",
+           {{"0002/20", 2020, 1, "CT-2", "Combustível", "Combustível e lubrificantes para a frota", test::Day(31, 12),
+             "P", 1234.5_brl, 1000_brl},
+            {"0003/20", 2020, 1, "CT-3", "Aluguel", "Aluguel", test::Day(31, 12), "R", 10_brl, {}}});
+    Start();
+    InNextDialog([&] {
+        EXPECT_TRUE(RowsOf(Find<QTableView>()).isEmpty());
+        Type("Objeto", "combus");
+        Press(Qt::Key_Return);
+        EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre(test::HasText("0002/20|CT-2|")));
+        EXPECT_EQ(Find<QLabel>("Valor de VALOR CONTRATO")->text(), "1.234,50");
+        EXPECT_EQ(Find<QLabel>("Valor de SALDO A EMPENHAR")->text(), "1.000,00");
+        EXPECT_EQ(Find<QPlainTextEdit>("Objeto Completo")->toPlainText(), "Combustível e lubrificantes para a frota");
+        Screenshot("pesquisa_contratos");
+        Click("Confirmar");
+    });
+    const auto escolhido =
+        sicom::TfrmPesqContratos::Escolhe(&Janela(), Dm(), {.origem = sicom::OrigemDaPesquisa::Empenhos});
+    ASSERT_TRUE(escolhido);
+    EXPECT_EQ(escolhido->Text("CODIGO"), "0002/20");
+
+    InNextDialog([&] {
+        InNextDialog([&] { Click("Cancelar"); });
+        Click("Confirmar");
+        Type("Contrato de", "3/20");
+        Press(Qt::Key_Tab);
+        Click("Confirmar");
+    });
+    sicom::TFSelecaoContrato selecao(Dm(), &Janela(), 1);
+    ASSERT_EQ(selecao.exec(), QDialog::Accepted);
+    EXPECT_THAT(TakeMessages(), ElementsAre("Informe o contrato no campo \"Contrato De\""));
+    EXPECT_EQ(selecao.ContratoAte(), selecao.ContratoDe());
 }
 
 } // namespace

@@ -1,0 +1,301 @@
+#include "sicom/dialogs/ui/frm_pesq_contratos.h"
+
+#include "core/dm.h"
+#include "core/ui/caption.h"
+#include "core/ui/search_dialog.h"
+#include "platform/db/connection.h"
+#include "platform/table/load_table.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/widgets/choices.h"
+#include "platform/ui/widgets/edits.h"
+#include "platform/ui/widgets/grid.h"
+#include "platform/values/number_text.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace sicom {
+namespace {
+
+enum Pagina { kDespesa, kReceita, kIndefinido };
+
+QWidget* PaginaDeValores(const std::vector<std::pair<QString, QString>>& campos,
+                         std::vector<std::pair<QString, QLabel*>>& valores) {
+    auto* pagina = new QWidget;
+    auto* grade = new QGridLayout(pagina);
+    grade->setContentsMargins({});
+    for (int coluna = 0; const auto& [campo, titulo] : campos) {
+        auto* legenda = new QLabel(titulo);
+        legenda->setTextFormat(Qt::PlainText);
+        QLabel* valor = ui::NewLabel();
+        valor->setObjectName("Valor de " + titulo);
+        valor->setAlignment(Qt::AlignRight);
+        grade->addWidget(legenda, 0, coluna);
+        grade->addWidget(valor, 1, coluna++);
+        valores.push_back({campo, valor});
+    }
+    return pagina;
+}
+
+} // namespace
+
+std::optional<Row> TfrmPesqContratos::Escolhe(QWidget* parent, TDM& dm, const ContratoPredefinido& predefinido) {
+    TfrmPesqContratos dialogo(parent, dm, predefinido);
+    if (dialogo.exec() != Accepted)
+        return std::nullopt;
+    return *dialogo.grade_->CurrentRow();
+}
+
+TfrmPesqContratos::TfrmPesqContratos(QWidget* parent, TDM& dm, const ContratoPredefinido& predefinido)
+    : Screen("   PESQUISA DE CONTRATOS", parent),
+      dm_(dm),
+      predefinido_(predefinido),
+      codigo_(new ui::MaskedEdit("9999/99")),
+      assinatura_(new ui::DateEdit),
+      publicacao_(new ui::DateEdit),
+      objeto_(new ui::TextEdit),
+      processoAdm_(new ui::TextEdit),
+      fornecedor_(new ui::IntegerEdit(9)),
+      nome_(new ui::TextEdit),
+      empresa_(new ui::IntegerEdit(4)),
+      numero_(new ui::TextEdit),
+      modalidade_(new ui::ComboBox(ui::TextChoices(ModalidadesDeContrato()))),
+      licitacao_(new ui::MaskedEdit("999999/99")),
+      numeroNaModalidade_(new ui::TextEdit),
+      termo_(new ui::MaskedEdit("99999/99")),
+      ativoEm_(new ui::DateEdit),
+      todos_(new QCheckBox("Mostrar todos independente da vigência")),
+      adesao_(new QCheckBox("Mostrar apenas contratos de Adesão (Carona)")),
+      fimDe_(new ui::DateEdit),
+      fimAte_(new ui::DateEdit),
+      grade_(new ui::TZUVADBGridConsulta(&linhas_)),
+      paginas_(new QStackedWidget),
+      objetoCompleto_(new QPlainTextEdit),
+      posicao_(ui::NewLabel(" Registro 0 de 0", ui::Role::Hint)) {
+    setWindowTitle("Localizar Contratos");
+    Body()->addWidget(Filtros());
+    Body()->addWidget(grade_, 1);
+    Body()->addWidget(Posicao());
+    grade_->EnableSorting();
+    AddToBar(posicao_);
+    AddPrimaryButton("&Confirmar", [this] { Confirma(); });
+    AddCloseButton("Cancela&r");
+    ui::Connect(grade_, &ui::TZUVADBGridConsulta::RowChosen, this, [this] { Confirma(); });
+    ui::Connect(grade_, &ui::TZUVADBGridConsulta::CurrentRowChanged, this, [this] { MostraAtual(); });
+    paginas_->setCurrentIndex(predefinido_.origem == OrigemDaPesquisa::Receitas   ? kReceita
+                              : predefinido_.origem == OrigemDaPesquisa::Empenhos ? kDespesa
+                                                                                  : kIndefinido);
+    // The list stays empty until the first search.
+    resize(1150, 670);
+}
+
+QWidget* TfrmPesqContratos::Filtros() {
+    if (predefinido_.empresa) {
+        empresa_->SetValue(*predefinido_.empresa);
+        empresa_->setEnabled(false);
+    }
+    if (!predefinido_.licitacao.isEmpty()) {
+        licitacao_->SetValue(predefinido_.licitacao);
+        licitacao_->setEnabled(false);
+    }
+    if (predefinido_.fornecedor) {
+        fornecedor_->SetValue(*predefinido_.fornecedor);
+        fornecedor_->setEnabled(false);
+    }
+    const auto normaliza = [this](ui::MaskedEdit* campo, int digitos) {
+        ui::Connect(campo, &ui::TextEdit::Left, this,
+                    [=] { campo->SetValue(NormalizaCodigo(campo->GetValue().Text(), digitos)); });
+    };
+    normaliza(codigo_, 4);
+    normaliza(termo_, 5);
+    ui::Connect(todos_, &QCheckBox::toggled, this, [this](bool todos) { entreDatas_->setVisible(!todos); });
+
+    entreDatas_ = ui::Group("Vigência Final Entre Datas", ui::Line({{"De", fimDe_}, {"Até", fimAte_}}));
+    auto* linhas = new QVBoxLayout;
+    linhas->addLayout(ui::Line({{"Código", codigo_},
+                                {"Assinatura", assinatura_},
+                                {"Publicação", publicacao_},
+                                {"Objeto", objeto_, 1},
+                                {"Proc. Administrativo", processoAdm_},
+                                {"Nº Detalhado", numero_}}));
+    linhas->addLayout(ui::Line({{"Fornecedor", fornecedor_},
+                                {"Nome do Fornecedor", nome_, 1},
+                                {"Entidade", empresa_},
+                                {"Modalidade", modalidade_},
+                                {"Proc. Licitatório", licitacao_},
+                                {"Nº Mod. Lic.", numeroNaModalidade_},
+                                {"Termo Aditivo", termo_}}));
+    auto* vigencia = ui::Line({{"Contrato ativo em", ativoEm_}, {"", todos_}, {"", adesao_}});
+    vigencia->addWidget(entreDatas_);
+    vigencia->addStretch();
+    vigencia->addWidget(ui::NewButton(
+        "&Pesquisar", [this] { Pesquisa(); }, ui::Icon::Search));
+    linhas->addLayout(vigencia);
+    return ui::Group("Pesquisar", linhas);
+}
+
+QWidget* TfrmPesqContratos::Posicao() {
+    paginas_->addWidget(PaginaDeValores({{"EMPENHADOANT", "EMPENHADO ANTERIOR"},
+                                         {"EMPENHADO", "EMPENHADO ANO"},
+                                         {"LIQUIDADOANT", "LIQUIDADO ANTERIOR"},
+                                         {"LIQUIDADO", "LIQUIDADO ANO"},
+                                         {"SALDOEMPENHAR", "SALDO A EMPENHAR"},
+                                         {"SALDOLIQUIDAR", "SALDO A LIQUIDAR"}},
+                                        valores_));
+    paginas_->addWidget(PaginaDeValores({{"SALDOARRECADADOANT", "ARRECADADO ANT."},
+                                         {"SALDOARRECADADO", "ARRECADADO ANO"},
+                                         {"SALDOARRECADAR", "SALDO A ARRECADAR"}},
+                                        valores_));
+    paginas_->addWidget(ui::NewLabel("Tipo de Contrato Indefinido"));
+    auto* painel = new QWidget;
+    auto* linha = new QHBoxLayout(painel);
+    linha->setContentsMargins({});
+    linha->addWidget(PaginaDeValores({{"VALCON", "VALOR CONTRATO"}, {"ADITADO", "ADITADO"}}, valores_));
+    linha->addWidget(paginas_, 1);
+    objetoCompleto_->setReadOnly(true);
+    objetoCompleto_->setMaximumHeight(70);
+    objetoCompleto_->setAccessibleName("Objeto Completo");
+    auto* coluna = new QWidget;
+    auto* corpo = new QVBoxLayout(coluna);
+    corpo->setContentsMargins({});
+    corpo->addWidget(painel);
+    corpo->addWidget(objetoCompleto_);
+    return coluna;
+}
+
+void TfrmPesqContratos::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && qobject_cast<QLineEdit*>(focusWidget()))
+        ui::Guard([this] { Pesquisa(); });
+    else
+        Screen::keyPressEvent(event);
+}
+
+void TfrmPesqContratos::Pesquisa() {
+    codigo_->SetValue(NormalizaCodigo(codigo_->GetValue().Text(), 4));
+    termo_->SetValue(NormalizaCodigo(termo_->GetValue().Text(), 5));
+    const Value fornecedor = fornecedor_->GetValue();
+    const Value empresa = empresa_->GetValue();
+    const FiltroDaPesquisaDeContratos filtro{
+        .codigo = codigo_->IsBlank() ? QString() : codigo_->GetValue().Text(),
+        .assinatura = assinatura_->GetValue().Date(),
+        .publicacao = publicacao_->GetValue().Date(),
+        .objeto = objeto_->GetValue().Text(),
+        .processoAdministrativo = processoAdm_->GetValue().Text(),
+        .fornecedor = fornecedor.IsNull() ? std::nullopt : std::optional(fornecedor.Int()),
+        .numero = numero_->GetValue().Text(),
+        .nomeDoFornecedor = nome_->GetValue().Text(),
+        .empresa = empresa.IsNull() ? std::nullopt : std::optional(empresa.Int()),
+        .modalidade = modalidade_->GetValue().Text(),
+        .processo = licitacao_->IsBlank() ? QString() : licitacao_->GetValue().Text(),
+        .numeroNaModalidade = numeroNaModalidade_->GetValue().Text(),
+        .termo = termo_->IsBlank() ? QString() : termo_->GetValue().Text(),
+        .soAdesao = adesao_->isChecked(),
+        .todos = todos_->isChecked(),
+        .ativoEm = ativoEm_->GetValue().Date(),
+        .fimDe = fimDe_->GetValue().Date(),
+        .fimAte = fimAte_->GetValue().Date(),
+    };
+    linhas_.Reset(PesquisaContratos(dm_.Conexao(), filtro, predefinido_.origem));
+    linhas_.SetColumns({{"CODIGO", "Código"},
+                        {"CONTRATONUM", "Nº Detalhado Contrato"},
+                        {"PROCLIC", "Nº Licitação"},
+                        {"NUMLICMOD", "Nº Mod. Lic."},
+                        {"CODIF", "Fornec."},
+                        {"NOME", " Fornecedor"},
+                        {"VIGENF", "Vigência Final"},
+                        {"DTADITAMENTO", " Aditamento"},
+                        {"DTASSI", " Assinatura"},
+                        {"OBJETO", " Objeto"},
+                        {"VALCON", " Valor"},
+                        {"DTPUBL", " Publicação"},
+                        {"MODALI", "Modalidade"},
+                        {"TIPO_CONTRATO", "Tipo do Contrato"}});
+    MostraAtual();
+    if (!linhas_.Rows().IsEmpty())
+        grade_->setFocus();
+}
+
+void TfrmPesqContratos::Confirma() {
+    if (grade_->CurrentRow())
+        accept();
+}
+
+void TfrmPesqContratos::MostraAtual() {
+    const Row* contrato = grade_->CurrentRow();
+    posicao_->setText(QString(" Registro %1 de %2")
+                          .arg(contrato ? grade_->currentIndex().row() + 1 : 0)
+                          .arg(grade_->model()->rowCount()));
+    for (const auto& [campo, valor] : valores_)
+        valor->setText(contrato ? FormatMoney((*contrato).Money(campo)) : QString());
+    objetoCompleto_->setPlainText(contrato ? ObjetoCompleto(dm_.Conexao(), contrato->Text("CODIGO")) : QString());
+    if (contrato) {
+        const QString tipo = contrato->Text("TIPO_CONTRATO").trimmed();
+        paginas_->setCurrentIndex(tipo == u"P" ? kDespesa : tipo == u"R" ? kReceita : kIndefinido);
+    }
+}
+
+TFSelecaoContrato::TFSelecaoContrato(TDM& dm, QWidget* parent, std::optional<int> empresa)
+    : Screen("Definições de Contratos para os Relatórios", parent),
+      dm_(dm),
+      empresa_(empresa),
+      de_(new ui::MaskedEdit("9999/99")),
+      ate_(new ui::MaskedEdit("9999/99")),
+      fiscal_(new QCheckBox("Mostrar assinatura do fiscal")) {
+    CaptionForm(this, dm_);
+    const auto comPesquisa = [this](ui::MaskedEdit* campo) {
+        auto* linha = new QWidget;
+        auto* caixa = new QHBoxLayout(linha);
+        caixa->setContentsMargins({});
+        caixa->addWidget(campo);
+        caixa->addWidget(
+            ui::NewToolButton(ui::Icon::Search, "Consulta tabela de contratos", [=, this] { Pesquisa(campo); }));
+        linha->setFocusProxy(campo);
+        return linha;
+    };
+    Body()->addLayout(ui::Line({{"Contrato de", comPesquisa(de_)}, {"Contrato até", comPesquisa(ate_)}}));
+    Body()->addWidget(fiscal_);
+    Body()->addWidget(ui::NewLabel("Este relatório utiliza dados de exercícios anteriores, portanto, a impressão pode "
+                                   "demorar dependendo da quantidade de registros filtrados.",
+                                   ui::Role::Hint));
+    Body()->addStretch();
+    ui::Connect(de_, &ui::TextEdit::Left, this, [this] { ate_->SetValue(de_->GetValue()); });
+    AddPrimaryButton("Confirmar", [this] { Confirma(); });
+    AddCloseButton("Fechar");
+}
+
+QString TFSelecaoContrato::ContratoDe() const {
+    return de_->GetValue().Text();
+}
+
+QString TFSelecaoContrato::ContratoAte() const {
+    return ate_->GetValue().Text();
+}
+
+bool TFSelecaoContrato::AssinaturaDoFiscal() const {
+    return fiscal_->isChecked();
+}
+
+void TFSelecaoContrato::Pesquisa(ui::MaskedEdit* campo) {
+    if (const auto contrato = TfrmPesqContratos::Escolhe(this, dm_, {.empresa = empresa_}))
+        campo->SetValue(contrato->Text("CODIGO"));
+    campo->setFocus();
+}
+
+void TFSelecaoContrato::Confirma() {
+    if (de_->IsBlank()) {
+        dm_.Mensagem("Informe o contrato no campo \"Contrato De\"", MessageKind::Warning);
+        return Pesquisa(de_);
+    }
+    accept();
+}
+
+} // namespace sicom
