@@ -94,6 +94,13 @@ Table PesquisaLicitacoes(db::Connection& conexao, const FiltroDeLicitacoes& filt
     return LoadTable(conexao.Query(kLicitacoes, {{"condicao", condicao}}));
 }
 
+std::optional<int> AnoDoProcesso(db::Connection& conexao, const QString& processo) {
+    const Value ano = conexao.Scalar("SELECT FIRST 1 ANO FROM CADLIC WHERE PROCLIC = CAST(:processo AS VARCHAR(255)) "
+                                     "ORDER BY NUMLIC",
+                                     {{"processo", processo}});
+    return ano.IsNull() ? std::nullopt : std::optional(ano.Int());
+}
+
 QString NormalizaProcesso(const QString& digitado, int exercicio) {
     const QString texto = digitado.trimmed();
     if (texto.isEmpty() || texto == u"/")

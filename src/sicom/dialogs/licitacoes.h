@@ -34,6 +34,9 @@ struct FiltroDeLicitacoes {
 // NUMLIC_INTEG, OBS and SITUACAO, by year and number.
 Table PesquisaLicitacoes(db::Connection& conexao, const FiltroDeLicitacoes& filtro);
 
+// The four-digit year of a purchase's process (CADLIC.ANO); nothing when CADLIC does not hold it.
+std::optional<int> AnoDoProcesso(db::Connection& conexao, const QString& processo);
+
 // "42/" becomes "000042/20" in 2020 and "42/5" becomes "000042/05". Empty for an empty process; raises when the
 // number has no digit.
 QString NormalizaProcesso(const QString& digitado, int exercicio);

@@ -104,6 +104,20 @@ TEST_F(Dialogos, LicitacaoAbreFiltradaEOProcessoGanhaOAno) {
     const auto escolhida = sicom::TFrmPesqLicita::Escolhe(&Janela(), Dm(), {.chamadaPublica = true});
     ASSERT_TRUE(escolhida);
     EXPECT_EQ(escolhida->Text("PROCLIC"), "000011/20");
+
+    InNextDialog([&] {
+        Type("Licitação de", "10");
+        Press(Qt::Key_Tab);
+        Type("Licitação Até", "99");
+        Press(Qt::Key_Tab);
+        Click("Confirmar");
+    });
+    sicom::TFSelecaoLicitacao selecao(Dm(), &Janela());
+    ASSERT_EQ(selecao.exec(), QDialog::Accepted);
+    EXPECT_EQ(selecao.LicitacaoDe(), "000010/20");
+    EXPECT_EQ(selecao.AnoLicitacaoDe(), 2020);
+    EXPECT_EQ(selecao.LicitacaoAte(), "000099/20");
+    EXPECT_FALSE(selecao.AnoLicitacaoAte());
 }
 
 TEST_F(Dialogos, ContratoMostraAPosicaoDoEscolhido) {

@@ -7,12 +7,14 @@
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/edits.h"
 #include "platform/ui/widgets/grid.h"
+#include "sicom/dialogs/ui/frm_pesq_contratos.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QToolButton>
 
 namespace sicom {
 namespace {
@@ -130,6 +132,85 @@ void TFrmPesqLicita::MostraPosicao() {
     posicao_->setText(QString(" Registro %1 de %2")
                           .arg(linha ? grade_->currentIndex().row() + 1 : 0)
                           .arg(grade_->model()->rowCount()));
+}
+
+TFSelecaoLicitacao::TFSelecaoLicitacao(TDM& dm, QWidget* parent, std::optional<int> empresa, Tipo tipo)
+    : Screen("Definições de Licitações para os Relatórios", parent),
+      dm_(dm),
+      empresa_(empresa),
+      tipo_(tipo),
+      licitacaoDe_(new ui::MaskedEdit("999999/99")),
+      licitacaoAte_(new ui::MaskedEdit("999999/99")),
+      contratoDe_(new ui::MaskedEdit("9999/99")),
+      contratoAte_(new ui::MaskedEdit("9999/99")) {
+    CaptionForm(this, dm_);
+    Body()->addLayout(ui::Line(
+        {{"Licitação de ", ComPesquisa(licitacaoDe_, [this] { PesquisaLicitacao(licitacaoDe_, anoDe_, true); })},
+         {"Licitação Até ",
+          ComPesquisa(licitacaoAte_, [this] { PesquisaLicitacao(licitacaoAte_, anoAte_, false); })}}));
+    Body()->addLayout(
+        ui::Line({{"Contrato de ", ComPesquisa(contratoDe_, [this] { PesquisaContrato(contratoDe_); })},
+                  {"Contrato Até ", ComPesquisa(contratoAte_, [this] { PesquisaContrato(contratoAte_); })}}));
+    Body()->addStretch();
+    ui::Connect(licitacaoDe_, &ui::TextEdit::Left, this, [this] { Normaliza(licitacaoDe_, anoDe_); });
+    ui::Connect(licitacaoAte_, &ui::TextEdit::Left, this, [this] { Normaliza(licitacaoAte_, anoAte_); });
+    AddPrimaryButton("Confirmar", [this] { accept(); });
+    AddCloseButton("Fechar");
+}
+
+QString TFSelecaoLicitacao::LicitacaoDe() const {
+    return licitacaoDe_->GetValue().Text();
+}
+
+QString TFSelecaoLicitacao::LicitacaoAte() const {
+    return licitacaoAte_->GetValue().Text();
+}
+
+QString TFSelecaoLicitacao::ContratoDe() const {
+    return contratoDe_->GetValue().Text();
+}
+
+QString TFSelecaoLicitacao::ContratoAte() const {
+    return contratoAte_->GetValue().Text();
+}
+
+QWidget* TFSelecaoLicitacao::ComPesquisa(ui::MaskedEdit* campo, std::function<void()> pesquisa) {
+    auto* linha = new QWidget;
+    auto* caixa = new QHBoxLayout(linha);
+    caixa->setContentsMargins({});
+    caixa->addWidget(campo);
+    caixa->addWidget(ui::NewToolButton(ui::Icon::Search, "Consulta", std::move(pesquisa)));
+    linha->setFocusProxy(campo);
+    return linha;
+}
+
+// Only the first search is narrowed to the kind of process that the report is about.
+void TFSelecaoLicitacao::PesquisaLicitacao(ui::MaskedEdit* campo, std::optional<int>& ano, bool comTipo) {
+    const LicitacaoPredefinida predefinida{.empresa = empresa_,
+                                           .chamadaPublica = comTipo && tipo_ == Tipo::Credenciamento,
+                                           .registroDePreco = comTipo && tipo_ == Tipo::RegistroDePreco};
+    if (const auto licitacao = TFrmPesqLicita::Escolhe(this, dm_, predefinida)) {
+        campo->SetValue(licitacao->Text("PROCLIC"));
+        if (const auto doProcesso = AnoDoProcesso(dm_.Conexao(), licitacao->Text("PROCLIC")))
+            ano = doProcesso;
+    }
+    campo->setFocus();
+}
+
+void TFSelecaoLicitacao::PesquisaContrato(ui::MaskedEdit* campo) {
+    if (const auto contrato = TfrmPesqContratos::Escolhe(this, dm_))
+        campo->SetValue(contrato->Text("CODIGO"));
+    campo->setFocus();
+}
+
+// A process that CADLIC does not hold leaves the year as it was.
+void TFSelecaoLicitacao::Normaliza(ui::MaskedEdit* campo, std::optional<int>& ano) {
+    const QString processo = NormalizaProcesso(campo->GetValue().Text(), dm_.Exercicio());
+    if (processo.isEmpty())
+        return;
+    campo->SetValue(processo);
+    if (const auto doProcesso = AnoDoProcesso(dm_.Conexao(), processo))
+        ano = doProcesso;
 }
 
 } // namespace sicom

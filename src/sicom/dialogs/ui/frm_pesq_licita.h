@@ -5,6 +5,7 @@
 #include "platform/ui/screen.h"
 #include "sicom/dialogs/licitacoes.h"
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -61,6 +62,40 @@ private:
     QCheckBox* registro_;
     ui::TZUVADBGridConsulta* grade_;
     QLabel* posicao_;
+};
+
+// The from/to ranges of bidding processes and of contracts for a report, typed or picked through the searches.
+class TFSelecaoLicitacao : public ui::Screen {
+    Q_OBJECT
+
+public:
+    enum class Tipo { Qualquer, Credenciamento, RegistroDePreco };
+
+    TFSelecaoLicitacao(TDM& dm, QWidget* parent, std::optional<int> empresa = {}, Tipo tipo = Tipo::Qualquer);
+
+    QString LicitacaoDe() const;
+    QString LicitacaoAte() const;
+    QString ContratoDe() const;
+    QString ContratoAte() const;
+    // The four-digit years of the chosen processes.
+    std::optional<int> AnoLicitacaoDe() const { return anoDe_; }
+    std::optional<int> AnoLicitacaoAte() const { return anoAte_; }
+
+private:
+    QWidget* ComPesquisa(ui::MaskedEdit* campo, std::function<void()> pesquisa);
+    void PesquisaLicitacao(ui::MaskedEdit* campo, std::optional<int>& ano, bool comTipo);
+    void PesquisaContrato(ui::MaskedEdit* campo);
+    void Normaliza(ui::MaskedEdit* campo, std::optional<int>& ano);
+
+    TDM& dm_;
+    std::optional<int> empresa_;
+    Tipo tipo_;
+    ui::MaskedEdit* licitacaoDe_;
+    ui::MaskedEdit* licitacaoAte_;
+    ui::MaskedEdit* contratoDe_;
+    ui::MaskedEdit* contratoAte_;
+    std::optional<int> anoDe_;
+    std::optional<int> anoAte_;
 };
 
 } // namespace sicom
