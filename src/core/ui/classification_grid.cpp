@@ -54,6 +54,12 @@ void GradeDeClassificacao::showEvent(QShowEvent* event) {
         ui::Guard([this] { classificacao_->Recarrega(); });
 }
 
+bool GradeDeClassificacao::GravaPendente() {
+    grade_->CommitEdit();
+    const std::optional<int> linha = grade_->CurrentIndex();
+    return !linha || ui::Guard([&] { Grava(*linha); });
+}
+
 void GradeDeClassificacao::AoTeclar(Qt::Key tecla, std::function<void(int linha)> acao) {
     grade_->OnKey(tecla, [this, acao = std::move(acao)] {
         if (const std::optional<int> linha = grade_->CurrentIndex())

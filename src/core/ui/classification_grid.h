@@ -38,6 +38,9 @@ public:
     QHBoxLayout* Barra() const { return barra_; }
     ui::ComboBox* Entidades() const { return entidades_; }
 
+    // Writes what is still being typed in a cell, as a screen closes. False when it was refused.
+    bool GravaPendente();
+
     // The action gets the current row, and runs only when there is one.
     void AoTeclar(Qt::Key tecla, std::function<void(int linha)> acao);
 

@@ -190,3 +190,34 @@ TEST_F(Extras, ConfiguraAsContasSemTipoEImportaDoAnoAnterior) {
 }
 
 } // namespace
+
+namespace {
+
+using Fechamento = test::AppTest<test::Books::Small>;
+
+// What is still being typed in a cell is written as the screen closes.
+TEST_F(Fechamento, OQueSeDigitaNaCelulaNaoSePerdeAoFechar) {
+    Start();
+    Click("Configurações");
+    Click("Empenhos Orçamentários");
+    auto* empenhos = Find<QTableView>();
+    const QStringList linhas = RowsOf(empenhos);
+    ASSERT_FALSE(linhas.isEmpty());
+    const QString empenho = linhas[0].section('|', 1, 1);
+    const QString ficha = linhas[0].section('|', 2, 2);
+    ClickCell(empenhos, 0, "Categoria TCE");
+    Type("3319011");
+    Screenshot("configuracoes_empenhos");
+    Click("Restos à Pagar");
+    Screenshot("configuracoes_restos");
+    Click("Empenhos Orçamentários");
+    ClickCell(empenhos, 1, "Categoria TCE");
+    Type("3390300");
+    Click("Sair (Esc)");
+    EXPECT_EQ(Scalar("SELECT A.CATEC_ANT2 FROM DESPES A WHERE A.NEMPG = :n AND A.FICHA = :f ROWS 1",
+                     {{"n", empenho.toInt()}, {"f", ficha.toInt()}}),
+              "3.3.19.01.1");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM DESPES WHERE CATEC_ANT2 = '3.3.90.30.0'"), 1);
+}
+
+} // namespace

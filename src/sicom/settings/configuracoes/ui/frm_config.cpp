@@ -41,6 +41,15 @@ std::optional<Row> EscolheTipo(QWidget* pai, const QString& tipo) {
         "CODIGO");
 }
 
+// A page's content, off the edges of its tab.
+QWidget* ComMargem(QWidget* conteudo) {
+    auto* pagina = new QWidget;
+    auto* corpo = new QVBoxLayout(pagina);
+    corpo->setContentsMargins(10, 10, 10, 10);
+    corpo->addWidget(conteudo);
+    return pagina;
+}
+
 std::vector<ui::Choice> TiposDoBalanco() {
     std::vector<ui::Choice> tipos;
     for (const QString& tipo : TiposParaBalancoGeral())
@@ -54,14 +63,14 @@ TFrmConfig::TFrmConfig(TDM& dm, QWidget* parent) : Screen("   CONFIGURAÇÕES", 
     CaptionForm(this, dm_);
     auto* paginas = new QTabWidget;
     paginas->addTab(PaginaGeral(), "Geral");
-    paginas->addTab(PaginaDeDeducoes(), "Receita de Dedução");
-    paginas->addTab(PaginaDeExtras(), "Tipo de Extra-Orçamentária");
+    paginas->addTab(ComMargem(PaginaDeDeducoes()), "Receita de Dedução");
+    paginas->addTab(ComMargem(PaginaDeExtras()), "Tipo de Extra-Orçamentária");
     paginas->addTab(new PaginaDeResponsaveis(dm_), "Responsáveis");
-    paginas->addTab(PaginaDeRestos(), "Restos à Pagar");
-    paginas->addTab(PaginaDeLiquidacoes(), "Liquidação de Restos Processados");
-    paginas->addTab(PaginaDeEmpenhos(), "Empenhos Orçamentários");
-    paginas->addTab(PaginaDeContratos(), "Contratos");
-    paginas->addTab(PaginaDeReceitas(), "Receitas");
+    paginas->addTab(ComMargem(PaginaDeRestos()), "Restos à Pagar");
+    paginas->addTab(ComMargem(PaginaDeLiquidacoes()), "Liquidação de Restos Processados");
+    paginas->addTab(ComMargem(PaginaDeEmpenhos()), "Empenhos Orçamentários");
+    paginas->addTab(ComMargem(PaginaDeContratos()), "Contratos");
+    paginas->addTab(ComMargem(PaginaDeReceitas()), "Receitas");
     Body()->addWidget(paginas, 1);
     // Maintenance tools, kept out of the users' sight.
     for (QPushButton* ferramenta :
@@ -70,6 +79,12 @@ TFrmConfig::TFrmConfig(TDM& dm, QWidget* parent) : Screen("   CONFIGURAÇÕES", 
           AddButton("Reload no MS_Receitas.XML (excel)", [this] { TfrmImportaXLS(dm_, this).exec(); })})
         ferramenta->setVisible(false);
     AddCloseButton();
+}
+
+// A value still being typed in a cell is written before the screen goes; a refused one keeps it open.
+bool TFrmConfig::CanClose() {
+    return std::ranges::all_of(findChildren<GradeDeClassificacao*>(),
+                               [](GradeDeClassificacao* grade) { return grade->GravaPendente(); });
 }
 
 QWidget* TFrmConfig::PaginaGeral() {

@@ -20,6 +20,9 @@ class TFrmConfig : public ui::Screen {
 public:
     TFrmConfig(TDM& dm, QWidget* parent);
 
+protected:
+    bool CanClose() override;
+
 private:
     QWidget* PaginaGeral();
     QWidget* PaginaDeDeducoes();
