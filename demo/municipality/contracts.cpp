@@ -126,7 +126,7 @@ void PaveAStreet(Year& year) {
                                                      .tipo = "01"});
     books.Insert("CONTRATOS_OBRA", {{"CONTRATO", contrato.codigo}, {"CODOBRA", kSequencial}});
     // The first part was committed before the contract was signed.
-    const auto empenhar = [=, &books](QDate day, Currency parte) {
+    const auto empenhar = [=, &year, &books](QDate day, Currency parte) {
         const Empenho empenho = Empenhar(books, {.data = day,
                                                  .ficha = books.Despesa(kPrefeitura, "4.4.90.51"),
                                                  .valor = parte,
@@ -134,7 +134,7 @@ void PaveAStreet(Year& year) {
                                                  .licitacao = {"TOMADA DE PREÇOS", "000031/20"},
                                                  .contrato = contrato.codigo,
                                                  .obra = kNumero});
-        Liquidar(books, empenho, day.addDays(20), parte);
+        year.agenda.On(day.addDays(20), [=, &books] { Liquidar(books, empenho, day.addDays(20), parte); });
     };
     year.On(2, 20, [=](QDate day) { empenhar(day, valor.MulDiv(30, 100).Rounded()); });
     year.On(3, 10, [=, &books](QDate day) { LancarContrato(books, contrato, day, valor); });

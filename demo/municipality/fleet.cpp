@@ -25,8 +25,8 @@ struct Veiculo {
     int kmInicial;
 };
 
-const Veiculo kCaminhao{1, "ABC1D23", 10, "020501", kDiesel, 48'200};
-const Veiculo kCarro{2, "QWE4R56", 11, "020201", kGasolina, 21'350};
+const Veiculo kCaminhao{1, "ABC1D23", 901, "020501", kDiesel, 48'200};
+const Veiculo kCarro{2, "QWE4R56", 902, "020201", kGasolina, 21'350};
 
 void Cadastrar(Books& books) {
     for (const Produto& produto : {kGasolina, kDiesel, kLubrificante}) {
@@ -84,7 +84,7 @@ private:
     }
 
     Books& books_;
-    int ultima_ = 0;
+    int ultima_ = 9'000;
 };
 
 } // namespace
@@ -113,14 +113,14 @@ void AddFleet(Year& year) {
         });
     }
     year.On(2, 12, [=](QDate day) { almoxarifado->Abastece(day, kCarro, kLubrificante, 3, kCarro.kmInicial + 300); });
-    year.On(3, 2, [=, &books](QDate day) {
+    year.On(3, 2, [=, &year, &books](QDate day) {
         almoxarifado->Compra(day, kDiesel, 1'500 * escala);
         const auto empenho = Empenhar(books, {.data = day,
                                               .ficha = books.Despesa(kPrefeitura, "3.3.90.30"),
                                               .valor = 9'870_brl * escala,
                                               .desdobro = "01",
                                               .historico = "Aquisição de óleo diesel para a frota"});
-        Liquidar(books, empenho, day.addDays(3), 9'870_brl * escala);
+        year.agenda.On(day.addDays(3), [=, &books] { Liquidar(books, empenho, day.addDays(3), 9'870_brl * escala); });
     });
 }
 

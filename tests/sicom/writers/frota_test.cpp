@@ -56,6 +56,21 @@ TEST_F(Frota, UseIsSummedByProductTypeAndAnUnknownTypeIsLogged) {
     EXPECT_EQ(estragada.Registros("CVC", 11).at(1).Texto(17, 4), "0202");
 }
 
+TEST_F(Frota, AVehicleWithoutOrganIsWrittenUnder00WithItsUse) {
+    // The organ is that of the first sheet of the cost centre's unit.
+    Execute("DELETE FROM DESDIS WHERE CODLO = '020201'");
+    const test::Entrega entrega = test::Mensal(*this, 1, 3, {"CVC"});
+    EXPECT_EQ(entrega.Registros("CVC", 10).at(1).Texto(3, 14), "00020000000002");
+    EXPECT_EQ(entrega.Registros("CVC", 11).at(2).Texto(3, 14), "00020000000002");
+}
+
+TEST_F(Frota, FuelServesTheCostCentreOfTheItemsEntityWhereTheCodeIsShared) {
+    Execute("INSERT INTO CENTROCUSTO (CODCCUSTO, EMPRESA, PODER, ORGAO, UNIDADE) VALUES (902, 2, '01', '01', '01')");
+    const test::Entrega entrega = test::Mensal(*this, 1, 3, {"CVC"});
+    EXPECT_EQ(entrega.Registros("CVC", 11).at(2).Texto(22, 4), "0102");
+    EXPECT_THAT(entrega.Erros(), IsEmpty());
+}
+
 TEST_F(Frota, WithoutFuelInTheMonthOnlyTheTrailerIsWritten) {
     Execute("DELETE FROM ICADREQ WHERE PLACA IS NOT NULL");
     EXPECT_THAT(test::Mensal(*this, 1, 3, {"CVC"}).Registros("CVC"), IsEmpty());
@@ -84,7 +99,7 @@ TEST_F(Frota, DecemberClosesOnTheStocksOwnQuantity) {
 }
 
 TEST_F(Frota, AStockMonthMatchesOnKindAndTypeAlone) {
-    Execute("UPDATE CENTROCUSTO SET UNIDADE = '01', ORGAO = '01', PODER = '02' WHERE CODCCUSTO = 10");
+    Execute("UPDATE CENTROCUSTO SET UNIDADE = '01', ORGAO = '01', PODER = '02' WHERE CODCCUSTO = 901");
     const test::Entrega entrega = test::Mensal(*this, 1, 3, {"ECL"});
     EXPECT_EQ(entrega.Registros("ECL", 10).at(1).Texto(5, 2), "01");
     EXPECT_EQ(entrega.Registros("ECL", 10).at(1).Texto(41, 10), "0000000290");
