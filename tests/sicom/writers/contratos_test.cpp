@@ -1,4 +1,5 @@
 // The contract and works files on the demo's paving contract and cleaning contract, spoilt where a case needs it.
+#include "core/util/text.h"
 #include "platform/db/transaction.h"
 #include "tests/sicom/entrega.h"
 
@@ -130,6 +131,20 @@ TEST_F(Contratos, AWaiverReportsItsLegalBasisAndItsAdministrativeProcess) {
     EXPECT_THAT(erros, ElementsAre("M.CON.0004"));
     EXPECT_EQ(invalido.Texto(400, 2), "00");
     EXPECT_EQ(invalido.Texto(402, 494).trimmed(), "");
+}
+
+TEST_F(Contratos, OnlyTheContractsOwnRecordTakesAForeignerMarkedInLowerCase) {
+    Execute("UPDATE DESFOR SET ESTRANGEIRO = 's', ESTRANGEIRO_DOC = 'P-1234567'");
+    const test::Entrega marco = Marco({"CON"});
+    QStringList porEvento; // Kind of event, kind of creditor, document.
+    for (const test::Registro& registro : marco.Registros("CON", 10)) {
+        if (QList<int>{31, 32}.contains(registro.Texto(7, 20).toInt()))
+            porEvento.append(registro.Texto(78, 1) + registro.Texto(397, 1) + " " + registro.Texto(32, 14));
+    }
+    const QString cnpj = SoNumeros(
+        Scalar("SELECT D.INSMF FROM DESFOR D JOIN CONTRATOS K ON K.CODIF = D.CODIF WHERE K.CODIGO = '0032/20'").Text());
+    EXPECT_THAT(porEvento, ElementsAre("13 00000001234567", "22 " + cnpj.rightJustified(14, u'0'),
+                                       "32 " + cnpj.rightJustified(14, u'0')));
 }
 
 TEST_F(Contratos, AContractWithoutUnitFindsNoDetailsUnder00) {

@@ -52,6 +52,7 @@ struct DadosDoContrato {
     QString codigo;
     ChaveDoContrato chave;
     Credor credor;
+    std::optional<QString> documentoEstrangeiro; // Of a creditor marked foreign in lower case.
     QDate assinatura;
     QDate publicacao;
     QDate inicio;
@@ -124,6 +125,8 @@ DadosDoContrato LeContrato(const db::Row& row) {
     return {.codigo = row.Text("CODIGO"),
             .chave = {row.Text("CODORGAO"), row.Text("CODUNIDADE"), LeNumeroDoContrato(row), row.Text("ANO")},
             .credor = LeCredor(row),
+            .documentoEstrangeiro =
+                row.Text("ESTRANGEIRO") == "s" ? std::optional(row.Text("ESTRANGEIRO_DOC")) : std::nullopt,
             .assinatura = row.Date("DTASSI"),
             .publicacao = row.Date("DTPUBL"),
             .inicio = row.Date("VIGENI"),
@@ -291,6 +294,12 @@ void Registros::Escreve(const EventoDoContrato& evento) {
     const DadosDoContrato& contrato = *evento.contrato;
     const QString qual = contrato.chave.numero + "/" + contrato.chave.ano;
     Verifica(evento, qual);
+    // The contract's own record has always taken a foreigner's mark in either case; an amendment's, in capitals only.
+    Credor credor = contrato.credor;
+    if (evento.evento == Evento::Contrato && contrato.documentoEstrangeiro) {
+        credor.tipo = TipoCredor::Estrangeiro;
+        credor.documento = *contrato.documentoEstrangeiro;
+    }
 
     const std::optional<Modalidade> modalidade = ModalidadeDoEvento(contrato, evento.evento);
     const bool semLicitacao = SemLicitacao(modalidade);
@@ -313,7 +322,7 @@ void Registros::Escreve(const EventoDoContrato& evento) {
     const QDate firmatura = evento.evento == Evento::Contrato ? contrato.inicio : contrato.assinatura;
     arquivo_.EscreveLinha(10, {
                                   doContrato,
-                                  N(14, contrato.credor.documento),
+                                  N(14, credor.documento),
                                   DSBarra(firmatura),
                                   DSBarra(contrato.publicacao),
                                   DSBarra(contrato.inicio),
@@ -321,8 +330,8 @@ void Registros::Escreve(const EventoDoContrato& evento) {
                                   N(1, static_cast<int>(evento.evento)),
                                   S(255, evento.objeto),
                                   V(13, contrato.valor),
-                                  S(50, contrato.credor.nome),
-                                  N(1, contrato.credor.CodigoDoTipo()),
+                                  S(50, credor.nome),
+                                  N(1, credor.CodigoDoTipo()),
                                   N(2, CodigoDaModalidade(modalidade, evento.evento)),
                                   N(2, fundamento),
                                   S(249, texto),
@@ -332,7 +341,7 @@ void Registros::Escreve(const EventoDoContrato& evento) {
                                   N(20, contrato.nproli.value_or(contrato.proclic.value_or(QString()))),
                                   N(3, contrato.sequencia),
                                   N(2, contrato.assunto),
-                                  N(1, contrato.credor.porte ? Value(*contrato.credor.porte) : Value()),
+                                  N(1, credor.porte ? Value(*credor.porte) : Value()),
                               });
 
     for (const auto& [_, obra] : DoContrato(obras_, chave)) {
