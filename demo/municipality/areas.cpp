@@ -22,6 +22,7 @@ constexpr Area kAreas[] = {
     {"treasury", AddTreasury, Years::Both},
     {"patrimony", AddPatrimony, Years::Both},
     {"statement notes", AddStatementNotes},
+    {"bidding", AddBidding},
 };
 
 } // namespace
