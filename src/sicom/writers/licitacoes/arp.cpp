@@ -95,7 +95,7 @@ void EscreveAdesao(Arquivo& arquivo, const Processo& processo, const QString& nu
     arquivo.EscreveLinha(10, {
                                  N(2, processo.orgao),
                                  N(2, processo.unidade),
-                                 JaVerificado(N(4, numero)),
+                                 N(4, numero),
                                  DSBarra(processo.edital),
                                  S(100, processo.orgaoGerenciador),
                                  N(4, processo.ano),
@@ -177,7 +177,7 @@ void GeraARP(Remessa& remessa, Arquivo& arquivo) {
         const QString numero = NumeroDaAdesao(processo);
         EscreveAdesao(arquivo, processo, numero);
         const Campo chave =
-            Junta({N(2, processo.orgao), N(2, processo.unidade), JaVerificado(N(4, numero)), DSBarra(processo.edital)});
+            Junta({N(2, processo.orgao), N(2, processo.unidade), N(4, numero), DSBarra(processo.edital)});
         for (const Cotado& cotado : processo.cotados)
             EscreveCotado(arquivo, processo, chave, cotado);
         for (const Proposta& proposta : processo.propostas)

@@ -207,6 +207,7 @@ Item LeItem(const db::Row& row, int entidade) {
             .cotacao = row.Date("COTACAO"),
             .cotacaoDetalhada = row.Date("COTACAO_DETALHE"),
             .daEntidade = row.OptionalInt("EMPRESA_CC") == entidade,
+            .temUnidade = !row.IsNull("CODLO_CC"),
             .unidade = row.OptionalInt("UNIDADE_CC")};
 }
 
@@ -384,17 +385,16 @@ std::optional<Proposta> Propoe(const Processo& processo, const Situacao& situaca
     return proposta;
 }
 
+// The process goes by the unit of its first item that has one, and of its first such item of the entity.
 void Posiciona(Processo& processo) {
-    for (const Item& item : processo.itens) {
-        if (!item.unidade && !item.daEntidade)
-            continue;
-        if (!processo.unidade && item.unidade)
-            processo.unidade = item.unidade;
-        if (item.daEntidade && item.unidade && !processo.temUnidadeDaEntidade) {
-            processo.temUnidadeDaEntidade = true;
-            processo.unidadeDaEntidade = item.unidade;
-        }
-    }
+    const auto primeiro = std::ranges::find_if(processo.itens, &Item::temUnidade);
+    if (primeiro != processo.itens.end())
+        processo.unidade = primeiro->unidade;
+    const auto daEntidade =
+        std::ranges::find_if(processo.itens, [](const Item& item) { return item.temUnidade && item.daEntidade; });
+    processo.temUnidadeDaEntidade = daEntidade != processo.itens.end();
+    if (processo.temUnidadeDaEntidade)
+        processo.unidadeDaEntidade = daEntidade->unidade;
 }
 
 } // namespace

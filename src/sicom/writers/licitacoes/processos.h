@@ -90,7 +90,8 @@ struct Item {
     QDate cotacao;              // Of the request item that it came from.
     QDate cotacaoDetalhada;     // Of the first request behind it, through its details.
     bool daEntidade = false;    // Charged to a cost centre of the process's entity.
-    std::optional<int> unidade; // The court code of its cost centre's unit; null when no unit matches.
+    bool temUnidade = false;    // Its cost centre names a registered unit,
+    std::optional<int> unidade; // whose court code this is.
 };
 
 // What the last session priced: the whole process, a lot or an item, with its items' estimates.
