@@ -124,15 +124,22 @@ void EscreveDotacao(Arquivo& arquivo, const Processo& processo, const Dotacao& d
 } // namespace
 
 void GeraABL(Remessa& remessa, Arquivo& arquivo) {
+    std::vector<const Processo*> abertos;
+    std::size_t registros = 0;
     for (const Processo& processo : remessa.Compartilhado<Processos>().Todos()) {
-        if (!processo.Licitado() || !processo.temUnidadeDaEntidade)
-            continue;
-        EscreveAbertura(arquivo, processo);
-        for (const Cotado& cotado : processo.cotados)
+        if (processo.Licitado() && processo.temUnidadeDaEntidade) {
+            abertos.push_back(&processo);
+            registros += 1 + 2 * processo.cotados.size() + processo.dotacoes.size();
+        }
+    }
+    arquivo.Preve(registros);
+    for (const Processo* processo : abertos) {
+        EscreveAbertura(arquivo, *processo);
+        for (const Cotado& cotado : processo->cotados)
             if (cotado.daEntidade)
-                EscreveCotado(arquivo, processo, cotado);
-        for (const Dotacao& dotacao : processo.dotacoes)
-            EscreveDotacao(arquivo, processo, dotacao);
+                EscreveCotado(arquivo, *processo, cotado);
+        for (const Dotacao& dotacao : processo->dotacoes)
+            EscreveDotacao(arquivo, *processo, dotacao);
     }
 }
 

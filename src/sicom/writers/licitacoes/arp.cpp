@@ -171,7 +171,13 @@ void EscreveDesconto(Arquivo& arquivo, const Campo& chave, const Proposta& propo
 } // namespace
 
 void GeraARP(Remessa& remessa, Arquivo& arquivo) {
-    for (const Processo& processo : remessa.Compartilhado<Processos>().Todos()) {
+    const Processos& processos = remessa.Compartilhado<Processos>();
+    std::size_t registros = 0;
+    for (const Processo& processo : processos.Todos())
+        if (processo.Adesao())
+            registros += 1 + processo.cotados.size() + 2 * processo.propostas.size();
+    arquivo.Preve(registros);
+    for (const Processo& processo : processos.Todos()) {
         if (!processo.Adesao())
             continue;
         const QString numero = NumeroDaAdesao(processo);

@@ -158,7 +158,14 @@ void EscreveCredenciado(Arquivo& arquivo, const Processo& processo, const Propos
 } // namespace
 
 void GeraDSI(Remessa& remessa, Arquivo& arquivo) {
-    for (const Processo& processo : remessa.Compartilhado<Processos>().Todos()) {
+    const Processos& processos = remessa.Compartilhado<Processos>();
+    std::size_t registros = 0;
+    for (const Processo& processo : processos.Todos())
+        if (processo.Direto())
+            registros += 1 + processo.responsaveis.size() + processo.cotados.size() + processo.dotacoes.size() +
+                         2 * processo.propostas.size();
+    arquivo.Preve(registros);
+    for (const Processo& processo : processos.Todos()) {
         if (!processo.Direto())
             continue;
         EscreveProcesso(arquivo, processo);

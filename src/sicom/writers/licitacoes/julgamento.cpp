@@ -10,11 +10,16 @@ namespace {
 
 using namespace licitacoes;
 
-std::vector<const Processo*> Licitados(Remessa& remessa) {
+std::vector<const Processo*> Licitados(Remessa& remessa, Arquivo& arquivo) {
     std::vector<const Processo*> licitados;
-    for (const Processo& processo : remessa.Compartilhado<Processos>().Todos())
-        if (processo.Licitado())
+    std::size_t registros = 0;
+    for (const Processo& processo : remessa.Compartilhado<Processos>().Todos()) {
+        if (processo.Licitado()) {
             licitados.push_back(&processo);
+            registros += 1 + 2 * processo.propostas.size();
+        }
+    }
+    arquivo.Preve(registros);
     return licitados;
 }
 
@@ -67,7 +72,7 @@ void EscreveVencedor(Arquivo& arquivo, const Processo& processo, const Pessoa& v
 } // namespace
 
 void GeraJGL(Remessa& remessa, Arquivo& arquivo) {
-    const std::vector<const Processo*> licitados = Licitados(remessa);
+    const std::vector<const Processo*> licitados = Licitados(remessa, arquivo);
     bool julgouAlgum = false;
     for (const Processo* processo : licitados) {
         for (const Proposta& proposta : processo->propostas) {
@@ -90,7 +95,7 @@ void GeraJGL(Remessa& remessa, Arquivo& arquivo) {
 }
 
 void GeraHML(Remessa& remessa, Arquivo& arquivo) {
-    const std::vector<const Processo*> licitados = Licitados(remessa);
+    const std::vector<const Processo*> licitados = Licitados(remessa, arquivo);
     // Each winner once for each form in which it won, in order of session and bidder.
     std::vector<std::pair<const Processo*, const Pessoa*>> vencedores;
     for (const Processo* processo : licitados) {

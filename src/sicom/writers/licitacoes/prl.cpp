@@ -35,6 +35,10 @@ void EscreveParecer(Arquivo& arquivo, const Processo& processo, const Parecer& p
 
 void GeraPRL(Remessa& remessa, Arquivo& arquivo) {
     const Processos& processos = remessa.Compartilhado<Processos>();
+    std::size_t registros = 0;
+    for (const Processo& processo : processos.Todos())
+        registros += processo.pareceres.size();
+    arquivo.Preve(registros);
     for (const Processo& processo : processos.Todos()) {
         if (!processo.Licitado())
             continue;

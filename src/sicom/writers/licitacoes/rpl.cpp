@@ -127,9 +127,14 @@ void EscreveMembro(Arquivo& arquivo, const Processo& processo, const Membro& mem
 void GeraRPL(Remessa& remessa, Arquivo& arquivo) {
     const Processos& processos = remessa.Compartilhado<Processos>();
     std::vector<const Processo*> doMes;
-    for (const Processo& processo : processos.Todos())
-        if (processo.Licitado() && processo.temUnidadeDaEntidade)
+    std::size_t registros = 0;
+    for (const Processo& processo : processos.Todos()) {
+        if (processo.Licitado() && processo.temUnidadeDaEntidade) {
             doMes.push_back(&processo);
+            registros += processo.responsaveis.size() + processo.membros.size();
+        }
+    }
+    arquivo.Preve(registros);
 
     // The court's reader takes every member of the month under the first responsible it meets.
     bool membrosEscritos = false;
