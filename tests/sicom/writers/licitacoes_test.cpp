@@ -264,6 +264,7 @@ TEST_F(Licitacoes, BiddersWithCertificatesThenEveryPartnerThenWhatTheyMayBidFor)
     Insert("DESFOR_SOCIOS (CODIF, CODIF_SOCIO, CARGOSOCIO)", {{9001, 9003, 1}, {9002, 9004, 2}});
     Insert("RECURSO_INTERPOSICAO_LIC (NUMLIC, SESSAO, CODIF, COD_RECURSO, PRAZO_RESPEITADO)",
            {{1, 1, 9001, 9, "S"}, {1, 1, 9001, 7, "N"}});
+    Execute("UPDATE DESFOR SET CODTIP = '03', ESTRANGEIRO_DOC = 'AR-123' WHERE CODIF = 9002");
     const test::Entrega entrega = Marco();
     EXPECT_THAT(entrega.Tipos("HBL"), ElementsAre(10, 11, 11, 20, 20, 20, 10, 20, 20, 20));
     const test::Registro papelaria = entrega.Registros("HBL", 10).at(0);
@@ -279,6 +280,7 @@ TEST_F(Licitacoes, BiddersWithCertificatesThenEveryPartnerThenWhatTheyMayBidFor)
                                          "04082020");
     EXPECT_EQ(papelaria.Texto(894, 10), "0103202011");
     EXPECT_EQ(entrega.Registros("HBL", 10).at(1).Texto(894, 10), "0103202022");
+    EXPECT_EQ(entrega.Registros("HBL", 10).at(1).Texto(23, 15), "3" + QString(11, '0') + "123");
     EXPECT_THAT(entrega.Resumos("HBL", 11), ElementsAre("11" + processo + "112223330001811000123456789091Ana Souza",
                                                         "11" + processo + "223334440001921000987654321002Rui Lima"));
     EXPECT_EQ(entrega.Registros("HBL", 20).at(1).Texto(1, 53), "20" + processo + daPapelaria + "0103202000010002");
