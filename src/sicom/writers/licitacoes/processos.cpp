@@ -467,137 +467,184 @@ std::vector<const Socio*> Processos::SociosDe(int codif) const {
     return socios;
 }
 
+namespace {
+
+// Reads the details of the month's processes, one query each, and hangs them on their process.
+class Carga {
+public:
+    Carga(Remessa& remessa, std::vector<Processo>& processos, std::map<int, Pessoa>& pessoas)
+        : remessa_(remessa), pessoas_(pessoas) {
+        for (Processo& processo : processos)
+            porNumlic_[processo.numlic] = &processo;
+        for (const db::Row& row : Consulta(kPessoas))
+            pessoas_.emplace(row.Int("CODIF"), LePessoa(row));
+    }
+
+    void Itens() {
+        for (const db::Row& row : Consulta(kItens))
+            if (Processo* dono = Dono(row))
+                dono->itens.push_back(LeItem(row, remessa_.entidade));
+        for (const db::Row& row : Consulta(kLotes))
+            lotes_[{row.Int("NUMLIC"), row.Text("LOTELIC")}] = row.Text("DESCR");
+        for (const db::Row& row : Consulta(kSituacoes))
+            situacoes_[{row.Int("NUMLIC"), row.Int("SESSAO")}].push_back(
+                {row.Int("ITEMP"), row.OptionalInt("ITEM"), row.Text("LOTELIC")});
+        for (auto& [numlic, processo] : porNumlic_) {
+            Posiciona(*processo);
+            Cota(*processo, situacoes_[{numlic, processo->ultimaSessao}]);
+        }
+    }
+
+    void Licitantes() {
+        for (const db::Row& row : Consulta(kLicitantes))
+            if (Processo* dono = Dono(row); dono && Pessoa(row, "CODIF"))
+                dono->licitantes.push_back({.sessao = row.Int("SESSAO"), .pessoa = Pessoa(row, "CODIF")});
+        for (const db::Row& row : Consulta(kCertidoes)) {
+            if (Licitante* licitante = LicitanteDe(row, "SESSAO")) {
+                GuardaPorDescricao(licitante->porDescricao, row);
+                GuardaPorTipo(licitante->porTipo, row);
+            }
+        }
+        std::map<Licitante*, qint64> somaDosRecursos;
+        for (const db::Row& row : Consulta(kRecursos)) {
+            if (Licitante* licitante = LicitanteDe(row, "SESSAO")) {
+                if (!somaDosRecursos.contains(licitante))
+                    licitante->perdeuOPrazo = row.Text("PRAZO_RESPEITADO").trimmed() == "N";
+                licitante->recorreu = (somaDosRecursos[licitante] += row.Int64("COD_RECURSO")) > 0;
+            }
+        }
+    }
+
+    std::multimap<int, Socio> Socios() {
+        std::multimap<int, Socio> socios;
+        for (const db::Row& row : Consulta(kSocios))
+            if (const licitacoes::Pessoa* socio = Pessoa(row, "CODIF_SOCIO"))
+                socios.emplace(row.Int("CODIF"), Socio{row.Int("CODIF"), socio, row.Int("CARGOSOCIO")});
+        return socios;
+    }
+
+    void Propostas() {
+        for (const db::Row& row : Consulta(kPropostas)) {
+            Processo* dono = Dono(row);
+            const Licitante* licitante = LicitanteDe(row, "ULT_SESSAO");
+            if (!dono || !licitante)
+                continue;
+            const std::vector<Situacao>& daSessao = situacoes_[{dono->numlic, licitante->sessao}];
+            const auto situacao = std::ranges::find(daSessao, row.Int("ITEMP"), &Situacao::itemp);
+            if (situacao == daSessao.end())
+                continue;
+            if (auto proposta = Propoe(*dono, *situacao, lotes_[{dono->numlic, situacao->lote}], row)) {
+                proposta->licitante = licitante;
+                dono->propostas.push_back(*proposta);
+            }
+        }
+        for (auto& [numlic, processo] : porNumlic_)
+            std::ranges::stable_sort(processo->propostas, [](const Proposta& a, const Proposta& b) {
+                return std::tuple(a.sessao, a.licitante->pessoa->codif, a.lote, a.itemp) <
+                       std::tuple(b.sessao, b.licitante->pessoa->codif, b.lote, b.itemp);
+            });
+    }
+
+    // Who answered for the process, and the opinions given on it.
+    void Responsaveis() {
+        for (const db::Row& row : Consulta(kResponsaveis))
+            if (Processo* dono = Dono(row); dono && Pessoa(row, "CODIF"))
+                dono->responsaveis.push_back(
+                    {row.Text("NOME_FASE"), ("0" + row.Text("TIPO").trimmed()).toInt(), Pessoa(row, "CODIF")});
+        for (const db::Row& row : Consulta(kMembros))
+            if (Processo* dono = Dono(row))
+                dono->membros.push_back({.comissao = row.Int("CODCOMISS"),
+                                         .tipoDaComissao = row.Text("TIPO").trimmed(),
+                                         .portaria = row.Text("PORTARIA"),
+                                         .nomeacao = row.Date("DATA"),
+                                         .inicio = row.Date("DT_INI_PI"),
+                                         .fim = row.Date("DT_FIM_PI"),
+                                         .nome = row.Text("NOME"),
+                                         .cpf = row.Text("CPF"),
+                                         .atribuicao = row.Text("CARGO").trimmed(),
+                                         .cargo = row.Text("CARGO_ENTIDADE"),
+                                         .naturezaDoCargo = row.Text("CARGOTP").trimmed(),
+                                         .escolaridade = row.Text("ESCOLARIDADE")});
+        for (const db::Row& row : Consulta(kPareceres))
+            if (Processo* dono = Dono(row))
+                dono->pareceres.push_back({.sessao = row.Int("SESSAO"),
+                                           .tipo = row.Text("PARECER").trimmed(),
+                                           .data = row.Date("PARECERDT"),
+                                           .responsavel = row.Text("PARECERRESP"),
+                                           .documento = row.Text("PARECERRESPDOC"),
+                                           .tipoDoDocumento = row.Text("PARECERRESPTPDOC").trimmed()});
+    }
+
+    void Dotacoes() {
+        for (const db::Row& row : Consulta(kDotacoes))
+            if (Processo* dono = Dono(row))
+                dono->dotacoes.push_back({.funcao = row.Text("FUNCAO"),
+                                          .subfuncao = row.Text("SUBFUNCAO"),
+                                          .programa = row.Text("PROGRAMA"),
+                                          .projativ = row.Text("PROJATIV"),
+                                          .elemento = row.Text("ELEMENTO"),
+                                          .desdobro = row.Text("DESDOBRO"),
+                                          .fonte = row.Text("FONTE"),
+                                          .valor = row.Money("VALOR")});
+    }
+
+    Endereco DaEntidade() {
+        Endereco endereco;
+        for (const db::Row& row : Consulta(kEntidade))
+            endereco = {.logradouro = row.Text("ENDERECO"),
+                        .bairro = row.Text("BAIRRO"),
+                        .cidade = row.Text("CEPCI"),
+                        .uf = row.Text("UF"),
+                        .cep = row.Text("CEP"),
+                        .telefone = row.Text("FONE"),
+                        .email = row.Text("EMAIL")};
+        return endereco;
+    }
+
+private:
+    db::Rows Consulta(const char* texto) { return remessa_.conexao.Query(remessa_.Sql(DoMes(texto))); }
+
+    Processo* Dono(const db::Row& row) const {
+        const auto achado = porNumlic_.find(row.Int("NUMLIC"));
+        return achado == porNumlic_.end() ? nullptr : achado->second;
+    }
+
+    const licitacoes::Pessoa* Pessoa(const db::Row& row, std::string_view coluna) const {
+        const auto achada = pessoas_.find(row.Int(coluna));
+        return achada == pessoas_.end() ? nullptr : &achada->second;
+    }
+
+    Licitante* LicitanteDe(const db::Row& row, std::string_view sessao) const {
+        Processo* dono = Dono(row);
+        if (!dono)
+            return nullptr;
+        const auto achado = std::ranges::find_if(dono->licitantes, [&](const Licitante& licitante) {
+            return licitante.sessao == row.Int(sessao) && licitante.pessoa->codif == row.Int("CODIF");
+        });
+        return achado == dono->licitantes.end() ? nullptr : &*achado;
+    }
+
+    Remessa& remessa_;
+    std::map<int, licitacoes::Pessoa>& pessoas_;
+    std::map<int, Processo*> porNumlic_;
+    std::map<std::pair<int, QString>, QString> lotes_;
+    Situacoes situacoes_;
+};
+
+} // namespace
+
 Processos::Processos(Remessa& remessa) {
-    db::Connection& conexao = remessa.conexao;
     processos_ = remessa.Carrega(kProcessos, LeProcesso);
     if (processos_.empty())
         return;
-    std::map<int, Processo*> porNumlic;
-    for (Processo& processo : processos_)
-        porNumlic[processo.numlic] = &processo;
-    const auto processo = [&](const db::Row& row) {
-        const auto achado = porNumlic.find(row.Int("NUMLIC"));
-        return achado == porNumlic.end() ? nullptr : achado->second;
-    };
-    const auto consulta = [&](const char* texto) { return conexao.Query(remessa.Sql(DoMes(texto))); };
-
-    for (const db::Row& row : consulta(kPessoas))
-        pessoas_.emplace(row.Int("CODIF"), LePessoa(row));
-    for (const db::Row& row : consulta(kItens))
-        if (Processo* dono = processo(row))
-            dono->itens.push_back(LeItem(row, remessa.entidade));
-    std::map<std::pair<int, QString>, QString> lotes;
-    for (const db::Row& row : consulta(kLotes))
-        lotes[{row.Int("NUMLIC"), row.Text("LOTELIC")}] = row.Text("DESCR");
-    Situacoes situacoes;
-    for (const db::Row& row : consulta(kSituacoes))
-        situacoes[{row.Int("NUMLIC"), row.Int("SESSAO")}].push_back(
-            {row.Int("ITEMP"), row.OptionalInt("ITEM"), row.Text("LOTELIC")});
-    for (Processo& cada : processos_) {
-        Posiciona(cada);
-        Cota(cada, situacoes[{cada.numlic, cada.ultimaSessao}]);
-    }
-
-    for (const db::Row& row : consulta(kLicitantes)) {
-        const auto pessoa = pessoas_.find(row.Int("CODIF"));
-        if (Processo* dono = processo(row); dono && pessoa != pessoas_.end())
-            dono->licitantes.push_back({.sessao = row.Int("SESSAO"), .pessoa = &pessoa->second});
-    }
-    const auto licitante = [&](const db::Row& row, std::string_view sessao) -> Licitante* {
-        Processo* dono = processo(row);
-        if (!dono)
-            return nullptr;
-        const auto achado = std::ranges::find_if(dono->licitantes, [&](const Licitante& cada) {
-            return cada.sessao == row.Int(sessao) && cada.pessoa->codif == row.Int("CODIF");
-        });
-        return achado == dono->licitantes.end() ? nullptr : &*achado;
-    };
-    for (const db::Row& row : consulta(kCertidoes)) {
-        if (Licitante* dono = licitante(row, "SESSAO")) {
-            GuardaPorDescricao(dono->porDescricao, row);
-            GuardaPorTipo(dono->porTipo, row);
-        }
-    }
-    std::map<Licitante*, qint64> somaDosRecursos;
-    for (const db::Row& row : consulta(kRecursos)) {
-        if (Licitante* dono = licitante(row, "SESSAO")) {
-            if (!somaDosRecursos.contains(dono))
-                dono->perdeuOPrazo = row.Text("PRAZO_RESPEITADO").trimmed() == "N";
-            dono->recorreu = (somaDosRecursos[dono] += row.Int64("COD_RECURSO")) > 0;
-        }
-    }
-    for (const db::Row& row : consulta(kSocios)) {
-        const auto pessoa = pessoas_.find(row.Int("CODIF_SOCIO"));
-        if (pessoa != pessoas_.end())
-            socios_.emplace(row.Int("CODIF"), Socio{row.Int("CODIF"), &pessoa->second, row.Int("CARGOSOCIO")});
-    }
-
-    for (const db::Row& row : consulta(kPropostas)) {
-        Processo* dono = processo(row);
-        const Licitante* quem = licitante(row, "ULT_SESSAO");
-        if (!dono || !quem)
-            continue;
-        const std::vector<Situacao>& daSessao = situacoes[{dono->numlic, quem->sessao}];
-        const auto situacao = std::ranges::find(daSessao, row.Int("ITEMP"), &Situacao::itemp);
-        if (situacao == daSessao.end())
-            continue;
-        if (auto proposta = Propoe(*dono, *situacao, lotes[{dono->numlic, situacao->lote}], row)) {
-            proposta->licitante = quem;
-            dono->propostas.push_back(*proposta);
-        }
-    }
-    for (Processo& cada : processos_)
-        std::ranges::stable_sort(cada.propostas, [](const Proposta& a, const Proposta& b) {
-            return std::tuple(a.sessao, a.licitante->pessoa->codif, a.lote, a.itemp) <
-                   std::tuple(b.sessao, b.licitante->pessoa->codif, b.lote, b.itemp);
-        });
-
-    for (const db::Row& row : consulta(kResponsaveis)) {
-        const auto pessoa = pessoas_.find(row.Int("CODIF"));
-        if (Processo* dono = processo(row); dono && pessoa != pessoas_.end())
-            dono->responsaveis.push_back(
-                {row.Text("NOME_FASE"), ("0" + row.Text("TIPO").trimmed()).toInt(), &pessoa->second});
-    }
-    for (const db::Row& row : consulta(kMembros))
-        if (Processo* dono = processo(row))
-            dono->membros.push_back({.comissao = row.Int("CODCOMISS"),
-                                     .tipoDaComissao = row.Text("TIPO").trimmed(),
-                                     .portaria = row.Text("PORTARIA"),
-                                     .nomeacao = row.Date("DATA"),
-                                     .inicio = row.Date("DT_INI_PI"),
-                                     .fim = row.Date("DT_FIM_PI"),
-                                     .nome = row.Text("NOME"),
-                                     .cpf = row.Text("CPF"),
-                                     .atribuicao = row.Text("CARGO").trimmed(),
-                                     .cargo = row.Text("CARGO_ENTIDADE"),
-                                     .naturezaDoCargo = row.Text("CARGOTP").trimmed(),
-                                     .escolaridade = row.Text("ESCOLARIDADE")});
-    for (const db::Row& row : consulta(kPareceres))
-        if (Processo* dono = processo(row))
-            dono->pareceres.push_back({.sessao = row.Int("SESSAO"),
-                                       .tipo = row.Text("PARECER").trimmed(),
-                                       .data = row.Date("PARECERDT"),
-                                       .responsavel = row.Text("PARECERRESP"),
-                                       .documento = row.Text("PARECERRESPDOC"),
-                                       .tipoDoDocumento = row.Text("PARECERRESPTPDOC").trimmed()});
-    for (const db::Row& row : consulta(kDotacoes))
-        if (Processo* dono = processo(row))
-            dono->dotacoes.push_back({.funcao = row.Text("FUNCAO"),
-                                      .subfuncao = row.Text("SUBFUNCAO"),
-                                      .programa = row.Text("PROGRAMA"),
-                                      .projativ = row.Text("PROJATIV"),
-                                      .elemento = row.Text("ELEMENTO"),
-                                      .desdobro = row.Text("DESDOBRO"),
-                                      .fonte = row.Text("FONTE"),
-                                      .valor = row.Money("VALOR")});
-    for (const db::Row& row : consulta(kEntidade))
-        entidade_ = {.logradouro = row.Text("ENDERECO"),
-                     .bairro = row.Text("BAIRRO"),
-                     .cidade = row.Text("CEPCI"),
-                     .uf = row.Text("UF"),
-                     .cep = row.Text("CEP"),
-                     .telefone = row.Text("FONE"),
-                     .email = row.Text("EMAIL")};
+    Carga carga(remessa, processos_, pessoas_);
+    carga.Itens();
+    carga.Licitantes();
+    socios_ = carga.Socios();
+    carga.Propostas();
+    carga.Responsaveis();
+    carga.Dotacoes();
+    entidade_ = carga.DaEntidade();
 }
 
 } // namespace sicom::licitacoes
