@@ -24,6 +24,7 @@ constexpr Area kAreas[] = {
     {"statement notes", AddStatementNotes},
     {"contracts", AddContracts},
     {"fleet", AddFleet},
+    {"bidding", AddBidding},
 };
 
 } // namespace

@@ -35,6 +35,7 @@ void AddPatrimony(Year& year);
 void AddStatementNotes(Year& year);
 void AddContracts(Year& year);
 void AddFleet(Year& year);
+void AddBidding(Year& year);
 
 enum class Years { Both, OpenOnly };
 

@@ -40,14 +40,14 @@ constexpr Leiaute kMensais[] = {
     {"PCT", 177, nullptr, "PCT - Arquivo de Plano de Contas"},
     {"LNC", 1034, nullptr, "LNC - Arquivo de Lançamentos Contábeis"},
     {"DMR", 27, GeraDMR, "DMR - Decreto Municipal Regulamentador de Pregão/Registro de Preços"},
-    {"ABL", 1026, nullptr, "ABL - Abertura de Licitação"},
-    {"RPL", 389, nullptr, "RPL - Responsáveis pela Licitação"},
-    {"HBL", 901, nullptr, "HBL - Habilitação da Licitação"},
-    {"JGL", 321, nullptr, "JGL - Julgamento da Licitação"},
-    {"HML", 321, nullptr, "HML - Homologação da Licitação"},
-    {"PRL", 330, nullptr, "PRL - Parecer da Licitação"},
-    {"ARP", 670, nullptr, "ARP - Adesão a Registro de Preços"},
-    {"DSI", 1038, nullptr, "DSI - Dispensa ou Inexigibilidade"},
+    {"ABL", 1026, GeraABL, "ABL - Abertura de Licitação"},
+    {"RPL", 389, GeraRPL, "RPL - Responsáveis pela Licitação"},
+    {"HBL", 901, GeraHBL, "HBL - Habilitação da Licitação"},
+    {"JGL", 321, GeraJGL, "JGL - Julgamento da Licitação"},
+    {"HML", 321, GeraHML, "HML - Homologação da Licitação"},
+    {"PRL", 330, GeraPRL, "PRL - Parecer da Licitação"},
+    {"ARP", 670, GeraARP, "ARP - Adesão a Registro de Preços"},
+    {"DSI", 1038, GeraDSI, "DSI - Dispensa ou Inexigibilidade"},
 };
 
 // clang-format off
