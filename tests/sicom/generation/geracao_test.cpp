@@ -131,6 +131,15 @@ TEST_F(Geracao, AWriterThatFailsIsMarkedAndEndsTheRun) {
     EXPECT_TRUE(TravaDoDiario().IsNull());
 }
 
+TEST_F(Geracao, AFileThatCannotBeWrittenEndsTheRunUnlocked) {
+    QDir(Output()).mkdir("EMP0320.txt");
+    EXPECT_THAT([&] { Gera(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("EMP0320.txt")));
+
+    EXPECT_THAT(Gravados(), ElementsAre("IDE.TXT"));
+    EXPECT_THAT(messages.Shown(), IsEmpty());
+    EXPECT_TRUE(TravaDoDiario().IsNull());
+}
+
 TEST_F(Geracao, AnArchiveThatCannotBeWrittenIsNoSuccess) {
     QDir(Output()).mkdir("TCEMS_MENSAL_1_03.zip");
     EXPECT_THAT([&] { Gera(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("TCEMS_MENSAL_1_03.zip")));
