@@ -29,7 +29,7 @@ void RegisterWork(Books& books, const Unidade& unidade) {
 void RegisterContract(Books& books, const Contrato& contrato, QDate assinatura, Currency valor) {
     const int ano = books.Ano();
     books.Insert("CONTRATOS", {{"CODIGO", contrato.codigo},
-                               {"CONTRATONUM", QString("1/%1").arg(ano)},
+                               {"CONTRATONUM", "1"},
                                {"ANO", ano},
                                {"EMPRESA", contrato.empresa},
                                {"CODIF", contrato.credor},
