@@ -5,13 +5,14 @@
 namespace demo {
 namespace {
 
-constexpr int kNumeroDaObra = 1;
+// Numbered clear of what the registers of works and contracts may hold.
+constexpr int kNumeroDaObra = 950;
 constexpr int kPercentOfTheSheet = 40;
 
 // The work was registered in the year before, and again in this one, which is the registration that counts.
 void RegisterWork(Books& books, const Unidade& unidade) {
     for (const int ano : {books.Ano() - 1, books.Ano()}) {
-        books.Insert("CADOBRA", {{"SEQUENCIAL", ano - books.Ano() + 2},
+        books.Insert("CADOBRA", {{"SEQUENCIAL", kNumeroDaObra * 10 + ano - books.Ano() + 2},
                                  {"NUMERO", kNumeroDaObra},
                                  {"ANO", ano},
                                  {"EMPRESA", kPrefeitura},
@@ -29,11 +30,11 @@ void RegisterWork(Books& books, const Unidade& unidade) {
 void RegisterContract(Books& books, const Contrato& contrato, QDate assinatura, Currency valor) {
     const int ano = books.Ano();
     books.Insert("CONTRATOS", {{"CODIGO", contrato.codigo},
-                               {"CONTRATONUM", "1"},
+                               {"CONTRATONUM", QString::number(kNumeroDaObra)},
                                {"ANO", ano},
                                {"EMPRESA", contrato.empresa},
                                {"CODIF", contrato.credor},
-                               {"PROCLIC", QString("000031/%1").arg(ano % 100)},
+                               {"PROCLIC", QString("000%1/%2").arg(kNumeroDaObra).arg(ano % 100)},
                                {"DTASSI", assinatura},
                                {"VIGENI", assinatura},
                                {"VIGENF", assinatura.addMonths(10)},
@@ -55,21 +56,21 @@ void BuildWork(Year& year, QDate assinatura) {
     Books& books = year.books;
     const FichaDespesa ficha = books.Despesa(kPrefeitura, "4.4.90.51");
     const Currency valor = ficha.dotacao.MulDiv(kPercentOfTheSheet, 100).Rounded();
-    const Contrato contrato{QString("0001/%1").arg(books.Ano() % 100), kPrefeitura, ficha.unidade.codlo,
-                            year.Company()};
+    const Contrato contrato{QString("0%1/%2").arg(kNumeroDaObra).arg(books.Ano() % 100), kPrefeitura,
+                            ficha.unidade.codlo, year.Company()};
     RegisterWork(books, ficha.unidade);
     RegisterContract(books, contrato, assinatura, valor);
     LancarContrato(books, contrato, assinatura, valor);
-    const Empenho empenho =
-        Empenhar(books, {.data = assinatura,
-                         .ficha = ficha,
-                         .valor = valor,
-                         .credor = contrato.credor,
-                         .desdobro = "91",
-                         .historico = "Pavimentação da Rua das Paineiras, conforme o contrato " + contrato.codigo,
-                         .licitacao = {"TOMADA DE PREÇOS", QString("000031/%1").arg(books.Ano() % 100)},
-                         .contrato = contrato.codigo,
-                         .obra = kNumeroDaObra});
+    const Empenho empenho = Empenhar(
+        books, {.data = assinatura,
+                .ficha = ficha,
+                .valor = valor,
+                .credor = contrato.credor,
+                .desdobro = "91",
+                .historico = "Pavimentação da Rua das Paineiras, conforme o contrato " + contrato.codigo,
+                .licitacao = {"TOMADA DE PREÇOS", QString("000%1/%2").arg(kNumeroDaObra).arg(books.Ano() % 100)},
+                .contrato = contrato.codigo,
+                .obra = kNumeroDaObra});
     const Currency terco = valor.MulDiv(1, 3).Rounded();
     for (const auto& [mes, parte] : {std::pair(4, terco), std::pair(6, terco), std::pair(8, valor - terco - terco)}) {
         year.On(mes, 15, [&year, &books, empenho, parte, mes](QDate medicao) {
