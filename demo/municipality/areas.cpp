@@ -18,7 +18,6 @@ constexpr Area kAreas[] = {
     {"revenue", AddRevenue, Years::Both},
     {"spending", AddSpending, Years::Both},
     {"expense cases", AddExpenseCases, Years::Both},
-    {"works", AddWorks},
     {"carried commitments", AddCarriedCommitments, Years::Both},
     {"treasury", AddTreasury, Years::Both},
     {"patrimony", AddPatrimony, Years::Both},

@@ -29,7 +29,6 @@ void AddAmendments(Year& year);
 void AddRevenue(Year& year);
 void AddSpending(Year& year);
 void AddExpenseCases(Year& year);
-void AddWorks(Year& year);
 void AddCarriedCommitments(Year& year);
 void AddTreasury(Year& year);
 void AddPatrimony(Year& year);

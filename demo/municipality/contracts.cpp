@@ -138,6 +138,8 @@ void PaveAStreet(Year& year) {
     };
     year.On(2, 20, [=](QDate day) { empenhar(day, valor.MulDiv(30, 100).Rounded()); });
     year.On(3, 10, [=, &books](QDate day) { LancarContrato(books, contrato, day, valor); });
+    // So that March's EMP names both a work and a contract.
+    year.On(3, 25, [=](QDate day) { empenhar(day, valor.MulDiv(20, 100).Rounded()); });
     year.On(4, 15, [=](QDate day) { empenhar(day, valor.MulDiv(40, 100).Rounded()); });
 }
 
