@@ -1,0 +1,140 @@
+// Each planted fault in the demo books raises its own finding, and the computation keeps its promises when it
+// cannot compute or fails half-way.
+
+#include "platform/db/database_error.h"
+#include "statements/trial_balance/calculo.h"
+#include "statements/trial_balance/vista.h"
+#include "tests/support/suite.h"
+
+namespace statements {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BalanceteComDefeito : public test::SmallBooksTest {
+protected:
+    bool Calcula(int mes, Escopo escopo = Escopo::Entidade, int entidade = 1) {
+        return CalculaBalancete(Dm(), progress, {.mes = mes, .escopo = escopo, .entidade = entidade});
+    }
+
+    QStringList Relatorio(int mes, int entidade = 1) {
+        QStringList relatorio;
+        Visualizar(Dm(), progress, {.entidade = entidade, .mes = mes}, relatorio, erros);
+        return relatorio;
+    }
+
+    int Linhas(int mes) { return Scalar("SELECT COUNT(*) FROM CONPLA_TCE_MES WHERE MES = :mes", {{"mes", mes}}).Int(); }
+
+    RegistroDeErros erros;
+};
+
+struct Defeito {
+    const char* nome;
+    const char* sql;
+    const char* achado;
+    bool impeditivo;
+};
+
+const Defeito kDefeitos[] = {
+    {"LancamentoDeUmLadoSo",
+     "INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) VALUES ('2020-03-10', '111110100', 1, 4, 10, 0)",
+     "SOMATÓRIA DOS MOVIMENTOS DE CRÉDITOS E DÉBITO DEVEM SER IGUAIS VALOR ATUAL É: C->", false},
+    {"ContaQueNaoPodeInverter",
+     "INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) "
+     "SELECT '2020-03-10', '212510100', 1, 4, 100000000, 0 FROM RDB$DATABASE UNION ALL "
+     "SELECT '2020-03-10', '361710701', 1, 4, 0, 100000000 FROM RDB$DATABASE",
+     "47.4.1 - CONTAS IMPEDIDAS DE INVERTER SALDO (IMPEDITIVO)", true},
+    {"ReceitaSemLancamento",
+     "DELETE FROM CONDIA_TCE WHERE RECEIT = (SELECT MIN(R.NLANC) FROM RECEIT R INNER JOIN RECDIS D ON D.FICHA = "
+     "R.FICHA WHERE D.EXTRA = 'N' AND D.EMPRESA = 1 AND R.DTLAN BETWEEN '2020-03-01' AND '2020-03-31')",
+     "************* RECEITA ARRECADADA ->ERRO NO SALDO FINAL ******************", false},
+    {"EmpenhoDeOutroAno",
+     "UPDATE CONDIA_TCE SET ANO_DOC = 2019 WHERE SEQUENCIA = (SELECT MIN(SEQUENCIA) FROM CONDIA_TCE "
+     "WHERE BALCO = '522920101' AND UG = 1)",
+     "VALIDAÇÃO 47.4.21 (IMPEDITIVO)", true},
+};
+
+class DefeitoPlantado : public BalanceteComDefeito, public testing::WithParamInterface<Defeito> {};
+
+TEST_P(DefeitoPlantado, RaisesItsOwnFinding) {
+    ASSERT_TRUE(Calcula(3));
+    EXPECT_THAT(Relatorio(3), IsEmpty());
+
+    Execute(GetParam().sql);
+    ASSERT_TRUE(Calcula(3));
+    const QStringList relatorio = Relatorio(3);
+    EXPECT_FALSE(relatorio.filter(GetParam().achado).isEmpty()) << relatorio.join('\n').toStdString();
+    EXPECT_EQ(TemImpeditivo(relatorio), GetParam().impeditivo) << relatorio.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, DefeitoPlantado, testing::ValuesIn(kDefeitos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(BalanceteComDefeito, AnInvertedAccountIsAFinding) {
+    Execute(kDefeitos[1].sql);
+    ASSERT_TRUE(Calcula(3));
+    Relatorio(3);
+    Relatorio(3);
+    // Two accounts, twice.
+    ASSERT_EQ(erros.Erros().size(), 4U);
+    EXPECT_EQ(erros.Erros()[3].ordem, 4);
+    EXPECT_EQ(erros.Erros()[0].nerro, "47.4.1");
+    EXPECT_EQ(erros.Erros()[0].tipo, "IMPEDITIVO");
+    EXPECT_TRUE(erros.Erros()[0].erro.startsWith("->CONTA \"212510100-")) << erros.Erros()[0].erro.toStdString();
+}
+
+TEST_F(BalanceteComDefeito, AFailureLeavesTheStoredPeriodAsItWas) {
+    ASSERT_TRUE(Calcula(3));
+    const QStringList antes = Lines("SELECT * FROM CONPLA_TCE_MES WHERE MES = 3 ORDER BY BALCO, ISF");
+    Execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) VALUES ('2020-03-10', '111110100', 1, 4, 10, 0)");
+    Execute("CREATE EXCEPTION RECUSADA 'Linha recusada'");
+    Execute("CREATE TRIGGER RECUSA FOR CONPLA_TCE_MES BEFORE INSERT AS BEGIN "
+            "IF (NEW.BALCO = '111110100') THEN EXCEPTION RECUSADA; END");
+    EXPECT_THROW(Calcula(3), db::DatabaseError);
+    EXPECT_EQ(Lines("SELECT * FROM CONPLA_TCE_MES WHERE MES = 3 ORDER BY BALCO, ISF"), antes);
+}
+
+TEST_F(BalanceteComDefeito, NothingComputedIsFalse) {
+    ASSERT_TRUE(Calcula(13));
+    ASSERT_GT(Linhas(13), 0);
+
+    // Without a closing entry the year closes only when nothing remains committed.
+    Execute("UPDATE CONDIA_TCE SET IE = 4 WHERE IE = 34");
+    Execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) VALUES ('2020-12-30', '821140000', 1, 4, 7, 0)");
+    Execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) VALUES ('2020-12-30', '821140000', 1, 4, 0, 8)");
+    EXPECT_FALSE(Calcula(13));
+    EXPECT_THAT(messages.Shown(),
+                ElementsAre("Não foi encontrado nenhum lançamento de encerramento! Portanto não será possível "
+                            "calcular o balancete!"));
+    EXPECT_EQ(Linhas(13), 0);
+
+    Execute("UPDATE CONPLA_TCE SET N1 = NULL WHERE BALCO = '111110100'");
+    EXPECT_FALSE(Calcula(1));
+    EXPECT_TRUE(messages.Shown().last().startsWith("É necessário atualizar o plano de contas!"));
+}
+
+TEST_F(BalanceteComDefeito, TheYearAsksWhetherTheClosingCounts) {
+    EXPECT_EQ(ParametroDoMes(Db(), 1, 15, "MES15"), std::nullopt);
+    messages.WillAnswer("Considerar os lançamentos de encerramento no relatório ?", false);
+    ASSERT_TRUE(Calcula(15));
+    EXPECT_EQ(ParametroDoMes(Db(), 1, 15, "MES15"), "32");
+    const Value semEncerramento = Scalar("SELECT SALDO_FINAL FROM CONPLA_TCE_MES WHERE MES = 15 AND BALCO = '621200000'");
+
+    messages.WillAnswer("Considerar os lançamentos de encerramento no relatório ?", true);
+    ASSERT_TRUE(Calcula(15));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CONPLA_TCE_MES_CONFIG"), 1);
+    EXPECT_EQ(ParametroDoMes(Db(), 1, 15, "MES15"), "34");
+    EXPECT_NE(semEncerramento.Money(), Currency());
+    EXPECT_EQ(Scalar("SELECT SALDO_FINAL FROM CONPLA_TCE_MES WHERE MES = 15 AND BALCO = '621200000'"), 0);
+}
+
+TEST_F(BalanceteComDefeito, TheConsolidatedBalanceWantsEveryEntityFirst) {
+    messages.WillAnswer("As seguintes entidades não tiveram seus balancetes do mês 13 calculados", false);
+    EXPECT_FALSE(Calcula(13, Escopo::Consolidado));
+    EXPECT_TRUE(messages.Asked().first().contains("\n1-")) << messages.Asked().first().toStdString();
+    EXPECT_EQ(Linhas(13), 0);
+}
+
+} // namespace
+} // namespace statements
