@@ -1,9 +1,9 @@
 // The trial balance in the court's chart on the whole demo: the figures agree with themselves from period to period
 // and from entity to municipality, and the court's rules find nothing that blocks.
 
+#include "platform/values/number_text.h"
 #include "statements/trial_balance/calculo.h"
 #include "statements/trial_balance/vista.h"
-#include "platform/values/number_text.h"
 #include "tests/support/suite.h"
 
 #include <set>
@@ -17,8 +17,8 @@ using testing::IsEmpty;
 class BalanceteDaDemonstracao : public test::SmallBooksTest {
 protected:
     bool Calcula(int mes, Escopo escopo, int entidade = 0, std::optional<bool> comEncerramento = true) {
-        return CalculaBalancete(Dm(), progress,
-                                {.mes = mes, .escopo = escopo, .entidade = entidade, .comEncerramento = comEncerramento});
+        return CalculaBalancete(
+            Dm(), progress, {.mes = mes, .escopo = escopo, .entidade = entidade, .comEncerramento = comEncerramento});
     }
 
     QStringList Relatorio(int mes, Escopo escopo, int entidade = 0) {
@@ -58,7 +58,8 @@ using Linhas = std::map<QString, Linha>; // By "entity|account|indicator".
 Linhas Le(test::Suite& suite, int mes, const QString& entidades = "UG <> 0") {
     Linhas linhas;
     for (const QString& linha : suite.Lines("SELECT UG, BALCO, ISF, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL "
-                                            "FROM CONPLA_TCE_MES WHERE MES = :mes AND " + entidades,
+                                            "FROM CONPLA_TCE_MES WHERE MES = :mes AND " +
+                                                entidades,
                                             {{"mes", mes}})) {
         const QStringList campos = linha.split(u'|');
         const auto valor = [&](int indice) { return ParseMoney(campos[indice]).value(); };
@@ -172,13 +173,71 @@ TEST_F(BalanceteDaDemonstracao, TheConsolidatedRowsAreTheSumOfTheEntities) {
     QStringList daVista;
     for (const LinhaDoBalancete& linha : vista->linhas) {
         if (linha.ug == 0)
-            daVista << QStringList{linha.balco, linha.isf, ShortestText(linha.saldoInicial),
-                                   ShortestText(linha.debito), ShortestText(linha.credito),
+            daVista << QStringList{linha.balco,
+                                   linha.isf,
+                                   ShortestText(linha.saldoInicial),
+                                   ShortestText(linha.debito),
+                                   ShortestText(linha.credito),
                                    ShortestText(linha.saldoFinal)}
                            .join(u'|');
     }
     EXPECT_EQ(daVista, consolidado);
     EXPECT_FALSE(TemImpeditivo(relatorio)) << relatorio.join('\n').toStdString();
+}
+
+} // namespace
+} // namespace statements
+
+#include "core/document_store.h"
+#include "statements/trial_balance/anexo35.h"
+
+namespace statements {
+namespace {
+
+TEST_F(BalanceteDaDemonstracao, Annex35KeepsEachEntitysLines) {
+    const auto preenche = [&](int entidade) {
+        EXPECT_TRUE(Calcula(15, Escopo::Entidade, entidade));
+        QStringList relatorio;
+        RegistroDeErros erros;
+        const VistaDoBalancete vista =
+            Visualizar(Dm(), progress, {.entidade = entidade, .mes = 15}, relatorio, erros).value();
+        return std::pair(vista, PreencheAnexo35(Dm().Conexao(), vista, entidade));
+    };
+    // Entries of 1 January that cancel out leave a row of zeros.
+    const QString vazia =
+        Scalar("SELECT FIRST 1 BALCO FROM CONPLA_TCE WHERE TIPO = 'A' AND BALCO NOT IN (SELECT BALCO FROM CONDIA_TCE) "
+               "ORDER BY BALCO")
+            .Text();
+    Insert("CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI)",
+           {{test::Day(1, 1), vazia, 1, 1, 5, 0}, {test::Day(1, 1), vazia, 1, 1, 0, 5}});
+    const auto [vista2, linhas2] = preenche(2);
+    const auto [vista1, linhas1] = preenche(1);
+    preenche(1);
+
+    const Table documento = LOAD_XML_DB(Db(), kDocumentoDoAnexo35).value();
+    EXPECT_EQ(documento.RowCount(), linhas1.RowCount() + linhas2.RowCount());
+    const auto naoZeradas = std::ranges::count_if(vista1.linhas, [](const LinhaDoBalancete& linha) {
+        return !linha.saldoInicial.IsZero() || !linha.debito.IsZero() || !linha.credito.IsZero() ||
+               !linha.saldoFinal.IsZero();
+    });
+    ASSERT_EQ(linhas1.RowCount(), naoZeradas);
+    ASSERT_LT(naoZeradas, static_cast<long>(vista1.linhas.size()));
+    EXPECT_EQ(linhas1.Find({{"LINHA_CODIGO", vazia}}), nullptr);
+
+    const auto credora = std::ranges::find_if(vista1.linhas, [](const LinhaDoBalancete& linha) {
+        return linha.saldoInicial.IsNegative() && linha.tipo == u"A";
+    });
+    ASSERT_NE(credora, vista1.linhas.end());
+    const Row* linha = linhas1.Find({{"LINHA_CODIGO", credora->balco}});
+    ASSERT_NE(linha, nullptr);
+    EXPECT_EQ(linha->Money("LINHA_SALDO_ANTERIOR_CREDOR"), -credora->saldoInicial);
+    EXPECT_EQ(linha->Money("LINHA_SALDO_ANTERIOR_DEVEDOR"), Currency());
+    EXPECT_EQ(Divide(credora->saldoInicial).credor, credora->saldoInicial);
+    EXPECT_EQ(linha->Int("LINHA_NUMERO"),
+              1 + std::ranges::count_if(vista1.linhas.begin(), credora, [](const LinhaDoBalancete& anterior) {
+                  return !anterior.saldoInicial.IsZero() || !anterior.debito.IsZero() || !anterior.credito.IsZero() ||
+                         !anterior.saldoFinal.IsZero();
+              }));
 }
 
 } // namespace

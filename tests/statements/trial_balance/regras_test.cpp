@@ -87,7 +87,8 @@ TEST_F(BalanceteComDefeito, AnInvertedAccountIsAFinding) {
 TEST_F(BalanceteComDefeito, AFailureLeavesTheStoredPeriodAsItWas) {
     ASSERT_TRUE(Calcula(3));
     const QStringList antes = Lines("SELECT * FROM CONPLA_TCE_MES WHERE MES = 3 ORDER BY BALCO, ISF");
-    Execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) VALUES ('2020-03-10', '111110100', 1, 4, 10, 0)");
+    Execute(
+        "INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) VALUES ('2020-03-10', '111110100', 1, 4, 10, 0)");
     Execute("CREATE EXCEPTION RECUSADA 'Linha recusada'");
     Execute("CREATE TRIGGER RECUSA FOR CONPLA_TCE_MES BEFORE INSERT AS BEGIN "
             "IF (NEW.BALCO = '111110100') THEN EXCEPTION RECUSADA; END");
@@ -101,8 +102,10 @@ TEST_F(BalanceteComDefeito, NothingComputedIsFalse) {
 
     // Without a closing entry the year closes only when nothing remains committed.
     Execute("UPDATE CONDIA_TCE SET IE = 4 WHERE IE = 34");
-    Execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) VALUES ('2020-12-30', '821140000', 1, 4, 7, 0)");
-    Execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) VALUES ('2020-12-30', '821140000', 1, 4, 0, 8)");
+    Execute(
+        "INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) VALUES ('2020-12-30', '821140000', 1, 4, 7, 0)");
+    Execute(
+        "INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) VALUES ('2020-12-30', '821140000', 1, 4, 0, 8)");
     EXPECT_FALSE(Calcula(13));
     EXPECT_THAT(messages.Shown(),
                 ElementsAre("Não foi encontrado nenhum lançamento de encerramento! Portanto não será possível "
@@ -119,7 +122,8 @@ TEST_F(BalanceteComDefeito, TheYearAsksWhetherTheClosingCounts) {
     messages.WillAnswer("Considerar os lançamentos de encerramento no relatório ?", false);
     ASSERT_TRUE(Calcula(15));
     EXPECT_EQ(ParametroDoMes(Db(), 1, 15, "MES15"), "32");
-    const Value semEncerramento = Scalar("SELECT SALDO_FINAL FROM CONPLA_TCE_MES WHERE MES = 15 AND BALCO = '621200000'");
+    const Value semEncerramento =
+        Scalar("SELECT SALDO_FINAL FROM CONPLA_TCE_MES WHERE MES = 15 AND BALCO = '621200000'");
 
     messages.WillAnswer("Considerar os lançamentos de encerramento no relatório ?", true);
     ASSERT_TRUE(Calcula(15));
