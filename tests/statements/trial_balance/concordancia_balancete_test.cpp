@@ -57,8 +57,7 @@ TEST_P(ConcordanciaDoBalancete, TheFloatingDebtIsWhatTheClosingLeavesUnpaid) {
     }();
     ASSERT_FALSE(depositos.IsEmpty());
     for (const Row& linha : depositos) {
-        EXPECT_EQ(linha.Money("SALDO"),
-                  -Final(13, QString("A.ISF = 'F' AND A.BALCO = '%1'").arg(linha.Text("BALCO"))))
+        EXPECT_EQ(linha.Money("SALDO"), -Final(13, QString("A.ISF = 'F' AND A.BALCO = '%1'").arg(linha.Text("BALCO"))))
             << linha.Text("BALCO").toStdString();
     }
 
