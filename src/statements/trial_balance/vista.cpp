@@ -137,7 +137,7 @@ std::optional<VistaDoBalancete> Visualizar(TDM& dm, Progress& progress, const Pe
                                            QStringList& relatorio, RegistroDeErros& erros) {
     db::Connection& livros = dm.Conexao();
     progress.ThrowIfCancelled();
-    VistaDoBalancete vista;
+    VistaDoBalancete vista{.mes = pedido.mes, .escopo = pedido.escopo};
     db::Sql consulta = "";
     if (pedido.escopo == Escopo::Entidade) {
         const std::optional<int> mes = MesDaEntidade(dm, pedido.mes, pedido.entidade);
@@ -145,13 +145,15 @@ std::optional<VistaDoBalancete> Visualizar(TDM& dm, Progress& progress, const Pe
             return std::nullopt;
         consulta = ConsultaDasLinhas(*mes, db::Condition("A.UG = :ug", {{"ug", pedido.entidade}}));
         vista.linhas = livros.Load(consulta, LeLinha);
+        vista.totais = Totais(vista.linhas);
     } else {
         const db::Condition entidades = db::Condition("A.UG <> 0") && DoGrupo(dm, pedido.grupo);
         consulta = ConsultaDasLinhas(pedido.mes, entidades);
-        vista.linhas = ComSomas(livros.Load(consulta, LeLinha));
+        std::vector<LinhaDoBalancete> dasEntidades = livros.Load(consulta, LeLinha);
+        vista.totais = Totais(dasEntidades);
+        vista.linhas = ComSomas(std::move(dasEntidades));
         vista.legenda = Legenda(livros, pedido.mes, entidades);
     }
-    vista.totais = Totais(vista.linhas);
 
     if (vista.linhas.empty()) {
         // Kept without a marker: an empty period does not block a delivery.

@@ -43,6 +43,8 @@ struct EntidadeDaLegenda {
 };
 
 struct VistaDoBalancete {
+    int mes = 0;
+    Escopo escopo = Escopo::Entidade;
     std::vector<LinhaDoBalancete> linhas; // By account and entity.
     TotaisDoMes totais;                   // Of the accounts that take entries.
     std::vector<EntidadeDaLegenda> legenda;
