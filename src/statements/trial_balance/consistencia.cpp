@@ -74,11 +74,13 @@ bool Inconsistencias(TDM& dm, const PedidoDeConsistencia& pedido, const TotaisDo
     regras::DiarioContraContas(caso);
     regras::TotaisDosSistemas(caso);
     regras::RestosInvertidosDeSP(caso);
+    regras::DetalhesDosRestosDeSP(caso);
     regras::SaldosInvertidos(caso);
     regras::IdentidadesDoPlano(caso);
     regras::AtivoFinanceiroDeMTeTO(caso);
     regras::AlertaDeCaixa(caso);
     regras::MovimentoNoDecimoQuarto(caso);
+    regras::RestosPorEmpenhoDeSP(caso);
     regras::AlertaDeDotacao(caso);
 
     // Every caller leaves the entity panel off, so the opening of the extra records compares every entity.
@@ -86,6 +88,7 @@ bool Inconsistencias(TDM& dm, const PedidoDeConsistencia& pedido, const TotaisDo
     caso.filtroUg = soDaEntidade ? FiltroDeEntidade::Igual(*pedido.entidade) : FiltroDeEntidade();
     caso.filtroEmpresa = caso.filtroUg;
     regras::SaldosIniciaisDasExtras(caso);
+    regras::OrigemDasExtrasDeSP(caso);
     return caso.encontrou;
 }
 

@@ -142,3 +142,35 @@ TEST_F(BalanceteComDefeito, TheConsolidatedBalanceWantsEveryEntityFirst) {
 
 } // namespace
 } // namespace statements
+
+namespace statements {
+namespace {
+
+TEST_F(BalanceteComDefeito, SaoPauloChecksTheDetailOfTheCarriedCommitments) {
+    Execute("UPDATE CADCLI SET EST = 'SP'");
+    Start();
+    Execute("UPDATE CONPLA_TCE SET ESPECIFIC = '(27) DOTACAO UTILIZADA' WHERE BALCO = '531200000'");
+    Insert("CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI, UO, CDFUNCAO)",
+           {{test::Day(15, 1), "531200000", 1, 4, 0, 100'000'000, "0201", "04"},
+            {test::Day(15, 1), "111110100", 1, 4, 100'000'000, 0, Value(), Value()}});
+    ASSERT_TRUE(Calcula(1));
+    const QStringList relatorio = Relatorio(1);
+    EXPECT_FALSE(relatorio.filter("->AS CONTAS DE RESTOS A PAGAR 5312xx/5317xx/5322xx/5327xx").isEmpty());
+    const QStringList detalhe = relatorio.filter("->CONTA: 531200000; UG: 1; UO: 0201;");
+    ASSERT_EQ(detalhe.size(), 1) << relatorio.join('\n').toStdString();
+    EXPECT_TRUE(detalhe[0].contains("; FUNÇÃO: 04;"));
+    const auto achados = std::ranges::count_if(erros.Erros(), [](const ErroDoBalancete& erro) {
+        return erro.nerro == "47.4.1.a" && erro.tipo == "IMPEDITIVO";
+    });
+    EXPECT_EQ(achados, 1);
+
+    // From February the detail is no longer checked, though the account stays inverted.
+    Execute("UPDATE CONDIA_TCE SET DATAE = '2020-02-15' WHERE DATAE = '2020-01-15' AND UO = '0201'");
+    ASSERT_TRUE(Calcula(2));
+    const QStringList fevereiro = Relatorio(2);
+    EXPECT_FALSE(fevereiro.filter("->AS CONTAS DE RESTOS A PAGAR").isEmpty());
+    EXPECT_TRUE(fevereiro.filter("->CONTA: 531200000;").isEmpty());
+}
+
+} // namespace
+} // namespace statements

@@ -144,5 +144,8 @@ void AlertaDeDotacao(Caso& caso);
 void SaldosIniciaisDasExtras(Caso& caso);
 void RestosInvertidosDeSP(Caso& caso); // outros_estados.cpp
 void AtivoFinanceiroDeMTeTO(Caso& caso);
+void DetalhesDosRestosDeSP(Caso& caso);
+void RestosPorEmpenhoDeSP(Caso& caso);
+void OrigemDasExtrasDeSP(Caso& caso);
 
 } // namespace statements::regras
