@@ -174,3 +174,45 @@ TEST_F(BalanceteComDefeito, SaoPauloChecksTheDetailOfTheCarriedCommitments) {
 
 } // namespace
 } // namespace statements
+
+#include "statements/trial_balance/filtros.h"
+
+namespace statements {
+namespace {
+
+TEST_F(BalanceteComDefeito, EntriesOnMissingAccountsAreListed) {
+    EXPECT_THAT(ContasInexistentesComLancamento(Db(), Escopo::Entidade, 1), IsEmpty());
+    Insert("CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI, SEQUENCIA, DISCRI)",
+           {{test::Day(10, 3), "999999999", 2, 4, 10, 0, 1900000000, "Sem conta"}});
+    const QString linha =
+        "CONTA N.º 999999999 NÃO CADASTRADA NO PLANO DE CONTAS (CONTROLE N.º 1900000000 - UG 2 -Sem conta";
+    EXPECT_THAT(ContasInexistentesComLancamento(Db(), Escopo::Entidade, 1), IsEmpty());
+    EXPECT_THAT(ContasInexistentesComLancamento(Db(), Escopo::Entidade, 2), ElementsAre(linha));
+    EXPECT_THAT(ContasInexistentesComLancamento(Db(), Escopo::Consolidado, 1), ElementsAre(linha));
+}
+
+TEST_F(BalanceteComDefeito, TheFilterOfTheStoredRows) {
+    ASSERT_TRUE(Calcula(3, Escopo::Entidades));
+    ASSERT_TRUE(Calcula(3, Escopo::Consolidado));
+    const auto conta = [&](const FiltroDoBalancete& filtro) {
+        return Db()
+            .Scalar(db::Sql("SELECT COUNT(*) FROM CONPLA_TCE_MES WHERE MES = 3 AND :filtro",
+                            {{"filtro", RetornaFiltro(Db(), filtro)}}))
+            .Int();
+    };
+    const auto linhas = [&](const QString& condicao) {
+        return Scalar("SELECT COUNT(*) FROM CONPLA_TCE_MES WHERE MES = 3 AND " + condicao).Int();
+    };
+    EXPECT_EQ(conta({.escopo = Escopo::Entidade, .ug = 2}), linhas("UG = 2"));
+    EXPECT_EQ(conta({.escopo = Escopo::Consolidado}), linhas("UG = 0"));
+    EXPECT_EQ(conta({.escopo = Escopo::Consolidado, .mostraEntidades = true, .grupo = 1}),
+              linhas("UG IN (0, 1, 4, 5)"));
+    EXPECT_EQ(conta({.escopo = Escopo::Entidade, .ug = 1, .contas = "2131;2188", .isf = "F"}),
+              linhas("UG = 1 AND (BALCO STARTING WITH '2131' OR BALCO STARTING WITH '2188') AND ISF = 'F'"));
+    EXPECT_EQ(conta({.escopo = Escopo::Entidade, .ug = 1, .natureza = "Orçamentário"}),
+              linhas("UG = 1 AND (BALCO STARTING WITH '5' OR BALCO STARTING WITH '6')"));
+    EXPECT_GT(linhas("UG = 1 AND (BALCO STARTING WITH '5' OR BALCO STARTING WITH '6')"), 0);
+}
+
+} // namespace
+} // namespace statements
