@@ -3,6 +3,7 @@
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "platform/values/dates.h"
+#include "statements/trial_balance/mesmo_codigo.h"
 
 #include <map>
 #include <set>
@@ -57,10 +58,33 @@ struct Saldos {
 
 using Balancete = std::map<Chave, Saldos>;
 
-db::Sql Lancamentos(const PedidoDeBalancete& pedido, const Limites& limites) {
-    const db::Condition daEntidade = pedido.escopo == Escopo::Entidade
-                                         ? db::Condition("UG = :entidade", {{"entidade", pedido.entidade}})
-                                         : db::Condition();
+// Whose entries a computation reads and whose rows it replaces.
+struct Alcance {
+    Escopo escopo;
+    int entidade;
+    std::optional<MesmoCodigoAudesp> mesmoCodigo;
+
+    db::Condition Entidades() const {
+        if (escopo != Escopo::Entidade)
+            return {};
+        if (mesmoCodigo)
+            return DoMesmoCodigo("UG", mesmoCodigo->codigo);
+        return db::Condition("UG = :entidade", {{"entidade", entidade}});
+    }
+    // The entity of the rows, or of entity 0 when there is none.
+    std::optional<int> UnicaEntidade() const {
+        if (escopo == Escopo::Consolidado)
+            return 0;
+        if (mesmoCodigo)
+            return mesmoCodigo->entidadeDoCliente;
+        if (escopo == Escopo::Entidade)
+            return entidade;
+        return std::nullopt;
+    }
+};
+
+db::Sql Lancamentos(const Alcance& alcance, const Limites& limites) {
+    const db::Condition daEntidade = alcance.Entidades();
     return {R"(
         SELECT BALCO, UG, ISF, FASE, SUM(DEBIT) AS DEBITOS, SUM(CREDI) AS CREDITOS
         FROM (SELECT BALCO, UG, ISF, DEBIT, CREDI, IIF(:abertura, 0, 1) AS FASE
@@ -73,13 +97,14 @@ db::Sql Lancamentos(const PedidoDeBalancete& pedido, const Limites& limites) {
 }
 
 // Each group of entries counts on its account and on every heading above it.
-Balancete Apura(db::Connection& livros, const Plano& plano, const PedidoDeBalancete& pedido, const Limites& limites) {
+Balancete Apura(db::Connection& livros, const Plano& plano, const Alcance& alcance, const Limites& limites) {
     Balancete balancete;
-    for (const db::Row& row : livros.Query(Lancamentos(pedido, limites))) {
+    const std::optional<int> unica = alcance.UnicaEntidade();
+    for (const db::Row& row : livros.Query(Lancamentos(alcance, limites))) {
         const auto conta = plano.contas.find(row.Text("BALCO"));
         if (conta == plano.contas.end())
             continue;
-        const int ug = pedido.escopo == Escopo::Consolidado ? 0 : row.Int("UG");
+        const int ug = unica.value_or(row.Int("UG"));
         const std::optional<QString> isfDoLancamento = row.OptionalText("ISF");
         const bool abertura = row.Int("FASE") == 0;
         const Currency debitos = row.Money("DEBITOS");
@@ -104,18 +129,18 @@ Balancete Apura(db::Connection& livros, const Plano& plano, const PedidoDeBalanc
     return balancete;
 }
 
-db::Condition LinhasDoEscopo(Escopo escopo, int entidade) {
-    switch (escopo) {
-    case Escopo::Entidade: return db::Condition("UG = :entidade", {{"entidade", entidade}});
+db::Condition LinhasDoEscopo(const Alcance& alcance) {
+    switch (alcance.escopo) {
+    case Escopo::Entidade: return alcance.Entidades();
     case Escopo::Entidades: return db::Condition("UG <> 0");
     case Escopo::Consolidado: break;
     }
     return db::Condition("UG = 0");
 }
 
-void ApagaPeriodo(db::Connection& livros, int mes, Escopo escopo, int entidade) {
+void ApagaPeriodo(db::Connection& livros, int mes, const Alcance& alcance) {
     livros.Execute("DELETE FROM CONPLA_TCE_MES WHERE MES = :mes AND :escopo",
-                   {{"mes", mes}, {"escopo", LinhasDoEscopo(escopo, entidade)}});
+                   {{"mes", mes}, {"escopo", LinhasDoEscopo(alcance)}});
 }
 
 void Grava(db::Connection& livros, int mes, const Balancete& balancete) {
@@ -184,11 +209,9 @@ bool PerguntaSeComEncerramento(TDM& dm) {
 }
 
 // The entities whose rows the period's parameter speaks for.
-std::set<int> EntidadesDoParametro(const PedidoDeBalancete& pedido, const Balancete& balancete) {
-    if (pedido.escopo == Escopo::Entidade)
-        return {pedido.entidade};
-    if (pedido.escopo == Escopo::Consolidado)
-        return {0};
+std::set<int> EntidadesDoParametro(const Alcance& alcance, const Balancete& balancete) {
+    if (const std::optional<int> unica = alcance.UnicaEntidade())
+        return {*unica};
     std::set<int> entidades;
     for (const auto& [chave, saldos] : balancete)
         entidades.insert(chave.ug);
@@ -211,11 +234,15 @@ bool CalculaBalancete(TDM& dm, Progress& progress, PedidoDeBalancete pedido) {
     if (pedido.escopo == Escopo::Consolidado && !EntidadesCalculadas(dm, pedido.mes))
         return false;
 
+    const Alcance alcance{
+        pedido.escopo, pedido.entidade,
+        pedido.mesmoCodigoAudesp ? VerificaMesmoCodigoAudesp(dm, pedido.entidade, pedido.escopo) : std::nullopt};
     Limites limites = LimitesDoMes(std::min(pedido.mes, 12), exercicio);
     if (pedido.mes >= kEncerramento) {
-        const std::optional<QDate> encerramento = DataDeEncerramento(livros, exercicio, pedido.escopo, pedido.entidade);
+        const std::optional<QDate> encerramento =
+            DataDeEncerramento(livros, exercicio, pedido.escopo, alcance.UnicaEntidade().value_or(0));
         if (!encerramento) {
-            ApagaPeriodo(livros, pedido.mes, pedido.escopo, pedido.entidade);
+            ApagaPeriodo(livros, pedido.mes, alcance);
             dm.Mensagem(SemEncerramento(pedido.mes), MessageKind::Information);
             return false;
         }
@@ -227,15 +254,15 @@ bool CalculaBalancete(TDM& dm, Progress& progress, PedidoDeBalancete pedido) {
         CriaTabelaDeParametros(livros);
 
     progress.ThrowIfCancelled();
-    const Balancete balancete = Apura(livros, plano, pedido, limites);
+    const Balancete balancete = Apura(livros, plano, alcance, limites);
     progress.ThrowIfCancelled();
 
     db::Transaction transacao(livros);
-    ApagaPeriodo(livros, pedido.mes, pedido.escopo, pedido.entidade);
+    ApagaPeriodo(livros, pedido.mes, alcance);
     Grava(livros, pedido.mes, balancete);
     if (pedido.mes == kAcumulado) {
         const QString valor = *pedido.comEncerramento ? "34" : "32";
-        for (const int entidade : EntidadesDoParametro(pedido, balancete))
+        for (const int entidade : EntidadesDoParametro(alcance, balancete))
             GravaParametroDoMes(livros, entidade, kAcumulado, "MES15", valor);
     }
     transacao.Commit();

@@ -18,6 +18,9 @@ struct PedidoDeBalancete {
     int entidade = 0; // Of Escopo::Entidade.
     // Whether period 15 takes the closing entries. Asked when it is missing.
     std::optional<bool> comEncerramento;
+    // What the suite's screen asks of SP's general balance: the entities of the entity's court code together, under
+    // the client's own entity (mesmo_codigo.h).
+    bool mesmoCodigoAudesp = false;
 };
 
 // False, after telling the user why, when nothing was computed: the chart lacks its levels, an entity of the

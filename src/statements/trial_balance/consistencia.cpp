@@ -28,9 +28,15 @@ struct Filtros {
 
 // Kept as the court's program has it: outside SP the consolidated run also puts entity 0 on the journal's queries,
 // and the run of every entity apart sums the stored rows of entity 0 too.
-Filtros FiltrosDoTipo(const TDM& dm, int tipo, int entidade) {
-    if (tipo == 0)
+Filtros FiltrosDoTipo(TDM& dm, int tipo, int entidade) {
+    if (tipo == 0) {
+        // SP's general balance takes every entity of the entity's court code.
+        const Value codigo =
+            dm.Conexao().Scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :e", {{"e", entidade}});
+        if (dm.EstadoEh("SP") && dm.Cliente().tipoBalanco == u"G" && !codigo.IsNull())
+            return {FiltroDeEntidade::DoCodigoAudesp(codigo.Int()), FiltroDeEntidade::DoCodigoAudesp(codigo.Int())};
         return {FiltroDeEntidade::Igual(entidade), FiltroDeEntidade::Igual(entidade)};
+    }
     if (dm.EstadoEh("SP"))
         return {FiltroDeEntidade::Diferente(0), FiltroDeEntidade::Diferente(0)};
     if (tipo == 2)

@@ -92,7 +92,10 @@ QString JuncaoDoBanco(const TDM& dm) {
 
 db::Condition Entidades(TDM& dm, const PedidoDeDetalhe& pedido) {
     switch (pedido.escopo) {
-    case Escopo::Entidade: return db::Condition("C.UG = :ug", {{"ug", pedido.entidade}});
+    case Escopo::Entidade:
+        if (pedido.mesmoCodigo)
+            return DoMesmoCodigo("C.UG", pedido.mesmoCodigo->codigo);
+        return db::Condition("C.UG = :ug", {{"ug", pedido.entidade}});
     case Escopo::Entidades: break;
     case Escopo::Consolidado: {
         if (!pedido.grupo)
@@ -124,7 +127,10 @@ std::optional<std::vector<LinhaDoDetalhe>> CarregaSqlCredor(TDM& dm, const Pedid
     const db::Condition daConta = pedido.prefixoDaConta.isEmpty() ? db::Condition()
                                                                   : db::Condition("C.BALCO STARTING WITH :prefixo",
                                                                                   {{"prefixo", pedido.prefixoDaConta}});
-    const bool consolidado = pedido.escopo == Escopo::Consolidado;
+    const QString ug = pedido.escopo == Escopo::Consolidado ? "0"
+                       : pedido.mesmoCodigo && pedido.escopo == Escopo::Entidade
+                           ? QString::number(pedido.mesmoCodigo->entidadeDoCliente)
+                           : "C.UG";
     const db::Sql consulta(QString(R"(
         SELECT BALCO, UG, ISF, CORRENTE, SUM(INICIAL) AS INICIAL, SUM(DEBITO) AS DEBITO, SUM(CREDITO) AS CREDITO
         FROM (SELECT C.BALCO, %1 AS UG, COALESCE(C.ISF, P.IDENTIFICADOR_SUP_FINAN, '-') AS ISF, %2 AS CORRENTE,
@@ -140,7 +146,7 @@ std::optional<std::vector<LinhaDoDetalhe>> CarregaSqlCredor(TDM& dm, const Pedid
         WHERE CORRENTE IS NOT NULL
         GROUP BY BALCO, UG, ISF, CORRENTE
         ORDER BY BALCO, UG, CORRENTE, ISF)")
-                               .arg(consolidado ? "0" : "C.UG", Corrente(dm), JuncaoDoBanco(dm)),
+                               .arg(ug, Corrente(dm), JuncaoDoBanco(dm)),
                            {{"a", janela->a},
                             {"b", janela->b},
                             {"tipo", janela->tipoMaximo},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/dm.h"
+#include "statements/trial_balance/mesmo_codigo.h"
 #include "statements/trial_balance/periodo.h"
 
 namespace statements {
@@ -23,9 +24,10 @@ struct PedidoDeDetalhe {
     int entidade = 0; // Of Escopo::Entidade; also whose choice on the closing entries period 15 follows.
     int mes = 1;
     Escopo escopo = Escopo::Entidade;
-    std::optional<int> grupo;   // Of Escopo::Consolidado.
-    QString prefixoDaConta;     // Only the accounts that begin with it.
-    bool filtrarDetalhe = true; // Without it there is no detail at all.
+    std::optional<int> grupo;                     // Of Escopo::Consolidado.
+    QString prefixoDaConta;                       // Only the accounts that begin with it.
+    bool filtrarDetalhe = true;                   // Without it there is no detail at all.
+    std::optional<MesmoCodigoAudesp> mesmoCodigo; // Of Escopo::Entidade: under the client's own entity.
 };
 
 // By account, entity and detail. The consolidated detail stands under entity 0. Nothing, after a message, when the

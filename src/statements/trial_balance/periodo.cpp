@@ -22,10 +22,6 @@ db::Condition Faixa::Condicao() const {
                          {{"desde", desde}, {"ate", ate}, {"minimo", tipoMinimo}, {"maximo", tipoMaximo}});
 }
 
-bool Faixa::Contem(QDate dia, int tipo) const {
-    return dia >= desde && dia <= ate && tipo >= tipoMinimo && tipo <= tipoMaximo;
-}
-
 std::optional<QDate> DataDeEncerramento(db::Connection& livros, int exercicio, Escopo escopo, int entidade) {
     const db::Condition daEntidade =
         escopo == Escopo::Entidade ? db::Condition("UG = :entidade", {{"entidade", entidade}}) : db::Condition();

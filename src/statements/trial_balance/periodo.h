@@ -30,7 +30,6 @@ struct Faixa {
     int tipoMaximo;
 
     db::Condition Condicao() const;
-    bool Contem(QDate dia, int tipo) const;
 };
 
 struct Limites {

@@ -38,13 +38,13 @@ db::Sql ConsultaDasLinhas(int mes, const db::Condition& entidades) {
 }
 
 // Period -1 is a closing loaded from a delivered file. It stands in for an opening that was never computed.
-std::optional<int> MesDaEntidade(TDM& dm, int mes, int entidade) {
+std::optional<int> MesDaEntidade(TDM& dm, int mes, const db::Condition& daEntidade) {
     if (mes != kAbertura)
         return mes;
     db::Connection& livros = dm.Conexao();
     const auto existe = [&](int periodo) {
-        return livros.Exists("SELECT 1 FROM CONPLA_TCE_MES WHERE MES = :mes AND UG = :ug",
-                             {{"mes", periodo}, {"ug", entidade}});
+        return livros.Exists("SELECT 1 FROM CONPLA_TCE_MES A WHERE A.MES = :mes AND :entidade",
+                             {{"mes", periodo}, {"entidade", daEntidade}});
     };
     if (!existe(-1))
         return mes;
@@ -140,10 +140,12 @@ std::optional<VistaDoBalancete> Visualizar(TDM& dm, Progress& progress, const Pe
     VistaDoBalancete vista{.mes = pedido.mes, .escopo = pedido.escopo};
     db::Sql consulta = "";
     if (pedido.escopo == Escopo::Entidade) {
-        const std::optional<int> mes = MesDaEntidade(dm, pedido.mes, pedido.entidade);
+        const db::Condition daEntidade = pedido.mesmoCodigo ? DoMesmoCodigo("A.UG", pedido.mesmoCodigo->codigo)
+                                                            : db::Condition("A.UG = :ug", {{"ug", pedido.entidade}});
+        const std::optional<int> mes = MesDaEntidade(dm, pedido.mes, daEntidade);
         if (!mes)
             return std::nullopt;
-        consulta = ConsultaDasLinhas(*mes, db::Condition("A.UG = :ug", {{"ug", pedido.entidade}}));
+        consulta = ConsultaDasLinhas(*mes, daEntidade);
         vista.linhas = livros.Load(consulta, LeLinha);
         vista.totais = Totais(vista.linhas);
     } else {

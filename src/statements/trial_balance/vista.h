@@ -4,6 +4,7 @@
 #include "core/dm.h"
 #include "platform/base/progress.h"
 #include "statements/trial_balance/consistencia.h"
+#include "statements/trial_balance/mesmo_codigo.h"
 #include "statements/trial_balance/periodo.h"
 
 #include <QStringList>
@@ -57,6 +58,7 @@ struct PedidoDeVista {
     std::optional<int> grupo; // Of the other scopes: only the members of this entity group.
     bool painelEntidadeVisivel = false;
     bool analiseOrigemExtra = false;
+    std::optional<MesmoCodigoAudesp> mesmoCodigo; // Of Escopo::Entidade: every entity of this court code.
 };
 
 // Opens the period and runs the court's rules over it, into `relatorio` and `erros`. The scopes other than one

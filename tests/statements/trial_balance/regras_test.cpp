@@ -216,3 +216,40 @@ TEST_F(BalanceteComDefeito, TheFilterOfTheStoredRows) {
 
 } // namespace
 } // namespace statements
+
+#include "statements/trial_balance/mesmo_codigo.h"
+
+namespace statements {
+namespace {
+
+TEST_F(BalanceteComDefeito, SaoPaulosGeneralBalanceJoinsTheEntitiesOfOneCourtCode) {
+    ASSERT_TRUE(Calcula(3, Escopo::Entidades));
+    const QString porConta = "SELECT BALCO, ISF, SUM(SALDO_INICIAL), SUM(DEBIT), SUM(CREDI), SUM(SALDO_FINAL) "
+                             "FROM CONPLA_TCE_MES WHERE MES = 3 AND %1 GROUP BY 1, 2 ORDER BY 1, 2";
+    const QStringList juntas = Lines(porConta.arg("UG IN (1, 4)"));
+    const QStringList daCamara = Lines(porConta.arg("UG = 2"));
+    EXPECT_EQ(VerificaMesmoCodigoAudesp(Dm(), 4, Escopo::Entidade), std::nullopt);
+
+    Execute("UPDATE CADCLI SET EST = 'SP', ADP_TIPOBALANC = 'G', EMPRESA = 1");
+    Execute("UPDATE TABEMPRESA SET CODAUDESP = IIF(EMPRESA IN (1, 4), 71, 70 + EMPRESA)");
+    Start();
+    EXPECT_EQ(VerificaMesmoCodigoAudesp(Dm(), 4, Escopo::Consolidado), std::nullopt);
+    EXPECT_EQ(VerificaMesmoCodigoAudesp(Dm(), 2, Escopo::Entidade), std::nullopt);
+    const std::optional<MesmoCodigoAudesp> modo = VerificaMesmoCodigoAudesp(Dm(), 4, Escopo::Entidade);
+    ASSERT_TRUE(modo);
+    EXPECT_EQ(modo->entidadeDoCliente, 1);
+
+    ASSERT_TRUE(CalculaBalancete(Dm(), progress, {.mes = 3, .entidade = 4, .mesmoCodigoAudesp = true}));
+    EXPECT_EQ(Lines(porConta.arg("UG = 1")), juntas);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CONPLA_TCE_MES WHERE MES = 3 AND UG = 4"), 0);
+    EXPECT_EQ(Lines(porConta.arg("UG = 2")), daCamara);
+
+    QStringList relatorio;
+    const VistaDoBalancete vista =
+        Visualizar(Dm(), progress, {.entidade = 4, .mes = 3, .mesmoCodigo = modo}, relatorio, erros).value();
+    EXPECT_FALSE(vista.linhas.empty());
+    EXPECT_TRUE(std::ranges::all_of(vista.linhas, [](const LinhaDoBalancete& linha) { return linha.ug == 1; }));
+}
+
+} // namespace
+} // namespace statements

@@ -3,6 +3,7 @@
 #include "core/util/months.h"
 #include "core/util/text.h"
 #include "platform/values/number_text.h"
+#include "statements/trial_balance/mesmo_codigo.h"
 
 #include <map>
 
@@ -13,17 +14,9 @@ db::Condition FiltroDeEntidade::Em(const QString& coluna) const {
     case Tipo::Todas: break;
     case Tipo::Igual: return db::Condition(db::Sql::Name(coluna) + " = " + db::Sql::Bound(entidade));
     case Tipo::Diferente: return db::Condition(db::Sql::Name(coluna) + " <> " + db::Sql::Bound(entidade));
+    case Tipo::DoCodigoAudesp: return DoMesmoCodigo(coluna, entidade);
     }
     return {};
-}
-
-bool FiltroDeEntidade::Contem(int ug) const {
-    switch (tipo) {
-    case Tipo::Todas: break;
-    case Tipo::Igual: return ug == entidade;
-    case Tipo::Diferente: return ug != entidade;
-    }
-    return true;
 }
 
 Currency Saldo::Da(Coluna coluna) const {

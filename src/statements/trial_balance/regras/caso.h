@@ -8,14 +8,14 @@ namespace statements::regras {
 
 // "One entity", "all but entity 0", "entity 0" or anything: FILTRO_UG and FILTRO_EMPRESA as values.
 struct FiltroDeEntidade {
-    enum class Tipo { Todas, Igual, Diferente } tipo = Tipo::Todas;
-    int entidade = 0;
+    enum class Tipo { Todas, Igual, Diferente, DoCodigoAudesp } tipo = Tipo::Todas;
+    int entidade = 0; // Or the court's code.
 
     static FiltroDeEntidade Igual(int entidade) { return {Tipo::Igual, entidade}; }
     static FiltroDeEntidade Diferente(int entidade) { return {Tipo::Diferente, entidade}; }
+    static FiltroDeEntidade DoCodigoAudesp(int codigo) { return {Tipo::DoCodigoAudesp, codigo}; }
 
     db::Condition Em(const QString& coluna) const;
-    bool Contem(int ug) const;
 };
 
 enum class Coluna { SaldoInicial, Credito, Debito, SaldoFinal, CreditoMenosDebito };
