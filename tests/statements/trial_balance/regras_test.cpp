@@ -2,6 +2,7 @@
 // cannot compute or fails half-way.
 
 #include "platform/db/database_error.h"
+#include "platform/values/number_text.h"
 #include "statements/trial_balance/calculo.h"
 #include "statements/trial_balance/vista.h"
 #include "tests/support/suite.h"
@@ -249,6 +250,65 @@ TEST_F(BalanceteComDefeito, SaoPaulosGeneralBalanceJoinsTheEntitiesOfOneCourtCod
         Visualizar(Dm(), progress, {.entidade = 4, .mes = 3, .mesmoCodigo = modo}, relatorio, erros).value();
     EXPECT_FALSE(vista.linhas.empty());
     EXPECT_TRUE(std::ranges::all_of(vista.linhas, [](const LinhaDoBalancete& linha) { return linha.ug == 1; }));
+}
+
+} // namespace
+} // namespace statements
+
+namespace statements {
+namespace {
+
+TEST_F(BalanceteComDefeito, SaoPauloListsTheCommitmentsBehindADifferenceInTheCarriedOnes) {
+    Execute("UPDATE CADCLI SET EST = 'SP'");
+    Start();
+    ASSERT_TRUE(Calcula(1));
+    EXPECT_TRUE(Relatorio(1).filter("*ALERTA: OS SEGUINTES EMPENHOS").isEmpty());
+
+    const QString empenho = Lines(R"(
+        SELECT FIRST 1 E.NEMPG || '/' || E.ANO_RESTO FROM DESPES E INNER JOIN DESDIS D ON D.FICHA = E.FICHA
+        WHERE D.RPROC = 'S' AND D.EMPRESA = 1 AND E.ANO_RESTO < 2020 AND E.PKEMPA IS NULL ORDER BY E.PKEMP)")
+                                .value(0);
+    ASSERT_FALSE(empenho.isEmpty());
+    Execute("UPDATE DESPES SET VADEM = VADEM + 100 WHERE NEMPG || '/' || ANO_RESTO = :empenho AND PKEMPA IS NULL",
+            {{"empenho", empenho}});
+    const QStringList relatorio = Relatorio(1);
+    EXPECT_FALSE(relatorio.filter("RESTOS A PAGAR PROCESSADOS ->ERRO NO SALDO FINAL").isEmpty());
+    EXPECT_FALSE(
+        relatorio.filter("*ALERTA: OS SEGUINTES EMPENHOS POSSUEM SEU SALDO A PAGAR PROCESSADO EM 01.01.2020").isEmpty())
+        << relatorio.join('\n').toStdString();
+    EXPECT_FALSE(relatorio.filter("-RESTOS A PAGAR PROCESSADO\" EMPENHO:" + empenho).isEmpty());
+}
+
+TEST_F(BalanceteComDefeito, TocantinsComparesTheFinancialAssetsWithTheControlAccounts) {
+    Execute("UPDATE CADCLI SET EST = 'TO'");
+    Start();
+    Execute(kDefeitos[0].sql);
+    ASSERT_TRUE(Calcula(3));
+    const QStringList relatorio = Relatorio(3);
+    ASSERT_FALSE(relatorio.filter("(ERRO: REGRA SICAP BV12 DE CONFERENCIA DE SALDOS)").isEmpty())
+        << relatorio.join('\n').toStdString();
+    const Currency ativo = Scalar(R"(
+        SELECT SUM(A.SALDO_FINAL) FROM CONPLA_TCE_MES A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO
+        WHERE A.MES = 3 AND A.UG = 1 AND B.TIPO = 'A' AND A.BALCO STARTING WITH '1' AND A.ISF = 'F')")
+                               .Money();
+    EXPECT_TRUE(relatorio.contains("ATIVO(1XXX \"F\") = " + FormatMoney(ativo)));
+}
+
+TEST_F(BalanceteComDefeito, SaoPauloComparesTheExtraRecordsWithTheirOrigin) {
+    Execute("UPDATE CADCLI SET EST = 'SP'");
+    Start();
+    ASSERT_TRUE(Calcula(12));
+    const QString extra =
+        Scalar("SELECT FIRST 1 EXTRA FROM EXTRA WHERE EMPRESA = 1 AND BALCO_TCE LIKE '2188_01%' ORDER BY EXTRA").Text();
+    ASSERT_FALSE(extra.isEmpty());
+    Execute("UPDATE EXTRA SET SALDO = COALESCE(SALDO, 0) + 5 WHERE EMPRESA = 1 AND EXTRA = :extra", {{"extra", extra}});
+    QStringList semAnalise;
+    Visualizar(Dm(), progress, {.entidade = 1, .mes = 12}, semAnalise, erros);
+    EXPECT_TRUE(semAnalise.filter("Fichas Extras com divergências").isEmpty());
+    QStringList relatorio;
+    Visualizar(Dm(), progress, {.entidade = 1, .mes = 12, .analiseOrigemExtra = true}, relatorio, erros);
+    EXPECT_FALSE(relatorio.filter("A Ficha Extra " + extra + "/1 possui saldo final de").isEmpty())
+        << relatorio.join('\n').toStdString();
 }
 
 } // namespace
