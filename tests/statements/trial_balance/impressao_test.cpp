@@ -108,3 +108,30 @@ TEST(ResolucaoDoPiaui, FollowsTheYear) {
 
 } // namespace
 } // namespace statements
+
+namespace statements {
+namespace {
+
+TEST_F(ImpressaoDoBalancete, TheClosingPeriodsAreNamedByTheDiarysClosing) {
+    const VistaDoBalancete vista = Vista(15, Escopo::Entidade, 3);
+    const QString fim = Scalar("SELECT FIRST 1 DATA FROM FINAL").Text();
+    ASSERT_FALSE(fim.isEmpty());
+    const auto periodo = [&](int tipo, int mes, const char* nome) {
+        Execute("UPDATE TABEMPRESA SET TIPO = :tipo WHERE EMPRESA = 3", {{"tipo", tipo}});
+        tela.empresa = "3";
+        tela.mes = mes;
+        tela.nomeDoMes = nome;
+        ImprimirBalancete(Dm(), &vista, {}, tela);
+        return test::Prints(printed.Last(), QString(nome) + " até " + fim)                            ? "até"
+               : test::Prints(printed.Last(), QString(nome) + '(' + fim + ')')                        ? "()"
+               : test::Prints(printed.Last(), fim.mid(3, 2) == u"12" ? "2º Semestre" : "1º Semestre") ? "semestre"
+                                                                                                      : "mês";
+    };
+    EXPECT_STREQ(periodo(1, 15, "Acumulado do Ano"), "até");
+    EXPECT_STREQ(periodo(8, 15, "Acumulado do Ano"), "()");
+    EXPECT_STREQ(periodo(8, 14, "Encerramento"), "semestre");
+    EXPECT_STREQ(periodo(1, 14, "Encerramento"), "mês");
+}
+
+} // namespace
+} // namespace statements
