@@ -1,5 +1,6 @@
 #include "statements/trial_balance/detalhe_credor.h"
 
+#include "core/entities.h"
 #include "statements/trial_balance/calculo.h"
 
 namespace statements {

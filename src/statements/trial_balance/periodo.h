@@ -5,7 +5,6 @@
 // the year's own, 32 and 33 the first step of the closing, 34 the second, whose day is the closing day.
 #pragma once
 
-#include "core/entities.h"
 #include "platform/db/connection.h"
 
 #include <QDate>

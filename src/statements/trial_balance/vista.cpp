@@ -1,5 +1,6 @@
 #include "statements/trial_balance/vista.h"
 
+#include "core/entities.h"
 #include "core/util/text.h"
 
 #include <map>
