@@ -8,6 +8,7 @@ JobFunction Listing, ListingBare;
 JobFunction SicomMensal, SicomLoa, SicomFolha, Renumerar;
 JobFunction OrcamentoPrograma, FiscalizacaoReceita;
 JobFunction Statements;
+JobFunction Balancete;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -24,6 +25,7 @@ std::span<const Job> Jobs() {
         {"op", OrcamentoPrograma},
         {"fr", FiscalizacaoReceita},
         {"statements", Statements},
+        {"balancete", Balancete},
     };
     // clang-format on
     return kJobs;
