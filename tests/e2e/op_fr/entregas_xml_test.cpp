@@ -67,7 +67,8 @@ TEST_F(EntregasXml, ErrosDosDadosSaoListadosEUmaFalhaNaoEhSucesso) {
     QFile::remove(Output("OpAnual.XML"));
     QDir(Output()).mkdir("OpAnual.XML");
     Click("Gerar XML OP");
-    EXPECT_THAT(Mensagem(), testing::HasSubstr("OpAnual.XML"));
+    EXPECT_THAT(Mensagem(),
+                testing::AllOf(testing::HasSubstr("OpAnual.XML"), testing::Not(testing::HasSubstr("sucesso"))));
     EXPECT_EQ(StatusDosAnexos(), QList<Situacao>(20, Situacao::NaoGerado));
     EXPECT_TRUE(Find<QPushButton>("Gerar XML OP")->isEnabled());
 }
