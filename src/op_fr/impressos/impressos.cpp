@@ -1,0 +1,39 @@
+#include "op_fr/impressos/impressos.h"
+
+#include <QString>
+
+namespace op_fr {
+namespace {
+
+struct AnexoImpresso {
+    int numero;
+    void (*imprime)(TDM&, int empresa);
+};
+
+// clang-format off
+const AnexoImpresso kAnexos[] = {
+    {2, ImprimeMetasAnuais},
+    {3, ImprimeAvaliacaoDasMetas},
+    {4, ImprimeMetasComparadas},
+    {5, ImprimePatrimonioLiquido},
+    {6, ImprimeAlienacaoDeAtivos},
+    {7, ImprimePrevidencia},
+    {9, ImprimeRenunciaDeReceita},
+    {10, ImprimeMargemDeExpansao},
+    {11, ImprimeRiscosFiscais},
+};
+// clang-format on
+
+} // namespace
+
+bool ImprimeAnexoOP(TDM& dm, int anexo, int empresa) {
+    for (const AnexoImpresso& impresso : kAnexos) {
+        if (impresso.numero == anexo) {
+            impresso.imprime(dm, empresa);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace op_fr

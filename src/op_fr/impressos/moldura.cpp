@@ -1,0 +1,49 @@
+#include "op_fr/impressos/moldura.h"
+
+#include "core/dm.h"
+#include "platform/db/connection.h"
+#include "platform/values/dates.h"
+
+namespace op_fr {
+namespace {
+
+constexpr auto kLeiDoOrcamento = "SELECT FIRST 1 LEI, DTLEI, IMPRIME_LEIDATA FROM PARAMORC";
+
+constexpr auto kLeiDoPlano = R"(
+    SELECT FIRST 1 C.LEI, C.DTLEI, (SELECT FIRST 1 IMPRIME_LEIDATA FROM PARAMORC) AS IMPRIME_LEIDATA
+    FROM PPA_CADASTRO C
+    WHERE C.MODULO = 'PPA' AND C.TIPO_LANC = 'NV' AND :exercicio BETWEEN C.ANOINI AND C.ANOFIM
+    ORDER BY C.CODLEI)";
+
+} // namespace
+
+QString RetornaLeiData(db::Connection& conexao, int exercicio, const QString& modulo) {
+    const bool doPlano = modulo == "PPA";
+    for (const db::Row& row : conexao.Query(doPlano ? kLeiDoPlano : kLeiDoOrcamento, {{"exercicio", exercicio}})) {
+        const QString imprime = row.Text("IMPRIME_LEIDATA").trimmed().toUpper();
+        if (imprime.isEmpty() || imprime == "S")
+            return QString("Lei: %1, Data: %2").arg(row.Text("LEI").trimmed(), FormatDate(row.Date("DTLEI")));
+    }
+    return {};
+}
+
+std::optional<Relatorio> AbreRelatorio(const Moldura& moldura, const QString& layout) {
+    const std::optional<Assinaturas> assinaturas = VerificaAssinatura(moldura.dm, moldura.empresa);
+    if (!assinaturas && moldura.semAssinatura == SemAssinatura::NaoImprime)
+        return std::nullopt;
+    Relatorio relatorio(moldura.dm, layout);
+    if (assinaturas)
+        relatorio.SetAssinaturas(*assinaturas);
+    const int ano = moldura.exercicio;
+    relatorio.Set({{"Lei", RetornaLeiData(moldura.dm.Conexao(), ano)},
+                   {"Ano", QString::number(ano)},
+                   {"AnoP1", QString::number(ano + 1)},
+                   {"AnoP2", QString::number(ano + 2)},
+                   {"AnoM1", QString::number(ano - 1)},
+                   {"AnoM2", QString::number(ano - 2)},
+                   {"AnoM3", QString::number(ano - 3)},
+                   {"AnoM4", QString::number(ano - 4)}});
+    return relatorio;
+}
+
+} // namespace op_fr

@@ -1,0 +1,29 @@
+// What every printed annex of both deliveries does around its own figures: the law line, the signatures and the
+// call to print.
+#pragma once
+
+#include "core/print/print.h"
+
+#include <optional>
+
+namespace op_fr {
+
+// "Lei: 1234, Data: 15/12/2019" of the budget law, or nothing when its parameters ask that the law not be printed.
+// With "PPA", the law of the multi-year plan that covers the exercise.
+QString RetornaLeiData(db::Connection& conexao, int exercicio, const QString& modulo = {});
+
+// When the user goes to define the signatures: some annexes then print unsigned, others not at all.
+enum class SemAssinatura { ImprimeSem, NaoImprime };
+
+struct Moldura {
+    TDM& dm;
+    int exercicio;
+    int empresa; // Whose signatures; 0 is the municipality.
+    SemAssinatura semAssinatura = SemAssinatura::ImprimeSem;
+};
+
+// The report of `layout`, with the signatures of the frame's entity, the law line in {Lei} and the years around the
+// exercise: {Ano}, {AnoP1}, {AnoP2}, {AnoM1} to {AnoM4}. Nothing when it is not to be printed.
+std::optional<Relatorio> AbreRelatorio(const Moldura& moldura, const QString& layout);
+
+} // namespace op_fr
