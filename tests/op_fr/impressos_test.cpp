@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(AnexosImpressos, TodosImprimem) {
-    for (int anexo : {2, 3, 4, 5, 6, 7, 9, 10, 11}) {
+    for (int anexo : {2, 3, 4, 5, 6, 7, 9, 10, 11, 16, 18, 19, 20, 21, 35}) {
         const report::Document& documento = Imprime(anexo);
         EXPECT_GT(BodyLines(documento).size(), 3) << anexo;
     }

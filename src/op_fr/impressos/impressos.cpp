@@ -21,6 +21,13 @@ const AnexoImpresso kAnexos[] = {
     {9, ImprimeRenunciaDeReceita},
     {10, ImprimeMargemDeExpansao},
     {11, ImprimeRiscosFiscais},
+    {16, ImprimeDotacoesPorOrgao},
+    {17, ImprimeProgramaDaUnidade},
+    {18, ImprimeProgramaDeTrabalho},
+    {19, ImprimeDespesaPorVinculo},
+    {20, ImprimeDespesaPorOrgaoEFuncao},
+    {21, ImprimeObrasEServicos},
+    {35, ImprimeConsolidacaoDaDespesa},
 };
 // clang-format on
 

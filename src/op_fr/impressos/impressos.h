@@ -2,7 +2,15 @@
 // (0: the municipality); the annexes of a management unit also print that entity's figures.
 #pragma once
 
+#include "platform/table/table.h"
+
+#include <optional>
+
 class TDM;
+
+namespace db {
+class Connection;
+}
 
 namespace op_fr {
 
@@ -22,5 +30,19 @@ void ImprimePrevidencia(TDM& dm, int empresa);       // 7
 void ImprimeRenunciaDeReceita(TDM& dm, int empresa); // 9
 void ImprimeMargemDeExpansao(TDM& dm, int empresa);  // 10
 void ImprimeRiscosFiscais(TDM& dm, int empresa);     // 11
+
+// The budget law.
+void ImprimeConsolidacaoDaDespesa(TDM& dm, int empresa);  // 35
+void ImprimeDotacoesPorOrgao(TDM& dm, int empresa);       // 16
+void ImprimeDespesaPorOrgaoEFuncao(TDM& dm, int empresa); // 20
+void ImprimeProgramaDeTrabalho(TDM& dm, int empresa);     // 18
+void ImprimeDespesaPorVinculo(TDM& dm, int empresa);      // 19
+void ImprimeObrasEServicos(TDM& dm, int empresa);         // 21
+// Of the management unit `empresa`.
+void ImprimeProgramaDaUnidade(TDM& dm, int empresa); // 17
+
+// Every level of the expense's economic classification, of one entity or of all: CODIGO (3.1.90.11), NOME, and the
+// amount in the column of its level, TELEMENTO, TMODALIDADE, TGRUPO or TCATEGORIA. By code.
+Table DespesaPorNatureza(db::Connection& conexao, std::optional<int> empresa);
 
 } // namespace op_fr

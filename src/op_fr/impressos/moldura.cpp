@@ -27,6 +27,12 @@ QString RetornaLeiData(db::Connection& conexao, int exercicio, const QString& mo
     return {};
 }
 
+QString LeiDoOrcamento(db::Connection& conexao) {
+    for (const db::Row& row : conexao.Query(kLeiDoOrcamento))
+        return QString("Lei: %1, Data: %2").arg(row.Text("LEI").trimmed(), FormatDate(row.Date("DTLEI")));
+    return {};
+}
+
 std::optional<Relatorio> AbreRelatorio(const Moldura& moldura, const QString& layout) {
     const std::optional<Assinaturas> assinaturas = VerificaAssinatura(moldura.dm, moldura.empresa);
     if (!assinaturas && moldura.semAssinatura == SemAssinatura::NaoImprime)

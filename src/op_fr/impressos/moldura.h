@@ -11,6 +11,8 @@ namespace op_fr {
 // "Lei: 1234, Data: 15/12/2019" of the budget law, or nothing when its parameters ask that the law not be printed.
 // With "PPA", the law of the multi-year plan that covers the exercise.
 QString RetornaLeiData(db::Connection& conexao, int exercicio, const QString& modulo = {});
+// The budget law's line whatever its parameters ask.
+QString LeiDoOrcamento(db::Connection& conexao);
 
 // When the user goes to define the signatures: some annexes then print unsigned, others not at all.
 enum class SemAssinatura { ImprimeSem, NaoImprime };

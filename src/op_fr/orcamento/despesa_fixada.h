@@ -17,6 +17,8 @@ namespace op_fr {
 // A row of DESORC.
 struct Dotacao {
     int empresa;
+    QString poder;
+    QString orgao;
     QString funcao;
     QString subfuncao;
     QString programa;
