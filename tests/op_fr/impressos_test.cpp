@@ -19,8 +19,17 @@ protected:
 };
 
 TEST_F(AnexosImpressos, TodosImprimem) {
-    for (int anexo : {2, 3, 4, 5, 6, 7, 9, 10, 11, 16, 18, 19, 20, 21, 35}) {
+    messages.WillAnswer("Portal da Transparência", false);
+    messages.WillAnswer("Portal da Transparência", false);
+    for (int anexo : {2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 16, 18, 19, 20, 21, 23, 35}) {
         const report::Document& documento = Imprime(anexo);
+        EXPECT_GT(BodyLines(documento).size(), 3) << anexo;
+    }
+}
+
+TEST_F(AnexosImpressos, DasUnidades) {
+    for (int anexo : {14, 17}) {
+        const report::Document& documento = Imprime(anexo, 1);
         EXPECT_GT(BodyLines(documento).size(), 3) << anexo;
     }
 }

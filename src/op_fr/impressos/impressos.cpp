@@ -21,12 +21,16 @@ const AnexoImpresso kAnexos[] = {
     {9, ImprimeRenunciaDeReceita},
     {10, ImprimeMargemDeExpansao},
     {11, ImprimeRiscosFiscais},
+    {12, ImprimeReceitaPorFontes},
+    {13, ImprimeReceitaEDespesaPorCategoria},
+    {14, ImprimeReceitaDaUnidade},
     {16, ImprimeDotacoesPorOrgao},
     {17, ImprimeProgramaDaUnidade},
     {18, ImprimeProgramaDeTrabalho},
     {19, ImprimeDespesaPorVinculo},
     {20, ImprimeDespesaPorOrgaoEFuncao},
     {21, ImprimeObrasEServicos},
+    {23, ImprimeEvolucao},
     {35, ImprimeConsolidacaoDaDespesa},
 };
 // clang-format on

@@ -32,13 +32,17 @@ void ImprimeMargemDeExpansao(TDM& dm, int empresa);  // 10
 void ImprimeRiscosFiscais(TDM& dm, int empresa);     // 11
 
 // The budget law.
-void ImprimeConsolidacaoDaDespesa(TDM& dm, int empresa);  // 35
-void ImprimeDotacoesPorOrgao(TDM& dm, int empresa);       // 16
-void ImprimeDespesaPorOrgaoEFuncao(TDM& dm, int empresa); // 20
-void ImprimeProgramaDeTrabalho(TDM& dm, int empresa);     // 18
-void ImprimeDespesaPorVinculo(TDM& dm, int empresa);      // 19
-void ImprimeObrasEServicos(TDM& dm, int empresa);         // 21
+void ImprimeReceitaPorFontes(TDM& dm, int empresa);            // 12
+void ImprimeReceitaEDespesaPorCategoria(TDM& dm, int empresa); // 13
+void ImprimeDotacoesPorOrgao(TDM& dm, int empresa);            // 16
+void ImprimeProgramaDeTrabalho(TDM& dm, int empresa);          // 18
+void ImprimeDespesaPorVinculo(TDM& dm, int empresa);           // 19
+void ImprimeDespesaPorOrgaoEFuncao(TDM& dm, int empresa);      // 20
+void ImprimeObrasEServicos(TDM& dm, int empresa);              // 21
+void ImprimeEvolucao(TDM& dm, int empresa);                    // 23
+void ImprimeConsolidacaoDaDespesa(TDM& dm, int empresa);       // 35
 // Of the management unit `empresa`.
+void ImprimeReceitaDaUnidade(TDM& dm, int empresa);  // 14
 void ImprimeProgramaDaUnidade(TDM& dm, int empresa); // 17
 
 // Every level of the expense's economic classification, of one entity or of all: CODIGO (3.1.90.11), NOME, and the

@@ -33,6 +33,10 @@ QString LeiDoOrcamento(db::Connection& conexao) {
     return {};
 }
 
+bool PublicaNaTransparencia(db::Connection& conexao) {
+    return conexao.Exists("SELECT 1 FROM PARAMORC WHERE IMPTRANSPARECIA = 'S'");
+}
+
 std::optional<Relatorio> AbreRelatorio(const Moldura& moldura, const QString& layout) {
     const std::optional<Assinaturas> assinaturas = VerificaAssinatura(moldura.dm, moldura.empresa);
     if (!assinaturas && moldura.semAssinatura == SemAssinatura::NaoImprime)

@@ -14,6 +14,9 @@ QString RetornaLeiData(db::Connection& conexao, int exercicio, const QString& mo
 // The budget law's line whatever its parameters ask.
 QString LeiDoOrcamento(db::Connection& conexao);
 
+// The budget parameters ask that the budget's reports be offered to the transparency portal.
+bool PublicaNaTransparencia(db::Connection& conexao);
+
 // When the user goes to define the signatures: some annexes then print unsigned, others not at all.
 enum class SemAssinatura { ImprimeSem, NaoImprime };
 
