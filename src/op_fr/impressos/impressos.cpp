@@ -24,6 +24,7 @@ const AnexoImpresso kAnexos[] = {
     {12, ImprimeReceitaPorFontes},
     {13, ImprimeReceitaEDespesaPorCategoria},
     {14, ImprimeReceitaDaUnidade},
+    {15, ImprimeLegislacaoDaReceita},
     {16, ImprimeDotacoesPorOrgao},
     {17, ImprimeProgramaDaUnidade},
     {18, ImprimeProgramaDeTrabalho},

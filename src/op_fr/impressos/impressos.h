@@ -34,6 +34,7 @@ void ImprimeRiscosFiscais(TDM& dm, int empresa);     // 11
 // The budget law.
 void ImprimeReceitaPorFontes(TDM& dm, int empresa);            // 12
 void ImprimeReceitaEDespesaPorCategoria(TDM& dm, int empresa); // 13
+void ImprimeLegislacaoDaReceita(TDM& dm, int empresa);         // 15
 void ImprimeDotacoesPorOrgao(TDM& dm, int empresa);            // 16
 void ImprimeProgramaDeTrabalho(TDM& dm, int empresa);          // 18
 void ImprimeDespesaPorVinculo(TDM& dm, int empresa);           // 19
