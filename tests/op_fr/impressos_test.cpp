@@ -21,7 +21,7 @@ protected:
 TEST_F(AnexosImpressos, TodosImprimem) {
     messages.WillAnswer("Portal da Transparência", false);
     messages.WillAnswer("Portal da Transparência", false);
-    for (int anexo : {2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 15, 16, 18, 19, 20, 21, 23, 35}) {
+    for (int anexo : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 15, 16, 18, 19, 20, 21, 23, 35}) {
         const report::Document& documento = Imprime(anexo);
         EXPECT_GT(BodyLines(documento).size(), 3) << anexo;
     }

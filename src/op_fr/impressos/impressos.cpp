@@ -12,6 +12,7 @@ struct AnexoImpresso {
 
 // clang-format off
 const AnexoImpresso kAnexos[] = {
+    {1, ImprimeProgramasEMetas},
     {2, ImprimeMetasAnuais},
     {3, ImprimeAvaliacaoDasMetas},
     {4, ImprimeMetasComparadas},

@@ -20,6 +20,9 @@ bool ImprimeAnexoOP(TDM& dm, int anexo, int empresa = 0);
 // Annex 10 of the revenue audit, for one bimester (1 to 6).
 void ImprimeAnexoFR(TDM& dm, int bimestre);
 
+// The multi-year plan.
+void ImprimeProgramasEMetas(TDM& dm, int empresa); // 1
+
 // The guidelines law.
 void ImprimeMetasAnuais(TDM& dm, int empresa);       // 2
 void ImprimeAvaliacaoDasMetas(TDM& dm, int empresa); // 3
