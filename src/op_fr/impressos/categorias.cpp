@@ -72,9 +72,11 @@ struct Receitas {
     bool regras2018;
 };
 
+// Current, intra-budget current, deductions, capital; any other category after them.
 int OrdemDaCategoria(QChar digito) {
     static const QString kOrdem = "1792";
-    return static_cast<int>(kOrdem.indexOf(digito)) + 1;
+    const qsizetype ordem = kOrdem.indexOf(digito);
+    return ordem < 0 ? static_cast<int>(kOrdem.size()) + 1 : static_cast<int>(ordem) + 1;
 }
 
 // Categories first, then the funds of earlier years, then each category's origins.
@@ -87,7 +89,7 @@ Table ReceitaPorFontes(TDM& dm, const ReceitaOrcada& receita) {
     std::map<std::pair<int, QString>, Categoria> categorias;
     for (const auto& [codigo, natureza] : receita.naturezas) {
         const int ordem = OrdemDaCategoria(codigo[0]);
-        if (!receitas.Categoria(codigo) || ordem == 0)
+        if (!receitas.Categoria(codigo))
             continue;
         if (const std::optional<Currency> soma = receitas.Soma(codigo.left(1), receitas.regras2018))
             categorias[{ordem, codigo}] = {codigo.startsWith('9') ? "DEDUÇÕES DA RECEITA CORRENTE" : natureza.nome,
