@@ -41,3 +41,120 @@ TEST_F(AnexosImpressos, FiscalizacaoDaReceita) {
 
 } // namespace
 } // namespace test
+
+namespace test {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+// Budgets small enough to add up by hand. No signatures are defined, and the user declines to define them.
+class ImpressosDaLOA : public BareBooksTest {
+protected:
+    ImpressosDaLOA() {
+        Execute("UPDATE CADCLI SET PCASP = 'S', NIVEL_RECEITA = 7");
+        Insert("TABEMPRESA (EMPRESA, NOME, CODLO_TCE, TIPO)",
+               {{1, "Prefeitura", "20", 1}, {3, "Previdência", "30", 8}, {6, "Previdência Militar", "60", 8}});
+        Insert("TABCATEGORIA (CATEGORIA, NOME)",
+               {{"3", "Despesas Correntes"}, {"7", "Reserva do RPPS"}, {"9", "Reserva de Contingência"}});
+        for (const auto& [codigo, nome] : {std::pair{"1000.00.0.0.00", "Receitas Correntes"},
+                                           {"1100.00.0.0.00", "Impostos"},
+                                           {"1110.00.0.0.00", "Impostos sobre o Patrimônio"},
+                                           {"1112.00.0.0.00", "Impostos sobre a Propriedade"},
+                                           {"1112.01.0.0.00", "IPTU"},
+                                           {"1112.01.1.0.00", "IPTU Principal"},
+                                           {"1112.01.1.1.00", "IPTU Principal Atual"},
+                                           {"7000.00.0.0.00", "Receitas Intra"},
+                                           {"7200.00.0.0.00", "Contribuições Intra"},
+                                           {"7218.03.1.1.00", "Patronal Intra"}})
+            Insert("RECTAB (CODRE, NOMRE, VALIDO, IMPORTADO)", {{codigo, nome, "S", "S"}});
+    }
+
+    void Preve(int empresa, const QString& codigo, Currency valor) {
+        Insert("RECORC (FICHA, EMPRESA, CODRE, TOTOR)", {{++ficha_, empresa, codigo, valor}});
+    }
+    void Dota(int empresa, const QString& categoria, Currency valor) {
+        Insert("DESORC (FICHA, EMPRESA, FUNCAO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, DOTAC)",
+               {{++ficha_, empresa, "99", categoria, "9", "99", "99", "00", valor}});
+    }
+    const report::Document& Imprime(int anexo, int empresa = 0) {
+        messages.WillAnswer("Deseja definir as assinaturas agora?", false);
+        EXPECT_TRUE(op_fr::ImprimeAnexoOP(Dm(), anexo, empresa));
+        return printed.Last();
+    }
+
+    int ficha_ = 0;
+};
+
+TEST_F(ImpressosDaLOA, ComSeteNiveisNasRegrasDe2018AsOrigensSaoAsQueTerminamEmZeros) {
+    ASSERT_TRUE(Dm().UtilizaRegrasPCASP2018());
+    ASSERT_EQ(Dm().Cliente().nivelReceita, 7);
+    Preve(1, "1112.01.1.1.00", 100_brl);
+    Dota(1, "3", 100_brl);
+
+    Insert("TABFUNCAO (FUNCAO, NOME)", {{"99", "Reserva"}});
+    const QStringList sumario = BodyLines(Imprime(12));
+    EXPECT_THAT(sumario, Contains("Impostos|100,00"));
+    EXPECT_THAT(sumario, Contains("TOTAL|100,00|TOTAL|100,00"));
+    EXPECT_TRUE(LineWith(Imprime(13), "Impostos|").startsWith("Impostos|100,00"));
+}
+
+TEST_F(ImpressosDaLOA, ReservaDoRppsSomaAsDeCadaEntidade) {
+    Preve(1, "1112.01.1.1.00", 1000_brl);
+    Dota(1, "3", 500_brl);
+    Dota(1, "9", 50_brl);
+    Dota(1, "7", 30_brl);
+    Dota(3, "9", 100_brl);
+    Dota(6, "9", 100_brl);
+
+    const report::Document& anexo = Imprime(13);
+    EXPECT_EQ(AmountsWith(anexo, "RESERVA DO RPPS").back(), 230_brl);
+    EXPECT_EQ(AmountsWith(anexo, "RESERVA DE CONTINGENCIA").back(), 50_brl);
+}
+
+TEST_F(ImpressosDaLOA, TotaisDaReceitaDaUnidadeSomamOPrimeiroNivelDeCadaLista) {
+    Preve(1, "1112.01.1.1.00", 100_brl);
+    Preve(1, "7218.03.1.1.00", 40_brl);
+    Preve(3, "1112.01.1.1.00", 999_brl);
+
+    messages.WillAnswer("Deseja definir as assinaturas agora?", false);
+    Imprime(14, 1);
+    const report::Document& receita = printed.documents.at(printed.documents.size() - 2);
+    EXPECT_EQ(AmountsWith(receita, "Total das Receitas (exceto Intra-Orçamentárias)"), std::vector{100_brl});
+    EXPECT_EQ(AmountsWith(receita, "Total das Receitas (Intra-Orçamentárias)"), std::vector{40_brl});
+    EXPECT_EQ(AmountsWith(receita, "Total Geral das Receitas"), std::vector{140_brl});
+    // Each level once: category, origin, species, rubric, paragraph, subparagraph and the detail share one amount.
+    EXPECT_THAT(BodyLines(receita), Contains("1112.01.1.1.00|IPTU Principal Atual|100,00|100,00"));
+    EXPECT_THAT(BodyLines(receita), Contains("7000.00.0.0.00|Receitas Intra|40,00|40,00"));
+}
+
+TEST_F(ImpressosDaLOA, EvolucaoSomaAsLinhasDeUmCodigoEAno) {
+    // The suite's table may hold two rows of one code and year.
+    Execute("DROP TABLE EVREC");
+    Execute("CREATE TABLE EVREC (CODRE VARCHAR(11), ANO INTEGER, TOTAL NUMERIC(15,2))");
+    Insert("EVREC (CODRE, ANO, TOTAL)",
+           {{"1112.01.1.1", 2020, 10}, {"1112.01.1.1", 2020, 5}, {"1112.01.1.1", 2016, 1}});
+
+    EXPECT_THAT(BodyLines(Imprime(23)), Contains("1112.01.1.1|   IPTU Principal Atual|1,00|0,00|0,00|0,00|15,00"));
+}
+
+TEST_F(ImpressosDaLOA, QuemVaiDefinirAsAssinaturasNaoImprimeCertosAnexos) {
+    for (int anexo : {2, 7, 13, 23}) {
+        messages.WillAnswer("Deseja definir as assinaturas agora?", true);
+        const size_t antes = printed.documents.size();
+        EXPECT_TRUE(op_fr::ImprimeAnexoOP(Dm(), anexo));
+        EXPECT_EQ(printed.documents.size(), antes + (anexo == 2 ? 1 : 0)) << anexo;
+    }
+    EXPECT_THAT(printed.signatureDialogs, testing::ElementsAre(0, 0, 0, 0));
+}
+
+TEST_F(ImpressosDaLOA, FiscalizacaoSemReceitaTemSoADeducao) {
+    messages.WillAnswer("Deseja definir as assinaturas agora?", false);
+    op_fr::ImprimeAnexoFR(Dm(), 2);
+    EXPECT_THAT(BodyLines(printed.Last()), Contains("DEDUÇÃO DE RECEITA"));
+    EXPECT_THAT(BodyLines(printed.Last()), Contains("TOTAL|0,00|0,00|0,00|0,00|0,00|0,00|0,00"));
+    EXPECT_TRUE(Prints(printed.Last(), "2. Bimestre"));
+}
+
+} // namespace
+} // namespace test
