@@ -153,3 +153,38 @@ TEST_F(ConcordanciaDosImpressos, FiscalizacaoComOArquivoDoBimestre) {
 
 } // namespace
 } // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(ConcordanciaDosImpressos, AnexosDaLeiDeUmaParteDosLivros) {
+    const auto daEntidade = [](int empresa) {
+        return op_fr::Recorte{.entidade = QString("Entidade %1").arg(empresa),
+                              .subtitulo = "Isolado",
+                              .dotacoes = db::Condition("D.EMPRESA = :empresa", {{"empresa", empresa}})};
+    };
+    const auto despesa = [&](int empresa) {
+        return Scalar("SELECT SUM(DOTAC) FROM DESORC WHERE EMPRESA = :e", {{"e", empresa}}).Money();
+    };
+    ASSERT_TRUE(despesa(2).IsPositive());
+
+    op_fr::ImprimeDespesaPorOrgaoEFuncao(Dm(), daEntidade(2));
+    EXPECT_EQ(Ultimo(printed.Last(), "TOTAL GERAL"), despesa(2));
+    EXPECT_TRUE(Prints(printed.Last(), "Entidade 2"));
+    const bool legislativo = Scalar("SELECT COUNT(*) FROM TABPODER WHERE UPPER(NOME) LIKE '%LEGIS%'").Int() > 0;
+    EXPECT_TRUE(Prints(printed.Last(), legislativo ? "ORGÃO|" : "UNIDADE|"));
+
+    // Annex 7 is offered to the portal whoever it covers.
+    messages.WillAnswer("Portal da Transparência", false);
+    op_fr::ImprimeProgramaDeTrabalho(Dm(), daEntidade(1), true);
+    EXPECT_EQ(Ultimo(printed.Last(), "TOTAL:"), despesa(1));
+
+    // The pension fund is marked I, which this annex takes as indirect administration.
+    op_fr::ImprimeDespesaPorVinculo(Dm(), daEntidade(3));
+    const auto total = Linhas(printed.Last(), "TOTAL");
+    ASSERT_EQ(total.size(), 1u);
+    EXPECT_EQ(total[0], (std::vector{0_brl, 0_brl, despesa(3), despesa(3)}));
+}
+
+} // namespace
+} // namespace test

@@ -296,8 +296,8 @@ void SeHouver(Lado& lado, const QString& nome, Currency valor) {
 } // namespace
 
 void ImprimeReceitaEDespesaPorCategoria(TDM& dm, int empresa) {
-    std::optional<Relatorio> relatorio =
-        AbreRelatorio({dm, dm.Exercicio(), empresa, SemAssinatura::NaoImprime}, Layout("categorias_economicas"));
+    std::optional<Relatorio> relatorio = AbreRelatorio(
+        {dm, dm.Exercicio(), empresa, SemAssinatura::NaoImprime, "FrmAnexo1"}, Layout("categorias_economicas"));
     if (!relatorio)
         return;
     const Orcamento orcamento = Orcamento::Carrega(dm.Conexao());
@@ -376,8 +376,8 @@ void ImprimeReceitaEDespesaPorCategoria(TDM& dm, int empresa) {
 }
 
 void ImprimeReceitaPorFontes(TDM& dm, int empresa) {
-    std::optional<Relatorio> relatorio =
-        AbreRelatorio({dm, dm.Exercicio(), empresa, SemAssinatura::NaoImprime}, Layout("receita_por_fontes"));
+    std::optional<Relatorio> relatorio = AbreRelatorio(
+        {dm, dm.Exercicio(), empresa, SemAssinatura::NaoImprime, "FrmQuadro27"}, Layout("receita_por_fontes"));
     if (!relatorio)
         return;
     const Orcamento orcamento = Orcamento::Carrega(dm.Conexao());

@@ -160,7 +160,8 @@ Table ProgramaDeTrabalho(const DespesaFixada& despesa, std::optional<int> empres
 }
 
 void ImprimeProgramaDeTrabalho(TDM& dm, int empresa, std::optional<int> daEntidade, OperacoesEspeciais operacoes) {
-    std::optional<Relatorio> relatorio = AbreRelatorio({dm, dm.Exercicio(), empresa}, Layout("programa_de_trabalho"));
+    std::optional<Relatorio> relatorio = AbreRelatorio(
+        {dm, dm.Exercicio(), empresa, SemAssinatura::ImprimeSem, "relatorio7"}, Layout("programa_de_trabalho"));
     const DespesaFixada despesa = DespesaFixada::Carrega(dm.Conexao());
     relatorio->Add("Linhas", ProgramaDeTrabalho(despesa, daEntidade, operacoes));
     relatorio->Set("Entidade", daEntidade ? LinhaDaEntidade(dm, *daEntidade) : QString());
@@ -168,9 +169,10 @@ void ImprimeProgramaDeTrabalho(TDM& dm, int empresa, std::optional<int> daEntida
 }
 
 void ImprimeOrgaosEFuncoes(TDM& dm, int empresa, const QString& lei) {
-    std::optional<Relatorio> relatorio = AbreRelatorio({dm, dm.Exercicio(), empresa}, Layout("orgaos_e_funcoes"));
+    std::optional<Relatorio> relatorio = AbreRelatorio(
+        {dm, dm.Exercicio(), empresa, SemAssinatura::ImprimeSem, "relatorioorgfun"}, Layout("orgaos_e_funcoes"));
     AcrescentaOrgaosEFuncoes(*relatorio, dm.Conexao(), DespesaFixada::Carrega(dm.Conexao()));
-    relatorio->Set("Lei", lei);
+    relatorio->Set({{"Lei", lei}, {"RotuloOrgao", "Orgão:"}, {"Entidade", ""}});
     ImprimirRelatorioPadrao(dm, *relatorio);
 }
 
@@ -182,6 +184,69 @@ struct ParteDoVinculo {
     Currency Total() const { return ordinario + vinculado + indireta; }
 };
 
+void PreencheVinculo(Relatorio& relatorio, TDM& dm, const DespesaFixada& despesa, const QString& indireta) {
+    QMap<int, QString> administracao;
+    for (const db::Row& row : dm.Conexao().Query("SELECT EMPRESA, ADM FROM TABEMPRESA"))
+        administracao[row.Int("EMPRESA")] = row.Text("ADM").trimmed();
+
+    // The direct administration is split by link; the indirect is only the entities of that mark, so that those of
+    // the other mark are in no column.
+    std::map<QString, ParteDoVinculo> porFuncao;
+    std::map<std::pair<QString, QString>, ParteDoVinculo> porSubfuncao;
+    std::map<std::tuple<QString, QString, QString>, ParteDoVinculo> porPrograma;
+    for (const Dotacao& d : despesa.dotacoes) {
+        const QString adm = administracao.value(d.empresa);
+        const bool direta = adm.isEmpty() || adm == "D";
+        if (!direta && adm != indireta)
+            continue;
+        const auto soma = [&](ParteDoVinculo& parte) {
+            (!direta ? parte.indireta : d.vinculada ? parte.vinculado : parte.ordinario) += d.valor;
+        };
+        soma(porFuncao[d.funcao]);
+        soma(porSubfuncao[{d.funcao, d.subfuncao}]);
+        soma(porPrograma[{d.funcao, d.subfuncao, d.programa}]);
+    }
+    Table linhas({{"FUNCAO"}, {"NOMEFUN"}, {"SUBFUNCAO"}, {"NOMESUB"}, {"PROGRAMA"}, {"NOMEPROGRAMA"}});
+    for (const char* nivel : {"F", "S", "P"}) {
+        for (const char* parte : {"ORD", "VINC", "IND", "TOT"})
+            linhas.AddField({QString("%1_%2").arg(nivel, parte), FieldType::Money});
+    }
+    const auto valores = [](const ParteDoVinculo& p) {
+        return std::vector<Value>{p.ordinario, p.vinculado, p.indireta, p.Total()};
+    };
+    ParteDoVinculo total;
+    for (const auto& [chave, programa] : porPrograma) {
+        const auto& [funcao, subfuncao, codigo] = chave;
+        std::vector<Value> linha{funcao, despesa.funcoes.value(funcao),  subfuncao, despesa.subfuncoes.value(subfuncao),
+                                 codigo, despesa.programas.value(codigo)};
+        for (const ParteDoVinculo& parte : {porFuncao[funcao], porSubfuncao[{funcao, subfuncao}], programa})
+            std::ranges::copy(valores(parte), std::back_inserter(linha));
+        linhas.AppendValues(linha);
+        total.ordinario += programa.ordinario;
+        total.vinculado += programa.vinculado;
+        total.indireta += programa.indireta;
+    }
+    relatorio.Add("Linhas", std::move(linhas));
+    relatorio.Set({{"TotalOrdinario", total.ordinario},
+                   {"TotalVinculado", total.vinculado},
+                   {"TotalIndireta", total.indireta},
+                   {"TotalGeral", total.Total()}});
+}
+
+// The head of a budget-law annex printed for a part of the books, with the signatures that the caller chose.
+Relatorio RelatorioDoRecorte(TDM& dm, const Recorte& recorte, const QString& nomeLayout, const char* layout) {
+    Relatorio relatorio(dm, Layout(layout));
+    CarregarLayoutPadrao(dm, nomeLayout, relatorio);
+    relatorio.SetAssinaturas(recorte.assinaturas);
+    QStringList linhas;
+    for (const QString& linha : {recorte.entidade, recorte.subtitulo, recorte.orcamento}) {
+        if (!linha.isEmpty())
+            linhas << linha;
+    }
+    relatorio.Set({{"Lei", RetornaLeiData(dm.Conexao(), dm.Exercicio())}, {"Entidade", linhas.join('\n')}});
+    return relatorio;
+}
+
 } // namespace
 
 Table DespesaPorNatureza(db::Connection& conexao, std::optional<int> empresa) {
@@ -189,7 +254,9 @@ Table DespesaPorNatureza(db::Connection& conexao, std::optional<int> empresa) {
 }
 
 void ImprimeConsolidacaoDaDespesa(TDM& dm, int empresa) {
-    std::optional<Relatorio> relatorio = AbreRelatorio({dm, dm.Exercicio(), empresa}, Layout("natureza_da_despesa"));
+    std::optional<Relatorio> relatorio =
+        AbreRelatorio({dm, dm.Exercicio(), empresa, SemAssinatura::ImprimeSem, "relatorioConsolidacaoDespesa"},
+                      Layout("natureza_da_despesa"));
     relatorio->Add("Naturezas", DespesaPorNatureza(dm.Conexao(), std::nullopt));
     relatorio->Set({{"Titulo", "NATUREZA DA DESPESA - CONSOLIDAÇÃO GERAL"}, {"Entidade", ""}});
     ImprimirRelatorioPadrao(dm, *relatorio);
@@ -250,55 +317,44 @@ void ImprimeObrasEServicos(TDM& dm, int empresa) {
 }
 
 void ImprimeDespesaPorVinculo(TDM& dm, int empresa) {
-    std::optional<Relatorio> relatorio = AbreRelatorio({dm, dm.Exercicio(), empresa}, Layout("vinculo"));
-    const DespesaFixada despesa = DespesaFixada::Carrega(dm.Conexao());
-    QMap<int, QString> administracao;
-    for (const db::Row& row : dm.Conexao().Query("SELECT EMPRESA, ADM FROM TABEMPRESA"))
-        administracao[row.Int("EMPRESA")] = row.Text("ADM").trimmed();
-
-    // The direct administration is split by link; the indirect is only the entities marked X, so that those marked
-    // I are in no column.
-    std::map<QString, ParteDoVinculo> porFuncao;
-    std::map<std::pair<QString, QString>, ParteDoVinculo> porSubfuncao;
-    std::map<std::tuple<QString, QString, QString>, ParteDoVinculo> porPrograma;
-    for (const Dotacao& d : despesa.dotacoes) {
-        const QString adm = administracao.value(d.empresa);
-        const bool direta = adm.isEmpty() || adm == "D";
-        if (!direta && adm != "X")
-            continue;
-        const auto soma = [&](ParteDoVinculo& parte) {
-            (!direta ? parte.indireta : d.vinculada ? parte.vinculado : parte.ordinario) += d.valor;
-        };
-        soma(porFuncao[d.funcao]);
-        soma(porSubfuncao[{d.funcao, d.subfuncao}]);
-        soma(porPrograma[{d.funcao, d.subfuncao, d.programa}]);
-    }
-    Table linhas({{"FUNCAO"}, {"NOMEFUN"}, {"SUBFUNCAO"}, {"NOMESUB"}, {"PROGRAMA"}, {"NOMEPROGRAMA"}});
-    for (const char* nivel : {"F", "S", "P"}) {
-        for (const char* parte : {"ORD", "VINC", "IND", "TOT"})
-            linhas.AddField({QString("%1_%2").arg(nivel, parte), FieldType::Money});
-    }
-    const auto valores = [](const ParteDoVinculo& p) {
-        return std::vector<Value>{p.ordinario, p.vinculado, p.indireta, p.Total()};
-    };
-    ParteDoVinculo total;
-    for (const auto& [chave, programa] : porPrograma) {
-        const auto& [funcao, subfuncao, codigo] = chave;
-        std::vector<Value> linha{funcao, despesa.funcoes.value(funcao),  subfuncao, despesa.subfuncoes.value(subfuncao),
-                                 codigo, despesa.programas.value(codigo)};
-        for (const ParteDoVinculo& parte : {porFuncao[funcao], porSubfuncao[{funcao, subfuncao}], programa})
-            std::ranges::copy(valores(parte), std::back_inserter(linha));
-        linhas.AppendValues(linha);
-        total.ordinario += programa.ordinario;
-        total.vinculado += programa.vinculado;
-        total.indireta += programa.indireta;
-    }
-    relatorio->Add("Linhas", std::move(linhas));
-    relatorio->Set({{"TotalOrdinario", total.ordinario},
-                    {"TotalVinculado", total.vinculado},
-                    {"TotalIndireta", total.indireta},
-                    {"TotalGeral", total.Total()}});
+    std::optional<Relatorio> relatorio =
+        AbreRelatorio({dm, dm.Exercicio(), empresa, SemAssinatura::ImprimeSem, "relatorio8"}, Layout("vinculo"));
+    // The file of this annex takes every entity as indirect administration; its print, those marked X.
+    PreencheVinculo(*relatorio, dm, DespesaFixada::Carrega(dm.Conexao()), "X");
+    relatorio->Set("Entidade", "");
     ImprimirRelatorioPadrao(dm, *relatorio);
+}
+
+void ImprimeDespesaPorOrgaoEFuncao(TDM& dm, const Recorte& recorte) {
+    Relatorio relatorio = RelatorioDoRecorte(dm, recorte, "relatorioorgfun", "orgaos_e_funcoes");
+    AcrescentaOrgaosEFuncoes(relatorio, dm.Conexao(), DespesaFixada::Carrega(dm.Conexao(), recorte.dotacoes));
+    const bool temLegislativo =
+        dm.Conexao().Exists("SELECT NOME FROM TABPODER WHERE PODER = '01' AND UPPER(NOME) LIKE '%LEGIS%'");
+    relatorio.Set("RotuloOrgao", temLegislativo ? "ORGÃO" : "UNIDADE");
+    ImprimirRelatorioPadrao(dm, relatorio);
+    if (recorte.consolidado && PublicaNaTransparencia(dm.Conexao()))
+        SALVA_WEB(dm, "LOA_ANXL09", "Anexo 9 - Demonstração da Despesa por Orgãos e Funções", relatorio,
+                  "Anexos - Conforme LEI 4.320");
+}
+
+void ImprimeProgramaDeTrabalho(TDM& dm, const Recorte& recorte, bool emObrasEServicos) {
+    Relatorio relatorio = RelatorioDoRecorte(dm, recorte, emObrasEServicos ? "Relatorio7MT" : "relatorio7",
+                                             emObrasEServicos ? "programa_anual" : "programa_de_trabalho");
+    relatorio.Add("Linhas", ProgramaDeTrabalho(DespesaFixada::Carrega(dm.Conexao(), recorte.dotacoes), std::nullopt,
+                                               OperacoesEspeciais::AParte));
+    ImprimirRelatorioPadrao(dm, relatorio);
+    if (PublicaNaTransparencia(dm.Conexao()))
+        SALVA_WEB(dm, "LOA_ANX07", "Quadro 07 - Demonstrativo da Despesa por Programa", relatorio,
+                  "Anexos - Conforme LEI 4.320");
+}
+
+void ImprimeDespesaPorVinculo(TDM& dm, const Recorte& recorte) {
+    Relatorio relatorio = RelatorioDoRecorte(dm, recorte, "relatorio8", "vinculo");
+    PreencheVinculo(relatorio, dm, DespesaFixada::Carrega(dm.Conexao(), recorte.dotacoes), "I");
+    ImprimirRelatorioPadrao(dm, relatorio);
+    if (recorte.consolidado && PublicaNaTransparencia(dm.Conexao()))
+        SALVA_WEB(dm, "LOA_ANXL08", "Programa de Trabalho Conforme o Vinculo", relatorio,
+                  "Anexos - Conforme LEI 4.320");
 }
 
 } // namespace op_fr

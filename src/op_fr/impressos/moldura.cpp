@@ -42,6 +42,8 @@ std::optional<Relatorio> AbreRelatorio(const Moldura& moldura, const QString& la
     if (!assinaturas && moldura.semAssinatura == SemAssinatura::NaoImprime)
         return std::nullopt;
     Relatorio relatorio(moldura.dm, layout);
+    if (!moldura.nomeLayout.isEmpty())
+        CarregarLayoutPadrao(moldura.dm, moldura.nomeLayout, relatorio);
     if (assinaturas)
         relatorio.SetAssinaturas(*assinaturas);
     const int ano = moldura.exercicio;

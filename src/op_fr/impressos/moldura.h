@@ -25,6 +25,7 @@ struct Moldura {
     int exercicio;
     int empresa; // Whose signatures; 0 is the municipality.
     SemAssinatura semAssinatura = SemAssinatura::ImprimeSem;
+    QString nomeLayout = {}; // Under which users keep layouts of their own for it; none where they cannot.
 };
 
 // The report of `layout`, with the signatures of the frame's entity, the law line in {Lei} and the years around the

@@ -103,7 +103,8 @@ void ImprimeReceitaDaUnidade(TDM& dm, int empresa) {
     const ReceitaOrcada receita = ReceitaOrcada::Carrega(dm.Conexao());
     const QString entidade = LinhaDaEntidade(dm, empresa);
     if (std::optional<Relatorio> relatorio =
-            AbreRelatorio({dm, dm.Exercicio(), empresa}, Layout("receita_da_unidade"))) {
+            AbreRelatorio({dm, dm.Exercicio(), empresa, SemAssinatura::ImprimeSem, "relatorioResumoReceita"},
+                          Layout("receita_da_unidade"))) {
         const std::vector<LinhaDeNivel> orcamentarias = NiveisDaUnidade(receita, empresa, false);
         const std::vector<LinhaDeNivel> intra = NiveisDaUnidade(receita, empresa, true);
         relatorio->Add("Receitas", TabelaDeNiveis(orcamentarias));
@@ -116,7 +117,8 @@ void ImprimeReceitaDaUnidade(TDM& dm, int empresa) {
     }
     // The expense asks for the signatures again.
     if (std::optional<Relatorio> relatorio =
-            AbreRelatorio({dm, dm.Exercicio(), empresa}, Layout("natureza_da_despesa"))) {
+            AbreRelatorio({dm, dm.Exercicio(), empresa, SemAssinatura::ImprimeSem, "relatorioConsolidacaoDespesa"},
+                          Layout("natureza_da_despesa"))) {
         relatorio->Add("Naturezas", DespesaPorNatureza(dm.Conexao(), empresa));
         relatorio->Set({{"Titulo", "NATUREZA DA DESPESA"}, {"Entidade", entidade}});
         ImprimirRelatorioPadrao(dm, *relatorio);
