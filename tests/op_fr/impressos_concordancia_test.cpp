@@ -179,6 +179,25 @@ TEST_F(ConcordanciaDosImpressos, AnexosDaLeiDeUmaParteDosLivros) {
     op_fr::ImprimeProgramaDeTrabalho(Dm(), daEntidade(1), true);
     EXPECT_EQ(Ultimo(printed.Last(), "TOTAL:"), despesa(1));
 
+    // Revenue by source and by category for one entity; the stored tables alone print nothing.
+    const auto receita = [&](int empresa) {
+        return Scalar("SELECT SUM(TOTOR) FROM RECORC WHERE EMPRESA = :e", {{"e", empresa}}).Money();
+    };
+    op_fr::Recorte previdencia = daEntidade(3);
+    previdencia.previsoes = db::Condition("EMPRESA = :empresa", {{"empresa", 3}});
+    op_fr::ImprimeReceitaPorFontes(Dm(), previdencia);
+    EXPECT_EQ(Linhas(printed.Last(), "TOTAL").at(0), (std::vector{receita(3), despesa(3)}));
+    op_fr::ImprimeReceitaEDespesaPorCategoria(Dm(), previdencia, true);
+    EXPECT_TRUE(Prints(printed.Last(), "Quadro 13"));
+    EXPECT_EQ(UnicoApos(printed.Last(), "TOTAL DE RECEITAS"), receita(3));
+    Execute("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO STARTING WITH 'OP_ANEXO_13_'");
+    const size_t impressos = printed.documents.size();
+    op_fr::GuardaReceitaEDespesaPorCategoria(Dm(), previdencia);
+    EXPECT_EQ(printed.documents.size(), impressos);
+    EXPECT_THAT(Lines("SELECT NOMEARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO STARTING WITH 'OP_ANEXO_13_' "
+                      "ORDER BY 1"),
+                testing::IsSupersetOf({"OP_ANEXO_13_D1.XML", "OP_ANEXO_13_R3.XML"}));
+
     // The pension fund is marked I, which this annex takes as indirect administration.
     op_fr::ImprimeDespesaPorVinculo(Dm(), daEntidade(3));
     const auto total = Linhas(printed.Last(), "TOTAL");

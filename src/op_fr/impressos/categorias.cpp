@@ -293,14 +293,8 @@ void SeHouver(Lado& lado, const QString& nome, Currency valor) {
         lado.Titulo(nome, valor);
 }
 
-} // namespace
-
-void ImprimeReceitaEDespesaPorCategoria(TDM& dm, int empresa) {
-    std::optional<Relatorio> relatorio = AbreRelatorio(
-        {dm, dm.Exercicio(), empresa, SemAssinatura::NaoImprime, "FrmAnexo1"}, Layout("categorias_economicas"));
-    if (!relatorio)
-        return;
-    const Orcamento orcamento = Orcamento::Carrega(dm.Conexao());
+// Stores four of its tables in the document store, which nothing in this system reads back.
+void PreencheCategorias(Relatorio& relatorio, TDM& dm, const Orcamento& orcamento) {
     Categorias c = ApuraCategorias(dm, orcamento);
     GuardaCopia(dm, c.resumoDaReceita, "OP_ANEXO_13_R3.XML");
     GuardaCopia(dm, TabelaDeReceita("REC", c.deCapital), "OP_ANEXO_13_R2.XML");
@@ -366,13 +360,56 @@ void ImprimeReceitaEDespesaPorCategoria(TDM& dm, int empresa) {
         despesa.Linha("SUPERAVIT (REPASSE A CONCEDER)", receitaTotal - despesaTotal);
     Subtotal(despesa, "TOTAL", std::max(receitaTotal, despesaTotal));
 
-    relatorio->Add("Receita", std::move(receita).Linhas());
-    relatorio->Add("Despesa", std::move(despesa).Linhas());
-    relatorio->Set(
-        {{"Entidade", ""}, {"ST", c.reserva}, {"STRPPS", c.reservaDoRpps}, {"SC", superavit}, {"DC", deficit}});
-    ImprimirRelatorioPadrao(dm, *relatorio);
-    SALVA_WEB(dm, "LOA_ANX13", "Quadro 13 - Receita e Despesa Segundo as Categorias Econômicas", *relatorio,
+    relatorio.Add("Receita", std::move(receita).Linhas());
+    relatorio.Add("Despesa", std::move(despesa).Linhas());
+    relatorio.Set({{"ST", c.reserva}, {"STRPPS", c.reservaDoRpps}, {"SC", superavit}, {"DC", deficit}});
+}
+
+void PublicaCategorias(TDM& dm, const Relatorio& relatorio) {
+    SALVA_WEB(dm, "LOA_ANX13", "Quadro 13 - Receita e Despesa Segundo as Categorias Econômicas", relatorio,
               "Anexos até Modalidade");
+}
+
+void PreencheReceitaPorFontes(Relatorio& relatorio, TDM& dm, const Orcamento& orcamento) {
+    relatorio.Add("Receita", ReceitaPorFontes(dm, orcamento.receita));
+    relatorio.Add("Despesa", DespesaPorFuncao(orcamento.despesa));
+}
+
+void PublicaReceitaPorFontes(TDM& dm, const Relatorio& relatorio) {
+    if (PublicaNaTransparencia(dm.Conexao()))
+        SALVA_WEB(dm, "PPA_QDR27", "Quadro 27 - Receita por Fontes e Despesa por Função do Governo", relatorio,
+                  "Demonstrativos Auxiliares");
+}
+
+Orcamento OrcamentoDoRecorte(TDM& dm, const Recorte& recorte) {
+    return Orcamento::Carrega(dm.Conexao(), recorte.previsoes, recorte.dotacoes);
+}
+
+} // namespace
+
+void ImprimeReceitaEDespesaPorCategoria(TDM& dm, int empresa) {
+    std::optional<Relatorio> relatorio = AbreRelatorio(
+        {dm, dm.Exercicio(), empresa, SemAssinatura::NaoImprime, "FrmAnexo1"}, Layout("categorias_economicas"));
+    if (!relatorio)
+        return;
+    PreencheCategorias(*relatorio, dm, Orcamento::Carrega(dm.Conexao()));
+    relatorio->Set({{"Entidade", ""}, {"TipoC", "Anexo 01"}});
+    ImprimirRelatorioPadrao(dm, *relatorio);
+    PublicaCategorias(dm, *relatorio);
+}
+
+void ImprimeReceitaEDespesaPorCategoria(TDM& dm, const Recorte& recorte, bool comoQuadro13) {
+    Relatorio relatorio = AbreRelatorio(dm, recorte, "FrmAnexo1", Layout("categorias_economicas"));
+    PreencheCategorias(relatorio, dm, OrcamentoDoRecorte(dm, recorte));
+    relatorio.Set({{"Entidade", recorte.entidade}, {"TipoC", comoQuadro13 ? "Quadro 13" : "Anexo 01"}});
+    ImprimirRelatorioPadrao(dm, relatorio);
+    if (recorte.consolidado)
+        PublicaCategorias(dm, relatorio);
+}
+
+void GuardaReceitaEDespesaPorCategoria(TDM& dm, const Recorte& recorte) {
+    Relatorio relatorio = AbreRelatorio(dm, recorte, {}, Layout("categorias_economicas"));
+    PreencheCategorias(relatorio, dm, OrcamentoDoRecorte(dm, recorte));
 }
 
 void ImprimeReceitaPorFontes(TDM& dm, int empresa) {
@@ -380,14 +417,19 @@ void ImprimeReceitaPorFontes(TDM& dm, int empresa) {
         {dm, dm.Exercicio(), empresa, SemAssinatura::NaoImprime, "FrmQuadro27"}, Layout("receita_por_fontes"));
     if (!relatorio)
         return;
-    const Orcamento orcamento = Orcamento::Carrega(dm.Conexao());
-    relatorio->Add("Receita", ReceitaPorFontes(dm, orcamento.receita));
-    relatorio->Add("Despesa", DespesaPorFuncao(orcamento.despesa));
+    PreencheReceitaPorFontes(*relatorio, dm, Orcamento::Carrega(dm.Conexao()));
     relatorio->Set("Tipo", "");
     ImprimirRelatorioPadrao(dm, *relatorio);
-    if (PublicaNaTransparencia(dm.Conexao()))
-        SALVA_WEB(dm, "PPA_QDR27", "Quadro 27 - Receita por Fontes e Despesa por Função do Governo", *relatorio,
-                  "Demonstrativos Auxiliares");
+    PublicaReceitaPorFontes(dm, *relatorio);
+}
+
+void ImprimeReceitaPorFontes(TDM& dm, const Recorte& recorte) {
+    Relatorio relatorio = AbreRelatorio(dm, recorte, "FrmQuadro27", Layout("receita_por_fontes"));
+    PreencheReceitaPorFontes(relatorio, dm, OrcamentoDoRecorte(dm, recorte));
+    relatorio.Set("Tipo", recorte.entidade);
+    ImprimirRelatorioPadrao(dm, relatorio);
+    if (recorte.consolidado)
+        PublicaReceitaPorFontes(dm, relatorio);
 }
 
 } // namespace op_fr

@@ -233,20 +233,6 @@ void PreencheVinculo(Relatorio& relatorio, TDM& dm, const DespesaFixada& despesa
                    {"TotalGeral", total.Total()}});
 }
 
-// The head of a budget-law annex printed for a part of the books, with the signatures that the caller chose.
-Relatorio RelatorioDoRecorte(TDM& dm, const Recorte& recorte, const QString& nomeLayout, const char* layout) {
-    Relatorio relatorio(dm, Layout(layout));
-    CarregarLayoutPadrao(dm, nomeLayout, relatorio);
-    relatorio.SetAssinaturas(recorte.assinaturas);
-    QStringList linhas;
-    for (const QString& linha : {recorte.entidade, recorte.subtitulo, recorte.orcamento}) {
-        if (!linha.isEmpty())
-            linhas << linha;
-    }
-    relatorio.Set({{"Lei", RetornaLeiData(dm.Conexao(), dm.Exercicio())}, {"Entidade", linhas.join('\n')}});
-    return relatorio;
-}
-
 } // namespace
 
 Table DespesaPorNatureza(db::Connection& conexao, std::optional<int> empresa) {
@@ -326,7 +312,7 @@ void ImprimeDespesaPorVinculo(TDM& dm, int empresa) {
 }
 
 void ImprimeDespesaPorOrgaoEFuncao(TDM& dm, const Recorte& recorte) {
-    Relatorio relatorio = RelatorioDoRecorte(dm, recorte, "relatorioorgfun", "orgaos_e_funcoes");
+    Relatorio relatorio = AbreRelatorio(dm, recorte, "relatorioorgfun", Layout("orgaos_e_funcoes"));
     AcrescentaOrgaosEFuncoes(relatorio, dm.Conexao(), DespesaFixada::Carrega(dm.Conexao(), recorte.dotacoes));
     const bool temLegislativo =
         dm.Conexao().Exists("SELECT NOME FROM TABPODER WHERE PODER = '01' AND UPPER(NOME) LIKE '%LEGIS%'");
@@ -338,8 +324,8 @@ void ImprimeDespesaPorOrgaoEFuncao(TDM& dm, const Recorte& recorte) {
 }
 
 void ImprimeProgramaDeTrabalho(TDM& dm, const Recorte& recorte, bool emObrasEServicos) {
-    Relatorio relatorio = RelatorioDoRecorte(dm, recorte, emObrasEServicos ? "Relatorio7MT" : "relatorio7",
-                                             emObrasEServicos ? "programa_anual" : "programa_de_trabalho");
+    Relatorio relatorio = AbreRelatorio(dm, recorte, emObrasEServicos ? "Relatorio7MT" : "relatorio7",
+                                        Layout(emObrasEServicos ? "programa_anual" : "programa_de_trabalho"));
     relatorio.Add("Linhas", ProgramaDeTrabalho(DespesaFixada::Carrega(dm.Conexao(), recorte.dotacoes), std::nullopt,
                                                OperacoesEspeciais::AParte));
     ImprimirRelatorioPadrao(dm, relatorio);
@@ -349,7 +335,7 @@ void ImprimeProgramaDeTrabalho(TDM& dm, const Recorte& recorte, bool emObrasESer
 }
 
 void ImprimeDespesaPorVinculo(TDM& dm, const Recorte& recorte) {
-    Relatorio relatorio = RelatorioDoRecorte(dm, recorte, "relatorio8", "vinculo");
+    Relatorio relatorio = AbreRelatorio(dm, recorte, "relatorio8", Layout("vinculo"));
     PreencheVinculo(relatorio, dm, DespesaFixada::Carrega(dm.Conexao(), recorte.dotacoes), "I");
     ImprimirRelatorioPadrao(dm, relatorio);
     if (recorte.consolidado && PublicaNaTransparencia(dm.Conexao()))

@@ -2,8 +2,7 @@
 // (0: the municipality); the annexes of a management unit also print that entity's figures.
 #pragma once
 
-#include "core/print/signatures.h"
-#include "platform/db/sql.h"
+#include "op_fr/impressos/moldura.h"
 #include "platform/table/table.h"
 
 #include <optional>
@@ -51,24 +50,18 @@ void ImprimeConsolidacaoDaDespesa(TDM& dm, int empresa);       // 35
 void ImprimeReceitaDaUnidade(TDM& dm, int empresa);  // 14
 void ImprimeProgramaDaUnidade(TDM& dm, int empresa); // 17
 
-// A part of the books, for the budget-law annexes that other modules print for an entity, a group or the whole
-// municipality: the lines at their head, the appropriations that `dotacoes` admits (it may test DESORC as D), and the
-// signatures that the caller chose. Only what covers the whole municipality is offered to the transparency portal.
-struct Recorte {
-    QString entidade;
-    QString subtitulo;
-    QString orcamento;
-    db::Condition dotacoes = {};
-    bool consolidado = false;
-    Assinaturas assinaturas = {};
-};
-
 // Annex 9 of the budget law, with the body named as the municipality's powers call it.
 void ImprimeDespesaPorOrgaoEFuncao(TDM& dm, const Recorte& recorte);
 // Annex 7, or the annual programme of work in terms of works and services.
 void ImprimeProgramaDeTrabalho(TDM& dm, const Recorte& recorte, bool emObrasEServicos);
 // Annex 8, whose indirect administration is the entities marked I.
 void ImprimeDespesaPorVinculo(TDM& dm, const Recorte& recorte);
+// Revenue by source and expense by function, headed by the entity line.
+void ImprimeReceitaPorFontes(TDM& dm, const Recorte& recorte);
+// Annex 1 of the budget law, or the same as its table 13.
+void ImprimeReceitaEDespesaPorCategoria(TDM& dm, const Recorte& recorte, bool comoQuadro13);
+// Only the four tables that annex 1 stores.
+void GuardaReceitaEDespesaPorCategoria(TDM& dm, const Recorte& recorte);
 
 // Every level of the expense's economic classification, of one entity or of all: CODIGO (3.1.90.11), NOME, and the
 // amount in the column of its level, TELEMENTO, TMODALIDADE, TGRUPO or TCATEGORIA. By code.

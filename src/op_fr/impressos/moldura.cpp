@@ -37,6 +37,20 @@ bool PublicaNaTransparencia(db::Connection& conexao) {
     return conexao.Exists("SELECT 1 FROM PARAMORC WHERE IMPTRANSPARECIA = 'S'");
 }
 
+Relatorio AbreRelatorio(TDM& dm, const Recorte& recorte, const QString& nomeLayout, const QString& layout) {
+    Relatorio relatorio(dm, layout);
+    if (!nomeLayout.isEmpty())
+        CarregarLayoutPadrao(dm, nomeLayout, relatorio);
+    relatorio.SetAssinaturas(recorte.assinaturas);
+    QStringList cabeca;
+    for (const QString& linha : {recorte.entidade, recorte.subtitulo, recorte.orcamento}) {
+        if (!linha.isEmpty())
+            cabeca << linha;
+    }
+    relatorio.Set({{"Lei", RetornaLeiData(dm.Conexao(), dm.Exercicio())}, {"Entidade", cabeca.join('\n')}});
+    return relatorio;
+}
+
 std::optional<Relatorio> AbreRelatorio(const Moldura& moldura, const QString& layout) {
     const std::optional<Assinaturas> assinaturas = VerificaAssinatura(moldura.dm, moldura.empresa);
     if (!assinaturas && moldura.semAssinatura == SemAssinatura::NaoImprime)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/print/print.h"
+#include "platform/db/sql.h"
 
 #include <optional>
 
@@ -27,6 +28,23 @@ struct Moldura {
     SemAssinatura semAssinatura = SemAssinatura::ImprimeSem;
     QString nomeLayout = {}; // Under which users keep layouts of their own for it; none where they cannot.
 };
+
+// A part of the books, for the budget-law annexes that other modules print for an entity, a group or the whole
+// municipality: the lines at their head, the appropriations and estimates that the conditions admit, and the
+// signatures that the caller chose. Only what covers the whole municipality is offered to the transparency portal.
+struct Recorte {
+    QString entidade;
+    QString subtitulo;
+    QString orcamento;
+    db::Condition dotacoes = {};  // It may test DESORC as D.
+    db::Condition previsoes = {}; // It may test RECORC.
+    bool consolidado = false;
+    Assinaturas assinaturas = {};
+};
+
+// The report of `layout` for that part, with the users' own layout of `nomeLayout`, the law line, and the lines of
+// the head in {Entidade}.
+Relatorio AbreRelatorio(TDM& dm, const Recorte& recorte, const QString& nomeLayout, const QString& layout);
 
 // The report of `layout`, with the signatures of the frame's entity, the law line in {Lei} and the years around the
 // exercise: {Ano}, {AnoP1}, {AnoP2}, {AnoM1} to {AnoM4}. Nothing when it is not to be printed.
