@@ -158,3 +158,20 @@ TEST_F(ImpressosDaLOA, FiscalizacaoSemReceitaTemSoADeducao) {
 
 } // namespace
 } // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(ImpressosDaLOA, NomesLongosQuebramEBilhoesCabem) {
+    const QString longo = QString("Elemento longo ").repeated(4); // Sixty characters, the most the register holds.
+    Insert("TABELEMENTO (ELEMENTO, NOME)", {{"99", longo}});
+    Dota(1, "3", 98'765'432'109.87_brl);
+    const report::Document& anexo = Imprime(35);
+    EXPECT_EQ(AmountsWith(anexo, "T O T A L"), std::vector{98'765'432'109.87_brl});
+    EXPECT_TRUE(Prints(anexo, "98.765.432.109,87"));
+    // Wrapped, and whole.
+    EXPECT_TRUE(Prints(anexo, longo.trimmed()));
+}
+
+} // namespace
+} // namespace test
