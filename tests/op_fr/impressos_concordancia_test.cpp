@@ -207,3 +207,27 @@ TEST_F(ConcordanciaDosImpressos, AnexosDaLeiDeUmaParteDosLivros) {
 
 } // namespace
 } // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(ConcordanciaDosImpressos, LegislacaoDaReceitaComoSeuProprioRelatorio) {
+    const Assinaturas assinaturas = LeAssinaturas(Dm(), 0).value();
+    messages.WillAnswer("Portal da Transparência", false);
+    op_fr::ImprimeLegislacaoDaReceita(Dm(), op_fr::Legislacao::TabelaExplicativa, assinaturas);
+    EXPECT_TRUE(Prints(printed.Last(), "TABELA EXPLICATIVA - LEGISLAÇÃO DA RECEITA"));
+    EXPECT_FALSE(Prints(printed.Last(), "Quadro 11"));
+    EXPECT_TRUE(Prints(printed.Last(), assinaturas[0].nome));
+
+    Execute("UPDATE PARAMORC SET EXIBIRFONRO = 'S'");
+    op_fr::ImprimeLegislacaoDaReceita(Dm(), op_fr::Legislacao::ComoOsParametros, assinaturas);
+    EXPECT_TRUE(Prints(printed.Last(), "Detalhe da Fonte"));
+    EXPECT_FALSE(Prints(printed.Last(), "Recursos próprios do exemplo"));
+    Insert("FONRO (FONRO, DESCRICAO)", {{15000000, "Recursos próprios do exemplo"}});
+    Execute("UPDATE RECORC SET FONRO = 15000000 WHERE FICHA = (SELECT MIN(FICHA) FROM RECORC)");
+    op_fr::ImprimeLegislacaoDaReceita(Dm(), op_fr::Legislacao::ComoOsParametros, assinaturas);
+    EXPECT_TRUE(Prints(printed.Last(), "Recursos próprios do exemplo"));
+}
+
+} // namespace
+} // namespace test

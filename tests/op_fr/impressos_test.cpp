@@ -88,7 +88,6 @@ protected:
 
 TEST_F(ImpressosDaLOA, ComSeteNiveisNasRegrasDe2018AsOrigensSaoAsQueTerminamEmZeros) {
     ASSERT_TRUE(Dm().UtilizaRegrasPCASP2018());
-    ASSERT_EQ(Dm().Cliente().nivelReceita, 7);
     Preve(1, "1112.01.1.1.00", 100_brl);
     Dota(1, "3", 100_brl);
 

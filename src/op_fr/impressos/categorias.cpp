@@ -3,6 +3,7 @@
 #include "core/dm.h"
 #include "core/document_store.h"
 #include "core/errors.h"
+#include "core/ipcasp.h"
 #include "op_fr/impressos/impressos.h"
 #include "op_fr/impressos/moldura.h"
 #include "op_fr/orcamento/orcamento.h"
@@ -43,7 +44,7 @@ QString FimDaOrigem(int niveis, bool regras2018) {
 struct Receitas {
     Receitas(TDM& dm, const ReceitaOrcada& receita)
         : receita(receita),
-          fimDaOrigem(FimDaOrigem(dm.Cliente().nivelReceita, dm.UtilizaRegrasPCASP2018())),
+          fimDaOrigem(FimDaOrigem(dm.PCASP_OBJ().NiveisReceita(), dm.UtilizaRegrasPCASP2018())),
           regras2018(dm.UtilizaRegrasPCASP2018()) {}
 
     bool DeAnosAnteriores(const QString& codigo) const { return codigo.startsWith(kRecursosAnteriores); }

@@ -63,6 +63,11 @@ void ImprimeReceitaEDespesaPorCategoria(TDM& dm, const Recorte& recorte, bool co
 // Only the four tables that annex 1 stores.
 void GuardaReceitaEDespesaPorCategoria(TDM& dm, const Recorte& recorte);
 
+// The legislation of the revenue as its own report prints it: with the detail of the sources when the budget
+// parameters ask for it, as the explanatory table of Lei 4.320, or as table 11.
+enum class Legislacao { ComoOsParametros, TabelaExplicativa, Quadro11 };
+void ImprimeLegislacaoDaReceita(TDM& dm, Legislacao legislacao, const Assinaturas& assinaturas);
+
 // Every level of the expense's economic classification, of one entity or of all: CODIGO (3.1.90.11), NOME, and the
 // amount in the column of its level, TELEMENTO, TMODALIDADE, TGRUPO or TCATEGORIA. By code.
 Table DespesaPorNatureza(db::Connection& conexao, std::optional<int> empresa);
