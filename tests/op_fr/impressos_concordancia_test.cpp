@@ -231,3 +231,30 @@ TEST_F(ConcordanciaDosImpressos, LegislacaoDaReceitaComoSeuProprioRelatorio) {
 
 } // namespace
 } // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(ConcordanciaDosImpressos, AnexoDoisDaLei) {
+    const op_fr::Recorte municipio{.entidade = "CONSOLIDADO"};
+    op_fr::ImprimeNaturezaDaDespesa(Dm(), municipio, op_fr::NaturezaDaDespesa::Consolidada);
+    EXPECT_EQ(Ultimo(printed.Last(), "T O T A L"), Despesa());
+
+    op_fr::ImprimeNaturezaDaDespesa(Dm(), municipio, op_fr::NaturezaDaDespesa::PorUnidade);
+    EXPECT_EQ(Ultimo(printed.Last(), "T O T A L"), Despesa());
+    const auto porUnidade = Linhas(printed.Last(), "Total");
+    EXPECT_GT(porUnidade.size(), 1u);
+    EXPECT_EQ(Sum(porUnidade, [](const std::vector<Currency>& linha) { return linha.back(); }), Despesa());
+
+    op_fr::ImprimeNaturezaDaDespesa(Dm(), municipio, op_fr::NaturezaDaDespesa::Percentual);
+    const Currency correntes = Scalar("SELECT SUM(DOTAC) FROM DESORC WHERE CATEGORIA = '3'").Money();
+    const double parte = 100 * correntes.ToDouble() / Despesa().ToDouble();
+    EXPECT_TRUE(LineWith(printed.Last(), "3.0.00.00")
+                    .endsWith("|" + FormatMoney(correntes) + "|" + FormatNumber(parte, "#,0.00")));
+
+    op_fr::ImprimeReceitaPorCategoria(Dm(), municipio, false);
+    EXPECT_EQ(Ultimo(printed.Last(), "Total Geral das Receitas"), Scalar("SELECT SUM(TOTOR) FROM RECORC").Money());
+}
+
+} // namespace
+} // namespace test

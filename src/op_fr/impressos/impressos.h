@@ -63,6 +63,12 @@ void ImprimeReceitaEDespesaPorCategoria(TDM& dm, const Recorte& recorte, bool co
 // Only the four tables that annex 1 stores.
 void GuardaReceitaEDespesaPorCategoria(TDM& dm, const Recorte& recorte);
 
+// Annex 2 of Lei 4.320: the revenue by economic category (offered to the portal unless `publica` is false) and the
+// expense by nature, consolidated, by body, by body and unit, or as shares of the whole budget.
+void ImprimeReceitaPorCategoria(TDM& dm, const Recorte& recorte, bool publica);
+enum class NaturezaDaDespesa { Consolidada, PorOrgao, PorUnidade, Percentual };
+void ImprimeNaturezaDaDespesa(TDM& dm, const Recorte& recorte, NaturezaDaDespesa como);
+
 // The legislation of the revenue as its own report prints it: with the detail of the sources when the budget
 // parameters ask for it, as the explanatory table of Lei 4.320, or as table 11.
 enum class Legislacao { ComoOsParametros, TabelaExplicativa, Quadro11 };

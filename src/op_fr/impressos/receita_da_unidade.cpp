@@ -38,10 +38,10 @@ struct LinhaDeNivel {
 
 // Every level of the entity's estimates, its intra-budget revenue or the rest. A level that only repeats the one
 // above it is one line; below the first two, a level without a name in the tree is left out.
-std::vector<LinhaDeNivel> NiveisDaUnidade(const ReceitaOrcada& receita, int empresa, bool intra) {
+std::vector<LinhaDeNivel> NiveisDaUnidade(const ReceitaOrcada& receita, std::optional<int> empresa, bool intra) {
     std::map<std::pair<int, QString>, Currency> somas;
     for (const Previsao& previsao : receita.previsoes) {
-        if (previsao.empresa != empresa || !previsao.valor || Intra(previsao.codigo) != intra)
+        if ((empresa && previsao.empresa != *empresa) || !previsao.valor || Intra(previsao.codigo) != intra)
             continue;
         for (int nivel = 1; nivel <= kNiveis; ++nivel) {
             const QString codigo = CodigoDoNivel(previsao.codigo, nivel);
@@ -97,7 +97,26 @@ QString Ano(int ano) {
     return QString::number(ano);
 }
 
+void PreencheNiveis(Relatorio& relatorio, const ReceitaOrcada& receita, std::optional<int> empresa) {
+    const std::vector<LinhaDeNivel> orcamentarias = NiveisDaUnidade(receita, empresa, false);
+    const std::vector<LinhaDeNivel> intra = NiveisDaUnidade(receita, empresa, true);
+    relatorio.Add("Receitas", TabelaDeNiveis(orcamentarias));
+    relatorio.Add("Intra", TabelaDeNiveis(intra));
+    relatorio.Set({{"TotalExcetoIntra", TotalDoPrimeiroNivel(orcamentarias)},
+                   {"TotalIntra", TotalDoPrimeiroNivel(intra)},
+                   {"TotalGeral", receita.SomaPrevisoes(empresa).Total()}});
+}
+
 } // namespace
+
+void ImprimeReceitaPorCategoria(TDM& dm, const Recorte& recorte, bool publica) {
+    Relatorio relatorio = AbreRelatorio(dm, recorte, "relatorioResumoReceita", Layout("receita_da_unidade"));
+    PreencheNiveis(relatorio, ReceitaOrcada::Carrega(dm.Conexao(), recorte.previsoes), std::nullopt);
+    ImprimirRelatorioPadrao(dm, relatorio);
+    if (publica && recorte.consolidado && PublicaNaTransparencia(dm.Conexao()))
+        SALVA_WEB(dm, "LOA_ANX02A", "Anexo 2.a - Receita Segundo as Categorias Econômicas", relatorio,
+                  "Anexos - Conforme LEI 4.320");
+}
 
 void ImprimeReceitaDaUnidade(TDM& dm, int empresa) {
     const ReceitaOrcada receita = ReceitaOrcada::Carrega(dm.Conexao());
@@ -105,14 +124,8 @@ void ImprimeReceitaDaUnidade(TDM& dm, int empresa) {
     if (std::optional<Relatorio> relatorio =
             AbreRelatorio({dm, dm.Exercicio(), empresa, SemAssinatura::ImprimeSem, "relatorioResumoReceita"},
                           Layout("receita_da_unidade"))) {
-        const std::vector<LinhaDeNivel> orcamentarias = NiveisDaUnidade(receita, empresa, false);
-        const std::vector<LinhaDeNivel> intra = NiveisDaUnidade(receita, empresa, true);
-        relatorio->Add("Receitas", TabelaDeNiveis(orcamentarias));
-        relatorio->Add("Intra", TabelaDeNiveis(intra));
-        relatorio->Set({{"Entidade", entidade},
-                        {"TotalExcetoIntra", TotalDoPrimeiroNivel(orcamentarias)},
-                        {"TotalIntra", TotalDoPrimeiroNivel(intra)},
-                        {"TotalGeral", receita.SomaPrevisoes(empresa).Total()}});
+        PreencheNiveis(*relatorio, receita, empresa);
+        relatorio->Set("Entidade", entidade);
         ImprimirRelatorioPadrao(dm, *relatorio);
     }
     // The expense asks for the signatures again.

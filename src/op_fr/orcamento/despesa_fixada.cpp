@@ -6,7 +6,7 @@ namespace op_fr {
 namespace {
 
 constexpr auto kDotacoes = R"(
-    SELECT D.EMPRESA, D.PODER, D.ORGAO, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, D.ACAO, D.CFPRO,
+    SELECT D.EMPRESA, D.PODER, D.ORGAO, D.UNIDADE, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, D.ACAO, D.CFPRO,
            D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO, D.DESDOBRO, D.ESFERA, D.DOTAC,
            COALESCE(V.TIPO, 'R') AS VINCULO
     FROM DESORC D
@@ -17,6 +17,7 @@ Dotacao LeDotacao(const db::Row& row) {
     return {.empresa = row.Int("EMPRESA"),
             .poder = row.Text("PODER"),
             .orgao = row.Text("ORGAO"),
+            .unidade = row.Text("UNIDADE"),
             .funcao = row.Text("FUNCAO"),
             .subfuncao = row.Text("SUBFUNCAO"),
             .programa = row.Text("PROGRAMA"),

@@ -20,6 +20,7 @@ struct Dotacao {
     int empresa;
     QString poder;
     QString orgao;
+    QString unidade;
     QString funcao;
     QString subfuncao;
     QString programa;
