@@ -147,6 +147,14 @@ TEST_F(ImpressosDaLOA, QuemVaiDefinirAsAssinaturasNaoImprimeCertosAnexos) {
     EXPECT_THAT(printed.signatureDialogs, testing::ElementsAre(0, 0, 0, 0));
 }
 
+TEST_F(ImpressosDaLOA, SaldoDaAlienacaoAcumulaOsAnos) {
+    Insert("LDO_ALIENACAO (ANO, COD, ESP, VANO1, VANO2, VANO3)",
+           {{2020, 1, "RECEITAS DE CAPITAL", 100.004, 50, 20}, {2020, 6, "APLICAÇÃO", 30, 10, 5}});
+    EXPECT_EQ(AmountsWith(Imprime(6), "SALDO FINANCEIRO(III)"), (std::vector{125_brl, 55_brl, 15_brl}));
+    Execute("DELETE FROM LDO_ALIENACAO WHERE COD = 6");
+    EXPECT_EQ(AmountsWith(Imprime(6), "SALDO FINANCEIRO(III)"), (std::vector{170_brl, 70_brl, 20_brl}));
+}
+
 TEST_F(ImpressosDaLOA, FiscalizacaoSemReceitaTemSoADeducao) {
     messages.WillAnswer("Deseja definir as assinaturas agora?", false);
     op_fr::ImprimeAnexoFR(Dm(), 2);

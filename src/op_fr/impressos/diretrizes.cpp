@@ -118,7 +118,19 @@ void ImprimePatrimonioLiquido(TDM& dm, int empresa) {
 void ImprimeAlienacaoDeAtivos(TDM& dm, int empresa) {
     std::optional<Relatorio> relatorio = AbreRelatorio(MolduraDe(dm, empresa), Layout("ldo_alienacao"));
     const Table alienacao = Quadro(dm, "LDO_ALIENACAO");
-    const Trienio saldo = SaldoDaAlienacao(alienacao);
+    // Each year's balance carries that of the year before it, every step rounded to cents.
+    const auto rounded = [&](int codigo) {
+        Trienio total = TrienioDe(alienacao, codigo);
+        for (Currency& ano : total)
+            ano = ano.Rounded();
+        return total;
+    };
+    const Trienio receitas = rounded(1);
+    const Trienio aplicacoes = rounded(6);
+    Trienio saldo;
+    Currency anterior;
+    for (size_t ano = saldo.size(); ano-- > 0;)
+        saldo[ano] = anterior = (receitas[ano] - aplicacoes[ano] + anterior).Rounded();
     Table linhaDoSaldo({{"G", FieldType::Money}, {"H", FieldType::Money}, {"I", FieldType::Money}});
     linhaDoSaldo.AppendValues({saldo[0], saldo[1], saldo[2]});
     relatorio->Add("Alienacao", alienacao);
