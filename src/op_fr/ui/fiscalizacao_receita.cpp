@@ -46,7 +46,8 @@ void TfrmFiscalizacaoReceita::GeraArquivo() {
 
 void TfrmFiscalizacaoReceita::ImprimeAnexo(int /*anexo*/) {
     ui::Require(!periodo_->IsBlank(), periodo_, "Selecione o período antes da impressão!");
-    ImprimeAnexoFR(dm_, periodo_->GetValue().Int());
+    const int bimestre = periodo_->GetValue().Int();
+    Imprime([&] { ImprimeAnexoFR(dm_, bimestre); });
 }
 
 } // namespace op_fr

@@ -53,7 +53,7 @@ void TFrmOrcamentoPrograma::ListaUnidades() {
 }
 
 void TFrmOrcamentoPrograma::ImprimeAnexo(int anexo) {
-    ImprimeAnexoOP(dm_, anexo);
+    Imprime([&] { ImprimeAnexoOP(dm_, anexo); });
 }
 
 void TFrmOrcamentoPrograma::GeraArquivos() {

@@ -1,7 +1,7 @@
 #include "op_fr/ui/tela_de_entrega.h"
 
 #include "core/dm.h"
-#include "core/ui/waiting_window.h"
+#include "core/ui/jobs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/invalid_input.h"
 #include "platform/ui/layout.h"
@@ -190,6 +190,10 @@ void TelaDeEntrega::DesenhaAcao(ui::TZUVADBGridConsulta* grade, const QString& c
                                           imprime(linha);
                                       },
                                   .centered = true});
+}
+
+void TelaDeEntrega::Imprime(const std::function<void()>& impressao) {
+    Aguarda(dm_, "Imprimindo o anexo", [&](Progress&) { impressao(); });
 }
 
 void TelaDeEntrega::MarcaStatus(ui::TZUVADBGridConsulta* grade, const NamedValue& chave, const QString& campo,

@@ -46,6 +46,8 @@ protected:
     void DesenhaAcao(ui::TZUVADBGridConsulta* grade, const QString& campo, std::function<void(const Row&)> imprime);
     // What the "Imprimir" of the list of annexes does.
     virtual void ImprimeAnexo(int anexo) = 0;
+    // Runs a print off the UI thread, behind the waiting window; it must touch no widget.
+    void Imprime(const std::function<void()>& impressao);
 
     TDM& dm_;
 
