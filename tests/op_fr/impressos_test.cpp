@@ -2,6 +2,7 @@
 #include "op_fr/impressos/impressos.h"
 
 #include "op_fr/impressos/moldura.h"
+#include "platform/db/connection.h"
 #include "tests/op_fr/entrega_lida.h"
 
 namespace test {
@@ -153,6 +154,23 @@ TEST_F(ImpressosDaLOA, SaldoDaAlienacaoAcumulaOsAnos) {
     EXPECT_EQ(AmountsWith(Imprime(6), "SALDO FINANCEIRO(III)"), (std::vector{125_brl, 55_brl, 15_brl}));
     Execute("DELETE FROM LDO_ALIENACAO WHERE COD = 6");
     EXPECT_EQ(AmountsWith(Imprime(6), "SALDO FINANCEIRO(III)"), (std::vector{170_brl, 70_brl, 20_brl}));
+}
+
+TEST_F(ImpressosDaLOA, LinhaDaLeiSegueOsParametrosSalvoNoAnexo16) {
+    using op_fr::RetornaLeiData;
+    EXPECT_EQ(RetornaLeiData(Db(), 2020), "");
+    Insert("PARAMORC (LEI, DTLEI, IMPRIME_LEIDATA)", {{"1412", QDate(2019, 12, 12), Value()}});
+    Insert("PPA_CADASTRO (CODLEI, MODULO, TIPO_LANC, ANOINI, ANOFIM, LEI, DTLEI)",
+           {{1, "PPA", "NV", 2018, 2021, "1297", QDate(2017, 12, 12)},
+            {2, "PPA", "NV", 2022, 2025, "1500", QDate(2021, 12, 12)}});
+    EXPECT_EQ(RetornaLeiData(Db(), 2020), "Lei: 1412, Data: 12/12/2019");
+    EXPECT_EQ(RetornaLeiData(Db(), 2020, "PPA"), "Lei: 1297, Data: 12/12/2017");
+
+    Execute("UPDATE PARAMORC SET IMPRIME_LEIDATA = 'n'");
+    EXPECT_EQ(RetornaLeiData(Db(), 2020), "");
+    EXPECT_EQ(RetornaLeiData(Db(), 2020, "PPA"), "");
+    EXPECT_FALSE(Prints(Imprime(20), "Lei: 1412"));
+    EXPECT_TRUE(Prints(Imprime(16), "Lei: 1412, Data: 12/12/2019"));
 }
 
 TEST_F(ImpressosDaLOA, FiscalizacaoSemReceitaTemSoADeducao) {
