@@ -173,6 +173,14 @@ TEST_F(ImpressosDaLOA, LinhaDaLeiSegueOsParametrosSalvoNoAnexo16) {
     EXPECT_TRUE(Prints(Imprime(16), "Lei: 1412, Data: 12/12/2019"));
 }
 
+TEST_F(ImpressosDaLOA, RenunciaDeQualquerAnoSaiSobOsAnosDoExercicio) {
+    Insert("LDO_RENUNCIA (ANO, COD, TRIBUTO, MODALIDADE, SETOR, VANO1, VANO2, VANO3, COMPE)",
+           {{2017, 1, "IPTU", "Isenção", "Aposentados", 10, 11, 12, "Cadastro"}});
+    const report::Document& anexo = Imprime(9);
+    EXPECT_TRUE(Prints(anexo, "BENEFICIÁRIO|2020|2021|2022"));
+    EXPECT_THAT(BodyLines(anexo), Contains("IPTU|Isenção|Aposentados|10,00|11,00|12,00|Cadastro"));
+}
+
 TEST_F(ImpressosDaLOA, FiscalizacaoSemReceitaTemSoADeducao) {
     messages.WillAnswer("Deseja definir as assinaturas agora?", false);
     op_fr::ImprimeAnexoFR(Dm(), 2);

@@ -62,13 +62,13 @@ std::optional<Relatorio> AbreRelatorio(const Moldura& moldura, const QString& la
         relatorio.SetAssinaturas(*assinaturas);
     const int ano = moldura.exercicio;
     relatorio.Set({{"Lei", RetornaLeiData(moldura.dm.Conexao(), ano)},
-                   {"Ano", QString::number(ano)},
-                   {"AnoP1", QString::number(ano + 1)},
-                   {"AnoP2", QString::number(ano + 2)},
-                   {"AnoM1", QString::number(ano - 1)},
-                   {"AnoM2", QString::number(ano - 2)},
-                   {"AnoM3", QString::number(ano - 3)},
-                   {"AnoM4", QString::number(ano - 4)}});
+                   {"Ex", QString::number(ano)},
+                   {"ExP1", QString::number(ano + 1)},
+                   {"ExP2", QString::number(ano + 2)},
+                   {"ExM1", QString::number(ano - 1)},
+                   {"ExM2", QString::number(ano - 2)},
+                   {"ExM3", QString::number(ano - 3)},
+                   {"ExM4", QString::number(ano - 4)}});
     return relatorio;
 }
 

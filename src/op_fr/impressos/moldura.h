@@ -47,7 +47,8 @@ struct Recorte {
 Relatorio AbreRelatorio(TDM& dm, const Recorte& recorte, const QString& nomeLayout, const QString& layout);
 
 // The report of `layout`, with the signatures of the frame's entity, the law line in {Lei} and the years around the
-// exercise: {Ano}, {AnoP1}, {AnoP2}, {AnoM1} to {AnoM4}. Nothing when it is not to be printed.
+// exercise: {Ex}, {ExP1}, {ExP2}, {ExM1} to {ExM4}, named apart from the tables' own ANO. Nothing when it is not to be
+// printed.
 std::optional<Relatorio> AbreRelatorio(const Moldura& moldura, const QString& layout);
 
 } // namespace op_fr
