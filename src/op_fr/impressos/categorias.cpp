@@ -58,12 +58,14 @@ struct Receitas {
     }
 
     // The estimates of every code that starts with `inicio`, those of earlier years left out when `semAnteriores`.
+    // Nothing when there is none. The estimates come in the order of their codes.
     std::optional<Currency> Soma(const QString& inicio, bool semAnteriores = true) const {
         std::optional<Currency> soma;
-        for (const Previsao& previsao : receita.previsoes) {
-            if (previsao.valor && previsao.codigo.startsWith(inicio) &&
-                !(semAnteriores && DeAnosAnteriores(previsao.codigo)))
-                soma = soma.value_or(Currency()) + *previsao.valor;
+        const auto primeira = std::ranges::lower_bound(receita.previsoes, inicio, {}, &Previsao::codigo);
+        for (auto previsao = primeira; previsao != receita.previsoes.end() && previsao->codigo.startsWith(inicio);
+             ++previsao) {
+            if (previsao->valor && !(semAnteriores && DeAnosAnteriores(previsao->codigo)))
+                soma = soma.value_or(Currency()) + *previsao->valor;
         }
         return soma;
     }
