@@ -6,7 +6,7 @@ JobFunction Scan;
 JobFunction Fetch, FetchBare;
 JobFunction Listing, ListingBare;
 JobFunction SicomMensal, SicomLoa, SicomFolha, Renumerar;
-JobFunction OrcamentoPrograma, FiscalizacaoReceita;
+JobFunction OrcamentoPrograma, FiscalizacaoReceita, ImpressosOpFr;
 JobFunction Statements;
 JobFunction Balancete;
 
@@ -24,6 +24,7 @@ std::span<const Job> Jobs() {
         {"renumerar", Renumerar},
         {"op", OrcamentoPrograma},
         {"fr", FiscalizacaoReceita},
+        {"op-prints", ImpressosOpFr},
         {"statements", Statements},
         {"balancete", Balancete},
     };
