@@ -28,15 +28,6 @@ QMap<std::pair<QString, QString>, QString> NomesDosOrgaos(db::Connection& conexa
     return nomes;
 }
 
-// "Entidade: 12 - Câmara Municipal". Entity 0 is the client's own.
-QString LinhaDaEntidade(TDM& dm, int empresa) {
-    const int entidade = empresa == 0 ? dm.Cliente().empresa : empresa;
-    for (const db::Row& row :
-         dm.Conexao().Query("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = :empresa", {{"empresa", entidade}}))
-        return QString("Entidade: %1 - %2").arg(row.Int("EMPRESA")).arg(row.Text("NOME"));
-    return {};
-}
-
 bool DaEntidade(const Dotacao& dotacao, std::optional<int> empresa) {
     return !empresa || dotacao.empresa == *empresa;
 }

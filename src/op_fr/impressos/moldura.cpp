@@ -17,6 +17,14 @@ constexpr auto kLeiDoPlano = R"(
 
 } // namespace
 
+QString LinhaDaEntidade(TDM& dm, int empresa) {
+    const int entidade = empresa == 0 ? dm.Cliente().empresa : empresa;
+    for (const db::Row& row :
+         dm.Conexao().Query("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = :empresa", {{"empresa", entidade}}))
+        return QString("Entidade: %1 - %2").arg(row.Int("EMPRESA")).arg(row.Text("NOME"));
+    return {};
+}
+
 QString RetornaLeiData(db::Connection& conexao, int exercicio, const QString& modulo) {
     const bool doPlano = modulo == "PPA";
     for (const db::Row& row : conexao.Query(doPlano ? kLeiDoPlano : kLeiDoOrcamento, {{"exercicio", exercicio}})) {

@@ -15,6 +15,9 @@ QString RetornaLeiData(db::Connection& conexao, int exercicio, const QString& mo
 // The budget law's line whatever its parameters ask.
 QString LeiDoOrcamento(db::Connection& conexao);
 
+// "Entidade: 12 - Câmara Municipal". Entity 0 is the client's own.
+QString LinhaDaEntidade(TDM& dm, int empresa);
+
 // The budget parameters ask that the budget's reports be offered to the transparency portal.
 bool PublicaNaTransparencia(db::Connection& conexao);
 

@@ -85,14 +85,6 @@ Currency TotalDoPrimeiroNivel(const std::vector<LinhaDeNivel>& linhas) {
     return Sum(linhas, [](const LinhaDeNivel& linha) { return linha.nivel == 1 ? linha.valor : Currency(); });
 }
 
-QString LinhaDaEntidade(TDM& dm, int empresa) {
-    const int entidade = empresa == 0 ? dm.Cliente().empresa : empresa;
-    for (const db::Row& row :
-         dm.Conexao().Query("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = :empresa", {{"empresa", entidade}}))
-        return QString("Entidade: %1 - %2").arg(row.Int("EMPRESA")).arg(row.Text("NOME"));
-    return {};
-}
-
 QString Ano(int ano) {
     return QString::number(ano);
 }
