@@ -27,7 +27,7 @@ constexpr Leiaute kMensais[] = {
     {"AOP", 383, nullptr, "AOP - Arquivo das Anulações das Ordem de Pagamento"},
     {"RSP", 149, nullptr, "RSP - Arquivo dos Movimentos de Restos à Pagar"},
     {"CON", 931, nullptr, "CON - Arquivo dos Contratos"},
-    {"CTB", 88, nullptr, "CTB - Arquivo das Contas Bancárias e Caixa"},
+    {"CTB", 88, GeraCTB, "CTB - Arquivo das Contas Bancárias e Caixa"},
     {"TRB", 69, nullptr, "TRB - Arquivo das Transferências Bancárias"},
     {"CVC", 254, nullptr, "CVC -Arquivo do Cadastro de Véiculos"},
     {"ECL", 68, nullptr, "ECL - Arquivo de Estoque de Combustível/Lubrificante"},
