@@ -32,7 +32,7 @@ constexpr Leiaute kMensais[] = {
     {"CVC", 254, nullptr, "CVC -Arquivo do Cadastro de Véiculos"},
     {"ECL", 68, nullptr, "ECL - Arquivo de Estoque de Combustível/Lubrificante"},
     {"TFR", 51, GeraTFR, "TFR - Transferência de Fontes de Recursos nas Contas Bancárias"},
-    {"DFR", 205, nullptr, "DFR- Arquivo de Detalhamento da Fonte de Recurso"},
+    {"DFR", 205, GeraDFR, "DFR- Arquivo de Detalhamento da Fonte de Recurso"},
     {"DIC", 208, nullptr, "DIC - Arquivo da Dívida Consolidada"},
     {"DCL", 82, nullptr, "DCL - Arquivo de Dados Complementares à LRF"},
     {"PAR", 45, nullptr, "PAR - Arquivo de Projeção Atuarial do RPPS"},
