@@ -62,3 +62,60 @@ TEST_F(EXTNaDemo, TheBanksChangeByWhatTheRevenueExtraBudgetAndPaymentFilesMove) 
 }
 
 } // namespace
+
+namespace {
+
+using test::Day;
+
+// A guarantee received and one paid back, each partly or wholly undone, and the chamber's allowance.
+class EXT : public test::EmptyBooksTest {
+protected:
+    EXT() {
+        demo::Books books(Db());
+        const demo::ContaExtra caucoes = books.Extra(1, "218810401");
+        const demo::Recebimento recebida = demo::ReceberExtra(books, {Day(5, 3), caucoes, 100_brl});
+        const demo::Pagamento paga = demo::PagarExtra(books, {Day(6, 3), caucoes, 40_brl});
+        demo::Repassar(books, Day(20, 3), books.Banco(1, "100000"), books.Banco(2, "100000"), 1'000_brl);
+        demo::Estornar(books, recebida, Day(25, 3), 10_brl);
+        demo::AnularPagamento(books, paga, Day(26, 3));
+    }
+
+    test::Entrega Marco() { return test::Mensal(*this, 1, 3, {"EXT", "AEX"}); }
+};
+
+TEST_F(EXT, MovementsWithTheirAccountsAndTheirAnnulmentsByDate) {
+    const test::Entrega entrega = Marco();
+    const QString conta = "02001284700000005871430";
+    EXPECT_THAT(entrega.Resumos("EXT", 10), ElementsAre("100102001006001000001Cauções de contratos 0000000100,00",
+                                                        "100102101006001000001Cauções de contratos 0000000040,00",
+                                                        "100102104001001000002Repasses entre entidades 0000001000,00"));
+    EXPECT_EQ(entrega.Resumos("EXT", 11)[0], "11010200100600100000102" + conta.mid(2) + "10000000100,00");
+    EXPECT_EQ(entrega.Resumos("EXT", 12)[2], "12010210400100100000202" + conta.mid(2) + "11000000000001000,00");
+    EXPECT_THAT(entrega.Resumos("AEX", 10), ElementsAre("100102001006001000001250320200000000010,00",
+                                                        "100102101006001000001260320200000000040,00"));
+    EXPECT_THAT(entrega.Tipos("AEX"), ElementsAre(10, 11, 12, 10, 11, 12));
+    EXPECT_THAT(entrega.Erros(), IsEmpty());
+}
+
+// The court tells a transfer by the kind of entity that receives it.
+TEST_F(EXT, ATransferToAFundOfThePrefectureIsOfItsOwnSubtype) {
+    Execute("UPDATE TABEMPRESA SET TIPO = 12 WHERE EMPRESA = 2");
+    EXPECT_EQ(Marco().Registros("EXT", 10)[2].Texto(8, 8), "04003002");
+    Execute("UPDATE TABEMPRESA SET TIPO = 5 WHERE EMPRESA = 2");
+    EXPECT_EQ(Marco().Registros("EXT", 10)[2].Texto(8, 8), "04902000");
+    Execute("UPDATE EXTRA SET SEQ_TCE = '7' WHERE EMPRESA = 1 AND BALCO LIKE '3237%'");
+    EXPECT_EQ(Marco().Registros("EXT", 10)[2].Texto(8, 8), "04007000");
+}
+
+TEST_F(EXT, GapsInTheAccountsCodesAreLoggedAndTheMovementsWrittenAllTheSame) {
+    Execute("UPDATE EXTRA SET CODLO_EX = NULL, TIPO_TCE = NULL, SEQ_TCE = ' ' WHERE EXTRA = 9106");
+    const test::Entrega entrega = Marco();
+    EXPECT_THAT(entrega.Erros(), ElementsAre("M.EXT.0001", "M.EXT.0002", "M.EXT.0004", "M.EXT.0002", "M.EXT.0004"));
+    EXPECT_EQ(entrega.Ocorrencias()[0].linha, 1);
+    EXPECT_EQ(entrega.Ocorrencias()[3].linha, 2);
+    // Without its unit a movement cannot say where its money is kept.
+    EXPECT_THAT(entrega.Tipos("EXT"), ElementsAre(10, 10, 10, 11, 12));
+    EXPECT_EQ(entrega.Registros("EXT", 10)[0].Texto(5, 2), "00");
+}
+
+} // namespace
