@@ -3,14 +3,9 @@
 
 namespace {
 
+using test::Day;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-} // namespace
-
-namespace {
-
-using test::Day;
 
 // The Union's support of destination group 600, first collected in March.
 class DFR : public test::EmptyBooksTest {
