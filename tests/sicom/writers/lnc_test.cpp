@@ -97,6 +97,24 @@ TEST_F(LNC, AnEntryCarriesItsSumsWithTheDetailOfEachInformationType) {
     EXPECT_THAT(entrega.Erros(), IsEmpty());
 }
 
+// The demo's books register no contract of their own.
+TEST_F(LNC, AContractIsDetailedByItsNumberAndYear) {
+    demo::Books books(Db());
+    demo::LancarContrato(books, {"0016/20", 1, "020201"}, Day(10, 3), 5'000_brl);
+    const test::Entrega entrega = Marco();
+    QStringList detalhes;
+    for (const test::Registro& linha : entrega.Registros("LNC", 11)) {
+        if (linha.Texto(63, 2) == "13")
+            detalhes.append(linha.Texto(49, 1) + " " + linha.Texto(65, 150).remove(QRegularExpression("^0+")));
+    }
+    const QString contrato = "102"
+                             "00000000000000000016"
+                             "2020"
+                             "1";
+    EXPECT_THAT(detalhes, ElementsAre("D " + contrato, "C " + contrato));
+    EXPECT_THAT(entrega.Erros(), IsEmpty());
+}
+
 TEST_F(LNC, TheUnitTypeIsThatOfTheEntitysUnitsWithoutTheChartInTheRun) {
     Execute("UPDATE TABUNIDADE SET CODTCE = '07'");
     const test::Entrega entrega = Marco();
