@@ -31,6 +31,25 @@ TEST_F(EXTNaDemo, EachMovementAddsUpByAccountAndSource) {
         EXPECT_EQ(anulado.Valor(54), entrega.Registros("AEX")[anulado.Sequencia() - 2].Valor(30));
 }
 
+// A retention is money in with no account of its own: OPS reports it under the order that withheld it.
+TEST_F(EXTNaDemo, EachRetentionIsAReceiptWithoutAccounts) {
+    const test::Entrega entrega = test::Mensal(*this, 1, 3, {"EXT"});
+    QStringList semContas;
+    const auto& registros = entrega.Registros("EXT");
+    for (std::size_t i = 0; i < registros.size(); ++i) {
+        if (registros[i].Tipo() == 10 && (i + 1 == registros.size() || registros[i + 1].Tipo() == 10))
+            semContas.append(registros[i].Texto(7, 1) + "|" + QString::number(registros[i].Texto(16, 6).toInt()) + "|" +
+                             Value(registros[i].Valor(72)).Text());
+    }
+    const QStringList retencoes = Lines(R"(
+        SELECT '0', A.NLANC, A.VAREC FROM RECEIT A JOIN RECDIS B ON B.FICHA = A.FICHA
+        WHERE B.EMPRESA = 1 AND B.EXTRA = 'S' AND A.PKEMP IS NOT NULL AND A.VAREC > 0
+          AND A.DTLAN BETWEEN '2020-03-01' AND '2020-03-31'
+        ORDER BY A.NLANC)");
+    EXPECT_FALSE(retencoes.isEmpty());
+    EXPECT_EQ(semContas, retencoes);
+}
+
 // Every real that entered or left the entity's accounts in the month is in one of the files.
 TEST_F(EXTNaDemo, TheBanksChangeByWhatTheRevenueExtraBudgetAndPaymentFilesMove) {
     for (int mes : {3, 7}) {
