@@ -68,9 +68,10 @@ struct Ficha {
     Value unidade;
 };
 
+// What a sheet took in the month, positive and negative, and up to it.
 struct Arrecadado {
-    Currency mes;
-    Currency anulado;
+    Currency entradas;
+    Currency saidas;
     Currency acumulado;
 };
 
@@ -171,7 +172,7 @@ private:
         for (const auto& [chave, arrecadado] : arrecadado_) {
             const Ficha* ficha = PorNumero(chave.first);
             if (ficha && Casa(ficha->chave)) {
-                porReceita_[ficha->chave].mes += arrecadado.mes;
+                porReceita_[ficha->chave].mes += arrecadado.entradas;
                 porReceita_[ficha->chave].acumulado += arrecadado.acumulado;
             }
         }
@@ -197,7 +198,7 @@ private:
                     totais.previsto += AlteradoAte(ficha.numero);
                     const auto arrecadado = arrecadado_.find({ficha.numero, row["FICHA"]});
                     if (arrecadado != arrecadado_.end()) {
-                        totais.mes += arrecadado->second.anulado;
+                        totais.mes += arrecadado->second.saidas;
                         totais.acumulado += arrecadado->second.acumulado;
                     }
                 }
