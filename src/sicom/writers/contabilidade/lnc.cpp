@@ -114,8 +114,7 @@ constexpr char kLinhas[] = R"(
     LEFT JOIN DESPES DES ON DES.PKEMP = A.PKEMP
     LEFT JOIN TRANSFENTIDADE J ON J.TRANSFENTIDADE = COALESCE(R.TRANSFENTIDADE, DES.TRANSFENTIDADE)
     LEFT JOIN TABEMPRESA K ON K.EMPRESA = J.ENTIDADEDESTINO
-    WHERE A.UG = :entidade AND EXTRACT(MONTH FROM A.DATAE) = :mes AND :restricao
-    ORDER BY A.SEQ_SAGRES, A.SEQUENCIA)";
+    WHERE A.UG = :entidade AND EXTRACT(MONTH FROM A.DATAE) = :mes AND :restricao)";
 
 db::Condition RestricaoDoMes(const Remessa& remessa) {
     return remessa.mes == 12 ? db::Condition() : db::Condition("A.IE >= 0 AND A.IE < 30", {});
@@ -164,21 +163,22 @@ void LeExtra(const db::Row& row, Linha& linha) {
     linha.desdobraExtra = tipoDoDestino == "2" ? "001" : tipoDoDestino == "12" ? "002" : "000";
 }
 
-std::vector<Linha> CarregaLinhas(Remessa& remessa, const std::map<QString, Transferencia>& transferencias) {
-    std::vector<Linha> linhas;
+// Each line is handed to `soma` as it comes, so that a month of the capital's journal is never held whole.
+template <typename Soma>
+void LeLinhas(Remessa& remessa, const std::map<QString, Transferencia>& transferencias, Soma soma) {
     for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kLinhas, {{"restricao", RestricaoDoMes(remessa)}}))) {
-        Linha& linha = linhas.emplace_back(Linha{.controle = row["SEQ_SAGRES"],
-                                                 .data = row.Date("DATAE"),
-                                                 .ie = row.OptionalInt("IE"),
-                                                 .historico = row.Text("DISCRI"),
-                                                 .informacao = row.Text("INFORMACAO"),
-                                                 .chaveTce = row.Text("CHAVE_TCE"),
-                                                 .grupo = row["GRUPO"],
-                                                 .evento = row.Text("EVENTO"),
-                                                 .balco = row.Text("BALCO"),
-                                                 .noPlano = !row.IsNull("NO_PLANO"),
-                                                 .debito = row.Money("DEBIT"),
-                                                 .credito = row.Money("CREDI")});
+        Linha linha{.controle = row["SEQ_SAGRES"],
+                    .data = row.Date("DATAE"),
+                    .ie = row.OptionalInt("IE"),
+                    .historico = row.Text("DISCRI"),
+                    .informacao = row.Text("INFORMACAO"),
+                    .chaveTce = row.Text("CHAVE_TCE"),
+                    .grupo = row["GRUPO"],
+                    .evento = row.Text("EVENTO"),
+                    .balco = row.Text("BALCO"),
+                    .noPlano = !row.IsNull("NO_PLANO"),
+                    .debito = row.Money("DEBIT"),
+                    .credito = row.Money("CREDI")};
         linha.isf = IndicadorDoSuperavit(linha.balco, row.Text("ISF").trimmed());
         linha.orgao = row["ORGAO"];
         linha.uo = row["UO"];
@@ -204,8 +204,8 @@ std::vector<Linha> CarregaLinhas(Remessa& remessa, const std::map<QString, Trans
         LeExtra(row, linha);
         if (const auto achada = transferencias.find(row.Text("CHAVE").trimmed()); achada != transferencias.end())
             linha.transferencia = &achada->second;
+        soma(linha);
     }
-    return linhas;
 }
 
 // The detail of one information type: the fields in the court's order, the values by which the lines are summed,
@@ -349,91 +349,93 @@ struct Soma {
     bool incompleto = false;
 };
 
-// Summed as the court sums them: by group, detail, account, indicator and the line's own key.
+// Summed as the court sums them: by group, account, detail, indicator and the line's own key.
 struct ChaveDaSoma {
     Value grupo;
     QString balco;
-    QStringList detalhe;
+    QString detalhe;
     int isf;
     QString chaveTce;
 
-    auto operator<=>(const ChaveDaSoma& outra) const {
-        if (auto c = grupo <=> outra.grupo; c != 0)
-            return c;
-        if (auto c = balco.compare(outra.balco) <=> 0; c != 0)
-            return std::weak_ordering(c);
-        if (auto c = detalhe.join(u'\x1f').compare(outra.detalhe.join(u'\x1f')) <=> 0; c != 0)
-            return std::weak_ordering(c);
-        if (auto c = isf <=> outra.isf; c != 0)
-            return std::weak_ordering(c);
-        return std::weak_ordering(chaveTce.compare(outra.chaveTce) <=> 0);
+    friend bool operator<(const ChaveDaSoma& a, const ChaveDaSoma& b) {
+        return std::tie(a.grupo, a.balco, a.detalhe, a.isf, a.chaveTce) <
+               std::tie(b.grupo, b.balco, b.detalhe, b.isf, b.chaveTce);
     }
-    bool operator==(const ChaveDaSoma& outra) const { return std::is_eq(*this <=> outra); }
+};
+
+struct DaInformacao {
+    std::pair<QString, Value> primeiraUso; // The event and group of its first line.
+    bool ehNumero = false;
+    std::map<ChaveDaSoma, Soma> somas;
+};
+
+// One entry of the journal, summed as its lines come.
+struct Lancamento {
+    QString historico;
+    std::set<std::pair<QDate, int>> cabecalhos; // Date and kind of entry.
+    std::map<QString, DaInformacao> porInformacao;
+
+    void Soma(const Linha& linha) {
+        if (cabecalhos.empty() || linha.historico < historico)
+            historico = linha.historico;
+        cabecalhos.insert({linha.data, TipoDoLancamento(linha.ie)});
+        // Lines of an account missing from the court's chart are left out of the sums.
+        if (!linha.noPlano)
+            return;
+        const bool primeira = !porInformacao.contains(linha.informacao);
+        DaInformacao& informacao = porInformacao[linha.informacao];
+        const std::pair<QString, Value> uso{linha.evento, linha.grupo};
+        if (primeira || uso < informacao.primeiraUso)
+            informacao.primeiraUso = uso;
+        int tipo = 0;
+        informacao.ehNumero = EhTipo(linha.informacao, tipo);
+        const Detalhe detalhe = informacao.ehNumero ? Detalha(tipo, linha) : Detalhe();
+        sicom::Soma& soma =
+            informacao.somas[{linha.grupo, linha.balco, detalhe.Chave().join(u'\x1f'), linha.isf, linha.chaveTce}];
+        if (soma.balco.isNull())
+            soma = {.balco = linha.balco,
+                    .isf = linha.isf,
+                    .detalhe = detalhe.Campo150(),
+                    .incompleto = detalhe.Incompleto()};
+        soma.debito += linha.debito;
+        soma.credito += linha.credito;
+    }
+
+    static bool EhTipo(const QString& informacao, int& tipo) {
+        bool ehNumero = false;
+        tipo = informacao.trimmed().toInt(&ehNumero);
+        return ehNumero;
+    }
+
+    // In the order of the events and groups that first use each information type.
+    std::vector<std::pair<const QString*, const DaInformacao*>> Informacoes() const {
+        std::vector<std::pair<const QString*, const DaInformacao*>> ordenadas;
+        for (const auto& [informacao, da] : porInformacao)
+            ordenadas.emplace_back(&informacao, &da);
+        std::ranges::stable_sort(ordenadas, {}, [](const auto& par) { return par.second->primeiraUso; });
+        return ordenadas;
+    }
 };
 
 class EscritorLNC {
 public:
     EscritorLNC(Arquivo& arquivo, QString tipoDeUnidade) : arquivo_(arquivo), unidade_(std::move(tipoDeUnidade)) {}
 
-    void EscreveLancamento(const std::vector<const Linha*>& linhas) {
-        const Linha& primeira = *linhas.front();
-        QString historico = primeira.historico;
-        std::set<std::pair<QDate, int>> cabecalhos;
-        for (const Linha* linha : linhas) {
-            historico = std::min(historico, linha->historico);
-            cabecalhos.insert({linha->data, TipoDoLancamento(linha->ie)});
-        }
+    void EscreveLancamento(const Value& controle, const Lancamento& lancamento) {
         // An entry spread over two dates or moments has always been sent as two, each with all of its sums.
-        for (const auto& [data, tipo] : cabecalhos) {
-            arquivo_.EscreveLinha(10, {N(2, unidade_), N(13, primeira.controle), N(2, data.month()), DSBarra(data),
-                                       N(1, tipo), DSBarra(data), S(1000, historico)});
-            for (const auto& [informacao, daInformacao] : PorInformacao(linhas))
-                EscreveSomas(primeira.controle, informacao, daInformacao);
+        for (const auto& [data, tipo] : lancamento.cabecalhos) {
+            arquivo_.EscreveLinha(10, {N(2, unidade_), N(13, controle), N(2, data.month()), DSBarra(data), N(1, tipo),
+                                       DSBarra(data), S(1000, lancamento.historico)});
+            for (const auto& [informacao, da] : lancamento.Informacoes())
+                EscreveSomas(controle, *informacao, *da);
         }
     }
 
 private:
-    // In the order of the events and groups that first use each information type.
-    static std::vector<std::pair<QString, std::vector<const Linha*>>> PorInformacao(
-        const std::vector<const Linha*>& linhas) {
-        std::map<QString, std::vector<const Linha*>> grupos;
-        for (const Linha* linha : linhas) {
-            if (linha->noPlano)
-                grupos[linha->informacao].push_back(linha);
-        }
-        std::vector<std::pair<QString, std::vector<const Linha*>>> ordenados(grupos.begin(), grupos.end());
-        const auto primeiro = [](const std::vector<const Linha*>& doTipo) {
-            const Linha* menor = doTipo.front();
-            for (const Linha* linha : doTipo) {
-                if (std::tie(linha->evento, linha->grupo) < std::tie(menor->evento, menor->grupo))
-                    menor = linha;
-            }
-            return std::tie(menor->evento, menor->grupo);
-        };
-        std::ranges::stable_sort(ordenados,
-                                 [&](const auto& a, const auto& b) { return primeiro(a.second) < primeiro(b.second); });
-        return ordenados;
-    }
-
-    void EscreveSomas(const Value& controle, const QString& informacao, const std::vector<const Linha*>& linhas) {
-        bool ehNumero = false;
-        const int tipo = informacao.trimmed().toInt(&ehNumero);
-        if (!ehNumero)
+    void EscreveSomas(const Value& controle, const QString& informacao, const DaInformacao& da) {
+        if (!da.ehNumero)
             arquivo_.RegistraErro(kTipoInvalido, {controle.Text(), informacao});
-        std::map<ChaveDaSoma, Soma> somas;
-        for (const Linha* linha : linhas) {
-            const Detalhe detalhe = ehNumero ? Detalha(tipo, *linha) : Detalhe();
-            Soma& soma = somas[{linha->grupo, linha->balco, detalhe.Chave(), linha->isf, linha->chaveTce}];
-            if (soma.balco.isEmpty()) {
-                soma = {.balco = linha->balco,
-                        .isf = linha->isf,
-                        .detalhe = detalhe.Campo150(),
-                        .incompleto = detalhe.Incompleto()};
-            }
-            soma.debito += linha->debito;
-            soma.credito += linha->credito;
-        }
-        for (const auto& [chave, soma] : somas) {
+        for (const auto& [chave, soma] : da.somas) {
             EscreveLado(controle, informacao, soma, "D", soma.debito);
             EscreveLado(controle, informacao, soma, "C", soma.credito);
         }
@@ -458,16 +460,13 @@ private:
 void GeraLNC(Remessa& remessa, Arquivo& arquivo) {
     const QString tipoDeUnidade = remessa.Compartilhado<TiposDeUnidade>().DosLancamentos();
     const std::map<QString, Transferencia> transferencias = CarregaTransferencias(remessa);
-    const std::vector<Linha> linhas = CarregaLinhas(remessa, transferencias);
+    std::map<Value, Lancamento> lancamentos;
+    LeLinhas(remessa, transferencias, [&](const Linha& linha) { lancamentos[linha.controle].Soma(linha); });
 
-    std::map<Value, std::vector<const Linha*>> lancamentos;
-    for (const Linha& linha : linhas)
-        lancamentos[linha.controle].push_back(&linha);
-
-    arquivo.Preve(linhas.size());
+    arquivo.Preve(lancamentos.size());
     EscritorLNC escritor(arquivo, tipoDeUnidade);
-    for (const auto& [controle, doLancamento] : lancamentos)
-        escritor.EscreveLancamento(doLancamento);
+    for (const auto& [controle, lancamento] : lancamentos)
+        escritor.EscreveLancamento(controle, lancamento);
 }
 
 } // namespace sicom
