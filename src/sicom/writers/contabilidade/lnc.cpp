@@ -91,22 +91,29 @@ constexpr char kTransferencias[] = R"(
     LEFT JOIN TABUNIDADE UD ON UD.CODLO = DDE.CODLOCC
     ORDER BY T.NTRANSF)";
 
-// Entries of the closing (IE 30 and above) go only in December's file, which reports the whole year's end.
+// Entries of the closing (IE 30 and above) go only in December's file, which reports the whole year's end. The
+// year's database holds only its year, so the month is its dates.
 constexpr char kLinhas[] = R"(
-    SELECT A.SEQ_SAGRES, A.DATAE, A.IE, A.DISCRI, COALESCE(A.EVTCE, '00') AS INFORMACAO,
+    SELECT A.SEQUENCIA, A.SEQ_SAGRES, A.DATAE, A.IE, A.DISCRI, COALESCE(A.EVTCE, '00') AS INFORMACAO,
            COALESCE(A.HISTOTCE, '00') AS CHAVE_TCE, A.GRUPO, A.EVENTO, A.BALCO, A.DEBIT, A.CREDI, A.CHAVE,
            C.BALCO AS NO_PLANO, COALESCE(A.ISF, C.IDENTIFICADOR_SUP_FINAN) AS ISF,
            B.CODAUDESP AS ORGAO, A.UO, A.CODRE, A.CDPROGRAMA, A.CDFUNCAO, A.CDSUBFUNCAO, A.CDPROJATIV, A.CDCATEC,
            A.NDOC, A.DTREF, A.NUMLIQ, A.DATA_XML, A.NUMLIQA, A.NDOC_TIPO, COALESCE(A.RECEIT, A.ORDPGSEQ) AS NREXTRA,
            A.ORDPGSEQ, SUBSTRING(A.CONTRATO FROM 1 FOR 4) AS CONTRATO, A.ANO_CONTRATO, F.NOME AS CREDOR,
            COALESCE(A.BANCO, DC.BANCO) AS BANCO, COALESCE(A.AGENCIA, '0') AS AGENCIA,
-           COALESCE(A.CONTA_XML, '0') AS CONTA_XML, COALESCE(A.DVCONTA_XML, '-1') AS DVCONTA_XML,
-           X.BALCO AS BALCO_EXTRA, X.TIPO_TCE, X.SUBTIPO_TCE, X.SEQ_TCE, J.ENTIDADEDESTINO, K.TIPO AS TIPO_DESTINO
+           COALESCE(A.CONTA_XML, '0') AS CONTA_XML, COALESCE(A.DVCONTA_XML, '-1') AS DVCONTA_XML
     FROM CONDIA_TCE A
     JOIN TABEMPRESA B ON B.EMPRESA = A.UG
     LEFT JOIN CONPLA_TCE C ON C.BALCO = A.BALCO
     LEFT JOIN DESFOR F ON F.CODIF = A.CODIF
     LEFT JOIN DESCON DC ON DC.CONTA = A.CONTA
+    WHERE A.UG = :entidade AND A.DATAE BETWEEN :inicio AND :fim AND :restricao)";
+
+// The extra-budget account behind the lines of extra-budget movements, and where a transfer between entities went.
+constexpr char kExtras[] = R"(
+    SELECT A.SEQUENCIA, X.BALCO AS BALCO_EXTRA, X.TIPO_TCE, X.SUBTIPO_TCE, X.SEQ_TCE, J.ENTIDADEDESTINO,
+           K.TIPO AS TIPO_DESTINO
+    FROM CONDIA_TCE A
     LEFT JOIN DESDIS D ON D.FICHA = A.FICHA_DES
     LEFT JOIN RECDIS E ON E.FICHA = A.FICHA_REC
     LEFT JOIN EXTRA X ON X.EXTRA = COALESCE(D.FICHA_EXTRA, E.FICHA_EXTRA) AND X.EMPRESA = A.UG
@@ -114,7 +121,15 @@ constexpr char kLinhas[] = R"(
     LEFT JOIN DESPES DES ON DES.PKEMP = A.PKEMP
     LEFT JOIN TRANSFENTIDADE J ON J.TRANSFENTIDADE = COALESCE(R.TRANSFENTIDADE, DES.TRANSFENTIDADE)
     LEFT JOIN TABEMPRESA K ON K.EMPRESA = J.ENTIDADEDESTINO
-    WHERE A.UG = :entidade AND EXTRACT(MONTH FROM A.DATAE) = :mes AND :restricao)";
+    WHERE A.UG = :entidade AND A.DATAE BETWEEN :inicio AND :fim AND :restricao
+      AND TRIM(A.EVTCE) IN ('08', '09', '8', '9')
+    ORDER BY A.SEQUENCIA)";
+
+struct CodigosExtra {
+    Value tipo;
+    Value subtipo;
+    Value desdobramento;
+};
 
 db::Condition RestricaoDoMes(const Remessa& remessa) {
     return remessa.mes == 12 ? db::Condition() : db::Condition("A.IE >= 0 AND A.IE < 30", {});
@@ -150,22 +165,27 @@ int IndicadorDoSuperavit(const QString& balco, const QString& identificador) {
 }
 
 // The extra-budget codes of the line's account; a transfer between entities has codes of its own.
-void LeExtra(const db::Row& row, Linha& linha) {
-    if (!row.Text("BALCO_EXTRA").startsWith("3237")) {
-        linha.tipoExtra = row["TIPO_TCE"];
-        linha.subtipoExtra = row["SUBTIPO_TCE"];
-        linha.desdobraExtra = row["SEQ_TCE"];
-        return;
-    }
+CodigosExtra LeExtra(const db::Row& row) {
+    if (!row.Text("BALCO_EXTRA").startsWith("3237"))
+        return {row["TIPO_TCE"], row["SUBTIPO_TCE"], row["SEQ_TCE"]};
     const QString tipoDoDestino = row.Text("TIPO_DESTINO").trimmed();
-    linha.tipoExtra = kTipoDoRepasse;
-    linha.subtipoExtra = SubtipoDoRepasse(row["SEQ_TCE"], row["TIPO_DESTINO"], row["ENTIDADEDESTINO"]);
-    linha.desdobraExtra = tipoDoDestino == "2" ? "001" : tipoDoDestino == "12" ? "002" : "000";
+    return {kTipoDoRepasse, SubtipoDoRepasse(row["SEQ_TCE"], row["TIPO_DESTINO"], row["ENTIDADEDESTINO"]),
+            tipoDoDestino == "2"    ? "001"
+            : tipoDoDestino == "12" ? "002"
+                                    : "000"};
+}
+
+std::map<int, CodigosExtra> CarregaExtras(Remessa& remessa) {
+    std::map<int, CodigosExtra> extras;
+    for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kExtras, {{"restricao", RestricaoDoMes(remessa)}})))
+        extras.emplace(row.Int("SEQUENCIA"), LeExtra(row));
+    return extras;
 }
 
 // Each line is handed to `soma` as it comes, so that a month of the capital's journal is never held whole.
 template <typename Soma>
-void LeLinhas(Remessa& remessa, const std::map<QString, Transferencia>& transferencias, Soma soma) {
+void LeLinhas(Remessa& remessa, const std::map<QString, Transferencia>& transferencias,
+              const std::map<int, CodigosExtra>& extras, Soma soma) {
     for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kLinhas, {{"restricao", RestricaoDoMes(remessa)}}))) {
         Linha linha{.controle = row["SEQ_SAGRES"],
                     .data = row.Date("DATAE"),
@@ -201,7 +221,11 @@ void LeLinhas(Remessa& remessa, const std::map<QString, Transferencia>& transfer
         linha.credor = row["CREDOR"];
         linha.banco = ContaParaOTCE(
             linha.balco, {row.Text("BANCO"), row.Text("AGENCIA"), row.Text("CONTA_XML"), row.Text("DVCONTA_XML")});
-        LeExtra(row, linha);
+        if (const auto extra = extras.find(row.Int("SEQUENCIA")); extra != extras.end()) {
+            linha.tipoExtra = extra->second.tipo;
+            linha.subtipoExtra = extra->second.subtipo;
+            linha.desdobraExtra = extra->second.desdobramento;
+        }
         if (const auto achada = transferencias.find(row.Text("CHAVE").trimmed()); achada != transferencias.end())
             linha.transferencia = &achada->second;
         soma(linha);
@@ -461,7 +485,8 @@ void GeraLNC(Remessa& remessa, Arquivo& arquivo) {
     const QString tipoDeUnidade = remessa.Compartilhado<TiposDeUnidade>().DosLancamentos();
     const std::map<QString, Transferencia> transferencias = CarregaTransferencias(remessa);
     std::map<Value, Lancamento> lancamentos;
-    LeLinhas(remessa, transferencias, [&](const Linha& linha) { lancamentos[linha.controle].Soma(linha); });
+    LeLinhas(remessa, transferencias, CarregaExtras(remessa),
+             [&](const Linha& linha) { lancamentos[linha.controle].Soma(linha); });
 
     arquivo.Preve(lancamentos.size());
     EscritorLNC escritor(arquivo, tipoDeUnidade);

@@ -7,14 +7,19 @@
 namespace sicom {
 namespace {
 
+// The transfers are joined from the movement's side, so that the engine never reads the movements once per transfer.
 // Sheets of account 3237 hand money to other entities; 3211 are the carried-over commitments, which OPS reports.
 // A reversed receipt names what it reverses, or else the receipt of the liquidation that it annuls; an annulled
-// payment the order of the liquidation that it annuls.
+// payment the order of the liquidation that it annuls. Either falls back on its own number.
 constexpr char kMovimentos[] = R"(
     SELECT 'A' AS RAMO, A.PKEMP AS DESCONTO, E.CODAUDESP AS ORGAO, F.CODAUDESP AS UNIDADE, A.VAREC AS VALOR,
            C.TIPO_TCE, C.SUBTIPO_TCE, C.SEQ_TCE, CAST(NULL AS INTEGER) AS TIPO_DESTINO,
            CAST(NULL AS INTEGER) AS TIPO_ORIGEM, CAST(NULL AS INTEGER) AS DESTINO, A.NLANC AS NUMERO,
-           COALESCE(A.NLANC_ANULA, K.NLANC, A.NLANC) AS NUMERO_ANULADO, A.DTLAN, C.DESCRICAO,
+           CASE WHEN A.VAREC < 0 AND A.NLANC_ANULA IS NULL
+                THEN (SELECT MIN(K.NLANC) FROM DESSUB J JOIN RECEIT K ON K.PKEMP = J.PKEMP AND K.NUMSUB = J.NUMSUB
+                      WHERE J.PKEMP = A.PKEMP AND J.NUMSUBA = A.NUMSUB AND K.FICHA + 0 = A.FICHA)
+           END AS ANULADO,
+           A.NLANC_ANULA, A.DTLAN, C.DESCRICAO,
            UF.CODAUDESP AS UNIDADE_FINANCEIRA, G.BALCO_TCE, H.BANCO, H.AGENCIA_XML, H.CONTA_XML, H.DV_CONTA_XML,
            G.FONGRUPO, G.FONCODIGO, G.VINGRUPO, A.NLANC AS ORDEM
     FROM RECEIT A
@@ -25,13 +30,11 @@ constexpr char kMovimentos[] = R"(
     JOIN DESCON H ON H.CONTA = A.CONTA
     LEFT JOIN DESCON_DETALHE G ON G.CONTA = A.CONTA AND G.CONTAD = A.CONTAD
     LEFT JOIN TABUNIDADE UF ON UF.CODLO = H.CODLOCC
-    LEFT JOIN DESSUB J ON A.VAREC < 0 AND J.PKEMP = A.PKEMP AND J.NUMSUBA = A.NUMSUB
-    LEFT JOIN RECEIT K ON K.PKEMP = J.PKEMP AND K.NUMSUB = J.NUMSUB AND K.FICHA = A.FICHA
     WHERE B.EXTRA = 'S' AND B.BALCO NOT LIKE '3237%' AND A.VAREC <> 0
       AND C.EMPRESA = :entidade AND EXTRACT(MONTH FROM A.DTLAN) = :mes
     UNION ALL
     SELECT 'B', NULL, E.CODAUDESP, F.CODAUDESP, A.VALOR, C.TIPO_TCE, C.SUBTIPO_TCE, C.SEQ_TCE, NULL, NULL, NULL,
-           A.ORDPGSEQ, COALESCE(N.ORDPGSEQ, A.ORDPGSEQ), A.DTLAN, C.DESCRICAO, UF.CODAUDESP, G.BALCO_TCE, H.BANCO,
+           A.ORDPGSEQ, N.ORDPGSEQ, NULL, A.DTLAN, C.DESCRICAO, UF.CODAUDESP, G.BALCO_TCE, H.BANCO,
            H.AGENCIA_XML, H.CONTA_XML, H.DV_CONTA_XML, G.FONGRUPO, G.FONCODIGO, G.VINGRUPO, A.ID
     FROM RATEIO_PAGAMENTO A
     JOIN DESPES DD ON DD.PKEMP = A.PKEMP
@@ -50,11 +53,11 @@ constexpr char kMovimentos[] = R"(
       AND C.EMPRESA = :entidade AND EXTRACT(MONTH FROM A.DTLAN) = :mes
     UNION ALL
     SELECT 'C', A.PKEMP, E.CODAUDESP, F.CODAUDESP, A.VAREC, C.TIPO_TCE, C.SUBTIPO_TCE, C.SEQ_TCE, KD.TIPO, LO.TIPO,
-           J.ENTIDADEDESTINO, A.NLANC, A.NLANC, A.DTLAN, C.DESCRICAO, UF.CODAUDESP, G.BALCO_TCE, H.BANCO,
+           J.ENTIDADEDESTINO, A.NLANC, NULL, NULL, A.DTLAN, C.DESCRICAO, UF.CODAUDESP, G.BALCO_TCE, H.BANCO,
            H.AGENCIA_XML, H.CONTA_XML, H.DV_CONTA_XML, G.FONGRUPO, G.FONCODIGO, G.VINGRUPO, A.NLANC
     FROM RECEIT A
     JOIN RECDIS B ON B.FICHA = A.FICHA
-    JOIN TRANSFENTIDADE J ON J.TRANSFENTIDADE = A.TRANSFENTIDADE
+    LEFT JOIN TRANSFENTIDADE J ON J.TRANSFENTIDADE = A.TRANSFENTIDADE
     JOIN EXTRA C ON C.EXTRA = B.FICHA_EXTRA AND C.EMPRESA = B.EMPRESA
     JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA
     LEFT JOIN TABEMPRESA KD ON KD.EMPRESA = J.ENTIDADEDESTINO
@@ -63,15 +66,16 @@ constexpr char kMovimentos[] = R"(
     LEFT JOIN DESCON_DETALHE G ON G.CONTA = A.CONTA AND G.CONTAD = A.CONTAD
     LEFT JOIN DESCON H ON H.CONTA = A.CONTA
     LEFT JOIN TABUNIDADE UF ON UF.CODLO = H.CODLOCC
-    WHERE B.BALCO LIKE '3237%' AND C.EMPRESA = :entidade AND EXTRACT(MONTH FROM A.DTLAN) = :mes
+    WHERE B.BALCO LIKE '3237%' AND J.TRANSFENTIDADE IS NOT NULL AND C.EMPRESA = :entidade
+      AND EXTRACT(MONTH FROM A.DTLAN) = :mes
     UNION ALL
     SELECT 'D', NULL, E.CODAUDESP, F.CODAUDESP, A.VALOR, C.TIPO_TCE, C.SUBTIPO_TCE, C.SEQ_TCE, KD.TIPO, LO.TIPO,
-           J.ENTIDADEDESTINO, A.ORDPGSEQ, A.ORDPGSEQ, A.DTLAN, C.DESCRICAO, UF.CODAUDESP, G.BALCO_TCE, H.BANCO,
+           J.ENTIDADEDESTINO, A.ORDPGSEQ, NULL, NULL, A.DTLAN, C.DESCRICAO, UF.CODAUDESP, G.BALCO_TCE, H.BANCO,
            H.AGENCIA_XML, H.CONTA_XML, H.DV_CONTA_XML, G.FONGRUPO, G.FONCODIGO, G.VINGRUPO, A.ID
     FROM RATEIO_PAGAMENTO A
     JOIN DESPES DD ON DD.PKEMP = A.PKEMP
     JOIN DESDIS B ON B.FICHA = DD.FICHA
-    JOIN TRANSFENTIDADE J ON J.TRANSFENTIDADE = DD.TRANSFENTIDADE
+    LEFT JOIN TRANSFENTIDADE J ON J.TRANSFENTIDADE = DD.TRANSFENTIDADE
     JOIN EXTRA C ON C.EXTRA = B.FICHA_EXTRA AND C.EMPRESA = B.EMPRESA
     JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA
     LEFT JOIN TABEMPRESA KD ON KD.EMPRESA = J.ENTIDADEDESTINO
@@ -80,8 +84,9 @@ constexpr char kMovimentos[] = R"(
     LEFT JOIN DESCON_DETALHE G ON G.CONTA = A.CONTA AND G.CONTAD = A.CONTAD
     LEFT JOIN DESCON H ON H.CONTA = G.CONTA
     LEFT JOIN TABUNIDADE UF ON UF.CODLO = H.CODLOCC
-    WHERE B.BALCO LIKE '3237%' AND C.EMPRESA = :entidade AND EXTRACT(MONTH FROM A.DTLAN) = :mes
-    ORDER BY 1, 25)";
+    WHERE B.BALCO LIKE '3237%' AND J.TRANSFENTIDADE IS NOT NULL AND C.EMPRESA = :entidade
+      AND EXTRACT(MONTH FROM A.DTLAN) = :mes
+    ORDER BY 1, 26)";
 
 Ramo RamoDe(const QString& letra) {
     if (letra == "A")
@@ -111,7 +116,7 @@ MovimentoExtra LeMovimento(const db::Row& row) {
         .subtipo = row["SUBTIPO_TCE"],
         .desdobramento = row["SEQ_TCE"],
         .numero = row["NUMERO"],
-        .numeroAnulado = row["NUMERO_ANULADO"],
+        .numeroAnulado = row.IsNull("NLANC_ANULA") ? row["ANULADO"] : row["NLANC_ANULA"],
         .descricao = row.Text("DESCRICAO"),
         .data = row.Date("DTLAN"),
         .valor = row.Money("VALOR"),
@@ -120,6 +125,8 @@ MovimentoExtra LeMovimento(const db::Row& row) {
                                                        row.Text("CONTA_XML"), row.Text("DV_CONTA_XML")}),
         .fonte = row.Text("FONGRUPO") + row.Text("FONCODIGO") + row.Text("VINGRUPO"),
     };
+    if (movimento.numeroAnulado.IsNull())
+        movimento.numeroAnulado = movimento.numero;
     const bool entrada = movimento.valor.IsPositive();
     switch (movimento.ramo) {
     case Ramo::Recebimento: movimento.categoria = "0"; break;
