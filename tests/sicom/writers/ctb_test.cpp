@@ -119,16 +119,16 @@ TEST_F(CTB, GapsInTheAccountsCodesAreLoggedBeforeAnyLine) {
     EXPECT_TRUE(DaConta(entrega, "000000000000").empty());
 }
 
-// The account as a whole still has money in its other source.
-TEST_F(CTB, AnOverdrawnSourceIsAWarning) {
+// The source that paid is overdrawn, and with it the account; the other source is not.
+TEST_F(CTB, AnOverdrawnAccountIsAWarning) {
     demo::Books books(Db());
-    const Currency saldo = Scalar("SELECT SALDOINICIAL FROM DESCON_DETALHE WHERE CONTA = '103' AND FONGRUPO = '1' "
-                                  "AND FONCODIGO = '00' AND VINGRUPO = '000'")
-                               .Money();
+    const Currency saldo = Scalar("SELECT SUM(SALDOINICIAL) FROM DESCON_DETALHE WHERE CONTA = '103'").Money();
     demo::Transferir(books, Day(10, 2), books.Banco("103"), books.Banco("102"), saldo + 10_brl);
     const test::Entrega entrega = Mes(3);
-    EXPECT_THAT(entrega.Erros(), ElementsAre("M.CTB.0008", "M.CTB.0009"));
+    EXPECT_THAT(entrega.Erros(), ElementsAre("M.CTB.0005", "M.CTB.0006", "M.CTB.0008", "M.CTB.0009"));
     EXPECT_EQ(entrega.Desfecho(), sicom::Desfecho::ComSucesso);
+    const QString numero = Scalar("SELECT CONTA_XML FROM DESCON WHERE CONTA = '103'").Text().rightJustified(12, u'0');
+    EXPECT_EQ(DaConta(entrega, numero)[0].Valor(68), -10_brl);
 }
 
 } // namespace

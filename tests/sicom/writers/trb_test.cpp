@@ -48,6 +48,15 @@ TEST_F(TRB, EachFileTakesItsKindOfTransfer) {
     EXPECT_THAT(entrega.Erros(), IsEmpty());
 }
 
+// CTB writes a blank there; the court has always taken both.
+TEST_F(TRB, AMissingCheckDigitIsADash) {
+    Execute("UPDATE DESCON SET DV_CONTA_XML = NULL WHERE CONTA IN ('102', '103')");
+    const test::Entrega entrega = Marco();
+    EXPECT_EQ(entrega.Registros("TRB", 10)[0].Texto(26, 1), "-");
+    EXPECT_EQ(entrega.Registros("TRB", 11)[0].Texto(56, 1), "-");
+    EXPECT_EQ(entrega.Registros("TFR", 10)[0].Texto(26, 1), "-");
+}
+
 TEST_F(TRB, AnOriginWithoutUnitIsLoggedAndHasNoDestinationsInTRBOnly) {
     Execute("UPDATE DESCON SET CODLOCC = NULL WHERE CONTA IN ('102', '103')");
     const test::Entrega entrega = Marco();
