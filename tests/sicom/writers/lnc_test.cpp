@@ -164,3 +164,32 @@ TEST_F(LNC, BadDetailIsOneCodedEntryAndTheLineIsWrittenAllTheSame) {
 }
 
 } // namespace
+
+namespace {
+
+using test::Day;
+
+using LNCDeTransferencias = test::EmptyBooksTest;
+
+// The body's code as the organ, then both accounts as the court identifies them, with the destination's source.
+TEST_F(LNCDeTransferencias, ATransferIsDetailedByBothAccounts) {
+    demo::Books books(Db());
+    demo::Transferir(books, Day(16, 3), books.Banco("103"), books.Banco("102"), 300_brl);
+    const test::Entrega entrega = test::Mensal(*this, 1, 3, {"LNC"});
+    QStringList detalhes;
+    for (const test::Registro& linha : entrega.Registros("LNC", 11)) {
+        if (linha.Texto(63, 2) == "15")
+            detalhes.append(linha.Texto(65, 150).remove(QRegularExpression("^0+")));
+    }
+    const QString transferencia = "1"
+                                  "02"
+                                  "1041312000000058721401"
+                                  "100000"
+                                  "02"
+                                  "0012847000000058714301";
+    ASSERT_FALSE(detalhes.isEmpty());
+    EXPECT_THAT(detalhes, testing::Each(transferencia));
+    EXPECT_THAT(entrega.Erros(), IsEmpty());
+}
+
+} // namespace
