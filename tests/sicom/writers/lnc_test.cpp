@@ -192,4 +192,23 @@ TEST_F(LNCDeTransferencias, ATransferIsDetailedByBothAccounts) {
     EXPECT_THAT(entrega.Erros(), IsEmpty());
 }
 
+// Type 08 ends in the body, unit, category, type, subtype, its breakdown and the number: 19 digits.
+TEST_F(LNCDeTransferencias, ATransferToAnotherEntityIsBrokenDownByTheReceiversKindAlone) {
+    demo::Books books(Db());
+    demo::Repassar(books, Day(20, 3), books.Banco(1, "100000"), books.Banco(2, "100000"), 1'000_brl);
+    const auto codigos = [&] {
+        const test::Entrega entrega = test::Mensal(*this, 1, 3, {"LNC"});
+        QStringList lidos;
+        for (const test::Registro& linha : entrega.Registros("LNC", 11)) {
+            if (linha.Texto(63, 2) == "08")
+                lidos.append(linha.Texto(201, 8));
+        }
+        return lidos;
+    };
+    EXPECT_THAT(codigos(), testing::AllOf(testing::Not(IsEmpty()), testing::Each(QString("04001001"))));
+    // EXT would break a typed subtype down as 000.
+    Execute("UPDATE EXTRA SET SEQ_TCE = '7' WHERE EMPRESA = 1 AND BALCO LIKE '3237%'");
+    EXPECT_THAT(codigos(), testing::Each(QString("04007001")));
+}
+
 } // namespace
