@@ -50,9 +50,9 @@ TEST_F(Fornecedores, VinculosPorGrupoECodigo) {
                                       "300 001  Sem grupo"));
 }
 
-class Licitacoes : public test::BareBooksTest {
+class PesquisaDeLicitacoes : public test::BareBooksTest {
 protected:
-    Licitacoes() {
+    PesquisaDeLicitacoes() {
         Insert("CADLIC (NUMLIC, PROCLIC, EMPRESA, ANO, PROCESSO, COMP, CHAMADAPUB, REGISTROPRECO)",
                {{1, "000010/20", 1, 2020, "PA-77", "1", "S", "N"},
                 {2, "000011/20", 1, 2020, "PA-78", "4", "N", "S"},
@@ -72,7 +72,7 @@ protected:
     }
 };
 
-TEST_F(Licitacoes, FiltraPorCadaParteComOsValoresComoDados) {
+TEST_F(PesquisaDeLicitacoes, FiltraPorCadaParteComOsValoresComoDados) {
     EXPECT_THAT(Processos({}), ElementsAre("000003/19|OBRA CONCORRENCIA|ENCERRADA", "000004/19||ENCERRADA",
                                            "000010/20|PREGÃO PRESENCIAL|ABERTA", "000011/20|DISPENSA|ANULADA"));
     EXPECT_THAT(Processos({.ano = "2019"}),

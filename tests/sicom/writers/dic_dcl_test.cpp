@@ -8,7 +8,7 @@ using testing::IsEmpty;
 
 // The demo's debt: 312.400,00 at the start of the year, amortised in February, March and June, partly cancelled and
 // taken over in March, restated in May; and the complement typed for March.
-class Complementos : public test::EmptyBooksTest {
+class DividaEComplementoLRF : public test::EmptyBooksTest {
 protected:
     test::Registro Divida(int mes) {
         const test::Entrega entrega = test::Mensal(*this, 1, mes, {"DIC"});
@@ -18,7 +18,7 @@ protected:
     }
 };
 
-TEST_F(Complementos, DICLevaOSaldoDeUmMesAoSeguinteEFechaComOSaldoDoCadastro) {
+TEST_F(DividaEComplementoLRF, DICLevaOSaldoDeUmMesAoSeguinteEFechaComOSaldoDoCadastro) {
     struct Mes {
         int mes;
         const char* anterior;
@@ -53,7 +53,7 @@ TEST_F(Complementos, DICLevaOSaldoDeUmMesAoSeguinteEFechaComOSaldoDoCadastro) {
     EXPECT_EQ(fechamento, sicom::SaldosDasDividas(Db()).at(1).Atual());
 }
 
-TEST_F(Complementos, DICSemCredorEDCLSoNoMesDigitado) {
+TEST_F(DividaEComplementoLRF, DICSemCredorEDCLSoNoMesDigitado) {
     Execute("UPDATE TCMGO_DIC SET CODIF = 999999");
     EXPECT_EQ(Divida(4).Texto(25, 95), QString(80, ' ') + "0" + QString(14, '0'));
 
