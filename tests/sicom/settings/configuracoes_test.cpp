@@ -133,6 +133,33 @@ TEST_F(ExtrasAutomaticas, ClassificaPelaContaDoPlanoSemRepetirTipos) {
     EXPECT_GT(Scalar("SELECT COUNT(*) FROM SICOM_LOG WHERE TABELA = 'EXTRA'"), 5);
 }
 
+// After the automatic set-up the extra-budget file finds every account classified.
+TEST_F(ExtrasAutomaticas, AposAConfiguracaoOEXTNaoAcusaTiposEmFalta) {
+    Execute("UPDATE EXTRA SET TIPO_TCE = NULL, SUBTIPO_TCE = NULL, SEQ_TCE = NULL "
+            "WHERE BALCO_TCE LIKE '2188%' OR BALCO_TCE LIKE '1138%'");
+    Classificacao extras(Dm(), PaginaDeExtras());
+    extras.Recarrega();
+    std::vector<int> linhas(static_cast<size_t>(extras.Linhas().Rows().RowCount()));
+    std::iota(linhas.begin(), linhas.end(), 0);
+    ASSERT_TRUE(ConfiguraAutomatico(extras, linhas));
+
+    for (const int entidade : {1, 2, 3, 4, 5}) {
+        for (const int mes : {3, 12}) {
+            const test::Entrega entrega = test::Mensal(*this, entidade, mes, {"EXT"});
+            EXPECT_FALSE(entrega.Registros("EXT").empty()) << entidade << "/" << mes;
+            for (const QString& erro : entrega.Erros()) {
+                EXPECT_FALSE(erro == u"M.EXT.0002" || erro == u"M.EXT.0003" || erro == u"M.EXT.0004")
+                    << entidade << "/" << mes << " " << erro.toStdString();
+            }
+        }
+    }
+    EXPECT_THAT(Lines(R"(
+        SELECT EMPRESA, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE FROM EXTRA
+        WHERE TIPO_TCE IS NOT NULL AND SUBTIPO_TCE IS NOT NULL AND SEQ_TCE IS NOT NULL
+        GROUP BY 1, 2, 3, 4 HAVING COUNT(*) > 1)"),
+                IsEmpty());
+}
+
 TEST_F(ExtrasAutomaticas, UmaContaComTipoFicaComoEstaEUmTipoRepetidoPara) {
     Desclassifica();
     Execute("UPDATE EXTRA SET TIPO_TCE = 3 WHERE BALCO_TCE = '113810800'");
