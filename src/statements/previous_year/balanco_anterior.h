@@ -1,0 +1,30 @@
+// The previous-year store: computes the closed year's figures of the statements once, from that year's own books,
+// and keeps them in BALANCOANTERIOR of the open year, whence the statements print their previous-year column.
+#pragma once
+
+#include "statements/ledger/exercicio_anterior.h"
+
+namespace statements {
+
+class TDmBalancoAnterior : public ApuracaoDoExercicioAnterior {
+public:
+    TDmBalancoAnterior(TDM& dm, Progress& progress) : dm_(dm), progress_(progress) {}
+
+    // The rows of the entities of `pedido` that exist, all written in one transaction or none. A closed year whose
+    // database does not open leaves the rows at zero, for typing by hand. Raises on any other failure.
+    void CalcularDados(const Pedido& pedido) override;
+    // The same, with the stored rows of the kind, entities and year deleted first in the same transaction.
+    void CalcularDados(const Pedido& pedido, bool excluiAntes);
+
+    // The run of the maintenance screen, for the entity whose code begins `entidade` or with `todas` for all;
+    // `balanco` begins with the kind. Ends with "Fim da apuração!".
+    void BtnCalcular(const QString& entidade, const QString& balanco, bool excluirDados, bool todas);
+    // "0001 - PREFEITURA" for each entity.
+    QStringList CarregaAux();
+
+private:
+    TDM& dm_;
+    Progress& progress_;
+};
+
+} // namespace statements
