@@ -83,7 +83,8 @@ private:
 
     // Each entity's lines of the block, then its fallback row when it has none. `cabecalho` goes first.
     void Linhas(const Bloco& bloco, const std::vector<Item>& itens, Modo modo, const char* cabecalho,
-                const char* semLinhas, const std::function<void(int, bool)>& depois = {});
+                const char* semLinhas, const std::function<void(int, bool)>& depois = {},
+                const std::function<void(int)>& aCadaLinha = {});
     LinhaGuardada Detalhe(const Bloco& bloco, const Item& item) const;
     void Fixa(int empresa, const QString& contabil, Modo modo = Modo::Garante);
 
@@ -117,11 +118,10 @@ Definicao::Definicao(const LivrosDoAno& atual, int exercicioAnterior, const std:
 }
 
 void Definicao::Ingressos() {
-    Linhas(kReceita, FontesDaReceita(), Modo::Garante, "A_1_", nullptr, [this](int empresa, bool algum) {
-        if (algum) {
-            Fixa(empresa, "A_1_00_");
-            Fixa(empresa, "A_1_01_");
-        }
+    // The fixed rows follow each source, so that in MS source 01 finds "VINCULADO" already there.
+    Linhas(kReceita, FontesDaReceita(), Modo::Garante, "A_1_", nullptr, {}, [this](int empresa) {
+        Fixa(empresa, "A_1_00_");
+        Fixa(empresa, "A_1_01_");
     });
     Linhas(kDeducoes, Deducoes(), Modo::Garante, nullptr, "A_1_99999_");
 
@@ -309,7 +309,8 @@ Selecao Definicao::AjustesDoRPPS(const QStringList& contasDoRPPS) const {
 }
 
 void Definicao::Linhas(const Bloco& bloco, const std::vector<Item>& itens, Modo modo, const char* cabecalho,
-                       const char* semLinhas, const std::function<void(int, bool)>& depois) {
+                       const char* semLinhas, const std::function<void(int, bool)>& depois,
+                       const std::function<void(int)>& aCadaLinha) {
     for (const int empresa : empresas_) {
         if (cabecalho)
             Fixa(empresa, cabecalho);
@@ -322,6 +323,8 @@ void Definicao::Linhas(const Bloco& bloco, const std::vector<Item>& itens, Modo 
                 linhas_.Garante(empresa, Detalhe(bloco, item));
             else
                 linhas_.Reescreve(empresa, Detalhe(bloco, item));
+            if (aCadaLinha)
+                aCadaLinha(empresa);
         }
         if (!algum && semLinhas)
             Fixa(empresa, semLinhas, modo);

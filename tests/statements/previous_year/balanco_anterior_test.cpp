@@ -1,0 +1,115 @@
+// The previous-year store run on the whole demo, against the closed year's own financial balance and the open year's
+// opening balances.
+
+#include "statements/previous_year/balanco_anterior.h"
+
+#include "statements/financial_balance/balanco_financeiro.h"
+#include "statements/financial_balance/lados_financeiros.h"
+#include "tests/support/suite.h"
+
+namespace statements {
+namespace {
+
+constexpr int kPrefeitura = 1;
+constexpr int kCamara = 2;
+
+class BalancoAnteriorTest : public test::SmallBooksTest {
+protected:
+    void Apura(bool excluiAntes = false) {
+        TDmBalancoAnterior(Dm(), progress)
+            .CalcularDados({.balanco = kAnexo13, .exercicioAnterior = demo::kClosedYear}, excluiAntes);
+    }
+
+    // Of the stored rows whose key begins so.
+    Currency Soma(const QString& inicio, std::optional<int> empresa = {}) {
+        return Scalar("SELECT COALESCE(SUM(CAST(VALOR AS NUMERIC(18, 2))), 0) FROM BALANCOANTERIOR "
+                      "WHERE BALANCO = 'ANEXO 13' AND EXERCICIO = 2019 AND CONTABIL LIKE :inicio "
+                      "AND (EMPRESA = :empresa OR :empresa IS NULL)",
+                      {{"inicio", inicio + '%'}, {"empresa", empresa}})
+            .Money();
+    }
+
+    QString Valor(const QString& contabil) {
+        return Scalar("SELECT VALOR FROM BALANCOANTERIOR WHERE EMPRESA = 1 AND CONTABIL = :c", {{"c", contabil}})
+            .Text();
+    }
+
+    QStringList Valores() {
+        return Lines("SELECT EMPRESA, CONTABIL, VALOR, DESCRICAOCONTABIL, TOTALIZADOR FROM BALANCOANTERIOR "
+                     "ORDER BY EMPRESA, CONTABIL");
+    }
+};
+
+TEST_F(BalancoAnteriorTest, BothSidesOfEachEntityBalanceAndTheCashOpensTheYear) {
+    Apura();
+    const QStringList entidades = Lines("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA");
+    ASSERT_FALSE(entidades.isEmpty());
+    for (const QString& entidade : entidades) {
+        const int empresa = entidade.toInt();
+        SCOPED_TRACE(empresa);
+        EXPECT_TRUE(Soma("A_1_", empresa).IsPositive() || empresa != kPrefeitura);
+        EXPECT_EQ(Soma("A_", empresa), Soma("P_", empresa));
+        const Currency abertura = Scalar(R"(
+            SELECT COALESCE(SUM(C.DEBIT - C.CREDI), 0)
+            FROM CONDIA_TCE C
+            JOIN CONPLA_TCE P ON P.BALCO = C.BALCO
+            WHERE C.DATAE = '2020-01-01' AND C.UG = :empresa AND COALESCE(C.ISF, P.IDENTIFICADOR_SUP_FINAN) = 'F'
+              AND (C.BALCO LIKE '111%' OR C.BALCO LIKE '114%'))",
+                                         {{"empresa", empresa}})
+                                      .Money();
+        EXPECT_EQ(Soma("P_5_", empresa), abertura);
+    }
+    EXPECT_EQ(Soma("A_2_"), Soma("P_2_"));
+    EXPECT_TRUE(Soma("A_2_001_REPASSE DUODÉ", kCamara).IsPositive());
+}
+
+// The closed year's statement, run as if that year were open, has the same figures block by block.
+TEST_F(BalancoAnteriorTest, TheStoredFiguresAreThoseOfTheClosedYearsOwnStatement) {
+    Apura();
+    const Ambiente fechado{Dm(), progress, nullptr, Db(demo::kClosedYear), demo::kClosedYear};
+    for (const int empresa : {kPrefeitura, kCamara}) {
+        SCOPED_TRACE(empresa);
+        const Parametros parametros{.mes = "Dezembro",
+                                    .data = test::Day(31, 12, demo::kClosedYear),
+                                    .tipoBalanco = TipoBalanco::Isolado,
+                                    .empresa = QString::number(empresa)};
+        const BalancoFinanceiro balanco =
+            MontaLadosFinanceiros(MontaContexto(fechado, parametros), FormaDasTransferencias::DoDemonstrativo);
+        for (const auto& [lado, linhas] : {std::pair("A_", &balanco.ingressos), std::pair("P_", &balanco.dispendios)}) {
+            for (int grupo = 1; grupo <= 5; ++grupo) {
+                SCOPED_TRACE(QString(lado) + QString::number(grupo));
+                const Currency doDemonstrativo = Sum(*linhas, [&](const Row& linha) {
+                    return linha.Int("GRUPO") == grupo ? linha.Money("EXERCICIO") : Currency();
+                });
+                EXPECT_EQ(Soma(lado + QString::number(grupo) + '_', empresa), doDemonstrativo);
+            }
+        }
+    }
+}
+
+TEST_F(BalancoAnteriorTest, ASecondRunChangesNothingAndDeletingFirstGivesTheSame) {
+    Apura();
+    const QStringList primeira = Valores();
+    ASSERT_GT(primeira.size(), 40);
+    // In MS the bound sources' fixed row comes before source 01 and keeps its caption.
+    EXPECT_TRUE(primeira.contains("1|A_1_01_|" + Valor("A_1_01_") + "|VINCULADO|N"));
+    Apura();
+    EXPECT_EQ(Valores(), primeira);
+    Execute("UPDATE BALANCOANTERIOR SET VALOR = VALOR + 1000 WHERE CONTABIL LIKE 'A_3_%'");
+    Apura(true);
+    EXPECT_EQ(Valores(), primeira);
+}
+
+// A failed write leaves the stored rows as they were, and the manual run does not say it ended.
+TEST_F(BalancoAnteriorTest, AFailureWritesNothing) {
+    Apura();
+    const QStringList antes = Valores();
+    Execute("ALTER TABLE BALANCOANTERIOR ADD CONSTRAINT SO_ZERO CHECK (VALOR = 0 OR CONTABIL NOT LIKE 'P_5_%')");
+    TDmBalancoAnterior store(Dm(), progress);
+    EXPECT_ANY_THROW(store.BtnCalcular("0001 - PREFEITURA", "ANEXO 13 - BALANÇO FINANCEIRO", true, false));
+    EXPECT_EQ(Valores(), antes);
+    EXPECT_FALSE(messages.Shown().contains("Fim da apuração!"));
+}
+
+} // namespace
+} // namespace statements
