@@ -111,5 +111,26 @@ TEST_F(BalancoAnteriorTest, AFailureWritesNothing) {
     EXPECT_FALSE(messages.Shown().contains("Fim da apuração!"));
 }
 
+// A deposit account that the open year's chart renamed goes to its new code, and a transfer that names no body is
+// not the council's but still counts.
+TEST_F(BalancoAnteriorTest, DepositsFollowTheCorrelationAndTransfersWithoutBodiesCount) {
+    Apura();
+    const Currency iss = Soma("A_3_010_218810108", kPrefeitura);
+    const Currency recebidas = Soma("A_2_", kCamara);
+    ASSERT_TRUE(iss.IsPositive());
+    PcaspDb().Execute("INSERT INTO CORRELACAO (UF, ANO, CONTAANTERIOR, CONTAATUAL) VALUES "
+                      "(:uf, '2020', '218810108', '218810199')",
+                      {{"uf", Dm().PCASP_OBJ().Get_UF_PLANO()}});
+    Db(demo::kClosedYear)
+        .Execute("INSERT INTO CONDIA_TCE (BALCO, UG, IE, DATAE, DEBIT, CREDI) "
+                 "VALUES ('451220100', 2, 4, '2019-05-10', 0, 100)");
+
+    Apura(true);
+    EXPECT_EQ(Soma("A_3_010_218810199", kPrefeitura), iss);
+    EXPECT_EQ(Soma("A_3_010_218810108", kPrefeitura), Currency());
+    EXPECT_EQ(Soma("A_2_001_451220100", kCamara), 100_brl);
+    EXPECT_EQ(Soma("A_2_", kCamara), recebidas + 100_brl);
+}
+
 } // namespace
 } // namespace statements
