@@ -1,9 +1,14 @@
 #include "statements/previous_year/balanco_anterior.h"
 
+#include "core/errors.h"
 #include "core/util/text.h"
 #include "platform/base/error.h"
+#include "platform/db/transaction.h"
+#include "statements/cash_flow/quadro_fluxo.h"
+#include "statements/financial_balance/balanco_por_fonte.h"
+#include "statements/net_assets/variacoes_patrimoniais.h"
 #include "statements/previous_year/anexo13.h"
-#include "statements/sources/agrupamento_fonte.h"
+#include "statements/previous_year/outros_anexos.h"
 
 namespace statements {
 namespace {
@@ -23,9 +28,6 @@ void TDmBalancoAnterior::CalcularDados(const Pedido& pedido) {
 
 void TDmBalancoAnterior::CalcularDados(const Pedido& pedido, bool excluiAntes) {
     progress_.Begin("Apurando Informações...");
-    if (pedido.balanco != kAnexo13)
-        throw Error("A apuração do exercício anterior de \"" + pedido.balanco + "\" não está disponível.");
-
     db::Connection& conexao = dm_.Conexao();
     const std::vector<int> empresas = Empresas(conexao, pedido.empresaDe, pedido.empresaAte);
     LinhasGuardadas linhas(pedido.balanco, pedido.exercicioAnterior);
@@ -33,19 +35,71 @@ void TDmBalancoAnterior::CalcularDados(const Pedido& pedido, bool excluiAntes) {
         linhas.Carrega(conexao, pedido.empresaDe, pedido.empresaAte);
     AnunciaAgrupamentoFonte(dm_);
 
-    const int exercicioAtual = pedido.exercicioAnterior + 1;
-    {
-        const LivrosDoAno atual({dm_, progress_, nullptr, conexao, exercicioAtual},
-                                ContasDaDefinicao(pedido.exercicioAnterior));
-        DefinirAnexo13(atual, pedido.exercicioAnterior, empresas, linhas);
-    }
-    progress_.ThrowIfCancelled();
-    if (const std::unique_ptr<db::Connection> fechado = dm_.AbreConexaoAnoAnterior(pedido.exercicioAnterior)) {
-        const LivrosDoAno anterior({dm_, progress_, nullptr, *fechado, pedido.exercicioAnterior}, ContasDosValores());
-        CalcularAnexo13(anterior, empresas, linhas);
+    const Ambiente atual{dm_, progress_, nullptr, conexao, pedido.exercicioAnterior + 1};
+    const std::unique_ptr<db::Connection> fechado = dm_.AbreConexaoAnoAnterior(pedido.exercicioAnterior);
+    if (pedido.balanco == kAnexo13) {
+        {
+            const LivrosDoAno doAtual(atual, ContasDaDefinicao(pedido.exercicioAnterior));
+            DefinirAnexo13(doAtual, pedido.exercicioAnterior, empresas, linhas);
+        }
+        progress_.ThrowIfCancelled();
+        if (fechado) {
+            const LivrosDoAno anterior({dm_, progress_, nullptr, *fechado, pedido.exercicioAnterior},
+                                       ContasDosValores());
+            CalcularAnexo13(anterior, empresas, linhas);
+        }
+    } else if (pedido.balanco == kAnexo13B) {
+        DefinirAnexo13B(atual, MontaAgrupamentoFonte(atual), empresas, linhas);
+        CopiaDosDemonstrativos(fechado.get(), pedido, empresas,
+                               [&](const Ambiente& ambiente, const Parametros& p, int empresa) {
+                                   AtualizaAnexo13B(TdmPCASPBalFinanceiro13B(ambiente, p).Carregar(), empresa, linhas);
+                               });
+    } else if (pedido.balanco == kAnexo15) {
+        DefinirAnexo15(conexao, empresas, linhas);
+        CopiaDosDemonstrativos(fechado.get(), pedido, empresas,
+                               [&](const Ambiente& ambiente, const Parametros& p, int empresa) {
+                                   const VariacoesPatrimoniais variacoes = TdmPCASPVarPatr(ambiente, p).Carregar();
+                                   AtualizaAnexo15(variacoes.aumentativas, QuadroDoAnexo15::VPA, empresa, linhas);
+                                   AtualizaAnexo15(variacoes.diminutivas, QuadroDoAnexo15::VPD, empresa, linhas);
+                                   AtualizaAnexo15(variacoes.qualitativas, QuadroDoAnexo15::VPQ, empresa, linhas);
+                               });
+    } else if (pedido.balanco == kAnexo18) {
+        DefinirAnexo18(conexao, empresas, linhas);
+        CopiaDosDemonstrativos(
+            fechado.get(), pedido, empresas, [&](const Ambiente& ambiente, const Parametros& p, int empresa) {
+                const Contexto contexto = MontaContexto(ambiente, p);
+                AtualizaAnexo18(TPCASP_FLUXO_CAIXA::GeraQuadro(contexto, retiraAplicacaoRPPS), empresa, linhas);
+            });
     }
     progress_.ThrowIfCancelled();
     linhas.Grava(conexao, excluiAntes, pedido.empresaDe, pedido.empresaAte);
+}
+
+// Each entity's statement over the closed year, whose books it reads in a transaction that is then undone: the cash
+// flow completes the classification of some payments before it sums them. A failure is told and the next entity goes
+// on.
+void TDmBalancoAnterior::CopiaDosDemonstrativos(db::Connection* fechado, const Pedido& pedido,
+                                                const std::vector<int>& empresas, const Copia& copia) {
+    if (!fechado)
+        return;
+    const Ambiente ambiente{dm_, progress_, nullptr, *fechado, pedido.exercicioAnterior};
+    for (const int empresa : empresas) {
+        progress_.ThrowIfCancelled();
+        const Parametros parametros{.mes = "Dezembro",
+                                    .data = QDate(pedido.exercicioAnterior, 12, 31),
+                                    .tipoBalanco = TipoBalanco::Isolado,
+                                    .empresa = QString::number(empresa),
+                                    .descTipoBalanco = descTipoBalanco,
+                                    .excluiIntra = excluiIntra};
+        try {
+            const db::Transaction desfeita(*fechado);
+            copia(ambiente, parametros, empresa);
+        } catch (const Cancelled&) {
+            throw;
+        } catch (const std::exception& erro) {
+            dm_.Mensagem("O seguinte erro Ocorreu : " + TraduzErro(erro).texto, MessageKind::Information);
+        }
+    }
 }
 
 void TDmBalancoAnterior::BtnCalcular(const QString& entidade, const QString& balanco, bool excluirDados, bool todas) {

@@ -4,14 +4,19 @@
 
 #include "statements/ledger/exercicio_anterior.h"
 
+#include <functional>
+
 namespace statements {
+
+inline const QString kAnexo18 = "ANEXO 18";
 
 class TDmBalancoAnterior : public ApuracaoDoExercicioAnterior {
 public:
     TDmBalancoAnterior(TDM& dm, Progress& progress) : dm_(dm), progress_(progress) {}
 
     // The rows of the entities of `pedido` that exist, all written in one transaction or none. A closed year whose
-    // database does not open leaves the rows at zero, for typing by hand. Raises on any other failure.
+    // database does not open leaves the rows at zero, for typing by hand. A kind that is none of the four writes
+    // nothing. Raises on any failure but that of a statement over one entity, which is told.
     void CalcularDados(const Pedido& pedido) override;
     // The same, with the stored rows of the kind, entities and year deleted first in the same transaction.
     void CalcularDados(const Pedido& pedido, bool excluiAntes);
@@ -22,7 +27,16 @@ public:
     // "0001 - PREFEITURA" for each entity.
     QStringList CarregaAux();
 
+    // Handed to the statements that the by-source balance, the changes in net assets and the cash flow copy.
+    QString descTipoBalanco;
+    bool excluiIntra = false;
+    bool retiraAplicacaoRPPS = false;
+
 private:
+    using Copia = std::function<void(const Ambiente&, const Parametros&, int empresa)>;
+    void CopiaDosDemonstrativos(db::Connection* fechado, const Pedido& pedido, const std::vector<int>& empresas,
+                                const Copia& copia);
+
     TDM& dm_;
     Progress& progress_;
 };

@@ -15,17 +15,17 @@ constexpr int kCamara = 2;
 
 class BalancoAnteriorTest : public test::SmallBooksTest {
 protected:
-    void Apura(bool excluiAntes = false) {
+    void Apura(bool excluiAntes = false, const QString& balanco = kAnexo13) {
         TDmBalancoAnterior(Dm(), progress)
-            .CalcularDados({.balanco = kAnexo13, .exercicioAnterior = demo::kClosedYear}, excluiAntes);
+            .CalcularDados({.balanco = balanco, .exercicioAnterior = demo::kClosedYear}, excluiAntes);
     }
 
     // Of the stored rows whose key begins so.
-    Currency Soma(const QString& inicio, std::optional<int> empresa = {}) {
+    Currency Soma(const QString& inicio, std::optional<int> empresa = {}, const QString& balanco = kAnexo13) {
         return Scalar("SELECT COALESCE(SUM(CAST(VALOR AS NUMERIC(18, 2))), 0) FROM BALANCOANTERIOR "
-                      "WHERE BALANCO = 'ANEXO 13' AND EXERCICIO = 2019 AND CONTABIL LIKE :inicio "
+                      "WHERE BALANCO = CAST(:balanco AS CHAR(15)) AND EXERCICIO = 2019 AND CONTABIL LIKE :inicio "
                       "AND (EMPRESA = :empresa OR :empresa IS NULL)",
-                      {{"inicio", inicio + '%'}, {"empresa", empresa}})
+                      {{"balanco", balanco}, {"inicio", inicio + '%'}, {"empresa", empresa}})
             .Money();
     }
 
@@ -130,6 +130,40 @@ TEST_F(BalancoAnteriorTest, DepositsFollowTheCorrelationAndTransfersWithoutBodie
     EXPECT_EQ(Soma("A_3_010_218810108", kPrefeitura), Currency());
     EXPECT_EQ(Soma("A_2_001_451220100", kCamara), 100_brl);
     EXPECT_EQ(Soma("A_2_", kCamara), recebidas + 100_brl);
+}
+
+// The by-source balance, the changes in net assets and the cash flow copy the closed year's own statements, which
+// agree with the financial balance's rows and with that year's ledger.
+TEST_F(BalancoAnteriorTest, TheOtherStatementsAgreeWithTheFinancialBalance) {
+    for (const QString& balanco : {kAnexo13, kAnexo13B, kAnexo15, kAnexo18})
+        Apura(false, balanco);
+    db::Connection& fechado = Db(demo::kClosedYear);
+    for (const int empresa : {kPrefeitura, kCamara}) {
+        SCOPED_TRACE(empresa);
+        const Currency receita = fechado
+                                     .Scalar("SELECT COALESCE(SUM(A.VAREC), 0) FROM RECEIT A JOIN RECDIS R ON "
+                                             "R.FICHA = A.FICHA WHERE R.EXTRA = 'N' AND R.EMPRESA = :e",
+                                             {{"e", empresa}})
+                                     .Money();
+        EXPECT_EQ(Soma("A_1_", empresa), receita);
+        EXPECT_EQ(Soma("A_", empresa, kAnexo13B) - Soma("B_", empresa, kAnexo13B), receita);
+
+        const Currency resultado = fechado
+                                       .Scalar("SELECT COALESCE(SUM(CREDI - DEBIT), 0) FROM CONDIA_TCE WHERE UG = :e "
+                                               "AND IE <= 33 AND (BALCO LIKE '3%' OR BALCO LIKE '4%')",
+                                               {{"e", empresa}})
+                                       .Money();
+        const auto classe = [&](const char* digito) {
+            return Scalar("SELECT COALESCE(SUM(CAST(VALOR AS NUMERIC(18, 2))), 0) FROM BALANCOANTERIOR WHERE "
+                          "BALANCO = 'ANEXO 15' AND EMPRESA = :e AND TRIM(CONTABIL) LIKE :c AND TOTALIZADOR = 'N'",
+                          {{"e", empresa}, {"c", QString(digito) + "__000000"}})
+                .Money();
+        };
+        EXPECT_TRUE(classe("4").IsPositive());
+        EXPECT_EQ(classe("4") - classe("3"), resultado);
+
+        EXPECT_EQ(Soma("4_7_5_0510", empresa, kAnexo18), Soma("A_5_", empresa));
+    }
 }
 
 } // namespace
