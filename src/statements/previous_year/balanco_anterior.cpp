@@ -8,6 +8,7 @@
 #include "statements/financial_balance/balanco_por_fonte.h"
 #include "statements/net_assets/variacoes_patrimoniais.h"
 #include "statements/previous_year/anexo13.h"
+#include "statements/previous_year/calculos_diretos.h"
 #include "statements/previous_year/outros_anexos.h"
 
 namespace statements {
@@ -100,6 +101,34 @@ void TDmBalancoAnterior::CopiaDosDemonstrativos(db::Connection* fechado, const P
             dm_.Mensagem("O seguinte erro Ocorreu : " + TraduzErro(erro).texto, MessageKind::Information);
         }
     }
+}
+
+void TDmBalancoAnterior::CalcularAnexo13B(const Pedido& pedido) {
+    CalculaDireto(pedido, kAnexo13B,
+                  [this](const Ambiente& anterior, const std::vector<int>& empresas, LinhasGuardadas& linhas) {
+                      statements::CalcularAnexo13B(anterior, MontaAgrupamentoFonte(anterior), empresas, linhas);
+                  });
+}
+
+void TDmBalancoAnterior::CalcularAnexo15(const Pedido& pedido) {
+    CalculaDireto(pedido, kAnexo15, statements::CalcularAnexo15);
+}
+
+void TDmBalancoAnterior::CalcularAnexo18(const Pedido& pedido) {
+    CalculaDireto(pedido, kAnexo18, statements::CalcularAnexo18);
+}
+
+void TDmBalancoAnterior::CalculaDireto(const Pedido& pedido, const QString& balanco, const Calculo& calculo) {
+    progress_.Begin("Apurando Informações...");
+    const std::unique_ptr<db::Connection> fechado = dm_.AbreConexaoAnoAnterior(pedido.exercicioAnterior);
+    if (!fechado)
+        throw Error(QString("O banco de dados do exercício %1 não foi encontrado.").arg(pedido.exercicioAnterior));
+    db::Connection& conexao = dm_.Conexao();
+    LinhasGuardadas linhas(balanco, pedido.exercicioAnterior);
+    linhas.Carrega(conexao, pedido.empresaDe, pedido.empresaAte);
+    calculo({dm_, progress_, nullptr, *fechado, pedido.exercicioAnterior},
+            Empresas(conexao, pedido.empresaDe, pedido.empresaAte), linhas);
+    linhas.Grava(conexao, false, pedido.empresaDe, pedido.empresaAte);
 }
 
 void TDmBalancoAnterior::BtnCalcular(const QString& entidade, const QString& balanco, bool excluirDados, bool todas) {

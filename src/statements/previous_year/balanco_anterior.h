@@ -3,6 +3,7 @@
 #pragma once
 
 #include "statements/ledger/exercicio_anterior.h"
+#include "statements/previous_year/linhas_guardadas.h"
 
 #include <functional>
 
@@ -21,6 +22,13 @@ public:
     // The same, with the stored rows of the kind, entities and year deleted first in the same transaction.
     void CalcularDados(const Pedido& pedido, bool excluiAntes);
 
+    // The same figures read straight from the closed year's books, into the rows of the kind that each gives. They add
+    // what they find to the stored rows and append those they miss; the first amount of a run replaces the stored one.
+    // They raise when the closed year's database does not open.
+    void CalcularAnexo13B(const Pedido& pedido);
+    void CalcularAnexo15(const Pedido& pedido);
+    void CalcularAnexo18(const Pedido& pedido);
+
     // The run of the maintenance screen, for the entity whose code begins `entidade` or with `todas` for all;
     // `balanco` begins with the kind. Ends with "Fim da apuração!".
     void BtnCalcular(const QString& entidade, const QString& balanco, bool excluirDados, bool todas);
@@ -34,6 +42,8 @@ public:
 
 private:
     using Copia = std::function<void(const Ambiente&, const Parametros&, int empresa)>;
+    using Calculo = std::function<void(const Ambiente& anterior, const std::vector<int>& empresas, LinhasGuardadas&)>;
+    void CalculaDireto(const Pedido& pedido, const QString& balanco, const Calculo& calculo);
     void CopiaDosDemonstrativos(db::Connection* fechado, const Pedido& pedido, const std::vector<int>& empresas,
                                 const Copia& copia);
 

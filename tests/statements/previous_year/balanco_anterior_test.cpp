@@ -166,5 +166,53 @@ TEST_F(BalancoAnteriorTest, TheOtherStatementsAgreeWithTheFinancialBalance) {
     }
 }
 
+// The figures read straight from the closed year's books are those that its statements give.
+TEST_F(BalancoAnteriorTest, TheDirectComputationsGiveWhatTheStatementsGave) {
+    const ApuracaoDoExercicioAnterior::Pedido pedido{.exercicioAnterior = demo::kClosedYear};
+    TDmBalancoAnterior store(Dm(), progress);
+    const auto linhas = [&](const QString& balanco, const QString& chaves) {
+        return Lines("SELECT EMPRESA, TRIM(CONTABIL), VALOR FROM BALANCOANTERIOR WHERE BALANCO = "
+                     "CAST(:balanco AS CHAR(15)) AND TRIM(CONTABIL) SIMILAR TO :chaves AND VALOR <> 0 "
+                     "ORDER BY EMPRESA, CONTABIL",
+                     {{"balanco", balanco}, {"chaves", chaves}});
+    };
+    const auto resultado = [&](int empresa) {
+        return Scalar("SELECT SUM(IIF(CONTABIL LIKE '4%', VALOR, -VALOR)) FROM BALANCOANTERIOR WHERE BALANCO = "
+                      "'ANEXO 15' AND EMPRESA = :e AND TRIM(CONTABIL) SIMILAR TO '[34][0-9]{2}000000' AND "
+                      "TOTALIZADOR = 'N'",
+                      {{"e", empresa}})
+            .Money()
+            .Rounded();
+    };
+
+    for (const QString& balanco : {kAnexo13, kAnexo13B, kAnexo15, kAnexo18})
+        Apura(false, balanco);
+    const QStringList porFonte = linhas(kAnexo13B, "[AB]_[0-9]+_%");
+    ASSERT_GT(porFonte.size(), 5);
+    const Currency doPrefeito = resultado(kPrefeitura);
+    const QStringList caixa = linhas(kAnexo18, "4_7_5_0510");
+    ASSERT_EQ(caixa.size(), Lines("SELECT 1 FROM BALANCOANTERIOR WHERE CONTABIL LIKE 'A_5_%' AND VALOR <> 0 "
+                                  "GROUP BY EMPRESA")
+                                .size());
+
+    // The lines whose place is the same in the statement's layout and in the stored rows. The statement also takes
+    // the pension fund's losses out of its extra-budget lines, which the direct reading does not.
+    const QString comuns = "1_1_1_00(21|22|34|35|36|51|52)|1_1_98_0063|1_2_5_0197|1_2_99_0196|4_7_5_0510";
+    const auto semPrevidencia = [](QStringList fluxo) {
+        fluxo.removeIf([](const QString& linha) { return linha.startsWith(u"3|"); });
+        return fluxo;
+    };
+    const QStringList fluxo = semPrevidencia(linhas(kAnexo18, comuns));
+    ASSERT_GT(fluxo.size(), 10);
+    Execute("UPDATE BALANCOANTERIOR SET VALOR = 0 WHERE BALANCO <> 'ANEXO 13'");
+    store.CalcularAnexo13B(pedido);
+    store.CalcularAnexo15(pedido);
+    store.CalcularAnexo18(pedido);
+    EXPECT_EQ(linhas(kAnexo13B, "[AB]_[0-9]+_%"), porFonte);
+    EXPECT_EQ(resultado(kPrefeitura), doPrefeito);
+    EXPECT_EQ(linhas(kAnexo18, "4_7_5_0510"), caixa);
+    EXPECT_EQ(semPrevidencia(linhas(kAnexo18, comuns)), fluxo);
+}
+
 } // namespace
 } // namespace statements
