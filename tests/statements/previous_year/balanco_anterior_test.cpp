@@ -63,6 +63,31 @@ TEST_F(BalancoAnteriorTest, BothSidesOfEachEntityBalanceAndTheCashOpensTheYear) 
     EXPECT_TRUE(Soma("A_2_001_REPASSE DUODÉ", kCamara).IsPositive());
 }
 
+// The financial balance offers the computation once, and then prints the closed year's figures beside the open
+// year's: its closing cash is the open year's opening cash.
+TEST_F(BalancoAnteriorTest, TheFinancialBalanceImportsTheClosedYearAndShowsIt) {
+    const Parametros parametros{.mes = "Dezembro", .data = test::Day(31, 12), .descTipoBalanco = "CONSOLIDADO"};
+    TDmBalancoAnterior store(Dm(), progress);
+    const TdmPCASPBalFin balanco(Ambiente{Dm(), progress}, parametros);
+    messages.WillAnswer("Deseja importar o fechamento do exercício anterior ?", true);
+    balanco.Carregar(store);
+    balanco.Carregar(store);
+
+    const BalancoFinanceiro financeiro = balanco.Apura();
+    const auto caixa = [](const Table& lado, const char* coluna) {
+        return Sum(lado, [&](const Row& linha) { return linha.Int("GRUPO") == 5 ? linha.Money(coluna) : Currency(); });
+    };
+    EXPECT_TRUE(Soma("P_5_").IsPositive());
+    EXPECT_EQ(caixa(financeiro.ingressos, "EXERCICIO"), Soma("P_5_"));
+    EXPECT_EQ(caixa(financeiro.dispendios, "ANTERIOR"), Soma("P_5_"));
+    EXPECT_EQ(caixa(financeiro.ingressos, "ANTERIOR"), Soma("A_5_"));
+    const auto total = [](const Table& lado, const char* coluna) {
+        return Sum(lado, [&](const Row& linha) { return linha.Money(coluna); });
+    };
+    EXPECT_TRUE(total(financeiro.ingressos, "ANTERIOR").IsPositive());
+    EXPECT_EQ(total(financeiro.ingressos, "ANTERIOR"), total(financeiro.dispendios, "ANTERIOR"));
+}
+
 // The closed year's statement, run as if that year were open, has the same figures block by block.
 TEST_F(BalancoAnteriorTest, TheStoredFiguresAreThoseOfTheClosedYearsOwnStatement) {
     Apura();
