@@ -4,6 +4,8 @@
 #include "core/util/text.h"
 #include "platform/base/error.h"
 #include "platform/db/transaction.h"
+#include "platform/table/load_table.h"
+#include "platform/table/save_changes.h"
 #include "statements/cash_flow/quadro_fluxo.h"
 #include "statements/financial_balance/balanco_por_fonte.h"
 #include "statements/net_assets/variacoes_patrimoniais.h"
@@ -15,6 +17,7 @@ namespace statements {
 namespace {
 
 constexpr int kPrimeiroExercicioDoPCASP = 2013;
+const SaveTarget kDestino{"BALANCOANTERIOR", {"BALANCO", "EXERCICIO", "EMPRESA", "CONTABIL"}};
 
 std::vector<int> Empresas(db::Connection& conexao, int de, int ate) {
     return conexao.Load("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA BETWEEN :de AND :ate ORDER BY EMPRESA",
@@ -155,6 +158,43 @@ QStringList TDmBalancoAnterior::CarregaAux() {
     for (const db::Row& row : dm_.Conexao().Query("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA", {}))
         entidades << QString("%1 - %2").arg(row.Int("EMPRESA"), 4, 10, QChar('0')).arg(row.Text("NOME"));
     return entidades;
+}
+
+const TrackedTable& TDmBalancoAnterior::AbreCdsBal(const QString& balanco, const QString& entidade) {
+    const db::Sql consulta(R"(
+        SELECT BALANCO, EMPRESA, EXERCICIO, CONTABIL, DESCRICAOCONTABIL, VALOR, TOTALIZADOR, N1, N2, N3, NOME1, NOME2,
+               NOME3
+        FROM BALANCOANTERIOR
+        WHERE BALANCO = CAST(:balanco AS CHAR(15)) AND EMPRESA = :empresa AND EXERCICIO = :exercicio
+        ORDER BY 1, 2, 3, 4)",
+                           {{"balanco", balanco.left(8)},
+                            {"empresa", entidade.left(4).trimmed().toInt()},
+                            {"exercicio", dm_.Exercicio() - 1}});
+    cdsBal_ = TrackedTable(LoadTable(dm_.Conexao().Query(consulta)));
+    return cdsBal_;
+}
+
+bool TDmBalancoAnterior::Edita(int linha, const NamedValues& valores) {
+    if (cdsBal_.Rows()[linha].Text("TOTALIZADOR") == u"S") {
+        dm_.Mensagem("Atenção! Esta linha será calculada automaticamente !\nEdição não permitida !",
+                     MessageKind::Information);
+        return false;
+    }
+    cdsBal_.Set(linha, valores);
+    SaveChanges(dm_.Conexao(), kDestino, cdsBal_);
+    return true;
+}
+
+void TDmBalancoAnterior::BtnGravar(const QString& entidade, const QString& balanco) {
+    if (EmBranco(entidade) || EmBranco(balanco) || !cdsBal_.HasChanges())
+        return;
+    try {
+        SaveChanges(dm_.Conexao(), kDestino, cdsBal_);
+    } catch (const std::exception&) {
+        dm_.Mensagem("Erro ao Gravar o Registro!", MessageKind::Information);
+        return;
+    }
+    dm_.Mensagem("Salvo com sucesso!", MessageKind::Information);
 }
 
 } // namespace statements

@@ -2,6 +2,7 @@
 // and keeps them in BALANCOANTERIOR of the open year, whence the statements print their previous-year column.
 #pragma once
 
+#include "platform/table/tracked_table.h"
 #include "statements/ledger/exercicio_anterior.h"
 #include "statements/previous_year/linhas_guardadas.h"
 
@@ -35,6 +36,14 @@ public:
     // "0001 - PREFEITURA" for each entity.
     QStringList CarregaAux();
 
+    // The stored rows of the kind that `balanco` begins with, of the entity whose code begins `entidade`, for
+    // correcting by hand.
+    const TrackedTable& AbreCdsBal(const QString& balanco, const QString& entidade);
+    // Writes a row's new values at once. A total is computed by the statement: its edit is refused, after a message.
+    bool Edita(int linha, const NamedValues& valores);
+    // Writes what an earlier edit left pending, and says how it went.
+    void BtnGravar(const QString& entidade, const QString& balanco);
+
     // Handed to the statements that the by-source balance, the changes in net assets and the cash flow copy.
     QString descTipoBalanco;
     bool excluiIntra = false;
@@ -49,6 +58,7 @@ private:
 
     TDM& dm_;
     Progress& progress_;
+    TrackedTable cdsBal_;
 };
 
 } // namespace statements

@@ -88,6 +88,47 @@ TEST_F(BalancoAnteriorTest, TheFinancialBalanceImportsTheClosedYearAndShowsIt) {
     EXPECT_EQ(total(financeiro.ingressos, "ANTERIOR"), total(financeiro.dispendios, "ANTERIOR"));
 }
 
+// The rows of an entity can be corrected by hand, all but the totals.
+TEST_F(BalancoAnteriorTest, HandEditsAreWrittenAtOnceAndTotalsAreRefused) {
+    TDmBalancoAnterior store(Dm(), progress);
+    const QString camara = store.CarregaAux().at(1);
+    EXPECT_TRUE(camara.startsWith(u"0002 - "));
+    store.BtnCalcular(camara, "ANEXO 13 - BALANÇO FINANCEIRO", false, false);
+    EXPECT_EQ(messages.Shown().last(), "Fim da apuração!");
+    EXPECT_FALSE(Soma("", kPrefeitura).IsPositive()) << "only the council's rows";
+
+    const TrackedTable& linhas = store.AbreCdsBal("ANEXO 13 - BALANÇO FINANCEIRO", camara);
+    ASSERT_GT(linhas.Rows().RowCount(), 10);
+    const auto indice = [&](const char* contabil) {
+        for (int i = 0; i < linhas.Rows().RowCount(); ++i) {
+            if (linhas.Rows()[i].Text("CONTABIL") == QString(contabil))
+                return i;
+        }
+        return -1;
+    };
+    EXPECT_FALSE(store.Edita(indice("A_2_"), {{"VALOR", 5_brl}}));
+    EXPECT_EQ(messages.Shown().last(), "Atenção! Esta linha será calculada automaticamente !\nEdição não permitida !");
+    EXPECT_TRUE(store.Edita(indice("P_2_001_"), {{"VALOR", 7_brl}}));
+    EXPECT_EQ(Soma("P_2_", kCamara), 7_brl);
+
+    const int mensagens = messages.Shown().size();
+    store.BtnGravar(camara, "ANEXO 13");
+    EXPECT_EQ(messages.Shown().size(), mensagens) << "nothing was pending";
+}
+
+TEST_F(BalancoAnteriorTest, TheManualRunNeedsBothChoicesAndAPcaspYear) {
+    TDmBalancoAnterior store(Dm(), progress);
+    store.BtnCalcular("", "ANEXO 13", false, false);
+    store.BtnCalcular("0001", "", false, true);
+    EXPECT_EQ(Soma(""), Currency());
+    EXPECT_TRUE(messages.Shown().isEmpty());
+
+    Execute("UPDATE CADCLI SET MEXER = 2013");
+    TDmBalancoAnterior(Start(), progress).BtnCalcular("", "ANEXO 13", false, true);
+    EXPECT_THAT(messages.Shown(),
+                testing::ElementsAre("Apuração de Dados, somente é efetuada a partir do Exercício de 2013!"));
+}
+
 // The closed year's statement, run as if that year were open, has the same figures block by block.
 TEST_F(BalancoAnteriorTest, TheStoredFiguresAreThoseOfTheClosedYearsOwnStatement) {
     Apura();
