@@ -61,6 +61,16 @@ TEST_F(BalancoAnteriorTest, BothSidesOfEachEntityBalanceAndTheCashOpensTheYear) 
     }
     EXPECT_EQ(Soma("A_2_"), Soma("P_2_"));
     EXPECT_TRUE(Soma("A_2_001_REPASSE DUODÉ", kCamara).IsPositive());
+    // The council's figure and the fixed row of the same name stand side by side. The fixed rows of paid commitments
+    // find the lines of the open year's own payments already there; the first keeps their level, not its odd one.
+    QStringList linhas = Lines("SELECT CONTABIL, N3, VALOR, TOTALIZADOR FROM BALANCOANTERIOR WHERE EMPRESA = 2 AND "
+                               "(CONTABIL LIKE 'A_2_001_REPASSE%' OR CONTABIL LIKE 'P_3_005_6%' OR CONTABIL = 'A_2_') "
+                               "ORDER BY CONTABIL");
+    ASSERT_EQ(linhas.size(), 5);
+    EXPECT_TRUE(linhas[1].startsWith(u"A_2_001_REPASSE DUODÉ|REPASSE DUODÉ|")) << linhas[1].toStdString();
+    linhas.removeAt(1);
+    EXPECT_THAT(linhas, testing::ElementsAre("A_2_|null|0|S", "A_2_001_REPASSE DUODÉCIMO|REPASSE DUODÉ|0|N",
+                                             "P_3_005_631400000|631400000|0|N", "P_3_005_632200000|632200000|0|N"));
 }
 
 // The financial balance offers the computation once, and then prints the closed year's figures beside the open
