@@ -180,12 +180,14 @@ void AtualizaAnexo13(const Table& lado, bool ingressos, int empresa, LinhasGuard
         // The council's line is stored under its whole title on both sides.
         if (chave == inicio + "2_001_REPASSE DUODÉ")
             chave = inicio + "2_001_REPASSE DUODÉCIMO";
-        if (!linhas.Existe(empresa, chave) && EmBranco(linha.Text("NOME3")))
+        // A line without a name of its own takes that of the level above.
+        const Currency valor = linha.Money("EXERCICIO");
+        if (!linhas.Existe(empresa, chave) && EmBranco(linha.Text("NOME3")) && valor.IsZero())
             continue;
         linhas.Soma(empresa,
-                    {chave, linha.Text("NOME3"), false, n1, linha.Text("NOME1"), linha.Text("N2"), linha.Text("NOME2"),
-                     linha.Text("N3"), linha.Text("NOME3")},
-                    linha.Money("EXERCICIO"));
+                    {chave, SeVazio(linha.Text("NOME3"), linha.Text("NOME2")), false, n1, linha.Text("NOME1"),
+                     linha.Text("N2"), linha.Text("NOME2"), linha.Text("N3"), linha.Text("NOME3")},
+                    valor);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include "statements/financial_balance/balanco_financeiro.h"
 #include "statements/financial_balance/lados_financeiros.h"
+#include "statements/ledger/linhas.h"
+#include "statements/previous_year/outros_anexos.h"
 #include "tests/support/suite.h"
 
 namespace statements {
@@ -12,6 +14,35 @@ namespace {
 
 constexpr int kPrefeitura = 1;
 constexpr int kCamara = 2;
+
+// A side of the financial balance computed over the closed year goes into the rows by its levels.
+TEST(AtualizaAnexo13, KeysEachLineByItsLevelsAndAddsWhatShareAKey) {
+    Table lado = TabelaDeTresNiveis(4);
+    const auto linha = [&](const char* n1, const char* n2, const char* n3, const char* nome3, int valor) {
+        lado.Append({{"N1", n1},
+                     {"NOME1", "GRUPO"},
+                     {"N2", n2},
+                     {"NOME2", "LINHA"},
+                     {"N3", n3},
+                     {"NOME3", nome3},
+                     {"EXERCICIO", Currency::FromInteger(valor)}});
+    };
+    linha("2", "001", "REPASSE DUODÉ", "REPASSE DUODÉCIMO CÂMARA MUNICIPAL", 10);
+    linha("5", "111110100", "111110100", "CAIXA", 20);
+    linha("5", "999", "111110100", "CAIXA", 5);
+    linha("3", "010", "218810101", "", 7);
+    linha("3", "010", "218810102", "", 0);
+    LinhasGuardadas linhas(kAnexo13, 2019);
+    linhas.Garante(1, {"A_2_001_REPASSE DUODÉCIMO", "FIXA", false});
+    linhas.Soma(1, {"A_2_001_REPASSE DUODÉCIMO"}, 99_brl);
+
+    AtualizaAnexo13(lado, true, 1, linhas);
+    QStringList chaves;
+    for (const LinhaGuardada* guardada : linhas.DaEmpresa(1))
+        chaves << guardada->contabil + '|' + guardada->descricao + '|' + Value(guardada->valor).Text();
+    EXPECT_THAT(chaves, testing::ElementsAre("A_2_001_REPASSE DUODÉCIMO|FIXA|109", "A_3_010_218810101|LINHA|7",
+                                             "A_5_111110100_|CAIXA|25"));
+}
 
 class BalancoAnteriorTest : public test::SmallBooksTest {
 protected:
@@ -223,6 +254,8 @@ TEST_F(BalancoAnteriorTest, TheOtherStatementsAgreeWithTheFinancialBalance) {
                                      .Money();
         EXPECT_EQ(Soma("A_1_", empresa), receita);
         EXPECT_EQ(Soma("A_", empresa, kAnexo13B) - Soma("B_", empresa, kAnexo13B), receita);
+        // Source 27 is not used in the open year, and in MS its line has no name of its sub-group.
+        EXPECT_EQ(Soma("A_27_", empresa, kAnexo13B), Soma("A_1_27_", empresa));
 
         const Currency resultado = fechado
                                        .Scalar("SELECT COALESCE(SUM(CREDI - DEBIT), 0) FROM CONDIA_TCE WHERE UG = :e "
