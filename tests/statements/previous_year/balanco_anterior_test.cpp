@@ -170,6 +170,21 @@ TEST_F(BalancoAnteriorTest, TheManualRunNeedsBothChoicesAndAPcaspYear) {
                 testing::ElementsAre("Apuração de Dados, somente é efetuada a partir do Exercício de 2013!"));
 }
 
+// Outside MS the council's share stays on its accounts.
+TEST_F(BalancoAnteriorTest, OtherStatesKeepTransfersByAccount) {
+    Apura();
+    const Currency duodecimo = Soma("A_2_001_REPASSE DUODÉ", kCamara);
+    const Currency receita = Soma("A_1_", kPrefeitura);
+    Execute("UPDATE CADCLI SET EST = 'SP'");
+    Start();
+    Apura(true);
+    EXPECT_EQ(Soma("A_2_001_REPASSE", kCamara), Currency());
+    EXPECT_EQ(Soma("A_2_001_4512201", kCamara), duodecimo);
+    EXPECT_EQ(Soma("A_1_", kPrefeitura), receita);
+    // By the state's own grouping of the sources.
+    EXPECT_TRUE(Soma("A_1_1_000", kPrefeitura).IsPositive());
+}
+
 // The closed year's statement, run as if that year were open, has the same figures block by block.
 TEST_F(BalancoAnteriorTest, TheStoredFiguresAreThoseOfTheClosedYearsOwnStatement) {
     Apura();
