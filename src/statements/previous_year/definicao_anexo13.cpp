@@ -298,7 +298,8 @@ std::vector<Item> Definicao::Caixa() const {
 
 Selecao Definicao::AjustesDoRPPS(const QStringList& contasDoRPPS) const {
     const Selecao do1149{.contas = {"1149%"}, .tipos = Tipos{2, 33, {10, 32}}};
-    const Selecao doRPPS{.contas = contasDoRPPS, .tipos = Tipos{2, 33, {10, 32}}};
+    // The pension fund's own results count whatever their kind.
+    const Selecao doRPPS{.contas = contasDoRPPS};
     return {.contas = {"%"},
             .janela = Janela::AposAbertura,
             .condicao = [this, do1149, doRPPS](const Movimento& movimento) {

@@ -245,9 +245,9 @@ void Calculo::Grava(const Bloco& bloco, const Totais& totais, Descricao descrica
         for (auto total = totais.lower_bound({empresa, {}, {}});
              total != totais.end() && total->first.empresa == empresa; ++total) {
             const auto& [chave, valor] = *total;
+            algum = true;
             if (zerados == Zerados::Omitidos && valor.Rounded().IsZero())
                 continue;
-            algum = true;
             const Nivel n2 =
                 chave.n2.codigo.isEmpty() && chave.n2.nome.isEmpty() ? Nivel{bloco.n2, bloco.nome2} : chave.n2;
             const QString nome = descricao == Descricao::Nome2                               ? n2.nome
