@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/util/text.h"
 #include "platform/base/error.h"
+#include "platform/db/database_error.h"
 #include "platform/db/transaction.h"
 #include "platform/table/load_table.h"
 #include "platform/table/save_changes.h"
@@ -24,6 +25,15 @@ std::vector<int> Empresas(db::Connection& conexao, int de, int ate) {
                         {{"de", de}, {"ate", ate}}, [](const db::Row& row) { return row.Int("EMPRESA"); });
 }
 
+// Null when it does not open, as when the closed year was never kept here: its rows then stay at zero.
+std::unique_ptr<db::Connection> AbreFechado(const TDM& dm, int exercicio) {
+    try {
+        return dm.AbreConexaoAnoAnterior(exercicio);
+    } catch (const db::DatabaseError&) {
+        return nullptr;
+    }
+}
+
 } // namespace
 
 void TDmBalancoAnterior::CalcularDados(const Pedido& pedido) {
@@ -40,7 +50,7 @@ void TDmBalancoAnterior::CalcularDados(const Pedido& pedido, bool excluiAntes) {
     AnunciaAgrupamentoFonte(dm_);
 
     const Ambiente atual{dm_, progress_, nullptr, conexao, pedido.exercicioAnterior + 1};
-    const std::unique_ptr<db::Connection> fechado = dm_.AbreConexaoAnoAnterior(pedido.exercicioAnterior);
+    const std::unique_ptr<db::Connection> fechado = AbreFechado(dm_, pedido.exercicioAnterior);
     if (pedido.balanco == kAnexo13) {
         {
             const LivrosDoAno doAtual(atual, ContasDaDefinicao(pedido.exercicioAnterior));

@@ -3,6 +3,7 @@
 
 #include "statements/previous_year/balanco_anterior.h"
 
+#include "platform/base/error.h"
 #include "statements/financial_balance/balanco_financeiro.h"
 #include "statements/financial_balance/lados_financeiros.h"
 #include "statements/ledger/linhas.h"
@@ -102,6 +103,21 @@ TEST_F(BalancoAnteriorTest, BothSidesOfEachEntityBalanceAndTheCashOpensTheYear) 
     linhas.removeAt(1);
     EXPECT_THAT(linhas, testing::ElementsAre("A_2_|null|0|S", "A_2_001_REPASSE DUODÉCIMO|REPASSE DUODÉ|0|N",
                                              "P_3_005_631400000|631400000|0|N", "P_3_005_632200000|632200000|0|N"));
+}
+
+// Without the closed year's books the rows are there to be typed by hand; a kind that is none of the four writes
+// nothing.
+TEST_F(BalancoAnteriorTest, WithoutTheClosedYearTheRowsStayAtZero) {
+    ASSERT_TRUE(QFile::remove(QDir(Folder().Path()).filePath("ARQ2019/ZUVA2019.FDB")));
+    Apura(false, "ANEXO 14");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR"), 0);
+    for (const QString& balanco : {kAnexo13, kAnexo13B, kAnexo15, kAnexo18})
+        Apura(false, balanco);
+    EXPECT_EQ(Scalar("SELECT COUNT(DISTINCT BALANCO) FROM BALANCOANTERIOR WHERE VALOR = 0"), 4);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE VALOR <> 0"), 0);
+    EXPECT_THAT(messages.Shown(), testing::Each(testing::Eq(messages.Shown().value(0))))
+        << "only the notice on grouping by source";
+    EXPECT_THROW(TDmBalancoAnterior(Dm(), progress).CalcularAnexo15({.exercicioAnterior = demo::kClosedYear}), Error);
 }
 
 // The financial balance offers the computation once, and then prints the closed year's figures beside the open
