@@ -352,6 +352,13 @@ TEST_F(BalancoAnteriorTest, TheDirectComputationsGiveWhatTheStatementsGave) {
     EXPECT_EQ(resultado(kPrefeitura), doPrefeito);
     EXPECT_EQ(linhas(kAnexo18, "4_7_5_0510"), caixa);
     EXPECT_EQ(semPrevidencia(linhas(kAnexo18, comuns)), fluxo);
+
+    // A second reading changes nothing; in the new classification the intragovernmental receipts are set to nothing.
+    Execute("UPDATE BALANCOANTERIOR SET VALOR = 50 WHERE CONTABIL = '1_1_1_0060'");
+    store.CalcularAnexo18(pedido);
+    EXPECT_EQ(semPrevidencia(linhas(kAnexo18, comuns)), fluxo);
+    EXPECT_THAT(Lines("SELECT DISTINCT DESCRICAOCONTABIL, VALOR FROM BALANCOANTERIOR WHERE CONTABIL = '1_1_1_0060'"),
+                testing::ElementsAre("Intragovernamentais|0"));
 }
 
 } // namespace
