@@ -259,12 +259,25 @@ TEST_F(BalancoAnteriorTest, DepositsFollowTheCorrelationAndTransfersWithoutBodie
     PcaspDb().Execute("INSERT INTO CORRELACAO (UF, ANO, CONTAANTERIOR, CONTAATUAL) VALUES "
                       "(:uf, '2020', '218810108', '218810199')",
                       {{"uf", Dm().PCASP_OBJ().Get_UF_PLANO()}});
-    Db(demo::kClosedYear)
-        .Execute("INSERT INTO CONDIA_TCE (BALCO, UG, IE, DATAE, DEBIT, CREDI) "
-                 "VALUES ('451220100', 2, 4, '2019-05-10', 0, 100)");
+    const Currency devolvidos = Soma("P_3_010_218810108", kPrefeitura);
+    const Currency caixa = Soma("P_5_", kPrefeitura);
+    db::Connection& fechado = Db(demo::kClosedYear);
+    fechado.Execute("INSERT INTO CONDIA_TCE (BALCO, UG, IE, DATAE, DEBIT, CREDI) "
+                    "VALUES ('451220100', 2, 4, '2019-05-10', 0, 100)");
+    // Deposits come in whatever their indicator, but go out only as financial ones.
+    for (const char* valores : {"'2019-05-10', 0, 30", "'2019-05-11', 20, 0"})
+        fechado.Execute(QString("INSERT INTO CONDIA_TCE (BALCO, UG, IE, ISF, DATAE, DEBIT, CREDI) "
+                                "VALUES ('218810108', 1, 4, 'P', %1)")
+                            .arg(valores),
+                        {});
+    // The closing cash takes entries of every kind.
+    fechado.Execute("INSERT INTO CONDIA_TCE (BALCO, UG, IE, DATAE, DEBIT, CREDI) "
+                    "VALUES ('111110100', 1, 34, '2019-12-31', 15, 0)");
 
     Apura(true);
-    EXPECT_EQ(Soma("A_3_010_218810199", kPrefeitura), iss);
+    EXPECT_EQ(Soma("A_3_010_218810199", kPrefeitura), iss + 30_brl);
+    EXPECT_EQ(Soma("P_3_010_218810199", kPrefeitura), devolvidos);
+    EXPECT_EQ(Soma("P_5_", kPrefeitura), caixa + 15_brl);
     EXPECT_EQ(Soma("A_3_010_218810108", kPrefeitura), Currency());
     EXPECT_EQ(Soma("A_2_001_451220100", kCamara), 100_brl);
     EXPECT_EQ(Soma("A_2_", kCamara), recebidas + 100_brl);
