@@ -201,6 +201,18 @@ TEST_F(BalancoAnteriorTest, OtherStatesKeepTransfersByAccount) {
     EXPECT_TRUE(Soma("A_1_1_000", kPrefeitura).IsPositive());
 }
 
+// In RN the revenue comes by level, with its deductions apart by what their source is spent on.
+TEST_F(BalancoAnteriorTest, RioGrandeDoNorteTakesTheDeductionsApart) {
+    Apura();
+    const Currency receita = Soma("A_1_", kPrefeitura);
+    Execute("UPDATE CADCLI SET EST = 'RN'");
+    Start();
+    Apura(true);
+    EXPECT_EQ(Soma("A_1_", kPrefeitura), receita);
+    EXPECT_TRUE(Soma("A_1_99999_9", kPrefeitura).IsNegative());
+    EXPECT_EQ(Soma("A_1_99999_", kPrefeitura), Soma("A_1_99999_9", kPrefeitura));
+}
+
 // The closed year's statement, run as if that year were open, has the same figures block by block.
 TEST_F(BalancoAnteriorTest, TheStoredFiguresAreThoseOfTheClosedYearsOwnStatement) {
     Apura();
