@@ -8,6 +8,7 @@
 #include "statements/financial_balance/lados_financeiros.h"
 #include "statements/ledger/linhas.h"
 #include "statements/previous_year/outros_anexos.h"
+#include "statements/trial_balance/calculo.h"
 #include "tests/support/suite.h"
 
 namespace statements {
@@ -93,6 +94,14 @@ TEST_F(BalancoAnteriorTest, BothSidesOfEachEntityBalanceAndTheCashOpensTheYear) 
     }
     EXPECT_EQ(Soma("A_2_"), Soma("P_2_"));
     EXPECT_TRUE(Soma("A_2_001_REPASSE DUODÉ", kCamara).IsPositive());
+
+    // The opening period of the open year's trial balance holds the same cash.
+    ASSERT_TRUE(CalculaBalancete(Dm(), progress, {.mes = 0, .entidade = kPrefeitura}));
+    EXPECT_EQ(Scalar("SELECT SUM(A.SALDO_FINAL) FROM CONPLA_TCE_MES A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
+                     "WHERE B.TIPO = 'A' AND A.MES = 0 AND A.UG = 1 AND A.ISF = 'F' "
+                     "AND (A.BALCO LIKE '111%' OR A.BALCO LIKE '114%')")
+                  .Money(),
+              Soma("P_5_", kPrefeitura));
     // The council's figure and the fixed row of the same name stand side by side. The fixed rows of paid commitments
     // find the lines of the open year's own payments already there; the first keeps their level, not its odd one.
     QStringList linhas = Lines("SELECT CONTABIL, N3, VALOR, TOTALIZADOR FROM BALANCOANTERIOR WHERE EMPRESA = 2 AND "
