@@ -9,6 +9,7 @@ JobFunction SicomMensal, SicomLoa, SicomFolha, Renumerar;
 JobFunction OrcamentoPrograma, FiscalizacaoReceita, ImpressosOpFr;
 JobFunction Statements;
 JobFunction Balancete;
+JobFunction AnoAnterior;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -27,6 +28,7 @@ std::span<const Job> Jobs() {
         {"op-prints", ImpressosOpFr},
         {"statements", Statements},
         {"balancete", Balancete},
+        {"ano-anterior", AnoAnterior},
     };
     // clang-format on
     return kJobs;

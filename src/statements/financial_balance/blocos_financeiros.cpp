@@ -42,6 +42,12 @@ BlocosFinanceiros::BlocosFinanceiros(const Contexto& contexto) : contexto_(conte
 }
 
 Razao BlocosFinanceiros::LeRazao() const {
+    return {contexto_,
+            Contas(),
+            {Detalhe::Entidade, Detalhe::Orgaos, Detalhe::AjusteDePerda, Detalhe::Fonte, Detalhe::Classificacao}};
+}
+
+QStringList BlocosFinanceiros::Contas() const {
     // The extra-budget and the investment blocks narrow wide patterns by a condition, so their accounts are named here.
     QStringList contas = kResultadosDoRPPS + QStringList{"1138%", "2188%"};
     for (const auto& [conta, empresa] : contasExtra_)
@@ -49,9 +55,7 @@ Razao BlocosFinanceiros::LeRazao() const {
     for (const Selecao& bloco : {Despesa(), TransferenciasRecebidas(), TransferenciasConcedidas(), RestosInscritos(),
                                  RestosPagos(), AjustesDoRPPSAte2016(), CaixaInicial()})
         contas << bloco.contas;
-    return {contexto_,
-            contas,
-            {Detalhe::Entidade, Detalhe::Orgaos, Detalhe::AjusteDePerda, Detalhe::Fonte, Detalhe::Classificacao}};
+    return contas;
 }
 
 Selecao BlocosFinanceiros::Despesa() const {

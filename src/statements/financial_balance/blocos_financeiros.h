@@ -17,6 +17,8 @@ public:
 
     // All that the blocks below need of the ledger.
     Razao LeRazao() const;
+    // The accounts that it reads.
+    QStringList Contas() const;
 
     Selecao Despesa() const;
     Selecao TransferenciasRecebidas() const;
@@ -35,6 +37,7 @@ public:
 
     // Whether the council grants or receives the transfer. A missing code is not the council's.
     bool DaCamara(const Movimento& movimento) const;
+    bool EhPrevidencia(int empresa) const { return previdencias_.contains(empresa); }
 
 private:
     Selecao Transferencias(const QStringList& contas, Medida medida) const;

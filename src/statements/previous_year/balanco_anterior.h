@@ -1,0 +1,64 @@
+// The previous-year store: computes the closed year's figures of the statements once, from that year's own books,
+// and keeps them in BALANCOANTERIOR of the open year, whence the statements print their previous-year column.
+#pragma once
+
+#include "platform/table/tracked_table.h"
+#include "statements/ledger/exercicio_anterior.h"
+#include "statements/previous_year/linhas_guardadas.h"
+
+#include <functional>
+
+namespace statements {
+
+inline const QString kAnexo18 = "ANEXO 18";
+
+class TDmBalancoAnterior : public ApuracaoDoExercicioAnterior {
+public:
+    TDmBalancoAnterior(TDM& dm, Progress& progress) : dm_(dm), progress_(progress) {}
+
+    // The rows of the entities of `pedido` that exist, all written in one transaction or none. A closed year whose
+    // database does not open leaves the rows at zero, for typing by hand. A kind that is none of the four writes
+    // nothing. Raises on any failure but that of a statement over one entity, which is told.
+    void CalcularDados(const Pedido& pedido) override;
+    // The same, with the stored rows of the kind, entities and year deleted first in the same transaction.
+    void CalcularDados(const Pedido& pedido, bool excluiAntes);
+
+    // The same figures read straight from the closed year's books, into the rows of the kind that each gives. They add
+    // what they find to the stored rows and append those they miss; the first amount of a run replaces the stored one.
+    // They raise when the closed year's database does not open.
+    void CalcularAnexo13B(const Pedido& pedido);
+    void CalcularAnexo15(const Pedido& pedido);
+    void CalcularAnexo18(const Pedido& pedido);
+
+    // The run of the maintenance screen, for the entity whose code begins `entidade` or with `todas` for all;
+    // `balanco` begins with the kind. Ends with "Fim da apuração!".
+    void BtnCalcular(const QString& entidade, const QString& balanco, bool excluirDados, bool todas);
+    // "0001 - PREFEITURA" for each entity.
+    QStringList CarregaAux();
+
+    // The stored rows of the kind that `balanco` begins with, of the entity whose code begins `entidade`, for
+    // correcting by hand.
+    const TrackedTable& AbreCdsBal(const QString& balanco, const QString& entidade);
+    // Writes a row's new values at once. A total is computed by the statement: its edit is refused, after a message.
+    bool Edita(int linha, const NamedValues& valores);
+    // Writes what an earlier edit left pending, and says how it went.
+    void BtnGravar(const QString& entidade, const QString& balanco);
+
+    // Handed to the statements that the by-source balance, the changes in net assets and the cash flow copy.
+    QString descTipoBalanco;
+    bool excluiIntra = false;
+    bool retiraAplicacaoRPPS = false;
+
+private:
+    using Copia = std::function<void(const Ambiente&, const Parametros&, int empresa)>;
+    using Calculo = std::function<void(const Ambiente& anterior, const std::vector<int>& empresas, LinhasGuardadas&)>;
+    void CalculaDireto(const Pedido& pedido, const QString& balanco, const Calculo& calculo);
+    void CopiaDosDemonstrativos(db::Connection* fechado, const Pedido& pedido, const std::vector<int>& empresas,
+                                const Copia& copia);
+
+    TDM& dm_;
+    Progress& progress_;
+    TrackedTable cdsBal_;
+};
+
+} // namespace statements

@@ -1,0 +1,399 @@
+// The previous-year store run on the whole demo, against the closed year's own financial balance and the open year's
+// opening balances.
+
+#include "statements/previous_year/balanco_anterior.h"
+
+#include "platform/base/error.h"
+#include "statements/financial_balance/balanco_financeiro.h"
+#include "statements/financial_balance/lados_financeiros.h"
+#include "statements/ledger/linhas.h"
+#include "statements/previous_year/outros_anexos.h"
+#include "statements/trial_balance/calculo.h"
+#include "tests/support/suite.h"
+
+namespace statements {
+namespace {
+
+constexpr int kPrefeitura = 1;
+constexpr int kCamara = 2;
+
+// A side of the financial balance computed over the closed year goes into the rows by its levels.
+TEST(AtualizaAnexo13, KeysEachLineByItsLevelsAndAddsWhatShareAKey) {
+    Table lado = TabelaDeTresNiveis(4);
+    const auto linha = [&](const char* n1, const char* n2, const char* n3, const char* nome3, int valor) {
+        lado.Append({{"N1", n1},
+                     {"NOME1", "GRUPO"},
+                     {"N2", n2},
+                     {"NOME2", "LINHA"},
+                     {"N3", n3},
+                     {"NOME3", nome3},
+                     {"EXERCICIO", Currency::FromInteger(valor)}});
+    };
+    linha("2", "001", "REPASSE DUODÉ", "REPASSE DUODÉCIMO CÂMARA MUNICIPAL", 10);
+    linha("5", "111110100", "111110100", "CAIXA", 20);
+    linha("5", "999", "111110100", "CAIXA", 5);
+    linha("3", "010", "218810101", "", 7);
+    linha("3", "010", "218810102", "", 0);
+    LinhasGuardadas linhas(kAnexo13, 2019);
+    linhas.Garante(1, {"A_2_001_REPASSE DUODÉCIMO", "FIXA", false});
+    linhas.Soma(1, {"A_2_001_REPASSE DUODÉCIMO"}, 99_brl);
+
+    AtualizaAnexo13(lado, true, 1, linhas);
+    QStringList chaves;
+    for (const LinhaGuardada* guardada : linhas.DaEmpresa(1))
+        chaves << guardada->contabil + '|' + guardada->descricao + '|' + Value(guardada->valor).Text();
+    EXPECT_THAT(chaves, testing::ElementsAre("A_2_001_REPASSE DUODÉCIMO|FIXA|109", "A_3_010_218810101|LINHA|7",
+                                             "A_5_111110100_|CAIXA|25"));
+}
+
+class BalancoAnteriorTest : public test::SmallBooksTest {
+protected:
+    void Apura(bool excluiAntes = false, const QString& balanco = kAnexo13) {
+        TDmBalancoAnterior(Dm(), progress)
+            .CalcularDados({.balanco = balanco, .exercicioAnterior = demo::kClosedYear}, excluiAntes);
+    }
+
+    // Of the stored rows whose key begins so.
+    Currency Soma(const QString& inicio, std::optional<int> empresa = {}, const QString& balanco = kAnexo13) {
+        return Scalar("SELECT COALESCE(SUM(CAST(VALOR AS NUMERIC(18, 2))), 0) FROM BALANCOANTERIOR "
+                      "WHERE BALANCO = CAST(:balanco AS CHAR(15)) AND EXERCICIO = 2019 AND CONTABIL LIKE :inicio "
+                      "AND (EMPRESA = :empresa OR :empresa IS NULL)",
+                      {{"balanco", balanco}, {"inicio", inicio + '%'}, {"empresa", empresa}})
+            .Money();
+    }
+
+    QString Valor(const QString& contabil) {
+        return Scalar("SELECT VALOR FROM BALANCOANTERIOR WHERE EMPRESA = 1 AND CONTABIL = :c", {{"c", contabil}})
+            .Text();
+    }
+
+    QStringList Valores() {
+        return Lines("SELECT EMPRESA, CONTABIL, VALOR, DESCRICAOCONTABIL, TOTALIZADOR FROM BALANCOANTERIOR "
+                     "ORDER BY EMPRESA, CONTABIL");
+    }
+};
+
+TEST_F(BalancoAnteriorTest, BothSidesOfEachEntityBalanceAndTheCashOpensTheYear) {
+    Apura();
+    const QStringList entidades = Lines("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA");
+    ASSERT_FALSE(entidades.isEmpty());
+    for (const QString& entidade : entidades) {
+        const int empresa = entidade.toInt();
+        SCOPED_TRACE(empresa);
+        EXPECT_TRUE(Soma("A_1_", empresa).IsPositive() || empresa != kPrefeitura);
+        EXPECT_EQ(Soma("A_", empresa), Soma("P_", empresa));
+        const Currency abertura = Scalar(R"(
+            SELECT COALESCE(SUM(C.DEBIT - C.CREDI), 0)
+            FROM CONDIA_TCE C
+            JOIN CONPLA_TCE P ON P.BALCO = C.BALCO
+            WHERE C.DATAE = '2020-01-01' AND C.UG = :empresa AND COALESCE(C.ISF, P.IDENTIFICADOR_SUP_FINAN) = 'F'
+              AND (C.BALCO LIKE '111%' OR C.BALCO LIKE '114%'))",
+                                         {{"empresa", empresa}})
+                                      .Money();
+        EXPECT_EQ(Soma("P_5_", empresa), abertura);
+    }
+    EXPECT_EQ(Soma("A_2_"), Soma("P_2_"));
+    EXPECT_TRUE(Soma("A_2_001_REPASSE DUODÉ", kCamara).IsPositive());
+
+    // The opening period of the open year's trial balance holds the same cash.
+    ASSERT_TRUE(CalculaBalancete(Dm(), progress, {.mes = 0, .entidade = kPrefeitura}));
+    EXPECT_EQ(Scalar("SELECT SUM(A.SALDO_FINAL) FROM CONPLA_TCE_MES A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
+                     "WHERE B.TIPO = 'A' AND A.MES = 0 AND A.UG = 1 AND A.ISF = 'F' "
+                     "AND (A.BALCO LIKE '111%' OR A.BALCO LIKE '114%')")
+                  .Money(),
+              Soma("P_5_", kPrefeitura));
+    // The council's figure and the fixed row of the same name stand side by side. The fixed rows of paid commitments
+    // find the lines of the open year's own payments already there; the first keeps their level, not its odd one.
+    QStringList linhas = Lines("SELECT CONTABIL, N3, VALOR, TOTALIZADOR FROM BALANCOANTERIOR WHERE EMPRESA = 2 AND "
+                               "(CONTABIL LIKE 'A_2_001_REPASSE%' OR CONTABIL LIKE 'P_3_005_6%' OR CONTABIL = 'A_2_') "
+                               "ORDER BY CONTABIL");
+    ASSERT_EQ(linhas.size(), 5);
+    EXPECT_TRUE(linhas[1].startsWith(u"A_2_001_REPASSE DUODÉ|REPASSE DUODÉ|")) << linhas[1].toStdString();
+    linhas.removeAt(1);
+    EXPECT_THAT(linhas, testing::ElementsAre("A_2_|null|0|S", "A_2_001_REPASSE DUODÉCIMO|REPASSE DUODÉ|0|N",
+                                             "P_3_005_631400000|631400000|0|N", "P_3_005_632200000|632200000|0|N"));
+}
+
+// Without the closed year's books the rows are there to be typed by hand; a kind that is none of the four writes
+// nothing.
+TEST_F(BalancoAnteriorTest, WithoutTheClosedYearTheRowsStayAtZero) {
+    ASSERT_TRUE(QFile::remove(QDir(Folder().Path()).filePath("ARQ2019/ZUVA2019.FDB")));
+    Apura(false, "ANEXO 14");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR"), 0);
+    for (const QString& balanco : {kAnexo13, kAnexo13B, kAnexo15, kAnexo18})
+        Apura(false, balanco);
+    EXPECT_EQ(Scalar("SELECT COUNT(DISTINCT BALANCO) FROM BALANCOANTERIOR WHERE VALOR = 0"), 4);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE VALOR <> 0"), 0);
+    EXPECT_THAT(messages.Shown(), testing::Each(testing::Eq(messages.Shown().value(0))))
+        << "only the notice on grouping by source";
+    EXPECT_THROW(TDmBalancoAnterior(Dm(), progress).CalcularAnexo15({.exercicioAnterior = demo::kClosedYear}), Error);
+}
+
+// The financial balance offers the computation once, and then prints the closed year's figures beside the open
+// year's: its closing cash is the open year's opening cash.
+TEST_F(BalancoAnteriorTest, TheFinancialBalanceImportsTheClosedYearAndShowsIt) {
+    const Parametros parametros{.mes = "Dezembro", .data = test::Day(31, 12), .descTipoBalanco = "CONSOLIDADO"};
+    TDmBalancoAnterior store(Dm(), progress);
+    const TdmPCASPBalFin balanco(Ambiente{Dm(), progress}, parametros);
+    messages.WillAnswer("Deseja importar o fechamento do exercício anterior ?", true);
+    balanco.Carregar(store);
+    balanco.Carregar(store);
+
+    const BalancoFinanceiro financeiro = balanco.Apura();
+    const auto caixa = [](const Table& lado, const char* coluna) {
+        return Sum(lado, [&](const Row& linha) { return linha.Int("GRUPO") == 5 ? linha.Money(coluna) : Currency(); });
+    };
+    EXPECT_TRUE(Soma("P_5_").IsPositive());
+    EXPECT_EQ(caixa(financeiro.ingressos, "EXERCICIO"), Soma("P_5_"));
+    EXPECT_EQ(caixa(financeiro.dispendios, "ANTERIOR"), Soma("P_5_"));
+    EXPECT_EQ(caixa(financeiro.ingressos, "ANTERIOR"), Soma("A_5_"));
+    const auto total = [](const Table& lado, const char* coluna) {
+        return Sum(lado, [&](const Row& linha) { return linha.Money(coluna); });
+    };
+    EXPECT_TRUE(total(financeiro.ingressos, "ANTERIOR").IsPositive());
+    EXPECT_EQ(total(financeiro.ingressos, "ANTERIOR"), total(financeiro.dispendios, "ANTERIOR"));
+}
+
+// The rows of an entity can be corrected by hand, all but the totals.
+TEST_F(BalancoAnteriorTest, HandEditsAreWrittenAtOnceAndTotalsAreRefused) {
+    TDmBalancoAnterior store(Dm(), progress);
+    const QString camara = store.CarregaAux().at(1);
+    EXPECT_TRUE(camara.startsWith(u"0002 - "));
+    store.BtnCalcular(camara, "ANEXO 13 - BALANÇO FINANCEIRO", false, false);
+    EXPECT_EQ(messages.Shown().last(), "Fim da apuração!");
+    EXPECT_FALSE(Soma("", kPrefeitura).IsPositive()) << "only the council's rows";
+
+    const TrackedTable& linhas = store.AbreCdsBal("ANEXO 13 - BALANÇO FINANCEIRO", camara);
+    ASSERT_GT(linhas.Rows().RowCount(), 10);
+    const auto indice = [&](const char* contabil) {
+        for (int i = 0; i < linhas.Rows().RowCount(); ++i) {
+            if (linhas.Rows()[i].Text("CONTABIL") == QString(contabil))
+                return i;
+        }
+        return -1;
+    };
+    EXPECT_FALSE(store.Edita(indice("A_2_"), {{"VALOR", 5_brl}}));
+    EXPECT_EQ(messages.Shown().last(), "Atenção! Esta linha será calculada automaticamente !\nEdição não permitida !");
+    EXPECT_TRUE(store.Edita(indice("P_2_001_"), {{"VALOR", 7_brl}}));
+    EXPECT_EQ(Soma("P_2_", kCamara), 7_brl);
+
+    const int mensagens = messages.Shown().size();
+    store.BtnGravar(camara, "ANEXO 13");
+    EXPECT_EQ(messages.Shown().size(), mensagens) << "nothing was pending";
+}
+
+TEST_F(BalancoAnteriorTest, TheManualRunNeedsBothChoicesAndAPcaspYear) {
+    TDmBalancoAnterior store(Dm(), progress);
+    store.BtnCalcular("", "ANEXO 13", false, false);
+    store.BtnCalcular("0001", "", false, true);
+    EXPECT_EQ(Soma(""), Currency());
+    EXPECT_TRUE(messages.Shown().isEmpty());
+
+    Execute("UPDATE CADCLI SET MEXER = 2013");
+    TDmBalancoAnterior(Start(), progress).BtnCalcular("", "ANEXO 13", false, true);
+    EXPECT_THAT(messages.Shown(),
+                testing::ElementsAre("Apuração de Dados, somente é efetuada a partir do Exercício de 2013!"));
+}
+
+// Outside MS the council's share stays on its accounts.
+TEST_F(BalancoAnteriorTest, OtherStatesKeepTransfersByAccount) {
+    Apura();
+    const Currency duodecimo = Soma("A_2_001_REPASSE DUODÉ", kCamara);
+    const Currency receita = Soma("A_1_", kPrefeitura);
+    Execute("UPDATE CADCLI SET EST = 'SP'");
+    Start();
+    Apura(true);
+    EXPECT_EQ(Soma("A_2_001_REPASSE", kCamara), Currency());
+    EXPECT_EQ(Soma("A_2_001_4512201", kCamara), duodecimo);
+    EXPECT_EQ(Soma("A_1_", kPrefeitura), receita);
+    // By the state's own grouping of the sources.
+    EXPECT_TRUE(Soma("A_1_1_000", kPrefeitura).IsPositive());
+}
+
+// In RN the revenue comes by level, with its deductions apart by what their source is spent on.
+TEST_F(BalancoAnteriorTest, RioGrandeDoNorteTakesTheDeductionsApart) {
+    Apura();
+    const Currency receita = Soma("A_1_", kPrefeitura);
+    Execute("UPDATE CADCLI SET EST = 'RN'");
+    Start();
+    Apura(true);
+    EXPECT_EQ(Soma("A_1_", kPrefeitura), receita);
+    EXPECT_TRUE(Soma("A_1_99999_9", kPrefeitura).IsNegative());
+    EXPECT_EQ(Soma("A_1_99999_", kPrefeitura), Soma("A_1_99999_9", kPrefeitura));
+}
+
+// The closed year's statement, run as if that year were open, has the same figures block by block.
+TEST_F(BalancoAnteriorTest, TheStoredFiguresAreThoseOfTheClosedYearsOwnStatement) {
+    Apura();
+    const Ambiente fechado{Dm(), progress, nullptr, Db(demo::kClosedYear), demo::kClosedYear};
+    for (const int empresa : {kPrefeitura, kCamara}) {
+        SCOPED_TRACE(empresa);
+        const Parametros parametros{.mes = "Dezembro",
+                                    .data = test::Day(31, 12, demo::kClosedYear),
+                                    .tipoBalanco = TipoBalanco::Isolado,
+                                    .empresa = QString::number(empresa)};
+        const BalancoFinanceiro balanco =
+            MontaLadosFinanceiros(MontaContexto(fechado, parametros), FormaDasTransferencias::DoDemonstrativo);
+        for (const auto& [lado, linhas] : {std::pair("A_", &balanco.ingressos), std::pair("P_", &balanco.dispendios)}) {
+            for (int grupo = 1; grupo <= 5; ++grupo) {
+                SCOPED_TRACE(QString(lado) + QString::number(grupo));
+                const Currency doDemonstrativo = Sum(*linhas, [&](const Row& linha) {
+                    return linha.Int("GRUPO") == grupo ? linha.Money("EXERCICIO") : Currency();
+                });
+                EXPECT_EQ(Soma(lado + QString::number(grupo) + '_', empresa), doDemonstrativo);
+            }
+        }
+    }
+}
+
+TEST_F(BalancoAnteriorTest, ASecondRunChangesNothingAndDeletingFirstGivesTheSame) {
+    Apura();
+    const QStringList primeira = Valores();
+    ASSERT_GT(primeira.size(), 40);
+    // In MS the bound sources' fixed row comes before source 01 and keeps its caption.
+    EXPECT_TRUE(primeira.contains("1|A_1_01_|" + Valor("A_1_01_") + "|VINCULADO|N"));
+    Apura();
+    EXPECT_EQ(Valores(), primeira);
+    Execute("UPDATE BALANCOANTERIOR SET VALOR = VALOR + 1000 WHERE CONTABIL LIKE 'A_3_%'");
+    Apura(true);
+    EXPECT_EQ(Valores(), primeira);
+}
+
+// A failed write leaves the stored rows as they were, and the manual run does not say it ended.
+TEST_F(BalancoAnteriorTest, AFailureWritesNothing) {
+    Apura();
+    const QStringList antes = Valores();
+    Execute("ALTER TABLE BALANCOANTERIOR ADD CONSTRAINT SO_ZERO CHECK (VALOR = 0 OR CONTABIL NOT LIKE 'P_5_%')");
+    TDmBalancoAnterior store(Dm(), progress);
+    EXPECT_ANY_THROW(store.BtnCalcular("0001 - PREFEITURA", "ANEXO 13 - BALANÇO FINANCEIRO", true, false));
+    EXPECT_EQ(Valores(), antes);
+    EXPECT_FALSE(messages.Shown().contains("Fim da apuração!"));
+}
+
+// A deposit account that the open year's chart renamed goes to its new code, and a transfer that names no body is
+// not the council's but still counts.
+TEST_F(BalancoAnteriorTest, DepositsFollowTheCorrelationAndTransfersWithoutBodiesCount) {
+    Apura();
+    const Currency iss = Soma("A_3_010_218810108", kPrefeitura);
+    const Currency recebidas = Soma("A_2_", kCamara);
+    ASSERT_TRUE(iss.IsPositive());
+    PcaspDb().Execute("INSERT INTO CORRELACAO (UF, ANO, CONTAANTERIOR, CONTAATUAL) VALUES "
+                      "(:uf, '2020', '218810108', '218810199')",
+                      {{"uf", Dm().PCASP_OBJ().Get_UF_PLANO()}});
+    const Currency devolvidos = Soma("P_3_010_218810108", kPrefeitura);
+    const Currency caixa = Soma("P_5_", kPrefeitura);
+    db::Connection& fechado = Db(demo::kClosedYear);
+    fechado.Execute("INSERT INTO CONDIA_TCE (BALCO, UG, IE, DATAE, DEBIT, CREDI) "
+                    "VALUES ('451220100', 2, 4, '2019-05-10', 0, 100)");
+    // Deposits come in whatever their indicator, but go out only as financial ones.
+    for (const char* valores : {"'2019-05-10', 0, 30", "'2019-05-11', 20, 0"})
+        fechado.Execute(QString("INSERT INTO CONDIA_TCE (BALCO, UG, IE, ISF, DATAE, DEBIT, CREDI) "
+                                "VALUES ('218810108', 1, 4, 'P', %1)")
+                            .arg(valores),
+                        {});
+    // The closing cash takes entries of every kind.
+    fechado.Execute("INSERT INTO CONDIA_TCE (BALCO, UG, IE, DATAE, DEBIT, CREDI) "
+                    "VALUES ('111110100', 1, 34, '2019-12-31', 15, 0)");
+
+    Apura(true);
+    EXPECT_EQ(Soma("A_3_010_218810199", kPrefeitura), iss + 30_brl);
+    EXPECT_EQ(Soma("P_3_010_218810199", kPrefeitura), devolvidos);
+    EXPECT_EQ(Soma("P_5_", kPrefeitura), caixa + 15_brl);
+    EXPECT_EQ(Soma("A_3_010_218810108", kPrefeitura), Currency());
+    EXPECT_EQ(Soma("A_2_001_451220100", kCamara), 100_brl);
+    EXPECT_EQ(Soma("A_2_", kCamara), recebidas + 100_brl);
+}
+
+// The by-source balance, the changes in net assets and the cash flow copy the closed year's own statements, which
+// agree with the financial balance's rows and with that year's ledger.
+TEST_F(BalancoAnteriorTest, TheOtherStatementsAgreeWithTheFinancialBalance) {
+    for (const QString& balanco : {kAnexo13, kAnexo13B, kAnexo15, kAnexo18})
+        Apura(false, balanco);
+    db::Connection& fechado = Db(demo::kClosedYear);
+    for (const int empresa : {kPrefeitura, kCamara}) {
+        SCOPED_TRACE(empresa);
+        const Currency receita = fechado
+                                     .Scalar("SELECT COALESCE(SUM(A.VAREC), 0) FROM RECEIT A JOIN RECDIS R ON "
+                                             "R.FICHA = A.FICHA WHERE R.EXTRA = 'N' AND R.EMPRESA = :e",
+                                             {{"e", empresa}})
+                                     .Money();
+        EXPECT_EQ(Soma("A_1_", empresa), receita);
+        EXPECT_EQ(Soma("A_", empresa, kAnexo13B) - Soma("B_", empresa, kAnexo13B), receita);
+        // Source 27 is not used in the open year, and in MS its line has no name of its sub-group.
+        EXPECT_EQ(Soma("A_27_", empresa, kAnexo13B), Soma("A_1_27_", empresa));
+
+        const Currency resultado = fechado
+                                       .Scalar("SELECT COALESCE(SUM(CREDI - DEBIT), 0) FROM CONDIA_TCE WHERE UG = :e "
+                                               "AND IE <= 33 AND (BALCO LIKE '3%' OR BALCO LIKE '4%')",
+                                               {{"e", empresa}})
+                                       .Money();
+        const auto classe = [&](const char* digito) {
+            return Scalar("SELECT COALESCE(SUM(CAST(VALOR AS NUMERIC(18, 2))), 0) FROM BALANCOANTERIOR WHERE "
+                          "BALANCO = 'ANEXO 15' AND EMPRESA = :e AND TRIM(CONTABIL) LIKE :c AND TOTALIZADOR = 'N'",
+                          {{"e", empresa}, {"c", QString(digito) + "__000000"}})
+                .Money();
+        };
+        EXPECT_TRUE(classe("4").IsPositive());
+        EXPECT_EQ(classe("4") - classe("3"), resultado);
+
+        EXPECT_EQ(Soma("4_7_5_0510", empresa, kAnexo18), Soma("A_5_", empresa));
+    }
+}
+
+// The figures read straight from the closed year's books are those that its statements give.
+TEST_F(BalancoAnteriorTest, TheDirectComputationsGiveWhatTheStatementsGave) {
+    const ApuracaoDoExercicioAnterior::Pedido pedido{.exercicioAnterior = demo::kClosedYear};
+    TDmBalancoAnterior store(Dm(), progress);
+    const auto linhas = [&](const QString& balanco, const QString& chaves) {
+        return Lines("SELECT EMPRESA, TRIM(CONTABIL), VALOR FROM BALANCOANTERIOR WHERE BALANCO = "
+                     "CAST(:balanco AS CHAR(15)) AND TRIM(CONTABIL) SIMILAR TO :chaves AND VALOR <> 0 "
+                     "ORDER BY EMPRESA, CONTABIL",
+                     {{"balanco", balanco}, {"chaves", chaves}});
+    };
+    const auto resultado = [&](int empresa) {
+        return Scalar("SELECT SUM(IIF(CONTABIL LIKE '4%', VALOR, -VALOR)) FROM BALANCOANTERIOR WHERE BALANCO = "
+                      "'ANEXO 15' AND EMPRESA = :e AND TRIM(CONTABIL) SIMILAR TO '[34][0-9]{2}000000' AND "
+                      "TOTALIZADOR = 'N'",
+                      {{"e", empresa}})
+            .Money()
+            .Rounded();
+    };
+
+    for (const QString& balanco : {kAnexo13, kAnexo13B, kAnexo15, kAnexo18})
+        Apura(false, balanco);
+    const QStringList porFonte = linhas(kAnexo13B, "[AB]_[0-9]+_%");
+    ASSERT_GT(porFonte.size(), 5);
+    const Currency doPrefeito = resultado(kPrefeitura);
+    const QStringList caixa = linhas(kAnexo18, "4_7_5_0510");
+    ASSERT_EQ(caixa.size(), Lines("SELECT 1 FROM BALANCOANTERIOR WHERE CONTABIL LIKE 'A_5_%' AND VALOR <> 0 "
+                                  "GROUP BY EMPRESA")
+                                .size());
+
+    // The lines whose place is the same in the statement's layout and in the stored rows. The statement also takes
+    // the pension fund's losses out of its extra-budget lines, which the direct reading does not.
+    const QString comuns = "1_1_1_00(21|22|34|35|36|51|52)|1_1_98_0063|1_2_5_0197|1_2_99_0196|4_7_5_0510";
+    const auto semPrevidencia = [](QStringList fluxo) {
+        fluxo.removeIf([](const QString& linha) { return linha.startsWith(u"3|"); });
+        return fluxo;
+    };
+    const QStringList fluxo = semPrevidencia(linhas(kAnexo18, comuns));
+    ASSERT_GT(fluxo.size(), 10);
+    Execute("UPDATE BALANCOANTERIOR SET VALOR = 0 WHERE BALANCO <> 'ANEXO 13'");
+    store.CalcularAnexo13B(pedido);
+    store.CalcularAnexo15(pedido);
+    store.CalcularAnexo18(pedido);
+    EXPECT_EQ(linhas(kAnexo13B, "[AB]_[0-9]+_%"), porFonte);
+    EXPECT_EQ(resultado(kPrefeitura), doPrefeito);
+    EXPECT_EQ(linhas(kAnexo18, "4_7_5_0510"), caixa);
+    EXPECT_EQ(semPrevidencia(linhas(kAnexo18, comuns)), fluxo);
+
+    // A second reading changes nothing; in the new classification the intragovernmental receipts are set to nothing.
+    Execute("UPDATE BALANCOANTERIOR SET VALOR = 50 WHERE CONTABIL = '1_1_1_0060'");
+    store.CalcularAnexo18(pedido);
+    EXPECT_EQ(semPrevidencia(linhas(kAnexo18, comuns)), fluxo);
+    EXPECT_THAT(Lines("SELECT DISTINCT DESCRICAOCONTABIL, VALOR FROM BALANCOANTERIOR WHERE CONTABIL = '1_1_1_0060'"),
+                testing::ElementsAre("Intragovernamentais|0"));
+}
+
+} // namespace
+} // namespace statements
