@@ -326,13 +326,13 @@ void FluxoAnterior::Pagamentos() {
 
 void FluxoAnterior::DoRazaoEDosExtras() {
     const db::Parameters ate{{"fim", fim_}};
-    Total("1_1_98_0063", "Ingressos Extra-orçamentários",
-          PorEmpresa(conexao_, {R"(
+    const std::map<int, Currency> ingressosExtra = PorEmpresa(conexao_, {R"(
         SELECT R.EMPRESA, SUM(A.VAREC) AS VALOR
         FROM RECEIT A JOIN RECDIS R ON R.FICHA = A.FICHA
         WHERE R.EXTRA = 'S' AND R.BALCO NOT LIKE '3237%' AND A.DTLAN <= :fim
         GROUP BY 1)",
-                                ate}));
+                                                                         ate});
+    Total("1_1_98_0063", "Ingressos Extra-orçamentários", ingressosExtra);
     Total("1_1_3_0064", "Transferencias Financeiras Recebidas",
           PorEmpresa(conexao_, {R"(
         SELECT C.UG AS EMPRESA, SUM(C.CREDI) - SUM(C.DEBIT) AS VALOR
@@ -383,13 +383,7 @@ void FluxoAnterior::DoRazaoEDosExtras() {
           AND COALESCE(C.ISF, P.IDENTIFICADOR_SUP_FINAN) = 'F' AND C.IE IN (0, 1, 2)
         GROUP BY 1)",
                                 {}}));
-    Total("4_9_98_0550", "(+)INGRESSOS Extra-orçamentários",
-          PorEmpresa(conexao_, {R"(
-        SELECT R.EMPRESA, SUM(A.VAREC) AS VALOR
-        FROM RECEIT A JOIN RECDIS R ON R.FICHA = A.FICHA
-        WHERE R.EXTRA = 'S' AND R.BALCO NOT LIKE '3237%' AND A.DTLAN <= :fim
-        GROUP BY 1)",
-                                ate}));
+    Total("4_9_98_0550", "(+)INGRESSOS Extra-orçamentários", ingressosExtra);
     Total("4_9_98_0560", "(-)DESEMBOLSOS Extra-orçamentários", pagamentosExtra);
 }
 
