@@ -174,6 +174,7 @@ TEST_F(Impressao, UmLayoutGuardadoInutilCustaUmAvisoEFicaComoEsta) {
         {QByteArray("TPF0\x09\x00\xff", 7), "O layout \"Meu\" está em um formato que este programa não lê."},
         {"object Relatorio\n  Nome = 1\nend", "Layout Meu, linha 1"},
         {"summary | {SUMIU}", "Layout Meu, linha 1: o campo \"SUMIU\" não existe."},
+        {"summary | Página {page}", "Layout Meu, linha 1: o número da página só existe"},
     };
     qsizetype avisos = 0;
     for (const auto& [layout, aviso] : casos) {
