@@ -64,6 +64,8 @@ void CarregarLayoutPadrao(TDM& dm, const QString& nomeLayout, Relatorio& relator
     if (dm.Cliente().dataHoraRel)
         relatorio.CarimbaRodape();
 
+    // A report that a module prints again must not keep the layout of the time before.
+    relatorio.RestauraLayoutOriginal();
     const std::optional<LayoutGuardado> padrao = LayoutPadrao(dm, nomeLayout);
     if (!padrao)
         return;

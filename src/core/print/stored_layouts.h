@@ -14,7 +14,7 @@ struct LayoutGuardado {
 };
 
 // Gives the report the default layout stored under `nomeLayout`; of several, the one the user picks. With none, or when
-// the user picks none, the built-in one stays. Stamps the footer when the client asks for that.
+// the user picks none, the built-in one. Stamps the footer when the client asks for that.
 // A stored layout that cannot be read costs one message and is left as it is.
 void CarregarLayoutPadrao(TDM& dm, const QString& nomeLayout, Relatorio& relatorio);
 

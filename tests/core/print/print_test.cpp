@@ -153,20 +153,31 @@ TEST_F(Impressao, SemAssinaturasOfereceDefiniLas) {
 }
 
 TEST_F(Impressao, OLayoutPadraoSubstituiOOriginal) {
+    // One report printed again and again, as a module that keeps it does.
+    Relatorio relatorio = Amostra();
+    const auto imprime = [&]() -> const report::Document& {
+        CarregarLayoutPadrao(Dm(), "FrmAmostra", relatorio);
+        ImprimirRelatorioPadrao(Dm(), relatorio);
+        return printed.Last();
+    };
     GuardaLayout(1, "Antigo", "N", "summary | antigo");
-    EXPECT_TRUE(Prints(ImprimeComLayoutPadrao(), "T O T A L"));
+    EXPECT_TRUE(Prints(imprime(), "T O T A L"));
 
     GuardaLayout(2, "Curto", "S", "summary | curto");
-    EXPECT_THAT(PageLines(ImprimeComLayoutPadrao()), ElementsAre("curto"));
+    EXPECT_THAT(PageLines(imprime()), ElementsAre("curto"));
     EXPECT_THAT(printed.layoutsOffered, IsEmpty());
 
     GuardaLayout(3, "Resumo", "S", "summary | Situa\xe7\xe3o: {sum(Linhas.SALDO)}");
     printed.layoutToChoose = "Resumo";
-    EXPECT_THAT(PageLines(ImprimeComLayoutPadrao()), ElementsAre("Situação: 1.250,00"));
+    EXPECT_THAT(PageLines(imprime()), ElementsAre("Situação: 1.250,00"));
     EXPECT_THAT(printed.layoutsOffered, ElementsAre("Curto", "Resumo"));
 
     printed.layoutToChoose.clear();
-    EXPECT_TRUE(Prints(ImprimeComLayoutPadrao(), "T O T A L"));
+    EXPECT_TRUE(Prints(imprime(), "T O T A L"));
+    printed.layoutToChoose = "Curto";
+    EXPECT_THAT(PageLines(imprime()), ElementsAre("curto"));
+    Execute("UPDATE RB_RELATORIOS SET PADRAO = 'N'");
+    EXPECT_TRUE(Prints(imprime(), "T O T A L"));
 }
 
 TEST_F(Impressao, UmLayoutGuardadoInutilCustaUmAvisoEFicaComoEsta) {
@@ -174,6 +185,7 @@ TEST_F(Impressao, UmLayoutGuardadoInutilCustaUmAvisoEFicaComoEsta) {
         {QByteArray("TPF0\x09\x00\xff", 7), "O layout \"Meu\" está em um formato que este programa não lê."},
         {"object Relatorio\n  Nome = 1\nend", "Layout Meu, linha 1"},
         {"summary | {SUMIU}", "Layout Meu, linha 1: o campo \"SUMIU\" não existe."},
+        {"summary | Página {page}", "Layout Meu, linha 1: o número da página só existe"},
     };
     qsizetype avisos = 0;
     for (const auto& [layout, aviso] : casos) {

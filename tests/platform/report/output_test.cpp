@@ -17,6 +17,7 @@ namespace {
 
 using namespace test;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class ReportOutput : public testing::Test {
 protected:
@@ -45,6 +46,8 @@ QString OutputOf(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     process.waitForFinished();
+    // A reader that had to mend the file says so.
+    EXPECT_THAT(process.readAllStandardError().toStdString(), IsEmpty()) << program.toStdString();
     return QString::fromUtf8(process.readAllStandardOutput()).simplified();
 }
 
@@ -60,6 +63,13 @@ TEST_F(ReportOutput, PdfIsSearchableWithItsFontsEmbedded) {
         GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_EQ(OutputOf("pdftotext", {"-layout", "-f", "2", "-l", "2", path, "-"}),
               "Prestação de contas – página 2 Nome Data Valor Educação 05/03/2020 10,00 Total 1.244,49 rodapé");
+    // Name, type, encoding, then embedded, subset and with a map to Unicode.
+    const auto subset = [](const char* font) {
+        return testing::MatchesRegex(
+            QString(".* [A-Z]{6}\\+%1 CID TrueType Identity-H yes yes yes .*").arg(font).toStdString());
+    };
+    EXPECT_THAT(OutputOf("pdffonts", {path}).toStdString(),
+                testing::AllOf(subset("LiberationSans"), subset("LiberationSans-Bold")));
     const QString sizes = OutputOf("pdfinfo", {"-l", "3", path});
     EXPECT_THAT(sizes, HasText("Page 2 size: 595 x 842"));
     EXPECT_THAT(sizes, HasText("Page 3 size: 842 x 595"));

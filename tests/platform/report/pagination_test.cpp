@@ -127,13 +127,13 @@ TEST(ReportText, IsMeasuredByTheTypefacesDesignWidths) {
 }
 
 TEST(ReportText, WrapsUnderItsLeadingBlanks) {
-    // Digits are 5.56 points wide and blanks 2.78.
+    // Digits are 5.56 points wide and blanks 2.78. A word that smaller type would not save is cut.
     const auto block =
-        report::Typesetter().Wrap("  1111 2222 333333333333\r\n44", {.size = 10}, report::Alignment::Left, 52);
+        report::Typesetter().Wrap("  1111 2222 33333333333333333\r\n44", {.size = 10}, report::Alignment::Left, 52);
     QStringList lines;
     for (const report::Run& run : block.runs)
         lines << QString("%1@%2").arg(run.text).arg(qRound(run.x));
-    EXPECT_THAT(lines, ElementsAre("  1111@0", "2222@6", "33333333@6", "3333@6", "44@0"));
+    EXPECT_THAT(lines, ElementsAre("  1111@0", "2222@6", "33333333@6", "33333333@6", "3@6", "44@0"));
 }
 
 TEST(ReportText, AnAmountShrinksToFitItsCell) {
@@ -142,6 +142,14 @@ TEST(ReportText, AnAmountShrinksToFitItsCell) {
     ASSERT_EQ(box.runs.size(), 1U);
     EXPECT_GE(box.runs[0].x, 0);
     EXPECT_LE(box.runs[0].x + report::Typesetter().Width(box.text, box.runs[0].font), box.width);
+}
+
+TEST(ReportText, AnAmountAmongWordsShrinksRatherThanBreaks) {
+    const auto document = Print("columns 1 6\ndetail | Saldo: {Valor} | x", {}, {}, {{"Valor", -123456789012.34_brl}});
+    QStringList lines;
+    for (const report::Run& run : BoxWith(document, "Saldo: -123.456.789.012,34").runs)
+        lines << run.text;
+    EXPECT_THAT(lines, ElementsAre("Saldo:", "-123.456.789.012,34"));
 }
 
 } // namespace

@@ -36,7 +36,8 @@ const QHash<QString, QSizeF> kPaperSizes = {{"A4", {595, 842}}, {"Letter", {612,
 struct Context : RowContext {
     QStringList tables;
     Paper paper;
-    bool flows = true; // false where a band is not a plain part of the page's body
+    bool flows = true;       // false where a band is not a plain part of the page's body
+    bool framesPage = false; // in a page's header or footer
 };
 
 // Removes each "keyword argument" pair from the words and returns the arguments.
@@ -75,7 +76,7 @@ public:
 
 private:
     PhraseParser Phrases(const OutlineLine& line, const Context& context) {
-        return {layout_.references, context.tables, line.place};
+        return {layout_.references, context.tables, line.place, context.framesPage};
     }
 
     // Outside bands, a block's lines stand in for the "use" line.
@@ -168,6 +169,7 @@ private:
             FailLayout(line.place, "só \"section\" tem cabeçalho e rodapé de página próprios");
         if (framesPage || kind.band == &Section::heads)
             context.flows = false;
+        context.framesPage = framesPage;
         (section.*kind.band).items.push_back({ParseBand(line, kind.options + line.words.mid(1), context)});
     }
 

@@ -89,8 +89,8 @@ const QHash<QString, Test::Operator> kComparisons = {{"=", Test::Operator::Equal
 
 } // namespace
 
-PhraseParser::PhraseParser(std::vector<Reference>& references, QStringList tables, QString place)
-    : references_(references), tables_(std::move(tables)), place_(std::move(place)) {}
+PhraseParser::PhraseParser(std::vector<Reference>& references, QStringList tables, QString place, bool framesPage)
+    : references_(references), tables_(std::move(tables)), place_(std::move(place)), framesPage_(framesPage) {}
 
 ReferenceId PhraseParser::Add(Reference::Kind kind, const QString& name) {
     references_.push_back({kind, name, tables_, place_});
@@ -107,8 +107,13 @@ ReferenceId PhraseParser::Name(const QString& word) {
         const bool sum = match.captured(1) == "sum";
         return Add(sum ? Reference::Kind::Sum : Reference::Kind::Count, match.captured(2));
     }
-    if (kBuiltInNames.contains(word))
-        return Add(kBuiltInNames.value(word), {});
+    if (kBuiltInNames.contains(word)) {
+        const Reference::Kind kind = kBuiltInNames.value(word);
+        // Said here rather than while printing, so that a user's layout that asks for it gives way to the built-in one.
+        if ((kind == Reference::Kind::Page || kind == Reference::Kind::Pages) && !framesPage_)
+            Fail("o número da página só existe em \"header\" e \"footer\"");
+        return Add(kind, {});
+    }
     return Add(Reference::Kind::Field, word);
 }
 

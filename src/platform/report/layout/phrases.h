@@ -13,8 +13,9 @@ struct Options {
 
 class PhraseParser {
 public:
-    // The names it meets are added to `references`, as seen from within `tables`.
-    PhraseParser(std::vector<Reference>& references, QStringList tables, QString place);
+    // The names it meets are added to `references`, as seen from within `tables`. Page numbers are known only where
+    // `framesPage`: in a page's header and footer.
+    PhraseParser(std::vector<Reference>& references, QStringList tables, QString place, bool framesPage);
 
     ReferenceId TableName(const QString& name);
     ReferenceId Name(const QString& word);
@@ -37,6 +38,7 @@ private:
     std::vector<Reference>& references_;
     QStringList tables_;
     QString place_;
+    bool framesPage_;
 };
 
 } // namespace report

@@ -114,7 +114,7 @@ TextBlock Typesetter::Wrap(const QString& text, const Font& font, Alignment alig
             return Fit(text, font, alignment, width);
     }
     Paragraph paragraph{QString(text).remove(u'\r'), {}, font, alignment};
-    paragraph.fonts.assign(static_cast<size_t>(paragraph.text.size()), font);
+    paragraph.fonts.assign(static_cast<size_t>(paragraph.text.size()), FitWidestWord(paragraph.text, font, width));
     TextBlock block;
     AddParagraph(block, paragraph, width);
     return block;
@@ -131,6 +131,21 @@ TextBlock Typesetter::Wrap(const RichText& text, const Font& font, float width) 
         AddParagraph(block, paragraph, width);
     }
     return block;
+}
+
+// Smaller type, when that is what keeps its widest word, such as an amount, on one line.
+Font Typesetter::FitWidestWord(const QString& text, const Font& font, float width) {
+    float widest = 0;
+    float word = 0;
+    for (const QChar c : text) {
+        word = IsGap(c) || c < u' ' ? 0 : word + Advance(c, font);
+        widest = std::max(widest, word);
+    }
+    if (widest <= width + kTolerance || widest * kSmallestWordScale > width)
+        return font;
+    Font fitted = font;
+    fitted.size = std::floor(font.size * width / widest * 10) / 10;
+    return fitted;
 }
 
 // Where the pen stands after the character at `at`, which began at `x`.

@@ -39,6 +39,7 @@ private:
     struct Paragraph;
 
     float Advance(QChar c, const Font& font);
+    Font FitWidestWord(const QString& text, const Font& font, float width);
     float After(const Paragraph& paragraph, qsizetype at, float x);
     void AddParagraph(TextBlock& block, const Paragraph& paragraph, float width);
     qsizetype LineEnd(const Paragraph& paragraph, qsizetype begin, float x, float width);
