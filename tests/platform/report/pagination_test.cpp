@@ -53,6 +53,26 @@ TEST(ReportPages, GroupsBreakAsAsked) {
         EXPECT_EQ(Pages(Print(kFiveLines + group + "\ndetail | {NOME}", EntriesInGroups(sizes))), pages) << group;
 }
 
+// Seven groups deep, each with its sum in the header and in the footer.
+TEST(ReportPages, SevenNestedGroupsSumInHeadersAndFooters) {
+    std::vector<Field> fields;
+    QString layout = "data T\n";
+    for (int level = 1; level <= 7; ++level) {
+        fields.push_back({QString("L%1").arg(level), FieldType::Integer});
+        layout += QString("group L%1\n    | %1:{sum(VALOR)}\n    total | f%1:{sum(VALOR)}\n").arg(level);
+    }
+    fields.push_back({"NOME", FieldType::Text});
+    fields.push_back({"VALOR", FieldType::Money});
+    Table table(fields);
+    for (int row = 1; row <= 4; ++row)
+        table.AppendValues({1, 1, 1, 1, 1, row <= 2 ? 1 : 2, row, QString("n%1").arg(row), Currency::FromInteger(row)});
+
+    EXPECT_THAT(Pages(Print(layout + "detail | {NOME}", std::move(table))),
+                ElementsAre("1:10,00 2:10,00 3:10,00 4:10,00 5:10,00 6:3,00 7:1,00 n1 f7:1,00 7:2,00 n2 f7:2,00 "
+                            "f6:3,00 6:7,00 7:3,00 n3 f7:3,00 7:4,00 n4 f7:4,00 f6:7,00 f5:10,00 f4:10,00 f3:10,00 "
+                            "f2:10,00 f1:10,00"));
+}
+
 TEST(ReportPages, HeadersWithoutDetailFillThePage) {
     EXPECT_THAT(Pages(Print(kFiveLines + "group NOME | {NOME}", EntriesInGroups({7}))),
                 ElementsAre("n1 n2 n3 n4 n5", "n6 n7"));
