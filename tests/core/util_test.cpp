@@ -1,6 +1,7 @@
 #include "core/cipher.h"
 #include "core/util/cpf_cnpj.h"
 #include "core/util/like.h"
+#include "core/util/mask.h"
 #include "core/util/months.h"
 #include "core/util/rounding.h"
 #include "core/util/text.h"
@@ -97,6 +98,18 @@ TEST(Months, LengthsAndNames) {
     EXPECT_EQ(NumeroMes(u"MARÇO"), 3);
     EXPECT_EQ(NumeroMes(u"mai"), 5);
     EXPECT_EQ(NumeroMes(u"ma"), 0);
+}
+
+TEST(FormataMascara, FillsTheMaskFromTheRight) {
+    EXPECT_EQ(FormataMascara("###.###.###.##0,00", 1234.5_brl), "          1.234,50");
+    EXPECT_EQ(FormataMascara("###.###.###.##0,00", -1'234'567.891_brl), "     -1.234.567,89");
+    EXPECT_EQ(FormataMascara("###.###.###.##0,00", 0_brl), "              0,00");
+    // A minus sign that would stand before a dot takes the dot's place.
+    EXPECT_EQ(FormataMascara("###.##0,00", -123_brl), "   -123,00");
+    EXPECT_EQ(FormataMascara("#0,00", 12345_brl), "12345,00");
+    EXPECT_EQ(FormataMascara("########0,00", 0.005), "        0,01");
+    EXPECT_EQ(FormataMascara("###0,00", -12.345), " -12,35");
+    EXPECT_EQ(FormataMascara("##0", 2.5_brl), "  3");
 }
 
 TEST(Arredonda, HalvesGoAwayFromZero) {

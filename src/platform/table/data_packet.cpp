@@ -8,6 +8,10 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <map>
+#include <numeric>
+
 namespace {
 
 constexpr int kSuperseded = 1;
@@ -82,12 +86,56 @@ QString Decode(const QByteArray& bytes) {
     return text;
 }
 
+// Row numbers count every row of the file from 1, live or not.
+using Replacements = std::map<int, int>; // a row's number to that of the row it replaces
+
+// The log holds a triple for each change: the row, the row it replaces (0 for none) and the kind of change. One that
+// does not make sense is left aside, as the rows' own states tell which of them are live.
+Replacements ReadChangeLog(QStringView log) {
+    const QList<QStringView> numbers = log.split(u' ', Qt::SkipEmptyParts);
+    Replacements replaced;
+    if (numbers.size() % 3 != 0)
+        return {};
+    for (qsizetype at = 0; at < numbers.size(); at += 3) {
+        bool isRow = false;
+        bool isOriginal = false;
+        const int row = numbers[at].toInt(&isRow);
+        const int original = numbers[at + 1].toInt(&isOriginal);
+        if (!isRow || !isOriginal)
+            return {};
+        // New versions are appended, so a row can only replace one before it.
+        if (original > 0 && original < row)
+            replaced[row] = original;
+    }
+    return replaced;
+}
+
 // How the rows of one table, or of a nested one, are spelled.
 struct Layout {
     Table empty;
     QStringList attributes;       // one for each field
     std::vector<Layout> children; // one for each field; blank unless it is nested
+    Replacements replaced;        // of the top table's rows
 };
+
+// An edited row is appended to the file, but the program that edited it shows it where its first version stood.
+Table InPlacesOfFirstVersions(Table rows, const std::vector<int>& numbers, const Replacements& replaced) {
+    std::vector<int> places;
+    for (int number : numbers) {
+        for (auto earlier = replaced.find(number); earlier != replaced.end(); earlier = replaced.find(number))
+            number = earlier->second;
+        places.push_back(number);
+    }
+    if (std::ranges::is_sorted(places))
+        return rows;
+    std::vector<int> order(places.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](int index) { return places[static_cast<size_t>(index)]; });
+    Table ordered = rows.Where([](const Row&) { return false; }); // the same fields, no rows
+    for (const int index : order)
+        ordered.AppendCopy(rows[index]);
+    return ordered;
+}
 
 class PacketReader {
 public:
@@ -121,12 +169,18 @@ private:
         if (depth > kDeepestNesting)
             FailOnStructure();
         Layout layout;
+        Replacements replaced;
         while (xml_.readNextStartElement()) {
-            if (xml_.name() == u"FIELDS")
+            if (xml_.name() == u"FIELDS") {
                 layout = ReadFields(depth);
-            else
-                xml_.skipCurrentElement();
+                continue;
+            }
+            // How nested rows are numbered is not known, so only the top table's log is followed.
+            if (xml_.name() == u"PARAMS" && depth == 0)
+                replaced = ReadChangeLog(xml_.attributes().value("CHANGE_LOG"));
+            xml_.skipCurrentElement();
         }
+        layout.replaced = std::move(replaced);
         return layout;
     }
 
@@ -147,15 +201,18 @@ private:
 
     Table ReadRows(const Layout& layout) {
         Table table = layout.empty;
-        while (xml_.readNextStartElement()) {
+        std::vector<int> numbers; // of the live rows
+        for (int number = 1; xml_.readNextStartElement(); ++number) {
             if (!xml_.name().startsWith(u"ROW"))
                 FailOnStructure();
-            if (xml_.attributes().value("RowState").toInt() & (kSuperseded | kDeleted))
+            if (xml_.attributes().value("RowState").toInt() & (kSuperseded | kDeleted)) {
                 xml_.skipCurrentElement();
-            else
+            } else {
                 ReadRow(layout, table.Append());
+                numbers.push_back(number);
+            }
         }
-        return table;
+        return layout.replaced.empty() ? table : InPlacesOfFirstVersions(std::move(table), numbers, layout.replaced);
     }
 
     void ReadRow(const Layout& layout, Row& row) {

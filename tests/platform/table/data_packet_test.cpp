@@ -52,6 +52,11 @@ TEST_F(DataPacketSampleTest, ReadsEncodingsHistoryAndChildTables) {
     EXPECT_EQ((*chapters.Find({{"Chapter", 1}}))["PatternGroup"], Value());
     EXPECT_EQ((*chapters.Find({{"Chapter", 10}}))["PatternGroup"], "");
 
+    std::vector<int> order;
+    for (const Row& chapter : chapters)
+        order.push_back(chapter.Int("Chapter"));
+    EXPECT_THAT(order, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+
     const Table lines = ReadDataPacket(Read("transaction-nested.xml")[0].Bytes("ClientDataSet2"));
     ASSERT_EQ(lines.RowCount(), 3);
     EXPECT_EQ(lines[2].Text("transactionLineNumber"), "String");
@@ -90,6 +95,24 @@ TEST(DataPacketTest, DeletedRowsStayOut) {
                               "<ROW RowState='2' A='1'/><ROW RowState='14' A='2'/><ROW RowState='8' A='3'/>"));
     ASSERT_EQ(table.RowCount(), 1);
     EXPECT_EQ(table[0][0], 3);
+}
+
+TEST(DataPacketTest, AnEditedRowStandsWhereItsFirstVersionStood) {
+    const QByteArray rows = "<ROW RowState='4' A='1'/><ROW RowState='5' A='2'/><ROW RowState='4' A='3'/>"
+                            "<ROW RowState='13' A='20'/><ROW RowState='12' A='200'/>";
+    const auto order = [&](const QByteArray& log) {
+        const Table table = ReadDataPacket(R"(<DATAPACKET Version="2.0"><METADATA><FIELDS>)"
+                                           "<FIELD attrname='A' fieldtype='i4'/></FIELDS><PARAMS CHANGE_LOG='" +
+                                           log + "'/></METADATA><ROWDATA>" + rows + "</ROWDATA></DATAPACKET>");
+        std::vector<int> values;
+        for (const Row& row : table)
+            values.push_back(row.Int("A"));
+        return values;
+    };
+    EXPECT_THAT(order("1 0 4 2 0 4 3 0 4 4 2 8 5 4 8"), testing::ElementsAre(1, 200, 3));
+    // A log that does not make sense leaves the rows in the order of the file.
+    for (const QByteArray log : {"", "1 0 4 2", "1 0 4 5 x 8", "2 5 8"})
+        EXPECT_THAT(order(log), testing::ElementsAre(1, 3, 200)) << log.toStdString();
 }
 
 TEST(DataPacketTest, WritesWhatOtherProgramsExpect) {

@@ -73,6 +73,20 @@ Firebird::IMaster* StartClient() {
 
 } // namespace
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define __SANITIZE_ADDRESS__ 1 // NOLINT(bugprone-reserved-identifier): as GCC names it
+#endif
+#endif
+
+#ifdef __SANITIZE_ADDRESS__
+// The client library keeps what it sets up once until the process ends, without freeing it. Without this, the leak
+// checker fails every program of the sanitizer build that opens a database.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfbclient.so\nleak:libtommath.so\n";
+}
+#endif
+
 Firebird::IMaster& Master() {
     static Firebird::IMaster* const master = StartClient();
     return *master;
