@@ -1,0 +1,69 @@
+// The month's payment distribution rows, as OPS and AOP report them: a payment order split over commitments,
+// liquidations, bank accounts and retentions, and with negative amounts the orders that undo one.
+#pragma once
+
+#include "sicom/writers/comum/classificacao.h"
+#include "sicom/writers/comum/conta_bancaria.h"
+#include "sicom/writers/comum/credor.h"
+
+namespace sicom {
+
+class Remessa;
+
+// Extra-budget payments are one commitment to the court, whatever rows bear them.
+inline constexpr int kPkempExtra = -19999;
+
+// The financial document through which a row left the bank.
+struct Documento {
+    QString unidade; // Court code of the unit that keeps the account.
+    ContaBancaria conta;
+    QString numero; // As stored; a null one is empty.
+    QString tipo;   // The court's kind, two digits.
+
+    // Unit 2, then the account.
+    Campo Campos() const;
+
+    friend bool operator<(const Documento& a, const Documento& b);
+};
+
+struct RateioDoMes {
+    int ordpg = 0;
+    int numero = 0; // The order's number as the court sees it.
+    int pkemp = 0;  // kPkempExtra for extra-budget payments.
+    int parcela = 0;
+    Classificacao classificacao;
+    QString empenho; // 0 for extra-budget payments.
+    QDate dataDoEmpenho;
+    bool deDivida = false;     // Elements 21, 22 and 71.
+    bool adiantamento = false; // An advance, or its return.
+    QDate data;
+    Currency valor;
+    Credor credor; // Of the order.
+    QString historico;
+    Documento documento;
+    QString fonte;                  // Of the bank-account detail.
+    bool desconto = false;          // A retention, which never left the bank.
+    bool descontadoInteiro = false; // Its instalment was withheld whole.
+    int liquidacao = 0;
+    QDate dataDaLiquidacao;
+    Currency liquidado; // The liquidation's value; a carried one's original value.
+    // Of an annulling row: the order it annuls.
+    int ordemAnulada = 0;
+    int numeroAnulado = 0;
+    QDate pagamentoAnulado;
+
+    bool Extra() const { return classificacao.origem == OrigemDaDespesa::Extra; }
+    // The classification and the 21 zeros of an appropriation of 2001.
+    Campo CamposDaClassificacao() const;
+};
+
+// Every row of the month, both signs, in order of commitment number, order and row.
+std::vector<RateioDoMes> CarregaRateios(Remessa& remessa);
+
+// The court's kind of financial document, from the order's BORDERO and the kind's description.
+QString TipoDoDocumento(const QString& bordero, const QString& descricao);
+
+// The court's kind of an extra-budget entry, from EXTRA.TIPO_TCE and SUBTIPO_TCE.
+QString TipoDeLancamento(const std::optional<QString>& tipo, const QString& subtipo);
+
+} // namespace sicom
