@@ -24,7 +24,7 @@ constexpr Leiaute kMensais[] = {
     {"EXT", 82, nullptr, "EXT - Arquivo das Extraorçamentárias"},
     {"AEX", 70, nullptr, "AEX - Arquivo de Anulação das Extraorçamentárias"},
     {"OPS", 420, GeraOPS, "OPS - Arquivo de Ordens de Pagamento"},
-    {"AOP", 383, nullptr, "AOP - Arquivo das Anulações das Ordem de Pagamento"},
+    {"AOP", 383, GeraAOP, "AOP - Arquivo das Anulações das Ordem de Pagamento"},
     {"RSP", 149, GeraRSP, "RSP - Arquivo dos Movimentos de Restos à Pagar"},
     {"CON", 931, nullptr, "CON - Arquivo dos Contratos"},
     {"CTB", 88, nullptr, "CTB - Arquivo das Contas Bancárias e Caixa"},

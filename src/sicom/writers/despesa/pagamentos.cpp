@@ -14,7 +14,7 @@ namespace {
 constexpr char kRateiosDoMes[] = R"(
     SELECT :classificacao, :credor, :historico AS HISTORICO,
            R.ID, R.ORDPG, R.ORDPGSEQ, R.PKEMP, R.NUMSUB, R.VALOR, R.DTLAN, R.CHEQN, P.BORDERO, K.DESCR,
-           E.NEMPG, E.DATAE AS DATA_DO_EMPENHO, E.ELEMENTO, E.TPEM,
+           E.NEMPG, E.DATAE AS DATA_DO_EMPENHO, E.ELEMENTO, E.TPEM, E.PKEMPA,
            H.BALCO_TCE, H.FONGRUPO AS FONTE_GRUPO, H.FONCODIGO AS FONTE_CODIGO, H.VINGRUPO AS FONTE_VINGRUPO,
            I.BANCO, I.AGENCIA_XML, I.CONTA_XML, I.DV_CONTA_XML, UI.CODAUDESP AS UNIDADE_DA_CONTA,
            S.VADEM - S.DESCO - S.ANULA AS PARCELA_LIQUIDA,
@@ -71,6 +71,8 @@ RateioDoMes LeRateio(const db::Row& row) {
         .numeroAnulado = row.Int("NUMERO_ANULADO"),
         .pagamentoAnulado = row.Date("PAGAMENTO_ANULADO"),
     };
+    if (row.Text("TPEM") == "DA")
+        rateio.adiantado = row.OptionalInt("PKEMPA");
     rateio.liquidado =
         row.Money(rateio.classificacao.origem == OrigemDaDespesa::RestosAPagar ? "LIQUIDADO_ORIGINAL" : "LIQUIDADO");
     if (rateio.Extra()) {

@@ -36,6 +36,7 @@ struct RateioDoMes {
     QDate dataDoEmpenho;
     bool deDivida = false;     // Elements 21, 22 and 71.
     bool adiantamento = false; // An advance, or its return.
+    std::optional<int> adiantado; // Of the return of an advance: the advance's PKEMP.
     QDate data;
     Currency valor;
     Credor credor; // Of the order.
