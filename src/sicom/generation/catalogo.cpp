@@ -14,7 +14,7 @@ constexpr Leiaute kMensais[] = {
     {"UOC", 382, GeraUOC, "UOC - Arquivo de Unidades Orçamentárias"},
     {"REC", 152, nullptr, "REC - Arquivo de Receitas"},
     {"ARE", 281, nullptr, "ARE - Arquivo de Anulação de Receitas"},
-    {"AOC", 78, nullptr, "AOC - Arquivo das Alterações Orçamentárias"},
+    {"AOC", 78, GeraAOC, "AOC - Arquivo das Alterações Orçamentárias"},
     {"COB", 316, nullptr, "COB - Arquivo do Cadastro de Obras em Andamento"},
     {"EMP", 971, GeraEMP, "EMP - Arquivo de Empenhos do Mês"},
     {"ANL", 341, GeraANL, "ANL - Arquivo de Anulação de Empenhos"},
