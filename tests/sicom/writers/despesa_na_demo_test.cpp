@@ -1,0 +1,105 @@
+// The expense chain of a month on the whole demo: each file against the books and against the others.
+#include "tests/sicom/entrega.h"
+
+namespace {
+
+using test::Registro;
+
+class DespesaNaDemo : public test::SmallBooksTest {
+protected:
+    Currency Soma(const QString& sql) { return Scalar(sql).Money(); }
+
+    // Of the prefecture's year sheets in March.
+    static constexpr char kDoMes[] = "F.EMPRESA = 1 AND F.EXTRA = 'N' AND %1 BETWEEN '2020-03-01' AND '2020-03-31'";
+};
+
+TEST_F(DespesaNaDemo, CommitmentsLiquidationsAndPaymentsAgreeWithTheBooks) {
+    const test::Entrega entrega = test::Mensal(*this, 1, 3, {"EMP", "ANL", "LQD", "ALQ", "OPS", "AOP"});
+    const Currency anulado = Soma(QString(R"(
+        SELECT -SUM(E.VADEM) FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA JOIN DESPES G ON G.PKEMP = E.PKEMPA
+        WHERE E.VADEM < 0 AND %1)")
+                                      .arg(QString(kDoMes).arg("E.DATAE")));
+    EXPECT_TRUE(anulado.IsPositive());
+    EXPECT_EQ(entrega.Soma("ANL", 10, 66), anulado);
+    EXPECT_EQ(entrega.Soma("ANL", 11, 64), anulado);
+    EXPECT_FALSE(entrega.Registros("ANL", 12).empty()); // Of a work
+    EXPECT_FALSE(entrega.Registros("ANL", 13).empty()); // Under a contract
+
+    const QString liquidacoes = QString(R"(
+        SELECT SUM(L.VADEM) FROM VIEWLIQ L JOIN DESPES E ON E.PKEMP = L.PKEMP JOIN DESDIS F ON F.FICHA = E.FICHA
+        WHERE L.VADEM %2 0 AND (%1 OR F.EMPRESA = 1 AND F.BALCO LIKE '3211%%' AND L.DATAE BETWEEN '2020-03-01' AND '2020-03-31'))")
+                                    .arg(QString(kDoMes).arg("L.DATAE"));
+    const Currency liquidado = Soma(liquidacoes.arg(">"));
+    EXPECT_EQ(entrega.Soma("LQD", 10, 78), liquidado);
+    EXPECT_EQ(entrega.Soma("LQD", 11, 83), liquidado);
+    // Carried liquidations of earlier years, cancelled with their commitments, are no annulments to the court.
+    const Currency anuladoDoAno = -Soma(QString(R"(
+        SELECT SUM(L.VADEM) FROM VIEWLIQ L JOIN DESPES E ON E.PKEMP = L.PKEMP JOIN DESDIS F ON F.FICHA = E.FICHA
+        LEFT JOIN VIEWLIQ Q ON Q.PKEMP = L.PKEMP AND Q.NUMSUB = L.NUMSUBA
+        WHERE L.VADEM < 0 AND (Q.DATAE >= '2020-01-01' OR E.TPEM = 'DA') AND %1)")
+                                            .arg(QString(kDoMes).arg("L.DATAE")));
+    EXPECT_EQ(entrega.Soma("ALQ", 10, 105), anuladoDoAno);
+    EXPECT_LT(anuladoDoAno, -Soma(liquidacoes.arg("<")));
+}
+
+// A liquidation is the sum of the documents behind it; an order of what it paid of its liquidations, and of what left
+// the bank plus what was withheld.
+TEST_F(DespesaNaDemo, RecordsAddUpToTheirMaster) {
+    const test::Entrega entrega = test::Mensal(*this, 1, 3, {"LQD", "OPS"});
+    struct Grupo {
+        Currency mestre;
+        std::map<int, Currency> detalhes;
+    };
+    const auto agrupa = [&](const QString& arquivo, const std::map<int, int>& colunas) {
+        std::vector<Grupo> grupos;
+        for (const Registro& registro : entrega.Registros(arquivo)) {
+            if (registro.Tipo() == 10)
+                grupos.push_back({registro.Valor(colunas.at(10))});
+            else if (colunas.contains(registro.Tipo()))
+                grupos.back().detalhes[registro.Tipo()] += registro.Valor(colunas.at(registro.Tipo()));
+        }
+        return grupos;
+    };
+    const std::vector<Grupo> liquidacoes = agrupa("LQD", {{10, 78}, {11, 83}, {12, 165}});
+    ASSERT_FALSE(liquidacoes.empty());
+    for (const Grupo& liquidacao : liquidacoes) {
+        EXPECT_EQ(liquidacao.detalhes.at(11), liquidacao.mestre);
+        EXPECT_EQ(liquidacao.detalhes.at(12), liquidacao.mestre);
+    }
+
+    const std::vector<Grupo> ordens = agrupa("OPS", {{10, 78}, {11, 88}, {12, 123}, {13, 106}, {14, 119}});
+    ASSERT_FALSE(ordens.empty());
+    int comRetencao = 0;
+    for (const Grupo& ordem : ordens) {
+        const auto soma = [&](int tipo) {
+            return ordem.detalhes.contains(tipo) ? ordem.detalhes.at(tipo) : Currency();
+        };
+        if (soma(11).IsZero())
+            continue; // Extra-budget
+        EXPECT_EQ(soma(11), ordem.mestre);
+        EXPECT_EQ(soma(12) + soma(14), ordem.mestre);
+        EXPECT_EQ(soma(13), soma(12));
+        comRetencao += soma(14).IsPositive() ? 1 : 0;
+    }
+    EXPECT_GT(comRetencao, 0);
+}
+
+TEST_F(DespesaNaDemo, OrdersLessTheirAnnulmentsAreWhatLeftTheAccountsAndWasWithheld) {
+    const test::Entrega entrega = test::Mensal(*this, 1, 3, {"OPS", "AOP", "RSP"});
+    const Currency rateado = Soma(
+        "SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE EMPRESA = 1 AND DTLAN BETWEEN '2020-03-01' AND '2020-03-31'");
+    EXPECT_TRUE(entrega.Soma("AOP", 10, 105).IsPositive());
+    EXPECT_EQ(entrega.Soma("OPS", 10, 78) - entrega.Soma("AOP", 10, 105), rateado);
+
+    // The carried commitments' payments, as RSP sees them and as the orders do.
+    const auto deRestos = [&](const QString& arquivo, int tipo, int valor) {
+        Currency soma;
+        for (const Registro& registro : entrega.Registros(arquivo, 10))
+            soma += registro.Texto(tipo, 1) == "3" ? registro.Valor(valor) : Currency();
+        return soma;
+    };
+    EXPECT_TRUE(deRestos("OPS", 61, 78).IsPositive());
+    EXPECT_EQ(entrega.Soma("RSP", 10, 139), deRestos("OPS", 61, 78) - deRestos("AOP", 75, 105));
+}
+
+} // namespace
