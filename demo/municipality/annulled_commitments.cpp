@@ -46,13 +46,12 @@ void CommitWork(Year& year, QDate day) {
     RegisterWork(books, ficha);
     const Currency valor = ficha.dotacao.MulDiv(1, 10).Rounded();
     const Currency adiado = valor.MulDiv(15, 100).Rounded();
-    const Empenho empenho =
-        Empenhar(books, {.data = day,
-                         .ficha = ficha,
-                         .valor = valor,
-                         .credor = year.Company(),
-                         .licitacao = {"CONCORRÊNCIA", QString("009700/%1").arg(books.Ano() % 100)},
-                         .obra = kObra});
+    const Empenho empenho = Empenhar(books, {.data = day,
+                                             .ficha = ficha,
+                                             .valor = valor,
+                                             .credor = year.Company(),
+                                             .licitacao = {"CONCORRÊNCIA", QString("009700/%1").arg(books.Ano() % 100)},
+                                             .obra = kObra});
     year.On(3, 24, [&books, empenho, adiado](QDate later) { AnularEmpenho(books, empenho, later, adiado); });
     year.On(4, 15, [&books, empenho, valor, adiado](QDate later) {
         Pagar(books, Liquidar(books, empenho, later, valor - adiado), {.data = later});
@@ -66,12 +65,13 @@ void CommitUnderContract(Year& year, QDate day) {
     const Currency valor = 24'000_brl;
     const Contrato contrato = RegisterContract(year, ficha, day, valor);
     LancarContrato(books, contrato, day, valor);
-    const Empenho empenho = Empenhar(books, {.data = day,
-                                             .ficha = ficha,
-                                             .valor = valor,
-                                             .credor = contrato.credor,
-                                             .licitacao = {"PREGÃO PRESENCIAL", QString("009701/%1").arg(books.Ano() % 100)},
-                                             .contrato = contrato.codigo});
+    const Empenho empenho =
+        Empenhar(books, {.data = day,
+                         .ficha = ficha,
+                         .valor = valor,
+                         .credor = contrato.credor,
+                         .licitacao = {"PREGÃO PRESENCIAL", QString("009701/%1").arg(books.Ano() % 100)},
+                         .contrato = contrato.codigo});
     year.On(3, 17, [&books, empenho](QDate later) { AnularEmpenho(books, empenho, later, 3'600_brl); });
     for (const int mes : {4, 7, 10}) {
         year.On(mes, 20, [&books, empenho](QDate later) {

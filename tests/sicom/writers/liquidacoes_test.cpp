@@ -18,11 +18,8 @@ protected:
         Insert("CONTRATOS (CODIGO, CONTRATONUM, ANO, EMPRESA, CODLOCO, ASSUNTO, BALCO_DEBITO, DTASSI)",
                {{"9016/20", "16A", 2020, 1, ficha.unidade.codlo, 5, "712310200", Day(2, 3)}});
         Execute("UPDATE TABUNIDADE SET CODAUDESP = 7 WHERE CODLO = :u", {{"u", ficha.unidade.codlo}});
-        empenho = demo::Empenhar(books, {.data = Day(5, 3),
-                                         .ficha = ficha,
-                                         .valor = 1'000_brl,
-                                         .contrato = "9016/20",
-                                         .obra = 900});
+        empenho = demo::Empenhar(
+            books, {.data = Day(5, 3), .ficha = ficha, .valor = 1'000_brl, .contrato = "9016/20", .obra = 900});
         Execute("UPDATE DESPES SET NEMPG = 57 WHERE PKEMP = :e", {{"e", empenho.pkemp}});
     }
 
@@ -42,14 +39,13 @@ TEST_F(ANL, NumbersTheAnnulmentsOfADayAndCarriesTheWorkAndTheContract) {
     QStringList numeros;
     for (const test::Registro& registro : entrega.Registros("ANL"))
         numeros << registro.Texto(34, 8) + "/" + registro.Texto(42, 3);
-    EXPECT_THAT(numeros, ElementsAre("10032020/001", "10032020/001", "10032020/001", "10032020/001",
-                                     "10032020/002", "10032020/002", "10032020/002", "10032020/002",
-                                     "20032020/001", "20032020/001", "20032020/001", "20032020/001"));
+    EXPECT_THAT(numeros, ElementsAre("10032020/001", "10032020/001", "10032020/001", "10032020/001", "10032020/002",
+                                     "10032020/002", "10032020/002", "10032020/002", "20032020/001", "20032020/001",
+                                     "20032020/001", "20032020/001"));
     const test::Registro anulacao = entrega.Registros("ANL", 10)[0];
-    EXPECT_EQ(anulacao.Texto(45, 8) + anulacao.Texto(53, 13) + anulacao.Texto(66, 13),
-              "05032020"
-              "0000001000,00"
-              "0000000100,00");
+    EXPECT_EQ(anulacao.Texto(45, 8) + anulacao.Texto(53, 13) + anulacao.Texto(66, 13), "05032020"
+                                                                                       "0000001000,00"
+                                                                                       "0000000100,00");
     // A work of two years is reported once, in its latest.
     EXPECT_EQ(entrega.Registros("ANL", 12)[0].Resumo().mid(44), "0709002020"
                                                                 "0000000100,00");
@@ -112,14 +108,17 @@ TEST_F(LQD, EachDocumentIsARecordTwelve) {
     const std::vector<test::Registro> documentos = entrega.Registros("LQD", 12);
     const QString chave = Scalar("SELECT NFE_CHAVE_ACESSO FROM NOTA").Text();
     ASSERT_EQ(chave.size(), 44);
-    EXPECT_EQ(documentos[0].Texto(77, 23), "03" + QString::number(nota.empenho.pkemp * 10 + 1).rightJustified(12, u'0') +
-                                               "ABCDEFGH ");
-    EXPECT_EQ(documentos[0].Texto(108, 70), chave + "0000000300,40" "0000000300,40");
+    EXPECT_EQ(documentos[0].Texto(77, 23),
+              "03" + QString::number(nota.empenho.pkemp * 10 + 1).rightJustified(12, u'0') + "ABCDEFGH ");
+    EXPECT_EQ(documentos[0].Texto(108, 70), chave + "0000000300,40"
+                                                    "0000000300,40");
     EXPECT_EQ(documentos[1].Texto(77, 2), "04");
     EXPECT_EQ(documentos[1].Texto(108, 44), QString(44, u'0'));
     // Payroll is its own document: commitment, liquidation and year.
     EXPECT_EQ(documentos[2].Texto(77, 23), "05" + QString::number(folha.empenho.numero).rightJustified(7, u'0') +
-                                               "001" "20" "A        ");
+                                               "001"
+                                               "20"
+                                               "A        ");
     EXPECT_TRUE(documentos[2].linha.chopped(6).endsWith(QString(69, u'0')));
     EXPECT_THAT(entrega.Erros(), IsEmpty());
 }
@@ -165,7 +164,9 @@ TEST_F(LQD, AnAnnulmentCitesTheLiquidationAndItsDocuments) {
     const std::vector<test::Registro> documentos = entrega.Registros("ALQ", 12);
     EXPECT_EQ(documentos[0].Texto(91, 2) + documentos[0].Texto(122, 13), "030000000120,00");
     EXPECT_EQ(documentos[1].Texto(91, 23), "05" + QString::number(folha.empenho.numero).rightJustified(7, u'0') +
-                                               "001" "20" "A        ");
+                                               "001"
+                                               "20"
+                                               "A        ");
 
     Execute("DELETE FROM NOTA");
     const test::Entrega semNota = test::Mensal(*this, 1, 3, {"ALQ"});

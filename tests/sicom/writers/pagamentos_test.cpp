@@ -26,7 +26,10 @@ protected:
     QString Ordem() const { return QString::number(pagamento.numero).rightJustified(6, u'0'); }
     // The demo numbers a cheque after its order and account.
     QString Cheque(const char* conta) {
-        return QString("%1%2").arg(pagamento.ordpg).arg(books.Banco(conta).contad, 3, 10, QChar(u'0')).rightJustified(15, u'0');
+        return QString("%1%2")
+            .arg(pagamento.ordpg)
+            .arg(books.Banco(conta).contad, 3, 10, QChar(u'0'))
+            .rightJustified(15, u'0');
     }
 
     demo::Books books;
@@ -40,9 +43,16 @@ TEST_F(OPS, AnOrderFromTwoAccountsWithARetention) {
     const test::Entrega entrega = test::Mensal(*this, 1, 3, {"OPS"});
     EXPECT_THAT(entrega.Tipos("OPS"), ElementsAre(10, 11, 12, 13, 12, 13, 14));
     const test::Registro ordem = entrega.Registros("OPS", 10)[0];
-    EXPECT_EQ(ordem.Texto(49, 42), "000057" + Ordem() + "2" "02032020" "12032020" "0000001000,00");
+    EXPECT_EQ(ordem.Texto(49, 42), "000057" + Ordem() +
+                                       "2"
+                                       "02032020"
+                                       "12032020"
+                                       "0000001000,00");
     EXPECT_EQ(ordem.Texto(417, 6), "999999");
-    EXPECT_EQ(entrega.Registros("OPS", 11)[0].Texto(61, 40), "000001" "09032020" "0000001000,00" "0000001000,00");
+    EXPECT_EQ(entrega.Registros("OPS", 11)[0].Texto(61, 40), "000001"
+                                                             "09032020"
+                                                             "0000001000,00"
+                                                             "0000001000,00");
 
     const std::vector<test::Registro> documentos = entrega.Registros("OPS", 12);
     const std::vector<test::Registro> fontes = entrega.Registros("OPS", 13);
@@ -69,7 +79,11 @@ TEST_F(OPS, AnExtraBudgetOrderHasNoCommitment) {
     const test::Registro ordem = entrega.Registros("OPS", 10)[0];
     const QString numero = QString::number(extra.numero).rightJustified(6, u'0');
     EXPECT_EQ(ordem.Texto(3, 4) + ordem.Texto(11, 17), QString(21, u'0'));
-    EXPECT_EQ(ordem.Texto(49, 42), "000000" + numero + "9" "00000000" "20032020" "0000000412,50");
+    EXPECT_EQ(ordem.Texto(49, 42), "000000" + numero +
+                                       "9"
+                                       "00000000"
+                                       "20032020"
+                                       "0000000412,50");
     EXPECT_EQ(ordem.Texto(417, 6), numero);
 }
 
@@ -95,8 +109,7 @@ TEST_F(OPS, DocumentNumbers) {
          {"0000000970,00", "0000000370,00"}, // Without number, all of the order's cheques.
          {"M.OPS.0002"}},
         {"UPDATE DESFOR SET CODTIP = NULL",
-         {Cheque("102"),
-          Cheque("103")},
+         {Cheque("102"), Cheque("103")},
          {"0000000600,00", "0000000370,00"},
          {"M.OPS.0001"}},
     };
@@ -128,22 +141,37 @@ TEST_F(AOP, AnAnnulledOrderWithItsRetentionReversed) {
     const test::Entrega entrega = test::Mensal(*this, 1, 3, {"AOP"});
     EXPECT_THAT(entrega.Tipos("AOP"), ElementsAre(10, 11, 12, 13, 12, 13, 14));
     const test::Registro anulacao = entrega.Registros("AOP", 10)[0];
-    EXPECT_EQ(anulacao.Texto(49, 69), "000057" + Ordem() + "20032020" "000001" "2" "02032020" "12032020"
-                                      "0000001000,00" "0000001000,00");
-    EXPECT_EQ(entrega.Registros("AOP", 11)[0].Texto(75, 27), "000001" "09032020" "0000001000,00");
+    EXPECT_EQ(anulacao.Texto(49, 69), "000057" + Ordem() +
+                                          "20032020"
+                                          "000001"
+                                          "2"
+                                          "02032020"
+                                          "12032020"
+                                          "0000001000,00"
+                                          "0000001000,00");
+    EXPECT_EQ(entrega.Registros("AOP", 11)[0].Texto(75, 27), "000001"
+                                                             "09032020"
+                                                             "0000001000,00");
     const std::vector<test::Registro> documentos = entrega.Registros("AOP", 12);
-    EXPECT_EQ(documentos[1].Texto(99, 51), Cheque("103") +
-                                               "01" "0000000370,00" "12032020" "0000000370,00");
+    EXPECT_EQ(documentos[1].Texto(99, 51), Cheque("103") + "01"
+                                                           "0000000370,00"
+                                                           "12032020"
+                                                           "0000000370,00");
     const QString retido = Scalar("SELECT NLANC FROM RECEIT WHERE VAREC > 0").Text();
-    EXPECT_EQ(entrega.Registros("AOP", 14)[0].Texto(69, 27),
-              "000001" "03" "0000000030,00" + retido.rightJustified(6, u'0'));
+    EXPECT_EQ(entrega.Registros("AOP", 14)[0].Texto(69, 27), "000001"
+                                                             "03"
+                                                             "0000000030,00" +
+                                                                 retido.rightJustified(6, u'0'));
     EXPECT_EQ(Scalar("SELECT ORDPGTCE FROM SUBORD WHERE ORDPG <> :o", {{"o", pagamento.ordpg}}).Text(), "1");
     EXPECT_THAT(entrega.Erros(), IsEmpty());
 
     // Had the retention stayed, the order's own is reported at no value, under a shorter number.
     Execute("DELETE FROM RECEIT WHERE VAREC < 0");
     const test::Registro semEstorno = test::Mensal(*this, 1, 3, {"AOP"}).Registros("AOP", 14)[0];
-    EXPECT_EQ(semEstorno.Texto(69, 24), "001" "03" "0000000000,00" + retido.rightJustified(6, u'0'));
+    EXPECT_EQ(semEstorno.Texto(69, 24), "001"
+                                        "03"
+                                        "0000000000,00" +
+                                            retido.rightJustified(6, u'0'));
 }
 
 } // namespace

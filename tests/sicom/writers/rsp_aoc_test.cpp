@@ -35,16 +35,13 @@ protected:
         bool dele = false;
         for (const test::Registro& registro : entrega.Registros("RSP")) {
             if (registro.Tipo() == 10)
-                dele = registro.Texto(49, 6) == numero &&
-                       registro.Texto(126, 13) == V(resto.valor);
+                dele = registro.Texto(49, 6) == numero && registro.Texto(126, 13) == V(resto.valor);
             if (dele)
                 registros.push_back(registro);
         }
         return registros;
     }
-    static QString V(Currency valor) {
-        return QString::fromLatin1(sicom::V(13, valor).bytes);
-    }
+    static QString V(Currency valor) { return QString::fromLatin1(sicom::V(13, valor).bytes); }
 
     demo::Books books;
     std::vector<demo::RestoAberto> restos;
@@ -68,8 +65,15 @@ TEST_F(RSP, WhatTheMonthPaidAndCancelled) {
         EXPECT_EQ(cancelado[i].Texto(1, 112), "11" + cancelado[0].Texto(3, 110));
         cancelamentos << cancelado[i].Texto(113, 24);
     }
-    EXPECT_THAT(cancelamentos, ElementsAre("10032020" "001" "0000000010,00", "10032020" "002" "0000000020,00",
-                                           "18032020" "001" "0000000030,00"));
+    EXPECT_THAT(cancelamentos, ElementsAre("10032020"
+                                           "001"
+                                           "0000000010,00",
+                                           "10032020"
+                                           "002"
+                                           "0000000020,00",
+                                           "18032020"
+                                           "001"
+                                           "0000000030,00"));
     EXPECT_THAT(entrega.Erros(), IsEmpty());
 }
 
@@ -81,7 +85,10 @@ TEST_F(RSP, TakeOversInJanuaryAndAMissingOriginalValue) {
     const test::Entrega janeiro = test::Mensal(*this, 1, 1, {"RSP"});
     const std::vector<test::Registro> encampado = De(janeiro, restos[0]);
     ASSERT_EQ(encampado.size(), 2U);
-    EXPECT_EQ(encampado[1].Texto(113, 19), "02" "04" "03" "0000000321,50");
+    EXPECT_EQ(encampado[1].Texto(113, 19), "02"
+                                           "04"
+                                           "03"
+                                           "0000000321,50");
     ASSERT_THAT(janeiro.Erros(), ElementsAre("M.RSP.0001"));
     EXPECT_EQ(janeiro.Ocorrencias()[0].problema,
               QString("Valor Original do Empenho de Resto %1 de %2 não informado")

@@ -99,9 +99,9 @@ public:
         for (const db::Row& row : remessa.conexao.Query(kDecretos)) {
             bool numerico = false;
             const int numero = row.Text("DECRETONUM").trimmed().toInt(&numerico);
-            decretos_.try_emplace(row.Int("DECRETO"), Decreto{row.Int("DECRETO"), numerico ? numero : 0,
-                                                              row.Text("LEI").trimmed(), row.Date("DTLEI"),
-                                                              row.Date("DTLAN")});
+            decretos_.try_emplace(row.Int("DECRETO"),
+                                  Decreto{row.Int("DECRETO"), numerico ? numero : 0, row.Text("LEI").trimmed(),
+                                          row.Date("DTLEI"), row.Date("DTLAN")});
         }
         for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kAlteracoes, doAno))) {
             const auto ficha = fichas_.find(row.Int("FICHA"));
@@ -246,26 +246,28 @@ void EscreveAcoes(Arquivo& arquivo, const AlteracoesDoAno& ano) {
     QDate anterior;
     int numero = 0;
     for (const Acao& acao : comAlteracao) {
-        arquivo.EscreveLinha(10, {CamposDaAcao(acao), V(13, saldos[acao].first), V(13, saldos[acao].second),
-                                  Brancos(35)});
+        arquivo.EscreveLinha(10,
+                             {CamposDaAcao(acao), V(13, saldos[acao].first), V(13, saldos[acao].second), Brancos(35)});
         for (const Alteracao* a : porAcao[acao]) {
             // The number starts again with every new date, and runs on across actions.
             numero = a->data == anterior ? numero + 1 : 1;
             anterior = a->data;
             const Campo chave = Junta({CamposDaAcao(acao), N(6, a->ficha->elemento), DSBarra(a->data), N(3, numero)});
             if (AbreFontePrimeiro(*a, ano)) {
-                arquivo.EscreveLinha(11, {chave, N(2, 16), V(13, Currency()), V(13, Currency()), V(13, Currency()),
-                                          Brancos(3)});
-                arquivo.EscreveLinha(12, {chave, N(2, 16), N(3, a->ficha->fonte), V(13, Currency()),
-                                          V(13, Currency()), V(13, Currency())});
+                arquivo.EscreveLinha(
+                    11, {chave, N(2, 16), V(13, Currency()), V(13, Currency()), V(13, Currency()), Brancos(3)});
+                arquivo.EscreveLinha(12, {chave, N(2, 16), N(3, a->ficha->fonte), V(13, Currency()), V(13, Currency()),
+                                          V(13, Currency())});
             }
             const QString tipo = TipoDaAlteracao(*a, ano);
             const auto mesmoElemento = [&](const Ficha& f) { return f.Elemento() == a->ficha->Elemento(); };
             const auto mesmaFonte = [&](const Ficha& f) { return f.Fonte() == a->ficha->Fonte(); };
-            arquivo.EscreveLinha(11, {chave, N(2, tipo), V(13, a->valor.Abs()), V(13, Saldo(*a, ano, mesmoElemento, false)),
-                                      V(13, Saldo(*a, ano, mesmoElemento, true)), Brancos(3)});
-            arquivo.EscreveLinha(12, {chave, N(2, tipo), N(3, a->ficha->fonte), V(13, a->valor.Abs()),
-                                      V(13, Saldo(*a, ano, mesmaFonte, false)), V(13, Saldo(*a, ano, mesmaFonte, true))});
+            arquivo.EscreveLinha(11,
+                                 {chave, N(2, tipo), V(13, a->valor.Abs()), V(13, Saldo(*a, ano, mesmoElemento, false)),
+                                  V(13, Saldo(*a, ano, mesmoElemento, true)), Brancos(3)});
+            arquivo.EscreveLinha(12,
+                                 {chave, N(2, tipo), N(3, a->ficha->fonte), V(13, a->valor.Abs()),
+                                  V(13, Saldo(*a, ano, mesmaFonte, false)), V(13, Saldo(*a, ano, mesmaFonte, true))});
         }
     }
 }

@@ -12,7 +12,8 @@
 namespace sicom {
 namespace {
 
-const QString kNaOrdem = "Entre no Módulo Contas > Conta Corrente > 6 - Ordem de Pagamento > 2 - Manutenção - Nro OP: %1";
+const QString kNaOrdem =
+    "Entre no Módulo Contas > Conta Corrente > 6 - Ordem de Pagamento > 2 - Manutenção - Nro OP: %1";
 const Verificacao kDocumentoInvalido{"M.AOP.0001", "Número de documento Inválido",
                                      "Número de documento com caractere inválido (Documento %2)", kNaOrdem};
 const Verificacao kDocumentoVazio{"M.AOP.0001", "Número de documento Inválido",
@@ -135,9 +136,9 @@ struct RetencaoDaOrdem {
     QString lancamento;
 };
 
-using ChaveDaAnulacao = std::tuple<int, int, QDate>;           // ORDPG, PKEMP, date
-using ChaveDaParcela = std::tuple<int, int, int, QDate>;       // ORDPG, PKEMP, NUMSUB, date
-using ChaveDaRetencao = std::tuple<int, int, int>;             // ORDPG, PKEMP, NUMSUB
+using ChaveDaAnulacao = std::tuple<int, int, QDate>;     // ORDPG, PKEMP, date
+using ChaveDaParcela = std::tuple<int, int, int, QDate>; // ORDPG, PKEMP, NUMSUB, date
+using ChaveDaRetencao = std::tuple<int, int, int>;       // ORDPG, PKEMP, NUMSUB
 
 // Sums the rows of each key in the order they are first met; only what comes out negative was annulled.
 template <typename Key, typename Group>
@@ -182,8 +183,7 @@ public:
             Anulacao anulacao = AnulacaoDe(rateio, adiantamentos);
             if (anulacao.ordemAnulada == 0)
                 continue;
-            Anulacao& grupo =
-                anulacoes[{anulacao.ordpg, anulacao.pkemp, rateio.data, rateio.classificacao.unidade}];
+            Anulacao& grupo = anulacoes[{anulacao.ordpg, anulacao.pkemp, rateio.data, rateio.classificacao.unidade}];
             if (!grupo.primeiro)
                 grupo = anulacao;
             grupo.valor += rateio.valor;
@@ -229,9 +229,9 @@ public:
                            row.Text("ESTORNADO"), -row.Money("VAREC")});
         }
         for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kRetencoesDasOrdens, doAno))) {
-            retencoes_.Add({row.Int("ORDPGSEQ"), row.Int("PKEMP")},
-                           {TipoDeLancamento(row.OptionalText("TIPO_TCE"), row.Text("SUBTIPO_TCE")),
-                            row.Text("NLANC")});
+            retencoes_.Add(
+                {row.Int("ORDPGSEQ"), row.Int("PKEMP")},
+                {TipoDeLancamento(row.OptionalText("TIPO_TCE"), row.Text("SUBTIPO_TCE")), row.Text("NLANC")});
         }
     }
 
@@ -312,8 +312,8 @@ private:
 };
 
 Campo Chave(const RateioDoMes& rateio, const Anulacao& anulacao) {
-    return Junta({rateio.CamposDaClassificacao(), N(6, rateio.empenho), N(6, anulacao.numeroAnulado),
-                  DSBarra(rateio.data)});
+    return Junta(
+        {rateio.CamposDaClassificacao(), N(6, rateio.empenho), N(6, anulacao.numeroAnulado), DSBarra(rateio.data)});
 }
 
 // As in OPS, with the annulled order's number.

@@ -34,8 +34,8 @@ struct RateioDoMes {
     Classificacao classificacao;
     QString empenho; // 0 for extra-budget payments.
     QDate dataDoEmpenho;
-    bool deDivida = false;     // Elements 21, 22 and 71.
-    bool adiantamento = false; // An advance, or its return.
+    bool deDivida = false;        // Elements 21, 22 and 71.
+    bool adiantamento = false;    // An advance, or its return.
     std::optional<int> adiantado; // Of the return of an advance: the advance's PKEMP.
     QDate data;
     Currency valor;
