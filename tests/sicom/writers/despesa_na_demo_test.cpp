@@ -102,4 +102,46 @@ TEST_F(DespesaNaDemo, OrdersLessTheirAnnulmentsAreWhatLeftTheAccountsAndWasWithh
     EXPECT_EQ(entrega.Soma("RSP", 10, 139), deRestos("OPS", 61, 78) - deRestos("AOP", 75, 105));
 }
 
+// Month by month to April, past March's annulments, each commitment of the year is never liquidated beyond what is left
+// of it, nor paid beyond what is liquidated; and the files add up to what the books hold.
+TEST_F(DespesaNaDemo, NoCommitmentIsLiquidatedOrPaidBeyondItself) {
+    struct Andamento {
+        Currency empenhado;
+        Currency liquidado;
+        Currency pago;
+    };
+    std::map<QString, Andamento> porEmpenho;
+    const auto soma = [&](const test::Entrega& entrega, const QString& arquivo, int coluna, int tipo,
+                          const QStringList& tipos, int valor, Currency Andamento::*total, int sinal) {
+        for (const Registro& registro : entrega.Registros(arquivo, 10)) {
+            if (tipo == 0 || tipos.contains(registro.Texto(tipo, 1)))
+                porEmpenho[registro.Texto(coluna, 6)].*total += registro.Valor(valor) * sinal;
+        }
+    };
+    for (int mes = 1; mes <= 4; ++mes) {
+        const test::Entrega entrega = test::Mensal(*this, 1, mes, {"EMP", "ANL", "LQD", "ALQ", "OPS", "AOP"});
+        soma(entrega, "EMP", 28, 0, {}, 580, &Andamento::empenhado, 1);
+        soma(entrega, "ANL", 28, 0, {}, 66, &Andamento::empenhado, -1);
+        soma(entrega, "LQD", 49, 77, {"1"}, 78, &Andamento::liquidado, 1);
+        soma(entrega, "ALQ", 49, 91, {"1"}, 105, &Andamento::liquidado, -1);
+        soma(entrega, "OPS", 49, 61, {"2", "8"}, 78, &Andamento::pago, 1);
+        soma(entrega, "AOP", 49, 75, {"2", "8"}, 105, &Andamento::pago, -1);
+        for (const auto& [numero, andamento] : porEmpenho) {
+            EXPECT_GE(andamento.empenhado, andamento.liquidado) << numero.toStdString() << " in " << mes;
+            EXPECT_GE(andamento.liquidado, andamento.pago) << numero.toStdString() << " in " << mes;
+        }
+    }
+    Andamento total;
+    for (const auto& [numero, andamento] : porEmpenho) {
+        total.empenhado += andamento.empenhado;
+        total.liquidado += andamento.liquidado;
+        total.pago += andamento.pago;
+    }
+    const QString ateAbril = "JOIN DESPES E ON E.PKEMP = %1.PKEMP JOIN DESDIS F ON F.FICHA = E.FICHA "
+                             "WHERE F.EMPRESA = 1 AND F.EXTRA = 'N' AND %1.%2 <= '2020-04-30'";
+    EXPECT_EQ(total.empenhado, Soma("SELECT SUM(D.VADEM) FROM DESPES D " + ateAbril.arg("D", "DATAE")));
+    EXPECT_EQ(total.liquidado, Soma("SELECT SUM(L.VADEM) FROM VIEWLIQ L " + ateAbril.arg("L", "DATAE")));
+    EXPECT_EQ(total.pago, Soma("SELECT SUM(R.VALOR) FROM RATEIO_PAGAMENTO R " + ateAbril.arg("R", "DTLAN")));
+}
+
 } // namespace
