@@ -174,4 +174,34 @@ TEST_F(AOP, AnAnnulledOrderWithItsRetentionReversed) {
                                             retido.rightJustified(6, u'0'));
 }
 
+// What was withheld whole never left the bank: the order has documents of no value, and so has its annulment.
+TEST_F(OPS, AnOrderWithheldWhole) {
+    const demo::Empenho empenho =
+        demo::Empenhar(books, {.data = Day(2, 3), .ficha = books.Despesa(1, "3.3.90.39"), .valor = 80_brl});
+    const demo::Pagamento retido =
+        demo::Pagar(books, demo::Liquidar(books, empenho, Day(9, 3), 80_brl),
+                    {.data = Day(13, 3), .retencoes = {{iss, 80_brl}}, .saques = {{books.Banco("102"), Currency()}}});
+    Execute("DELETE FROM RATEIO_PAGAMENTO WHERE ORDPG = :o", {{"o", pagamento.ordpg}});
+    const test::Entrega entrega = test::Mensal(*this, 1, 3, {"OPS"});
+
+    EXPECT_THAT(entrega.Tipos("OPS"), ElementsAre(10, 11, 12, 13, 12, 13, 14));
+    const std::vector<test::Registro> documentos = entrega.Registros("OPS", 12);
+    // One named after the commitment, the year and the liquidation, and the cheque of no value.
+    EXPECT_EQ(documentos[0].Texto(85, 15), (QString::number(empenho.numero) + "20201").rightJustified(15, u'0'));
+    EXPECT_EQ(
+        documentos[1].Texto(85, 15),
+        QString("%1%2").arg(retido.ordpg).arg(books.Banco("102").contad, 3, 10, QChar(u'0')).rightJustified(15, u'0'));
+    for (const test::Registro& documento : documentos)
+        EXPECT_EQ(documento.Texto(123, 13), "0000000000,00");
+    EXPECT_EQ(entrega.Registros("OPS", 14)[0].Texto(119, 13), "0000000080,00");
+
+    demo::AnularPagamento(books, retido, Day(27, 3));
+    const test::Entrega anulada = test::Mensal(*this, 1, 3, {"OPS", "AOP"});
+    EXPECT_THAT(anulada.Tipos("OPS"), ElementsAre(10, 11, 12, 13, 14)); // Its instalment is no longer withheld whole.
+    EXPECT_THAT(anulada.Tipos("AOP"), ElementsAre(10, 11, 12, 13, 14));
+    EXPECT_EQ(anulada.Registros("AOP", 10)[0].Texto(92, 26), "0000000080,00"
+                                                             "0000000080,00");
+    EXPECT_EQ(anulada.Registros("AOP", 12)[0].Texto(137, 13), "0000000000,00");
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "sicom/writers/despesa/pagamentos.h"
 #include "sicom/writers/escritores.h"
 
+#include <deque>
 #include <tuple>
 
 namespace sicom {
@@ -24,20 +25,33 @@ enum class TipoOP { Orcamentaria = 2, Restos = 3, Divida = 8, Extra = 9 };
 constexpr int kNaoExtraOrcamentaria = 999999;
 
 // The order that an advance's return undoes: the one that paid the advance's first instalment.
+// The return goes back to the account of its credit order, and cites the advance's first document.
 struct OrdemDoAdiantamento {
     int ordpg = 0;
     int numero = 0;
     QDate pagamento;
     QDate dataDoAdiantamento;
+    Documento documento;
+    QString fonte;
 };
 
 constexpr char kOrdensDeAdiantamentos[] = R"(
-    SELECT B.PKEMP, J.ORDPG, J.ORDPGSEQ, J.DTPAG, E.DATAE
+    SELECT B.PKEMP, J.ORDPG, J.ORDPGSEQ, J.DTPAG, E.DATAE, D.CHEQN, P.BORDERO, K.DESCR, H.BALCO_TCE,
+           H.FONGRUPO AS FONTE_GRUPO, H.FONCODIGO AS FONTE_CODIGO, H.VINGRUPO AS FONTE_VINGRUPO,
+           I.BANCO, I.AGENCIA_XML, I.CONTA_XML, I.DV_CONTA_XML, UI.CODAUDESP AS UNIDADE_DA_CONTA
     FROM DESPES B
     JOIN DESPES E ON E.PKEMP = B.PKEMPA
     JOIN SUBORD SA ON SA.PKEMP = E.PKEMP
      AND SA.NUMSUB = (SELECT MIN(Z.NUMSUB) FROM DESSUB Z WHERE Z.PKEMP = E.PKEMP AND Z.VADEM > 0)
     JOIN ORDPAG J ON J.ORDPG = SA.ORDPG
+    LEFT JOIN ORDCRE OC ON OC.ORDCRE = B.ORDCRE
+    LEFT JOIN DESCON_DETALHE H ON H.CONTA = OC.CONTA AND H.CONTAD = OC.CONTAD
+    LEFT JOIN DESCON I ON I.CONTA = H.CONTA
+    LEFT JOIN TABUNIDADE UI ON UI.CODLO = I.CODLOCC
+    LEFT JOIN RATEIO_PAGAMENTO D ON D.ID = (SELECT MIN(Y.ID) FROM RATEIO_PAGAMENTO Y WHERE Y.ORDPG = J.ORDPG
+                                            AND Y.VALOR > 0 AND COALESCE(Y.CHEQN, '') NOT LIKE '%DESCON%')
+    LEFT JOIN ORDPAG P ON P.ORDPG = D.ORDPG
+    LEFT JOIN TIPO_DOC_FINANCEIRO K ON K.CODIGO = D.TIPODOCFINAN
     WHERE B.TPEM = 'DA' AND EXISTS (SELECT 1 FROM RATEIO_PAGAMENTO R WHERE R.PKEMP = B.PKEMP AND R.VALOR < 0
                                     AND R.EMPRESA = :entidade AND R.DTLAN BETWEEN :inicio AND :fim))";
 
@@ -67,6 +81,25 @@ const QString kTotaisDosDocumentos = QString(R"(
                                          WHERE R.VALOR < 0 AND R.EMPRESA = :entidade AND R.DTLAN BETWEEN :inicio AND :fim))
     GROUP BY Z.CHEQN, Z.ORDPGSEQ, P.BORDERO, K.DESCR)")
                                          .arg(kOrdensAnuladas);
+
+// The document of no value that annuls the payment of an order withheld whole.
+constexpr char kChequesAnulados[] = R"(
+    SELECT A.ORDPG, DE.PKEMP, DE.NUMSUB, A.DTLAN, A.CHEQN, OP.BORDERO, K.DESCR, H.BALCO_TCE,
+           H.FONGRUPO AS FONTE_GRUPO, H.FONCODIGO AS FONTE_CODIGO, H.VINGRUPO AS FONTE_VINGRUPO,
+           I.BANCO, I.AGENCIA_XML, I.CONTA_XML, I.DV_CONTA_XML, UI.CODAUDESP AS UNIDADE_DA_CONTA
+    FROM CHEQORD A
+    JOIN ORDPAG OP ON OP.ORDPG = A.ORDPG
+    JOIN SUBORD SU ON SU.ORDPG = OP.ORDPG
+    JOIN DESSUB DE ON DE.PKEMP = SU.PKEMP AND DE.NUMSUB = SU.NUMSUB
+    JOIN DESPES E ON E.PKEMP = DE.PKEMP
+    JOIN DESDIS F ON F.FICHA = E.FICHA
+    LEFT JOIN TIPO_DOC_FINANCEIRO K ON K.CODIGO = A.TIPODOCFINAN
+    LEFT JOIN DESCON_DETALHE H ON H.CONTA = A.CONTA AND H.CONTAD = A.CONTAD
+    LEFT JOIN DESCON I ON I.CONTA = H.CONTA
+    LEFT JOIN TABUNIDADE UI ON UI.CODLO = I.CODLOCC
+    WHERE F.EMPRESA = :entidade AND OP.DTPAG BETWEEN :inicio AND :fim AND OP.COMP = 'S' AND DE.VADEM < 0
+      AND A.VALOR = 0 AND OP.VALOR = 0 AND OP.DESCO < 0 AND COALESCE(A.CHEQN, '') NOT LIKE '%DESCON%'
+    ORDER BY A.ORDPG, DE.PKEMP, DE.NUMSUB, A.CHEQN)";
 
 // The entries of the retentions that the annulments reverse, with the entries they reverse.
 constexpr char kRetencoesEstornadas[] = R"(
@@ -172,8 +205,15 @@ public:
         const db::Parameters doAno{{"inicioDoAno", ano.first}};
         std::map<int, OrdemDoAdiantamento> adiantamentos;
         for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kOrdensDeAdiantamentos))) {
-            adiantamentos[row.Int("PKEMP")] = {row.Int("ORDPG"), row.Int("ORDPGSEQ"), row.Date("DTPAG"),
-                                               row.Date("DATAE")};
+            adiantamentos[row.Int("PKEMP")] = {row.Int("ORDPG"),  row.Int("ORDPGSEQ"), row.Date("DTPAG"),
+                                               row.Date("DATAE"), LeDocumento(row),    LeFonteDaConta(row)};
+        }
+        for (RateioDoMes& rateio : rateios_) {
+            const auto ordem = rateio.adiantado ? adiantamentos.find(rateio.pkemp) : adiantamentos.end();
+            if (ordem != adiantamentos.end()) {
+                rateio.documento = ordem->second.documento;
+                rateio.fonte = ordem->second.fonte;
+            }
         }
 
         Soma<std::tuple<int, int, QDate, QString>, Anulacao> anulacoes;
@@ -216,6 +256,7 @@ public:
             documentos_.Add({anulacao.ordpg, anulacao.pkemp, d.primeiro->parcela, d.primeiro->data}, d);
         });
 
+        CarregaChequesAnulados(remessa);
         for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kPagoPelasAnuladas)))
             pagos_[{row.Int("ORDPG"), row.Int("PKEMP")}] = row.Money("PAGO");
         for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kTotaisDosDocumentos, doAno))) {
@@ -285,7 +326,24 @@ private:
         return anulacao;
     }
 
+    // They are worth nothing, and so are written although they add up to no less than zero.
+    void CarregaChequesAnulados(Remessa& remessa) {
+        for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kChequesAnulados))) {
+            const ChaveDaParcela chave{row.Int("ORDPG"), row.Int("PKEMP"), row.Int("NUMSUB"), row.Date("DTLAN")};
+            const auto parcela = std::ranges::find_if(rateios_, [&](const RateioDoMes& r) {
+                return ChaveDaParcela{r.ordpg, r.pkemp, r.parcela, r.data} == chave;
+            });
+            if (parcela == rateios_.end())
+                continue;
+            RateioDoMes& cheque = cheques_.emplace_back(*parcela);
+            cheque.documento = LeDocumento(row);
+            cheque.fonte = LeFonteDaConta(row);
+            documentos_.Add(chave, {&cheque, Currency()});
+        }
+    }
+
     std::vector<RateioDoMes> rateios_;
+    std::deque<RateioDoMes> cheques_;
     std::vector<Anulacao> anulacoes_;
     Grouped<ChaveDaAnulacao, LiquidacaoAnulada> liquidacoes_;
     Grouped<ChaveDaParcela, DocumentoAnulado> documentos_;

@@ -145,14 +145,6 @@ constexpr char kRetencoesDoMes[] = R"(
                   AND R.NUMSUB = A.NUMSUB AND R.FICHAREC = A.FICHA)
     ORDER BY H.ORDPG, A.PKEMP, A.NLANC)";
 
-Documento LeDocumento(const db::Row& row) {
-    return {.unidade = row.Text("UNIDADE_DA_CONTA"),
-            .conta = ContaParaOTCE(row.Text("BALCO_TCE"), {row.Text("BANCO"), row.Text("AGENCIA_XML"),
-                                                           row.Text("CONTA_XML"), row.Text("DV_CONTA_XML")}),
-            .numero = row.Text("CHEQN"),
-            .tipo = TipoDoDocumento(row.Text("BORDERO"), row.Text("DESCR"))};
-}
-
 class OrdensDoMes {
 public:
     OrdensDoMes(Remessa& remessa) : exercicio_(remessa.exercicio), rateios_(CarregaRateios(remessa)) {
@@ -263,10 +255,7 @@ private:
             compensacoes_.back().documento = documento;
             const RateioDoMes& base = compensacoes_.back();
             documentosPorOrdem_.Add(ordem->Chave(), {&base, documento, Currency(), true});
-            fontesPorDocumento_.Add(
-                ChaveDaFonteDe(base, documento),
-                {&base, row.Text("FONTE_GRUPO") + row.Text("FONTE_CODIGO") + row.Text("FONTE_VINGRUPO"), Currency(),
-                 true});
+            fontesPorDocumento_.Add(ChaveDaFonteDe(base, documento), {&base, LeFonteDaConta(row), Currency(), true});
         }
     }
 

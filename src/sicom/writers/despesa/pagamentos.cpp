@@ -57,12 +57,8 @@ RateioDoMes LeRateio(const db::Row& row) {
         .valor = row.Money("VALOR"),
         .credor = LeCredor(row),
         .historico = row.Text("HISTORICO"),
-        .documento = {.unidade = row.Text("UNIDADE_DA_CONTA"),
-                      .conta = ContaParaOTCE(row.Text("BALCO_TCE"), {row.Text("BANCO"), row.Text("AGENCIA_XML"),
-                                                                     row.Text("CONTA_XML"), row.Text("DV_CONTA_XML")}),
-                      .numero = row.Text("CHEQN"),
-                      .tipo = TipoDoDocumento(row.Text("BORDERO"), row.Text("DESCR"))},
-        .fonte = row.Text("FONTE_GRUPO") + row.Text("FONTE_CODIGO") + row.Text("FONTE_VINGRUPO"),
+        .documento = LeDocumento(row),
+        .fonte = LeFonteDaConta(row),
         .desconto = Contem(row.Text("CHEQN"), "DESCON"),
         .descontadoInteiro = !row.IsNull("PARCELA_LIQUIDA") && row.Money("PARCELA_LIQUIDA").IsZero(),
         .liquidacao = row.Int("LIQUIDACAO"),
@@ -83,6 +79,18 @@ RateioDoMes LeRateio(const db::Row& row) {
 }
 
 } // namespace
+
+Documento LeDocumento(const db::Row& row) {
+    return {.unidade = row.Text("UNIDADE_DA_CONTA"),
+            .conta = ContaParaOTCE(row.Text("BALCO_TCE"), {row.Text("BANCO"), row.Text("AGENCIA_XML"),
+                                                           row.Text("CONTA_XML"), row.Text("DV_CONTA_XML")}),
+            .numero = row.Text("CHEQN"),
+            .tipo = TipoDoDocumento(row.Text("BORDERO"), row.Text("DESCR"))};
+}
+
+QString LeFonteDaConta(const db::Row& row) {
+    return row.Text("FONTE_GRUPO") + row.Text("FONTE_CODIGO") + row.Text("FONTE_VINGRUPO");
+}
 
 Campo Documento::Campos() const {
     return Junta({N(2, unidade), conta.Campos()});

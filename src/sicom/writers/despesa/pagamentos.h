@@ -2,6 +2,7 @@
 // liquidations, bank accounts and retentions, and with negative amounts the orders that undo one.
 #pragma once
 
+#include "platform/db/row.h"
 #include "sicom/writers/comum/classificacao.h"
 #include "sicom/writers/comum/conta_bancaria.h"
 #include "sicom/writers/comum/credor.h"
@@ -57,6 +58,12 @@ struct RateioDoMes {
     // The classification and the 21 zeros of an appropriation of 2001.
     Campo CamposDaClassificacao() const;
 };
+
+// The document of a row that joins its bank-account detail as H, the account as I, its unit as UI, the order as P
+// and the kind of document as K, with the number in CHEQN.
+Documento LeDocumento(const db::Row& row);
+// The detail's source of funds, as the court's six digits.
+QString LeFonteDaConta(const db::Row& row);
 
 // Every row of the month, both signs, in order of commitment number, order and row.
 std::vector<RateioDoMes> CarregaRateios(Remessa& remessa);
