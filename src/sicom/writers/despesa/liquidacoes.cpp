@@ -36,20 +36,24 @@ constexpr char kAnulacoesDoMes[] = R"(
       AND L.DATAE BETWEEN :inicio AND :fim AND L.VADEM < 0 AND Q.DATAE BETWEEN :inicioDoAno AND :fimDoAno
     ORDER BY E.NEMPG, E.PKEMP, L.NUMSUB)";
 
-// The documents of the liquidations that :liquidacoes selects as L, with the row's own key.
+// The documents of the liquidations that :liquidacoes selects as L.
 constexpr char kNotas[] = R"(
     SELECT N.PKEMP, N.NUMSUB, N.TIPO_PB, N.NOTA, N.SERIE, N.DTLAN, N.NFE_CHAVE_ACESSO,
            COALESCE(N.VLR_BRUTO, 0) AS TOTAL, N.VALOR
-    FROM NOTA N
-    WHERE EXISTS (SELECT 1 FROM VIEWLIQ L JOIN DESPES E ON E.PKEMP = L.PKEMP JOIN DESDIS F ON F.FICHA = E.FICHA
-                  WHERE L.PKEMP = N.PKEMP AND L.NUMSUB = N.NUMSUB AND F.EMPRESA = :entidade AND :liquidacoes)
+    FROM VIEWLIQ L
+    JOIN DESPES E ON E.PKEMP = L.PKEMP
+    JOIN DESDIS F ON F.FICHA = E.FICHA
+    JOIN NOTA N ON N.PKEMP = L.PKEMP AND N.NUMSUB = L.NUMSUB
+    WHERE F.EMPRESA = :entidade AND :liquidacoes
     ORDER BY N.PKEMP, N.NUMSUB, N.NOTA)";
 
 constexpr char kOutrosDocumentos[] = R"(
     SELECT N.PKEMP, N.NUMSUB, N.TIPODOC, N.NUMDOC, N.SERIE, N.DATADOC, N.VALORDOC
-    FROM VIEWLIQ_DOCFISCAL N
-    WHERE EXISTS (SELECT 1 FROM VIEWLIQ L JOIN DESPES E ON E.PKEMP = L.PKEMP JOIN DESDIS F ON F.FICHA = E.FICHA
-                  WHERE L.PKEMP = N.PKEMP AND L.NUMSUB = N.NUMSUB AND F.EMPRESA = :entidade AND :liquidacoes)
+    FROM VIEWLIQ L
+    JOIN DESPES E ON E.PKEMP = L.PKEMP
+    JOIN DESDIS F ON F.FICHA = E.FICHA
+    JOIN VIEWLIQ_DOCFISCAL N ON N.PKEMP = L.PKEMP AND N.NUMSUB = L.NUMSUB
+    WHERE F.EMPRESA = :entidade AND :liquidacoes
     ORDER BY N.PKEMP, N.NUMSUB, N.NUMDOC, N.DATADOC)";
 
 // What an advance's return cites: the documents of the advance's liquidations of the year.
