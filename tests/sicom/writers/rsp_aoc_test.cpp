@@ -135,6 +135,26 @@ TEST_F(AOCNaDemo, EachActionChangesByItsAmendments) {
     EXPECT_EQ(entrega.Soma("AOC", 10, 33) - entrega.Soma("AOC", 10, 20), doMes);
 }
 
+// Before its first amendment an action stands as the budget law has it.
+TEST_F(AOCNaDemo, AnActionFirstAmendedStartsFromTheBudgetLaw) {
+    std::map<QString, Currency> orcado;
+    for (const test::Registro& dotacao : test::Anual(*this, {"DSP"}).Registros("DSP", 10))
+        orcado[dotacao.Texto(3, 17)] += dotacao.Valor(26, 15);
+    QSet<QString> alteradas;
+    for (const int mes : {1, 2}) {
+        for (const test::Registro& acao : test::Mensal(*this, 1, mes, {"AOC"}).Registros("AOC", 10))
+            alteradas.insert(acao.Texto(3, 17));
+    }
+    int primeiras = 0;
+    for (const test::Registro& acao : test::Mensal(*this, 1, 3, {"AOC"}).Registros("AOC", 10)) {
+        if (alteradas.contains(acao.Texto(3, 17)) || !orcado.contains(acao.Texto(3, 17)))
+            continue;
+        EXPECT_EQ(acao.Valor(20), orcado[acao.Texto(3, 17)]) << qPrintable(acao.Texto(3, 17));
+        ++primeiras;
+    }
+    EXPECT_GT(primeiras, 0);
+}
+
 TEST_F(AOCNaDemo, OnlyThePrefectureReportsItsLaws) {
     Execute("UPDATE TABEMPRESA SET TIPO = 2 WHERE EMPRESA = 1");
     const test::Entrega entrega = test::Mensal(*this, 1, 3, {"AOC"});
