@@ -98,6 +98,77 @@ TEST_F(RSP, TakeOversInJanuaryAndAMissingOriginalValue) {
     EXPECT_EQ(De(test::Mensal(*this, 1, 2, {"RSP"}), restos[0]).size(), 1U);
 }
 
+// Three sheets of one action of the prefecture: a decree under a law moves credit between two, and one that cites
+// no law adds to the third.
+class AOC : public test::EmptyBooksTest {
+protected:
+    AOC() : books(Db()) {
+        std::map<QString, std::vector<demo::FichaDespesa>> porAcao;
+        for (const demo::FichaDespesa& ficha : books.Despesas()) {
+            if (ficha.empresa == 1 && !ficha.dotacao.IsZero())
+                porAcao[ficha.cfpro].push_back(ficha);
+        }
+        const auto acao = std::ranges::find_if(porAcao, [](const auto& a) { return a.second.size() >= 3; });
+        fichas = acao->second;
+        demo::Decretar(books, {Day(5, 3), "123", Day(10, 2), {{fichas[0], 1'000_brl}, {fichas[1], -1'000_brl}}});
+        demo::Decretar(books,
+                       {.data = Day(12, 3), .alteracoes = {{fichas[2], 500_brl, demo::Recurso::ExcessoDeArrecadacao}}});
+    }
+
+    demo::Books books;
+    std::vector<demo::FichaDespesa> fichas;
+};
+
+TEST_F(AOC, NumbersTheAmendmentsOfADayAndListsTheirLaws) {
+    const test::Entrega entrega = test::Mensal(*this, 1, 3, {"AOC"});
+    EXPECT_THAT(entrega.Tipos("AOC"), ElementsAre(10, 11, 12, 11, 12, 11, 12, 90, 94));
+    QStringList alteracoes;
+    for (const test::Registro& registro : entrega.Registros("AOC", 11))
+        alteracoes << registro.Texto(26, 26);
+    EXPECT_THAT(alteracoes, ElementsAre("05032020"
+                                        "001"
+                                        "03"
+                                        "0000001000,00",
+                                        "05032020"
+                                        "002"
+                                        "09"
+                                        "0000001000,00",
+                                        "12032020"
+                                        "001"
+                                        "02"
+                                        "0000000500,00"));
+    const test::Registro acao = entrega.Registros("AOC", 10)[0];
+    EXPECT_EQ(acao.Valor(33) - acao.Valor(20), 500_brl);
+    EXPECT_EQ(entrega.Registros("AOC", 90)[0].Resumo(), "90"
+                                                        "00012320"
+                                                        "10022020"
+                                                        "0000001000,00");
+    EXPECT_EQ(entrega.Registros("AOC", 94)[0].Texto(7, 24), "20"
+                                                            "12032020"
+                                                            "0000000500,00"
+                                                            "1");
+    EXPECT_THAT(entrega.Erros(), IsEmpty());
+
+    // A kind that the court has no code for; a law without number is no law to report.
+    Execute("UPDATE DESALD SET IE = 5 WHERE VALOR = 500");
+    Execute("UPDATE CADDECRETO SET LEI = NULL WHERE LEI = '123'");
+    const test::Entrega semLei = test::Mensal(*this, 1, 3, {"AOC"});
+    EXPECT_THAT(semLei.Tipos("AOC"), ElementsAre(10, 11, 12, 11, 12, 11, 12, 94));
+    EXPECT_EQ(semLei.Registros("AOC", 11)[2].Texto(37, 2), "00");
+    EXPECT_EQ(semLei.Registros("AOC", 94)[0].Texto(9, 8), "05032020");
+}
+
+// The note on the texts of the laws follows a clean run that reported laws, and that run only.
+TEST_F(AOC, ALawsTextsAreAskedForAfterTheRunThatReportedIt) {
+    const auto nota = [this] {
+        return std::ranges::count_if(messages.Shown(), [](const QString& m) { return m.contains("textos das Leis"); });
+    };
+    test::Mensal(*this, 1, 3, {"AOC"});
+    EXPECT_EQ(nota(), 1);
+    EXPECT_THAT(test::Mensal(*this, 1, 4, {"AOC"}).Registros("AOC"), IsEmpty());
+    EXPECT_EQ(nota(), 1);
+}
+
 // The prefecture's March holds a decree of every kind.
 using AOCNaDemo = test::SmallBooksTest;
 
