@@ -23,6 +23,9 @@ constexpr Area kAreas[] = {
     {"treasury", AddTreasury, Years::Both},
     {"patrimony", AddPatrimony, Years::Both},
     {"statement notes", AddStatementNotes},
+    {"contracts", AddContracts},
+    {"fleet", AddFleet},
+    {"bidding", AddBidding},
 };
 
 } // namespace

@@ -34,6 +34,9 @@ void AddCarriedCommitments(Year& year);
 void AddTreasury(Year& year);
 void AddPatrimony(Year& year);
 void AddStatementNotes(Year& year);
+void AddContracts(Year& year);
+void AddFleet(Year& year);
+void AddBidding(Year& year);
 
 enum class Years { Both, OpenOnly };
 

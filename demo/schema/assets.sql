@@ -20,7 +20,7 @@ CREATE TABLE CADEST (
     PRIMARY KEY (CADPRO)
 );
 
--- Cost centres; one may stand for a vehicle.
+-- Cost centres; one may stand for a vehicle. Entities may use the same codes.
 CREATE TABLE CENTROCUSTO (
     CODCCUSTO INTEGER NOT NULL,
     EMPRESA   INTEGER,
@@ -28,7 +28,7 @@ CREATE TABLE CENTROCUSTO (
     ORGAO     VARCHAR(3),
     UNIDADE   VARCHAR(2),
     PLACA     VARCHAR(8),
-    PRIMARY KEY (CODCCUSTO)
+    UNIQUE (CODCCUSTO, EMPRESA)
 );
 
 -- Stock requisitions: an entry, an issue, or both at once.

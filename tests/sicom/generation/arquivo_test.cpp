@@ -6,6 +6,12 @@
 
 #include <QTemporaryDir>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
 namespace sicom {
 namespace {
 
@@ -91,6 +97,33 @@ TEST_F(ArquivoTest, ANumberThatDoesNotFitStaysWholeAndIsLoggedOnce) {
     EXPECT_EQ(log.Ocorrencias()[0].linha, 1);
     EXPECT_THAT(log.Ocorrencias()[0].problema, test::HasText("-123,45"));
 }
+
+#ifdef Q_OS_UNIX
+// The disk fills up at 4 KiB, in a child process of its own.
+TEST(ArquivoNoDiscoCheio, IsAFailureThatNamesTheFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QTemporaryDir pasta;
+    const auto escreve = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{.rlim_cur = 4096, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limite);
+        LogErros log;
+        Progress progresso;
+        Acompanhamento ninguem;
+        try {
+            Arquivo arquivo(pasta.filePath("EMP0320.txt"), "M.EMP.9999", {log, progresso, ninguem});
+            for (int linha = 0; linha < 10; ++linha)
+                arquivo.EscreveLinha(10, {Brancos(971)});
+            arquivo.FechaArquivo(971, {2021, 2, 15});
+        } catch (const Error& falha) {
+            std::fprintf(stderr, "%s", qPrintable(falha.Message()));
+            std::exit(1);
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(escreve(), testing::ExitedWithCode(1), "EMP0320.txt.*espaço no disco");
+}
+#endif
 
 } // namespace
 } // namespace sicom

@@ -48,6 +48,15 @@ TEST_F(Geracao, ACleanMonthIsPackedAndLocked) {
     EXPECT_EQ(zip.Names(), nomes);
 }
 
+TEST_F(Geracao, ARunOfNoFileStillLocksTheMonthEvenBackwards) {
+    Execute("UPDATE TABEMPRESA SET TRAVADIARIO = '2020-06-30' WHERE EMPRESA = 1");
+    pedido.arquivos = QStringList();
+    EXPECT_EQ(Gera(), Desfecho::ComSucesso);
+    EXPECT_EQ(TravaDoDiario(), Day(31, 3));
+    EXPECT_THAT(Gravados(), ElementsAre("TCEMS_MENSAL_1_03.zip"));
+    EXPECT_THAT(ZipReader(Output("TCEMS_MENSAL_1_03.zip")).Names(), IsEmpty());
+}
+
 TEST_F(Geracao, AnErrorIsLoggedOnItsLineAndLocksNothing) {
     Execute(R"(UPDATE DESFOR SET INSMF = '' WHERE CODIF = (
         SELECT FIRST 1 E.CODIF FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA
@@ -127,6 +136,15 @@ TEST_F(Geracao, AWriterThatFailsIsMarkedAndEndsTheRun) {
 
     EXPECT_EQ(gerador.Arquivos().back().situacao, Situacao::DadosIncorretos);
     EXPECT_TRUE(ReadWholeFile(Output("EMP0320.txt")).startsWith("99"));
+    EXPECT_THAT(messages.Shown(), IsEmpty());
+    EXPECT_TRUE(TravaDoDiario().IsNull());
+}
+
+TEST_F(Geracao, AFileThatCannotBeWrittenEndsTheRunUnlocked) {
+    QDir(Output()).mkdir("EMP0320.txt");
+    EXPECT_THAT([&] { Gera(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("EMP0320.txt")));
+
+    EXPECT_THAT(Gravados(), ElementsAre("IDE.TXT"));
     EXPECT_THAT(messages.Shown(), IsEmpty());
     EXPECT_TRUE(TravaDoDiario().IsNull());
 }

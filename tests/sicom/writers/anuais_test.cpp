@@ -53,6 +53,18 @@ TEST_F(Anual, TheFilesAgreeWithEachOther) {
     EXPECT_EQ(bimestres, orcamento);
 }
 
+TEST_F(Anual, ALineOrActionMissingFromItsRegisterIsStillReported) {
+    Execute("UPDATE DESORC SET UNIDADE = '98' WHERE FICHA = (SELECT MIN(FICHA) FROM DESORC)");
+    Execute("UPDATE PPA_ACOES SET PROJATIV = '9998' WHERE CODACAO = (SELECT MIN(CODACAO) FROM PPA_ACOES)");
+    const test::Entrega entrega = test::Anual(*this, {"PRO", "AMP", "DSP"});
+
+    EXPECT_EQ(entrega.Soma("DSP", 10, 26, 15), Scalar("SELECT SUM(DOTAC) FROM DESORC").Money());
+    for (int ano = 0; ano < 4; ++ano)
+        EXPECT_EQ(Somas(entrega.Registros("PRO"), 4, 358 + 15 * ano),
+                  Somas(entrega.Registros("AMP"), 4, 543 + 15 * ano));
+    EXPECT_EQ(entrega.Erros().count("L.0019"), 2);
+}
+
 TEST_F(Anual, LawsAreWrittenByNumberAndYear) {
     Execute("UPDATE CADCLI SET COD_MUNIC = 58");
     Execute(

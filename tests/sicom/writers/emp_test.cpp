@@ -7,6 +7,7 @@ namespace {
 using test::Day;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 // One waiver of March, with every value that reaches the file spelled out.
 class EMP : public test::EmptyBooksTest {
@@ -151,6 +152,9 @@ TEST_F(EMPNaDemo, AgreesWithItsSourcesAndWithTheBooks) {
     EXPECT_EQ(entrega.Soma("EMP", 10, 580), empenhado);
     EXPECT_EQ(entrega.Soma("EMP", 11, 40), empenhado);
 
+    // March holds a commitment under a contract and one that pays for a work.
+    EXPECT_THAT(entrega.Registros("EMP", 12), Not(IsEmpty()));
+    EXPECT_THAT(entrega.Registros("EMP", 13), Not(IsEmpty()));
     const test::Registro* empenho = nullptr;
     for (const test::Registro& registro : entrega.Registros("EMP")) {
         if (registro.Tipo() == 10)

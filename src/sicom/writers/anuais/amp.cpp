@@ -25,6 +25,7 @@ const std::pair<const char*, Verificacao> kObrigatorios[] = {
       kNasAcoes}},
 };
 
+// An action missing from a register is still written, with its gaps logged, so that its programme adds up as in PRO.
 constexpr char kAcoes[] = R"(
     SELECT A.PROGRAMA, O.CODAUDESP AS ORGAO, U.CODAUDESP AS UNIDADE, A.FUNCAO, A.SUBFUNCAO, A.PROJATIV,
            SUBSTRING(A.ESFERA FROM 1 FOR 1) AS ESFERA, A.NOMEPROJATIV,
@@ -35,9 +36,9 @@ constexpr char kAcoes[] = R"(
            SUM(A.ANO1_FINAL) AS ANO1, SUM(A.ANO2_FINAL) AS ANO2, SUM(A.ANO3_FINAL) AS ANO3, SUM(A.ANO4_FINAL) AS ANO4
     FROM PPA_LISTA_ACOES('A', :inicio) A
     JOIN TABPROGRAMA P ON P.PROGRAMA = A.PROGRAMA
-    JOIN TABEMPRESA O ON O.EMPRESA = A.EMPRESA
-    JOIN TABUNIDADE U ON U.PODER = A.PODER AND U.ORGAO = A.ORGAO AND U.UNIDADE = A.UNIDADE
-    JOIN TABPROJATIV J ON J.PROJATIV = A.PROJATIV
+    LEFT JOIN TABEMPRESA O ON O.EMPRESA = A.EMPRESA
+    LEFT JOIN TABUNIDADE U ON U.PODER = A.PODER AND U.ORGAO = A.ORGAO AND U.UNIDADE = A.UNIDADE
+    LEFT JOIN TABPROJATIV J ON J.PROJATIV = A.PROJATIV
     GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11
     ORDER BY 1, 2, 3, 4, 5, 6, 7)";
 

@@ -6,12 +6,13 @@
 namespace sicom {
 namespace {
 
+// A line whose body or unit is missing from its register is still part of the law, and goes with the codes 00.
 constexpr char kDotacoes[] = R"(
     SELECT D.PROGRAMA, O.CODAUDESP AS ORGAO, U.CODAUDESP AS UNIDADE, D.FUNCAO, D.SUBFUNCAO, D.PROJATIV,
            D.CATEGORIA || D.GRUPO || D.MODALIDADE || D.ELEMENTO AS ELEMENTO, D.FONGRUPO, D.FONCODIGO, D.DOTAC AS VALOR
     FROM DESORC D
-    JOIN TABEMPRESA O ON O.EMPRESA = D.EMPRESA
-    JOIN TABUNIDADE U ON U.PODER = D.PODER AND U.ORGAO = D.ORGAO AND U.UNIDADE = D.UNIDADE)";
+    LEFT JOIN TABEMPRESA O ON O.EMPRESA = D.EMPRESA
+    LEFT JOIN TABUNIDADE U ON U.PODER = D.PODER AND U.ORGAO = D.ORGAO AND U.UNIDADE = D.UNIDADE)";
 
 struct Dotacao {
     Campo chave;
