@@ -1,4 +1,4 @@
-// A public work and a contract whose commitments are partly annulled in the prefecture's March.
+// A contract and a public work whose commitments are partly annulled, in the prefecture's April and May.
 #include "demo/municipality/areas.h"
 
 namespace demo {
@@ -7,14 +7,25 @@ namespace {
 constexpr int kObra = 970;
 
 // Registered when it began, and again this year: the court hears of it under the later year.
-void RegisterWork(Books& books, const FichaDespesa& ficha) {
+void RegisterWork(Year& year, const FichaDespesa& ficha) {
+    Books& books = year.books;
+    constexpr int kFiscal = 970;
+    books.Insert("CADFISCAL", {{"CODIGO", kFiscal}, {"NOME", year.random.PersonName()}, {"CPF", "529.982.247-25"}});
     for (const int ano : {books.Ano() - 1, books.Ano()}) {
-        books.Insert("CADOBRA", {{"SEQUENCIAL", 9'700 + ano % 100},
+        const int sequencial = 9'700 + ano % 100;
+        books.Insert("CADOBRA", {{"SEQUENCIAL", sequencial},
                                  {"NUMERO", kObra},
                                  {"ANO", ano},
                                  {"EMPRESA", kPrefeitura},
                                  {"CODLO", ficha.unidade.codlo},
-                                 {"DESCRICAO", "Ampliação da Escola Municipal Ipê Amarelo"}});
+                                 {"DESCRICAO", "Ampliação da Escola Municipal Ipê Amarelo"},
+                                 {"LAT_INICIAL", "-20.4602"},
+                                 {"LONG_INICIAL", "-54.6127"},
+                                 {"UNIDADE", "21 - metro quadrado"},
+                                 {"QUANT", 640},
+                                 {"LOCALIZACAO", "Avenida das Paineiras, 1200"},
+                                 {"BAIRRO", "Vila Esperança"}});
+        books.Insert("CADOBRAFISCAL", {{"NUMOBRA", sequencial}, {"NUMFISCAL", kFiscal}});
     }
 }
 
@@ -28,6 +39,7 @@ Contrato RegisterContract(Year& year, const FichaDespesa& ficha, QDate assinatur
                                {"EMPRESA", kPrefeitura},
                                {"CODIF", contrato.credor},
                                {"CODLOCO", contrato.codlo},
+                               {"NPROLI", QString("970/%1").arg(books.Ano())},
                                {"DTASSI", assinatura},
                                {"VIGENI", assinatura},
                                {"VIGENF", assinatura.addYears(1)},
@@ -39,11 +51,11 @@ Contrato RegisterContract(Year& year, const FichaDespesa& ficha, QDate assinatur
     return contrato;
 }
 
-// Part of the work is put off; what is built is paid in April.
+// Part of the work is put off; what is built is paid in June.
 void CommitWork(Year& year, QDate day) {
     Books& books = year.books;
     const FichaDespesa ficha = books.Despesa(kPrefeitura, "4.4.90.51");
-    RegisterWork(books, ficha);
+    RegisterWork(year, ficha);
     const Currency valor = ficha.dotacao.MulDiv(1, 10).Rounded();
     const Currency adiado = valor.MulDiv(15, 100).Rounded();
     const Empenho empenho = Empenhar(books, {.data = day,
@@ -52,8 +64,8 @@ void CommitWork(Year& year, QDate day) {
                                              .credor = year.Company(),
                                              .licitacao = {"CONCORRÊNCIA", QString("009700/%1").arg(books.Ano() % 100)},
                                              .obra = kObra});
-    year.On(3, 24, [&books, empenho, adiado](QDate later) { AnularEmpenho(books, empenho, later, adiado); });
-    year.On(4, 15, [&books, empenho, valor, adiado](QDate later) {
+    year.On(5, 26, [&books, empenho, adiado](QDate later) { AnularEmpenho(books, empenho, later, adiado); });
+    year.On(6, 15, [&books, empenho, valor, adiado](QDate later) {
         Pagar(books, Liquidar(books, empenho, later, valor - adiado), {.data = later});
     });
 }
@@ -72,8 +84,8 @@ void CommitUnderContract(Year& year, QDate day) {
                          .credor = contrato.credor,
                          .licitacao = {"PREGÃO PRESENCIAL", QString("009701/%1").arg(books.Ano() % 100)},
                          .contrato = contrato.codigo});
-    year.On(3, 17, [&books, empenho](QDate later) { AnularEmpenho(books, empenho, later, 3'600_brl); });
-    for (const int mes : {4, 7, 10}) {
+    year.On(4, 24, [&books, empenho](QDate later) { AnularEmpenho(books, empenho, later, 3'600_brl); });
+    for (const int mes : {5, 7, 10}) {
         year.On(mes, 20, [&books, empenho](QDate later) {
             Pagar(books, Liquidar(books, empenho, later, 6'800_brl), {.data = later});
         });
@@ -83,8 +95,8 @@ void CommitUnderContract(Year& year, QDate day) {
 } // namespace
 
 void AddAnnulledCommitments(Year& year) {
-    year.On(3, 3, std::bind_front(CommitUnderContract, std::ref(year)));
-    year.On(3, 10, std::bind_front(CommitWork, std::ref(year)));
+    year.On(4, 6, std::bind_front(CommitUnderContract, std::ref(year)));
+    year.On(5, 11, std::bind_front(CommitWork, std::ref(year)));
 }
 
 } // namespace demo

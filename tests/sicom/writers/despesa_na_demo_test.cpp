@@ -22,8 +22,8 @@ TEST_F(DespesaNaDemo, CommitmentsLiquidationsAndPaymentsAgreeWithTheBooks) {
     EXPECT_TRUE(anulado.IsPositive());
     EXPECT_EQ(entrega.Soma("ANL", 10, 66), anulado);
     EXPECT_EQ(entrega.Soma("ANL", 11, 64), anulado);
-    EXPECT_FALSE(entrega.Registros("ANL", 12).empty()); // Of a work
-    EXPECT_FALSE(entrega.Registros("ANL", 13).empty()); // Under a contract
+    EXPECT_FALSE(test::Mensal(*this, 1, 4, {"ANL"}).Registros("ANL", 13).empty()); // Under a contract
+    EXPECT_FALSE(test::Mensal(*this, 1, 5, {"ANL"}).Registros("ANL", 12).empty()); // Of a work
 
     const QString liquidacoes = QString(R"(
         SELECT SUM(L.VADEM) FROM VIEWLIQ L JOIN DESPES E ON E.PKEMP = L.PKEMP JOIN DESDIS F ON F.FICHA = E.FICHA

@@ -55,32 +55,48 @@ constexpr char kOrdensDeAdiantamentos[] = R"(
     WHERE B.TPEM = 'DA' AND EXISTS (SELECT 1 FROM RATEIO_PAGAMENTO R WHERE R.PKEMP = B.PKEMP AND R.VALOR < 0
                                     AND R.EMPRESA = :entidade AND R.DTLAN BETWEEN :inicio AND :fim))";
 
-// The orders that the month's annulments undo, by the instalments that the annulling ones point to.
+// The orders that the month's annulments undo, by the instalments that the annulling ones point to, and the orders
+// of the advances that the month's returns undo. Queries drive from these few rows.
 constexpr char kOrdensAnuladas[] = R"(
     SELECT J.ORDPG FROM RATEIO_PAGAMENTO R
     JOIN DESSUB S ON S.PKEMP = R.PKEMP AND S.NUMSUB = R.NUMSUB
     JOIN SUBORD SA ON SA.PKEMP = S.PKEMP AND SA.NUMSUB = S.NUMSUBA
     JOIN ORDPAG J ON J.ORDPG = SA.ORDPG
+    WHERE R.VALOR < 0 AND R.EMPRESA = :entidade AND R.DTLAN BETWEEN :inicio AND :fim
+    UNION
+    SELECT SA.ORDPG FROM RATEIO_PAGAMENTO R
+    JOIN DESPES B ON B.PKEMP = R.PKEMP AND B.TPEM = 'DA'
+    JOIN SUBORD SA ON SA.PKEMP = B.PKEMPA
+     AND SA.NUMSUB = (SELECT MIN(Z.NUMSUB) FROM DESSUB Z WHERE Z.PKEMP = B.PKEMPA AND Z.VADEM > 0)
     WHERE R.VALOR < 0 AND R.EMPRESA = :entidade AND R.DTLAN BETWEEN :inicio AND :fim)";
 
 // What the annulled orders had paid of each commitment, on any day.
 const QString kPagoPelasAnuladas = QString(R"(
-    SELECT Z.ORDPG, Z.PKEMP, SUM(Z.VALOR) AS PAGO FROM RATEIO_PAGAMENTO Z
-    WHERE Z.VALOR > 0 AND (Z.ORDPG IN (%1) OR Z.ORDPG IN (SELECT J.ORDPG FROM (%2) J))
-    GROUP BY Z.ORDPG, Z.PKEMP)")
-                                       .arg(kOrdensAnuladas, kOrdensDeAdiantamentos);
+    SELECT A.ORDPG, Z.PKEMP, SUM(Z.VALOR) AS PAGO
+    FROM (%1) A JOIN RATEIO_PAGAMENTO Z ON Z.ORDPG = A.ORDPG
+    WHERE Z.VALOR > 0
+    GROUP BY A.ORDPG, Z.PKEMP)")
+                                       .arg(kOrdensAnuladas);
 
-// What was paid through each document of the year up to the month, for the documents of the annulled orders.
-const QString kTotaisDosDocumentos = QString(R"(
-    SELECT Z.CHEQN, Z.ORDPGSEQ, P.BORDERO, K.DESCR, SUM(Z.VALOR) AS TOTAL
-    FROM RATEIO_PAGAMENTO Z
+// What was paid up to the month through each document of the annulled orders, by its number as stored, whatever
+// order paid it; and of each order by kind, for the documents without number.
+constexpr char kTotaisPorNumero[] = R"(
+    SELECT Z.CHEQN, SUM(Z.VALOR) AS TOTAL
+    FROM (SELECT DISTINCT R.CHEQN FROM RATEIO_PAGAMENTO R
+          WHERE R.VALOR < 0 AND R.EMPRESA = :entidade AND R.DTLAN BETWEEN :inicio AND :fim) D
+    JOIN RATEIO_PAGAMENTO Z ON Z.CHEQN = D.CHEQN
+    WHERE Z.VALOR >= 0 AND Z.EMPRESA = :entidade AND Z.DTLAN BETWEEN :inicioDoAno AND :fim
+    GROUP BY Z.CHEQN)";
+
+const QString kTotaisPorOrdem = QString(R"(
+    SELECT Z.ORDPGSEQ, P.BORDERO, K.DESCR, SUM(Z.VALOR) AS TOTAL
+    FROM (%1) A
+    JOIN RATEIO_PAGAMENTO Z ON Z.ORDPG = A.ORDPG
     JOIN ORDPAG P ON P.ORDPG = Z.ORDPG
     LEFT JOIN TIPO_DOC_FINANCEIRO K ON K.CODIGO = Z.TIPODOCFINAN
     WHERE Z.VALOR >= 0 AND Z.EMPRESA = :entidade AND Z.DTLAN BETWEEN :inicioDoAno AND :fim
-      AND (Z.ORDPG IN (%1) OR Z.CHEQN IN (SELECT R.CHEQN FROM RATEIO_PAGAMENTO R
-                                         WHERE R.VALOR < 0 AND R.EMPRESA = :entidade AND R.DTLAN BETWEEN :inicio AND :fim))
-    GROUP BY Z.CHEQN, Z.ORDPGSEQ, P.BORDERO, K.DESCR)")
-                                         .arg(kOrdensAnuladas);
+    GROUP BY Z.ORDPGSEQ, P.BORDERO, K.DESCR)")
+                                    .arg(kOrdensAnuladas);
 
 // The document of no value that annuls the payment of an order withheld whole.
 constexpr char kChequesAnulados[] = R"(
@@ -116,14 +132,18 @@ constexpr char kRetencoesEstornadas[] = R"(
 // The retentions of the orders, for an annulment that reversed none of its own.
 constexpr char kRetencoesDasOrdens[] = R"(
     SELECT I.ORDPGSEQ, A.PKEMP, A.NLANC, X.TIPO_TCE, X.SUBTIPO_TCE
-    FROM RECEIT A
+    FROM (SELECT DISTINCT COALESCE(E.PKEMPA, E.PKEMP) AS PKEMP FROM RATEIO_PAGAMENTO R
+          JOIN DESPES E ON E.PKEMP = R.PKEMP
+          WHERE R.VALOR < 0 AND R.EMPRESA = :entidade AND R.DTLAN BETWEEN :inicio AND :fim
+          UNION
+          SELECT DISTINCT R.PKEMP FROM RATEIO_PAGAMENTO R
+          WHERE R.VALOR < 0 AND R.EMPRESA = :entidade AND R.DTLAN BETWEEN :inicio AND :fim) M
+    JOIN RECEIT A ON A.PKEMP = M.PKEMP
     JOIN RECDIS B ON B.FICHA = A.FICHA
     JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA
     JOIN SUBORD H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB
     JOIN ORDPAG I ON I.ORDPG = H.ORDPG
     WHERE B.EMPRESA = :entidade AND A.VAREC > 0 AND A.DTLAN BETWEEN :inicioDoAno AND :fim
-      AND A.PKEMP IN (SELECT R.PKEMP FROM RATEIO_PAGAMENTO R
-                      WHERE R.VALOR < 0 AND R.EMPRESA = :entidade AND R.DTLAN BETWEEN :inicio AND :fim)
     ORDER BY I.ORDPGSEQ, A.PKEMP, A.NLANC)";
 
 struct Anulacao {
@@ -259,8 +279,9 @@ public:
         CarregaChequesAnulados(remessa);
         for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kPagoPelasAnuladas)))
             pagos_[{row.Int("ORDPG"), row.Int("PKEMP")}] = row.Money("PAGO");
-        for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kTotaisDosDocumentos, doAno))) {
+        for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kTotaisPorNumero, doAno)))
             totalPorNumero_[row.Text("CHEQN")] += row.Money("TOTAL");
+        for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kTotaisPorOrdem, doAno))) {
             totalPorOrdem_[{row.Int("ORDPGSEQ"), TipoDoDocumento(row.Text("BORDERO"), row.Text("DESCR"))}] +=
                 row.Money("TOTAL");
         }
