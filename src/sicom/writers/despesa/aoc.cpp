@@ -79,7 +79,7 @@ struct Autorizacao {
 
 class AlteracoesDoAno {
 public:
-    AlteracoesDoAno(Remessa& remessa) : mes_(remessa.mes), inicio_(remessa.periodo.first) {
+    explicit AlteracoesDoAno(Remessa& remessa) : mes_(remessa.mes), inicio_(remessa.periodo.first) {
         static const QHash<QString, Credito> kCreditos = {
             {"OR", Credito::Ordinario}, {"ES", Credito::Especial}, {"EX", Credito::Extraordinario}};
         const Period ano = Period::Year(remessa.exercicio);

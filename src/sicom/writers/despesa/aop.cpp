@@ -193,31 +193,6 @@ using ChaveDaAnulacao = std::tuple<int, int, QDate>;     // ORDPG, PKEMP, date
 using ChaveDaParcela = std::tuple<int, int, int, QDate>; // ORDPG, PKEMP, NUMSUB, date
 using ChaveDaRetencao = std::tuple<int, int, int>;       // ORDPG, PKEMP, NUMSUB
 
-// Sums the rows of each key in the order they are first met; only what comes out negative was annulled.
-template <typename Key, typename Group>
-class Soma {
-public:
-    Group& operator[](const Key& key) {
-        const auto [posicao, novo] = posicoes_.try_emplace(key, grupos_.size());
-        if (novo)
-            grupos_.emplace_back();
-        return grupos_[posicao->second];
-    }
-    template <typename Each>
-    void Anulados(Each each) {
-        for (Group& grupo : grupos_) {
-            if (grupo.valor.IsNegative()) {
-                grupo.valor = -grupo.valor;
-                each(grupo);
-            }
-        }
-    }
-
-private:
-    std::map<Key, std::size_t> posicoes_;
-    std::vector<Group> grupos_;
-};
-
 class AnulacoesDoMes {
 public:
     explicit AnulacoesDoMes(Remessa& remessa) : rateios_(CarregaRateios(remessa)) {
@@ -236,9 +211,9 @@ public:
             }
         }
 
-        Soma<std::tuple<int, int, QDate, QString>, Anulacao> anulacoes;
-        Soma<std::tuple<int, int, int, QDate, int, QDate>, LiquidacaoAnulada> liquidacoes;
-        Soma<std::tuple<int, int, int, QDate, Documento, QString>, DocumentoAnulado> documentos;
+        Somas<std::tuple<int, int, QDate, QString>, Anulacao> anulacoes;
+        Somas<std::tuple<int, int, int, QDate, int, QDate>, LiquidacaoAnulada> liquidacoes;
+        Somas<std::tuple<int, int, int, QDate, Documento, QString>, DocumentoAnulado> documentos;
         for (const RateioDoMes& rateio : rateios_) {
             Anulacao anulacao = AnulacaoDe(rateio, adiantamentos);
             if (anulacao.ordemAnulada == 0)
@@ -262,16 +237,16 @@ public:
                 documento.primeiro = &rateio;
             documento.valor += rateio.valor;
         }
-        anulacoes.Anulados([this](const Anulacao& a) { anulacoes_.push_back(a); });
+        anulacoes.Negativos([this](const Anulacao& a) { anulacoes_.push_back(a); });
         std::stable_sort(anulacoes_.begin(), anulacoes_.end(), [](const Anulacao& a, const Anulacao& b) {
             return std::tuple(a.numeroAnulado, a.primeiro->empenho.toInt(), a.ordpg, a.pkemp, a.primeiro->data) <
                    std::tuple(b.numeroAnulado, b.primeiro->empenho.toInt(), b.ordpg, b.pkemp, b.primeiro->data);
         });
-        liquidacoes.Anulados([&](const LiquidacaoAnulada& l) {
+        liquidacoes.Negativos([&](const LiquidacaoAnulada& l) {
             const Anulacao anulacao = AnulacaoDe(*l.primeiro, adiantamentos);
             liquidacoes_.Add({anulacao.ordpg, anulacao.pkemp, l.primeiro->data}, l);
         });
-        documentos.Anulados([&](const DocumentoAnulado& d) {
+        documentos.Negativos([&](const DocumentoAnulado& d) {
             const Anulacao anulacao = AnulacaoDe(*d.primeiro, adiantamentos);
             documentos_.Add({anulacao.ordpg, anulacao.pkemp, d.primeiro->parcela, d.primeiro->data}, d);
         });

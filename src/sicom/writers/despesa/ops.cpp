@@ -90,29 +90,6 @@ ChaveDaFonte ChaveDaFonteDe(const RateioDoMes& rateio, const Documento& document
             semNumero ? documento.tipo : QString()};
 }
 
-// Sums the rows that fall under one key, in the order they are first met, keeping the groups that come out positive.
-template <typename Key, typename Group>
-class Soma {
-public:
-    Group& operator[](const Key& key) {
-        const auto [posicao, novo] = posicoes_.try_emplace(key, grupos_.size());
-        if (novo)
-            grupos_.emplace_back();
-        return grupos_[posicao->second];
-    }
-    template <typename Each>
-    void Positivos(Each each) const {
-        for (const Group& grupo : grupos_) {
-            if (grupo.valor.IsPositive())
-                each(grupo);
-        }
-    }
-
-private:
-    std::map<Key, std::size_t> posicoes_;
-    std::vector<Group> grupos_;
-};
-
 // A zero document of an order whose value was withheld whole.
 constexpr char kDocumentosDeCompensacao[] = R"(
     SELECT A.ORDPG, E.PKEMP, A.CHEQN, A.DTLAN, OP.BORDERO, K.DESCR, H.BALCO_TCE,
@@ -147,8 +124,8 @@ constexpr char kRetencoesDoMes[] = R"(
 
 class OrdensDoMes {
 public:
-    OrdensDoMes(Remessa& remessa) : exercicio_(remessa.exercicio), rateios_(CarregaRateios(remessa)) {
-        Soma<std::tuple<int, int, int, int, QDate, QString>, Ordem> ordens;
+    explicit OrdensDoMes(Remessa& remessa) : rateios_(CarregaRateios(remessa)) {
+        Somas<std::tuple<int, int, int, int, QDate, QString>, Ordem> ordens;
         for (const RateioDoMes& rateio : rateios_) {
             Ordem& ordem = ordens[{rateio.empenho.toInt(), rateio.numero, rateio.ordpg, rateio.pkemp, rateio.data,
                                    rateio.classificacao.unidade}];
@@ -259,13 +236,12 @@ private:
         }
     }
 
-    int exercicio_;
     std::vector<RateioDoMes> rateios_;
     std::deque<RateioDoMes> compensacoes_;
     std::vector<Ordem> ordens_;
-    Soma<std::tuple<int, int, int, QDate, Currency>, LiquidacaoPaga> liquidacoes_;
-    Soma<std::tuple<int, int, Documento, QDate, bool>, DocumentoPago> documentos_;
-    Soma<std::tuple<int, int, Documento, QDate, bool, QString>, FonteDoDocumento> fontes_;
+    Somas<std::tuple<int, int, int, QDate, Currency>, LiquidacaoPaga> liquidacoes_;
+    Somas<std::tuple<int, int, Documento, QDate, bool>, DocumentoPago> documentos_;
+    Somas<std::tuple<int, int, Documento, QDate, bool, QString>, FonteDoDocumento> fontes_;
     Grouped<ChaveDaOrdem, LiquidacaoPaga> liquidacoesPorOrdem_;
     Grouped<ChaveDaOrdem, DocumentoPago> documentosPorOrdem_;
     Grouped<ChaveDaFonte, FonteDoDocumento> fontesPorDocumento_;

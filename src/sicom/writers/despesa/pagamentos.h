@@ -7,6 +7,8 @@
 #include "sicom/writers/comum/conta_bancaria.h"
 #include "sicom/writers/comum/credor.h"
 
+#include <map>
+
 namespace sicom {
 
 class Remessa;
@@ -64,6 +66,40 @@ struct RateioDoMes {
 Documento LeDocumento(const db::Row& row);
 // The detail's source of funds, as the court's six digits.
 QString LeFonteDaConta(const db::Row& row);
+
+// Sums rows by key, and keeps the groups in the order in which their first row came. A group has a Currency `valor`.
+template <typename Key, typename Group>
+class Somas {
+public:
+    Group& operator[](const Key& key) {
+        const auto [posicao, novo] = posicoes_.try_emplace(key, grupos_.size());
+        if (novo)
+            grupos_.emplace_back();
+        return grupos_[posicao->second];
+    }
+    // What the month paid.
+    template <typename Each>
+    void Positivos(Each each) const {
+        for (const Group& grupo : grupos_) {
+            if (grupo.valor.IsPositive())
+                each(grupo);
+        }
+    }
+    // What the month annulled, made positive.
+    template <typename Each>
+    void Negativos(Each each) {
+        for (Group& grupo : grupos_) {
+            if (grupo.valor.IsNegative()) {
+                grupo.valor = -grupo.valor;
+                each(grupo);
+            }
+        }
+    }
+
+private:
+    std::map<Key, std::size_t> posicoes_;
+    std::vector<Group> grupos_;
+};
 
 // Every row of the month, both signs, in order of commitment number, order and row.
 std::vector<RateioDoMes> CarregaRateios(Remessa& remessa);

@@ -105,7 +105,7 @@ struct Encampacao {
 
 class RestosDoMes {
 public:
-    RestosDoMes(Remessa& remessa) {
+    explicit RestosDoMes(Remessa& remessa) {
         const std::vector<LinhaDeResto> linhas = remessa.Carrega(kLinhasDeResto, ComClassificacao(), LeLinha);
         std::map<int, const LinhaDeResto*> porChave;
         for (const LinhaDeResto& linha : linhas)
