@@ -142,6 +142,16 @@ TEST_F(DespesaNaDemo, NoCommitmentIsLiquidatedOrPaidBeyondItself) {
     EXPECT_EQ(total.empenhado, Soma("SELECT SUM(D.VADEM) FROM DESPES D " + ateAbril.arg("D", "DATAE")));
     EXPECT_EQ(total.liquidado, Soma("SELECT SUM(L.VADEM) FROM VIEWLIQ L " + ateAbril.arg("L", "DATAE")));
     EXPECT_EQ(total.pago, Soma("SELECT SUM(R.VALOR) FROM RATEIO_PAGAMENTO R " + ateAbril.arg("R", "DTLAN")));
+
+    // In the ledger a commitment moves from to be liquidated (622130100) to to be paid (622130300) to paid (622130400).
+    const auto credor = [&](const QString& contas) {
+        return Soma(QString("SELECT SUM(CREDI - DEBIT) FROM CONDIA_TCE WHERE UG = 1 AND DATAE <= '2020-04-30' "
+                            "AND BALCO IN (%1)")
+                        .arg(contas));
+    };
+    EXPECT_EQ(total.empenhado, credor("'622130100', '622130300', '622130400'"));
+    EXPECT_EQ(total.liquidado, credor("'622130300', '622130400'"));
+    EXPECT_EQ(total.pago, credor("'622130400'"));
 }
 
 } // namespace
