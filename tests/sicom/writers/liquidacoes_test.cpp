@@ -176,4 +176,32 @@ TEST_F(LQD, AnAnnulmentCitesTheLiquidationAndItsDocuments) {
                   .arg(nota.empenho.numero));
 }
 
+// A carried commitment is reported with the codes of its own year and its own source.
+TEST_F(LQD, ACarriedLiquidationHasTheCodesOfItsYear) {
+    const auto restos = demo::RestosAbertos(books);
+    const auto resto =
+        std::ranges::find_if(restos, [](const demo::RestoAberto& r) { return r.empresa == 1 && !r.liquidacao; });
+    ASSERT_NE(resto, restos.end());
+    demo::Liquidar(books, resto->empenho, Day(9, 3), 10_brl);
+    Execute("UPDATE DESPES SET CFPRO_ANT = '04.122.0002.2003.0000', CATEC_ANT2 = '3.1.90.11.01', UE_AUDESP = 9, "
+            "FRG = '1', FRC = '02', VINGRUPO = '000', ANO_RESTO = '2018' WHERE PKEMP = :e",
+            {{"e", resto->empenho.pkemp}});
+    const test::Entrega entrega = test::Mensal(*this, 1, 3, {"LQD"});
+    EXPECT_THAT(entrega.Tipos("LQD"), ElementsAre(10, 11, 12));
+    const test::Registro liquidacao = entrega.Registros("LQD", 10)[0];
+    EXPECT_EQ(liquidacao.Texto(3, 4) + liquidacao.Texto(9, 19), "0002"
+                                                                "09"
+                                                                "04"
+                                                                "122"
+                                                                "2003"
+                                                                "31901101");
+    EXPECT_EQ(liquidacao.Texto(77, 1), "2");
+    EXPECT_EQ(entrega.Registros("LQD", 11)[0].Texto(77, 6), "102000");
+    // Payroll of its year, numbered with that year.
+    EXPECT_EQ(entrega.Registros("LQD", 12)[0].Texto(77, 14),
+              "05" + QString::number(resto->empenho.numero).rightJustified(7, u'0') +
+                  "001"
+                  "18");
+}
+
 } // namespace

@@ -24,6 +24,7 @@ constexpr char kAnulacoesDoMes[] = R"(
     SELECT :classificacao, :credor, C.INEST, C.INSCIM, C.CEP, C.UF, :especificacao AS ESPECIFICACAO,
            E.PKEMP, L.NUMSUB, L.DATAE, L.VADEM, L.DOC, E.NEMPG, E.DATAE AS DATA_DO_EMPENHO, E.ANO_RESTO, E.CATEC,
            COALESCE(E.CATEC_ANT2, E.CATEC_ANT) AS CATEC_DO_RESTO, IIF(B.TPEM = 'DA', 1, 0) AS DEVOLUCAO,
+           F.FONGRUPO || F.FONCODIGO || B.VINGRUPO AS FONTE_DA_DEVOLUCAO,
            Q.NUMSUB AS NUMERO_ANULADO, Q.DATAE AS DATA_ANULADA, Q.VADEM AS VALOR_ANULADO
     FROM VIEWLIQ L
     JOIN DESPES B ON B.PKEMP = L.PKEMP
@@ -161,6 +162,8 @@ LiquidacoesDoMes CarregaAnulacoesDeLiquidacao(Remessa& remessa) {
     mes.liquidacoes = remessa.Carrega(kAnulacoesDoMes, Colunas(remessa), [](const db::Row& row) {
         LiquidacaoDoMes anulacao = LeLiquidacao(row);
         anulacao.devolucao = row.Int("DEVOLUCAO") == 1;
+        if (anulacao.devolucao)
+            anulacao.fonte = row.Text("FONTE_DA_DEVOLUCAO"); // Its own destination group, on the advance's sheet.
         anulacao.numeroAnulado = row.Int("NUMERO_ANULADO");
         anulacao.dataAnulada = row.Date("DATA_ANULADA");
         anulacao.valorAnulado = row.Money("VALOR_ANULADO");
