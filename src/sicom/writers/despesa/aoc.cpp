@@ -39,7 +39,10 @@ struct Decreto {
     QDate dataDaLei;
     QDate data;
 
-    bool SemLei() const { return lei.isEmpty() || lei == "0" || !dataDaLei.isValid(); }
+    bool SemLei() const {
+        bool numero = false;
+        return lei.isEmpty() || (lei.toLongLong(&numero) == 0 && numero) || !dataDaLei.isValid();
+    }
 };
 
 struct Alteracao {
@@ -321,7 +324,7 @@ bool JaCitada(const Decreto& decreto, const AlteracoesDoAno& ano, const std::map
         return false;
     for (const auto& [codigo, outro] : decretos) {
         if (codigo != decreto.codigo && outro.lei == decreto.lei && outro.data.isValid() &&
-            outro.data.year() == decreto.data.year() && outro.data.month() <= ano.Mes())
+            outro.data.month() <= ano.Mes())
             return true;
     }
     return false;
