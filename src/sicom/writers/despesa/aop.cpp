@@ -20,10 +20,6 @@ const Verificacao kDocumentoInvalido{"M.AOP.0001", "Número de documento Inváli
 const Verificacao kDocumentoVazio{"M.AOP.0001", "Número de documento Inválido",
                                   "Número de documento não pode ser vazio", kNaOrdem};
 
-enum class TipoOP { Orcamentaria = 2, Restos = 3, Divida = 8, Extra = 9 };
-
-constexpr int kNaoExtraOrcamentaria = 999999;
-
 // The order that an advance's return undoes: the one that paid the advance's first instalment.
 // The return goes back to the account of its credit order, and cites the advance's first document.
 struct OrdemDoAdiantamento {
@@ -158,14 +154,7 @@ struct Anulacao {
     bool atualizaSubord = false;
     Currency valor; // Positive.
 
-    TipoOP Tipo() const {
-        switch (primeiro->classificacao.origem) {
-        case OrigemDaDespesa::Exercicio: return primeiro->deDivida ? TipoOP::Divida : TipoOP::Orcamentaria;
-        case OrigemDaDespesa::RestosAPagar: return TipoOP::Restos;
-        case OrigemDaDespesa::Extra: break;
-        }
-        return TipoOP::Extra;
-    }
+    TipoOP Tipo() const { return primeiro->Tipo(); }
 };
 
 struct LiquidacaoAnulada {
@@ -370,15 +359,6 @@ Campo Chave(const RateioDoMes& rateio, const Anulacao& anulacao) {
         {rateio.CamposDaClassificacao(), N(6, rateio.empenho), N(6, anulacao.numeroAnulado), DSBarra(rateio.data)});
 }
 
-// As in OPS, with the annulled order's number.
-QString NumeroDoDocumento(const Documento& documento, int numeroAnulado, int exercicio) {
-    const QString digitos = SoNumeros(documento.numero).trimmed();
-    static const QStringList kSemNumero = {"02", "03", "99"};
-    if (!digitos.isEmpty() || !kSemNumero.contains(documento.tipo))
-        return digitos;
-    return (QString::number(numeroAnulado) + QString::number(exercicio) + documento.tipo).leftJustified(15, u'0');
-}
-
 class Escrita {
 public:
     Escrita(Arquivo& arquivo, const AnulacoesDoMes& mes, int exercicio)
@@ -424,6 +404,7 @@ private:
     void EscreveDocumento(const Anulacao& anulacao, const DocumentoAnulado& anulado, int numero) {
         const RateioDoMes& rateio = *anulado.primeiro;
         const Documento& documento = rateio.documento;
+        // As in OPS, with the annulled order's number.
         const QString nrDocumento = NumeroDoDocumento(documento, anulacao.numeroAnulado, exercicio_);
         if (nrDocumento.isEmpty()) {
             const QString digitado = documento.numero.trimmed();

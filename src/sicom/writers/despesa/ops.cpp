@@ -24,10 +24,6 @@ const Verificacao kDocumentoInvalido{"M.OPS.0002", "Número de documento Inváli
 const Verificacao kDocumentoVazio{"M.OPS.0002", "Número de documento Inválido",
                                   "Número de documento não pode ser vazio", kNaOrdem};
 
-enum class TipoOP { Orcamentaria = 2, Restos = 3, Divida = 8, Extra = 9 };
-
-constexpr int kNaoExtraOrcamentaria = 999999;
-
 using ChaveDaOrdem = std::pair<int, int>; // ORDPG, PKEMP
 
 // What one order paid of one commitment: the order's records 10 to 14 are about it.
@@ -35,14 +31,7 @@ struct Ordem {
     const RateioDoMes* primeiro = nullptr;
     Currency valor;
 
-    TipoOP Tipo() const {
-        switch (primeiro->classificacao.origem) {
-        case OrigemDaDespesa::Exercicio: return primeiro->deDivida ? TipoOP::Divida : TipoOP::Orcamentaria;
-        case OrigemDaDespesa::RestosAPagar: return TipoOP::Restos;
-        case OrigemDaDespesa::Extra: break;
-        }
-        return TipoOP::Extra;
-    }
+    TipoOP Tipo() const { return primeiro->Tipo(); }
     ChaveDaOrdem Chave() const { return {primeiro->ordpg, primeiro->pkemp}; }
 };
 
@@ -275,20 +264,9 @@ void EscreveOrdem(Arquivo& arquivo, const Ordem& ordem, const Signatario& respon
                              });
 }
 
-// The number of a document without digits is made up of the order, the year and the kind, for the kinds that
-// may have none; zeros complete it on the right.
-QString NumeroDoDocumento(const DocumentoPago& pago, int exercicio) {
-    const QString digitos = SoNumeros(pago.documento.numero).trimmed();
-    static const QStringList kSemNumero = {"02", "03", "99"};
-    if (!digitos.isEmpty() || !kSemNumero.contains(pago.documento.tipo))
-        return digitos;
-    return (QString::number(pago.primeiro->numero) + QString::number(exercicio) + pago.documento.tipo)
-        .leftJustified(15, u'0');
-}
-
 void EscreveDocumento(Arquivo& arquivo, const DocumentoPago& pago, const OrdensDoMes& ordens, int exercicio) {
     const RateioDoMes& rateio = *pago.primeiro;
-    const QString numero = NumeroDoDocumento(pago, exercicio);
+    const QString numero = NumeroDoDocumento(pago.documento, rateio.numero, exercicio);
     if (numero.isEmpty()) {
         const QString digitado = pago.documento.numero.trimmed();
         arquivo.RegistraErro(digitado.isEmpty() ? kDocumentoVazio : kDocumentoInvalido,

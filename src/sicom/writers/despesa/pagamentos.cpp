@@ -1,5 +1,6 @@
 #include "sicom/writers/despesa/pagamentos.h"
 
+#include "core/util/text.h"
 #include "sicom/generation/remessa.h"
 #include "sicom/writers/comum/memo.h"
 
@@ -102,6 +103,23 @@ bool operator<(const Documento& a, const Documento& b) {
 
 Campo RateioDoMes::CamposDaClassificacao() const {
     return Junta({classificacao.Campos(), N(21, 0)});
+}
+
+TipoOP RateioDoMes::Tipo() const {
+    switch (classificacao.origem) {
+    case OrigemDaDespesa::Exercicio: return deDivida ? TipoOP::Divida : TipoOP::Orcamentaria;
+    case OrigemDaDespesa::RestosAPagar: return TipoOP::Restos;
+    case OrigemDaDespesa::Extra: break;
+    }
+    return TipoOP::Extra;
+}
+
+QString NumeroDoDocumento(const Documento& documento, int numeroDaOrdem, int exercicio) {
+    const QString digitos = SoNumeros(documento.numero).trimmed();
+    static const QStringList kSemNumero = {"02", "03", "99"};
+    if (!digitos.isEmpty() || !kSemNumero.contains(documento.tipo))
+        return digitos;
+    return (QString::number(numeroDaOrdem) + QString::number(exercicio) + documento.tipo).leftJustified(15, u'0');
 }
 
 std::vector<RateioDoMes> CarregaRateios(Remessa& remessa) {

@@ -13,6 +13,12 @@ namespace sicom {
 
 class Remessa;
 
+// The court's kinds of payment order.
+enum class TipoOP { Orcamentaria = 2, Restos = 3, Divida = 8, Extra = 9 };
+
+// What an order's NrExtraOrcamentaria holds when it pays the budget.
+inline constexpr int kNaoExtraOrcamentaria = 999999;
+
 // Extra-budget payments are one commitment to the court, whatever rows bear them.
 inline constexpr int kPkempExtra = -19999;
 
@@ -57,6 +63,7 @@ struct RateioDoMes {
     QDate pagamentoAnulado;
 
     bool Extra() const { return classificacao.origem == OrigemDaDespesa::Extra; }
+    TipoOP Tipo() const;
     // The classification and the 21 zeros of an appropriation of 2001.
     Campo CamposDaClassificacao() const;
 };
@@ -106,6 +113,10 @@ std::vector<RateioDoMes> CarregaRateios(Remessa& remessa);
 
 // The court's kind of financial document, from the order's BORDERO and the kind's description.
 QString TipoDoDocumento(const QString& bordero, const QString& descricao);
+
+// The number of a document as the court reads it: its digits. One without digits, of a kind that may have none, is
+// made of the order's number, the year and the kind, with zeros on the right.
+QString NumeroDoDocumento(const Documento& documento, int numeroDaOrdem, int exercicio);
 
 // The court's kind of an extra-budget entry, from EXTRA.TIPO_TCE and SUBTIPO_TCE.
 QString TipoDeLancamento(const std::optional<QString>& tipo, const QString& subtipo);
