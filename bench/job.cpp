@@ -6,8 +6,9 @@ JobFunction Scan;
 JobFunction Fetch, FetchBare;
 JobFunction Listing, ListingBare;
 JobFunction SicomMensal, SicomLoa, SicomFolha, Renumerar;
-JobFunction OrcamentoPrograma, FiscalizacaoReceita;
+JobFunction OrcamentoPrograma, FiscalizacaoReceita, ImpressosOpFr;
 JobFunction Statements;
+JobFunction Balancete;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -23,7 +24,9 @@ std::span<const Job> Jobs() {
         {"renumerar", Renumerar},
         {"op", OrcamentoPrograma},
         {"fr", FiscalizacaoReceita},
+        {"op-prints", ImpressosOpFr},
         {"statements", Statements},
+        {"balancete", Balancete},
     };
     // clang-format on
     return kJobs;

@@ -95,7 +95,7 @@ void InsertRevenueCodes(Books& books) {
                                 {"TIPO", natureza.variacao ? "A" : "S"},
                                 {"CODRE_ORIGEM", codre.left(11) + ".00"},
                                 {"CODRENUMERO", QString(codre).remove(u'.')},
-                                {"COD_TCE", level == kLocalLevel ? Value(codre + ".00") : Value()},
+                                {"COD_TCE", level == kLocalLevel ? Value(codre) : Value()},
                                 {"VALIDO", "S"},
                                 {"IMPORTADO", "S"}});
     }

@@ -88,6 +88,10 @@ TEST_F(ConcordanciaDosXml, BimestresSomamOAcumuladoDoAno) {
         EXPECT_TRUE(bimestres.back().Linha("3490").Valor(3).IsPositive()) << bimestre;
     }
     const GrupoLido& sexto = bimestres.back();
+    // The Union's transfer that the court subdivides, under the court's code that the municipality gave it.
+    EXPECT_TRUE(std::ranges::any_of(sexto.linhas, [](const LinhaLida& linha) {
+        return linha.identificacao[1].startsWith("1.7.1.8.99.1.1.01 - ") && linha.Valor(5).IsPositive();
+    }));
     for (size_t linha = 0; linha < sexto.linhas.size(); ++linha)
         EXPECT_EQ(Sum(bimestres, [&](const GrupoLido& grupo) { return grupo.linhas[linha].Valor(3); }),
                   sexto.linhas[linha].Valor(5));

@@ -80,7 +80,7 @@ TEST_F(GeradorFR, CodigoDoTribunalDeUmTituloEhCortadoNoNivelEOUltimoVence) {
     EXPECT_EQ(grupo.Linha(longa.left(100)).Valor(1), 150_brl);
 }
 
-TEST_F(GeradorFR, TabelaAusenteOuDanificadaDeixaOArquivoAnterior) {
+TEST_F(GeradorFR, TabelaAusenteOuDanificadaOuFalhaDoBancoDeixaOArquivoAnterior) {
     WriteFileSafely(Output("FR_1_Bimestre_2020.XML"), "anterior");
     const auto gera = [&] { GeraFR(*this, 1); };
     EXPECT_THAT(gera, Raises("FiscalizacaoReceita2020_v3.xml"));
@@ -95,6 +95,9 @@ TEST_F(GeradorFR, TabelaAusenteOuDanificadaDeixaOArquivoAnterior) {
 
     TabelaDoTribunal({});
     EXPECT_THAT([&] { GeraFR(*this, 7); }, Raises("Bimestre inválido"));
+    Execute("ALTER TABLE RECTAB DROP COD_TCE");
+    EXPECT_THAT(gera, Raises("COD_TCE"));
+    EXPECT_EQ(ReadWholeFile(Output("FR_1_Bimestre_2020.XML")), "anterior");
 }
 
 } // namespace

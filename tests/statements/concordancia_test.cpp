@@ -1,6 +1,7 @@
 // On the whole demo, the statements drawn from the ledger must agree with each other, with those drawn from the
 // commitments and receipts, and with plain sums of the books.
 
+#include "demo/municipality/areas.h"
 #include "statements/balance_sheet/balanco_patrimonial.h"
 #include "statements/budget_balance/balanco_orcamentario.h"
 #include "statements/cash_flow/fluxo_caixa.h"
@@ -48,14 +49,20 @@ TEST_P(ConcordanciaDosDemonstrativos, TheFinancialBalanceClosesAndMatchesTheBudg
 
     EXPECT_EQ(Total(ingressos, "EXERCICIO"), Total(dispendios, "EXERCICIO"));
     const Currency receita = Soma(orcamento.receitas, {900}, "ACUMULADA");
+    // The council lives on what the prefecture hands over, and collects nothing of its own.
+    EXPECT_TRUE(receita.IsPositive() || GetParam() == demo::kCamara);
     EXPECT_EQ(Total(ingressos, "EXERCICIO", kOrcamento), receita);
     EXPECT_EQ(Total(TdmPCASPBalFinanceiro13B(ambiente, parametros).Carregar(), "SALDO"), receita);
 
     const Currency empenhado = Soma(orcamento.despesas, {80}, "DEMP_ACUM");
     EXPECT_TRUE(empenhado.IsPositive());
     EXPECT_EQ(Total(dispendios, "EXERCICIO", kOrcamento), empenhado);
-    EXPECT_EQ(Total(ingressos, "EXERCICIO", kRestos), empenhado - Soma(orcamento.despesas, {80}, "DPAG_ACUM"));
-    EXPECT_EQ(Total(dispendios, "EXERCICIO", kRestos),
+    const Currency inscrito = Total(ingressos, "EXERCICIO", kRestos);
+    EXPECT_TRUE(inscrito.IsPositive());
+    EXPECT_EQ(inscrito, empenhado - Soma(orcamento.despesas, {80}, "DPAG_ACUM"));
+    const Currency restosPagos = Total(dispendios, "EXERCICIO", kRestos);
+    EXPECT_TRUE(restosPagos.IsPositive());
+    EXPECT_EQ(restosPagos,
               Soma(orcamento.restos.naoProcessados, {20}, "PAGOS") + Soma(orcamento.restos.processados, {20}, "PAGOS"));
 }
 
@@ -87,6 +94,7 @@ TEST_P(ConcordanciaDosDemonstrativos, TheBalanceSheetClosesAndExplainsItsSurplus
     EXPECT_EQ(Total(variacoes.aumentativas, "EXERCICIO"), Total(variacoes.diminutivas, "EXERCICIO"));
 
     const Row& resumo = balanco.resumo[0];
+    EXPECT_TRUE(Total(*balanco.destinacao, "SALDO").IsPositive());
     EXPECT_EQ(resumo.Money("ATIVO_FIN_ATUAL") - resumo.Money("PASSIVO_FIN_ATUAL"), Total(*balanco.destinacao, "SALDO"));
     EXPECT_EQ(resumo.Money("ATIVO_FIN_ANTERIOR") - resumo.Money("PASSIVO_FIN_ANTERIOR"),
               Total(*balanco.destinacao, "SALDO_ANTERIOR"));
@@ -95,6 +103,7 @@ TEST_P(ConcordanciaDosDemonstrativos, TheBalanceSheetClosesAndExplainsItsSurplus
 TEST_P(ConcordanciaDosDemonstrativos, TheFloatingDebtIsWhatIsLeftToPay) {
     const Table divida = TdmPCASPBALFLUT17N(ambiente, parametros).Carregar().linhas;
     const auto dosRestos = [&](const char* coluna) { return Total(divida, coluna, {{"BALCO", "3211"}}); };
+    EXPECT_TRUE(dosRestos("SALDO").IsPositive());
     EXPECT_EQ(dosRestos("SALDO"), Scalar(R"(
         SELECT SUM(A.APAGAR) FROM CALCULA_APAGAR(:fim) A LEFT JOIN DESDIS F ON F.FICHA = A.FICHA
         WHERE :empresa IN (0, F.EMPRESA))",
@@ -106,6 +115,7 @@ TEST_P(ConcordanciaDosDemonstrativos, TheFloatingDebtIsWhatIsLeftToPay) {
     QStringList depositos;
     for (const Row& linha : divida.Where([](const Row& conta) { return conta.Int("GRUPO") == 4; }))
         depositos << linha.Text("BALCO") + '|' + linha.Text("SALDO");
+    EXPECT_THAT(depositos, testing::Not(testing::IsEmpty()));
     EXPECT_EQ(depositos, Lines(R"(
         SELECT BALCO, SUM(CREDI - DEBIT) FROM CONDIA_TCE WHERE BALCO LIKE '2188%' AND :empresa IN (0, UG)
         GROUP BY 1 ORDER BY 1)",

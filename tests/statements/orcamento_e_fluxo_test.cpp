@@ -38,6 +38,7 @@ TEST_F(OrcamentoEFluxoDeCaixa, AgreeForEachEntityAndConsolidated) {
         const Table fluxo = TdmPCASPFluxoCaixa({Dm(), progress}, NoFimDoAno(empresa)).Carregar().value().quadro;
 
         EXPECT_EQ(Soma(receitas, {900}, "ACUMULADA"), Soma(fluxo, {20, 40, 300, 410}, "EXERCICIO"));
+        EXPECT_TRUE(Soma(receitas, {920}, "ACUMULADA").IsPositive());
         EXPECT_EQ(Soma(receitas, {920}, "ACUMULADA"), Soma(despesas, {100}, "DEMP_ACUM"));
         const Currency pago = Soma(despesas, {80}, "DPAG_ACUM") + Soma(restos.naoProcessados, {20}, "PAGOS") +
                               Soma(restos.processados, {20}, "PAGOS");
@@ -50,6 +51,7 @@ TEST_F(OrcamentoEFluxoDeCaixa, AgreeForEachEntityAndConsolidated) {
 TEST_F(OrcamentoEFluxoDeCaixa, TheBudgetBalanceAgreesWithTheXmlDeliveries) {
     const BalancoOrcamentario balanco = Balanco(0);
     const test::LinhaLida lei = test::GeraOpAnual(*this).Anexo(16).Grupo(1).Linha("1");
+    EXPECT_TRUE(lei.Valor(3).IsPositive() && lei.Valor(4).IsPositive());
     EXPECT_EQ(Soma(balanco.receitas, {900, 945}, "PREV_INICIAL"), lei.Valor(3));
     EXPECT_EQ(Soma(balanco.despesas, {80, 101}, "DOT_INICIAL"), lei.Valor(4));
     EXPECT_EQ(Soma(balanco.receitas, {900}, "ACUMULADA"), test::GeraFR(*this, 6).Linha("3490").Valor(5));

@@ -49,7 +49,7 @@ std::optional<Nivel> LeNivel(const db::Row& row, int nivel) {
 // The suite's procedures give every level of a sheet in one row, so each is run once for each period.
 class Apuracao {
 public:
-    explicit Apuracao(db::Connection& conexao) : conexao_(conexao) {
+    Apuracao(db::Connection& conexao, Finalidade finalidade) : conexao_(conexao), finalidade_(finalidade) {
         for (const db::Row& row : conexao.Query("SELECT FICHA, CODRE FROM RECDIS WHERE EXTRA = 'N'"))
             codigoDaFicha_[row.Int("FICHA")] = row.Text("CODRE");
         for (const db::Row& row : conexao.Query("SELECT CODRE, COD_TCE FROM RECTAB"))
@@ -60,7 +60,7 @@ public:
         for (const db::Row& row : Consulta("RECEITA_NIVEL", "FICHA, N8, NOME8", periodo))
             SomaReceita(row, valoresDe(row));
         for (const db::Row& row : Consulta("RECEITA_NIVEL_DEDUCOES_TCE", "FICHA, CODRE_REF", periodo))
-            SomaDeducao(row, -valoresDe(row));
+            SomaDeducao(row, finalidade_ == Finalidade::Arquivo ? -valoresDe(row) : valoresDe(row));
     }
 
     std::vector<NivelArrecadado> Niveis() const {
@@ -93,7 +93,7 @@ private:
                 somas_[{NoTribunal(nivel->codigo, numero),
                         deAnosAnteriores ? "RECURSOS ARRECADADOS EM EXERCÍCIOS ANTERIORES" : nivel->nome}] += valores;
         }
-        if (codigo.startsWith("1718.99") || codigo.startsWith("2418.99"))
+        if (codigo.startsWith("1718.99") || (finalidade_ == Finalidade::Arquivo && codigo.startsWith("2418.99")))
             SomaTransferencia(row, codigo, valores);
     }
 
@@ -121,6 +121,7 @@ private:
     }
 
     db::Connection& conexao_;
+    Finalidade finalidade_;
     QMap<int, QString> codigoDaFicha_;
     QMap<QString, QString> codigoDoTribunal_;
     std::map<std::pair<QString, QString>, Arrecadacao> somas_;
@@ -136,12 +137,13 @@ Arrecadacao& Arrecadacao::operator+=(const Arrecadacao& outra) {
     return *this;
 }
 
-std::vector<NivelArrecadado> ReceitaDoBimestre(db::Connection& conexao, int exercicio, int bimestre) {
+std::vector<NivelArrecadado> ReceitaDoBimestre(db::Connection& conexao, int exercicio, int bimestre,
+                                               Finalidade finalidade) {
     if (bimestre < 1 || bimestre > 6)
         throw Error(QString("Bimestre inválido: %1.").arg(bimestre));
     const int ultimoMes = 2 * bimestre;
 
-    Apuracao apuracao(conexao);
+    Apuracao apuracao(conexao, finalidade);
     apuracao.Soma(Period::Months(exercicio, ultimoMes - 1, ultimoMes), [](const db::Row& row) {
         return Arrecadacao{row.Money("ORCADA_INICIAL"), row.Money("ORCADA_ATUAL"), row.Money("MES"), {}};
     });

@@ -30,7 +30,12 @@ struct NivelArrecadado {
     Arrecadacao valores;
 };
 
-// Ordered by code, then description. Deductions come positive. Raises unless `bimestre` is 1 to 6.
-std::vector<NivelArrecadado> ReceitaDoBimestre(db::Connection& conexao, int exercicio, int bimestre);
+// The file turns the deductions positive and lists the transfers of the Union below their official level. The print
+// keeps the deductions' sign and lists only the current transfers.
+enum class Finalidade { Arquivo, Impressao };
+
+// Ordered by code, then description. Raises unless `bimestre` is 1 to 6.
+std::vector<NivelArrecadado> ReceitaDoBimestre(db::Connection& conexao, int exercicio, int bimestre,
+                                               Finalidade finalidade = Finalidade::Arquivo);
 
 } // namespace op_fr

@@ -6,14 +6,18 @@ namespace op_fr {
 namespace {
 
 constexpr auto kDotacoes = R"(
-    SELECT D.EMPRESA, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, D.ACAO, D.CFPRO,
+    SELECT D.EMPRESA, D.PODER, D.ORGAO, D.UNIDADE, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, D.ACAO, D.CFPRO,
            D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO, D.DESDOBRO, D.ESFERA, D.DOTAC,
            COALESCE(V.TIPO, 'R') AS VINCULO
     FROM DESORC D
-    LEFT JOIN VINCODIGO V ON V.VINGRUPO = D.VINGRUPO AND V.VINCODIGO = D.VINCODIGO)";
+    LEFT JOIN VINCODIGO V ON V.VINGRUPO = D.VINGRUPO AND V.VINCODIGO = D.VINCODIGO
+    WHERE :filtro)";
 
 Dotacao LeDotacao(const db::Row& row) {
     return {.empresa = row.Int("EMPRESA"),
+            .poder = row.Text("PODER"),
+            .orgao = row.Text("ORGAO"),
+            .unidade = row.Text("UNIDADE"),
             .funcao = row.Text("FUNCAO"),
             .subfuncao = row.Text("SUBFUNCAO"),
             .programa = row.Text("PROGRAMA"),
@@ -55,9 +59,9 @@ QMap<QString, QString> CarregaNomes(db::Connection& conexao, const char* tabela,
 
 } // namespace
 
-DespesaFixada DespesaFixada::Carrega(db::Connection& conexao) {
+DespesaFixada DespesaFixada::Carrega(db::Connection& conexao, const db::Condition& dotacoes) {
     DespesaFixada despesa;
-    despesa.dotacoes = conexao.Load(kDotacoes, LeDotacao);
+    despesa.dotacoes = conexao.Load(db::Sql(kDotacoes, {{"filtro", dotacoes}}), LeDotacao);
     despesa.classificacoes = conexao.Load(kClassificacoes, LeClassificacao);
     despesa.funcoes = CarregaNomes(conexao, "TABFUNCAO", "FUNCAO");
     despesa.subfuncoes = CarregaNomes(conexao, "TABSUBFUNCAO", "SUBFUNCAO");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "op_fr/orcamento/natureza_de_despesa.h"
+#include "platform/db/sql.h"
 
 #include <QMap>
 
@@ -17,6 +18,9 @@ namespace op_fr {
 // A row of DESORC.
 struct Dotacao {
     int empresa;
+    QString poder;
+    QString orgao;
+    QString unidade;
     QString funcao;
     QString subfuncao;
     QString programa;
@@ -46,7 +50,8 @@ struct ProjetoAtividade {
 };
 
 struct DespesaFixada {
-    static DespesaFixada Carrega(db::Connection& conexao);
+    // The appropriations that `dotacoes` admits, which may test the columns of DESORC as D.
+    static DespesaFixada Carrega(db::Connection& conexao, const db::Condition& dotacoes = {});
 
     // By economic classification, of one entity or of all.
     SomaPorPrefixo SomaPorNatureza(std::optional<int> empresa = {}) const;

@@ -11,8 +11,9 @@ QMap<int, UnidadeGestora> CarregaUnidades(db::Connection& conexao) {
     return unidades;
 }
 
-Orcamento Orcamento::Carrega(db::Connection& conexao) {
-    return {CarregaUnidades(conexao), ReceitaOrcada::Carrega(conexao), DespesaFixada::Carrega(conexao)};
+Orcamento Orcamento::Carrega(db::Connection& conexao, const db::Condition& previsoes, const db::Condition& dotacoes) {
+    return {CarregaUnidades(conexao), ReceitaOrcada::Carrega(conexao, previsoes),
+            DespesaFixada::Carrega(conexao, dotacoes)};
 }
 
 } // namespace op_fr

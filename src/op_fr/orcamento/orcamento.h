@@ -17,7 +17,9 @@ struct UnidadeGestora {
 QMap<int, UnidadeGestora> CarregaUnidades(db::Connection& conexao);
 
 struct Orcamento {
-    static Orcamento Carrega(db::Connection& conexao);
+    // With the estimates and appropriations that the conditions admit (RECORC; DESORC as D).
+    static Orcamento Carrega(db::Connection& conexao, const db::Condition& previsoes = {},
+                             const db::Condition& dotacoes = {});
 
     QMap<int, UnidadeGestora> unidades;
     ReceitaOrcada receita;

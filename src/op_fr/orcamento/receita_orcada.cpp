@@ -44,17 +44,19 @@ QString PrefixoDoNivel(const QString& codigo, int nivel) {
     return codigo.left(kFimDoNivel.at(static_cast<size_t>(nivel - 1)));
 }
 
-ReceitaOrcada ReceitaOrcada::Carrega(db::Connection& conexao) {
+ReceitaOrcada ReceitaOrcada::Carrega(db::Connection& conexao, const db::Condition& previsoes) {
     ReceitaOrcada receita;
     for (const db::Row& row : conexao.Query("SELECT CODRE, NOMRE, VALIDO, IMPORTADO FROM RECTAB")) {
         const QString codigo = row.Text("CODRE");
         const bool vigente = row.Text("VALIDO") == "S" && row.Text("IMPORTADO") == "S";
         receita.naturezas[codigo] = {codigo, row.Text("NOMRE"), vigente};
     }
-    receita.previsoes = conexao.Load(R"(
+    receita.previsoes = conexao.Load(db::Sql(R"(
         SELECT FICHA, EMPRESA, CODRE, TOTOR, FONCODIGO, TIPOLEGIS, LEGIS, DTLEGIS
         FROM RECORC
+        WHERE :filtro
         ORDER BY CODRE, FICHA)",
+                                             {{"filtro", previsoes}}),
                                      LePrevisao);
     receita.deducoes = CarregaDeducoes(conexao, receita.previsoes);
     return receita;

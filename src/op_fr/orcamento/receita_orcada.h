@@ -2,6 +2,7 @@
 #pragma once
 
 #include "op_fr/orcamento/soma_por_prefixo.h"
+#include "platform/db/sql.h"
 
 #include <QDate>
 
@@ -10,7 +11,7 @@
 
 namespace db {
 class Connection;
-}
+} // namespace db
 
 namespace op_fr {
 
@@ -53,7 +54,8 @@ struct Deducao {
 };
 
 struct ReceitaOrcada {
-    static ReceitaOrcada Carrega(db::Connection& conexao);
+    // The estimates that `previsoes` admits, which may test the columns of RECORC.
+    static ReceitaOrcada Carrega(db::Connection& conexao, const db::Condition& previsoes = {});
 
     // Null for a code that is not in the tree.
     const NaturezaDeReceita* Natureza(const QString& codigo) const;

@@ -1,6 +1,7 @@
 #include "op_fr/ui/fiscalizacao_receita.h"
 
 #include "core/dm.h"
+#include "op_fr/impressos/impressos.h"
 #include "platform/ui/invalid_input.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/choices.h"
@@ -41,6 +42,12 @@ void TfrmFiscalizacaoReceita::GeraArquivo() {
     ui::Require(!periodo_->IsBlank(), periodo_, "Selecione o período antes da geração!");
     const int bimestre = periodo_->GetValue().Int();
     Gera(gerador_, [&](Acompanhamento& acompanhamento) { gerador_.GeraArquivo(caminho, bimestre, acompanhamento); });
+}
+
+void TfrmFiscalizacaoReceita::ImprimeAnexo(int /*anexo*/) {
+    ui::Require(!periodo_->IsBlank(), periodo_, "Selecione o período antes da impressão!");
+    const int bimestre = periodo_->GetValue().Int();
+    Imprime([&] { ImprimeAnexoFR(dm_, bimestre); });
 }
 
 } // namespace op_fr

@@ -16,6 +16,7 @@ public:
 
 private:
     void GeraArquivo();
+    void ImprimeAnexo(int anexo) override;
 
     GeradorFR gerador_;
     ui::ComboBox* periodo_ = nullptr;

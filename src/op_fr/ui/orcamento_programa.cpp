@@ -2,6 +2,7 @@
 
 #include "core/dm.h"
 #include "op_fr/anexos/catalogo.h"
+#include "op_fr/impressos/impressos.h"
 #include "op_fr/orcamento/orcamento.h"
 #include "platform/ui/widgets/grid.h"
 
@@ -10,6 +11,10 @@ namespace {
 
 QString CampoDoStatus(int anexo) {
     return QString("XML_%1").arg(anexo);
+}
+
+QString CampoDaAcao(int anexo) {
+    return QString("ACAO_%1").arg(anexo);
 }
 
 } // namespace
@@ -32,9 +37,23 @@ void TFrmOrcamentoPrograma::ListaUnidades() {
         unidades.AddField({CampoDoStatus(anexo.numero), FieldType::Integer});
         colunas.push_back(ColunaDeStatus(CampoDoStatus(anexo.numero), QString("Status XML %1").arg(anexo.numero)));
     }
+    for (const AnexoDoCatalogo& anexo : AnexosDaUnidade()) {
+        unidades.AddField({CampoDaAcao(anexo.numero)});
+        for (Row& unidade : unidades)
+            unidade.Set(CampoDaAcao(anexo.numero), QString("Imprimir XML %1").arg(anexo.numero));
+        colunas.push_back(ColunaDeAcao(CampoDaAcao(anexo.numero), ""));
+    }
     gradeDeUnidades_ = AdicionaLista("Lista de anexos por UG", new TableModel(unidades, colunas, this));
-    for (const AnexoDoCatalogo& anexo : AnexosDaUnidade())
+    for (const AnexoDoCatalogo& anexo : AnexosDaUnidade()) {
         DesenhaStatus(gradeDeUnidades_, CampoDoStatus(anexo.numero));
+        DesenhaAcao(gradeDeUnidades_, CampoDaAcao(anexo.numero), [this, numero = anexo.numero](const Row& unidade) {
+            ImprimeAnexoOP(dm_, numero, unidade.Int("EMPRESA"));
+        });
+    }
+}
+
+void TFrmOrcamentoPrograma::ImprimeAnexo(int anexo) {
+    Imprime([&] { ImprimeAnexoOP(dm_, anexo); });
 }
 
 void TFrmOrcamentoPrograma::GeraArquivos() {

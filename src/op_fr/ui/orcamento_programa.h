@@ -15,6 +15,7 @@ private:
     void GeraArquivos();
     void MostraStatus(int anexo, int empresa, Situacao situacao) override;
     void LimpaStatus() override;
+    void ImprimeAnexo(int anexo) override;
 
     GeradorOP gerador_;
     ui::TZUVADBGridConsulta* gradeDeUnidades_ = nullptr;

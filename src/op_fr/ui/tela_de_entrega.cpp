@@ -1,7 +1,7 @@
 #include "op_fr/ui/tela_de_entrega.h"
 
 #include "core/dm.h"
-#include "core/ui/waiting_window.h"
+#include "core/ui/jobs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/invalid_input.h"
 #include "platform/ui/layout.h"
@@ -100,8 +100,10 @@ private:
 TelaDeEntrega::TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo, QWidget* parent)
     : Screen(titulo, parent),
       dm_(dm),
-      anexos_(new TableModel(Table({{"XML", FieldType::Integer}, {"NOME"}, {"STATUS", FieldType::Integer}}),
-                             {{"XML", "Nr.XML"}, {"NOME", "Nome"}, ColunaDeStatus("STATUS", "Status")}, this)),
+      anexos_(new TableModel(
+          Table({{"XML", FieldType::Integer}, {"NOME"}, {"STATUS", FieldType::Integer}, {"ACAO"}}),
+          {{"XML", "Nr.XML"}, {"NOME", "Nome"}, ColunaDeStatus("STATUS", "Status"), ColunaDeAcao("ACAO", "Ação")},
+          this)),
       erros_(new TableModel(TabelaDeErros({}), {{"XML", "Nº XML"}, {"NOME_XML", "Nome"}, {"ERRO", "Erro"}}, this)),
       caminho_(new ui::FolderEdit("Pasta dos arquivos")),
       escolhas_(new QHBoxLayout),
@@ -123,6 +125,7 @@ TelaDeEntrega::TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo
     gradeDeAnexos_ = AdicionaLista("Lista de anexos - Consolidado", anexos_);
     gradeDeAnexos_->SetColumnStyle("XML", {.centered = true});
     DesenhaStatus(gradeDeAnexos_, "STATUS");
+    DesenhaAcao(gradeDeAnexos_, "ACAO", [this](const Row& linha) { ImprimeAnexo(linha.Int("XML")); });
     paginas_->addTab(geracao, "Geração");
     paginas_->addTab(CriaPaginaDeErros(), "Erros");
     Body()->addWidget(paginas_, 1);
@@ -149,7 +152,7 @@ QWidget* TelaDeEntrega::CriaPaginaDeErros() {
 
 void TelaDeEntrega::ListaAnexo(int numero, const QString& nome) {
     Table anexos = anexos_->Rows();
-    anexos.Append({{"XML", numero}, {"NOME", nome}});
+    anexos.Append({{"XML", numero}, {"NOME", nome}, {"ACAO", "Imprimir"}});
     anexos_->Reset(std::move(anexos));
 }
 
@@ -170,6 +173,27 @@ TableColumn TelaDeEntrega::ColunaDeStatus(const QString& campo, const QString& t
 
 void TelaDeEntrega::DesenhaStatus(ui::TZUVADBGridConsulta* grade, const QString& campo) {
     grade->SetColumnStyle(campo, {.icon = [campo](const Row& linha) { return IconeDe(Situacao{linha.Int(campo)}); }});
+}
+
+TableColumn TelaDeEntrega::ColunaDeAcao(const QString& campo, const QString& titulo) {
+    return {.field = campo, .caption = titulo};
+}
+
+void TelaDeEntrega::DesenhaAcao(ui::TZUVADBGridConsulta* grade, const QString& campo,
+                                std::function<void(const Row&)> imprime) {
+    grade->SetColumnStyle(campo, {.onClick =
+                                      [this, grade, imprime = std::move(imprime)](const Row& linha) {
+                                          if (job_.IsRunning())
+                                              return;
+                                          grade->setEnabled(false);
+                                          const auto reabilita = qScopeGuard([grade] { grade->setEnabled(true); });
+                                          imprime(linha);
+                                      },
+                                  .centered = true});
+}
+
+void TelaDeEntrega::Imprime(const std::function<void()>& impressao) {
+    Aguarda(dm_, "Imprimindo o anexo", [&](Progress&) { impressao(); });
 }
 
 void TelaDeEntrega::MarcaStatus(ui::TZUVADBGridConsulta* grade, const NamedValue& chave, const QString& campo,

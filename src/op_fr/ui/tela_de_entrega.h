@@ -41,6 +41,14 @@ protected:
     virtual void MostraStatus(int anexo, int empresa, Situacao situacao);
     virtual void LimpaStatus();
 
+    // A column of links that print the row's annex, and are refused while a run goes on.
+    static TableColumn ColunaDeAcao(const QString& campo, const QString& titulo);
+    void DesenhaAcao(ui::TZUVADBGridConsulta* grade, const QString& campo, std::function<void(const Row&)> imprime);
+    // What the "Imprimir" of the list of annexes does.
+    virtual void ImprimeAnexo(int anexo) = 0;
+    // Runs a print off the UI thread, behind the waiting window; it must touch no widget.
+    void Imprime(const std::function<void()>& impressao);
+
     TDM& dm_;
 
 private:

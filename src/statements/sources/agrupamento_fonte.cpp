@@ -86,14 +86,15 @@ bool ConfereMarcas(TDM& dm, const Fontes& fontes, const QString& agrupamento) {
     return false;
 }
 
-RegraDeAgrupamento RegraDoEstado(TDM& dm, bool todasFontes) {
+// The year is that of the books, which the previous-year store runs on a closed one.
+RegraDeAgrupamento RegraDoEstado(TDM& dm, int exercicio, bool todasFontes) {
     if (dm.EstadoEhMS())
         return PorCodigo;
     if (dm.EstadoEh("AM"))
         return PorGrupo;
     if (dm.EstadoEh("RS") && dm.Conexao().Scalar("SELECT SIAPC FROM TCERS_PARAM").Text() == u"F")
         return VinculadasPorCodigo;
-    if (dm.EstadoEh("RN") && dm.Exercicio() >= 2017)
+    if (dm.EstadoEh("RN") && exercicio >= 2017)
         return PorDestinacaoRN;
     return todasFontes ? VinculadasPorArea : PorGrupoEVinculo;
 }
@@ -118,7 +119,7 @@ AgrupamentoFonte MontaAgrupamentoFonte(const Ambiente& ambiente) {
 
     const bool separaVinculadas = QStringList{"PI", "PE", "PB", "MT", "RS", "BA", "AL"}.contains(dm.Cliente().estado);
     const bool todasFontes = separaVinculadas && ConfereMarcas(dm, fontes, "Grupo de Fonte");
-    return {fontes, RegraDoEstado(dm, todasFontes), todasFontes};
+    return {fontes, RegraDoEstado(dm, ambiente.exercicio, todasFontes), todasFontes};
 }
 
 void AnunciaAgrupamentoFonte(TDM& dm) {

@@ -1,11 +1,13 @@
 #include "op_fr/entrega/acompanhamento.h"
 #include "platform/files/file_io.h"
+#include "platform/ui/preview/page_view.h"
 #include "platform/ui/widgets/grid.h"
 #include "tests/e2e/support/app_test.h"
 
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 namespace test {
 namespace {
@@ -67,7 +69,8 @@ TEST_F(EntregasXml, ErrosDosDadosSaoListadosEUmaFalhaNaoEhSucesso) {
     QFile::remove(Output("OpAnual.XML"));
     QDir(Output()).mkdir("OpAnual.XML");
     Click("Gerar XML OP");
-    EXPECT_THAT(Mensagem(), testing::HasSubstr("OpAnual.XML"));
+    EXPECT_THAT(Mensagem(),
+                testing::AllOf(testing::HasSubstr("OpAnual.XML"), testing::Not(testing::HasSubstr("sucesso"))));
     EXPECT_EQ(StatusDosAnexos(), QList<Situacao>(20, Situacao::NaoGerado));
     EXPECT_TRUE(Find<QPushButton>("Gerar XML OP")->isEnabled());
 }
@@ -102,6 +105,43 @@ TEST_F(EntregasXml, FiscalizacaoReceitaPedeOPeriodoEODePara) {
     Click("Gerar XML FR");
     EXPECT_THAT(Mensagem(), testing::HasSubstr("De/Para das receitas 1718.99.1.1.XX"));
     EXPECT_TRUE(QDir(Output()).isEmpty());
+}
+
+TEST_F(EntregasXml, ImprimirMostraOAnexoNaVisualizacao) {
+    Abre("Orçamento Programa/Gerar XML");
+    auto* anexos = Find<ui::TZUVADBGridConsulta>("Lista de anexos - Consolidado");
+    for (const QString& linha : RowsOf(anexos))
+        EXPECT_TRUE(linha.endsWith("|Imprimir")) << linha.toStdString();
+    InNextDialog([&] {
+        EXPECT_TRUE(Find<ui::PageView>()->window()->windowTitle().contains("Natureza da Despesa"));
+        Screenshot("op_impresso");
+        Click("Fechar (Esc)");
+    });
+    ClickCell(anexos, 19, "Ação");
+
+    // The unit's two actions have no title: they are found by field.
+    auto* unidades = Find<ui::TZUVADBGridConsulta>("Lista de anexos por UG");
+    const QModelIndex acao = unidades->model()->index(0, unidades->Model().ColumnOf("ACAO_17"));
+    EXPECT_EQ(acao.data().toString(), "Imprimir XML 17");
+    InNextDialog([&] {
+        EXPECT_TRUE(Find<ui::PageView>()->window()->windowTitle().contains("Programa de Trabalho"));
+        Click("Fechar (Esc)");
+    });
+    QTest::mouseClick(unidades->viewport(), Qt::LeftButton, {}, unidades->visualRect(acao).center());
+}
+
+TEST_F(EntregasXml, FiscalizacaoReceitaImprimeOBimestreEscolhido) {
+    Abre("Fiscalização Receita/Gerar XML");
+    ClickCell(Find<ui::TZUVADBGridConsulta>("Lista de anexos - Consolidado"), 0, "Ação");
+    EXPECT_EQ(Mensagem(), "Selecione o período antes da impressão!");
+
+    Select("Período", "2.Bimestre");
+    InNextDialog([&] {
+        EXPECT_TRUE(Find<ui::PageView>()->window()->windowTitle().contains("Fiscalização Receita"));
+        Screenshot("fr_impresso");
+        Click("Fechar (Esc)");
+    });
+    ClickCell(Find<ui::TZUVADBGridConsulta>("Lista de anexos - Consolidado"), 0, "Ação");
 }
 
 TEST_F(EntregasXml, NotaRecusadaPeloBancoContinuaEmEdicao) {

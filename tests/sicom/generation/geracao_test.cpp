@@ -140,6 +140,16 @@ TEST_F(Geracao, AWriterThatFailsIsMarkedAndEndsTheRun) {
     EXPECT_TRUE(TravaDoDiario().IsNull());
 }
 
+// DFR has never had a trailer after a failure; the court's validator takes its file so.
+TEST_F(Geracao, AFailedSourceFileIsClosedWithoutItsTrailer) {
+    Execute("ALTER TABLE VINGRUPO DROP VINGRUPONOME");
+    pedido.arquivos = QStringList{"DFR"};
+    EXPECT_THROW(Gera(), Error);
+
+    EXPECT_EQ(gerador.Arquivos().back().situacao, Situacao::DadosIncorretos);
+    EXPECT_EQ(ReadWholeFile(Output("DFR0320.txt")), "");
+}
+
 TEST_F(Geracao, AFileThatCannotBeWrittenEndsTheRunUnlocked) {
     QDir(Output()).mkdir("EMP0320.txt");
     EXPECT_THAT([&] { Gera(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("EMP0320.txt")));

@@ -18,8 +18,9 @@ protected:
                {{"00", "Livre", "N", {}, "000"}, {"15", "Fnde", "S", "ED", "015"}, {"20", "Convênio", "S", {}, "099"}});
     }
 
-    std::string Grupos(const QStringList& codigos) {
-        const AgrupamentoFonte agrupamento = MontaAgrupamentoFonte(Ambiente());
+    // Of the books of that year, read from the open year's database as the previous-year store reads a closed one.
+    std::string Grupos(const QStringList& codigos, int ano = demo::kOpenYear) {
+        const AgrupamentoFonte agrupamento = MontaAgrupamentoFonte({Dm(), progress, nullptr, Dm().Conexao(), ano});
         QStringList grupos;
         for (const QString& codigo : codigos) {
             const auto [n1, n2] = agrupamento.NiveisDe({"1", codigo, "049", "7"});
@@ -44,6 +45,7 @@ TEST_F(AgrupamentoFonteTest, EachStateHasItsOwn) {
         NoEstado(uf);
         EXPECT_EQ(Grupos({"00", "15", "20"}), grupos) << uf;
     }
+    EXPECT_EQ(Grupos({"15"}, 2016), "1 CORRENTE 049 SALÁRIO") << "RN before 2017";
     EXPECT_THAT(messages.Shown(), ElementsAre());
 }
 

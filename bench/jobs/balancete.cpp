@@ -1,0 +1,41 @@
+// The trial balance of a period in the court's chart: computed for the entity, or for all and then consolidated,
+// and checked against the court's rules. The blocking findings are the errors.
+
+#include "bench/job.h"
+#include "core/dm.h"
+#include "platform/base/error.h"
+#include "statements/trial_balance/calculo.h"
+#include "statements/trial_balance/vista.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace bench {
+
+Findings Balancete(const Run& run) {
+    using namespace statements;
+    const bool consolidado = run.entity == 0;
+    const PedidoDeBalancete pedido{.mes = run.month,
+                                   .escopo = consolidado ? Escopo::Entidades : Escopo::Entidade,
+                                   .entidade = run.entity,
+                                   .comEncerramento = true};
+    if (!CalculaBalancete(run.dm, run.progress, pedido))
+        throw Error("O balancete não foi calculado.");
+    if (consolidado && !CalculaBalancete(run.dm, run.progress,
+                                         {.mes = run.month, .escopo = Escopo::Consolidado, .comEncerramento = true}))
+        throw Error("O balancete consolidado não foi calculado.");
+
+    QStringList relatorio;
+    RegistroDeErros erros;
+    Visualizar(
+        run.dm, run.progress,
+        {.entidade = run.entity, .mes = run.month, .escopo = consolidado ? Escopo::Consolidado : Escopo::Entidade},
+        relatorio, erros);
+    QFile arquivo(run.output + "/inconsistencias.txt");
+    if (arquivo.open(QIODevice::WriteOnly | QIODevice::Text))
+        QTextStream(&arquivo) << relatorio.join(u'\n');
+    const auto conta = [&](const char* marca) { return relatorio.filter(marca).size(); };
+    return {.errors = conta("(IMPEDITIVO)"), .warnings = conta("(INDICATIVO)") + conta("ALERTA") + conta("(ERRO:")};
+}
+
+} // namespace bench

@@ -1,0 +1,438 @@
+// Annexes 12 and 13 as printed: the budget's revenue by economic category and origin against its expense by function,
+// and against its expense by category and group.
+#include "core/dm.h"
+#include "core/document_store.h"
+#include "core/errors.h"
+#include "core/ipcasp.h"
+#include "op_fr/impressos/impressos.h"
+#include "op_fr/impressos/moldura.h"
+#include "op_fr/orcamento/orcamento.h"
+#include "platform/db/connection.h"
+
+namespace op_fr {
+namespace {
+
+QString Layout(const char* nome) {
+    return QString(":/src/op_fr/impressos/%1.layout").arg(nome);
+}
+
+// A line of one side: its text, the amount of a line and that of a heading, in their two columns.
+class Lado {
+public:
+    void Titulo(const QString& nome, std::optional<Currency> valor = {}) { Acrescenta(nome, {}, valor, true); }
+    void Linha(const QString& nome, Currency valor) { Acrescenta(nome, valor, {}, false); }
+    void Vazia() { linhas_.AppendValues({QString(), Value(), Value(), false}); }
+    Table Linhas() && { return std::move(linhas_); }
+
+private:
+    void Acrescenta(const QString& nome, std::optional<Currency> linha, std::optional<Currency> titulo, bool destaque) {
+        linhas_.AppendValues({nome, linha ? Value(*linha) : Value(), titulo ? Value(*titulo) : Value(), destaque});
+    }
+
+    Table linhas_{
+        {{"NOME"}, {"VALOR", FieldType::Money}, {"TITULO", FieldType::Money}, {"DESTAQUE", FieldType::Boolean}}};
+};
+
+// The code of an origin ends in zeros for every level below it. With seven levels under the 2018 rules the old pattern
+// was empty, and both annexes lost their origins: those are taken to end in 00.00.0.0.00.
+QString FimDaOrigem(int niveis, bool regras2018) {
+    const QString baixo = regras2018 ? "00.00.0.0.00" : "00.00.00.00";
+    const int abaixoDoSetimo = std::max(0, niveis - (regras2018 ? 8 : 7));
+    return baixo + QString(".00").repeated(abaixoDoSetimo);
+}
+
+struct Receitas {
+    Receitas(TDM& dm, const ReceitaOrcada& receita)
+        : receita(receita),
+          fimDaOrigem(FimDaOrigem(dm.PCASP_OBJ().NiveisReceita(), dm.UtilizaRegrasPCASP2018())),
+          regras2018(dm.UtilizaRegrasPCASP2018()) {}
+
+    bool DeAnosAnteriores(const QString& codigo) const { return codigo.startsWith(kRecursosAnteriores); }
+
+    // 1000.00.0.0.00
+    bool Categoria(const QString& codigo) const {
+        return regras2018 ? codigo.mid(1, 13) == "000.00.0.0.00" : codigo.mid(1, 12) == "000.00.00.00";
+    }
+    bool Origem(const QString& codigo) const {
+        return codigo.endsWith(fimDaOrigem) && codigo.size() > 1 && codigo[1] != '0' && codigo.mid(5, 2) == "00";
+    }
+
+    // The estimates of every code that starts with `inicio`, those of earlier years left out when `semAnteriores`.
+    // Nothing when there is none. The estimates come in the order of their codes.
+    std::optional<Currency> Soma(const QString& inicio, bool semAnteriores = true) const {
+        std::optional<Currency> soma;
+        const auto primeira = std::ranges::lower_bound(receita.previsoes, inicio, {}, &Previsao::codigo);
+        for (auto previsao = primeira; previsao != receita.previsoes.end() && previsao->codigo.startsWith(inicio);
+             ++previsao) {
+            if (previsao->valor && !(semAnteriores && DeAnosAnteriores(previsao->codigo)))
+                soma = soma.value_or(Currency()) + *previsao->valor;
+        }
+        return soma;
+    }
+
+    const ReceitaOrcada& receita;
+    QString fimDaOrigem;
+    bool regras2018;
+};
+
+// Current, intra-budget current, deductions, capital; any other category after them.
+int OrdemDaCategoria(QChar digito) {
+    static const QString kOrdem = "1792";
+    const qsizetype ordem = kOrdem.indexOf(digito);
+    return ordem < 0 ? static_cast<int>(kOrdem.size()) + 1 : static_cast<int>(ordem) + 1;
+}
+
+// Categories first, then the funds of earlier years, then each category's origins.
+Table ReceitaPorFontes(TDM& dm, const ReceitaOrcada& receita) {
+    const Receitas receitas(dm, receita);
+    struct Categoria {
+        QString nome;
+        Currency valor;
+    };
+    std::map<std::pair<int, QString>, Categoria> categorias;
+    for (const auto& [codigo, natureza] : receita.naturezas) {
+        const int ordem = OrdemDaCategoria(codigo[0]);
+        if (!receitas.Categoria(codigo))
+            continue;
+        if (const std::optional<Currency> soma = receitas.Soma(codigo.left(1), receitas.regras2018))
+            categorias[{ordem, codigo}] = {codigo.startsWith('9') ? "DEDUÇÕES DA RECEITA CORRENTE" : natureza.nome,
+                                           *soma};
+    }
+    Lado lado;
+    // The court has always received the revenue side with an empty line on top.
+    lado.Vazia();
+    for (const auto& [chave, categoria] : categorias)
+        lado.Titulo(categoria.nome, categoria.valor);
+    for (const auto& [codigo, natureza] : receita.naturezas) {
+        if (receitas.DeAnosAnteriores(codigo))
+            if (const std::optional<Currency> soma = receitas.Soma(codigo, false))
+                lado.Titulo("RECURSOS ARRECADADOS EM EXERCÍCIOS ANTERIORES", *soma);
+    }
+
+    static const std::pair<QChar, const char*> kCategorias[] = {{'1', "RECEITAS CORRENTES"},
+                                                                {'2', "RECEITAS DE CAPITAL"},
+                                                                {'7', "RECEITAS CORRENTES - INTRA-ORCAMENTARIAS"},
+                                                                {'9', "DEDUÇÕES DA RECEITA CORRENTE"}};
+    for (const auto& [digito, titulo] : kCategorias) {
+        if (std::ranges::none_of(categorias, [&](const auto& c) { return c.first.second[0] == digito; }))
+            continue;
+        lado.Titulo(titulo);
+        for (const auto& [codigo, natureza] : receita.naturezas) {
+            if (codigo[0] != digito)
+                continue;
+            const bool linha = digito == '1' || digito == '2' ? receitas.Origem(codigo) : receitas.Categoria(codigo);
+            const std::optional<Currency> soma = receitas.Soma(codigo.left(digito == '1' || digito == '2' ? 2 : 1));
+            if (linha && soma && !soma->IsZero())
+                lado.Linha(natureza.nome, *soma);
+        }
+    }
+    return std::move(lado).Linhas();
+}
+
+Table DespesaPorFuncao(const DespesaFixada& despesa) {
+    std::map<QString, Currency> porFuncao;
+    for (const Dotacao& dotacao : despesa.dotacoes) {
+        if (despesa.funcoes.contains(dotacao.funcao))
+            porFuncao[dotacao.funcao] += dotacao.valor;
+    }
+    Lado lado;
+    lado.Titulo({});
+    for (const auto& [funcao, valor] : porFuncao) {
+        if (!valor.IsZero())
+            lado.Linha(despesa.funcoes.value(funcao), valor);
+    }
+    return std::move(lado).Linhas();
+}
+
+void GuardaCopia(TDM& dm, const Table& tabela, const QString& documento) {
+    try {
+        SAVE_XML_DB(dm.Conexao(), tabela, documento);
+    } catch (const Error& erro) {
+        dm.Mensagem("O seguinte erro ocorreu. Erro: " + TraduzErro(erro).texto, MessageKind::Warning);
+    }
+}
+
+struct Linha13 {
+    QString codigo;
+    QString nome;
+    std::optional<Currency> valor;
+};
+
+// The origins of current (first digit 1) or capital revenue (2), by code.
+std::vector<Linha13> Origens(const Receitas& receitas, bool correntes) {
+    static const QStringList kDeducoesCorrentes{"91", "92", "93", "96", "98", "97", "95"};
+    std::vector<Linha13> linhas;
+    for (const auto& [codigo, natureza] : receitas.receita.naturezas) {
+        if (!receitas.Origem(codigo))
+            continue;
+        const bool corrente = codigo[0] == '1' || codigo[0] == '7' || kDeducoesCorrentes.contains(codigo.left(2)) ||
+                              codigo.startsWith("9910");
+        if (correntes && corrente)
+            linhas.push_back({codigo, natureza.nome, receitas.Soma(codigo.left(2))});
+        else if (correntes && codigo.startsWith("99") && receitas.Soma("9910"))
+            linhas.push_back({codigo, natureza.nome, receitas.Soma("9910")});
+        else if (!correntes && codigo[0] == '2')
+            linhas.push_back({codigo, natureza.nome, receitas.Soma(codigo.left(2))});
+    }
+    return linhas;
+}
+
+Currency Soma(const std::vector<Linha13>& linhas) {
+    return Sum(linhas, [](const Linha13& linha) { return linha.valor.value_or(Currency()); });
+}
+
+Table TabelaDeReceita(const char* primeira, const std::vector<Linha13>& linhas) {
+    Table tabela({{primeira}, {"CODRE"}, {"NOMRE"}, {"CREDI", FieldType::Money}});
+    for (const Linha13& linha : linhas)
+        tabela.AppendValues({QString(), linha.codigo, linha.nome, linha.valor ? Value(*linha.valor) : Value()});
+    return tabela;
+}
+
+struct Categorias {
+    Table resumoDaReceita{{{"GRUPO", FieldType::Integer},
+                           {"ORDEM", FieldType::Integer},
+                           {"CODRE"},
+                           {"NOMRE"},
+                           {"CREDI", FieldType::Money}}};
+    std::vector<Linha13> resumoDaDespesa;
+    std::vector<Linha13> correntes;
+    std::vector<Linha13> deCapital;
+    Currency receitaCorrente; // A
+    Currency despesaCorrente; // B
+    Currency reserva;         // ST
+    Currency reservaDoRpps;   // STRPPS
+};
+
+constexpr int kRegimeProprio = 8;
+
+Categorias ApuraCategorias(TDM& dm, const Orcamento& orcamento) {
+    const Receitas receitas(dm, orcamento.receita);
+    Categorias c;
+    static const QMap<QChar, int> kOrdem{{'1', 1}, {'7', 2}, {'9', 3}, {'2', 4}, {'8', 5}};
+    for (const auto& [codigo, natureza] : orcamento.receita.naturezas) {
+        if (codigo.mid(1, 3) != "000" || !kOrdem.contains(codigo[0]))
+            continue;
+        if (const std::optional<Currency> soma = receitas.Soma(codigo.left(1)))
+            c.resumoDaReceita.AppendValues({1, kOrdem[codigo[0]], codigo,
+                                            codigo.startsWith('9') ? "DEDUÇÕES DA RECEITA CORRENTE" : natureza.nome,
+                                            *soma});
+        if (QString("179").contains(codigo[0]) && !codigo.startsWith("99"))
+            c.receitaCorrente += receitas.Soma(codigo.left(1), false).value_or(Currency());
+    }
+    for (const auto& [codigo, natureza] : orcamento.receita.naturezas) {
+        if (receitas.DeAnosAnteriores(codigo))
+            if (const std::optional<Currency> soma = receitas.Soma(codigo, false))
+                c.resumoDaReceita.AppendValues({1, 6, codigo, "RECURSOS ARRECADADOS EM EXERCÍCIOS ANTERIORES", *soma});
+    }
+    c.resumoDaReceita.Sort({{"GRUPO"}, {"ORDEM"}});
+    c.correntes = Origens(receitas, true);
+    c.deCapital = Origens(receitas, false);
+
+    QMap<int, int> tipos;
+    for (const db::Row& row : dm.Conexao().Query("SELECT EMPRESA, TIPO FROM TABEMPRESA"))
+        tipos[row.Int("EMPRESA")] = row.Int("TIPO");
+    const QMap<QString, QString> nomes = [&] {
+        QMap<QString, QString> n;
+        for (const db::Row& row : dm.Conexao().Query("SELECT CATEGORIA, NOME FROM TABCATEGORIA"))
+            n[row.Text("CATEGORIA")] = row.Text("NOME");
+        return n;
+    }();
+    std::map<QString, Currency> porCategoria;
+    for (const Dotacao& d : orcamento.despesa.dotacoes) {
+        const QString& categoria = d.natureza.categoria;
+        if (categoria.isEmpty())
+            continue;
+        porCategoria[categoria] += d.valor;
+        if (categoria.startsWith('3'))
+            c.despesaCorrente += d.valor;
+        // Every entity's own reserve counts, the pension fund's apart.
+        const bool doRegimeProprio = tipos.value(d.empresa) == kRegimeProprio;
+        if (categoria.startsWith('7') || (categoria.startsWith('9') && doRegimeProprio))
+            c.reservaDoRpps += d.valor;
+        else if (categoria.startsWith('9'))
+            c.reserva += d.valor;
+    }
+    for (const auto& [categoria, valor] : porCategoria)
+        c.resumoDaDespesa.push_back({categoria, nomes.value(categoria), valor});
+    return c;
+}
+
+// The groups of one expense category, under its name; with the modality, as they are stored.
+Table GruposDaCategoria(TDM& dm, const DespesaFixada& despesa, const QString& categoria, bool comModalidade) {
+    std::map<std::pair<QString, QString>, Currency> grupos;
+    for (const Dotacao& d : despesa.dotacoes) {
+        if (d.natureza.categoria.startsWith(categoria))
+            grupos[{d.natureza.grupo, comModalidade ? d.natureza.modalidade : QString()}] += d.valor;
+    }
+    Table tabela({{"CATEGORIA"}, {"GRUPO"}, {"NOME"}, {"DEBIT", FieldType::Money}});
+    if (comModalidade)
+        tabela.AddField({"MODALIDADE"});
+    if (grupos.empty())
+        return tabela;
+    QString nome;
+    for (const db::Row& row :
+         dm.Conexao().Query("SELECT NOME FROM TABCATEGORIA WHERE CATEGORIA = :c", {{"c", categoria}}))
+        nome = row.Text("NOME").toUpper();
+    Row& titulo = tabela.Append({{"CATEGORIA", categoria}, {"GRUPO", "0"}, {"NOME", nome}, {"DEBIT", Currency()}});
+    if (comModalidade)
+        titulo.Set("MODALIDADE", "00");
+    for (const auto& [chave, valor] : grupos) {
+        Row& linha = tabela.Append({{"CATEGORIA", categoria},
+                                    {"GRUPO", chave.first},
+                                    {"NOME", despesa.grupos.value(chave.first)},
+                                    {"DEBIT", valor}});
+        if (comModalidade)
+            linha.Set("MODALIDADE", chave.second);
+    }
+    return tabela;
+}
+
+void Subtotal(Lado& lado, const QString& nome, Currency valor) {
+    lado.Titulo(nome, valor);
+}
+
+void SeHouver(Lado& lado, const QString& nome, Currency valor) {
+    if (valor.IsPositive())
+        lado.Titulo(nome, valor);
+}
+
+// Stores four of its tables in the document store, which nothing in this system reads back.
+void PreencheCategorias(Relatorio& relatorio, TDM& dm, const Orcamento& orcamento) {
+    Categorias c = ApuraCategorias(dm, orcamento);
+    GuardaCopia(dm, c.resumoDaReceita, "OP_ANEXO_13_R3.XML");
+    GuardaCopia(dm, TabelaDeReceita("REC", c.deCapital), "OP_ANEXO_13_R2.XML");
+    GuardaCopia(dm, GruposDaCategoria(dm, orcamento.despesa, "3", true), "OP_ANEXO_13_D1.XML");
+    GuardaCopia(dm, GruposDaCategoria(dm, orcamento.despesa, "4", true), "OP_ANEXO_13_D2.XML");
+
+    const Currency superavit = std::max(c.receitaCorrente - c.despesaCorrente, Currency());
+    const Currency deficit = std::max(c.despesaCorrente - c.receitaCorrente, Currency());
+    const Currency receitaTotal = Sum(c.resumoDaReceita, [](const Row& r) { return r.Money("CREDI"); });
+    const Currency despesaTotal = Soma(c.resumoDaDespesa);
+
+    Lado receita;
+    // The heading of current revenue shows only when their total is nothing.
+    const Currency correntes = Soma(c.correntes);
+    if (correntes.IsZero())
+        receita.Titulo("RECEITAS CORRENTES");
+    for (const Linha13& linha : c.correntes)
+        receita.Linha(linha.nome, linha.valor.value_or(Currency()));
+    Subtotal(receita, "SUB TOTAL", correntes);
+    SeHouver(receita, "DEFICIT DO ORCAMENTO CORRENTE", deficit);
+    Subtotal(receita, "TOTAL", correntes + deficit);
+    SeHouver(receita, "SUPERAVIT DO ORCAMENTO CORRENTE", superavit);
+    receita.Vazia();
+    receita.Titulo("RECEITAS DE CAPITAL");
+    for (const Linha13& linha : c.deCapital)
+        receita.Linha(linha.nome, linha.valor.value_or(Currency()));
+    Subtotal(receita, "SUB TOTAL", Soma(c.deCapital));
+    Subtotal(receita, "TOTAL", Soma(c.deCapital) + superavit);
+    receita.Vazia();
+    receita.Titulo("R E S U M O");
+    for (const Row& linha : c.resumoDaReceita)
+        receita.Linha(linha.Text("NOMRE"), linha.Money("CREDI"));
+    Subtotal(receita, "TOTAL DE RECEITAS", receitaTotal);
+    if (receitaTotal < despesaTotal)
+        receita.Linha("DEFICIT (REPASSE A RECEBER)", despesaTotal - receitaTotal);
+    Subtotal(receita, "TOTAL", std::max(receitaTotal, despesaTotal));
+
+    Lado despesa;
+    const Table correntesDaDespesa = GruposDaCategoria(dm, orcamento.despesa, "3", false);
+    const Table deCapitalDaDespesa = GruposDaCategoria(dm, orcamento.despesa, "4", false);
+    const auto grupos = [&](const Table& tabela) {
+        for (const Row& linha : tabela)
+            despesa.Linha(linha.Text("NOME"), linha.Money("DEBIT"));
+        return Sum(tabela, [](const Row& r) { return r.Money("DEBIT"); });
+    };
+    const Currency subCorrente = grupos(correntesDaDespesa);
+    Subtotal(despesa, "SUB TOTAL", subCorrente);
+    SeHouver(despesa, "SUPERAVIT DO ORCAMENTO CORRENTE", superavit);
+    Subtotal(despesa, "TOTAL", subCorrente + superavit);
+    SeHouver(despesa, "DEFICIT DO ORCAMENTO CORRENTE", deficit);
+    despesa.Vazia();
+    const Currency subCapital = grupos(deCapitalDaDespesa);
+    Subtotal(despesa, "SUB TOTAL", subCapital);
+    SeHouver(despesa, "RESERVA DO RPPS", c.reservaDoRpps);
+    SeHouver(despesa, "RESERVA DE CONTINGENCIA", c.reserva);
+    Subtotal(despesa, "TOTAL", subCapital + std::max(c.reserva, Currency()) + std::max(c.reservaDoRpps, Currency()));
+    despesa.Vazia();
+    despesa.Titulo("R E S U M O");
+    for (const Linha13& linha : c.resumoDaDespesa)
+        despesa.Linha(linha.nome, *linha.valor);
+    Subtotal(despesa, "TOTAL DE DESPESA", despesaTotal);
+    if (receitaTotal > despesaTotal)
+        despesa.Linha("SUPERAVIT (REPASSE A CONCEDER)", receitaTotal - despesaTotal);
+    Subtotal(despesa, "TOTAL", std::max(receitaTotal, despesaTotal));
+
+    relatorio.Add("Receita", std::move(receita).Linhas());
+    relatorio.Add("Despesa", std::move(despesa).Linhas());
+    relatorio.Set({{"ST", c.reserva}, {"STRPPS", c.reservaDoRpps}, {"SC", superavit}, {"DC", deficit}});
+}
+
+void PublicaCategorias(TDM& dm, const Relatorio& relatorio) {
+    SALVA_WEB(dm, "LOA_ANX13", "Quadro 13 - Receita e Despesa Segundo as Categorias Econômicas", relatorio,
+              "Anexos até Modalidade");
+}
+
+void PreencheReceitaPorFontes(Relatorio& relatorio, TDM& dm, const Orcamento& orcamento) {
+    relatorio.Add("Receita", ReceitaPorFontes(dm, orcamento.receita));
+    relatorio.Add("Despesa", DespesaPorFuncao(orcamento.despesa));
+}
+
+void PublicaReceitaPorFontes(TDM& dm, const Relatorio& relatorio) {
+    if (PublicaNaTransparencia(dm.Conexao()))
+        SALVA_WEB(dm, "PPA_QDR27", "Quadro 27 - Receita por Fontes e Despesa por Função do Governo", relatorio,
+                  "Demonstrativos Auxiliares");
+}
+
+Orcamento OrcamentoDoRecorte(TDM& dm, const Recorte& recorte) {
+    return Orcamento::Carrega(dm.Conexao(), recorte.previsoes, recorte.dotacoes);
+}
+
+} // namespace
+
+void ImprimeReceitaEDespesaPorCategoria(TDM& dm, int empresa) {
+    std::optional<Relatorio> relatorio = AbreRelatorio(
+        {dm, dm.Exercicio(), empresa, SemAssinatura::NaoImprime, "FrmAnexo1"}, Layout("categorias_economicas"));
+    if (!relatorio)
+        return;
+    PreencheCategorias(*relatorio, dm, Orcamento::Carrega(dm.Conexao()));
+    relatorio->Set({{"Entidade", ""}, {"TipoC", "Anexo 01"}});
+    ImprimirRelatorioPadrao(dm, *relatorio);
+    PublicaCategorias(dm, *relatorio);
+}
+
+void ImprimeReceitaEDespesaPorCategoria(TDM& dm, const Recorte& recorte, bool comoQuadro13) {
+    Relatorio relatorio = AbreRelatorio(dm, recorte, "FrmAnexo1", Layout("categorias_economicas"));
+    PreencheCategorias(relatorio, dm, OrcamentoDoRecorte(dm, recorte));
+    relatorio.Set({{"Entidade", recorte.entidade}, {"TipoC", comoQuadro13 ? "Quadro 13" : "Anexo 01"}});
+    ImprimirRelatorioPadrao(dm, relatorio);
+    if (recorte.consolidado)
+        PublicaCategorias(dm, relatorio);
+}
+
+void GuardaReceitaEDespesaPorCategoria(TDM& dm, const Recorte& recorte) {
+    Relatorio relatorio = AbreRelatorio(dm, recorte, {}, Layout("categorias_economicas"));
+    PreencheCategorias(relatorio, dm, OrcamentoDoRecorte(dm, recorte));
+}
+
+void ImprimeReceitaPorFontes(TDM& dm, int empresa) {
+    std::optional<Relatorio> relatorio = AbreRelatorio(
+        {dm, dm.Exercicio(), empresa, SemAssinatura::NaoImprime, "FrmQuadro27"}, Layout("receita_por_fontes"));
+    if (!relatorio)
+        return;
+    PreencheReceitaPorFontes(*relatorio, dm, Orcamento::Carrega(dm.Conexao()));
+    relatorio->Set("Tipo", "");
+    ImprimirRelatorioPadrao(dm, *relatorio);
+    PublicaReceitaPorFontes(dm, *relatorio);
+}
+
+void ImprimeReceitaPorFontes(TDM& dm, const Recorte& recorte) {
+    Relatorio relatorio = AbreRelatorio(dm, recorte, "FrmQuadro27", Layout("receita_por_fontes"));
+    PreencheReceitaPorFontes(relatorio, dm, OrcamentoDoRecorte(dm, recorte));
+    relatorio.Set("Tipo", recorte.entidade);
+    ImprimirRelatorioPadrao(dm, relatorio);
+    if (recorte.consolidado)
+        PublicaReceitaPorFontes(dm, relatorio);
+}
+
+} // namespace op_fr

@@ -1,0 +1,210 @@
+// The printed annexes on the whole demo: each prints, and their figures agree with the books and the XML.
+#include "op_fr/impressos/impressos.h"
+
+#include "op_fr/impressos/moldura.h"
+#include "platform/db/connection.h"
+#include "tests/op_fr/entrega_lida.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class AnexosImpressos : public SmallBooksTest {
+protected:
+    const report::Document& Imprime(int anexo, int empresa = 0) {
+        EXPECT_TRUE(op_fr::ImprimeAnexoOP(Dm(), anexo, empresa)) << anexo;
+        return printed.Last();
+    }
+};
+
+TEST_F(AnexosImpressos, TodosImprimem) {
+    messages.WillAnswer("Portal da Transparência", false);
+    messages.WillAnswer("Portal da Transparência", false);
+    for (int anexo : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 15, 16, 18, 19, 20, 21, 23, 35}) {
+        const report::Document& documento = Imprime(anexo);
+        EXPECT_GT(BodyLines(documento).size(), 3) << anexo;
+    }
+}
+
+TEST_F(AnexosImpressos, DasUnidades) {
+    for (int anexo : {14, 17}) {
+        const report::Document& documento = Imprime(anexo, 1);
+        EXPECT_GT(BodyLines(documento).size(), 3) << anexo;
+    }
+}
+
+TEST_F(AnexosImpressos, FiscalizacaoDaReceita) {
+    op_fr::ImprimeAnexoFR(Dm(), 2);
+    EXPECT_GT(BodyLines(printed.Last()).size(), 3);
+}
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+// Budgets small enough to add up by hand. No signatures are defined, and the user declines to define them.
+class ImpressosDaLOA : public BareBooksTest {
+protected:
+    ImpressosDaLOA() {
+        Execute("UPDATE CADCLI SET PCASP = 'S', NIVEL_RECEITA = 7");
+        Insert("TABEMPRESA (EMPRESA, NOME, CODLO_TCE, TIPO)",
+               {{1, "Prefeitura", "20", 1}, {3, "Previdência", "30", 8}, {6, "Previdência Militar", "60", 8}});
+        Insert("TABCATEGORIA (CATEGORIA, NOME)",
+               {{"3", "Despesas Correntes"}, {"7", "Reserva do RPPS"}, {"9", "Reserva de Contingência"}});
+        for (const auto& [codigo, nome] : {std::pair{"1000.00.0.0.00", "Receitas Correntes"},
+                                           {"1100.00.0.0.00", "Impostos"},
+                                           {"1110.00.0.0.00", "Impostos sobre o Patrimônio"},
+                                           {"1112.00.0.0.00", "Impostos sobre a Propriedade"},
+                                           {"1112.01.0.0.00", "IPTU"},
+                                           {"1112.01.1.0.00", "IPTU Principal"},
+                                           {"1112.01.1.1.00", "IPTU Principal Atual"},
+                                           {"7000.00.0.0.00", "Receitas Intra"},
+                                           {"7200.00.0.0.00", "Contribuições Intra"},
+                                           {"7218.03.1.1.00", "Patronal Intra"}})
+            Insert("RECTAB (CODRE, NOMRE, VALIDO, IMPORTADO)", {{codigo, nome, "S", "S"}});
+    }
+
+    void Preve(int empresa, const QString& codigo, Currency valor) {
+        Insert("RECORC (FICHA, EMPRESA, CODRE, TOTOR)", {{++ficha_, empresa, codigo, valor}});
+    }
+    void Dota(int empresa, const QString& categoria, Currency valor) {
+        Insert("DESORC (FICHA, EMPRESA, FUNCAO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, DOTAC)",
+               {{++ficha_, empresa, "99", categoria, "9", "99", "99", "00", valor}});
+    }
+    const report::Document& Imprime(int anexo, int empresa = 0) {
+        messages.WillAnswer("Deseja definir as assinaturas agora?", false);
+        EXPECT_TRUE(op_fr::ImprimeAnexoOP(Dm(), anexo, empresa));
+        return printed.Last();
+    }
+
+    int ficha_ = 0;
+};
+
+TEST_F(ImpressosDaLOA, ComSeteNiveisNasRegrasDe2018AsOrigensSaoAsQueTerminamEmZeros) {
+    ASSERT_TRUE(Dm().UtilizaRegrasPCASP2018());
+    Preve(1, "1112.01.1.1.00", 100_brl);
+    Dota(1, "3", 100_brl);
+
+    Insert("TABFUNCAO (FUNCAO, NOME)", {{"99", "Reserva"}});
+    const QStringList sumario = BodyLines(Imprime(12));
+    EXPECT_THAT(sumario, Contains("Impostos|100,00"));
+    EXPECT_THAT(sumario, Contains("TOTAL|100,00|TOTAL|100,00"));
+    EXPECT_TRUE(LineWith(Imprime(13), "Impostos|").startsWith("Impostos|100,00"));
+}
+
+TEST_F(ImpressosDaLOA, ReservaDoRppsSomaAsDeCadaEntidade) {
+    Preve(1, "1112.01.1.1.00", 1000_brl);
+    Dota(1, "3", 500_brl);
+    Dota(1, "9", 50_brl);
+    Dota(1, "7", 30_brl);
+    Dota(3, "9", 100_brl);
+    Dota(6, "9", 100_brl);
+
+    const report::Document& anexo = Imprime(13);
+    EXPECT_EQ(AmountsWith(anexo, "RESERVA DO RPPS").back(), 230_brl);
+    EXPECT_EQ(AmountsWith(anexo, "RESERVA DE CONTINGENCIA").back(), 50_brl);
+}
+
+TEST_F(ImpressosDaLOA, TotaisDaReceitaDaUnidadeSomamOPrimeiroNivelDeCadaLista) {
+    Preve(1, "1112.01.1.1.00", 100_brl);
+    Preve(1, "7218.03.1.1.00", 40_brl);
+    Preve(3, "1112.01.1.1.00", 999_brl);
+
+    messages.WillAnswer("Deseja definir as assinaturas agora?", false);
+    Imprime(14, 1);
+    const report::Document& receita = printed.documents.at(printed.documents.size() - 2);
+    EXPECT_EQ(AmountsWith(receita, "Total das Receitas (exceto Intra-Orçamentárias)"), std::vector{100_brl});
+    EXPECT_EQ(AmountsWith(receita, "Total das Receitas (Intra-Orçamentárias)"), std::vector{40_brl});
+    EXPECT_EQ(AmountsWith(receita, "Total Geral das Receitas"), std::vector{140_brl});
+    // Each level once: category, origin, species, rubric, paragraph, subparagraph and the detail share one amount.
+    EXPECT_THAT(BodyLines(receita), Contains("1112.01.1.1.00|IPTU Principal Atual|100,00|100,00"));
+    EXPECT_THAT(BodyLines(receita), Contains("7000.00.0.0.00|Receitas Intra|40,00|40,00"));
+}
+
+TEST_F(ImpressosDaLOA, EvolucaoSomaAsLinhasDeUmCodigoEAno) {
+    // The suite's table may hold two rows of one code and year.
+    Execute("DROP TABLE EVREC");
+    Execute("CREATE TABLE EVREC (CODRE VARCHAR(11), ANO INTEGER, TOTAL NUMERIC(15,2))");
+    Insert("EVREC (CODRE, ANO, TOTAL)",
+           {{"1112.01.1.1", 2020, 10}, {"1112.01.1.1", 2020, 5}, {"1112.01.1.1", 2016, 1}});
+
+    EXPECT_THAT(BodyLines(Imprime(23)), Contains("1112.01.1.1|   IPTU Principal Atual|1,00|0,00|0,00|0,00|15,00"));
+}
+
+TEST_F(ImpressosDaLOA, QuemVaiDefinirAsAssinaturasNaoImprimeCertosAnexos) {
+    for (int anexo : {2, 7, 13, 23}) {
+        messages.WillAnswer("Deseja definir as assinaturas agora?", true);
+        const size_t antes = printed.documents.size();
+        EXPECT_TRUE(op_fr::ImprimeAnexoOP(Dm(), anexo));
+        EXPECT_EQ(printed.documents.size(), antes + (anexo == 2 ? 1 : 0)) << anexo;
+    }
+    EXPECT_THAT(printed.signatureDialogs, testing::ElementsAre(0, 0, 0, 0));
+}
+
+TEST_F(ImpressosDaLOA, SaldoDaAlienacaoAcumulaOsAnos) {
+    Insert("LDO_ALIENACAO (ANO, COD, ESP, VANO1, VANO2, VANO3)",
+           {{2020, 1, "RECEITAS DE CAPITAL", 100.004, 50, 20}, {2020, 6, "APLICAÇÃO", 30, 10, 5}});
+    EXPECT_EQ(AmountsWith(Imprime(6), "SALDO FINANCEIRO(III)"), (std::vector{125_brl, 55_brl, 15_brl}));
+    Execute("DELETE FROM LDO_ALIENACAO WHERE COD = 6");
+    EXPECT_EQ(AmountsWith(Imprime(6), "SALDO FINANCEIRO(III)"), (std::vector{170_brl, 70_brl, 20_brl}));
+}
+
+TEST_F(ImpressosDaLOA, LinhaDaLeiSegueOsParametrosSalvoNoAnexo16) {
+    using op_fr::RetornaLeiData;
+    EXPECT_EQ(RetornaLeiData(Db(), 2020), "");
+    Insert("PARAMORC (LEI, DTLEI, IMPRIME_LEIDATA)", {{"1412", QDate(2019, 12, 12), Value()}});
+    Insert("PPA_CADASTRO (CODLEI, MODULO, TIPO_LANC, ANOINI, ANOFIM, LEI, DTLEI)",
+           {{1, "PPA", "NV", 2018, 2021, "1297", QDate(2017, 12, 12)},
+            {2, "PPA", "NV", 2022, 2025, "1500", QDate(2021, 12, 12)}});
+    EXPECT_EQ(RetornaLeiData(Db(), 2020), "Lei: 1412, Data: 12/12/2019");
+    EXPECT_EQ(RetornaLeiData(Db(), 2020, "PPA"), "Lei: 1297, Data: 12/12/2017");
+
+    Execute("UPDATE PARAMORC SET IMPRIME_LEIDATA = 'n'");
+    EXPECT_EQ(RetornaLeiData(Db(), 2020), "");
+    EXPECT_EQ(RetornaLeiData(Db(), 2020, "PPA"), "");
+    EXPECT_FALSE(Prints(Imprime(20), "Lei: 1412"));
+    EXPECT_TRUE(Prints(Imprime(16), "Lei: 1412, Data: 12/12/2019"));
+}
+
+TEST_F(ImpressosDaLOA, RenunciaDeQualquerAnoSaiSobOsAnosDoExercicio) {
+    Insert("LDO_RENUNCIA (ANO, COD, TRIBUTO, MODALIDADE, SETOR, VANO1, VANO2, VANO3, COMPE)",
+           {{2017, 1, "IPTU", "Isenção", "Aposentados", 10, 11, 12, "Cadastro"}});
+    const report::Document& anexo = Imprime(9);
+    EXPECT_TRUE(Prints(anexo, "BENEFICIÁRIO|2020|2021|2022"));
+    EXPECT_THAT(BodyLines(anexo), Contains("IPTU|Isenção|Aposentados|10,00|11,00|12,00|Cadastro"));
+}
+
+TEST_F(ImpressosDaLOA, FiscalizacaoSemReceitaTemSoADeducao) {
+    messages.WillAnswer("Deseja definir as assinaturas agora?", false);
+    op_fr::ImprimeAnexoFR(Dm(), 2);
+    EXPECT_THAT(BodyLines(printed.Last()), Contains("DEDUÇÃO DE RECEITA"));
+    EXPECT_THAT(BodyLines(printed.Last()), Contains("TOTAL|0,00|0,00|0,00|0,00|0,00|0,00|0,00"));
+    EXPECT_TRUE(Prints(printed.Last(), "2. Bimestre"));
+}
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(ImpressosDaLOA, NomesLongosQuebramEBilhoesCabem) {
+    const QString longo = QString("Elemento longo ").repeated(4); // Sixty characters, the most the register holds.
+    Insert("TABELEMENTO (ELEMENTO, NOME)", {{"99", longo}});
+    Dota(1, "3", 98'765'432'109.87_brl);
+    const report::Document& anexo = Imprime(35);
+    EXPECT_EQ(AmountsWith(anexo, "T O T A L"), std::vector{98'765'432'109.87_brl});
+    EXPECT_TRUE(Prints(anexo, "98.765.432.109,87"));
+    // Wrapped, and whole.
+    EXPECT_TRUE(Prints(anexo, longo.trimmed()));
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,315 @@
+// Each planted fault in the demo books raises its own finding, and the computation keeps its promises when it
+// cannot compute or fails half-way.
+
+#include "platform/db/database_error.h"
+#include "platform/values/number_text.h"
+#include "statements/trial_balance/calculo.h"
+#include "statements/trial_balance/vista.h"
+#include "tests/support/suite.h"
+
+namespace statements {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BalanceteComDefeito : public test::SmallBooksTest {
+protected:
+    bool Calcula(int mes, Escopo escopo = Escopo::Entidade, int entidade = 1) {
+        return CalculaBalancete(Dm(), progress, {.mes = mes, .escopo = escopo, .entidade = entidade});
+    }
+
+    QStringList Relatorio(int mes, int entidade = 1) {
+        QStringList relatorio;
+        Visualizar(Dm(), progress, {.entidade = entidade, .mes = mes}, relatorio, erros);
+        return relatorio;
+    }
+
+    int Linhas(int mes) { return Scalar("SELECT COUNT(*) FROM CONPLA_TCE_MES WHERE MES = :mes", {{"mes", mes}}).Int(); }
+
+    RegistroDeErros erros;
+};
+
+struct Defeito {
+    const char* nome;
+    const char* sql;
+    const char* achado;
+    bool impeditivo;
+};
+
+const Defeito kDefeitos[] = {
+    {"LancamentoDeUmLadoSo",
+     "INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) VALUES ('2020-03-10', '111110100', 1, 4, 10, 0)",
+     "SOMATÓRIA DOS MOVIMENTOS DE CRÉDITOS E DÉBITO DEVEM SER IGUAIS VALOR ATUAL É: C->", false},
+    {"ContaQueNaoPodeInverter",
+     "INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) "
+     "SELECT '2020-03-10', '212510100', 1, 4, 100000000, 0 FROM RDB$DATABASE UNION ALL "
+     "SELECT '2020-03-10', '361710701', 1, 4, 0, 100000000 FROM RDB$DATABASE",
+     "47.4.1 - CONTAS IMPEDIDAS DE INVERTER SALDO (IMPEDITIVO)", true},
+    {"ReceitaSemLancamento",
+     "DELETE FROM CONDIA_TCE WHERE RECEIT = (SELECT MIN(R.NLANC) FROM RECEIT R INNER JOIN RECDIS D ON D.FICHA = "
+     "R.FICHA WHERE D.EXTRA = 'N' AND D.EMPRESA = 1 AND R.DTLAN BETWEEN '2020-03-01' AND '2020-03-31')",
+     "************* RECEITA ARRECADADA ->ERRO NO SALDO FINAL ******************", false},
+    {"EmpenhoDeOutroAno",
+     "UPDATE CONDIA_TCE SET ANO_DOC = 2019 WHERE SEQUENCIA = (SELECT MIN(SEQUENCIA) FROM CONDIA_TCE "
+     "WHERE BALCO = '522920101' AND UG = 1)",
+     "VALIDAÇÃO 47.4.21 (IMPEDITIVO)", true},
+};
+
+class DefeitoPlantado : public BalanceteComDefeito, public testing::WithParamInterface<Defeito> {};
+
+TEST_P(DefeitoPlantado, RaisesItsOwnFinding) {
+    ASSERT_TRUE(Calcula(3));
+    EXPECT_THAT(Relatorio(3), IsEmpty());
+
+    Execute(GetParam().sql);
+    ASSERT_TRUE(Calcula(3));
+    const QStringList relatorio = Relatorio(3);
+    EXPECT_FALSE(relatorio.filter(GetParam().achado).isEmpty()) << relatorio.join('\n').toStdString();
+    EXPECT_EQ(TemImpeditivo(relatorio), GetParam().impeditivo) << relatorio.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, DefeitoPlantado, testing::ValuesIn(kDefeitos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(BalanceteComDefeito, AnInvertedAccountIsAFinding) {
+    Execute(kDefeitos[1].sql);
+    ASSERT_TRUE(Calcula(3));
+    Relatorio(3);
+    Relatorio(3);
+    // Two accounts, twice.
+    ASSERT_EQ(erros.Erros().size(), 4U);
+    EXPECT_EQ(erros.Erros()[3].ordem, 4);
+    EXPECT_EQ(erros.Erros()[0].nerro, "47.4.1");
+    EXPECT_EQ(erros.Erros()[0].tipo, "IMPEDITIVO");
+    EXPECT_TRUE(erros.Erros()[0].erro.startsWith("->CONTA \"212510100-")) << erros.Erros()[0].erro.toStdString();
+}
+
+TEST_F(BalanceteComDefeito, AFailureLeavesTheStoredPeriodAsItWas) {
+    ASSERT_TRUE(Calcula(3));
+    const QStringList antes = Lines("SELECT * FROM CONPLA_TCE_MES WHERE MES = 3 ORDER BY BALCO, ISF");
+    Execute(
+        "INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) VALUES ('2020-03-10', '111110100', 1, 4, 10, 0)");
+    Execute("CREATE EXCEPTION RECUSADA 'Linha recusada'");
+    Execute("CREATE TRIGGER RECUSA FOR CONPLA_TCE_MES BEFORE INSERT AS BEGIN "
+            "IF (NEW.BALCO = '111110100') THEN EXCEPTION RECUSADA; END");
+    EXPECT_THROW(Calcula(3), db::DatabaseError);
+    EXPECT_EQ(Lines("SELECT * FROM CONPLA_TCE_MES WHERE MES = 3 ORDER BY BALCO, ISF"), antes);
+}
+
+TEST_F(BalanceteComDefeito, NothingComputedIsFalse) {
+    ASSERT_TRUE(Calcula(13));
+    ASSERT_GT(Linhas(13), 0);
+
+    // Without a closing entry the year closes only when nothing remains committed.
+    Execute("UPDATE CONDIA_TCE SET IE = 4 WHERE IE = 34");
+    Execute(
+        "INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) VALUES ('2020-12-30', '821140000', 1, 4, 7, 0)");
+    Execute(
+        "INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) VALUES ('2020-12-30', '821140000', 1, 4, 0, 8)");
+    EXPECT_FALSE(Calcula(13));
+    EXPECT_THAT(messages.Shown(),
+                ElementsAre("Não foi encontrado nenhum lançamento de encerramento! Portanto não será possível "
+                            "calcular o balancete!"));
+    EXPECT_EQ(Linhas(13), 0);
+
+    Execute("UPDATE CONPLA_TCE SET N1 = NULL WHERE BALCO = '111110100'");
+    EXPECT_FALSE(Calcula(1));
+    EXPECT_TRUE(messages.Shown().last().startsWith("É necessário atualizar o plano de contas!"));
+}
+
+TEST_F(BalanceteComDefeito, TheYearAsksWhetherTheClosingCounts) {
+    EXPECT_EQ(ParametroDoMes(Db(), 1, 15, "MES15"), std::nullopt);
+    messages.WillAnswer("Considerar os lançamentos de encerramento no relatório ?", false);
+    ASSERT_TRUE(Calcula(15));
+    EXPECT_EQ(ParametroDoMes(Db(), 1, 15, "MES15"), "32");
+    const Value semEncerramento =
+        Scalar("SELECT SALDO_FINAL FROM CONPLA_TCE_MES WHERE MES = 15 AND BALCO = '621200000'");
+
+    messages.WillAnswer("Considerar os lançamentos de encerramento no relatório ?", true);
+    ASSERT_TRUE(Calcula(15));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CONPLA_TCE_MES_CONFIG"), 1);
+    EXPECT_EQ(ParametroDoMes(Db(), 1, 15, "MES15"), "34");
+    EXPECT_NE(semEncerramento.Money(), Currency());
+    EXPECT_EQ(Scalar("SELECT SALDO_FINAL FROM CONPLA_TCE_MES WHERE MES = 15 AND BALCO = '621200000'"), 0);
+}
+
+TEST_F(BalanceteComDefeito, TheConsolidatedBalanceWantsEveryEntityFirst) {
+    messages.WillAnswer("As seguintes entidades não tiveram seus balancetes do mês 13 calculados", false);
+    EXPECT_FALSE(Calcula(13, Escopo::Consolidado));
+    EXPECT_TRUE(messages.Asked().first().contains("\n1-")) << messages.Asked().first().toStdString();
+    EXPECT_EQ(Linhas(13), 0);
+}
+
+} // namespace
+} // namespace statements
+
+namespace statements {
+namespace {
+
+TEST_F(BalanceteComDefeito, SaoPauloChecksTheDetailOfTheCarriedCommitments) {
+    Execute("UPDATE CADCLI SET EST = 'SP'");
+    Start();
+    Execute("UPDATE CONPLA_TCE SET ESPECIFIC = '(27) DOTACAO UTILIZADA' WHERE BALCO = '531200000'");
+    Insert("CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI, UO, CDFUNCAO)",
+           {{test::Day(15, 1), "531200000", 1, 4, 0, 100'000'000, "0201", "04"},
+            {test::Day(15, 1), "111110100", 1, 4, 100'000'000, 0, Value(), Value()}});
+    ASSERT_TRUE(Calcula(1));
+    const QStringList relatorio = Relatorio(1);
+    EXPECT_FALSE(relatorio.filter("->AS CONTAS DE RESTOS A PAGAR 5312xx/5317xx/5322xx/5327xx").isEmpty());
+    const QStringList detalhe = relatorio.filter("->CONTA: 531200000; UG: 1; UO: 0201;");
+    ASSERT_EQ(detalhe.size(), 1) << relatorio.join('\n').toStdString();
+    EXPECT_TRUE(detalhe[0].contains("; FUNÇÃO: 04;"));
+    const auto achados = std::ranges::count_if(erros.Erros(), [](const ErroDoBalancete& erro) {
+        return erro.nerro == "47.4.1.a" && erro.tipo == "IMPEDITIVO";
+    });
+    EXPECT_EQ(achados, 1);
+
+    // From February the detail is no longer checked, though the account stays inverted.
+    Execute("UPDATE CONDIA_TCE SET DATAE = '2020-02-15' WHERE DATAE = '2020-01-15' AND UO = '0201'");
+    ASSERT_TRUE(Calcula(2));
+    const QStringList fevereiro = Relatorio(2);
+    EXPECT_FALSE(fevereiro.filter("->AS CONTAS DE RESTOS A PAGAR").isEmpty());
+    EXPECT_TRUE(fevereiro.filter("->CONTA: 531200000;").isEmpty());
+}
+
+} // namespace
+} // namespace statements
+
+#include "statements/trial_balance/filtros.h"
+
+namespace statements {
+namespace {
+
+TEST_F(BalanceteComDefeito, EntriesOnMissingAccountsAreListed) {
+    EXPECT_THAT(ContasInexistentesComLancamento(Db(), Escopo::Entidade, 1), IsEmpty());
+    Insert("CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI, SEQUENCIA, DISCRI)",
+           {{test::Day(10, 3), "999999999", 2, 4, 10, 0, 1900000000, "Sem conta"}});
+    const QString linha =
+        "CONTA N.º 999999999 NÃO CADASTRADA NO PLANO DE CONTAS (CONTROLE N.º 1900000000 - UG 2 -Sem conta";
+    EXPECT_THAT(ContasInexistentesComLancamento(Db(), Escopo::Entidade, 1), IsEmpty());
+    EXPECT_THAT(ContasInexistentesComLancamento(Db(), Escopo::Entidade, 2), ElementsAre(linha));
+    EXPECT_THAT(ContasInexistentesComLancamento(Db(), Escopo::Consolidado, 1), ElementsAre(linha));
+}
+
+TEST_F(BalanceteComDefeito, TheFilterOfTheStoredRows) {
+    ASSERT_TRUE(Calcula(3, Escopo::Entidades));
+    ASSERT_TRUE(Calcula(3, Escopo::Consolidado));
+    const auto conta = [&](const FiltroDoBalancete& filtro) {
+        return Db()
+            .Scalar(db::Sql("SELECT COUNT(*) FROM CONPLA_TCE_MES WHERE MES = 3 AND :filtro",
+                            {{"filtro", RetornaFiltro(Db(), filtro)}}))
+            .Int();
+    };
+    const auto linhas = [&](const QString& condicao) {
+        return Scalar("SELECT COUNT(*) FROM CONPLA_TCE_MES WHERE MES = 3 AND " + condicao).Int();
+    };
+    EXPECT_EQ(conta({.escopo = Escopo::Entidade, .ug = 2}), linhas("UG = 2"));
+    EXPECT_EQ(conta({.escopo = Escopo::Consolidado}), linhas("UG = 0"));
+    EXPECT_EQ(conta({.escopo = Escopo::Consolidado, .mostraEntidades = true, .grupo = 1}),
+              linhas("UG IN (0, 1, 4, 5)"));
+    EXPECT_EQ(conta({.escopo = Escopo::Entidade, .ug = 1, .contas = "2131;2188", .isf = "F"}),
+              linhas("UG = 1 AND (BALCO STARTING WITH '2131' OR BALCO STARTING WITH '2188') AND ISF = 'F'"));
+    EXPECT_EQ(conta({.escopo = Escopo::Entidade, .ug = 1, .natureza = "Orçamentário"}),
+              linhas("UG = 1 AND (BALCO STARTING WITH '5' OR BALCO STARTING WITH '6')"));
+    EXPECT_GT(linhas("UG = 1 AND (BALCO STARTING WITH '5' OR BALCO STARTING WITH '6')"), 0);
+}
+
+} // namespace
+} // namespace statements
+
+#include "statements/trial_balance/mesmo_codigo.h"
+
+namespace statements {
+namespace {
+
+TEST_F(BalanceteComDefeito, SaoPaulosGeneralBalanceJoinsTheEntitiesOfOneCourtCode) {
+    ASSERT_TRUE(Calcula(3, Escopo::Entidades));
+    const QString porConta = "SELECT BALCO, ISF, SUM(SALDO_INICIAL), SUM(DEBIT), SUM(CREDI), SUM(SALDO_FINAL) "
+                             "FROM CONPLA_TCE_MES WHERE MES = 3 AND %1 GROUP BY 1, 2 ORDER BY 1, 2";
+    const QStringList juntas = Lines(porConta.arg("UG IN (1, 4)"));
+    const QStringList daCamara = Lines(porConta.arg("UG = 2"));
+    EXPECT_EQ(VerificaMesmoCodigoAudesp(Dm(), 4, Escopo::Entidade), std::nullopt);
+
+    Execute("UPDATE CADCLI SET EST = 'SP', ADP_TIPOBALANC = 'G', EMPRESA = 1");
+    Execute("UPDATE TABEMPRESA SET CODAUDESP = IIF(EMPRESA IN (1, 4), 71, 70 + EMPRESA)");
+    Start();
+    EXPECT_EQ(VerificaMesmoCodigoAudesp(Dm(), 4, Escopo::Consolidado), std::nullopt);
+    EXPECT_EQ(VerificaMesmoCodigoAudesp(Dm(), 2, Escopo::Entidade), std::nullopt);
+    const std::optional<MesmoCodigoAudesp> modo = VerificaMesmoCodigoAudesp(Dm(), 4, Escopo::Entidade);
+    ASSERT_TRUE(modo);
+    EXPECT_EQ(modo->entidadeDoCliente, 1);
+
+    ASSERT_TRUE(CalculaBalancete(Dm(), progress, {.mes = 3, .entidade = 4, .mesmoCodigoAudesp = true}));
+    EXPECT_EQ(Lines(porConta.arg("UG = 1")), juntas);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CONPLA_TCE_MES WHERE MES = 3 AND UG = 4"), 0);
+    EXPECT_EQ(Lines(porConta.arg("UG = 2")), daCamara);
+
+    QStringList relatorio;
+    const VistaDoBalancete vista =
+        Visualizar(Dm(), progress, {.entidade = 4, .mes = 3, .mesmoCodigo = modo}, relatorio, erros).value();
+    EXPECT_FALSE(vista.linhas.empty());
+    EXPECT_TRUE(std::ranges::all_of(vista.linhas, [](const LinhaDoBalancete& linha) { return linha.ug == 1; }));
+}
+
+} // namespace
+} // namespace statements
+
+namespace statements {
+namespace {
+
+TEST_F(BalanceteComDefeito, SaoPauloListsTheCommitmentsBehindADifferenceInTheCarriedOnes) {
+    Execute("UPDATE CADCLI SET EST = 'SP'");
+    Start();
+    ASSERT_TRUE(Calcula(1));
+    EXPECT_TRUE(Relatorio(1).filter("*ALERTA: OS SEGUINTES EMPENHOS").isEmpty());
+
+    const QString empenho = Lines(R"(
+        SELECT FIRST 1 E.NEMPG || '/' || E.ANO_RESTO FROM DESPES E INNER JOIN DESDIS D ON D.FICHA = E.FICHA
+        WHERE D.RPROC = 'S' AND D.EMPRESA = 1 AND E.ANO_RESTO < 2020 AND E.PKEMPA IS NULL ORDER BY E.PKEMP)")
+                                .value(0);
+    ASSERT_FALSE(empenho.isEmpty());
+    Execute("UPDATE DESPES SET VADEM = VADEM + 100 WHERE NEMPG || '/' || ANO_RESTO = :empenho AND PKEMPA IS NULL",
+            {{"empenho", empenho}});
+    const QStringList relatorio = Relatorio(1);
+    EXPECT_FALSE(relatorio.filter("RESTOS A PAGAR PROCESSADOS ->ERRO NO SALDO FINAL").isEmpty());
+    EXPECT_FALSE(
+        relatorio.filter("*ALERTA: OS SEGUINTES EMPENHOS POSSUEM SEU SALDO A PAGAR PROCESSADO EM 01.01.2020").isEmpty())
+        << relatorio.join('\n').toStdString();
+    EXPECT_FALSE(relatorio.filter("-RESTOS A PAGAR PROCESSADO\" EMPENHO:" + empenho).isEmpty());
+}
+
+TEST_F(BalanceteComDefeito, TocantinsComparesTheFinancialAssetsWithTheControlAccounts) {
+    Execute("UPDATE CADCLI SET EST = 'TO'");
+    Start();
+    Execute(kDefeitos[0].sql);
+    ASSERT_TRUE(Calcula(3));
+    const QStringList relatorio = Relatorio(3);
+    ASSERT_FALSE(relatorio.filter("(ERRO: REGRA SICAP BV12 DE CONFERENCIA DE SALDOS)").isEmpty())
+        << relatorio.join('\n').toStdString();
+    const Currency ativo = Scalar(R"(
+        SELECT SUM(A.SALDO_FINAL) FROM CONPLA_TCE_MES A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO
+        WHERE A.MES = 3 AND A.UG = 1 AND B.TIPO = 'A' AND A.BALCO STARTING WITH '1' AND A.ISF = 'F')")
+                               .Money();
+    EXPECT_TRUE(relatorio.contains("ATIVO(1XXX \"F\") = " + FormatMoney(ativo)));
+}
+
+TEST_F(BalanceteComDefeito, SaoPauloComparesTheExtraRecordsWithTheirOrigin) {
+    Execute("UPDATE CADCLI SET EST = 'SP'");
+    Start();
+    ASSERT_TRUE(Calcula(12));
+    const QString extra =
+        Scalar("SELECT FIRST 1 EXTRA FROM EXTRA WHERE EMPRESA = 1 AND BALCO_TCE LIKE '2188_01%' ORDER BY EXTRA").Text();
+    ASSERT_FALSE(extra.isEmpty());
+    Execute("UPDATE EXTRA SET SALDO = COALESCE(SALDO, 0) + 5 WHERE EMPRESA = 1 AND EXTRA = :extra", {{"extra", extra}});
+    QStringList semAnalise;
+    Visualizar(Dm(), progress, {.entidade = 1, .mes = 12}, semAnalise, erros);
+    EXPECT_TRUE(semAnalise.filter("Fichas Extras com divergências").isEmpty());
+    QStringList relatorio;
+    Visualizar(Dm(), progress, {.entidade = 1, .mes = 12, .analiseOrigemExtra = true}, relatorio, erros);
+    EXPECT_FALSE(relatorio.filter("A Ficha Extra " + extra + "/1 possui saldo final de").isEmpty())
+        << relatorio.join('\n').toStdString();
+}
+
+} // namespace
+} // namespace statements
