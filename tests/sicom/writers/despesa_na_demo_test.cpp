@@ -154,4 +154,35 @@ TEST_F(DespesaNaDemo, NoCommitmentIsLiquidatedOrPaidBeyondItself) {
     EXPECT_EQ(total.pago, credor("'622130400'"));
 }
 
+// What an order withheld came into an extra-budget account without moving money, and what the orders outside the
+// budget paid is the money that left those accounts.
+TEST_F(DespesaNaDemo, RetentionsAndExtraBudgetOrdersAreInTheExtraBudgetFile) {
+    const test::Entrega entrega = test::Mensal(*this, 1, 3, {"OPS", "EXT"});
+    std::map<QString, std::pair<Currency, bool>> entradas; // By number: value, and whether money moved.
+    Currency saidas;
+    const std::vector<Registro>& extras = entrega.Registros("EXT");
+    for (std::size_t i = 0; i < extras.size(); ++i) {
+        if (extras[i].Tipo() != 10)
+            continue;
+        const bool comConta = i + 1 < extras.size() && extras[i + 1].Tipo() == 11;
+        if (extras[i].Texto(7, 1) == "0")
+            entradas[extras[i].Texto(16, 6)] = {extras[i].Valor(72), comConta};
+        else
+            saidas += extras[i].Valor(72);
+    }
+    const std::vector<Registro> retencoes = entrega.Registros("OPS", 14);
+    ASSERT_FALSE(retencoes.empty());
+    for (const Registro& retencao : retencoes) {
+        const QString numero = retencao.Texto(63, 6);
+        ASSERT_TRUE(entradas.contains(numero)) << numero.toStdString();
+        EXPECT_EQ(entradas[numero].first, retencao.Valor(119)) << numero.toStdString();
+        EXPECT_FALSE(entradas[numero].second) << numero.toStdString();
+    }
+    Currency extraOrcamentarias;
+    for (const Registro& ordem : entrega.Registros("OPS", 10))
+        extraOrcamentarias += ordem.Texto(61, 1) == "9" ? ordem.Valor(78) : Currency();
+    EXPECT_TRUE(extraOrcamentarias.IsPositive());
+    EXPECT_EQ(extraOrcamentarias, saidas);
+}
+
 } // namespace
