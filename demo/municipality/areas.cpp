@@ -19,6 +19,7 @@ constexpr Area kAreas[] = {
     {"revenue", AddRevenue, Years::Both},
     {"spending", AddSpending, Years::Both},
     {"expense cases", AddExpenseCases, Years::Both},
+    {"annulled commitments", AddAnnulledCommitments},
     {"carried commitments", AddCarriedCommitments, Years::Both},
     {"treasury", AddTreasury, Years::Both},
     {"patrimony", AddPatrimony, Years::Both},

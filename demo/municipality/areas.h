@@ -30,6 +30,7 @@ void AddAmendments(Year& year);
 void AddRevenue(Year& year);
 void AddSpending(Year& year);
 void AddExpenseCases(Year& year);
+void AddAnnulledCommitments(Year& year);
 void AddCarriedCommitments(Year& year);
 void AddTreasury(Year& year);
 void AddPatrimony(Year& year);

@@ -1,0 +1,69 @@
+// The month's liquidations, or their annulments, with the fiscal documents behind them, as LQD and ALQ report them.
+#pragma once
+
+#include "platform/base/grouped.h"
+#include "sicom/writers/comum/classificacao.h"
+#include "sicom/writers/comum/credor.h"
+
+namespace sicom {
+
+class Remessa;
+
+struct CredorDoDocumento {
+    Credor credor;
+    QString inscricaoEstadual;
+    QString inscricaoMunicipal;
+    QString cep;
+    QString uf;
+};
+
+struct LiquidacaoDoMes {
+    Classificacao classificacao;
+    int pkemp = 0; // The advance's, for the return of an advance.
+    int numsub = 0;
+    CredorDoDocumento credor; // The commitment's.
+    QString empenho;
+    QDate dataDoEmpenho;
+    QString anoDoEmpenho; // Two digits: a carried commitment's own year.
+    QDate data;
+    Currency valor; // Positive, also for an annulment.
+    QString fonte;
+    QString especificacao;
+    bool folha = false;     // Payroll, by its expense code or its document.
+    bool outro = false;     // Its document is of none of the usual kinds.
+    bool devolucao = false; // The return of an advance.
+    // Of an annulment: the liquidation it annuls.
+    int numeroAnulado = 0;
+    QDate dataAnulada;
+    Currency valorAnulado;
+
+    bool Resto() const { return classificacao.origem == OrigemDaDespesa::RestosAPagar; }
+};
+
+// A fiscal document, as a record 12 reports it.
+struct DocumentoFiscal {
+    QString tipo; // Empty when the document has no type.
+    QString numero;
+    QString serie;
+    QDate data;
+    QString chave; // The electronic invoice's access key; empty for any other.
+    std::optional<Currency> total;
+    Currency associado; // Positive.
+    int liquidacao = 0; // The number and date of the liquidation it stands behind.
+    QDate dataDaLiquidacao;
+};
+
+using ChaveDaLiquidacao = std::pair<int, int>; // PKEMP, NUMSUB
+
+struct LiquidacoesDoMes {
+    std::vector<LiquidacaoDoMes> liquidacoes;
+    // Notes and other documents, in that order; payroll and the like have none of their own.
+    Grouped<ChaveDaLiquidacao, DocumentoFiscal> documentos;
+};
+
+// The positive liquidations of the month.
+LiquidacoesDoMes CarregaLiquidacoes(Remessa& remessa);
+// The month's annulments of liquidations of the year.
+LiquidacoesDoMes CarregaAnulacoesDeLiquidacao(Remessa& remessa);
+
+} // namespace sicom
