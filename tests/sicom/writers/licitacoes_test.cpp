@@ -117,6 +117,12 @@ TEST_F(Licitacoes, ItemsOfEveryUnitGoUnderTheUnitOfTheProcess) {
     EXPECT_THAT(entrega.Resumos("HML", 30), ElementsAre("30" + processo + daPapelaria + "1603202013032020"));
     EXPECT_THAT(entrega.Resumos("JGL", 30), ElementsAre("30" + processo + "1003202000"));
     EXPECT_THAT(entrega.Erros(), IsEmpty());
+
+    // Items of a lot without a description are described by their products.
+    Execute("UPDATE CADLOTELIC SET DESCR = NULL");
+    EXPECT_THAT(Marco().Resumos("ABL", 12), ElementsAre("12" + processo + "00010001Papel A4 PCT 0000000010,00",
+                                                        "12" + processo + "00010002Caneta UN 0000000020,00",
+                                                        "12" + processo + "00010003Lapis UN 0000000005,50"));
 }
 
 TEST_F(Licitacoes, TheOpeningRecordSaysHowTheProcessWasRun) {

@@ -320,7 +320,7 @@ void CotaItem(Processo& processo, int itemp, const Item& item) {
     processo.cotados.push_back({.forma = Forma::Item,
                                 .itemp = itemp,
                                 .lote = item.lote.value_or(QString::number(itemp)),
-                                .descricao = item.lote ? item.descricaoDoLote : produto,
+                                .descricao = item.lote ? SeVazio(item.descricaoDoLote, produto) : produto,
                                 .valor = item.valorCotado,
                                 .quantidade = item.quantidade,
                                 .unidadeDeMedida = item.unidadeDeMedida,
