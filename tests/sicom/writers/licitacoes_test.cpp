@@ -376,8 +376,9 @@ TEST_F(Licitacoes, AnAdhesionsFaultsAreLoggedAndItIsWrittenAllTheSame) {
         {"12345", "31/12/2020", {"M.ARP.0001", "M.ARP.0002", "M.ARP.0004"}, "12345"},
         {"12A", "31/12/2020", {"M.ARP.0001", "M.ARP.0002", "M.ARP.0004"}, "0012"},
         {"", "31/12/2020", {"M.ARP.0001", "M.ARP.0002", "M.ARP.0004"}, "0000"},
-        // Beyond any integer of 32 bits: the text is read as a number, without a conversion to fail.
-        {"0000000000000000012", "31/12/2020", {"M.ARP.0002", "M.ARP.0004"}, "0012"},
+        // Leading zeros count among the four characters; beyond any integer of 32 bits nothing fails.
+        {"00123", "31/12/2020", {"M.ARP.0001", "M.ARP.0002", "M.ARP.0004"}, "00123"},
+        {"0000000000000000012", "31/12/2020", {"M.ARP.0001", "M.ARP.0002", "M.ARP.0004"}, "0000000000000000012"},
         {"12345678901", "31/12/2020", {"M.ARP.0001", "M.ARP.0002", "M.ARP.0004"}, "12345678901"},
         {"42", "trinta de dezembro", {"M.ARP.0002", "M.ARP.0004", "M.ARP.0005"}, "0042"},
     };
