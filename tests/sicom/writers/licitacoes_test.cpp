@@ -205,6 +205,23 @@ TEST_F(Licitacoes, ItemsOfOtherEntitiesAndUnitsWithoutCodes) {
     EXPECT_THAT(Marco().Tipos("ARP"), ElementsAre(10, 11, 12, 11, 12, 11, 12, 20, 20, 20));
 }
 
+TEST_F(Licitacoes, AnItemWhoseCostCentreCodeAnotherEntityUsesTooCountsOnce) {
+    Insert("CENTROCUSTO (CODCCUSTO, EMPRESA, PODER, ORGAO, UNIDADE)", {{2, 2, "01", "01", "01"}});
+    const test::Entrega porItem = Marco();
+    EXPECT_THAT(
+        porItem.Resumos("ABL", 11),
+        ElementsAre("11" + processo + "0001000115022020Papel A4 PCT 0000000010,000000000003,00050000000000,00",
+                    "11" + processo + "0001000215022020Lote de escrita 0000000020,000000000002,00010000000000,00",
+                    "11" + processo + "0001000315022020Lote de escrita 0000000005,500000000004,00010000000000,00"));
+    EXPECT_EQ(porItem.Registros("JGL", 10).at(1).Texto(1, 6), "100108");
+
+    // 10,00 + 20,00 + 5,50.
+    JulgaGlobalmente();
+    EXPECT_THAT(Marco().Resumos("ABL", 11),
+                ElementsAre("11" + processo +
+                            "0001000115022020Proposta para todos os itens 0000000035,500000000001,00010000000000,00"));
+}
+
 TEST_F(Licitacoes, AQuoteInTheDataIsJustACharacter) {
     Execute(
         "UPDATE CADLOTELIC SET LOTELIC = 'A''1', DESCR = 'Lote d''água' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'x'");
