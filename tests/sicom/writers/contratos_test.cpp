@@ -131,6 +131,16 @@ TEST_F(Contratos, AWaiverReportsItsLegalBasisAndItsAdministrativeProcess) {
     EXPECT_THAT(erros, ElementsAre("M.CON.0004"));
     EXPECT_EQ(invalido.Texto(400, 2), "00");
     EXPECT_EQ(invalido.Texto(402, 494).trimmed(), "");
+
+    // Where the bidding process is 0, the administrative one stands in for it: beyond any integer of 32 bits it keeps
+    // all its digits but the leading zeros, and the excess is logged.
+    Execute("UPDATE CONTRATOS SET INCISO = '4', PROCLIC = '000000/20', NPROLI = '000050000000002/2019' "
+            "WHERE CODIGO = '0031/20'");
+    const auto [longo, excesso] = obras();
+    EXPECT_THAT(excesso, ElementsAre("M.CON.9999"));
+    EXPECT_EQ(longo.Texto(896, 39), "500000000022019"
+                                    "2020"
+                                    "00000500000000022019");
 }
 
 TEST_F(Contratos, OnlyTheContractsOwnRecordTakesAForeignerMarkedInLowerCase) {

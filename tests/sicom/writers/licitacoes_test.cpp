@@ -117,6 +117,12 @@ TEST_F(Licitacoes, ItemsOfEveryUnitGoUnderTheUnitOfTheProcess) {
     EXPECT_THAT(entrega.Resumos("HML", 30), ElementsAre("30" + processo + daPapelaria + "1603202013032020"));
     EXPECT_THAT(entrega.Resumos("JGL", 30), ElementsAre("30" + processo + "1003202000"));
     EXPECT_THAT(entrega.Erros(), IsEmpty());
+
+    // Items of a lot without a description are described by their products.
+    Execute("UPDATE CADLOTELIC SET DESCR = NULL");
+    EXPECT_THAT(Marco().Resumos("ABL", 12), ElementsAre("12" + processo + "00010001Papel A4 PCT 0000000010,00",
+                                                        "12" + processo + "00010002Caneta UN 0000000020,00",
+                                                        "12" + processo + "00010003Lapis UN 0000000005,50"));
 }
 
 TEST_F(Licitacoes, TheOpeningRecordSaysHowTheProcessWasRun) {
@@ -197,6 +203,23 @@ TEST_F(Licitacoes, ItemsOfOtherEntitiesAndUnitsWithoutCodes) {
     // Whichever entity an item is charged to, its adhesion has it.
     FazAdesao("12");
     EXPECT_THAT(Marco().Tipos("ARP"), ElementsAre(10, 11, 12, 11, 12, 11, 12, 20, 20, 20));
+}
+
+TEST_F(Licitacoes, AnItemWhoseCostCentreCodeAnotherEntityUsesTooCountsOnce) {
+    Insert("CENTROCUSTO (CODCCUSTO, EMPRESA, PODER, ORGAO, UNIDADE)", {{2, 2, "01", "01", "01"}});
+    const test::Entrega porItem = Marco();
+    EXPECT_THAT(
+        porItem.Resumos("ABL", 11),
+        ElementsAre("11" + processo + "0001000115022020Papel A4 PCT 0000000010,000000000003,00050000000000,00",
+                    "11" + processo + "0001000215022020Lote de escrita 0000000020,000000000002,00010000000000,00",
+                    "11" + processo + "0001000315022020Lote de escrita 0000000005,500000000004,00010000000000,00"));
+    EXPECT_EQ(porItem.Registros("JGL", 10).at(1).Texto(1, 6), "100108");
+
+    // 10,00 + 20,00 + 5,50.
+    JulgaGlobalmente();
+    EXPECT_THAT(Marco().Resumos("ABL", 11),
+                ElementsAre("11" + processo +
+                            "0001000115022020Proposta para todos os itens 0000000035,500000000001,00010000000000,00"));
 }
 
 TEST_F(Licitacoes, AQuoteInTheDataIsJustACharacter) {
@@ -370,8 +393,9 @@ TEST_F(Licitacoes, AnAdhesionsFaultsAreLoggedAndItIsWrittenAllTheSame) {
         {"12345", "31/12/2020", {"M.ARP.0001", "M.ARP.0002", "M.ARP.0004"}, "12345"},
         {"12A", "31/12/2020", {"M.ARP.0001", "M.ARP.0002", "M.ARP.0004"}, "0012"},
         {"", "31/12/2020", {"M.ARP.0001", "M.ARP.0002", "M.ARP.0004"}, "0000"},
-        // Beyond any integer of 32 bits: the text is read as a number, without a conversion to fail.
-        {"0000000000000000012", "31/12/2020", {"M.ARP.0002", "M.ARP.0004"}, "0012"},
+        // Leading zeros count among the four characters; beyond any integer of 32 bits nothing fails.
+        {"00123", "31/12/2020", {"M.ARP.0001", "M.ARP.0002", "M.ARP.0004"}, "00123"},
+        {"0000000000000000012", "31/12/2020", {"M.ARP.0001", "M.ARP.0002", "M.ARP.0004"}, "0000000000000000012"},
         {"12345678901", "31/12/2020", {"M.ARP.0001", "M.ARP.0002", "M.ARP.0004"}, "12345678901"},
         {"42", "trinta de dezembro", {"M.ARP.0002", "M.ARP.0004", "M.ARP.0005"}, "0042"},
     };

@@ -54,12 +54,9 @@ int CodigoDaModalidade(const QString& modalidade) {
     return modalidade == "PP01" || modalidade == "PE01" ? 2 : 0;
 }
 
-// The suite's text may be longer than any integer; the court wants its number, without a conversion to fail.
+// As typed: the court wants at most four digits, leading zeros included, and the check says so.
 QString NumeroDaAdesao(const Processo& processo) {
-    QString numero = processo.processoDeAdesao.trimmed();
-    while (numero.size() > 1 && numero.startsWith('0') && numero[1].isDigit())
-        numero.remove(0, 1);
-    return numero;
+    return processo.processoDeAdesao.trimmed();
 }
 
 const Pessoa* ResponsavelPelaAdesao(const Processo& processo) {

@@ -48,7 +48,7 @@ constexpr char kItens[] = R"(
     LEFT JOIN CENTROCUSTO X ON X.CODCCUSTO = I.CODCCUSTO
     LEFT JOIN TABUNIDADE TU ON TU.PODER = X.PODER AND TU.ORGAO = X.ORGAO AND TU.UNIDADE = COALESCE(X.UNIDADE, '00')
     WHERE I.NUMLIC IN (:doMes)
-    ORDER BY I.NUMLIC, I.ITEM)";
+    ORDER BY I.NUMLIC, I.ITEM, IIF(X.EMPRESA = :entidade, 0, 1), X.EMPRESA)";
 
 constexpr char kLotes[] = R"(
     SELECT LO.NUMLIC, LO.LOTELIC, LO.DESCR FROM CADLOTELIC LO WHERE LO.NUMLIC IN (:doMes)
@@ -320,7 +320,7 @@ void CotaItem(Processo& processo, int itemp, const Item& item) {
     processo.cotados.push_back({.forma = Forma::Item,
                                 .itemp = itemp,
                                 .lote = item.lote.value_or(QString::number(itemp)),
-                                .descricao = item.lote ? item.descricaoDoLote : produto,
+                                .descricao = item.lote ? SeVazio(item.descricaoDoLote, produto) : produto,
                                 .valor = item.valorCotado,
                                 .quantidade = item.quantidade,
                                 .unidadeDeMedida = item.unidadeDeMedida,
@@ -481,9 +481,12 @@ public:
     }
 
     void Itens() {
-        for (const db::Row& row : Consulta(kItens))
-            if (Processo* dono = Dono(row))
+        // Entities may use the same cost-centre codes, so an item may come once for each: it keeps the entity's.
+        for (const db::Row& row : Consulta(kItens)) {
+            Processo* dono = Dono(row);
+            if (dono && (dono->itens.empty() || dono->itens.back().item != row.Int("ITEM")))
                 dono->itens.push_back(LeItem(row, remessa_.entidade));
+        }
         for (const db::Row& row : Consulta(kLotes))
             lotes_[{row.Int("NUMLIC"), row.Text("LOTELIC")}] = row.Text("DESCR");
         for (const db::Row& row : Consulta(kSituacoes))
