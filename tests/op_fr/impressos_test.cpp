@@ -28,6 +28,34 @@ TEST_F(AnexosImpressos, TodosImprimem) {
     }
 }
 
+// A programme that fits on a page is not split across two.
+TEST_F(AnexosImpressos, CadaProgramaDoPlanoFicaNumaPagina) {
+    const report::Document& plano = Imprime(1);
+    ASSERT_GT(plano.pages.size(), 1u);
+    struct Programa {
+        size_t primeira;
+        size_t ultima;
+        int acoes;
+    };
+    std::vector<Programa> programas;
+    for (size_t pagina = 0; pagina < plano.pages.size(); ++pagina) {
+        for (const QString& linha : PageLines(plano.pages[pagina])) {
+            if (linha.startsWith("Programa:|"))
+                programas.push_back({pagina, pagina, 0});
+            else if (!programas.empty() && linha.startsWith("Entidade|"))
+                ++programas.back().acoes;
+            else if (!programas.empty() && linha.startsWith("Total Geral Financeiro|"))
+                programas.back().ultima = pagina;
+        }
+    }
+    ASSERT_GT(std::ranges::count_if(programas, [](const Programa& p) { return p.acoes >= 3; }), 0);
+    for (const Programa& programa : programas) {
+        if (programa.acoes <= 3) {
+            EXPECT_EQ(programa.primeira, programa.ultima) << "page " << programa.primeira + 1;
+        }
+    }
+}
+
 TEST_F(AnexosImpressos, DasUnidades) {
     for (int anexo : {14, 17}) {
         const report::Document& documento = Imprime(anexo, 1);
