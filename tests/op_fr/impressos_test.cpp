@@ -127,6 +127,25 @@ TEST_F(ImpressosDaLOA, ComSeteNiveisNasRegrasDe2018AsOrigensSaoAsQueTerminamEmZe
     EXPECT_TRUE(LineWith(Imprime(13), "Impostos|").startsWith("Impostos|100,00"));
 }
 
+// Some books keep the seven levels without the last pair of digits.
+TEST_F(ImpressosDaLOA, SeteNiveisEscritosSemOUltimoParTemSuasOrigens) {
+    Execute("DELETE FROM RECTAB");
+    for (const auto& [codigo, nome] : {std::pair{"1000.00.0.0", "Receitas Correntes"},
+                                       {"1100.00.0.0", "Impostos"},
+                                       {"1112.01.1.1", "IPTU Principal"},
+                                       {"2000.00.0.0", "Receitas de Capital"},
+                                       {"2200.00.0.0", "Alienação de Bens"},
+                                       {"2213.00.1.1", "Alienação de Móveis"}})
+        Insert("RECTAB (CODRE, NOMRE, VALIDO, IMPORTADO)", {{codigo, nome, "S", "S"}});
+    Preve(1, "1112.01.1.1", 100_brl);
+    Preve(1, "2213.00.1.1", 30_brl);
+    Dota(1, "3", 100_brl);
+
+    const report::Document& anexo = Imprime(13);
+    EXPECT_TRUE(LineWith(anexo, "Impostos|").startsWith("Impostos|100,00"));
+    EXPECT_TRUE(LineWith(anexo, "Alienação de Bens|").startsWith("Alienação de Bens|30,00"));
+}
+
 TEST_F(ImpressosDaLOA, ReservaDoRppsSomaAsDeCadaEntidade) {
     Preve(1, "1112.01.1.1.00", 1000_brl);
     Dota(1, "3", 500_brl);

@@ -34,17 +34,21 @@ private:
 };
 
 // The code of an origin ends in zeros for every level below it. With seven levels under the 2018 rules the old pattern
-// was empty, and both annexes lost their origins: those are taken to end in 00.00.0.0.00.
-QString FimDaOrigem(int niveis, bool regras2018) {
+// was empty, and both annexes lost their origins: those are taken to end in 00.00.0.0.00, or in 00.00.0.0 where the
+// books write the seven levels without the last pair (1112.01.1.1). The engine counts such books as eight levels, and
+// no code of eight levels ends in 00.00.0.0.
+QStringList FinsDaOrigem(int niveis, bool regras2018) {
+    if (regras2018 && niveis <= 8)
+        return {"00.00.0.0.00", "00.00.0.0"};
     const QString baixo = regras2018 ? "00.00.0.0.00" : "00.00.00.00";
     const int abaixoDoSetimo = std::max(0, niveis - (regras2018 ? 8 : 7));
-    return baixo + QString(".00").repeated(abaixoDoSetimo);
+    return {baixo + QString(".00").repeated(abaixoDoSetimo)};
 }
 
 struct Receitas {
     Receitas(TDM& dm, const ReceitaOrcada& receita)
         : receita(receita),
-          fimDaOrigem(FimDaOrigem(dm.PCASP_OBJ().NiveisReceita(), dm.UtilizaRegrasPCASP2018())),
+          finsDaOrigem(FinsDaOrigem(dm.PCASP_OBJ().NiveisReceita(), dm.UtilizaRegrasPCASP2018())),
           regras2018(dm.UtilizaRegrasPCASP2018()) {}
 
     bool DeAnosAnteriores(const QString& codigo) const { return codigo.startsWith(kRecursosAnteriores); }
@@ -54,7 +58,8 @@ struct Receitas {
         return regras2018 ? codigo.mid(1, 13) == "000.00.0.0.00" : codigo.mid(1, 12) == "000.00.00.00";
     }
     bool Origem(const QString& codigo) const {
-        return codigo.endsWith(fimDaOrigem) && codigo.size() > 1 && codigo[1] != '0' && codigo.mid(5, 2) == "00";
+        return std::ranges::any_of(finsDaOrigem, [&](const QString& fim) { return codigo.endsWith(fim); }) &&
+               codigo.size() > 1 && codigo[1] != '0' && codigo.mid(5, 2) == "00";
     }
 
     // The estimates of every code that starts with `inicio`, those of earlier years left out when `semAnteriores`.
@@ -71,7 +76,7 @@ struct Receitas {
     }
 
     const ReceitaOrcada& receita;
-    QString fimDaOrigem;
+    QStringList finsDaOrigem;
     bool regras2018;
 };
 
