@@ -255,3 +255,29 @@ TEST_F(ImpressosDaLOA, NomesLongosQuebramEBilhoesCabem) {
 
 } // namespace
 } // namespace test
+
+namespace test {
+namespace {
+
+// Books without a budget, a plan or guidelines: each annex prints what its form prints when there is nothing.
+TEST_F(ImpressosDaLOA, SemDados) {
+    Execute("DELETE FROM RECTAB");
+    for (int anexo : {2, 3, 4, 5, 6, 7, 9, 10, 11})
+        EXPECT_TRUE(Prints(Imprime(anexo), "LEI DE DIRETRIZES ORÇAMENTÁRIAS")) << anexo;
+    EXPECT_FALSE(Prints(Imprime(1), "Programa:"));
+    EXPECT_THAT(BodyLines(Imprime(35)), testing::ElementsAre(testing::_, "T O T A L|0,00"));
+    for (int anexo : {15, 18, 23})
+        EXPECT_TRUE(Prints(Imprime(anexo), "Nenhum registro encontrado.")) << anexo;
+    EXPECT_TRUE(Prints(Imprime(17, 1), "Nenhum registro encontrado."));
+    // The reports whose form says so also tell it in a message.
+    EXPECT_EQ(messages.Shown().count("Nenhum registro encontrado."), 2);
+
+    messages.WillAnswer("Deseja definir as assinaturas agora?", false);
+    Imprime(14, 1);
+    const report::Document& receita = printed.documents.at(printed.documents.size() - 2);
+    EXPECT_TRUE(Prints(receita, "RECEITAS INTRA-ORÇAMENTÁRIAS"));
+    EXPECT_EQ(AmountsWith(receita, "Total das Receitas (Intra-Orçamentárias)"), std::vector{0_brl});
+}
+
+} // namespace
+} // namespace test
