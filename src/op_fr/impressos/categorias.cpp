@@ -335,9 +335,12 @@ void PreencheCategorias(Relatorio& relatorio, TDM& dm, const Orcamento& orcament
     receita.Titulo("R E S U M O");
     for (const Row& linha : c.resumoDaReceita)
         receita.Linha(linha.Text("NOMRE"), linha.Money("CREDI"));
+    // The transfer that balances the two summaries is a group of its own, under its own total.
     Subtotal(receita, "TOTAL DE RECEITAS", receitaTotal);
-    if (receitaTotal < despesaTotal)
+    if (receitaTotal < despesaTotal) {
         receita.Linha("DEFICIT (REPASSE A RECEBER)", despesaTotal - receitaTotal);
+        Subtotal(receita, "TOTAL DE RECEITAS", despesaTotal - receitaTotal);
+    }
     Subtotal(receita, "TOTAL", std::max(receitaTotal, despesaTotal));
 
     Lado despesa;
@@ -364,8 +367,10 @@ void PreencheCategorias(Relatorio& relatorio, TDM& dm, const Orcamento& orcament
     for (const Linha13& linha : c.resumoDaDespesa)
         despesa.Linha(linha.nome, *linha.valor);
     Subtotal(despesa, "TOTAL DE DESPESA", despesaTotal);
-    if (receitaTotal > despesaTotal)
+    if (receitaTotal > despesaTotal) {
         despesa.Linha("SUPERAVIT (REPASSE A CONCEDER)", receitaTotal - despesaTotal);
+        Subtotal(despesa, "TOTAL DE DESPESA", receitaTotal - despesaTotal);
+    }
     Subtotal(despesa, "TOTAL", std::max(receitaTotal, despesaTotal));
 
     relatorio.Add("Receita", std::move(receita).Linhas());
