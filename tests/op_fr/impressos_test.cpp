@@ -277,12 +277,24 @@ namespace {
 TEST_F(ImpressosDaLOA, NomesLongosQuebramEBilhoesCabem) {
     const QString longo = QString("Elemento longo ").repeated(4); // Sixty characters, the most the register holds.
     Insert("TABELEMENTO (ELEMENTO, NOME)", {{"99", longo}});
+    Insert("TABFUNCAO (FUNCAO, NOME)", {{"99", QString("Função longa ").repeated(4)}});
+    Execute("UPDATE RECTAB SET NOMRE = :nome WHERE CODRE = '1100.00.0.0.00'",
+            {{"nome", QString("Imposto longo ").repeated(4)}});
     Dota(1, "3", 98'765'432'109.87_brl);
+    Preve(1, "1112.01.1.1.00", 98'765'432'109.87_brl);
     const report::Document& anexo = Imprime(35);
     EXPECT_EQ(AmountsWith(anexo, "T O T A L"), std::vector{98'765'432'109.87_brl});
-    EXPECT_TRUE(Prints(anexo, "98.765.432.109,87"));
     // Wrapped, and whole.
     EXPECT_TRUE(Prints(anexo, longo.trimmed()));
+    for (int numero : {12, 13, 16, 35}) {
+        const report::Document& impresso = Imprime(numero);
+        EXPECT_TRUE(Prints(impresso, "98.765.432.109,87")) << numero;
+        EXPECT_FALSE(Prints(impresso, "###")) << numero;
+    }
+    EXPECT_TRUE(Prints(printed.documents.at(printed.documents.size() - 4),
+                       "Função longa Função longa Função longa Função longa"));
+    EXPECT_TRUE(Prints(printed.documents.at(printed.documents.size() - 3),
+                       "Imposto longo Imposto longo Imposto longo Imposto longo"));
 }
 
 } // namespace
