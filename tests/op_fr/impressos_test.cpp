@@ -6,6 +6,8 @@
 #include "platform/values/number_text.h"
 #include "tests/op_fr/entrega_lida.h"
 
+#include <set>
+
 namespace test {
 namespace {
 
@@ -218,13 +220,15 @@ TEST_F(ImpressosDaLOA, EvolucaoSomaAsLinhasDeUmCodigoEAno) {
 }
 
 TEST_F(ImpressosDaLOA, QuemVaiDefinirAsAssinaturasNaoImprimeCertosAnexos) {
-    for (int anexo : {2, 7, 13, 23}) {
+    const std::set<int> naoImprimem{7, 12, 13, 15, 23};
+    for (int anexo : {2, 7, 12, 13, 15, 21, 23, 35}) {
         messages.WillAnswer("Deseja definir as assinaturas agora?", true);
         const size_t antes = printed.documents.size();
         EXPECT_TRUE(op_fr::ImprimeAnexoOP(Dm(), anexo));
-        EXPECT_EQ(printed.documents.size(), antes + (anexo == 2 ? 1 : 0)) << anexo;
+        EXPECT_EQ(printed.documents.size(), antes + (naoImprimem.contains(anexo) ? 0 : 1)) << anexo;
     }
-    EXPECT_THAT(printed.signatureDialogs, testing::ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(printed.signatureDialogs, testing::Each(0));
+    EXPECT_EQ(printed.signatureDialogs.size(), 8u);
 }
 
 TEST_F(ImpressosDaLOA, SaldoDaAlienacaoAcumulaOsAnos) {
