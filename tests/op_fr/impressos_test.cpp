@@ -1,6 +1,7 @@
 // The printed annexes on the whole demo: each prints, and their figures agree with the books and the XML.
 #include "op_fr/impressos/impressos.h"
 
+#include "core/document_store.h"
 #include "op_fr/impressos/moldura.h"
 #include "platform/db/connection.h"
 #include "platform/values/number_text.h"
@@ -229,6 +230,31 @@ TEST_F(ImpressosDaLOA, QuemVaiDefinirAsAssinaturasNaoImprimeCertosAnexos) {
     }
     EXPECT_THAT(printed.signatureDialogs, testing::Each(0));
     EXPECT_EQ(printed.signatureDialogs.size(), 8u);
+}
+
+// Nothing reads the copy back: when the database refuses it, the one before stays and the annex still prints.
+TEST_F(ImpressosDaLOA, CopiaDaAvaliacaoGuardaAUltimaImpressao) {
+    const auto guardadas = [&] {
+        QStringList especificacoes;
+        const std::optional<Table> copia = LOAD_XML_DB(Db(), "OP_ANEXO_03.XML");
+        for (const Row& linha : copia.value())
+            especificacoes << linha.Text("ESP");
+        return especificacoes;
+    };
+    Insert("LDO_AVALIACAO (ANO, COD, ESP, VPREA)", {{2020, 1, "Receita Total", 100}, {2019, 1, "Outro ano", 90}});
+    Imprime(3);
+    Execute("UPDATE LDO_AVALIACAO SET ESP = 'Receita Revista'");
+    EXPECT_TRUE(Prints(Imprime(3), "Receita Revista|100,00"));
+    EXPECT_THAT(guardadas(), ElementsAre("Receita Revista"));
+    EXPECT_THAT(Lines("SELECT NOMEARQUIVO FROM XMLFORFILES"), ElementsAre("OP_ANEXO_03.XML"));
+
+    Execute("ALTER TABLE XMLFORFILES ADD CHECK (NOMEARQUIVO <> 'OP_ANEXO_03.XML')");
+    Execute("UPDATE LDO_AVALIACAO SET ESP = 'Receita Recusada'");
+    EXPECT_TRUE(Prints(Imprime(3), "Receita Recusada|100,00"));
+    EXPECT_THAT(guardadas(), ElementsAre("Receita Revista"));
+    const QStringList avisos = messages.Shown(MessageKind::Warning);
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].startsWith("O seguinte erro ocorreu")) << avisos[0].toStdString();
 }
 
 TEST_F(ImpressosDaLOA, SaldoDaAlienacaoAcumulaOsAnos) {
