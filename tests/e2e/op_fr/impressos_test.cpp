@@ -6,6 +6,9 @@
 
 #include <QTest>
 
+#include <chrono>
+#include <semaphore>
+
 namespace test {
 namespace {
 
@@ -91,6 +94,29 @@ TEST_F(ImpressosDasEntregas, CadaImprimirImprimeSeuAnexo) {
     ASSERT_EQ(titulos.size(), 1);
     EXPECT_TRUE(titulos[0].startsWith("Fiscalização Receita"));
     EXPECT_TRUE(Prints(printed.Last(), "3. Bimestre"));
+}
+
+// Holds each print back until the test lets it go, or for a few seconds.
+class ImpressoraQueEspera : public PrintedReports {
+public:
+    void Imprime(TDM& dm, const Relatorio& relatorio) override {
+        (void)podeImprimir.try_acquire_for(std::chrono::seconds(3));
+        PrintedReports::Imprime(dm, relatorio);
+    }
+
+    std::binary_semaphore podeImprimir{0};
+};
+
+// The annexes of a unit print behind the waiting window, as those of the municipality do.
+TEST_F(ImpressosDasEntregas, AnexoDaUnidadeImprimeAtrasDaJanelaDeEspera) {
+    ImpressoraQueEspera impressora;
+    Dm().SetImpressora(impressora);
+    Click("Orçamento Programa/Gerar XML");
+    auto* unidades = Find<ui::TZUVADBGridConsulta>("Lista de anexos por UG");
+    const QModelIndex celula = unidades->model()->index(0, unidades->Model().ColumnOf("ACAO_17"));
+    DuringNextJob([&] { impressora.podeImprimir.release(); });
+    QTest::mouseClick(unidades->viewport(), Qt::LeftButton, {}, unidades->visualRect(celula).center());
+    EXPECT_EQ(impressora.documents.size(), 1u);
 }
 
 } // namespace
