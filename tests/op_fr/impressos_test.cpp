@@ -340,6 +340,10 @@ TEST_F(ImpressosDaLOA, SemDados) {
         EXPECT_TRUE(Prints(Imprime(anexo), "LEI DE DIRETRIZES ORÇAMENTÁRIAS")) << anexo;
     EXPECT_FALSE(Prints(Imprime(1), "Programa:"));
     EXPECT_THAT(BodyLines(Imprime(35)), testing::ElementsAre(testing::_, "T O T A L|0,00"));
+    // A heading of the origins stands over origins only.
+    const report::Document& categorias = Imprime(13);
+    EXPECT_FALSE(Prints(categorias, "RECEITAS CORRENTES"));
+    EXPECT_FALSE(Prints(categorias, "RECEITAS DE CAPITAL"));
     for (int anexo : {15, 18, 23})
         EXPECT_TRUE(Prints(Imprime(anexo), "Nenhum registro encontrado.")) << anexo;
     EXPECT_TRUE(Prints(Imprime(17, 1), "Nenhum registro encontrado."));

@@ -315,9 +315,9 @@ void PreencheCategorias(Relatorio& relatorio, TDM& dm, const Orcamento& orcament
     const Currency despesaTotal = Soma(c.resumoDaDespesa);
 
     Lado receita;
-    // The heading of current revenue shows only when their total is nothing.
+    // A heading stands over origins only; that of current revenue shows only when their total is nothing.
     const Currency correntes = Soma(c.correntes);
-    if (correntes.IsZero())
+    if (!c.correntes.empty() && correntes.IsZero())
         receita.Titulo("RECEITAS CORRENTES");
     for (const Linha13& linha : c.correntes)
         receita.Linha(linha.nome, linha.valor.value_or(Currency()));
@@ -326,7 +326,8 @@ void PreencheCategorias(Relatorio& relatorio, TDM& dm, const Orcamento& orcament
     Subtotal(receita, "TOTAL", correntes + deficit);
     SeHouver(receita, "SUPERAVIT DO ORCAMENTO CORRENTE", superavit);
     receita.Vazia();
-    receita.Titulo("RECEITAS DE CAPITAL");
+    if (!c.deCapital.empty())
+        receita.Titulo("RECEITAS DE CAPITAL");
     for (const Linha13& linha : c.deCapital)
         receita.Linha(linha.nome, linha.valor.value_or(Currency()));
     Subtotal(receita, "SUB TOTAL", Soma(c.deCapital));
