@@ -131,6 +131,22 @@ TEST_F(ImpressosDaLOA, ComSeteNiveisNasRegrasDe2018AsOrigensSaoAsQueTerminamEmZe
     EXPECT_TRUE(LineWith(Imprime(13), "Impostos|").startsWith("Impostos|100,00"));
 }
 
+// A category whose origins the plan of accounts does not name prints its total, and no heading over nothing.
+TEST_F(ImpressosDaLOA, CategoriaSemOrigensNaoTemTitulo) {
+    Insert("RECTAB (CODRE, NOMRE, VALIDO, IMPORTADO)",
+           {{"2000.00.0.0.00", "Receitas de Capital", "S", "S"}, {"2213.00.1.1.00", "Alienação de Móveis", "S", "S"}});
+    Preve(1, "1112.01.1.1.00", 100_brl);
+    Preve(1, "2213.00.1.1.00", 30_brl);
+    Insert("TABFUNCAO (FUNCAO, NOME)", {{"99", "Reserva"}});
+    Dota(1, "3", 130_brl);
+
+    const report::Document& anexo = Imprime(12);
+    EXPECT_TRUE(Prints(anexo, "Receitas de Capital|30,00"));
+    EXPECT_TRUE(Prints(anexo, "RECEITAS CORRENTES"));
+    EXPECT_FALSE(Prints(anexo, "RECEITAS DE CAPITAL"));
+    EXPECT_THAT(BodyLines(anexo), Contains("TOTAL|130,00|TOTAL|130,00"));
+}
+
 // Some books keep the seven levels without the last pair of digits.
 TEST_F(ImpressosDaLOA, SeteNiveisEscritosSemOUltimoParTemSuasOrigens) {
     Execute("DELETE FROM RECTAB");

@@ -118,17 +118,24 @@ Table ReceitaPorFontes(TDM& dm, const ReceitaOrcada& receita) {
                                                                 {'2', "RECEITAS DE CAPITAL"},
                                                                 {'7', "RECEITAS CORRENTES - INTRA-ORCAMENTARIAS"},
                                                                 {'9', "DEDUÇÕES DA RECEITA CORRENTE"}};
+    // Each category's heading stands over its origins, of which those that add up to nothing are not shown.
     for (const auto& [digito, titulo] : kCategorias) {
         if (std::ranges::none_of(categorias, [&](const auto& c) { return c.first.second[0] == digito; }))
             continue;
-        lado.Titulo(titulo);
+        std::vector<std::pair<QString, Currency>> origens;
         for (const auto& [codigo, natureza] : receita.naturezas) {
             if (codigo[0] != digito)
                 continue;
             const bool linha = digito == '1' || digito == '2' ? receitas.Origem(codigo) : receitas.Categoria(codigo);
             const std::optional<Currency> soma = receitas.Soma(codigo.left(digito == '1' || digito == '2' ? 2 : 1));
-            if (linha && soma && !soma->IsZero())
-                lado.Linha(natureza.nome, *soma);
+            if (linha && soma)
+                origens.emplace_back(natureza.nome, *soma);
+        }
+        if (!origens.empty())
+            lado.Titulo(titulo);
+        for (const auto& [nome, soma] : origens) {
+            if (!soma.IsZero())
+                lado.Linha(nome, soma);
         }
     }
     return std::move(lado).Linhas();
