@@ -290,6 +290,9 @@ TEST_F(ImpressosDaLOA, LinhaDaLeiSegueOsParametrosSalvoNoAnexo16) {
             {2, "PPA", "NV", 2022, 2025, "1500", QDate(2021, 12, 12)}});
     EXPECT_EQ(RetornaLeiData(Db(), 2020), "Lei: 1412, Data: 12/12/2019");
     EXPECT_EQ(RetornaLeiData(Db(), 2020, "PPA"), "Lei: 1297, Data: 12/12/2017");
+    EXPECT_TRUE(Prints(Imprime(20), "Lei: 1412, Data: 12/12/2019"));
+    // The form of the works and services has no law line.
+    EXPECT_FALSE(Prints(Imprime(21), "Lei: 1412"));
 
     Execute("UPDATE PARAMORC SET IMPRIME_LEIDATA = 'n'");
     EXPECT_EQ(RetornaLeiData(Db(), 2020), "");
