@@ -301,6 +301,11 @@ TEST_F(ImpressosDaLOA, LinhaDaLeiSegueOsParametrosSalvoNoAnexo16) {
     EXPECT_TRUE(Prints(Imprime(16), "Lei: 1412, Data: 12/12/2019"));
 }
 
+TEST_F(ImpressosDaLOA, ObrasEServicosNomeiamAEntidadeDasAssinaturas) {
+    EXPECT_THAT(PageLines(Imprime(21)), testing::IsSupersetOf({"Prefeitura", "Ano de 2020"}));
+    EXPECT_THAT(PageLines(Imprime(21, 3)), Contains("Previdência"));
+}
+
 TEST_F(ImpressosDaLOA, RenunciaDeQualquerAnoSaiSobOsAnosDoExercicio) {
     Insert("LDO_RENUNCIA (ANO, COD, TRIBUTO, MODALIDADE, SETOR, VANO1, VANO2, VANO3, COMPE)",
            {{2017, 1, "IPTU", "Isenção", "Aposentados", 10, 11, 12, "Cadastro"}});
