@@ -189,7 +189,8 @@ TEST_F(ConcordanciaDosImpressos, AnexosDaLeiDeUmaParteDosLivros) {
     EXPECT_EQ(Linhas(printed.Last(), "TOTAL").at(0), (std::vector{receita(3), despesa(3)}));
     op_fr::ImprimeReceitaEDespesaPorCategoria(Dm(), previdencia, true);
     EXPECT_TRUE(Prints(printed.Last(), "Quadro 13"));
-    EXPECT_EQ(UnicoApos(printed.Last(), "TOTAL DE RECEITAS"), receita(3));
+    // Under it the pension fund receives what it spends beyond its own revenue.
+    EXPECT_EQ(Apos(printed.Last(), "TOTAL DE RECEITAS").front(), receita(3));
     Execute("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO STARTING WITH 'OP_ANEXO_13_'");
     const size_t impressos = printed.documents.size();
     op_fr::GuardaReceitaEDespesaPorCategoria(Dm(), previdencia);

@@ -1,9 +1,13 @@
 // The printed annexes on the whole demo: each prints, and their figures agree with the books and the XML.
 #include "op_fr/impressos/impressos.h"
 
+#include "core/document_store.h"
 #include "op_fr/impressos/moldura.h"
 #include "platform/db/connection.h"
+#include "platform/values/number_text.h"
 #include "tests/op_fr/entrega_lida.h"
+
+#include <set>
 
 namespace test {
 namespace {
@@ -25,6 +29,34 @@ TEST_F(AnexosImpressos, TodosImprimem) {
     for (int anexo : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 15, 16, 18, 19, 20, 21, 23, 35}) {
         const report::Document& documento = Imprime(anexo);
         EXPECT_GT(BodyLines(documento).size(), 3) << anexo;
+    }
+}
+
+// A programme that fits on a page is not split across two.
+TEST_F(AnexosImpressos, CadaProgramaDoPlanoFicaNumaPagina) {
+    const report::Document& plano = Imprime(1);
+    ASSERT_GT(plano.pages.size(), 1u);
+    struct Programa {
+        size_t primeira;
+        size_t ultima;
+        int acoes;
+    };
+    std::vector<Programa> programas;
+    for (size_t pagina = 0; pagina < plano.pages.size(); ++pagina) {
+        for (const QString& linha : PageLines(plano.pages[pagina])) {
+            if (linha.startsWith("Programa:|"))
+                programas.push_back({pagina, pagina, 0});
+            else if (!programas.empty() && linha.startsWith("Entidade|"))
+                ++programas.back().acoes;
+            else if (!programas.empty() && linha.startsWith("Total Geral Financeiro|"))
+                programas.back().ultima = pagina;
+        }
+    }
+    ASSERT_GT(std::ranges::count_if(programas, [](const Programa& p) { return p.acoes >= 3; }), 0);
+    for (const Programa& programa : programas) {
+        if (programa.acoes <= 3) {
+            EXPECT_EQ(programa.primeira, programa.ultima) << "page " << programa.primeira + 1;
+        }
     }
 }
 
@@ -99,6 +131,41 @@ TEST_F(ImpressosDaLOA, ComSeteNiveisNasRegrasDe2018AsOrigensSaoAsQueTerminamEmZe
     EXPECT_TRUE(LineWith(Imprime(13), "Impostos|").startsWith("Impostos|100,00"));
 }
 
+// A category whose origins the plan of accounts does not name prints its total, and no heading over nothing.
+TEST_F(ImpressosDaLOA, CategoriaSemOrigensNaoTemTitulo) {
+    Insert("RECTAB (CODRE, NOMRE, VALIDO, IMPORTADO)",
+           {{"2000.00.0.0.00", "Receitas de Capital", "S", "S"}, {"2213.00.1.1.00", "Alienação de Móveis", "S", "S"}});
+    Preve(1, "1112.01.1.1.00", 100_brl);
+    Preve(1, "2213.00.1.1.00", 30_brl);
+    Insert("TABFUNCAO (FUNCAO, NOME)", {{"99", "Reserva"}});
+    Dota(1, "3", 130_brl);
+
+    const report::Document& anexo = Imprime(12);
+    EXPECT_TRUE(Prints(anexo, "Receitas de Capital|30,00"));
+    EXPECT_TRUE(Prints(anexo, "RECEITAS CORRENTES"));
+    EXPECT_FALSE(Prints(anexo, "RECEITAS DE CAPITAL"));
+    EXPECT_THAT(BodyLines(anexo), Contains("TOTAL|130,00|TOTAL|130,00"));
+}
+
+// Some books keep the seven levels without the last pair of digits.
+TEST_F(ImpressosDaLOA, SeteNiveisEscritosSemOUltimoParTemSuasOrigens) {
+    Execute("DELETE FROM RECTAB");
+    for (const auto& [codigo, nome] : {std::pair{"1000.00.0.0", "Receitas Correntes"},
+                                       {"1100.00.0.0", "Impostos"},
+                                       {"1112.01.1.1", "IPTU Principal"},
+                                       {"2000.00.0.0", "Receitas de Capital"},
+                                       {"2200.00.0.0", "Alienação de Bens"},
+                                       {"2213.00.1.1", "Alienação de Móveis"}})
+        Insert("RECTAB (CODRE, NOMRE, VALIDO, IMPORTADO)", {{codigo, nome, "S", "S"}});
+    Preve(1, "1112.01.1.1", 100_brl);
+    Preve(1, "2213.00.1.1", 30_brl);
+    Dota(1, "3", 100_brl);
+
+    const report::Document& anexo = Imprime(13);
+    EXPECT_TRUE(LineWith(anexo, "Impostos|").startsWith("Impostos|100,00"));
+    EXPECT_TRUE(LineWith(anexo, "Alienação de Bens|").startsWith("Alienação de Bens|30,00"));
+}
+
 TEST_F(ImpressosDaLOA, ReservaDoRppsSomaAsDeCadaEntidade) {
     Preve(1, "1112.01.1.1.00", 1000_brl);
     Dota(1, "3", 500_brl);
@@ -110,6 +177,37 @@ TEST_F(ImpressosDaLOA, ReservaDoRppsSomaAsDeCadaEntidade) {
     const report::Document& anexo = Imprime(13);
     EXPECT_EQ(AmountsWith(anexo, "RESERVA DO RPPS").back(), 230_brl);
     EXPECT_EQ(AmountsWith(anexo, "RESERVA DE CONTINGENCIA").back(), 50_brl);
+}
+
+// What follows each cell `rotulo` on the page's lines, from left to right and top to bottom.
+std::vector<Currency> Apos(const report::Document& documento, const QString& rotulo) {
+    std::vector<Currency> valores;
+    for (const QString& linha : BodyLines(documento)) {
+        const QStringList celulas = linha.split(u'|');
+        for (qsizetype i = 0; i + 1 < celulas.size(); ++i) {
+            if (celulas[i] == rotulo)
+                valores.push_back(ParseMoney(celulas[i + 1]).value_or(Currency()));
+        }
+    }
+    return valores;
+}
+
+// The transfer that balances the summaries is a group of its own, with its own total.
+TEST_F(ImpressosDaLOA, RepasseQueEquilibraOsResumosTemSeuTotal) {
+    Preve(1, "1112.01.1.1.00", 1000_brl);
+    Dota(1, "3", 780_brl);
+    const report::Document& superavit = Imprime(13);
+    EXPECT_EQ(Apos(superavit, "TOTAL DE DESPESA"), (std::vector{780_brl, 220_brl}));
+    EXPECT_EQ(Apos(superavit, "SUPERAVIT (REPASSE A CONCEDER)"), std::vector{220_brl});
+    EXPECT_EQ(Apos(superavit, "TOTAL DE RECEITAS"), std::vector{1000_brl});
+    EXPECT_EQ(Apos(superavit, "TOTAL").back(), 1000_brl);
+
+    Dota(1, "3", 420_brl);
+    const report::Document& deficit = Imprime(13);
+    EXPECT_EQ(Apos(deficit, "TOTAL DE RECEITAS"), (std::vector{1000_brl, 200_brl}));
+    EXPECT_EQ(Apos(deficit, "DEFICIT (REPASSE A RECEBER)"), std::vector{200_brl});
+    EXPECT_EQ(Apos(deficit, "TOTAL DE DESPESA"), std::vector{1200_brl});
+    EXPECT_EQ(Apos(deficit, "TOTAL").back(), 1200_brl);
 }
 
 TEST_F(ImpressosDaLOA, TotaisDaReceitaDaUnidadeSomamOPrimeiroNivelDeCadaLista) {
@@ -139,13 +237,40 @@ TEST_F(ImpressosDaLOA, EvolucaoSomaAsLinhasDeUmCodigoEAno) {
 }
 
 TEST_F(ImpressosDaLOA, QuemVaiDefinirAsAssinaturasNaoImprimeCertosAnexos) {
-    for (int anexo : {2, 7, 13, 23}) {
+    const std::set<int> naoImprimem{7, 12, 13, 15, 23};
+    for (int anexo : {2, 7, 12, 13, 15, 21, 23, 35}) {
         messages.WillAnswer("Deseja definir as assinaturas agora?", true);
         const size_t antes = printed.documents.size();
         EXPECT_TRUE(op_fr::ImprimeAnexoOP(Dm(), anexo));
-        EXPECT_EQ(printed.documents.size(), antes + (anexo == 2 ? 1 : 0)) << anexo;
+        EXPECT_EQ(printed.documents.size(), antes + (naoImprimem.contains(anexo) ? 0 : 1)) << anexo;
     }
-    EXPECT_THAT(printed.signatureDialogs, testing::ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(printed.signatureDialogs, testing::Each(0));
+    EXPECT_EQ(printed.signatureDialogs.size(), 8u);
+}
+
+// Nothing reads the copy back: when the database refuses it, the one before stays and the annex still prints.
+TEST_F(ImpressosDaLOA, CopiaDaAvaliacaoGuardaAUltimaImpressao) {
+    const auto guardadas = [&] {
+        QStringList especificacoes;
+        const std::optional<Table> copia = LOAD_XML_DB(Db(), "OP_ANEXO_03.XML");
+        for (const Row& linha : copia.value())
+            especificacoes << linha.Text("ESP");
+        return especificacoes;
+    };
+    Insert("LDO_AVALIACAO (ANO, COD, ESP, VPREA)", {{2020, 1, "Receita Total", 100}, {2019, 1, "Outro ano", 90}});
+    Imprime(3);
+    Execute("UPDATE LDO_AVALIACAO SET ESP = 'Receita Revista'");
+    EXPECT_TRUE(Prints(Imprime(3), "Receita Revista|100,00"));
+    EXPECT_THAT(guardadas(), ElementsAre("Receita Revista"));
+    EXPECT_THAT(Lines("SELECT NOMEARQUIVO FROM XMLFORFILES"), ElementsAre("OP_ANEXO_03.XML"));
+
+    Execute("ALTER TABLE XMLFORFILES ADD CHECK (NOMEARQUIVO <> 'OP_ANEXO_03.XML')");
+    Execute("UPDATE LDO_AVALIACAO SET ESP = 'Receita Recusada'");
+    EXPECT_TRUE(Prints(Imprime(3), "Receita Recusada|100,00"));
+    EXPECT_THAT(guardadas(), ElementsAre("Receita Revista"));
+    const QStringList avisos = messages.Shown(MessageKind::Warning);
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].startsWith("O seguinte erro ocorreu")) << avisos[0].toStdString();
 }
 
 TEST_F(ImpressosDaLOA, SaldoDaAlienacaoAcumulaOsAnos) {
@@ -165,12 +290,20 @@ TEST_F(ImpressosDaLOA, LinhaDaLeiSegueOsParametrosSalvoNoAnexo16) {
             {2, "PPA", "NV", 2022, 2025, "1500", QDate(2021, 12, 12)}});
     EXPECT_EQ(RetornaLeiData(Db(), 2020), "Lei: 1412, Data: 12/12/2019");
     EXPECT_EQ(RetornaLeiData(Db(), 2020, "PPA"), "Lei: 1297, Data: 12/12/2017");
+    EXPECT_TRUE(Prints(Imprime(20), "Lei: 1412, Data: 12/12/2019"));
+    // The form of the works and services has no law line.
+    EXPECT_FALSE(Prints(Imprime(21), "Lei: 1412"));
 
     Execute("UPDATE PARAMORC SET IMPRIME_LEIDATA = 'n'");
     EXPECT_EQ(RetornaLeiData(Db(), 2020), "");
     EXPECT_EQ(RetornaLeiData(Db(), 2020, "PPA"), "");
     EXPECT_FALSE(Prints(Imprime(20), "Lei: 1412"));
     EXPECT_TRUE(Prints(Imprime(16), "Lei: 1412, Data: 12/12/2019"));
+}
+
+TEST_F(ImpressosDaLOA, ObrasEServicosNomeiamAEntidadeDasAssinaturas) {
+    EXPECT_THAT(PageLines(Imprime(21)), testing::IsSupersetOf({"Prefeitura", "Ano de 2020"}));
+    EXPECT_THAT(PageLines(Imprime(21, 3)), Contains("Previdência"));
 }
 
 TEST_F(ImpressosDaLOA, RenunciaDeQualquerAnoSaiSobOsAnosDoExercicio) {
@@ -198,12 +331,54 @@ namespace {
 TEST_F(ImpressosDaLOA, NomesLongosQuebramEBilhoesCabem) {
     const QString longo = QString("Elemento longo ").repeated(4); // Sixty characters, the most the register holds.
     Insert("TABELEMENTO (ELEMENTO, NOME)", {{"99", longo}});
+    Insert("TABFUNCAO (FUNCAO, NOME)", {{"99", QString("Função longa ").repeated(4)}});
+    Execute("UPDATE RECTAB SET NOMRE = :nome WHERE CODRE = '1100.00.0.0.00'",
+            {{"nome", QString("Imposto longo ").repeated(4)}});
     Dota(1, "3", 98'765'432'109.87_brl);
+    Preve(1, "1112.01.1.1.00", 98'765'432'109.87_brl);
     const report::Document& anexo = Imprime(35);
     EXPECT_EQ(AmountsWith(anexo, "T O T A L"), std::vector{98'765'432'109.87_brl});
-    EXPECT_TRUE(Prints(anexo, "98.765.432.109,87"));
     // Wrapped, and whole.
     EXPECT_TRUE(Prints(anexo, longo.trimmed()));
+    for (int numero : {12, 13, 16, 35}) {
+        const report::Document& impresso = Imprime(numero);
+        EXPECT_TRUE(Prints(impresso, "98.765.432.109,87")) << numero;
+        EXPECT_FALSE(Prints(impresso, "###")) << numero;
+    }
+    EXPECT_TRUE(Prints(printed.documents.at(printed.documents.size() - 4),
+                       "Função longa Função longa Função longa Função longa"));
+    EXPECT_TRUE(Prints(printed.documents.at(printed.documents.size() - 3),
+                       "Imposto longo Imposto longo Imposto longo Imposto longo"));
+}
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+// Books without a budget, a plan or guidelines: each annex prints what its form prints when there is nothing.
+TEST_F(ImpressosDaLOA, SemDados) {
+    Execute("DELETE FROM RECTAB");
+    for (int anexo : {2, 3, 4, 5, 6, 7, 9, 10, 11})
+        EXPECT_TRUE(Prints(Imprime(anexo), "LEI DE DIRETRIZES ORÇAMENTÁRIAS")) << anexo;
+    EXPECT_FALSE(Prints(Imprime(1), "Programa:"));
+    EXPECT_THAT(BodyLines(Imprime(35)), testing::ElementsAre(testing::_, "T O T A L|0,00"));
+    // A heading of the origins stands over origins only.
+    const report::Document& categorias = Imprime(13);
+    EXPECT_FALSE(Prints(categorias, "RECEITAS CORRENTES"));
+    EXPECT_FALSE(Prints(categorias, "RECEITAS DE CAPITAL"));
+    for (int anexo : {15, 18, 23})
+        EXPECT_TRUE(Prints(Imprime(anexo), "Nenhum registro encontrado.")) << anexo;
+    EXPECT_TRUE(Prints(Imprime(17, 1), "Nenhum registro encontrado."));
+    // The reports whose form says so also tell it in a message.
+    EXPECT_EQ(messages.Shown().count("Nenhum registro encontrado."), 2);
+
+    messages.WillAnswer("Deseja definir as assinaturas agora?", false);
+    Imprime(14, 1);
+    const report::Document& receita = printed.documents.at(printed.documents.size() - 2);
+    EXPECT_TRUE(Prints(receita, "RECEITAS INTRA-ORÇAMENTÁRIAS"));
+    EXPECT_EQ(AmountsWith(receita, "Total das Receitas (Intra-Orçamentárias)"), std::vector{0_brl});
 }
 
 } // namespace

@@ -34,17 +34,21 @@ private:
 };
 
 // The code of an origin ends in zeros for every level below it. With seven levels under the 2018 rules the old pattern
-// was empty, and both annexes lost their origins: those are taken to end in 00.00.0.0.00.
-QString FimDaOrigem(int niveis, bool regras2018) {
+// was empty, and both annexes lost their origins: those are taken to end in 00.00.0.0.00, or in 00.00.0.0 where the
+// books write the seven levels without the last pair (1112.01.1.1). The engine counts such books as eight levels, and
+// no code of eight levels ends in 00.00.0.0.
+QStringList FinsDaOrigem(int niveis, bool regras2018) {
+    if (regras2018 && niveis <= 8)
+        return {"00.00.0.0.00", "00.00.0.0"};
     const QString baixo = regras2018 ? "00.00.0.0.00" : "00.00.00.00";
     const int abaixoDoSetimo = std::max(0, niveis - (regras2018 ? 8 : 7));
-    return baixo + QString(".00").repeated(abaixoDoSetimo);
+    return {baixo + QString(".00").repeated(abaixoDoSetimo)};
 }
 
 struct Receitas {
     Receitas(TDM& dm, const ReceitaOrcada& receita)
         : receita(receita),
-          fimDaOrigem(FimDaOrigem(dm.PCASP_OBJ().NiveisReceita(), dm.UtilizaRegrasPCASP2018())),
+          finsDaOrigem(FinsDaOrigem(dm.PCASP_OBJ().NiveisReceita(), dm.UtilizaRegrasPCASP2018())),
           regras2018(dm.UtilizaRegrasPCASP2018()) {}
 
     bool DeAnosAnteriores(const QString& codigo) const { return codigo.startsWith(kRecursosAnteriores); }
@@ -54,7 +58,8 @@ struct Receitas {
         return regras2018 ? codigo.mid(1, 13) == "000.00.0.0.00" : codigo.mid(1, 12) == "000.00.00.00";
     }
     bool Origem(const QString& codigo) const {
-        return codigo.endsWith(fimDaOrigem) && codigo.size() > 1 && codigo[1] != '0' && codigo.mid(5, 2) == "00";
+        return std::ranges::any_of(finsDaOrigem, [&](const QString& fim) { return codigo.endsWith(fim); }) &&
+               codigo.size() > 1 && codigo[1] != '0' && codigo.mid(5, 2) == "00";
     }
 
     // The estimates of every code that starts with `inicio`, those of earlier years left out when `semAnteriores`.
@@ -71,7 +76,7 @@ struct Receitas {
     }
 
     const ReceitaOrcada& receita;
-    QString fimDaOrigem;
+    QStringList finsDaOrigem;
     bool regras2018;
 };
 
@@ -113,17 +118,24 @@ Table ReceitaPorFontes(TDM& dm, const ReceitaOrcada& receita) {
                                                                 {'2', "RECEITAS DE CAPITAL"},
                                                                 {'7', "RECEITAS CORRENTES - INTRA-ORCAMENTARIAS"},
                                                                 {'9', "DEDUÇÕES DA RECEITA CORRENTE"}};
+    // Each category's heading stands over its origins, of which those that add up to nothing are not shown.
     for (const auto& [digito, titulo] : kCategorias) {
         if (std::ranges::none_of(categorias, [&](const auto& c) { return c.first.second[0] == digito; }))
             continue;
-        lado.Titulo(titulo);
+        std::vector<std::pair<QString, Currency>> origens;
         for (const auto& [codigo, natureza] : receita.naturezas) {
             if (codigo[0] != digito)
                 continue;
             const bool linha = digito == '1' || digito == '2' ? receitas.Origem(codigo) : receitas.Categoria(codigo);
             const std::optional<Currency> soma = receitas.Soma(codigo.left(digito == '1' || digito == '2' ? 2 : 1));
-            if (linha && soma && !soma->IsZero())
-                lado.Linha(natureza.nome, *soma);
+            if (linha && soma)
+                origens.emplace_back(natureza.nome, *soma);
+        }
+        if (!origens.empty())
+            lado.Titulo(titulo);
+        for (const auto& [nome, soma] : origens) {
+            if (!soma.IsZero())
+                lado.Linha(nome, soma);
         }
     }
     return std::move(lado).Linhas();
@@ -310,9 +322,9 @@ void PreencheCategorias(Relatorio& relatorio, TDM& dm, const Orcamento& orcament
     const Currency despesaTotal = Soma(c.resumoDaDespesa);
 
     Lado receita;
-    // The heading of current revenue shows only when their total is nothing.
+    // A heading stands over origins only; that of current revenue shows only when their total is nothing.
     const Currency correntes = Soma(c.correntes);
-    if (correntes.IsZero())
+    if (!c.correntes.empty() && correntes.IsZero())
         receita.Titulo("RECEITAS CORRENTES");
     for (const Linha13& linha : c.correntes)
         receita.Linha(linha.nome, linha.valor.value_or(Currency()));
@@ -321,7 +333,8 @@ void PreencheCategorias(Relatorio& relatorio, TDM& dm, const Orcamento& orcament
     Subtotal(receita, "TOTAL", correntes + deficit);
     SeHouver(receita, "SUPERAVIT DO ORCAMENTO CORRENTE", superavit);
     receita.Vazia();
-    receita.Titulo("RECEITAS DE CAPITAL");
+    if (!c.deCapital.empty())
+        receita.Titulo("RECEITAS DE CAPITAL");
     for (const Linha13& linha : c.deCapital)
         receita.Linha(linha.nome, linha.valor.value_or(Currency()));
     Subtotal(receita, "SUB TOTAL", Soma(c.deCapital));
@@ -330,9 +343,12 @@ void PreencheCategorias(Relatorio& relatorio, TDM& dm, const Orcamento& orcament
     receita.Titulo("R E S U M O");
     for (const Row& linha : c.resumoDaReceita)
         receita.Linha(linha.Text("NOMRE"), linha.Money("CREDI"));
+    // The transfer that balances the two summaries is a group of its own, under its own total.
     Subtotal(receita, "TOTAL DE RECEITAS", receitaTotal);
-    if (receitaTotal < despesaTotal)
+    if (receitaTotal < despesaTotal) {
         receita.Linha("DEFICIT (REPASSE A RECEBER)", despesaTotal - receitaTotal);
+        Subtotal(receita, "TOTAL DE RECEITAS", despesaTotal - receitaTotal);
+    }
     Subtotal(receita, "TOTAL", std::max(receitaTotal, despesaTotal));
 
     Lado despesa;
@@ -359,8 +375,10 @@ void PreencheCategorias(Relatorio& relatorio, TDM& dm, const Orcamento& orcament
     for (const Linha13& linha : c.resumoDaDespesa)
         despesa.Linha(linha.nome, *linha.valor);
     Subtotal(despesa, "TOTAL DE DESPESA", despesaTotal);
-    if (receitaTotal > despesaTotal)
+    if (receitaTotal > despesaTotal) {
         despesa.Linha("SUPERAVIT (REPASSE A CONCEDER)", receitaTotal - despesaTotal);
+        Subtotal(despesa, "TOTAL DE DESPESA", receitaTotal - despesaTotal);
+    }
     Subtotal(despesa, "TOTAL", std::max(receitaTotal, despesaTotal));
 
     relatorio.Add("Receita", std::move(receita).Linhas());

@@ -384,7 +384,8 @@ void ImprimeObrasEServicos(TDM& dm, int empresa) {
     }
     relatorio->Add("Linhas", std::move(linhas));
     const Cabecalho entidade = PreencheCdsCabecalho(dm, empresa);
-    relatorio->Set({{"Entidade", entidade.nome}, {"AnoDe", QString("Ano de %1").arg(dm.Exercicio())}});
+    // Its form has no law line.
+    relatorio->Set({{"Entidade", entidade.nome}, {"AnoDe", QString("Ano de %1").arg(dm.Exercicio())}, {"Lei", ""}});
     ImprimirRelatorioPadrao(dm, *relatorio);
 }
 

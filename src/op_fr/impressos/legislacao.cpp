@@ -20,7 +20,10 @@ constexpr auto kLegislacao = R"(
 
 // Longer codes push the description to the right.
 void PreencheLegislacao(Relatorio& relatorio, TDM& dm, int niveis, bool mostraFonte) {
-    relatorio.Add("Linhas", LoadTable(dm.Conexao().Query(kLegislacao)));
+    Table linhas = LoadTable(dm.Conexao().Query(kLegislacao));
+    if (linhas.RowCount() == 0)
+        AvisaSemDados(dm);
+    relatorio.Add("Linhas", std::move(linhas));
     relatorio.Set({{"Niveis", std::max(niveis, 7)},
                    {"MostraFonte", mostraFonte},
                    {"Quadro", "Quadro 11"},

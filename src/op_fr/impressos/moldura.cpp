@@ -41,6 +41,10 @@ QString LeiDoOrcamento(db::Connection& conexao) {
     return {};
 }
 
+void AvisaSemDados(TDM& dm) {
+    dm.Mensagem("Nenhum registro encontrado.", MessageKind::Information);
+}
+
 bool PublicaNaTransparencia(db::Connection& conexao) {
     return conexao.Exists("SELECT 1 FROM PARAMORC WHERE IMPTRANSPARECIA = 'S'");
 }

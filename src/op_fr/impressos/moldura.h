@@ -21,6 +21,9 @@ QString LinhaDaEntidade(TDM& dm, int empresa);
 // The budget parameters ask that the budget's reports be offered to the transparency portal.
 bool PublicaNaTransparencia(db::Connection& conexao);
 
+// Tells the user, before the print, that a report that says so on its page has no lines.
+void AvisaSemDados(TDM& dm);
+
 // When the user goes to define the signatures: some annexes then print unsigned, others not at all.
 enum class SemAssinatura { ImprimeSem, NaoImprime };
 

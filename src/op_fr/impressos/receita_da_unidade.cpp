@@ -180,8 +180,10 @@ void ImprimeEvolucao(TDM& dm, int empresa) {
         despesas.AppendValues({chave.first, categorias.value(chave.first), chave.second, grupos.value(chave.second),
                                serie[ano], serie[ano - 1], serie[ano - 2]});
 
+    const bool semDados = receitas.RowCount() == 0 && despesas.RowCount() == 0;
     relatorio->Add("Receitas", std::move(receitas));
     relatorio->Add("Despesas", std::move(despesas));
+    relatorio->Set("SemDados", semDados);
     relatorio->SetCabecalho(Retorna_Entidade(dm, empresa));
     // Named apart from the columns ANO1 to ANO5, which hold amounts.
     relatorio->Set({{"Exercicio1", Ano(ano)},
@@ -189,6 +191,8 @@ void ImprimeEvolucao(TDM& dm, int empresa) {
                     {"Exercicio3", Ano(ano - 2)},
                     {"Exercicio4", Ano(ano - 3)},
                     {"Exercicio5", Ano(ano - 4)}});
+    if (semDados)
+        AvisaSemDados(dm);
     ImprimirRelatorioPadrao(dm, *relatorio);
 }
 

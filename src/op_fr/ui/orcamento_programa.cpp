@@ -47,7 +47,8 @@ void TFrmOrcamentoPrograma::ListaUnidades() {
     for (const AnexoDoCatalogo& anexo : AnexosDaUnidade()) {
         DesenhaStatus(gradeDeUnidades_, CampoDoStatus(anexo.numero));
         DesenhaAcao(gradeDeUnidades_, CampoDaAcao(anexo.numero), [this, numero = anexo.numero](const Row& unidade) {
-            ImprimeAnexoOP(dm_, numero, unidade.Int("EMPRESA"));
+            const int empresa = unidade.Int("EMPRESA");
+            Imprime([&] { ImprimeAnexoOP(dm_, numero, empresa); });
         });
     }
 }
