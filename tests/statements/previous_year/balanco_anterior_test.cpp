@@ -114,6 +114,33 @@ TEST_F(BalancoAnteriorTest, BothSidesOfEachEntityBalanceAndTheCashOpensTheYear) 
                                              "P_3_005_631400000|631400000|0|N", "P_3_005_632200000|632200000|0|N"));
 }
 
+// Every entity has a row for each cash account of the chart, with or without a balance in the closed year.
+TEST_F(BalancoAnteriorTest, TheCashRowsAreThoseOfTheChart) {
+    Apura();
+    QStringList doPlano;
+    for (const QString& conta : Lines(R"(
+            SELECT DISTINCT B.BALCO || '_|5|' || B.BALCO || '|' || B.TITCO
+            FROM CONPLA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.N6
+            WHERE (A.BALCO LIKE '111%' OR A.BALCO LIKE '114%' OR A.BALCO IN (SELECT BALCO_TCE FROM DESCON_DETALHE))
+              AND A.IDENTIFICADOR_SUP_FINAN = 'F'
+            ORDER BY 1)"))
+        doPlano << conta;
+    ASSERT_GT(doPlano.size(), 1);
+    for (const int empresa : {kPrefeitura, kCamara}) {
+        SCOPED_TRACE(empresa);
+        for (const char* lado : {"A_5_", "P_5_"}) {
+            QStringList esperadas;
+            for (const QString& conta : doPlano)
+                esperadas << lado + conta;
+            EXPECT_EQ(Lines("SELECT TRIM(CONTABIL) || '|' || TRIM(N1) || '|' || TRIM(N2) || '|' || DESCRICAOCONTABIL "
+                            "FROM BALANCOANTERIOR WHERE EMPRESA = :e AND CONTABIL LIKE :lado || '%' "
+                            "AND CONTABIL <> :lado ORDER BY CONTABIL",
+                            {{"e", empresa}, {"lado", QString(lado)}}),
+                      esperadas);
+        }
+    }
+}
+
 // Without the closed year's books the rows are there to be typed by hand; a kind that is none of the four writes
 // nothing.
 TEST_F(BalancoAnteriorTest, WithoutTheClosedYearTheRowsStayAtZero) {
