@@ -141,6 +141,22 @@ TEST_F(BalancoAnteriorTest, TheCashRowsAreThoseOfTheChart) {
     }
 }
 
+// A block that the open year has and the closed year lacks keeps one row of zero, named for its group.
+TEST_F(BalancoAnteriorTest, AGrantThatOnlyTheOpenYearMadeLeavesTheGroupsRow) {
+    // A grant of the open year on an account of the older kind.
+    Execute("INSERT INTO CONPLA_TCE (BALCO, TIPO, D_C, IDENTIFICADOR_SUP_FINAN, TITCO, GRUPO, N1, N2, N3, N4, N5, "
+            "N6, N7) SELECT '351220200', TIPO, D_C, IDENTIFICADOR_SUP_FINAN, TITCO, GRUPO, N1, N2, N3, N4, N5, N6, "
+            "'351220200' FROM CONPLA_TCE WHERE BALCO = '351220100'");
+    Insert("CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI)", {{test::Day(10, 3), "351220200", 1, 4, 10, 0}});
+    Db(demo::kClosedYear).Execute("DELETE FROM CONDIA_TCE WHERE UG = 1 AND BALCO LIKE '351%'");
+    Apura();
+    EXPECT_TRUE(Soma("P_2_001_3", kPrefeitura).IsZero());
+    EXPECT_THAT(Lines("SELECT DESCRICAOCONTABIL, TRIM(N1), TRIM(N2), COALESCE(N3, ''), NOME1, NOME2, NOME3, VALOR "
+                      "FROM BALANCOANTERIOR WHERE EMPRESA = 1 AND CONTABIL = 'P_2_001_'"),
+                testing::ElementsAre("TRANSFERÊNCIAS FINANCEIRAS|2|001||TRANSFERENCIAS FINANCEIRAS|"
+                                     "TRANSFERÊNCIAS CONCEDIDAS|TRANSFERÊNCIAS CONCEDIDAS|0"));
+}
+
 // Without the closed year's books the rows are there to be typed by hand; a kind that is none of the four writes
 // nothing.
 TEST_F(BalancoAnteriorTest, WithoutTheClosedYearTheRowsStayAtZero) {
