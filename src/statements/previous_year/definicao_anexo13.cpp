@@ -291,7 +291,7 @@ std::vector<Item> Definicao::Caixa() const {
     std::vector<Item> itens;
     for (const int empresa : empresas_) {
         for (const Nivel& conta : contas)
-            itens.push_back({empresa, {}, conta});
+            itens.push_back({empresa, conta});
     }
     return itens;
 }

@@ -16,6 +16,8 @@ struct Bloco {
     const char* n2;
     const char* nome2;
     const char* semLinhas;
+    // Of that row where it differs from its definition's.
+    const char* descricaoSemLinhas = nullptr;
 };
 
 const Bloco kReceita{"A_", "1", "RECEITA ORÇAMENTÁRIA", "", "", nullptr};
@@ -30,7 +32,14 @@ const Bloco kGanhos{"A_",      "4", "GANHOS DE INVESTIMENTOS DO RPPS", "030", "A
                     "A_4_030_"};
 const Bloco kCaixaInicial{"A_", "5", "SALDOS DO EXERC. ANTERIOR", "", "", "A_5"};
 const Bloco kDespesa{"P_", "1", "DESPESA ORÇAMENTÁRIA", "", "", nullptr};
-const Bloco kConcedidas{"P_", "2", "TRANSFERÊNCIAS FINANCEIRAS", "001", "TRANSFERÊNCIAS CONCEDIDAS", "P_2_001_"};
+// Without grants in the closed year the row is named for the group.
+const Bloco kConcedidas{"P_",
+                        "2",
+                        "TRANSFERÊNCIAS FINANCEIRAS",
+                        "001",
+                        "TRANSFERÊNCIAS CONCEDIDAS",
+                        "P_2_001_",
+                        "TRANSFERÊNCIAS FINANCEIRAS"};
 const Bloco kRestosPagos{"P_", "3", "EXTRA-ORÇAMENTÁRIA", "005", "RESTOS A PAGAR (PAGOS)", "P_3_005_"};
 const Bloco kDepositosDevolvidos{
     "P_", "3", "EXTRA-ORÇAMENTÁRIA", "010", "DEPÓSITOS RESTITUÍVEIS E VALORES VINCULADOS", "P_3_010_"};
@@ -263,8 +272,12 @@ void Calculo::Grava(const Bloco& bloco, const Totais& totais, Descricao descrica
         // The opening cash starts again from nothing.
         if (QString(bloco.semLinhas) == u"A_5")
             linhas_.Reescreve(empresa, LinhaFixa(bloco.semLinhas));
-        else
-            linhas_.Garante(empresa, LinhaFixa(bloco.semLinhas));
+        else {
+            LinhaGuardada linha = LinhaFixa(bloco.semLinhas);
+            if (bloco.descricaoSemLinhas)
+                linha.descricao = bloco.descricaoSemLinhas;
+            linhas_.Garante(empresa, std::move(linha));
+        }
     }
 }
 

@@ -114,6 +114,49 @@ TEST_F(BalancoAnteriorTest, BothSidesOfEachEntityBalanceAndTheCashOpensTheYear) 
                                              "P_3_005_631400000|631400000|0|N", "P_3_005_632200000|632200000|0|N"));
 }
 
+// Every entity has a row for each cash account of the chart, with or without a balance in the closed year.
+TEST_F(BalancoAnteriorTest, TheCashRowsAreThoseOfTheChart) {
+    Apura();
+    QStringList doPlano;
+    for (const QString& conta : Lines(R"(
+            SELECT DISTINCT B.BALCO || '_|5|' || B.BALCO || '|' || B.TITCO
+            FROM CONPLA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.N6
+            WHERE (A.BALCO LIKE '111%' OR A.BALCO LIKE '114%' OR A.BALCO IN (SELECT BALCO_TCE FROM DESCON_DETALHE))
+              AND A.IDENTIFICADOR_SUP_FINAN = 'F'
+            ORDER BY 1)"))
+        doPlano << conta;
+    ASSERT_GT(doPlano.size(), 1);
+    for (const int empresa : {kPrefeitura, kCamara}) {
+        SCOPED_TRACE(empresa);
+        for (const char* lado : {"A_5_", "P_5_"}) {
+            QStringList esperadas;
+            for (const QString& conta : doPlano)
+                esperadas << lado + conta;
+            EXPECT_EQ(Lines("SELECT TRIM(CONTABIL) || '|' || TRIM(N1) || '|' || TRIM(N2) || '|' || DESCRICAOCONTABIL "
+                            "FROM BALANCOANTERIOR WHERE EMPRESA = :e AND CONTABIL LIKE :lado || '%' "
+                            "AND CONTABIL <> :lado ORDER BY CONTABIL",
+                            {{"e", empresa}, {"lado", QString(lado)}}),
+                      esperadas);
+        }
+    }
+}
+
+// A block that the open year has and the closed year lacks keeps one row of zero, named for its group.
+TEST_F(BalancoAnteriorTest, AGrantThatOnlyTheOpenYearMadeLeavesTheGroupsRow) {
+    // A grant of the open year on an account of the older kind.
+    Execute("INSERT INTO CONPLA_TCE (BALCO, TIPO, D_C, IDENTIFICADOR_SUP_FINAN, TITCO, GRUPO, N1, N2, N3, N4, N5, "
+            "N6, N7) SELECT '351220200', TIPO, D_C, IDENTIFICADOR_SUP_FINAN, TITCO, GRUPO, N1, N2, N3, N4, N5, N6, "
+            "'351220200' FROM CONPLA_TCE WHERE BALCO = '351220100'");
+    Insert("CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI)", {{test::Day(10, 3), "351220200", 1, 4, 10, 0}});
+    Db(demo::kClosedYear).Execute("DELETE FROM CONDIA_TCE WHERE UG = 1 AND BALCO LIKE '351%'");
+    Apura();
+    EXPECT_TRUE(Soma("P_2_001_3", kPrefeitura).IsZero());
+    EXPECT_THAT(Lines("SELECT DESCRICAOCONTABIL, TRIM(N1), TRIM(N2), COALESCE(N3, ''), NOME1, NOME2, NOME3, VALOR "
+                      "FROM BALANCOANTERIOR WHERE EMPRESA = 1 AND CONTABIL = 'P_2_001_'"),
+                testing::ElementsAre("TRANSFERÊNCIAS FINANCEIRAS|2|001||TRANSFERENCIAS FINANCEIRAS|"
+                                     "TRANSFERÊNCIAS CONCEDIDAS|TRANSFERÊNCIAS CONCEDIDAS|0"));
+}
+
 // Without the closed year's books the rows are there to be typed by hand; a kind that is none of the four writes
 // nothing.
 TEST_F(BalancoAnteriorTest, WithoutTheClosedYearTheRowsStayAtZero) {

@@ -277,6 +277,13 @@ TEST_F(BalanceteComDefeito, SaoPauloListsTheCommitmentsBehindADifferenceInTheCar
         relatorio.filter("*ALERTA: OS SEGUINTES EMPENHOS POSSUEM SEU SALDO A PAGAR PROCESSADO EM 01.01.2020").isEmpty())
         << relatorio.join('\n').toStdString();
     EXPECT_FALSE(relatorio.filter("-RESTOS A PAGAR PROCESSADO\" EMPENHO:" + empenho).isEmpty());
+
+    // A failure of these lists is told before it ends the run.
+    Execute("ALTER TABLE DESPES DROP ANO_RESTO");
+    EXPECT_THROW(Relatorio(1), db::DatabaseError);
+    ASSERT_FALSE(messages.Shown().isEmpty());
+    EXPECT_TRUE(messages.Shown().last().startsWith("O seguinte erro ocorreu:"))
+        << messages.Shown().last().toStdString();
 }
 
 TEST_F(BalanceteComDefeito, TocantinsComparesTheFinancialAssetsWithTheControlAccounts) {

@@ -1,5 +1,7 @@
 // Rules that only the courts of São Paulo, Mato Grosso and Tocantins apply.
 
+#include "core/errors.h"
+#include "platform/db/database_error.h"
 #include "platform/values/dates.h"
 #include "platform/values/number_text.h"
 #include "statements/trial_balance/regras/caso.h"
@@ -295,11 +297,7 @@ void RestosPorEmpenho(Caso& caso, const Lista& lista, const QString& forma) {
     caso.relatorio << linhas;
 }
 
-} // namespace
-
-void RestosPorEmpenhoDeSP(Caso& caso) {
-    if (!caso.Uf("SP") || caso.mes > 1 || !caso.erroSaldoRestos)
-        return;
+void ListasPorEmpenho(Caso& caso) {
     const Value letra = caso.livros.Scalar(
         QString("SELECT FIRST 1 A.NDOC FROM CONDIA_TCE A WHERE A.IE = 1 AND SUBSTRING(A.NDOC FROM 7 FOR 1) IN "
                 "('A', 'B', 'C', 'D', 'E') AND (A.BALCO STARTING WITH '53' OR A.BALCO STARTING WITH '%1')")
@@ -388,6 +386,20 @@ void RestosPorEmpenhoDeSP(Caso& caso) {
                      {false, de53, true, std::nullopt, cabecalhoTotal,
                       "->RESTOS A PAGAR EMPENHO:", "  SALDO A PAGAR NO \"DIARIO\": ", " NO \"CONTAS\"-> : ", 74},
                      forma);
+}
+
+} // namespace
+
+void RestosPorEmpenhoDeSP(Caso& caso) {
+    if (!caso.Uf("SP") || caso.mes > 1 || !caso.erroSaldoRestos)
+        return;
+    // Of all the rules only these tell the user of their own failure, before it ends the run.
+    try {
+        ListasPorEmpenho(caso);
+    } catch (const db::DatabaseError& erro) {
+        caso.dm.Mensagem("O seguinte erro ocorreu:" + TraduzErro(erro).texto, MessageKind::Error);
+        throw;
+    }
 }
 
 void OrigemDasExtrasDeSP(Caso& caso) {
