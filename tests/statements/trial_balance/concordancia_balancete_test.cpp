@@ -71,6 +71,8 @@ TEST_P(ConcordanciaDoBalancete, TheFloatingDebtIsWhatTheClosingLeavesUnpaid) {
 
     const BalancoFinanceiro financeiro = TdmPCASPBalFin(ambiente, parametros).Apura();
     const auto deRestos = [](const Row& linha) { return linha.Int("GRUPO") == 3 && linha.Text("N2") == u"005"; };
+    EXPECT_TRUE(Soma(divida, "INSCR", restos).IsPositive());
+    EXPECT_TRUE(Soma(divida, "PAGO", restos).IsPositive());
     EXPECT_EQ(Soma(divida, "INSCR", restos), Soma(financeiro.ingressos, "EXERCICIO", deRestos));
     EXPECT_EQ(Soma(divida, "PAGO", restos), Soma(financeiro.dispendios, "EXERCICIO", deRestos));
 }
