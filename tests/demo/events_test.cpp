@@ -101,6 +101,20 @@ TEST_F(Events, RevenueIsCollectedDeductedAndReversed) {
     EXPECT_THROW(Deduzir(books, {Day(10, 2), books.Receita(1, "1118.02"), 1_brl}), Error);
 }
 
+TEST_F(Events, AReversalTakesBackOnlyWhatIsLeftOfTheReceipt) {
+    const FichaReceita fpm = books.Receita(1, "1718.01.2.1");
+    const Recebimento cota = Arrecadar(books, {Day(10, 2), fpm, 1'000_brl});
+    const Recebimento deducao = Deduzir(books, {Day(10, 2), fpm, 200_brl});
+    const Recebimento caucao = ReceberExtra(books, {Day(10, 2), books.Extra(1, "218810401"), 500_brl});
+    for (const Recebimento& recebimento : {cota, deducao, caucao}) {
+        Estornar(books, recebimento, Day(11, 2), 100_brl);
+        Estornar(books, recebimento, Day(12, 2));
+        EXPECT_THROW(Estornar(books, recebimento, Day(13, 2), 0.01_brl), Error);
+    }
+    EXPECT_THAT(Lines("SELECT NLANC_ANULA, SUM(VAREC) FROM RECEIT WHERE NLANC_ANULA IS NOT NULL GROUP BY 1 ORDER BY 1"),
+                ElementsAre("1|-1000", "2|200", "3|-500"));
+}
+
 TEST_F(Events, MoneyMovesOutsideTheBudget) {
     const ContaExtra caucoes = books.Extra(1, "218810401");
     Estornar(books, ReceberExtra(books, {Day(3, 4), caucoes, 500_brl}), Day(4, 4), 120_brl);
