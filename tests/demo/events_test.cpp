@@ -76,14 +76,24 @@ TEST_F(Events, TheReturnOfAnAdvanceUndoesAllThreeStages) {
 TEST_F(Events, NoStageOutrunsTheOneBefore) {
     const Empenho empenho = Empenhar(books, Service(100_brl));
     const Liquidacao liquidacao = Liquidar(books, empenho, Day(6, 3), 60_brl);
-    Pagar(books, liquidacao, {Day(7, 3), 45_brl});
+    const Pagamento pagamento = Pagar(books, liquidacao, {Day(7, 3), 45_brl});
+    const Recebimento recebimento = Arrecadar(books, {Day(7, 3), books.Receita(1, "1118.02.3.1"), 50_brl});
 
     EXPECT_THROW(Liquidar(books, empenho, Day(8, 3), 40.01_brl), Error);
     EXPECT_THROW(AnularEmpenho(books, empenho, Day(8, 3), 40.01_brl), Error);
     EXPECT_THROW(Pagar(books, liquidacao, {Day(8, 3), 15.01_brl}), Error);
     EXPECT_THROW(Pagar(books, liquidacao, {.data = Day(8, 3), .saques = {{books.Banco(1), 14_brl}}}), Error);
     EXPECT_THROW(AnularLiquidacao(books, liquidacao, Day(8, 3), 15.01_brl), Error);
+    // Nor is any dated before the document it acts on.
+    EXPECT_THROW(Reforcar(books, empenho, Day(4, 3), 1_brl), Error);
+    EXPECT_THROW(AnularEmpenho(books, empenho, Day(4, 3), 1_brl), Error);
+    EXPECT_THROW(Liquidar(books, empenho, Day(4, 3), 1_brl), Error);
+    EXPECT_THROW(AnularLiquidacao(books, liquidacao, Day(5, 3), 1_brl), Error);
+    EXPECT_THROW(Pagar(books, liquidacao, {Day(5, 3), 1_brl}), Error);
+    EXPECT_THROW(AnularPagamento(books, pagamento, Day(6, 3)), Error);
+    EXPECT_THROW(Estornar(books, recebimento, Day(6, 3)), Error);
     EXPECT_THAT(Situation(empenho), ElementsAre("100|60|45"));
+    EXPECT_EQ(Scalar("SELECT SUM(VAREC) FROM RECEIT"), 50_brl);
 }
 
 TEST_F(Events, RevenueIsCollectedDeductedAndReversed) {
