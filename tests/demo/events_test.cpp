@@ -132,6 +132,8 @@ TEST_F(Events, MoneyMovesOutsideTheBudget) {
     CancelarDeposito(books, {Day(7, 4), caucoes, 30_brl});
     Repassar(books, Day(8, 4), books.Banco(1), books.Banco(2), 2'000_brl);
     Transferir(books, Day(9, 4), books.Banco("102", "101000"), books.Banco("104"), 75_brl);
+    EXPECT_THROW(Transferir(books, Day(9, 4), books.Banco(1), books.Banco(2), 1_brl), Error);
+    EXPECT_THROW(Repassar(books, Day(9, 4), books.Banco("102"), books.Banco("103"), 1_brl), Error);
 
     EXPECT_THAT(Patrimony(), ElementsAre("111111900|305", "111115003|75", "218810401|-350", "351220100|2000",
                                          "451220100|-2000", "464010000|-30"));
