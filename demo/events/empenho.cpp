@@ -69,7 +69,9 @@ Empenho Empenhar(Books& books, const NovoEmpenho& novo) {
 }
 
 void Reforcar(Books& books, const Empenho& empenho, QDate data, Currency valor) {
-    Require(data >= LerSituacao(books, empenho.pkemp).data, "O reforço não pode ser anterior ao empenho.");
+    const Situacao situacao = LerSituacao(books, empenho.pkemp);
+    Require(situacao.especie == Situacao::Especie::DoExercicio, "Só se reforça um empenho do exercício.");
+    Require(data >= situacao.data, "O reforço não pode ser anterior ao empenho.");
     const int reforco = InserirLinhaFilha(books, empenho, {}, data, valor);
     books.Execute("UPDATE DESPES SET REFORCO = 'S', PKEMPR = PKEMPA WHERE PKEMP = ?", {reforco});
     LancarEmpenho(books, empenho.pkemp, data, "Reforço do empenho", postings::kReforcoDeEmpenho, valor);

@@ -96,6 +96,12 @@ TEST_F(Events, NoStageOutrunsTheOneBefore) {
     EXPECT_EQ(Scalar("SELECT SUM(VAREC) FROM RECEIT"), 50_brl);
 }
 
+TEST_F(Events, OnlyACommitmentOfTheYearIsReinforced) {
+    EXPECT_THROW(Reforcar(books, RestosAbertos(books).front().empenho, Day(5, 3), 1_brl), Error);
+    const Pagamento saida = PagarExtra(books, {Day(5, 3), books.Extra(1, "218810401"), 90_brl});
+    EXPECT_THROW(Reforcar(books, saida.liquidacao.empenho, Day(5, 3), 1_brl), Error);
+}
+
 TEST_F(Events, RevenueIsCollectedDeductedAndReversed) {
     const FichaReceita fpm = books.Receita(1, "1718.01.2.1");
     const Recebimento cota = Arrecadar(books, {Day(10, 2), fpm, 1'000_brl});
