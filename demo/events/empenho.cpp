@@ -69,6 +69,9 @@ Empenho Empenhar(Books& books, const NovoEmpenho& novo) {
 }
 
 void Reforcar(Books& books, const Empenho& empenho, QDate data, Currency valor) {
+    const Situacao situacao = LerSituacao(books, empenho.pkemp);
+    Require(situacao.especie == Situacao::Especie::DoExercicio, "Só se reforça um empenho do exercício.");
+    Require(data >= situacao.data, "O reforço não pode ser anterior ao empenho.");
     const int reforco = InserirLinhaFilha(books, empenho, {}, data, valor);
     books.Execute("UPDATE DESPES SET REFORCO = 'S', PKEMPR = PKEMPA WHERE PKEMP = ?", {reforco});
     LancarEmpenho(books, empenho.pkemp, data, "Reforço do empenho", postings::kReforcoDeEmpenho, valor);
@@ -78,6 +81,7 @@ int AnularEmpenho(Books& books, const Empenho& empenho, QDate data, Currency val
     const Situacao situacao = LerSituacao(books, empenho.pkemp);
     const Currency usado = situacao.especie == Situacao::Especie::RestoProcessado ? situacao.pago : situacao.liquidado;
     Require(valor <= situacao.empenhado - usado, "A anulação excede o saldo do empenho.");
+    Require(data >= situacao.data, "A anulação não pode ser anterior ao empenho.");
     const int anulacao = InserirLinhaFilha(books, empenho, "AN", data, -valor);
     if (situacao.IsResto())
         CancelarResto(books, situacao, data, valor);

@@ -38,6 +38,7 @@ struct Empenho {
 
 // It does not ask whether the sheet has credit left, so that a test may overspend.
 Empenho Empenhar(Books& books, const NovoEmpenho& novo);
+// Only a commitment of the year, not a carried one nor that of an extra-budget payment.
 void Reforcar(Books& books, const Empenho& empenho, QDate data, Currency valor);
 // Annuls what has not been liquidated, and gives the annulment's PKEMP. Of a carried commitment it is the cancellation,
 // and of a processed one it cancels the liquidation too.

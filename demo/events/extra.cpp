@@ -106,6 +106,7 @@ void CancelarDeposito(Books& books, const MovimentoExtra& movimento) {
 }
 
 Repasse Repassar(Books& books, QDate data, const ContaBancaria& origem, const ContaBancaria& destino, Currency valor) {
+    Require(origem.empresa != destino.empresa, "Dentro de uma entidade, o repasse é uma transferência.");
     const int repasse = books.Next(kRepasses);
     books.Insert(
         "TRANSFENTIDADE",

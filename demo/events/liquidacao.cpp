@@ -94,6 +94,7 @@ const db::Row& Ler(Books& books, const Liquidacao& liquidacao) {
 Liquidacao Liquidar(Books& books, const Empenho& empenho, QDate data, Currency valor, Documento documento) {
     const Situacao situacao = LerSituacao(books, empenho.pkemp);
     Require(valor <= situacao.empenhado - situacao.liquidado, "A liquidação excede o saldo do empenho.");
+    Require(data >= situacao.data, "A liquidação não pode ser anterior ao empenho.");
     if (documento == Documento::Usual)
         documento = situacao.ficha.catec.startsWith("3.1") ? Documento::Folha : Documento::NotaEletronica;
 
@@ -106,6 +107,7 @@ Liquidacao Liquidar(Books& books, const Empenho& empenho, QDate data, Currency v
 
 void AnularLiquidacao(Books& books, const Liquidacao& liquidacao, QDate data, Currency valor) {
     Require(valor <= SaldoDe(books, liquidacao), "A anulação excede o saldo da liquidação.");
+    Require(data >= DataDe(books, liquidacao), "A anulação não pode ser anterior à liquidação.");
     Require(LerSituacao(books, liquidacao.empenho.pkemp).especie != Situacao::Especie::RestoProcessado,
             "Um resto a pagar processado só se cancela pela anulação do empenho.");
     const int anulacao = InserirLiquidacao(
@@ -144,6 +146,10 @@ void LancarAnulacao(Books& books, const Liquidacao& liquidacao, int anulacao, QD
 
 Currency SaldoDe(Books& books, const Liquidacao& liquidacao) {
     return Ler(books, liquidacao).Money("SALDO");
+}
+
+QDate DataDe(Books& books, const Liquidacao& liquidacao) {
+    return Ler(books, liquidacao).Date("DATAE");
 }
 
 } // namespace demo

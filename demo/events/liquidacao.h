@@ -40,5 +40,6 @@ int InserirLiquidacao(Books& books, const Empenho& empenho, const LinhaDeLiquida
 void LancarAnulacao(Books& books, const Liquidacao& liquidacao, int anulacao, QDate data, Currency valor);
 // What is still to be paid of it.
 Currency SaldoDe(Books& books, const Liquidacao& liquidacao);
+QDate DataDe(Books& books, const Liquidacao& liquidacao);
 
 } // namespace demo

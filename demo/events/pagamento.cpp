@@ -203,11 +203,13 @@ Ordem Inversa(Books& books, const Pagamento& pagamento, QDate data) {
     return ordem;
 }
 
-Currency AindaNaoAnulado(Books& books, const Pagamento& pagamento) {
-    return books
-        .ReadOne("SELECT VAPAG - ANULA AS SALDO FROM DESSUB WHERE PKEMP = ? AND NUMSUB = ?",
-                 {pagamento.liquidacao.empenho.pkemp, pagamento.parcela}, "pagamento")
-        .Money("SALDO");
+// What has not been undone of it. Nothing undoes it before the day it was made.
+Currency AindaNaoAnulado(Books& books, const Pagamento& pagamento, QDate data) {
+    const db::Row& row =
+        books.ReadOne("SELECT DTPAG, VAPAG - ANULA AS SALDO FROM DESSUB WHERE PKEMP = ? AND NUMSUB = ?",
+                      {pagamento.liquidacao.empenho.pkemp, pagamento.parcela}, "pagamento");
+    Require(data >= row.Date("DTPAG"), "A anulação não pode ser anterior ao pagamento.");
+    return row.Money("SALDO");
 }
 
 } // namespace
@@ -216,6 +218,7 @@ Pagamento Pagar(Books& books, const Liquidacao& liquidacao, const NovoPagamento&
     const Currency saldo = SaldoDe(books, liquidacao);
     const Currency bruto = novo.valor.value_or(saldo);
     Require(bruto.IsPositive() && bruto <= saldo, "O pagamento excede o saldo da liquidação.");
+    Require(novo.data >= DataDe(books, liquidacao), "O pagamento não pode ser anterior à liquidação.");
 
     Ordem ordem{
         LerSituacao(books, liquidacao.empenho.pkemp), liquidacao, novo.data, novo.saques, novo.retencoes, novo.meio};
@@ -236,7 +239,7 @@ Pagamento EmpenharEPagar(Books& books, const NovoEmpenho& novo, const std::vecto
 
 Pagamento AnularPagamento(Books& books, const Pagamento& pagamento, QDate data) {
     const Ordem ordem = Inversa(books, pagamento, data);
-    Require(AindaNaoAnulado(books, pagamento) == -ordem.Bruto(), "O pagamento já foi anulado.");
+    Require(AindaNaoAnulado(books, pagamento, data) == -ordem.Bruto(), "O pagamento já foi anulado.");
     const Pagamento anulacao = Emissao(books, ordem).Emitir();
     // An extra-budget commitment exists only for its payment, and must not stay behind as unpaid.
     if (ordem.situacao.especie == Situacao::Especie::Extra) {
@@ -249,7 +252,7 @@ Pagamento AnularPagamento(Books& books, const Pagamento& pagamento, QDate data) 
 }
 
 Pagamento DevolverAdiantamento(Books& books, const Pagamento& adiantamento, QDate data, Currency valor) {
-    Require(valor <= AindaNaoAnulado(books, adiantamento), "A devolução excede o valor adiantado.");
+    Require(valor <= AindaNaoAnulado(books, adiantamento, data), "A devolução excede o valor adiantado.");
     const Empenho& empenho = adiantamento.liquidacao.empenho;
     Ordem ordem = Inversa(books, adiantamento, data);
     const ContaBancaria conta = ordem.saques.front().conta;

@@ -50,14 +50,17 @@ Recebimento Deduzir(Books& books, const NovaReceita& deduzida) {
 }
 
 Recebimento Estornar(Books& books, const Recebimento& recebimento, QDate data, std::optional<Currency> valor) {
+    // What is left of it after the earlier reversals.
     const db::Row& row = books.ReadOne(R"(
-        SELECT COALESCE(R.FICHADEDUZ, R.FICHA) AS FICHA, R.FICHADEDUZ, R.CONTAD, ABS(R.VAREC) AS VALOR, F.FICHA_EXTRA
+        SELECT COALESCE(R.FICHADEDUZ, R.FICHA) AS FICHA, R.FICHADEDUZ, R.CONTAD, R.DTLAN, F.FICHA_EXTRA,
+               ABS(R.VAREC + COALESCE((SELECT SUM(A.VAREC) FROM RECEIT A WHERE A.NLANC_ANULA = R.NLANC), 0)) AS SALDO
         FROM RECEIT R
         LEFT JOIN RECDIS F ON F.FICHA = R.FICHA
         WHERE R.NLANC = ?)",
                                        {recebimento.nlanc}, "lançamento de receita");
-    const Currency estornado = valor.value_or(row.Money("VALOR"));
-    Require(estornado <= row.Money("VALOR"), "O estorno excede o valor do lançamento.");
+    const Currency estornado = valor.value_or(row.Money("SALDO"));
+    Require(estornado.IsPositive() && estornado <= row.Money("SALDO"), "O estorno excede o saldo do lançamento.");
+    Require(data >= row.Date("DTLAN"), "O estorno não pode ser anterior ao lançamento.");
     const ContaBancaria conta = books.BancoDeNumero(row.Int("CONTAD"));
     if (const auto extra = row.OptionalInt("FICHA_EXTRA"))
         return EstornarEntradaExtra(books, recebimento, {data, books.ExtraDeNumero(*extra), estornado, conta});

@@ -19,7 +19,7 @@ struct Recebimento {
 Recebimento Arrecadar(Books& books, const NovaReceita& receita);
 // Gives the FUNDEB its share, positive, of a revenue whose deduction was forecast.
 Recebimento Deduzir(Books& books, const NovaReceita& deduzida);
-// Reverses a collection, a deduction or an extra-budget receipt: `valor` of it, positive, or else the whole.
+// Reverses a collection, a deduction or an extra-budget receipt: `valor` of it, positive, or else what is left of it.
 Recebimento Estornar(Books& books, const Recebimento& recebimento, QDate data, std::optional<Currency> valor = {});
 
 // The rest of this header is for the other events.

@@ -13,8 +13,19 @@ constexpr BooksRule kRules[] = {
            OR (L.BALCO < '3' AND COALESCE(L.ISF, C.IDENTIFICADOR_SUP_FINAN, '-') NOT IN ('F', 'P')))"},
     {"only the opening stands on 1 January", R"(
         SELECT SEQUENCIA FROM CONDIA_TCE WHERE (EXTRACT(YEARDAY FROM DATAE) = 0) <> (IE = 1))"},
-    {"committed >= liquidated >= paid", R"(
-        SELECT PKEMP FROM CALCULA_SITUACAO(DATE '2099-12-31') WHERE NOT (VADEM >= VALIQ AND VALIQ >= VAPAG AND VAPAG >= 0))"},
+    // Reinforcements, annulments and returns of advances count towards the commitment they change.
+    {"committed >= liquidated >= paid, on every day", R"(
+        SELECT EMPENHO, DIA FROM (
+            SELECT EMPENHO, DIA,
+                   SUM(EMPENHADO) OVER (PARTITION BY EMPENHO ORDER BY DIA) AS EMPENHADO,
+                   SUM(LIQUIDADO) OVER (PARTITION BY EMPENHO ORDER BY DIA) AS LIQUIDADO,
+                   SUM(PAGO) OVER (PARTITION BY EMPENHO ORDER BY DIA) AS PAGO
+            FROM (SELECT COALESCE(NULLIF(E.PKEMPA, 0), E.PKEMP), M.DIA, M.EMPENHADO, M.LIQUIDADO, M.PAGO
+                  FROM (SELECT PKEMP, DATAE, VADEM, 0, 0 FROM DESPES
+                        UNION ALL SELECT PKEMP, DATAE, 0, VADEM, 0 FROM VIEWLIQ
+                        UNION ALL SELECT PKEMP, DTPAG, 0, 0, VAPAG FROM VIEWVAPAG) M (PKEMP, DIA, EMPENHADO, LIQUIDADO, PAGO)
+                  JOIN DESPES E ON E.PKEMP = M.PKEMP) T (EMPENHO, DIA, EMPENHADO, LIQUIDADO, PAGO))
+        WHERE NOT (EMPENHADO >= LIQUIDADO AND LIQUIDADO >= PAGO AND PAGO >= 0))"},
     {"the ledger's cash equals the bank movements, by account, source and month", R"(
         SELECT CONTA, FONTE, MES FROM (
             SELECT CONTA, FONCODIGO || VINGRUPO, EXTRACT(MONTH FROM DATAE), DEBIT - CREDI

@@ -76,14 +76,30 @@ TEST_F(Events, TheReturnOfAnAdvanceUndoesAllThreeStages) {
 TEST_F(Events, NoStageOutrunsTheOneBefore) {
     const Empenho empenho = Empenhar(books, Service(100_brl));
     const Liquidacao liquidacao = Liquidar(books, empenho, Day(6, 3), 60_brl);
-    Pagar(books, liquidacao, {Day(7, 3), 45_brl});
+    const Pagamento pagamento = Pagar(books, liquidacao, {Day(7, 3), 45_brl});
+    const Recebimento recebimento = Arrecadar(books, {Day(7, 3), books.Receita(1, "1118.02.3.1"), 50_brl});
 
     EXPECT_THROW(Liquidar(books, empenho, Day(8, 3), 40.01_brl), Error);
     EXPECT_THROW(AnularEmpenho(books, empenho, Day(8, 3), 40.01_brl), Error);
     EXPECT_THROW(Pagar(books, liquidacao, {Day(8, 3), 15.01_brl}), Error);
     EXPECT_THROW(Pagar(books, liquidacao, {.data = Day(8, 3), .saques = {{books.Banco(1), 14_brl}}}), Error);
     EXPECT_THROW(AnularLiquidacao(books, liquidacao, Day(8, 3), 15.01_brl), Error);
+    // Nor is any dated before the document it acts on.
+    EXPECT_THROW(Reforcar(books, empenho, Day(4, 3), 1_brl), Error);
+    EXPECT_THROW(AnularEmpenho(books, empenho, Day(4, 3), 1_brl), Error);
+    EXPECT_THROW(Liquidar(books, empenho, Day(4, 3), 1_brl), Error);
+    EXPECT_THROW(AnularLiquidacao(books, liquidacao, Day(5, 3), 1_brl), Error);
+    EXPECT_THROW(Pagar(books, liquidacao, {Day(5, 3), 1_brl}), Error);
+    EXPECT_THROW(AnularPagamento(books, pagamento, Day(6, 3)), Error);
+    EXPECT_THROW(Estornar(books, recebimento, Day(6, 3)), Error);
     EXPECT_THAT(Situation(empenho), ElementsAre("100|60|45"));
+    EXPECT_EQ(Scalar("SELECT SUM(VAREC) FROM RECEIT"), 50_brl);
+}
+
+TEST_F(Events, OnlyACommitmentOfTheYearIsReinforced) {
+    EXPECT_THROW(Reforcar(books, RestosAbertos(books).front().empenho, Day(5, 3), 1_brl), Error);
+    const Pagamento saida = PagarExtra(books, {Day(5, 3), books.Extra(1, "218810401"), 90_brl});
+    EXPECT_THROW(Reforcar(books, saida.liquidacao.empenho, Day(5, 3), 1_brl), Error);
 }
 
 TEST_F(Events, RevenueIsCollectedDeductedAndReversed) {
@@ -101,6 +117,20 @@ TEST_F(Events, RevenueIsCollectedDeductedAndReversed) {
     EXPECT_THROW(Deduzir(books, {Day(10, 2), books.Receita(1, "1118.02"), 1_brl}), Error);
 }
 
+TEST_F(Events, AReversalTakesBackOnlyWhatIsLeftOfTheReceipt) {
+    const FichaReceita fpm = books.Receita(1, "1718.01.2.1");
+    const Recebimento cota = Arrecadar(books, {Day(10, 2), fpm, 1'000_brl});
+    const Recebimento deducao = Deduzir(books, {Day(10, 2), fpm, 200_brl});
+    const Recebimento caucao = ReceberExtra(books, {Day(10, 2), books.Extra(1, "218810401"), 500_brl});
+    for (const Recebimento& recebimento : {cota, deducao, caucao}) {
+        Estornar(books, recebimento, Day(11, 2), 100_brl);
+        Estornar(books, recebimento, Day(12, 2));
+        EXPECT_THROW(Estornar(books, recebimento, Day(13, 2), 0.01_brl), Error);
+    }
+    EXPECT_THAT(Lines("SELECT NLANC_ANULA, SUM(VAREC) FROM RECEIT WHERE NLANC_ANULA IS NOT NULL GROUP BY 1 ORDER BY 1"),
+                ElementsAre("1|-1000", "2|200", "3|-500"));
+}
+
 TEST_F(Events, MoneyMovesOutsideTheBudget) {
     const ContaExtra caucoes = books.Extra(1, "218810401");
     Estornar(books, ReceberExtra(books, {Day(3, 4), caucoes, 500_brl}), Day(4, 4), 120_brl);
@@ -108,6 +138,8 @@ TEST_F(Events, MoneyMovesOutsideTheBudget) {
     CancelarDeposito(books, {Day(7, 4), caucoes, 30_brl});
     Repassar(books, Day(8, 4), books.Banco(1), books.Banco(2), 2'000_brl);
     Transferir(books, Day(9, 4), books.Banco("102", "101000"), books.Banco("104"), 75_brl);
+    EXPECT_THROW(Transferir(books, Day(9, 4), books.Banco(1), books.Banco(2), 1_brl), Error);
+    EXPECT_THROW(Repassar(books, Day(9, 4), books.Banco("102"), books.Banco("103"), 1_brl), Error);
 
     EXPECT_THAT(Patrimony(), ElementsAre("111111900|305", "111115003|75", "218810401|-350", "351220100|2000",
                                          "451220100|-2000", "464010000|-30"));

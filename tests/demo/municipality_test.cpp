@@ -80,7 +80,8 @@ TEST_F(Municipality, TheClosedYearEndsWhereTheOpenOneBegins) {
         return Texts(Db(year), db::Sql(R"(
             SELECT UG || ' ' || BALCO || ' ' || DETALHE || ' ' || SUM(DEBIT - CREDI) FROM (
                 SELECT UG, BALCO, DEBIT, CREDI,
-                       COALESCE(CASE WHEN BALCO SIMILAR TO '(111|114|53|63|721|821)%' THEN FONCODIGO || VINGRUPO
+                       COALESCE(CASE WHEN BALCO SIMILAR TO '(111|114)%' THEN CONTA || ' ' || FONCODIGO || VINGRUPO
+                                     WHEN BALCO SIMILAR TO '(53|63|721|821)%' THEN FONCODIGO || VINGRUPO
                                      WHEN TAG = 3 THEN CODIF || COALESCE(ISF, '') END, '') AS DETALHE
                 FROM CONDIA_TCE WHERE DATAE <= :day)
             GROUP BY UG, BALCO, DETALHE HAVING SUM(DEBIT - CREDI) <> 0 ORDER BY 1)",

@@ -5,11 +5,12 @@
 namespace {
 
 using DemoProgram = test::BareBooksTest;
+using BenchProgram = test::BareBooksTest;
 
-// What it wrote to the error stream; it must fail.
-QString Complaint(const QStringList& arguments) {
+// What the program wrote to the error stream; it must fail.
+QString Complaint(const QStringList& arguments, const QString& name = "sicom-demo") {
     QProcess program;
-    program.start(QCoreApplication::applicationDirPath() + "/sicom-demo", arguments);
+    program.start(QCoreApplication::applicationDirPath() + '/' + name, arguments);
     EXPECT_TRUE(program.waitForFinished());
     EXPECT_NE(program.exitCode(), 0);
     return QString::fromUtf8(program.readAllStandardError());
@@ -23,6 +24,22 @@ TEST_F(DemoProgram, RefusesBadArgumentsAndAFolderInUse) {
     }
     EXPECT_FALSE(QDir(folder).exists());
     EXPECT_THAT(Complaint({Folder().Path()}), test::HasText("já contém bases de dados"));
+}
+
+TEST_F(BenchProgram, RefusesBadArgumentsAndAFolderWithoutBooks) {
+    const QString suite = Folder().Path();
+    for (const QStringList& arguments : std::vector<QStringList>{{},
+                                                                 {suite},
+                                                                 {suite, "nada"},
+                                                                 {suite, "scan", "--fast"},
+                                                                 {suite, "scan", "--entity", "x"},
+                                                                 {suite, "scan", "--month", "16"},
+                                                                 {suite, "scan", "other"},
+                                                                 {suite, "--list", "other"}}) {
+        EXPECT_THAT(Complaint(arguments, "sicom-bench"), test::HasText("Usage: sicom-bench"))
+            << arguments.join(u' ').toStdString();
+    }
+    EXPECT_THAT(Complaint({Output(), "scan"}, "sicom-bench"), test::HasText("ZUVA.INI"));
 }
 
 } // namespace
