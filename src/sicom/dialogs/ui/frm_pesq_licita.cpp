@@ -74,6 +74,16 @@ TFrmPesqLicita::TFrmPesqLicita(QWidget* parent, TDM& dm, const Predefinido& pred
     Body()->addWidget(grade_, 1);
     grade_->SetRadioButton(true);
     grade_->EnableSorting();
+    // The text tells a process that is still running from one that ended, and from one that failed.
+    grade_->SetColors({.par = QColor(239, 239, 230),
+                       .impar = QColor(247, 247, 239),
+                       .linha = QColor(247, 222, 156),
+                       .texto = [](const Row& processo) {
+                           const QString situacao = processo.Text("SITUACAO").trimmed();
+                           if (situacao == u"INICIADA" || situacao == u"ABERTA" || situacao == u"CLASSIFICADA")
+                               return QColor(Qt::black);
+                           return situacao == u"ENCERRADA" ? QColor(Qt::darkBlue) : QColor(Qt::red);
+                       }});
     AddToBar(posicao_);
     AddPrimaryButton("&Confirmar", [this] { Confirma(); });
     AddCloseButton("Cancela&r");
