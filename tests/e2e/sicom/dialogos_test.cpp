@@ -1,3 +1,4 @@
+#include "sicom/dialogs/ui/frm_loc_empresa.h"
 #include "sicom/dialogs/ui/frm_pesq_contratos.h"
 #include "sicom/dialogs/ui/frm_pesq_fornecedor.h"
 #include "sicom/dialogs/ui/frm_pesq_licita.h"
@@ -6,6 +7,7 @@
 #include "tests/e2e/support/app_test.h"
 #include "tests/support/test_data.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -64,6 +66,26 @@ TEST_F(Dialogos, VinculoNuncaEUmGrupo) {
     EXPECT_THAT(TakeMessages(), ElementsAre("Clique duas vezes sobre o grupo e escolha o vínculo!"));
     ASSERT_TRUE(escolhido);
     EXPECT_EQ(escolhido->grupo + escolhido->codigo, "100002");
+}
+
+TEST_F(Dialogos, EntidadesSaoTodasPeloCodigo) {
+    Insert("TABEMPRESA (EMPRESA, NOME)", {{7, "FUNDO DE SAÚDE"}, {3, "CÂMARA MUNICIPAL"}, {5, "PREFEITURA"}});
+    Start();
+    InNextDialog([&] {
+        EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "TCE - MT");
+        EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre("3|CÂMARA MUNICIPAL", "5|PREFEITURA", "7|FUNDO DE SAÚDE"));
+        EXPECT_EQ(FundoDaLinha(Find<QTableView>(), 0), QColor(247, 222, 156));
+        Screenshot("pesquisa_entidades");
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+    });
+    const auto escolhida = sicom::TFrmLocEmpresa::Escolhe(&Janela(), Dm());
+    ASSERT_TRUE(escolhida);
+    EXPECT_EQ(escolhida->Int("EMPRESA"), 5);
+    EXPECT_EQ(escolhida->Text("NOME"), "PREFEITURA");
+
+    InNextDialog([&] { Press(Qt::Key_Escape); });
+    EXPECT_FALSE(sicom::TFrmLocEmpresa::Escolhe(&Janela(), Dm()));
 }
 
 TEST_F(Dialogos, FornecedorComecaOuContem) {
