@@ -125,6 +125,10 @@ TEST_F(ConfigContratos, UmCliqueEscolheOCodigoEConfirmarGrava) {
     const QString codigo = "0007/20";
     Start();
     Click("Config. de Contratos");
+    // No entity is named until one is typed.
+    EXPECT_FALSE(std::ranges::any_of(Janela().findChildren<QLabel*>(), [](const QLabel* rotulo) {
+        return rotulo->isVisible() && rotulo->text() == u"???";
+    }));
     Type("Codigo Contr.", codigo.left(4) + codigo.mid(5, 2));
     Click("Pesquisar");
     auto* grade = Find<QTableView>();
