@@ -190,6 +190,17 @@ TEST_F(Dialogos, ASituacaoDaLicitacaoDaACorDoTexto) {
         EXPECT_EQ(FundoDaLinha(grade, 2), QColor(247, 247, 239));
         EXPECT_EQ(FundoDaLinha(grade, 3), QColor(239, 239, 230));
         Screenshot("pesquisa_licitacao_situacoes");
+        // The bar's steps through the list.
+        const auto posicao = [&] { return Find<QLabel>("Posição")->text(); };
+        Click("Último Registro");
+        EXPECT_EQ(posicao(), " Registro 4 de 4");
+        Click("Registro Anterior");
+        EXPECT_EQ(posicao(), " Registro 3 de 4");
+        Click("Primeiro Registro");
+        Click("Registro Anterior");
+        EXPECT_EQ(posicao(), " Registro 1 de 4");
+        Click("Próximo Registro");
+        EXPECT_EQ(posicao(), " Registro 2 de 4");
         Click("Cancelar");
     });
     EXPECT_FALSE(sicom::TFrmPesqLicita::Escolhe(&Janela(), Dm(), {}));
