@@ -56,6 +56,20 @@ TEST_F(Dialogos, VinculoNuncaEUmGrupo) {
     InNextDialog([&] {
         auto* arvore = Find<QTreeWidget>("Vínculos");
         arvore->setFocus();
+        // Groups stand out in white on dark; the chosen line is the searches' own colour.
+        const auto fundo = [arvore](int grupo, int codigo) {
+            const QTreeWidgetItem* item = arvore->topLevelItem(grupo);
+            const QRect linha = arvore->visualItemRect(codigo < 0 ? item : item->child(codigo));
+            return arvore->viewport()->grab().toImage().pixelColor(linha.right() - 2, linha.center().y());
+        };
+        EXPECT_EQ(fundo(1, -1), QColor(51, 98, 115));
+        arvore->setCurrentItem(arvore->topLevelItem(0)->child(1));
+        // The style shades a selection a little.
+        const QColor escolhida = fundo(0, 1);
+        EXPECT_NEAR(escolhida.red(), 247, 6);
+        EXPECT_NEAR(escolhida.green(), 222, 6);
+        EXPECT_NEAR(escolhida.blue(), 156, 6);
+        arvore->setCurrentItem(arvore->topLevelItem(0));
         Click("Ok");
         Screenshot("pesquisa_vinculo");
         Press(Qt::Key_Down);
