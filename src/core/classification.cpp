@@ -12,7 +12,15 @@ Classificacao::Classificacao(TDM& dm, PaginaDeClassificacao pagina) : dm_(dm), p
 }
 
 void Classificacao::Recarrega() {
-    linhas_.Reset(LoadTable(dm_.Conexao().Query(pagina_.consulta)));
+    Mostra(Le());
+}
+
+Table Classificacao::Le() const {
+    return LoadTable(dm_.Conexao().Query(pagina_.consulta));
+}
+
+void Classificacao::Mostra(Table linhas) {
+    linhas_.Reset(std::move(linhas));
     carregada_ = true;
 }
 

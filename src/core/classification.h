@@ -38,6 +38,9 @@ public:
 
     // Reads the rows again, by the same query or by another one, such as of another entity.
     void Recarrega();
+    // The same in two steps, so that the reading can be done away from the screen.
+    Table Le() const;
+    void Mostra(Table linhas);
     void Recarrega(db::Sql consulta);
     bool Carregada() const { return carregada_; }
 

@@ -1,6 +1,7 @@
 #include "core/ui/classification_grid.h"
 
 #include "core/dm.h"
+#include "core/ui/jobs.h"
 #include "platform/db/connection.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/invalid_input.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/widgets/grid.h"
 
 #include <QBoxLayout>
+#include <QScopeGuard>
 
 std::vector<ui::Choice> EscolhasDeEntidade(db::Connection& conexao) {
     return conexao.Load("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE DATA_EXT IS NULL ORDER BY NOME",
@@ -47,11 +49,19 @@ GradeDeClassificacao::GradeDeClassificacao(TDM& dm, PaginaDeClassificacao pagina
 
 GradeDeClassificacao::~GradeDeClassificacao() = default;
 
-// A screen of many pages opens at once, and reads each page only when the user turns to it.
+// A screen of many pages opens at once, and reads each page only when the user turns to it, behind the waiting
+// window: a page of all the year's commitments takes a while.
 void GradeDeClassificacao::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!classificacao_->Carregada())
-        ui::Guard([this] { classificacao_->Recarrega(); });
+    if (classificacao_->Carregada() || carregando_)
+        return;
+    carregando_ = true;
+    ui::Later(this, [this] {
+        const auto fim = qScopeGuard([this] { carregando_ = false; });
+        if (!classificacao_->Carregada())
+            classificacao_->Mostra(
+                Aguarda(classificacao_->Dm(), "Carregando...", [this](Progress&) { return classificacao_->Le(); }));
+    });
 }
 
 bool GradeDeClassificacao::GravaPendente() {

@@ -55,6 +55,7 @@ private:
     ui::TZUVADBGridConsulta* grade_;
     QHBoxLayout* barra_;
     ui::ComboBox* entidades_ = nullptr;
+    bool carregando_ = false;
 };
 
 // The entities that the choosers offer: their names, by name, for their codes.

@@ -1,3 +1,4 @@
+#include "sicom/dialogs/ui/frm_loc_empresa.h"
 #include "sicom/dialogs/ui/frm_pesq_contratos.h"
 #include "sicom/dialogs/ui/frm_pesq_fornecedor.h"
 #include "sicom/dialogs/ui/frm_pesq_licita.h"
@@ -6,6 +7,7 @@
 #include "tests/e2e/support/app_test.h"
 #include "tests/support/test_data.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +20,33 @@ using testing::ElementsAre;
 
 using Dialogos = test::AppTest<test::Books::Bare>;
 
+// The colour in which a cell's text is painted: the hue of most of its inked pixels.
+QString CorDoTexto(QTableView* grade, int linha, int coluna) {
+    const QImage imagem = grade->viewport()->grab().toImage();
+    const QRect celula = grade->visualRect(grade->model()->index(linha, coluna));
+    int vermelhos = 0, azuis = 0, pretos = 0;
+    for (int y = celula.top(); y <= celula.bottom(); ++y) {
+        for (int x = celula.left(); x <= celula.right(); ++x) {
+            const QColor cor = imagem.pixelColor(x, y);
+            if (cor.red() - std::max(cor.green(), cor.blue()) > 80)
+                ++vermelhos;
+            else if (cor.blue() - std::max(cor.red(), cor.green()) > 40)
+                ++azuis;
+            else if (std::max({cor.red(), cor.green(), cor.blue()}) < 90)
+                ++pretos;
+        }
+    }
+    if (vermelhos > azuis && vermelhos > pretos)
+        return "vermelho";
+    return azuis > pretos ? "azul" : "preto";
+}
+
+// The background of a row, at the end of its first cell.
+QColor FundoDaLinha(QTableView* grade, int linha) {
+    const QRect celula = grade->visualRect(grade->model()->index(linha, 0));
+    return grade->viewport()->grab().toImage().pixelColor(celula.right() - 2, celula.top() + 2);
+}
+
 TEST_F(Dialogos, VinculoNuncaEUmGrupo) {
     Insert("VINGRUPO (VINGRUPO, VINGRUPONOME)", {{"100", "Saúde"}, {"200", "Educação"}});
     Insert("VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME)",
@@ -27,6 +56,20 @@ TEST_F(Dialogos, VinculoNuncaEUmGrupo) {
     InNextDialog([&] {
         auto* arvore = Find<QTreeWidget>("Vínculos");
         arvore->setFocus();
+        // Groups stand out in white on dark; the chosen line is the searches' own colour.
+        const auto fundo = [arvore](int grupo, int codigo) {
+            const QTreeWidgetItem* item = arvore->topLevelItem(grupo);
+            const QRect linha = arvore->visualItemRect(codigo < 0 ? item : item->child(codigo));
+            return arvore->viewport()->grab().toImage().pixelColor(linha.right() - 2, linha.center().y());
+        };
+        EXPECT_EQ(fundo(1, -1), QColor(51, 98, 115));
+        arvore->setCurrentItem(arvore->topLevelItem(0)->child(1));
+        // The style shades a selection a little.
+        const QColor escolhida = fundo(0, 1);
+        EXPECT_NEAR(escolhida.red(), 247, 6);
+        EXPECT_NEAR(escolhida.green(), 222, 6);
+        EXPECT_NEAR(escolhida.blue(), 156, 6);
+        arvore->setCurrentItem(arvore->topLevelItem(0));
         Click("Ok");
         Screenshot("pesquisa_vinculo");
         Press(Qt::Key_Down);
@@ -37,6 +80,26 @@ TEST_F(Dialogos, VinculoNuncaEUmGrupo) {
     EXPECT_THAT(TakeMessages(), ElementsAre("Clique duas vezes sobre o grupo e escolha o vínculo!"));
     ASSERT_TRUE(escolhido);
     EXPECT_EQ(escolhido->grupo + escolhido->codigo, "100002");
+}
+
+TEST_F(Dialogos, EntidadesSaoTodasPeloCodigo) {
+    Insert("TABEMPRESA (EMPRESA, NOME)", {{7, "FUNDO DE SAÚDE"}, {3, "CÂMARA MUNICIPAL"}, {5, "PREFEITURA"}});
+    Start();
+    InNextDialog([&] {
+        EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "TCE - MT");
+        EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre("3|CÂMARA MUNICIPAL", "5|PREFEITURA", "7|FUNDO DE SAÚDE"));
+        EXPECT_EQ(FundoDaLinha(Find<QTableView>(), 0), QColor(247, 222, 156));
+        Screenshot("pesquisa_entidades");
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+    });
+    const auto escolhida = sicom::TFrmLocEmpresa::Escolhe(&Janela(), Dm());
+    ASSERT_TRUE(escolhida);
+    EXPECT_EQ(escolhida->Int("EMPRESA"), 5);
+    EXPECT_EQ(escolhida->Text("NOME"), "PREFEITURA");
+
+    InNextDialog([&] { Press(Qt::Key_Escape); });
+    EXPECT_FALSE(sicom::TFrmLocEmpresa::Escolhe(&Janela(), Dm()));
 }
 
 TEST_F(Dialogos, FornecedorComecaOuContem) {
@@ -120,6 +183,43 @@ TEST_F(Dialogos, LicitacaoAbreFiltradaEOProcessoGanhaOAno) {
     EXPECT_FALSE(selecao.AnoLicitacaoAte());
 }
 
+TEST_F(Dialogos, ASituacaoDaLicitacaoDaACorDoTexto) {
+    Insert("CADLIC (NUMLIC, PROCLIC, EMPRESA, ANO, COMP)",
+           {{1, "000010/20", 1, 2020, "1"}, {2, "000011/20", 1, 2020, "3"}, {3, "000012/20", 1, 2020, "4"}});
+    Insert("CADLICITACAO (NLICITACAO, NUMLIC, PROCLIC, EMPRESA, MODLIC, LICITACAO, OBS)",
+           {{101, 1, "000010/20", 1, "PP01", "5/2020", "Aberta"},
+            {102, 2, "000011/20", 1, "DI01", "1/2020", "Encerrada"},
+            {103, 3, "000012/20", 1, "DI01", "2/2020", "Anulada"},
+            {104, 3, "000013/20", 1, "DI01", "3/2020", "Anulada também"}});
+    Start();
+    InNextDialog([&] {
+        auto* grade = Find<QTableView>();
+        ASSERT_EQ(grade->model()->rowCount(), 4);
+        const int situacao = grade->model()->columnCount() - 1;
+        EXPECT_EQ(CorDoTexto(grade, 0, situacao), "preto");
+        EXPECT_EQ(CorDoTexto(grade, 1, situacao), "azul");
+        EXPECT_EQ(CorDoTexto(grade, 2, situacao), "vermelho");
+        EXPECT_EQ(FundoDaLinha(grade, 0), QColor(247, 222, 156));
+        EXPECT_EQ(FundoDaLinha(grade, 1), QColor(239, 239, 230));
+        EXPECT_EQ(FundoDaLinha(grade, 2), QColor(247, 247, 239));
+        EXPECT_EQ(FundoDaLinha(grade, 3), QColor(239, 239, 230));
+        Screenshot("pesquisa_licitacao_situacoes");
+        // The bar's steps through the list.
+        const auto posicao = [&] { return Find<QLabel>("Posição")->text(); };
+        Click("Último Registro");
+        EXPECT_EQ(posicao(), " Registro 4 de 4");
+        Click("Registro Anterior");
+        EXPECT_EQ(posicao(), " Registro 3 de 4");
+        Click("Primeiro Registro");
+        Click("Registro Anterior");
+        EXPECT_EQ(posicao(), " Registro 1 de 4");
+        Click("Próximo Registro");
+        EXPECT_EQ(posicao(), " Registro 2 de 4");
+        Click("Cancelar");
+    });
+    EXPECT_FALSE(sicom::TFrmPesqLicita::Escolhe(&Janela(), Dm(), {}));
+}
+
 TEST_F(Dialogos, ContratoMostraAPosicaoDoEscolhido) {
     Insert("CONTRATOS (CODIGO, ANO, EMPRESA, CONTRATONUM, OBJETO, OBJETO_COMPLETO, VIGENF, TIPO_CONTRATO, VALCON, "
            "SALDOEMPENHAR)",
@@ -132,6 +232,7 @@ TEST_F(Dialogos, ContratoMostraAPosicaoDoEscolhido) {
         Type("Objeto", "combus");
         Press(Qt::Key_Return);
         EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre(test::HasText("0002/20|CT-2|")));
+        EXPECT_EQ(FundoDaLinha(Find<QTableView>(), 0), QColor(247, 222, 156));
         EXPECT_EQ(Find<QLabel>("Valor de VALOR CONTRATO")->text(), "1.234,50");
         EXPECT_EQ(Find<QLabel>("Valor de SALDO A EMPENHAR")->text(), "1.000,00");
         EXPECT_EQ(Find<QPlainTextEdit>("Objeto Completo")->toPlainText(), "Combustível e lubrificantes para a frota");

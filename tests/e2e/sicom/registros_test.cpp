@@ -1,5 +1,6 @@
 #include "tests/e2e/support/app_test.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTableView>
 
@@ -7,7 +8,14 @@ namespace {
 
 using testing::ElementsAre;
 
-using Registros = test::AppTest<test::Books::Empty>;
+class Registros : public test::AppTest<test::Books::Empty> {
+protected:
+    // Whether the focus is on the box of that caption, or on one of its boxes.
+    bool Focado(const QString& legenda) {
+        QWidget* caixa = Find(legenda);
+        return caixa == QApplication::focusWidget() || caixa->isAncestorOf(QApplication::focusWidget());
+    }
+};
 
 TEST_F(Registros, DividaMostraOSaldoERecusaNaOrdem) {
     Start();
@@ -18,16 +26,25 @@ TEST_F(Registros, DividaMostraOSaldoERecusaNaOrdem) {
         Click("Inserir");
         EXPECT_EQ(Find<QLabel>("Saldo Atual")->text(), "0,00");
         Type("Entidade", "77");
-        Click("Confirmar");
-        Type("Entidade", "1");
+        Press(Qt::Key_Tab);
+        EXPECT_TRUE(Focado("Entidade"));
+        Type("1");
         Click("Confirmar");
         Type("Unidade Executora", "02");
         Press(Qt::Key_Tab);
         Type("02");
         Press(Qt::Key_Tab);
+        Type("09");
+        Press(Qt::Key_Tab);
+        EXPECT_TRUE(Focado("Unidade Executora"));
+        Press(Qt::Key_Backspace);
+        Press(Qt::Key_Backspace);
         Type("01");
         Type("Lei", "12");
         Type("Data da Lei", "03022020");
+        Type("Credor", "99999");
+        Press(Qt::Key_Tab);
+        EXPECT_TRUE(Focado("Credor"));
         Type("Credor", "13");
         Click("Confirmar");
         Type("Descrição da Dívida", "Parcelamento do INSS");
@@ -37,6 +54,7 @@ TEST_F(Registros, DividaMostraOSaldoERecusaNaOrdem) {
     Click("Cadastro Dívida");
 
     EXPECT_THAT(TakeMessages(), ElementsAre("Entidade Inválida!!!", "Unidade Executora não informada!!!",
+                                            "Unidade Executora Inválida!!!", "Credor Inválido!!!",
                                             "Descrição da Dívida não informado!!!", "Registro gravado com Sucesso!!!"));
     EXPECT_THAT(Lines("SELECT CODDIC, EMPRESA, LEI, DTLEI, VLSALDOANT FROM TCMGO_DIC ORDER BY CODDIC"),
                 ElementsAre(test::HasText("1|1|1843|"), "2|1|12|03/02/2020|0"));
@@ -71,19 +89,26 @@ TEST_F(Registros, ComplementoAceitaZerosEMovimentoPedeUmaDividaQueExista) {
                       "WHERE EMPRESA = 2"),
                 ElementsAre("2|01|01|01|04|0|1234,5"));
 
+    // A debt that does not exist is refused as its box is left; a blank box waits for "Confirmar".
     InNextDialog([&] {
         Click("Inserir");
         Type("Dívida", "9");
+        Press(Qt::Key_Tab);
+        EXPECT_TRUE(Focado("Dívida"));
+        Type("Dívida", "");
+        Press(Qt::Key_Tab);
         Select("Mês Referência", "07 - JULHO");
         Select("Tipo Lançamento", "04 - Atualização");
         Type("Valor", "10,5");
         Click("Confirmar");
-        Type("Dívida", "1");
+        EXPECT_TRUE(Focado("Dívida"));
+        Type("1");
         Click("Confirmar");
         Click("Sair (Esc)");
     });
     Click("Movimentação da Dívida");
-    EXPECT_THAT(TakeMessages(), ElementsAre("Dívida Inválida!!!", "Registro gravado com Sucesso!!!"));
+    EXPECT_THAT(TakeMessages(),
+                ElementsAre("Dívida Inválida!!!", "Dívida não informada!!!", "Registro gravado com Sucesso!!!"));
     EXPECT_EQ(Scalar("SELECT VLRDETALHE FROM TCMGO_DIC_DETALHE WHERE MESREF = '07'"), 10.5_brl);
 }
 
@@ -100,6 +125,10 @@ TEST_F(ConfigContratos, UmCliqueEscolheOCodigoEConfirmarGrava) {
     const QString codigo = "0007/20";
     Start();
     Click("Config. de Contratos");
+    // No entity is named until one is typed.
+    EXPECT_FALSE(std::ranges::any_of(Janela().findChildren<QLabel*>(), [](const QLabel* rotulo) {
+        return rotulo->isVisible() && rotulo->text() == u"???";
+    }));
     Type("Codigo Contr.", codigo.left(4) + codigo.mid(5, 2));
     Click("Pesquisar");
     auto* grade = Find<QTableView>();

@@ -130,6 +130,8 @@ void TZUVADBGridConsulta::SetColors(const GridColors& colors) {
     colored.setColor(QPalette::Highlight, colors.linha);
     colored.setColor(QPalette::HighlightedText, colored.color(QPalette::Active, QPalette::Text));
     setPalette(colored);
+    delegate_->SetRowText(colors.texto);
+    viewport()->update();
 }
 
 void TZUVADBGridConsulta::OnKey(Qt::Key key, std::function<void()> action) {

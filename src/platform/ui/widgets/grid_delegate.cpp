@@ -53,6 +53,12 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelInd
     QStyledItemDelegate::initStyleOption(option, cell);
     const ColumnStyle& style = StyleOf(cell);
     option->text.replace(QChar::LineSeparator, ' ');
+    if (rowText_) {
+        if (const QColor color = rowText_(RowOf(cell)); color.isValid()) {
+            for (const auto group : {QPalette::Active, QPalette::Inactive})
+                option->palette.setColor(group, QPalette::Text, color);
+        }
+    }
     if (style.centered || style.onClick)
         option->displayAlignment = Qt::AlignCenter;
     if (style.onClick) {
@@ -76,6 +82,10 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         painter->fillRect(option.rect, option.palette.highlight());
     else if (style.background.isValid() || editable)
         painter->fillRect(option.rect, style.background.isValid() ? style.background : kEditableCellColor);
+    else // the style sheet gives the viewport a base of its own
+        painter->fillRect(option.rect, option.features.testFlag(QStyleOptionViewItem::Alternate)
+                                           ? option.palette.alternateBase()
+                                           : option.palette.base());
 
     QStyleOptionViewItem content = option;
     content.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);

@@ -28,6 +28,8 @@ struct GridColors {
     QColor par{0xf6, 0xf9, 0xf9};
     QColor impar{0xff, 0xff, 0xff};
     QColor linha{0xc9, 0xe4, 0xe7}; // the current row
+    // The text colour of each row, as a list that marks its rows' state; the palette's where it gives none.
+    std::function<QColor(const Row&)> texto = {};
 };
 
 class GridDelegate : public QStyledItemDelegate {
@@ -37,6 +39,7 @@ public:
 
     void SetColumnStyle(const QString& field, ColumnStyle style) { styles_[field.toUpper()] = std::move(style); }
     void SetRadioButton(bool shown) { radioButton_ = shown; }
+    void SetRowText(std::function<QColor(const Row&)> color) { rowText_ = std::move(color); }
 
     const ColumnStyle& StyleOf(const QModelIndex& cell) const;
     const Row& RowOf(const QModelIndex& cell) const;
@@ -58,6 +61,7 @@ private:
     const QAbstractProxyModel* shown_;
     QHash<QString, ColumnStyle> styles_;
     bool radioButton_ = false;
+    std::function<QColor(const Row&)> rowText_;
 };
 
 } // namespace ui

@@ -85,6 +85,10 @@ TfrmPesqContratos::TfrmPesqContratos(QWidget* parent, TDM& dm, const ContratoPre
     Body()->addWidget(grade_, 1);
     Body()->addWidget(Posicao());
     grade_->EnableSorting();
+    grade_->SetColors({.par = QColor(247, 247, 239),
+                       .impar = QColor(239, 239, 230),
+                       .linha = QColor(247, 222, 156),
+                       .texto = [](const Row&) { return QColor(Qt::black); }});
     AddToBar(posicao_);
     AddPrimaryButton("&Confirmar", [this] { Confirma(); });
     AddCloseButton("Cancela&r");

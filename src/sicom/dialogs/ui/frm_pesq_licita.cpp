@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace sicom {
 namespace {
 
@@ -51,6 +53,7 @@ TFrmPesqLicita::TFrmPesqLicita(QWidget* parent, TDM& dm, const Predefinido& pred
       grade_(new ui::TZUVADBGridConsulta(&linhas_)),
       posicao_(ui::NewLabel({}, ui::Role::Hint)) {
     CaptionForm(this, dm_);
+    posicao_->setObjectName("Posição");
     if (predefinido.empresa)
         empresa_->SetValue(*predefinido.empresa);
     chamada_->setChecked(predefinido.chamadaPublica);
@@ -74,6 +77,31 @@ TFrmPesqLicita::TFrmPesqLicita(QWidget* parent, TDM& dm, const Predefinido& pred
     Body()->addWidget(grade_, 1);
     grade_->SetRadioButton(true);
     grade_->EnableSorting();
+    // The text tells a process that is still running from one that ended, and from one that failed.
+    grade_->SetColors({.par = QColor(239, 239, 230),
+                       .impar = QColor(247, 247, 239),
+                       .linha = QColor(247, 222, 156),
+                       .texto = [](const Row& processo) {
+                           const QString situacao = processo.Text("SITUACAO").trimmed();
+                           if (situacao == u"INICIADA" || situacao == u"ABERTA" || situacao == u"CLASSIFICADA")
+                               return QColor(Qt::black);
+                           return situacao == u"ENCERRADA" ? QColor(Qt::darkBlue) : QColor(Qt::red);
+                       }});
+    const auto passo = [this](const QString& simbolo, const QString& dica, std::function<int(int linhas)> destino) {
+        QToolButton* botao = ui::NewToolButton(ui::Icon::None, dica, [this, destino] {
+            if (const int linhas = grade_->model()->rowCount(); linhas > 0) {
+                const int linha = std::clamp(destino(linhas), 0, linhas - 1);
+                grade_->setCurrentIndex(grade_->model()->index(linha, 0));
+            }
+        });
+        botao->setText(simbolo);
+        AddToBar(botao);
+    };
+    const auto atual = [this] { return grade_->currentIndex().row(); };
+    passo("«", "Primeiro Registro", [](int) { return 0; });
+    passo("‹", "Registro Anterior", [atual](int) { return atual() - 1; });
+    passo("›", "Próximo Registro", [atual](int) { return atual() + 1; });
+    passo("»", "Último Registro", [](int linhas) { return linhas - 1; });
     AddToBar(posicao_);
     AddPrimaryButton("&Confirmar", [this] { Confirma(); });
     AddCloseButton("Cancela&r");

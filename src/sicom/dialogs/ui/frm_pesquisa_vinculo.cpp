@@ -38,11 +38,19 @@ TFrmPesquisaVinculo::TFrmPesquisaVinculo(QWidget* parent, TDM& dm)
             QFont negrito = grupo->font(0);
             negrito.setBold(true);
             grupo->setFont(0, negrito);
+            grupo->setBackground(0, QColor(51, 98, 115));
+            grupo->setForeground(0, Qt::white);
         }
         auto* codigo = new QTreeWidgetItem(grupo, {vinculo.grupo + " " + vinculo.codigo + "   " + vinculo.codigoNome});
         codigo->setData(0, kIndice, indice++);
     }
     arvore_->expandAll();
+    QPalette cores = arvore_->palette();
+    for (const auto grupoDeCores : {QPalette::Active, QPalette::Inactive}) {
+        cores.setColor(grupoDeCores, QPalette::Highlight, QColor(247, 222, 156));
+        cores.setColor(grupoDeCores, QPalette::HighlightedText, Qt::black);
+    }
+    arvore_->setPalette(cores);
     if (arvore_->topLevelItemCount() > 0)
         arvore_->setCurrentItem(arvore_->topLevelItem(0));
     Body()->addWidget(arvore_, 1);

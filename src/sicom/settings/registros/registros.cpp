@@ -9,25 +9,38 @@ namespace {
 
 void ExigeEntidade(TDM& dm, const Row& linha) {
     Exige(Preenchido(linha, "EMPRESA"), "EMPRESA", "Entidade não informada!!!");
-    Exige(
-        dm.Conexao().Exists("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = :empresa", {{"empresa", linha["EMPRESA"]}}),
-        "EMPRESA", "Entidade Inválida!!!");
+    Exige(EntidadeExiste(dm, linha["EMPRESA"]), "EMPRESA", "Entidade Inválida!!!");
 }
 
-// A unit of power 99 is never one of the court's.
 void ExigeUnidade(TDM& dm, const Row& linha) {
     Exige(Preenchido(linha, "PODER") && Preenchido(linha, "ORGAO") && Preenchido(linha, "UNIDADE"), "PODER",
           "Unidade Executora não informada!!!");
-    Exige(dm.Conexao().Exists(R"(
-              SELECT 1 FROM TABUNIDADE WHERE PODER <> '99' AND PODER = CAST(:poder AS VARCHAR(2))
-                AND ORGAO = CAST(:orgao AS VARCHAR(3)) AND UNIDADE = CAST(:unidade AS VARCHAR(2)))",
-                              {{"poder", linha.Text("PODER").trimmed()},
-                               {"orgao", linha.Text("ORGAO").trimmed()},
-                               {"unidade", linha.Text("UNIDADE").trimmed()}}),
-          "PODER", "Unidade Executora Inválida!!!");
+    Exige(UnidadeExecutoraExiste(dm, linha.Text("PODER"), linha.Text("ORGAO"), linha.Text("UNIDADE")), "PODER",
+          "Unidade Executora Inválida!!!");
 }
 
 } // namespace
+
+bool EntidadeExiste(TDM& dm, const Value& empresa) {
+    return dm.Conexao().Exists("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = :empresa", {{"empresa", empresa}});
+}
+
+// A unit of power 99 is never one of the court's.
+bool UnidadeExecutoraExiste(TDM& dm, const QString& poder, const QString& orgao, const QString& unidade) {
+    return dm.Conexao().Exists(
+        R"(
+        SELECT 1 FROM TABUNIDADE WHERE PODER <> '99' AND PODER = CAST(:poder AS VARCHAR(2))
+          AND ORGAO = CAST(:orgao AS VARCHAR(3)) AND UNIDADE = CAST(:unidade AS VARCHAR(2)))",
+        {{"poder", poder.trimmed()}, {"orgao", orgao.trimmed()}, {"unidade", unidade.trimmed()}});
+}
+
+bool CredorExiste(TDM& dm, const Value& codif) {
+    return dm.Conexao().Exists("SELECT CODIF FROM DESFOR WHERE CODIF = :codif", {{"codif", codif}});
+}
+
+bool DividaExiste(TDM& dm, const Value& coddic) {
+    return dm.Conexao().Exists("SELECT CODDIC FROM TCMGO_DIC WHERE CODDIC = :coddic", {{"coddic", coddic}});
+}
 
 QStringList TiposDeDivida() {
     return {"01 - Dívida Mobiliária",
@@ -88,8 +101,7 @@ void CadastroDeDividas::Valida(const Row& linha) const {
     ExigePreenchidos(linha, {{"LEI", "Lei não informado!!!"},
                              {"DTLEI", "Data da Lei não informado!!!"},
                              {"CODIF", "Código do Credor não informado!!!"}});
-    Exige(Dm().Conexao().Exists("SELECT CODIF FROM DESFOR WHERE CODIF = :codif", {{"codif", linha["CODIF"]}}), "CODIF",
-          "Credor Inválido!!!");
+    Exige(CredorExiste(Dm(), linha["CODIF"]), "CODIF", "Credor Inválido!!!");
     ExigePreenchidos(linha, {{"VLCONTRATO", "Valor Inicial da Divida não informado!!!"},
                              {"VLSALDOANT", "Saldo da Dívida no Exercício Anterior não informado!!!"},
                              {"DESCRICAO", "Descrição da Dívida não informado!!!"}});
@@ -108,8 +120,7 @@ Table CadastroDeMovimentosDaDivida::Consulta() const {
 
 void CadastroDeMovimentosDaDivida::Valida(const Row& linha) const {
     Exige(Preenchido(linha, "CODDIC"), "CODDIC", "Dívida não informada!!!");
-    Exige(Dm().Conexao().Exists("SELECT CODDIC FROM TCMGO_DIC WHERE CODDIC = :coddic", {{"coddic", linha["CODDIC"]}}),
-          "CODDIC", "Dívida Inválida!!!");
+    Exige(DividaExiste(Dm(), linha["CODDIC"]), "CODDIC", "Dívida Inválida!!!");
     ExigePreenchidos(linha, {{"MESREF", "Mês não informado!!!"},
                              {"TPDETALHE", "Tipo de Lançamento não informado!!!"},
                              {"VLRDETALHE", "Valor do Lançamento não informado!!!"}});

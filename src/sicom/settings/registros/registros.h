@@ -14,6 +14,13 @@ namespace sicom {
 QStringList TiposDeDivida();
 QStringList TiposDeMovimentoDaDivida();
 
+// Whether the books hold the code that a box names, as the registers check it when the box is left and again on
+// "Confirmar".
+bool EntidadeExiste(TDM& dm, const Value& empresa);
+bool UnidadeExecutoraExiste(TDM& dm, const QString& poder, const QString& orgao, const QString& unidade);
+bool CredorExiste(TDM& dm, const Value& codif);
+bool DividaExiste(TDM& dm, const Value& coddic);
+
 class CadastroDeComplementoLRF : public Cadastro {
 public:
     explicit CadastroDeComplementoLRF(TDM& dm);

@@ -36,6 +36,7 @@ TFrmConfigContratos::TFrmConfigContratos(TDM& dm, QWidget* parent)
       todos_(new QCheckBox("Mostrar todos independente da vigência")),
       grade_(new ui::TZUVADBGridConsulta(&contratos_.Linhas())) {
     CaptionForm(this, dm_);
+    entidade_->SetValue({}); // the name stays blank until an entity is typed
     Body()->addWidget(Filtros());
     Body()->addWidget(
         ui::NewLabel("Selecione abaixo qual número será considerado na geração dos arquivos para o SICOM:"));

@@ -3,6 +3,7 @@
 #include "core/dm.h"
 #include "platform/db/connection.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/invalid_input.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/edits.h"
 #include "platform/ui/widgets/grid.h"
@@ -11,6 +12,7 @@
 #include "sicom/settings/registros/registros.h"
 #include "sicom/settings/registros/ui/pesquisas.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,11 +28,38 @@ struct Unidade {
     ui::MaskedEdit* unidade;
 };
 
+// Leaving a box with a code that the books do not hold says so and brings the user back to it. A blank box waits for
+// "Confirmar", and so does a box left for a message that "Confirmar" is already giving.
+void ConfereAoSair(ui::TextEdit* caixa, std::function<bool()> valido, const QString& mensagem) {
+    ui::Connect(caixa, &ui::TextEdit::Left, caixa, [=] {
+        ui::Later(caixa, [=] {
+            const QWidget* modal = QApplication::activeModalWidget();
+            if (!caixa->isVisible() || !caixa->isEnabled() || (modal && modal != caixa->window()) || caixa->IsBlank() ||
+                valido())
+                return;
+            throw ui::InvalidInput(caixa, mensagem);
+        });
+    });
+}
+
 // The entity's box and its search, and the unit's three boxes and theirs.
-std::pair<QWidget*, QWidget*> EntidadeEUnidade(FormularioDeCadastro& f, TDM& dm, QWidget* tela) {
+std::pair<QWidget*, QWidget*> EntidadeEUnidade(FormularioDeCadastro& f, TDM& dm, QWidget* tela,
+                                               bool confereAoSair = false) {
     auto* empresa = f.Campo<ui::IntegerEdit>("EMPRESA", 4);
     const Unidade unidade{f.Campo<ui::MaskedEdit>("PODER", "99"), f.Campo<ui::MaskedEdit>("ORGAO", "999"),
                           f.Campo<ui::MaskedEdit>("UNIDADE", "99")};
+    if (confereAoSair) {
+        ConfereAoSair(
+            empresa, [=, &dm] { return EntidadeExiste(dm, empresa->GetValue()); }, "Entidade Inválida!!!");
+        // Only once all three are typed.
+        const auto existe = [=, &dm] {
+            return unidade.poder->IsBlank() || unidade.orgao->IsBlank() || unidade.unidade->IsBlank() ||
+                   UnidadeExecutoraExiste(dm, unidade.poder->GetValue().Text(), unidade.orgao->GetValue().Text(),
+                                          unidade.unidade->GetValue().Text());
+        };
+        for (ui::MaskedEdit* caixa : {unidade.poder, unidade.orgao, unidade.unidade})
+            ConfereAoSair(caixa, existe, "Unidade Executora Inválida!!!");
+    }
     QToolButton* entidades = ui::NewToolButton(ui::Icon::Search, "Consulta tabela de Entidades", [=, &dm] {
         if (const auto escolhida = PesquisaEntidade(tela, dm); escolhida && !escolhida->IsNull("ENTIDADE"))
             empresa->SetValue((*escolhida)["ENTIDADE"]);
@@ -82,8 +111,10 @@ TFrmDIC::TFrmDIC(TDM& dm, QWidget* parent)
                      parent),
       dm_(dm) {
     FormularioDeCadastro& f = Formulario();
-    const auto [entidade, unidade] = EntidadeEUnidade(f, dm, this);
+    const auto [entidade, unidade] = EntidadeEUnidade(f, dm, this, true);
     auto* credor = f.Campo<ui::IntegerEdit>("CODIF", 9);
+    ConfereAoSair(
+        credor, [=, &dm] { return CredorExiste(dm, credor->GetValue()); }, "Credor Inválido!!!");
     QToolButton* credores = ui::NewToolButton(ui::Icon::Search, "Consulta tabela de Credores", [=, this, &dm] {
         if (const auto escolhido = TFrmPesqFornecedor::Escolhe(this, dm); escolhido && !escolhido->IsNull("CODIGO"))
             credor->SetValue((*escolhido)["CODIGO"]);
@@ -141,6 +172,8 @@ TFrmDicDetalhe::TFrmDicDetalhe(TDM& dm, QWidget* parent)
                      {{"CODDIC", "Cód.Divida"}, {"DESCRICAO", "Descrição"}, {"MESREF", "Mês Lançamento"}}, parent) {
     FormularioDeCadastro& f = Formulario();
     auto* divida = f.Campo<ui::IntegerEdit>("CODDIC", 6);
+    ConfereAoSair(
+        divida, [=, &dm] { return DividaExiste(dm, divida->GetValue()); }, "Dívida Inválida!!!");
     QToolButton* dividas = ui::NewToolButton(ui::Icon::Search, "Consulta tabela de Dívida", [=, this, &dm] {
         if (const auto escolhida = PesquisaDivida(this, dm); escolhida && !escolhida->IsNull("Cód.Dívida"))
             divida->SetValue((*escolhida)["Cód.Dívida"]);
