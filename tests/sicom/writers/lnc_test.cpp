@@ -145,6 +145,8 @@ TEST_F(LNC, BadDetailIsOneCodedEntryAndTheLineIsWrittenAllTheSame) {
         {"CODRE = NULL", "01", "M.LNC.0001"},
         {"UO = ' '", "14", "M.LNC.0014"},
         {"EVTCE = 'X1'", "14", "M.LNC.0000"},
+        // Typed without its leading zero, the type is still two digits in the code.
+        {"CODRE = NULL, EVTCE = '1'", "01", "M.LNC.0001"},
     };
     const std::size_t linhas = Marco().Registros("LNC", 11).size();
     for (const auto& [colunas, tipo, codigo] : casos) {
