@@ -194,6 +194,23 @@ TEST_F(LNCDeTransferencias, ATransferIsDetailedByBothAccounts) {
     EXPECT_THAT(entrega.Erros(), IsEmpty());
 }
 
+// The source's group goes as a number: one that is none leaves the detail incomplete.
+TEST_F(LNCDeTransferencias, ASourceGroupThatIsNoNumberIsMissing) {
+    demo::Books books(Db());
+    demo::Transferir(books, Day(16, 3), books.Banco("103"), books.Banco("102"), 300_brl);
+    Execute("UPDATE DESCON_DETALHE SET FONGRUPO = 'X' WHERE CONTA = '102'");
+    const test::Entrega entrega = test::Mensal(*this, 1, 3, {"LNC"});
+    QStringList detalhes;
+    for (const test::Registro& linha : entrega.Registros("LNC", 11)) {
+        if (linha.Texto(63, 2) == "15")
+            detalhes.append(linha.Texto(65, 150).remove(QRegularExpression("^0+")));
+    }
+    ASSERT_FALSE(detalhes.isEmpty());
+    EXPECT_THAT(detalhes, testing::Each(QString("1021041312000000058721401000000020012847000000058714301")));
+    EXPECT_EQ(entrega.Erros().size(), detalhes.size());
+    EXPECT_THAT(entrega.Erros(), testing::Each(QString("M.LNC.0015")));
+}
+
 // Type 08 ends in the body, unit, category, type, subtype, its breakdown and the number: 19 digits.
 TEST_F(LNCDeTransferencias, ATransferToAnotherEntityIsBrokenDownByTheReceiversKindAlone) {
     demo::Books books(Db());

@@ -140,6 +140,13 @@ ContaBancaria ContaDaTransferencia(const db::Row& row, const char* balco, const 
     return ContaParaOTCE(row.Text(balco), {row.Text(banco), row.Text(agencia), row.Text(conta), row.Text(digito)});
 }
 
+// The court takes the group as a number; one that is none counts as missing, so the detail is logged incomplete.
+Value GrupoDaFonte(const QString& fongrupo) {
+    bool numero = false;
+    const int grupo = fongrupo.trimmed().toInt(&numero);
+    return numero ? Value(grupo) : Value();
+}
+
 std::map<QString, Transferencia> CarregaTransferencias(Remessa& remessa) {
     std::map<QString, Transferencia> transferencias;
     for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kTransferencias))) {
@@ -150,7 +157,7 @@ std::map<QString, Transferencia> CarregaTransferencias(Remessa& remessa) {
             .unidadeDestino = row["UNIDADE_DESTINO"],
             .destino = ContaDaTransferencia(row, "BALCO_DESTINO", "BANCO_DESTINO", "AGENCIA_DESTINO", "CONTA_DESTINO",
                                             "DV_DESTINO"),
-            .fongrupo = row.IsNull("FONGRUPO") ? Value() : Value(row.Text("FONGRUPO").trimmed().toInt()),
+            .fongrupo = GrupoDaFonte(row.Text("FONGRUPO")),
             .foncodigo = row["FONCODIGO"],
             .vingrupo = row["VINGRUPO"]};
     }
