@@ -19,9 +19,10 @@ protected:
     }
 
     // On the sheet and on the bank account that took the money.
-    void TrocaGrupo(const QString& grupo) {
+    void TrocaGrupo(const QString& grupo, const QString& anterior = "600") {
         for (const char* tabela : {"RECDIS", "DESCON_DETALHE"})
-            Execute(QString("UPDATE %1 SET VINGRUPO = :g WHERE VINGRUPO = '600'").arg(tabela), {{"g", grupo}});
+            Execute(QString("UPDATE %1 SET VINGRUPO = :g WHERE VINGRUPO = :a").arg(tabela),
+                    {{"g", grupo}, {"a", anterior}});
     }
     QStringList Mes(int mes) { return test::Mensal(*this, 1, mes, {"DFR"}).Resumos("DFR", 10); }
 };
@@ -36,12 +37,16 @@ TEST_F(DFR, GroupsTheCourtKnowsAreLeftOut) {
     EXPECT_THAT(Mes(3), IsEmpty());
 }
 
+// Named in the register of groups or not, and on the sheet as on the account, once.
 TEST_F(DFR, AGroupThatIsNoNumberIsLoggedAndLeftOut) {
-    TrocaGrupo("6X");
-    const test::Entrega entrega = test::Mensal(*this, 1, 3, {"DFR"});
-    EXPECT_THAT(entrega.Erros(), ElementsAre("M.DFR.0001"));
-    EXPECT_THAT(entrega.Registros("DFR"), IsEmpty());
-    EXPECT_EQ(entrega.Desfecho(), sicom::Desfecho::ComErros);
+    for (const char* grupo : {"6X", "7Y", ""}) {
+        TrocaGrupo(grupo);
+        const test::Entrega entrega = test::Mensal(*this, 1, 3, {"DFR"});
+        EXPECT_THAT(entrega.Erros(), ElementsAre("M.DFR.0001")) << grupo;
+        EXPECT_THAT(entrega.Registros("DFR"), IsEmpty()) << grupo;
+        EXPECT_EQ(entrega.Desfecho(), sicom::Desfecho::ComErros) << grupo;
+        TrocaGrupo("600", grupo);
+    }
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST_F(EXTNaDemo, EachRetentionIsAReceiptWithoutAccounts) {
 // Every real that entered or left the entity's accounts in the month is in one of the files.
 TEST_F(EXTNaDemo, TheBanksChangeByWhatTheRevenueExtraBudgetAndPaymentFilesMove) {
     for (int mes : {3, 7}) {
-        const test::Entrega entrega = test::Mensal(*this, 1, mes, {"CTB", "REC", "ARE", "EXT", "AEX"});
+        const test::Entrega entrega = test::Mensal(*this, 1, mes, {"CTB", "REC", "ARE", "EXT", "AEX", "OPS", "AOP"});
         Currency variacao;
         for (const test::Registro& conta : entrega.Registros("CTB", 10))
             variacao += conta.Valor(68) - conta.Valor(29);
@@ -72,10 +72,9 @@ TEST_F(EXTNaDemo, TheBanksChangeByWhatTheRevenueExtraBudgetAndPaymentFilesMove) 
             if (r.Texto(7, 1) == "0")
                 movido -= r.Valor(30);
         }
-        const Currency pago = Scalar("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE EMPRESA = 1 "
-                                     "AND EXTRACT(MONTH FROM DTLAN) = :m",
-                                     {{"m", mes}})
-                                  .Money();
+        // The orders paid, less what was annulled of them.
+        const Currency pago = entrega.Soma("OPS", 10, 78) - entrega.Soma("AOP", 10, 105);
+        EXPECT_TRUE(pago.IsPositive()) << mes;
         EXPECT_EQ(variacao, movido - pago) << mes;
     }
 }

@@ -145,6 +145,8 @@ TEST_F(LNC, BadDetailIsOneCodedEntryAndTheLineIsWrittenAllTheSame) {
         {"CODRE = NULL", "01", "M.LNC.0001"},
         {"UO = ' '", "14", "M.LNC.0014"},
         {"EVTCE = 'X1'", "14", "M.LNC.0000"},
+        // Typed without its leading zero, the type is still two digits in the code.
+        {"CODRE = NULL, EVTCE = '1'", "01", "M.LNC.0001"},
     };
     const std::size_t linhas = Marco().Registros("LNC", 11).size();
     for (const auto& [colunas, tipo, codigo] : casos) {
@@ -190,6 +192,23 @@ TEST_F(LNCDeTransferencias, ATransferIsDetailedByBothAccounts) {
     ASSERT_FALSE(detalhes.isEmpty());
     EXPECT_THAT(detalhes, testing::Each(transferencia));
     EXPECT_THAT(entrega.Erros(), IsEmpty());
+}
+
+// The source's group goes as a number: one that is none leaves the detail incomplete.
+TEST_F(LNCDeTransferencias, ASourceGroupThatIsNoNumberIsMissing) {
+    demo::Books books(Db());
+    demo::Transferir(books, Day(16, 3), books.Banco("103"), books.Banco("102"), 300_brl);
+    Execute("UPDATE DESCON_DETALHE SET FONGRUPO = 'X' WHERE CONTA = '102'");
+    const test::Entrega entrega = test::Mensal(*this, 1, 3, {"LNC"});
+    QStringList detalhes;
+    for (const test::Registro& linha : entrega.Registros("LNC", 11)) {
+        if (linha.Texto(63, 2) == "15")
+            detalhes.append(linha.Texto(65, 150).remove(QRegularExpression("^0+")));
+    }
+    ASSERT_FALSE(detalhes.isEmpty());
+    EXPECT_THAT(detalhes, testing::Each(QString("1021041312000000058721401000000020012847000000058714301")));
+    EXPECT_EQ(entrega.Erros().size(), detalhes.size());
+    EXPECT_THAT(entrega.Erros(), testing::Each(QString("M.LNC.0015")));
 }
 
 // Type 08 ends in the body, unit, category, type, subtype, its breakdown and the number: 19 digits.

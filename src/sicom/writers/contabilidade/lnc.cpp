@@ -140,6 +140,13 @@ ContaBancaria ContaDaTransferencia(const db::Row& row, const char* balco, const 
     return ContaParaOTCE(row.Text(balco), {row.Text(banco), row.Text(agencia), row.Text(conta), row.Text(digito)});
 }
 
+// The court takes the group as a number; one that is none counts as missing, so the detail is logged incomplete.
+Value GrupoDaFonte(const QString& fongrupo) {
+    bool numero = false;
+    const int grupo = fongrupo.trimmed().toInt(&numero);
+    return numero ? Value(grupo) : Value();
+}
+
 std::map<QString, Transferencia> CarregaTransferencias(Remessa& remessa) {
     std::map<QString, Transferencia> transferencias;
     for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kTransferencias))) {
@@ -150,7 +157,7 @@ std::map<QString, Transferencia> CarregaTransferencias(Remessa& remessa) {
             .unidadeDestino = row["UNIDADE_DESTINO"],
             .destino = ContaDaTransferencia(row, "BALCO_DESTINO", "BANCO_DESTINO", "AGENCIA_DESTINO", "CONTA_DESTINO",
                                             "DV_DESTINO"),
-            .fongrupo = row.IsNull("FONGRUPO") ? Value() : Value(row.Text("FONGRUPO").trimmed().toInt()),
+            .fongrupo = GrupoDaFonte(row.Text("FONGRUPO")),
             .foncodigo = row["FONCODIGO"],
             .vingrupo = row["VINGRUPO"]};
     }
@@ -390,6 +397,7 @@ struct ChaveDaSoma {
 struct DaInformacao {
     std::pair<QString, Value> primeiraUso; // The event and group of its first line.
     bool ehNumero = false;
+    int tipo = 0;
     std::map<ChaveDaSoma, Soma> somas;
 };
 
@@ -411,9 +419,8 @@ struct Lancamento {
         const std::pair<QString, Value> uso{linha.evento, linha.grupo};
         if (primeira || uso < informacao.primeiraUso)
             informacao.primeiraUso = uso;
-        int tipo = 0;
-        informacao.ehNumero = EhTipo(linha.informacao, tipo);
-        const Detalhe detalhe = informacao.ehNumero ? Detalha(tipo, linha) : Detalhe();
+        informacao.ehNumero = EhTipo(linha.informacao, informacao.tipo);
+        const Detalhe detalhe = informacao.ehNumero ? Detalha(informacao.tipo, linha) : Detalhe();
         sicom::Soma& soma =
             informacao.somas[{linha.grupo, linha.balco, detalhe.Chave().join(u'\x1f'), linha.isf, linha.chaveTce}];
         if (soma.balco.isNull())
@@ -460,17 +467,18 @@ private:
         if (!da.ehNumero)
             arquivo_.RegistraErro(kTipoInvalido, {controle.Text(), informacao});
         for (const auto& [chave, soma] : da.somas) {
-            EscreveLado(controle, informacao, soma, "D", soma.debito);
-            EscreveLado(controle, informacao, soma, "C", soma.credito);
+            EscreveLado(controle, informacao, da.tipo, soma, "D", soma.debito);
+            EscreveLado(controle, informacao, da.tipo, soma, "C", soma.credito);
         }
     }
 
-    void EscreveLado(const Value& controle, const QString& informacao, const Soma& soma, const char* natureza,
+    // The entry names the type with two digits, also where the books keep it with one.
+    void EscreveLado(const Value& controle, const QString& informacao, int tipo, const Soma& soma, const char* natureza,
                      Currency valor) {
         if (!valor.Rounded().IsPositive())
             return;
         if (soma.incompleto)
-            arquivo_.RegistraErro(Incompleto(informacao), {controle.Text()});
+            arquivo_.RegistraErro(Incompleto(StrZero(tipo, 2)), {controle.Text()});
         arquivo_.EscreveLinha(11, {N(2, unidade_), N(13, controle), ND(30, soma.balco), N(1, soma.isf), S(1, natureza),
                                    V(13, valor), N(2, informacao), soma.detalhe, Brancos(822)});
     }

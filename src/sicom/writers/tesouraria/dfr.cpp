@@ -18,40 +18,41 @@ const Verificacao kGrupoInvalido{"M.DFR.0001", "Destinação da Fonte de Recurso
 const std::set<int> kGruposConhecidos = {501, 502, 515};
 constexpr int kPrimeiroGrupoDetalhado = 500;
 
-// First use is judged for each kind of movement apart, so one group can be reported in several months.
+// First use is judged for each kind of movement apart, so one group can be reported in several months. Every group
+// used comes, named in the register or not, so that one that is no number is found wherever it is.
 constexpr char kUsos[] = R"(
-    SELECT G.VINGRUPO, G.VINGRUPONOME, MIN(EXTRACT(MONTH FROM A.DTREC)) AS PRIMEIRO
+    SELECT F.VINGRUPO, G.VINGRUPO AS REGISTRADO, G.VINGRUPONOME, MIN(EXTRACT(MONTH FROM A.DTREC)) AS PRIMEIRO
     FROM RECEIT A
     JOIN RECDIS F ON F.FICHA = A.FICHA
-    JOIN VINGRUPO G ON G.VINGRUPO = F.VINGRUPO
-    WHERE F.EMPRESA = :entidade AND EXTRACT(MONTH FROM A.DTREC) <= :mes
-    GROUP BY 1, 2
+    LEFT JOIN VINGRUPO G ON G.VINGRUPO = F.VINGRUPO
+    WHERE F.EMPRESA = :entidade AND EXTRACT(MONTH FROM A.DTREC) <= :mes AND F.VINGRUPO IS NOT NULL
+    GROUP BY 1, 2, 3
     UNION ALL
-    SELECT G.VINGRUPO, G.VINGRUPONOME, MIN(EXTRACT(MONTH FROM E.DATAE))
+    SELECT E.VINGRUPO, G.VINGRUPO, G.VINGRUPONOME, MIN(EXTRACT(MONTH FROM E.DATAE))
     FROM DESPES E
     JOIN DESDIS F ON F.FICHA = E.FICHA
-    JOIN VINGRUPO G ON G.VINGRUPO = E.VINGRUPO
-    WHERE F.EMPRESA = :entidade AND EXTRACT(MONTH FROM E.DATAE) <= :mes
+    LEFT JOIN VINGRUPO G ON G.VINGRUPO = E.VINGRUPO
+    WHERE F.EMPRESA = :entidade AND EXTRACT(MONTH FROM E.DATAE) <= :mes AND E.VINGRUPO IS NOT NULL
       AND EXTRACT(YEAR FROM E.DATAE) = (SELECT MEXER FROM CADCLI)
-    GROUP BY 1, 2
+    GROUP BY 1, 2, 3
     UNION ALL
-    SELECT G.VINGRUPO, G.VINGRUPONOME, MIN(EXTRACT(MONTH FROM L.DATAE))
+    SELECT E.VINGRUPO, G.VINGRUPO, G.VINGRUPONOME, MIN(EXTRACT(MONTH FROM L.DATAE))
     FROM VIEWLIQ L
     JOIN DESPES E ON E.PKEMP = L.PKEMP
     JOIN DESDIS F ON F.FICHA = E.FICHA
-    JOIN VINGRUPO G ON G.VINGRUPO = E.VINGRUPO
-    WHERE F.EMPRESA = :entidade AND EXTRACT(MONTH FROM L.DATAE) <= :mes
+    LEFT JOIN VINGRUPO G ON G.VINGRUPO = E.VINGRUPO
+    WHERE F.EMPRESA = :entidade AND EXTRACT(MONTH FROM L.DATAE) <= :mes AND E.VINGRUPO IS NOT NULL
       AND EXTRACT(YEAR FROM L.DATAE) = (SELECT MEXER FROM CADCLI)
-    GROUP BY 1, 2
+    GROUP BY 1, 2, 3
     UNION ALL
-    SELECT G.VINGRUPO, G.VINGRUPONOME, MIN(EXTRACT(MONTH FROM X.DTLAN))
+    SELECT D.VINGRUPO, G.VINGRUPO, G.VINGRUPONOME, MIN(EXTRACT(MONTH FROM X.DTLAN))
     FROM ORDCAI X
     JOIN DESCON_DETALHE D ON D.CONTAD = X.CONTAD AND D.CONTA = X.CONTA
     JOIN DESCON C ON C.CONTA = D.CONTA
-    JOIN VINGRUPO G ON G.VINGRUPO = D.VINGRUPO
-    WHERE C.EMPRESA = :entidade AND EXTRACT(MONTH FROM X.DTLAN) <= :mes
+    LEFT JOIN VINGRUPO G ON G.VINGRUPO = D.VINGRUPO
+    WHERE C.EMPRESA = :entidade AND EXTRACT(MONTH FROM X.DTLAN) <= :mes AND D.VINGRUPO IS NOT NULL
       AND EXTRACT(YEAR FROM X.DTLAN) = (SELECT MEXER FROM CADCLI)
-    GROUP BY 1, 2)";
+    GROUP BY 1, 2, 3)";
 
 struct Grupo {
     int codigo;
@@ -78,7 +79,8 @@ void GeraDFR(Remessa& remessa, Arquivo& arquivo) {
                 arquivo.RegistraErro(kGrupoInvalido, {vingrupo});
             continue;
         }
-        if (codigo >= kPrimeiroGrupoDetalhado && !kGruposConhecidos.contains(codigo) &&
+        // A group missing from the register has no name to report.
+        if (!row.IsNull("REGISTRADO") && codigo >= kPrimeiroGrupoDetalhado && !kGruposConhecidos.contains(codigo) &&
             row.Int("PRIMEIRO") == remessa.mes)
             novos.insert({codigo, row.Text("VINGRUPONOME")});
     }
