@@ -204,4 +204,50 @@ TEST_F(OPS, AnOrderWithheldWhole) {
     EXPECT_EQ(anulada.Registros("AOP", 12)[0].Texto(137, 13), "0000000000,00");
 }
 
+// A carried commitment withheld whole leaves the bank through a document of no value. Where the commitment has lost
+// its former codes, that document is reported under its sheet's.
+TEST_F(OPS, ACarriedCommitmentWithheldWhole) {
+    Execute("DELETE FROM RATEIO_PAGAMENTO WHERE ORDPG = :o", {{"o", pagamento.ordpg}});
+    const std::vector<demo::RestoAberto> restos = demo::RestosAbertos(books);
+    const auto resto = std::ranges::find_if(
+        restos, [](const demo::RestoAberto& r) { return r.empresa == 1 && !r.liquidacao && r.valor >= 80_brl; });
+    ASSERT_NE(resto, restos.end());
+    demo::Pagar(books, demo::Liquidar(books, resto->empenho, Day(3, 3), 80_brl),
+                {.data = Day(13, 3), .retencoes = {{iss, 80_brl}}, .saques = {{books.Banco("102"), Currency()}}});
+    const db::Parameters doResto{{"e", resto->empenho.pkemp}};
+    const QString funcional = Scalar("SELECT CFPRO_ANT FROM DESPES WHERE PKEMP = :e", doResto).Text();
+    ASSERT_EQ(funcional.size(), 21);
+    const QString proprios = Scalar(R"(
+        SELECT SUBSTRING(E.CFPRO_ANT FROM 8 FOR 4) || LPAD(CAST(COALESCE(E.UE_AUDESP, U.CODAUDESP) AS VARCHAR(2)), 2, '0') ||
+               SUBSTRING(E.CFPRO_ANT FROM 1 FOR 2) || SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3) ||
+               SUBSTRING(E.CFPRO_ANT FROM 13 FOR 4)
+        FROM DESPES E JOIN TABUNIDADE U ON U.CODLO = E.CODLO_ANT WHERE E.PKEMP = :e)",
+                                    doResto)
+                                 .Text();
+    // Programme, unit, function, subfunction and project.
+    const auto codigos = [](const test::Registro& registro) { return registro.Texto(3, 4) + registro.Texto(9, 11); };
+
+    const test::Entrega entrega = test::Mensal(*this, 1, 3, {"OPS"});
+    ASSERT_THAT(entrega.Tipos("OPS"), ElementsAre(10, 11, 12, 13, 14));
+    EXPECT_EQ(codigos(entrega.Registros("OPS", 10)[0]), proprios);
+    EXPECT_EQ(entrega.Registros("OPS", 10)[0].Texto(61, 1), "3");
+    EXPECT_EQ(entrega.Registros("OPS", 12)[0].Texto(123, 13), "0000000000,00");
+    EXPECT_EQ(codigos(entrega.Registros("OPS", 12)[0]), proprios);
+    EXPECT_EQ(codigos(entrega.Registros("OPS", 13)[0]), proprios);
+
+    // The sheet of carried commitments, which the demo leaves without codes, given some; the unit is the former one.
+    Execute(R"(
+        UPDATE DESDIS SET PROGRAMA = '0007', FUNCAO = '04', SUBFUNCAO = '122', PROJATIV = '2001',
+                          CODLO = (SELECT CODLO_ANT FROM DESPES WHERE PKEMP = :e)
+        WHERE FICHA = (SELECT FICHA FROM DESPES WHERE PKEMP = :e))",
+            doResto);
+    const QString daFicha = "0007" + proprios.mid(4, 2) + "041222001";
+    Execute("UPDATE DESPES SET CFPRO_ANT = NULL, CODLO_ANT = NULL, UE_AUDESP = NULL WHERE PKEMP = :e", doResto);
+    const test::Entrega semCodigos = test::Mensal(*this, 1, 3, {"OPS"});
+    ASSERT_THAT(semCodigos.Tipos("OPS"), ElementsAre(10, 11, 12, 13, 14));
+    EXPECT_EQ(codigos(semCodigos.Registros("OPS", 10)[0]), QString(15, u'0'));
+    EXPECT_EQ(codigos(semCodigos.Registros("OPS", 12)[0]), daFicha);
+    EXPECT_EQ(codigos(semCodigos.Registros("OPS", 13)[0]), daFicha);
+}
+
 } // namespace

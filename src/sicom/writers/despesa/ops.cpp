@@ -81,15 +81,14 @@ ChaveDaFonte ChaveDaFonteDe(const RateioDoMes& rateio, const Documento& document
 
 // A zero document of an order whose value was withheld whole.
 constexpr char kDocumentosDeCompensacao[] = R"(
-    SELECT A.ORDPG, E.PKEMP, A.CHEQN, A.DTLAN, OP.BORDERO, K.DESCR, H.BALCO_TCE,
+    SELECT :classificacao, E.CODLO_ANT, A.ORDPG, E.PKEMP, A.CHEQN, A.DTLAN, OP.BORDERO, K.DESCR, H.BALCO_TCE,
            H.FONGRUPO AS FONTE_GRUPO, H.FONCODIGO AS FONTE_CODIGO, H.VINGRUPO AS FONTE_VINGRUPO,
            I.BANCO, I.AGENCIA_XML, I.CONTA_XML, I.DV_CONTA_XML, UI.CODAUDESP AS UNIDADE_DA_CONTA
     FROM CHEQORD A
     JOIN ORDPAG OP ON OP.ORDPG = A.ORDPG
     JOIN SUBORD SU ON SU.ORDPG = OP.ORDPG
     JOIN DESSUB DE ON DE.PKEMP = SU.PKEMP AND DE.NUMSUB = SU.NUMSUB
-    JOIN DESPES E ON E.PKEMP = DE.PKEMP
-    JOIN DESDIS F ON F.FICHA = E.FICHA
+    JOIN DESPES E ON E.PKEMP = DE.PKEMP :dotacao
     LEFT JOIN TIPO_DOC_FINANCEIRO K ON K.CODIGO = A.TIPODOCFINAN
     LEFT JOIN DESCON_DETALHE H ON H.CONTA = A.CONTA AND H.CONTAD = A.CONTAD
     LEFT JOIN DESCON I ON I.CONTA = H.CONTA
@@ -110,6 +109,23 @@ constexpr char kRetencoesDoMes[] = R"(
       AND EXISTS (SELECT 1 FROM RATEIO_PAGAMENTO R WHERE R.ORDPG = H.ORDPG AND R.PKEMP = A.PKEMP
                   AND R.NUMSUB = A.NUMSUB AND R.FICHAREC = A.FICHA)
     ORDER BY H.ORDPG, A.PKEMP, A.NLANC)";
+
+// A carried commitment that has lost its former codes is paid through such a document under its sheet's: the
+// programme, function, subfunction and project, and the unit when it names no former one.
+Classificacao ClassificacaoDaCompensacao(const db::Row& row) {
+    Classificacao classificacao = LeClassificacao(row);
+    if (classificacao.origem != OrigemDaDespesa::RestosAPagar)
+        return classificacao;
+    if (row.IsNull("CFPRO_ANT")) {
+        classificacao.programa = row.Text("PROGRAMA");
+        classificacao.funcao = row.Text("FUNCAO");
+        classificacao.subfuncao = row.Text("SUBFUNCAO");
+        classificacao.projativ = row.Text("PROJATIV");
+    }
+    if (row.IsNull("CODLO_ANT") && row.IsNull("COD_UNIDADE_ANT"))
+        classificacao.unidade = row.Text("COD_UNIDADE");
+    return classificacao;
+}
 
 class OrdensDoMes {
 public:
@@ -209,7 +225,7 @@ private:
 
     // They are worth nothing, and so are written although they add up to no more than zero.
     void CarregaCompensacoes(Remessa& remessa) {
-        for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kDocumentosDeCompensacao))) {
+        for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kDocumentosDeCompensacao, ComClassificacao()))) {
             const auto ordem = std::find_if(ordens_.begin(), ordens_.end(), [&](const Ordem& o) {
                 return o.Chave() == ChaveDaOrdem{row.Int("ORDPG"), row.Int("PKEMP")};
             });
@@ -217,6 +233,7 @@ private:
                 continue;
             const Documento documento = LeDocumento(row);
             compensacoes_.push_back(*ordem->primeiro);
+            compensacoes_.back().classificacao = ClassificacaoDaCompensacao(row);
             compensacoes_.back().data = row.Date("DTLAN");
             compensacoes_.back().documento = documento;
             const RateioDoMes& base = compensacoes_.back();
