@@ -188,6 +188,18 @@ TEST_F(AOC, ASheetOpenedWithoutAppropriation) {
     }
 }
 
+// A law that authorises a share of the budget authorises it of the budget's hundredth in whole cents: of
+// 12.345.678,91 at 10%, 123.456,78 times 10.
+TEST_F(AOC, ALawAuthorisesAShareOfTheBudget) {
+    Execute("INSERT INTO AUTORCAM (LEI, AUTPERC, LEI_ORCAMENTO) VALUES ('123', 10, 'N')");
+    Execute("UPDATE DESORC SET DOTAC = IIF(FICHA = (SELECT MIN(FICHA) FROM DESORC), 12345678.91, 0)");
+    const std::vector<test::Registro> leis = test::Mensal(*this, 1, 3, {"AOC"}).Registros("AOC", 90);
+    ASSERT_EQ(leis.size(), 1U);
+    EXPECT_EQ(leis[0].Texto(3, 29), "00012320"
+                                    "10022020"
+                                    "0001234567,80");
+}
+
 // The note on the texts of the laws follows a clean run that reported laws, and that run only.
 TEST_F(AOC, ALawsTextsAreAskedForAfterTheRunThatReportedIt) {
     const auto nota = [this] {

@@ -311,8 +311,11 @@ QString NumeroDaLei(const Decreto& decreto) {
 
 Currency Autorizado(const Decreto& decreto, const QString& tipo, const AlteracoesDoAno& ano) {
     const Autorizacao* autorizacao = ano.AutorizacaoDe(decreto.lei);
-    if (autorizacao && autorizacao->percentual.IsPositive())
-        return ano.Orcamento().MulDiv(1, 100) * autorizacao->percentual;
+    if (autorizacao && autorizacao->percentual.IsPositive()) {
+        // The budget's hundredth in whole cents, the rest dropped, as the court has always received it.
+        const Currency centesimo = Currency::FromCents(ano.Orcamento().ToScaled(2) / 100);
+        return centesimo * autorizacao->percentual;
+    }
     Currency autorizado;
     for (const Alteracao& z : ano.Todas()) {
         if (z.decreto && z.decreto->lei == decreto.lei && z.decreto->data.month() == decreto.data.month() &&
