@@ -174,6 +174,41 @@ TEST_F(AOP, AnAnnulledOrderWithItsRetentionReversed) {
                                             retido.rightJustified(6, u'0'));
 }
 
+// As in OPS, a null document number counts as an empty one, and a document's total is found by its number as stored.
+TEST_F(AOP, DocumentNumbers) {
+    demo::AnularPagamento(books, pagamento, Day(20, 3));
+    const struct {
+        const char* estrago;
+        QStringList numeros;
+        QStringList totais;
+        QStringList erros;
+    } casos[] = {
+        {"UPDATE RATEIO_PAGAMENTO SET CHEQN = '12-3' WHERE CHEQN NOT LIKE 'DESCON%' AND ABS(VALOR) = 600",
+         {"000000000000123", Cheque("103")},
+         {"0000000600,00", "0000000370,00"},
+         {}},
+        {"UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE CHEQN NOT LIKE 'DESCON%'",
+         {QString(15, u'0'), QString(15, u'0')},
+         {"0000000970,00", "0000000970,00"}, // Without number, all of the annulled order's cheques.
+         {"M.AOP.0001", "M.AOP.0001"}},
+    };
+    for (const auto& [estrago, numeros, totais, erros] : casos) {
+        const db::Transaction desfeita(Dm().Conexao());
+        Dm().Conexao().Execute(estrago);
+        const test::Entrega entrega = test::Mensal(*this, 1, 3, {"AOP"});
+        EXPECT_THAT(entrega.Tipos("AOP"), ElementsAre(10, 11, 12, 13, 12, 13, 14)) << estrago;
+        QStringList lidos;
+        QStringList somas;
+        for (const test::Registro& documento : entrega.Registros("AOP", 12)) {
+            lidos << documento.Texto(99, 15);
+            somas << documento.Texto(116, 13);
+        }
+        EXPECT_EQ(lidos, numeros) << estrago;
+        EXPECT_EQ(somas, totais) << estrago;
+        EXPECT_EQ(entrega.Erros(), erros) << estrago;
+    }
+}
+
 // What was withheld whole never left the bank: the order has documents of no value, and so has its annulment.
 TEST_F(OPS, AnOrderWithheldWhole) {
     const demo::Empenho empenho =
