@@ -240,7 +240,7 @@ TEST_F(OPS, AnOrderWithheldWhole) {
 }
 
 // A carried commitment withheld whole leaves the bank through a document of no value. Where the commitment has lost
-// its former codes, that document is reported under its sheet's.
+// its former codes, that document and the retention are reported under its sheet's.
 TEST_F(OPS, ACarriedCommitmentWithheldWhole) {
     Execute("DELETE FROM RATEIO_PAGAMENTO WHERE ORDPG = :o", {{"o", pagamento.ordpg}});
     const std::vector<demo::RestoAberto> restos = demo::RestosAbertos(books);
@@ -269,6 +269,7 @@ TEST_F(OPS, ACarriedCommitmentWithheldWhole) {
     EXPECT_EQ(entrega.Registros("OPS", 12)[0].Texto(123, 13), "0000000000,00");
     EXPECT_EQ(codigos(entrega.Registros("OPS", 12)[0]), proprios);
     EXPECT_EQ(codigos(entrega.Registros("OPS", 13)[0]), proprios);
+    EXPECT_EQ(codigos(entrega.Registros("OPS", 14)[0]), proprios);
 
     // The sheet of carried commitments, which the demo leaves without codes, given some; the unit is the former one.
     Execute(R"(
@@ -283,6 +284,7 @@ TEST_F(OPS, ACarriedCommitmentWithheldWhole) {
     EXPECT_EQ(codigos(semCodigos.Registros("OPS", 10)[0]), QString(15, u'0'));
     EXPECT_EQ(codigos(semCodigos.Registros("OPS", 12)[0]), daFicha);
     EXPECT_EQ(codigos(semCodigos.Registros("OPS", 13)[0]), daFicha);
+    EXPECT_EQ(codigos(semCodigos.Registros("OPS", 14)[0]), daFicha);
 }
 
 } // namespace

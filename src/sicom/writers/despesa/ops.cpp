@@ -60,6 +60,7 @@ struct FonteDoDocumento {
 };
 
 struct Retencao {
+    Classificacao classificacao;
     QString tipo;
     QString lancamento;
     QString conta;
@@ -100,19 +101,22 @@ constexpr char kDocumentosDeCompensacao[] = R"(
 
 // What was withheld from each order, as the entries of the accounts that received it.
 constexpr char kRetencoesDoMes[] = R"(
-    SELECT H.ORDPG, A.PKEMP, A.NLANC, A.VAREC, X.DESCRICAO, X.TIPO_TCE, X.SUBTIPO_TCE
+    SELECT :classificacao, E.CODLO_ANT, H.ORDPG, A.PKEMP, A.NLANC, A.VAREC, XR.DESCRICAO, XR.TIPO_TCE,
+           XR.SUBTIPO_TCE
     FROM RECEIT A
     JOIN RECDIS B ON B.FICHA = A.FICHA
-    JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA
+    JOIN EXTRA XR ON XR.EXTRA = B.FICHA_EXTRA AND XR.EMPRESA = B.EMPRESA
     JOIN SUBORD H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB
+    JOIN DESPES E ON E.PKEMP = A.PKEMP :dotacao
     WHERE B.EMPRESA = :entidade AND A.VAREC > 0 AND A.DTLAN BETWEEN :inicio AND :fim
       AND EXISTS (SELECT 1 FROM RATEIO_PAGAMENTO R WHERE R.ORDPG = H.ORDPG AND R.PKEMP = A.PKEMP
                   AND R.NUMSUB = A.NUMSUB AND R.FICHAREC = A.FICHA)
     ORDER BY H.ORDPG, A.PKEMP, A.NLANC)";
 
-// A carried commitment that has lost its former codes is paid through such a document under its sheet's: the
-// programme, function, subfunction and project, and the unit when it names no former one.
-Classificacao ClassificacaoDaCompensacao(const db::Row& row) {
+// The zero documents and the retentions are read with their commitment, not with the order. A carried commitment that
+// has lost its former codes is reported there under its sheet's: the programme, function, subfunction and project,
+// and the unit when it names no former one.
+Classificacao ClassificacaoDoEmpenho(const db::Row& row) {
     Classificacao classificacao = LeClassificacao(row);
     if (classificacao.origem != OrigemDaDespesa::RestosAPagar)
         return classificacao;
@@ -150,10 +154,11 @@ public:
             fontesPorDocumento_.Add(ChaveDaFonteDe(*f.primeiro, DocumentoDe(*f.primeiro)), f);
         });
         CarregaCompensacoes(remessa);
-        for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kRetencoesDoMes))) {
-            retencoes_.Add({row.Int("ORDPG"), row.Int("PKEMP")},
-                           {TipoDeLancamento(row.OptionalText("TIPO_TCE"), row.Text("SUBTIPO_TCE")), row.Text("NLANC"),
-                            row.Text("DESCRICAO"), row.Money("VAREC")});
+        for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kRetencoesDoMes, ComClassificacao()))) {
+            retencoes_.Add(
+                {row.Int("ORDPG"), row.Int("PKEMP")},
+                {ClassificacaoDoEmpenho(row), TipoDeLancamento(row.OptionalText("TIPO_TCE"), row.Text("SUBTIPO_TCE")),
+                 row.Text("NLANC"), row.Text("DESCRICAO"), row.Money("VAREC")});
         }
     }
 
@@ -233,7 +238,7 @@ private:
                 continue;
             const Documento documento = LeDocumento(row);
             compensacoes_.push_back(*ordem->primeiro);
-            compensacoes_.back().classificacao = ClassificacaoDaCompensacao(row);
+            compensacoes_.back().classificacao = ClassificacaoDoEmpenho(row);
             compensacoes_.back().data = row.Date("DTLAN");
             compensacoes_.back().documento = documento;
             const RateioDoMes& base = compensacoes_.back();
@@ -333,8 +338,12 @@ void EscreveOrdemCompleta(Arquivo& arquivo, const Ordem& ordem, const OrdensDoMe
     if (extra)
         return;
     for (const Retencao& retencao : ordens.Retencoes(ordem)) {
+        const RateioDoMes& rateio = *ordem.primeiro;
         arquivo.EscreveLinha(14, {
-                                     ChaveDoRegistro(*ordem.primeiro),
+                                     retencao.classificacao.Campos(),
+                                     N(21, 0),
+                                     N(6, rateio.empenho),
+                                     N(6, rateio.numero),
                                      N(2, retencao.tipo),
                                      N(6, retencao.lancamento),
                                      S(50, retencao.conta),
