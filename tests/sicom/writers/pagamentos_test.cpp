@@ -255,12 +255,14 @@ TEST_F(OPS, ACarriedCommitmentWithheldWhole) {
     const QString proprios = Scalar(R"(
         SELECT SUBSTRING(E.CFPRO_ANT FROM 8 FOR 4) || LPAD(CAST(COALESCE(E.UE_AUDESP, U.CODAUDESP) AS VARCHAR(2)), 2, '0') ||
                SUBSTRING(E.CFPRO_ANT FROM 1 FOR 2) || SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3) ||
-               SUBSTRING(E.CFPRO_ANT FROM 13 FOR 4)
-        FROM DESPES E JOIN TABUNIDADE U ON U.CODLO = E.CODLO_ANT WHERE E.PKEMP = :e)",
+               SUBSTRING(E.CFPRO_ANT FROM 13 FOR 4) || SUBSTRING(E.CATEC_ANT FROM 1 FOR 1) ||
+               SUBSTRING(E.CATEC_ANT FROM 3 FOR 1) || SUBSTRING(E.CATEC_ANT FROM 5 FOR 2) ||
+               SUBSTRING(E.CATEC_ANT FROM 8 FOR 2) || SUBSTRING(E.CATEC_ANT FROM 11 FOR 2)
+        FROM DESPES E JOIN TABUNIDADE U ON U.CODLO = E.CODLO_ANT WHERE E.PKEMP = :e AND E.CATEC_ANT2 IS NULL)",
                                     doResto)
                                  .Text();
-    // Programme, unit, function, subfunction and project.
-    const auto codigos = [](const test::Registro& registro) { return registro.Texto(3, 4) + registro.Texto(9, 11); };
+    // Programme, unit, function, subfunction, project and element.
+    const auto codigos = [](const test::Registro& registro) { return registro.Texto(3, 4) + registro.Texto(9, 19); };
 
     const test::Entrega entrega = test::Mensal(*this, 1, 3, {"OPS"});
     ASSERT_THAT(entrega.Tipos("OPS"), ElementsAre(10, 11, 12, 13, 14));
@@ -277,11 +279,17 @@ TEST_F(OPS, ACarriedCommitmentWithheldWhole) {
                           CODLO = (SELECT CODLO_ANT FROM DESPES WHERE PKEMP = :e)
         WHERE FICHA = (SELECT FICHA FROM DESPES WHERE PKEMP = :e))",
             doResto);
-    const QString daFicha = "0007" + proprios.mid(4, 2) + "041222001";
-    Execute("UPDATE DESPES SET CFPRO_ANT = NULL, CODLO_ANT = NULL, UE_AUDESP = NULL WHERE PKEMP = :e", doResto);
+    // The element is then the commitment's own.
+    const QString daFicha =
+        "0007" + proprios.mid(4, 2) + "041222001" +
+        Scalar("SELECT CATEGORIA || GRUPO || MODALIDADE || ELEMENTO || DESDOBRO FROM DESPES WHERE PKEMP = :e", doResto)
+            .Text();
+    ASSERT_EQ(daFicha.size(), 23);
+    Execute("UPDATE DESPES SET CFPRO_ANT = NULL, CATEC_ANT = NULL, CODLO_ANT = NULL, UE_AUDESP = NULL WHERE PKEMP = :e",
+            doResto);
     const test::Entrega semCodigos = test::Mensal(*this, 1, 3, {"OPS"});
     ASSERT_THAT(semCodigos.Tipos("OPS"), ElementsAre(10, 11, 12, 13, 14));
-    EXPECT_EQ(codigos(semCodigos.Registros("OPS", 10)[0]), QString(15, u'0'));
+    EXPECT_EQ(codigos(semCodigos.Registros("OPS", 10)[0]), QString(23, u'0'));
     EXPECT_EQ(codigos(semCodigos.Registros("OPS", 12)[0]), daFicha);
     EXPECT_EQ(codigos(semCodigos.Registros("OPS", 13)[0]), daFicha);
     EXPECT_EQ(codigos(semCodigos.Registros("OPS", 14)[0]), daFicha);

@@ -115,7 +115,7 @@ constexpr char kRetencoesDoMes[] = R"(
 
 // The zero documents and the retentions are read with their commitment, not with the order. A carried commitment that
 // has lost its former codes is reported there under its sheet's: the programme, function, subfunction and project,
-// and the unit when it names no former one.
+// and the unit when it names no former one; its element is then its own.
 Classificacao ClassificacaoDoEmpenho(const db::Row& row) {
     Classificacao classificacao = LeClassificacao(row);
     if (classificacao.origem != OrigemDaDespesa::RestosAPagar)
@@ -126,6 +126,8 @@ Classificacao ClassificacaoDoEmpenho(const db::Row& row) {
         classificacao.subfuncao = row.Text("SUBFUNCAO");
         classificacao.projativ = row.Text("PROJATIV");
     }
+    if (row.IsNull("NATUREZA_ANT"))
+        classificacao.elemento = SoNumeros(row.Text("NATUREZA"));
     if (row.IsNull("CODLO_ANT") && row.IsNull("COD_UNIDADE_ANT"))
         classificacao.unidade = row.Text("COD_UNIDADE");
     return classificacao;
