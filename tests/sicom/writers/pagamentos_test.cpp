@@ -134,6 +134,17 @@ TEST_F(OPS, DocumentNumbers) {
     EXPECT_EQ(vazio.Ocorrencias()[0].linha, 3);
 }
 
+// Quotes and line breaks in the suite's texts shift no column.
+TEST_F(OPS, QuotesAndLineBreaksKeepTheColumns) {
+    Execute("UPDATE DESFOR SET NOME = 'D''Ávila' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'Ltda'");
+    Execute("UPDATE ORDPAG SET PRODU = 'Serviço \"urgente\"' || ASCII_CHAR(10) || 'de 2 dias'");
+    const test::Entrega entrega = test::Mensal(*this, 1, 3, {"OPS"});
+    const test::Registro ordem = entrega.Registros("OPS", 10)[0];
+    EXPECT_EQ(ordem.Texto(91, 50).trimmed(), "D'ÁvilaLtda");
+    EXPECT_EQ(ordem.Texto(156, 200).trimmed(), "Serviço \"urgente\" de 2 dias");
+    EXPECT_EQ(ordem.Texto(417, 6), "999999");
+}
+
 using AOP = Pagamentos;
 
 TEST_F(AOP, AnAnnulledOrderWithItsRetentionReversed) {
