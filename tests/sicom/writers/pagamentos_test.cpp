@@ -134,6 +134,17 @@ TEST_F(OPS, DocumentNumbers) {
     EXPECT_EQ(vazio.Ocorrencias()[0].linha, 3);
 }
 
+// Quotes and line breaks in the suite's texts shift no column.
+TEST_F(OPS, QuotesAndLineBreaksKeepTheColumns) {
+    Execute("UPDATE DESFOR SET NOME = 'D''Ávila' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'Ltda'");
+    Execute("UPDATE ORDPAG SET PRODU = 'Serviço \"urgente\"' || ASCII_CHAR(10) || 'de 2 dias'");
+    const test::Entrega entrega = test::Mensal(*this, 1, 3, {"OPS"});
+    const test::Registro ordem = entrega.Registros("OPS", 10)[0];
+    EXPECT_EQ(ordem.Texto(91, 50).trimmed(), "D'ÁvilaLtda");
+    EXPECT_EQ(ordem.Texto(156, 200).trimmed(), "Serviço \"urgente\" de 2 dias");
+    EXPECT_EQ(ordem.Texto(417, 6), "999999");
+}
+
 using AOP = Pagamentos;
 
 TEST_F(AOP, AnAnnulledOrderWithItsRetentionReversed) {
@@ -174,6 +185,41 @@ TEST_F(AOP, AnAnnulledOrderWithItsRetentionReversed) {
                                             retido.rightJustified(6, u'0'));
 }
 
+// As in OPS, a null document number counts as an empty one, and a document's total is found by its number as stored.
+TEST_F(AOP, DocumentNumbers) {
+    demo::AnularPagamento(books, pagamento, Day(20, 3));
+    const struct {
+        const char* estrago;
+        QStringList numeros;
+        QStringList totais;
+        QStringList erros;
+    } casos[] = {
+        {"UPDATE RATEIO_PAGAMENTO SET CHEQN = '12-3' WHERE CHEQN NOT LIKE 'DESCON%' AND ABS(VALOR) = 600",
+         {"000000000000123", Cheque("103")},
+         {"0000000600,00", "0000000370,00"},
+         {}},
+        {"UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE CHEQN NOT LIKE 'DESCON%'",
+         {QString(15, u'0'), QString(15, u'0')},
+         {"0000000970,00", "0000000970,00"}, // Without number, all of the annulled order's cheques.
+         {"M.AOP.0001", "M.AOP.0001"}},
+    };
+    for (const auto& [estrago, numeros, totais, erros] : casos) {
+        const db::Transaction desfeita(Dm().Conexao());
+        Dm().Conexao().Execute(estrago);
+        const test::Entrega entrega = test::Mensal(*this, 1, 3, {"AOP"});
+        EXPECT_THAT(entrega.Tipos("AOP"), ElementsAre(10, 11, 12, 13, 12, 13, 14)) << estrago;
+        QStringList lidos;
+        QStringList somas;
+        for (const test::Registro& documento : entrega.Registros("AOP", 12)) {
+            lidos << documento.Texto(99, 15);
+            somas << documento.Texto(116, 13);
+        }
+        EXPECT_EQ(lidos, numeros) << estrago;
+        EXPECT_EQ(somas, totais) << estrago;
+        EXPECT_EQ(entrega.Erros(), erros) << estrago;
+    }
+}
+
 // What was withheld whole never left the bank: the order has documents of no value, and so has its annulment.
 TEST_F(OPS, AnOrderWithheldWhole) {
     const demo::Empenho empenho =
@@ -202,6 +248,62 @@ TEST_F(OPS, AnOrderWithheldWhole) {
     EXPECT_EQ(anulada.Registros("AOP", 10)[0].Texto(92, 26), "0000000080,00"
                                                              "0000000080,00");
     EXPECT_EQ(anulada.Registros("AOP", 12)[0].Texto(137, 13), "0000000000,00");
+}
+
+// A carried commitment withheld whole leaves the bank through a document of no value. Where the commitment has lost
+// its former codes, that document and the retention are reported under its sheet's.
+TEST_F(OPS, ACarriedCommitmentWithheldWhole) {
+    Execute("DELETE FROM RATEIO_PAGAMENTO WHERE ORDPG = :o", {{"o", pagamento.ordpg}});
+    const std::vector<demo::RestoAberto> restos = demo::RestosAbertos(books);
+    const auto resto = std::ranges::find_if(
+        restos, [](const demo::RestoAberto& r) { return r.empresa == 1 && !r.liquidacao && r.valor >= 80_brl; });
+    ASSERT_NE(resto, restos.end());
+    demo::Pagar(books, demo::Liquidar(books, resto->empenho, Day(3, 3), 80_brl),
+                {.data = Day(13, 3), .retencoes = {{iss, 80_brl}}, .saques = {{books.Banco("102"), Currency()}}});
+    const db::Parameters doResto{{"e", resto->empenho.pkemp}};
+    const QString funcional = Scalar("SELECT CFPRO_ANT FROM DESPES WHERE PKEMP = :e", doResto).Text();
+    ASSERT_EQ(funcional.size(), 21);
+    const QString proprios = Scalar(R"(
+        SELECT SUBSTRING(E.CFPRO_ANT FROM 8 FOR 4) || LPAD(CAST(COALESCE(E.UE_AUDESP, U.CODAUDESP) AS VARCHAR(2)), 2, '0') ||
+               SUBSTRING(E.CFPRO_ANT FROM 1 FOR 2) || SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3) ||
+               SUBSTRING(E.CFPRO_ANT FROM 13 FOR 4) || SUBSTRING(E.CATEC_ANT FROM 1 FOR 1) ||
+               SUBSTRING(E.CATEC_ANT FROM 3 FOR 1) || SUBSTRING(E.CATEC_ANT FROM 5 FOR 2) ||
+               SUBSTRING(E.CATEC_ANT FROM 8 FOR 2) || SUBSTRING(E.CATEC_ANT FROM 11 FOR 2)
+        FROM DESPES E JOIN TABUNIDADE U ON U.CODLO = E.CODLO_ANT WHERE E.PKEMP = :e AND E.CATEC_ANT2 IS NULL)",
+                                    doResto)
+                                 .Text();
+    // Programme, unit, function, subfunction, project and element.
+    const auto codigos = [](const test::Registro& registro) { return registro.Texto(3, 4) + registro.Texto(9, 19); };
+
+    const test::Entrega entrega = test::Mensal(*this, 1, 3, {"OPS"});
+    ASSERT_THAT(entrega.Tipos("OPS"), ElementsAre(10, 11, 12, 13, 14));
+    EXPECT_EQ(codigos(entrega.Registros("OPS", 10)[0]), proprios);
+    EXPECT_EQ(entrega.Registros("OPS", 10)[0].Texto(61, 1), "3");
+    EXPECT_EQ(entrega.Registros("OPS", 12)[0].Texto(123, 13), "0000000000,00");
+    EXPECT_EQ(codigos(entrega.Registros("OPS", 12)[0]), proprios);
+    EXPECT_EQ(codigos(entrega.Registros("OPS", 13)[0]), proprios);
+    EXPECT_EQ(codigos(entrega.Registros("OPS", 14)[0]), proprios);
+
+    // The sheet of carried commitments, which the demo leaves without codes, given some; the unit is the former one.
+    Execute(R"(
+        UPDATE DESDIS SET PROGRAMA = '0007', FUNCAO = '04', SUBFUNCAO = '122', PROJATIV = '2001',
+                          CODLO = (SELECT CODLO_ANT FROM DESPES WHERE PKEMP = :e)
+        WHERE FICHA = (SELECT FICHA FROM DESPES WHERE PKEMP = :e))",
+            doResto);
+    // The element is then the commitment's own.
+    const QString daFicha =
+        "0007" + proprios.mid(4, 2) + "041222001" +
+        Scalar("SELECT CATEGORIA || GRUPO || MODALIDADE || ELEMENTO || DESDOBRO FROM DESPES WHERE PKEMP = :e", doResto)
+            .Text();
+    ASSERT_EQ(daFicha.size(), 23);
+    Execute("UPDATE DESPES SET CFPRO_ANT = NULL, CATEC_ANT = NULL, CODLO_ANT = NULL, UE_AUDESP = NULL WHERE PKEMP = :e",
+            doResto);
+    const test::Entrega semCodigos = test::Mensal(*this, 1, 3, {"OPS"});
+    ASSERT_THAT(semCodigos.Tipos("OPS"), ElementsAre(10, 11, 12, 13, 14));
+    EXPECT_EQ(codigos(semCodigos.Registros("OPS", 10)[0]), QString(23, u'0'));
+    EXPECT_EQ(codigos(semCodigos.Registros("OPS", 12)[0]), daFicha);
+    EXPECT_EQ(codigos(semCodigos.Registros("OPS", 13)[0]), daFicha);
+    EXPECT_EQ(codigos(semCodigos.Registros("OPS", 14)[0]), daFicha);
 }
 
 } // namespace

@@ -158,6 +158,48 @@ TEST_F(AOC, NumbersTheAmendmentsOfADayAndListsTheirLaws) {
     EXPECT_EQ(semLei.Registros("AOC", 94)[0].Texto(9, 8), "05032020");
 }
 
+// An ordinary sheet opened without appropriation in an element of its action that has none is first reported at
+// zero, as type 16; a sheet that names no kind of credit is neither so opened nor of any kind.
+TEST_F(AOC, ASheetOpenedWithoutAppropriation) {
+    const demo::FichaDespesa nova = demo::AbrirFicha(books, fichas[0], "3.3.90.92.00", demo::Credito::Ordinario);
+    demo::Decretar(books, {.data = Day(20, 3), .alteracoes = {{nova, 250_brl, demo::Recurso::ExcessoDeArrecadacao}}});
+    const struct {
+        const char* credito;
+        std::vector<int> tipos;
+        QStringList alteracoes;
+    } casos[] = {
+        {"'OR'", {11, 12, 11, 12}, {"20032020001160000000000,00", "20032020001020000000250,00"}},
+        {"NULL", {11, 12}, {"20032020001000000000250,00"}},
+    };
+    for (const auto& [credito, tipos, alteracoes] : casos) {
+        Execute(QString("UPDATE DESDIS SET CREDITO = %1 WHERE FICHA = :f").arg(credito), {{"f", nova.numero}});
+        const test::Entrega entrega = test::Mensal(*this, 1, 3, {"AOC"});
+        std::vector<int> daNova;
+        QStringList lidas;
+        for (const test::Registro& registro : entrega.Registros("AOC")) {
+            if ((registro.Tipo() == 11 || registro.Tipo() == 12) && registro.Texto(20, 6) == "339092") {
+                daNova.push_back(registro.Tipo());
+                if (registro.Tipo() == 11)
+                    lidas << registro.Texto(26, 26);
+            }
+        }
+        EXPECT_EQ(daNova, tipos) << credito;
+        EXPECT_EQ(lidas, alteracoes) << credito;
+    }
+}
+
+// A law that authorises a share of the budget authorises it of the budget's hundredth in whole cents: of
+// 12.345.678,91 at 10%, 123.456,78 times 10.
+TEST_F(AOC, ALawAuthorisesAShareOfTheBudget) {
+    Execute("INSERT INTO AUTORCAM (LEI, AUTPERC, LEI_ORCAMENTO) VALUES ('123', 10, 'N')");
+    Execute("UPDATE DESORC SET DOTAC = IIF(FICHA = (SELECT MIN(FICHA) FROM DESORC), 12345678.91, 0)");
+    const std::vector<test::Registro> leis = test::Mensal(*this, 1, 3, {"AOC"}).Registros("AOC", 90);
+    ASSERT_EQ(leis.size(), 1U);
+    EXPECT_EQ(leis[0].Texto(3, 29), "00012320"
+                                    "10022020"
+                                    "0001234567,80");
+}
+
 // The note on the texts of the laws follows a clean run that reported laws, and that run only.
 TEST_F(AOC, ALawsTextsAreAskedForAfterTheRunThatReportedIt) {
     const auto nota = [this] {

@@ -12,7 +12,8 @@
 namespace sicom {
 namespace {
 
-enum class Credito { Ordinario, Especial, Extraordinario, Outro };
+// Nenhum is a sheet whose CREDITO is null, which no test of the kind of credit admits.
+enum class Credito { Ordinario, Especial, Extraordinario, Outro, Nenhum };
 
 struct Ficha {
     int numero = 0;
@@ -97,7 +98,9 @@ public:
                                       .fonte = row.Text("FONGRUPO") + row.Text("FONCODIGO"),
                                       .vingrupo = row.Text("VINGRUPO"),
                                       .dotacao = row.Money("DOTAC"),
-                                      .credito = kCreditos.value(row.Text("CREDITO").trimmed(), Credito::Outro)});
+                                      .credito = row.IsNull("CREDITO")
+                                                     ? Credito::Nenhum
+                                                     : kCreditos.value(row.Text("CREDITO").trimmed(), Credito::Outro)});
         }
         for (const db::Row& row : remessa.conexao.Query(kDecretos)) {
             bool numerico = false;
@@ -194,11 +197,12 @@ Currency Saldo(const Alteracao& a, const AlteracoesDoAno& ano, Mesmo mesmo, bool
     return saldo;
 }
 
-// An ordinary sheet without appropriation, in an element and source that has none, is first opened with zeros.
+// An ordinary sheet without appropriation, in an element and source that has none, is first opened with zeros. A
+// sheet that names no kind of credit is not opened so.
 bool AbreFontePrimeiro(const Alteracao& a, const AlteracoesDoAno& ano) {
     const Ficha& f = *a.ficha;
     if (!f.orcamentaria || !f.dotacao.IsZero() || f.credito == Credito::Especial ||
-        f.credito == Credito::Extraordinario)
+        f.credito == Credito::Extraordinario || f.credito == Credito::Nenhum)
         return false;
     const auto mesmaFonte = [&](const Ficha& outra) {
         return outra.acao == f.acao && outra.elemento == f.elemento && outra.fonte == f.fonte;
@@ -307,8 +311,11 @@ QString NumeroDaLei(const Decreto& decreto) {
 
 Currency Autorizado(const Decreto& decreto, const QString& tipo, const AlteracoesDoAno& ano) {
     const Autorizacao* autorizacao = ano.AutorizacaoDe(decreto.lei);
-    if (autorizacao && autorizacao->percentual.IsPositive())
-        return ano.Orcamento().MulDiv(1, 100) * autorizacao->percentual;
+    if (autorizacao && autorizacao->percentual.IsPositive()) {
+        // The budget's hundredth in whole cents, the rest dropped, as the court has always received it.
+        const Currency centesimo = Currency::FromCents(ano.Orcamento().ToScaled(2) / 100);
+        return centesimo * autorizacao->percentual;
+    }
     Currency autorizado;
     for (const Alteracao& z : ano.Todas()) {
         if (z.decreto && z.decreto->lei == decreto.lei && z.decreto->data.month() == decreto.data.month() &&

@@ -75,7 +75,7 @@ const QString kPagoPelasAnuladas = QString(R"(
                                        .arg(kOrdensAnuladas);
 
 // What was paid up to the month through each document of the annulled orders, by its number as stored, whatever
-// order paid it; and of each order by kind, for the documents without number.
+// order paid it; and of each order by kind, for the documents without number, retentions left out as in OPS.
 constexpr char kTotaisPorNumero[] = R"(
     SELECT Z.CHEQN, SUM(Z.VALOR) AS TOTAL
     FROM (SELECT DISTINCT R.CHEQN FROM RATEIO_PAGAMENTO R
@@ -91,6 +91,7 @@ const QString kTotaisPorOrdem = QString(R"(
     JOIN ORDPAG P ON P.ORDPG = Z.ORDPG
     LEFT JOIN TIPO_DOC_FINANCEIRO K ON K.CODIGO = Z.TIPODOCFINAN
     WHERE Z.VALOR >= 0 AND Z.EMPRESA = :entidade AND Z.DTLAN BETWEEN :inicioDoAno AND :fim
+      AND COALESCE(Z.CHEQN, '') NOT LIKE '%DESCON%'
     GROUP BY Z.ORDPGSEQ, P.BORDERO, K.DESCR)")
                                     .arg(kOrdensAnuladas);
 

@@ -60,6 +60,7 @@ struct FonteDoDocumento {
 };
 
 struct Retencao {
+    Classificacao classificacao;
     QString tipo;
     QString lancamento;
     QString conta;
@@ -81,15 +82,14 @@ ChaveDaFonte ChaveDaFonteDe(const RateioDoMes& rateio, const Documento& document
 
 // A zero document of an order whose value was withheld whole.
 constexpr char kDocumentosDeCompensacao[] = R"(
-    SELECT A.ORDPG, E.PKEMP, A.CHEQN, A.DTLAN, OP.BORDERO, K.DESCR, H.BALCO_TCE,
+    SELECT :classificacao, E.CODLO_ANT, A.ORDPG, E.PKEMP, A.CHEQN, A.DTLAN, OP.BORDERO, K.DESCR, H.BALCO_TCE,
            H.FONGRUPO AS FONTE_GRUPO, H.FONCODIGO AS FONTE_CODIGO, H.VINGRUPO AS FONTE_VINGRUPO,
            I.BANCO, I.AGENCIA_XML, I.CONTA_XML, I.DV_CONTA_XML, UI.CODAUDESP AS UNIDADE_DA_CONTA
     FROM CHEQORD A
     JOIN ORDPAG OP ON OP.ORDPG = A.ORDPG
     JOIN SUBORD SU ON SU.ORDPG = OP.ORDPG
     JOIN DESSUB DE ON DE.PKEMP = SU.PKEMP AND DE.NUMSUB = SU.NUMSUB
-    JOIN DESPES E ON E.PKEMP = DE.PKEMP
-    JOIN DESDIS F ON F.FICHA = E.FICHA
+    JOIN DESPES E ON E.PKEMP = DE.PKEMP :dotacao
     LEFT JOIN TIPO_DOC_FINANCEIRO K ON K.CODIGO = A.TIPODOCFINAN
     LEFT JOIN DESCON_DETALHE H ON H.CONTA = A.CONTA AND H.CONTAD = A.CONTAD
     LEFT JOIN DESCON I ON I.CONTA = H.CONTA
@@ -101,15 +101,37 @@ constexpr char kDocumentosDeCompensacao[] = R"(
 
 // What was withheld from each order, as the entries of the accounts that received it.
 constexpr char kRetencoesDoMes[] = R"(
-    SELECT H.ORDPG, A.PKEMP, A.NLANC, A.VAREC, X.DESCRICAO, X.TIPO_TCE, X.SUBTIPO_TCE
+    SELECT :classificacao, E.CODLO_ANT, H.ORDPG, A.PKEMP, A.NLANC, A.VAREC, XR.DESCRICAO, XR.TIPO_TCE,
+           XR.SUBTIPO_TCE
     FROM RECEIT A
     JOIN RECDIS B ON B.FICHA = A.FICHA
-    JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA
+    JOIN EXTRA XR ON XR.EXTRA = B.FICHA_EXTRA AND XR.EMPRESA = B.EMPRESA
     JOIN SUBORD H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB
+    JOIN DESPES E ON E.PKEMP = A.PKEMP :dotacao
     WHERE B.EMPRESA = :entidade AND A.VAREC > 0 AND A.DTLAN BETWEEN :inicio AND :fim
       AND EXISTS (SELECT 1 FROM RATEIO_PAGAMENTO R WHERE R.ORDPG = H.ORDPG AND R.PKEMP = A.PKEMP
                   AND R.NUMSUB = A.NUMSUB AND R.FICHAREC = A.FICHA)
     ORDER BY H.ORDPG, A.PKEMP, A.NLANC)";
+
+// The zero documents and the retentions are read with their commitment, not with the order. A carried commitment that
+// has lost its former codes is reported there under its sheet's: the programme, function, subfunction and project,
+// and the unit when it names no former one; its element is then its own.
+Classificacao ClassificacaoDoEmpenho(const db::Row& row) {
+    Classificacao classificacao = LeClassificacao(row);
+    if (classificacao.origem != OrigemDaDespesa::RestosAPagar)
+        return classificacao;
+    if (row.IsNull("CFPRO_ANT")) {
+        classificacao.programa = row.Text("PROGRAMA");
+        classificacao.funcao = row.Text("FUNCAO");
+        classificacao.subfuncao = row.Text("SUBFUNCAO");
+        classificacao.projativ = row.Text("PROJATIV");
+    }
+    if (row.IsNull("NATUREZA_ANT"))
+        classificacao.elemento = SoNumeros(row.Text("NATUREZA"));
+    if (row.IsNull("CODLO_ANT") && row.IsNull("COD_UNIDADE_ANT"))
+        classificacao.unidade = row.Text("COD_UNIDADE");
+    return classificacao;
+}
 
 class OrdensDoMes {
 public:
@@ -134,10 +156,11 @@ public:
             fontesPorDocumento_.Add(ChaveDaFonteDe(*f.primeiro, DocumentoDe(*f.primeiro)), f);
         });
         CarregaCompensacoes(remessa);
-        for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kRetencoesDoMes))) {
-            retencoes_.Add({row.Int("ORDPG"), row.Int("PKEMP")},
-                           {TipoDeLancamento(row.OptionalText("TIPO_TCE"), row.Text("SUBTIPO_TCE")), row.Text("NLANC"),
-                            row.Text("DESCRICAO"), row.Money("VAREC")});
+        for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kRetencoesDoMes, ComClassificacao()))) {
+            retencoes_.Add(
+                {row.Int("ORDPG"), row.Int("PKEMP")},
+                {ClassificacaoDoEmpenho(row), TipoDeLancamento(row.OptionalText("TIPO_TCE"), row.Text("SUBTIPO_TCE")),
+                 row.Text("NLANC"), row.Text("DESCRICAO"), row.Money("VAREC")});
         }
     }
 
@@ -209,7 +232,7 @@ private:
 
     // They are worth nothing, and so are written although they add up to no more than zero.
     void CarregaCompensacoes(Remessa& remessa) {
-        for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kDocumentosDeCompensacao))) {
+        for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kDocumentosDeCompensacao, ComClassificacao()))) {
             const auto ordem = std::find_if(ordens_.begin(), ordens_.end(), [&](const Ordem& o) {
                 return o.Chave() == ChaveDaOrdem{row.Int("ORDPG"), row.Int("PKEMP")};
             });
@@ -217,6 +240,7 @@ private:
                 continue;
             const Documento documento = LeDocumento(row);
             compensacoes_.push_back(*ordem->primeiro);
+            compensacoes_.back().classificacao = ClassificacaoDoEmpenho(row);
             compensacoes_.back().data = row.Date("DTLAN");
             compensacoes_.back().documento = documento;
             const RateioDoMes& base = compensacoes_.back();
@@ -316,8 +340,12 @@ void EscreveOrdemCompleta(Arquivo& arquivo, const Ordem& ordem, const OrdensDoMe
     if (extra)
         return;
     for (const Retencao& retencao : ordens.Retencoes(ordem)) {
+        const RateioDoMes& rateio = *ordem.primeiro;
         arquivo.EscreveLinha(14, {
-                                     ChaveDoRegistro(*ordem.primeiro),
+                                     retencao.classificacao.Campos(),
+                                     N(21, 0),
+                                     N(6, rateio.empenho),
+                                     N(6, rateio.numero),
                                      N(2, retencao.tipo),
                                      N(6, retencao.lancamento),
                                      S(50, retencao.conta),
