@@ -13,14 +13,15 @@ protected:
         int con = 0;
         int emp = 0;
         int eoc = 0;
+        int anl = 0;
         int conEmNovembro = 0;
     };
 
-    // How often the contract's number stands where each file names a contract: CON 10, EMP 13 and EOC 12.
+    // How often the contract's number stands where each file names a contract: CON 10, EMP 13, ANL 13 and EOC 12.
     Ocorrencias Conta(const QString& numero) {
         Ocorrencias ocorrencias;
         for (int mes = 1; mes <= 12; ++mes) {
-            const test::Entrega entrega = test::Mensal(*this, 1, mes, {"CON", "EMP", "EOC"});
+            const test::Entrega entrega = test::Mensal(*this, 1, mes, {"CON", "EMP", "ANL", "EOC"});
             for (const test::Registro& registro : entrega.Registros("CON", 10)) {
                 const bool dele = registro.Texto(7, 20) == numero;
                 ocorrencias.con += dele;
@@ -30,6 +31,8 @@ protected:
                 ocorrencias.emp += registro.Texto(36, 20) == numero;
             for (const test::Registro& registro : entrega.Registros("EOC", 12))
                 ocorrencias.eoc += registro.Texto(36, 20) == numero;
+            for (const test::Registro& registro : entrega.Registros("ANL", 13))
+                ocorrencias.anl += registro.Texto(47, 20) == numero;
         }
         return ocorrencias;
     }
@@ -42,6 +45,7 @@ TEST_F(ContratosNosArquivos, EnviarCodigoMudaONumeroEmTodosEADataDeEnvioPoeNoMes
         SELECT FIRST 1 K.CODIGO FROM CONTRATOS K
         WHERE K.EMPRESA = 1 AND K.ANO = 2020 AND EXTRACT(MONTH FROM K.DTASSI) < 11
           AND EXISTS (SELECT 1 FROM DESPES E WHERE E.CONTRATO = K.CODIGO AND E.VADEM > 0)
+          AND EXISTS (SELECT 1 FROM DESPES E WHERE E.CONTRATO = K.CODIGO AND E.VADEM < 0)
         ORDER BY K.CODIGO)")
                                .Text();
     ASSERT_FALSE(codigo.isEmpty());
@@ -55,6 +59,7 @@ TEST_F(ContratosNosArquivos, EnviarCodigoMudaONumeroEmTodosEADataDeEnvioPoeNoMes
     const Ocorrencias antes = Conta(detalhado);
     ASSERT_GT(antes.con, 0);
     ASSERT_GT(antes.emp + antes.eoc, 0);
+    ASSERT_GT(antes.anl, 0);
     EXPECT_EQ(antes.conEmNovembro, 0);
 
     ConfiguracaoDeContratos contratos(Dm());
@@ -68,8 +73,9 @@ TEST_F(ContratosNosArquivos, EnviarCodigoMudaONumeroEmTodosEADataDeEnvioPoeNoMes
     EXPECT_EQ(depois.conEmNovembro, 1);
     EXPECT_EQ(depois.emp, antes.emp);
     EXPECT_EQ(depois.eoc, antes.eoc);
+    EXPECT_EQ(depois.anl, antes.anl);
     const Ocorrencias restantes = Conta(detalhado);
-    EXPECT_EQ(restantes.con + restantes.emp + restantes.eoc, 0);
+    EXPECT_EQ(restantes.con + restantes.emp + restantes.eoc + restantes.anl, 0);
 }
 
 } // namespace
