@@ -1,0 +1,83 @@
+// What the user sees when the server refuses the login or goes away in mid-run: a message in Portuguese, and no
+// delivery reported as made.
+
+#include "op_fr/gerador_op.h"
+#include "platform/db/database_error.h"
+#include "sicom/generation/geracao.h"
+#include "tests/server/firebird_server.h"
+#include "tests/support/raises.h"
+
+namespace {
+
+using test::Raises;
+
+class Falhas : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!test::FirebirdServer::IsInstalled())
+            GTEST_SKIP() << "No Firebird server is installed (package firebird3.0-server).";
+        servidor.emplace();
+    }
+
+    std::optional<test::FirebirdServer> servidor;
+    test::Suite suite{test::Books::Small};
+};
+
+TEST_F(Falhas, UmaSenhaErradaERecusadaEmPortugues) {
+    test::Serve(suite, *servidor, "errada");
+    EXPECT_THAT([&] { suite.Dm(); }, Raises("O banco de dados recusou o usuário ou a senha configurados."));
+}
+
+// Stands in for the progress window, and pulls the plug at the given step.
+class DerrubaOServidor : public Progress {
+public:
+    DerrubaOServidor(test::FirebirdServer& servidor, qint64 passo) : servidor_(servidor), passo_(passo) {}
+
+protected:
+    void Report(const QString& /*stage*/, qint64 /*done*/, qint64 /*total*/) override {
+        if (++passos_ == passo_)
+            servidor_.Kill();
+    }
+
+private:
+    test::FirebirdServer& servidor_;
+    qint64 passo_;
+    qint64 passos_ = 0;
+};
+
+TEST_F(Falhas, UmServidorQueCaiNoMeioDaEntregaSicomNaoDaSucesso) {
+    test::Serve(suite, *servidor);
+    DerrubaOServidor progresso(*servidor, 3);
+    sicom::TDmArqs_2020 gerador(suite.Dm());
+    sicom::Acompanhamento ninguem;
+    const sicom::Pedido pedido{.entidade = 1, .mes = 3, .caminho = suite.Output()};
+    EXPECT_THAT([&] { gerador.Gera_arquivos(pedido, progresso, ninguem); },
+                Raises("Não há comunicação com o servidor do banco de dados."));
+    EXPECT_THAT(QDir(suite.Output()).entryList({"*.zip"}), testing::IsEmpty());
+}
+
+// Pulls the plug when the given annex begins.
+class DerrubaNoAnexo : public op_fr::Acompanhamento {
+public:
+    DerrubaNoAnexo(test::FirebirdServer& servidor, int anexo) : servidor_(servidor), anexo_(anexo) {}
+
+    void AtualizaStatus(int anexo, int /*empresa*/, op_fr::Situacao /*situacao*/) override {
+        if (anexo == anexo_)
+            servidor_.Kill();
+    }
+
+private:
+    test::FirebirdServer& servidor_;
+    int anexo_;
+};
+
+TEST_F(Falhas, UmServidorQueCaiNoMeioDoOrcamentoProgramaNaoDaSucesso) {
+    test::Serve(suite, *servidor);
+    op_fr::GeradorOP gerador(suite.Dm());
+    DerrubaNoAnexo derruba(*servidor, 4);
+    EXPECT_THAT([&] { gerador.GeraArquivos(suite.Output(), derruba); },
+                Raises("Não há comunicação com o servidor do banco de dados."));
+    EXPECT_FALSE(QFile::exists(suite.Output("OpAnual.XML")));
+}
+
+} // namespace
