@@ -1,0 +1,31 @@
+#include "tests/support/bench_child.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace test {
+
+FimDoBench RodaNoBench(const Suite& suite, const QStringList& argumentos, std::optional<qint64> limite) {
+    QProcess bench;
+    bench.setChildProcessModifier([limite] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (limite) {
+            const rlimit limitado{static_cast<rlim_t>(*limite), RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &limitado);
+        }
+    });
+    bench.start(QCoreApplication::applicationDirPath() + "/sicom-bench",
+                QStringList{suite.Folder().Path()} + argumentos);
+    if (!bench.waitForFinished(60'000)) {
+        bench.kill();
+        ADD_FAILURE() << "sicom-bench did not end: " << argumentos.join(' ').toStdString();
+    }
+    const bool morto = bench.exitStatus() == QProcess::CrashExit;
+    return {.morto = morto, .codigo = morto ? 0 : bench.exitCode(), .saida = bench.readAllStandardError()};
+}
+
+} // namespace test

@@ -1,0 +1,22 @@
+// A job of sicom-bench run on a suite's folder in a process of its own, for trials that kill it.
+//
+// With a limit, the process dies by the file-size signal at its first write past that many bytes of any file,
+// databases and their pages included: a crash in mid-write, at a point that the limit chooses.
+#pragma once
+
+#include "tests/support/suite.h"
+
+#include <optional>
+
+namespace test {
+
+struct FimDoBench {
+    bool morto = false; // By the signal of the limit.
+    int codigo = 0;     // The exit code when it was not.
+    QString saida;      // What it wrote to its error stream.
+};
+
+// The suite must not hold its own connections open meanwhile: the embedded engine gives a database to one process.
+FimDoBench RodaNoBench(const Suite& suite, const QStringList& argumentos, std::optional<qint64> limite = {});
+
+} // namespace test
