@@ -103,12 +103,9 @@ ServerMode = Super
     WaitUntilListening();
 }
 
+// Its databases go with the test, so it need not close them in good order, which can take seconds.
 FirebirdServer::~FirebirdServer() {
-    if (process_->state() == QProcess::NotRunning)
-        return;
-    process_->terminate();
-    if (!process_->waitForFinished(5000))
-        Kill();
+    Kill();
 }
 
 QString FirebirdServer::Address() const {

@@ -9,10 +9,11 @@
 
 namespace test {
 
-FimDoBench RodaNoBench(const Suite& suite, const QStringList& argumentos, std::optional<qint64> limite) {
+FimDoBench RodaNoBench(const Suite& suite, const QStringList& argumentos, std::optional<qint64> limite,
+                       NoLimite noLimite) {
     QProcess bench;
-    bench.setChildProcessModifier([limite] {
-        std::signal(SIGXFSZ, SIG_DFL);
+    bench.setChildProcessModifier([limite, noLimite] {
+        std::signal(SIGXFSZ, noLimite == NoLimite::Morre ? SIG_DFL : SIG_IGN);
         if (limite) {
             const rlimit limitado{static_cast<rlim_t>(*limite), RLIM_INFINITY};
             setrlimit(RLIMIT_FSIZE, &limitado);

@@ -1,7 +1,8 @@
 // A job of sicom-bench run on a suite's folder in a process of its own, for trials that kill it.
 //
 // With a limit, the process dies by the file-size signal at its first write past that many bytes of any file,
-// databases and their pages included: a crash in mid-write, at a point that the limit chooses.
+// databases and their pages included: a crash in mid-write, at a point that the limit chooses. Or, if the signal is
+// ignored, that write fails as on a full disk.
 #pragma once
 
 #include "tests/support/suite.h"
@@ -17,6 +18,9 @@ struct FimDoBench {
 };
 
 // The suite must not hold its own connections open meanwhile: the embedded engine gives a database to one process.
-FimDoBench RodaNoBench(const Suite& suite, const QStringList& argumentos, std::optional<qint64> limite = {});
+enum class NoLimite { Morre, Falha };
+
+FimDoBench RodaNoBench(const Suite& suite, const QStringList& argumentos, std::optional<qint64> limite = {},
+                       NoLimite noLimite = NoLimite::Morre);
 
 } // namespace test
