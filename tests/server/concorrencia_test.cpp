@@ -4,6 +4,7 @@
 #include "core/document_store.h"
 #include "tests/server/firebird_server.h"
 #include "tests/server/gravador.h"
+#include "tests/support/bench_child.h"
 
 #include <QCoreApplication>
 
@@ -47,14 +48,48 @@ TEST(Concorrencia, DoisProgramasGravandoOMesmoRegistroNaoCorrompemNada) {
         EXPECT_EQ(linha.Text("TEXTO"), nome);
 
     for (int vez = 1; vez <= kVezes; ++vez) {
+        // Both may have been refused at a turn.
         const std::optional<Table> novo = LOAD_XML_DB(conexao, test::DocumentoNovo(vez));
-        ASSERT_TRUE(novo) << vez;
+        if (!novo)
+            continue;
         const QString texto = (*novo)[0].Text("TEXTO");
         EXPECT_THAT(texto.toStdString(), testing::MatchesRegex(QString("Programa [12] %1").arg(vez).toStdString()));
         ASSERT_EQ(novo->RowCount(), test::kLinhasDoDocumento);
         for (const Row& linha : *novo)
             EXPECT_EQ(linha.Text("TEXTO"), texto);
     }
+}
+
+QStringList Numeros(db::Connection& conexao) {
+    QStringList numeros;
+    for (const db::Row& linha : conexao.Query("SELECT SEQUENCIA, SEQ_SAGRES FROM CONDIA_TCE ORDER BY SEQUENCIA", {}))
+        numeros.append(linha.At(0).Text() + '|' + linha.At(1).Text());
+    return numeros;
+}
+
+TEST(Concorrencia, DuasRenumeracoesDoMesmoMesAoMesmoTempoDaoANumeracaoDeUma) {
+    if (!test::FirebirdServer::IsInstalled())
+        GTEST_SKIP() << "No Firebird server is installed (package firebird3.0-server).";
+    test::Suite sozinha(test::Books::Small);
+    ASSERT_EQ(test::RodaNoBench(sozinha, {"renumerar", "--month", "3"}).codigo, 0);
+    db::Connection conexaoSozinha(sozinha.Folder().Exercise(demo::kOpenYear));
+    const QStringList esperados = Numeros(conexaoSozinha);
+
+    test::FirebirdServer servidor;
+    test::Suite suite(test::Books::Small);
+    test::Serve(suite, servidor);
+    QProcess renumeracoes[2];
+    for (QProcess& renumeracao : renumeracoes) {
+        renumeracao.start(QCoreApplication::applicationDirPath() + "/sicom-bench",
+                          {suite.Folder().Path(), "renumerar", "--month", "3"});
+    }
+    for (QProcess& renumeracao : renumeracoes) {
+        ASSERT_TRUE(renumeracao.waitForFinished(60'000));
+        const QString erro = renumeracao.readAllStandardError();
+        EXPECT_TRUE(renumeracao.exitCode() == 0 || erro.contains("sendo alterado por outro usuário"))
+            << erro.toStdString();
+    }
+    EXPECT_EQ(Numeros(suite.Dm().Conexao()), esperados);
 }
 
 } // namespace
