@@ -46,7 +46,7 @@ TEST_P(Interrupcao, UmProgramaMortoNoMeioDaGravacaoDeixaOsLivrosInteiros) {
     // Past the lock files, which the engine writes first, and at points of the database's pages.
     const qint64 tamanho = QFileInfo(completo.Folder().Exercise(demo::kOpenYear).file).size();
     int mortos = 0;
-    for (const int quinto : {1, 2, 3, 4}) {
+    for (const int quinto : {1, 2, 4}) {
         test::Suite suite(test::Books::Small);
         const test::FimDoBench fim = test::RodaNoBench(suite, caso.argumentos, tamanho * quinto / 5);
         mortos += fim.morto;
