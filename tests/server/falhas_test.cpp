@@ -4,6 +4,7 @@
 #include "op_fr/gerador_op.h"
 #include "platform/db/database_error.h"
 #include "sicom/generation/geracao.h"
+#include "sicom/settings/sequencial/num_contabil.h"
 #include "tests/server/firebird_server.h"
 #include "tests/support/raises.h"
 
@@ -26,6 +27,12 @@ protected:
 TEST_F(Falhas, UmaSenhaErradaERecusadaEmPortugues) {
     test::Serve(suite, *servidor, "errada");
     EXPECT_THAT([&] { suite.Dm(); }, Raises("O banco de dados recusou o usuário ou a senha configurados."));
+}
+
+TEST_F(Falhas, UmServidorParadoEDitoEmPortugues) {
+    test::Serve(suite, *servidor);
+    servidor->Kill();
+    EXPECT_THAT([&] { suite.Dm(); }, Raises("Não há comunicação com o servidor do banco de dados."));
 }
 
 // Stands in for the progress window, and pulls the plug at the given step.
@@ -78,6 +85,29 @@ TEST_F(Falhas, UmServidorQueCaiNoMeioDoOrcamentoProgramaNaoDaSucesso) {
     EXPECT_THAT([&] { gerador.GeraArquivos(suite.Output(), derruba); },
                 Raises("Não há comunicação com o servidor do banco de dados."));
     EXPECT_FALSE(QFile::exists(suite.Output("OpAnual.XML")));
+}
+
+QStringList Numeros(db::Connection& conexao) {
+    QStringList numeros;
+    for (const db::Row& linha : conexao.Query("SELECT SEQUENCIA, SEQ_SAGRES FROM CONDIA_TCE ORDER BY SEQUENCIA", {}))
+        numeros.append(linha.At(0).Text() + '|' + linha.At(1).Text());
+    return numeros;
+}
+
+// The server rolls back what it had not committed, on the next start.
+TEST_F(Falhas, UmServidorQueCaiNoMeioDaRenumeracaoDeixaOsNumerosAnteriores) {
+    test::Serve(suite, *servidor);
+    const QStringList antes = Numeros(suite.Dm().Conexao());
+    DerrubaOServidor progresso(*servidor, 2);
+    EXPECT_THAT([&] { sicom::TDmNumContabil(suite.Dm()).AcertaSequenciaContabil(1, 3, progresso); },
+                Raises("Não há comunicação com o servidor do banco de dados."));
+
+    servidor.emplace();
+    test::Serve(suite, *servidor);
+    EXPECT_EQ(Numeros(suite.Start().Conexao()), antes);
+    Progress nada;
+    sicom::TDmNumContabil(suite.Dm()).AcertaSequenciaContabil(1, 3, nada);
+    EXPECT_NE(Numeros(suite.Dm().Conexao()), antes);
 }
 
 } // namespace
