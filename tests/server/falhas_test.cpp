@@ -2,11 +2,17 @@
 // delivery reported as made.
 
 #include "op_fr/gerador_op.h"
+#include "platform/db/cancel_scope.h"
 #include "platform/db/database_error.h"
+#include "platform/db/transaction.h"
 #include "sicom/generation/geracao.h"
 #include "sicom/settings/sequencial/num_contabil.h"
 #include "tests/server/firebird_server.h"
 #include "tests/support/raises.h"
+
+#include <QElapsedTimer>
+
+#include <thread>
 
 namespace {
 
@@ -108,6 +114,28 @@ TEST_F(Falhas, UmServidorQueCaiNoMeioDaRenumeracaoDeixaOsNumerosAnteriores) {
     Progress nada;
     sicom::TDmNumContabil(suite.Dm()).AcertaSequenciaContabil(1, 3, nada);
     EXPECT_NE(Numeros(suite.Dm().Conexao()), antes);
+}
+
+TEST_F(Falhas, UmCancelamentoParaAConsultaNoServidorEDesfazOTrabalho) {
+    test::Serve(suite, *servidor);
+    db::Connection& conexao = suite.Dm().Conexao();
+    const QString nome = conexao.Scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1", {}).Text();
+    std::stop_source cancelar;
+    QElapsedTimer relogio;
+    const auto trabalho = [&] {
+        const db::CancelScope escopo(conexao, cancelar.get_token());
+        db::Transaction transacao(conexao);
+        conexao.Execute("UPDATE TABEMPRESA SET NOME = 'desfeito' WHERE EMPRESA = 1", {});
+        const std::jthread usuario([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            relogio.start();
+            cancelar.request_stop();
+        });
+        conexao.Scalar("SELECT COUNT(*) FROM RDB$TYPES A, RDB$TYPES B, RDB$TYPES C, RDB$TYPES D, RDB$TYPES E", {});
+    };
+    EXPECT_THROW(trabalho(), Cancelled);
+    EXPECT_LT(relogio.elapsed(), 1000);
+    EXPECT_EQ(conexao.Scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1", {}).Text(), nome);
 }
 
 } // namespace
