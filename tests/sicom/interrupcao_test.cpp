@@ -1,5 +1,5 @@
-// A program killed while it writes the database, at many points of the write, leaves the books as they were or as
-// the whole job leaves them, and the next run works.
+// A program killed while it writes the database, at many points of the write, or meeting a full disk, leaves the
+// books as they were or as the whole job leaves them, and the next run works.
 
 #include "tests/support/bench_child.h"
 
@@ -59,6 +59,16 @@ TEST_P(Interrupcao, UmProgramaMortoNoMeioDaGravacaoDeixaOsLivrosInteiros) {
         }
     }
     EXPECT_GT(mortos, 0);
+
+    // A full disk is a failure that the user is told of, and the next run, with room again, does the work.
+    test::Suite cheio(test::Books::Small);
+    const test::FimDoBench fim = test::RodaNoBench(cheio, caso.argumentos, tamanho / 2, test::NoLimite::Falha);
+    EXPECT_FALSE(fim.morto);
+    EXPECT_NE(fim.codigo, 0);
+    EXPECT_THAT(fim.saida.toStdString(), testing::HasSubstr("não pôde ser lido ou gravado"));
+    EXPECT_EQ(Estado(cheio, caso.estado), antes);
+    EXPECT_EQ(test::RodaNoBench(cheio, caso.argumentos).codigo, 0);
+    EXPECT_EQ(Estado(cheio, caso.estado), depois);
 }
 
 INSTANTIATE_TEST_SUITE_P(Livros, Interrupcao, testing::ValuesIn(kCasos),
