@@ -19,7 +19,6 @@ namespace {
 
 constexpr const char* kServer = "/usr/sbin/firebird";
 constexpr const char* kIsql = "/usr/bin/isql-fb";
-constexpr const char* kInstalled = "/usr/lib/x86_64-linux-gnu/firebird/3.0";
 constexpr int kStartSeconds = 20;
 
 // A socket on the loopback interface, bound to port 0 and so to one the system found free.
@@ -48,6 +47,16 @@ private:
     sockaddr_in address_{};
 };
 
+// Debian's, under the machine's multiarch folder: /usr/lib/x86_64-linux-gnu/firebird/3.0.
+QString Installed() {
+    for (const QFileInfo& architecture : QDir("/usr/lib").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString folder = architecture.filePath() + "/firebird/3.0";
+        if (QFile::exists(folder + "/plugins/libEngine12.so") && QFile::exists(folder + "/intl/libfbintl.so"))
+            return folder;
+    }
+    return {};
+}
+
 int FreePort() {
     LoopbackSocket socket;
     if (!socket.Bind(0))
@@ -66,18 +75,19 @@ QProcessEnvironment Environment(const QString& root) {
 } // namespace
 
 bool FirebirdServer::IsInstalled() {
-    return QFile::exists(kServer) && QFile::exists(kIsql) && QFile::exists(QString(kInstalled) + "/plugins");
+    return QFile::exists(kServer) && QFile::exists(kIsql) && !Installed().isEmpty();
 }
 
 FirebirdServer::FirebirdServer() : port_(FreePort()) {
     const QDir root(root_.path());
+    const QString installed = Installed();
     root.mkdir("lock");
     root.mkdir("tmp");
     for (const char* shared : {"plugins", "plugins.conf", "firebird.msg"})
-        QFile::link(QString(kInstalled) + '/' + shared, root.filePath(shared));
+        QFile::link(installed + '/' + shared, root.filePath(shared));
     // The character sets' module is refused when its real path is not the one expected, so it is copied.
     root.mkdir("intl");
-    QFile::copy(QString(kInstalled) + "/intl/libfbintl.so", root.filePath("intl/libfbintl.so"));
+    QFile::copy(installed + "/intl/libfbintl.so", root.filePath("intl/libfbintl.so"));
     WriteFileSafely(root.filePath("databases.conf"), "");
     WriteFileSafely(root.filePath("firebird.conf"), QString(R"(RemoteServicePort = %1
 RemoteBindAddress = 127.0.0.1
