@@ -3,6 +3,7 @@
 #include "op_fr/gerador_fr.h"
 #include "op_fr/gerador_op.h"
 #include "platform/files/file_io.h"
+#include "platform/files/zip.h"
 #include "sicom/generation/geracao.h"
 #include "tests/server/firebird_server.h"
 
@@ -12,12 +13,12 @@ namespace {
 
 using Entrega = void (*)(TDM& dm, const QString& pasta);
 
-void Gera(TDM& dm, const QString& pasta, sicom::TipoArq tipo, int mes) {
+void Gera(TDM& dm, const QString& pasta, sicom::TipoArq tipo, int mes, bool zipar = false) {
     sicom::TDmArqs_2020 gerador(dm);
     sicom::Acompanhamento ninguem;
     Progress progresso;
     const sicom::Desfecho desfecho = gerador.Gera_arquivos(
-        {.tipo = tipo, .entidade = 1, .mes = mes, .caminho = pasta, .zipar = false}, progresso, ninguem);
+        {.tipo = tipo, .entidade = 1, .mes = mes, .caminho = pasta, .zipar = zipar}, progresso, ninguem);
     EXPECT_NE(desfecho, sicom::Desfecho::Impedida);
 }
 
@@ -28,7 +29,8 @@ struct Caso {
 
 const Caso kEntregas[] = {
     {"SICOM mensal", [](TDM& dm, const QString& pasta) { Gera(dm, pasta, sicom::TipoArq::Mensal, 3); }},
-    {"SICOM mensal de dezembro", [](TDM& dm, const QString& pasta) { Gera(dm, pasta, sicom::TipoArq::Mensal, 12); }},
+    {"SICOM mensal de dezembro, compactado",
+     [](TDM& dm, const QString& pasta) { Gera(dm, pasta, sicom::TipoArq::Mensal, 12, true); }},
     {"SICOM anual", [](TDM& dm, const QString& pasta) { Gera(dm, pasta, sicom::TipoArq::LOA, 0); }},
     {"Orçamento-programa",
      [](TDM& dm, const QString& pasta) {
@@ -43,12 +45,19 @@ const Caso kEntregas[] = {
      }},
 };
 
-// By name relative to the folder.
+// By name relative to the folder. An archive's entries stand for it, since it holds the time they were written.
 std::map<QString, QByteArray> Conteudo(const QString& pasta) {
     std::map<QString, QByteArray> arquivos;
     for (QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString caminho = it.next();
-        arquivos[QDir(pasta).relativeFilePath(caminho)] = ReadWholeFile(caminho);
+        const QString nome = QDir(pasta).relativeFilePath(caminho);
+        if (!nome.endsWith(".zip")) {
+            arquivos[nome] = ReadWholeFile(caminho);
+            continue;
+        }
+        const ZipReader arquivo(caminho);
+        for (const QString& entrada : arquivo.Names())
+            arquivos[nome + '/' + entrada] = arquivo.Read(entrada);
     }
     return arquivos;
 }
