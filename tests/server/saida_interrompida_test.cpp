@@ -39,31 +39,33 @@ std::map<QString, QByteArray> Conteudo(const QString& pasta) {
     return arquivos;
 }
 
-// Permissions do not stop the administrator, under whom CI runs; the immutable flag does.
+// Permissions do not stop the administrator, under whom CI runs; the immutable flag does, where the file system has it.
 class SomenteLeitura {
 public:
-    explicit SomenteLeitura(QString pasta) : pasta_(std::move(pasta)) { Marca(true); }
+    explicit SomenteLeitura(QString pasta) : pasta_(std::move(pasta)), feita_(Marca(true)) {}
     ~SomenteLeitura() { Marca(false); }
     SomenteLeitura(const SomenteLeitura&) = delete;
     SomenteLeitura& operator=(const SomenteLeitura&) = delete;
 
+    bool Feita() const { return feita_; }
+
 private:
-    void Marca(bool imutavel) const {
+    bool Marca(bool imutavel) const {
         if (geteuid() != 0) {
-            QFile::setPermissions(pasta_, imutavel ? QFile::ReadOwner | QFile::ExeOwner
-                                                   : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            return;
+            return QFile::setPermissions(pasta_, imutavel ? QFile::ReadOwner | QFile::ExeOwner
+                                                          : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
         const int descritor = open(QFile::encodeName(pasta_).constData(), O_RDONLY | O_DIRECTORY);
         int atributos = 0;
-        ioctl(descritor, FS_IOC_GETFLAGS, &atributos);
+        bool feita = ioctl(descritor, FS_IOC_GETFLAGS, &atributos) == 0;
         atributos = imutavel ? atributos | FS_IMMUTABLE_FL : atributos & ~FS_IMMUTABLE_FL;
-        if (ioctl(descritor, FS_IOC_SETFLAGS, &atributos) != 0)
-            ADD_FAILURE() << "The folder could not be made read-only";
+        feita = feita && ioctl(descritor, FS_IOC_SETFLAGS, &atributos) == 0;
         close(descritor);
+        return feita;
     }
 
     QString pasta_;
+    bool feita_;
 };
 
 class SaidaInterrompida : public testing::TestWithParam<Caso> {};
@@ -98,6 +100,8 @@ TEST_P(SaidaInterrompida, DeixaOsArquivosAnterioresInteirosESubstituidos) {
         break;
     case Interrupcao::PastaSomenteLeitura: {
         const SomenteLeitura somenteLeitura(entrega);
+        if (!somenteLeitura.Feita())
+            GTEST_SKIP() << "This file system cannot make a folder read-only for the administrator.";
         fim = test::RodaNoBench(suite, argumentos);
         EXPECT_THAT(fim.saida.toStdString(), testing::HasSubstr("Não foi possível gravar o arquivo"));
         break;
