@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <sys/resource.h>
 
@@ -11,7 +12,13 @@ namespace test {
 
 FimDoBench RodaNoBench(const Suite& suite, const QStringList& argumentos, std::optional<qint64> limite,
                        NoLimite noLimite) {
+    // A process killed inside the engine can leave a mutex of its lock folder held for ever, and with it every later
+    // process that shares the folder. So each run has a folder of its own.
+    const QTemporaryDir travas;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("FIREBIRD_LOCK", travas.path());
     QProcess bench;
+    bench.setProcessEnvironment(ambiente);
     bench.setChildProcessModifier([limite, noLimite] {
         std::signal(SIGXFSZ, noLimite == NoLimite::Morre ? SIG_DFL : SIG_IGN);
         if (limite) {

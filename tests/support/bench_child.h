@@ -2,7 +2,8 @@
 //
 // With a limit, the process dies by the file-size signal at its first write past that many bytes of any file,
 // databases and their pages included: a crash in mid-write, at a point that the limit chooses. Or, if the signal is
-// ignored, that write fails as on a full disk.
+// ignored, that write fails as on a full disk. Each run has a lock folder of its own, so that a killed one leaves no
+// other program waiting.
 #pragma once
 
 #include "tests/support/suite.h"
