@@ -2,6 +2,7 @@
 
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
+#include "platform/db/database_error.h"
 #include "platform/files/file_io.h"
 #include "platform/files/paths.h"
 #include "platform/table/data_packet.h"
@@ -20,9 +21,16 @@ QString Chave(const QString& arquivo) {
 }
 
 void Grava(db::Connection& conexao, const QString& arquivo, const QByteArray& documento) {
-    conexao.Execute("UPDATE OR INSERT INTO XMLFORFILES (NOMEARQUIVO, ARQUIVO) VALUES (:nome, :documento) "
-                    "MATCHING (NOMEARQUIVO)",
-                    {{"nome", Chave(arquivo)}, {"documento", documento}});
+    try {
+        conexao.Execute("UPDATE OR INSERT INTO XMLFORFILES (NOMEARQUIVO, ARQUIVO) VALUES (:nome, :documento) "
+                        "MATCHING (NOMEARQUIVO)",
+                        {{"nome", Chave(arquivo)}, {"documento", documento}});
+    } catch (const db::DatabaseError& falha) {
+        // The key is only ever a duplicate when someone else saved the same new document at the same moment.
+        if (falha.GetKind() != db::DatabaseError::Kind::DuplicateKey)
+            throw;
+        throw db::DatabaseError(db::DatabaseError::Kind::Locked, falha.Detail());
+    }
 }
 
 // A file left under its own name would be imported again, over every later edit.

@@ -65,6 +65,35 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFiles) {
     EXPECT_EQ(ReadWholeFile(archive), "antigo");
     EXPECT_EQ(Listing(), (QStringList{"EMP.TXT", "MENSAL.zip"}));
 }
+
+// The limit's signal ends the process in the middle of the write, as a crash or a pulled plug would.
+TEST_F(FilesTest, AProcessKilledInMidWriteLeavesTheOldFiles) {
+    const QString text = Write("EMP.TXT", "antigo");
+    const QString archive = Write("MENSAL.zip", "antigo");
+    QByteArray lines;
+    for (int line = 0; line < 50'000; ++line)
+        lines += QByteArray::number(line * 7919 % 100'003).rightJustified(12, '0') + "\r\n";
+    const QString source = Write("ORGAO.TXT", lines);
+    const auto killedAt = [](qint64 limit, const std::function<void()>& write) {
+        const rlimit small{static_cast<rlim_t>(limit), RLIM_INFINITY};
+        std::signal(SIGXFSZ, SIG_DFL);
+        setrlimit(RLIMIT_FSIZE, &small);
+        write();
+        std::exit(0);
+    };
+
+    for (const qint64 limit : {10, 4096, 100'000}) {
+        EXPECT_EXIT(killedAt(limit, [&] { WriteFileSafely(text, lines); }), testing::KilledBySignal(SIGXFSZ), "");
+        EXPECT_EXIT(killedAt(limit, [&] { WriteZip(archive, {source}); }), testing::KilledBySignal(SIGXFSZ), "");
+        EXPECT_EQ(ReadWholeFile(text), "antigo") << limit;
+        EXPECT_EQ(ReadWholeFile(archive), "antigo") << limit;
+    }
+
+    WriteFileSafely(text, lines);
+    WriteZip(archive, {source});
+    EXPECT_EQ(ReadWholeFile(text), lines);
+    EXPECT_EQ(ZipReader(archive).Read("ORGAO.TXT"), lines);
+}
 #endif
 
 TEST_F(FilesTest, PathsAreFoundInAnyCase) {

@@ -1,0 +1,88 @@
+// Every delivery over TCP is, byte for byte, the one that the embedded engine makes of the same books.
+
+#include "op_fr/gerador_fr.h"
+#include "op_fr/gerador_op.h"
+#include "platform/files/file_io.h"
+#include "platform/files/zip.h"
+#include "sicom/generation/geracao.h"
+#include "tests/server/firebird_server.h"
+
+#include <QDirIterator>
+
+namespace {
+
+using Entrega = void (*)(TDM& dm, const QString& pasta);
+
+void Gera(TDM& dm, const QString& pasta, sicom::TipoArq tipo, int mes, bool zipar = false) {
+    sicom::TDmArqs_2020 gerador(dm);
+    sicom::Acompanhamento ninguem;
+    Progress progresso;
+    const sicom::Desfecho desfecho = gerador.Gera_arquivos(
+        {.tipo = tipo, .entidade = 1, .mes = mes, .caminho = pasta, .zipar = zipar}, progresso, ninguem);
+    EXPECT_NE(desfecho, sicom::Desfecho::Impedida);
+}
+
+struct Caso {
+    const char* nome;
+    Entrega entrega;
+};
+
+const Caso kEntregas[] = {
+    {"SICOM mensal", [](TDM& dm, const QString& pasta) { Gera(dm, pasta, sicom::TipoArq::Mensal, 3); }},
+    {"SICOM mensal de dezembro, compactado",
+     [](TDM& dm, const QString& pasta) { Gera(dm, pasta, sicom::TipoArq::Mensal, 12, true); }},
+    {"SICOM anual", [](TDM& dm, const QString& pasta) { Gera(dm, pasta, sicom::TipoArq::LOA, 0); }},
+    {"Orçamento-programa",
+     [](TDM& dm, const QString& pasta) {
+         op_fr::Acompanhamento ninguem;
+         op_fr::GeradorOP(dm).GeraArquivos(pasta, ninguem);
+     }},
+    {"Fiscalização da receita",
+     [](TDM& dm, const QString& pasta) {
+         op_fr::Acompanhamento ninguem;
+         for (int bimestre = 1; bimestre <= 6; ++bimestre)
+             op_fr::GeradorFR(dm).GeraArquivo(pasta, bimestre, ninguem);
+     }},
+};
+
+// By name relative to the folder. An archive's entries stand for it, since it holds the time they were written.
+std::map<QString, QByteArray> Conteudo(const QString& pasta) {
+    std::map<QString, QByteArray> arquivos;
+    for (QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString caminho = it.next();
+        const QString nome = QDir(pasta).relativeFilePath(caminho);
+        if (!nome.endsWith(".zip")) {
+            arquivos[nome] = ReadWholeFile(caminho);
+            continue;
+        }
+        const ZipReader arquivo(caminho);
+        for (const QString& entrada : arquivo.Names())
+            arquivos[nome + '/' + entrada] = arquivo.Read(entrada);
+    }
+    return arquivos;
+}
+
+TEST(EntregasPeloServidor, SaoAsMesmasDoMotorEmbutido) {
+    if (!test::FirebirdServer::IsInstalled())
+        GTEST_SKIP() << "No Firebird server is installed (package firebird3.0-server).";
+    test::FirebirdServer servidor;
+    test::Suite embutido(test::Books::Small);
+    test::Suite servido(test::Books::Small);
+    test::Serve(servido, servidor);
+    ASSERT_EQ(servido.Dm().Conexao().GetSettings().server, servidor.Address());
+
+    for (const Caso& caso : kEntregas) {
+        SCOPED_TRACE(caso.nome);
+        for (test::Suite* suite : {&embutido, &servido}) {
+            QDir(suite->Output()).mkdir(caso.nome);
+            caso.entrega(suite->Dm(), suite->Output(caso.nome));
+        }
+        const auto esperado = Conteudo(embutido.Output(caso.nome));
+        EXPECT_FALSE(esperado.empty());
+        for (const auto& [nome, bytes] : Conteudo(servido.Output(caso.nome)))
+            EXPECT_TRUE(esperado.contains(nome) && esperado.at(nome) == bytes) << nome.toStdString();
+        EXPECT_EQ(Conteudo(servido.Output(caso.nome)).size(), esperado.size());
+    }
+}
+
+} // namespace

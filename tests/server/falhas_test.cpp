@@ -1,0 +1,141 @@
+// What the user sees when the server refuses the login or goes away in mid-run: a message in Portuguese, and no
+// delivery reported as made.
+
+#include "op_fr/gerador_op.h"
+#include "platform/db/cancel_scope.h"
+#include "platform/db/database_error.h"
+#include "platform/db/transaction.h"
+#include "sicom/generation/geracao.h"
+#include "sicom/settings/sequencial/num_contabil.h"
+#include "tests/server/firebird_server.h"
+#include "tests/support/raises.h"
+
+#include <QElapsedTimer>
+
+#include <thread>
+
+namespace {
+
+using test::Raises;
+
+class Falhas : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!test::FirebirdServer::IsInstalled())
+            GTEST_SKIP() << "No Firebird server is installed (package firebird3.0-server).";
+        servidor.emplace();
+    }
+
+    std::optional<test::FirebirdServer> servidor;
+    test::Suite suite{test::Books::Small};
+};
+
+TEST_F(Falhas, UmaSenhaErradaERecusadaEmPortugues) {
+    test::Serve(suite, *servidor, "errada");
+    EXPECT_THAT([&] { suite.Dm(); }, Raises("O banco de dados recusou o usuário ou a senha configurados."));
+}
+
+TEST_F(Falhas, UmServidorParadoEDitoEmPortugues) {
+    test::Serve(suite, *servidor);
+    servidor->Kill();
+    EXPECT_THAT([&] { suite.Dm(); }, Raises("Não há comunicação com o servidor do banco de dados."));
+}
+
+// Stands in for the progress window, and pulls the plug at the given step.
+class DerrubaOServidor : public Progress {
+public:
+    DerrubaOServidor(test::FirebirdServer& servidor, qint64 passo) : servidor_(servidor), passo_(passo) {}
+
+protected:
+    void Report(const QString& /*stage*/, qint64 /*done*/, qint64 /*total*/) override {
+        if (++passos_ == passo_)
+            servidor_.Kill();
+    }
+
+private:
+    test::FirebirdServer& servidor_;
+    qint64 passo_;
+    qint64 passos_ = 0;
+};
+
+TEST_F(Falhas, UmServidorQueCaiNoMeioDaEntregaSicomNaoDaSucesso) {
+    test::Serve(suite, *servidor);
+    DerrubaOServidor progresso(*servidor, 3);
+    sicom::TDmArqs_2020 gerador(suite.Dm());
+    sicom::Acompanhamento ninguem;
+    const sicom::Pedido pedido{.entidade = 1, .mes = 3, .caminho = suite.Output()};
+    EXPECT_THAT([&] { gerador.Gera_arquivos(pedido, progresso, ninguem); },
+                Raises("Não há comunicação com o servidor do banco de dados."));
+    EXPECT_THAT(QDir(suite.Output()).entryList({"*.zip"}), testing::IsEmpty());
+}
+
+// Pulls the plug when the given annex begins.
+class DerrubaNoAnexo : public op_fr::Acompanhamento {
+public:
+    DerrubaNoAnexo(test::FirebirdServer& servidor, int anexo) : servidor_(servidor), anexo_(anexo) {}
+
+    void AtualizaStatus(int anexo, int /*empresa*/, op_fr::Situacao /*situacao*/) override {
+        if (anexo == anexo_)
+            servidor_.Kill();
+    }
+
+private:
+    test::FirebirdServer& servidor_;
+    int anexo_;
+};
+
+TEST_F(Falhas, UmServidorQueCaiNoMeioDoOrcamentoProgramaNaoDaSucesso) {
+    test::Serve(suite, *servidor);
+    op_fr::GeradorOP gerador(suite.Dm());
+    DerrubaNoAnexo derruba(*servidor, 4);
+    EXPECT_THAT([&] { gerador.GeraArquivos(suite.Output(), derruba); },
+                Raises("Não há comunicação com o servidor do banco de dados."));
+    EXPECT_FALSE(QFile::exists(suite.Output("OpAnual.XML")));
+}
+
+QStringList Numeros(db::Connection& conexao) {
+    QStringList numeros;
+    for (const db::Row& linha : conexao.Query("SELECT SEQUENCIA, SEQ_SAGRES FROM CONDIA_TCE ORDER BY SEQUENCIA", {}))
+        numeros.append(linha.At(0).Text() + '|' + linha.At(1).Text());
+    return numeros;
+}
+
+// The server rolls back what it had not committed, on the next start.
+TEST_F(Falhas, UmServidorQueCaiNoMeioDaRenumeracaoDeixaOsNumerosAnteriores) {
+    test::Serve(suite, *servidor);
+    const QStringList antes = Numeros(suite.Dm().Conexao());
+    DerrubaOServidor progresso(*servidor, 2);
+    EXPECT_THAT([&] { sicom::TDmNumContabil(suite.Dm()).AcertaSequenciaContabil(1, 3, progresso); },
+                Raises("Não há comunicação com o servidor do banco de dados."));
+
+    servidor.emplace();
+    test::Serve(suite, *servidor);
+    EXPECT_EQ(Numeros(suite.Start().Conexao()), antes);
+    Progress nada;
+    sicom::TDmNumContabil(suite.Dm()).AcertaSequenciaContabil(1, 3, nada);
+    EXPECT_NE(Numeros(suite.Dm().Conexao()), antes);
+}
+
+TEST_F(Falhas, UmCancelamentoParaAConsultaNoServidorEDesfazOTrabalho) {
+    test::Serve(suite, *servidor);
+    db::Connection& conexao = suite.Dm().Conexao();
+    const QString nome = conexao.Scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1", {}).Text();
+    std::stop_source cancelar;
+    QElapsedTimer relogio;
+    const auto trabalho = [&] {
+        const db::CancelScope escopo(conexao, cancelar.get_token());
+        db::Transaction transacao(conexao);
+        conexao.Execute("UPDATE TABEMPRESA SET NOME = 'desfeito' WHERE EMPRESA = 1", {});
+        const std::jthread usuario([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            relogio.start();
+            cancelar.request_stop();
+        });
+        conexao.Scalar("SELECT COUNT(*) FROM RDB$TYPES A, RDB$TYPES B, RDB$TYPES C, RDB$TYPES D, RDB$TYPES E", {});
+    };
+    EXPECT_THROW(trabalho(), Cancelled);
+    EXPECT_LT(relogio.elapsed(), 1000);
+    EXPECT_EQ(conexao.Scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1", {}).Text(), nome);
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#include "tests/support/bench_child.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace test {
+
+FimDoBench RodaNoBench(const Suite& suite, const QStringList& argumentos, std::optional<qint64> limite,
+                       NoLimite noLimite) {
+    // A process killed inside the engine can leave a mutex of its lock folder held for ever, and with it every later
+    // process that shares the folder. So each run has a folder of its own.
+    const QTemporaryDir travas;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("FIREBIRD_LOCK", travas.path());
+    QProcess bench;
+    bench.setProcessEnvironment(ambiente);
+    bench.setChildProcessModifier([limite, noLimite] {
+        std::signal(SIGXFSZ, noLimite == NoLimite::Morre ? SIG_DFL : SIG_IGN);
+        if (limite) {
+            const rlimit limitado{static_cast<rlim_t>(*limite), RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &limitado);
+        }
+    });
+    bench.start(QCoreApplication::applicationDirPath() + "/sicom-bench",
+                QStringList{suite.Folder().Path()} + argumentos);
+    if (!bench.waitForFinished(60'000)) {
+        bench.kill();
+        ADD_FAILURE() << "sicom-bench did not end: " << argumentos.join(' ').toStdString();
+    }
+    const bool morto = bench.exitStatus() == QProcess::CrashExit;
+    return {.morto = morto, .codigo = morto ? 0 : bench.exitCode(), .saida = bench.readAllStandardError()};
+}
+
+} // namespace test

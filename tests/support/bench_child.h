@@ -1,0 +1,27 @@
+// A job of sicom-bench run on a suite's folder in a process of its own, for trials that kill it.
+//
+// With a limit, the process dies by the file-size signal at its first write past that many bytes of any file,
+// databases and their pages included: a crash in mid-write, at a point that the limit chooses. Or, if the signal is
+// ignored, that write fails as on a full disk. Each run has a lock folder of its own, so that a killed one leaves no
+// other program waiting.
+#pragma once
+
+#include "tests/support/suite.h"
+
+#include <optional>
+
+namespace test {
+
+struct FimDoBench {
+    bool morto = false; // By the signal of the limit.
+    int codigo = 0;     // The exit code when it was not.
+    QString saida;      // What it wrote to its error stream.
+};
+
+// The suite must not hold its own connections open meanwhile: the embedded engine gives a database to one process.
+enum class NoLimite { Morre, Falha };
+
+FimDoBench RodaNoBench(const Suite& suite, const QStringList& argumentos, std::optional<qint64> limite = {},
+                       NoLimite noLimite = NoLimite::Morre);
+
+} // namespace test
