@@ -7,6 +7,9 @@
 #include "statements/financial_balance/balanco_financeiro.h"
 #include "statements/floating_debt/divida_flutuante.h"
 #include "statements/net_assets/variacoes_patrimoniais.h"
+#include "statements/trial_balance/calculo.h"
+#include "statements/trial_balance/consistencia.h"
+#include "statements/trial_balance/vista.h"
 #include "tests/support/suite.h"
 
 namespace statements {
@@ -60,6 +63,43 @@ TEST(OutroEsquema, Demonstrativos) {
             EXPECT_FALSE(linhas.isEmpty()) << qPrintable(nome);
             EXPECT_THAT(obtido.at(nome), ElementsAreArray(linhas)) << qPrintable(nome) << ", entity " << empresa;
         }
+    }
+}
+
+// The trial balance of a month, one text to a line, and then what the court's rules reported on it.
+QStringList Balancete(test::Suite& suite, int mes, Escopo escopo) {
+    EXPECT_TRUE(CalculaBalancete(suite.Dm(), suite.progress,
+                                 {.mes = mes, .escopo = escopo, .entidade = 1, .comEncerramento = true}));
+    QStringList relatorio;
+    RegistroDeErros erros;
+    const VistaDoBalancete vista =
+        Visualizar(suite.Dm(), suite.progress, {.entidade = 1, .mes = mes, .escopo = escopo}, relatorio, erros).value();
+    const auto valor = [](Currency valor) { return QString::number(valor.ToScaled(4)); };
+    QStringList textos;
+    for (const LinhaDoBalancete& linha : vista.linhas)
+        textos << QStringList{QString::number(linha.ug),
+                              linha.balco,
+                              linha.isf,
+                              valor(linha.saldoInicial),
+                              valor(linha.credito),
+                              valor(linha.debito),
+                              valor(linha.saldoFinal),
+                              linha.grupo,
+                              linha.tipo,
+                              linha.dc,
+                              linha.titulo,
+                              linha.especific}
+                      .join(u'|');
+    return textos + relatorio;
+}
+
+TEST(OutroEsquema, Balancetes) {
+    test::Suite inferido(test::Books::Small);
+    test::Suite grosso(test::Books::SmallCoarse);
+    for (const auto& [mes, escopo] : {std::pair(6, Escopo::Entidade), std::pair(12, Escopo::Entidades)}) {
+        const QStringList esperado = Balancete(inferido, mes, escopo);
+        EXPECT_GT(esperado.size(), 100);
+        EXPECT_THAT(Balancete(grosso, mes, escopo), ElementsAreArray(esperado)) << "month " << mes;
     }
 }
 
