@@ -68,7 +68,7 @@ private:
 
 SuiteFolder MakeSuite(const QString& path, const Recipe& recipe, Progress& progress) {
     progress.Begin("Criando as bases de dados");
-    const SuiteFolder folder = SuiteFolder::Create(path);
+    const SuiteFolder folder = SuiteFolder::Create(path, recipe.schema);
     Generator(folder, recipe, progress).Run();
     return folder;
 }

@@ -12,6 +12,7 @@ struct Recipe {
     quint64 seed = 1;
     // Without them the open year has its registers, its budget and its opening balances, and is not closed.
     bool movements = true;
+    Schema schema = Schema::Inferred;
 };
 
 // Raises, touching nothing, when `path` already holds databases.

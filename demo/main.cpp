@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kUsageExit = 2;
-constexpr char kUsage[] = "Usage: sicom-demo DIR [--size small|city|capital] [--seed N]\n";
+constexpr char kUsage[] = "Usage: sicom-demo DIR [--size small|city|capital] [--seed N] [--schema inferred|coarse]\n";
 
 // One line to a stage, and a dot to a step.
 class ConsoleProgress : public Progress {
@@ -37,8 +37,11 @@ struct Request {
 std::optional<Request> Parse(const QStringList& arguments) {
     const std::map<QString, demo::Size> sizes{
         {"small", demo::Size::Small}, {"city", demo::Size::City}, {"capital", demo::Size::Capital}};
+    const std::map<QString, demo::Schema> schemas{{"inferred", demo::Schema::Inferred},
+                                                  {"coarse", demo::Schema::Coarse}};
     QCommandLineParser parser;
     parser.addOption({"size", "", "size", "small"});
+    parser.addOption({"schema", "", "schema", "inferred"});
     parser.addOption({"seed", "", "seed", QString::number(demo::Recipe().seed)});
     if (!parser.parse(arguments) || parser.positionalArguments().size() != 1)
         return std::nullopt;
@@ -46,9 +49,11 @@ std::optional<Request> Parse(const QStringList& arguments) {
     bool isNumber = false;
     const quint64 seed = parser.value("seed").toULongLong(&isNumber);
     const auto size = sizes.find(parser.value("size"));
-    if (!isNumber || size == sizes.end())
+    const auto schema = schemas.find(parser.value("schema"));
+    if (!isNumber || size == sizes.end() || schema == schemas.end())
         return std::nullopt;
-    return Request{parser.positionalArguments().front(), {size->second, seed}};
+    return Request{parser.positionalArguments().front(),
+                   {.size = size->second, .seed = seed, .schema = schema->second}};
 }
 
 } // namespace

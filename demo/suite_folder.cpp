@@ -37,10 +37,10 @@ void MakeFolderOf(const db::Settings& database) {
         throw Error(QString("Não foi possível criar a pasta %1.").arg(folder));
 }
 
-void CreateDatabase(const db::Settings& database, void (*createSchema)(db::Connection&)) {
+void CreateDatabase(const db::Settings& database, Schema schema, void (*createSchema)(db::Connection&, Schema)) {
     MakeFolderOf(database);
     db::Connection connection = db::Connection::Create(database);
-    createSchema(connection);
+    createSchema(connection, schema);
 }
 
 void CopyDatabase(const db::Settings& from, const db::Settings& to) {
@@ -92,11 +92,11 @@ void WriteSettings(const QString& path) {
 
 } // namespace
 
-SuiteFolder SuiteFolder::Create(const QString& path) {
+SuiteFolder SuiteFolder::Create(const QString& path, Schema schema) {
     const SuiteFolder suite(path);
     RefuseIfInUse(suite);
-    CreateDatabase(suite.Pcasp(), CreatePcaspSchema);
-    CreateDatabase(suite.Exercise(kOpenYear), CreateExerciseSchema);
+    CreateDatabase(suite.Pcasp(), schema, CreatePcaspSchema);
+    CreateDatabase(suite.Exercise(kOpenYear), schema, CreateExerciseSchema);
     CopyDatabase(suite.Exercise(kOpenYear), suite.Exercise(kClosedYear));
     for (const int year : {kClosedYear, kOpenYear})
         WriteClient(suite.Exercise(year), year);

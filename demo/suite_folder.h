@@ -1,6 +1,7 @@
 // The folder of a stand-in suite: ZUVA.INI at its top, the open and the closed exercise, and the court's tables.
 #pragma once
 
+#include "demo/schema/scripts.h"
 #include "platform/db/connection.h"
 
 #include <QDir>
@@ -19,7 +20,7 @@ public:
 
     // Makes the three databases, with nothing in them but the version and the client record, and then ZUVA.INI.
     // Raises, touching nothing, when `path` already holds a database or a suite's settings.
-    static SuiteFolder Create(const QString& path);
+    static SuiteFolder Create(const QString& path, Schema schema = Schema::Inferred);
 
     QString Path() const { return folder_.absolutePath(); }
     QString IniPath() const { return folder_.absoluteFilePath("ZUVA.INI"); }

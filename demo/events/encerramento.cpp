@@ -23,7 +23,7 @@ constexpr Passagem kBaixas[] = {{"631400000", "531200000"},
 // Debits less credits of an account, by source of funds.
 std::vector<std::pair<Fields, Currency>> SaldosPorFonte(Books& books, int empresa, const QString& balco) {
     return books.Database().Load(R"(
-        SELECT FONGRUPO || FONCODIGO || VINGRUPO AS FONTE, SUM(DEBIT - CREDI) AS SALDO
+        SELECT TRIM(FONGRUPO) || TRIM(FONCODIGO) || TRIM(VINGRUPO) AS FONTE, SUM(DEBIT - CREDI) AS SALDO
         FROM CONDIA_TCE
         WHERE UG = :empresa AND BALCO = :balco
         GROUP BY 1
@@ -135,7 +135,7 @@ std::vector<Resto> Restos(Books& books) {
 std::vector<SaldoContabil> SaldosContabeis(Books& books) {
     return books.Database().Load(
         R"(
-        SELECT L.UG, L.BALCO || COALESCE(' ' || L.ISF, '') AS BALCO, IIF(L.TAG = 3, L.CODIF, NULL) AS CREDOR,
+        SELECT L.UG, TRIM(L.BALCO) || COALESCE(' ' || L.ISF, '') AS BALCO, IIF(L.TAG = 3, L.CODIF, NULL) AS CREDOR,
                SUM(L.DEBIT - L.CREDI) AS SALDO
         FROM CONDIA_TCE L
         JOIN CONPLA_TCE C ON C.BALCO = L.BALCO

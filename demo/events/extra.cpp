@@ -120,7 +120,7 @@ Repasse Repassar(Books& books, QDate data, const ContaBancaria& origem, const Co
 std::vector<SaldoExtra> SaldosExtras(Books& books) {
     return books.Database().Load(
         R"(
-        SELECT X.EXTRA, L.FONGRUPO || L.FONCODIGO || L.VINGRUPO AS FONTE, SUM(L.CREDI - L.DEBIT) AS SALDO
+        SELECT X.EXTRA, TRIM(L.FONGRUPO) || TRIM(L.FONCODIGO) || TRIM(L.VINGRUPO) AS FONTE, SUM(L.CREDI - L.DEBIT) AS SALDO
         FROM EXTRA X
         LEFT JOIN CONDIA_TCE L ON L.UG = X.EMPRESA AND L.BALCO = X.BALCO_TCE AND L.FICHA_DES = X.EXTRA
         WHERE X.BALCO_TCE < '3'

@@ -7,9 +7,10 @@
 namespace test {
 
 enum class Books {
-    Bare,  // The schema and the client record, for a test that inserts every row it reads.
-    Empty, // Registers, budget and opening balances, but no movement in the open year.
-    Small, // The whole demo municipality.
+    Bare,        // The schema and the client record, for a test that inserts every row it reads.
+    Empty,       // Registers, budget and opening balances, but no movement in the open year.
+    Small,       // The whole demo municipality.
+    SmallCoarse, // The same books, with money as DOUBLE PRECISION, codes as CHAR and no index but the primary keys.
 };
 
 inline QString TemplatesFolder() {
@@ -17,7 +18,7 @@ inline QString TemplatesFolder() {
 }
 
 inline QString TemplatePath(Books books) {
-    constexpr const char* kNames[] = {"/bare", "/empty", "/small"};
+    constexpr const char* kNames[] = {"/bare", "/empty", "/small", "/small-coarse"};
     return TemplatesFolder() + kNames[static_cast<int>(books)];
 }
 

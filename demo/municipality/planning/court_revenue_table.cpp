@@ -22,7 +22,7 @@ void EscreverTabelaDeReceitas(Books& books, const QString& pastaDeTabelas) {
     std::map<QString, QString> deducoes{{"9.0.0.0.0.00.0.0", "DEDUÇÃO DE RECEITA"}};
     for (const db::Row& row : books.Database().Query(R"(
         SELECT CODRE, NOMRE FROM RECTAB
-        WHERE CODRE NOT STARTING WITH '9' AND (CODRE LIKE '%.00' OR CODRE STARTING WITH '1718.99.1.1'))")) {
+        WHERE CODRE NOT STARTING WITH '9' AND (TRIM(CODRE) LIKE '%.00' OR CODRE STARTING WITH '1718.99.1.1'))")) {
         const QString codigo = ComoNoTribunal(row.Text("CODRE"));
         receitas.emplace(codigo, row.Text("NOMRE"));
         if (codigo < "3" && row.Text("CODRE").endsWith(".00"))

@@ -3,18 +3,19 @@
 namespace demo {
 namespace {
 
-// Each earlier year had a little less than the budget now foresees.
+// Each earlier year had a little less than the budget now foresees. In whole cents, cut as NUMERIC arithmetic cuts
+// them, so that books with money as DOUBLE PRECISION get the same amounts.
 void RegistrarEvolucao(Books& books) {
     for (int anosAtras = 0; const int percentual : {100, 95, 91, 84, 80}) {
         const std::vector<Value> ano{books.Ano() - anosAtras, percentual};
         books.Execute(R"(
             INSERT INTO EVREC (CODRE, ANO, TOTAL)
-            SELECT LEFT(CODRE, 2) || '00.00.0.0', ?, SUM(TOTOR) * CAST(? AS INTEGER) / 100 FROM RECORC GROUP BY 1)",
+            SELECT LEFT(CODRE, 2) || '00.00.0.0', ?, CAST(SUM(TOTOR) * 100 AS BIGINT) * CAST(? AS INTEGER) / 100 * 0.01 FROM RECORC GROUP BY 1)",
                       ano);
         if (anosAtras++ < 3)
             books.Execute(R"(
                 INSERT INTO EVDES (CATEGORIA, GRUPO, ANO, TOTAL)
-                SELECT CATEGORIA, GRUPO, ?, SUM(DOTAC) * CAST(? AS INTEGER) / 100 FROM DESORC GROUP BY 1, 2)",
+                SELECT CATEGORIA, GRUPO, ?, CAST(SUM(DOTAC) * 100 AS BIGINT) * CAST(? AS INTEGER) / 100 * 0.01 FROM DESORC GROUP BY 1, 2)",
                           ano);
     }
 }

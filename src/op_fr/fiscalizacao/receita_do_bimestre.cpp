@@ -36,7 +36,13 @@ struct Nivel {
 
 // A sheet's classification at one level of a procedure's row; nothing where the level only repeats the one above.
 std::optional<Nivel> LeNivel(const db::Row& row, int nivel) {
-    const auto coluna = [&](const char* nome, int numero) { return row.OptionalText(nome + std::to_string(numero)); };
+    // A code that the books keep as CHAR comes out of the procedure padded, in a VARCHAR that keeps the blanks.
+    const auto coluna = [&](const char* nome, int numero) {
+        std::optional<QString> texto = row.OptionalText(nome + std::to_string(numero));
+        if (texto)
+            *texto = texto->trimmed();
+        return texto;
+    };
     const auto codigo = coluna("N", nivel);
     const auto nome = coluna("NOME", nivel);
     if (!codigo || !nome)

@@ -18,6 +18,7 @@ void MakeTemplates() {
     demo::SuiteFolder::Create(test::TemplatePath(test::Books::Bare));
     demo::MakeSuite(test::TemplatePath(test::Books::Empty), {.movements = false}, silent);
     demo::MakeSuite(test::TemplatePath(test::Books::Small), {}, silent);
+    demo::MakeSuite(test::TemplatePath(test::Books::SmallCoarse), {.schema = demo::Schema::Coarse}, silent);
 }
 
 // Most changes to the libraries link this program again without changing it, and so without changing the books.

@@ -1,0 +1,79 @@
+// The same books with money as DOUBLE PRECISION, codes as padded CHAR and no index but the primary keys give the
+// same deliveries, byte for byte.
+
+#include "platform/files/file_io.h"
+#include "tests/sicom/entrega.h"
+
+namespace {
+
+using testing::ElementsAreArray;
+
+class OutroEsquema : public testing::Test {
+protected:
+    // The files of one delivery, by name, with the codes it logged.
+    static std::map<QString, QByteArray> Conteudo(test::Suite& suite, const test::Entrega& entrega) {
+        std::map<QString, QByteArray> arquivos{{"erros", entrega.Erros().join(u' ').toUtf8()}};
+        for (const sicom::ArquivoGerado& arquivo : entrega.Arquivos())
+            arquivos[arquivo.nome] = ReadWholeFile(suite.Output(arquivo.nome));
+        return arquivos;
+    }
+
+    void EsperaIguais(const sicom::Pedido& pedido) {
+        const std::map<QString, QByteArray> esperado = Conteudo(inferido_, {inferido_, pedido});
+        const std::map<QString, QByteArray> obtido = Conteudo(grosso_, {grosso_, pedido});
+        ASSERT_GT(esperado.size(), 10U);
+        for (const auto& [nome, conteudo] : esperado) {
+            ASSERT_TRUE(obtido.contains(nome)) << qPrintable(nome);
+            EXPECT_THAT(FromLatin1Lines(obtido.at(nome)), ElementsAreArray(FromLatin1Lines(conteudo)))
+                << qPrintable(nome) << ", month " << pedido.mes << ", entity " << pedido.entidade;
+        }
+        EXPECT_EQ(obtido.size(), esperado.size());
+    }
+
+    static QStringList FromLatin1Lines(const QByteArray& conteudo) {
+        return QString::fromLatin1(conteudo).split("\r\n");
+    }
+
+    test::Suite inferido_{test::Books::Small};
+    test::Suite grosso_{test::Books::SmallCoarse};
+};
+
+// Else the comparisons below would prove nothing.
+TEST_F(OutroEsquema, OsLivrosTemOutrosTipos) {
+    const QString tipo = R"(
+        SELECT F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE
+        WHERE R.RDB$RELATION_NAME = :tabela AND R.RDB$FIELD_NAME = :coluna)";
+    constexpr int kDouble = 27;
+    constexpr int kChar = 14;
+    constexpr int kVarchar = 37;
+    EXPECT_EQ(grosso_.Scalar(tipo, {{"tabela", "DESPES"}, {"coluna", "VADEM"}}), kDouble);
+    EXPECT_EQ(grosso_.Scalar(tipo, {{"tabela", "RECDIS"}, {"coluna", "CODRE"}}), kChar);
+    EXPECT_EQ(grosso_.Scalar(tipo, {{"tabela", "CONDIA_TCE"}, {"coluna", "BALCO"}}), kChar);
+    EXPECT_EQ(grosso_.Scalar(tipo, {{"tabela", "DESPES"}, {"coluna", "OBS_DIVERSAS"}}), kVarchar);
+    EXPECT_EQ(grosso_.Scalar(R"(
+        SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS C JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = C.RDB$RELATION_NAME
+        WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND C.RDB$CONSTRAINT_TYPE <> 'PRIMARY KEY'
+          AND C.RDB$CONSTRAINT_TYPE <> 'NOT NULL')"),
+              0);
+    EXPECT_EQ(grosso_.Scalar(R"(
+        SELECT COUNT(*) FROM RDB$INDICES I JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = I.RDB$RELATION_NAME
+        WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND I.RDB$INDEX_NAME NOT STARTING WITH 'RDB$PRIMARY')"),
+              0);
+    EXPECT_GT(inferido_
+                  .Scalar(R"(
+        SELECT COUNT(*) FROM RDB$INDICES I JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = I.RDB$RELATION_NAME
+        WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND I.RDB$INDEX_NAME NOT STARTING WITH 'RDB$PRIMARY')")
+                  .Int(),
+              20);
+}
+
+TEST_F(OutroEsquema, RemessasMensais) {
+    for (const auto& [entidade, mes] : {std::pair(1, 1), std::pair(1, 12), std::pair(2, 6), std::pair(3, 3)})
+        EsperaIguais({.entidade = entidade, .mes = mes, .zipar = false});
+}
+
+TEST_F(OutroEsquema, RemessaAnual) {
+    EsperaIguais({.tipo = sicom::TipoArq::LOA, .entidade = 1, .zipar = false});
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+// The same books with money as DOUBLE PRECISION, codes as padded CHAR and no index but the primary keys give the
+// same statements, line for line.
+
+#include "statements/balance_sheet/balanco_patrimonial.h"
+#include "statements/budget_balance/balanco_orcamentario.h"
+#include "statements/cash_flow/fluxo_caixa.h"
+#include "statements/financial_balance/balanco_financeiro.h"
+#include "statements/floating_debt/divida_flutuante.h"
+#include "statements/net_assets/variacoes_patrimoniais.h"
+#include "statements/trial_balance/calculo.h"
+#include "statements/trial_balance/consistencia.h"
+#include "statements/trial_balance/vista.h"
+#include "tests/support/suite.h"
+
+namespace statements {
+namespace {
+
+using testing::ElementsAreArray;
+
+// One text to a line, each field's value in the fields' order: "1|Receitas Correntes|1234.56".
+QStringList Textos(const Table& quadro) {
+    QStringList textos;
+    for (const Row& linha : quadro) {
+        QStringList campos;
+        for (const Field& campo : quadro.Fields())
+            campos << (linha.IsNull(campo.name) ? "null" : linha.Text(campo.name));
+        textos << campos.join(u'|');
+    }
+    return textos;
+}
+
+// Every table of the statements at the end of the year, by name.
+std::map<QString, QStringList> Demonstrativos(test::Suite& suite, int empresa) {
+    const Ambiente ambiente{suite.Dm(), suite.progress};
+    const Parametros parametros{.mes = "Dezembro", .data = test::Day(31, 12), .empresa = QString::number(empresa)};
+    const BalancoFinanceiro financeiro = TdmPCASPBalFin(ambiente, parametros).Apura();
+    const BalancoOrcamentario orcamento = TdmPCASPBalOrc(ambiente, parametros).Carregar().value();
+    const BalancoPatrimonial patrimonio = TdmPCASPBalPatr(ambiente, parametros).Carregar();
+    const VariacoesPatrimoniais variacoes = TdmPCASPVarPatr(ambiente, parametros).Carregar();
+    return {
+        {"ingressos", Textos(financeiro.ingressos)},
+        {"dispendios", Textos(financeiro.dispendios)},
+        {"receitas", Textos(orcamento.receitas)},
+        {"despesas", Textos(orcamento.despesas)},
+        {"restos não processados", Textos(orcamento.restos.naoProcessados)},
+        {"restos processados", Textos(orcamento.restos.processados)},
+        {"ativo", Textos(patrimonio.ativo)},
+        {"passivo", Textos(patrimonio.passivo)},
+        {"aumentativas", Textos(variacoes.aumentativas)},
+        {"diminutivas", Textos(variacoes.diminutivas)},
+        {"fluxo de caixa", Textos(TdmPCASPFluxoCaixa(ambiente, parametros).Carregar().value().quadro)},
+        {"dívida flutuante", Textos(TdmPCASPBALFLUT17N(ambiente, parametros).Carregar().linhas)},
+    };
+}
+
+TEST(OutroEsquema, Demonstrativos) {
+    test::Suite inferido(test::Books::Small);
+    test::Suite grosso(test::Books::SmallCoarse);
+    for (const int empresa : {0, 1}) {
+        const std::map<QString, QStringList> esperado = Demonstrativos(inferido, empresa);
+        const std::map<QString, QStringList> obtido = Demonstrativos(grosso, empresa);
+        for (const auto& [nome, linhas] : esperado) {
+            EXPECT_FALSE(linhas.isEmpty()) << qPrintable(nome);
+            EXPECT_THAT(obtido.at(nome), ElementsAreArray(linhas)) << qPrintable(nome) << ", entity " << empresa;
+        }
+    }
+}
+
+// The trial balance of a month, one text to a line, and then what the court's rules reported on it.
+QStringList Balancete(test::Suite& suite, int mes, Escopo escopo) {
+    EXPECT_TRUE(CalculaBalancete(suite.Dm(), suite.progress,
+                                 {.mes = mes, .escopo = escopo, .entidade = 1, .comEncerramento = true}));
+    QStringList relatorio;
+    RegistroDeErros erros;
+    const VistaDoBalancete vista =
+        Visualizar(suite.Dm(), suite.progress, {.entidade = 1, .mes = mes, .escopo = escopo}, relatorio, erros).value();
+    const auto valor = [](Currency valor) { return QString::number(valor.ToScaled(4)); };
+    QStringList textos;
+    for (const LinhaDoBalancete& linha : vista.linhas)
+        textos << QStringList{QString::number(linha.ug),
+                              linha.balco,
+                              linha.isf,
+                              valor(linha.saldoInicial),
+                              valor(linha.credito),
+                              valor(linha.debito),
+                              valor(linha.saldoFinal),
+                              linha.grupo,
+                              linha.tipo,
+                              linha.dc,
+                              linha.titulo,
+                              linha.especific}
+                      .join(u'|');
+    return textos + relatorio;
+}
+
+TEST(OutroEsquema, Balancetes) {
+    test::Suite inferido(test::Books::Small);
+    test::Suite grosso(test::Books::SmallCoarse);
+    for (const auto& [mes, escopo] : {std::pair(6, Escopo::Entidade), std::pair(12, Escopo::Entidades)}) {
+        const QStringList esperado = Balancete(inferido, mes, escopo);
+        EXPECT_GT(esperado.size(), 100);
+        EXPECT_THAT(Balancete(grosso, mes, escopo), ElementsAreArray(esperado)) << "month " << mes;
+    }
+}
+
+} // namespace
+} // namespace statements
