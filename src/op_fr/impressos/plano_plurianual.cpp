@@ -35,7 +35,7 @@ const TabelaDoPrograma kTabelasDoPrograma[] = {
         GROUP BY A.CODPROG
         ORDER BY A.CODPROG)"},
     {"Fontes", R"(
-        SELECT DISTINCT A.CODPROG, A.FONGRUPO || ' - ' || F.FONGRUPODESC AS NOME
+        SELECT DISTINCT A.CODPROG, TRIM(A.FONGRUPO) || ' - ' || F.FONGRUPODESC AS NOME
         FROM PPA_ACOES A
         JOIN FONGRUPO F ON F.FONGRUPO = A.FONGRUPO
         ORDER BY 1, 2)"},
