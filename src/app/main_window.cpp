@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
@@ -63,7 +64,12 @@ TFrmPrincipal::TFrmPrincipal(TDM& dm, std::vector<ItemDoMenu> itens)
     layout->setContentsMargins({});
     layout->setSpacing(0);
     layout->addWidget(barra_);
-    layout->addWidget(area_, 1);
+    // A screen that does not fit, as at 150 % on 1366x768, scrolls rather than losing its buttons off the window.
+    auto* rolagem = new QScrollArea;
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(area_);
+    layout->addWidget(rolagem, 1);
     setCentralWidget(centro);
     MontaBarraDeStatus();
     area_->setFocus();
