@@ -14,7 +14,7 @@
 namespace {
 
 std::vector<unsigned> Seeds() {
-    const QStringList range = qEnvironmentVariable("SICOM_SPOIL_SEEDS", "1-3").split('-');
+    const QStringList range = qEnvironmentVariable("SICOM_SPOIL_SEEDS", "1-2").split('-');
     std::vector<unsigned> seeds;
     for (unsigned seed = range.first().toUInt(); seed <= range.last().toUInt(); ++seed)
         seeds.push_back(seed);

@@ -98,8 +98,8 @@ QStringList Spoil(db::Connection& books, unsigned seed, int changes) {
     }
     std::vector<const Column*> candidates;
     for (const Column& column : columns) {
-        // The script version only stops the program at start-up, which its own tests show.
-        if (rows[column.table] > 0 && column.table != "VERSAO")
+        // The script version and the client record only stop the program at start-up, which their own tests show.
+        if (rows[column.table] > 0 && column.table != "VERSAO" && column.table != "CADCLI")
             candidates.push_back(&column);
     }
 
