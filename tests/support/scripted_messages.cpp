@@ -48,6 +48,8 @@ void ScriptedMessages::Show(MessageKind kind, const QString& text, const QString
 std::optional<bool> ScriptedMessages::AskWith(const Question& question, const QString&, const QString&) {
     const std::scoped_lock lock(mutex_);
     asked_.append(question.text);
+    if (always_)
+        return *always_;
     if (answers_.empty() || !question.text.contains(answers_.front().fragment)) {
         ADD_FAILURE() << "Unexpected question: " << question.text.toStdString();
         return false;

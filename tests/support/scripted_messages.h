@@ -29,6 +29,8 @@ public:
     // Expects, after those already queued, a question that contains `fragment`.
     // No answer stands for closing it.
     void WillAnswer(const QString& fragment, std::optional<bool> answer);
+    // From now on answers whatever is asked, for runs whose questions depend on the data.
+    void AnswerEveryQuestion(bool answer) { always_ = answer; }
 
     // In the order in which they came.
     QStringList Shown() const;
@@ -50,6 +52,7 @@ private:
     std::vector<Message> shown_;
     QStringList asked_;
     std::deque<Answer> answers_;
+    std::optional<bool> always_;
 };
 
 } // namespace test

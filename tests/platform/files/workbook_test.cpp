@@ -64,6 +64,17 @@ TEST_F(WorkbookSampleTest, TruncatedFilesAreRefused) {
     }
 }
 
+// Damage that the library that reads .xls files dies on: a stretch of the string table shifted by five bytes.
+TEST_F(WorkbookSampleTest, AnXlsThatWouldCrashTheReaderIsRefused) {
+    QByteArray damaged = ReadWholeFile(test::TestData("spreadsheets/long-strings-continue.xls"));
+    damaged.replace(19297, 6, "'");
+    damaged.insert(19449, "xxxxx");
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("receitas.xls");
+    WriteFileSafely(path, damaged);
+    EXPECT_THAT([&] { ReadWorkbook(path); }, test::Raises("danificado"));
+}
+
 TEST(WorkbookTest, ReadsInlineAndRichTextWhateverTheFileIsCalled) {
     const QTemporaryDir folder;
     const QString path = folder.filePath("receitas.xls");

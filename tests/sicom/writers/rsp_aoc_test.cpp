@@ -200,6 +200,12 @@ TEST_F(AOC, ALawAuthorisesAShareOfTheBudget) {
                                     "0001234567,80");
 }
 
+TEST_F(AOC, ASheetWithoutItsUnitIsLeftOutWithItsAmendments) {
+    Execute("UPDATE DESDIS SET CODLO = 987654 WHERE FICHA = :ficha", {{"ficha", fichas[2].numero}});
+    const test::Entrega entrega = test::Mensal(*this, 1, 3, {"AOC"});
+    EXPECT_THAT(entrega.Tipos("AOC"), ElementsAre(10, 11, 12, 11, 12, 90));
+}
+
 // The note on the texts of the laws follows a clean run that reported laws, and that run only.
 TEST_F(AOC, ALawsTextsAreAskedForAfterTheRunThatReportedIt) {
     const auto nota = [this] {

@@ -81,9 +81,24 @@ Firebird::IMaster* StartClient() {
 
 #ifdef __SANITIZE_ADDRESS__
 // The client library keeps what it sets up once until the process ends, without freeing it. Without this, the leak
-// checker fails every program of the sanitizer build that opens a database.
+// checker fails every program of the sanitizer build that opens a database. FreeXL, for spreadsheets, keeps part of
+// what it read from a damaged file when it gives up on it. One program has one list, so it is here for both.
 extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
-    return "leak:libfbclient.so\nleak:libtommath.so\n";
+    return "leak:libfbclient.so\nleak:libtommath.so\nleak:libfreexl.so\n";
+}
+#endif
+
+#ifdef __SANITIZE_THREAD__
+// The client and the engine are not built with the thread sanitizer, which would take the locking among their own
+// threads for races and deadlocks.
+extern "C" const char* __tsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "race:libEngine12.so\nrace:libfbclient.so\ndeadlock:libEngine12.so\ndeadlock:libfbclient.so\n"
+           "mutex:libEngine12.so\nmutex:libfbclient.so\nsignal:libEngine12.so\nsignal:libfbclient.so\n";
+}
+
+// The engine holds more locks at once than the deadlock detector can follow, and it gives up on the program.
+extern "C" const char* __tsan_default_options() { // NOLINT(bugprone-reserved-identifier)
+    return "detect_deadlocks=0";
 }
 #endif
 

@@ -8,13 +8,23 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 namespace {
 
+[[noreturn]] void Refuse() {
+    throw Error("O arquivo está danificado, não é do Excel ou tem gráficos ou senha. "
+                "Se ele abre no Excel, salve-o como .xlsx e tente de novo.");
+}
+
 void Check(int status) {
-    if (status != FREEXL_OK) {
-        throw Error("O arquivo está danificado, não é do Excel ou tem gráficos ou senha. "
-                    "Se ele abre no Excel, salve-o como .xlsx e tente de novo.");
-    }
+    if (status != FREEXL_OK)
+        Refuse();
 }
 
 unsigned Info(const void* book, unsigned short what) {
@@ -59,9 +69,7 @@ Worksheet ReadSheet(const void* book, unsigned short index) {
     return sheet;
 }
 
-} // namespace
-
-std::vector<Worksheet> ReadXls(const QString& path) {
+std::vector<Worksheet> ReadSheets(const QString& path) {
     const void* handle = nullptr;
     const int status = freexl_open(QFile::encodeName(path).constData(), &handle);
     const std::unique_ptr<const void, int (*)(const void*)> book(handle, freexl_close);
@@ -75,4 +83,38 @@ std::vector<Worksheet> ReadXls(const QString& path) {
     for (unsigned index = 0; index < count; ++index)
         sheets.push_back(ReadSheet(handle, static_cast<unsigned short>(index)));
     return sheets;
+}
+
+// FreeXL dies on some damaged files, taking the program with it. Where a process can be forked, a copy of the program
+// reads the file first, and its death tells such damage apart from a file that opens.
+bool ReadsSafely(const QString& path) {
+#ifdef Q_OS_UNIX
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            ReadSheets(path);
+        } catch (...) {
+        }
+        _exit(0);
+    }
+    int status = 0;
+    if (child < 0)
+        return true;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return true;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#else
+    Q_UNUSED(path);
+    return true;
+#endif
+}
+
+} // namespace
+
+std::vector<Worksheet> ReadXls(const QString& path) {
+    if (!ReadsSafely(path))
+        Refuse();
+    return ReadSheets(path);
 }

@@ -110,7 +110,10 @@ public:
                                           row.Date("DTLEI"), row.Date("DTLAN")});
         }
         for (const db::Row& row : remessa.conexao.Query(remessa.Sql(kAlteracoes, doAno))) {
+            // A sheet whose organ or unit is missing is left out of the file, its amendments with it.
             const auto ficha = fichas_.find(row.Int("FICHA"));
+            if (ficha == fichas_.end())
+                continue;
             const auto decreto = decretos_.find(row.Int("DECRETO"));
             alteracoes_.push_back({row.Int("NLANC"), &ficha->second,
                                    decreto == decretos_.end() ? nullptr : &decreto->second, row.Date("DTLAN"),

@@ -1,0 +1,18 @@
+// Damages a copy of the books as years of hand edits and imports do: nulls, blanks, quotes, line breaks, texts that
+// fill their column, huge and negative amounts, odd dates and codes that point at nothing.
+//
+//     test::Spoil(Db(), 7, 400);
+//
+// The same seed spoils the same rows of the same books alike.
+#pragma once
+
+#include "platform/db/connection.h"
+
+#include <QStringList>
+
+namespace test {
+
+// What was changed, one "TABLE.COLUMN row N = value" a line, for the message of a failing test.
+QStringList Spoil(db::Connection& books, unsigned seed, int changes);
+
+} // namespace test
