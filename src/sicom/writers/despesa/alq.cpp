@@ -10,26 +10,12 @@ namespace {
 const Verificacao kSemDocumento{"M.ALQ.0001", "Documento Fiscal Inválido", "Documento Fiscal não informado",
                                 "Altere a Liquidação %1/%2 - Liquidação: %3 e efetue o acerto do documento fiscal"};
 
-constexpr int kDoExercicio = 1;
-constexpr int kDeResto = 2;
-
-// Payroll is its own document of type 5, numbered after the commitment, the annulled liquidation and the year.
-DocumentoFiscal ComoDocumento(const LiquidacaoDoMes& anulacao) {
-    return {.tipo = "5",
-            .numero = anulacao.empenho.rightJustified(7, u'0') +
-                      QString::number(anulacao.numeroAnulado).rightJustified(3, u'0') + anulacao.anoDoEmpenho,
-            .serie = "A",
-            .data = anulacao.dataAnulada,
-            .total = anulacao.valor,
-            .associado = anulacao.valor};
-}
-
 std::vector<DocumentoFiscal> DocumentosDe(const LiquidacaoDoMes& anulacao, const LiquidacoesDoMes& mes) {
     // The documents of an advance's return are those of the advance, kept apart from its own annulments.
     if (anulacao.devolucao)
         return mes.documentos[{anulacao.pkemp, -anulacao.numsub}];
     if (anulacao.folha)
-        return {ComoDocumento(anulacao)};
+        return {DocumentoProprio(anulacao, anulacao.numeroAnulado, anulacao.dataAnulada)};
     return mes.documentos[{anulacao.pkemp, anulacao.numsub}];
 }
 
@@ -64,7 +50,7 @@ void EscreveAnulacao(Arquivo& arquivo, const LiquidacaoDoMes& anulacao, const Li
     const Campo chave = Chave(anulacao, anulacao.numeroAnulado, anulacao.dataAnulada);
     arquivo.EscreveLinha(10, {
                                  chave,
-                                 N(1, anulacao.Resto() ? kDeResto : kDoExercicio),
+                                 N(1, anulacao.Origem()),
                                  V(13, anulacao.valorAnulado),
                                  V(13, anulacao.valor),
                                  Brancos(127),

@@ -149,6 +149,16 @@ void CarregaDocumentos(Remessa& remessa, const db::Condition& liquidacoes,
 
 } // namespace
 
+DocumentoFiscal DocumentoProprio(const LiquidacaoDoMes& liquidacao, int numero, QDate data) {
+    return {.tipo = "5",
+            .numero = liquidacao.empenho.rightJustified(7, u'0') + QString::number(numero).rightJustified(3, u'0') +
+                      liquidacao.anoDoEmpenho,
+            .serie = "A",
+            .data = data,
+            .total = liquidacao.valor,
+            .associado = liquidacao.valor};
+}
+
 LiquidacoesDoMes CarregaLiquidacoes(Remessa& remessa) {
     LiquidacoesDoMes mes;
     mes.liquidacoes = remessa.Carrega(kLiquidacoesDoMes, Colunas(remessa), LeLiquidacao);

@@ -38,6 +38,8 @@ struct LiquidacaoDoMes {
     Currency valorAnulado;
 
     bool Resto() const { return classificacao.origem == OrigemDaDespesa::RestosAPagar; }
+    // 1 for a commitment of the year, 2 for a carried one.
+    int Origem() const { return Resto() ? 2 : 1; }
 };
 
 // A fiscal document, as a record 12 reports it.
@@ -60,6 +62,10 @@ struct LiquidacoesDoMes {
     // Notes and other documents, in that order; payroll and the like have none of their own.
     Grouped<ChaveDaLiquidacao, DocumentoFiscal> documentos;
 };
+
+// Payroll, and what has none of the usual documents, is its own document of type 5, numbered after the commitment,
+// the liquidation (`numero`) and the commitment's year.
+DocumentoFiscal DocumentoProprio(const LiquidacaoDoMes& liquidacao, int numero, QDate data);
 
 // The positive liquidations of the month.
 LiquidacoesDoMes CarregaLiquidacoes(Remessa& remessa);

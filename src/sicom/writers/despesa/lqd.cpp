@@ -19,27 +19,12 @@ const Verificacao kDocumentoSemTotal{"M.LQD.0004", "Valor Total do Documento Fis
                                      "Valor Total do Documento Fiscal não pode ser vazio",
                                      kAltere + "efetue o acerto do documento fiscal"};
 
-constexpr int kDoExercicio = 1;
-constexpr int kDeResto = 2;
-
-// Payroll, and what has none of the usual documents, is its own document of type 5, numbered after the
-// commitment, the liquidation and the commitment's year.
-DocumentoFiscal ComoDocumento(const LiquidacaoDoMes& liquidacao) {
-    return {.tipo = "5",
-            .numero = liquidacao.empenho.rightJustified(7, u'0') +
-                      QString::number(liquidacao.numsub).rightJustified(3, u'0') + liquidacao.anoDoEmpenho,
-            .serie = "A",
-            .data = liquidacao.data,
-            .total = liquidacao.valor,
-            .associado = liquidacao.valor};
-}
-
 std::vector<DocumentoFiscal> DocumentosDe(const LiquidacaoDoMes& liquidacao, const LiquidacoesDoMes& mes) {
     std::vector<DocumentoFiscal> documentos;
     if (!liquidacao.folha)
         documentos = mes.documentos[{liquidacao.pkemp, liquidacao.numsub}];
     if (liquidacao.folha || liquidacao.outro)
-        documentos.push_back(ComoDocumento(liquidacao));
+        documentos.push_back(DocumentoProprio(liquidacao, liquidacao.numsub, liquidacao.data));
     return documentos;
 }
 
@@ -69,7 +54,7 @@ void EscreveLiquidacao(Arquivo& arquivo, const LiquidacaoDoMes& liquidacao, cons
                        const Signatario& responsavel) {
     arquivo.EscreveLinha(10, {
                                  Chave(liquidacao),
-                                 N(1, liquidacao.Resto() ? kDeResto : kDoExercicio),
+                                 N(1, liquidacao.Origem()),
                                  V(13, liquidacao.valor),
                                  S(50, responsavel.nome),
                                  N(11, responsavel.cpf),
