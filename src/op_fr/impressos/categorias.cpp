@@ -12,10 +12,6 @@
 namespace op_fr {
 namespace {
 
-QString Layout(const char* nome) {
-    return QString(":/src/op_fr/impressos/%1.layout").arg(nome);
-}
-
 // A line of one side: its text, the amount of a line and that of a heading, in their two columns.
 class Lado {
 public:
@@ -409,8 +405,8 @@ Orcamento OrcamentoDoRecorte(TDM& dm, const Recorte& recorte) {
 } // namespace
 
 void ImprimeReceitaEDespesaPorCategoria(TDM& dm, int empresa) {
-    std::optional<Relatorio> relatorio = AbreRelatorio(
-        {dm, dm.Exercicio(), empresa, SemAssinatura::NaoImprime, "FrmAnexo1"}, Layout("categorias_economicas"));
+    std::optional<Relatorio> relatorio =
+        AbreRelatorio({dm, dm.Exercicio(), empresa, SemAssinatura::NaoImprime, "FrmAnexo1"}, "categorias_economicas");
     if (!relatorio)
         return;
     PreencheCategorias(*relatorio, dm, Orcamento::Carrega(dm.Conexao()));
@@ -420,7 +416,7 @@ void ImprimeReceitaEDespesaPorCategoria(TDM& dm, int empresa) {
 }
 
 void ImprimeReceitaEDespesaPorCategoria(TDM& dm, const Recorte& recorte, bool comoQuadro13) {
-    Relatorio relatorio = AbreRelatorio(dm, recorte, "FrmAnexo1", Layout("categorias_economicas"));
+    Relatorio relatorio = AbreRelatorio(dm, recorte, "FrmAnexo1", "categorias_economicas");
     PreencheCategorias(relatorio, dm, OrcamentoDoRecorte(dm, recorte));
     relatorio.Set({{"Entidade", recorte.entidade}, {"TipoC", comoQuadro13 ? "Quadro 13" : "Anexo 01"}});
     ImprimirRelatorioPadrao(dm, relatorio);
@@ -429,13 +425,13 @@ void ImprimeReceitaEDespesaPorCategoria(TDM& dm, const Recorte& recorte, bool co
 }
 
 void GuardaReceitaEDespesaPorCategoria(TDM& dm, const Recorte& recorte) {
-    Relatorio relatorio = AbreRelatorio(dm, recorte, {}, Layout("categorias_economicas"));
+    Relatorio relatorio = AbreRelatorio(dm, recorte, {}, "categorias_economicas");
     PreencheCategorias(relatorio, dm, OrcamentoDoRecorte(dm, recorte));
 }
 
 void ImprimeReceitaPorFontes(TDM& dm, int empresa) {
-    std::optional<Relatorio> relatorio = AbreRelatorio(
-        {dm, dm.Exercicio(), empresa, SemAssinatura::NaoImprime, "FrmQuadro27"}, Layout("receita_por_fontes"));
+    std::optional<Relatorio> relatorio =
+        AbreRelatorio({dm, dm.Exercicio(), empresa, SemAssinatura::NaoImprime, "FrmQuadro27"}, "receita_por_fontes");
     if (!relatorio)
         return;
     PreencheReceitaPorFontes(*relatorio, dm, Orcamento::Carrega(dm.Conexao()));
@@ -445,7 +441,7 @@ void ImprimeReceitaPorFontes(TDM& dm, int empresa) {
 }
 
 void ImprimeReceitaPorFontes(TDM& dm, const Recorte& recorte) {
-    Relatorio relatorio = AbreRelatorio(dm, recorte, "FrmQuadro27", Layout("receita_por_fontes"));
+    Relatorio relatorio = AbreRelatorio(dm, recorte, "FrmQuadro27", "receita_por_fontes");
     PreencheReceitaPorFontes(relatorio, dm, OrcamentoDoRecorte(dm, recorte));
     relatorio.Set("Tipo", recorte.entidade);
     ImprimirRelatorioPadrao(dm, relatorio);

@@ -13,10 +13,6 @@
 namespace op_fr {
 namespace {
 
-QString Layout(const char* nome) {
-    return QString(":/src/op_fr/impressos/%1.layout").arg(nome);
-}
-
 Moldura MolduraDe(TDM& dm, int empresa, SemAssinatura semAssinatura = SemAssinatura::ImprimeSem) {
     return {dm, dm.Exercicio(), empresa, semAssinatura};
 }
@@ -31,7 +27,7 @@ Table Entre(const Table& quadro, int primeiro, int ultimo) {
 
 // Prints the LDO table under the name that its layout reads.
 void ImprimeQuadro(TDM& dm, int empresa, const char* layout, const char* nome, Table quadro) {
-    std::optional<Relatorio> relatorio = AbreRelatorio(MolduraDe(dm, empresa), Layout(layout));
+    std::optional<Relatorio> relatorio = AbreRelatorio(MolduraDe(dm, empresa), layout);
     relatorio->Add(nome, std::move(quadro));
     ImprimirRelatorioPadrao(dm, *relatorio);
 }
@@ -91,7 +87,7 @@ Table BlocosRpps(const Table& quadro) {
 } // namespace
 
 void ImprimeMetasAnuais(TDM& dm, int empresa) {
-    std::optional<Relatorio> relatorio = AbreRelatorio(MolduraDe(dm, empresa), Layout("ldo_metas"));
+    std::optional<Relatorio> relatorio = AbreRelatorio(MolduraDe(dm, empresa), "ldo_metas");
     relatorio->Add("Metas", Quadro(dm, "LDO_META"));
     relatorio->Set("Nota", NotaDoAnexo(dm.Conexao(), 2));
     ImprimirRelatorioPadrao(dm, *relatorio);
@@ -116,7 +112,7 @@ void ImprimePatrimonioLiquido(TDM& dm, int empresa) {
 }
 
 void ImprimeAlienacaoDeAtivos(TDM& dm, int empresa) {
-    std::optional<Relatorio> relatorio = AbreRelatorio(MolduraDe(dm, empresa), Layout("ldo_alienacao"));
+    std::optional<Relatorio> relatorio = AbreRelatorio(MolduraDe(dm, empresa), "ldo_alienacao");
     const Table alienacao = Quadro(dm, "LDO_ALIENACAO");
     // Each year's balance carries that of the year before it, every step rounded to cents.
     const auto rounded = [&](int codigo) {
@@ -139,8 +135,7 @@ void ImprimeAlienacaoDeAtivos(TDM& dm, int empresa) {
 }
 
 void ImprimePrevidencia(TDM& dm, int empresa) {
-    std::optional<Relatorio> relatorio =
-        AbreRelatorio(MolduraDe(dm, empresa, SemAssinatura::NaoImprime), Layout("ldo_rpps"));
+    std::optional<Relatorio> relatorio = AbreRelatorio(MolduraDe(dm, empresa, SemAssinatura::NaoImprime), "ldo_rpps");
     if (!relatorio)
         return;
     relatorio->Add("Blocos", BlocosRpps(Quadro(dm, "LDO_RPPS")));

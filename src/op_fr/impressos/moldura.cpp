@@ -15,6 +15,10 @@ constexpr auto kLeiDoPlano = R"(
     WHERE C.MODULO = 'PPA' AND C.TIPO_LANC = 'NV' AND :exercicio BETWEEN C.ANOINI AND C.ANOFIM
     ORDER BY C.CODLEI)";
 
+QString Recurso(const QString& layout) {
+    return QString(":/src/op_fr/impressos/%1.layout").arg(layout);
+}
+
 } // namespace
 
 QString LinhaDaEntidade(TDM& dm, int empresa) {
@@ -45,12 +49,23 @@ void AvisaSemDados(TDM& dm) {
     dm.Mensagem("Nenhum registro encontrado.", MessageKind::Information);
 }
 
+QMap<std::pair<QString, QString>, QString> NomesDosOrgaos(db::Connection& conexao) {
+    QMap<std::pair<QString, QString>, QString> nomes;
+    for (const db::Row& row : conexao.Query("SELECT PODER, ORGAO, NOME FROM TABORGAO"))
+        nomes[{row.Text("PODER"), row.Text("ORGAO")}] = row.Text("NOME");
+    return nomes;
+}
+
+bool TemLegislativo(db::Connection& conexao) {
+    return conexao.Exists("SELECT NOME FROM TABPODER WHERE PODER = '01' AND UPPER(NOME) LIKE '%LEGIS%'");
+}
+
 bool PublicaNaTransparencia(db::Connection& conexao) {
     return conexao.Exists("SELECT 1 FROM PARAMORC WHERE IMPTRANSPARECIA = 'S'");
 }
 
 Relatorio AbreRelatorio(TDM& dm, const Recorte& recorte, const QString& nomeLayout, const QString& layout) {
-    Relatorio relatorio(dm, layout);
+    Relatorio relatorio(dm, Recurso(layout));
     if (!nomeLayout.isEmpty())
         CarregarLayoutPadrao(dm, nomeLayout, relatorio);
     relatorio.SetAssinaturas(recorte.assinaturas);
@@ -67,7 +82,7 @@ std::optional<Relatorio> AbreRelatorio(const Moldura& moldura, const QString& la
     const std::optional<Assinaturas> assinaturas = VerificaAssinatura(moldura.dm, moldura.empresa);
     if (!assinaturas && moldura.semAssinatura == SemAssinatura::NaoImprime)
         return std::nullopt;
-    Relatorio relatorio(moldura.dm, layout);
+    Relatorio relatorio(moldura.dm, Recurso(layout));
     if (!moldura.nomeLayout.isEmpty())
         CarregarLayoutPadrao(moldura.dm, moldura.nomeLayout, relatorio);
     if (assinaturas)

@@ -5,6 +5,8 @@
 #include "core/print/print.h"
 #include "platform/db/sql.h"
 
+#include <QMap>
+
 #include <optional>
 
 namespace op_fr {
@@ -17,6 +19,11 @@ QString LeiDoOrcamento(db::Connection& conexao);
 
 // "Entidade: 12 - Câmara Municipal". Entity 0 is the client's own.
 QString LinhaDaEntidade(TDM& dm, int empresa);
+
+// The bodies' names, by power and body.
+QMap<std::pair<QString, QString>, QString> NomesDosOrgaos(db::Connection& conexao);
+// The municipality's first power is its legislature; the heads then name the body as the powers do.
+bool TemLegislativo(db::Connection& conexao);
 
 // The budget parameters ask that the budget's reports be offered to the transparency portal.
 bool PublicaNaTransparencia(db::Connection& conexao);
@@ -47,6 +54,8 @@ struct Recorte {
     bool consolidado = false;
     Assinaturas assinaturas = {};
 };
+
+// A layout is named by its file beside this one, without ".layout".
 
 // The report of `layout` for that part, with the users' own layout of `nomeLayout`, the law line, and the lines of
 // the head in {Entidade}.

@@ -77,7 +77,7 @@ DespesaFixada DespesaFixada::Carrega(db::Connection& conexao, const db::Conditio
 SomaPorPrefixo DespesaFixada::SomaPorNatureza(std::optional<int> empresa) const {
     SomaPorPrefixo soma;
     for (const Dotacao& dotacao : dotacoes) {
-        if (!empresa || dotacao.empresa == empresa)
+        if (dotacao.DaEntidade(empresa))
             soma.Soma(dotacao.natureza.Codigo(), dotacao.valor);
     }
     return soma;

@@ -31,6 +31,9 @@ struct Dotacao {
     int esfera;
     bool vinculada; // Paid from linked resources rather than from ordinary ones.
     Currency valor;
+
+    // Of that entity; of any when none is given.
+    bool DaEntidade(std::optional<int> de) const { return !de || empresa == *de; }
 };
 
 // A row of TABCATEC.
