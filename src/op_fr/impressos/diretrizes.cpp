@@ -2,8 +2,6 @@
 #include "op_fr/orcamento/diretrizes.h"
 
 #include "core/dm.h"
-#include "core/document_store.h"
-#include "core/errors.h"
 #include "op_fr/impressos/impressos.h"
 #include "op_fr/impressos/moldura.h"
 #include "platform/db/connection.h"
@@ -36,15 +34,6 @@ QString NotaDoAnexo(db::Connection& conexao, int anexo) {
     for (const db::Row& row : conexao.Query("SELECT NOTA FROM TCEMS_NOTA_EXPL WHERE XML = :xml", {{"xml", anexo}}))
         return row.Text("NOTA");
     return {};
-}
-
-// Nothing reads the copy back; the print goes on without it.
-void GuardaCopia(TDM& dm, const Table& quadro, const QString& documento) {
-    try {
-        SAVE_XML_DB(dm.Conexao(), quadro, documento);
-    } catch (const Error& erro) {
-        dm.Mensagem("O seguinte erro ocorreu. Erro: " + TraduzErro(erro).texto, MessageKind::Warning);
-    }
 }
 
 struct BlocoRpps {

@@ -1,6 +1,8 @@
 #include "op_fr/impressos/moldura.h"
 
 #include "core/dm.h"
+#include "core/document_store.h"
+#include "core/errors.h"
 #include "platform/db/connection.h"
 #include "platform/values/dates.h"
 
@@ -58,6 +60,14 @@ QMap<std::pair<QString, QString>, QString> NomesDosOrgaos(db::Connection& conexa
 
 bool TemLegislativo(db::Connection& conexao) {
     return conexao.Exists("SELECT NOME FROM TABPODER WHERE PODER = '01' AND UPPER(NOME) LIKE '%LEGIS%'");
+}
+
+void GuardaCopia(TDM& dm, const Table& tabela, const QString& documento) {
+    try {
+        SAVE_XML_DB(dm.Conexao(), tabela, documento);
+    } catch (const Error& erro) {
+        dm.Mensagem("O seguinte erro ocorreu. Erro: " + TraduzErro(erro).texto, MessageKind::Warning);
+    }
 }
 
 bool PublicaNaTransparencia(db::Connection& conexao) {

@@ -25,6 +25,10 @@ QMap<std::pair<QString, QString>, QString> NomesDosOrgaos(db::Connection& conexa
 // The municipality's first power is its legislature; the heads then name the body as the powers do.
 bool TemLegislativo(db::Connection& conexao);
 
+// Keeps a copy of a printed table in the document store. Nothing reads it back, so a failure only warns and the print
+// goes on.
+void GuardaCopia(TDM& dm, const Table& tabela, const QString& documento);
+
 // The budget parameters ask that the budget's reports be offered to the transparency portal.
 bool PublicaNaTransparencia(db::Connection& conexao);
 
