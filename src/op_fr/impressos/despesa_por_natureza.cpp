@@ -9,20 +9,12 @@
 namespace op_fr {
 namespace {
 
-QMap<QString, QString> Nomes(db::Connection& conexao, const char* tabela, const char* chave) {
-    QMap<QString, QString> nomes;
-    for (const db::Row& row : conexao.Query("SELECT :chave, NOME FROM :tabela",
-                                            {{"chave", db::Sql::Name(chave)}, {"tabela", db::Sql::Name(tabela)}}))
-        nomes[row.Text(chave)] = row.Text("NOME");
-    return nomes;
-}
-
 // The names of the four levels, element first.
 using NomesDaNatureza = std::array<QMap<QString, QString>, 4>;
 
 NomesDaNatureza CarregaNomesDaNatureza(db::Connection& conexao, const DespesaFixada& despesa) {
-    return {Nomes(conexao, "TABELEMENTO", "ELEMENTO"), Nomes(conexao, "TABMODALIDADE", "MODALIDADE"), despesa.grupos,
-            Nomes(conexao, "TABCATEGORIA", "CATEGORIA")};
+    return {CarregaNomes(conexao, "TABELEMENTO", "ELEMENTO"), CarregaNomes(conexao, "TABMODALIDADE", "MODALIDADE"),
+            despesa.grupos, CarregaNomes(conexao, "TABCATEGORIA", "CATEGORIA")};
 }
 
 // Each level of the economic classification, its amount in the column of its level.

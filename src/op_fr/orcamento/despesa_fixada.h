@@ -52,6 +52,9 @@ struct ProjetoAtividade {
     std::optional<TipoDeAcao> tipo;
 };
 
+// The names of a register's codes: NOME by `chave` of `tabela`.
+QMap<QString, QString> CarregaNomes(db::Connection& conexao, const char* tabela, const char* chave);
+
 struct DespesaFixada {
     // The appropriations that `dotacoes` admits, which may test the columns of DESORC as D.
     static DespesaFixada Carrega(db::Connection& conexao, const db::Condition& dotacoes = {});
