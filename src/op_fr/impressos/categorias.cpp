@@ -153,19 +153,23 @@ void SeHouver(Lado& lado, const QString& nome, Currency valor) {
         lado.Titulo(nome, valor);
 }
 
-// Stores four of its tables in the document store, which nothing in this system reads back.
-void PreencheCategorias(Relatorio& relatorio, TDM& dm, const Orcamento& orcamento) {
-    Categorias c = ApuraCategorias(dm, orcamento);
-    GuardaCopia(dm, c.resumoDaReceita, "OP_ANEXO_13_R3.XML");
-    GuardaCopia(dm, TabelaDeReceita("REC", c.deCapital), "OP_ANEXO_13_R2.XML");
-    GuardaCopia(dm, GruposDaCategoria(dm, orcamento.despesa, "3", true), "OP_ANEXO_13_D1.XML");
-    GuardaCopia(dm, GruposDaCategoria(dm, orcamento.despesa, "4", true), "OP_ANEXO_13_D2.XML");
+// What the two sides settle between them: the result of the current budget and the totals of their summaries.
+struct Saldos {
+    Currency superavit;
+    Currency deficit;
+    Currency receitaTotal;
+    Currency despesaTotal;
+};
 
-    const Currency superavit = std::max(c.receitaCorrente - c.despesaCorrente, Currency());
-    const Currency deficit = std::max(c.despesaCorrente - c.receitaCorrente, Currency());
-    const Currency receitaTotal = Sum(c.resumoDaReceita, [](const Row& r) { return r.Money("CREDI"); });
-    const Currency despesaTotal = Soma(c.resumoDaDespesa);
+Saldos ApuraSaldos(const Categorias& c) {
+    return {.superavit = std::max(c.receitaCorrente - c.despesaCorrente, Currency()),
+            .deficit = std::max(c.despesaCorrente - c.receitaCorrente, Currency()),
+            .receitaTotal = Sum(c.resumoDaReceita, [](const Row& r) { return r.Money("CREDI"); }),
+            .despesaTotal = Soma(c.resumoDaDespesa)};
+}
 
+Table LadoDaReceita(const Categorias& c, const Saldos& saldos) {
+    const auto& [superavit, deficit, receitaTotal, despesaTotal] = saldos;
     Lado receita;
     // A heading stands over origins only; that of current revenue shows only when their total is nothing.
     const Currency correntes = Soma(c.correntes);
@@ -195,10 +199,14 @@ void PreencheCategorias(Relatorio& relatorio, TDM& dm, const Orcamento& orcament
         Subtotal(receita, "TOTAL DE RECEITAS", despesaTotal - receitaTotal);
     }
     Subtotal(receita, "TOTAL", std::max(receitaTotal, despesaTotal));
+    return std::move(receita).Linhas();
+}
 
+Table LadoDaDespesa(TDM& dm, const DespesaFixada& fixada, const Categorias& c, const Saldos& saldos) {
+    const auto& [superavit, deficit, receitaTotal, despesaTotal] = saldos;
     Lado despesa;
-    const Table correntesDaDespesa = GruposDaCategoria(dm, orcamento.despesa, "3", false);
-    const Table deCapitalDaDespesa = GruposDaCategoria(dm, orcamento.despesa, "4", false);
+    const Table correntesDaDespesa = GruposDaCategoria(dm, fixada, "3", false);
+    const Table deCapitalDaDespesa = GruposDaCategoria(dm, fixada, "4", false);
     const auto grupos = [&](const Table& tabela) {
         for (const Row& linha : tabela)
             despesa.Linha(linha.Text("NOME"), linha.Money("DEBIT"));
@@ -225,10 +233,21 @@ void PreencheCategorias(Relatorio& relatorio, TDM& dm, const Orcamento& orcament
         Subtotal(despesa, "TOTAL DE DESPESA", receitaTotal - despesaTotal);
     }
     Subtotal(despesa, "TOTAL", std::max(receitaTotal, despesaTotal));
+    return std::move(despesa).Linhas();
+}
 
-    relatorio.Add("Receita", std::move(receita).Linhas());
-    relatorio.Add("Despesa", std::move(despesa).Linhas());
-    relatorio.Set({{"ST", c.reserva}, {"STRPPS", c.reservaDoRpps}, {"SC", superavit}, {"DC", deficit}});
+// Stores four of its tables in the document store, which nothing in this system reads back.
+void PreencheCategorias(Relatorio& relatorio, TDM& dm, const Orcamento& orcamento) {
+    const Categorias c = ApuraCategorias(dm, orcamento);
+    GuardaCopia(dm, c.resumoDaReceita, "OP_ANEXO_13_R3.XML");
+    GuardaCopia(dm, TabelaDeReceita("REC", c.deCapital), "OP_ANEXO_13_R2.XML");
+    GuardaCopia(dm, GruposDaCategoria(dm, orcamento.despesa, "3", true), "OP_ANEXO_13_D1.XML");
+    GuardaCopia(dm, GruposDaCategoria(dm, orcamento.despesa, "4", true), "OP_ANEXO_13_D2.XML");
+
+    const Saldos saldos = ApuraSaldos(c);
+    relatorio.Add("Receita", LadoDaReceita(c, saldos));
+    relatorio.Add("Despesa", LadoDaDespesa(dm, orcamento.despesa, c, saldos));
+    relatorio.Set({{"ST", c.reserva}, {"STRPPS", c.reservaDoRpps}, {"SC", saldos.superavit}, {"DC", saldos.deficit}});
 }
 
 void PublicaCategorias(TDM& dm, const Relatorio& relatorio) {
