@@ -59,10 +59,8 @@ struct Recorte {
     Assinaturas assinaturas = {};
 };
 
-// A layout is named by its file beside this one, without ".layout".
-
-// The report of `layout` for that part, with the users' own layout of `nomeLayout`, the law line, and the lines of
-// the head in {Entidade}.
+// The report of `layout` (a file beside this one, named without ".layout") for that part, with the users' own layout of
+// `nomeLayout`, the law line, and the lines of the head in {Entidade}.
 Relatorio AbreRelatorio(TDM& dm, const Recorte& recorte, const QString& nomeLayout, const QString& layout);
 
 // The report of `layout`, with the signatures of the frame's entity, the law line in {Lei} and the years around the
