@@ -2,8 +2,6 @@
 
 #include "platform/db/connection.h"
 
-#include <algorithm>
-
 Entidades Entidades::Grupo(db::Connection& conexao, int grupo) {
     static constexpr char kMembros[] = R"(
         SELECT DISTINCT R.EMPRESA, G.DESCRICAO
@@ -25,8 +23,4 @@ db::Condition Entidades::Condicao(const QString& coluna) const {
     if (Consolidado())
         return {};
     return {":coluna IN (:membros)", {{"coluna", db::Sql::Name(coluna)}, {"membros", membros_}}};
-}
-
-bool Entidades::Contem(int empresa) const {
-    return Consolidado() || std::ranges::find(membros_, empresa) != membros_.end();
 }

@@ -30,7 +30,6 @@ public:
 
     // For a query's own entity column, such as "D.EMPRESA" or "UG".
     db::Condition Condicao(const QString& coluna) const;
-    bool Contem(int empresa) const;
 
 private:
     Entidades(Tipo tipo, int codigo, std::vector<int> membros)

@@ -23,16 +23,13 @@ protected:
     }
 };
 
-TEST_F(Entities, TheSameOnesAreCoveredInSqlAndInMemory) {
+TEST_F(Entities, TheirConditionCoversTheirMembers) {
     const std::pair<Entidades, QString> cases[] = {
         {Entidades::Todas(), "123"},       {Entidades::Uma(0), "123"},      {Entidades::Uma(2), "2"},
         {Entidades::Grupo(Db(), 1), "13"}, {Entidades::Grupo(Db(), 2), ""}, {Entidades::Grupo(Db(), 9), ""},
     };
-    for (const auto& [entidades, covered] : cases) {
+    for (const auto& [entidades, covered] : cases)
         EXPECT_EQ(Selected(entidades.Condicao("E.EMPRESA")), covered);
-        for (const int empresa : {1, 2, 3})
-            EXPECT_EQ(entidades.Contem(empresa), covered.contains(QString::number(empresa)));
-    }
     EXPECT_EQ(Entidades::Grupo(Db(), 1).Descricao(), "Executivo");
     EXPECT_EQ(Selected(!MontaFiltroGrupo(Db(), "EMPRESA", 1)), "2");
 }

@@ -34,21 +34,8 @@ std::vector<std::vector<Currency>> Linhas(const report::Document& documento, con
     return linhas;
 }
 
-// What follows each cell `rotulo`, in reading order: on a page of two sides, the left one first.
-std::vector<Currency> Apos(const report::Document& documento, const QString& rotulo) {
-    std::vector<Currency> valores;
-    for (const QString& linha : BodyLines(documento)) {
-        const QStringList celulas = linha.split(u'|');
-        for (qsizetype i = 0; i + 1 < celulas.size(); ++i) {
-            if (celulas[i] == rotulo)
-                valores.push_back(ParseMoney(celulas[i + 1]).value_or(Currency()));
-        }
-    }
-    return valores;
-}
-
 Currency UnicoApos(const report::Document& documento, const QString& rotulo) {
-    const std::vector<Currency> valores = Apos(documento, rotulo);
+    const std::vector<Currency> valores = AmountsAfter(documento, rotulo);
     EXPECT_EQ(valores.size(), 1u) << rotulo.toStdString();
     return valores.empty() ? Currency() : valores.front();
 }
@@ -91,8 +78,8 @@ TEST_F(ConcordanciaDosImpressos, ComOArquivoAnual) {
     // Both summaries of revenue and expense by category end on one total; the reserves are those of function 99.
     const report::Document& treze = Imprime(13);
     const Currency final = std::max(UnicoApos(treze, "TOTAL DE RECEITAS"), UnicoApos(treze, "TOTAL DE DESPESA"));
-    EXPECT_EQ(Apos(treze, "TOTAL").back(), final);
-    EXPECT_GE(std::ranges::count(Apos(treze, "TOTAL"), final), 2);
+    EXPECT_EQ(AmountsAfter(treze, "TOTAL").back(), final);
+    EXPECT_GE(std::ranges::count(AmountsAfter(treze, "TOTAL"), final), 2);
     const Currency reservas = UnicoApos(treze, "RESERVA DO RPPS") + UnicoApos(treze, "RESERVA DE CONTINGENCIA");
     EXPECT_TRUE(reservas.IsPositive());
     EXPECT_EQ(reservas, funcoes.Linha("57").Valor(1) + funcoes.Linha("58").Valor(1));
@@ -190,7 +177,7 @@ TEST_F(ConcordanciaDosImpressos, AnexosDaLeiDeUmaParteDosLivros) {
     op_fr::ImprimeReceitaEDespesaPorCategoria(Dm(), previdencia, true);
     EXPECT_TRUE(Prints(printed.Last(), "Quadro 13"));
     // Under it the pension fund receives what it spends beyond its own revenue.
-    EXPECT_EQ(Apos(printed.Last(), "TOTAL DE RECEITAS").front(), receita(3));
+    EXPECT_EQ(AmountsAfter(printed.Last(), "TOTAL DE RECEITAS").front(), receita(3));
     Execute("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO STARTING WITH 'OP_ANEXO_13_'");
     const size_t impressos = printed.documents.size();
     op_fr::GuardaReceitaEDespesaPorCategoria(Dm(), previdencia);

@@ -179,35 +179,22 @@ TEST_F(ImpressosDaLOA, ReservaDoRppsSomaAsDeCadaEntidade) {
     EXPECT_EQ(AmountsWith(anexo, "RESERVA DE CONTINGENCIA").back(), 50_brl);
 }
 
-// What follows each cell `rotulo` on the page's lines, from left to right and top to bottom.
-std::vector<Currency> Apos(const report::Document& documento, const QString& rotulo) {
-    std::vector<Currency> valores;
-    for (const QString& linha : BodyLines(documento)) {
-        const QStringList celulas = linha.split(u'|');
-        for (qsizetype i = 0; i + 1 < celulas.size(); ++i) {
-            if (celulas[i] == rotulo)
-                valores.push_back(ParseMoney(celulas[i + 1]).value_or(Currency()));
-        }
-    }
-    return valores;
-}
-
 // The transfer that balances the summaries is a group of its own, with its own total.
 TEST_F(ImpressosDaLOA, RepasseQueEquilibraOsResumosTemSeuTotal) {
     Preve(1, "1112.01.1.1.00", 1000_brl);
     Dota(1, "3", 780_brl);
     const report::Document& superavit = Imprime(13);
-    EXPECT_EQ(Apos(superavit, "TOTAL DE DESPESA"), (std::vector{780_brl, 220_brl}));
-    EXPECT_EQ(Apos(superavit, "SUPERAVIT (REPASSE A CONCEDER)"), std::vector{220_brl});
-    EXPECT_EQ(Apos(superavit, "TOTAL DE RECEITAS"), std::vector{1000_brl});
-    EXPECT_EQ(Apos(superavit, "TOTAL").back(), 1000_brl);
+    EXPECT_EQ(AmountsAfter(superavit, "TOTAL DE DESPESA"), (std::vector{780_brl, 220_brl}));
+    EXPECT_EQ(AmountsAfter(superavit, "SUPERAVIT (REPASSE A CONCEDER)"), std::vector{220_brl});
+    EXPECT_EQ(AmountsAfter(superavit, "TOTAL DE RECEITAS"), std::vector{1000_brl});
+    EXPECT_EQ(AmountsAfter(superavit, "TOTAL").back(), 1000_brl);
 
     Dota(1, "3", 420_brl);
     const report::Document& deficit = Imprime(13);
-    EXPECT_EQ(Apos(deficit, "TOTAL DE RECEITAS"), (std::vector{1000_brl, 200_brl}));
-    EXPECT_EQ(Apos(deficit, "DEFICIT (REPASSE A RECEBER)"), std::vector{200_brl});
-    EXPECT_EQ(Apos(deficit, "TOTAL DE DESPESA"), std::vector{1200_brl});
-    EXPECT_EQ(Apos(deficit, "TOTAL").back(), 1200_brl);
+    EXPECT_EQ(AmountsAfter(deficit, "TOTAL DE RECEITAS"), (std::vector{1000_brl, 200_brl}));
+    EXPECT_EQ(AmountsAfter(deficit, "DEFICIT (REPASSE A RECEBER)"), std::vector{200_brl});
+    EXPECT_EQ(AmountsAfter(deficit, "TOTAL DE DESPESA"), std::vector{1200_brl});
+    EXPECT_EQ(AmountsAfter(deficit, "TOTAL").back(), 1200_brl);
 }
 
 TEST_F(ImpressosDaLOA, TotaisDaReceitaDaUnidadeSomamOPrimeiroNivelDeCadaLista) {

@@ -67,6 +67,18 @@ std::vector<Currency> AmountsWith(const report::Document& document, const QStrin
     return amounts;
 }
 
+std::vector<Currency> AmountsAfter(const report::Document& document, const QString& label) {
+    std::vector<Currency> amounts;
+    for (const QString& line : BodyLines(document)) {
+        const QStringList cells = line.split(u'|');
+        for (qsizetype i = 0; i + 1 < cells.size(); ++i) {
+            if (cells[i] == label)
+                amounts.push_back(ParseMoney(cells[i + 1]).value_or(Currency()));
+        }
+    }
+    return amounts;
+}
+
 bool Prints(const report::Document& document, const QString& fragment) {
     return !PageLines(document).filter(fragment).isEmpty();
 }

@@ -18,6 +18,8 @@ QStringList BodyLines(const report::Document& document);
 QString LineWith(const report::Document& document, const QString& fragment);
 // The amounts and other numbers of that line, as printed, from left to right.
 std::vector<Currency> AmountsWith(const report::Document& document, const QString& fragment);
+// The amount in the cell after each cell that reads `label`, in reading order: on a page of two sides, the left first.
+std::vector<Currency> AmountsAfter(const report::Document& document, const QString& label);
 bool Prints(const report::Document& document, const QString& fragment);
 
 // When SICOM_PDF_DIR names a folder, saves the pages there under the running test's name, to be looked at.

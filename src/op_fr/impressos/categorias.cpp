@@ -1,168 +1,13 @@
-// Annexes 12 and 13 as printed: the budget's revenue by economic category and origin against its expense by function,
-// and against its expense by category and group.
+// Annex 13 as printed: the budget's revenue by economic category and origin against its expense by category and group.
 #include "core/dm.h"
-#include "core/document_store.h"
-#include "core/errors.h"
-#include "core/ipcasp.h"
 #include "op_fr/impressos/impressos.h"
 #include "op_fr/impressos/moldura.h"
+#include "op_fr/impressos/receita_e_despesa.h"
 #include "op_fr/orcamento/orcamento.h"
 #include "platform/db/connection.h"
 
 namespace op_fr {
 namespace {
-
-QString Layout(const char* nome) {
-    return QString(":/src/op_fr/impressos/%1.layout").arg(nome);
-}
-
-// A line of one side: its text, the amount of a line and that of a heading, in their two columns.
-class Lado {
-public:
-    void Titulo(const QString& nome, std::optional<Currency> valor = {}) { Acrescenta(nome, {}, valor, true); }
-    void Linha(const QString& nome, Currency valor) { Acrescenta(nome, valor, {}, false); }
-    void Vazia() { linhas_.AppendValues({QString(), Value(), Value(), false}); }
-    Table Linhas() && { return std::move(linhas_); }
-
-private:
-    void Acrescenta(const QString& nome, std::optional<Currency> linha, std::optional<Currency> titulo, bool destaque) {
-        linhas_.AppendValues({nome, linha ? Value(*linha) : Value(), titulo ? Value(*titulo) : Value(), destaque});
-    }
-
-    Table linhas_{
-        {{"NOME"}, {"VALOR", FieldType::Money}, {"TITULO", FieldType::Money}, {"DESTAQUE", FieldType::Boolean}}};
-};
-
-// The code of an origin ends in zeros for every level below it. With seven levels under the 2018 rules the old pattern
-// was empty, and both annexes lost their origins: those are taken to end in 00.00.0.0.00, or in 00.00.0.0 where the
-// books write the seven levels without the last pair (1112.01.1.1). The engine counts such books as eight levels, and
-// no code of eight levels ends in 00.00.0.0.
-QStringList FinsDaOrigem(int niveis, bool regras2018) {
-    if (regras2018 && niveis <= 8)
-        return {"00.00.0.0.00", "00.00.0.0"};
-    const QString baixo = regras2018 ? "00.00.0.0.00" : "00.00.00.00";
-    const int abaixoDoSetimo = std::max(0, niveis - (regras2018 ? 8 : 7));
-    return {baixo + QString(".00").repeated(abaixoDoSetimo)};
-}
-
-struct Receitas {
-    Receitas(TDM& dm, const ReceitaOrcada& receita)
-        : receita(receita),
-          finsDaOrigem(FinsDaOrigem(dm.PCASP_OBJ().NiveisReceita(), dm.UtilizaRegrasPCASP2018())),
-          regras2018(dm.UtilizaRegrasPCASP2018()) {}
-
-    bool DeAnosAnteriores(const QString& codigo) const { return codigo.startsWith(kRecursosAnteriores); }
-
-    // 1000.00.0.0.00
-    bool Categoria(const QString& codigo) const {
-        return regras2018 ? codigo.mid(1, 13) == "000.00.0.0.00" : codigo.mid(1, 12) == "000.00.00.00";
-    }
-    bool Origem(const QString& codigo) const {
-        return std::ranges::any_of(finsDaOrigem, [&](const QString& fim) { return codigo.endsWith(fim); }) &&
-               codigo.size() > 1 && codigo[1] != '0' && codigo.mid(5, 2) == "00";
-    }
-
-    // The estimates of every code that starts with `inicio`, those of earlier years left out when `semAnteriores`.
-    // Nothing when there is none. The estimates come in the order of their codes.
-    std::optional<Currency> Soma(const QString& inicio, bool semAnteriores = true) const {
-        std::optional<Currency> soma;
-        const auto primeira = std::ranges::lower_bound(receita.previsoes, inicio, {}, &Previsao::codigo);
-        for (auto previsao = primeira; previsao != receita.previsoes.end() && previsao->codigo.startsWith(inicio);
-             ++previsao) {
-            if (previsao->valor && !(semAnteriores && DeAnosAnteriores(previsao->codigo)))
-                soma = soma.value_or(Currency()) + *previsao->valor;
-        }
-        return soma;
-    }
-
-    const ReceitaOrcada& receita;
-    QStringList finsDaOrigem;
-    bool regras2018;
-};
-
-// Current, intra-budget current, deductions, capital; any other category after them.
-int OrdemDaCategoria(QChar digito) {
-    static const QString kOrdem = "1792";
-    const qsizetype ordem = kOrdem.indexOf(digito);
-    return ordem < 0 ? static_cast<int>(kOrdem.size()) + 1 : static_cast<int>(ordem) + 1;
-}
-
-// Categories first, then the funds of earlier years, then each category's origins.
-Table ReceitaPorFontes(TDM& dm, const ReceitaOrcada& receita) {
-    const Receitas receitas(dm, receita);
-    struct Categoria {
-        QString nome;
-        Currency valor;
-    };
-    std::map<std::pair<int, QString>, Categoria> categorias;
-    for (const auto& [codigo, natureza] : receita.naturezas) {
-        const int ordem = OrdemDaCategoria(codigo[0]);
-        if (!receitas.Categoria(codigo))
-            continue;
-        if (const std::optional<Currency> soma = receitas.Soma(codigo.left(1), receitas.regras2018))
-            categorias[{ordem, codigo}] = {codigo.startsWith('9') ? "DEDUÇÕES DA RECEITA CORRENTE" : natureza.nome,
-                                           *soma};
-    }
-    Lado lado;
-    // The court has always received the revenue side with an empty line on top.
-    lado.Vazia();
-    for (const auto& [chave, categoria] : categorias)
-        lado.Titulo(categoria.nome, categoria.valor);
-    for (const auto& [codigo, natureza] : receita.naturezas) {
-        if (receitas.DeAnosAnteriores(codigo))
-            if (const std::optional<Currency> soma = receitas.Soma(codigo, false))
-                lado.Titulo("RECURSOS ARRECADADOS EM EXERCÍCIOS ANTERIORES", *soma);
-    }
-
-    static const std::pair<QChar, const char*> kCategorias[] = {{'1', "RECEITAS CORRENTES"},
-                                                                {'2', "RECEITAS DE CAPITAL"},
-                                                                {'7', "RECEITAS CORRENTES - INTRA-ORCAMENTARIAS"},
-                                                                {'9', "DEDUÇÕES DA RECEITA CORRENTE"}};
-    // Each category's heading stands over its origins, of which those that add up to nothing are not shown.
-    for (const auto& [digito, titulo] : kCategorias) {
-        if (std::ranges::none_of(categorias, [&](const auto& c) { return c.first.second[0] == digito; }))
-            continue;
-        std::vector<std::pair<QString, Currency>> origens;
-        for (const auto& [codigo, natureza] : receita.naturezas) {
-            if (codigo[0] != digito)
-                continue;
-            const bool linha = digito == '1' || digito == '2' ? receitas.Origem(codigo) : receitas.Categoria(codigo);
-            const std::optional<Currency> soma = receitas.Soma(codigo.left(digito == '1' || digito == '2' ? 2 : 1));
-            if (linha && soma)
-                origens.emplace_back(natureza.nome, *soma);
-        }
-        if (!origens.empty())
-            lado.Titulo(titulo);
-        for (const auto& [nome, soma] : origens) {
-            if (!soma.IsZero())
-                lado.Linha(nome, soma);
-        }
-    }
-    return std::move(lado).Linhas();
-}
-
-Table DespesaPorFuncao(const DespesaFixada& despesa) {
-    std::map<QString, Currency> porFuncao;
-    for (const Dotacao& dotacao : despesa.dotacoes) {
-        if (despesa.funcoes.contains(dotacao.funcao))
-            porFuncao[dotacao.funcao] += dotacao.valor;
-    }
-    Lado lado;
-    lado.Titulo({});
-    for (const auto& [funcao, valor] : porFuncao) {
-        if (!valor.IsZero())
-            lado.Linha(despesa.funcoes.value(funcao), valor);
-    }
-    return std::move(lado).Linhas();
-}
-
-void GuardaCopia(TDM& dm, const Table& tabela, const QString& documento) {
-    try {
-        SAVE_XML_DB(dm.Conexao(), tabela, documento);
-    } catch (const Error& erro) {
-        dm.Mensagem("O seguinte erro ocorreu. Erro: " + TraduzErro(erro).texto, MessageKind::Warning);
-    }
-}
 
 struct Linha13 {
     QString codigo;
@@ -308,19 +153,23 @@ void SeHouver(Lado& lado, const QString& nome, Currency valor) {
         lado.Titulo(nome, valor);
 }
 
-// Stores four of its tables in the document store, which nothing in this system reads back.
-void PreencheCategorias(Relatorio& relatorio, TDM& dm, const Orcamento& orcamento) {
-    Categorias c = ApuraCategorias(dm, orcamento);
-    GuardaCopia(dm, c.resumoDaReceita, "OP_ANEXO_13_R3.XML");
-    GuardaCopia(dm, TabelaDeReceita("REC", c.deCapital), "OP_ANEXO_13_R2.XML");
-    GuardaCopia(dm, GruposDaCategoria(dm, orcamento.despesa, "3", true), "OP_ANEXO_13_D1.XML");
-    GuardaCopia(dm, GruposDaCategoria(dm, orcamento.despesa, "4", true), "OP_ANEXO_13_D2.XML");
+// What the two sides settle between them: the result of the current budget and the totals of their summaries.
+struct Saldos {
+    Currency superavit;
+    Currency deficit;
+    Currency receitaTotal;
+    Currency despesaTotal;
+};
 
-    const Currency superavit = std::max(c.receitaCorrente - c.despesaCorrente, Currency());
-    const Currency deficit = std::max(c.despesaCorrente - c.receitaCorrente, Currency());
-    const Currency receitaTotal = Sum(c.resumoDaReceita, [](const Row& r) { return r.Money("CREDI"); });
-    const Currency despesaTotal = Soma(c.resumoDaDespesa);
+Saldos ApuraSaldos(const Categorias& c) {
+    return {.superavit = std::max(c.receitaCorrente - c.despesaCorrente, Currency()),
+            .deficit = std::max(c.despesaCorrente - c.receitaCorrente, Currency()),
+            .receitaTotal = Sum(c.resumoDaReceita, [](const Row& r) { return r.Money("CREDI"); }),
+            .despesaTotal = Soma(c.resumoDaDespesa)};
+}
 
+Table LadoDaReceita(const Categorias& c, const Saldos& saldos) {
+    const auto& [superavit, deficit, receitaTotal, despesaTotal] = saldos;
     Lado receita;
     // A heading stands over origins only; that of current revenue shows only when their total is nothing.
     const Currency correntes = Soma(c.correntes);
@@ -350,10 +199,14 @@ void PreencheCategorias(Relatorio& relatorio, TDM& dm, const Orcamento& orcament
         Subtotal(receita, "TOTAL DE RECEITAS", despesaTotal - receitaTotal);
     }
     Subtotal(receita, "TOTAL", std::max(receitaTotal, despesaTotal));
+    return std::move(receita).Linhas();
+}
 
+Table LadoDaDespesa(TDM& dm, const DespesaFixada& fixada, const Categorias& c, const Saldos& saldos) {
+    const auto& [superavit, deficit, receitaTotal, despesaTotal] = saldos;
     Lado despesa;
-    const Table correntesDaDespesa = GruposDaCategoria(dm, orcamento.despesa, "3", false);
-    const Table deCapitalDaDespesa = GruposDaCategoria(dm, orcamento.despesa, "4", false);
+    const Table correntesDaDespesa = GruposDaCategoria(dm, fixada, "3", false);
+    const Table deCapitalDaDespesa = GruposDaCategoria(dm, fixada, "4", false);
     const auto grupos = [&](const Table& tabela) {
         for (const Row& linha : tabela)
             despesa.Linha(linha.Text("NOME"), linha.Money("DEBIT"));
@@ -380,10 +233,21 @@ void PreencheCategorias(Relatorio& relatorio, TDM& dm, const Orcamento& orcament
         Subtotal(despesa, "TOTAL DE DESPESA", receitaTotal - despesaTotal);
     }
     Subtotal(despesa, "TOTAL", std::max(receitaTotal, despesaTotal));
+    return std::move(despesa).Linhas();
+}
 
-    relatorio.Add("Receita", std::move(receita).Linhas());
-    relatorio.Add("Despesa", std::move(despesa).Linhas());
-    relatorio.Set({{"ST", c.reserva}, {"STRPPS", c.reservaDoRpps}, {"SC", superavit}, {"DC", deficit}});
+// Stores four of its tables in the document store, which nothing in this system reads back.
+void PreencheCategorias(Relatorio& relatorio, TDM& dm, const Orcamento& orcamento) {
+    const Categorias c = ApuraCategorias(dm, orcamento);
+    GuardaCopia(dm, c.resumoDaReceita, "OP_ANEXO_13_R3.XML");
+    GuardaCopia(dm, TabelaDeReceita("REC", c.deCapital), "OP_ANEXO_13_R2.XML");
+    GuardaCopia(dm, GruposDaCategoria(dm, orcamento.despesa, "3", true), "OP_ANEXO_13_D1.XML");
+    GuardaCopia(dm, GruposDaCategoria(dm, orcamento.despesa, "4", true), "OP_ANEXO_13_D2.XML");
+
+    const Saldos saldos = ApuraSaldos(c);
+    relatorio.Add("Receita", LadoDaReceita(c, saldos));
+    relatorio.Add("Despesa", LadoDaDespesa(dm, orcamento.despesa, c, saldos));
+    relatorio.Set({{"ST", c.reserva}, {"STRPPS", c.reservaDoRpps}, {"SC", saldos.superavit}, {"DC", saldos.deficit}});
 }
 
 void PublicaCategorias(TDM& dm, const Relatorio& relatorio) {
@@ -391,26 +255,11 @@ void PublicaCategorias(TDM& dm, const Relatorio& relatorio) {
               "Anexos até Modalidade");
 }
 
-void PreencheReceitaPorFontes(Relatorio& relatorio, TDM& dm, const Orcamento& orcamento) {
-    relatorio.Add("Receita", ReceitaPorFontes(dm, orcamento.receita));
-    relatorio.Add("Despesa", DespesaPorFuncao(orcamento.despesa));
-}
-
-void PublicaReceitaPorFontes(TDM& dm, const Relatorio& relatorio) {
-    if (PublicaNaTransparencia(dm.Conexao()))
-        SALVA_WEB(dm, "PPA_QDR27", "Quadro 27 - Receita por Fontes e Despesa por Função do Governo", relatorio,
-                  "Demonstrativos Auxiliares");
-}
-
-Orcamento OrcamentoDoRecorte(TDM& dm, const Recorte& recorte) {
-    return Orcamento::Carrega(dm.Conexao(), recorte.previsoes, recorte.dotacoes);
-}
-
 } // namespace
 
 void ImprimeReceitaEDespesaPorCategoria(TDM& dm, int empresa) {
-    std::optional<Relatorio> relatorio = AbreRelatorio(
-        {dm, dm.Exercicio(), empresa, SemAssinatura::NaoImprime, "FrmAnexo1"}, Layout("categorias_economicas"));
+    std::optional<Relatorio> relatorio =
+        AbreRelatorio({dm, dm.Exercicio(), empresa, SemAssinatura::NaoImprime, "FrmAnexo1"}, "categorias_economicas");
     if (!relatorio)
         return;
     PreencheCategorias(*relatorio, dm, Orcamento::Carrega(dm.Conexao()));
@@ -420,8 +269,8 @@ void ImprimeReceitaEDespesaPorCategoria(TDM& dm, int empresa) {
 }
 
 void ImprimeReceitaEDespesaPorCategoria(TDM& dm, const Recorte& recorte, bool comoQuadro13) {
-    Relatorio relatorio = AbreRelatorio(dm, recorte, "FrmAnexo1", Layout("categorias_economicas"));
-    PreencheCategorias(relatorio, dm, OrcamentoDoRecorte(dm, recorte));
+    Relatorio relatorio = AbreRelatorio(dm, recorte, "FrmAnexo1", "categorias_economicas");
+    PreencheCategorias(relatorio, dm, Orcamento::Carrega(dm.Conexao(), recorte.previsoes, recorte.dotacoes));
     relatorio.Set({{"Entidade", recorte.entidade}, {"TipoC", comoQuadro13 ? "Quadro 13" : "Anexo 01"}});
     ImprimirRelatorioPadrao(dm, relatorio);
     if (recorte.consolidado)
@@ -429,28 +278,8 @@ void ImprimeReceitaEDespesaPorCategoria(TDM& dm, const Recorte& recorte, bool co
 }
 
 void GuardaReceitaEDespesaPorCategoria(TDM& dm, const Recorte& recorte) {
-    Relatorio relatorio = AbreRelatorio(dm, recorte, {}, Layout("categorias_economicas"));
-    PreencheCategorias(relatorio, dm, OrcamentoDoRecorte(dm, recorte));
-}
-
-void ImprimeReceitaPorFontes(TDM& dm, int empresa) {
-    std::optional<Relatorio> relatorio = AbreRelatorio(
-        {dm, dm.Exercicio(), empresa, SemAssinatura::NaoImprime, "FrmQuadro27"}, Layout("receita_por_fontes"));
-    if (!relatorio)
-        return;
-    PreencheReceitaPorFontes(*relatorio, dm, Orcamento::Carrega(dm.Conexao()));
-    relatorio->Set("Tipo", "");
-    ImprimirRelatorioPadrao(dm, *relatorio);
-    PublicaReceitaPorFontes(dm, *relatorio);
-}
-
-void ImprimeReceitaPorFontes(TDM& dm, const Recorte& recorte) {
-    Relatorio relatorio = AbreRelatorio(dm, recorte, "FrmQuadro27", Layout("receita_por_fontes"));
-    PreencheReceitaPorFontes(relatorio, dm, OrcamentoDoRecorte(dm, recorte));
-    relatorio.Set("Tipo", recorte.entidade);
-    ImprimirRelatorioPadrao(dm, relatorio);
-    if (recorte.consolidado)
-        PublicaReceitaPorFontes(dm, relatorio);
+    Relatorio relatorio = AbreRelatorio(dm, recorte, {}, "categorias_economicas");
+    PreencheCategorias(relatorio, dm, Orcamento::Carrega(dm.Conexao(), recorte.previsoes, recorte.dotacoes));
 }
 
 } // namespace op_fr

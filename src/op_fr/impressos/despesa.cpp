@@ -1,4 +1,4 @@
-// The budget law's expense as printed: by nature, by body and function, by programme of work and by resource link.
+// The budget law's expense as printed by body and function, by programme of work and by resource link.
 #include "core/dm.h"
 #include "core/print/header.h"
 #include "op_fr/impressos/impressos.h"
@@ -8,72 +8,6 @@
 
 namespace op_fr {
 namespace {
-
-QString Layout(const char* nome) {
-    return QString(":/src/op_fr/impressos/%1.layout").arg(nome);
-}
-
-QMap<QString, QString> Nomes(db::Connection& conexao, const char* tabela, const char* chave) {
-    QMap<QString, QString> nomes;
-    for (const db::Row& row : conexao.Query("SELECT :chave, NOME FROM :tabela",
-                                            {{"chave", db::Sql::Name(chave)}, {"tabela", db::Sql::Name(tabela)}}))
-        nomes[row.Text(chave)] = row.Text("NOME");
-    return nomes;
-}
-
-QMap<std::pair<QString, QString>, QString> NomesDosOrgaos(db::Connection& conexao) {
-    QMap<std::pair<QString, QString>, QString> nomes;
-    for (const db::Row& row : conexao.Query("SELECT PODER, ORGAO, NOME FROM TABORGAO"))
-        nomes[{row.Text("PODER"), row.Text("ORGAO")}] = row.Text("NOME");
-    return nomes;
-}
-
-bool DaEntidade(const Dotacao& dotacao, std::optional<int> empresa) {
-    return !empresa || dotacao.empresa == *empresa;
-}
-
-// Each level of the economic classification, its amount in the column of its level.
-// The names of the four levels, element first.
-using NomesDaNatureza = std::array<QMap<QString, QString>, 4>;
-
-NomesDaNatureza CarregaNomesDaNatureza(db::Connection& conexao, const DespesaFixada& despesa) {
-    return {Nomes(conexao, "TABELEMENTO", "ELEMENTO"), Nomes(conexao, "TABMODALIDADE", "MODALIDADE"), despesa.grupos,
-            Nomes(conexao, "TABCATEGORIA", "CATEGORIA")};
-}
-
-Table PorNatureza(const NomesDaNatureza& nomes, const DespesaFixada& despesa, std::optional<int> empresa) {
-    struct Nivel {
-        QString nome;
-        ValoresPorNivel valores;
-    };
-    std::map<QString, Nivel> niveis;
-    for (const Dotacao& dotacao : despesa.dotacoes) {
-        if (!DaEntidade(dotacao, empresa))
-            continue;
-        const NaturezaDeDespesa& n = dotacao.natureza;
-        const std::array<std::pair<QString, QString>, 4> codigos{{
-            {QStringList{n.categoria, n.grupo, n.modalidade, n.elemento}.join('.'), "     " + nomes[0][n.elemento]},
-            {QStringList{n.categoria, n.grupo, n.modalidade, "00"}.join('.'), "   " + nomes[1][n.modalidade]},
-            {QStringList{n.categoria, n.grupo, "00", "00"}.join('.'), "  " + nomes[2][n.grupo]},
-            {QStringList{n.categoria, "0", "00", "00"}.join('.'), nomes[3][n.categoria].toUpper()},
-        }};
-        for (size_t nivel = 0; nivel < codigos.size(); ++nivel) {
-            Nivel& linha = niveis[codigos[nivel].first];
-            linha.nome = codigos[nivel].second;
-            linha.valores[nivel] += dotacao.valor;
-        }
-    }
-    Table tabela({{"CODIGO"},
-                  {"NOME"},
-                  {"TELEMENTO", FieldType::Money},
-                  {"TMODALIDADE", FieldType::Money},
-                  {"TGRUPO", FieldType::Money},
-                  {"TCATEGORIA", FieldType::Money}});
-    for (const auto& [codigo, nivel] : niveis)
-        tabela.AppendValues(
-            {codigo, nivel.nome, nivel.valores[0], nivel.valores[1], nivel.valores[2], nivel.valores[3]});
-    return tabela;
-}
 
 // The bodies and functions, and what each is given, as annex 9 of the budget law prints them.
 void AcrescentaOrgaosEFuncoes(Relatorio& relatorio, db::Connection& conexao, const DespesaFixada& despesa) {
@@ -115,7 +49,7 @@ Table ProgramaDeTrabalho(const DespesaFixada& despesa, std::optional<int> empres
     for (const Dotacao& d : despesa.dotacoes) {
         const auto projeto = despesa.projetosAtividades.find(d.projativ);
         const auto acao = despesa.acoes.find({d.projativ, d.acao});
-        if (!DaEntidade(d, empresa) || projeto == despesa.projetosAtividades.end() || !projeto->tipo ||
+        if (!d.DaEntidade(empresa) || projeto == despesa.projetosAtividades.end() || !projeto->tipo ||
             acao == despesa.acoes.end() || !despesa.funcoes.contains(d.funcao) ||
             !despesa.subfuncoes.contains(d.subfuncao) || !despesa.programas.contains(d.programa))
             continue;
@@ -156,8 +90,8 @@ Table ProgramaDeTrabalho(const DespesaFixada& despesa, std::optional<int> empres
 }
 
 void ImprimeProgramaDeTrabalho(TDM& dm, int empresa, std::optional<int> daEntidade, OperacoesEspeciais operacoes) {
-    std::optional<Relatorio> relatorio = AbreRelatorio(
-        {dm, dm.Exercicio(), empresa, SemAssinatura::ImprimeSem, "relatorio7"}, Layout("programa_de_trabalho"));
+    std::optional<Relatorio> relatorio =
+        AbreRelatorio({dm, dm.Exercicio(), empresa, SemAssinatura::ImprimeSem, "relatorio7"}, "programa_de_trabalho");
     const DespesaFixada despesa = DespesaFixada::Carrega(dm.Conexao());
     relatorio->Add("Linhas", ProgramaDeTrabalho(despesa, daEntidade, operacoes));
     relatorio->Set("Entidade", daEntidade ? LinhaDaEntidade(dm, *daEntidade) : QString());
@@ -165,8 +99,8 @@ void ImprimeProgramaDeTrabalho(TDM& dm, int empresa, std::optional<int> daEntida
 }
 
 void ImprimeOrgaosEFuncoes(TDM& dm, int empresa, const QString& lei) {
-    std::optional<Relatorio> relatorio = AbreRelatorio(
-        {dm, dm.Exercicio(), empresa, SemAssinatura::ImprimeSem, "relatorioorgfun"}, Layout("orgaos_e_funcoes"));
+    std::optional<Relatorio> relatorio =
+        AbreRelatorio({dm, dm.Exercicio(), empresa, SemAssinatura::ImprimeSem, "relatorioorgfun"}, "orgaos_e_funcoes");
     AcrescentaOrgaosEFuncoes(*relatorio, dm.Conexao(), DespesaFixada::Carrega(dm.Conexao()));
     relatorio->Set({{"Lei", lei}, {"RotuloOrgao", "Orgão:"}, {"Entidade", ""}});
     ImprimirRelatorioPadrao(dm, *relatorio);
@@ -229,110 +163,7 @@ void PreencheVinculo(Relatorio& relatorio, TDM& dm, const DespesaFixada& despesa
                    {"TotalGeral", total.Total()}});
 }
 
-QMap<std::tuple<QString, QString, QString>, QString> NomesDasUnidades(db::Connection& conexao) {
-    QMap<std::tuple<QString, QString, QString>, QString> nomes;
-    for (const db::Row& row : conexao.Query("SELECT PODER, ORGAO, UNIDADE, NOME FROM TABUNIDADE"))
-        nomes[{row.Text("PODER"), row.Text("ORGAO"), row.Text("UNIDADE")}] = row.Text("NOME");
-    return nomes;
-}
-
-// The nature of the expense under each body, or each body and unit: GRUPO and NOMEGRUPO before the columns.
-Table NaturezaPorOrgao(db::Connection& conexao, const DespesaFixada& despesa, bool porUnidade) {
-    const auto orgaos = NomesDosOrgaos(conexao);
-    const auto unidades = NomesDasUnidades(conexao);
-    const NomesDaNatureza nomes = CarregaNomesDaNatureza(conexao, despesa);
-    std::map<QString, std::pair<QString, DespesaFixada>> grupos;
-    for (const Dotacao& d : despesa.dotacoes) {
-        const QString chave =
-            porUnidade ? QString("%1.%2.%3").arg(d.poder, d.orgao, d.unidade) : QString("%1.%2").arg(d.poder, d.orgao);
-        auto& [nome, parte] = grupos[chave];
-        nome = porUnidade ? unidades.value({d.poder, d.orgao, d.unidade}) : orgaos.value({d.poder, d.orgao});
-        parte.dotacoes.push_back(d);
-        parte.grupos = despesa.grupos;
-    }
-    Table tabela({{"GRUPO"},
-                  {"NOMEGRUPO"},
-                  {"CODIGO"},
-                  {"NOME"},
-                  {"TELEMENTO", FieldType::Money},
-                  {"TMODALIDADE", FieldType::Money},
-                  {"TGRUPO", FieldType::Money},
-                  {"TCATEGORIA", FieldType::Money}});
-    for (const auto& [chave, grupo] : grupos) {
-        for (const Row& linha : PorNatureza(nomes, grupo.second, std::nullopt))
-            tabela.AppendValues({chave, grupo.first, linha.Text("CODIGO"), linha.Text("NOME"), linha.Money("TELEMENTO"),
-                                 linha.Money("TMODALIDADE"), linha.Money("TGRUPO"), linha.Money("TCATEGORIA")});
-    }
-    return tabela;
-}
-
 } // namespace
-
-void ImprimeNaturezaDaDespesa(TDM& dm, const Recorte& recorte, NaturezaDaDespesa como) {
-    const DespesaFixada despesa = DespesaFixada::Carrega(dm.Conexao(), recorte.dotacoes);
-    // The heads name the body as the municipality's powers do.
-    const bool temLegislativo =
-        dm.Conexao().Exists("SELECT NOME FROM TABPODER WHERE PODER = '01' AND UPPER(NOME) LIKE '%LEGIS%'");
-    struct Forma {
-        const char* nomeLayout;
-        const char* layout;
-        const char* sigla;
-        const char* titulo;
-    };
-    static const std::map<NaturezaDaDespesa, Forma> kFormas{
-        {NaturezaDaDespesa::Consolidada,
-         {"relatorioConsolidacaoDespesa", "natureza_da_despesa", "LOA_ANX02B",
-          "Anexo 2.b - Consolidação Geral  por Natureza da Despesa"}},
-        {NaturezaDaDespesa::PorOrgao,
-         {"relatorioDespesa", "natureza_por_orgao", "LOA_ANX02C", "Anexo 2.c - Natureza da Despesa por Orgão"}},
-        {NaturezaDaDespesa::PorUnidade,
-         {"RelatorioDespesaUnidade", "natureza_por_orgao", "LOA_ANX02D",
-          "Anexo 2.d - Natureza da Despesa por Orgão e Unidade"}},
-        {NaturezaDaDespesa::Percentual, {"relatorioPorcentagem", "natureza_percentual", nullptr, nullptr}},
-    };
-    const Forma& forma = kFormas.at(como);
-    Relatorio relatorio = AbreRelatorio(dm, recorte, forma.nomeLayout, Layout(forma.layout));
-    if (como == NaturezaDaDespesa::PorOrgao || como == NaturezaDaDespesa::PorUnidade) {
-        relatorio.Add("Naturezas", NaturezaPorOrgao(dm.Conexao(), despesa, como == NaturezaDaDespesa::PorUnidade));
-        const QString orgao = temLegislativo ? "PODER / ORGÃO" : "ORGÃO";
-        relatorio.Set("RotuloGrupo",
-                      como == NaturezaDaDespesa::PorUnidade
-                          ? (temLegislativo ? "PODER / ORGÃO / UNIDADE" : "ORGÃO / UNIDADE / SUB UNIDADE")
-                          : orgao);
-    } else {
-        Table naturezas = PorNatureza(CarregaNomesDaNatureza(dm.Conexao(), despesa), despesa, std::nullopt);
-        if (como == NaturezaDaDespesa::Percentual) {
-            // A share of the whole budget, which stays blank unless that is positive.
-            const Currency total = dm.Conexao().Scalar("SELECT SUM(DOTAC) FROM DESORC").Money();
-            naturezas.AddField({"PERCENTUAL", FieldType::Real});
-            for (Row& linha : naturezas) {
-                const Currency valor = linha.Money("TELEMENTO") + linha.Money("TMODALIDADE") + linha.Money("TGRUPO") +
-                                       linha.Money("TCATEGORIA");
-                if (total.IsPositive())
-                    linha.Set("PERCENTUAL", 100 * valor.ToDouble() / total.ToDouble());
-            }
-        }
-        relatorio.Add("Naturezas", std::move(naturezas));
-        relatorio.Set("Titulo", "NATUREZA DA DESPESA - CONSOLIDAÇÃO GERAL");
-    }
-    ImprimirRelatorioPadrao(dm, relatorio);
-    if (forma.sigla && recorte.consolidado && PublicaNaTransparencia(dm.Conexao()))
-        SALVA_WEB(dm, forma.sigla, forma.titulo, relatorio, "Anexos - Conforme LEI 4.320");
-}
-
-Table DespesaPorNatureza(db::Connection& conexao, std::optional<int> empresa) {
-    const DespesaFixada despesa = DespesaFixada::Carrega(conexao);
-    return PorNatureza(CarregaNomesDaNatureza(conexao, despesa), despesa, empresa);
-}
-
-void ImprimeConsolidacaoDaDespesa(TDM& dm, int empresa) {
-    std::optional<Relatorio> relatorio =
-        AbreRelatorio({dm, dm.Exercicio(), empresa, SemAssinatura::ImprimeSem, "relatorioConsolidacaoDespesa"},
-                      Layout("natureza_da_despesa"));
-    relatorio->Add("Naturezas", DespesaPorNatureza(dm.Conexao(), std::nullopt));
-    relatorio->Set({{"Titulo", "NATUREZA DA DESPESA - CONSOLIDAÇÃO GERAL"}, {"Entidade", ""}});
-    ImprimirRelatorioPadrao(dm, *relatorio);
-}
 
 void ImprimeDotacoesPorOrgao(TDM& dm, int empresa) {
     // This annex prints the law whether or not the parameters ask for it.
@@ -353,7 +184,7 @@ void ImprimeProgramaDaUnidade(TDM& dm, int empresa) {
 }
 
 void ImprimeObrasEServicos(TDM& dm, int empresa) {
-    std::optional<Relatorio> relatorio = AbreRelatorio({dm, dm.Exercicio(), empresa}, Layout("obras_e_servicos"));
+    std::optional<Relatorio> relatorio = AbreRelatorio({dm, dm.Exercicio(), empresa}, "obras_e_servicos");
     const DespesaFixada despesa = DespesaFixada::Carrega(dm.Conexao());
     Table linhas({{"FUNCAO"},
                   {"NFUNCAO"},
@@ -391,7 +222,7 @@ void ImprimeObrasEServicos(TDM& dm, int empresa) {
 
 void ImprimeDespesaPorVinculo(TDM& dm, int empresa) {
     std::optional<Relatorio> relatorio =
-        AbreRelatorio({dm, dm.Exercicio(), empresa, SemAssinatura::ImprimeSem, "relatorio8"}, Layout("vinculo"));
+        AbreRelatorio({dm, dm.Exercicio(), empresa, SemAssinatura::ImprimeSem, "relatorio8"}, "vinculo");
     // The file of this annex takes every entity as indirect administration; its print, those marked X.
     PreencheVinculo(*relatorio, dm, DespesaFixada::Carrega(dm.Conexao()), "X");
     relatorio->Set("Entidade", "");
@@ -399,11 +230,9 @@ void ImprimeDespesaPorVinculo(TDM& dm, int empresa) {
 }
 
 void ImprimeDespesaPorOrgaoEFuncao(TDM& dm, const Recorte& recorte) {
-    Relatorio relatorio = AbreRelatorio(dm, recorte, "relatorioorgfun", Layout("orgaos_e_funcoes"));
+    Relatorio relatorio = AbreRelatorio(dm, recorte, "relatorioorgfun", "orgaos_e_funcoes");
     AcrescentaOrgaosEFuncoes(relatorio, dm.Conexao(), DespesaFixada::Carrega(dm.Conexao(), recorte.dotacoes));
-    const bool temLegislativo =
-        dm.Conexao().Exists("SELECT NOME FROM TABPODER WHERE PODER = '01' AND UPPER(NOME) LIKE '%LEGIS%'");
-    relatorio.Set("RotuloOrgao", temLegislativo ? "ORGÃO" : "UNIDADE");
+    relatorio.Set("RotuloOrgao", TemLegislativo(dm.Conexao()) ? "ORGÃO" : "UNIDADE");
     ImprimirRelatorioPadrao(dm, relatorio);
     if (recorte.consolidado && PublicaNaTransparencia(dm.Conexao()))
         SALVA_WEB(dm, "LOA_ANXL09", "Anexo 9 - Demonstração da Despesa por Orgãos e Funções", relatorio,
@@ -412,7 +241,7 @@ void ImprimeDespesaPorOrgaoEFuncao(TDM& dm, const Recorte& recorte) {
 
 void ImprimeProgramaDeTrabalho(TDM& dm, const Recorte& recorte, bool emObrasEServicos) {
     Relatorio relatorio = AbreRelatorio(dm, recorte, emObrasEServicos ? "Relatorio7MT" : "relatorio7",
-                                        Layout(emObrasEServicos ? "programa_anual" : "programa_de_trabalho"));
+                                        emObrasEServicos ? "programa_anual" : "programa_de_trabalho");
     relatorio.Add("Linhas", ProgramaDeTrabalho(DespesaFixada::Carrega(dm.Conexao(), recorte.dotacoes), std::nullopt,
                                                OperacoesEspeciais::AParte));
     ImprimirRelatorioPadrao(dm, relatorio);
@@ -422,7 +251,7 @@ void ImprimeProgramaDeTrabalho(TDM& dm, const Recorte& recorte, bool emObrasESer
 }
 
 void ImprimeDespesaPorVinculo(TDM& dm, const Recorte& recorte) {
-    Relatorio relatorio = AbreRelatorio(dm, recorte, "relatorio8", Layout("vinculo"));
+    Relatorio relatorio = AbreRelatorio(dm, recorte, "relatorio8", "vinculo");
     PreencheVinculo(relatorio, dm, DespesaFixada::Carrega(dm.Conexao(), recorte.dotacoes), "I");
     ImprimirRelatorioPadrao(dm, relatorio);
     if (recorte.consolidado && PublicaNaTransparencia(dm.Conexao()))

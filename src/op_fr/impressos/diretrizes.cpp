@@ -2,8 +2,6 @@
 #include "op_fr/orcamento/diretrizes.h"
 
 #include "core/dm.h"
-#include "core/document_store.h"
-#include "core/errors.h"
 #include "op_fr/impressos/impressos.h"
 #include "op_fr/impressos/moldura.h"
 #include "platform/db/connection.h"
@@ -12,10 +10,6 @@
 
 namespace op_fr {
 namespace {
-
-QString Layout(const char* nome) {
-    return QString(":/src/op_fr/impressos/%1.layout").arg(nome);
-}
 
 Moldura MolduraDe(TDM& dm, int empresa, SemAssinatura semAssinatura = SemAssinatura::ImprimeSem) {
     return {dm, dm.Exercicio(), empresa, semAssinatura};
@@ -31,7 +25,7 @@ Table Entre(const Table& quadro, int primeiro, int ultimo) {
 
 // Prints the LDO table under the name that its layout reads.
 void ImprimeQuadro(TDM& dm, int empresa, const char* layout, const char* nome, Table quadro) {
-    std::optional<Relatorio> relatorio = AbreRelatorio(MolduraDe(dm, empresa), Layout(layout));
+    std::optional<Relatorio> relatorio = AbreRelatorio(MolduraDe(dm, empresa), layout);
     relatorio->Add(nome, std::move(quadro));
     ImprimirRelatorioPadrao(dm, *relatorio);
 }
@@ -40,15 +34,6 @@ QString NotaDoAnexo(db::Connection& conexao, int anexo) {
     for (const db::Row& row : conexao.Query("SELECT NOTA FROM TCEMS_NOTA_EXPL WHERE XML = :xml", {{"xml", anexo}}))
         return row.Text("NOTA");
     return {};
-}
-
-// Nothing reads the copy back; the print goes on without it.
-void GuardaCopia(TDM& dm, const Table& quadro, const QString& documento) {
-    try {
-        SAVE_XML_DB(dm.Conexao(), quadro, documento);
-    } catch (const Error& erro) {
-        dm.Mensagem("O seguinte erro ocorreu. Erro: " + TraduzErro(erro).texto, MessageKind::Warning);
-    }
 }
 
 struct BlocoRpps {
@@ -91,7 +76,7 @@ Table BlocosRpps(const Table& quadro) {
 } // namespace
 
 void ImprimeMetasAnuais(TDM& dm, int empresa) {
-    std::optional<Relatorio> relatorio = AbreRelatorio(MolduraDe(dm, empresa), Layout("ldo_metas"));
+    std::optional<Relatorio> relatorio = AbreRelatorio(MolduraDe(dm, empresa), "ldo_metas");
     relatorio->Add("Metas", Quadro(dm, "LDO_META"));
     relatorio->Set("Nota", NotaDoAnexo(dm.Conexao(), 2));
     ImprimirRelatorioPadrao(dm, *relatorio);
@@ -116,7 +101,7 @@ void ImprimePatrimonioLiquido(TDM& dm, int empresa) {
 }
 
 void ImprimeAlienacaoDeAtivos(TDM& dm, int empresa) {
-    std::optional<Relatorio> relatorio = AbreRelatorio(MolduraDe(dm, empresa), Layout("ldo_alienacao"));
+    std::optional<Relatorio> relatorio = AbreRelatorio(MolduraDe(dm, empresa), "ldo_alienacao");
     const Table alienacao = Quadro(dm, "LDO_ALIENACAO");
     // Each year's balance carries that of the year before it, every step rounded to cents.
     const auto rounded = [&](int codigo) {
@@ -139,8 +124,7 @@ void ImprimeAlienacaoDeAtivos(TDM& dm, int empresa) {
 }
 
 void ImprimePrevidencia(TDM& dm, int empresa) {
-    std::optional<Relatorio> relatorio =
-        AbreRelatorio(MolduraDe(dm, empresa, SemAssinatura::NaoImprime), Layout("ldo_rpps"));
+    std::optional<Relatorio> relatorio = AbreRelatorio(MolduraDe(dm, empresa, SemAssinatura::NaoImprime), "ldo_rpps");
     if (!relatorio)
         return;
     relatorio->Add("Blocos", BlocosRpps(Quadro(dm, "LDO_RPPS")));

@@ -64,8 +64,7 @@ std::vector<NivelArrecadado> ComDeducoes(std::vector<NivelArrecadado> niveis) {
 
 void ImprimeAnexoFR(TDM& dm, int bimestre) {
     // The audit is the municipality's: it is signed for entity 0, whoever asks.
-    std::optional<Relatorio> relatorio =
-        AbreRelatorio({dm, dm.Exercicio(), 0}, ":/src/op_fr/impressos/fiscalizacao_receita.layout");
+    std::optional<Relatorio> relatorio = AbreRelatorio({dm, dm.Exercicio(), 0}, "fiscalizacao_receita");
     const std::vector<NivelArrecadado> niveis =
         ComDeducoes(ReceitaDoBimestre(dm.Conexao(), dm.Exercicio(), bimestre, Finalidade::Impressao));
 

@@ -35,7 +35,7 @@ void PreencheLegislacao(Relatorio& relatorio, TDM& dm, int niveis, bool mostraFo
 void ImprimeLegislacaoDaReceita(TDM& dm, int /*empresa*/) {
     // The law of the revenue is the municipality's: its signatures, whoever asks.
     std::optional<Relatorio> relatorio =
-        AbreRelatorio({dm, dm.Exercicio(), 0, SemAssinatura::NaoImprime}, ":/src/op_fr/impressos/legislacao.layout");
+        AbreRelatorio({dm, dm.Exercicio(), 0, SemAssinatura::NaoImprime}, "legislacao");
     if (!relatorio)
         return;
     PreencheLegislacao(*relatorio, dm, dm.Cliente().nivelReceita, true);
@@ -45,9 +45,9 @@ void ImprimeLegislacaoDaReceita(TDM& dm, int /*empresa*/) {
 void ImprimeLegislacaoDaReceita(TDM& dm, Legislacao legislacao, const Assinaturas& assinaturas) {
     const bool detalhaFonte = legislacao == Legislacao::ComoOsParametros &&
                               dm.Conexao().Exists("SELECT 1 FROM PARAMORC WHERE EXIBIRFONRO = 'S'");
-    Relatorio relatorio = AbreRelatorio(
-        dm, Recorte{.assinaturas = assinaturas}, legislacao == Legislacao::ComoOsParametros ? "dmquadro11" : "",
-        detalhaFonte ? ":/src/op_fr/impressos/legislacao_detalhada.layout" : ":/src/op_fr/impressos/legislacao.layout");
+    Relatorio relatorio = AbreRelatorio(dm, Recorte{.assinaturas = assinaturas},
+                                        legislacao == Legislacao::ComoOsParametros ? "dmquadro11" : "",
+                                        detalhaFonte ? "legislacao_detalhada" : "legislacao");
     // Piauí's budget has no source column.
     PreencheLegislacao(relatorio, dm, dm.PCASP_OBJ().NiveisReceita(), dm.Cliente().estado != "PI");
     if (legislacao == Legislacao::TabelaExplicativa)

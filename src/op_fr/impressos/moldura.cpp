@@ -1,6 +1,8 @@
 #include "op_fr/impressos/moldura.h"
 
 #include "core/dm.h"
+#include "core/document_store.h"
+#include "core/errors.h"
 #include "platform/db/connection.h"
 #include "platform/values/dates.h"
 
@@ -14,6 +16,10 @@ constexpr auto kLeiDoPlano = R"(
     FROM PPA_CADASTRO C
     WHERE C.MODULO = 'PPA' AND C.TIPO_LANC = 'NV' AND :exercicio BETWEEN C.ANOINI AND C.ANOFIM
     ORDER BY C.CODLEI)";
+
+QString Recurso(const QString& layout) {
+    return QString(":/src/op_fr/impressos/%1.layout").arg(layout);
+}
 
 } // namespace
 
@@ -45,12 +51,31 @@ void AvisaSemDados(TDM& dm) {
     dm.Mensagem("Nenhum registro encontrado.", MessageKind::Information);
 }
 
+QMap<std::pair<QString, QString>, QString> NomesDosOrgaos(db::Connection& conexao) {
+    QMap<std::pair<QString, QString>, QString> nomes;
+    for (const db::Row& row : conexao.Query("SELECT PODER, ORGAO, NOME FROM TABORGAO"))
+        nomes[{row.Text("PODER"), row.Text("ORGAO")}] = row.Text("NOME");
+    return nomes;
+}
+
+bool TemLegislativo(db::Connection& conexao) {
+    return conexao.Exists("SELECT NOME FROM TABPODER WHERE PODER = '01' AND UPPER(NOME) LIKE '%LEGIS%'");
+}
+
+void GuardaCopia(TDM& dm, const Table& tabela, const QString& documento) {
+    try {
+        SAVE_XML_DB(dm.Conexao(), tabela, documento);
+    } catch (const Error& erro) {
+        dm.Mensagem("O seguinte erro ocorreu. Erro: " + TraduzErro(erro).texto, MessageKind::Warning);
+    }
+}
+
 bool PublicaNaTransparencia(db::Connection& conexao) {
     return conexao.Exists("SELECT 1 FROM PARAMORC WHERE IMPTRANSPARECIA = 'S'");
 }
 
 Relatorio AbreRelatorio(TDM& dm, const Recorte& recorte, const QString& nomeLayout, const QString& layout) {
-    Relatorio relatorio(dm, layout);
+    Relatorio relatorio(dm, Recurso(layout));
     if (!nomeLayout.isEmpty())
         CarregarLayoutPadrao(dm, nomeLayout, relatorio);
     relatorio.SetAssinaturas(recorte.assinaturas);
@@ -67,7 +92,7 @@ std::optional<Relatorio> AbreRelatorio(const Moldura& moldura, const QString& la
     const std::optional<Assinaturas> assinaturas = VerificaAssinatura(moldura.dm, moldura.empresa);
     if (!assinaturas && moldura.semAssinatura == SemAssinatura::NaoImprime)
         return std::nullopt;
-    Relatorio relatorio(moldura.dm, layout);
+    Relatorio relatorio(moldura.dm, Recurso(layout));
     if (!moldura.nomeLayout.isEmpty())
         CarregarLayoutPadrao(moldura.dm, moldura.nomeLayout, relatorio);
     if (assinaturas)

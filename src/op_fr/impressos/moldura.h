@@ -5,6 +5,8 @@
 #include "core/print/print.h"
 #include "platform/db/sql.h"
 
+#include <QMap>
+
 #include <optional>
 
 namespace op_fr {
@@ -17,6 +19,15 @@ QString LeiDoOrcamento(db::Connection& conexao);
 
 // "Entidade: 12 - Câmara Municipal". Entity 0 is the client's own.
 QString LinhaDaEntidade(TDM& dm, int empresa);
+
+// The bodies' names, by power and body.
+QMap<std::pair<QString, QString>, QString> NomesDosOrgaos(db::Connection& conexao);
+// The municipality's first power is its legislature; the heads then name the body as the powers do.
+bool TemLegislativo(db::Connection& conexao);
+
+// Keeps a copy of a printed table in the document store. Nothing reads it back, so a failure only warns and the print
+// goes on.
+void GuardaCopia(TDM& dm, const Table& tabela, const QString& documento);
 
 // The budget parameters ask that the budget's reports be offered to the transparency portal.
 bool PublicaNaTransparencia(db::Connection& conexao);
@@ -48,8 +59,8 @@ struct Recorte {
     Assinaturas assinaturas = {};
 };
 
-// The report of `layout` for that part, with the users' own layout of `nomeLayout`, the law line, and the lines of
-// the head in {Entidade}.
+// The report of `layout` (a file beside this one, named without ".layout") for that part, with the users' own layout of
+// `nomeLayout`, the law line, and the lines of the head in {Entidade}.
 Relatorio AbreRelatorio(TDM& dm, const Recorte& recorte, const QString& nomeLayout, const QString& layout);
 
 // The report of `layout`, with the signatures of the frame's entity, the law line in {Lei} and the years around the

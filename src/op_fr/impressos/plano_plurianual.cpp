@@ -60,8 +60,7 @@ Table TotaisPorAno(const Table& acoes) {
 } // namespace
 
 void ImprimeProgramasEMetas(TDM& dm, int empresa) {
-    std::optional<Relatorio> relatorio =
-        AbreRelatorio({dm, dm.Exercicio(), empresa}, ":/src/op_fr/impressos/plano_plurianual.layout");
+    std::optional<Relatorio> relatorio = AbreRelatorio({dm, dm.Exercicio(), empresa}, "plano_plurianual");
     db::Connection& conexao = dm.Conexao();
     const QDate inicio(dm.Exercicio(), 1, 1);
     Table acoes = CarregaAcoesPPA(conexao, inicio, PlanoDosProgramas::PPA);

@@ -12,10 +12,6 @@
 namespace op_fr {
 namespace {
 
-QString Layout(const char* nome) {
-    return QString(":/src/op_fr/impressos/%1.layout").arg(nome);
-}
-
 constexpr int kNiveis = 7;
 
 QString CodigoDoNivel(const QString& codigo, int nivel) {
@@ -102,7 +98,7 @@ void PreencheNiveis(Relatorio& relatorio, const ReceitaOrcada& receita, std::opt
 } // namespace
 
 void ImprimeReceitaPorCategoria(TDM& dm, const Recorte& recorte, bool publica) {
-    Relatorio relatorio = AbreRelatorio(dm, recorte, "relatorioResumoReceita", Layout("receita_da_unidade"));
+    Relatorio relatorio = AbreRelatorio(dm, recorte, "relatorioResumoReceita", "receita_da_unidade");
     PreencheNiveis(relatorio, ReceitaOrcada::Carrega(dm.Conexao(), recorte.previsoes), std::nullopt);
     ImprimirRelatorioPadrao(dm, relatorio);
     if (publica && recorte.consolidado && PublicaNaTransparencia(dm.Conexao()))
@@ -113,9 +109,8 @@ void ImprimeReceitaPorCategoria(TDM& dm, const Recorte& recorte, bool publica) {
 void ImprimeReceitaDaUnidade(TDM& dm, int empresa) {
     const ReceitaOrcada receita = ReceitaOrcada::Carrega(dm.Conexao());
     const QString entidade = LinhaDaEntidade(dm, empresa);
-    if (std::optional<Relatorio> relatorio =
-            AbreRelatorio({dm, dm.Exercicio(), empresa, SemAssinatura::ImprimeSem, "relatorioResumoReceita"},
-                          Layout("receita_da_unidade"))) {
+    if (std::optional<Relatorio> relatorio = AbreRelatorio(
+            {dm, dm.Exercicio(), empresa, SemAssinatura::ImprimeSem, "relatorioResumoReceita"}, "receita_da_unidade")) {
         PreencheNiveis(*relatorio, receita, empresa);
         relatorio->Set("Entidade", entidade);
         ImprimirRelatorioPadrao(dm, *relatorio);
@@ -123,7 +118,7 @@ void ImprimeReceitaDaUnidade(TDM& dm, int empresa) {
     // The expense asks for the signatures again.
     if (std::optional<Relatorio> relatorio =
             AbreRelatorio({dm, dm.Exercicio(), empresa, SemAssinatura::ImprimeSem, "relatorioConsolidacaoDespesa"},
-                          Layout("natureza_da_despesa"))) {
+                          "natureza_da_despesa")) {
         relatorio->Add("Naturezas", DespesaPorNatureza(dm.Conexao(), empresa));
         relatorio->Set({{"Titulo", "NATUREZA DA DESPESA"}, {"Entidade", entidade}});
         ImprimirRelatorioPadrao(dm, *relatorio);
@@ -132,7 +127,7 @@ void ImprimeReceitaDaUnidade(TDM& dm, int empresa) {
 
 void ImprimeEvolucao(TDM& dm, int empresa) {
     std::optional<Relatorio> relatorio =
-        AbreRelatorio({dm, dm.Exercicio(), empresa, SemAssinatura::NaoImprime}, Layout("evolucao"));
+        AbreRelatorio({dm, dm.Exercicio(), empresa, SemAssinatura::NaoImprime}, "evolucao");
     if (!relatorio)
         return;
     const int ano = dm.Exercicio();

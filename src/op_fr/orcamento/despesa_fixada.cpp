@@ -49,6 +49,8 @@ std::optional<TipoDeAcao> TipoDeAcaoDe(int codigo) {
     }
 }
 
+} // namespace
+
 QMap<QString, QString> CarregaNomes(db::Connection& conexao, const char* tabela, const char* chave) {
     QMap<QString, QString> nomes;
     for (const db::Row& row : conexao.Query("SELECT :chave, NOME FROM :tabela",
@@ -56,8 +58,6 @@ QMap<QString, QString> CarregaNomes(db::Connection& conexao, const char* tabela,
         nomes[row.Text(chave)] = row.Text("NOME");
     return nomes;
 }
-
-} // namespace
 
 DespesaFixada DespesaFixada::Carrega(db::Connection& conexao, const db::Condition& dotacoes) {
     DespesaFixada despesa;
@@ -77,7 +77,7 @@ DespesaFixada DespesaFixada::Carrega(db::Connection& conexao, const db::Conditio
 SomaPorPrefixo DespesaFixada::SomaPorNatureza(std::optional<int> empresa) const {
     SomaPorPrefixo soma;
     for (const Dotacao& dotacao : dotacoes) {
-        if (!empresa || dotacao.empresa == empresa)
+        if (dotacao.DaEntidade(empresa))
             soma.Soma(dotacao.natureza.Codigo(), dotacao.valor);
     }
     return soma;

@@ -31,6 +31,9 @@ struct Dotacao {
     int esfera;
     bool vinculada; // Paid from linked resources rather than from ordinary ones.
     Currency valor;
+
+    // Of that entity; of any when none is given.
+    bool DaEntidade(std::optional<int> de) const { return !de || empresa == *de; }
 };
 
 // A row of TABCATEC.
@@ -48,6 +51,9 @@ struct ProjetoAtividade {
     QString nome;
     std::optional<TipoDeAcao> tipo;
 };
+
+// The names of a register's codes: NOME by `chave` of `tabela`.
+QMap<QString, QString> CarregaNomes(db::Connection& conexao, const char* tabela, const char* chave);
 
 struct DespesaFixada {
     // The appropriations that `dotacoes` admits, which may test the columns of DESORC as D.

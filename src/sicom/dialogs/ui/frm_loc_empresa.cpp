@@ -3,7 +3,6 @@
 #include "core/dm.h"
 #include "platform/db/connection.h"
 #include "platform/table/load_table.h"
-#include "platform/ui/guard.h"
 #include "platform/ui/widgets/grid.h"
 
 #include <QBoxLayout>
@@ -11,14 +10,10 @@
 namespace sicom {
 
 std::optional<Row> TFrmLocEmpresa::Escolhe(QWidget* parent, TDM& dm) {
-    TFrmLocEmpresa dialogo(parent, dm);
-    if (dialogo.exec() != Accepted)
-        return std::nullopt;
-    return *dialogo.grade_->CurrentRow();
+    return TFrmLocEmpresa(parent, dm).Escolhida();
 }
 
-TFrmLocEmpresa::TFrmLocEmpresa(QWidget* parent, TDM& dm)
-    : Screen("Pesquisa Entidades", parent), grade_(new ui::TZUVADBGridConsulta(&linhas_)) {
+TFrmLocEmpresa::TFrmLocEmpresa(QWidget* parent, TDM& dm) : EscolhaEmGrade("Pesquisa Entidades", parent) {
     // The caption by which its users have always known this list.
     setWindowTitle("TCE - MT");
     // Always every entity, whatever list the caller was showing.
@@ -28,14 +23,8 @@ TFrmLocEmpresa::TFrmLocEmpresa(QWidget* parent, TDM& dm)
     grade_->SetColors({.linha = QColor(247, 222, 156), .texto = [](const Row&) { return QColor(Qt::black); }});
     AddPrimaryButton("Confirmar", [this] { Confirma(); });
     AddCloseButton("Cancelar");
-    ui::Connect(grade_, &ui::TZUVADBGridConsulta::RowChosen, this, [this] { Confirma(); });
     grade_->setFocus();
     resize(560, 460);
-}
-
-void TFrmLocEmpresa::Confirma() {
-    if (grade_->CurrentRow())
-        accept();
 }
 
 } // namespace sicom

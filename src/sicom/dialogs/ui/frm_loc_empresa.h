@@ -1,20 +1,15 @@
 // The list of every entity of the books, from which one is chosen.
 #pragma once
 
-#include "platform/table/table_model.h"
-#include "platform/ui/screen.h"
+#include "sicom/dialogs/ui/escolha_em_grade.h"
 
 #include <optional>
 
 class TDM;
 
-namespace ui {
-class TZUVADBGridConsulta;
-}
-
 namespace sicom {
 
-class TFrmLocEmpresa : public ui::Screen {
+class TFrmLocEmpresa : public EscolhaEmGrade {
     Q_OBJECT
 
 public:
@@ -23,11 +18,6 @@ public:
 
 private:
     TFrmLocEmpresa(QWidget* parent, TDM& dm);
-
-    void Confirma();
-
-    TableModel linhas_;
-    ui::TZUVADBGridConsulta* grade_;
 };
 
 } // namespace sicom

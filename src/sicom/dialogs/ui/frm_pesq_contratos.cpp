@@ -16,11 +16,9 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
-#include <QToolButton>
 
 namespace sicom {
 namespace {
@@ -48,14 +46,11 @@ QWidget* PaginaDeValores(const std::vector<std::pair<QString, QString>>& campos,
 } // namespace
 
 std::optional<Row> TfrmPesqContratos::Escolhe(QWidget* parent, TDM& dm, const ContratoPredefinido& predefinido) {
-    TfrmPesqContratos dialogo(parent, dm, predefinido);
-    if (dialogo.exec() != Accepted)
-        return std::nullopt;
-    return *dialogo.grade_->CurrentRow();
+    return TfrmPesqContratos(parent, dm, predefinido).Escolhida();
 }
 
 TfrmPesqContratos::TfrmPesqContratos(QWidget* parent, TDM& dm, const ContratoPredefinido& predefinido)
-    : Screen("   PESQUISA DE CONTRATOS", parent),
+    : EscolhaEmGrade("   PESQUISA DE CONTRATOS", parent),
       dm_(dm),
       predefinido_(predefinido),
       codigo_(new ui::MaskedEdit("9999/99")),
@@ -76,7 +71,6 @@ TfrmPesqContratos::TfrmPesqContratos(QWidget* parent, TDM& dm, const ContratoPre
       adesao_(new QCheckBox("Mostrar apenas contratos de Adesão (Carona)")),
       fimDe_(new ui::DateEdit),
       fimAte_(new ui::DateEdit),
-      grade_(new ui::TZUVADBGridConsulta(&linhas_)),
       paginas_(new QStackedWidget),
       objetoCompleto_(new QPlainTextEdit),
       posicao_(ui::NewLabel(" Registro 0 de 0", ui::Role::Hint)) {
@@ -92,7 +86,7 @@ TfrmPesqContratos::TfrmPesqContratos(QWidget* parent, TDM& dm, const ContratoPre
     AddToBar(posicao_);
     AddPrimaryButton("&Confirmar", [this] { Confirma(); });
     AddCloseButton("Cancela&r");
-    ui::Connect(grade_, &ui::TZUVADBGridConsulta::RowChosen, this, [this] { Confirma(); });
+    PesquisaComEnter([this] { Pesquisa(); });
     ui::Connect(grade_, &ui::TZUVADBGridConsulta::CurrentRowChanged, this, [this] { MostraAtual(); });
     paginas_->setCurrentIndex(predefinido_.origem == OrigemDaPesquisa::Receitas   ? kReceita
                               : predefinido_.origem == OrigemDaPesquisa::Empenhos ? kDespesa
@@ -175,14 +169,6 @@ QWidget* TfrmPesqContratos::Posicao() {
     return coluna;
 }
 
-void TfrmPesqContratos::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && qobject_cast<QLineEdit*>(focusWidget()))
-        ui::Guard([this] { Pesquisa(); });
-    else
-        Screen::keyPressEvent(event);
-}
-
 void TfrmPesqContratos::Pesquisa() {
     codigo_->SetValue(NormalizaCodigo(codigo_->GetValue().Text(), 4));
     termo_->SetValue(NormalizaCodigo(termo_->GetValue().Text(), 5));
@@ -228,16 +214,9 @@ void TfrmPesqContratos::Pesquisa() {
         grade_->setFocus();
 }
 
-void TfrmPesqContratos::Confirma() {
-    if (grade_->CurrentRow())
-        accept();
-}
-
 void TfrmPesqContratos::MostraAtual() {
     const Row* contrato = grade_->CurrentRow();
-    posicao_->setText(QString(" Registro %1 de %2")
-                          .arg(contrato ? grade_->currentIndex().row() + 1 : 0)
-                          .arg(grade_->model()->rowCount()));
+    posicao_->setText(TextoDaPosicao());
     for (const auto& [campo, valor] : valores_)
         valor->setText(contrato ? FormatMoney((*contrato).Money(campo)) : QString());
     objetoCompleto_->setPlainText(contrato ? ObjetoCompleto(dm_.Conexao(), contrato->Text("CODIGO")) : QString());
@@ -256,14 +235,7 @@ TFSelecaoContrato::TFSelecaoContrato(TDM& dm, QWidget* parent, std::optional<int
       fiscal_(new QCheckBox("Mostrar assinatura do fiscal")) {
     CaptionForm(this, dm_);
     const auto comPesquisa = [this](ui::MaskedEdit* campo) {
-        auto* linha = new QWidget;
-        auto* caixa = new QHBoxLayout(linha);
-        caixa->setContentsMargins({});
-        caixa->addWidget(campo);
-        caixa->addWidget(
-            ui::NewToolButton(ui::Icon::Search, "Consulta tabela de contratos", [=, this] { Pesquisa(campo); }));
-        linha->setFocusProxy(campo);
-        return linha;
+        return ComPesquisa(campo, "Consulta tabela de contratos", [=, this] { Pesquisa(campo); });
     };
     Body()->addLayout(ui::Line({{"Contrato de", comPesquisa(de_)}, {"Contrato até", comPesquisa(ate_)}}));
     Body()->addWidget(fiscal_);

@@ -1,9 +1,8 @@
 // The dialog in which a contract is searched for and chosen, with the chosen one's financial position and object.
 #pragma once
 
-#include "platform/table/table_model.h"
-#include "platform/ui/screen.h"
 #include "sicom/dialogs/contratos.h"
+#include "sicom/dialogs/ui/escolha_em_grade.h"
 
 #include <optional>
 
@@ -19,7 +18,6 @@ class DateEdit;
 class IntegerEdit;
 class MaskedEdit;
 class TextEdit;
-class TZUVADBGridConsulta;
 } // namespace ui
 
 namespace sicom {
@@ -32,15 +30,12 @@ struct ContratoPredefinido {
     std::optional<int> fornecedor; // fixed
 };
 
-class TfrmPesqContratos : public ui::Screen {
+class TfrmPesqContratos : public EscolhaEmGrade {
     Q_OBJECT
 
 public:
     // The chosen contract's row; nothing when the user gives up.
     static std::optional<Row> Escolhe(QWidget* parent, TDM& dm, const ContratoPredefinido& predefinido = {});
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TfrmPesqContratos(QWidget* parent, TDM& dm, const ContratoPredefinido& predefinido);
@@ -48,12 +43,10 @@ private:
     QWidget* Filtros();
     QWidget* Posicao();
     void Pesquisa();
-    void Confirma();
     void MostraAtual();
 
     TDM& dm_;
     ContratoPredefinido predefinido_;
-    TableModel linhas_;
     ui::MaskedEdit* codigo_;
     ui::DateEdit* assinatura_;
     ui::DateEdit* publicacao_;
@@ -73,7 +66,6 @@ private:
     ui::DateEdit* fimDe_;
     ui::DateEdit* fimAte_;
     QWidget* entreDatas_;
-    ui::TZUVADBGridConsulta* grade_;
     QStackedWidget* paginas_;
     std::vector<std::pair<QString, QLabel*>> valores_;
     QPlainTextEdit* objetoCompleto_;

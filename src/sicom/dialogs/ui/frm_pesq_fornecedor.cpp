@@ -11,7 +11,6 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QRadioButton>
 
 namespace sicom {
@@ -31,19 +30,15 @@ QGroupBox* Opcoes(const QString& titulo, QButtonGroup* grupo, const QStringList&
 } // namespace
 
 std::optional<Row> TFrmPesqFornecedor::Escolhe(QWidget* parent, TDM& dm) {
-    TFrmPesqFornecedor dialogo(parent, dm);
-    if (dialogo.exec() != Accepted)
-        return std::nullopt;
-    return *dialogo.grade_->CurrentRow();
+    return TFrmPesqFornecedor(parent, dm).Escolhida();
 }
 
 TFrmPesqFornecedor::TFrmPesqFornecedor(QWidget* parent, TDM& dm)
-    : Screen("   PESQUISA FORNECEDOR", parent),
+    : EscolhaEmGrade("   PESQUISA FORNECEDOR", parent),
       dm_(dm),
       texto_(new ui::TextEdit),
       opcoes_(new QButtonGroup(this)),
-      filtro_(new QButtonGroup(this)),
-      grade_(new ui::TZUVADBGridConsulta(&linhas_)) {
+      filtro_(new QButtonGroup(this)) {
     // The suite's own caption for this dialog, which its users know it by.
     setWindowTitle("Contas (" + VersaoSistema() + ")");
     linhas_.Reset(Table({{"CODIGO", FieldType::Integer},
@@ -71,33 +66,20 @@ TFrmPesqFornecedor::TFrmPesqFornecedor(QWidget* parent, TDM& dm)
     grade_->EnableSorting();
     AddPrimaryButton("&Confirmar", [this] { Confirma(); });
     AddCloseButton("Cancela&r");
+    PesquisaComEnter([this] { Pesquisa(); });
 
     // The filter says where a name matches; a code is matched whole.
     const auto habilitaFiltro = [this] { grupoDoFiltro_->setEnabled(opcoes_->checkedId() != 0); };
     ui::Connect(opcoes_, &QButtonGroup::idClicked, this, habilitaFiltro);
     ui::Connect(filtro_, &QButtonGroup::idClicked, this, [this] { texto_->setFocus(); });
-    ui::Connect(grade_, &ui::TZUVADBGridConsulta::RowChosen, this, [this] { Confirma(); });
     habilitaFiltro();
     resize(760, 520);
-}
-
-void TFrmPesqFornecedor::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && focusWidget() == texto_)
-        ui::Guard([this] { Pesquisa(); });
-    else
-        Screen::keyPressEvent(event);
 }
 
 void TFrmPesqFornecedor::Pesquisa() {
     const auto busca = static_cast<BuscaDeFornecedor>(opcoes_->checkedId());
     linhas_.Reset(PesquisaFornecedores(dm_.Conexao(), busca, filtro_->checkedId() == 1, texto_->text()));
     grade_->setFocus();
-}
-
-void TFrmPesqFornecedor::Confirma() {
-    if (grade_->CurrentRow())
-        accept();
 }
 
 } // namespace sicom

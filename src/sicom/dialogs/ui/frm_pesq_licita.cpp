@@ -12,7 +12,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -31,14 +30,11 @@ std::vector<ui::Choice> Modalidades() {
 } // namespace
 
 std::optional<Row> TFrmPesqLicita::Escolhe(QWidget* parent, TDM& dm, const Predefinido& predefinido) {
-    TFrmPesqLicita dialogo(parent, dm, predefinido);
-    if (dialogo.exec() != Accepted)
-        return std::nullopt;
-    return *dialogo.grade_->CurrentRow();
+    return TFrmPesqLicita(parent, dm, predefinido).Escolhida();
 }
 
 TFrmPesqLicita::TFrmPesqLicita(QWidget* parent, TDM& dm, const Predefinido& predefinido)
-    : Screen(" Pesquisa de Licitações (Integrada / Avulsa)", parent),
+    : EscolhaEmGrade(" Pesquisa de Licitações (Integrada / Avulsa)", parent),
       dm_(dm),
       processo_(new ui::MaskedEdit("999999/99")),
       ano_(new ui::IntegerEdit(4)),
@@ -50,7 +46,6 @@ TFrmPesqLicita::TFrmPesqLicita(QWidget* parent, TDM& dm, const Predefinido& pred
       processoAdm_(new ui::TextEdit),
       chamada_(new QCheckBox("Chamamento público")),
       registro_(new QCheckBox("Registro de Preço")),
-      grade_(new ui::TZUVADBGridConsulta(&linhas_)),
       posicao_(ui::NewLabel({}, ui::Role::Hint)) {
     CaptionForm(this, dm_);
     posicao_->setObjectName("Posição");
@@ -105,20 +100,13 @@ TFrmPesqLicita::TFrmPesqLicita(QWidget* parent, TDM& dm, const Predefinido& pred
     AddToBar(posicao_);
     AddPrimaryButton("&Confirmar", [this] { Confirma(); });
     AddCloseButton("Cancela&r");
-    ui::Connect(grade_, &ui::TZUVADBGridConsulta::RowChosen, this, [this] { Confirma(); });
-    ui::Connect(grade_, &ui::TZUVADBGridConsulta::CurrentRowChanged, this, [this] { MostraPosicao(); });
+    PesquisaComEnter([this] { Pesquisa(); });
+    ui::Connect(grade_, &ui::TZUVADBGridConsulta::CurrentRowChanged, this,
+                [this] { posicao_->setText(TextoDaPosicao()); });
     ui::Connect(processo_, &ui::TextEdit::Left, this,
                 [this] { processo_->SetValue(NormalizaProcesso(processo_->GetValue().Text(), dm_.Exercicio())); });
     Pesquisa();
     resize(1100, 600);
-}
-
-void TFrmPesqLicita::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && qobject_cast<QLineEdit*>(focusWidget()))
-        ui::Guard([this] { Pesquisa(); });
-    else
-        Screen::keyPressEvent(event);
 }
 
 void TFrmPesqLicita::Pesquisa() {
@@ -146,20 +134,8 @@ void TFrmPesqLicita::Pesquisa() {
                         {"PROCESSO", "Proc. Adm. Integrado"},
                         {"NUMLIC_INTEG", "Proc. Lic. Integrado"},
                         {"SITUACAO", "Situação"}});
-    MostraPosicao();
+    posicao_->setText(TextoDaPosicao());
     grade_->setFocus();
-}
-
-void TFrmPesqLicita::Confirma() {
-    if (grade_->CurrentRow())
-        accept();
-}
-
-void TFrmPesqLicita::MostraPosicao() {
-    const std::optional<int> linha = grade_->CurrentIndex();
-    posicao_->setText(QString(" Registro %1 de %2")
-                          .arg(linha ? grade_->currentIndex().row() + 1 : 0)
-                          .arg(grade_->model()->rowCount()));
 }
 
 TFSelecaoLicitacao::TFSelecaoLicitacao(TDM& dm, QWidget* parent, std::optional<int> empresa, Tipo tipo)
@@ -172,13 +148,14 @@ TFSelecaoLicitacao::TFSelecaoLicitacao(TDM& dm, QWidget* parent, std::optional<i
       contratoDe_(new ui::MaskedEdit("9999/99")),
       contratoAte_(new ui::MaskedEdit("9999/99")) {
     CaptionForm(this, dm_);
-    Body()->addLayout(ui::Line(
-        {{"Licitação de ", ComPesquisa(licitacaoDe_, [this] { PesquisaLicitacao(licitacaoDe_, anoDe_, true); })},
-         {"Licitação Até ",
-          ComPesquisa(licitacaoAte_, [this] { PesquisaLicitacao(licitacaoAte_, anoAte_, false); })}}));
     Body()->addLayout(
-        ui::Line({{"Contrato de ", ComPesquisa(contratoDe_, [this] { PesquisaContrato(contratoDe_); })},
-                  {"Contrato Até ", ComPesquisa(contratoAte_, [this] { PesquisaContrato(contratoAte_); })}}));
+        ui::Line({{"Licitação de ",
+                   ComPesquisa(licitacaoDe_, "Consulta", [this] { PesquisaLicitacao(licitacaoDe_, anoDe_, true); })},
+                  {"Licitação Até ", ComPesquisa(licitacaoAte_, "Consulta",
+                                                 [this] { PesquisaLicitacao(licitacaoAte_, anoAte_, false); })}}));
+    Body()->addLayout(ui::Line(
+        {{"Contrato de ", ComPesquisa(contratoDe_, "Consulta", [this] { PesquisaContrato(contratoDe_); })},
+         {"Contrato Até ", ComPesquisa(contratoAte_, "Consulta", [this] { PesquisaContrato(contratoAte_); })}}));
     Body()->addStretch();
     ui::Connect(licitacaoDe_, &ui::TextEdit::Left, this, [this] { Normaliza(licitacaoDe_, anoDe_); });
     ui::Connect(licitacaoAte_, &ui::TextEdit::Left, this, [this] { Normaliza(licitacaoAte_, anoAte_); });
@@ -200,16 +177,6 @@ QString TFSelecaoLicitacao::ContratoDe() const {
 
 QString TFSelecaoLicitacao::ContratoAte() const {
     return contratoAte_->GetValue().Text();
-}
-
-QWidget* TFSelecaoLicitacao::ComPesquisa(ui::MaskedEdit* campo, std::function<void()> pesquisa) {
-    auto* linha = new QWidget;
-    auto* caixa = new QHBoxLayout(linha);
-    caixa->setContentsMargins({});
-    caixa->addWidget(campo);
-    caixa->addWidget(ui::NewToolButton(ui::Icon::Search, "Consulta", std::move(pesquisa)));
-    linha->setFocusProxy(campo);
-    return linha;
 }
 
 // Only the first search is narrowed to the kind of process that the report is about.

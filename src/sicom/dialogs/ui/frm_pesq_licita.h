@@ -1,11 +1,9 @@
 // The dialog in which a bidding process is searched for and chosen; it opens already filtered by what the caller set.
 #pragma once
 
-#include "platform/table/table_model.h"
-#include "platform/ui/screen.h"
 #include "sicom/dialogs/licitacoes.h"
+#include "sicom/dialogs/ui/escolha_em_grade.h"
 
-#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -17,7 +15,6 @@ class ComboBox;
 class IntegerEdit;
 class MaskedEdit;
 class TextEdit;
-class TZUVADBGridConsulta;
 } // namespace ui
 
 namespace sicom {
@@ -29,7 +26,7 @@ struct LicitacaoPredefinida {
     bool registroDePreco = false;
 };
 
-class TFrmPesqLicita : public ui::Screen {
+class TFrmPesqLicita : public EscolhaEmGrade {
     Q_OBJECT
 
 public:
@@ -38,18 +35,12 @@ public:
     // The chosen process's row (PROCLIC, ANO and the others); nothing when the user gives up.
     static std::optional<Row> Escolhe(QWidget* parent, TDM& dm, const Predefinido& predefinido = {});
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     TFrmPesqLicita(QWidget* parent, TDM& dm, const Predefinido& predefinido);
 
     void Pesquisa();
-    void Confirma();
-    void MostraPosicao();
 
     TDM& dm_;
-    TableModel linhas_;
     ui::MaskedEdit* processo_;
     ui::IntegerEdit* ano_;
     ui::ComboBox* modalidade_;
@@ -60,7 +51,6 @@ private:
     ui::TextEdit* processoAdm_;
     QCheckBox* chamada_;
     QCheckBox* registro_;
-    ui::TZUVADBGridConsulta* grade_;
     QLabel* posicao_;
 };
 
@@ -82,7 +72,6 @@ public:
     std::optional<int> AnoLicitacaoAte() const { return anoAte_; }
 
 private:
-    QWidget* ComPesquisa(ui::MaskedEdit* campo, std::function<void()> pesquisa);
     void PesquisaLicitacao(ui::MaskedEdit* campo, std::optional<int>& ano, bool comTipo);
     void PesquisaContrato(ui::MaskedEdit* campo);
     void Normaliza(ui::MaskedEdit* campo, std::optional<int>& ano);

@@ -19,6 +19,23 @@ TableColumn Editavel(const QString& campo, const QString& titulo) {
     return {.field = campo, .caption = titulo, .editable = true};
 }
 
+// The year's commitments as both of their pages list them: whose, on which sheet, where and of which category, and
+// then the page's own columns.
+PaginaDeClassificacao PaginaDeEmpenhosDoAno(const char* consulta, const std::vector<TableColumn>& proprias,
+                                            std::function<void(Row&)> ajusta) {
+    std::vector<TableColumn> colunas{{"EMPRESA", "Entidade"}, {"NEMPG", "N.Empenho"}, {"FICHA", "Ficha"},
+                                     {"CODLO", "Unidade"},    {"CFPRO", "Funcional"}, {"CATEC", "Categoria"}};
+    colunas.insert(colunas.end(), proprias.begin(), proprias.end());
+    return {
+        .consulta = consulta,
+        .colunas = std::move(colunas),
+        .destino = {.table = "DESPES", .readOnly = {"EMPRESA", "CODLO", "CFPRO"}},
+        .log = "DESPES",
+        .chaveDoLog = {"PKEMP"},
+        .ajusta = std::move(ajusta),
+    };
+}
+
 void ConfereCodigoDaEntidade(db::Connection& conexao, const Row& linha) {
     if (linha.IsNull("CODAUDESP"))
         return;
@@ -274,55 +291,30 @@ PaginaDeClassificacao PaginaDeLiquidacoesDeRestos() {
 }
 
 PaginaDeClassificacao PaginaDeEmpenhos() {
-    return {
-        .consulta = R"(
+    return PaginaDeEmpenhosDoAno(R"(
             SELECT B.EMPRESA, A.PKEMP, A.NEMPG, B.CODLO, B.CFPRO, A.CATEC, A.FICHA, A.VADEM, A.CATEC_ANT2
             FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA
             WHERE B.EXTRA = 'N' AND A.VADEM > 0
             ORDER BY A.NEMPG, A.PKEMP)",
-        .colunas = {{"EMPRESA", "Entidade"},
-                    {"NEMPG", "N.Empenho"},
-                    {"FICHA", "Ficha"},
-                    {"CODLO", "Unidade"},
-                    {"CFPRO", "Funcional"},
-                    {"CATEC", "Categoria"},
-                    {"VADEM", "Valor Empenho"},
-                    Editavel("CATEC_ANT2", "Categoria TCE")},
-        .destino = {.table = "DESPES", .readOnly = {"EMPRESA", "CODLO", "CFPRO"}},
-        .log = "DESPES",
-        .chaveDoLog = {"PKEMP"},
-        .ajusta = [](Row& linha) { AnulaMascaraVazia(linha, "CATEC_ANT2"); },
-    };
+                                 {{"VADEM", "Valor Empenho"}, Editavel("CATEC_ANT2", "Categoria TCE")},
+                                 [](Row& linha) { AnulaMascaraVazia(linha, "CATEC_ANT2"); });
 }
 
 PaginaDeClassificacao PaginaDeContratos() {
-    return {
-        .consulta = R"(
+    return PaginaDeEmpenhosDoAno(
+        R"(
             SELECT B.EMPRESA, A.PKEMP, A.NEMPG, B.CODLO, B.CFPRO, A.CATEC, A.FICHA, A.CONTRATO, A.VADEM, A.HISTOTCE
             FROM DESPES A
             INNER JOIN DESDIS B ON B.FICHA = A.FICHA
             INNER JOIN CONTRATOS C ON C.CODIGO = A.CONTRATO
             WHERE B.EXTRA = 'N' AND A.VADEM < 0
             ORDER BY A.NEMPG, A.PKEMP)",
-        .colunas = {{"EMPRESA", "Entidade"},
-                    {"NEMPG", "N.Empenho"},
-                    {"FICHA", "Ficha"},
-                    {"CODLO", "Unidade"},
-                    {"CFPRO", "Funcional"},
-                    {"CATEC", "Categoria"},
-                    {"CONTRATO", "Contrato"},
-                    {"VADEM", "Valor Empenho"},
-                    Editavel("HISTOTCE", "Gera ANL ? (0-Não/1-Sim)")},
-        .destino = {.table = "DESPES", .readOnly = {"EMPRESA", "CODLO", "CFPRO"}},
-        .log = "DESPES",
-        .chaveDoLog = {"PKEMP"},
-        .ajusta =
-            [](Row& linha) {
-                const QString flag = linha.Text("HISTOTCE").trimmed();
-                if (flag != u"0" && flag != u"1")
-                    linha.Set("HISTOTCE", Value());
-            },
-    };
+        {{"CONTRATO", "Contrato"}, {"VADEM", "Valor Empenho"}, Editavel("HISTOTCE", "Gera ANL ? (0-Não/1-Sim)")},
+        [](Row& linha) {
+            const QString flag = linha.Text("HISTOTCE").trimmed();
+            if (flag != u"0" && flag != u"1")
+                linha.Set("HISTOTCE", Value());
+        });
 }
 
 PaginaDeClassificacao PaginaDeReceitas() {
