@@ -84,9 +84,9 @@ void EscreveAdesao(Arquivo& arquivo, const Processo& processo, const QString& nu
         arquivo.RegistraErro(kNumeroDaAdesao, {processo.numero, QString::number(processo.ano), {}, numero});
     if (EmBranco(pessoa.documento))
         arquivo.RegistraErro(kSemResponsavel, dados);
-    if (!EmBranco(pessoa.endereco) && EmBranco(pessoa.bairro))
+    if (!EmBranco(pessoa.endereco.logradouro) && EmBranco(pessoa.endereco.bairro))
         arquivo.RegistraErro(kSemSetor, dados);
-    if (EmBranco(pessoa.email))
+    if (EmBranco(pessoa.endereco.email))
         arquivo.RegistraErro(kSemEmail, dados);
     const QDate validade = Validade(arquivo, processo, dados);
     arquivo.EscreveLinha(10, {
@@ -106,13 +106,7 @@ void EscreveAdesao(Arquivo& arquivo, const Processo& processo, const QString& nu
                                  S(250, processo.objeto),
                                  N(11, pessoa.documento),
                                  S(50, pessoa.nome),
-                                 S(50, pessoa.endereco),
-                                 S(20, pessoa.bairro),
-                                 S(20, pessoa.cidade),
-                                 S(2, pessoa.uf),
-                                 S(8, pessoa.cep),
-                                 N(12, pessoa.telefone),
-                                 S(78, pessoa.email),
+                                 pessoa.endereco.Campos(),
                                  N(1, 1),
                              });
 }

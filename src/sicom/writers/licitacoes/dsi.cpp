@@ -83,13 +83,7 @@ void EscreveResponsavel(Arquivo& arquivo, const Processo& processo, const Respon
                                  N(1, responsavel.tipo),
                                  N(11, pessoa.documento),
                                  S(100, pessoa.nome),
-                                 S(50, pessoa.endereco),
-                                 S(20, pessoa.bairro),
-                                 S(20, pessoa.cidade),
-                                 S(2, pessoa.uf),
-                                 S(8, pessoa.cep),
-                                 N(12, pessoa.telefone),
-                                 S(78, pessoa.email),
+                                 pessoa.endereco.Campos(),
                                  Brancos(715),
                              });
 }
@@ -123,7 +117,7 @@ void EscreveDotacao(Arquivo& arquivo, const Processo& processo, const Dotacao& d
 }
 
 Campo DoFornecedor(const Pessoa& pessoa) {
-    return Junta({S(100, pessoa.nome), N(15, pessoa.inscricaoEstadual), S(2, pessoa.uf)});
+    return Junta({S(100, pessoa.nome), N(15, pessoa.inscricaoEstadual), S(2, pessoa.endereco.uf)});
 }
 
 void EscreveVencedor(Arquivo& arquivo, const Processo& processo, const Proposta& proposta) {

@@ -27,7 +27,7 @@ void EscreveLicitante(Arquivo& arquivo, const Processo& processo, const Licitant
                                  DSBarra({}),
                                  N(15, 0),
                                  N(15, pessoa.inscricaoEstadual),
-                                 S(2, pessoa.uf),
+                                 S(2, pessoa.endereco.uf),
                                  licitante.porDescricao.Campos(),
                                  DSBarra(processo.abertura),
                                  Recursos(licitante),
@@ -56,7 +56,7 @@ void EscreveCredenciamento(Arquivo& arquivo, const Processo& processo, const Lic
                                  N(4, cotado.itemp),
                                  S(100, pessoa.nome),
                                  N(15, pessoa.inscricaoEstadual),
-                                 S(2, pessoa.uf),
+                                 S(2, pessoa.endereco.uf),
                                  licitante.porDescricao.Campos(),
                                  Brancos(620),
                              });

@@ -18,6 +18,20 @@ class Remessa;
 
 namespace licitacoes {
 
+// Of a person or company, or the entity's own, which the committee's members and the opinions report.
+struct Endereco {
+    QString logradouro;
+    QString bairro;
+    QString cidade;
+    QString uf;
+    QString cep;
+    QString telefone;
+    QString email;
+
+    // Street 50, district 20, city 20, state 2, postcode 8, telephone 12, e-mail 78.
+    Campo Campos() const;
+};
+
 // A person or company of DESFOR.
 struct Pessoa {
     int codif = 0;
@@ -27,13 +41,7 @@ struct Pessoa {
     QString documento; // INSMF, or the foreign document.
     QString insmf;
     QString inscricaoEstadual;
-    QString endereco;
-    QString bairro;
-    QString cidade;
-    QString uf;
-    QString cep;
-    QString telefone;
-    QString email;
+    Endereco endereco;
     QString cargo;
 
     bool EhPessoaFisica() const { return codtip == "02"; }
@@ -221,17 +229,6 @@ struct Processo {
     std::vector<const Licitante*> DaUltimaSessao() const;
     // Organ 2, unit 2, year 4, number 12.
     Campo Chave(std::optional<int> unidadeDaChave) const;
-};
-
-// The entity's own address, which the committee's members and the opinions report.
-struct Endereco {
-    QString logradouro;
-    QString bairro;
-    QString cidade;
-    QString uf;
-    QString cep;
-    QString telefone;
-    QString email;
 };
 
 // Asked for with Remessa::Compartilhado.
