@@ -172,16 +172,8 @@ public:
     }
     const std::vector<Retencao>& Retencoes(const Ordem& o) const { return retencoes_[o.Chave()]; }
 
-    // What the month paid through that document: by its number as stored, or by the order and kind for one without
-    // number. Null when nothing was.
-    std::optional<Currency> Total(const Documento& documento, int numeroDaOrdem) const {
-        if (SoNumeros(documento.numero).trimmed().isEmpty()) {
-            const auto total = totalPorOrdem_.find({numeroDaOrdem, documento.tipo});
-            return total == totalPorOrdem_.end() ? std::nullopt : std::optional(total->second);
-        }
-        const auto total = totalPorNumero_.find(documento.numero);
-        return total == totalPorNumero_.end() ? std::nullopt : std::optional(total->second);
-    }
+    // What the month paid through each document.
+    const TotaisDosDocumentos& Totais() const { return totais_; }
 
 private:
     static ChaveDaOrdem ChaveDe(const RateioDoMes& rateio) { return {rateio.ordpg, rateio.pkemp}; }
@@ -207,8 +199,8 @@ private:
         liquidacao.valor += rateio.valor;
 
         if (!rateio.valor.IsNegative() && !rateio.desconto) {
-            totalPorNumero_[rateio.documento.numero] += rateio.valor;
-            totalPorOrdem_[{rateio.numero, rateio.documento.tipo}] += rateio.valor;
+            totais_.SomaAoNumero(rateio.documento.numero, rateio.valor);
+            totais_.SomaAOrdem(rateio.numero, rateio.documento.tipo, rateio.valor);
         }
         if (rateio.desconto && !DescontadoInteiro(rateio))
             return;
@@ -259,8 +251,7 @@ private:
     Grouped<ChaveDaOrdem, DocumentoPago> documentosPorOrdem_;
     Grouped<ChaveDaFonte, FonteDoDocumento> fontesPorDocumento_;
     Grouped<ChaveDaOrdem, Retencao> retencoes_;
-    std::map<QString, Currency> totalPorNumero_;
-    std::map<std::pair<int, QString>, Currency> totalPorOrdem_;
+    TotaisDosDocumentos totais_;
 };
 
 Campo ChaveDoRegistro(const RateioDoMes& rateio) {
@@ -301,7 +292,7 @@ void EscreveDocumento(Arquivo& arquivo, const DocumentoPago& pago, const OrdensD
                                  pago.documento.Campos(),
                                  N(15, numero),
                                  N(2, pago.documento.tipo),
-                                 V(13, ordens.Total(pago.documento, rateio.numero).value_or(Currency())),
+                                 V(13, ordens.Totais().Total(pago.documento, rateio.numero).value_or(Currency())),
                                  DSBarra(rateio.data),
                                  V(13, pago.Associado()),
                                  Brancos(287),

@@ -153,4 +153,13 @@ QString TipoDeLancamento(const std::optional<QString>& tipo, const QString& subt
     return "99";
 }
 
+std::optional<Currency> TotaisDosDocumentos::Total(const Documento& documento, int numeroDaOrdem) const {
+    if (SoNumeros(documento.numero).trimmed().isEmpty()) {
+        const auto total = porOrdem_.find({numeroDaOrdem, documento.tipo});
+        return total == porOrdem_.end() ? std::nullopt : std::optional(total->second);
+    }
+    const auto total = porNumero_.find(documento.numero);
+    return total == porNumero_.end() ? std::nullopt : std::optional(total->second);
+}
+
 } // namespace sicom

@@ -108,6 +108,22 @@ private:
     std::vector<Group> grupos_;
 };
 
+// What was paid through each document: by its number as stored or, for one without number, by the order's number
+// and the document's kind.
+class TotaisDosDocumentos {
+public:
+    void SomaAoNumero(const QString& numero, Currency valor) { porNumero_[numero] += valor; }
+    void SomaAOrdem(int numeroDaOrdem, const QString& tipo, Currency valor) {
+        porOrdem_[{numeroDaOrdem, tipo}] += valor;
+    }
+    // Null when nothing was.
+    std::optional<Currency> Total(const Documento& documento, int numeroDaOrdem) const;
+
+private:
+    std::map<QString, Currency> porNumero_;
+    std::map<std::pair<int, QString>, Currency> porOrdem_;
+};
+
 // Every row of the month, both signs, in order of commitment number, order and row.
 std::vector<RateioDoMes> CarregaRateios(Remessa& remessa);
 
