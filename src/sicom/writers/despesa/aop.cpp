@@ -10,12 +10,8 @@
 namespace sicom {
 namespace {
 
-const QString kNaOrdem =
-    "Entre no Módulo Contas > Conta Corrente > 6 - Ordem de Pagamento > 2 - Manutenção - Nro OP: %1";
-const Verificacao kDocumentoInvalido{"M.AOP.0001", "Número de documento Inválido",
-                                     "Número de documento com caractere inválido (Documento %2)", kNaOrdem};
-const Verificacao kDocumentoVazio{"M.AOP.0001", "Número de documento Inválido",
-                                  "Número de documento não pode ser vazio", kNaOrdem};
+// A document whose number comes out empty.
+const QString kDocumentoSemNumero = "M.AOP.0001";
 
 // Several annulments of one order and commitment on one day are numbered 1, 2, 3.
 class Numeracao {
@@ -83,12 +79,8 @@ private:
         const RateioDoMes& rateio = *anulado.primeiro;
         const Documento& documento = rateio.documento;
         // As in OPS, with the annulled order's number.
-        const QString nrDocumento = NumeroDoDocumento(documento, anulacao.numeroAnulado, exercicio_);
-        if (nrDocumento.isEmpty()) {
-            const QString digitado = documento.numero.trimmed();
-            arquivo_.RegistraErro(digitado.isEmpty() ? kDocumentoVazio : kDocumentoInvalido,
-                                  {QString::number(anulacao.numeroAnulado), digitado});
-        }
+        const QString nrDocumento =
+            NumeroVerificado(arquivo_, kDocumentoSemNumero, documento, anulacao.numeroAnulado, exercicio_);
         const Campo inicio = Junta({Chave(rateio, anulacao), N(6, numero), documento.Campos()});
         arquivo_.EscreveLinha(12,
                               {

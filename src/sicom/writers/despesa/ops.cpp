@@ -17,12 +17,8 @@ namespace {
 const Verificacao kCredorSemTipo{"M.OPS.0001", "Tipo do Credor Inválido", "Tipo do Credor não pode ser vazio",
                                  "Entre no Módulo Contas > Cadastros Auxiliares > 3 - Fornecedores e informe o Tipo "
                                  "do Credor. (CPF/CNPJ %1) - Nro OP: %2"};
-const QString kNaOrdem =
-    "Entre no Módulo Contas > Conta Corrente > 6 - Ordem de Pagamento > 2 - Manutenção - Nro OP: %1";
-const Verificacao kDocumentoInvalido{"M.OPS.0002", "Número de documento Inválido",
-                                     "Número de documento com caractere inválido (Documento %2)", kNaOrdem};
-const Verificacao kDocumentoVazio{"M.OPS.0002", "Número de documento Inválido",
-                                  "Número de documento não pode ser vazio", kNaOrdem};
+// A document whose number comes out empty.
+const QString kDocumentoSemNumero = "M.OPS.0002";
 
 using ChaveDaOrdem = std::pair<int, int>; // ORDPG, PKEMP
 
@@ -281,12 +277,7 @@ void EscreveOrdem(Arquivo& arquivo, const Ordem& ordem, const Signatario& respon
 
 void EscreveDocumento(Arquivo& arquivo, const DocumentoPago& pago, const OrdensDoMes& ordens, int exercicio) {
     const RateioDoMes& rateio = *pago.primeiro;
-    const QString numero = NumeroDoDocumento(pago.documento, rateio.numero, exercicio);
-    if (numero.isEmpty()) {
-        const QString digitado = pago.documento.numero.trimmed();
-        arquivo.RegistraErro(digitado.isEmpty() ? kDocumentoVazio : kDocumentoInvalido,
-                             {QString::number(rateio.numero), digitado});
-    }
+    const QString numero = NumeroVerificado(arquivo, kDocumentoSemNumero, pago.documento, rateio.numero, exercicio);
     arquivo.EscreveLinha(12, {
                                  ChaveDoRegistro(rateio),
                                  pago.documento.Campos(),
