@@ -159,28 +159,24 @@ void EscreveDesconto(Arquivo& arquivo, const Campo& chave, const Proposta& propo
                              });
 }
 
+void EscreveAta(Arquivo& arquivo, const Processo& processo) {
+    const QString numero = NumeroDaAdesao(processo);
+    EscreveAdesao(arquivo, processo, numero);
+    const Campo chave = Junta({N(2, processo.orgao), N(2, processo.unidade), N(4, numero), DSBarra(processo.edital)});
+    for (const Cotado& cotado : processo.cotados)
+        EscreveCotado(arquivo, processo, chave, cotado);
+    for (const Proposta& proposta : processo.propostas)
+        if (proposta.vencedora)
+            EscreveDesconto(arquivo, chave, proposta);
+}
+
 } // namespace
 
 void GeraARP(Remessa& remessa, Arquivo& arquivo) {
-    const Processos& processos = remessa.Compartilhado<Processos>();
-    std::size_t registros = 0;
-    for (const Processo& processo : processos.Todos())
-        if (processo.Adesao())
-            registros += 1 + processo.cotados.size() + 2 * processo.propostas.size();
-    arquivo.Preve(registros);
-    for (const Processo& processo : processos.Todos()) {
-        if (!processo.Adesao())
-            continue;
-        const QString numero = NumeroDaAdesao(processo);
-        EscreveAdesao(arquivo, processo, numero);
-        const Campo chave =
-            Junta({N(2, processo.orgao), N(2, processo.unidade), N(4, numero), DSBarra(processo.edital)});
-        for (const Cotado& cotado : processo.cotados)
-            EscreveCotado(arquivo, processo, chave, cotado);
-        for (const Proposta& proposta : processo.propostas)
-            if (proposta.vencedora)
-                EscreveDesconto(arquivo, chave, proposta);
-    }
+    const std::vector<const Processo*> adesoes = remessa.Compartilhado<Processos>().Escolhe(
+        arquivo, &Processo::Adesao, [](const Processo& p) { return 1 + p.cotados.size() + 2 * p.propostas.size(); });
+    for (const Processo* processo : adesoes)
+        EscreveAta(arquivo, *processo);
 }
 
 } // namespace sicom

@@ -74,15 +74,9 @@ void EscreveSocios(Arquivo& arquivo, const Processos& processos, const std::vect
 
 void GeraHBL(Remessa& remessa, Arquivo& arquivo) {
     const Processos& processos = remessa.Compartilhado<Processos>();
-    std::vector<const Processo*> doMes;
-    std::size_t registros = 0;
-    for (const Processo& processo : processos.Todos()) {
-        if (processo.Licitado() && processo.temUnidadeDaEntidade) {
-            doMes.push_back(&processo);
-            registros += processo.licitantes.size() * (2 + processo.cotados.size());
-        }
-    }
-    arquivo.Preve(registros);
+    const std::vector<const Processo*> doMes =
+        processos.Escolhe(arquivo, &Processo::LicitadoNaEntidade,
+                          [](const Processo& p) { return p.licitantes.size() * (2 + p.cotados.size()); });
 
     // The court's reader takes the partners of the whole month under the first bidder.
     bool sociosEscritos = false;

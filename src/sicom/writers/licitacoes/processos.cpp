@@ -1,6 +1,7 @@
 #include "sicom/writers/licitacoes/processos.h"
 
 #include "core/util/text.h"
+#include "sicom/generation/arquivo.h"
 #include "sicom/generation/remessa.h"
 #include "sicom/writers/licitacoes/cotacao.h"
 
@@ -320,6 +321,20 @@ Campo Documento(const Pessoa& pessoa) {
 
 QDate Ou(QDate data, QDate outra) {
     return data.isValid() ? data : outra;
+}
+
+std::vector<const Processo*> Processos::Escolhe(Arquivo& arquivo, bool (Processo::*escolhido)() const,
+                                                const std::function<std::size_t(const Processo&)>& registros) const {
+    std::vector<const Processo*> escolhidos;
+    std::size_t previstos = 0;
+    for (const Processo& processo : processos_) {
+        if ((processo.*escolhido)()) {
+            escolhidos.push_back(&processo);
+            previstos += registros(processo);
+        }
+    }
+    arquivo.Preve(previstos);
+    return escolhidos;
 }
 
 std::vector<const Socio*> Processos::SociosDe(int codif) const {

@@ -8,12 +8,14 @@
 
 #include <QDate>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
 namespace sicom {
 
+class Arquivo;
 class Remessa;
 
 namespace licitacoes {
@@ -222,6 +224,8 @@ struct Processo {
 
     // Bidding proper, as against a waiver or a non-requirement.
     bool Licitado() const;
+    // Bidding proper with some item charged to a cost centre of the entity's unit.
+    bool LicitadoNaEntidade() const { return Licitado() && temUnidadeDaEntidade; }
     bool Direto() const;
     // A price registration of another body that the entity joined.
     bool Adesao() const;
@@ -238,6 +242,9 @@ public:
 
     // By NUMLIC.
     const std::vector<Processo>& Todos() const { return processos_; }
+    // Those that a file writes, by NUMLIC, having told the file how many records it may expect of them.
+    std::vector<const Processo*> Escolhe(Arquivo& arquivo, bool (Processo::*escolhido)() const,
+                                         const std::function<std::size_t(const Processo&)>& registros) const;
     // The partners of a bidding company.
     std::vector<const Socio*> SociosDe(int codif) const;
     const Endereco& DaEntidade() const { return entidade_; }

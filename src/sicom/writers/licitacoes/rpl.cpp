@@ -120,15 +120,9 @@ void EscreveMembro(Arquivo& arquivo, const Processo& processo, const Membro& mem
 
 void GeraRPL(Remessa& remessa, Arquivo& arquivo) {
     const Processos& processos = remessa.Compartilhado<Processos>();
-    std::vector<const Processo*> doMes;
-    std::size_t registros = 0;
-    for (const Processo& processo : processos.Todos()) {
-        if (processo.Licitado() && processo.temUnidadeDaEntidade) {
-            doMes.push_back(&processo);
-            registros += processo.responsaveis.size() + processo.membros.size();
-        }
-    }
-    arquivo.Preve(registros);
+    const std::vector<const Processo*> doMes =
+        processos.Escolhe(arquivo, &Processo::LicitadoNaEntidade,
+                          [](const Processo& p) { return p.responsaveis.size() + p.membros.size(); });
 
     // The court's reader takes every member of the month under the first responsible it meets.
     bool membrosEscritos = false;
