@@ -3,7 +3,7 @@
 #include "core/util/text.h"
 #include "sicom/generation/remessa.h"
 
-namespace sicom {
+namespace sicom::anulacoes {
 namespace {
 
 // The order that an advance's return undoes: the one that paid the advance's first instalment.
@@ -246,4 +246,4 @@ void AnulacoesDoMes::CarregaChequesAnulados(Remessa& remessa) {
     }
 }
 
-} // namespace sicom
+} // namespace sicom::anulacoes

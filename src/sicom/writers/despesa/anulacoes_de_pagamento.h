@@ -8,7 +8,7 @@
 #include <deque>
 #include <tuple>
 
-namespace sicom {
+namespace sicom::anulacoes {
 
 struct Anulacao {
     const RateioDoMes* primeiro = nullptr;
@@ -88,4 +88,4 @@ private:
     TotaisDosDocumentos totais_;
 };
 
-} // namespace sicom
+} // namespace sicom::anulacoes

@@ -10,6 +10,8 @@
 namespace sicom {
 namespace {
 
+using namespace anulacoes;
+
 // A document whose number comes out empty.
 const QString kDocumentoSemNumero = "M.AOP.0001";
 
