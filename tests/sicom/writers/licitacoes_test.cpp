@@ -91,15 +91,18 @@ protected:
                                 "11222333000181";
     const QString doBazar = "2"
                             "22333444000192";
+
+    // ABL's records 11 of the process judged item by item: the paper alone, then the writing lot's two items.
+    QStringList CotadosPorItem() const {
+        return {"11" + processo + "0001000115022020Papel A4 PCT 0000000010,000000000003,00050000000000,00",
+                "11" + processo + "0001000215022020Lote de escrita 0000000020,000000000002,00010000000000,00",
+                "11" + processo + "0001000315022020Lote de escrita 0000000005,500000000004,00010000000000,00"};
+    }
 };
 
 TEST_F(Licitacoes, ItemsOfEveryUnitGoUnderTheUnitOfTheProcess) {
     const test::Entrega entrega = Marco();
-    EXPECT_THAT(
-        entrega.Resumos("ABL", 11),
-        ElementsAre("11" + processo + "0001000115022020Papel A4 PCT 0000000010,000000000003,00050000000000,00",
-                    "11" + processo + "0001000215022020Lote de escrita 0000000020,000000000002,00010000000000,00",
-                    "11" + processo + "0001000315022020Lote de escrita 0000000005,500000000004,00010000000000,00"));
+    EXPECT_EQ(entrega.Resumos("ABL", 11), CotadosPorItem());
     EXPECT_THAT(entrega.Resumos("ABL", 12), ElementsAre("12" + processo + "00010001Papel A4 PCT 0000000010,00",
                                                         "12" + processo + "00010002Lote de escrita 0000000020,00",
                                                         "12" + processo + "00010003Lote de escrita 0000000005,50"));
@@ -208,11 +211,7 @@ TEST_F(Licitacoes, ItemsOfOtherEntitiesAndUnitsWithoutCodes) {
 TEST_F(Licitacoes, AnItemWhoseCostCentreCodeAnotherEntityUsesTooCountsOnce) {
     Insert("CENTROCUSTO (CODCCUSTO, EMPRESA, PODER, ORGAO, UNIDADE)", {{2, 2, "01", "01", "01"}});
     const test::Entrega porItem = Marco();
-    EXPECT_THAT(
-        porItem.Resumos("ABL", 11),
-        ElementsAre("11" + processo + "0001000115022020Papel A4 PCT 0000000010,000000000003,00050000000000,00",
-                    "11" + processo + "0001000215022020Lote de escrita 0000000020,000000000002,00010000000000,00",
-                    "11" + processo + "0001000315022020Lote de escrita 0000000005,500000000004,00010000000000,00"));
+    EXPECT_EQ(porItem.Resumos("ABL", 11), CotadosPorItem());
     EXPECT_EQ(porItem.Registros("JGL", 10).at(1).Texto(1, 6), "100108");
 
     // 10,00 + 20,00 + 5,50.

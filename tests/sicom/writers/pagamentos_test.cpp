@@ -32,6 +32,38 @@ protected:
             .rightJustified(15, u'0');
     }
 
+    // A damage done to the books, and what the file's records 12 then hold: the document numbers, their totals, and
+    // the codes it logs.
+    struct CasoDeDocumento {
+        const char* estrago;
+        QStringList numeros;
+        QStringList totais;
+        QStringList erros;
+    };
+
+    // Runs the file once for each case, each on the books with that case's damage alone; the number and the total
+    // stand at those columns of its records 12, and `tipos` are its records' types where they are given.
+    void ConfereDocumentos(const QString& arquivo, int colunaDoNumero, int colunaDoTotal,
+                           const std::vector<CasoDeDocumento>& casos, const std::vector<int>& tipos = {}) {
+        for (const auto& [estrago, numeros, totais, erros] : casos) {
+            const db::Transaction desfeita(Dm().Conexao());
+            Dm().Conexao().Execute(estrago);
+            const test::Entrega entrega = test::Mensal(*this, 1, 3, {arquivo});
+            if (!tipos.empty()) {
+                EXPECT_EQ(entrega.Tipos(arquivo), tipos) << estrago;
+            }
+            QStringList lidos;
+            QStringList somas;
+            for (const test::Registro& documento : entrega.Registros(arquivo, 12)) {
+                lidos << documento.Texto(colunaDoNumero, 15);
+                somas << documento.Texto(colunaDoTotal, 13);
+            }
+            EXPECT_EQ(lidos, numeros) << estrago;
+            EXPECT_EQ(somas, totais) << estrago;
+            EXPECT_EQ(entrega.Erros(), erros) << estrago;
+        }
+    }
+
     demo::Books books;
     const demo::ContaExtra iss = books.Extra(1, "218810108");
     demo::Pagamento pagamento;
@@ -90,43 +122,25 @@ TEST_F(OPS, AnExtraBudgetOrderHasNoCommitment) {
 // A null document number counts as an empty one; the total of a document is found by its number as stored.
 TEST_F(OPS, DocumentNumbers) {
     const QString ordem = QString::number(pagamento.numero);
-    const struct {
-        const char* estrago;
-        QStringList numeros;
-        QStringList totais;
-        QStringList erros;
-    } casos[] = {
-        {"UPDATE RATEIO_PAGAMENTO SET CHEQN = '12-3' WHERE CHEQN NOT LIKE 'DESCON%' AND VALOR = 600",
-         {"000000000000123", Cheque("103")},
-         {"0000000600,00", "0000000370,00"},
-         {}},
-        {"UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL, TIPODOCFINAN = 5 WHERE CHEQN NOT LIKE 'DESCON%'",
-         {(ordem + "202003").leftJustified(15, u'0'), (ordem + "202003").leftJustified(15, u'0')},
-         {"0000000970,00", "0000000970,00"},
-         {}},
-        {"UPDATE RATEIO_PAGAMENTO SET CHEQN = 'sem' WHERE CHEQN NOT LIKE 'DESCON%' AND VALOR = 600",
-         {QString(15, u'0'), Cheque("103")},
-         {"0000000970,00", "0000000370,00"}, // Without number, all of the order's cheques.
-         {"M.OPS.0002"}},
-        {"UPDATE DESFOR SET CODTIP = NULL",
-         {Cheque("102"), Cheque("103")},
-         {"0000000600,00", "0000000370,00"},
-         {"M.OPS.0001"}},
-    };
-    for (const auto& [estrago, numeros, totais, erros] : casos) {
-        const db::Transaction desfeita(Dm().Conexao());
-        Dm().Conexao().Execute(estrago);
-        const test::Entrega entrega = test::Mensal(*this, 1, 3, {"OPS"});
-        QStringList lidos;
-        QStringList somas;
-        for (const test::Registro& documento : entrega.Registros("OPS", 12)) {
-            lidos << documento.Texto(85, 15);
-            somas << documento.Texto(102, 13);
-        }
-        EXPECT_EQ(lidos, numeros) << estrago;
-        EXPECT_EQ(somas, totais) << estrago;
-        EXPECT_EQ(entrega.Erros(), erros) << estrago;
-    }
+    ConfereDocumentos("OPS", 85, 102,
+                      {
+                          {"UPDATE RATEIO_PAGAMENTO SET CHEQN = '12-3' WHERE CHEQN NOT LIKE 'DESCON%' AND VALOR = 600",
+                           {"000000000000123", Cheque("103")},
+                           {"0000000600,00", "0000000370,00"},
+                           {}},
+                          {"UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL, TIPODOCFINAN = 5 WHERE CHEQN NOT LIKE 'DESCON%'",
+                           {(ordem + "202003").leftJustified(15, u'0'), (ordem + "202003").leftJustified(15, u'0')},
+                           {"0000000970,00", "0000000970,00"},
+                           {}},
+                          {"UPDATE RATEIO_PAGAMENTO SET CHEQN = 'sem' WHERE CHEQN NOT LIKE 'DESCON%' AND VALOR = 600",
+                           {QString(15, u'0'), Cheque("103")},
+                           {"0000000970,00", "0000000370,00"}, // Without number, all of the order's cheques.
+                           {"M.OPS.0002"}},
+                          {"UPDATE DESFOR SET CODTIP = NULL",
+                           {Cheque("102"), Cheque("103")},
+                           {"0000000600,00", "0000000370,00"},
+                           {"M.OPS.0001"}},
+                      });
     Execute("UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE CHEQN NOT LIKE 'DESCON%'");
     const test::Entrega vazio = test::Mensal(*this, 1, 3, {"OPS"});
     ASSERT_THAT(vazio.Erros(), ElementsAre("M.OPS.0002", "M.OPS.0002"));
@@ -188,36 +202,19 @@ TEST_F(AOP, AnAnnulledOrderWithItsRetentionReversed) {
 // As in OPS, a null document number counts as an empty one, and a document's total is found by its number as stored.
 TEST_F(AOP, DocumentNumbers) {
     demo::AnularPagamento(books, pagamento, Day(20, 3));
-    const struct {
-        const char* estrago;
-        QStringList numeros;
-        QStringList totais;
-        QStringList erros;
-    } casos[] = {
-        {"UPDATE RATEIO_PAGAMENTO SET CHEQN = '12-3' WHERE CHEQN NOT LIKE 'DESCON%' AND ABS(VALOR) = 600",
-         {"000000000000123", Cheque("103")},
-         {"0000000600,00", "0000000370,00"},
-         {}},
-        {"UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE CHEQN NOT LIKE 'DESCON%'",
-         {QString(15, u'0'), QString(15, u'0')},
-         {"0000000970,00", "0000000970,00"}, // Without number, all of the annulled order's cheques.
-         {"M.AOP.0001", "M.AOP.0001"}},
-    };
-    for (const auto& [estrago, numeros, totais, erros] : casos) {
-        const db::Transaction desfeita(Dm().Conexao());
-        Dm().Conexao().Execute(estrago);
-        const test::Entrega entrega = test::Mensal(*this, 1, 3, {"AOP"});
-        EXPECT_THAT(entrega.Tipos("AOP"), ElementsAre(10, 11, 12, 13, 12, 13, 14)) << estrago;
-        QStringList lidos;
-        QStringList somas;
-        for (const test::Registro& documento : entrega.Registros("AOP", 12)) {
-            lidos << documento.Texto(99, 15);
-            somas << documento.Texto(116, 13);
-        }
-        EXPECT_EQ(lidos, numeros) << estrago;
-        EXPECT_EQ(somas, totais) << estrago;
-        EXPECT_EQ(entrega.Erros(), erros) << estrago;
-    }
+    ConfereDocumentos(
+        "AOP", 99, 116,
+        {
+            {"UPDATE RATEIO_PAGAMENTO SET CHEQN = '12-3' WHERE CHEQN NOT LIKE 'DESCON%' AND ABS(VALOR) = 600",
+             {"000000000000123", Cheque("103")},
+             {"0000000600,00", "0000000370,00"},
+             {}},
+            {"UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE CHEQN NOT LIKE 'DESCON%'",
+             {QString(15, u'0'), QString(15, u'0')},
+             {"0000000970,00", "0000000970,00"}, // Without number, all of the annulled order's cheques.
+             {"M.AOP.0001", "M.AOP.0001"}},
+        },
+        {10, 11, 12, 13, 12, 13, 14});
 }
 
 // What was withheld whole never left the bank: the order has documents of no value, and so has its annulment.

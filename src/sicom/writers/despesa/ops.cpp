@@ -17,12 +17,8 @@ namespace {
 const Verificacao kCredorSemTipo{"M.OPS.0001", "Tipo do Credor Inválido", "Tipo do Credor não pode ser vazio",
                                  "Entre no Módulo Contas > Cadastros Auxiliares > 3 - Fornecedores e informe o Tipo "
                                  "do Credor. (CPF/CNPJ %1) - Nro OP: %2"};
-const QString kNaOrdem =
-    "Entre no Módulo Contas > Conta Corrente > 6 - Ordem de Pagamento > 2 - Manutenção - Nro OP: %1";
-const Verificacao kDocumentoInvalido{"M.OPS.0002", "Número de documento Inválido",
-                                     "Número de documento com caractere inválido (Documento %2)", kNaOrdem};
-const Verificacao kDocumentoVazio{"M.OPS.0002", "Número de documento Inválido",
-                                  "Número de documento não pode ser vazio", kNaOrdem};
+// A document whose number comes out empty.
+const QString kDocumentoSemNumero = "M.OPS.0002";
 
 using ChaveDaOrdem = std::pair<int, int>; // ORDPG, PKEMP
 
@@ -172,16 +168,8 @@ public:
     }
     const std::vector<Retencao>& Retencoes(const Ordem& o) const { return retencoes_[o.Chave()]; }
 
-    // What the month paid through that document: by its number as stored, or by the order and kind for one without
-    // number. Null when nothing was.
-    std::optional<Currency> Total(const Documento& documento, int numeroDaOrdem) const {
-        if (SoNumeros(documento.numero).trimmed().isEmpty()) {
-            const auto total = totalPorOrdem_.find({numeroDaOrdem, documento.tipo});
-            return total == totalPorOrdem_.end() ? std::nullopt : std::optional(total->second);
-        }
-        const auto total = totalPorNumero_.find(documento.numero);
-        return total == totalPorNumero_.end() ? std::nullopt : std::optional(total->second);
-    }
+    // What the month paid through each document.
+    const TotaisDosDocumentos& Totais() const { return totais_; }
 
 private:
     static ChaveDaOrdem ChaveDe(const RateioDoMes& rateio) { return {rateio.ordpg, rateio.pkemp}; }
@@ -207,8 +195,8 @@ private:
         liquidacao.valor += rateio.valor;
 
         if (!rateio.valor.IsNegative() && !rateio.desconto) {
-            totalPorNumero_[rateio.documento.numero] += rateio.valor;
-            totalPorOrdem_[{rateio.numero, rateio.documento.tipo}] += rateio.valor;
+            totais_.SomaAoNumero(rateio.documento.numero, rateio.valor);
+            totais_.SomaAOrdem(rateio.numero, rateio.documento.tipo, rateio.valor);
         }
         if (rateio.desconto && !DescontadoInteiro(rateio))
             return;
@@ -259,8 +247,7 @@ private:
     Grouped<ChaveDaOrdem, DocumentoPago> documentosPorOrdem_;
     Grouped<ChaveDaFonte, FonteDoDocumento> fontesPorDocumento_;
     Grouped<ChaveDaOrdem, Retencao> retencoes_;
-    std::map<QString, Currency> totalPorNumero_;
-    std::map<std::pair<int, QString>, Currency> totalPorOrdem_;
+    TotaisDosDocumentos totais_;
 };
 
 Campo ChaveDoRegistro(const RateioDoMes& rateio) {
@@ -290,18 +277,13 @@ void EscreveOrdem(Arquivo& arquivo, const Ordem& ordem, const Signatario& respon
 
 void EscreveDocumento(Arquivo& arquivo, const DocumentoPago& pago, const OrdensDoMes& ordens, int exercicio) {
     const RateioDoMes& rateio = *pago.primeiro;
-    const QString numero = NumeroDoDocumento(pago.documento, rateio.numero, exercicio);
-    if (numero.isEmpty()) {
-        const QString digitado = pago.documento.numero.trimmed();
-        arquivo.RegistraErro(digitado.isEmpty() ? kDocumentoVazio : kDocumentoInvalido,
-                             {QString::number(rateio.numero), digitado});
-    }
+    const QString numero = NumeroVerificado(arquivo, kDocumentoSemNumero, pago.documento, rateio.numero, exercicio);
     arquivo.EscreveLinha(12, {
                                  ChaveDoRegistro(rateio),
                                  pago.documento.Campos(),
                                  N(15, numero),
                                  N(2, pago.documento.tipo),
-                                 V(13, ordens.Total(pago.documento, rateio.numero).value_or(Currency())),
+                                 V(13, ordens.Totais().Total(pago.documento, rateio.numero).value_or(Currency())),
                                  DSBarra(rateio.data),
                                  V(13, pago.Associado()),
                                  Brancos(287),

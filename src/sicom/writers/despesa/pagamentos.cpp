@@ -1,6 +1,7 @@
 #include "sicom/writers/despesa/pagamentos.h"
 
 #include "core/util/text.h"
+#include "sicom/generation/arquivo.h"
 #include "sicom/generation/remessa.h"
 #include "sicom/writers/comum/memo.h"
 
@@ -122,6 +123,23 @@ QString NumeroDoDocumento(const Documento& documento, int numeroDaOrdem, int exe
     return (QString::number(numeroDaOrdem) + QString::number(exercicio) + documento.tipo).leftJustified(15, u'0');
 }
 
+QString NumeroVerificado(Arquivo& arquivo, const QString& codigo, const Documento& documento, int numeroDaOrdem,
+                         int exercicio) {
+    const QString numero = NumeroDoDocumento(documento, numeroDaOrdem, exercicio);
+    if (!numero.isEmpty())
+        return numero;
+    const QString kNaOrdem =
+        "Entre no Módulo Contas > Conta Corrente > 6 - Ordem de Pagamento > 2 - Manutenção - Nro OP: %1";
+    const QString digitado = documento.numero.trimmed();
+    const Verificacao verificacao =
+        digitado.isEmpty()
+            ? Verificacao{codigo, "Número de documento Inválido", "Número de documento não pode ser vazio", kNaOrdem}
+            : Verificacao{codigo, "Número de documento Inválido",
+                          "Número de documento com caractere inválido (Documento %2)", kNaOrdem};
+    arquivo.RegistraErro(verificacao, {QString::number(numeroDaOrdem), digitado});
+    return numero;
+}
+
 std::vector<RateioDoMes> CarregaRateios(Remessa& remessa) {
     return remessa.Carrega(kRateiosDoMes,
                            ComClassificacao({{"credor", ColunasDoCredor()}, {"historico", InicioDoMemo("P.PRODU")}}),
@@ -151,6 +169,15 @@ QString TipoDeLancamento(const std::optional<QString>& tipo, const QString& subt
             return lancamento;
     }
     return "99";
+}
+
+std::optional<Currency> TotaisDosDocumentos::Total(const Documento& documento, int numeroDaOrdem) const {
+    if (SoNumeros(documento.numero).trimmed().isEmpty()) {
+        const auto total = porOrdem_.find({numeroDaOrdem, documento.tipo});
+        return total == porOrdem_.end() ? std::nullopt : std::optional(total->second);
+    }
+    const auto total = porNumero_.find(documento.numero);
+    return total == porNumero_.end() ? std::nullopt : std::optional(total->second);
 }
 
 } // namespace sicom

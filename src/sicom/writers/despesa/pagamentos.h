@@ -11,6 +11,7 @@
 
 namespace sicom {
 
+class Arquivo;
 class Remessa;
 
 // The court's kinds of payment order.
@@ -108,6 +109,22 @@ private:
     std::vector<Group> grupos_;
 };
 
+// What was paid through each document: by its number as stored or, for one without number, by the order's number
+// and the document's kind.
+class TotaisDosDocumentos {
+public:
+    void SomaAoNumero(const QString& numero, Currency valor) { porNumero_[numero] += valor; }
+    void SomaAOrdem(int numeroDaOrdem, const QString& tipo, Currency valor) {
+        porOrdem_[{numeroDaOrdem, tipo}] += valor;
+    }
+    // Null when nothing was.
+    std::optional<Currency> Total(const Documento& documento, int numeroDaOrdem) const;
+
+private:
+    std::map<QString, Currency> porNumero_;
+    std::map<std::pair<int, QString>, Currency> porOrdem_;
+};
+
 // Every row of the month, both signs, in order of commitment number, order and row.
 std::vector<RateioDoMes> CarregaRateios(Remessa& remessa);
 
@@ -117,6 +134,10 @@ QString TipoDoDocumento(const QString& bordero, const QString& descricao);
 // The number of a document as the court reads it: its digits. One without digits, of a kind that may have none, is
 // made of the order's number, the year and the kind, with zeros on the right.
 QString NumeroDoDocumento(const Documento& documento, int numeroDaOrdem, int exercicio);
+// The same, and logged under the file's `codigo` where it comes out empty: as a document without number, or as one
+// whose number has no digit.
+QString NumeroVerificado(Arquivo& arquivo, const QString& codigo, const Documento& documento, int numeroDaOrdem,
+                         int exercicio);
 
 // The court's kind of an extra-budget entry, from EXTRA.TIPO_TCE and SUBTIPO_TCE.
 QString TipoDeLancamento(const std::optional<QString>& tipo, const QString& subtipo);

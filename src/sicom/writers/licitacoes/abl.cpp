@@ -124,15 +124,9 @@ void EscreveDotacao(Arquivo& arquivo, const Processo& processo, const Dotacao& d
 } // namespace
 
 void GeraABL(Remessa& remessa, Arquivo& arquivo) {
-    std::vector<const Processo*> abertos;
-    std::size_t registros = 0;
-    for (const Processo& processo : remessa.Compartilhado<Processos>().Todos()) {
-        if (processo.Licitado() && processo.temUnidadeDaEntidade) {
-            abertos.push_back(&processo);
-            registros += 1 + 2 * processo.cotados.size() + processo.dotacoes.size();
-        }
-    }
-    arquivo.Preve(registros);
+    const std::vector<const Processo*> abertos = remessa.Compartilhado<Processos>().Escolhe(
+        arquivo, &Processo::LicitadoNaEntidade,
+        [](const Processo& p) { return 1 + 2 * p.cotados.size() + p.dotacoes.size(); });
     for (const Processo* processo : abertos) {
         EscreveAbertura(arquivo, *processo);
         for (const Cotado& cotado : processo->cotados)

@@ -84,9 +84,9 @@ void EscreveAdesao(Arquivo& arquivo, const Processo& processo, const QString& nu
         arquivo.RegistraErro(kNumeroDaAdesao, {processo.numero, QString::number(processo.ano), {}, numero});
     if (EmBranco(pessoa.documento))
         arquivo.RegistraErro(kSemResponsavel, dados);
-    if (!EmBranco(pessoa.endereco) && EmBranco(pessoa.bairro))
+    if (!EmBranco(pessoa.endereco.logradouro) && EmBranco(pessoa.endereco.bairro))
         arquivo.RegistraErro(kSemSetor, dados);
-    if (EmBranco(pessoa.email))
+    if (EmBranco(pessoa.endereco.email))
         arquivo.RegistraErro(kSemEmail, dados);
     const QDate validade = Validade(arquivo, processo, dados);
     arquivo.EscreveLinha(10, {
@@ -106,13 +106,7 @@ void EscreveAdesao(Arquivo& arquivo, const Processo& processo, const QString& nu
                                  S(250, processo.objeto),
                                  N(11, pessoa.documento),
                                  S(50, pessoa.nome),
-                                 S(50, pessoa.endereco),
-                                 S(20, pessoa.bairro),
-                                 S(20, pessoa.cidade),
-                                 S(2, pessoa.uf),
-                                 S(8, pessoa.cep),
-                                 N(12, pessoa.telefone),
-                                 S(78, pessoa.email),
+                                 pessoa.endereco.Campos(),
                                  N(1, 1),
                              });
 }
@@ -165,28 +159,24 @@ void EscreveDesconto(Arquivo& arquivo, const Campo& chave, const Proposta& propo
                              });
 }
 
+void EscreveAta(Arquivo& arquivo, const Processo& processo) {
+    const QString numero = NumeroDaAdesao(processo);
+    EscreveAdesao(arquivo, processo, numero);
+    const Campo chave = Junta({N(2, processo.orgao), N(2, processo.unidade), N(4, numero), DSBarra(processo.edital)});
+    for (const Cotado& cotado : processo.cotados)
+        EscreveCotado(arquivo, processo, chave, cotado);
+    for (const Proposta& proposta : processo.propostas)
+        if (proposta.vencedora)
+            EscreveDesconto(arquivo, chave, proposta);
+}
+
 } // namespace
 
 void GeraARP(Remessa& remessa, Arquivo& arquivo) {
-    const Processos& processos = remessa.Compartilhado<Processos>();
-    std::size_t registros = 0;
-    for (const Processo& processo : processos.Todos())
-        if (processo.Adesao())
-            registros += 1 + processo.cotados.size() + 2 * processo.propostas.size();
-    arquivo.Preve(registros);
-    for (const Processo& processo : processos.Todos()) {
-        if (!processo.Adesao())
-            continue;
-        const QString numero = NumeroDaAdesao(processo);
-        EscreveAdesao(arquivo, processo, numero);
-        const Campo chave =
-            Junta({N(2, processo.orgao), N(2, processo.unidade), N(4, numero), DSBarra(processo.edital)});
-        for (const Cotado& cotado : processo.cotados)
-            EscreveCotado(arquivo, processo, chave, cotado);
-        for (const Proposta& proposta : processo.propostas)
-            if (proposta.vencedora)
-                EscreveDesconto(arquivo, chave, proposta);
-    }
+    const std::vector<const Processo*> adesoes = remessa.Compartilhado<Processos>().Escolhe(
+        arquivo, &Processo::Adesao, [](const Processo& p) { return 1 + p.cotados.size() + 2 * p.propostas.size(); });
+    for (const Processo* processo : adesoes)
+        EscreveAta(arquivo, *processo);
 }
 
 } // namespace sicom

@@ -83,13 +83,7 @@ void EscreveResponsavel(Arquivo& arquivo, const Processo& processo, const Respon
                                  N(1, responsavel.tipo),
                                  N(11, pessoa.documento),
                                  S(100, pessoa.nome),
-                                 S(50, pessoa.endereco),
-                                 S(20, pessoa.bairro),
-                                 S(20, pessoa.cidade),
-                                 S(2, pessoa.uf),
-                                 S(8, pessoa.cep),
-                                 N(12, pessoa.telefone),
-                                 S(78, pessoa.email),
+                                 pessoa.endereco.Campos(),
                                  Brancos(715),
                              });
 }
@@ -123,7 +117,7 @@ void EscreveDotacao(Arquivo& arquivo, const Processo& processo, const Dotacao& d
 }
 
 Campo DoFornecedor(const Pessoa& pessoa) {
-    return Junta({S(100, pessoa.nome), N(15, pessoa.inscricaoEstadual), S(2, pessoa.uf)});
+    return Junta({S(100, pessoa.nome), N(15, pessoa.inscricaoEstadual), S(2, pessoa.endereco.uf)});
 }
 
 void EscreveVencedor(Arquivo& arquivo, const Processo& processo, const Proposta& proposta) {
@@ -155,34 +149,32 @@ void EscreveCredenciado(Arquivo& arquivo, const Processo& processo, const Propos
                              });
 }
 
+void EscreveContratacaoDireta(Arquivo& arquivo, const Processo& processo) {
+    EscreveProcesso(arquivo, processo);
+    for (const Responsavel& responsavel : processo.responsaveis)
+        if (responsavel.pessoa->EhPessoaFisica())
+            EscreveResponsavel(arquivo, processo, responsavel);
+    for (const Cotado& cotado : processo.cotados)
+        EscreveCotado(arquivo, processo, cotado);
+    for (const Dotacao& dotacao : processo.dotacoes)
+        EscreveDotacao(arquivo, processo, dotacao);
+    for (const Proposta& proposta : processo.propostas)
+        if (proposta.vencedora)
+            EscreveVencedor(arquivo, processo, proposta);
+    if (processo.chamadaPublicaDaCompra)
+        for (const Proposta& proposta : processo.propostas)
+            EscreveCredenciado(arquivo, processo, proposta);
+}
+
 } // namespace
 
 void GeraDSI(Remessa& remessa, Arquivo& arquivo) {
-    const Processos& processos = remessa.Compartilhado<Processos>();
-    std::size_t registros = 0;
-    for (const Processo& processo : processos.Todos())
-        if (processo.Direto())
-            registros += 1 + processo.responsaveis.size() + processo.cotados.size() + processo.dotacoes.size() +
-                         2 * processo.propostas.size();
-    arquivo.Preve(registros);
-    for (const Processo& processo : processos.Todos()) {
-        if (!processo.Direto())
-            continue;
-        EscreveProcesso(arquivo, processo);
-        for (const Responsavel& responsavel : processo.responsaveis)
-            if (responsavel.pessoa->EhPessoaFisica())
-                EscreveResponsavel(arquivo, processo, responsavel);
-        for (const Cotado& cotado : processo.cotados)
-            EscreveCotado(arquivo, processo, cotado);
-        for (const Dotacao& dotacao : processo.dotacoes)
-            EscreveDotacao(arquivo, processo, dotacao);
-        for (const Proposta& proposta : processo.propostas)
-            if (proposta.vencedora)
-                EscreveVencedor(arquivo, processo, proposta);
-        if (processo.chamadaPublicaDaCompra)
-            for (const Proposta& proposta : processo.propostas)
-                EscreveCredenciado(arquivo, processo, proposta);
-    }
+    const std::vector<const Processo*> diretos =
+        remessa.Compartilhado<Processos>().Escolhe(arquivo, &Processo::Direto, [](const Processo& p) {
+            return 1 + p.responsaveis.size() + p.cotados.size() + p.dotacoes.size() + 2 * p.propostas.size();
+        });
+    for (const Processo* processo : diretos)
+        EscreveContratacaoDireta(arquivo, *processo);
 }
 
 } // namespace sicom

@@ -27,7 +27,7 @@ void EscreveLicitante(Arquivo& arquivo, const Processo& processo, const Licitant
                                  DSBarra({}),
                                  N(15, 0),
                                  N(15, pessoa.inscricaoEstadual),
-                                 S(2, pessoa.uf),
+                                 S(2, pessoa.endereco.uf),
                                  licitante.porDescricao.Campos(),
                                  DSBarra(processo.abertura),
                                  Recursos(licitante),
@@ -56,7 +56,7 @@ void EscreveCredenciamento(Arquivo& arquivo, const Processo& processo, const Lic
                                  N(4, cotado.itemp),
                                  S(100, pessoa.nome),
                                  N(15, pessoa.inscricaoEstadual),
-                                 S(2, pessoa.uf),
+                                 S(2, pessoa.endereco.uf),
                                  licitante.porDescricao.Campos(),
                                  Brancos(620),
                              });
@@ -74,15 +74,9 @@ void EscreveSocios(Arquivo& arquivo, const Processos& processos, const std::vect
 
 void GeraHBL(Remessa& remessa, Arquivo& arquivo) {
     const Processos& processos = remessa.Compartilhado<Processos>();
-    std::vector<const Processo*> doMes;
-    std::size_t registros = 0;
-    for (const Processo& processo : processos.Todos()) {
-        if (processo.Licitado() && processo.temUnidadeDaEntidade) {
-            doMes.push_back(&processo);
-            registros += processo.licitantes.size() * (2 + processo.cotados.size());
-        }
-    }
-    arquivo.Preve(registros);
+    const std::vector<const Processo*> doMes =
+        processos.Escolhe(arquivo, &Processo::LicitadoNaEntidade,
+                          [](const Processo& p) { return p.licitantes.size() * (2 + p.cotados.size()); });
 
     // The court's reader takes the partners of the whole month under the first bidder.
     bool sociosEscritos = false;

@@ -11,16 +11,8 @@ namespace {
 using namespace licitacoes;
 
 std::vector<const Processo*> Licitados(Remessa& remessa, Arquivo& arquivo) {
-    std::vector<const Processo*> licitados;
-    std::size_t registros = 0;
-    for (const Processo& processo : remessa.Compartilhado<Processos>().Todos()) {
-        if (processo.Licitado()) {
-            licitados.push_back(&processo);
-            registros += 1 + 2 * processo.propostas.size();
-        }
-    }
-    arquivo.Preve(registros);
-    return licitados;
+    return remessa.Compartilhado<Processos>().Escolhe(arquivo, &Processo::Licitado,
+                                                      [](const Processo& p) { return 1 + 2 * p.propostas.size(); });
 }
 
 // The proposal's bidder, lot and item.

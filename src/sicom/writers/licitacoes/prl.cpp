@@ -21,13 +21,7 @@ void EscreveParecer(Arquivo& arquivo, const Processo& processo, const Parecer& p
                                  N(1, TipoDeParecer(parecer.tipo)),
                                  N(11, parecer.documento),
                                  S(100, parecer.responsavel),
-                                 S(50, entidade.logradouro),
-                                 S(20, entidade.bairro),
-                                 S(20, entidade.cidade),
-                                 S(2, entidade.uf),
-                                 S(8, entidade.cep),
-                                 N(12, entidade.telefone),
-                                 S(78, entidade.email),
+                                 entidade.Campos(),
                              });
 }
 

@@ -1,7 +1,9 @@
 #include "sicom/writers/licitacoes/processos.h"
 
 #include "core/util/text.h"
+#include "sicom/generation/arquivo.h"
 #include "sicom/generation/remessa.h"
+#include "sicom/writers/licitacoes/cotacao.h"
 
 #include <algorithm>
 #include <tuple>
@@ -139,8 +141,6 @@ constexpr char kEntidade[] = R"(
     FROM TABEMPRESA E LEFT JOIN DESFOR F ON F.CODIF = E.CODIF
     WHERE E.EMPRESA = :entidade)";
 
-const QString kTodosOsItens = "Proposta para todos os itens";
-
 bool Sim(const db::Row& row, std::string_view coluna) {
     return row.Text(coluna).trimmed() == "S";
 }
@@ -152,13 +152,13 @@ Pessoa LePessoa(const db::Row& row) {
                   .nomeFantasia = row.Text("NOMFOR_FANT"),
                   .insmf = row.Text("INSMF"),
                   .inscricaoEstadual = row.Text("INEST"),
-                  .endereco = row.Text("ENDER"),
-                  .bairro = row.Text("BAIRRO"),
-                  .cidade = row.Text("CEPCI"),
-                  .uf = row.Text("UF"),
-                  .cep = row.Text("CEP"),
-                  .telefone = row.Text("TELEF"),
-                  .email = row.Text("EMAIL"),
+                  .endereco = {.logradouro = row.Text("ENDER"),
+                               .bairro = row.Text("BAIRRO"),
+                               .cidade = row.Text("CEPCI"),
+                               .uf = row.Text("UF"),
+                               .cep = row.Text("CEP"),
+                               .telefone = row.Text("TELEF"),
+                               .email = row.Text("EMAIL")},
                   .cargo = row.Text("CARGO")};
     pessoa.documento = pessoa.TipoDocumento() == 3 ? row.Text("ESTRANGEIRO_DOC") : row.Text("INSMF");
     return pessoa;
@@ -246,149 +246,7 @@ void GuardaPorTipo(Certidoes& certidoes, const db::Row& row) {
         Guarda(certidoes.trabalhista, row);
 }
 
-struct Situacao {
-    int itemp = 0;
-    std::optional<int> item;
-    QString lote;
-};
-
 using Situacoes = std::map<std::pair<int, int>, std::vector<Situacao>>; // By process and session.
-
-const Item* BuscaItem(const Processo& processo, std::optional<int> numero) {
-    if (!numero)
-        return nullptr;
-    const auto achado = std::ranges::find(processo.itens, *numero, &Item::item);
-    return achado == processo.itens.end() ? nullptr : &*achado;
-}
-
-std::vector<const Item*> DoLote(const Processo& processo, const QString& lote) {
-    std::vector<const Item*> itens;
-    for (const Item& item : processo.itens)
-        if (item.lote == lote)
-            itens.push_back(&item);
-    return itens;
-}
-
-Currency Estimado(const std::vector<const Item*>& itens) {
-    Currency soma;
-    for (const Item* item : itens)
-        soma += item->valorCotado;
-    return soma;
-}
-
-bool AlgumDaEntidade(const std::vector<const Item*>& itens) {
-    return std::ranges::any_of(itens, &Item::daEntidade);
-}
-
-std::vector<const Item*> Todos(const Processo& processo) {
-    std::vector<const Item*> itens;
-    for (const Item& item : processo.itens)
-        itens.push_back(&item);
-    return itens;
-}
-
-// Judged globally, one row stands for the whole process, and one more for each further lot its items carry.
-void CotaGlobal(Processo& processo, int itemp) {
-    const Currency total = Estimado(Todos(processo));
-    std::map<QString, std::vector<const Item*>> porLote;
-    for (const Item& item : processo.itens)
-        porLote[item.lote.value_or("1")].push_back(&item);
-    for (const auto& [lote, itens] : porLote)
-        processo.cotados.push_back({.forma = Forma::Global,
-                                    .itemp = itemp,
-                                    .lote = lote,
-                                    .descricao = SeVazio(itens.front()->descricaoDoLote, kTodosOsItens),
-                                    .valor = total,
-                                    .primeiro = itens.front(),
-                                    .daEntidade = AlgumDaEntidade(itens)});
-}
-
-void CotaLote(Processo& processo, int itemp, const QString& lote) {
-    const std::vector<const Item*> itens = DoLote(processo, lote);
-    if (itens.empty())
-        return;
-    processo.cotados.push_back({.forma = Forma::Lote,
-                                .itemp = itemp,
-                                .lote = lote,
-                                .descricao = itens.front()->descricaoDoLote,
-                                .valor = Estimado(itens),
-                                .primeiro = itens.front(),
-                                .daEntidade = AlgumDaEntidade(itens)});
-}
-
-void CotaItem(Processo& processo, int itemp, const Item& item) {
-    const QString produto = (item.produto + ' ' + item.unidadeDoProduto).trimmed();
-    processo.cotados.push_back({.forma = Forma::Item,
-                                .itemp = itemp,
-                                .lote = item.lote.value_or(QString::number(itemp)),
-                                .descricao = item.lote ? SeVazio(item.descricaoDoLote, produto) : produto,
-                                .valor = item.valorCotado,
-                                .quantidade = item.quantidade,
-                                .unidadeDeMedida = item.unidadeDeMedida,
-                                .primeiro = &item,
-                                .daEntidade = item.daEntidade});
-}
-
-// What a status row prices, given the process's criterion; null for a row that fits none of the three forms.
-std::optional<Forma> FormaDe(const Processo& processo, const Situacao& situacao) {
-    if (processo.JulgadoGlobalmente() && !situacao.item)
-        return EmBranco(situacao.lote) ? Forma::Global : Forma::Lote;
-    if (!processo.JulgadoGlobalmente() && situacao.item)
-        return Forma::Item;
-    return std::nullopt;
-}
-
-void Cota(Processo& processo, const std::vector<Situacao>& situacoes) {
-    for (const Situacao& situacao : situacoes) {
-        const std::optional<Forma> forma = FormaDe(processo, situacao);
-        if (forma == Forma::Global)
-            CotaGlobal(processo, situacao.itemp);
-        else if (forma == Forma::Lote)
-            CotaLote(processo, situacao.itemp, situacao.lote);
-        else if (const Item* item = forma ? BuscaItem(processo, situacao.item) : nullptr)
-            CotaItem(processo, situacao.itemp, *item);
-    }
-    std::ranges::stable_sort(processo.cotados, [](const Cotado& a, const Cotado& b) {
-        return std::tie(a.lote, a.itemp) < std::tie(b.lote, b.itemp);
-    });
-}
-
-// A bidder's last price, in the form of what it priced; null where the status row fits no form or names no item.
-std::optional<Proposta> Propoe(const Processo& processo, const Situacao& situacao, const QString& descricaoDoLote,
-                               const db::Row& row) {
-    const std::optional<Forma> forma = FormaDe(processo, situacao);
-    if (!forma)
-        return std::nullopt;
-    Proposta proposta{.forma = *forma,
-                      .sessao = row.Int("ULT_SESSAO"),
-                      .itemp = situacao.itemp,
-                      .preco = row.Money("VAUNF"),
-                      .desconto = row.Money("PERCF"),
-                      .vencedora = row.OptionalInt("SUBEM") == 1};
-    switch (*forma) {
-    case Forma::Global:
-        proposta.lote = "1";
-        proposta.descricao = kTodosOsItens;
-        proposta.daEntidade = AlgumDaEntidade(Todos(processo));
-        break;
-    case Forma::Lote:
-        proposta.lote = situacao.lote;
-        proposta.descricao = descricaoDoLote;
-        proposta.daEntidade = AlgumDaEntidade(DoLote(processo, situacao.lote));
-        break;
-    case Forma::Item:
-        proposta.item = BuscaItem(processo, situacao.item);
-        if (!proposta.item)
-            return std::nullopt;
-        proposta.lote = proposta.item->lote.value_or(QString::number(situacao.itemp));
-        proposta.descricao = proposta.item->produto;
-        proposta.quantidade = row.Real("QUAN1");
-        proposta.unidadeDeMedida = proposta.item->unidadeDeMedida;
-        proposta.daEntidade = proposta.item->daEntidade;
-        break;
-    }
-    return proposta;
-}
 
 // The process goes by the unit of its first item that has one, and of its first such item of the entity.
 void Posiciona(Processo& processo) {
@@ -403,6 +261,10 @@ void Posiciona(Processo& processo) {
 }
 
 } // namespace
+
+Campo Endereco::Campos() const {
+    return Junta({S(50, logradouro), S(20, bairro), S(20, cidade), S(2, uf), S(8, cep), N(12, telefone), S(78, email)});
+}
 
 int Pessoa::TipoDocumento() const {
     if (codtip == "01")
@@ -459,6 +321,20 @@ Campo Documento(const Pessoa& pessoa) {
 
 QDate Ou(QDate data, QDate outra) {
     return data.isValid() ? data : outra;
+}
+
+std::vector<const Processo*> Processos::Escolhe(Arquivo& arquivo, bool (Processo::*escolhido)() const,
+                                                const std::function<std::size_t(const Processo&)>& registros) const {
+    std::vector<const Processo*> escolhidos;
+    std::size_t previstos = 0;
+    for (const Processo& processo : processos_) {
+        if ((processo.*escolhido)()) {
+            escolhidos.push_back(&processo);
+            previstos += registros(processo);
+        }
+    }
+    arquivo.Preve(previstos);
+    return escolhidos;
 }
 
 std::vector<const Socio*> Processos::SociosDe(int codif) const {

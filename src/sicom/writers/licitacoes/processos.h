@@ -8,15 +8,31 @@
 
 #include <QDate>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
 namespace sicom {
 
+class Arquivo;
 class Remessa;
 
 namespace licitacoes {
+
+// Of a person or company, or the entity's own, which the committee's members and the opinions report.
+struct Endereco {
+    QString logradouro;
+    QString bairro;
+    QString cidade;
+    QString uf;
+    QString cep;
+    QString telefone;
+    QString email;
+
+    // Street 50, district 20, city 20, state 2, postcode 8, telephone 12, e-mail 78.
+    Campo Campos() const;
+};
 
 // A person or company of DESFOR.
 struct Pessoa {
@@ -27,13 +43,7 @@ struct Pessoa {
     QString documento; // INSMF, or the foreign document.
     QString insmf;
     QString inscricaoEstadual;
-    QString endereco;
-    QString bairro;
-    QString cidade;
-    QString uf;
-    QString cep;
-    QString telefone;
-    QString email;
+    Endereco endereco;
     QString cargo;
 
     bool EhPessoaFisica() const { return codtip == "02"; }
@@ -214,6 +224,8 @@ struct Processo {
 
     // Bidding proper, as against a waiver or a non-requirement.
     bool Licitado() const;
+    // Bidding proper with some item charged to a cost centre of the entity's unit.
+    bool LicitadoNaEntidade() const { return Licitado() && temUnidadeDaEntidade; }
     bool Direto() const;
     // A price registration of another body that the entity joined.
     bool Adesao() const;
@@ -223,17 +235,6 @@ struct Processo {
     Campo Chave(std::optional<int> unidadeDaChave) const;
 };
 
-// The entity's own address, which the committee's members and the opinions report.
-struct Endereco {
-    QString logradouro;
-    QString bairro;
-    QString cidade;
-    QString uf;
-    QString cep;
-    QString telefone;
-    QString email;
-};
-
 // Asked for with Remessa::Compartilhado.
 class Processos {
 public:
@@ -241,6 +242,9 @@ public:
 
     // By NUMLIC.
     const std::vector<Processo>& Todos() const { return processos_; }
+    // Those that a file writes, by NUMLIC, having told the file how many records it may expect of them.
+    std::vector<const Processo*> Escolhe(Arquivo& arquivo, bool (Processo::*escolhido)() const,
+                                         const std::function<std::size_t(const Processo&)>& registros) const;
     // The partners of a bidding company.
     std::vector<const Socio*> SociosDe(int codif) const;
     const Endereco& DaEntidade() const { return entidade_; }

@@ -78,13 +78,13 @@ void EscreveResponsavel(Arquivo& arquivo, const Processo& processo, const Respon
                                  N(11, pessoa.documento),
                                  S(100, pessoa.nome),
                                  S(50, pessoa.cargo),
-                                 S(50, pessoa.endereco),
-                                 S(20, pessoa.bairro),
-                                 S(20, pessoa.cidade),
-                                 S(2, pessoa.uf),
-                                 N(8, pessoa.cep),
-                                 N(12, pessoa.telefone),
-                                 S(78, pessoa.email),
+                                 S(50, pessoa.endereco.logradouro),
+                                 S(20, pessoa.endereco.bairro),
+                                 S(20, pessoa.endereco.cidade),
+                                 S(2, pessoa.endereco.uf),
+                                 N(8, pessoa.endereco.cep), // Here the postcode is a number.
+                                 N(12, pessoa.endereco.telefone),
+                                 S(78, pessoa.endereco.email),
                                  N(2, "04"), // Whatever the register says.
                                  Brancos(15),
                              });
@@ -111,13 +111,7 @@ void EscreveMembro(Arquivo& arquivo, const Processo& processo, const Membro& mem
                                  S(80, membro.nome),
                                  S(50, membro.cargo),
                                  N(1, NaturezaDoCargo(membro.naturezaDoCargo)),
-                                 S(50, entidade.logradouro),
-                                 S(20, entidade.bairro),
-                                 S(20, entidade.cidade),
-                                 S(2, entidade.uf),
-                                 S(8, entidade.cep),
-                                 N(12, entidade.telefone),
-                                 S(78, entidade.email),
+                                 entidade.Campos(),
                                  N(2, escolaridade),
                              });
 }
@@ -126,15 +120,9 @@ void EscreveMembro(Arquivo& arquivo, const Processo& processo, const Membro& mem
 
 void GeraRPL(Remessa& remessa, Arquivo& arquivo) {
     const Processos& processos = remessa.Compartilhado<Processos>();
-    std::vector<const Processo*> doMes;
-    std::size_t registros = 0;
-    for (const Processo& processo : processos.Todos()) {
-        if (processo.Licitado() && processo.temUnidadeDaEntidade) {
-            doMes.push_back(&processo);
-            registros += processo.responsaveis.size() + processo.membros.size();
-        }
-    }
-    arquivo.Preve(registros);
+    const std::vector<const Processo*> doMes =
+        processos.Escolhe(arquivo, &Processo::LicitadoNaEntidade,
+                          [](const Processo& p) { return p.responsaveis.size() + p.membros.size(); });
 
     // The court's reader takes every member of the month under the first responsible it meets.
     bool membrosEscritos = false;
