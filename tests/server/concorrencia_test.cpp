@@ -61,10 +61,7 @@ TEST(Concorrencia, DoisProgramasGravandoOMesmoRegistroNaoCorrompemNada) {
 }
 
 QStringList Numeros(db::Connection& conexao) {
-    QStringList numeros;
-    for (const db::Row& linha : conexao.Query("SELECT SEQUENCIA, SEQ_SAGRES FROM CONDIA_TCE ORDER BY SEQUENCIA", {}))
-        numeros.append(linha.At(0).Text() + '|' + linha.At(1).Text());
-    return numeros;
+    return test::Lines(conexao, "SELECT SEQUENCIA, SEQ_SAGRES FROM CONDIA_TCE ORDER BY SEQUENCIA");
 }
 
 TEST(Concorrencia, DuasRenumeracoesDoMesmoMesAoMesmoTempoDaoANumeracaoDeUma) {

@@ -94,10 +94,7 @@ TEST_F(Falhas, UmServidorQueCaiNoMeioDoOrcamentoProgramaNaoDaSucesso) {
 }
 
 QStringList Numeros(db::Connection& conexao) {
-    QStringList numeros;
-    for (const db::Row& linha : conexao.Query("SELECT SEQUENCIA, SEQ_SAGRES FROM CONDIA_TCE ORDER BY SEQUENCIA", {}))
-        numeros.append(linha.At(0).Text() + '|' + linha.At(1).Text());
-    return numeros;
+    return test::Lines(conexao, "SELECT SEQUENCIA, SEQ_SAGRES FROM CONDIA_TCE ORDER BY SEQUENCIA");
 }
 
 // The server rolls back what it had not committed, on the next start.
