@@ -11,8 +11,7 @@
 namespace {
 
 TEST(Concorrencia, DoisProgramasGravandoOMesmoRegistroNaoCorrompemNada) {
-    if (!test::FirebirdServer::IsInstalled())
-        GTEST_SKIP() << "No Firebird server is installed (package firebird3.0-server).";
+    SKIP_WITHOUT_FIREBIRD_SERVER();
     test::FirebirdServer servidor;
     test::Suite suite(test::Books::Small);
     const QString base = suite.Folder().Exercise(demo::kOpenYear).file;
@@ -65,8 +64,7 @@ QStringList Numeros(db::Connection& conexao) {
 }
 
 TEST(Concorrencia, DuasRenumeracoesDoMesmoMesAoMesmoTempoDaoANumeracaoDeUma) {
-    if (!test::FirebirdServer::IsInstalled())
-        GTEST_SKIP() << "No Firebird server is installed (package firebird3.0-server).";
+    SKIP_WITHOUT_FIREBIRD_SERVER();
     test::Suite sozinha(test::Books::Small);
     ASSERT_EQ(test::RodaNoBench(sozinha, {"renumerar", "--month", "3"}).codigo, 0);
     db::Connection conexaoSozinha(sozinha.Folder().Exercise(demo::kOpenYear));

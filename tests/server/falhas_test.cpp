@@ -21,8 +21,7 @@ using test::Raises;
 class Falhas : public testing::Test {
 protected:
     void SetUp() override {
-        if (!test::FirebirdServer::IsInstalled())
-            GTEST_SKIP() << "No Firebird server is installed (package firebird3.0-server).";
+        SKIP_WITHOUT_FIREBIRD_SERVER();
         servidor.emplace();
     }
 
