@@ -50,8 +50,6 @@ public:
     std::vector<FichaDespesa> Despesas();
     std::vector<FichaReceita> Receitas();
     std::vector<ContaBancaria> Bancos();
-    // Every extra-budget account but those of carried commitments.
-    std::vector<ContaExtra> Extras();
 
     int Next(const Sequence& sequence, int empresa = 0);
 

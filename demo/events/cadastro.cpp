@@ -142,8 +142,4 @@ std::vector<ContaBancaria> Books::Bancos() {
     return connection_.Load((kBancos + "ORDER BY F.CONTAD").c_str(), ReadBanco);
 }
 
-std::vector<ContaExtra> Books::Extras() {
-    return connection_.Load((kExtras + "ORDER BY F.EXTRA").c_str(), ReadExtra);
-}
-
 } // namespace demo

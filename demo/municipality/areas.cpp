@@ -9,6 +9,7 @@ constexpr Area kAreas[] = {
     {"printing", AddPrinting},
     {"classifications", AddClassifications, Years::Both},
     {"chart", AddChart, Years::Both},
+    {"own chart", AddOwnChart, Years::Both},
     {"court tables", AddCourtTables},
     {"court bodies", AddCourtBodies},
     {"accounts", AddAccounts, Years::Both},

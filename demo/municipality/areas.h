@@ -20,6 +20,7 @@ void AddEntities(Year& year);
 void AddPrinting(Year& year);
 void AddClassifications(Year& year);
 void AddChart(Year& year);
+void AddOwnChart(Year& year);
 void AddCourtTables(Year& year);
 void AddCourtBodies(Year& year);
 void AddAccounts(Year& year);

@@ -1,4 +1,4 @@
-// The part of the court's chart of accounts that the municipality uses, and the suite's own chart.
+// The part of the court's chart of accounts that the municipality uses.
 #include "demo/municipality/areas.h"
 
 #include <ranges>
@@ -360,30 +360,6 @@ constexpr const char* kCounterparts[] = {"Consolidação", "Intra OFSS", "Inter 
 constexpr int kLevelDigits[] = {1, 2, 3, 4, 5, 7, 9};
 constexpr const char* kLevelColumns[] = {"N1", "N2", "N3", "N4", "N5", "N6", "N7"};
 
-struct OwnAccount {
-    const char* code;
-    const char* title;
-    const char* nature;
-};
-
-constexpr OwnAccount kOwnChart[] = {
-    {"311100", "Caixa", "D"},
-    {"311101", "Caixa da tesouraria", "D"},
-    {"311200", "Bancos conta movimento", "D"},
-    {"311201", "Contas correntes", "D"},
-    {"311400", "Aplicações financeiras", "D"},
-    {"311401", "Fundos e títulos", "D"},
-    {"321100", "Restos a pagar", "C"},
-    {"321101", "Restos a pagar processados", "C"},
-    {"321102", "Restos a pagar não processados", "C"},
-    {"323100", "Depósitos e consignações", "C"},
-    {"323101", "Retenções e cauções", "C"},
-    {"323500", "Realizável", "D"},
-    {"323501", "Valores a recuperar e ajustes", "D"},
-    {"323700", "Transferências entre entidades", "C"},
-    {"323701", "Repasses financeiros", "C"},
-};
-
 struct Account {
     QString title;
     QString indicator;
@@ -460,8 +436,6 @@ void AddChart(Year& year) {
         InsertAccount(year.books, code, account);
     for (const char* byCreditor : {"213110101", "218810102"})
         year.books.Insert("BALANCETE_DETALHA", {{"BALCO", byCreditor}});
-    for (const OwnAccount& account : kOwnChart)
-        year.books.Insert("CONPLA", {{"BALCO", account.code}, {"TITCO", account.title}, {"D_C", account.nature}});
 }
 
 } // namespace demo

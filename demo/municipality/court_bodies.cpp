@@ -1,6 +1,8 @@
 // TABDEF/MS_municipio_orgaos.XML: the court's bodies of each municipality, as the court ships them, from which the
 // settings screen takes the entities' court codes and types of body.
 #include "demo/municipality/areas.h"
+#include "demo/municipality/entities.h"
+#include "demo/municipality/people.h"
 #include "platform/files/file_io.h"
 #include "platform/table/data_packet.h"
 
@@ -8,6 +10,8 @@
 
 namespace demo {
 namespace {
+
+constexpr char kCodigoDoMunicipio[] = "80"; // CADCLI.COD_MUNIC
 
 struct CourtBody {
     const char* codMunicipio;
@@ -18,13 +22,8 @@ struct CourtBody {
     const char* codTipoOrgao;
 };
 
-// Serra do Ipê's bodies carry the court codes and types that its entities have; its neighbour is there to be left out.
-constexpr CourtBody kBodies[] = {
-    {"80", "SERRA DO IPÊ", "1", "PREFEITURA MUNICIPAL DE SERRA DO IPÊ", "PREFEITURA", "1"},
-    {"80", "SERRA DO IPÊ", "2", "CÂMARA MUNICIPAL DE SERRA DO IPÊ", "CÂMARA", "2"},
-    {"80", "SERRA DO IPÊ", "3", "INSTITUTO DE PREVIDÊNCIA DE SERRA DO IPÊ", "RPPS", "9"},
-    {"80", "SERRA DO IPÊ", "4", "FUNDO MUNICIPAL DE SAÚDE DE SERRA DO IPÊ", "FUNDO DE SAÚDE", "10"},
-    {"80", "SERRA DO IPÊ", "5", "FUNDEB DE SERRA DO IPÊ", "FUNDEB", "3"},
+// A neighbour, whose bodies are there to be left out.
+constexpr CourtBody kNeighbour[] = {
     {"81", "VALE DAS EMAS", "11", "PREFEITURA MUNICIPAL DE VALE DAS EMAS", "PREFEITURA", "1"},
     {"81", "VALE DAS EMAS", "12", "CÂMARA MUNICIPAL DE VALE DAS EMAS", "CÂMARA", "2"},
 };
@@ -38,7 +37,11 @@ void AddCourtBodies(Year& year) {
                   {"Orgao", FieldType::Text, 250},
                   {"Tipo", FieldType::Text, 250},
                   {"CodTipoOrgao", FieldType::Text, 250}});
-    for (const CourtBody& body : kBodies) {
+    // Serra do Ipê's bodies are its entities, under the court codes and types that they have.
+    for (const EntityAsCourtBody& body : EntitiesAsCourtBodies())
+        bodies.AppendValues({kCodigoDoMunicipio, QString::fromUtf8(kMunicipio).toUpper(), body.codigo, body.nome,
+                             body.tipo, body.codigoDoTipo});
+    for (const CourtBody& body : kNeighbour) {
         bodies.AppendValues({body.codMunicipio, QString::fromUtf8(body.municipio), body.codOrgao,
                              QString::fromUtf8(body.orgao), QString::fromUtf8(body.tipo), body.codTipoOrgao});
     }

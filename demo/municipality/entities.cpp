@@ -16,16 +16,23 @@ struct Entity {
     int tipoTce;
     const char* tipoBalanco;
     const char* treasury;
-    const char* gestor; // The title of its manager.
+    const char* gestor;    // The title of its manager.
+    const char* tipoOrgao; // The court's name for its kind of body.
 };
 
 constexpr Entity kEntities[] = {
-    {kPrefeitura, "Prefeitura Municipal de Serra do Ipê", 1, 1, "09", "020201", "Prefeito Municipal"},
-    {kCamara, "Câmara Municipal de Serra do Ipê", 2, 2, "02", "010101", "Presidente da Câmara"},
-    {kPrevidencia, "Instituto de Previdência de Serra do Ipê", 8, 9, "10", "020701", "Diretor-Presidente"},
-    {kFundoDeSaude, "Fundo Municipal de Saúde de Serra do Ipê", 5, 10, "08", "020401", "Secretário de Saúde"},
-    {kFundeb, "FUNDEB de Serra do Ipê", 5, 3, "06", "020302", "Secretário de Educação"},
+    {kPrefeitura, "Prefeitura Municipal de Serra do Ipê", 1, 1, "09", "020201", "Prefeito Municipal", "PREFEITURA"},
+    {kCamara, "Câmara Municipal de Serra do Ipê", 2, 2, "02", "010101", "Presidente da Câmara", "CÂMARA"},
+    {kPrevidencia, "Instituto de Previdência de Serra do Ipê", 8, 9, "10", "020701", "Diretor-Presidente", "RPPS"},
+    {kFundoDeSaude, "Fundo Municipal de Saúde de Serra do Ipê", 5, 10, "08", "020401", "Secretário de Saúde",
+     "FUNDO DE SAÚDE"},
+    {kFundeb, "FUNDEB de Serra do Ipê", 5, 3, "06", "020302", "Secretário de Educação", "FUNDEB"},
 };
+
+// TABEMPRESA.COD_TCE
+QString CodigoTce(const Entity& entity) {
+    return QString::number(entity.empresa);
+}
 
 struct Unit {
     const char* codlo;
@@ -132,7 +139,7 @@ void InsertEntity(Year& year, const Entity& entity) {
                                 {"TIPO_TCE", entity.tipoTce},
                                 {"TIPO_TCE2", entity.tipoBalanco},
                                 {"CODAUDESP", entity.empresa},
-                                {"COD_TCE", QString::number(entity.empresa)},
+                                {"COD_TCE", CodigoTce(entity)},
                                 {"CODLO_TCE", QString::number(80'100 + entity.empresa)},
                                 {"ADM", isPensionFund ? "I" : "D"},
                                 {"TIPO_PLANO_PREV", isPensionFund ? Value("P") : Value()},
@@ -187,6 +194,15 @@ void InsertRights(Year& year) {
 
 QString TreasuryUnit(int empresa) {
     return std::ranges::find(kEntities, empresa, &Entity::empresa)->treasury;
+}
+
+std::vector<EntityAsCourtBody> EntitiesAsCourtBodies() {
+    std::vector<EntityAsCourtBody> bodies;
+    for (const Entity& entity : kEntities) {
+        bodies.push_back({CodigoTce(entity), QString::fromUtf8(entity.nome).toUpper(),
+                          QString::fromUtf8(entity.tipoOrgao), QString::number(entity.tipoTce)});
+    }
+    return bodies;
 }
 
 void AddEntities(Year& year) {

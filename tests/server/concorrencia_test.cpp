@@ -11,8 +11,7 @@
 namespace {
 
 TEST(Concorrencia, DoisProgramasGravandoOMesmoRegistroNaoCorrompemNada) {
-    if (!test::FirebirdServer::IsInstalled())
-        GTEST_SKIP() << "No Firebird server is installed (package firebird3.0-server).";
+    SKIP_WITHOUT_FIREBIRD_SERVER();
     test::FirebirdServer servidor;
     test::Suite suite(test::Books::Small);
     const QString base = suite.Folder().Exercise(demo::kOpenYear).file;
@@ -61,15 +60,11 @@ TEST(Concorrencia, DoisProgramasGravandoOMesmoRegistroNaoCorrompemNada) {
 }
 
 QStringList Numeros(db::Connection& conexao) {
-    QStringList numeros;
-    for (const db::Row& linha : conexao.Query("SELECT SEQUENCIA, SEQ_SAGRES FROM CONDIA_TCE ORDER BY SEQUENCIA", {}))
-        numeros.append(linha.At(0).Text() + '|' + linha.At(1).Text());
-    return numeros;
+    return test::Lines(conexao, "SELECT SEQUENCIA, SEQ_SAGRES FROM CONDIA_TCE ORDER BY SEQUENCIA");
 }
 
 TEST(Concorrencia, DuasRenumeracoesDoMesmoMesAoMesmoTempoDaoANumeracaoDeUma) {
-    if (!test::FirebirdServer::IsInstalled())
-        GTEST_SKIP() << "No Firebird server is installed (package firebird3.0-server).";
+    SKIP_WITHOUT_FIREBIRD_SERVER();
     test::Suite sozinha(test::Books::Small);
     ASSERT_EQ(test::RodaNoBench(sozinha, {"renumerar", "--month", "3"}).codigo, 0);
     db::Connection conexaoSozinha(sozinha.Folder().Exercise(demo::kOpenYear));

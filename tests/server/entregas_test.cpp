@@ -63,8 +63,7 @@ std::map<QString, QByteArray> Conteudo(const QString& pasta) {
 }
 
 TEST(EntregasPeloServidor, SaoAsMesmasDoMotorEmbutido) {
-    if (!test::FirebirdServer::IsInstalled())
-        GTEST_SKIP() << "No Firebird server is installed (package firebird3.0-server).";
+    SKIP_WITHOUT_FIREBIRD_SERVER();
     test::FirebirdServer servidor;
     test::Suite embutido(test::Books::Small);
     test::Suite servido(test::Books::Small);

@@ -21,8 +21,7 @@ using test::Raises;
 class Falhas : public testing::Test {
 protected:
     void SetUp() override {
-        if (!test::FirebirdServer::IsInstalled())
-            GTEST_SKIP() << "No Firebird server is installed (package firebird3.0-server).";
+        SKIP_WITHOUT_FIREBIRD_SERVER();
         servidor.emplace();
     }
 
@@ -94,10 +93,7 @@ TEST_F(Falhas, UmServidorQueCaiNoMeioDoOrcamentoProgramaNaoDaSucesso) {
 }
 
 QStringList Numeros(db::Connection& conexao) {
-    QStringList numeros;
-    for (const db::Row& linha : conexao.Query("SELECT SEQUENCIA, SEQ_SAGRES FROM CONDIA_TCE ORDER BY SEQUENCIA", {}))
-        numeros.append(linha.At(0).Text() + '|' + linha.At(1).Text());
-    return numeros;
+    return test::Lines(conexao, "SELECT SEQUENCIA, SEQ_SAGRES FROM CONDIA_TCE ORDER BY SEQUENCIA");
 }
 
 // The server rolls back what it had not committed, on the next start.

@@ -1,7 +1,8 @@
 // A Firebird server of the test's own: on a free loopback port, with a private configuration, lock folder and
 // security database, so that neither the machine's own server nor its users are touched.
 //
-//     test::FirebirdServer server;            // skips the test where no server is installed
+//     SKIP_WITHOUT_FIREBIRD_SERVER();         // where none is installed
+//     test::FirebirdServer server;
 //     test::Serve(suite, server);             // the suite's ZUVA.INI now names the server
 //     server.Kill();                          // as a crash or a pulled cable would
 #pragma once
@@ -17,7 +18,7 @@ namespace test {
 
 class FirebirdServer {
 public:
-    // Starts it, or fails the test. Whether a server is installed is for the caller to ask first.
+    // Starts it, or fails the test. Whether a server is installed is for the caller to ask first, with the macro below.
     FirebirdServer();
     ~FirebirdServer();
     FirebirdServer(const FirebirdServer&) = delete;
@@ -46,3 +47,8 @@ private:
 void Serve(Suite& suite, const FirebirdServer& server, const QString& password = FirebirdServer::Password());
 
 } // namespace test
+
+// The first line of a test that needs a server.
+#define SKIP_WITHOUT_FIREBIRD_SERVER()        \
+    if (!test::FirebirdServer::IsInstalled()) \
+    GTEST_SKIP() << "No Firebird server is installed (package firebird3.0-server)."

@@ -71,8 +71,7 @@ private:
 class SaidaInterrompida : public testing::TestWithParam<Caso> {};
 
 TEST_P(SaidaInterrompida, DeixaOsArquivosAnterioresInteirosESubstituidos) {
-    if (!test::FirebirdServer::IsInstalled())
-        GTEST_SKIP() << "No Firebird server is installed (package firebird3.0-server).";
+    SKIP_WITHOUT_FIREBIRD_SERVER();
     const Caso& caso = GetParam();
     test::FirebirdServer servidor;
     test::Suite suite(test::Books::Small);

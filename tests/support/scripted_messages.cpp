@@ -40,9 +40,9 @@ QStringList ScriptedMessages::Asked() const {
     return asked_;
 }
 
-void ScriptedMessages::Show(MessageKind kind, const QString& text, const QString& title) {
+void ScriptedMessages::Show(MessageKind kind, const QString& text, const QString& /*title*/) {
     const std::scoped_lock lock(mutex_);
-    shown_.push_back({kind, text, title});
+    shown_.push_back({kind, text});
 }
 
 std::optional<bool> ScriptedMessages::AskWith(const Question& question, const QString&, const QString&) {

@@ -18,12 +18,6 @@ namespace test {
 // A question that was not expected fails the test, and so does an answer that was never asked for.
 class ScriptedMessages : public Messages {
 public:
-    struct Message {
-        MessageKind kind;
-        QString text;
-        QString title;
-    };
-
     ~ScriptedMessages() override;
 
     // Expects, after those already queued, a question that contains `fragment`.
@@ -35,7 +29,6 @@ public:
     // In the order in which they came.
     QStringList Shown() const;
     QStringList Shown(MessageKind kind) const;
-    std::vector<Message> All() const;
     QStringList Asked() const;
 
     void Show(MessageKind kind, const QString& text, const QString& title) override;
@@ -43,10 +36,16 @@ public:
     std::optional<bool> AskWith(const Question& question, const QString& yes, const QString& no) override;
 
 private:
+    struct Message {
+        MessageKind kind;
+        QString text;
+    };
     struct Answer {
         QString fragment;
         std::optional<bool> yes;
     };
+
+    std::vector<Message> All() const;
 
     mutable std::mutex mutex_;
     std::vector<Message> shown_;

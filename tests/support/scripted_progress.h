@@ -13,10 +13,7 @@ class ScriptedProgress : public Progress {
 public:
     // Every Begin and every Advance is one step; the first is step 1.
     void CancelAtStep(qint64 step) { cancelStep_ = step; }
-    // As soon as a stage whose text contains `fragment` begins.
-    void CancelAtStage(const QString& fragment) { cancelStage_ = fragment; }
 
-    qint64 Steps() const { return steps_; }
     const QStringList& Stages() const { return stages_; }
 
 protected:
@@ -24,7 +21,7 @@ protected:
         ++steps_;
         if (stages_.isEmpty() || stages_.last() != stage)
             stages_.append(stage);
-        if (steps_ == cancelStep_ || (cancelStage_ && stage.contains(*cancelStage_)))
+        if (steps_ == cancelStep_)
             Cancel();
     }
 
@@ -32,7 +29,6 @@ private:
     qint64 steps_ = 0;
     QStringList stages_;
     std::optional<qint64> cancelStep_;
-    std::optional<QString> cancelStage_;
 };
 
 } // namespace test

@@ -42,9 +42,9 @@ void Suite::Insert(const QString& tableAndColumns, const std::vector<std::vector
     transaction.Commit();
 }
 
-QStringList Suite::Lines(const QString& sql, const db::Parameters& parameters) {
+QStringList Lines(db::Connection& connection, const QString& sql, const db::Parameters& parameters) {
     QStringList lines;
-    for (const db::Row& row : Db().Query(sql, parameters)) {
+    for (const db::Row& row : connection.Query(sql, parameters)) {
         QStringList cells;
         for (int column = 0; column < std::ssize(row.Columns()); ++column) {
             const Value cell = row.At(column);

@@ -28,6 +28,10 @@ namespace test {
 inline const DadosUsuario kMaster{.nome = "MASTER", .login = "MASTER", .codigo = "1"};
 inline const QDate kToday(2021, 2, 15);
 
+// One text to a row, such as "12|Educação|1234,5|05/03/2020|null", on any connection: the program's own, or one
+// over a server.
+QStringList Lines(db::Connection& connection, const QString& sql, const db::Parameters& parameters = {});
+
 // Everything it makes is deleted with it.
 class Suite {
 public:
@@ -52,8 +56,9 @@ public:
     void Execute(const QString& sql, const db::Parameters& parameters = {}) { Db().Execute(sql, parameters); }
     // Insert("BANCOS (BANCO, NOME)", {{1, "Banco do Brasil"}, {104, "Caixa"}});
     void Insert(const QString& tableAndColumns, const std::vector<std::vector<Value>>& rows);
-    // One text to a row, such as "12|Educação|1234,5|05/03/2020|null".
-    QStringList Lines(const QString& sql, const db::Parameters& parameters = {});
+    QStringList Lines(const QString& sql, const db::Parameters& parameters = {}) {
+        return test::Lines(Db(), sql, parameters);
+    }
 
     ScriptedMessages messages;
     ScriptedProgress progress;
