@@ -320,3 +320,120 @@ TEST_F(BalanceteComDefeito, SaoPauloComparesTheExtraRecordsWithTheirOrigin) {
 
 } // namespace
 } // namespace statements
+
+namespace statements {
+namespace {
+
+// A check of the diary against the accounting module: the year and state of the books, an account of the chart
+// renamed after the computation (how an older chart names it), the planted credit, and what the finding must read.
+struct DiarioContraModulo {
+    const char* nome;
+    const char* estado;
+    int ano;
+    std::pair<const char*, const char*> renomeia; // Empty when the chart stays.
+    const char* creditada;                        // Receives a credit of 1.234,56 in March against the cash.
+    const char* titulo;
+    const char* contasDoDiario; // The court's accounts of the check, on CONPLA_TCE_MES A and CONPLA_TCE B.
+    bool absoluto;
+    const char* noDiario;
+    const char* obs;
+};
+
+// clang-format off
+const DiarioContraModulo kDiarioContraModulo[] = {
+    {"RestosProcessados", "MS", 2020, {}, "632100000",
+     "************* RESTOS A PAGAR PROCESSADOS ->ERRO NO SALDO FINAL ******************",
+     "A.BALCO STARTING WITH '63210000' OR A.BALCO STARTING WITH '632700'", false,
+     "-> SALDO FINAL NO MÊS 03 DE RP PROCESSADO DIÁRIO => ",
+     "OBS: Tire o relatório de situação dos restos a pagar em 31.03.2020 no módulo contas e confronte com o saldo final "
+     "da conta 632000000 do balancete do Mês 03"},
+    {"RestosNaoProcessados", "MS", 2020, {}, "631100000",
+     "************* RESTOS A PAGAR NÃO PROCESSADOS -> ERRO NO SALDO FINAL ******************",
+     "A.BALCO STARTING WITH '631100' OR A.BALCO STARTING WITH '631200' OR A.BALCO STARTING WITH '631300' "
+     "OR A.BALCO STARTING WITH '631700'", false,
+     "-> SALDO FINAL  NO MÊS 03 DE RP NÃO PROCESSADO DIÁRIO => ",
+     "OBS: Tire o relatório de situação dos restos a pagar da ficha de RP não processado em 31.03.2020 no módulo "
+     "contas e confronte com o saldo final da conta 631100000/63120000 /63130000 /63170000 do balancete do 03"},
+    {"RestosNaoProcessadosAte2013", "MS", 2013, {}, "631300000",
+     "************* RESTOS A PAGAR NÃO PROCESSADOS -> ERRO NO SALDO FINAL ******************",
+     "A.BALCO STARTING WITH '631100' OR A.BALCO STARTING WITH '631200' OR A.BALCO STARTING WITH '631300' "
+     "OR A.BALCO STARTING WITH '631700'", false,
+     "-> SALDO FINAL  NO MÊS 03 DE RP NÃO PROCESSADO DIÁRIO => ",
+     "OBS: Tire o relatório de situação dos restos a pagar da ficha de RP não processado em 31.03.2013 no módulo "
+     "contas e confronte com o saldo final da conta 631100000/63130000 /63170000 do balancete do 03"},
+    {"ReceitaArrecadada", "MS", 2020, {}, "621200000",
+     "************* RECEITA ARRECADADA ->ERRO NO SALDO FINAL ******************",
+     "B.TIPO = 'A' AND (A.BALCO STARTING WITH '6212' OR A.BALCO STARTING WITH '6213')", true,
+     "-> SALDO FINAL NO MÊS 03 DE RECEITAS NO DIÁRIO => ",
+     "OBS: Tire o Balancete da Receita em 31.03.2020 no módulo contas e confronte com o saldo final da conta "
+     "621200000 do balancete de verificação do díario no Mês 03"},
+    {"Liquidacoes", "MS", 2020, {}, "622920103",
+     "************* LIQUIDAÇÕES -> ERRO NO SALDO FINAL ******************",
+     "A.BALCO STARTING WITH '622920103' OR A.BALCO STARTING WITH '622920104'", true,
+     "-> SALDO FINAL NO MÊS 03 DE LIQUIDAÇÕES NO DIÁRIO => ",
+     "OBS: Tire o Balancete da Despesa em 31.03.2020 no módulo contas e confronte o valor liquidado com o saldo final "
+     "das contas 622920103 e 622920104 do balancete de verificação do díario no Mês 03"},
+    {"LiquidacoesAte2014", "MS", 2014, {"622920103", "622910300"}, "622920103",
+     "************* LIQUIDAÇÕES -> ERRO NO SALDO FINAL ******************",
+     "A.BALCO STARTING WITH '622910300'", true,
+     "-> SALDO FINAL NO MÊS 03 DE LIQUIDAÇÕES NO DIÁRIO => ",
+     "OBS: Tire o Balancete da Despesa em 31.03.2014 no módulo contas e confronte o valor liquidado com o saldo final "
+     "da conta 622910300 do balancete de verificação do díario no Mês 03"},
+    {"PagamentosDeSP", "SP", 2020, {"622920104", "896120000"}, "622920104",
+     "************* PAGAMENTOS ORÇAMENTÁRIOS -> ERRO NO SALDO FINAL ******************",
+     "A.BALCO STARTING WITH '8961200' OR A.BALCO STARTING WITH '8961900'", true,
+     "-> SALDO FINAL NO MÊS 03 DE PAGAMENTOS NO DIÁRIO => ",
+     "OBS: Tire o Balancete da Despesa em 31.03.2020 no módulo contas e confronte o valor PAGO ORÇAMENTÁRIO com o "
+     "saldo final da conta 896120000 do balancete de verificação do díario no Mês 03"},
+    {"PagamentosDeSPAte2017", "SP", 2017, {"622920104", "891190000"}, "622920104",
+     "************* PAGAMENTOS ORÇAMENTÁRIOS -> ERRO NO SALDO FINAL ******************",
+     "A.BALCO STARTING WITH '8911200' OR A.BALCO STARTING WITH '8911900'", true,
+     "-> SALDO FINAL NO MÊS 03 DE PAGAMENTOS NO DIÁRIO => ",
+     "OBS: Tire o Balancete da Despesa em 31.03.2017 no módulo contas e confronte o valor PAGO ORÇAMENTÁRIO com o "
+     "saldo final da conta 891120000 do balancete de verificação do díario no Mês 03"},
+};
+// clang-format on
+
+class DiarioContraOModulo : public BalanceteComDefeito, public testing::WithParamInterface<DiarioContraModulo> {};
+
+TEST_P(DiarioContraOModulo, NamesItsAccountsAndSumsThem) {
+    const DiarioContraModulo& caso = GetParam();
+    Execute("UPDATE CADCLI SET EST = :uf", {{"uf", caso.estado}});
+    Start();
+    Insert("CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI)",
+           {{test::Day(10, 3), caso.creditada, 1, 4, 0, Currency::FromCents(123456)},
+            {test::Day(10, 3), "111110100", 1, 4, Currency::FromCents(123456), 0}});
+    ASSERT_TRUE(Calcula(3));
+    if (caso.renomeia.first) {
+        for (const char* tabela : {"CONPLA_TCE", "CONPLA_TCE_MES"})
+            Execute(QString("UPDATE %1 SET BALCO = :para WHERE BALCO = :de").arg(tabela),
+                    {{"de", caso.renomeia.first}, {"para", caso.renomeia.second}});
+    }
+    Execute("UPDATE CADCLI SET MEXER = :ano", {{"ano", caso.ano}});
+    Start();
+    Currency diario = -Scalar(QString(R"(
+        SELECT COALESCE(SUM(A.SALDO_FINAL), 0) FROM CONPLA_TCE_MES A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO
+        WHERE A.MES = 3 AND A.UG = 1 AND (%1))")
+                                  .arg(caso.contasDoDiario))
+                           .Money();
+    ASSERT_FALSE(diario.IsZero());
+    if (caso.absoluto)
+        diario = diario.Abs();
+
+    const QStringList relatorio = Relatorio(3);
+    const qsizetype titulo = relatorio.indexOf(QString(caso.titulo));
+    ASSERT_GE(titulo, 0) << relatorio.join('\n').toStdString();
+    ASSERT_LT(titulo + 6, relatorio.size());
+    EXPECT_EQ(relatorio[titulo + 2], caso.noDiario + FormatMoney(diario));
+    EXPECT_EQ(relatorio[titulo + 5], caso.obs);
+    EXPECT_EQ(relatorio[titulo + 6], " ");
+    if (caso.ano == 2020 && !caso.renomeia.first) {
+        EXPECT_EQ(relatorio[titulo + 4], "-> DIFERENÇA = 1.234,56");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DiarioContraOModulo, testing::ValuesIn(kDiarioContraModulo),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace
+} // namespace statements

@@ -137,8 +137,8 @@ void RegrasNumeradas(Caso& caso);   // 47.4, regras_do_tribunal.cpp
 void TotaisDosSistemas(Caso& caso); // 9.5.5 to 9.5.17
 void SaldosInvertidos(Caso& caso);  // 47.4.1 and the advances
 void MovimentoNoDecimoQuarto(Caso& caso);
+void IdentidadesDoPlano(Caso& caso); // identidades.cpp
 void DiarioContraContas(Caso& caso); // cruzamentos.cpp
-void IdentidadesDoPlano(Caso& caso);
 void AlertaDeCaixa(Caso& caso);
 void AlertaDeDotacao(Caso& caso);
 void SaldosIniciaisDasExtras(Caso& caso);
