@@ -379,13 +379,13 @@ const DiarioContraModulo kDiarioContraModulo[] = {
      "-> SALDO FINAL NO MÊS 03 DE LIQUIDAÇÕES NO DIÁRIO => ",
      "OBS: Tire o Balancete da Despesa em 31.03.2014 no módulo contas e confronte o valor liquidado com o saldo final "
      "da conta 622910300 do balancete de verificação do díario no Mês 03"},
-    {"PagamentosDeSP", "SP", 2020, {"622920104", "896120000"}, "622920104",
+    {"PagamentosDeSP", "SP", 2020, {"622920104", "896190000"}, "622920104",
      "************* PAGAMENTOS ORÇAMENTÁRIOS -> ERRO NO SALDO FINAL ******************",
      "A.BALCO STARTING WITH '8961200' OR A.BALCO STARTING WITH '8961900'", true,
      "-> SALDO FINAL NO MÊS 03 DE PAGAMENTOS NO DIÁRIO => ",
      "OBS: Tire o Balancete da Despesa em 31.03.2020 no módulo contas e confronte o valor PAGO ORÇAMENTÁRIO com o "
      "saldo final da conta 896120000 do balancete de verificação do díario no Mês 03"},
-    {"PagamentosDeSPAte2017", "SP", 2017, {"622920104", "891190000"}, "622920104",
+    {"PagamentosDeSPAte2017", "SP", 2017, {"622920104", "891120000"}, "622920104",
      "************* PAGAMENTOS ORÇAMENTÁRIOS -> ERRO NO SALDO FINAL ******************",
      "A.BALCO STARTING WITH '8911200' OR A.BALCO STARTING WITH '8911900'", true,
      "-> SALDO FINAL NO MÊS 03 DE PAGAMENTOS NO DIÁRIO => ",
@@ -434,6 +434,151 @@ TEST_P(DiarioContraOModulo, NamesItsAccountsAndSumsThem) {
 
 INSTANTIATE_TEST_SUITE_P(, DiarioContraOModulo, testing::ValuesIn(kDiarioContraModulo),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace
+} // namespace statements
+
+namespace statements {
+namespace {
+
+// The financial assets against the control accounts, in each state and form of the chart that has the rule.
+struct ControleDoAtivo {
+    const char* estado;
+    int ano;
+    const char* renomeia; // What the books' 721100000 is called in that chart; null when it stays.
+    const char* controle; // The court's accounts of each side, on CONPLA_TCE_MES A.
+    const char* empenhado;
+    const char* cabecalho;
+    const char* formula;
+    int asteriscos;
+};
+
+// clang-format off
+const ControleDoAtivo kControlesDoAtivo[] = {
+    {"MT", 2020, "72112000000", "A.BALCO IN ('72111000000', '72112000000', '72113000000')",
+     "A.BALCO STARTING WITH '82114'",
+     "****************************** (ERRO: REGRA APLIC CON43 DE CONFERENCIA DE SALDOS) ****************************",
+     "(72111000000 + 72112000000 + 72113000000) MENOS (82114000000)  = ", 108},
+    {"MT", 2015, "72111030000", "A.BALCO IN ('72111010000', '72111020000', '72111030000')",
+     "A.BALCO STARTING WITH '82114'",
+     "****************************** (ERRO: REGRA APLIC CON43 DE CONFERENCIA DE SALDOS) ****************************",
+     "(72111010000 + 72111020000 + 72111030000) MENOS (82114000000)  = ", 108},
+    {"TO", 2020, nullptr, "A.BALCO STARTING WITH '7211'",
+     "A.BALCO STARTING WITH '82114' OR A.BALCO STARTING WITH '82115'",
+     "****************************** (ERRO: REGRA SICAP BV12 DE CONFERENCIA DE SALDOS) ****************************",
+     "(7211XXXXXX) MENOS (82114XXXXXX + 82115XXXXXX)  = ", 109},
+};
+// clang-format on
+
+TEST_F(BalanceteComDefeito, MatoGrossoAndTocantinsCompareTheFinancialAssetsInTheirCharts) {
+    // Only a debit: the financial assets no longer match anything.
+    Execute(kDefeitos[0].sql);
+    ASSERT_TRUE(Calcula(3));
+    for (const ControleDoAtivo& caso : kControlesDoAtivo) {
+        SCOPED_TRACE(caso.formula);
+        if (caso.renomeia) {
+            for (const char* tabela : {"CONPLA_TCE", "CONPLA_TCE_MES"})
+                Execute(QString("UPDATE %1 SET BALCO = :para WHERE BALCO STARTING WITH '7211'").arg(tabela),
+                        {{"para", caso.renomeia}});
+        }
+        Execute("UPDATE CADCLI SET EST = :uf, MEXER = :ano", {{"uf", caso.estado}, {"ano", caso.ano}});
+        Start();
+        const auto soma = [&](const QString& contas) {
+            return Scalar(R"(
+                SELECT COALESCE(SUM(A.SALDO_FINAL), 0) FROM CONPLA_TCE_MES A
+                INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO
+                WHERE A.MES = 3 AND A.UG = 1 AND ()" +
+                          contas + ")")
+                .Money();
+        };
+        const Currency controle = soma(caso.controle);
+        ASSERT_FALSE(controle.IsZero());
+        const Currency empenhado = -soma(caso.empenhado);
+        const Currency ativo = soma("B.TIPO = 'A' AND A.BALCO STARTING WITH '1' AND A.ISF = 'F'");
+
+        const QStringList relatorio = Relatorio(3);
+        const qsizetype cabecalho = relatorio.indexOf(QString(caso.cabecalho));
+        ASSERT_GE(cabecalho, 1) << relatorio.join('\n').toStdString();
+        ASSERT_LT(cabecalho + 8, relatorio.size());
+        EXPECT_EQ(relatorio[cabecalho - 1], "");
+        EXPECT_EQ(relatorio[cabecalho + 4], "ATIVO(1XXX \"F\") = " + FormatMoney(ativo));
+        EXPECT_EQ(relatorio[cabecalho + 5], caso.formula + FormatMoney(controle - empenhado));
+        EXPECT_EQ(relatorio[cabecalho + 6], "DIFERENÇA = " + FormatMoney(ativo - (controle - empenhado)));
+        EXPECT_EQ(relatorio[cabecalho + 7], QString(caso.asteriscos, u'*'));
+    }
+}
+
+// A list of São Paulo's commitments behind a difference in the carried ones, and the entry it must show.
+struct ListaDeRestos {
+    int asteriscos;
+    const char* alerta;
+    const char* diferente;
+    const char* empenho;
+    const char* valores;
+    int tracos;
+};
+
+// clang-format off
+const ListaDeRestos kListasDeRestos[] = {
+    {67, "*ALERTA: OS SEGUINTES EMPENHOS POSSUEM SEU SALDO A PAGAR PROCESSADO EM 01.01.2020",
+     "DIFERENTE ENTRE O MÓDULO CONTAS E O MÓDULO DIÁRIO NA CONTA 63210000!*",
+     "->CONTA \"63210000\"-RESTOS A PAGAR PROCESSADO\" EMPENHO:2103/2018",
+     "  SALDO A PAGAR PROCESSADO NO \"DIARIO\": 13.928,02  NO \"CONTAS\"-> PROC: 14.028,02 ", 74},
+    {67, "*ALERTA: OS SEGUINTES EMPENHOS POSSUEM SEU SALDO A PAGAR PROCESSADO EM 01.01.2020",
+     "DIFERENTE ENTRE O MÓDULO CONTAS E O MÓDULO DIÁRIO NA CONTA 63210000!*",
+     "->CONTA \"63210000\"-RESTOS A PAGAR PROCESSADO\" EMPENHO:2103/2018",
+     "  SALDO A PAGAR PROCESSADO NO \"DIARIO\": 13.928,02  NO \"CONTAS\"-> PROC: 14.028,02 ", 74},
+    {94, "*ALERTA: OS SEGUINTES EMPENHOS POSSUEM SEU SALDO A PAGAR NÃO PROCESSADO EM 01.01.2020",
+     "DIFERENTE ENTRE O MÓDULO CONTAS E O MÓDULO DIÁRIO NA CONTA 63110000/63120000/63130000/63170000!*",
+     "->CONTA \"63130000/63110000/63170000\"-RESTOS A PAGAR NÃO PROCESSADO\" EMPENHO:2109/2018",
+     "  SALDO A PAGAR NÃO PROCESSADO NO \"DIARIO\": 11.405,33  NO \"CONTAS\"-> NÃO PROC: 11.505,33 ", 94},
+    {67, "*ALERTA: OS SEGUINTES EMPENHOS POSSUEM SEU SALDO A PAGAR NÃO PROCESSADO EM 01.01.2020",
+     "DIFERENTE ENTRE O MÓDULO CONTAS E O MÓDULO DIÁRIO NA CONTA 63110000/63120000/63130000!*",
+     "->CONTA \"631100000/63130000\"/63170000\"-RESTOS A PAGAR NÃO PROCESSADO\" EMPENHO:2109/2018",
+     "  SALDO A PAGAR NÃO PROCESSADO NO \"DIARIO\": 11.405,33  NO \"CONTAS\"-> PROC: 11.505,33 ", 74},
+    {67, "*ALERTA: OS SEGUINTES EMPENHOS POSSUEM SEU SALDO A PAGAR TOTAL EM 01.01.2020",
+     "DIFERENTE ENTRE O MÓDULO CONTAS E O MÓDULO DIÁRIO !*", "->RESTOS A PAGAR EMPENHO:2103/2018",
+     "  SALDO A PAGAR NO \"DIARIO\": 13.928,02  NO \"CONTAS\"-> : 14.028,02 ", 74},
+    {67, "*ALERTA: OS SEGUINTES EMPENHOS POSSUEM SEU SALDO A PAGAR TOTAL EM 01.01.2020",
+     "DIFERENTE ENTRE O MÓDULO CONTAS E O MÓDULO DIÁRIO !*", "->RESTOS A PAGAR EMPENHO:2103/2018",
+     "  SALDO A PAGAR NO \"DIARIO\": 13.928,02  NO \"CONTAS\"-> : 14.028,02 ", 74},
+};
+// clang-format on
+
+TEST_F(BalanceteComDefeito, SaoPaulosListsOfTheCarriedCommitmentsEachReadTheirAccounts) {
+    Execute("UPDATE CADCLI SET EST = 'SP'");
+    Start();
+    // The opening by document of a processed commitment of 13.928,02 and an unprocessed one of 11.405,33, whose
+    // amounts the accounting module then raises by 100,00.
+    Insert("CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI, NDOC, ANO_DOC)",
+           {{test::Day(1, 1), "632100000", 1, 1, 0, Currency::FromCents(1392802), "2103", 2018},
+            {test::Day(1, 1), "532200000", 1, 1, Currency::FromCents(1392802), 0, "2103", 2018},
+            {test::Day(1, 1), "631100000", 1, 1, 0, Currency::FromCents(1140533), "2109", 2018}});
+    Execute("UPDATE DESPES SET VADEM = VADEM + 100 WHERE NEMPG IN (2103, 2109) AND ANO_RESTO = 2018");
+    ASSERT_TRUE(Calcula(1));
+    const QStringList relatorio = Relatorio(1);
+
+    qsizetype desde = 0;
+    for (const ListaDeRestos& lista : kListasDeRestos) {
+        SCOPED_TRACE(lista.empenho);
+        const QString asteriscos(lista.asteriscos, u'*');
+        qsizetype cabecalho = desde;
+        while (cabecalho + 3 < relatorio.size() &&
+               !(relatorio[cabecalho] == asteriscos && relatorio[cabecalho + 1] == QString(lista.alerta) &&
+                 relatorio[cabecalho + 2] == QString(lista.diferente) && relatorio[cabecalho + 3] == asteriscos))
+            ++cabecalho;
+        ASSERT_LT(cabecalho + 3, relatorio.size()) << relatorio.join('\n').toStdString();
+        EXPECT_EQ(relatorio.mid(cabecalho - 2, 2), QStringList({"", ""}));
+        qsizetype empenho = cabecalho + 4;
+        while (empenho + 2 < relatorio.size() && relatorio[empenho] != QString(lista.empenho) &&
+               relatorio[empenho].startsWith(u"->"))
+            empenho += 3;
+        ASSERT_EQ(relatorio.value(empenho), QString(lista.empenho)) << relatorio.join('\n').toStdString();
+        EXPECT_EQ(relatorio[empenho + 1], QString(lista.valores));
+        EXPECT_EQ(relatorio[empenho + 2], QString(lista.tracos, u'-'));
+        desde = empenho + 3;
+    }
+}
 
 } // namespace
 } // namespace statements

@@ -118,6 +118,14 @@ QString Repete(char caractere, int vezes) {
     return QString(vezes, QLatin1Char(caractere));
 }
 
+QString Conta(const LinhaDoMes& linha) {
+    return "->CONTA \"" + linha.balco + '-' + linha.titulo + "\" NATUREZA ->" + linha.dc;
+}
+
+QString ContaComSaldo(const LinhaDoMes& linha) {
+    return Conta(linha) + " SALDO FINAL:" + Valor(linha.saldo.saldoFinal);
+}
+
 QString CabecalhoS(const QString& codigo, const QString& tipo) {
     return Repete('*', 12) + " VALIDAÇÃO: " + codigo + " (" + tipo + ") " + Repete('*', 14);
 }

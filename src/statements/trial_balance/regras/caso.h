@@ -111,6 +111,14 @@ QStringList Contas(const QString& lista);
 QString Valor(Currency valor);
 QString Repete(char caractere, int vezes);
 
+// An account of the period as the rules list it: "->CONTA \"code-title\" NATUREZA ->D".
+QString Conta(const LinhaDoMes& linha);
+// The same with its final balance.
+QString ContaComSaldo(const LinhaDoMes& linha);
+inline constexpr char kSolucaoDoRazao[] =
+    "SOLUÇÃO: IMPRIMA O RAZÃO DE CADA UMA DAS CONTAS E VERIFIQUE SE A CONTA POSSUÍ "
+    "SALDO INICIAL E SE OS SEUS LANÇAMENTOS ESTÃO CORRETOS!";
+
 // Header lines of the court's rules, by their shape.
 QString CabecalhoS(const QString& codigo, const QString& tipo);
 QString CabecalhoL(const QString& codigo);
@@ -142,10 +150,10 @@ void DiarioContraContas(Caso& caso); // cruzamentos.cpp
 void AlertaDeCaixa(Caso& caso);
 void AlertaDeDotacao(Caso& caso);
 void SaldosIniciaisDasExtras(Caso& caso);
-void RestosInvertidosDeSP(Caso& caso); // outros_estados.cpp
-void AtivoFinanceiroDeMTeTO(Caso& caso);
+void RestosInvertidosDeSP(Caso& caso); // restos_de_sp.cpp
 void DetalhesDosRestosDeSP(Caso& caso);
 void RestosPorEmpenhoDeSP(Caso& caso);
+void AtivoFinanceiroDeMTeTO(Caso& caso); // outros_estados.cpp
 void OrigemDasExtrasDeSP(Caso& caso);
 
 } // namespace statements::regras
