@@ -220,43 +220,51 @@ void Aplica(Caso& caso, const Regra& regra) {
     }
 }
 
-// Commitment entries must be of the year's own commitments, whatever the period.
+// Commitment entries of other years' commitments, whatever the period: the accounts up to 2014 and after, and the
+// text before each document.
+struct EmpenhoDeOutroAno {
+    const char* codigo;
+    QStringList ate2014;
+    QStringList apos2014;
+    const char* linhaAte2014;
+    const char* linhaApos2014;
+};
+
+const EmpenhoDeOutroAno kEmpenhosDeOutrosAnos[] = {
+    {"47.4.21",
+     {"522910100"},
+     {"522920101"},
+     "ANO DO EMPENHO DIFERENTE DO EXERCÍCIO ATUAL, LANÇAMENTO EFETUADO NA CONTA 522910100-EMISSÃO DE EMPENHO: EMP N.",
+     "ANO DO EMPENHO DIFERENTE DO EXERCÍCIO ATUAL, LANÇAMENTO EFETUADO NA CONTA 522920101-EMISSÃO DE EMPENHO: EMP N."},
+    // The account named twice up to 2014 is as the court's program prints it.
+    {"47.4.22",
+     {"622910100", "622910200"},
+     {"622920101", "622920102"},
+     "ANO DO EMPENHO DIFERENTE DO EXERCÍCIO ATUAL, LANÇAMENTO EFETUADO NA CONTA 622910100 E 622910100 -EMPENHO "
+     "EMITIDO: EMP N.",
+     "ANO DO EMPENHO DIFERENTE DO EXERCÍCIO ATUAL, LANÇAMENTO EFETUADO NA CONTA 622920101 E 622920102 -EMPENHO "
+     "EMITIDO: EMP N."},
+};
+
 void EmpenhosDeOutrosAnos(Caso& caso) {
     if (!caso.mcasp)
         return;
     const bool apos2014 = caso.ano > 2014;
-    struct Lista {
-        db::Condition contas;
-        QString cabecalho;
-        QString linha;
-    };
-    const Lista listas[] = {
-        {db::Condition("BALCO = :conta", {{"conta", apos2014 ? "522920101" : "522910100"}}),
-         CabecalhoD("47.4.21", kImpeditivo),
-         QString("ANO DO EMPENHO DIFERENTE DO EXERCÍCIO ATUAL, LANÇAMENTO EFETUADO NA CONTA %1-EMISSÃO DE EMPENHO: "
-                 "EMP N.")
-             .arg(apos2014 ? "522920101" : "522910100")},
-        {db::Condition("BALCO IN (:contas)", {{"contas", apos2014 ? QStringList{"622920101", "622920102"}
-                                                                  : QStringList{"622910100", "622910200"}}}),
-         CabecalhoD("47.4.22", kImpeditivo),
-         apos2014 ? "ANO DO EMPENHO DIFERENTE DO EXERCÍCIO ATUAL, LANÇAMENTO EFETUADO NA CONTA 622920101 E 622920102 "
-                    "-EMPENHO EMITIDO: EMP N."
-                  : "ANO DO EMPENHO DIFERENTE DO EXERCÍCIO ATUAL, LANÇAMENTO EFETUADO NA CONTA 622910100 E 622910100 "
-                    "-EMPENHO EMITIDO: EMP N."},
-    };
-    for (const Lista& lista : listas) {
+    for (const EmpenhoDeOutroAno& regra : kEmpenhosDeOutrosAnos) {
+        const QString texto = apos2014 ? regra.linhaApos2014 : regra.linhaAte2014;
         QStringList linhas;
-        for (const db::Row& row :
-             caso.livros.Query(R"(
+        for (const db::Row& row : caso.livros.Query(R"(
                 SELECT A.NDOC, A.ANO_DOC FROM CONDIA_TCE A
-                WHERE :contas AND A.ANO_DOC <> :ano AND :entidade
+                WHERE A.BALCO IN (:contas) AND A.ANO_DOC <> :ano AND :entidade
                 ORDER BY A.DATAE, A.SEQUENCIA)",
-                               {{"contas", lista.contas}, {"ano", caso.ano}, {"entidade", caso.filtroUg.Em("A.UG")}}))
-            linhas << lista.linha + row.Text("NDOC") + " ANO_DOC:" + row.Text("ANO_DOC");
+                                                    {{"contas", apos2014 ? regra.apos2014 : regra.ate2014},
+                                                     {"ano", caso.ano},
+                                                     {"entidade", caso.filtroUg.Em("A.UG")}}))
+            linhas << texto + row.Text("NDOC") + " ANO_DOC:" + row.Text("ANO_DOC");
         if (linhas.isEmpty())
             continue;
         caso.encontrou = true;
-        caso.Escreve(lista.cabecalho);
+        caso.Escreve(CabecalhoD(regra.codigo, kImpeditivo));
         caso.relatorio << linhas;
     }
 }
