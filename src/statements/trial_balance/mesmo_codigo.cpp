@@ -36,12 +36,4 @@ db::Condition DoMesmoCodigo(const QString& coluna, int codigo) {
                          " IN (SELECT Z.EMPRESA FROM TABEMPRESA Z WHERE Z.CODAUDESP = " + db::Sql::Bound(codigo) + ")");
 }
 
-db::Condition EmpresaMesmoCodAudesp(TDM& dm, const QString& coluna, int entidade) {
-    if (BalancoGeralDeSP(dm)) {
-        if (const std::optional<int> codigo = CodigoAudesp(dm.Conexao(), entidade))
-            return DoMesmoCodigo(coluna, *codigo);
-    }
-    return db::Condition(db::Sql::Name(coluna) + " = " + db::Sql::Bound(entidade));
-}
-
 } // namespace statements

@@ -19,7 +19,4 @@ std::optional<MesmoCodigoAudesp> VerificaMesmoCodigoAudesp(TDM& dm, int entidade
 // The entity column names one of the entities of that court code.
 db::Condition DoMesmoCodigo(const QString& coluna, int codigo);
 
-// The entity's own rows, or for SP's general balance those of every entity of its court code.
-db::Condition EmpresaMesmoCodAudesp(TDM& dm, const QString& coluna, int entidade);
-
 } // namespace statements
