@@ -21,24 +21,20 @@ struct Contas {
     const char* nome;
 };
 
-// The diary's balance of some accounts against the accounting module's sum of the same up to the cut-off. In the
-// texts %1 is the month ("03") or the cut-off day ("31.03.2020"); in the OBS line %1 is the day, %2 the month and
-// %3 the accounts.
+// The diary's balance of some accounts against the accounting module's sum of the same up to the cut-off, and the
+// lines of a difference as they print: %1 is the month ("03"), %2 the cut-off day ("31.03.2020"), %3 the diary's
+// amount, %4 the module's, %5 the difference and %6 the accounts as the OBS line names them.
 struct Cruzamento {
     bool (*vale)(const Caso&);
-    const char* titulo;
-    const char* regra;
-    const char* noDiario;
-    const char* noModulo;
-    const char* obs;
     Contas contas;
     int anoDaTroca = 0; // From this year the check reads `depois`.
     Contas depois = {};
     bool soAnaliticas = false;
     Leitura leitura = Leitura::Assinada;
-    const char* modulo = nullptr; // Bound on :dia and on :entidade, the entity's column A.EMPRESA.
-    bool deRestos = false;        // A difference marks the carried commitments' balance as wrong.
+    bool deRestos = false; // A difference marks the carried commitments' balance as wrong.
     Currency (*ajuste)(const Caso&) = nullptr;
+    const char* linhas;
+    const char* modulo; // Bound on :dia and on :entidade, the entity's column A.EMPRESA.
 
     const Contas& Do(int ano) const { return anoDaTroca && ano >= anoDaTroca ? depois : contas; }
 };
@@ -65,89 +61,84 @@ Currency CanceladosNoEncerramento(const Caso& caso) {
 }
 
 // In the order of the report.
+// clang-format off
 const Cruzamento kCruzamentos[] = {
     {.vale = Sempre,
-     .titulo = "************* RESTOS A PAGAR PROCESSADOS ->ERRO NO SALDO FINAL ******************",
-     .regra = "-> O SALDO FINAL DOS RESTOS A PAGAR PROCESSADOS DO DIÁRIO DEVEM SER IGUAIS AO SALDO APAGAR DOS RESTOS A "
-              "PAGAR PROCESSADOS DOS EMPENHOS DO MÓDULO CONTAS",
-     .noDiario = "-> SALDO FINAL NO MÊS %1 DE RP PROCESSADO DIÁRIO => ",
-     .noModulo = "-> SALDO FINAL EM %1 DE RP PROCESSADO CONTAS => ",
-     .obs = "OBS: Tire o relatório de situação dos restos a pagar em %1 no módulo contas e confronte com o saldo final "
-            "da conta %3 do balancete do Mês %2",
      .contas = {{"63210000", "632700"}, "632000000"},
+     .deRestos = true,
+     .linhas = R"(************* RESTOS A PAGAR PROCESSADOS ->ERRO NO SALDO FINAL ******************
+-> O SALDO FINAL DOS RESTOS A PAGAR PROCESSADOS DO DIÁRIO DEVEM SER IGUAIS AO SALDO APAGAR DOS RESTOS A PAGAR PROCESSADOS DOS EMPENHOS DO MÓDULO CONTAS
+-> SALDO FINAL NO MÊS %1 DE RP PROCESSADO DIÁRIO => %3
+-> SALDO FINAL EM %2 DE RP PROCESSADO CONTAS => %4
+-> DIFERENÇA = %5
+OBS: Tire o relatório de situação dos restos a pagar em %2 no módulo contas e confronte com o saldo final da conta %6 do balancete do Mês %1)",
      .modulo = R"(
         SELECT SUM(B.APAGAR) FROM CALCULA_APAGAR(:dia) B
         INNER JOIN DESDIS A ON A.FICHA = B.FICHA
-        WHERE A.RPROC = 'S' AND A.BALCO STARTING WITH '3211' AND :entidade)",
-     .deRestos = true},
+        WHERE A.RPROC = 'S' AND A.BALCO STARTING WITH '3211' AND :entidade)"},
     {.vale = Sempre,
-     .titulo = "************* RESTOS A PAGAR NÃO PROCESSADOS -> ERRO NO SALDO FINAL ******************",
-     .regra = "-> O SALDO FINAL DOS RESTOS A PAGAR NÃO PROCESSADOS DO DIÁRIO DEVEM SER IGUAIS AO SALDO DOS RESTOS A "
-              "PAGAR NÃO PROCESSADOS DOS EMPENHOS DO MÓDULO CONTAS",
-     .noDiario = "-> SALDO FINAL  NO MÊS %1 DE RP NÃO PROCESSADO DIÁRIO => ",
-     .noModulo = "-> SALDO FINAL EM %1 DE RP NÃO PROCESSADO CONTAS => ",
-     .obs = "OBS: Tire o relatório de situação dos restos a pagar da ficha de RP não processado em %1 no módulo contas "
-            "e confronte com o saldo final da conta %3 do balancete do %2",
      .contas = {{"631100", "631200", "631300", "631700"}, "631100000/63130000 /63170000"},
      .anoDaTroca = 2014,
      .depois = {{"631100", "631200", "631300", "631700"}, "631100000/63120000 /63130000 /63170000"},
-     .modulo = R"(
-        SELECT SUM(B.APAGAR) FROM CALCULA_APAGAR(:dia) B
-        INNER JOIN DESDIS A ON A.FICHA = B.FICHA
-        WHERE (A.RPROC IS NULL OR A.RPROC = 'N') AND A.BALCO STARTING WITH '3211' AND :entidade)",
      .deRestos = true,
-     .ajuste = CanceladosNoEncerramento},
+     .ajuste = CanceladosNoEncerramento,
+     .linhas = R"(************* RESTOS A PAGAR NÃO PROCESSADOS -> ERRO NO SALDO FINAL ******************
+-> O SALDO FINAL DOS RESTOS A PAGAR NÃO PROCESSADOS DO DIÁRIO DEVEM SER IGUAIS AO SALDO DOS RESTOS A PAGAR NÃO PROCESSADOS DOS EMPENHOS DO MÓDULO CONTAS
+-> SALDO FINAL  NO MÊS %1 DE RP NÃO PROCESSADO DIÁRIO => %3
+-> SALDO FINAL EM %2 DE RP NÃO PROCESSADO CONTAS => %4
+-> DIFERENÇA = %5
+OBS: Tire o relatório de situação dos restos a pagar da ficha de RP não processado em %2 no módulo contas e confronte com o saldo final da conta %6 do balancete do %1)",
+     .modulo = R"(
+        SELECT SUM(B.APAGAR) FROM CALCULA_APAGAR(:dia) B INNER JOIN DESDIS A ON A.FICHA = B.FICHA
+        WHERE (A.RPROC IS NULL OR A.RPROC = 'N') AND A.BALCO STARTING WITH '3211' AND :entidade)"},
     {.vale = Sempre,
-     .titulo = "************* RECEITA ARRECADADA ->ERRO NO SALDO FINAL ******************",
-     .regra = "-> O SALDO FINAL DAS RECEITAS ARRECADADAS DO DIÁRIO DEVEM SER IGUAIS AO MONTANTE ARRECADADO DE RECEITAS "
-              "ATÉ O PERIODO DO MÓDULO CONTAS",
-     .noDiario = "-> SALDO FINAL NO MÊS %1 DE RECEITAS NO DIÁRIO => ",
-     .noModulo = "-> SALDO FINAL EM %1 DE RECEITAS ARRECADAS NO CONTAS => ",
-     .obs = "OBS: Tire o Balancete da Receita em %1 no módulo contas e confronte com o saldo final da conta %3 do "
-            "balancete de verificação do díario no Mês %2",
      .contas = {{"6212", "6213"}, "621200000"},
      .soAnaliticas = true,
      .leitura = Leitura::AbsolutaArredondada,
+     .linhas = R"(************* RECEITA ARRECADADA ->ERRO NO SALDO FINAL ******************
+-> O SALDO FINAL DAS RECEITAS ARRECADADAS DO DIÁRIO DEVEM SER IGUAIS AO MONTANTE ARRECADADO DE RECEITAS ATÉ O PERIODO DO MÓDULO CONTAS
+-> SALDO FINAL NO MÊS %1 DE RECEITAS NO DIÁRIO => %3
+-> SALDO FINAL EM %2 DE RECEITAS ARRECADAS NO CONTAS => %4
+-> DIFERENÇA = %5
+OBS: Tire o Balancete da Receita em %2 no módulo contas e confronte com o saldo final da conta %6 do balancete de verificação do díario no Mês %1)",
      .modulo = R"(
         SELECT SUM(RECEIT.VAREC) FROM RECEIT
         INNER JOIN RECDIS A ON A.FICHA = RECEIT.FICHA
         WHERE A.EXTRA = 'N' AND RECEIT.DTLAN <= :dia AND :entidade)"},
     {.vale = ComMCASP,
-     .titulo = "************* LIQUIDAÇÕES -> ERRO NO SALDO FINAL ******************",
-     .regra = "-> O SALDO FINAL DAS LIQUIDAÇÕES DO DIÁRIO DEVEM SER IGUAIS AO MONTANTE DE LIQUIDAÇÕES ATÉ O PERIODO DO "
-              "MÓDULO CONTAS",
-     .noDiario = "-> SALDO FINAL NO MÊS %1 DE LIQUIDAÇÕES NO DIÁRIO => ",
-     .noModulo = "-> SALDO FINAL EM %1 DE LIQUIDAÇÕES NO CONTAS => ",
-     .obs =
-         "OBS: Tire o Balancete da Despesa em %1 no módulo contas e confronte o valor liquidado com o saldo final %3 "
-         "do balancete de verificação do díario no Mês %2",
      .contas = {{"622910300"}, "da conta 622910300"},
      .anoDaTroca = 2015,
      .depois = {{"622920103", "622920104"}, "das contas 622920103 e 622920104"},
      .leitura = Leitura::Absoluta,
+     .linhas = R"(************* LIQUIDAÇÕES -> ERRO NO SALDO FINAL ******************
+-> O SALDO FINAL DAS LIQUIDAÇÕES DO DIÁRIO DEVEM SER IGUAIS AO MONTANTE DE LIQUIDAÇÕES ATÉ O PERIODO DO MÓDULO CONTAS
+-> SALDO FINAL NO MÊS %1 DE LIQUIDAÇÕES NO DIÁRIO => %3
+-> SALDO FINAL EM %2 DE LIQUIDAÇÕES NO CONTAS => %4
+-> DIFERENÇA = %5
+OBS: Tire o Balancete da Despesa em %2 no módulo contas e confronte o valor liquidado com o saldo final %6 do balancete de verificação do díario no Mês %1)",
      .modulo = R"(
         SELECT SUM(VIEWLIQ.VADEM) FROM VIEWLIQ
         INNER JOIN DESPES ON DESPES.PKEMP = VIEWLIQ.PKEMP
         INNER JOIN DESDIS A ON A.FICHA = DESPES.FICHA
         WHERE A.EXTRA = 'N' AND VIEWLIQ.DATAE <= :dia AND :entidade)"},
     {.vale = DeSP,
-     .titulo = "************* PAGAMENTOS ORÇAMENTÁRIOS -> ERRO NO SALDO FINAL ******************",
-     .regra = "-> O SALDO FINAL DOS PAGAMENTOS ORÇAMENTÁRIOS DO DIÁRIO DEVEM SER IGUAIS AO MONTANTE DE PAGAMENTOS "
-              "ORÇAMENTÁRIOS ATÉ O PERIODO DO MÓDULO CONTAS",
-     .noDiario = "-> SALDO FINAL NO MÊS %1 DE PAGAMENTOS NO DIÁRIO => ",
-     .noModulo = "-> SALDO FINAL EM %1 DE PAGAMENTOS NO CONTAS => ",
-     .obs = "OBS: Tire o Balancete da Despesa em %1 no módulo contas e confronte o valor PAGO ORÇAMENTÁRIO com o saldo "
-            "final da conta %3 do balancete de verificação do díario no Mês %2",
      .contas = {{"8911200", "8911900"}, "891120000"},
      .anoDaTroca = 2018,
      .depois = {{"8961200", "8961900"}, "896120000"},
      .leitura = Leitura::Absoluta,
+     .linhas = R"(************* PAGAMENTOS ORÇAMENTÁRIOS -> ERRO NO SALDO FINAL ******************
+-> O SALDO FINAL DOS PAGAMENTOS ORÇAMENTÁRIOS DO DIÁRIO DEVEM SER IGUAIS AO MONTANTE DE PAGAMENTOS ORÇAMENTÁRIOS ATÉ O PERIODO DO MÓDULO CONTAS
+-> SALDO FINAL NO MÊS %1 DE PAGAMENTOS NO DIÁRIO => %3
+-> SALDO FINAL EM %2 DE PAGAMENTOS NO CONTAS => %4
+-> DIFERENÇA = %5
+OBS: Tire o Balancete da Despesa em %2 no módulo contas e confronte o valor PAGO ORÇAMENTÁRIO com o saldo final da conta %6 do balancete de verificação do díario no Mês %1)",
      .modulo = R"(
         SELECT SUM(VIEWVAPAG.VAPAG) FROM VIEWVAPAG
         INNER JOIN DESPES ON DESPES.PKEMP = VIEWVAPAG.PKEMP
         INNER JOIN DESDIS A ON A.FICHA = DESPES.FICHA
         WHERE A.EXTRA = 'N' AND VIEWVAPAG.DTPAG <= :dia AND :entidade)"},
 };
+// clang-format on
 
 Currency DoDiario(const Caso& caso, const Cruzamento& cruzamento) {
     const Contas& contas = cruzamento.Do(caso.ano);
@@ -181,10 +172,11 @@ void Cruza(Caso& caso, const Cruzamento& cruzamento) {
     caso.erroSaldoRestos |= cruzamento.deRestos;
     const QString mes = QString::number(caso.mes).rightJustified(2, u'0');
     const QString dia = caso.Corte().toString("dd.MM.yyyy");
-    caso.Escreve({cruzamento.titulo, cruzamento.regra, QString(cruzamento.noDiario).arg(mes) + Valor(diario),
-                  QString(cruzamento.noModulo).arg(dia) + Valor(modulo),
-                  "-> DIFERENÇA = " + Valor((diario - modulo).Abs()),
-                  QString(cruzamento.obs).arg(dia, mes, QString(cruzamento.Do(caso.ano).nome)), " "});
+    caso.relatorio << QString(cruzamento.linhas)
+                          .arg(mes, dia, Valor(diario), Valor(modulo), Valor((diario - modulo).Abs()),
+                               QString(cruzamento.Do(caso.ano).nome))
+                          .split(u'\n');
+    caso.Escreve(" ");
 }
 
 } // namespace

@@ -37,41 +37,23 @@ struct ControleDoAtivo {
 constexpr char kCabecalhoMT[] = "****************************** (ERRO: REGRA APLIC CON43 DE CONFERENCIA DE SALDOS) "
                                 "****************************";
 
+// clang-format off
 const ControleDoAtivo kControlesDoAtivo[] = {
-    {"MT",
-     2016,
-     9999,
-     {{"72111000000", "72112000000", "72113000000"}, false},
-     {{"82114"}, true},
-     kCabecalhoMT,
-     {"->OS SALDOS DO ATIVO FINANCEIRO(1XXX \"F\") DEVEM POSSUIR SEUS SALDOS IGUAIS AS "
-      "CONTAS(72111000000 + 72112000000 +",
+    {"MT", 2016, 9999, {{"72111000000", "72112000000", "72113000000"}, false}, {{"82114"}, true}, kCabecalhoMT,
+     {"->OS SALDOS DO ATIVO FINANCEIRO(1XXX \"F\") DEVEM POSSUIR SEUS SALDOS IGUAIS AS CONTAS(72111000000 + 72112000000 +",
       "72113000000) MENOS O SALDO DA CONTA (82114000000)!"},
-     "(72111000000 + 72112000000 + 72113000000) MENOS (82114000000)  = ",
-     108},
-    {"MT",
-     0,
-     2015,
-     {{"72111010000", "72111020000", "72111030000"}, false},
-     {{"82114"}, true},
-     kCabecalhoMT,
-     {"->OS SALDOS DO ATIVO FINANCEIRO(1XXX \"F\") DEVEM POSSUIR SEUS SALDOS IGUAIS AS "
-      "CONTAS(72111010000 + 72111020000 +",
+     "(72111000000 + 72112000000 + 72113000000) MENOS (82114000000)  = ", 108},
+    {"MT", 0, 2015, {{"72111010000", "72111020000", "72111030000"}, false}, {{"82114"}, true}, kCabecalhoMT,
+     {"->OS SALDOS DO ATIVO FINANCEIRO(1XXX \"F\") DEVEM POSSUIR SEUS SALDOS IGUAIS AS CONTAS(72111010000 + 72111020000 +",
       "72111030000) MENOS O SALDO DA CONTA (82114000000)!"},
-     "(72111010000 + 72111020000 + 72111030000) MENOS (82114000000)  = ",
-     108},
-    {"TO",
-     0,
-     9999,
-     {{"7211"}, true},
-     {{"82114", "82115"}, true},
-     "****************************** (ERRO: REGRA SICAP BV12 DE CONFERENCIA DE SALDOS) "
-     "****************************",
+     "(72111010000 + 72111020000 + 72111030000) MENOS (82114000000)  = ", 108},
+    {"TO", 0, 9999, {{"7211"}, true}, {{"82114", "82115"}, true},
+     "****************************** (ERRO: REGRA SICAP BV12 DE CONFERENCIA DE SALDOS) ****************************",
      {"->OS SALDOS DO ATIVO FINANCEIRO(1XXX \"F\") DEVEM POSSUIR SEUS SALDOS IGUAIS AS CONTAS(7211XXXXXXX",
       "MENOS O SALDO DA CONTA (82114XXXXXX + 82115XXXXXX)!"},
-     "(7211XXXXXX) MENOS (82114XXXXXX + 82115XXXXXX)  = ",
-     109},
+     "(7211XXXXXX) MENOS (82114XXXXXX + 82115XXXXXX)  = ", 109},
 };
+// clang-format on
 
 void ConfereAtivo(Caso& caso, const ControleDoAtivo& regra) {
     const Currency a = caso.saldos.Soma([&](const LinhaDoMes& l) { return regra.controle.Tem(l); }).saldoFinal;
