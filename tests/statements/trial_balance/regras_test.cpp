@@ -582,3 +582,32 @@ TEST_F(BalanceteComDefeito, SaoPaulosListsOfTheCarriedCommitmentsEachReadTheirAc
 
 } // namespace
 } // namespace statements
+
+namespace statements {
+namespace {
+
+TEST_F(BalanceteComDefeito, SaoPauloMatchesTheRetentionsPaidThroughExtraRecords) {
+    Execute("UPDATE CADCLI SET EST = 'SP'");
+    Execute("INSERT INTO CONFIG_ZUVA (MODULO, PARAMETRO, VALOR) VALUES ('CONTAS', 'PAG_RET_EXTRA', 'S')");
+    Start();
+    ASSERT_TRUE(Calcula(3));
+    const Currency retencoes =
+        Scalar("SELECT SUM(SALDO_FINAL) FROM CONPLA_TCE_MES WHERE MES = 3 AND UG = 1 AND BALCO = '218810100'")
+            .Money()
+            .Abs();
+    ASSERT_FALSE(retencoes.IsZero());
+
+    const QStringList relatorio = Relatorio(3);
+    const qsizetype cabecalho = relatorio.indexOf(QString("47.4.52 (IMPEDITIVO)"));
+    ASSERT_GE(cabecalho, 0) << relatorio.join('\n').toStdString();
+    EXPECT_EQ(relatorio.mid(cabecalho + 1, 6),
+              QStringList({"O saldo final dos Códigos Contábeis 2188_01xx e 895510000 devem ser iguais.",
+                           "->218810100,218820100 => SALDO_FINAL=" + FormatMoney(retencoes),
+                           "->895510000 => SALDO_FINAL=0,00", "->DIFERENÇA = " + FormatMoney(retencoes),
+                           "OBS: Verifique se a movimentação contábil das contas 2188_01xx se são correspondentes a "
+                           "movimentação da 8955xx.",
+                           " "}));
+}
+
+} // namespace
+} // namespace statements

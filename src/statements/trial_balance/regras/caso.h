@@ -135,8 +135,9 @@ struct Lado {
     QString contas;
     QString menos; // Subtracted when not blank.
 };
+// A difference prints `mensagem`, or without one a line that names both sides; then the sides and `obs`.
 void ValidaSomaContas(Caso& caso, const Lado& a, Coluna colunaA, const Lado& b, Coluna colunaB,
-                      const QString& cabecalho);
+                      const QString& cabecalho, const QString& mensagem = {}, const QString& obs = {});
 
 QStringList ContasDeDeposito(db::Connection& livros);
 

@@ -40,6 +40,7 @@ struct Regra {
     Lado b = {};
     const char* menos = "";
     Forma forma = Forma::S;
+    const char* obs = ""; // Of SomaContas, after the sides.
 };
 
 bool NaoEhMTDesde2016(const Caso& caso) {
@@ -65,6 +66,9 @@ bool RetencoesForaDe2019(const Caso& caso) {
 constexpr char kCredito12[] = "O MOVIMENTO DE CREDITO DAS SEGUINTES CONTAS DEVE ZER ZERO DE JANEIRO A DEZEMBRO";
 constexpr char kDebito12[] = "O MOVIMENTO DE DEBITO DAS SEGUINTES CONTAS DEVE ZER ZERO DE JANEIRO A DEZEMBRO";
 constexpr char k4743[] = "47.4.3 (IMPEDITIVO)";
+constexpr char k4752[] = "O saldo final dos Códigos Contábeis 2188_01xx e 895510000 devem ser iguais.";
+constexpr char k4752Obs[] =
+    "OBS: Verifique se a movimentação contábil das contas 2188_01xx se são correspondentes a movimentação da 8955xx.";
 constexpr Quando kMCASP{.mcasp = true};
 constexpr Quando kApos2014{.anoDe = 2015};
 constexpr Quando kAte2014{.anoAte = 2014};
@@ -155,11 +159,11 @@ const Regra kRegrasDeControle[] = {
 
     // Retentions paid through extra records
     {"47.4.52 (IMPEDITIVO)", "", {.uf = "SP", .tambem = RetencoesForaDe2019}, Rotina::SomaContas,
-     "218810100,218820100", "", Coluna::SaldoFinal, {"895510000"}, "", Forma::Nua},
+     "218810100,218820100", k4752, Coluna::SaldoFinal, {"895510000"}, "", Forma::Nua, k4752Obs},
     {"47.4.52 (IMPEDITIVO)", "", {.excetoUf = "SP", .tambem = RetencoesForaDe2019}, Rotina::SomaContas,
-     "21881010000,21882010000", "", Coluna::SaldoFinal, {"89551000000"}, "", Forma::Nua},
+     "21881010000,21882010000", k4752, Coluna::SaldoFinal, {"89551000000"}, "", Forma::Nua, k4752Obs},
     {"47.4.52", "", {.mesDe = 1, .anoDe = 2019, .anoAte = 2019, .tambem = RetencoesDeSP}, Rotina::SomaContas,
-     "218810100,218820100", "", Coluna::SaldoFinal, {"895510000"}, "", Forma::L},
+     "218810100,218820100", k4752, Coluna::SaldoFinal, {"895510000"}, "", Forma::L, k4752Obs},
     {"APLIC: DES 36-05", "", {.mesDe = 1, .anoDe = 2020, .anoAte = 2020, .tambem = RetencoesDeMT},
      Rotina::SomaContas, "82113020000", "", Coluna::SaldoFinal, {"89551000000"}, "", Forma::Nua},
 
@@ -215,7 +219,8 @@ void Aplica(Caso& caso, const Regra& regra) {
         ValidaColunaNaoZerada(caso, regra.contas, Cabecalho(regra), regra.texto, regra.coluna);
         break;
     case Rotina::SomaContas:
-        ValidaSomaContas(caso, {regra.contas, regra.menos}, regra.coluna, regra.b, regra.coluna, Cabecalho(regra));
+        ValidaSomaContas(caso, {regra.contas, regra.menos}, regra.coluna, regra.b, regra.coluna, Cabecalho(regra),
+                         regra.texto, regra.obs);
         break;
     }
 }
