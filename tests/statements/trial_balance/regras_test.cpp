@@ -586,7 +586,7 @@ TEST_F(BalanceteComDefeito, SaoPaulosListsOfTheCarriedCommitmentsEachReadTheirAc
 namespace statements {
 namespace {
 
-TEST_F(BalanceteComDefeito, SaoPauloMatchesTheRetentionsPaidThroughExtraRecords) {
+TEST_F(BalanceteComDefeito, RetentionsPaidThroughExtraRecordsMatchTheirControl) {
     Execute("UPDATE CADCLI SET EST = 'SP'");
     Execute("INSERT INTO CONFIG_ZUVA (MODULO, PARAMETRO, VALOR) VALUES ('CONTAS', 'PAG_RET_EXTRA', 'S')");
     Start();
@@ -607,6 +607,27 @@ TEST_F(BalanceteComDefeito, SaoPauloMatchesTheRetentionsPaidThroughExtraRecords)
                            "OBS: Verifique se a movimentação contábil das contas 2188_01xx se são correspondentes a "
                            "movimentação da 8955xx.",
                            " "}));
+
+    // Mato Grosso's own rule, on its chart's codes.
+    Execute("UPDATE CADCLI SET EST = 'MT'");
+    for (const char* tabela : {"CONPLA_TCE", "CONPLA_TCE_MES"})
+        Execute(QString("UPDATE %1 SET BALCO = '82113020000' WHERE BALCO = '821130200'").arg(tabela));
+    Start();
+    const Currency aPagar =
+        Scalar("SELECT SUM(SALDO_FINAL) FROM CONPLA_TCE_MES WHERE MES = 3 AND UG = 1 AND BALCO = '82113020000'")
+            .Money()
+            .Abs();
+    ASSERT_FALSE(aPagar.IsZero());
+    const QStringList deMT = Relatorio(3);
+    const qsizetype regra =
+        deMT.indexOf(QString(24, u'*') + " VALIDAÇÃO APLIC: DES 36-05 (IMPEDITIVO) " + QString(26, u'*'));
+    ASSERT_GE(regra, 0) << deMT.join('\n').toStdString();
+    EXPECT_EQ(
+        deMT.mid(regra + 1, 5),
+        QStringList({"-> MOVIMENTO DE SALDO_FINAL DAS SEGUINTES CONTAS 82113020000 DEVEM SER IGUAIS AO SALDO_FINAL "
+                     "DAS SEGUINTES CONTAS 89551000000",
+                     "->82113020000 => SALDO_FINAL=" + FormatMoney(aPagar), "->89551000000 => SALDO_FINAL=0,00",
+                     "->DIFERENÇA = " + FormatMoney(aPagar), " "}));
 }
 
 } // namespace

@@ -27,7 +27,8 @@ struct Quando {
 };
 
 enum class Rotina { SaldosIdenticos, ColunaZerada, ColunaNaoZerada, SomaContas };
-enum class Forma { S, L, Nua };
+// The header lines: CabecalhoS, CabecalhoL, Mato Grosso's for its own rules, or the code alone.
+enum class Forma { S, L, MT, Nua };
 
 struct Regra {
     const char* codigo; // With its kind for SaldosIdenticos, which prints it in its own header.
@@ -165,7 +166,7 @@ const Regra kRegrasDeControle[] = {
     {"47.4.52", "", {.mesDe = 1, .anoDe = 2019, .anoAte = 2019, .tambem = RetencoesDeSP}, Rotina::SomaContas,
      "218810100,218820100", k4752, Coluna::SaldoFinal, {"895510000"}, "", Forma::L, k4752Obs},
     {"APLIC: DES 36-05", "", {.mesDe = 1, .anoDe = 2020, .anoAte = 2020, .tambem = RetencoesDeMT},
-     Rotina::SomaContas, "82113020000", "", Coluna::SaldoFinal, {"89551000000"}, "", Forma::Nua},
+     Rotina::SomaContas, "82113020000", "", Coluna::SaldoFinal, {"89551000000"}, "", Forma::MT},
 
     // Commitments to be paid
     {"47.4.56-a", "", {.mesAte = 13, .anoDe = 2020, .uf = "SP"}, Rotina::SomaContas, "622130300", "",
@@ -200,10 +201,9 @@ QString Cabecalho(const Regra& regra) {
     switch (regra.forma) {
     case Forma::S: return CabecalhoS(regra.codigo, regra.tipo);
     case Forma::L: return CabecalhoL(regra.codigo);
+    case Forma::MT: return Repete('*', 24) + " VALIDAÇÃO " + regra.codigo + " (IMPEDITIVO) " + Repete('*', 26);
     case Forma::Nua: break;
     }
-    if (QLatin1String(regra.codigo).startsWith(QLatin1String("APLIC")))
-        return Repete('*', 24) + " VALIDAÇÃO " + regra.codigo + " (IMPEDITIVO) " + Repete('*', 26);
     return regra.codigo;
 }
 
