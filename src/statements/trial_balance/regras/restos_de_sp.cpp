@@ -146,13 +146,19 @@ namespace {
 
 using Empenho = std::pair<qint64, int>; // Number and year.
 
+// What a list runs through: the module's commitments or the diary's documents.
+enum class Chave { Empenho, Documento };
+// The diary's amount: credits less debits, or the other way round.
+enum class Sinal { Credor, Devedor };
+enum class Restos { Processados, NaoProcessados, Todos };
+
 // A list of the commitments, or of the diary's documents, whose two amounts differ.
 struct Lista {
-    bool porDocumento;
+    Chave chave;
     std::vector<const char*> contas;
-    bool debitoMenosCredito;
-    std::optional<bool> processados; // Nothing for both kinds.
-    bool desde2010;
+    Sinal sinal;
+    Restos restos;
+    int desde;          // The first year that has it.
     int asteriscos;     // Of the lines around the header.
     const char* alerta; // %1 is 1 January.
     const char* diferente;
@@ -176,32 +182,34 @@ const std::vector<const char*> k53{"5312", "5317", "5322", "5327"};
 // In the order of the report.
 // clang-format off
 const Lista kListas[] = {
-    {false, k6321, false, true, false, 67, kProcessado, kDiferente63210000, kEmpenhoProcessado,
-     kValoresProcessados, " NO \"CONTAS\"-> PROC: ", 74},
-    {true, k6321, false, true, true, 67, kProcessado, kDiferente63210000, kEmpenhoProcessado,
-     kValoresProcessados, " NO \"CONTAS\"-> PROC: ", 74},
-    {false, k631, false, false, false, 94, kNaoProcessado,
+    {Chave::Empenho, k6321, Sinal::Credor, Restos::Processados, 0, 67, kProcessado, kDiferente63210000,
+     kEmpenhoProcessado, kValoresProcessados, " NO \"CONTAS\"-> PROC: ", 74},
+    {Chave::Documento, k6321, Sinal::Credor, Restos::Processados, 2010, 67, kProcessado, kDiferente63210000,
+     kEmpenhoProcessado, kValoresProcessados, " NO \"CONTAS\"-> PROC: ", 74},
+    {Chave::Empenho, k631, Sinal::Credor, Restos::NaoProcessados, 0, 94, kNaoProcessado,
      "DIFERENTE ENTRE O MÓDULO CONTAS E O MÓDULO DIÁRIO NA CONTA 63110000/63120000/63130000/63170000!*",
      "->CONTA \"63130000/63110000/63170000\"-RESTOS A PAGAR NÃO PROCESSADO\" EMPENHO:", kValoresNaoProcessados,
      " NO \"CONTAS\"-> NÃO PROC: ", 94},
-    {true, k631, false, false, true, 67, kNaoProcessado,
+    {Chave::Documento, k631, Sinal::Credor, Restos::NaoProcessados, 2010, 67, kNaoProcessado,
      "DIFERENTE ENTRE O MÓDULO CONTAS E O MÓDULO DIÁRIO NA CONTA 63110000/63120000/63130000!*",
      "->CONTA \"631100000/63130000\"/63170000\"-RESTOS A PAGAR NÃO PROCESSADO\" EMPENHO:", kValoresNaoProcessados,
      " NO \"CONTAS\"-> PROC: ", 74},
-    {true, k53, true, std::nullopt, false, 67, kTotal, "DIFERENTE ENTRE O MÓDULO CONTAS E O MÓDULO DIÁRIO !*",
-     "->RESTOS A PAGAR EMPENHO:", "  SALDO A PAGAR NO \"DIARIO\": ", " NO \"CONTAS\"-> : ", 74},
-    {false, k53, true, std::nullopt, false, 67, kTotal, "DIFERENTE ENTRE O MÓDULO CONTAS E O MÓDULO DIÁRIO !*",
-     "->RESTOS A PAGAR EMPENHO:", "  SALDO A PAGAR NO \"DIARIO\": ", " NO \"CONTAS\"-> : ", 74},
+    {Chave::Documento, k53, Sinal::Devedor, Restos::Todos, 0, 67, kTotal,
+     "DIFERENTE ENTRE O MÓDULO CONTAS E O MÓDULO DIÁRIO !*", "->RESTOS A PAGAR EMPENHO:",
+     "  SALDO A PAGAR NO \"DIARIO\": ", " NO \"CONTAS\"-> : ", 74},
+    {Chave::Empenho, k53, Sinal::Devedor, Restos::Todos, 0, 67, kTotal,
+     "DIFERENTE ENTRE O MÓDULO CONTAS E O MÓDULO DIÁRIO !*", "->RESTOS A PAGAR EMPENHO:",
+     "  SALDO A PAGAR NO \"DIARIO\": ", " NO \"CONTAS\"-> : ", 74},
 };
 // clang-format on
 
 void RestosPorEmpenho(Caso& caso, const Lista& lista, const QString& forma) {
     const QDate corte(caso.ano, 1, 1);
     // Before 2010 the unprocessed lists take the processed ones.
-    const bool processados = lista.processados.value_or(true) || caso.ano < 2010;
-    const db::Condition tipo = !lista.processados ? db::Condition()
-                               : processados      ? db::Condition("DESDIS.RPROC = 'S'")
-                                                  : db::Condition("DESDIS.RPROC = 'N'");
+    const bool processados = lista.restos != Restos::NaoProcessados || caso.ano < 2010;
+    const db::Condition tipo = lista.restos == Restos::Todos ? db::Condition()
+                               : processados                 ? db::Condition("DESDIS.RPROC = 'S'")
+                                                             : db::Condition("DESDIS.RPROC = 'N'");
     std::map<Empenho, Currency> modulo;
     for (const db::Row& row :
          caso.livros.Query(R"(
@@ -224,15 +232,15 @@ void RestosPorEmpenho(Caso& caso, const Lista& lista, const QString& forma) {
         const qint64 empenho = row.Text("NUMERO").trimmed().toLongLong(&numero);
         if (numero)
             diario[{empenho, row.Int("ANO_DOC")}] +=
-                lista.debitoMenosCredito ? -row.Money("VALOR") : row.Money("VALOR");
+                lista.sinal == Sinal::Devedor ? -row.Money("VALOR") : row.Money("VALOR");
     }
-    const std::map<Empenho, Currency>& chaves = lista.porDocumento ? diario : modulo;
+    const std::map<Empenho, Currency>& chaves = lista.chave == Chave::Documento ? diario : modulo;
     QStringList linhas;
     for (const auto& [empenho, valor] : chaves) {
         const Currency doDiario =
-            lista.porDocumento ? valor : (diario.contains(empenho) ? diario.at(empenho) : Currency());
+            lista.chave == Chave::Documento ? valor : (diario.contains(empenho) ? diario.at(empenho) : Currency());
         const Currency doModulo =
-            lista.porDocumento ? (modulo.contains(empenho) ? modulo.at(empenho) : Currency()) : valor;
+            lista.chave == Chave::Documento ? (modulo.contains(empenho) ? modulo.at(empenho) : Currency()) : valor;
         if (doDiario.Rounded() == doModulo.Rounded())
             continue;
         const QString numero = QString::number(empenho.first) + '/' + QString::number(empenho.second);
@@ -261,7 +269,7 @@ void ListasPorEmpenho(Caso& caso) {
     caso.filtroUg = daEntidade ? FiltroDeEntidade::Igual(*caso.pedido.entidade) : FiltroDeEntidade();
     caso.filtroEmpresa = caso.filtroUg;
     for (const Lista& lista : kListas) {
-        if (!lista.desde2010 || caso.ano >= 2010)
+        if (caso.ano >= lista.desde)
             RestosPorEmpenho(caso, lista, forma);
     }
 }
