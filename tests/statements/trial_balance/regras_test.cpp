@@ -27,6 +27,12 @@ protected:
 
     int Linhas(int mes) { return Scalar("SELECT COUNT(*) FROM CONPLA_TCE_MES WHERE MES = :mes", {{"mes", mes}}).Int(); }
 
+    // Gives an account of the chart and of the stored periods the code that another chart gives it.
+    void RenomeiaConta(const char* de, const char* para) {
+        for (const char* tabela : {"CONPLA_TCE", "CONPLA_TCE_MES"})
+            Execute(QString("UPDATE %1 SET BALCO = :para WHERE BALCO = :de").arg(tabela), {{"de", de}, {"para", para}});
+    }
+
     RegistroDeErros erros;
 };
 
@@ -404,11 +410,8 @@ TEST_P(DiarioContraOModulo, NamesItsAccountsAndSumsThem) {
            {{test::Day(10, 3), caso.creditada, 1, 4, 0, Currency::FromCents(123456)},
             {test::Day(10, 3), "111110100", 1, 4, Currency::FromCents(123456), 0}});
     ASSERT_TRUE(Calcula(3));
-    if (caso.renomeia.first) {
-        for (const char* tabela : {"CONPLA_TCE", "CONPLA_TCE_MES"})
-            Execute(QString("UPDATE %1 SET BALCO = :para WHERE BALCO = :de").arg(tabela),
-                    {{"de", caso.renomeia.first}, {"para", caso.renomeia.second}});
-    }
+    if (caso.renomeia.first)
+        RenomeiaConta(caso.renomeia.first, caso.renomeia.second);
     Execute("UPDATE CADCLI SET MEXER = :ano", {{"ano", caso.ano}});
     Start();
     Currency diario = -Scalar(QString(R"(
@@ -586,48 +589,57 @@ TEST_F(BalanceteComDefeito, SaoPaulosListsOfTheCarriedCommitmentsEachReadTheirAc
 namespace statements {
 namespace {
 
+// Retentions paid through extra records against their control account, in São Paulo and in Mato Grosso's chart.
+struct Retencao {
+    const char* estado;
+    std::pair<const char*, const char*> renomeia; // Empty when the chart stays.
+    const char* conta;                            // Whose balance the rule finds without a match; %1 below.
+    const char* cabecalho;
+    std::vector<const char*> linhas;
+};
+
+// clang-format off
+const Retencao kRetencoes[] = {
+    {"SP", {}, "218810100", "47.4.52 (IMPEDITIVO)",
+     {"O saldo final dos Códigos Contábeis 2188_01xx e 895510000 devem ser iguais.",
+      "->218810100,218820100 => SALDO_FINAL=%1",
+      "->895510000 => SALDO_FINAL=0,00",
+      "->DIFERENÇA = %1",
+      "OBS: Verifique se a movimentação contábil das contas 2188_01xx se são correspondentes a movimentação da 8955xx.",
+      " "}},
+    {"MT", {"821130200", "82113020000"}, "82113020000", "************************ VALIDAÇÃO APLIC: DES 36-05 (IMPEDITIVO) **************************",
+     {"-> MOVIMENTO DE SALDO_FINAL DAS SEGUINTES CONTAS 82113020000 DEVEM SER IGUAIS AO SALDO_FINAL DAS SEGUINTES CONTAS 89551000000",
+      "->82113020000 => SALDO_FINAL=%1",
+      "->89551000000 => SALDO_FINAL=0,00",
+      "->DIFERENÇA = %1",
+      " "}},
+};
+// clang-format on
+
 TEST_F(BalanceteComDefeito, RetentionsPaidThroughExtraRecordsMatchTheirControl) {
-    Execute("UPDATE CADCLI SET EST = 'SP'");
     Execute("INSERT INTO CONFIG_ZUVA (MODULO, PARAMETRO, VALOR) VALUES ('CONTAS', 'PAG_RET_EXTRA', 'S')");
-    Start();
     ASSERT_TRUE(Calcula(3));
-    const Currency retencoes =
-        Scalar("SELECT SUM(SALDO_FINAL) FROM CONPLA_TCE_MES WHERE MES = 3 AND UG = 1 AND BALCO = '218810100'")
-            .Money()
-            .Abs();
-    ASSERT_FALSE(retencoes.IsZero());
+    for (const Retencao& caso : kRetencoes) {
+        SCOPED_TRACE(caso.estado);
+        if (caso.renomeia.first)
+            RenomeiaConta(caso.renomeia.first, caso.renomeia.second);
+        Execute("UPDATE CADCLI SET EST = :uf", {{"uf", caso.estado}});
+        Start();
+        const Currency saldo =
+            Scalar("SELECT SUM(SALDO_FINAL) FROM CONPLA_TCE_MES WHERE MES = 3 AND UG = 1 AND BALCO = :conta",
+                   {{"conta", caso.conta}})
+                .Money()
+                .Abs();
+        ASSERT_FALSE(saldo.IsZero());
+        QStringList esperadas;
+        for (const char* linha : caso.linhas)
+            esperadas << QString(linha).replace("%1", FormatMoney(saldo));
 
-    const QStringList relatorio = Relatorio(3);
-    const qsizetype cabecalho = relatorio.indexOf(QString("47.4.52 (IMPEDITIVO)"));
-    ASSERT_GE(cabecalho, 0) << relatorio.join('\n').toStdString();
-    EXPECT_EQ(relatorio.mid(cabecalho + 1, 6),
-              QStringList({"O saldo final dos Códigos Contábeis 2188_01xx e 895510000 devem ser iguais.",
-                           "->218810100,218820100 => SALDO_FINAL=" + FormatMoney(retencoes),
-                           "->895510000 => SALDO_FINAL=0,00", "->DIFERENÇA = " + FormatMoney(retencoes),
-                           "OBS: Verifique se a movimentação contábil das contas 2188_01xx se são correspondentes a "
-                           "movimentação da 8955xx.",
-                           " "}));
-
-    // Mato Grosso's own rule, on its chart's codes.
-    Execute("UPDATE CADCLI SET EST = 'MT'");
-    for (const char* tabela : {"CONPLA_TCE", "CONPLA_TCE_MES"})
-        Execute(QString("UPDATE %1 SET BALCO = '82113020000' WHERE BALCO = '821130200'").arg(tabela));
-    Start();
-    const Currency aPagar =
-        Scalar("SELECT SUM(SALDO_FINAL) FROM CONPLA_TCE_MES WHERE MES = 3 AND UG = 1 AND BALCO = '82113020000'")
-            .Money()
-            .Abs();
-    ASSERT_FALSE(aPagar.IsZero());
-    const QStringList deMT = Relatorio(3);
-    const qsizetype regra =
-        deMT.indexOf(QString(24, u'*') + " VALIDAÇÃO APLIC: DES 36-05 (IMPEDITIVO) " + QString(26, u'*'));
-    ASSERT_GE(regra, 0) << deMT.join('\n').toStdString();
-    EXPECT_EQ(
-        deMT.mid(regra + 1, 5),
-        QStringList({"-> MOVIMENTO DE SALDO_FINAL DAS SEGUINTES CONTAS 82113020000 DEVEM SER IGUAIS AO SALDO_FINAL "
-                     "DAS SEGUINTES CONTAS 89551000000",
-                     "->82113020000 => SALDO_FINAL=" + FormatMoney(aPagar), "->89551000000 => SALDO_FINAL=0,00",
-                     "->DIFERENÇA = " + FormatMoney(aPagar), " "}));
+        const QStringList relatorio = Relatorio(3);
+        const qsizetype cabecalho = relatorio.indexOf(QString(caso.cabecalho));
+        ASSERT_GE(cabecalho, 0) << relatorio.join('\n').toStdString();
+        EXPECT_EQ(relatorio.mid(cabecalho + 1, esperadas.size()), esperadas);
+    }
 }
 
 } // namespace
