@@ -1,7 +1,6 @@
 #include "statements/trial_balance/mesmo_codigo.h"
 
 namespace statements {
-namespace {
 
 bool BalancoGeralDeSP(const TDM& dm) {
     return dm.EstadoEh("SP") && dm.Cliente().tipoBalanco == u"G";
@@ -11,8 +10,6 @@ std::optional<int> CodigoAudesp(db::Connection& livros, int entidade) {
     const Value codigo = livros.Scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :e", {{"e", entidade}});
     return codigo.IsNull() ? std::nullopt : std::optional(codigo.Int());
 }
-
-} // namespace
 
 std::optional<MesmoCodigoAudesp> VerificaMesmoCodigoAudesp(TDM& dm, int entidade, Escopo escopo) {
     if (escopo != Escopo::Entidade || !BalancoGeralDeSP(dm))

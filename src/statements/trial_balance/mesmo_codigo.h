@@ -12,6 +12,11 @@ struct MesmoCodigoAudesp {
     int entidadeDoCliente; // CADCLI.EMPRESA, under which the rows are kept.
 };
 
+// The client is of SP and delivers the general balance ('G').
+bool BalancoGeralDeSP(const TDM& dm);
+// The entity's court code, when it has one.
+std::optional<int> CodigoAudesp(db::Connection& livros, int entidade);
+
 // Nothing unless the client is of SP with a general balance ('G'), one entity is asked for, and another entity
 // shares its court code with it or with the client's own.
 std::optional<MesmoCodigoAudesp> VerificaMesmoCodigoAudesp(TDM& dm, int entidade, Escopo escopo);
