@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/table/table.h"
-#include "statements/frame/contexto.h"
+#include "statements/frame/modulo.h"
 
 #include <optional>
 
@@ -24,18 +24,13 @@ struct BalancoPatrimonial {
 
 enum class QuadroD { Sem, Com };
 
-class TdmPCASPBalPatr {
+class TdmPCASPBalPatr : public ModuloDoDemonstrativo {
 public:
-    TdmPCASPBalPatr(const Ambiente& ambiente, Parametros parametros)
-        : ambiente_(ambiente), parametros_(std::move(parametros)) {}
+    using ModuloDoDemonstrativo::ModuloDoDemonstrativo;
 
     BalancoPatrimonial Carregar(QuadroD quadroD = QuadroD::Sem) const;
     // Quadros A to C; D has a report of its own.
     void Imprimir(const BalancoPatrimonial& balanco) const;
-
-private:
-    Ambiente ambiente_;
-    Parametros parametros_;
 };
 
 } // namespace statements

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/table/table.h"
-#include "statements/frame/contexto.h"
+#include "statements/frame/modulo.h"
 
 namespace statements {
 
@@ -10,17 +10,12 @@ namespace statements {
 // GRUPO, N2 and NOME2 repeat the application for the note markers.
 Table QuadroDeDestinacao(const Contexto& contexto);
 
-class TdmPCASPBalPatrAnexo {
+class TdmPCASPBalPatrAnexo : public ModuloDoDemonstrativo {
 public:
-    TdmPCASPBalPatrAnexo(const Ambiente& ambiente, Parametros parametros)
-        : ambiente_(ambiente), parametros_(std::move(parametros)) {}
+    using ModuloDoDemonstrativo::ModuloDoDemonstrativo;
 
     Table Carregar() const;
     void Imprimir(const Table& linhas) const;
-
-private:
-    Ambiente ambiente_;
-    Parametros parametros_;
 };
 
 } // namespace statements

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "statements/budget_balance/quadro_restos.h"
+#include "statements/frame/modulo.h"
 
 namespace statements {
 
@@ -18,10 +19,10 @@ struct OpcoesDoBalancoOrcamentario {
     bool imprimeIntra = false; // The intra-budget tables are computed either way.
 };
 
-class TdmPCASPBalOrc {
+class TdmPCASPBalOrc : public ModuloDoDemonstrativo {
 public:
     TdmPCASPBalOrc(const Ambiente& ambiente, Parametros parametros, OpcoesDoBalancoOrcamentario opcoes = {})
-        : ambiente_(ambiente), parametros_(std::move(parametros)), opcoes_(opcoes) {}
+        : ModuloDoDemonstrativo(ambiente, std::move(parametros)), opcoes_(opcoes) {}
 
     // Also leaves each table as a file in the documents folder. After a failure, which it shows, it gives nothing.
     std::optional<BalancoOrcamentario> Carregar() const;
@@ -30,8 +31,6 @@ public:
 private:
     BalancoOrcamentario Apura() const;
 
-    Ambiente ambiente_;
-    Parametros parametros_;
     OpcoesDoBalancoOrcamentario opcoes_;
 };
 

@@ -34,9 +34,7 @@ struct Empenho {
     QString ano;
     QString numero;
 
-    bool operator<(const Empenho& outro) const {
-        return std::tie(empresa, ano, numero) < std::tie(outro.empresa, outro.ano, outro.numero);
-    }
+    friend std::weak_ordering operator<=>(const Empenho&, const Empenho&) = default;
 };
 
 struct Classificacao {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/table/table.h"
-#include "statements/frame/contexto.h"
+#include "statements/frame/modulo.h"
 
 class Relatorio;
 
@@ -22,10 +22,10 @@ struct OpcoesDoFluxoDeCaixa {
     int mesAte = 12;
 };
 
-class TdmPCASPFluxoCaixa {
+class TdmPCASPFluxoCaixa : public ModuloDoDemonstrativo {
 public:
     TdmPCASPFluxoCaixa(const Ambiente& ambiente, Parametros parametros, OpcoesDoFluxoDeCaixa opcoes = {})
-        : ambiente_(ambiente), parametros_(std::move(parametros)), opcoes_(opcoes) {}
+        : ModuloDoDemonstrativo(ambiente, std::move(parametros)), opcoes_(opcoes) {}
 
     // Also stores the table as the document "BG_ANEXO_14.XML". Gives nothing when some payment was not apportioned to
     // its commitments and the user, told so, stops there.
@@ -38,8 +38,6 @@ private:
     Relatorio MontaRelatorio(const FluxoDeCaixa& fluxo, const QString& layout) const;
     void ImprimeEmFolhasSeparadas(const FluxoDeCaixa& fluxo) const;
 
-    Ambiente ambiente_;
-    Parametros parametros_;
     OpcoesDoFluxoDeCaixa opcoes_;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/table/table.h"
+#include "statements/frame/modulo.h"
 #include "statements/ledger/exercicio_anterior.h"
 
 namespace statements {
@@ -19,11 +20,11 @@ enum class FormaDasTransferencias {
     PorPrefixo,      // Under the heading of each account's first four digits, as in the other states.
 };
 
-class TdmPCASPBalFin {
+class TdmPCASPBalFin : public ModuloDoDemonstrativo {
 public:
     TdmPCASPBalFin(const Ambiente& ambiente, Parametros parametros,
                    FormaDasTransferencias forma = FormaDasTransferencias::DoDemonstrativo)
-        : ambiente_(ambiente), parametros_(std::move(parametros)), forma_(forma) {}
+        : ModuloDoDemonstrativo(ambiente, std::move(parametros)), forma_(forma) {}
 
     // Offers to have the previous year's figures computed, when those of no year are stored.
     void Carregar(ApuracaoDoExercicioAnterior& apuracao) const;
@@ -32,8 +33,6 @@ public:
     void Imprimir(const BalancoFinanceiro& balanco) const;
 
 private:
-    Ambiente ambiente_;
-    Parametros parametros_;
     FormaDasTransferencias forma_;
 };
 

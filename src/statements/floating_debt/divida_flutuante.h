@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/table/table.h"
-#include "statements/frame/contexto.h"
+#include "statements/frame/modulo.h"
 
 namespace statements {
 
@@ -21,10 +21,10 @@ struct OpcoesDaDividaFlutuante {
     bool cabecalhoTCEPE = false;
 };
 
-class TdmPCASPBALFLUT17N {
+class TdmPCASPBALFLUT17N : public ModuloDoDemonstrativo {
 public:
     TdmPCASPBALFLUT17N(const Ambiente& ambiente, Parametros parametros, OpcoesDaDividaFlutuante opcoes = {})
-        : ambiente_(ambiente), parametros_(std::move(parametros)), opcoes_(opcoes) {}
+        : ModuloDoDemonstrativo(ambiente, std::move(parametros)), opcoes_(opcoes) {}
 
     DividaFlutuante Carregar() const;
     // In RN the lines of a closed diary are also stored, as "BDF_ANEXO17.XML".
@@ -34,8 +34,6 @@ public:
     void ImprimirBGMS(const Table& depositos) const;
 
 private:
-    Ambiente ambiente_;
-    Parametros parametros_;
     OpcoesDaDividaFlutuante opcoes_;
 };
 

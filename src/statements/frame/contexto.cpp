@@ -51,10 +51,6 @@ Entidades EntidadesDe(TDM& dm, const Parametros& parametros, const Avisos& aviso
 
 } // namespace
 
-db::Condition Contexto::SemIntraOFSS(const QString& colunaDaConta) const {
-    return excluiIntra ? db::Condition(db::Sql::Name(colunaDaConta) + " NOT LIKE '____2%'") : db::Condition();
-}
-
 Contexto MontaContexto(const Ambiente& ambiente, const Parametros& parametros, AvisosDeGrupo avisos) {
     const QDate primeiro(ambiente.exercicio, 1, 1);
     return {ambiente,

@@ -29,9 +29,6 @@ struct Contexto : Ambiente {
     Entidades entidades;
     Period periodo;
     bool excluiIntra = false;
-
-    // Holds for every account, or with `excluiIntra` for those whose fifth digit is not 2.
-    db::Condition SemIntraOFSS(const QString& colunaDaConta) const;
 };
 
 // The budget balance words the messages about groups in its own way.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/table/table.h"
-#include "statements/frame/contexto.h"
+#include "statements/frame/modulo.h"
 
 namespace statements {
 
@@ -17,17 +17,15 @@ struct VariacoesPatrimoniais {
 // Whether the qualitative changes count the year-end entries that inscribe unpaid commitments.
 enum class InscricaoDeRestos { Fora, Incluida };
 
-class TdmPCASPVarPatr {
+class TdmPCASPVarPatr : public ModuloDoDemonstrativo {
 public:
     TdmPCASPVarPatr(const Ambiente& ambiente, Parametros parametros, InscricaoDeRestos restos = InscricaoDeRestos::Fora)
-        : ambiente_(ambiente), parametros_(std::move(parametros)), restos_(restos) {}
+        : ModuloDoDemonstrativo(ambiente, std::move(parametros)), restos_(restos) {}
 
     VariacoesPatrimoniais Carregar() const;
     void Imprimir(const VariacoesPatrimoniais& variacoes) const;
 
 private:
-    Ambiente ambiente_;
-    Parametros parametros_;
     InscricaoDeRestos restos_;
 };
 

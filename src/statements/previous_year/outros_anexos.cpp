@@ -95,16 +95,6 @@ void Garante(LinhasGuardadas& linhas, const std::vector<int>& empresas, const Li
         linhas.Garante(empresa, {linha.contabil, linha.descricao, linha.totalizador});
 }
 
-// "1" is "01"; only the digits count.
-QString DoisDigitos(const QString& codigo) {
-    QString digitos;
-    for (const QChar c : codigo) {
-        if (c.isDigit())
-            digitos += c;
-    }
-    return digitos.rightJustified(2, u'0').right(2);
-}
-
 } // namespace
 
 void DefinirAnexo13B(const Ambiente& atual, const AgrupamentoFonte& agrupamento, const std::vector<int>& empresas,
@@ -194,7 +184,7 @@ void AtualizaAnexo13(const Table& lado, bool ingressos, int empresa, LinhasGuard
 // A source that the open year does not use has no name of its sub-group in MS; its row takes the source's name.
 void AtualizaAnexo13B(const Table& fontes, int empresa, LinhasGuardadas& linhas) {
     for (const Row& fonte : fontes) {
-        const QString niveis = DoisDigitos(fonte.Text("N1")) + '_' + fonte.Text("N2").trimmed();
+        const QString niveis = SoNumerosComZeros(fonte.Text("N1"), 2) + '_' + fonte.Text("N2").trimmed();
         const auto copia = [&](const QString& chave, Currency valor) {
             if (!linhas.Existe(empresa, chave) && valor.IsZero() && EmBranco(fonte.Text("NOME2")))
                 return;
@@ -240,7 +230,7 @@ void AtualizaAnexo18(const Table& quadro, int empresa, LinhasGuardadas& linhas) 
         // Every line 80 adds into its heading, whatever its code.
         const QString chave = linha.Int("ORDEM") == 80 ? QString("1_2_3_0080")
                               : codigo != u"0" && !codigo.isEmpty()
-                                  ? pagina + "0081_" + DoisDigitos(codigo)
+                                  ? pagina + "0081_" + SoNumerosComZeros(codigo, 2)
                                   : pagina + QString::number(linha.Int("ORDEM")).rightJustified(4, u'0');
         if (!linhas.Existe(empresa, chave) && EmBranco(linha.Text("NOME")))
             continue;

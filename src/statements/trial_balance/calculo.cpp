@@ -45,9 +45,7 @@ struct Chave {
     QString balco;
     int ug;
     QString isf;
-    bool operator<(const Chave& outra) const {
-        return std::tie(balco, ug, isf) < std::tie(outra.balco, outra.ug, outra.isf);
-    }
+    friend std::weak_ordering operator<=>(const Chave&, const Chave&) = default;
 };
 
 struct Saldos {

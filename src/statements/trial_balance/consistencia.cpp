@@ -1,5 +1,6 @@
 #include "statements/trial_balance/consistencia.h"
 
+#include "statements/trial_balance/mesmo_codigo.h"
 #include "statements/trial_balance/regras/caso.h"
 
 namespace statements {
@@ -31,10 +32,9 @@ struct Filtros {
 Filtros FiltrosDoTipo(TDM& dm, int tipo, int entidade) {
     if (tipo == 0) {
         // SP's general balance takes every entity of the entity's court code.
-        const Value codigo =
-            dm.Conexao().Scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :e", {{"e", entidade}});
-        if (dm.EstadoEh("SP") && dm.Cliente().tipoBalanco == u"G" && !codigo.IsNull())
-            return {FiltroDeEntidade::DoCodigoAudesp(codigo.Int()), FiltroDeEntidade::DoCodigoAudesp(codigo.Int())};
+        const std::optional<int> codigo = CodigoAudesp(dm.Conexao(), entidade);
+        if (BalancoGeralDeSP(dm) && codigo)
+            return {FiltroDeEntidade::DoCodigoAudesp(*codigo), FiltroDeEntidade::DoCodigoAudesp(*codigo)};
         return {FiltroDeEntidade::Igual(entidade), FiltroDeEntidade::Igual(entidade)};
     }
     if (dm.EstadoEh("SP"))

@@ -1,7 +1,6 @@
 #include "statements/trial_balance/mesmo_codigo.h"
 
 namespace statements {
-namespace {
 
 bool BalancoGeralDeSP(const TDM& dm) {
     return dm.EstadoEh("SP") && dm.Cliente().tipoBalanco == u"G";
@@ -11,8 +10,6 @@ std::optional<int> CodigoAudesp(db::Connection& livros, int entidade) {
     const Value codigo = livros.Scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :e", {{"e", entidade}});
     return codigo.IsNull() ? std::nullopt : std::optional(codigo.Int());
 }
-
-} // namespace
 
 std::optional<MesmoCodigoAudesp> VerificaMesmoCodigoAudesp(TDM& dm, int entidade, Escopo escopo) {
     if (escopo != Escopo::Entidade || !BalancoGeralDeSP(dm))
@@ -34,14 +31,6 @@ std::optional<MesmoCodigoAudesp> VerificaMesmoCodigoAudesp(TDM& dm, int entidade
 db::Condition DoMesmoCodigo(const QString& coluna, int codigo) {
     return db::Condition(db::Sql::Name(coluna) +
                          " IN (SELECT Z.EMPRESA FROM TABEMPRESA Z WHERE Z.CODAUDESP = " + db::Sql::Bound(codigo) + ")");
-}
-
-db::Condition EmpresaMesmoCodAudesp(TDM& dm, const QString& coluna, int entidade) {
-    if (BalancoGeralDeSP(dm)) {
-        if (const std::optional<int> codigo = CodigoAudesp(dm.Conexao(), entidade))
-            return DoMesmoCodigo(coluna, *codigo);
-    }
-    return db::Condition(db::Sql::Name(coluna) + " = " + db::Sql::Bound(entidade));
 }
 
 } // namespace statements

@@ -12,14 +12,16 @@ struct MesmoCodigoAudesp {
     int entidadeDoCliente; // CADCLI.EMPRESA, under which the rows are kept.
 };
 
+// The client is of SP and delivers the general balance ('G').
+bool BalancoGeralDeSP(const TDM& dm);
+// The entity's court code, when it has one.
+std::optional<int> CodigoAudesp(db::Connection& livros, int entidade);
+
 // Nothing unless the client is of SP with a general balance ('G'), one entity is asked for, and another entity
 // shares its court code with it or with the client's own.
 std::optional<MesmoCodigoAudesp> VerificaMesmoCodigoAudesp(TDM& dm, int entidade, Escopo escopo);
 
 // The entity column names one of the entities of that court code.
 db::Condition DoMesmoCodigo(const QString& coluna, int codigo);
-
-// The entity's own rows, or for SP's general balance those of every entity of its court code.
-db::Condition EmpresaMesmoCodAudesp(TDM& dm, const QString& coluna, int entidade);
 
 } // namespace statements

@@ -27,6 +27,12 @@ protected:
 
     int Linhas(int mes) { return Scalar("SELECT COUNT(*) FROM CONPLA_TCE_MES WHERE MES = :mes", {{"mes", mes}}).Int(); }
 
+    // Gives an account of the chart and of the stored periods the code that another chart gives it.
+    void RenomeiaConta(const char* de, const char* para) {
+        for (const char* tabela : {"CONPLA_TCE", "CONPLA_TCE_MES"})
+            Execute(QString("UPDATE %1 SET BALCO = :para WHERE BALCO = :de").arg(tabela), {{"de", de}, {"para", para}});
+    }
+
     RegistroDeErros erros;
 };
 
@@ -316,6 +322,324 @@ TEST_F(BalanceteComDefeito, SaoPauloComparesTheExtraRecordsWithTheirOrigin) {
     Visualizar(Dm(), progress, {.entidade = 1, .mes = 12, .analiseOrigemExtra = true}, relatorio, erros);
     EXPECT_FALSE(relatorio.filter("A Ficha Extra " + extra + "/1 possui saldo final de").isEmpty())
         << relatorio.join('\n').toStdString();
+}
+
+} // namespace
+} // namespace statements
+
+namespace statements {
+namespace {
+
+// A check of the diary against the accounting module: the year and state of the books, an account of the chart
+// renamed after the computation (how an older chart names it), the planted credit, and what the finding must read.
+struct DiarioContraModulo {
+    const char* nome;
+    const char* estado;
+    int ano;
+    std::pair<const char*, const char*> renomeia; // Empty when the chart stays.
+    const char* creditada;                        // Receives a credit of 1.234,56 in March against the cash.
+    const char* titulo;
+    const char* contasDoDiario; // The court's accounts of the check, on CONPLA_TCE_MES A and CONPLA_TCE B.
+    bool absoluto;
+    const char* noDiario;
+    const char* obs;
+};
+
+// clang-format off
+const DiarioContraModulo kDiarioContraModulo[] = {
+    {"RestosProcessados", "MS", 2020, {}, "632100000",
+     "************* RESTOS A PAGAR PROCESSADOS ->ERRO NO SALDO FINAL ******************",
+     "A.BALCO STARTING WITH '63210000' OR A.BALCO STARTING WITH '632700'", false,
+     "-> SALDO FINAL NO MÊS 03 DE RP PROCESSADO DIÁRIO => ",
+     "OBS: Tire o relatório de situação dos restos a pagar em 31.03.2020 no módulo contas e confronte com o saldo final "
+     "da conta 632000000 do balancete do Mês 03"},
+    {"RestosNaoProcessados", "MS", 2020, {}, "631100000",
+     "************* RESTOS A PAGAR NÃO PROCESSADOS -> ERRO NO SALDO FINAL ******************",
+     "A.BALCO STARTING WITH '631100' OR A.BALCO STARTING WITH '631200' OR A.BALCO STARTING WITH '631300' "
+     "OR A.BALCO STARTING WITH '631700'", false,
+     "-> SALDO FINAL  NO MÊS 03 DE RP NÃO PROCESSADO DIÁRIO => ",
+     "OBS: Tire o relatório de situação dos restos a pagar da ficha de RP não processado em 31.03.2020 no módulo "
+     "contas e confronte com o saldo final da conta 631100000/63120000 /63130000 /63170000 do balancete do 03"},
+    {"RestosNaoProcessadosAte2013", "MS", 2013, {}, "631300000",
+     "************* RESTOS A PAGAR NÃO PROCESSADOS -> ERRO NO SALDO FINAL ******************",
+     "A.BALCO STARTING WITH '631100' OR A.BALCO STARTING WITH '631200' OR A.BALCO STARTING WITH '631300' "
+     "OR A.BALCO STARTING WITH '631700'", false,
+     "-> SALDO FINAL  NO MÊS 03 DE RP NÃO PROCESSADO DIÁRIO => ",
+     "OBS: Tire o relatório de situação dos restos a pagar da ficha de RP não processado em 31.03.2013 no módulo "
+     "contas e confronte com o saldo final da conta 631100000/63130000 /63170000 do balancete do 03"},
+    {"ReceitaArrecadada", "MS", 2020, {}, "621200000",
+     "************* RECEITA ARRECADADA ->ERRO NO SALDO FINAL ******************",
+     "B.TIPO = 'A' AND (A.BALCO STARTING WITH '6212' OR A.BALCO STARTING WITH '6213')", true,
+     "-> SALDO FINAL NO MÊS 03 DE RECEITAS NO DIÁRIO => ",
+     "OBS: Tire o Balancete da Receita em 31.03.2020 no módulo contas e confronte com o saldo final da conta "
+     "621200000 do balancete de verificação do díario no Mês 03"},
+    {"Liquidacoes", "MS", 2020, {}, "622920103",
+     "************* LIQUIDAÇÕES -> ERRO NO SALDO FINAL ******************",
+     "A.BALCO STARTING WITH '622920103' OR A.BALCO STARTING WITH '622920104'", true,
+     "-> SALDO FINAL NO MÊS 03 DE LIQUIDAÇÕES NO DIÁRIO => ",
+     "OBS: Tire o Balancete da Despesa em 31.03.2020 no módulo contas e confronte o valor liquidado com o saldo final "
+     "das contas 622920103 e 622920104 do balancete de verificação do díario no Mês 03"},
+    {"LiquidacoesAte2014", "MS", 2014, {"622920103", "622910300"}, "622920103",
+     "************* LIQUIDAÇÕES -> ERRO NO SALDO FINAL ******************",
+     "A.BALCO STARTING WITH '622910300'", true,
+     "-> SALDO FINAL NO MÊS 03 DE LIQUIDAÇÕES NO DIÁRIO => ",
+     "OBS: Tire o Balancete da Despesa em 31.03.2014 no módulo contas e confronte o valor liquidado com o saldo final "
+     "da conta 622910300 do balancete de verificação do díario no Mês 03"},
+    {"PagamentosDeSP", "SP", 2020, {"622920104", "896190000"}, "622920104",
+     "************* PAGAMENTOS ORÇAMENTÁRIOS -> ERRO NO SALDO FINAL ******************",
+     "A.BALCO STARTING WITH '8961200' OR A.BALCO STARTING WITH '8961900'", true,
+     "-> SALDO FINAL NO MÊS 03 DE PAGAMENTOS NO DIÁRIO => ",
+     "OBS: Tire o Balancete da Despesa em 31.03.2020 no módulo contas e confronte o valor PAGO ORÇAMENTÁRIO com o "
+     "saldo final da conta 896120000 do balancete de verificação do díario no Mês 03"},
+    {"PagamentosDeSPAte2017", "SP", 2017, {"622920104", "891120000"}, "622920104",
+     "************* PAGAMENTOS ORÇAMENTÁRIOS -> ERRO NO SALDO FINAL ******************",
+     "A.BALCO STARTING WITH '8911200' OR A.BALCO STARTING WITH '8911900'", true,
+     "-> SALDO FINAL NO MÊS 03 DE PAGAMENTOS NO DIÁRIO => ",
+     "OBS: Tire o Balancete da Despesa em 31.03.2017 no módulo contas e confronte o valor PAGO ORÇAMENTÁRIO com o "
+     "saldo final da conta 891120000 do balancete de verificação do díario no Mês 03"},
+};
+// clang-format on
+
+class DiarioContraOModulo : public BalanceteComDefeito, public testing::WithParamInterface<DiarioContraModulo> {};
+
+TEST_P(DiarioContraOModulo, NamesItsAccountsAndSumsThem) {
+    const DiarioContraModulo& caso = GetParam();
+    Execute("UPDATE CADCLI SET EST = :uf", {{"uf", caso.estado}});
+    Start();
+    Insert("CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI)",
+           {{test::Day(10, 3), caso.creditada, 1, 4, 0, Currency::FromCents(123456)},
+            {test::Day(10, 3), "111110100", 1, 4, Currency::FromCents(123456), 0}});
+    ASSERT_TRUE(Calcula(3));
+    if (caso.renomeia.first)
+        RenomeiaConta(caso.renomeia.first, caso.renomeia.second);
+    Execute("UPDATE CADCLI SET MEXER = :ano", {{"ano", caso.ano}});
+    Start();
+    Currency diario = -Scalar(QString(R"(
+        SELECT COALESCE(SUM(A.SALDO_FINAL), 0) FROM CONPLA_TCE_MES A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO
+        WHERE A.MES = 3 AND A.UG = 1 AND (%1))")
+                                  .arg(caso.contasDoDiario))
+                           .Money();
+    ASSERT_FALSE(diario.IsZero());
+    if (caso.absoluto)
+        diario = diario.Abs();
+
+    const QStringList relatorio = Relatorio(3);
+    const qsizetype titulo = relatorio.indexOf(QString(caso.titulo));
+    ASSERT_GE(titulo, 0) << relatorio.join('\n').toStdString();
+    ASSERT_LT(titulo + 6, relatorio.size());
+    EXPECT_EQ(relatorio[titulo + 2], caso.noDiario + FormatMoney(diario));
+    EXPECT_EQ(relatorio[titulo + 5], caso.obs);
+    EXPECT_EQ(relatorio[titulo + 6], " ");
+    if (caso.ano == 2020 && !caso.renomeia.first) {
+        EXPECT_EQ(relatorio[titulo + 4], "-> DIFERENÇA = 1.234,56");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DiarioContraOModulo, testing::ValuesIn(kDiarioContraModulo),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace
+} // namespace statements
+
+namespace statements {
+namespace {
+
+// The financial assets against the control accounts, in each state and form of the chart that has the rule.
+struct ControleDoAtivo {
+    const char* estado;
+    int ano;
+    const char* renomeia; // What the books' 721100000 is called in that chart; null when it stays.
+    const char* controle; // The court's accounts of each side, on CONPLA_TCE_MES A.
+    const char* empenhado;
+    const char* cabecalho;
+    const char* formula;
+    int asteriscos;
+};
+
+// clang-format off
+const ControleDoAtivo kControlesDoAtivo[] = {
+    {"MT", 2020, "72112000000", "A.BALCO IN ('72111000000', '72112000000', '72113000000')",
+     "A.BALCO STARTING WITH '82114'",
+     "****************************** (ERRO: REGRA APLIC CON43 DE CONFERENCIA DE SALDOS) ****************************",
+     "(72111000000 + 72112000000 + 72113000000) MENOS (82114000000)  = ", 108},
+    {"MT", 2015, "72111030000", "A.BALCO IN ('72111010000', '72111020000', '72111030000')",
+     "A.BALCO STARTING WITH '82114'",
+     "****************************** (ERRO: REGRA APLIC CON43 DE CONFERENCIA DE SALDOS) ****************************",
+     "(72111010000 + 72111020000 + 72111030000) MENOS (82114000000)  = ", 108},
+    {"TO", 2020, nullptr, "A.BALCO STARTING WITH '7211'",
+     "A.BALCO STARTING WITH '82114' OR A.BALCO STARTING WITH '82115'",
+     "****************************** (ERRO: REGRA SICAP BV12 DE CONFERENCIA DE SALDOS) ****************************",
+     "(7211XXXXXX) MENOS (82114XXXXXX + 82115XXXXXX)  = ", 109},
+};
+// clang-format on
+
+TEST_F(BalanceteComDefeito, MatoGrossoAndTocantinsCompareTheFinancialAssetsInTheirCharts) {
+    // Only a debit: the financial assets no longer match anything.
+    Execute(kDefeitos[0].sql);
+    ASSERT_TRUE(Calcula(3));
+    for (const ControleDoAtivo& caso : kControlesDoAtivo) {
+        SCOPED_TRACE(caso.formula);
+        if (caso.renomeia) {
+            for (const char* tabela : {"CONPLA_TCE", "CONPLA_TCE_MES"})
+                Execute(QString("UPDATE %1 SET BALCO = :para WHERE BALCO STARTING WITH '7211'").arg(tabela),
+                        {{"para", caso.renomeia}});
+        }
+        Execute("UPDATE CADCLI SET EST = :uf, MEXER = :ano", {{"uf", caso.estado}, {"ano", caso.ano}});
+        Start();
+        const auto soma = [&](const QString& contas) {
+            return Scalar(R"(
+                SELECT COALESCE(SUM(A.SALDO_FINAL), 0) FROM CONPLA_TCE_MES A
+                INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO
+                WHERE A.MES = 3 AND A.UG = 1 AND ()" +
+                          contas + ")")
+                .Money();
+        };
+        const Currency controle = soma(caso.controle);
+        ASSERT_FALSE(controle.IsZero());
+        const Currency empenhado = -soma(caso.empenhado);
+        const Currency ativo = soma("B.TIPO = 'A' AND A.BALCO STARTING WITH '1' AND A.ISF = 'F'");
+
+        const QStringList relatorio = Relatorio(3);
+        const qsizetype cabecalho = relatorio.indexOf(QString(caso.cabecalho));
+        ASSERT_GE(cabecalho, 1) << relatorio.join('\n').toStdString();
+        ASSERT_LT(cabecalho + 8, relatorio.size());
+        EXPECT_EQ(relatorio[cabecalho - 1], "");
+        EXPECT_EQ(relatorio[cabecalho + 4], "ATIVO(1XXX \"F\") = " + FormatMoney(ativo));
+        EXPECT_EQ(relatorio[cabecalho + 5], caso.formula + FormatMoney(controle - empenhado));
+        EXPECT_EQ(relatorio[cabecalho + 6], "DIFERENÇA = " + FormatMoney(ativo - (controle - empenhado)));
+        EXPECT_EQ(relatorio[cabecalho + 7], QString(caso.asteriscos, u'*'));
+    }
+}
+
+// A list of São Paulo's commitments behind a difference in the carried ones, and the entry it must show.
+struct ListaDeRestos {
+    int asteriscos;
+    const char* alerta;
+    const char* diferente;
+    const char* empenho;
+    const char* valores;
+    int tracos;
+};
+
+// clang-format off
+const ListaDeRestos kListasDeRestos[] = {
+    {67, "*ALERTA: OS SEGUINTES EMPENHOS POSSUEM SEU SALDO A PAGAR PROCESSADO EM 01.01.2020",
+     "DIFERENTE ENTRE O MÓDULO CONTAS E O MÓDULO DIÁRIO NA CONTA 63210000!*",
+     "->CONTA \"63210000\"-RESTOS A PAGAR PROCESSADO\" EMPENHO:2103/2018",
+     "  SALDO A PAGAR PROCESSADO NO \"DIARIO\": 13.928,02  NO \"CONTAS\"-> PROC: 14.028,02 ", 74},
+    {67, "*ALERTA: OS SEGUINTES EMPENHOS POSSUEM SEU SALDO A PAGAR PROCESSADO EM 01.01.2020",
+     "DIFERENTE ENTRE O MÓDULO CONTAS E O MÓDULO DIÁRIO NA CONTA 63210000!*",
+     "->CONTA \"63210000\"-RESTOS A PAGAR PROCESSADO\" EMPENHO:2103/2018",
+     "  SALDO A PAGAR PROCESSADO NO \"DIARIO\": 13.928,02  NO \"CONTAS\"-> PROC: 14.028,02 ", 74},
+    {94, "*ALERTA: OS SEGUINTES EMPENHOS POSSUEM SEU SALDO A PAGAR NÃO PROCESSADO EM 01.01.2020",
+     "DIFERENTE ENTRE O MÓDULO CONTAS E O MÓDULO DIÁRIO NA CONTA 63110000/63120000/63130000/63170000!*",
+     "->CONTA \"63130000/63110000/63170000\"-RESTOS A PAGAR NÃO PROCESSADO\" EMPENHO:2109/2018",
+     "  SALDO A PAGAR NÃO PROCESSADO NO \"DIARIO\": 11.405,33  NO \"CONTAS\"-> NÃO PROC: 11.505,33 ", 94},
+    {67, "*ALERTA: OS SEGUINTES EMPENHOS POSSUEM SEU SALDO A PAGAR NÃO PROCESSADO EM 01.01.2020",
+     "DIFERENTE ENTRE O MÓDULO CONTAS E O MÓDULO DIÁRIO NA CONTA 63110000/63120000/63130000!*",
+     "->CONTA \"631100000/63130000\"/63170000\"-RESTOS A PAGAR NÃO PROCESSADO\" EMPENHO:2109/2018",
+     "  SALDO A PAGAR NÃO PROCESSADO NO \"DIARIO\": 11.405,33  NO \"CONTAS\"-> PROC: 11.505,33 ", 74},
+    {67, "*ALERTA: OS SEGUINTES EMPENHOS POSSUEM SEU SALDO A PAGAR TOTAL EM 01.01.2020",
+     "DIFERENTE ENTRE O MÓDULO CONTAS E O MÓDULO DIÁRIO !*", "->RESTOS A PAGAR EMPENHO:2103/2018",
+     "  SALDO A PAGAR NO \"DIARIO\": 13.928,02  NO \"CONTAS\"-> : 14.028,02 ", 74},
+    {67, "*ALERTA: OS SEGUINTES EMPENHOS POSSUEM SEU SALDO A PAGAR TOTAL EM 01.01.2020",
+     "DIFERENTE ENTRE O MÓDULO CONTAS E O MÓDULO DIÁRIO !*", "->RESTOS A PAGAR EMPENHO:2103/2018",
+     "  SALDO A PAGAR NO \"DIARIO\": 13.928,02  NO \"CONTAS\"-> : 14.028,02 ", 74},
+};
+// clang-format on
+
+TEST_F(BalanceteComDefeito, SaoPaulosListsOfTheCarriedCommitmentsEachReadTheirAccounts) {
+    Execute("UPDATE CADCLI SET EST = 'SP'");
+    Start();
+    // The opening by document of a processed commitment of 13.928,02 and an unprocessed one of 11.405,33, whose
+    // amounts the accounting module then raises by 100,00.
+    Insert("CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI, NDOC, ANO_DOC)",
+           {{test::Day(1, 1), "632100000", 1, 1, 0, Currency::FromCents(1392802), "2103", 2018},
+            {test::Day(1, 1), "532200000", 1, 1, Currency::FromCents(1392802), 0, "2103", 2018},
+            {test::Day(1, 1), "631100000", 1, 1, 0, Currency::FromCents(1140533), "2109", 2018}});
+    Execute("UPDATE DESPES SET VADEM = VADEM + 100 WHERE NEMPG IN (2103, 2109) AND ANO_RESTO = 2018");
+    ASSERT_TRUE(Calcula(1));
+    const QStringList relatorio = Relatorio(1);
+
+    qsizetype desde = 0;
+    for (const ListaDeRestos& lista : kListasDeRestos) {
+        SCOPED_TRACE(lista.empenho);
+        const QString asteriscos(lista.asteriscos, u'*');
+        qsizetype cabecalho = desde;
+        while (cabecalho + 3 < relatorio.size() &&
+               !(relatorio[cabecalho] == asteriscos && relatorio[cabecalho + 1] == QString(lista.alerta) &&
+                 relatorio[cabecalho + 2] == QString(lista.diferente) && relatorio[cabecalho + 3] == asteriscos))
+            ++cabecalho;
+        ASSERT_LT(cabecalho + 3, relatorio.size()) << relatorio.join('\n').toStdString();
+        EXPECT_EQ(relatorio.mid(cabecalho - 2, 2), QStringList({"", ""}));
+        qsizetype empenho = cabecalho + 4;
+        while (empenho + 2 < relatorio.size() && relatorio[empenho] != QString(lista.empenho) &&
+               relatorio[empenho].startsWith(u"->"))
+            empenho += 3;
+        ASSERT_EQ(relatorio.value(empenho), QString(lista.empenho)) << relatorio.join('\n').toStdString();
+        EXPECT_EQ(relatorio[empenho + 1], QString(lista.valores));
+        EXPECT_EQ(relatorio[empenho + 2], QString(lista.tracos, u'-'));
+        desde = empenho + 3;
+    }
+}
+
+} // namespace
+} // namespace statements
+
+namespace statements {
+namespace {
+
+// Retentions paid through extra records against their control account, in São Paulo and in Mato Grosso's chart.
+struct Retencao {
+    const char* estado;
+    std::pair<const char*, const char*> renomeia; // Empty when the chart stays.
+    const char* conta;                            // Whose balance the rule finds without a match; %1 below.
+    const char* cabecalho;
+    std::vector<const char*> linhas;
+};
+
+// clang-format off
+const Retencao kRetencoes[] = {
+    {"SP", {}, "218810100", "47.4.52 (IMPEDITIVO)",
+     {"O saldo final dos Códigos Contábeis 2188_01xx e 895510000 devem ser iguais.",
+      "->218810100,218820100 => SALDO_FINAL=%1",
+      "->895510000 => SALDO_FINAL=0,00",
+      "->DIFERENÇA = %1",
+      "OBS: Verifique se a movimentação contábil das contas 2188_01xx se são correspondentes a movimentação da 8955xx.",
+      " "}},
+    {"MT", {"821130200", "82113020000"}, "82113020000", "************************ VALIDAÇÃO APLIC: DES 36-05 (IMPEDITIVO) **************************",
+     {"-> MOVIMENTO DE SALDO_FINAL DAS SEGUINTES CONTAS 82113020000 DEVEM SER IGUAIS AO SALDO_FINAL DAS SEGUINTES CONTAS 89551000000",
+      "->82113020000 => SALDO_FINAL=%1",
+      "->89551000000 => SALDO_FINAL=0,00",
+      "->DIFERENÇA = %1",
+      " "}},
+};
+// clang-format on
+
+TEST_F(BalanceteComDefeito, RetentionsPaidThroughExtraRecordsMatchTheirControl) {
+    Execute("INSERT INTO CONFIG_ZUVA (MODULO, PARAMETRO, VALOR) VALUES ('CONTAS', 'PAG_RET_EXTRA', 'S')");
+    ASSERT_TRUE(Calcula(3));
+    for (const Retencao& caso : kRetencoes) {
+        SCOPED_TRACE(caso.estado);
+        if (caso.renomeia.first)
+            RenomeiaConta(caso.renomeia.first, caso.renomeia.second);
+        Execute("UPDATE CADCLI SET EST = :uf", {{"uf", caso.estado}});
+        Start();
+        const Currency saldo =
+            Scalar("SELECT SUM(SALDO_FINAL) FROM CONPLA_TCE_MES WHERE MES = 3 AND UG = 1 AND BALCO = :conta",
+                   {{"conta", caso.conta}})
+                .Money()
+                .Abs();
+        ASSERT_FALSE(saldo.IsZero());
+        QStringList esperadas;
+        for (const char* linha : caso.linhas)
+            esperadas << QString(linha).replace("%1", FormatMoney(saldo));
+
+        const QStringList relatorio = Relatorio(3);
+        const qsizetype cabecalho = relatorio.indexOf(QString(caso.cabecalho));
+        ASSERT_GE(cabecalho, 0) << relatorio.join('\n').toStdString();
+        EXPECT_EQ(relatorio.mid(cabecalho + 1, esperadas.size()), esperadas);
+    }
 }
 
 } // namespace

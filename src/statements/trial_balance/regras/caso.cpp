@@ -118,6 +118,14 @@ QString Repete(char caractere, int vezes) {
     return QString(vezes, QLatin1Char(caractere));
 }
 
+QString Conta(const LinhaDoMes& linha) {
+    return "->CONTA \"" + linha.balco + '-' + linha.titulo + "\" NATUREZA ->" + linha.dc;
+}
+
+QString ContaComSaldo(const LinhaDoMes& linha) {
+    return Conta(linha) + " SALDO FINAL:" + Valor(linha.saldo.saldoFinal);
+}
+
 QString CabecalhoS(const QString& codigo, const QString& tipo) {
     return Repete('*', 12) + " VALIDAÇÃO: " + codigo + " (" + tipo + ") " + Repete('*', 14);
 }
@@ -200,7 +208,7 @@ void ValidaColunaNaoZerada(Caso& caso, const QString& contas, const QString& cab
 }
 
 void ValidaSomaContas(Caso& caso, const Lado& a, Coluna colunaA, const Lado& b, Coluna colunaB,
-                      const QString& cabecalho) {
+                      const QString& cabecalho, const QString& mensagem, const QString& obs) {
     const auto lado = [&](const Lado& contas, Coluna coluna) {
         Currency valor = caso.saldos.DasContas(Contas(contas.contas)).Da(coluna);
         if (!contas.menos.trimmed().isEmpty())
@@ -212,22 +220,18 @@ void ValidaSomaContas(Caso& caso, const Lado& a, Coluna colunaA, const Lado& b, 
     if (valorA == valorB)
         return;
     caso.encontrou = true;
-    const bool da52 = cabecalho.contains(u"47.4.52");
-    caso.Escreve(cabecalho);
-    if (da52)
-        caso.Escreve("O saldo final dos Códigos Contábeis 2188_01xx e 895510000 devem ser iguais.");
-    else
-        caso.Escreve("-> MOVIMENTO DE " + NomeDaColuna(colunaA) + " DAS SEGUINTES CONTAS " + a.contas +
-                     " DEVEM SER IGUAIS AO " + NomeDaColuna(colunaB) + " DAS SEGUINTES CONTAS " + b.contas);
+    caso.Escreve({cabecalho, !mensagem.isEmpty() ? mensagem
+                                                 : "-> MOVIMENTO DE " + NomeDaColuna(colunaA) +
+                                                       " DAS SEGUINTES CONTAS " + a.contas + " DEVEM SER IGUAIS AO " +
+                                                       NomeDaColuna(colunaB) + " DAS SEGUINTES CONTAS " + b.contas});
     const auto linha = [](const Lado& contas, Coluna coluna, Currency valor) {
         const QString menos = contas.menos.trimmed().isEmpty() ? QString() : " MENOS O SALDO DE " + contas.menos;
         return "->" + contas.contas + menos + " => " + NomeDaColuna(coluna) + '=' + Valor(valor);
     };
     caso.Escreve(
         {linha(a, colunaA, valorA), linha(b, colunaB, valorB), "->DIFERENÇA = " + Valor((valorA - valorB).Abs())});
-    if (da52)
-        caso.Escreve("OBS: Verifique se a movimentação contábil das contas 2188_01xx se são correspondentes a "
-                     "movimentação da 8955xx.");
+    if (!obs.isEmpty())
+        caso.Escreve(obs);
     caso.Escreve(" ");
 }
 

@@ -111,6 +111,14 @@ QStringList Contas(const QString& lista);
 QString Valor(Currency valor);
 QString Repete(char caractere, int vezes);
 
+// An account of the period as the rules list it: "->CONTA \"code-title\" NATUREZA ->D".
+QString Conta(const LinhaDoMes& linha);
+// The same with its final balance.
+QString ContaComSaldo(const LinhaDoMes& linha);
+inline constexpr char kSolucaoDoRazao[] =
+    "SOLUÇÃO: IMPRIMA O RAZÃO DE CADA UMA DAS CONTAS E VERIFIQUE SE A CONTA POSSUÍ "
+    "SALDO INICIAL E SE OS SEUS LANÇAMENTOS ESTÃO CORRETOS!";
+
 // Header lines of the court's rules, by their shape.
 QString CabecalhoS(const QString& codigo, const QString& tipo);
 QString CabecalhoL(const QString& codigo);
@@ -127,8 +135,9 @@ struct Lado {
     QString contas;
     QString menos; // Subtracted when not blank.
 };
+// A difference prints `mensagem`, or without one a line that names both sides; then the sides and `obs`.
 void ValidaSomaContas(Caso& caso, const Lado& a, Coluna colunaA, const Lado& b, Coluna colunaB,
-                      const QString& cabecalho);
+                      const QString& cabecalho, const QString& mensagem = {}, const QString& obs = {});
 
 QStringList ContasDeDeposito(db::Connection& livros);
 
@@ -137,15 +146,15 @@ void RegrasNumeradas(Caso& caso);   // 47.4, regras_do_tribunal.cpp
 void TotaisDosSistemas(Caso& caso); // 9.5.5 to 9.5.17
 void SaldosInvertidos(Caso& caso);  // 47.4.1 and the advances
 void MovimentoNoDecimoQuarto(Caso& caso);
+void IdentidadesDoPlano(Caso& caso); // identidades.cpp
 void DiarioContraContas(Caso& caso); // cruzamentos.cpp
-void IdentidadesDoPlano(Caso& caso);
 void AlertaDeCaixa(Caso& caso);
 void AlertaDeDotacao(Caso& caso);
 void SaldosIniciaisDasExtras(Caso& caso);
-void RestosInvertidosDeSP(Caso& caso); // outros_estados.cpp
-void AtivoFinanceiroDeMTeTO(Caso& caso);
+void RestosInvertidosDeSP(Caso& caso); // restos_de_sp.cpp
 void DetalhesDosRestosDeSP(Caso& caso);
 void RestosPorEmpenhoDeSP(Caso& caso);
+void AtivoFinanceiroDeMTeTO(Caso& caso); // outros_estados.cpp
 void OrigemDasExtrasDeSP(Caso& caso);
 
 } // namespace statements::regras

@@ -92,15 +92,6 @@ void Orienta(Caso& caso, const LinhaDoMes& linha) {
     }
 }
 
-QString LinhaDaConta(const LinhaDoMes& linha) {
-    return "->CONTA \"" + linha.balco + '-' + linha.titulo + "\" NATUREZA ->" + linha.dc +
-           " SALDO FINAL:" + Valor(linha.saldo.saldoFinal);
-}
-
-constexpr char kSolucaoDoRazao[] =
-    "SOLUÇÃO: IMPRIMA O RAZÃO DE CADA UMA DAS CONTAS E VERIFIQUE SE A CONTA POSSUÍ SALDO "
-    "INICIAL E SE OS SEUS LANÇAMENTOS ESTÃO CORRETOS!";
-
 void Invertidas(Caso& caso, bool impedidas) {
     std::vector<const LinhaDoMes*> linhas;
     for (const LinhaDoMes& linha : caso.saldos.Linhas()) {
@@ -125,7 +116,7 @@ void Invertidas(Caso& caso, bool impedidas) {
                   "->AS CONTAS LISTADAS A SEGUIR POSSUEM SALDOS FINAIS INVERTIDOS EM RELAÇÃO A SUA NATUREZA! ",
                   Repete('*', 72)});
     for (const LinhaDoMes* linha : linhas) {
-        const QString conta = LinhaDaConta(*linha);
+        const QString conta = ContaComSaldo(*linha);
         caso.Escreve(conta);
         if (impedidas) {
             caso.erros.Insere("47.4.1", "CONTAS IMPEDIDAS DE INVERTER SALDO ", conta, tipo);
@@ -163,7 +154,7 @@ void AdiantamentosEmAberto(Caso& caso) {
                       "DEVERIA ESTAR COM SEU SALDO ZERADO NO FINAL DO EXERCÍCIO!",
                   Repete('*', 72)});
     for (const LinhaDoMes* linha : linhas)
-        caso.Escreve({LinhaDaConta(*linha), Repete('-', 74)});
+        caso.Escreve({ContaComSaldo(*linha), Repete('-', 74)});
     caso.Escreve({"SOLUÇÃO: ENTRE NO MÓDULO CONTAS, MENU - PRESTAÇÃO DE CONTAS -> ",
                   "         1a RELAÇÃO DE ADIANTAMENTOS -> E VERIFIQUE OS VALORES PENDENTES DE PRESTAÇÃO DE CONTAS!",
                   "         EM SEGUIDA ENTRE NO MENU PRESTAÇÃO DE CONTAS, E FAÇA AS DEVIDAS PRESTAÇÕES!",

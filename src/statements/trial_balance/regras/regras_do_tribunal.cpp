@@ -27,7 +27,8 @@ struct Quando {
 };
 
 enum class Rotina { SaldosIdenticos, ColunaZerada, ColunaNaoZerada, SomaContas };
-enum class Forma { S, L, Nua };
+// The header lines: CabecalhoS, CabecalhoL, Mato Grosso's for its own rules, or the code alone.
+enum class Forma { S, L, MT, Nua };
 
 struct Regra {
     const char* codigo; // With its kind for SaldosIdenticos, which prints it in its own header.
@@ -40,6 +41,7 @@ struct Regra {
     Lado b = {};
     const char* menos = "";
     Forma forma = Forma::S;
+    const char* obs = ""; // Of SomaContas, after the sides.
 };
 
 bool NaoEhMTDesde2016(const Caso& caso) {
@@ -65,6 +67,9 @@ bool RetencoesForaDe2019(const Caso& caso) {
 constexpr char kCredito12[] = "O MOVIMENTO DE CREDITO DAS SEGUINTES CONTAS DEVE ZER ZERO DE JANEIRO A DEZEMBRO";
 constexpr char kDebito12[] = "O MOVIMENTO DE DEBITO DAS SEGUINTES CONTAS DEVE ZER ZERO DE JANEIRO A DEZEMBRO";
 constexpr char k4743[] = "47.4.3 (IMPEDITIVO)";
+constexpr char k4752[] = "O saldo final dos Códigos Contábeis 2188_01xx e 895510000 devem ser iguais.";
+constexpr char k4752Obs[] =
+    "OBS: Verifique se a movimentação contábil das contas 2188_01xx se são correspondentes a movimentação da 8955xx.";
 constexpr Quando kMCASP{.mcasp = true};
 constexpr Quando kApos2014{.anoDe = 2015};
 constexpr Quando kAte2014{.anoAte = 2014};
@@ -155,13 +160,13 @@ const Regra kRegrasDeControle[] = {
 
     // Retentions paid through extra records
     {"47.4.52 (IMPEDITIVO)", "", {.uf = "SP", .tambem = RetencoesForaDe2019}, Rotina::SomaContas,
-     "218810100,218820100", "", Coluna::SaldoFinal, {"895510000"}, "", Forma::Nua},
+     "218810100,218820100", k4752, Coluna::SaldoFinal, {"895510000"}, "", Forma::Nua, k4752Obs},
     {"47.4.52 (IMPEDITIVO)", "", {.excetoUf = "SP", .tambem = RetencoesForaDe2019}, Rotina::SomaContas,
-     "21881010000,21882010000", "", Coluna::SaldoFinal, {"89551000000"}, "", Forma::Nua},
+     "21881010000,21882010000", k4752, Coluna::SaldoFinal, {"89551000000"}, "", Forma::Nua, k4752Obs},
     {"47.4.52", "", {.mesDe = 1, .anoDe = 2019, .anoAte = 2019, .tambem = RetencoesDeSP}, Rotina::SomaContas,
-     "218810100,218820100", "", Coluna::SaldoFinal, {"895510000"}, "", Forma::L},
+     "218810100,218820100", k4752, Coluna::SaldoFinal, {"895510000"}, "", Forma::L, k4752Obs},
     {"APLIC: DES 36-05", "", {.mesDe = 1, .anoDe = 2020, .anoAte = 2020, .tambem = RetencoesDeMT},
-     Rotina::SomaContas, "82113020000", "", Coluna::SaldoFinal, {"89551000000"}, "", Forma::Nua},
+     Rotina::SomaContas, "82113020000", "", Coluna::SaldoFinal, {"89551000000"}, "", Forma::MT},
 
     // Commitments to be paid
     {"47.4.56-a", "", {.mesAte = 13, .anoDe = 2020, .uf = "SP"}, Rotina::SomaContas, "622130300", "",
@@ -196,10 +201,9 @@ QString Cabecalho(const Regra& regra) {
     switch (regra.forma) {
     case Forma::S: return CabecalhoS(regra.codigo, regra.tipo);
     case Forma::L: return CabecalhoL(regra.codigo);
+    case Forma::MT: return Repete('*', 24) + " VALIDAÇÃO " + regra.codigo + " (IMPEDITIVO) " + Repete('*', 26);
     case Forma::Nua: break;
     }
-    if (QLatin1String(regra.codigo).startsWith(QLatin1String("APLIC")))
-        return Repete('*', 24) + " VALIDAÇÃO " + regra.codigo + " (IMPEDITIVO) " + Repete('*', 26);
     return regra.codigo;
 }
 
@@ -215,48 +219,57 @@ void Aplica(Caso& caso, const Regra& regra) {
         ValidaColunaNaoZerada(caso, regra.contas, Cabecalho(regra), regra.texto, regra.coluna);
         break;
     case Rotina::SomaContas:
-        ValidaSomaContas(caso, {regra.contas, regra.menos}, regra.coluna, regra.b, regra.coluna, Cabecalho(regra));
+        ValidaSomaContas(caso, {regra.contas, regra.menos}, regra.coluna, regra.b, regra.coluna, Cabecalho(regra),
+                         regra.texto, regra.obs);
         break;
     }
 }
 
-// Commitment entries must be of the year's own commitments, whatever the period.
+// Commitment entries of other years' commitments, whatever the period: the accounts up to 2014 and after, and the
+// text before each document.
+struct EmpenhoDeOutroAno {
+    const char* codigo;
+    QStringList ate2014;
+    QStringList apos2014;
+    const char* linhaAte2014;
+    const char* linhaApos2014;
+};
+
+const EmpenhoDeOutroAno kEmpenhosDeOutrosAnos[] = {
+    {"47.4.21",
+     {"522910100"},
+     {"522920101"},
+     "ANO DO EMPENHO DIFERENTE DO EXERCÍCIO ATUAL, LANÇAMENTO EFETUADO NA CONTA 522910100-EMISSÃO DE EMPENHO: EMP N.",
+     "ANO DO EMPENHO DIFERENTE DO EXERCÍCIO ATUAL, LANÇAMENTO EFETUADO NA CONTA 522920101-EMISSÃO DE EMPENHO: EMP N."},
+    // The account named twice up to 2014 is as the court's program prints it.
+    {"47.4.22",
+     {"622910100", "622910200"},
+     {"622920101", "622920102"},
+     "ANO DO EMPENHO DIFERENTE DO EXERCÍCIO ATUAL, LANÇAMENTO EFETUADO NA CONTA 622910100 E 622910100 -EMPENHO "
+     "EMITIDO: EMP N.",
+     "ANO DO EMPENHO DIFERENTE DO EXERCÍCIO ATUAL, LANÇAMENTO EFETUADO NA CONTA 622920101 E 622920102 -EMPENHO "
+     "EMITIDO: EMP N."},
+};
+
 void EmpenhosDeOutrosAnos(Caso& caso) {
     if (!caso.mcasp)
         return;
     const bool apos2014 = caso.ano > 2014;
-    struct Lista {
-        db::Condition contas;
-        QString cabecalho;
-        QString linha;
-    };
-    const Lista listas[] = {
-        {db::Condition("BALCO = :conta", {{"conta", apos2014 ? "522920101" : "522910100"}}),
-         CabecalhoD("47.4.21", kImpeditivo),
-         QString("ANO DO EMPENHO DIFERENTE DO EXERCÍCIO ATUAL, LANÇAMENTO EFETUADO NA CONTA %1-EMISSÃO DE EMPENHO: "
-                 "EMP N.")
-             .arg(apos2014 ? "522920101" : "522910100")},
-        {db::Condition("BALCO IN (:contas)", {{"contas", apos2014 ? QStringList{"622920101", "622920102"}
-                                                                  : QStringList{"622910100", "622910200"}}}),
-         CabecalhoD("47.4.22", kImpeditivo),
-         apos2014 ? "ANO DO EMPENHO DIFERENTE DO EXERCÍCIO ATUAL, LANÇAMENTO EFETUADO NA CONTA 622920101 E 622920102 "
-                    "-EMPENHO EMITIDO: EMP N."
-                  : "ANO DO EMPENHO DIFERENTE DO EXERCÍCIO ATUAL, LANÇAMENTO EFETUADO NA CONTA 622910100 E 622910100 "
-                    "-EMPENHO EMITIDO: EMP N."},
-    };
-    for (const Lista& lista : listas) {
+    for (const EmpenhoDeOutroAno& regra : kEmpenhosDeOutrosAnos) {
+        const QString texto = apos2014 ? regra.linhaApos2014 : regra.linhaAte2014;
         QStringList linhas;
-        for (const db::Row& row :
-             caso.livros.Query(R"(
+        for (const db::Row& row : caso.livros.Query(R"(
                 SELECT A.NDOC, A.ANO_DOC FROM CONDIA_TCE A
-                WHERE :contas AND A.ANO_DOC <> :ano AND :entidade
+                WHERE A.BALCO IN (:contas) AND A.ANO_DOC <> :ano AND :entidade
                 ORDER BY A.DATAE, A.SEQUENCIA)",
-                               {{"contas", lista.contas}, {"ano", caso.ano}, {"entidade", caso.filtroUg.Em("A.UG")}}))
-            linhas << lista.linha + row.Text("NDOC") + " ANO_DOC:" + row.Text("ANO_DOC");
+                                                    {{"contas", apos2014 ? regra.apos2014 : regra.ate2014},
+                                                     {"ano", caso.ano},
+                                                     {"entidade", caso.filtroUg.Em("A.UG")}}))
+            linhas << texto + row.Text("NDOC") + " ANO_DOC:" + row.Text("ANO_DOC");
         if (linhas.isEmpty())
             continue;
         caso.encontrou = true;
-        caso.Escreve(lista.cabecalho);
+        caso.Escreve(CabecalhoD(regra.codigo, kImpeditivo));
         caso.relatorio << linhas;
     }
 }

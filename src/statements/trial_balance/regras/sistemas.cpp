@@ -132,9 +132,8 @@ void MovimentoNoDecimoQuarto(Caso& caso) {
         if (!linha.Analitica() || !deveZerar(linha) ||
             (linha.saldo.credito.Rounded().IsZero() && linha.saldo.debito.Rounded().IsZero()))
             continue;
-        linhas << "->CONTA \"" + linha.balco + '-' + linha.titulo + "\" NATUREZA ->" + linha.dc
-               << " MOV CREDITO:" + Valor(linha.saldo.credito) << " MOV DEBITO :" + Valor(linha.saldo.debito)
-               << Repete('-', 74);
+        linhas << Conta(linha) << " MOV CREDITO:" + Valor(linha.saldo.credito)
+               << " MOV DEBITO :" + Valor(linha.saldo.debito) << Repete('-', 74);
     }
     if (linhas.isEmpty())
         return;
