@@ -4,6 +4,7 @@
 #include "sicom/settings/configuracoes/paginas.h"
 #include "sicom/settings/configuracoes/responsaveis.h"
 #include "tests/sicom/entrega.h"
+#include "tests/support/raises.h"
 #include "tests/support/suite.h"
 
 namespace sicom {
@@ -342,7 +343,11 @@ TEST_F(Responsaveis, ImportaDoAnoAnteriorOQueEsteNaoTem) {
 }
 
 TEST_F(Responsaveis, ImportaSoEm2018E2019) {
-    EXPECT_THROW(ImportaResponsaveis(Dm()), Error);
+    const QStringList antes = Lines("SELECT EMPRESA, CPF, DATA_INICIO FROM RESPONSAVEIS ORDER BY 1, 2, 3");
+    ASSERT_FALSE(antes.isEmpty());
+    EXPECT_THAT([&] { ImportaResponsaveis(Dm()); },
+                test::Raises("Operação válida apenas no Exercício de 2018 ou 2019"));
+    EXPECT_EQ(Lines("SELECT EMPRESA, CPF, DATA_INICIO FROM RESPONSAVEIS ORDER BY 1, 2, 3"), antes);
 }
 
 // What the persons page accepts is all that ORGAO and UOC need of a manager and an accountant.
