@@ -1,4 +1,5 @@
-// On the whole demo, the printed annexes must agree with plain sums of the books and with the delivered XML.
+// On the whole demo, each annex prints its own form, and the printed annexes agree with plain sums of the books and
+// with the delivered XML.
 #include "op_fr/impressos/impressos.h"
 #include "platform/values/number_text.h"
 #include "tests/op_fr/entrega_lida.h"
@@ -44,6 +45,106 @@ Currency Ultimo(const report::Document& documento, const QString& inicio) {
     const auto linhas = Linhas(documento, inicio);
     EXPECT_FALSE(linhas.empty()) << inicio.toStdString();
     return linhas.empty() || linhas.back().empty() ? Currency() : linhas.back().back();
+}
+
+using AnexosImpressos = ConcordanciaDosImpressos;
+
+// Each number prints its own form, with lines under the heading.
+TEST_F(AnexosImpressos, CadaNumeroImprimeOSeuQuadro) {
+    messages.WillAnswer("Portal da Transparência", false);
+    messages.WillAnswer("Portal da Transparência", false);
+    const std::pair<int, const char*> quadros[] = {
+        {1, "Tabela XII - Programas, Metas e Ações - (PPA Inicial)"},
+        {2, "METAS ANUAIS"},
+        {3, "AVALIAÇÃO DO CUMPRIMENTO DAS METAS FISCAIS DO EXERCÍCIO ANTERIOR"},
+        {4, "METAS FISCAIS ATUAIS COMPARADAS COM AS FIXADAS NOS TRÊS EXERCÍCIOS ANTERIORES"},
+        {5, "EVOLUÇÃO DO PATRIMÔNIO LÍQUIDO"},
+        {6, "ORIGEM E APLICAÇÃO DOS RECURSOS OBTIDOS COM A ALIENAÇÃO DE ATIVOS"},
+        {7, "RECEITAS E DESPESAS PREVIDENCIÁRIAS DO REGIME PRÓPRIO DE PREVIDÊNCIA DOS SERVIDORES"},
+        {9, "ESTIMATIVA E COMPENSAÇÃO DA RENÚNCIA DE RECEITA"},
+        {10, "MARGEM DE EXPANSÃO DAS DESPESAS OBRIGATÓRIAS DE CARÁTER CONTINUADO"},
+        {11, "DEMONSTRATIVO DE RISCOS FISCAIS E PROVIDÊNCIAS"},
+        {12, "DEMONSTRATIVO GERAL DA RECEITA POR FONTES E DAS DESPESAS POR FUNÇÕES DO GOVERNO"},
+        {13, "DEMONSTRATIVO DA RECEITA E DESPESA SEGUNDO AS CATEGORIAS ECONOMICAS"},
+        {15, "LEGISLAÇÃO DA RECEITA"},
+        {16, "DEMONSTRATIVO DAS DESPESAS POR ORGÃO E FUNÇÕES DE GOVERNO"},
+        {18, "DEMONSTRATIVO DE FUNCÕES, SUBFUNÇÕES E PROGRAMAS"},
+        {19, "CONFORME O VÍNCULO COM OS RECURSOS"},
+        {20, "DEMONSTRATIVO DAS DESPESAS POR ORGÃO E FUNÇÕES DE GOVERNO"},
+        {21, "Quadro Demonstrativo do Programa Anual de Trabalho do Governo em termos de Realização de Obras"},
+        {23, "EVOLUÇÃO DA RECEITA E DESPESA"},
+        {35, "NATUREZA DA DESPESA - CONSOLIDAÇÃO GERAL"},
+    };
+    for (const auto& [anexo, titulo] : quadros) {
+        const report::Document& documento = Imprime(anexo);
+        EXPECT_TRUE(Prints(documento, titulo)) << anexo;
+        EXPECT_GT(BodyLines(documento).size(), 3) << anexo;
+    }
+}
+
+// A programme that fits on a page is not split across two.
+TEST_F(AnexosImpressos, CadaProgramaDoPlanoFicaNumaPagina) {
+    const report::Document& plano = Imprime(1);
+    ASSERT_GT(plano.pages.size(), 1u);
+    struct Programa {
+        size_t primeira;
+        size_t ultima;
+        int acoes;
+    };
+    std::vector<Programa> programas;
+    for (size_t pagina = 0; pagina < plano.pages.size(); ++pagina) {
+        for (const QString& linha : PageLines(plano.pages[pagina])) {
+            if (linha.startsWith("Programa:|"))
+                programas.push_back({pagina, pagina, 0});
+            else if (!programas.empty() && linha.startsWith("Entidade|"))
+                ++programas.back().acoes;
+            else if (!programas.empty() && linha.startsWith("Total Geral Financeiro|"))
+                programas.back().ultima = pagina;
+        }
+    }
+    ASSERT_GT(std::ranges::count_if(programas, [](const Programa& p) { return p.acoes >= 3; }), 0);
+    for (const Programa& programa : programas) {
+        if (programa.acoes <= 3) {
+            EXPECT_EQ(programa.primeira, programa.ultima) << "page " << programa.primeira + 1;
+        }
+    }
+}
+
+// An entity's revenue and its programme of work add up what its budget foresees and appropriates.
+TEST_F(AnexosImpressos, DasUnidadesSomamOOrcamentoDaEntidade) {
+    const auto doOrcamento = [&](const char* sql) { return Scalar(sql, {{"empresa", 1}}).Money(); };
+    const Currency receita = doOrcamento("SELECT SUM(TOTOR) FROM RECORC WHERE EMPRESA = :empresa");
+    const Currency despesa = doOrcamento("SELECT SUM(DOTAC) FROM DESORC WHERE EMPRESA = :empresa");
+    ASSERT_TRUE(receita.IsPositive());
+    ASSERT_TRUE(despesa.IsPositive());
+
+    const report::Document& acoes = Imprime(17, 1);
+    EXPECT_TRUE(Prints(acoes, "Entidade: 1 - Prefeitura Municipal de Serra do Ipê"));
+    EXPECT_EQ(AmountsWith(acoes, "TOTAL").back(), despesa);
+
+    Imprime(14, 1);
+    const report::Document& daReceita = printed.documents.at(printed.documents.size() - 2);
+    EXPECT_EQ(AmountsWith(daReceita, "Total Geral das Receitas").back(), receita);
+    EXPECT_TRUE(Prints(printed.Last(), "Entidade: 1 - Prefeitura Municipal de Serra do Ipê"));
+    EXPECT_EQ(AmountsWith(printed.Last(), "T O T A L").back(), despesa);
+}
+
+// The bimester's column and the accumulated one are the plain sums of the budget's receipts.
+TEST_F(AnexosImpressos, FiscalizacaoDaReceitaSomaOQueFoiArrecadado) {
+    const auto arrecadado = [&](QDate de, QDate ate) {
+        return Scalar(R"(
+            SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS F ON F.FICHA = R.FICHA
+            WHERE F.EXTRA = 'N' AND F.CODRE NOT LIKE '9990%' AND R.DTLAN BETWEEN :de AND :ate)",
+                      {{"de", de}, {"ate", ate}})
+            .Money();
+    };
+    op_fr::ImprimeAnexoFR(Dm(), 2);
+    EXPECT_TRUE(Prints(printed.Last(), "2. Bimestre"));
+    const std::vector<Currency> total = AmountsWith(printed.Last(), "TOTAL|");
+    ASSERT_GE(total.size(), 5u);
+    EXPECT_TRUE(total[2].IsPositive());
+    EXPECT_EQ(total[2], arrecadado(Day(1, 3), Day(30, 4)));
+    EXPECT_EQ(total[4], arrecadado(Day(1, 1), Day(30, 4)));
 }
 
 TEST_F(ConcordanciaDosImpressos, DespesaTotal) {
@@ -138,12 +239,6 @@ TEST_F(ConcordanciaDosImpressos, FiscalizacaoComOArquivoDoBimestre) {
     }
 }
 
-} // namespace
-} // namespace test
-
-namespace test {
-namespace {
-
 TEST_F(ConcordanciaDosImpressos, AnexosDaLeiDeUmaParteDosLivros) {
     const auto daEntidade = [](int empresa) {
         return op_fr::Recorte{.entidade = QString("Entidade %1").arg(empresa),
@@ -193,12 +288,6 @@ TEST_F(ConcordanciaDosImpressos, AnexosDaLeiDeUmaParteDosLivros) {
     EXPECT_EQ(total[0], (std::vector{0_brl, 0_brl, despesa(3), despesa(3)}));
 }
 
-} // namespace
-} // namespace test
-
-namespace test {
-namespace {
-
 TEST_F(ConcordanciaDosImpressos, LegislacaoDaReceitaComoSeuProprioRelatorio) {
     const Assinaturas assinaturas = LeAssinaturas(Dm(), 0).value();
     messages.WillAnswer("Portal da Transparência", false);
@@ -216,12 +305,6 @@ TEST_F(ConcordanciaDosImpressos, LegislacaoDaReceitaComoSeuProprioRelatorio) {
     op_fr::ImprimeLegislacaoDaReceita(Dm(), op_fr::Legislacao::ComoOsParametros, assinaturas);
     EXPECT_TRUE(Prints(printed.Last(), "Recursos próprios do exemplo"));
 }
-
-} // namespace
-} // namespace test
-
-namespace test {
-namespace {
 
 TEST_F(ConcordanciaDosImpressos, AnexoDoisDaLei) {
     const op_fr::Recorte municipio{.entidade = "CONSOLIDADO"};

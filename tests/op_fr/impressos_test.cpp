@@ -1,4 +1,4 @@
-// The printed annexes on the whole demo: each prints, and their figures agree with the books and the XML.
+// The printed annexes on budgets small enough to add up by hand.
 #include "op_fr/impressos/impressos.h"
 
 #include "core/document_store.h"
@@ -12,74 +12,8 @@
 namespace test {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-
-class AnexosImpressos : public SmallBooksTest {
-protected:
-    const report::Document& Imprime(int anexo, int empresa = 0) {
-        EXPECT_TRUE(op_fr::ImprimeAnexoOP(Dm(), anexo, empresa)) << anexo;
-        return printed.Last();
-    }
-};
-
-TEST_F(AnexosImpressos, TodosImprimem) {
-    messages.WillAnswer("Portal da Transparência", false);
-    messages.WillAnswer("Portal da Transparência", false);
-    for (int anexo : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 15, 16, 18, 19, 20, 21, 23, 35}) {
-        const report::Document& documento = Imprime(anexo);
-        EXPECT_GT(BodyLines(documento).size(), 3) << anexo;
-    }
-}
-
-// A programme that fits on a page is not split across two.
-TEST_F(AnexosImpressos, CadaProgramaDoPlanoFicaNumaPagina) {
-    const report::Document& plano = Imprime(1);
-    ASSERT_GT(plano.pages.size(), 1u);
-    struct Programa {
-        size_t primeira;
-        size_t ultima;
-        int acoes;
-    };
-    std::vector<Programa> programas;
-    for (size_t pagina = 0; pagina < plano.pages.size(); ++pagina) {
-        for (const QString& linha : PageLines(plano.pages[pagina])) {
-            if (linha.startsWith("Programa:|"))
-                programas.push_back({pagina, pagina, 0});
-            else if (!programas.empty() && linha.startsWith("Entidade|"))
-                ++programas.back().acoes;
-            else if (!programas.empty() && linha.startsWith("Total Geral Financeiro|"))
-                programas.back().ultima = pagina;
-        }
-    }
-    ASSERT_GT(std::ranges::count_if(programas, [](const Programa& p) { return p.acoes >= 3; }), 0);
-    for (const Programa& programa : programas) {
-        if (programa.acoes <= 3) {
-            EXPECT_EQ(programa.primeira, programa.ultima) << "page " << programa.primeira + 1;
-        }
-    }
-}
-
-TEST_F(AnexosImpressos, DasUnidades) {
-    for (int anexo : {14, 17}) {
-        const report::Document& documento = Imprime(anexo, 1);
-        EXPECT_GT(BodyLines(documento).size(), 3) << anexo;
-    }
-}
-
-TEST_F(AnexosImpressos, FiscalizacaoDaReceita) {
-    op_fr::ImprimeAnexoFR(Dm(), 2);
-    EXPECT_GT(BodyLines(printed.Last()).size(), 3);
-}
-
-} // namespace
-} // namespace test
-
-namespace test {
-namespace {
-
 using testing::Contains;
-using testing::Not;
+using testing::ElementsAre;
 
 // Budgets small enough to add up by hand. No signatures are defined, and the user declines to define them.
 class ImpressosDaLOA : public BareBooksTest {
@@ -179,22 +113,33 @@ TEST_F(ImpressosDaLOA, ReservaDoRppsSomaAsDeCadaEntidade) {
     EXPECT_EQ(AmountsWith(anexo, "RESERVA DE CONTINGENCIA").back(), 50_brl);
 }
 
-// The transfer that balances the summaries is a group of its own, with its own total.
+// The transfer that balances the summaries is a group of its own, with its own total: on the side that falls
+// short, after that side's own total.
 TEST_F(ImpressosDaLOA, RepasseQueEquilibraOsResumosTemSeuTotal) {
+    const struct {
+        Currency dotacao;
+        const char* repasse;
+        const char* ladoQueRecebe;
+        const char* outroLado;
+        Currency valorDoLado;
+        Currency valorDoRepasse;
+        Currency total;
+    } casos[] = {
+        {780_brl, "SUPERAVIT (REPASSE A CONCEDER)", "TOTAL DE DESPESA", "TOTAL DE RECEITAS", 780_brl, 220_brl,
+         1000_brl},
+        {1200_brl, "DEFICIT (REPASSE A RECEBER)", "TOTAL DE RECEITAS", "TOTAL DE DESPESA", 1000_brl, 200_brl, 1200_brl},
+    };
     Preve(1, "1112.01.1.1.00", 1000_brl);
-    Dota(1, "3", 780_brl);
-    const report::Document& superavit = Imprime(13);
-    EXPECT_EQ(AmountsAfter(superavit, "TOTAL DE DESPESA"), (std::vector{780_brl, 220_brl}));
-    EXPECT_EQ(AmountsAfter(superavit, "SUPERAVIT (REPASSE A CONCEDER)"), std::vector{220_brl});
-    EXPECT_EQ(AmountsAfter(superavit, "TOTAL DE RECEITAS"), std::vector{1000_brl});
-    EXPECT_EQ(AmountsAfter(superavit, "TOTAL").back(), 1000_brl);
-
-    Dota(1, "3", 420_brl);
-    const report::Document& deficit = Imprime(13);
-    EXPECT_EQ(AmountsAfter(deficit, "TOTAL DE RECEITAS"), (std::vector{1000_brl, 200_brl}));
-    EXPECT_EQ(AmountsAfter(deficit, "DEFICIT (REPASSE A RECEBER)"), std::vector{200_brl});
-    EXPECT_EQ(AmountsAfter(deficit, "TOTAL DE DESPESA"), std::vector{1200_brl});
-    EXPECT_EQ(AmountsAfter(deficit, "TOTAL").back(), 1200_brl);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.repasse);
+        Execute("DELETE FROM DESORC");
+        Dota(1, "3", caso.dotacao);
+        const report::Document& anexo = Imprime(13);
+        EXPECT_EQ(AmountsAfter(anexo, caso.ladoQueRecebe), (std::vector{caso.valorDoLado, caso.valorDoRepasse}));
+        EXPECT_EQ(AmountsAfter(anexo, caso.repasse), std::vector{caso.valorDoRepasse});
+        EXPECT_EQ(AmountsAfter(anexo, caso.outroLado), std::vector{caso.total});
+        EXPECT_EQ(AmountsAfter(anexo, "TOTAL").back(), caso.total);
+    }
 }
 
 TEST_F(ImpressosDaLOA, TotaisDaReceitaDaUnidadeSomamOPrimeiroNivelDeCadaLista) {
@@ -309,12 +254,6 @@ TEST_F(ImpressosDaLOA, FiscalizacaoSemReceitaTemSoADeducao) {
     EXPECT_TRUE(Prints(printed.Last(), "2. Bimestre"));
 }
 
-} // namespace
-} // namespace test
-
-namespace test {
-namespace {
-
 TEST_F(ImpressosDaLOA, NomesLongosQuebramEBilhoesCabem) {
     const QString longo = QString("Elemento longo ").repeated(4); // Sixty characters, the most the register holds.
     Insert("TABELEMENTO (ELEMENTO, NOME)", {{"99", longo}});
@@ -337,12 +276,6 @@ TEST_F(ImpressosDaLOA, NomesLongosQuebramEBilhoesCabem) {
     EXPECT_TRUE(Prints(printed.documents.at(printed.documents.size() - 3),
                        "Imposto longo Imposto longo Imposto longo Imposto longo"));
 }
-
-} // namespace
-} // namespace test
-
-namespace test {
-namespace {
 
 // Books without a budget, a plan or guidelines: each annex prints what its form prints when there is nothing.
 TEST_F(ImpressosDaLOA, SemDados) {

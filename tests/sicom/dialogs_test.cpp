@@ -11,6 +11,14 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// The codes of the rows found, in their order.
+QStringList Codigos(const Table& encontrados) {
+    QStringList codigos;
+    for (const Row& linha : encontrados)
+        codigos << linha.Text("CODIGO");
+    return codigos;
+}
+
 class Fornecedores : public test::BareBooksTest {
 protected:
     Fornecedores() {
@@ -19,10 +27,7 @@ protected:
                                                          {112, "POSTO AGUA BOA", "BOA", "Campo Grande"}});
     }
     QStringList Codigos(BuscaDeFornecedor busca, bool contem, const QString& texto) {
-        QStringList codigos;
-        for (const Row& fornecedor : PesquisaFornecedores(Db(), busca, contem, texto))
-            codigos << fornecedor.Text("CODIGO");
-        return codigos;
+        return sicom::Codigos(PesquisaFornecedores(Db(), busca, contem, texto));
     }
 };
 
@@ -90,10 +95,10 @@ TEST_F(PesquisaDeLicitacoes, FiltraPorCadaParteComOsValoresComoDados) {
 }
 
 TEST(NumeroDoProcesso, ZerosEAnoDoExercicio) {
-    EXPECT_EQ(NormalizaProcesso("42/", 2020), "000042/20");
-    EXPECT_EQ(NormalizaProcesso("42/5", 2020), "000042/05");
-    EXPECT_EQ(NormalizaProcesso("  /  ", 2020), "");
-    EXPECT_EQ(NormalizaProcesso("", 2020), "");
+    const std::pair<const char*, const char*> casos[] = {
+        {"42/", "000042/20"}, {"42/5", "000042/05"}, {"  /  ", ""}, {"", ""}};
+    for (const auto& [digitado, normalizado] : casos)
+        EXPECT_EQ(NormalizaProcesso(digitado, 2020), normalizado) << digitado;
     EXPECT_THROW(NormalizaProcesso("ab/20", 2020), Error);
 }
 
@@ -119,10 +124,7 @@ protected:
         Insert("CONTRATOSADITAMENTO (CONTRATO, TERMO, DATAENCERRAMENTO)", {{"0009/19", "00001/20", test::Day(30, 6)}});
     }
     QStringList Codigos(const FiltroDaPesquisaDeContratos& filtro, OrigemDaPesquisa origem = OrigemDaPesquisa::Outra) {
-        QStringList codigos;
-        for (const Row& contrato : PesquisaContratos(Db(), filtro, origem))
-            codigos << contrato.Text("CODIGO");
-        return codigos;
+        return sicom::Codigos(PesquisaContratos(Db(), filtro, origem));
     }
 };
 
@@ -144,10 +146,13 @@ TEST_F(PesquisaDeContratos, CadaFiltroComOsValoresComoDados) {
 }
 
 TEST(CodigoDoContrato, ZerosEAnoEmBranco) {
-    EXPECT_EQ(NormalizaCodigo("1/", 4), "0001/");
-    EXPECT_EQ(NormalizaCodigo("12/5", 4), "0012/05");
-    EXPECT_EQ(NormalizaCodigo("7/20", 5), "00007/20");
-    EXPECT_EQ(NormalizaCodigo("/", 4), "/");
+    const struct {
+        const char* digitado;
+        int digitos;
+        const char* normalizado;
+    } casos[] = {{"1/", 4, "0001/"}, {"12/5", 4, "0012/05"}, {"7/20", 5, "00007/20"}, {"/", 4, "/"}};
+    for (const auto& [digitado, digitos, normalizado] : casos)
+        EXPECT_EQ(NormalizaCodigo(digitado, digitos), normalizado) << digitado;
     EXPECT_THROW(NormalizaCodigo("a/20", 4), Error);
 }
 

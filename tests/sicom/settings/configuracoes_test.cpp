@@ -4,6 +4,7 @@
 #include "sicom/settings/configuracoes/paginas.h"
 #include "sicom/settings/configuracoes/responsaveis.h"
 #include "tests/sicom/entrega.h"
+#include "tests/support/raises.h"
 #include "tests/support/suite.h"
 
 namespace sicom {
@@ -104,6 +105,12 @@ protected:
         Execute("UPDATE EXTRA SET TIPO_TCE = NULL, SUBTIPO_TCE = NULL, SEQ_TCE = NULL "
                 "WHERE BALCO_TCE LIKE '2188%' OR BALCO_TCE LIKE '1138%' OR BALCO_TCE LIKE '1149%'");
     }
+    // Every row of the page, as when the user selects them all.
+    static std::vector<int> TodasAsLinhas(Classificacao& pagina) {
+        std::vector<int> linhas(static_cast<size_t>(pagina.Linhas().Rows().RowCount()));
+        std::iota(linhas.begin(), linhas.end(), 0);
+        return linhas;
+    }
 };
 
 TEST_F(ExtrasAutomaticas, ClassificaPelaContaDoPlanoSemRepetirTipos) {
@@ -111,10 +118,8 @@ TEST_F(ExtrasAutomaticas, ClassificaPelaContaDoPlanoSemRepetirTipos) {
     Classificacao extras(Dm(), PaginaDeExtras());
     extras.Recarrega();
     ASSERT_GT(extras.Linhas().Rows().RowCount(), 5);
-    std::vector<int> linhas(static_cast<size_t>(extras.Linhas().Rows().RowCount()));
-    std::iota(linhas.begin(), linhas.end(), 0);
 
-    EXPECT_TRUE(ConfiguraAutomatico(extras, linhas));
+    EXPECT_TRUE(ConfiguraAutomatico(extras, TodasAsLinhas(extras)));
 
     // Worked by hand from the demo's accounts: the withholdings take their reserved subtype, with a breakdown counted
     // across entities; every other 2188 and 1138 account of an entity the next free subtype; an unused one nothing.
@@ -139,9 +144,7 @@ TEST_F(ExtrasAutomaticas, AposAConfiguracaoOEXTNaoAcusaTiposEmFalta) {
             "WHERE BALCO_TCE LIKE '2188%' OR BALCO_TCE LIKE '1138%'");
     Classificacao extras(Dm(), PaginaDeExtras());
     extras.Recarrega();
-    std::vector<int> linhas(static_cast<size_t>(extras.Linhas().Rows().RowCount()));
-    std::iota(linhas.begin(), linhas.end(), 0);
-    ASSERT_TRUE(ConfiguraAutomatico(extras, linhas));
+    ASSERT_TRUE(ConfiguraAutomatico(extras, TodasAsLinhas(extras)));
 
     for (const int entidade : {1, 2, 3, 4, 5}) {
         for (const int mes : {3, 12}) {
@@ -166,10 +169,8 @@ TEST_F(ExtrasAutomaticas, UmaContaComTipoFicaComoEstaEUmTipoRepetidoPara) {
     Execute("UPDATE EXTRA SET TIPO_TCE = 1, SUBTIPO_TCE = 1, SEQ_TCE = '001' WHERE EMPRESA = 1 AND EXTRA = 9106");
     Classificacao extras(Dm(), PaginaDeExtras());
     extras.Recarrega();
-    std::vector<int> linhas(static_cast<size_t>(extras.Linhas().Rows().RowCount()));
-    std::iota(linhas.begin(), linhas.end(), 0);
 
-    EXPECT_THROW(ConfiguraAutomatico(extras, linhas), CampoRecusado);
+    EXPECT_THROW(ConfiguraAutomatico(extras, TodasAsLinhas(extras)), CampoRecusado);
     EXPECT_THAT(Lines("SELECT TIPO_TCE, SUBTIPO_TCE FROM EXTRA WHERE EMPRESA = 1 AND BALCO_TCE = '113810800'"),
                 ElementsAre("3|null"));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM EXTRA WHERE EMPRESA = 1 AND TIPO_TCE = 1 AND SUBTIPO_TCE = 1 "
@@ -342,7 +343,11 @@ TEST_F(Responsaveis, ImportaDoAnoAnteriorOQueEsteNaoTem) {
 }
 
 TEST_F(Responsaveis, ImportaSoEm2018E2019) {
-    EXPECT_THROW(ImportaResponsaveis(Dm()), Error);
+    const QStringList antes = Lines("SELECT EMPRESA, CPF, DATA_INICIO FROM RESPONSAVEIS ORDER BY 1, 2, 3");
+    ASSERT_FALSE(antes.isEmpty());
+    EXPECT_THAT([&] { ImportaResponsaveis(Dm()); },
+                test::Raises("Operação válida apenas no Exercício de 2018 ou 2019"));
+    EXPECT_EQ(Lines("SELECT EMPRESA, CPF, DATA_INICIO FROM RESPONSAVEIS ORDER BY 1, 2, 3"), antes);
 }
 
 // What the persons page accepts is all that ORGAO and UOC need of a manager and an accountant.
