@@ -148,7 +148,7 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
         return {};
     const TableColumn& column = ColumnAt(section);
     switch (role) {
-    case Qt::DisplayRole: return column.caption.isEmpty() ? column.field : column.caption;
+    case Qt::DisplayRole: return column.caption.value_or(column.field);
     case Qt::TextAlignmentRole: return AlignmentOf(column, FieldAt(section));
     default: return {};
     }

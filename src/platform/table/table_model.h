@@ -9,12 +9,13 @@
 #include <QAbstractTableModel>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // How a grid shows one field: {"VALOR", "Valor"} or {.field = "COD_TCE", .caption = "Código", .editable = true}.
 struct TableColumn {
     QString field;
-    QString caption = {}; // the field's name when empty
+    std::optional<QString> caption = {}; // the field's name when not given; an empty one shows nothing
     bool editable = false;
     QString pattern = {};                         // of a number; by default money shows as 1.234,56
     std::function<QString(const Row&)> text = {}; // shown in place of the value, as a code's description is

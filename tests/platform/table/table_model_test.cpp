@@ -33,6 +33,8 @@ TEST_F(TableModelTest, ShowsValuesTheBrazilianWay) {
     EXPECT_TRUE(model_.index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
     EXPECT_EQ(model_.headerData(0, Qt::Horizontal).toString(), "CODDIC");
     EXPECT_EQ(model_.headerData(1, Qt::Horizontal).toString(), "Valor");
+    // A caption given empty is a column without a title, not one under the field's name.
+    EXPECT_EQ(model_.headerData(3, Qt::Horizontal).toString(), "");
 }
 
 TEST_F(TableModelTest, TypedTextIsParsedOrRefusedNeverGuessed) {
