@@ -1,5 +1,7 @@
 #include "platform/ui/dialog_messages.h"
 
+#include "platform/ui/handover.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -79,13 +81,17 @@ void CallOnUiThread(const std::function<void()>& call) {
         return call();
     std::exception_ptr failure;
     const auto callAndCatch = [&] {
+        TakeOver(&failure);
         try {
             call();
         } catch (...) {
             failure = std::current_exception();
         }
+        HandOver(&failure);
     };
+    HandOver(&failure);
     QMetaObject::invokeMethod(qApp, callAndCatch, Qt::BlockingQueuedConnection);
+    TakeOver(&failure);
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/guard.h"
 
 #include "platform/ui/application.h"
+#include "platform/ui/handover.h"
 
 #include <QAbstractButton>
 
@@ -21,8 +22,15 @@ void OnClick(QAbstractButton* button, std::function<void()> action) {
 }
 
 void Later(QObject* context, std::function<void()> action) {
+    // As Qt's queue of posted events does, whatever was posted to `context` comes before its running.
+    HandOver(context);
     QMetaObject::invokeMethod(
-        context, [action = std::move(action)] { Guard(action); }, Qt::QueuedConnection);
+        context,
+        [context, action = std::move(action)] {
+            TakeOver(context);
+            Guard(action);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "platform/base/error.h"
 #include "platform/ui/application.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/handover.h"
 #include "platform/ui/input_lock.h"
 
 #include <QAbstractButton>
@@ -110,11 +111,13 @@ void Job::RunOnWorker(const std::function<void(Progress&)>& work) {
 
     std::exception_ptr failure;
     const std::unique_ptr<QThread> worker(QThread::create([&] {
+        TakeOver(&failure);
         try {
             work(progress);
         } catch (...) {
             failure = std::current_exception();
         }
+        HandOver(&failure);
     }));
 
     {
@@ -125,7 +128,9 @@ void Job::RunOnWorker(const std::function<void(Progress&)>& work) {
             progress_ = nullptr;
             Application::Instance().CountJobs(-1);
         });
+        HandOver(&failure);
         RunToEnd(*worker, progress);
+        TakeOver(&failure);
     }
     publish();
     if (failure)

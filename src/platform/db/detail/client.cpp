@@ -86,6 +86,17 @@ Firebird::IMaster* StartClient() {
 extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
     return "leak:libfbclient.so\nleak:libtommath.so\nleak:libfreexl.so\n";
 }
+
+// The client loads the embedded engine at run time, and glibc gives each thread a block for the engine's thread-local
+// variables from malloc. GCC 12's sanitizer runtime takes a block that starts 16 bytes into a page for one laid out
+// by glibc 2.19 and reads its bounds from the 16 bytes before it, which with the sanitizer's malloc are the
+// allocator's own header. The leak checker then dies at exit scanning that range ("Tracer caught signal 11"), in
+// whichever programs the heap happens to fall so: the length of the path that started a test is enough to move it.
+// Without watching those calls the checker no longer scans such blocks, which belong to the engine and to Qt's
+// plugins and hold nothing of ours; everything else is checked as before.
+extern "C" const char* __asan_default_options() { // NOLINT(bugprone-reserved-identifier)
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 #ifdef __SANITIZE_THREAD__
