@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <optional>
 
 namespace test {
 namespace {
@@ -35,17 +36,26 @@ void EsperaALargada() {
         throw Error("O gravador não recebeu o sinal de partida.");
 }
 
+// The refusal's message, or nothing when the save went through.
+std::optional<QString> Recusa(db::Connection& conexao, TrackedTable& empresa, int vez) {
+    try {
+        SaveChanges(conexao, kEmpresa, empresa);
+        return std::nullopt;
+    } catch (const Error& recusa) {
+        if (!empresa.HasChanges())
+            throw Error(QString("Na vez %1, a gravação recusada descartou as alterações.").arg(vez));
+        return recusa.Message().section(u'\n', 0, 0);
+    }
+}
+
 // Raises when the tracked table no longer tells the truth about the save.
 Vez GravaORegistro(db::Connection& conexao, TrackedTable& empresa, int programa, int vez) {
     const int contador = empresa.Rows()[0].Int("CODAUDESP") + 1;
     empresa.Set(0, {{"NOME_CONT", Nome(programa, vez)}, {"CPF_CONT", Marca(programa, vez)}, {"CODAUDESP", contador}});
-    try {
-        SaveChanges(conexao, kEmpresa, empresa);
-    } catch (const Error& recusa) {
-        if (!empresa.HasChanges())
-            throw Error(QString("Na vez %1, a gravação recusada descartou as alterações.").arg(vez));
-        return {.vez = vez, .recusa = recusa.Message().section(u'\n', 0, 0)};
-    }
+    // A user who is refused may save again without looking: the other's save must still not be overwritten, which
+    // a second save that went through would show by repeating the other's counter.
+    if (const std::optional<QString> recusa = Recusa(conexao, empresa, vez); recusa && Recusa(conexao, empresa, vez))
+        return {.vez = vez, .recusa = *recusa};
     if (empresa.HasChanges() || empresa.Rows()[0].Int("CODAUDESP") != contador)
         throw Error(QString("Na vez %1, a gravação não deixou na tabela o que foi gravado.").arg(vez));
     return {.vez = vez, .contador = contador};
