@@ -1,5 +1,5 @@
-// Two programs saving the same row and the same document at once through the server: each save is whole or refused
-// with a message, and what stays is one save's row and document together.
+// Two programs saving the same row and the same documents at once through the server: each save goes through whole
+// or is refused with the message for another's change, and what stays is one save's.
 
 #include "core/document_store.h"
 #include "tests/server/firebird_server.h"
@@ -8,55 +8,197 @@
 
 #include <QCoreApplication>
 
+#include <array>
+#include <cstdio>
+#include <map>
+#include <optional>
+
 namespace {
 
-TEST(Concorrencia, DoisProgramasGravandoOMesmoRegistroNaoCorrompemNada) {
+// The refusals that a save may meet when the other program saves the same row at the same moment: the row has
+// changed since it was loaded, or is being changed right now.
+constexpr char kAlteradoPorOutro[] =
+    "O registro foi alterado ou excluído por outro usuário. Consulte-o de novo antes de gravar.";
+constexpr char kSendoAlterado[] = "O registro está sendo alterado por outro usuário. Tente novamente.";
+
+constexpr int kVezes = 40;
+// Between loading the row and saving it. A round in which the two programs never met, at the row and at a document,
+// proves nothing, so it is run again at another pace.
+constexpr int kPausas[] = {0, 2, 5, 10};
+
+using Relatos = std::array<test::Relato, 2>;
+
+// Starts the two writers, lets them go together once both are connected and have loaded the row, and gives what
+// each one told.
+std::optional<Relatos> Disputa(const QString& servidor, const QString& base, int rodada, int pausa) {
+    QProcess gravadores[2];
+    for (int programa = 1; programa <= 2; ++programa) {
+        gravadores[programa - 1].start(
+            QCoreApplication::applicationFilePath(),
+            {"--gravador", servidor, base, test::FirebirdServer::Password(), QString::number(programa),
+             QString::number(rodada), QString::number(kVezes), QString::number(pausa)});
+    }
+    for (QProcess& gravador : gravadores) {
+        while (!gravador.canReadLine()) {
+            if (!gravador.waitForReadyRead(30'000)) {
+                ADD_FAILURE() << "Um gravador não ficou pronto: " << gravador.readAllStandardError().toStdString();
+                return std::nullopt;
+            }
+        }
+        if (gravador.readLine() != "pronto\n") {
+            ADD_FAILURE() << "Um gravador não disse que estava pronto.";
+            return std::nullopt;
+        }
+    }
+    for (QProcess& gravador : gravadores) {
+        gravador.write("\n");
+        // Written only when the process is waited on otherwise, and the second would start when the first ended.
+        gravador.waitForBytesWritten();
+    }
+    Relatos relatos;
+    for (int programa = 0; programa < 2; ++programa) {
+        QProcess& gravador = gravadores[programa];
+        if (!gravador.waitForFinished(120'000) || gravador.exitStatus() != QProcess::NormalExit ||
+            gravador.exitCode() != 0) {
+            ADD_FAILURE() << "O gravador " << programa + 1
+                          << " falhou: " << gravador.readAllStandardError().toStdString();
+            return std::nullopt;
+        }
+        relatos[programa] = test::LeRelato(gravador.readAllStandardOutput());
+    }
+    return relatos;
+}
+
+// Each writer told of every turn, and every save that it did not make was refused for the other's.
+void ConfereAsRecusas(const std::vector<test::Vez>& vezes, const std::vector<std::string>& recusas) {
+    EXPECT_EQ(vezes.size(), kVezes);
+    for (const test::Vez& vez : vezes) {
+        if (!vez.Gravada()) {
+            EXPECT_THAT(recusas, testing::Contains(vez.recusa.toStdString())) << "vez " << vez.vez;
+        }
+    }
+}
+
+// A stored document's rows, or none.
+QStringList Conteudo(const std::optional<Table>& documento) {
+    QStringList linhas;
+    if (documento) {
+        for (const Row& linha : *documento)
+            linhas.append(linha.Text("LINHA") + '|' + linha.Text("TEXTO"));
+    }
+    return linhas;
+}
+
+struct Gravacao {
+    int programa;
+    int vez;
+};
+
+// The counter counted exactly the saves that went through, each made from the row as the one before it left it, and
+// the row holds the last of them: both columns of its pair.
+void ConfereORegistro(db::Connection& conexao, int inicio, const Relatos& relatos) {
+    std::map<int, Gravacao> porContador;
+    for (int programa = 1; programa <= 2; ++programa) {
+        for (const test::Vez& vez : relatos[programa - 1].registro) {
+            if (vez.Gravada()) {
+                EXPECT_TRUE(porContador.try_emplace(vez.contador, Gravacao{programa, vez.vez}).second)
+                    << "Duas gravações deram ao contador o valor " << vez.contador << ": uma sobrescreveu a outra.";
+            }
+        }
+    }
+    if (porContador.empty()) {
+        ADD_FAILURE() << "Nenhuma gravação do registro passou.";
+        return;
+    }
+    const int gravadas = static_cast<int>(porContador.size());
+    EXPECT_EQ(porContador.begin()->first, inicio + 1);
+    EXPECT_EQ(porContador.rbegin()->first, inicio + gravadas);
+    const auto [programa, vez] = porContador.rbegin()->second;
+    EXPECT_EQ(test::Lines(conexao, "SELECT NOME_CONT, CPF_CONT, CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 1"),
+              QStringList{test::Nome(programa, vez) + '|' + test::Marca(programa, vez) + '|' +
+                          QString::number(inicio + gravadas)});
+}
+
+// Each document is whole and one save's: the disputed one the last save of one writer or the other, and a new one
+// there exactly when a save of it went through.
+void ConfereOsDocumentos(db::Connection& conexao, int rodada, const Relatos& relatos) {
+    QStringList ultimas;
+    std::map<int, QStringList> gravadasNaVez;
+    for (int programa = 1; programa <= 2; ++programa) {
+        for (const test::Vez& vez : relatos[programa - 1].documentos) {
+            if (vez.Gravada())
+                gravadasNaVez[vez.vez].append(test::Nome(programa, vez.vez));
+        }
+        const auto& vezes = relatos[programa - 1].documentos;
+        const auto ultima = std::ranges::find_if(vezes.rbegin(), vezes.rend(), &test::Vez::Gravada);
+        if (ultima != vezes.rend())
+            ultimas.append(test::Nome(programa, ultima->vez));
+    }
+    EXPECT_EQ(conexao.Scalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = :nome",
+                             {{"nome", test::kDocumentoDisputado}}),
+              1);
+    const std::optional<Table> disputado = LOAD_XML_DB(conexao, test::kDocumentoDisputado);
+    ASSERT_TRUE(disputado && disputado->RowCount() > 0);
+    const QString texto = (*disputado)[0].Text("TEXTO");
+    EXPECT_TRUE(ultimas.contains(texto)) << texto.toStdString();
+    EXPECT_EQ(Conteudo(disputado), Conteudo(test::Documento(texto)));
+
+    for (int vez = 1; vez <= kVezes; ++vez) {
+        const std::optional<Table> novo = LOAD_XML_DB(conexao, test::DocumentoNovo(rodada, vez));
+        const QStringList& gravadas = gravadasNaVez[vez];
+        EXPECT_EQ(novo.has_value(), !gravadas.isEmpty()) << "vez " << vez;
+        if (novo && novo->RowCount() > 0) {
+            const QString deUm = (*novo)[0].Text("TEXTO");
+            EXPECT_TRUE(gravadas.contains(deUm)) << "vez " << vez << ": " << deUm.toStdString();
+            EXPECT_EQ(Conteudo(novo), Conteudo(test::Documento(deUm))) << "vez " << vez;
+        }
+    }
+}
+
+int Recusadas(const std::vector<test::Vez>& vezes, const char* recusa = nullptr) {
+    return static_cast<int>(std::ranges::count_if(
+        vezes, [&](const test::Vez& vez) { return !vez.Gravada() && (recusa == nullptr || vez.recusa == recusa); }));
+}
+
+TEST(Concorrencia, DoisProgramasGravandoOMesmoRegistroEOMesmoDocumentoNaoCorrompemNada) {
     SKIP_WITHOUT_FIREBIRD_SERVER();
     test::FirebirdServer servidor;
     test::Suite suite(test::Books::Small);
     const QString base = suite.Folder().Exercise(demo::kOpenYear).file;
-    constexpr int kVezes = 40;
+    db::Connection conexao(test::NoServidor(servidor.Address(), base, test::FirebirdServer::Password()));
+    conexao.Execute("UPDATE TABEMPRESA SET CODAUDESP = 0 WHERE EMPRESA = 1", {});
 
-    QProcess gravadores[2];
-    for (int i = 0; i < 2; ++i) {
-        gravadores[i].start(QCoreApplication::applicationFilePath(),
-                            {"--gravador", servidor.Address(), base, test::FirebirdServer::Password(),
-                             QString("Programa %1").arg(i + 1), QString::number(kVezes)});
+    bool seEncontraram = false;
+    for (int rodada = 1; rodada <= std::ssize(kPausas) && !seEncontraram; ++rodada) {
+        const int pausa = kPausas[rodada - 1];
+        SCOPED_TRACE(QString("rodada %1, pausa de %2 ms").arg(rodada).arg(pausa).toStdString());
+        const int inicio = conexao.Scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 1", {}).Int();
+        const std::optional<Relatos> relatos = Disputa(servidor.Address(), base, rodada, pausa);
+        if (!relatos)
+            return;
+        int alteradas = 0;
+        int documentosRecusados = 0;
+        QStringList contagem;
+        for (const test::Relato& relato : *relatos) {
+            ConfereAsRecusas(relato.registro, {kAlteradoPorOutro, kSendoAlterado});
+            ConfereAsRecusas(relato.documentos, {kSendoAlterado});
+            alteradas += Recusadas(relato.registro, kAlteradoPorOutro);
+            documentosRecusados += Recusadas(relato.documentos);
+            contagem.append(QString("registro %1/%2 (%3 já alterado), documentos %4/%5")
+                                .arg(kVezes - Recusadas(relato.registro))
+                                .arg(Recusadas(relato.registro))
+                                .arg(Recusadas(relato.registro, kAlteradoPorOutro))
+                                .arg(kVezes - Recusadas(relato.documentos))
+                                .arg(Recusadas(relato.documentos)));
+        }
+        ConfereORegistro(conexao, inicio, *relatos);
+        ConfereOsDocumentos(conexao, rodada, *relatos);
+        std::printf("Rodada %d, pausa de %d ms, gravadas/recusadas: %s.\n", rodada, pausa,
+                    qPrintable(contagem.join(" contra ")));
+        seEncontraram = alteradas > 0 && documentosRecusados > 0;
     }
-    int gravadas = 0;
-    for (QProcess& gravador : gravadores) {
-        ASSERT_TRUE(gravador.waitForFinished(60'000));
-        EXPECT_EQ(gravador.exitCode(), 0) << gravador.readAllStandardError().toStdString();
-        const QStringList contagem = QString(gravador.readAllStandardOutput()).split(u' ');
-        ASSERT_EQ(contagem.size(), 2);
-        EXPECT_EQ(contagem[0].toInt() + contagem[1].toInt(), kVezes);
-        gravadas += contagem[0].toInt();
-    }
-    EXPECT_GT(gravadas, 0);
-
-    test::Serve(suite, servidor);
-    db::Connection& conexao = suite.Dm().Conexao();
-    const QString nome = conexao.Scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1", {}).Text();
-    EXPECT_THAT(nome.toStdString(), testing::MatchesRegex("Programa [12] [0-9]+"));
-    EXPECT_EQ(conexao.Scalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = :nome",
-                             {{"nome", test::kDocumentoDisputado}}),
-              1);
-    const Table guardado = LOAD_XML_DB(conexao, test::kDocumentoDisputado).value();
-    ASSERT_EQ(guardado.RowCount(), test::kLinhasDoDocumento);
-    for (const Row& linha : guardado)
-        EXPECT_EQ(linha.Text("TEXTO"), nome);
-
-    for (int vez = 1; vez <= kVezes; ++vez) {
-        // Both may have been refused at a turn.
-        const std::optional<Table> novo = LOAD_XML_DB(conexao, test::DocumentoNovo(vez));
-        if (!novo)
-            continue;
-        const QString texto = (*novo)[0].Text("TEXTO");
-        EXPECT_THAT(texto.toStdString(), testing::MatchesRegex(QString("Programa [12] %1").arg(vez).toStdString()));
-        ASSERT_EQ(novo->RowCount(), test::kLinhasDoDocumento);
-        for (const Row& linha : *novo)
-            EXPECT_EQ(linha.Text("TEXTO"), texto);
-    }
+    EXPECT_TRUE(seEncontraram) << "Em nenhuma rodada um programa encontrou o registro já alterado pelo outro e teve "
+                                  "um documento recusado.";
 }
 
 QStringList Numeros(db::Connection& conexao) {
