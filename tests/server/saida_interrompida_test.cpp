@@ -5,8 +5,7 @@
 #include "platform/files/file_io.h"
 #include "tests/server/firebird_server.h"
 #include "tests/support/bench_child.h"
-
-#include <QDirIterator>
+#include "tests/support/pasta.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -32,11 +31,9 @@ const Caso kCasos[] = {
     {"FiscalizacaoDaReceitaSemPermissao", "fr", Interrupcao::PastaSomenteLeitura},
 };
 
+// Hidden files too, where a temporary one left beside the delivery would show.
 std::map<QString, QByteArray> Conteudo(const QString& pasta) {
-    std::map<QString, QByteArray> arquivos;
-    for (const QString& nome : QDir(pasta).entryList(QDir::Files | QDir::Hidden))
-        arquivos[nome] = ReadWholeFile(QDir(pasta).filePath(nome));
-    return arquivos;
+    return test::ArquivosDaPasta(pasta, test::Ocultos::Incluidos);
 }
 
 // Permissions do not stop the administrator, under whom CI runs; the immutable flag does, where the file system has it.
