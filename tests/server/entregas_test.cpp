@@ -29,6 +29,7 @@ const Caso kEntregas[] = {
     {"SICOM mensal de dezembro, compactado",
      [](TDM& dm, const QString& pasta) { Gera(dm, pasta, sicom::TipoArq::Mensal, 12, true); }},
     {"SICOM anual", [](TDM& dm, const QString& pasta) { Gera(dm, pasta, sicom::TipoArq::LOA, 0); }},
+    {"SICOM da folha", [](TDM& dm, const QString& pasta) { Gera(dm, pasta, sicom::TipoArq::Folha, 3); }},
     {"Orçamento-programa",
      [](TDM& dm, const QString& pasta) {
          op_fr::Acompanhamento ninguem;

@@ -84,4 +84,11 @@ TEST_F(OutroEsquema, RemessaAnual) {
     EXPECT_GT(EsperaIguais({.tipo = sicom::TipoArq::LOA, .entidade = 1, .zipar = false}).size(), 10U);
 }
 
+// Its one file holds amounts and codes of the commitments of personnel.
+TEST_F(OutroEsquema, FolhaDePagamento) {
+    const auto esperado = EsperaIguais({.tipo = sicom::TipoArq::Folha, .entidade = 1, .mes = 3, .zipar = false});
+    ASSERT_TRUE(esperado.contains("EFP0320.txt"));
+    EXPECT_GT(esperado.at("EFP0320.txt").count('\n'), 2);
+}
+
 } // namespace
