@@ -5,7 +5,7 @@ namespace bench {
 JobFunction Scan;
 JobFunction Fetch, FetchBare;
 JobFunction Listing, ListingBare;
-JobFunction SicomMensal, SicomLoa, SicomFolha, Renumerar;
+JobFunction SicomMensal, SicomMensalCompactado, SicomLoa, SicomFolha, Renumerar;
 JobFunction OrcamentoPrograma, FiscalizacaoReceita, ImpressosOpFr;
 JobFunction Statements;
 JobFunction Balancete;
@@ -20,6 +20,7 @@ std::span<const Job> Jobs() {
         {"report", Listing},
         {"report-bare", ListingBare},
         {"sicom-mensal", SicomMensal},
+        {"sicom-mensal-zip", SicomMensalCompactado},
         {"sicom-loa", SicomLoa},
         {"sicom-folha", SicomFolha},
         {"renumerar", Renumerar},

@@ -1,4 +1,4 @@
-// The three SICOM deliveries, as "Gerar TXT" runs them but without the archive.
+// The three SICOM deliveries, as "Gerar TXT" runs them but without the archive, and the monthly one with it.
 
 #include "bench/job.h"
 #include "platform/base/error.h"
@@ -8,9 +8,9 @@
 namespace bench {
 namespace {
 
-Findings Deliver(const Run& run, sicom::TipoArq kind) {
+Findings Deliver(const Run& run, sicom::TipoArq kind, bool packed = false) {
     const sicom::Pedido order{
-        .tipo = kind, .entidade = run.entity, .mes = run.month, .caminho = run.output, .zipar = false};
+        .tipo = kind, .entidade = run.entity, .mes = run.month, .caminho = run.output, .zipar = packed};
     sicom::TDmArqs_2020 generator(run.dm);
     sicom::Acompanhamento nobody;
     if (!sicom::ValidaPreRequisitos(run.dm, order) ||
@@ -23,6 +23,10 @@ Findings Deliver(const Run& run, sicom::TipoArq kind) {
 
 Findings SicomMensal(const Run& run) {
     return Deliver(run, sicom::TipoArq::Mensal);
+}
+
+Findings SicomMensalCompactado(const Run& run) {
+    return Deliver(run, sicom::TipoArq::Mensal, true);
 }
 
 Findings SicomLoa(const Run& run) {

@@ -1,8 +1,8 @@
 // The same books with money as DOUBLE PRECISION, codes as padded CHAR and no index but the primary keys give the
 // same XML files, byte for byte.
 
-#include "platform/files/file_io.h"
 #include "tests/op_fr/entrega_lida.h"
+#include "tests/support/pasta.h"
 
 namespace test {
 namespace {
@@ -15,8 +15,8 @@ protected:
     // Every file in the output folder, by name, one text to a line.
     static std::map<QString, QStringList> Arquivos(const Suite& suite) {
         std::map<QString, QStringList> arquivos;
-        for (const QFileInfo& arquivo : QDir(suite.Output()).entryInfoList(QDir::Files))
-            arquivos[arquivo.fileName()] = QString::fromUtf8(ReadWholeFile(arquivo.filePath())).split(u'\n');
+        for (const auto& [nome, bytes] : ArquivosDaPasta(suite.Output()))
+            arquivos[nome] = QString::fromUtf8(bytes).split(u'\n');
         return arquivos;
     }
 

@@ -2,12 +2,9 @@
 
 #include "op_fr/gerador_fr.h"
 #include "op_fr/gerador_op.h"
-#include "platform/files/file_io.h"
-#include "platform/files/zip.h"
 #include "sicom/generation/geracao.h"
 #include "tests/server/firebird_server.h"
-
-#include <QDirIterator>
+#include "tests/support/pasta.h"
 
 namespace {
 
@@ -32,6 +29,7 @@ const Caso kEntregas[] = {
     {"SICOM mensal de dezembro, compactado",
      [](TDM& dm, const QString& pasta) { Gera(dm, pasta, sicom::TipoArq::Mensal, 12, true); }},
     {"SICOM anual", [](TDM& dm, const QString& pasta) { Gera(dm, pasta, sicom::TipoArq::LOA, 0); }},
+    {"SICOM da folha", [](TDM& dm, const QString& pasta) { Gera(dm, pasta, sicom::TipoArq::Folha, 3); }},
     {"Orçamento-programa",
      [](TDM& dm, const QString& pasta) {
          op_fr::Acompanhamento ninguem;
@@ -44,23 +42,6 @@ const Caso kEntregas[] = {
              op_fr::GeradorFR(dm).GeraArquivo(pasta, bimestre, ninguem);
      }},
 };
-
-// By name relative to the folder. An archive's entries stand for it, since it holds the time they were written.
-std::map<QString, QByteArray> Conteudo(const QString& pasta) {
-    std::map<QString, QByteArray> arquivos;
-    for (QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        const QString caminho = it.next();
-        const QString nome = QDir(pasta).relativeFilePath(caminho);
-        if (!nome.endsWith(".zip")) {
-            arquivos[nome] = ReadWholeFile(caminho);
-            continue;
-        }
-        const ZipReader arquivo(caminho);
-        for (const QString& entrada : arquivo.Names())
-            arquivos[nome + '/' + entrada] = arquivo.Read(entrada);
-    }
-    return arquivos;
-}
 
 TEST(EntregasPeloServidor, SaoAsMesmasDoMotorEmbutido) {
     SKIP_WITHOUT_FIREBIRD_SERVER();
@@ -76,11 +57,11 @@ TEST(EntregasPeloServidor, SaoAsMesmasDoMotorEmbutido) {
             QDir(suite->Output()).mkdir(caso.nome);
             caso.entrega(suite->Dm(), suite->Output(caso.nome));
         }
-        const auto esperado = Conteudo(embutido.Output(caso.nome));
+        const auto esperado = test::ArquivosDaPasta(embutido.Output(caso.nome));
         EXPECT_FALSE(esperado.empty());
-        for (const auto& [nome, bytes] : Conteudo(servido.Output(caso.nome)))
+        for (const auto& [nome, bytes] : test::ArquivosDaPasta(servido.Output(caso.nome)))
             EXPECT_TRUE(esperado.contains(nome) && esperado.at(nome) == bytes) << nome.toStdString();
-        EXPECT_EQ(Conteudo(servido.Output(caso.nome)).size(), esperado.size());
+        EXPECT_EQ(test::ArquivosDaPasta(servido.Output(caso.nome)).size(), esperado.size());
     }
 }
 

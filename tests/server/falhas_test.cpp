@@ -1,13 +1,17 @@
-// What the user sees when the server refuses the login or goes away in mid-run: a message in Portuguese, and no
-// delivery reported as made.
+// What the user sees when the server refuses the login or goes away in mid-run: a message in Portuguese, no delivery
+// reported as made, and the earlier files, documents and numbers as they were.
 
+#include "core/document_store.h"
+#include "op_fr/gerador_fr.h"
 #include "op_fr/gerador_op.h"
 #include "platform/db/cancel_scope.h"
 #include "platform/db/database_error.h"
 #include "platform/db/transaction.h"
+#include "platform/files/file_io.h"
 #include "sicom/generation/geracao.h"
 #include "sicom/settings/sequencial/num_contabil.h"
 #include "tests/server/firebird_server.h"
+#include "tests/server/gravador.h"
 #include "tests/support/raises.h"
 
 #include <QElapsedTimer>
@@ -66,6 +70,10 @@ TEST_F(Falhas, UmServidorQueCaiNoMeioDaEntregaSicomNaoDaSucesso) {
     EXPECT_THAT([&] { gerador.Gera_arquivos(pedido, progresso, ninguem); },
                 Raises("Não há comunicação com o servidor do banco de dados."));
     EXPECT_THAT(QDir(suite.Output()).entryList({"*.zip"}), testing::IsEmpty());
+    // The file that was being written is not left cut short.
+    ASSERT_FALSE(gerador.Arquivos().empty());
+    EXPECT_EQ(gerador.Arquivos().back().situacao, sicom::Situacao::DadosIncorretos);
+    EXPECT_FALSE(QFile::exists(suite.Output(gerador.Arquivos().back().nome)));
 }
 
 // Pulls the plug when the given annex begins.
@@ -90,6 +98,60 @@ TEST_F(Falhas, UmServidorQueCaiNoMeioDoOrcamentoProgramaNaoDaSucesso) {
     EXPECT_THAT([&] { gerador.GeraArquivos(suite.Output(), derruba); },
                 Raises("Não há comunicação com o servidor do banco de dados."));
     EXPECT_FALSE(QFile::exists(suite.Output("OpAnual.XML")));
+}
+
+// Pulls the plug as the run begins, before its first query.
+class DerrubaNoInicio : public op_fr::Acompanhamento {
+public:
+    explicit DerrubaNoInicio(test::FirebirdServer& servidor) : servidor_(servidor) {}
+
+    void ProgressoTotal(int /*total*/, int feitos) override {
+        if (feitos == 0)
+            servidor_.Kill();
+    }
+
+private:
+    test::FirebirdServer& servidor_;
+};
+
+TEST_F(Falhas, UmServidorQueCaiNoMeioDaFiscalizacaoDaReceitaNaoDaSucesso) {
+    test::Serve(suite, *servidor);
+    const QString anterior = suite.Output("FR_2_Bimestre_2020.XML");
+    WriteFileSafely(anterior, "antigo");
+    DerrubaNoInicio derruba(*servidor);
+    EXPECT_THAT([&] { op_fr::GeradorFR(suite.Dm()).GeraArquivo(suite.Output(), 2, derruba); },
+                Raises("Não há comunicação com o servidor do banco de dados."));
+    EXPECT_EQ(ReadWholeFile(anterior), "antigo");
+}
+
+constexpr char kSegundoDocumento[] = "SEGUNDO.XML";
+
+// Two documents saved in one transaction, as a run saves what it computed: the server dies after the first has been
+// sent, and on its next start rolls that back, so both stay as they were.
+TEST_F(Falhas, UmServidorQueCaiAoGuardarUmDocumentoDeixaOAnterior) {
+    test::Serve(suite, *servidor);
+    db::Connection& conexao = suite.Dm().Conexao();
+    SAVE_XML_DB(conexao, test::Documento("anterior"), test::kDocumentoDisputado);
+    {
+        db::Transaction transacao(conexao);
+        SAVE_XML_DB(conexao, test::Documento("novo"), test::kDocumentoDisputado);
+        servidor->Kill();
+        EXPECT_THAT([&] { SAVE_XML_DB(conexao, test::Documento("novo"), kSegundoDocumento); },
+                    Raises("Não há comunicação com o servidor do banco de dados."));
+    }
+
+    servidor.emplace();
+    test::Serve(suite, *servidor);
+    db::Connection& depois = suite.Start().Conexao();
+    const std::optional<Table> guardado = LOAD_XML_DB(depois, test::kDocumentoDisputado);
+    ASSERT_TRUE(guardado);
+    ASSERT_EQ(guardado->RowCount(), test::kLinhasDoDocumento);
+    for (const Row& linha : *guardado)
+        EXPECT_EQ(linha.Text("TEXTO"), "anterior");
+    EXPECT_FALSE(XML_DB_EXISTE(depois, kSegundoDocumento));
+
+    SAVE_XML_DB(depois, test::Documento("novo"), test::kDocumentoDisputado);
+    EXPECT_EQ((*LOAD_XML_DB(depois, test::kDocumentoDisputado))[0].Text("TEXTO"), "novo");
 }
 
 QStringList Numeros(db::Connection& conexao) {

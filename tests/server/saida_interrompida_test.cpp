@@ -1,12 +1,15 @@
-// An XML delivery interrupted by a full disk, a folder that cannot be written or a crash in mid-write leaves each
-// earlier file as it was or wholly replaced, and the next run makes them all. The books are served, so that the
-// limit on the size of files meets the program's own files alone.
+// A delivery, XML or the SICOM month's TXT files and their archive, interrupted by a full disk, a folder that cannot be
+// written or a crash in mid-write leaves each earlier file as it was or wholly replaced, and the next run makes them
+// all. The books are served, so that the limit on the size of files meets the program's own files alone.
+//
+// The SICOM archive is made last and is smaller than the largest of the month's files, so the limit always meets a TXT
+// file first: the earlier archive must come through untouched. Its own write, cut short, is tried beside WriteZip.
 
 #include "platform/files/file_io.h"
+#include "platform/files/zip.h"
 #include "tests/server/firebird_server.h"
 #include "tests/support/bench_child.h"
-
-#include <QDirIterator>
+#include "tests/support/pasta.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -19,24 +22,55 @@ enum class Interrupcao { DiscoCheio, Morto, PastaSomenteLeitura };
 
 struct Caso {
     const char* teste;
-    const char* job;
+    QStringList job;
     Interrupcao interrupcao;
 };
 
+const QStringList kSicomMensal{"sicom-mensal-zip", "--month", "3"};
+
 const Caso kCasos[] = {
-    {"OrcamentoProgramaComDiscoCheio", "op", Interrupcao::DiscoCheio},
-    {"OrcamentoProgramaMorto", "op", Interrupcao::Morto},
-    {"OrcamentoProgramaSemPermissao", "op", Interrupcao::PastaSomenteLeitura},
-    {"FiscalizacaoDaReceitaComDiscoCheio", "fr", Interrupcao::DiscoCheio},
-    {"FiscalizacaoDaReceitaMorta", "fr", Interrupcao::Morto},
-    {"FiscalizacaoDaReceitaSemPermissao", "fr", Interrupcao::PastaSomenteLeitura},
+    {"OrcamentoProgramaComDiscoCheio", {"op"}, Interrupcao::DiscoCheio},
+    {"OrcamentoProgramaMorto", {"op"}, Interrupcao::Morto},
+    {"OrcamentoProgramaSemPermissao", {"op"}, Interrupcao::PastaSomenteLeitura},
+    {"FiscalizacaoDaReceitaComDiscoCheio", {"fr"}, Interrupcao::DiscoCheio},
+    {"FiscalizacaoDaReceitaMorta", {"fr"}, Interrupcao::Morto},
+    {"FiscalizacaoDaReceitaSemPermissao", {"fr"}, Interrupcao::PastaSomenteLeitura},
+    {"SicomMensalComDiscoCheio", kSicomMensal, Interrupcao::DiscoCheio},
+    {"SicomMensalMorto", kSicomMensal, Interrupcao::Morto},
+    {"SicomMensalSemPermissao", kSicomMensal, Interrupcao::PastaSomenteLeitura},
 };
 
+constexpr char kAntigo[] = "antigo";
+
+// Hidden files too, where a temporary one left beside the delivery would show.
 std::map<QString, QByteArray> Conteudo(const QString& pasta) {
-    std::map<QString, QByteArray> arquivos;
-    for (const QString& nome : QDir(pasta).entryList(QDir::Files | QDir::Hidden))
-        arquivos[nome] = ReadWholeFile(QDir(pasta).filePath(nome));
-    return arquivos;
+    return test::ArquivosDaPasta(pasta, test::Ocultos::Incluidos);
+}
+
+// The earlier delivery, of the same names: each file says "antigo", and an archive holds such files.
+void EscreveAnterior(const QString& pasta, const std::map<QString, QByteArray>& completa) {
+    std::map<QString, QStringList> compactados;
+    for (const auto& [nome, bytes] : completa) {
+        if (nome.contains(u'/'))
+            compactados[nome.section(u'/', 0, 0)].append(QDir(pasta).filePath(nome.section(u'/', 1)));
+        else
+            WriteFileSafely(QDir(pasta).filePath(nome), kAntigo);
+    }
+    for (const auto& [arquivo, entradas] : compactados)
+        WriteZip(QDir(pasta).filePath(arquivo), entradas);
+}
+
+// A file, and an archive with all its entries, is either the earlier one or the new one.
+void EsperaInteiros(const std::map<QString, QByteArray>& interrompida, const std::map<QString, QByteArray>& completa) {
+    EXPECT_EQ(interrompida.size(), completa.size());
+    std::map<QString, std::pair<bool, bool>> inteiros; // Whether all of it is earlier, whether all of it is new.
+    for (const auto& [nome, bytes] : interrompida) {
+        auto& [anterior, novo] = inteiros.try_emplace(nome.section(u'/', 0, 0), true, true).first->second;
+        anterior = anterior && bytes == kAntigo;
+        novo = novo && completa.contains(nome) && completa.at(nome) == bytes;
+    }
+    for (const auto& [arquivo, inteiro] : inteiros)
+        EXPECT_TRUE(inteiro.first || inteiro.second) << arquivo.toStdString();
 }
 
 // Permissions do not stop the administrator, under whom CI runs; the immutable flag does, where the file system has it.
@@ -80,13 +114,12 @@ TEST_P(SaidaInterrompida, DeixaOsArquivosAnterioresInteirosESubstituidos) {
     const QString entrega = suite.Output("entrega");
     QDir().mkpath(entrega);
 
-    ASSERT_EQ(test::RodaNoBench(suite, {caso.job, "--out", referencia}).codigo, 0);
+    ASSERT_EQ(test::RodaNoBench(suite, caso.job + QStringList{"--out", referencia}).codigo, 0);
     const auto completa = Conteudo(referencia);
     ASSERT_FALSE(completa.empty());
-    for (const auto& [nome, bytes] : completa)
-        WriteFileSafely(QDir(entrega).filePath(nome), "antigo");
+    EscreveAnterior(entrega, completa);
 
-    const QStringList argumentos{caso.job, "--out", entrega};
+    const QStringList argumentos = caso.job + QStringList{"--out", entrega};
     test::FimDoBench fim;
     switch (caso.interrupcao) {
     case Interrupcao::DiscoCheio:
@@ -107,10 +140,7 @@ TEST_P(SaidaInterrompida, DeixaOsArquivosAnterioresInteirosESubstituidos) {
     }
     }
     EXPECT_TRUE(fim.morto || fim.codigo != 0);
-    const auto interrompida = Conteudo(entrega);
-    EXPECT_EQ(interrompida.size(), completa.size());
-    for (const auto& [nome, bytes] : interrompida)
-        EXPECT_TRUE(bytes == "antigo" || bytes == completa.at(nome)) << nome.toStdString();
+    EsperaInteiros(Conteudo(entrega), completa);
 
     EXPECT_EQ(test::RodaNoBench(suite, argumentos).codigo, 0);
     EXPECT_EQ(Conteudo(entrega), completa);

@@ -1,5 +1,9 @@
 // A program killed while it writes the database, at many points of the write, or meeting a full disk, leaves the
 // books as they were or as the whole job leaves them, and the next run works.
+//
+// A read-only folder has no part here: what these jobs change are rows, the stored document's and the numbers', which
+// the engine keeps in the database's own file, never in a folder of the user's choosing; and a database that cannot be
+// written is refused when the program connects, before any job begins.
 
 #include "tests/support/bench_child.h"
 

@@ -1,8 +1,5 @@
 #include "sicom/generation/arquivo.h"
 
-#include "platform/base/error.h"
-
-#include <QDir>
 #include <QFileInfo>
 
 namespace sicom {
@@ -18,9 +15,6 @@ Arquivo::Arquivo(const QString& caminho, QString codigoDoExcesso, Relato relato)
       codigoDoExcesso_(std::move(codigoDoExcesso)),
       relato_(relato) {
     Preve(0);
-    arquivo_.remove();
-    if (!arquivo_.open(QFile::WriteOnly))
-        Falha();
 }
 
 void Arquivo::Preve(std::size_t registros) {
@@ -32,8 +26,8 @@ void Arquivo::EscreveLinha(int tipo, std::initializer_list<Campo> campos) {
     const Campo linha = Junta({N(2, tipo), Junta(campos), N(6, seq_), {"\r\n"}});
     if (!linha.excedente.isEmpty())
         RegistraExcesso(tipo, linha.excedente);
-    if (arquivo_.write(linha.bytes) != linha.bytes.size())
-        Falha();
+    arquivo_.Write(linha.bytes);
+    bytes_ += linha.bytes.size();
     ++seq_;
 }
 
@@ -58,13 +52,11 @@ ArquivoGerado Arquivo::FechaArquivo(int brancos, QDate hoje) {
     const bool vazio = seq_ == 1;
     if (brancos > 0)
         EscreveLinha(kTrailer, {Brancos(brancos)});
-    if (!arquivo_.flush())
-        Falha();
-    arquivo_.close();
+    arquivo_.Commit();
     relato_.progresso.ThrowIfCancelled();
 
     // The list has always counted an empty file as one line.
-    ArquivoGerado gerado{nome_, Situacao::ComSucesso, std::max(1, seq_ - 1), hoje, arquivo_.size()};
+    ArquivoGerado gerado{nome_, Situacao::ComSucesso, std::max(1, seq_ - 1), hoje, bytes_};
     if (erros_ > 0) {
         gerado.situacao = Situacao::DadosIncorretos;
         gerado.status = QString("%1 ERROS!").arg(erros_);
@@ -75,11 +67,6 @@ ArquivoGerado Arquivo::FechaArquivo(int brancos, QDate hoje) {
     if (vazio && brancos > 0)
         gerado.situacao = Situacao::NenhumaInformacao;
     return gerado;
-}
-
-void Arquivo::Falha() const {
-    throw Error(QString("Não foi possível gravar o arquivo %1.\nVerifique a permissão da pasta e o espaço no disco.")
-                    .arg(QDir::toNativeSeparators(arquivo_.fileName())));
 }
 
 } // namespace sicom

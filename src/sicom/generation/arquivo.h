@@ -2,11 +2,10 @@
 #pragma once
 
 #include "platform/base/progress.h"
+#include "platform/files/file_io.h"
 #include "sicom/generation/acompanhamento.h"
 #include "sicom/generation/campo.h"
 #include "sicom/generation/log_erros.h"
-
-#include <QFile>
 
 namespace sicom {
 
@@ -17,10 +16,12 @@ struct Relato {
     Acompanhamento& acompanhamento;
 };
 
-// Destroyed without FechaArquivo, as by a cancel, the file stays as far as it was written and has no trailer.
+// The file takes the place of any earlier one only when FechaArquivo has written it whole. Destroyed without that, as
+// by a cancel or a failure of its writer, it leaves the earlier file as it was, so that the folder never holds a
+// delivery cut short. Every failure to write raises an Error that names the file.
 class Arquivo {
 public:
-    // Replaces the file at `caminho`. A line that outgrows the layout is logged under `codigoDoExcesso`.
+    // Will replace the file at `caminho`. A line that outgrows the layout is logged under `codigoDoExcesso`.
     Arquivo(const QString& caminho, QString codigoDoExcesso, Relato relato);
 
     // Sizes the progress bar: this many records are about to be written.
@@ -37,13 +38,13 @@ public:
 
 private:
     void RegistraExcesso(int tipo, const QString& valor);
-    [[noreturn]] void Falha() const;
 
-    QFile arquivo_;
+    SafeFile arquivo_;
     QString nome_;
     QString codigoDoExcesso_;
     Relato relato_;
     int seq_ = 1;
+    qint64 bytes_ = 0;
     int erros_ = 0;
     bool advertido_ = false;
 };

@@ -32,18 +32,6 @@ QString CodigoDoExcesso(const Leiaute& leiaute, const Remessa& remessa) {
     return remessa.mes == 0 ? "L.9999" : QString("M.%1.9999").arg(leiaute.codigo);
 }
 
-// The row of a file whose writer failed. It still gets its trailer, DFR excepted, as far as the disk allows.
-ArquivoGerado FechaInterrompido(Arquivo& arquivo, const Leiaute& leiaute, const Remessa& remessa) {
-    ArquivoGerado gerado{.nome = NomeDoArquivo(leiaute, remessa)};
-    try {
-        gerado = arquivo.FechaArquivo(QString(leiaute.codigo) == "DFR" ? 0 : leiaute.brancos, remessa.dtGeracao);
-    } catch (const Error&) {
-        // The writer's own failure is the one to report.
-    }
-    gerado.situacao = Situacao::DadosIncorretos;
-    return gerado;
-}
-
 // PPA05820.doc, LDO05820.doc and LOA05820.doc for municipality 58. They are optional, so a missing one is passed over.
 QStringList DocumentosDasLeis(const QString& pasta, Remessa& remessa) {
     const QString municipio = SoNumeros(remessa.conexao.Scalar("SELECT COD_MUNIC FROM CADCLI").Text());
@@ -111,7 +99,8 @@ void TDmArqs_2020::Escreve(const Leiaute& leiaute, Remessa& remessa, const QStri
     } catch (const Cancelled&) {
         throw;
     } catch (const std::exception&) {
-        gerado = FechaInterrompido(arquivo, leiaute, remessa);
+        // Its file was not written, so the earlier one stays.
+        gerado.situacao = Situacao::DadosIncorretos;
         relato.acompanhamento.Fechou(gerado);
         throw;
     }

@@ -20,7 +20,8 @@ public:
     explicit TDmArqs_2020(TDM& dm) : dm_(dm) {}
 
     // Bad data ends in ComErros. A failure of the disk or of the database is thrown, and so is a cancel; then the
-    // files written so far stay, and unless it was only the archive that failed, the diary is not locked.
+    // files finished so far stay, the one being written is not (an earlier file of its name is left as it was), and
+    // unless it was only the archive that failed, the diary is not locked.
     Desfecho Gera_arquivos(const Pedido& pedido, Progress& progresso, Acompanhamento& acompanhamento);
 
     // Both hold the last run, however it ended.

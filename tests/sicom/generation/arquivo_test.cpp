@@ -121,7 +121,7 @@ TEST(ArquivoNoDiscoCheio, IsAFailureThatNamesTheFile) {
         }
         std::exit(0);
     };
-    EXPECT_EXIT(escreve(), testing::ExitedWithCode(1), "EMP0320.txt.*espaço no disco");
+    EXPECT_EXIT(escreve(), testing::ExitedWithCode(1), "EMP0320.txt\".*disco está cheio");
 }
 #endif
 

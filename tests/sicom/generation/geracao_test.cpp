@@ -15,6 +15,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+using testing::UnorderedElementsAreArray;
 
 class Geracao : public test::SmallBooksTest {
 protected:
@@ -22,7 +23,8 @@ protected:
 
     Desfecho Gera() { return gerador.Gera_arquivos(pedido, progress, ninguem); }
     Value TravaDoDiario() { return Scalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"); }
-    QStringList Gravados() const { return QDir(Output()).entryList(QDir::Files); }
+    // Hidden ones too, where a temporary file left behind would show.
+    QStringList Gravados() const { return QDir(Output()).entryList(QDir::Files | QDir::Hidden); }
 
     Pedido pedido{.entidade = 1, .mes = 3, .caminho = Output(), .arquivos = QStringList{"IDE", "EMP"}};
     TDmArqs_2020 gerador{Dm()};
@@ -46,6 +48,7 @@ TEST_F(Geracao, ACleanMonthIsPackedAndLocked) {
         nomes.append(arquivo.nome);
     }
     EXPECT_EQ(zip.Names(), nomes);
+    EXPECT_THAT(Gravados(), UnorderedElementsAreArray(nomes << "TCEMS_MENSAL_1_03.zip"));
 }
 
 TEST_F(Geracao, ARunOfNoFileStillLocksTheMonthEvenBackwards) {
@@ -118,36 +121,39 @@ TEST_F(Geracao, TheScreensOwnChecksNameTheirGap) {
     }
 }
 
-TEST_F(Geracao, ACancelLeavesTheFileWithoutTrailerAndSaysNothing) {
+// The file being written when the run stops is not: the earlier one of its name stays whole.
+TEST_F(Geracao, ACancelLeavesTheEarlierFileAndSaysNothing) {
+    WriteFileSafely(Output("EMP0320.txt"), "antigo");
     progress.CancelAtStep(7);
     EXPECT_THROW(Gera(), Cancelled);
 
+    EXPECT_EQ(gerador.Arquivos().back().nome, "EMP0320.txt");
     EXPECT_EQ(gerador.Arquivos().back().situacao, Situacao::SendoPreenchido);
     EXPECT_THAT(Gravados(), ElementsAre("EMP0320.txt", "IDE.TXT"));
-    const QByteArray emp = ReadWholeFile(Output("EMP0320.txt"));
-    EXPECT_TRUE(emp.startsWith("10") && !emp.contains("\n99"));
+    EXPECT_EQ(ReadWholeFile(Output("EMP0320.txt")), "antigo");
+    EXPECT_TRUE(ReadWholeFile(Output("IDE.TXT")).startsWith("10"));
     EXPECT_THAT(messages.Shown(), IsEmpty());
     EXPECT_TRUE(TravaDoDiario().IsNull());
 }
 
-TEST_F(Geracao, AWriterThatFailsIsMarkedAndEndsTheRun) {
-    Execute("DROP TABLE CADOBRA");
-    EXPECT_THROW(Gera(), Error);
+TEST_F(Geracao, AWriterThatFailsIsMarkedAndEndsTheRunLeavingTheEarlierFile) {
+    const std::tuple<const char*, const char*, const char*> casos[] = {
+        {"DROP TABLE CADOBRA", "EMP", "EMP0320.txt"},
+        {"ALTER TABLE VINGRUPO DROP VINGRUPONOME", "DFR", "DFR0320.txt"},
+    };
+    for (const auto& [estrago, codigo, nome] : casos) {
+        Execute(estrago);
+        WriteFileSafely(Output(nome), "antigo");
+        pedido.arquivos = QStringList{"IDE", codigo};
+        EXPECT_THROW(Gera(), Error) << estrago;
 
-    EXPECT_EQ(gerador.Arquivos().back().situacao, Situacao::DadosIncorretos);
-    EXPECT_TRUE(ReadWholeFile(Output("EMP0320.txt")).startsWith("99"));
+        EXPECT_EQ(gerador.Arquivos().back().nome, nome);
+        EXPECT_EQ(gerador.Arquivos().back().situacao, Situacao::DadosIncorretos);
+        EXPECT_EQ(ReadWholeFile(Output(nome)), "antigo");
+    }
+    EXPECT_THAT(Gravados(), ElementsAre("DFR0320.txt", "EMP0320.txt", "IDE.TXT"));
     EXPECT_THAT(messages.Shown(), IsEmpty());
     EXPECT_TRUE(TravaDoDiario().IsNull());
-}
-
-// DFR has never had a trailer after a failure; the court's validator takes its file so.
-TEST_F(Geracao, AFailedSourceFileIsClosedWithoutItsTrailer) {
-    Execute("ALTER TABLE VINGRUPO DROP VINGRUPONOME");
-    pedido.arquivos = QStringList{"DFR"};
-    EXPECT_THROW(Gera(), Error);
-
-    EXPECT_EQ(gerador.Arquivos().back().situacao, Situacao::DadosIncorretos);
-    EXPECT_EQ(ReadWholeFile(Output("DFR0320.txt")), "");
 }
 
 TEST_F(Geracao, AFileThatCannotBeWrittenEndsTheRunUnlocked) {

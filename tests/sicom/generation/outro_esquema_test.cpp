@@ -1,8 +1,9 @@
 // The same books with money as DOUBLE PRECISION, codes as padded CHAR and no index but the primary keys give the
 // same deliveries, byte for byte.
 
-#include "platform/files/file_io.h"
+#include "sicom/generation/catalogo.h"
 #include "tests/sicom/entrega.h"
+#include "tests/support/pasta.h"
 
 namespace {
 
@@ -10,24 +11,31 @@ using testing::ElementsAreArray;
 
 class OutroEsquema : public testing::Test {
 protected:
-    // The files of one delivery, by name, with the codes it logged.
-    static std::map<QString, QByteArray> Conteudo(test::Suite& suite, const test::Entrega& entrega) {
-        std::map<QString, QByteArray> arquivos{{"erros", entrega.Erros().join(u' ').toUtf8()}};
-        for (const sicom::ArquivoGerado& arquivo : entrega.Arquivos())
-            arquivos[arquivo.nome] = ReadWholeFile(suite.Output(arquivo.nome));
+    // The files of one delivery, made in a folder of its own, by name, with the codes it logged.
+    static std::map<QString, QByteArray> Conteudo(test::Suite& suite, sicom::Pedido pedido) {
+        pedido.caminho =
+            suite.Output(QString("%1-%2-%3").arg(sicom::NomeDoTipo(pedido.tipo)).arg(pedido.entidade).arg(pedido.mes));
+        QDir().mkpath(pedido.caminho);
+        const test::Entrega entrega(suite, pedido);
+        std::map<QString, QByteArray> arquivos = test::ArquivosDaPasta(pedido.caminho);
+        arquivos["erros"] = entrega.Erros().join(u' ').toUtf8();
         return arquivos;
     }
 
-    void EsperaIguais(const sicom::Pedido& pedido) {
-        const std::map<QString, QByteArray> esperado = Conteudo(inferido_, {inferido_, pedido});
-        const std::map<QString, QByteArray> obtido = Conteudo(grosso_, {grosso_, pedido});
-        ASSERT_GT(esperado.size(), 10U);
+    // Gives what the inferred schema made, for the caller to see that it is enough to prove something.
+    std::map<QString, QByteArray> EsperaIguais(const sicom::Pedido& pedido) {
+        const std::map<QString, QByteArray> esperado = Conteudo(inferido_, pedido);
+        const std::map<QString, QByteArray> obtido = Conteudo(grosso_, pedido);
         for (const auto& [nome, conteudo] : esperado) {
-            ASSERT_TRUE(obtido.contains(nome)) << qPrintable(nome);
+            if (!obtido.contains(nome)) {
+                ADD_FAILURE() << qPrintable(nome);
+                continue;
+            }
             EXPECT_THAT(FromLatin1Lines(obtido.at(nome)), ElementsAreArray(FromLatin1Lines(conteudo)))
                 << qPrintable(nome) << ", month " << pedido.mes << ", entity " << pedido.entidade;
         }
         EXPECT_EQ(obtido.size(), esperado.size());
+        return esperado;
     }
 
     static QStringList FromLatin1Lines(const QByteArray& conteudo) {
@@ -69,11 +77,18 @@ TEST_F(OutroEsquema, OsLivrosTemOutrosTipos) {
 
 TEST_F(OutroEsquema, RemessasMensais) {
     for (const auto& [entidade, mes] : {std::pair(1, 1), std::pair(1, 12), std::pair(2, 6), std::pair(3, 3)})
-        EsperaIguais({.entidade = entidade, .mes = mes, .zipar = false});
+        EXPECT_GT(EsperaIguais({.entidade = entidade, .mes = mes, .zipar = false}).size(), 10U);
 }
 
 TEST_F(OutroEsquema, RemessaAnual) {
-    EsperaIguais({.tipo = sicom::TipoArq::LOA, .entidade = 1, .zipar = false});
+    EXPECT_GT(EsperaIguais({.tipo = sicom::TipoArq::LOA, .entidade = 1, .zipar = false}).size(), 10U);
+}
+
+// Its one file holds amounts and codes of the commitments of personnel.
+TEST_F(OutroEsquema, FolhaDePagamento) {
+    const auto esperado = EsperaIguais({.tipo = sicom::TipoArq::Folha, .entidade = 1, .mes = 3, .zipar = false});
+    ASSERT_TRUE(esperado.contains("EFP0320.txt"));
+    EXPECT_GT(esperado.at("EFP0320.txt").count('\n'), 2);
 }
 
 } // namespace
