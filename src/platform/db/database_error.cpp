@@ -8,6 +8,9 @@ QString Explanation(DatabaseError::Kind kind) {
     switch (kind) {
     case Unreachable: return "Não há comunicação com o servidor do banco de dados. Verifique a rede e o servidor.";
     case Login: return "O banco de dados recusou o usuário ou a senha configurados.";
+    case NoPermission:
+        return "O usuário configurado não tem permissão para essa operação no banco de dados, ou o arquivo do banco "
+               "de dados não pode ser gravado.";
     case File: return "O arquivo do banco de dados não foi encontrado, está em uso ou não pôde ser lido ou gravado.";
     case Damaged: return "O arquivo do banco de dados está danificado ou não é um banco de dados válido.";
     case Maintenance: return "O banco de dados está bloqueado para manutenção.";

@@ -11,7 +11,8 @@ public:
     enum class Kind {
         Unreachable, // Also a connection that was lost.
         Login,
-        File, // Missing, unreadable, in use by another program, or on a full disk.
+        NoPermission, // The user may not do that, or the database's file may not be written.
+        File,         // Missing, unreadable, in use by another program, or on a full disk.
         Damaged,
         Maintenance,
         DuplicateKey,

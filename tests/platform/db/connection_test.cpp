@@ -171,6 +171,12 @@ TEST_F(ConnectionTest, FailuresAreToldApart) {
     EXPECT_EQ(FailureOf([&] { db::Connection(SettingsOf("damaged.fdb")); }), Kind::Damaged);
     EXPECT_EQ(FailureOf([&] { db::Connection::Create(SettingsOf("damaged.fdb")); }), Kind::File);
     EXPECT_EQ(FailureOf([&] { db::Connection({.server = "127.0.0.1/1", .file = "x.fdb"}); }), Kind::Unreachable);
+    // A user whom the owner granted nothing is known to the database, so it is no wrong login.
+    EXPECT_EQ(FailureOf([&] {
+                  db::Connection(db::Settings{.file = folder.filePath("orçamento.fdb"), .user = "OUTRO"})
+                      .Query("SELECT ID FROM T");
+              }),
+              Kind::NoPermission);
 }
 
 } // namespace
