@@ -1,6 +1,9 @@
 // The same books with money as DOUBLE PRECISION, codes as padded CHAR and no index but the primary keys give the
-// same XML files, byte for byte.
+// same XML files, byte for byte, and the same printed annexes.
 
+#include "op_fr/anexos/catalogo.h"
+#include "op_fr/impressos/impressos.h"
+#include "op_fr/orcamento/orcamento.h"
 #include "tests/op_fr/entrega_lida.h"
 #include "tests/support/pasta.h"
 
@@ -47,6 +50,28 @@ TEST_F(OutroEsquema, AcompanhamentoDaReceita) {
         GeraFR(grosso_, bimestre);
     }
     EsperaIguais();
+}
+
+// Every annual annex, the two of each management unit and the revenue audit of the last bimester, page by page.
+QStringList Impressos(Suite& suite) {
+    suite.messages.AnswerEveryQuestion(false);
+    for (const op_fr::AnexoDoCatalogo& anexo : op_fr::AnexosConsolidados())
+        EXPECT_TRUE(op_fr::ImprimeAnexoOP(suite.Dm(), anexo.numero)) << anexo.numero;
+    for (const op_fr::UnidadeGestora& unidade : op_fr::CarregaUnidades(suite.Dm().Conexao())) {
+        for (const op_fr::AnexoDoCatalogo& anexo : op_fr::AnexosDaUnidade())
+            EXPECT_TRUE(op_fr::ImprimeAnexoOP(suite.Dm(), anexo.numero, unidade.empresa)) << anexo.numero;
+    }
+    op_fr::ImprimeAnexoFR(suite.Dm(), 6);
+    QStringList linhas;
+    for (const report::Document& documento : suite.printed.documents)
+        linhas << PageLines(documento);
+    return linhas;
+}
+
+TEST_F(OutroEsquema, Impressos) {
+    const QStringList esperado = Impressos(inferido_);
+    EXPECT_GT(inferido_.printed.documents.size(), 20U);
+    EXPECT_THAT(Impressos(grosso_), ElementsAreArray(esperado));
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 // The same books with money as DOUBLE PRECISION, codes as padded CHAR and no index but the primary keys give the
 // same statements, line for line.
 
+#include "core/print/signatures.h"
 #include "demo/suite_folder.h"
 #include "statements/balance_sheet/balanco_patrimonial.h"
+#include "statements/balance_sheet/destinacao_recursos.h"
 #include "statements/budget_balance/balanco_orcamentario.h"
 #include "statements/cash_flow/fluxo_caixa.h"
 #include "statements/financial_balance/balanco_financeiro.h"
+#include "statements/financial_balance/balanco_por_fonte.h"
 #include "statements/floating_debt/divida_flutuante.h"
 #include "statements/net_assets/variacoes_patrimoniais.h"
+#include "statements/notes/nota_sigla.h"
 #include "statements/previous_year/balanco_anterior.h"
 #include "statements/trial_balance/calculo.h"
 #include "statements/trial_balance/consistencia.h"
@@ -67,6 +71,45 @@ TEST(OutroEsquema, Demonstrativos) {
             EXPECT_THAT(obtido.at(nome), ElementsAreArray(linhas)) << qPrintable(nome) << ", entity " << empresa;
         }
     }
+}
+
+void CarregaEImprime(const auto& demonstrativo) {
+    const std::optional quadros = demonstrativo.Carregar();
+    ASSERT_TRUE(quadros);
+    demonstrativo.Imprimir(*quadros);
+}
+
+// Every statement of the prefecture at the end of the year as printed, page by page, with the creditors of its
+// floating debt.
+QStringList Impressos(test::Suite& suite) {
+    const TDmNotaSigla notaSigla(suite.Dm().Conexao());
+    const Ambiente ambiente{suite.Dm(), suite.progress, &notaSigla};
+    const Parametros parametros{.mes = "Dezembro",
+                                .data = test::Day(31, 12),
+                                .empresa = "1",
+                                .descTipoBalanco = "ISOLADO",
+                                .assinaturas = LeAssinaturas(suite.Dm(), 1).value_or(Assinaturas())};
+    CarregaEImprime(TdmPCASPBalOrc(ambiente, parametros, {.imprimeIntra = true}));
+    const TdmPCASPBalFin financeiro(ambiente, parametros);
+    financeiro.Imprimir(financeiro.Apura());
+    CarregaEImprime(TdmPCASPBalFinanceiro13B(ambiente, parametros));
+    CarregaEImprime(TdmPCASPBalPatr(ambiente, parametros));
+    CarregaEImprime(TdmPCASPBalPatrAnexo(ambiente, parametros));
+    CarregaEImprime(TdmPCASPVarPatr(ambiente, parametros));
+    CarregaEImprime(TdmPCASPBALFLUT17N(ambiente, parametros, {.detalhaCredores = true}));
+    CarregaEImprime(TdmPCASPFluxoCaixa(ambiente, parametros));
+    QStringList linhas;
+    for (const report::Document& documento : suite.printed.documents)
+        linhas << test::PageLines(documento);
+    return linhas;
+}
+
+TEST(OutroEsquema, DemonstrativosImpressos) {
+    test::Suite inferido(test::Books::Small);
+    test::Suite grosso(test::Books::SmallCoarse);
+    const QStringList esperado = Impressos(inferido);
+    EXPECT_EQ(inferido.printed.documents.size(), 8U);
+    EXPECT_THAT(Impressos(grosso), ElementsAreArray(esperado));
 }
 
 // The trial balance of a month, one text to a line, and then what the court's rules reported on it.
