@@ -26,13 +26,23 @@ QStringList Statements(const QString& script) {
     return statements;
 }
 
-// The columns that hold a code of the accounts, the budget or the sources, with their variants (BALCO_TCE,
-// CODLO_ANT ...), but not the names and descriptions kept beside them (VINGRUPONOME).
-bool IsCode(const QString& column) {
-    static const QRegularExpression code(
-        "^(BALCO|CODRE|CODLO|CATEC|CFPRO|FONCODIGO|FONGRUPO|FONINDUSO|VINCODIGO|VINGRUPO|FUNCAO|SUBFUNCAO|PROGRAMA|"
-        "PROJATIV|CATEGORIA|GRUPO|MODALIDADE|ELEMENTO|DESDOBRO|SUBDESDOBRO|FRG|FRC)(_[A-Z0-9]+)?$");
-    return code.match(column).hasMatch();
+// A text column that another suite may declare as padded CHAR: one short enough for a code, a number, a flag, a CPF
+// or CNPJ, a date or a key (the revenue codes take 25, the CNPJ 30), or a key of any width. Names, descriptions
+// and notes stay as they are; past 30 characters almost every text is one.
+constexpr int kWidestCode = 30;
+
+bool IsFreeText(const QString& table, const QString& column) {
+    static const QRegularExpression text(
+        "^(NOME|NOM_|DESCRI|OBS|TEXTO|TITULO|ESPECIF|ENDERECO|COMPL|CIDADE|MUNICIPIO|BAIRRO|CARGO|EMAIL|OBJETO|"
+        "MOTIVO|JUSTIF)|_NOME$");
+    // Texts that no name gives away: the city of a creditor's postcode, who last saved a row, what a bank
+    // account holds and how a revenue is waived, as written out by the user.
+    static const QStringList written{"CEPCI", "USUARIO", "DESCON.RECUR", "LDO_RENUNCIA.MODALIDADE"};
+    return text.match(column).hasMatch() || written.contains(column) || written.contains(table + u'.' + column);
+}
+
+bool IsCode(const QString& table, const QString& column, int width) {
+    return (width <= kWidestCode || column.contains("CHAVE")) && !IsFreeText(table, column);
 }
 
 // A table declared the coarse way; an index is dropped, and any other statement stands.
@@ -45,11 +55,12 @@ std::optional<QString> Coarse(const QString& statement) {
     static const QRegularExpression money(R"(\bNUMERIC\(\d+, *[24]\))");
     static const QRegularExpression text(R"(^(\s*)(\w+)(\s+)VARCHAR\((\d+)\))");
     static const QRegularExpression unique(R"(,\s*UNIQUE \([^)]*\))");
+    const QString table = code.section(u' ', 2, 2);
     QStringList lines = code.split(u'\n');
     for (QString& line : lines) {
         line.replace(money, "DOUBLE PRECISION");
         const QRegularExpressionMatch column = text.match(line);
-        if (column.hasMatch() && IsCode(column.captured(2)))
+        if (column.hasMatch() && IsCode(table, column.captured(2), column.captured(4).toInt()))
             line.replace(column.capturedStart(), column.capturedLength(),
                          column.captured(1) + column.captured(2) + column.captured(3) +
                              QString("CHAR(%1)").arg(column.captured(4)));

@@ -277,6 +277,13 @@ TEST_F(ImpressosDaLOA, NomesLongosQuebramEBilhoesCabem) {
                        "Imposto longo Imposto longo Imposto longo Imposto longo"));
 }
 
+// A suite may hold the codes as padded CHAR, which the view of the budget's lines hands over padded.
+TEST_F(ImpressosDaLOA, LegislacaoMostraOsCodigosSemOsBrancos) {
+    Insert("RECORC (FICHA, EMPRESA, CODRE, TOTOR, FONGRUPO, VINGRUPO, LEGIS)",
+           {{1, 1, "1112.01.1.1.00           ", 100_brl, "1  ", "000", "Código Tributário"}});
+    EXPECT_TRUE(Prints(Imprime(15), "1112.01.1.1.00|IPTU Principal Atual|1 000|Código Tributário"));
+}
+
 // Books without a budget, a plan or guidelines: each annex prints what its form prints when there is nothing.
 TEST_F(ImpressosDaLOA, SemDados) {
     Execute("DELETE FROM RECTAB");

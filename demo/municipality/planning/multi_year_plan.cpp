@@ -47,7 +47,7 @@ void IncluirAcoes(Books& books) {
                                SUBFUNCAO, PROJATIV, CATEGORIA, FONGRUPO, FONCODIGO, ESFERA, ODS,
                                ANO1, ANO2, ANO3, ANO4, META1, META2, META3, META4)
         SELECT D.PROGRAMA, MIN(D.FICHA), ?, 'NV', D.EMPRESA, D.PODER, D.ORGAO, D.UNIDADE,
-               D.PODER || D.ORGAO || D.UNIDADE, D.FUNCAO, D.SUBFUNCAO, D.PROJATIV, MIN(D.CATEGORIA),
+               TRIM(D.PODER) || TRIM(D.ORGAO) || TRIM(D.UNIDADE), D.FUNCAO, D.SUBFUNCAO, D.PROJATIV, MIN(D.CATEGORIA),
                MIN(D.FONGRUPO), MIN(D.FONCODIGO), IIF(MAX(D.ESFERA) = 20, '2 - Seguridade', '1 - Fiscal'), 'N/A',
                ROUND(SUM(D.DOTAC) * 0.92), ROUND(SUM(D.DOTAC) * 0.96), SUM(D.DOTAC), ROUND(SUM(D.DOTAC) * 1.04),
                100, 100, 100, 100

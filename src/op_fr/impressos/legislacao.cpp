@@ -11,7 +11,7 @@ namespace {
 
 constexpr auto kLegislacao = R"(
     SELECT V.*, R.DTLEGIS, R.TIPOLEGIS, R.FONGRUPO, R.FONCODIGO, R.FONRO, R.FONTE_STN,
-           TRIM(COALESCE(R.FONGRUPO, '') || ' ' || COALESCE(R.VINGRUPO, '')) AS FONTEPIAUI,
+           TRIM(COALESCE(TRIM(R.FONGRUPO), '') || ' ' || COALESCE(TRIM(R.VINGRUPO), '')) AS FONTEPIAUI,
            F.DESCRICAO AS FONTE_DETALHE
     FROM VIEWRECORC V
     LEFT JOIN RECORC R ON R.FICHA = V.FICHA
@@ -21,6 +21,9 @@ constexpr auto kLegislacao = R"(
 // Longer codes push the description to the right.
 void PreencheLegislacao(Relatorio& relatorio, TDM& dm, int niveis, bool mostraFonte) {
     Table linhas = LoadTable(dm.Conexao().Query(kLegislacao));
+    // A view that unites the budget's lines with their headings hands padded CHAR codes over as VARCHAR.
+    for (Row& linha : linhas)
+        linha.Set("CODRE", linha.Text("CODRE").trimmed());
     if (linhas.RowCount() == 0)
         AvisaSemDados(dm);
     relatorio.Add("Linhas", std::move(linhas));

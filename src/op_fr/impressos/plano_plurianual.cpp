@@ -28,7 +28,7 @@ const TabelaDoPrograma kTabelasDoPrograma[] = {
         ORDER BY B.CODPROG, A.DTLEI, A.LEI)"},
     {"OrgaosParticipantes", R"(
         SELECT A.CODPROG,
-               CAST(SUBSTRING(LIST(DISTINCT A.PODER || ' ' || A.ORGAO || ' - ' || T.NOME) FROM 1 FOR 2048)
+               CAST(SUBSTRING(LIST(DISTINCT TRIM(A.PODER) || ' ' || TRIM(A.ORGAO) || ' - ' || T.NOME) FROM 1 FOR 2048)
                     AS VARCHAR(2048)) AS ORGAO_PART
         FROM PPA_ACOES A
         JOIN TABORGAO T ON T.PODER = A.PODER AND T.ORGAO = A.ORGAO

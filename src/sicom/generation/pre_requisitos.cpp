@@ -115,7 +115,7 @@ QString PreValidaVingrupo(Remessa& remessa) {
         FROM RECDIS R JOIN RECEIT L ON L.FICHA = R.FICHA
         WHERE R.EMPRESA = :entidade AND R.VINGRUPO IN (:extintos) AND L.DTREC BETWEEN :inicio AND :fim
         UNION
-        SELECT 'CONTA ' || D.CONTA || ' - Det. ' || D.CONTADNUM, NULL
+        SELECT 'CONTA ' || TRIM(D.CONTA) || ' - Det. ' || D.CONTADNUM, NULL
         FROM DESCON_DETALHE D JOIN DESCON C ON C.CONTA = D.CONTA
         WHERE C.EMPRESA = :entidade AND D.VINGRUPO IN (:extintos)
           AND (SELECT CAST(SUM(M.CREDI - M.DEBIT) AS NUMERIC(14,2)) FROM ORDCAI M

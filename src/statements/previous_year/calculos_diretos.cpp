@@ -93,7 +93,7 @@ QString Investimento(const char* categoria, bool limitaTodas, const QString& tip
           OR (%3 AND EXISTS (
               SELECT 1 FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA
               WHERE D.BALCO LIKE '3211%' AND D.EMPRESA = C.UG AND E.CATEC_ANT LIKE '%1%'
-                AND RIGHT('00000' || E.NEMPG, 8) = RIGHT('00000' || C.NDOC, 8) AND E.ANO_RESTO = C.ANO_DOC))))")
+                AND RIGHT('00000' || E.NEMPG, 8) = RIGHT('00000' || TRIM(C.NDOC), 8) AND E.ANO_RESTO = C.ANO_DOC))))")
         .arg(categoria, tipos, conta);
 }
 

@@ -48,34 +48,38 @@ QString Corrente(const TDM& dm) {
     const bool ba = dm.EstadoEh("BA");
     const QString credor =
         ba && ano >= 2016
-            ? "CAST(C.BALCO || RIGHT('000000' || COALESCE(C.CODIF, F.CODIF), 6) || '  ' || F.NOME || ' TP:' || "
-              "COALESCE(C.FORN_TIPO, F.AUDESP_TIPO) || ' ' || COALESCE(C.FORN_IDENT, F.AUDESP_NUMERO) AS VARCHAR(500))"
-            : "CAST(F.NOME || ' COD:' || COALESCE(C.CODIF, F.CODIF) || ' TP:' || COALESCE(C.FORN_TIPO, F.AUDESP_TIPO) "
-              "|| ' ' || COALESCE(C.FORN_IDENT, F.AUDESP_NUMERO) AS VARCHAR(500))";
+            ? "CAST(TRIM(C.BALCO) || RIGHT('000000' || COALESCE(C.CODIF, F.CODIF), 6) || '  ' || F.NOME || ' TP:' || "
+              "TRIM(COALESCE(C.FORN_TIPO, F.AUDESP_TIPO)) || ' ' || TRIM(COALESCE(C.FORN_IDENT, F.AUDESP_NUMERO)) "
+              "AS VARCHAR(500))"
+            : "CAST(F.NOME || ' COD:' || COALESCE(C.CODIF, F.CODIF) || ' TP:' || "
+              "TRIM(COALESCE(C.FORN_TIPO, F.AUDESP_TIPO)) || ' ' || TRIM(COALESCE(C.FORN_IDENT, F.AUDESP_NUMERO)) "
+              "AS VARCHAR(500))";
     QString banco =
-        "CAST('BANCO:' || COALESCE(CAST(D.BANCO AS VARCHAR(10)), '') || ' AG:' || COALESCE(D.AGENCIA, '') || "
-        "' CONTA:' || COALESCE(D.CONTAC, '') || ' (' || COALESCE(D.NOME_COMPLETO, D.RECUR) || ')' AS VARCHAR(500))";
+        "CAST('BANCO:' || COALESCE(CAST(D.BANCO AS VARCHAR(10)), '') || ' AG:' || COALESCE(TRIM(D.AGENCIA), '') || "
+        "' CONTA:' || COALESCE(TRIM(D.CONTAC), '') || ' (' || COALESCE(D.NOME_COMPLETO, D.RECUR) || ')' "
+        "AS VARCHAR(500))";
     if (dm.EstadoEh("PE") || dm.EstadoEh("RR") || dm.EstadoEh("PB") || dm.EstadoEh("SP") ||
         (dm.EstadoEh("PI") && ano == 2016))
-        banco = "CAST('BANCO:' || C.BANCO || ' AG:' || C.AGENCIA || '-' || COALESCE(C.DVAGENCIA, '') || ' CONTA:' || "
-                "C.CONTA_XML || '-' || COALESCE(C.DVCONTA_XML, '') AS VARCHAR(500))";
+        banco = "CAST('BANCO:' || TRIM(C.BANCO) || ' AG:' || TRIM(C.AGENCIA) || '-' || "
+                "COALESCE(TRIM(C.DVAGENCIA), '') || ' CONTA:' || TRIM(C.CONTA_XML) || '-' || "
+                "COALESCE(TRIM(C.DVCONTA_XML), '') AS VARCHAR(500))";
     if (ba)
-        banco = "CAST(C.BALCO || RIGHT('000000' || CAST(C.UG AS VARCHAR(3)) || CAST(COALESCE(D.SEQUENCIAL, 0) AS "
-                "VARCHAR(4)), 6) || '  ' || D.NOME_COMPLETO || ' BANCO:' || D.BANCO || ' AG:' || D.AGENCIA || "
-                "' CONTA:' || D.CONTAC AS VARCHAR(500))";
-    const QString extra = ba ? "CAST(X.BALCO_TCE || RIGHT('000000' || CAST(X.EMPRESA AS VARCHAR(5)) || "
+        banco = "CAST(TRIM(C.BALCO) || RIGHT('000000' || CAST(C.UG AS VARCHAR(3)) || "
+                "CAST(COALESCE(D.SEQUENCIAL, 0) AS VARCHAR(4)), 6) || '  ' || D.NOME_COMPLETO || ' BANCO:' || "
+                "D.BANCO || ' AG:' || TRIM(D.AGENCIA) || ' CONTA:' || TRIM(D.CONTAC) AS VARCHAR(500))";
+    const QString extra = ba ? "CAST(TRIM(X.BALCO_TCE) || RIGHT('000000' || CAST(X.EMPRESA AS VARCHAR(5)) || "
                                "CAST(X.EXTRA AS VARCHAR(5)), 6) || '  ' || X.DESCRICAO AS VARCHAR(500))"
                              : "CAST(X.EXTRA || ' ' || X.DESCRICAO AS VARCHAR(500))";
     const int tagDoCredor = ba && ano >= 2016 ? 6 : 3;
     return QString(R"(CASE
         WHEN C.TAG = %1 THEN %2
         WHEN C.TAG = 2 THEN %3
-        WHEN C.TAG IN (22, 23) THEN CAST('CONVENIO:' || C.NUMCONV || ' ' || C.ANO_CONV || ' DATA:' || C.DATA_XML ||
-                                          ' CREDOR/FORNEC:' || C.FORN_TIPO || ' ' || C.FORN_IDENT || ' ' || F.NOME
-                                          AS VARCHAR(500))
-        WHEN C.TAG = 25 THEN CAST('CONTRATO:' || C.NUMCONTRATO || ' ' || C.ANO_CONTRATO || ' CREDOR/FORNEC:' ||
-                                  C.FORN_TIPO || ' ' || C.FORN_IDENT || ' ' || F.NOME AS VARCHAR(500))
-        WHEN C.TAG = 4 THEN CAST(C.CODRE || '  ' || (SELECT FIRST 1 NOMRE FROM RECTAB
+        WHEN C.TAG IN (22, 23) THEN CAST('CONVENIO:' || TRIM(C.NUMCONV) || ' ' || C.ANO_CONV || ' DATA:' ||
+                                          C.DATA_XML || ' CREDOR/FORNEC:' || TRIM(C.FORN_TIPO) || ' ' ||
+                                          TRIM(C.FORN_IDENT) || ' ' || F.NOME AS VARCHAR(500))
+        WHEN C.TAG = 25 THEN CAST('CONTRATO:' || TRIM(C.NUMCONTRATO) || ' ' || C.ANO_CONTRATO || ' CREDOR/FORNEC:' ||
+                                  TRIM(C.FORN_TIPO) || ' ' || TRIM(C.FORN_IDENT) || ' ' || F.NOME AS VARCHAR(500))
+        WHEN C.TAG = 4 THEN CAST(TRIM(C.CODRE) || '  ' || (SELECT FIRST 1 NOMRE FROM RECTAB
                                                       WHERE SUBSTRING(REPLACE(RECTAB.CODRE, '.', '') FROM 1 FOR 8) = C.CODRE)
                                  AS VARCHAR(500))
         WHEN C.TAG = 99 THEN %4
@@ -86,8 +90,8 @@ QString Corrente(const TDM& dm) {
 
 QString JuncaoDoBanco(const TDM& dm) {
     if (dm.EstadoEh("PI") && dm.Exercicio() >= 2017)
-        return "LEFT JOIN DESCON D ON D.CONTA = COALESCE(C.CONTA, C.CONTA_XML || C.DVCONTA_XML, "
-               "C.CONTA_XML || '-' || C.DVCONTA_XML, C.CONTA_XML || '.' || C.DVCONTA_XML)";
+        return "LEFT JOIN DESCON D ON D.CONTA = COALESCE(C.CONTA, TRIM(C.CONTA_XML) || TRIM(C.DVCONTA_XML), "
+               "TRIM(C.CONTA_XML) || '-' || TRIM(C.DVCONTA_XML), TRIM(C.CONTA_XML) || '.' || TRIM(C.DVCONTA_XML))";
     return "LEFT JOIN DESCON D ON D.CONTA = C.CONTA";
 }
 

@@ -6,6 +6,8 @@
 #include "sicom/generation/relatorio_erros.h"
 #include "tests/sicom/entrega.h"
 
+#include <QRegularExpression>
+
 namespace sicom {
 namespace {
 
@@ -119,6 +121,14 @@ TEST_F(Geracao, TheScreensOwnChecksNameTheirGap) {
         ASSERT_FALSE(ValidaPreRequisitos(Dm(), pedido)) << estrago;
         EXPECT_THAT(messages.Shown().last(), HasText(mensagem));
     }
+}
+
+// A suite may hold the bank account's code as padded CHAR.
+TEST_F(Geracao, TheBankAccountOfAnExtinctSourceIsNamedWithoutBlanks) {
+    Execute("UPDATE DESCON_DETALHE SET VINGRUPO = '505', CONTA = CONTA || '   '");
+    ASSERT_FALSE(ValidaPreRequisitos(Dm(), pedido));
+    EXPECT_TRUE(messages.Shown().last().contains(QRegularExpression("\nCONTA [0-9]+ - Det\\. [0-9]+")))
+        << qPrintable(messages.Shown().last());
 }
 
 // The file being written when the run stops is not: the earlier one of its name stays whole.

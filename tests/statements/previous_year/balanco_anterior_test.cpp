@@ -438,5 +438,23 @@ TEST_F(BalancoAnteriorTest, TheDirectComputationsGiveWhatTheStatementsGave) {
                 testing::ElementsAre("Intragovernamentais|0"));
 }
 
+// A carried investment is found by its commitment's number, which a suite may hold as padded CHAR.
+TEST_F(BalancoAnteriorTest, ACarriedInvestmentIsFoundByItsPaddedNumber) {
+    const auto investimentos = [&] {
+        Execute("DELETE FROM BALANCOANTERIOR");
+        TDmBalancoAnterior(Dm(), progress).CalcularAnexo15({.exercicioAnterior = demo::kClosedYear});
+        return Soma("999999999.01_4.4", kPrefeitura, kAnexo15);
+    };
+    const Currency outros = investimentos();
+    // Commitment 2107 of 2018 was carried and settled in 2019 for 14.039,22.
+    db::Connection& fechado = Db(demo::kClosedYear);
+    ASSERT_EQ(
+        fechado.Execute("UPDATE DESPES SET CATEC_ANT = '4.4.90.51.00' WHERE NEMPG = 2107 AND ANO_RESTO = '2018'", {}),
+        1);
+    EXPECT_EQ(investimentos(), outros + 14'039.22_brl);
+    fechado.Execute("UPDATE CONDIA_TCE SET NDOC = NDOC || '   ' WHERE NDOC IS NOT NULL", {});
+    EXPECT_EQ(investimentos(), outros + 14'039.22_brl);
+}
+
 } // namespace
 } // namespace statements

@@ -109,5 +109,20 @@ TEST_F(DetalheDoBalancete, TheYearFollowsTheEntitysChoiceOnTheClosing) {
     EXPECT_EQ(comEncerramento, semEscolha + 10_brl);
 }
 
+// A suite may hold its codes as padded CHAR: the creditor's document says the same.
+TEST_F(DetalheDoBalancete, PaddedCodesShowNoBlanks) {
+    const auto correntes = [&] {
+        QStringList textos;
+        for (const LinhaDoDetalhe& linha : Detalhe({.mes = 12, .escopo = Escopo::Entidades}))
+            textos << linha.corrente;
+        return textos;
+    };
+    ASSERT_TRUE(CalculaBalancete(Dm(), progress, {.mes = 12, .escopo = Escopo::Entidades}));
+    const QStringList esperados = correntes();
+    ASSERT_FALSE(esperados.filter(" TP:01 ").isEmpty());
+    Execute("UPDATE CONDIA_TCE SET FORN_IDENT = FORN_IDENT || '   ' WHERE FORN_IDENT IS NOT NULL");
+    EXPECT_EQ(correntes(), esperados);
+}
+
 } // namespace
 } // namespace statements
