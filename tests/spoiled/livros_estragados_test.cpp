@@ -1,6 +1,6 @@
 // Every job on books spoiled from a seed ends with a result, with findings, or with a message in Portuguese: never a
 // crash, a hang, an XML that does not parse, or a SICOM line of the wrong length that no error accounts for.
-// SICOM_SPOIL_SEEDS=1-200 tries those seeds; by default the suite tries a few. Over the seeds tried, each job must
+// SICOM_SPOIL_SEEDS=1-200 tries those seeds; by default the suite tries 1 to 3. Over the seeds tried, each job must
 // once have got past its first checks and written its files, or the trial would prove nothing of its writers.
 
 #include "bench/job.h"
@@ -118,7 +118,6 @@ void ConfereNumeracao(const std::vector<LinhaDoDiario>& antes, const std::vector
 struct Placar {
     std::map<QString, int> produziram;
     std::map<QString, int> pararam;
-    std::set<QString> codigosIniciais; // of the SICOM deliveries' first checks
 };
 
 // One seed's books, and the jobs run on them.
@@ -211,8 +210,9 @@ public:
                 return std::nullopt;
             const test::Entrega entrega(livros_, pedido);
             if (entrega.Desfecho() == sicom::Desfecho::Impedida) {
+                // Only the first checks have run, and they log nothing but their own codes.
                 for (const QString& codigo : entrega.Erros()) {
-                    placar_.codigosIniciais.insert(codigo);
+                    EXPECT_TRUE(codigo.startsWith("I.")) << qPrintable(codigo);
                     nota_ += ' ' + codigo;
                 }
                 return std::nullopt;
@@ -298,7 +298,8 @@ TEST(LivrosEstragados, CadaTrabalhoTerminaComResultadoOuMensagem) {
     EsperaQueCadaUmProduziu(placar);
 }
 
-// What the first checks read, spoiled alone: the deliveries stop there with their codes, and every job ends as above.
+// What the first checks read, spoiled alone: the deliveries stop there, with their codes or a message, and every job
+// ends as above.
 TEST(LivrosEstragados, VerificacoesIniciaisRespondemComSeusCodigos) {
     Placar placar;
     for (const unsigned semente : Seeds()) {
@@ -312,8 +313,7 @@ TEST(LivrosEstragados, VerificacoesIniciaisRespondemComSeusCodigos) {
         rodada.RodaBench("balancete", kEntidade, 12);
     }
     EXPECT_GT(placar.pararam["sicom-mensal"], 0);
-    EXPECT_TRUE(
-        std::ranges::any_of(placar.codigosIniciais, [](const QString& codigo) { return codigo.startsWith("I."); }));
+    EXPECT_GT(placar.pararam["sicom-loa"], 0);
 }
 
 } // namespace

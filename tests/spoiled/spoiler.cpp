@@ -90,7 +90,7 @@ private:
 // nothing: the SICOM deliveries read the court's codes and types of the entities and units, the entity's lock, the
 // Fundeb deductions, the laws and the correspondence of revenue codes; the budget XML the entities' local code; the
 // renumbering the entity's type at the court; the cash flow whether each payment is apportioned to its commitments;
-// and the trial balance the chart's first level.
+// the trial balance the chart's first level; and every printed report the stored document of its signatures.
 bool CheckedAtStart(const Column& column) {
     static const std::map<QString, QStringList> kChecked = {
         {"TABEMPRESA", {"EMPRESA", "CODAUDESP", "TIPO", "TIPO_TCE", "CODLO_TCE", "TRAVA", "INCORPORADO"}},
@@ -101,6 +101,7 @@ bool CheckedAtStart(const Column& column) {
         {"ORDPAG", {"ORDPG", "COMP", "DTPAG"}},
         {"RATEIO_PAGAMENTO", {"ORDPG", "ID"}},
         {"CONPLA_TCE", {"N1"}},
+        {"XMLFORFILES", {"ARQUIVO"}},
     };
     const auto table = kChecked.find(column.table);
     return table != kChecked.end() && table->second.contains(column.name);

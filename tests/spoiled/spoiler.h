@@ -15,8 +15,9 @@ namespace test {
 // Which columns are spoiled.
 enum class Alvo {
     // All but those that the jobs check before they write anything: the court's codes and types of the entities
-    // and units, the locks, the laws, the revenue codes' correspondence and the payments' apportionment. Spoiled,
-    // those stop a job at its first check, so that its writers would never meet the rest.
+    // and units, the locks, the laws, the revenue codes' correspondence, the payments' apportionment, the chart's
+    // first level and the stored documents. Spoiled, those stop a job at its first check, so that its writers would
+    // never meet the rest.
     Dados,
     // Those alone.
     VerificacoesIniciais,
