@@ -12,48 +12,44 @@
 #include "statements/financial_balance/balanco_por_fonte.h"
 #include "statements/floating_debt/divida_flutuante.h"
 #include "statements/net_assets/variacoes_patrimoniais.h"
-#include "statements/notes/nota_sigla.h"
 
 namespace bench {
 namespace {
 
 using namespace statements;
 
-Parametros ParametrosDe(const Run& run) {
-    const bool consolidado = run.entity == 0;
-    return {.mes = "Dezembro",
-            .data = QDate(run.dm.Exercicio(), 12, 31),
-            .tipoBalanco = consolidado ? TipoBalanco::Consolidado : TipoBalanco::Isolado,
-            .empresa = consolidado ? QString() : QString::number(run.entity),
-            .descTipoBalanco = consolidado ? "CONSOLIDADO" : "ISOLADO",
-            .assinaturas = LeAssinaturas(run.dm, run.entity).value_or(Assinaturas())};
-}
-
 // Some statements may end without a result, having said why.
 template <typename Modulo, typename... Opcoes>
-bool CarregaEImprime(const Run& run, const Opcoes&... opcoes) {
-    const TDmNotaSigla notaSigla(run.dm.Conexao());
-    const Modulo demonstrativo(Ambiente{run.dm, run.progress, &notaSigla}, ParametrosDe(run), opcoes...);
+bool CarregaEImprime(const Run& run, const Balanco& balanco, const Opcoes&... opcoes) {
+    const Modulo demonstrativo(Ambiente{run.dm, run.progress, &balanco.notas}, balanco.parametros, opcoes...);
     const std::optional quadros = demonstrativo.Carregar();
     if (quadros)
         demonstrativo.Imprimir(*quadros);
     return quadros.has_value();
 }
 
-bool BalancoFinanceiro(const Run& run) {
-    const TDmNotaSigla notaSigla(run.dm.Conexao());
-    const TdmPCASPBalFin financeiro(Ambiente{run.dm, run.progress, &notaSigla}, ParametrosDe(run));
+bool BalancoFinanceiro(const Run& run, const Balanco& balanco) {
+    const TdmPCASPBalFin financeiro(Ambiente{run.dm, run.progress, &balanco.notas}, balanco.parametros);
     financeiro.Imprimir(financeiro.Apura());
     return true;
 }
 
 } // namespace
 
+Balanco::Balanco(const Run& run)
+    : notas(run.dm.Conexao()),
+      parametros{.mes = "Dezembro",
+                 .data = QDate(run.dm.Exercicio(), 12, 31),
+                 .tipoBalanco = run.entity == 0 ? TipoBalanco::Consolidado : TipoBalanco::Isolado,
+                 .empresa = run.entity == 0 ? QString() : QString::number(run.entity),
+                 .descTipoBalanco = run.entity == 0 ? "CONSOLIDADO" : "ISOLADO",
+                 .assinaturas = LeAssinaturas(run.dm, run.entity).value_or(Assinaturas())} {}
+
 std::span<const Demonstrativo> Demonstrativos() {
     static constexpr Demonstrativo kDemonstrativos[] = {
         {"balanco-orcamentario",
-         [](const Run& run) {
-             return CarregaEImprime<TdmPCASPBalOrc>(run, OpcoesDoBalancoOrcamentario{.imprimeIntra = true});
+         [](const Run& run, const Balanco& balanco) {
+             return CarregaEImprime<TdmPCASPBalOrc>(run, balanco, OpcoesDoBalancoOrcamentario{.imprimeIntra = true});
          }},
         {"balanco-financeiro", BalancoFinanceiro},
         {"balanco-por-fonte", CarregaEImprime<TdmPCASPBalFinanceiro13B>},
@@ -61,8 +57,8 @@ std::span<const Demonstrativo> Demonstrativos() {
         {"destinacao-de-recursos", CarregaEImprime<TdmPCASPBalPatrAnexo>},
         {"variacoes-patrimoniais", CarregaEImprime<TdmPCASPVarPatr>},
         {"divida-flutuante",
-         [](const Run& run) {
-             return CarregaEImprime<TdmPCASPBALFLUT17N>(run, OpcoesDaDividaFlutuante{.detalhaCredores = true});
+         [](const Run& run, const Balanco& balanco) {
+             return CarregaEImprime<TdmPCASPBALFLUT17N>(run, balanco, OpcoesDaDividaFlutuante{.detalhaCredores = true});
          }},
         {"fluxo-de-caixa", CarregaEImprime<TdmPCASPFluxoCaixa>},
     };
@@ -70,9 +66,10 @@ std::span<const Demonstrativo> Demonstrativos() {
 }
 
 Findings Statements(const Run& run) {
+    const Balanco balanco(run);
     QStringList semResultado;
     for (const auto& [nome, imprime] : Demonstrativos()) {
-        if (!imprime(run))
+        if (!imprime(run, balanco))
             semResultado.append(nome);
     }
     if (!semResultado.isEmpty())

@@ -242,8 +242,8 @@ public:
             Roda(QString("statements/%1/%2").arg(nome).arg(entidade),
                  [&](const QString& pasta) -> std::optional<QString> {
                      const size_t impressos = livros_.printed.documents.size();
-                     if (!imprime({livros_.Dm(), livros_.messages, livros_.progress, entidade, 12, pasta}) ||
-                         livros_.printed.documents.size() == impressos)
+                     const bench::Run run{livros_.Dm(), livros_.messages, livros_.progress, entidade, 12, pasta};
+                     if (!imprime(run, bench::Balanco(run)) || livros_.printed.documents.size() == impressos)
                          return std::nullopt;
                      return QString("%1 páginas").arg(livros_.printed.Last().pages.size());
                  });
