@@ -60,7 +60,7 @@ struct LinhaDoDiario {
     std::optional<qint64> numero;
 
     bool NoMes() const { return ug == kEntidade && data.year() == demo::kOpenYear && data.month() == kMes; }
-    auto Lancamento() const { return std::tie(tipo, data, evento, chave); }
+    auto Dia() const { return std::tie(tipo, data); }
 };
 
 std::vector<LinhaDoDiario> Diario(db::Connection& livros) {
@@ -88,8 +88,8 @@ std::vector<LinhaDoDiario> Diario(db::Connection& livros) {
 }
 
 // The renumbering changes SEQ_SAGRES alone, and only in its month. There the lines of one kind, day, event and key
-// share a number, the numbers run from the previous month's highest on without a gap, and a later day of a kind
-// has higher ones.
+// share a number, and the numbers run from the previous month's highest on without a gap, kind by kind and day by
+// day. Within a day the order of events and keys is the database's, whose collation this does not repeat.
 void ConfereNumeracao(const std::vector<LinhaDoDiario>& antes, const std::vector<LinhaDoDiario>& depois) {
     ASSERT_EQ(antes.size(), depois.size());
     qint64 anterior = 0;
@@ -105,12 +105,24 @@ void ConfereNumeracao(const std::vector<LinhaDoDiario>& antes, const std::vector
         else
             ASSERT_EQ(antes[i].numero, depois[i].numero) << qPrintable(depois[i].resto);
     }
-    std::ranges::sort(doMes, {}, [](const LinhaDoDiario* linha) { return linha->Lancamento(); });
-    qint64 esperado = anterior;
-    for (size_t i = 0; i < doMes.size(); ++i) {
-        const bool novo = i == 0 || doMes[i]->Lancamento() != doMes[i - 1]->Lancamento();
-        esperado += novo ? 1 : 0;
-        ASSERT_EQ(doMes[i]->numero, esperado) << qPrintable(doMes[i]->resto);
+    std::ranges::stable_sort(doMes, {}, &LinhaDoDiario::Dia);
+    qint64 ultimo = anterior;
+    for (auto dia = doMes.begin(); dia != doMes.end();) {
+        const auto fim =
+            std::find_if(dia, doMes.end(), [&](const LinhaDoDiario* l) { return l->Dia() != (*dia)->Dia(); });
+        std::map<std::pair<QString, QString>, std::optional<qint64>> lancamentos;
+        std::set<std::optional<qint64>> numeros;
+        for (auto linha = dia; linha != fim; ++linha) {
+            const auto [lancamento, novo] =
+                lancamentos.try_emplace({(*linha)->evento, (*linha)->chave}, (*linha)->numero);
+            ASSERT_EQ(lancamento->second, (*linha)->numero) << qPrintable((*linha)->resto);
+            numeros.insert((*linha)->numero);
+        }
+        ASSERT_EQ(numeros.size(), lancamentos.size()) << qPrintable((*dia)->resto);
+        ASSERT_EQ(numeros.begin()->value_or(0), ultimo + 1) << qPrintable((*dia)->resto);
+        ultimo += std::ssize(lancamentos);
+        ASSERT_EQ(numeros.rbegin()->value_or(0), ultimo) << qPrintable((*dia)->resto);
+        dia = fim;
     }
 }
 
