@@ -214,10 +214,10 @@ public:
     }
 
     // The screen's checks, then the delivery, whose every file is read back.
-    void RodaSicom(const QString& nome, sicom::TipoArq tipo) {
+    void RodaSicom(const QString& nome, sicom::TipoArq tipo, bool zipar = false) {
         Roda(nome, [&](const QString& pasta) -> std::optional<QString> {
             const sicom::Pedido pedido{
-                .tipo = tipo, .entidade = kEntidade, .mes = kMes, .caminho = pasta, .zipar = false};
+                .tipo = tipo, .entidade = kEntidade, .mes = kMes, .caminho = pasta, .zipar = zipar};
             if (!sicom::ValidaPreRequisitos(livros_.Dm(), pedido))
                 return std::nullopt;
             const test::Entrega entrega(livros_, pedido);
@@ -229,6 +229,7 @@ public:
                 }
                 return std::nullopt;
             }
+            EXPECT_EQ(QDir(pasta).entryList({"*.zip"}).size(), zipar ? 1 : 0);
             return QString("%1 arquivos, %2 ocorrências")
                 .arg(entrega.Arquivos().size())
                 .arg(entrega.Ocorrencias().size());
@@ -293,6 +294,7 @@ TEST(LivrosEstragados, CadaTrabalhoTerminaComResultadoOuMensagem) {
         // The renumbering comes first, as the monthly delivery requires of a month.
         rodada.RodaRenumeracao();
         rodada.RodaSicom("sicom-mensal", sicom::TipoArq::Mensal);
+        rodada.RodaSicom("sicom-mensal-zip", sicom::TipoArq::Mensal, true);
         rodada.RodaSicom("sicom-loa", sicom::TipoArq::LOA);
         rodada.RodaSicom("sicom-folha", sicom::TipoArq::Folha);
         rodada.RodaBench("op", kEntidade, 12);
