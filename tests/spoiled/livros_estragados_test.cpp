@@ -6,7 +6,6 @@
 #include "bench/job.h"
 #include "bench/jobs/statements.h"
 #include "platform/base/error.h"
-#include "platform/values/dates.h"
 #include "sicom/generation/pre_requisitos.h"
 #include "sicom/settings/sequencial/num_contabil.h"
 #include "tests/sicom/entrega.h"
@@ -37,15 +36,18 @@ int ArquivosEm(const QString& pasta) {
     return arquivos;
 }
 
+void ConfereXml(const QString& nome, QXmlStreamReader&& reader) {
+    while (!reader.atEnd())
+        reader.readNext();
+    EXPECT_FALSE(reader.hasError()) << qPrintable(nome) << ": " << qPrintable(reader.errorString()) << " at line "
+                                    << reader.lineNumber();
+}
+
 void ConfereXml(const QString& pasta) {
     for (QDirIterator file(pasta, {"*.xml"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
         QFile xml(file.next());
         ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
-        QXmlStreamReader reader(&xml);
-        while (!reader.atEnd())
-            reader.readNext();
-        EXPECT_FALSE(reader.hasError()) << qPrintable(file.filePath()) << ": " << qPrintable(reader.errorString())
-                                        << " at line " << reader.lineNumber();
+        ConfereXml(file.filePath(), QXmlStreamReader(&xml));
     }
 }
 
@@ -265,8 +267,12 @@ public:
 
     bool HaLinhas(const QString& sql) { return livros_.Scalar(sql).Int() > 0; }
 
-    // The statements keep their tables as XML documents in the suite's folders.
-    void ConfereDocumentosGuardados() { ConfereXml(livros_.Folder().Path()); }
+    // The statements keep their tables as XML documents, in the suite's folders and in the books.
+    void ConfereDocumentosGuardados() {
+        ConfereXml(livros_.Folder().Path());
+        for (const db::Row& row : livros_.Db().Query("SELECT NOMEARQUIVO, ARQUIVO FROM XMLFORFILES ORDER BY 1"))
+            ConfereXml(row.Text("NOMEARQUIVO"), QXmlStreamReader(row.Bytes("ARQUIVO")));
+    }
 
 private:
     Placar& placar_;
