@@ -1,6 +1,8 @@
-// The financial statements of one entity at 31 December, each printed to a PDF.
+// The financial statements of one entity at 31 December, each printed to a PDF. A statement that ends without a
+// result does not keep the others from running; the job then fails, naming them.
 
-#include "bench/job.h"
+#include "bench/jobs/statements.h"
+
 #include "platform/base/error.h"
 #include "statements/balance_sheet/balanco_patrimonial.h"
 #include "statements/balance_sheet/destinacao_recursos.h"
@@ -10,42 +12,68 @@
 #include "statements/financial_balance/balanco_por_fonte.h"
 #include "statements/floating_debt/divida_flutuante.h"
 #include "statements/net_assets/variacoes_patrimoniais.h"
-#include "statements/notes/nota_sigla.h"
 
 namespace bench {
 namespace {
 
+using namespace statements;
+
 // Some statements may end without a result, having said why.
-void CarregaEImprime(const auto& demonstrativo) {
+template <typename Modulo, typename... Opcoes>
+bool CarregaEImprime(const Run& run, const Balanco& balanco, const Opcoes&... opcoes) {
+    const Modulo demonstrativo(Ambiente{run.dm, run.progress, &balanco.notas}, balanco.parametros, opcoes...);
     const std::optional quadros = demonstrativo.Carregar();
-    if (!quadros)
-        throw Error("O demonstrativo não foi calculado.");
-    demonstrativo.Imprimir(*quadros);
+    if (quadros)
+        demonstrativo.Imprimir(*quadros);
+    return quadros.has_value();
+}
+
+bool BalancoFinanceiro(const Run& run, const Balanco& balanco) {
+    const TdmPCASPBalFin financeiro(Ambiente{run.dm, run.progress, &balanco.notas}, balanco.parametros);
+    financeiro.Imprimir(financeiro.Apura());
+    return true;
 }
 
 } // namespace
 
-Findings Statements(const Run& run) {
-    using namespace statements;
-    const TDmNotaSigla notaSigla(run.dm.Conexao());
-    const Ambiente ambiente{run.dm, run.progress, &notaSigla};
-    const bool consolidado = run.entity == 0;
-    const Parametros parametros{.mes = "Dezembro",
-                                .data = QDate(run.dm.Exercicio(), 12, 31),
-                                .tipoBalanco = consolidado ? TipoBalanco::Consolidado : TipoBalanco::Isolado,
-                                .empresa = consolidado ? QString() : QString::number(run.entity),
-                                .descTipoBalanco = consolidado ? "CONSOLIDADO" : "ISOLADO",
-                                .assinaturas = LeAssinaturas(run.dm, run.entity).value_or(Assinaturas())};
+Balanco::Balanco(const Run& run)
+    : notas(run.dm.Conexao()),
+      parametros{.mes = "Dezembro",
+                 .data = QDate(run.dm.Exercicio(), 12, 31),
+                 .tipoBalanco = run.entity == 0 ? TipoBalanco::Consolidado : TipoBalanco::Isolado,
+                 .empresa = run.entity == 0 ? QString() : QString::number(run.entity),
+                 .descTipoBalanco = run.entity == 0 ? "CONSOLIDADO" : "ISOLADO",
+                 .assinaturas = LeAssinaturas(run.dm, run.entity).value_or(Assinaturas())} {}
 
-    CarregaEImprime(TdmPCASPBalOrc(ambiente, parametros, {.imprimeIntra = true}));
-    const TdmPCASPBalFin financeiro(ambiente, parametros);
-    financeiro.Imprimir(financeiro.Apura());
-    CarregaEImprime(TdmPCASPBalFinanceiro13B(ambiente, parametros));
-    CarregaEImprime(TdmPCASPBalPatr(ambiente, parametros));
-    CarregaEImprime(TdmPCASPBalPatrAnexo(ambiente, parametros));
-    CarregaEImprime(TdmPCASPVarPatr(ambiente, parametros));
-    CarregaEImprime(TdmPCASPBALFLUT17N(ambiente, parametros, {.detalhaCredores = true}));
-    CarregaEImprime(TdmPCASPFluxoCaixa(ambiente, parametros));
+std::span<const Demonstrativo> Demonstrativos() {
+    static constexpr Demonstrativo kDemonstrativos[] = {
+        {"balanco-orcamentario",
+         [](const Run& run, const Balanco& balanco) {
+             return CarregaEImprime<TdmPCASPBalOrc>(run, balanco, OpcoesDoBalancoOrcamentario{.imprimeIntra = true});
+         }},
+        {"balanco-financeiro", BalancoFinanceiro},
+        {"balanco-por-fonte", CarregaEImprime<TdmPCASPBalFinanceiro13B>},
+        {"balanco-patrimonial", CarregaEImprime<TdmPCASPBalPatr>},
+        {"destinacao-de-recursos", CarregaEImprime<TdmPCASPBalPatrAnexo>},
+        {"variacoes-patrimoniais", CarregaEImprime<TdmPCASPVarPatr>},
+        {"divida-flutuante",
+         [](const Run& run, const Balanco& balanco) {
+             return CarregaEImprime<TdmPCASPBALFLUT17N>(run, balanco, OpcoesDaDividaFlutuante{.detalhaCredores = true});
+         }},
+        {"fluxo-de-caixa", CarregaEImprime<TdmPCASPFluxoCaixa>},
+    };
+    return kDemonstrativos;
+}
+
+Findings Statements(const Run& run) {
+    const Balanco balanco(run);
+    QStringList semResultado;
+    for (const auto& [nome, imprime] : Demonstrativos()) {
+        if (!imprime(run, balanco))
+            semResultado.append(nome);
+    }
+    if (!semResultado.isEmpty())
+        throw Error("Não foram calculados os demonstrativos: " + semResultado.join(", ") + '.');
     return {};
 }
 

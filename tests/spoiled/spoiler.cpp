@@ -86,36 +86,60 @@ private:
     std::mt19937 random_;
 };
 
+// What the jobs read before they write anything, each of which stops its job at once when blank or pointing at
+// nothing: the SICOM deliveries read the court's codes and types of the entities and units, the entity's lock, the
+// Fundeb deductions, the laws and the correspondence of revenue codes; the budget XML the entities' local code; the
+// renumbering the entity's type at the court; the cash flow whether each payment is apportioned to its commitments;
+// the trial balance the chart's first level; and every printed report the stored document of its signatures.
+bool CheckedAtStart(const Column& column) {
+    static const std::map<QString, QStringList> kChecked = {
+        {"TABEMPRESA", {"EMPRESA", "CODAUDESP", "TIPO", "TIPO_TCE", "CODLO_TCE", "TRAVA", "INCORPORADO"}},
+        {"TABUNIDADE", {"PODER", "ORGAO", "UNIDADE", "CODLO", "CODTCE", "CODAUDESP"}},
+        {"RECORC_DEDUCOES", {"COD_TCE"}},
+        {"PPA_CADASTRO", {"MODULO", "LEI", "CODLEI"}},
+        {"RECTAB", {"CODRE", "COD_TCE"}},
+        {"ORDPAG", {"ORDPG", "COMP", "DTPAG"}},
+        {"RATEIO_PAGAMENTO", {"ORDPG", "ID"}},
+        {"CONPLA_TCE", {"N1"}},
+        {"XMLFORFILES", {"ARQUIVO"}},
+    };
+    const auto table = kChecked.find(column.table);
+    return table != kChecked.end() && table->second.contains(column.name);
+}
+
 } // namespace
 
-QStringList Spoil(db::Connection& books, unsigned seed, int changes) {
-    const std::vector<Column> columns = Columns(books);
-    std::map<QString, qint64> rows;
+QStringList Spoil(db::Connection& books, unsigned seed, int changes, Alvo alvo) {
+    std::vector<Column> columns = Columns(books);
+    // The script version and the client record only stop the program at start-up, which their own tests show.
+    std::erase_if(columns, [&](const Column& column) {
+        return column.table == "VERSAO" || column.table == "CADCLI" ||
+               CheckedAtStart(column) != (alvo == Alvo::VerificacoesIniciais);
+    });
+    // Each table's rows in the order of their keys, which an update leaves in place.
+    std::map<QString, std::vector<QByteArray>> rows;
     for (const Column& column : columns) {
         if (!rows.contains(column.table))
-            rows[column.table] =
-                books.Scalar(db::Sql("SELECT COUNT(*) FROM :table", {{"table", db::Sql::Name(column.table)}})).Int();
+            rows[column.table] = books.Load(
+                db::Sql("SELECT RDB$DB_KEY FROM :table ORDER BY 1", {{"table", db::Sql::Name(column.table)}}),
+                [](const db::Row& row) { return row.At(0).Bytes(); });
     }
-    std::vector<const Column*> candidates;
-    for (const Column& column : columns) {
-        // The script version and the client record only stop the program at start-up, which their own tests show.
-        if (rows[column.table] > 0 && column.table != "VERSAO" && column.table != "CADCLI")
-            candidates.push_back(&column);
-    }
+    std::erase_if(columns, [&](const Column& column) { return rows[column.table].empty(); });
 
     Spoiler spoiler(seed);
     QStringList done;
-    for (int change = 0; change < changes && !candidates.empty(); ++change) {
-        const Column& column = *candidates[spoiler.Below(static_cast<int>(candidates.size()))];
-        const int row = spoiler.Below(static_cast<int>(std::min<qint64>(rows[column.table], 1 << 30))) + 1;
+    for (int change = 0; change < changes && !columns.empty(); ++change) {
+        const Column& column = columns[static_cast<size_t>(spoiler.Below(static_cast<int>(columns.size())))];
+        const std::vector<QByteArray>& keys = rows[column.table];
+        const int row = spoiler.Below(static_cast<int>(keys.size())) + 1;
         const Value value = spoiler.For(column);
         try {
             // Names from the catalogue, checked by Sql::Name.
-            books.Execute(db::Sql("UPDATE :table SET :column = :value ORDER BY RDB$DB_KEY ROWS :row TO :row",
+            books.Execute(db::Sql("UPDATE :table SET :column = :value WHERE RDB$DB_KEY = :key",
                                   {{"table", db::Sql::Name(column.table)},
                                    {"column", db::Sql::Name(column.name)},
                                    {"value", value},
-                                   {"row", row}}));
+                                   {"key", keys[static_cast<size_t>(row - 1)]}}));
             done.append(QString("%1.%2 linha %3 = %4")
                             .arg(column.table, column.name)
                             .arg(row)

@@ -41,6 +41,10 @@ TEST_F(Frota, ReadingsComeFromTheLastRequisitionsOfTheMonthAndTheOneBefore) {
     const test::Entrega estouro = test::Mensal(*this, 1, 3, {"CVC"});
     EXPECT_THAT(estouro.Erros(), ElementsAre("L.CVC.0015"));
     EXPECT_EQ(estouro.Registros("CVC", 10).at(0).Texto(243, 7), "1234567");
+
+    // Written without its sign, a negative reading of seven digits outgrows the field all the same.
+    Execute("UPDATE ICADREQ SET KM = -1234567 WHERE PLACA = 'ABC1D23' AND KM > 49180");
+    EXPECT_THAT(test::Mensal(*this, 1, 3, {"CVC"}).Erros(), ElementsAre("M.CVC.9999"));
 }
 
 TEST_F(Frota, UseIsSummedByProductTypeAndAnUnknownTypeIsLogged) {

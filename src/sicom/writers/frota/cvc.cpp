@@ -95,6 +95,13 @@ struct Consumo {
     friend std::weak_ordering operator<=>(const Consumo&, const Consumo&) = default;
 };
 
+// A reading over the limit has the file's own entry. Any other that does not fit, as a negative one of more than six
+// digits, falls to the general entry for a value wider than its field.
+Campo CampoDaLeitura(qint64 leitura) {
+    const Campo campo = N(6, leitura);
+    return leitura > kMaiorLeitura ? JaVerificado(campo) : campo;
+}
+
 // A missing organ or unit is written, and matched, as 00.
 QString SeVazio00(const QString& codigo) {
     return codigo.trimmed().isEmpty() ? "00" : codigo;
@@ -308,8 +315,8 @@ void Frota::Escreve(Arquivo& arquivo) const {
                                      S(20, veiculo.chassi),
                                      N(2, Situacao(veiculo.vinculo)),
                                      N(2, veiculo.horimetro ? 2 : 1),
-                                     JaVerificado(N(6, inicial)),
-                                     JaVerificado(N(6, final)),
+                                     CampoDaLeitura(inicial),
+                                     CampoDaLeitura(final),
                                      N(1, 0),
                                      N(6, 0),
                                      N(1, 0),
