@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -73,8 +74,11 @@ TFrmPrincipal::TFrmPrincipal(TDM& dm, std::vector<ItemDoMenu> itens)
     setCentralWidget(centro);
     MontaBarraDeStatus();
     area_->setFocus();
-    // What a 1366x768 screen leaves for a window.
-    resize(1366, 696);
+    // What a 1366x768 screen leaves for a window, or less on a smaller screen or one scaled up, as to 150 %.
+    QSize tamanho(1366, 696);
+    if (const QScreen* tela = screen())
+        tamanho = tamanho.boundedTo(tela->availableGeometry().size());
+    resize(tamanho);
 
     ui::Connect(barra_, &BarraLateral::Escolhido, this, [this](const ItemDoMenu& item) { Abre(item); });
     ui::Connect(barra_, &BarraLateral::SairPedido, this, [this] { Sair(); });

@@ -3,6 +3,8 @@
 #include "tests/e2e/support/app_test.h"
 #include "tests/e2e/support/blank_screen.h"
 
+#include <QScreen>
+
 #include <semaphore>
 
 namespace {
@@ -38,6 +40,14 @@ protected:
     QPointer<BlankScreen> screen;
     std::function<void()> action;
 };
+
+// On a screen smaller than 1366x768, or one scaled up, the window starts no larger than what the screen offers.
+TEST_F(MainWindow, StartsWithinTheScreen) {
+    const QSize tela = Janela().screen()->availableGeometry().size();
+    ASSERT_TRUE(tela.width() < 1366 || tela.height() < 696) << "The test's screen is too large to show it.";
+    EXPECT_LE(Janela().width(), tela.width());
+    EXPECT_LE(Janela().height(), tela.height());
+}
 
 TEST_F(MainWindow, AChildReplacesTheOneBeforeUnlessThatRefusesToClose) {
     Click("Primeira");
