@@ -9,10 +9,35 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <utility>
 
 namespace ui {
+namespace {
+
+// The body of a screen: as large as it asks to be, but willing to scroll between the title and the buttons where the
+// screen is smaller, as at 150 % on 1366x768.
+class ScrollingBody : public QScrollArea {
+public:
+    explicit ScrollingBody(QWidget* page) {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus); // Enter and the arrows walk the controls, not the frame around them.
+        setWidgetResizable(true);
+        setWidget(page);
+    }
+
+    QSize sizeHint() const override { return widget()->sizeHint() + QSize(verticalScrollBar()->sizeHint().width(), 0); }
+    QSize minimumSizeHint() const override { return {}; }
+
+protected:
+    // The keys are the screen's: Enter and the arrows walk its controls, rather than scroll.
+    void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+};
+
+} // namespace
 
 Screen::Screen(const QString& title, QWidget* parent)
     : QDialog(parent),
@@ -42,7 +67,7 @@ Screen::Screen(const QString& title, QWidget* parent)
     frame->setContentsMargins({});
     frame->setSpacing(0);
     frame->addWidget(title_);
-    frame->addWidget(page, 1);
+    frame->addWidget(new ScrollingBody(page), 1);
     frame->addWidget(bar_);
     bar_->hide();
 }
@@ -111,6 +136,9 @@ void Screen::setVisible(bool visible) {
         OrderTabsByLayout(this);
         if (chosen)
             chosen->setFocus();
+        // A dialog starts no larger than its screen, so that its buttons stay in reach.
+        if (isWindow() && screen())
+            resize(sizeHint().boundedTo(screen()->availableGeometry().size()));
     }
     QDialog::setVisible(visible);
 }

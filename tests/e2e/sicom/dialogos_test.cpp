@@ -22,6 +22,7 @@ using Dialogos = test::AppTest<test::Books::Bare>;
 
 // The colour in which a cell's text is painted: the hue of most of its inked pixels.
 QString CorDoTexto(QTableView* grade, int linha, int coluna) {
+    grade->scrollTo(grade->model()->index(linha, coluna)); // As one scrolls to a cell that the dialog's width hides.
     const QImage imagem = grade->viewport()->grab().toImage();
     const QRect celula = grade->visualRect(grade->model()->index(linha, coluna));
     int vermelhos = 0, azuis = 0, pretos = 0;
@@ -43,6 +44,7 @@ QString CorDoTexto(QTableView* grade, int linha, int coluna) {
 
 // The background of a row, at the end of its first cell.
 QColor FundoDaLinha(QTableView* grade, int linha) {
+    grade->scrollTo(grade->model()->index(linha, 0));
     const QRect celula = grade->visualRect(grade->model()->index(linha, 0));
     return grade->viewport()->grab().toImage().pixelColor(celula.right() - 2, celula.top() + 2);
 }
