@@ -1,4 +1,4 @@
-// Asking the user for a file of one kind. Both give nothing when the dialog is cancelled.
+// Asking the user for a file of one kind, or for a folder. Each gives nothing when the dialog is cancelled.
 #pragma once
 
 #include <QString>
@@ -20,5 +20,7 @@ std::optional<QString> AskFileToOpen(QWidget* parent, const QString& title, cons
 // `suggestion` is a path or a name, without the extension. The dialog asks before a file is overwritten.
 std::optional<QString> AskFileToSave(QWidget* parent, const QString& title, const QString& suggestion,
                                      const FileKind& kind);
+
+std::optional<QString> AskFolder(QWidget* parent, const QString& title, const QString& folder);
 
 } // namespace ui

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 namespace {
 
@@ -158,6 +159,10 @@ TEST_F(Edits, TheFolderDialogIsInPortugueseAndItsChoiceEndsWithTheSeparator) {
     InNextDialog([&] {
         Screenshot("folder-dialog");
         EXPECT_TRUE(IsShown("Cancelar"));
+        // Qt would give the kind and dates in the machine's language.
+        auto* detail = Find<QTreeView>();
+        for (int column = 1; column < detail->model()->columnCount(); ++column)
+            EXPECT_TRUE(detail->isColumnHidden(column)) << column;
         Click("Escolher");
     });
     Click("Escolher a pasta");

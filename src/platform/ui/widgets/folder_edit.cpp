@@ -1,11 +1,11 @@
 #include "platform/ui/widgets/folder_edit.h"
 
+#include "platform/ui/file_dialogs.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/edits.h"
 
 #include <QBoxLayout>
 #include <QDir>
-#include <QFileDialog>
 #include <QToolButton>
 
 namespace ui {
@@ -29,7 +29,7 @@ void FolderEdit::SetPath(const QString& path) {
 }
 
 void FolderEdit::Browse() {
-    const QString chosen = QFileDialog::getExistingDirectory(this, dialogTitle_, Path());
+    const QString chosen = AskFolder(this, dialogTitle_, Path()).value_or(QString());
     if (!chosen.isEmpty())
         SetPath(QDir::toNativeSeparators(chosen.endsWith('/') ? chosen : chosen + '/'));
     edit_->setFocus();
