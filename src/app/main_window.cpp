@@ -15,8 +15,6 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QScopeGuard>
-#include <QScreen>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
@@ -65,20 +63,13 @@ TFrmPrincipal::TFrmPrincipal(TDM& dm, std::vector<ItemDoMenu> itens)
     layout->setContentsMargins({});
     layout->setSpacing(0);
     layout->addWidget(barra_);
-    // A screen that does not fit, as at 150 % on 1366x768, scrolls rather than losing its buttons off the window.
-    auto* rolagem = new QScrollArea;
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidgetResizable(true);
-    rolagem->setWidget(area_);
-    layout->addWidget(rolagem, 1);
+    // A screen that does not fit scrolls its own body between its title and its buttons.
+    layout->addWidget(area_, 1);
     setCentralWidget(centro);
     MontaBarraDeStatus();
     area_->setFocus();
-    // What a 1366x768 screen leaves for a window, or less on a smaller screen or one scaled up, as to 150 %.
-    QSize tamanho(1366, 696);
-    if (const QScreen* tela = screen())
-        tamanho = tamanho.boundedTo(tela->availableGeometry().size());
-    resize(tamanho);
+    // What a 1366x768 screen leaves for a window.
+    ui::ResizeWithinScreen(*this, {1366, 696});
 
     ui::Connect(barra_, &BarraLateral::Escolhido, this, [this](const ItemDoMenu& item) { Abre(item); });
     ui::Connect(barra_, &BarraLateral::SairPedido, this, [this] { Sair(); });

@@ -137,10 +137,16 @@ void Screen::setVisible(bool visible) {
         if (chosen)
             chosen->setFocus();
         // A dialog starts no larger than its screen, so that its buttons stay in reach.
-        if (isWindow() && screen())
-            resize(sizeHint().boundedTo(screen()->availableGeometry().size()));
+        if (isWindow())
+            ResizeWithinScreen(*this, sizeHint());
     }
     QDialog::setVisible(visible);
+}
+
+void ResizeWithinScreen(QWidget& window, QSize size) {
+    if (const QScreen* screen = window.screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    window.resize(size);
 }
 
 } // namespace ui

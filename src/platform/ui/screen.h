@@ -56,4 +56,7 @@ private:
     bool wasShown_ = false;
 };
 
+// Resizes a window to `size`, or to what its screen offers where that is less, as at 150 % on 1366x768.
+void ResizeWithinScreen(QWidget& window, QSize size);
+
 } // namespace ui
