@@ -29,9 +29,8 @@ void FolderEdit::SetPath(const QString& path) {
 }
 
 void FolderEdit::Browse() {
-    const QString chosen = AskFolder(this, dialogTitle_, Path()).value_or(QString());
-    if (!chosen.isEmpty())
-        SetPath(QDir::toNativeSeparators(chosen.endsWith('/') ? chosen : chosen + '/'));
+    if (const std::optional<QString> chosen = AskFolder(this, dialogTitle_, Path()))
+        SetPath(QDir::toNativeSeparators(chosen->endsWith('/') ? *chosen : *chosen + '/'));
     edit_->setFocus();
 }
 
