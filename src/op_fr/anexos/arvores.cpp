@@ -135,7 +135,7 @@ void GeraXML14(const Redacao& redacao) {
 
 void GeraXML35(const Redacao& redacao) {
     Anexo& anexo = redacao.NovoAnexo();
-    anexo.NovoGrupo(ElementoDeValor::Coluna);
+    anexo.NovoGrupo(Tag::Coluna);
     EscreveDespesa(anexo, {.temLinha = TemLinhaNaConsolidacao, .recuada = true, .total = "TOTAL"},
                    redacao.orcamento.despesa, std::nullopt);
 }

@@ -112,7 +112,7 @@ void EscreveLadoDaReceita(Anexo& anexo, const Lado& receita, const Lado& despesa
     const Item capitalIntra{"RECEITAS DE CAPITAL INTRAORÇAMENTÁRIAS", Total(receita.capitalIntra)};
     const Currency total = receita.Geral() + deficit.valor;
 
-    anexo.NovoGrupo(ElementoDeValor::Coluna);
+    anexo.NovoGrupo(Tag::Coluna);
     EscreveReceitas(anexo, "RECEITAS CORRENTES", receita.correntes);
     EscreveReceitas(anexo, "RECEITAS CORRENTES INTRAORÇAMENTÁRIAS", receita.correntesIntra);
     Equilibra(anexo, receita.Corrente(), "DÉFICIT CORRENTE", despesa.Corrente());
@@ -121,7 +121,7 @@ void EscreveLadoDaReceita(Anexo& anexo, const Lado& receita, const Lado& despesa
     Equilibra(anexo, receita.Capital(), "DÉFICIT DE CAPITAL", despesa.Capital());
     Escreve(anexo, {deficit, {"TOTAL GERAL", total}});
 
-    anexo.NovoGrupo(ElementoDeValor::Coluna);
+    anexo.NovoGrupo(Tag::Coluna);
     Escreve(anexo, {{"RECEITAS CORRENTES", receita.Corrente()}, {"RECEITAS DE CAPITAL", receita.Capital()}});
     Escreve(anexo, {deficit, {"TOTAL", total}});
 }
@@ -130,7 +130,7 @@ void EscreveLadoDaDespesa(Anexo& anexo, const Lado& receita, const Lado& despesa
     const Currency superavit = Falta(despesa.Geral(), receita.Geral());
     const Currency total = despesa.Geral() + superavit;
 
-    anexo.NovoGrupo(ElementoDeValor::Coluna);
+    anexo.NovoGrupo(Tag::Coluna);
     EscreveDespesas(anexo, "DESPESAS CORRENTES", despesa.correntes);
     EscreveDespesas(anexo, "DESPESAS CORRENTES INTRAORÇAMENTÁRIAS", despesa.correntesIntra);
     Equilibra(anexo, despesa.Corrente(), "SUPERÁVIT CORRENTE", receita.Corrente());
@@ -140,7 +140,7 @@ void EscreveLadoDaDespesa(Anexo& anexo, const Lado& receita, const Lado& despesa
     Equilibra(anexo, despesa.Capital(), "SUPERÁVIT DE CAPITAL", receita.Capital());
     Escreve(anexo, {{"SUPERÁVIT ORÇAMENTARIO DO EXERCICIO", superavit}, {"TOTAL GERAL", total}});
 
-    anexo.NovoGrupo(ElementoDeValor::Coluna);
+    anexo.NovoGrupo(Tag::Coluna);
     Escreve(anexo, {{"DESPESAS CORRENTES", despesa.Corrente()}, {"DESPESAS DE CAPITAL", despesa.Capital()}});
     Escreve(anexo, {{"SUPERÁVIT ORÇAMENTÁRIO DO EXERCÍCIO", superavit}, {"TOTAL", total}});
 }

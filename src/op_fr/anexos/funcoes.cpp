@@ -7,7 +7,7 @@ namespace {
 
 Anexo& NovoAnexoFuncional(const Redacao& redacao) {
     Anexo& anexo = redacao.NovoAnexo();
-    anexo.NovoGrupo(ElementoDeValor::Coluna);
+    anexo.NovoGrupo(Tag::Coluna);
     return anexo;
 }
 
@@ -15,7 +15,7 @@ Anexo& NovoAnexoFuncional(const Redacao& redacao) {
 void EscreveAcao(Anexo& anexo, const DespesaFixada& despesa, const AcaoDeGoverno& acao, TipoDeAcao coluna) {
     std::array<Currency, 3> valores;
     valores[static_cast<size_t>(coluna)] = acao.valor;
-    anexo.CriaLinhaFuncional({acao.codigo.funcao, acao.codigo.subfuncao, despesa.funcoes[acao.codigo.funcao]},
+    anexo.CriaLinhaFuncional(acao.codigo.funcao, acao.codigo.subfuncao, despesa.funcoes[acao.codigo.funcao],
                              TextosComTotal(valores));
 }
 
@@ -57,7 +57,7 @@ void GeraXML19(const Redacao& redacao) {
     Anexo& anexo = NovoAnexoFuncional(redacao);
     for (const auto& [chave, valor] : porVinculo) {
         const auto& [funcao, subfuncao, vinculada] = chave;
-        anexo.CriaLinhaFuncional({semZeros(funcao), semZeros(subfuncao), orcamento.despesa.subfuncoes[subfuncao]},
+        anexo.CriaLinhaFuncional(semZeros(funcao), semZeros(subfuncao), orcamento.despesa.subfuncoes[subfuncao],
                                  vinculada ? TextosComTotal({Currency(), valor}) : TextosComTotal({valor, Currency()}));
     }
 }
@@ -68,7 +68,7 @@ void GeraXML21(const Redacao& redacao) {
     for (const auto& [codigo, valores] : ObrasEServicosPorProjeto(despesa)) {
         const QString detalhe = CodigoENome(codigo.programa, despesa.programas[codigo.programa]) + '/' +
                                 CodigoENome(codigo.projativ, despesa.projetosAtividades[codigo.projativ].nome);
-        anexo.CriaLinhaFuncional({codigo.funcao, codigo.subfuncao, detalhe}, TextosComTotal(valores));
+        anexo.CriaLinhaFuncional(codigo.funcao, codigo.subfuncao, detalhe, TextosComTotal(valores));
     }
 
     // The suite's budget does not list works one by one.

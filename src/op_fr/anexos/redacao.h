@@ -2,8 +2,8 @@
 #pragma once
 
 #include "op_fr/entrega/acompanhamento.h"
-#include "op_fr/entrega/anexo.h"
 #include "op_fr/entrega/numeros.h"
+#include "op_fr/entrega/xml_lrf.h"
 #include "op_fr/orcamento/orcamento.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "op_fr/entrega/acompanhamento.h"
-#include "op_fr/entrega/anexo.h"
+#include "op_fr/entrega/xml_lrf.h"
 
 class TDM;
 

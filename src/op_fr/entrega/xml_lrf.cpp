@@ -15,26 +15,21 @@ void EscreveTexto(QXmlStreamWriter& xml, const char* elemento, QString texto) {
     xml.writeTextElement(elemento, texto.removeIf(ProibidoEmXml));
 }
 
-void EscreveIdentificacao(QXmlStreamWriter& xml, const LinhaNumerada& linha) {
-    EscreveTexto(xml, "numero", QString::number(linha.numero));
-    if (!linha.descricao.trimmed().isEmpty())
-        EscreveTexto(xml, "descricao", linha.descricao);
+void EscreveNumerado(QXmlStreamWriter& xml, int numero, const QString& descricao) {
+    EscreveTexto(xml, "numero", QString::number(numero));
+    if (!descricao.trimmed().isEmpty())
+        EscreveTexto(xml, "descricao", descricao);
 }
 
-void EscreveIdentificacao(QXmlStreamWriter& xml, const LinhaFuncional& linha) {
-    EscreveTexto(xml, "funcao", linha.funcao.trimmed());
-    EscreveTexto(xml, "subfuncao", linha.subfuncao.trimmed());
-    EscreveTexto(xml, "detalhe", linha.detalhe.trimmed());
-}
-
-void EscreveGrupo(QXmlStreamWriter& xml, int numero, const Grupo& grupo) {
+void EscreveGrupo(QXmlStreamWriter& xml, const lrf::Grupo& grupo) {
     xml.writeStartElement("grupo");
-    EscreveIdentificacao(xml, LinhaNumerada{numero, QString("Grupo %1").arg(numero)});
-    for (const Linha& linha : grupo.linhas) {
+    EscreveNumerado(xml, grupo.numero, grupo.descricao);
+    for (const lrf::Linha& linha : grupo.linhas) {
         xml.writeStartElement("linha");
-        std::visit([&](const auto& identificacao) { EscreveIdentificacao(xml, identificacao); }, linha.identificacao);
-        for (const QString& valor : linha.valores)
-            EscreveTexto(xml, grupo.elemento == ElementoDeValor::Coluna ? "coluna" : "colunaDado", valor);
+        if (linha.numero)
+            EscreveTexto(xml, "numero", QString::number(*linha.numero));
+        for (const lrf::Celula& celula : linha.celulas)
+            EscreveTexto(xml, lrf::NomeDaTag(celula.tag), celula.texto);
         xml.writeEndElement();
     }
     xml.writeEndElement();
@@ -43,12 +38,12 @@ void EscreveGrupo(QXmlStreamWriter& xml, int numero, const Grupo& grupo) {
 void EscreveAnexo(QXmlStreamWriter& xml, const Anexo& anexo) {
     const CabecalhoDoAnexo& cabecalho = anexo.Cabecalho();
     xml.writeStartElement("anexo");
-    EscreveIdentificacao(xml, LinhaNumerada{cabecalho.numero, cabecalho.descricao});
+    EscreveNumerado(xml, cabecalho.numero, cabecalho.descricao);
     EscreveTexto(xml, "tipo", QString::number(cabecalho.tipo));
     if (cabecalho.informacaoAdicional)
         EscreveTexto(xml, "informacaoAdicional", *cabecalho.informacaoAdicional);
-    for (int numero = 1; const Grupo& grupo : anexo.Grupos())
-        EscreveGrupo(xml, numero++, grupo);
+    for (const lrf::Grupo& grupo : anexo.Grupos())
+        EscreveGrupo(xml, grupo);
     if (cabecalho.notaExplicativa)
         EscreveTexto(xml, "notaExplicativa", *cabecalho.notaExplicativa);
     xml.writeEndElement();
