@@ -20,8 +20,9 @@ void Anexo::NovoGrupo(Tag tag) {
     tagDosValores_ = tag;
 }
 
-void Anexo::NovoGrupo(int numero, const QString& descricao) {
+void Anexo::NovoGrupo(int numero, const QString& descricao, Tag tag) {
     grupos_.push_back({numero, descricao, {}});
+    tagDosValores_ = tag;
 }
 
 void Anexo::AcrescentaValores(Linha& linha, const QStringList& valores) const {

@@ -51,8 +51,8 @@ public:
 
     // A group numbered on from the last one, "Grupo N", whose values are `tag` elements.
     void NovoGrupo(Tag tag = Tag::ColunaDado);
-    // A group as the caller numbers and names it; its lines say their own elements.
-    void NovoGrupo(int numero, const QString& descricao);
+    // A group as the caller numbers and names it.
+    void NovoGrupo(int numero, const QString& descricao, Tag tag = Tag::ColunaDado);
 
     // Numbered by a counter that runs on through all the groups: the court's validator refers to lines by it.
     // A blank description is left out.

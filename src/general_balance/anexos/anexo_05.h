@@ -1,0 +1,21 @@
+// The typing of annex 05: its documents' structures, the default lines of its control table and their totals.
+#pragma once
+
+#include "platform/table/table.h"
+
+#include <span>
+
+namespace general_balance {
+
+Table Cria_Tabela_XML05_G1();
+// Groups 2 to 9.
+Table Cria_Tabela_XML05_Programas();
+
+// The seventeen lines of the control table, their values zero; a line already there is overwritten.
+void Conteudo_Xml05_G1(Table& grupo1, int entidade);
+
+// Lines 2, 6, 10 and 14 sum their three lines in columns 1 to 9, column 10 is 7 + 8 + 9 on every line; the
+// programmes of groups 2 to 9 are numbered from 18 on, and an empty group gets one "--" line.
+void Calcular_Colunas(Table& grupo1, std::span<Table> programas);
+
+} // namespace general_balance

@@ -1,0 +1,13 @@
+// The hooks of each annex module, defined in the module's own file, for the table of annexes.
+#pragma once
+
+#include "general_balance/tabela.h"
+
+namespace general_balance {
+
+extern const Ganchos kGanchosAnexo05;
+extern const Ganchos kGanchosAnexo188;
+extern const Ganchos kGanchosAnexo189;
+extern const Ganchos kGanchosAnexo247;
+
+} // namespace general_balance

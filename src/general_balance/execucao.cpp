@@ -1,0 +1,70 @@
+#include "general_balance/execucao.h"
+
+#include "core/document_store.h"
+#include "platform/base/error.h"
+#include "platform/db/connection.h"
+
+namespace general_balance {
+
+QString LinhaDeSeparacao() {
+    return QString(84, u'=');
+}
+
+void Execucao::GravaMemoValidacoes(const QString& anexo, const QString& mensagem) {
+    if (anexo.isEmpty() || mensagem.isEmpty())
+        return;
+    memoValidacoes_ << LinhaDeSeparacao() << anexo << QString() << mensagem << LinhaDeSeparacao();
+}
+
+bool Execucao::VerificaDadosdoExercicioAnterior(const QString& balanco) const {
+    db::Sql sql("SELECT COUNT(1) FROM BALANCOANTERIOR WHERE UPPER(BALANCO) = CAST(:balanco AS VARCHAR(60)) "
+                "AND EXERCICIO = :exercicio",
+                {{"balanco", balanco.toUpper()}, {"exercicio", chaves.exercicio - 1}});
+    // The store keeps the consolidated figures under every entity's own rows, never under entity 0.
+    if (chaves.Isolado())
+        sql += db::Sql(" AND EMPRESA = :empresa", {{"empresa", chaves.Entidade()}});
+    return dm.Conexao().Scalar(sql).Int() > 0;
+}
+
+std::optional<Table> Execucao::AbreAnexo(const QString& nome) const {
+    try {
+        return LOAD_XML_DB(dm.Conexao(), nome);
+    } catch (const Error& erro) {
+        throw Error(QString("O documento %1 não pôde ser lido.\n%2").arg(nome, QString::fromUtf8(erro.what())));
+    }
+}
+
+void Execucao::GravaAnexo(const Table& tabela, const QString& nome) const {
+    SAVE_XML_DB_VAZIO(dm.Conexao(), tabela, nome);
+}
+
+statements::Parametros Execucao::ParametrosDosDemonstrativos() const {
+    return {.mes = "Dezembro",
+            .data = chaves.DataFinal(),
+            .tipoBalanco = chaves.Isolado() ? statements::TipoBalanco::Isolado : statements::TipoBalanco::Consolidado,
+            .empresa = chaves.Isolado() ? chaves.entidadePadrao : QString(),
+            .descTipoBalanco = chaves.descTipoBalanco,
+            .assinaturas = chaves.assinaturas};
+}
+
+const statements::DividaFlutuante& Execucao::DividaFlutuante() {
+    const QString chave = chaves.Isolado() ? chaves.entidadePadrao : QString();
+    auto divida = dividas_.find(chave);
+    if (divida == dividas_.end()) {
+        const statements::TdmPCASPBALFLUT17N demonstrativo({dm, progress}, ParametrosDosDemonstrativos(),
+                                                           {.diarioFechado = chaves.diarioFechado});
+        divida = dividas_.emplace(chave, demonstrativo.Carregar()).first;
+    }
+    return divida->second;
+}
+
+bool Execucao::Falha(const QString& procedimento, const std::exception& erro) const {
+    if (dynamic_cast<const Cancelled*>(&erro))
+        throw Cancelled();
+    dm.Mensagem(
+        QString("Ocorreu um problema no procedimento %1.\n%2").arg(procedimento, QString::fromUtf8(erro.what())),
+        MessageKind::Error);
+    return false;
+}
+
+} // namespace general_balance

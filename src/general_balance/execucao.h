@@ -1,0 +1,54 @@
+// What an annex module works with during one run of the general balance: the books, the run's keys, the report of
+// the checks, and the statements that several annexes draw on, each computed once per run and shared.
+#pragma once
+
+#include "core/dm.h"
+#include "general_balance/chaves.h"
+#include "platform/base/progress.h"
+#include "platform/table/table.h"
+#include "statements/floating_debt/divida_flutuante.h"
+
+#include <QStringList>
+
+#include <map>
+#include <optional>
+
+namespace general_balance {
+
+class Execucao {
+public:
+    Execucao(TDM& dm, Progress& progress, const ChavesDoBalanco& chaves, QStringList& memoValidacoes)
+        : dm(dm), progress(progress), chaves(chaves), memoValidacoes_(memoValidacoes) {}
+
+    TDM& dm;
+    Progress& progress;
+    const ChavesDoBalanco& chaves;
+
+    // The five lines of a finding: a rule, the annex, a blank, the text, a rule. Nothing when either is empty.
+    void GravaMemoValidacoes(const QString& anexo, const QString& mensagem);
+
+    // Whether the previous-year store holds rows of `balanco` ("ANEXO 13") of the run's entity for the year before.
+    bool VerificaDadosdoExercicioAnterior(const QString& balanco) const;
+
+    // A stored document, or nothing. Raises an Error that names the document when it does not read.
+    std::optional<Table> AbreAnexo(const QString& nome) const;
+    // Replaces the stored document with the table, also when it is empty.
+    void GravaAnexo(const Table& tabela, const QString& nome) const;
+
+    // "Dezembro", the year's last day, the run's entity (blank when consolidated) and its signatures.
+    statements::Parametros ParametrosDosDemonstrativos() const;
+    const statements::DividaFlutuante& DividaFlutuante();
+
+    // Shows "Ocorreu um problema no procedimento <procedimento>." with the failure, and answers false. A cancel
+    // passes through.
+    bool Falha(const QString& procedimento, const std::exception& erro) const;
+
+private:
+    QStringList& memoValidacoes_;
+    std::map<QString, statements::DividaFlutuante> dividas_;
+};
+
+// "=" 84 times: the rule between the blocks of the report.
+QString LinhaDeSeparacao();
+
+} // namespace general_balance

@@ -1,0 +1,419 @@
+#include "general_balance/motor.h"
+
+#include "core/configuration.h"
+#include "core/document_store.h"
+#include "core/print/notes.h"
+#include "general_balance/xml/escritor.h"
+#include "platform/base/error.h"
+#include "platform/db/connection.h"
+#include "platform/files/file_io.h"
+#include "statements/notes/chave_nota.h"
+#include "statements/trial_balance/vista.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <set>
+
+namespace general_balance {
+namespace {
+
+constexpr auto kServidorDoTribunal = "www.tce.ms.gov.br";
+constexpr auto kLegendaDoBalancete =
+    "XML35 - Anexo 35 - Balancete de Verificação do Razão Analítico com Saldos Acumulados no Exercício";
+constexpr auto kSemAmparoLegal = "Não foi informado o decreto de Amparo Legal para anulação dos restos à pagar. "
+                                 "Clique em \"Parâmetros\" e informe.";
+constexpr auto kTituloDosIndisponiveis = "Anexos ainda não disponíveis nesta versão:";
+
+bool AmparoLegalAusente(const QString& amparo) {
+    const QString texto = amparo.trimmed();
+    return texto.isEmpty() || texto == u"/";
+}
+
+QStringList BlocoDeFaltante(const QString& nome, const QString& legenda, const QString& mensagem) {
+    return {LinhaDeSeparacao(), "XML : " + nome + " - " + legenda, mensagem, LinhaDeSeparacao()};
+}
+
+} // namespace
+
+MotorDoBalanco::MotorDoBalanco(TDM& dm, TabelaDeAnexos tabela) : dm_(dm), tabela_(tabela) {
+    chaves.exercicio = dm.Exercicio();
+}
+
+void MotorDoBalanco::CarregarAnexos() {
+    lista_ = ListaDeAnexos(tabela_, chaves.tipoAnexo, chaves.entidadeSemMovimento, chaves.UltimoAnoMandato());
+}
+
+Execucao MotorDoBalanco::NovaExecucao(Progress& progress, const ChavesDoBalanco& chavesDaExecucao) {
+    return Execucao(dm_, progress, chavesDaExecucao, memoValidacoes);
+}
+
+bool MotorDoBalanco::Existe(const QString& arquivo) const {
+    return XML_DB_EXISTE(dm_.Conexao(), arquivo);
+}
+
+QString MotorDoBalanco::Servidor() const {
+    const QString servidor = dm_.Config().ValorOpcional("ServidorEsquemas", "TCE").trimmed();
+    return servidor.isEmpty() ? QString(kServidorDoTribunal) : servidor;
+}
+
+void MotorDoBalanco::MostraProgressoGeracao(PainelDoBalanco& painel, Progress& progress, const QString& arquivo,
+                                            const QString& legenda) const {
+    progress.ThrowIfCancelled();
+    painel.Avanca(Etapa::Geracao);
+    painel.Rotulo(Etapa::Geracao, "Gerando XML : " + arquivo + " - " + legenda);
+    painel.NovaLinha(arquivo, legenda);
+}
+
+bool MotorDoBalanco::Calcula(Execucao& execucao, const DefinicaoDoAnexo& anexo, const QString& arquivo) const {
+    const auto calcula = anexo.ganchos.calcula ? anexo.ganchos.calcula : anexo.ganchos.preenche;
+    try {
+        return calcula(execucao, arquivo);
+    } catch (const Error& erro) {
+        return execucao.Falha(QString("Cria_Xml") + anexo.numero, erro);
+    }
+}
+
+bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
+    painel.Barra(Etapa::Geracao, static_cast<int>(lista_.size()) - 1);
+    Execucao execucao = NovaExecucao(progress, chaves);
+    for (const DefinicaoDoAnexo* anexo : lista_) {
+        const QString legenda = Legenda(*anexo);
+        if (anexo->Digitado()) {
+            const QString digitado = NomeSimples(*anexo, chaves.entidadePadrao);
+            if (Existe(digitado)) {
+                MostraProgressoGeracao(painel, progress, digitado, legenda);
+                painel.MarcaLinha(digitado, Situacao::Sucesso, kSucesso);
+                continue;
+            }
+        }
+        progress.ThrowIfCancelled();
+        const QString arquivo = NomePrincipal(*anexo, chaves.entidadePadrao);
+        switch (anexo->geracao) {
+        case EtapaDeGeracao::Nenhuma: continue;
+        case EtapaDeGeracao::Calcula:
+            MostraProgressoGeracao(painel, progress, arquivo, legenda);
+            if (!anexo->Disponivel()) {
+                painel.MarcaLinha(arquivo, Situacao::SemInformacao, kNaoDisponivel);
+                continue;
+            }
+            if (anexo->exigeAmparoLegal && AmparoLegalAusente(chaves.anexo26AmparoLegal)) {
+                dm_.Mensagem(kSemAmparoLegal, MessageKind::Information);
+                painel.MarcaLinha(arquivo, Situacao::Erro, kErroNaGeracao);
+                return false;
+            }
+            if (!Calcula(execucao, *anexo, arquivo)) {
+                painel.MarcaLinha(arquivo, Situacao::Erro, kErroNaGeracao);
+                return false;
+            }
+            painel.MarcaLinha(arquivo, Situacao::Sucesso, kSucesso);
+            break;
+        case EtapaDeGeracao::PreencheEVerifica:
+            if (anexo->Disponivel())
+                Calcula(execucao, *anexo, arquivo);
+            Atualiza_Arquivo_Digitado(*anexo, arquivo, painel, progress);
+            break;
+        case EtapaDeGeracao::VerificaStatus: Atualiza_Arquivo_Digitado(*anexo, arquivo, painel, progress); break;
+        case EtapaDeGeracao::MarcaSucesso:
+            MostraProgressoGeracao(painel, progress, arquivo, legenda);
+            painel.MarcaLinha(arquivo, anexo->Disponivel() ? Situacao::Sucesso : Situacao::SemInformacao,
+                              anexo->Disponivel() ? kSucesso : kNaoDisponivel);
+            break;
+        }
+        QString mensagem;
+        if (!DELETE_ARQUIVO_LOCAL(NomeSimples(*anexo, chaves.entidadePadrao), mensagem)) {
+            dm_.Mensagem(mensagem, MessageKind::Error);
+            return false;
+        }
+    }
+    return true;
+}
+
+void MotorDoBalanco::Atualiza_Arquivo_Digitado(const DefinicaoDoAnexo& anexo, const QString& arquivo,
+                                               PainelDoBalanco& painel, Progress& progress) {
+    const QString legenda = Legenda(anexo);
+    MostraProgressoGeracao(painel, progress, arquivo, legenda);
+    if (!anexo.Disponivel()) {
+        painel.MarcaLinha(arquivo, Situacao::SemInformacao, kNaoDisponivel);
+    } else if (anexo.contagem) {
+        const bool temLinhas = dm_.Conexao().Scalar(db::Sql(anexo.contagem->sql)).Int() > 0;
+        painel.MarcaLinha(arquivo, temLinhas ? Situacao::Sucesso : Situacao::SemInformacao,
+                          temLinhas ? kSucesso : kNenhumaInformacao);
+    } else if (Existe(arquivo)) {
+        painel.MarcaLinha(arquivo, Situacao::Sucesso, kSucesso);
+    } else if (anexo.SeHouver(chaves.tipoAnexo)) {
+        painel.MarcaLinha(arquivo, Situacao::SemInformacao, kNenhumaInformacao);
+    } else {
+        painel.MarcaLinha(arquivo, Situacao::Erro, kDadosIncorretos);
+    }
+}
+
+ResultadoDaRegeracao MotorDoBalanco::ReGerarXML(const QString& arquivo, PainelDoBalanco& painel, Progress& progress) {
+    const auto anexo = std::find_if(tabela_.begin(), tabela_.end(), [&](const DefinicaoDoAnexo& definicao) {
+        return definicao.regenera && arquivo.contains(QString("BG_XML_%1_").arg(QLatin1String(definicao.numero)));
+    });
+    if (anexo == tabela_.end())
+        return {};
+    const QString nome = NomeSimples(*anexo, chaves.entidadePadrao);
+    if (!anexo->Disponivel()) {
+        painel.MarcaLinha(nome, Situacao::SemInformacao, kNaoDisponivel);
+        return {};
+    }
+    try {
+        Execucao execucao = NovaExecucao(progress, chaves);
+        const auto calcula = anexo->ganchos.calcula ? anexo->ganchos.calcula : anexo->ganchos.preenche;
+        const bool sucesso = calcula(execucao, nome);
+        painel.MarcaLinha(nome, sucesso ? Situacao::Sucesso : Situacao::Erro, sucesso ? kSucesso : kErroNaGeracao);
+        return {sucesso, {}};
+    } catch (const Error& erro) {
+        painel.MarcaLinha(nome, Situacao::Erro, kErroNaGeracao);
+        return {false, "Ocorreu um problema no procedimento ReGerarXML.\n" + QString::fromUtf8(erro.what())};
+    }
+}
+
+void MotorDoBalanco::ValidarGeracaoXML(PainelDoBalanco& /*painel*/, Progress& progress) {
+    for (const DefinicaoDoAnexo* anexo : lista_) {
+        progress.ThrowIfCancelled();
+        if (anexo->SeHouver(chaves.tipoAnexo) || anexo->xml == EtapaDoXml::SoEscritor ||
+            anexo->xml == EtapaDoXml::NaoEscreve || !anexo->Disponivel())
+            continue;
+        const QString nome = NomePrincipal(*anexo, chaves.entidadePadrao);
+        if (Existe(nome))
+            continue;
+        xmlInvalido << nome;
+        memoValidacoes << BlocoDeFaltante(
+            nome, Legenda(*anexo), anexo->Digitado() ? "não foi digitado, verifique" : "não foi gerado, verifique");
+    }
+    if (const QStringList indisponiveis = AnexosIndisponiveis(); !indisponiveis.isEmpty())
+        memoValidacoes << LinhaDeSeparacao() << kTituloDosIndisponiveis << indisponiveis << LinhaDeSeparacao();
+}
+
+void MotorDoBalanco::ValidarGeracaoXMLDigitado() {
+    for (const DefinicaoDoAnexo* anexo : lista_) {
+        if (!anexo->Digitado() || anexo->SeHouver(chaves.tipoAnexo) || !anexo->Disponivel())
+            continue;
+        const QString nome = NomePrincipal(*anexo, chaves.entidadePadrao);
+        if (!Existe(nome)) {
+            xmlInvalido << nome;
+            memoValidacoes << BlocoDeFaltante(nome, Legenda(*anexo), "não foi digitado, verifique");
+        }
+    }
+}
+
+QStringList MotorDoBalanco::AnexosIndisponiveis() const {
+    QStringList legendas;
+    for (const DefinicaoDoAnexo* anexo : lista_)
+        if (!anexo->Disponivel())
+            legendas << Legenda(*anexo);
+    return legendas;
+}
+
+void MotorDoBalanco::ValidarDadosXML(PainelDoBalanco& painel, Progress& progress) {
+    painel.Barra(Etapa::Validacao, 20);
+    xmlInvalido.clear();
+    Execucao execucao = NovaExecucao(progress, chaves);
+    const auto mostra = [&](const QString& nome, const QString& legenda) {
+        progress.ThrowIfCancelled();
+        painel.Avanca(Etapa::Validacao);
+        painel.Rotulo(Etapa::Validacao, "Validando dados XML : " + nome + " - " + legenda);
+    };
+    for (const DefinicaoDoAnexo* anexo : lista_) {
+        progress.ThrowIfCancelled();
+        if (anexo->verificaBalancete) {
+            mostra(NomeSimples(*anexo, chaves.entidadePadrao), kLegendaDoBalancete);
+            VerificaBalancete(painel, progress);
+            continue;
+        }
+        if (!anexo->ganchos.valida || !anexo->Disponivel())
+            continue;
+        mostra(NomeSimples(*anexo, chaves.entidadePadrao), Legenda(*anexo));
+        const QString principal = NomePrincipal(*anexo, chaves.entidadePadrao);
+        if (!Existe(principal))
+            continue;
+        Documentos documentos{NomesDosDocumentos(*anexo, chaves.entidadePadrao), {}};
+        for (const QString& nome : documentos.nomes)
+            documentos.tabelas.push_back(execucao.AbreAnexo(nome));
+        if (!anexo->ganchos.valida(execucao, documentos))
+            xmlInvalido << principal;
+    }
+}
+
+void MotorDoBalanco::VerificaBalancete(PainelDoBalanco& /*painel*/, Progress& progress) {
+    memoValidacoesXML35.clear();
+    const statements::PedidoDeVista pedido{
+        .entidade = chaves.Isolado() ? chaves.Entidade() : 0,
+        .mes = statements::kAcumulado,
+        .escopo = chaves.Isolado() ? statements::Escopo::Entidade : statements::Escopo::Consolidado};
+    statements::RegistroDeErros erros;
+    statements::Visualizar(dm_, progress, pedido, memoValidacoesXML35, erros);
+    if (!statements::TemImpeditivo(memoValidacoesXML35))
+        return;
+    const QString nome = "BG_XML_35_" + chaves.entidadePadrao + ".XML";
+    xmlInvalido << nome;
+    memoValidacoes << LinhaDeSeparacao() << nome + " - Inconsistências do diário" << QString()
+                   << memoValidacoesXML35.join(u'\n') << LinhaDeSeparacao();
+}
+
+bool MotorDoBalanco::ValidaDados_RREO_RGF() {
+    bool valido = true;
+    std::set<const ContagemFiscal*> contadas;
+    for (const DefinicaoDoAnexo* anexo : lista_) {
+        if (!anexo->contagem || !contadas.insert(anexo->contagem).second)
+            continue;
+        if (dm_.Conexao().Scalar(db::Sql(anexo->contagem->sql)).Int() > 0)
+            continue;
+        valido = false;
+        for (const DefinicaoDoAnexo& comAMesma : tabela_)
+            if (comAMesma.contagem == anexo->contagem)
+                xmlInvalido << NomeSimples(comAMesma, chaves.entidadePadrao);
+        memoValidacoes << LinhaDeSeparacao() << QString::fromUtf8(anexo->contagem->legenda)
+                       << QString::fromUtf8(anexo->contagem->mensagem) << LinhaDeSeparacao();
+    }
+    return valido;
+}
+
+std::optional<QString> MotorDoBalanco::NotaDoAnexo(const DefinicaoDoAnexo& anexo,
+                                                   const ChavesDoBalanco& chavesDaNota) const {
+    if (!anexo.nota)
+        return std::nullopt;
+    // The key keeps two characters of the entity code, as typed: the stored notes rely on it.
+    const ChaveNota chave = statements::TPCASP_RTF::GERA_CHAVE_RTF(
+        12, chavesDaNota.exercicio, statements::TPCASP_RTF::Escopo::Entidade,
+        chavesDaNota.Isolado() ? chavesDaNota.entidadePadrao : QString("0"), *anexo.nota);
+    return LeTextoDaNota(dm_.Conexao(), chave);
+}
+
+std::optional<lrf::Anexo> MotorDoBalanco::EscreveAnexo(Execucao& execucao, const DefinicaoDoAnexo& anexo,
+                                                       const ChavesDoBalanco& chavesDaNota) const {
+    Documentos documentos;
+    documentos.nota = NotaDoAnexo(anexo, chavesDaNota);
+    if (anexo.xml != EtapaDoXml::SoEscritor) {
+        documentos.nomes = NomesDosDocumentos(anexo, execucao.chaves.entidadePadrao);
+        for (const QString& nome : documentos.nomes)
+            documentos.tabelas.push_back(execucao.AbreAnexo(nome));
+    }
+    std::optional<lrf::Anexo> escrito;
+    try {
+        escrito = anexo.ganchos.escreve(execucao, documentos);
+    } catch (const Error& erro) {
+        throw Error(QString("%1\n%2").arg(Legenda(anexo), QString::fromUtf8(erro.what())));
+    }
+    return escrito;
+}
+
+std::optional<QByteArray> MotorDoBalanco::GerarXMLBG(PainelDoBalanco& painel, Progress& progress) {
+    XmlDoBalanco xml(Codificacao::Latin1, Servidor());
+    Execucao execucao = NovaExecucao(progress, chaves);
+    painel.Barra(Etapa::Geracao, static_cast<int>(lista_.size()) - 1);
+    for (const DefinicaoDoAnexo* anexo : lista_) {
+        progress.ThrowIfCancelled();
+        const QString principal = NomePrincipal(*anexo, chaves.entidadePadrao);
+        painel.Avanca(Etapa::Geracao);
+        painel.Rotulo(Etapa::Geracao,
+                      "Agregando XML : " + Legenda(*anexo) + " - " + principal + " * => * " + chaves.nomeArquivoBGXML);
+        QString mensagem;
+        if (!DELETE_ARQUIVO_LOCAL(NomeSimples(*anexo, chaves.entidadePadrao), mensagem)) {
+            dm_.Mensagem(mensagem, MessageKind::Error);
+            return std::nullopt;
+        }
+        if (!anexo->Disponivel())
+            continue;
+        switch (anexo->xml) {
+        case EtapaDoXml::NaoEscreve: continue;
+        case EtapaDoXml::SoIsolado:
+            if (!chaves.Isolado())
+                continue;
+            [[fallthrough]];
+        case EtapaDoXml::Documentos:
+            if (!Existe(principal))
+                continue;
+            break;
+        case EtapaDoXml::SoEscritor:
+            // A document of its name, left by an older program, keeps the annex out.
+            if (Existe(principal))
+                continue;
+            break;
+        }
+        if (const std::optional<lrf::Anexo> escrito = EscreveAnexo(execucao, *anexo, chaves))
+            xml.EscreveAnexo(*escrito);
+    }
+    return xml.Fecha();
+}
+
+bool MotorDoBalanco::GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& painel, Progress& progress) {
+    const auto anexo = std::find_if(tabela_.begin(), tabela_.end(), [](const auto& a) { return a.porUnidade; });
+    if (anexo == tabela_.end() || !anexo->Disponivel())
+        return false;
+    const QString legenda = Legenda(*anexo);
+    const auto entidades = dm_.Conexao().Load(db::Sql("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA"),
+                                              [](const db::Row& row) { return row.Text("EMPRESA"); });
+    painel.Barra(Etapa::Geracao, static_cast<int>(entidades.size()));
+
+    // Every file takes the note of the run, as the isolated balance of the consolidated code.
+    ChavesDoBalanco chavesDaNota = chaves;
+    chavesDaNota.tipoBalanco = TipoBalanco::Isolado;
+    bool todas = true;
+    std::vector<std::pair<QString, QByteArray>> arquivos;
+    for (const QString& entidade : entidades) {
+        ChavesDoBalanco chavesDaEntidade = chaves;
+        chavesDaEntidade.tipoBalanco = TipoBalanco::Isolado;
+        chavesDaEntidade.entidadePadrao = entidade;
+        Execucao execucao = NovaExecucao(progress, chavesDaEntidade);
+        const QString nome = NomeSimples(*anexo, chavesDaEntidade.entidadePadrao);
+        MostraProgressoGeracao(painel, progress, nome, legenda);
+        const bool calculado = Calcula(execucao, *anexo, nome);
+        painel.MarcaLinha(nome, calculado ? Situacao::Sucesso : Situacao::Erro, calculado ? kSucesso : kErroNaGeracao);
+        QString mensagem;
+        if (!DELETE_ARQUIVO_LOCAL(nome, mensagem)) {
+            dm_.Mensagem(mensagem, MessageKind::Error);
+            return false;
+        }
+        if (!calculado) {
+            todas = false;
+            continue;
+        }
+        if (!Existe(nome))
+            continue;
+        if (const std::optional<lrf::Anexo> escrito = EscreveAnexo(execucao, *anexo, chavesDaNota)) {
+            XmlDoBalanco xml(Codificacao::Utf8, Servidor());
+            xml.EscreveAnexo(*escrito);
+            arquivos.emplace_back("BG_TCE_CONSOLIDADO_UG_XML08_" + chavesDaEntidade.entidadePadrao + ".XML",
+                                  xml.Fecha());
+        }
+    }
+    for (const auto& [nome, bytes] : arquivos)
+        WriteFileSafely(QDir(pasta).filePath(nome), bytes);
+    return todas;
+}
+
+bool MotorDoBalanco::DELETE_ARQUIVO_LOCAL(const QString& arquivo, QString& mensagem) const {
+    QStringList nomes;
+    const bool deGrupo = std::any_of(tabela_.begin(), tabela_.end(), [&](const DefinicaoDoAnexo& anexo) {
+        return anexo.grupos > 0 && arquivo.contains(QString("XML_%1").arg(QLatin1String(anexo.numero)));
+    });
+    if (deGrupo)
+        for (const DefinicaoDoAnexo& anexo : tabela_)
+            if (anexo.grupos > 0)
+                nomes << NomesDosDocumentos(anexo, chaves.entidadePadrao);
+    nomes << arquivo;
+    try {
+        const Configuracao& configuracao = dm_.Config();
+        const QStringList pastas{QCoreApplication::applicationDirPath(), configuracao.RetornaCaminho(Pasta::Documentos),
+                                 configuracao.RetornaCaminho(Pasta::Programa)};
+        for (const QString& pasta : pastas) {
+            for (const QString& nome : nomes) {
+                const QString caminho = QDir(pasta).filePath(nome);
+                if (QFile::exists(caminho) && !QFile::remove(caminho))
+                    throw Error(QString("O arquivo %1 não pôde ser apagado.").arg(QDir::toNativeSeparators(caminho)));
+            }
+        }
+    } catch (const Error& erro) {
+        mensagem =
+            "Ocorreu um problema no procedimento XML_DB_DELETE - Arquivos locais.\n" + QString::fromUtf8(erro.what());
+        return false;
+    }
+    return true;
+}
+
+} // namespace general_balance

@@ -1,0 +1,94 @@
+// The engine of the general balance: the annex list of the run's entity, stage 1 that computes and stores each annex,
+// the checks between the stages, and the annual XML written from the stored documents.
+//
+// It links no widget: the screen runs it as a background job, shows it through a PainelDoBalanco and cancels it
+// through the job's Progress; sicom-bench and the tests run it the same way.
+#pragma once
+
+#include "general_balance/chaves.h"
+#include "general_balance/execucao.h"
+#include "general_balance/painel.h"
+#include "general_balance/tabela.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <optional>
+
+class TDM;
+class Progress;
+
+namespace general_balance {
+
+struct ResultadoDaRegeracao {
+    bool sucesso = true;
+    QString mensagem;
+};
+
+class MotorDoBalanco {
+public:
+    explicit MotorDoBalanco(TDM& dm, TabelaDeAnexos tabela = Anexos());
+
+    ChavesDoBalanco chaves;
+    QStringList memoValidacoes;
+    QStringList memoValidacoesXML35;
+    QStringList xmlInvalido;
+
+    // Rebuilds the list from the keys' entity type (or the short list without movement).
+    void CarregarAnexos();
+    const std::vector<const DefinicaoDoAnexo*>& Lista() const { return lista_; }
+    QString Legenda(const DefinicaoDoAnexo& anexo) const { return anexo.Legenda(chaves.tipoAnexo); }
+
+    // Stage 1. False when an annex failed (its row marked) or the run stopped at a message; a cancel raises.
+    bool GerarXML(PainelDoBalanco& painel, Progress& progress);
+    // Recomputes the annex of that document name.
+    ResultadoDaRegeracao ReGerarXML(const QString& arquivo, PainelDoBalanco& painel, Progress& progress);
+    // The status row of an annex that is typed or comes from the fiscal-report tables.
+    void Atualiza_Arquivo_Digitado(const DefinicaoDoAnexo& anexo, const QString& arquivo, PainelDoBalanco& painel,
+                                   Progress& progress);
+
+    // The checks before the XML: every expected document, the typed ones, and the contents.
+    void ValidarGeracaoXML(PainelDoBalanco& painel, Progress& progress);
+    void ValidarGeracaoXMLDigitado();
+    void ValidarDadosXML(PainelDoBalanco& painel, Progress& progress);
+    // The rows of the fiscal-report tables; no screen runs it.
+    bool ValidaDados_RREO_RGF();
+    // The captions of the listed annexes that have no module yet, after the block's heading; empty when none.
+    QStringList AnexosIndisponiveis() const;
+
+    // The annual file, or nothing when the run did not end: a cancel raises, a stop shows its message first.
+    std::optional<QByteArray> GerarXMLBG(PainelDoBalanco& painel, Progress& progress);
+    // Annex 08 of every entity, each in a file of its own in `pasta`. False when an entity failed or the run stopped.
+    bool GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& painel, Progress& progress);
+
+    // Removes copies of the annex's documents left as files by other programs (all group annexes' for a group one).
+    // False, with `mensagem`, when a copy cannot be removed.
+    bool DELETE_ARQUIVO_LOCAL(const QString& arquivo, QString& mensagem) const;
+
+    // The annex element of one annex from its stored documents, with its note; nothing when it writes nothing.
+    std::optional<lrf::Anexo> EscreveAnexo(Execucao& execucao, const DefinicaoDoAnexo& anexo,
+                                           const ChavesDoBalanco& chavesDaNota) const;
+
+private:
+    Execucao NovaExecucao(Progress& progress, const ChavesDoBalanco& chaves);
+    bool Calcula(Execucao& execucao, const DefinicaoDoAnexo& anexo, const QString& arquivo) const;
+    std::optional<QString> NotaDoAnexo(const DefinicaoDoAnexo& anexo, const ChavesDoBalanco& chaves) const;
+    void MostraProgressoGeracao(PainelDoBalanco& painel, Progress& progress, const QString& arquivo,
+                                const QString& legenda) const;
+    void VerificaBalancete(PainelDoBalanco& painel, Progress& progress);
+    bool Existe(const QString& arquivo) const;
+    QString Servidor() const;
+
+    TDM& dm_;
+    TabelaDeAnexos tabela_;
+    std::vector<const DefinicaoDoAnexo*> lista_;
+};
+
+// The texts of the rows' statuses.
+inline constexpr auto kSucesso = "Sucesso";
+inline constexpr auto kErroNaGeracao = "Erro na geração!";
+inline constexpr auto kDadosIncorretos = "Dados incorretos";
+inline constexpr auto kNenhumaInformacao = "Nenhuma informação";
+inline constexpr auto kNaoDisponivel = "Não disponível";
+
+} // namespace general_balance
