@@ -18,6 +18,7 @@ struct Run {
     int entity;
     int month;
     QString output; // A folder that exists.
+    QString anexos; // Of the general balance: "01,12-31,14b", or all when empty.
 };
 
 // What the job found wrong in the books. A job that itself fails raises an Error instead.

@@ -24,10 +24,11 @@ namespace {
 
 constexpr int kBadUsage = 2;
 constexpr const char* kUsage = R"(Usage: sicom-bench DIR --list
-       sicom-bench DIR JOB [--entity N] [--month M] [--out FOLDER]
+       sicom-bench DIR JOB [--entity N] [--month M] [--out FOLDER] [--anexos LIST]
 
 DIR is a suite folder, with ZUVA.INI at its top. Jobs may write to its databases.
 The entity is 1 and the month 12 unless given. Without --out, the job's files are thrown away.
+--anexos limits the general balance to the annexes it names: 01,12-31,14b.
 )";
 
 struct Options {
@@ -36,6 +37,7 @@ struct Options {
     int entity = 0;
     int month = 0;
     QString output;
+    QString anexos;
 };
 
 class ConsoleMessages : public Messages {
@@ -50,8 +52,11 @@ public:
 
 std::optional<Options> ParseOptions(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.addOptions(
-        {QCommandLineOption("list"), {"entity", "", "N", "1"}, {"month", "", "M", "12"}, {"out", "", "FOLDER"}});
+    parser.addOptions({QCommandLineOption("list"),
+                       {"entity", "", "N", "1"},
+                       {"month", "", "M", "12"},
+                       {"out", "", "FOLDER"},
+                       {"anexos", "", "LIST"}});
     if (!parser.parse(arguments))
         return std::nullopt;
     const QStringList words = parser.positionalArguments();
@@ -66,7 +71,7 @@ std::optional<Options> ParseOptions(const QStringList& arguments) {
     const int month = parser.value("month").toInt();
     if (words.size() != 2 || job == jobs.end() || !entityIsNumber || entity < 0 || month < 1 || month > 15)
         return std::nullopt;
-    return Options{words.first(), &*job, entity, month, parser.value("out")};
+    return Options{words.first(), &*job, entity, month, parser.value("out"), parser.value("anexos")};
 }
 
 void Measure(const Options& options) {
@@ -87,7 +92,7 @@ void Measure(const Options& options) {
     QElapsedTimer timer;
     timer.start();
     const bench::Findings findings =
-        options.job->function({dm, messages, progress, options.entity, options.month, output});
+        options.job->function({dm, messages, progress, options.entity, options.month, output, options.anexos});
     const double seconds = static_cast<double>(timer.elapsed()) / 1000;
 
     const QJsonObject figures{

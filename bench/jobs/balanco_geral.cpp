@@ -1,0 +1,87 @@
+// The general balance of one entity (0 the consolidated "0000"), with its keys as the screen sets them: stage 1, the
+// checks and the annual XML, with the list, the report and the invalid documents beside it.
+
+#include "bench/job.h"
+#include "core/dm.h"
+#include "general_balance/dados.h"
+#include "general_balance/motor.h"
+#include "platform/base/error.h"
+#include "platform/files/file_io.h"
+
+#include <QDir>
+
+namespace bench {
+namespace {
+
+// "01,12-31,14b": single numbers as the captions write them, or ranges of whole numbers.
+bool Pedido(const general_balance::DefinicaoDoAnexo& anexo, const QString& anexos) {
+    if (anexos.isEmpty())
+        return true;
+    const QString numero = QString::fromLatin1(anexo.numero);
+    for (const QString& item : anexos.split(u',', Qt::SkipEmptyParts)) {
+        const QStringList limites = item.trimmed().split(u'-');
+        if (limites.size() == 2 && !numero.endsWith(u'b')) {
+            if (numero.toInt() >= limites[0].toInt() && numero.toInt() <= limites[1].toInt())
+                return true;
+        } else if (item.trimmed().compare(numero, Qt::CaseInsensitive) == 0 ||
+                   (item.trimmed().toInt() > 0 && item.trimmed().toInt() == numero.toInt() && !numero.endsWith(u'b'))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Grava(const QString& pasta, const QString& nome, const QStringList& linhas) {
+    WriteFileSafely(QDir(pasta).filePath(nome), (linhas.join(u'\n') + u'\n').toUtf8());
+}
+
+} // namespace
+
+Findings BalancoGeral(const Run& run) {
+    using namespace general_balance;
+    const std::optional<QString> entidade =
+        run.entity == 0 ? std::nullopt : std::optional(QString("%1").arg(run.entity, 4, 10, QChar(u'0')));
+    const std::optional<ChavesDoBalanco> chaves = ChavesDaEntidade(run.dm, entidade);
+    if (!chaves)
+        throw Error("A entidade não existe.");
+
+    std::vector<DefinicaoDoAnexo> tabela;
+    for (const DefinicaoDoAnexo& anexo : Anexos())
+        if (Pedido(anexo, run.anexos))
+            tabela.push_back(anexo);
+    MotorDoBalanco motor(run.dm, tabela);
+    motor.chaves = *chaves;
+    motor.CarregarAnexos();
+
+    PainelGravado painel;
+    const bool gerado = motor.GerarXML(painel, run.progress);
+    Findings findings;
+    for (const PainelGravado::Linha& linha : painel.linhas) {
+        if (linha.situacao == Situacao::Erro)
+            ++findings.errors;
+        if (linha.texto == kNaoDisponivel)
+            ++findings.warnings;
+    }
+    QStringList anexos;
+    for (const PainelGravado::Linha& linha : painel.linhas)
+        anexos << linha.documento + u'\t' + linha.legenda + u'\t' + linha.texto;
+    Grava(run.output, "anexos.txt", anexos);
+    if (!gerado) {
+        const PainelGravado::Linha* falha = painel.linhas.empty() ? nullptr : &painel.linhas.back();
+        throw Error("A geração parou no anexo " + (falha ? falha->legenda : QString()) + ".");
+    }
+
+    motor.ValidarGeracaoXML(painel, run.progress);
+    motor.ValidarDadosXML(painel, run.progress);
+    Grava(run.output, "validacoes.txt", motor.memoValidacoes);
+    Grava(run.output, "invalidos.txt", motor.xmlInvalido);
+    findings.errors += motor.xmlInvalido.size();
+
+    const std::optional<QByteArray> xml = motor.GerarXMLBG(painel, run.progress);
+    if (!xml)
+        throw Error("O XML do balanço geral não foi gerado.");
+    WriteFileSafely(QDir(run.output).filePath(motor.chaves.nomeArquivoBGXML), *xml);
+    return findings;
+}
+
+} // namespace bench
