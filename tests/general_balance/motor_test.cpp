@@ -1,0 +1,299 @@
+// The engine on the demo books: its stages over the table of annexes, with the annexes built so far and stand-ins
+// for those still to come.
+#include "general_balance/motor.h"
+
+#include "core/document_store.h"
+#include "general_balance/anexos/anexo_05.h"
+#include "general_balance/anexos/anexo_188.h"
+#include "general_balance/dados.h"
+#include "general_balance/xml/escritor.h"
+#include "platform/values/number_text.h"
+#include "statements/floating_debt/divida_flutuante.h"
+#include "tests/support/suite.h"
+
+#include <QDir>
+#include <QXmlStreamReader>
+
+#include <map>
+
+namespace general_balance {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class MotorDoBalancoGeral : public test::SmallBooksTest {
+protected:
+    MotorDoBalancoGeral() { messages.AnswerEveryQuestion(true); }
+
+    // The engine over `tabela`, with the keys that the screen sets for the entity (nothing: consolidated).
+    MotorDoBalanco& Motor(std::optional<QString> entidade, TabelaDeAnexos tabela = Anexos()) {
+        motor_.emplace(Dm(), tabela);
+        motor_->chaves = *ChavesDaEntidade(Dm(), entidade);
+        motor_->CarregarAnexos();
+        return *motor_;
+    }
+
+    // The annex element numbers of a file, as an independent parser reads them, and its lines by annex.
+    static QStringList NumerosDosAnexos(const QByteArray& xml) {
+        QXmlStreamReader leitor(xml);
+        QStringList numeros;
+        int profundidade = 0;
+        while (!leitor.atEnd()) {
+            leitor.readNext();
+            if (leitor.isStartElement()) {
+                ++profundidade;
+                if (profundidade == 3 && leitor.name() == u"numero")
+                    numeros << leitor.readElementText();
+                if (leitor.isEndElement())
+                    --profundidade;
+            } else if (leitor.isEndElement()) {
+                --profundidade;
+            }
+        }
+        EXPECT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
+        return numeros;
+    }
+
+    std::vector<DefinicaoDoAnexo> Copia() const { return {Anexos().begin(), Anexos().end()}; }
+    static DefinicaoDoAnexo& Linha(std::vector<DefinicaoDoAnexo>& tabela, const char* numero) {
+        return *std::find_if(tabela.begin(), tabela.end(),
+                             [&](const auto& a) { return QLatin1String(a.numero) == numero; });
+    }
+
+    PainelGravado painel;
+    std::optional<MotorDoBalanco> motor_;
+};
+
+// A stand-in module: one document with a line of the entity, and a writer of its one amount.
+bool CalculaSubstituto(Execucao& execucao, const QString& arquivo) {
+    Table documento({{"ENTIDADE", FieldType::Integer}, {"VALOR", FieldType::Money}});
+    documento.Append({{"ENTIDADE", execucao.chaves.Entidade()}, {"VALOR", Currency::FromCents(123456)}});
+    execucao.GravaAnexo(documento, arquivo);
+    return true;
+}
+bool FalhaSubstituta(Execucao&, const QString&) {
+    return false;
+}
+bool ValidaSubstituto(Execucao& execucao, const Documentos& documentos) {
+    execucao.GravaMemoValidacoes(documentos.nomes.value(0), "Valor substituto recusado.");
+    return false;
+}
+std::optional<lrf::Anexo> EscreveSubstituto(Execucao& execucao, const Documentos& documentos) {
+    const Table* documento = documentos.Primeiro();
+    if (!documento)
+        return std::nullopt;
+    lrf::Anexo anexo({.numero = 99, .descricao = "Substituto", .tipo = 3, .notaExplicativa = documentos.nota});
+    anexo.NovoGrupo(1, "Grupo 1", lrf::Tag::Coluna);
+    for (const Row& linha : *documento)
+        if (linha.Int("ENTIDADE") == execucao.chaves.Entidade())
+            anexo.CriaLinha(1, "Linha", {ValorZeroPontoZero(linha.Money("VALOR"))});
+    return anexo.Grupos().front().linhas.empty() ? std::nullopt : std::optional(anexo);
+}
+constexpr Ganchos kSubstituto{.calcula = CalculaSubstituto, .escreve = EscreveSubstituto};
+
+TEST_F(MotorDoBalancoGeral, Anexo247EhOGrupo4DaDividaFlutuanteEOConsolidadoASomaDasEntidades) {
+    std::vector<DefinicaoDoAnexo> so247{*AnexoPorNumero(Anexos(), u"247")};
+    std::map<QString, Currency> somaDasEntidades;
+    for (const QString& entidade : Lines("SELECT LPAD(EMPRESA, 4, '0') FROM TABEMPRESA ORDER BY EMPRESA")) {
+        ASSERT_TRUE(Motor(entidade, so247).GerarXML(painel, progress));
+        const Table documento = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_247_" + entidade + ".XML");
+
+        statements::Parametros parametros{.mes = "Dezembro",
+                                          .data = test::Day(31, 12),
+                                          .tipoBalanco = statements::TipoBalanco::Isolado,
+                                          .empresa = entidade};
+        const Table divida = statements::TdmPCASPBALFLUT17N({Dm(), progress}, parametros).Carregar().linhas;
+        QStringList esperadas;
+        for (const Row& linha : divida)
+            if (linha.Int("GRUPO") == 4)
+                esperadas << linha.Text("NOME2") + "|" +
+                                 FormatMoney(linha.Money("INICIO") + linha.Money("INSCR") - linha.Money("PAGO") -
+                                             linha.Money("CANC"));
+        QStringList obtidas;
+        for (const Row& linha : documento) {
+            obtidas << linha.Text("TITULO") + "|" + FormatMoney(linha.Money("TOTAL"));
+            somaDasEntidades[linha.Text("TITULO")] += linha.Money("TOTAL");
+        }
+        EXPECT_EQ(obtidas, esperadas.isEmpty() ? QStringList{"Anexo 247 - BG|0,00"} : esperadas) << entidade;
+    }
+    ASSERT_TRUE(Motor(std::nullopt, so247).GerarXML(painel, progress));
+    const Table consolidado = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_247_0000.XML");
+    ASSERT_GT(consolidado.RowCount(), 1);
+    for (const Row& linha : consolidado) {
+        EXPECT_EQ(linha.Int("ENTIDADE"), 0);
+        EXPECT_EQ(linha.Money("TOTAL"), somaDasEntidades[linha.Text("TITULO")]) << linha.Text("TITULO").toStdString();
+    }
+    EXPECT_EQ(painel.Procura("BG_XML_247_0000.XML")->texto, kSucesso);
+}
+
+TEST_F(MotorDoBalancoGeral, OArquivoAnualSegueALista) {
+    std::vector<DefinicaoDoAnexo> tabela = Copia();
+    for (const char* numero : {"02", "04", "08", "13"})
+        Linha(tabela, numero).ganchos = kSubstituto;
+    Linha(tabela, "13").ganchos.valida = ValidaSubstituto;
+    MotorDoBalanco& motor = Motor(std::nullopt, tabela);
+    ASSERT_TRUE(motor.GerarXML(painel, progress));
+    motor.ValidarGeracaoXML(painel, progress);
+    motor.ValidarDadosXML(painel, progress);
+    EXPECT_THAT(motor.xmlInvalido, Contains("BG_XML_13_0000.XML"));
+    EXPECT_THAT(motor.memoValidacoes, Contains("Valor substituto recusado."));
+    EXPECT_THAT(motor.memoValidacoes, Contains("Anexos ainda não disponíveis nesta versão:"));
+    EXPECT_THAT(motor.memoValidacoes, Contains(motor.Legenda(*AnexoPorNumero(tabela, u"11"))));
+    EXPECT_EQ(painel.Procura("BG_XML_11_0000.XML")->texto, kNaoDisponivel);
+    EXPECT_EQ(painel.Procura("BG_XML_02_0000.XML")->texto, kSucesso);
+
+    const std::optional<QByteArray> xml = motor.GerarXMLBG(painel, progress);
+    ASSERT_TRUE(xml);
+    // The consolidated file carries no annex 08, though its document is stored.
+    EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_08_0000.XML"));
+    EXPECT_THAT(NumerosDosAnexos(*xml), ElementsAre("99", "99", "99", "247"));
+    EXPECT_EQ(motor.GerarXMLBG(painel, progress), xml) << "two runs give the same bytes";
+}
+
+TEST_F(MotorDoBalancoGeral, UmCalculoQueFalhaParaAGeracao) {
+    std::vector<DefinicaoDoAnexo> tabela = Copia();
+    Linha(tabela, "02").ganchos = kSubstituto;
+    Linha(tabela, "04").ganchos = {.calcula = FalhaSubstituta, .escreve = EscreveSubstituto};
+    Linha(tabela, "07").ganchos = kSubstituto;
+    MotorDoBalanco& motor = Motor(std::nullopt, tabela);
+    EXPECT_FALSE(motor.GerarXML(painel, progress));
+    EXPECT_EQ(painel.linhas.back().documento, "BG_XML_04_0000.XML");
+    EXPECT_EQ(painel.linhas.back().texto, kErroNaGeracao);
+    EXPECT_FALSE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_07_0000.XML"));
+
+    // Regenerating one annex marks its own row, and 14b, which stage 1 passes over, is computed there.
+    Linha(tabela, "04").ganchos = kSubstituto;
+    Linha(tabela, "14b").ganchos = kSubstituto;
+    EXPECT_TRUE(motor.ReGerarXML("BG_XML_04_0000.XML", painel, progress).sucesso);
+    EXPECT_EQ(painel.Procura("BG_XML_04_0000.XML")->texto, kSucesso);
+    EXPECT_TRUE(motor.ReGerarXML("BG_XML_14b_0000.XML", painel, progress).sucesso);
+    EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_14b_0000.XML"));
+}
+
+TEST_F(MotorDoBalancoGeral, SemAmparoLegalOAnexo21Para) {
+    std::vector<DefinicaoDoAnexo> tabela{*AnexoPorNumero(Anexos(), u"21")};
+    tabela[0].ganchos = kSubstituto;
+    MotorDoBalanco& motor = Motor(std::nullopt, tabela);
+    motor.chaves.anexo26AmparoLegal = "/";
+    EXPECT_FALSE(motor.GerarXML(painel, progress));
+    EXPECT_THAT(messages.Shown(MessageKind::Information),
+                ElementsAre("Não foi informado o decreto de Amparo Legal para anulação dos restos à pagar. Clique em "
+                            "\"Parâmetros\" e informe."));
+}
+
+TEST_F(MotorDoBalancoGeral, Anexo189TemAsLinhasDeDezembroMenosAsDosMeses) {
+    Execute("DELETE FROM ANEXO_RREO_03");
+    Insert("ANEXO_RREO_03 (ANO, MES, CODIGO, NIVEL_1, DESCRICAO, MES1, MES12, TOTAL, DOT_ATUAL)",
+           {{"2020", "12", 0, 1, "MESES", 1, 1, 1, 1},
+            {"2020", "12", 2, 1, "Receita Tributária", 1000.5, 200, 1200.5, 1300},
+            {"2020", "12", 1, 1, "RECEITAS CORRENTES", 3000, Value(), 3000, 2999.99},
+            {"2020", "11", 1, 1, "Novembro", 1, 1, 1, 1},
+            {"2019", "12", 1, 1, "Outro ano", 1, 1, 1, 1}});
+    std::vector<DefinicaoDoAnexo> so189{*AnexoPorNumero(Anexos(), u"189")};
+    MotorDoBalanco& motor = Motor(std::nullopt, so189);
+    ASSERT_TRUE(motor.GerarXML(painel, progress));
+    EXPECT_EQ(painel.Procura("BG_XML_189_0000.XML")->texto, kSucesso);
+    const QString xml = QString::fromLatin1(*motor.GerarXMLBG(painel, progress));
+    EXPECT_EQ(xml.count("<linha>"), 2);
+    EXPECT_TRUE(xml.contains("<numero>1</numero>\r\n                <descricao>RECEITAS CORRENTES</descricao>\r\n"
+                             "                <coluna>3000</coluna>\r\n                <coluna>0.00</coluna>"));
+    EXPECT_TRUE(xml.contains("<descricao>Receita Tributaria</descricao>\r\n                <coluna>1000.5</coluna>"));
+    EXPECT_EQ(xml.count("<coluna>"), 28);
+    EXPECT_TRUE(xml.contains("<coluna>2999.99</coluna>"));
+}
+
+TEST_F(MotorDoBalancoGeral, CadaEntidadeTemSeuArquivoDoAnexo08) {
+    std::vector<DefinicaoDoAnexo> tabela = Copia();
+    Linha(tabela, "08").ganchos = kSubstituto;
+    MotorDoBalanco& motor = Motor(std::nullopt, tabela);
+    QDir().mkpath(Output());
+    ASSERT_TRUE(motor.GerarXMLPorUnidade(Output(), painel, progress));
+    const QStringList arquivos = QDir(Output()).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(arquivos.size(), Scalar("SELECT COUNT(*) FROM TABEMPRESA").Int());
+    EXPECT_EQ(arquivos.value(0), "BG_TCE_CONSOLIDADO_UG_XML08_1.XML");
+    QFile arquivo(QDir(Output()).filePath(arquivos.value(0)));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = arquivo.readAll();
+    EXPECT_TRUE(bytes.startsWith(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"));
+    EXPECT_THAT(NumerosDosAnexos(bytes), ElementsAre("99"));
+    EXPECT_TRUE(bytes.contains("<coluna>1234.56</coluna>"));
+}
+
+TEST_F(MotorDoBalancoGeral, Anexo188PreenchidoDosEmpenhos) {
+    std::vector<DefinicaoDoAnexo> so188{*AnexoPorNumero(Anexos(), u"188")};
+    Motor(std::nullopt, so188);
+    QStringList memo;
+    Execucao execucao(Dm(), progress, motor_->chaves, memo);
+    ASSERT_TRUE(Cria_Xml88(execucao, "BG_XML_188_G1_0000.XML"));
+    const Table grupo1 = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_188_G1_0000.XML");
+    const auto total = [&](const char* coluna) {
+        Currency soma;
+        for (const Row& linha : grupo1)
+            soma += linha.Money(coluna);
+        return soma;
+    };
+    const auto empenhado = [&](const QString& condicao) {
+        return Scalar("SELECT COALESCE(SUM(E.VADEM), 0) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA "
+                      "WHERE D.EXTRA = 'N' AND " +
+                      condicao)
+            .Money();
+    };
+    EXPECT_EQ(total("VALOR3"), empenhado("D.FUNCAO = 28"));
+    EXPECT_EQ(total("VALOR5"), empenhado("D.FUNCAO <> 28 AND E.CATEC LIKE '4.4.90.51%'"));
+    EXPECT_EQ(total("VALOR4"), empenhado("D.FUNCAO <> 28 AND E.CATEC LIKE '4.4.90.39%'"));
+    EXPECT_TRUE(total("VALOR3").IsPositive());
+    EXPECT_TRUE(total("VALOR5").IsPositive());
+    EXPECT_TRUE(ValidarFuncaoSubFuncao(Dm().Conexao(), grupo1).isEmpty());
+
+    Table errado = grupo1;
+    errado[0].Set("FUNCAO", "X9");
+    EXPECT_THAT(ValidarFuncaoSubFuncao(Dm().Conexao(), errado),
+                ElementsAre("XML188 - G1 - Especificação : " + errado[0].Text("DETALHE") + " - Função : X9, inválida"));
+
+    // Without works the group holds one sample line, and the annex goes without its note.
+    const QString xml = QString::fromLatin1(*motor_->GerarXMLBG(painel, progress));
+    EXPECT_TRUE(xml.contains("<colunaDado>Texto de Exemplo</colunaDado>"));
+    EXPECT_FALSE(xml.contains("notaExplicativa"));
+    EXPECT_FALSE(xml.contains("informacaoAdicional"));
+}
+
+TEST_F(MotorDoBalancoGeral, Anexo05SomaSuasLinhasEEscreveSeusGrupos) {
+    Table grupo1 = Cria_Tabela_XML05_G1();
+    Conteudo_Xml05_G1(grupo1, 0);
+    ASSERT_EQ(grupo1.RowCount(), 17);
+    EXPECT_EQ(grupo1[2].Text("TITULO"), "    Vinculadas a Acoes e Servicos Publicos de Saude");
+    for (int linha : {3, 4, 5})
+        grupo1.Find({{"LINHA", linha}})->Set("VALORCOLUNA1", Currency::FromInteger(linha * 100));
+    grupo1.Find({{"LINHA", 4}})->Set("VALORCOLUNA8", Value()); // Left empty: counts as zero.
+    grupo1.Find({{"LINHA", 3}})->Set("VALORCOLUNA7", Currency::FromInteger(7));
+    grupo1.Find({{"LINHA", 3}})->Set("VALORCOLUNA9", Currency::FromInteger(9));
+    std::vector<Table> programas(8, Cria_Tabela_XML05_Programas());
+    programas[1].Append(
+        {{"ENTIDADE", 0}, {"TITULO_PROGRAMA", "0001 - Saúde & “Vida”"}, {"TITULO_PROJATIV", "2001 <a>"}});
+    Calcular_Colunas(grupo1, programas);
+    EXPECT_EQ(grupo1.Find({{"LINHA", 2}})->Money("VALORCOLUNA1"), Currency::FromInteger(1200));
+    EXPECT_EQ(grupo1.Find({{"LINHA", 3}})->Money("VALORCOLUNA10"), Currency::FromInteger(16));
+    EXPECT_EQ(programas[0][0].Int("LINHA"), 18);
+    EXPECT_EQ(programas[0][0].Text("TITULO_PROGRAMA"), "--");
+    EXPECT_EQ(programas[1][0].Int("LINHA"), 19);
+    EXPECT_EQ(programas[7][0].Int("LINHA"), 25);
+
+    SAVE_XML_DB(Dm().Conexao(), grupo1, "BG_XML_05_G1_0000.XML");
+    for (int grupo = 2; grupo <= 9; ++grupo)
+        SAVE_XML_DB(Dm().Conexao(), programas[grupo - 2], QString("BG_XML_05_G%1_0000.XML").arg(grupo));
+    std::vector<DefinicaoDoAnexo> so05{*AnexoPorNumero(Anexos(), u"05")};
+    MotorDoBalanco& motor = Motor(std::nullopt, so05);
+    ASSERT_TRUE(motor.GerarXML(painel, progress));
+    EXPECT_EQ(painel.Procura("BG_XML_05_G1_0000.XML")->texto, kSucesso);
+    const QByteArray xml = *motor.GerarXMLBG(painel, progress);
+    EXPECT_EQ(QString::fromLatin1(xml).count("<grupo>"), 9);
+    EXPECT_TRUE(xml.contains("<colunaDado>0001 - Sa\xFA"
+                             "de &amp; &#8220;Vida&#8221;</colunaDado>"));
+    EXPECT_TRUE(xml.contains("<coluna>1200.00</coluna>"));
+    EXPECT_THAT(NumerosDosAnexos(xml), ElementsAre("5"));
+}
+
+} // namespace
+} // namespace general_balance
