@@ -128,6 +128,29 @@ TEST_F(RestosTest, AConsolidatedListHoldsEveryEntityUnderEntityZero) {
     EXPECT_GT(unidades.size(), 1);
 }
 
+// Money as DOUBLE PRECISION, codes as padded CHAR and no index but the keys give the same lines.
+TEST(RestosEmOutroEsquema, GiveTheSameLines) {
+    const auto linhas = [](test::Books books) {
+        test::Suite suite(books);
+        std::map<QString, QStringList> documentos;
+        EXPECT_TRUE(Gera_XML_22_23(suite.Dm(), Chaves("0000"), kInscritos, db::Condition("DESDIS.EXTRA = 'N'"),
+                                   "Anexo 27", 22));
+        EXPECT_TRUE(Gera_XML_20_24(suite.Dm(), Chaves("0001"), kPagos, db::Condition("DESDIS.BALCO LIKE '3211%'"),
+                                   "Anexo 25", 20));
+        for (const QString& arquivo : {kInscritos, kPagos}) {
+            const Table tabela = Guardado(suite, arquivo);
+            QStringList campos;
+            for (const Field& campo : tabela.Fields())
+                campos << campo.name;
+            documentos[arquivo] = Campos(tabela, campos);
+        }
+        return documentos;
+    };
+    const auto inferido = linhas(test::Books::Small);
+    EXPECT_EQ(linhas(test::Books::SmallCoarse), inferido);
+    EXPECT_FALSE(inferido.at(kPagos).isEmpty());
+}
+
 // Three carried commitments of the prefecture: one not processed, paid, annulled and paid again in part; one
 // processed, paid in two documents; one whose only payment was annulled.
 class PagamentosDeRestosTest : public test::EmptyBooksTest {

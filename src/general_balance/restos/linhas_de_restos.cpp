@@ -9,6 +9,9 @@
 #include "platform/db/connection.h"
 #include "platform/values/dates.h"
 
+#include <set>
+#include <tuple>
+
 namespace general_balance {
 namespace {
 
@@ -76,17 +79,15 @@ constexpr auto kPagos = R"(
              DESFOR.INSMF, DESFOR.CODTIP, DESFOR.NOME
     ORDER BY :ordem)";
 
-// Every parcel of the commitments paid, whatever the filter says of the parcels themselves.
+// Every parcel of every payment; those of the commitments listed are kept. A commitment's lines show all its parcels,
+// whatever the filter says of its payments, and a join on the parcels' commitment would count on an index.
 constexpr auto kParcelas = R"(
-    SELECT P.PKEMP, P.VALOR, P.TIPODOCFINAN, P.CHEQN, P.DTLAN
-    FROM RATEIO_PAGAMENTO P
-    WHERE P.PKEMP IN (SELECT DESPES.PKEMP FROM RATEIO_PAGAMENTO VP JOIN DESPES ON DESPES.PKEMP = VP.PKEMP
-                      :juncoes
-                      WHERE :filtro)
-    ORDER BY P.PKEMP, P.NUMSUB, P.ID)";
+    SELECT PKEMP, NUMSUB, ID, VALOR, TIPODOCFINAN, CHEQN, DTLAN FROM RATEIO_PAGAMENTO)";
 
 struct Parcela {
     int pkemp;
+    int numsub;
+    int id;
     Currency valor;
     QString tipoDocumento; // TIPODOCFINAN
     QString documento;     // CHEQN
@@ -134,33 +135,49 @@ bool EmBrancoNoRelatorio(Currency valor) {
     return valor.Rounded(2).IsZero();
 }
 
+// What a line tells of its commitment.
+NamedValues DoEmpenho(const db::Row& empenho) {
+    return {
+        {"LINHA_EMPENHO", empenho.Text("NEMPG")},
+        {"LINHA_DATAEMISSAO", FormatDate(empenho.Date("DATAEMISSAO"))},
+        {"LINHA_UNIDADEORC", empenho.Text("CODLO_TCE")},
+        {"LINHA_UNIDADEDESCR", empenho.Text("NOME_EMPRESA")},
+        {"LINHA_PROGTRABALHO", empenho.Text("FUNC_PROG")},
+        // Ten characters and "00": the court's files were read so from the start.
+        {"LINHA_NATUREZADESP", empenho.Text("CATEG_ECON").left(10) + "00"},
+        {"LINHA_FONTEREC", empenho.Text("FONTEREC")},
+        {"LINHA_FONTERECDESCR", empenho.Text("FONTERECDESCR")},
+        {"LINHA_CREDOR", LimpaNumero(empenho.Text("CREDOR"))},
+        {"LINHA_CREDORDESCR", empenho.Text("NOME")},
+    };
+}
+
+struct EmpenhoPago {
+    int pkemp;
+    NamedValues linha;
+    Currency naoProcessado; // PAGONP
+    Currency processado;    // PAGOP
+    QString tipoDoCredor;   // CODTIP
+    QString credor;
+    QString nome;
+};
+
 // Numbers the lines and fills what every line of the annex shares.
 class Linhas {
 public:
     Linhas(Table tabela, const ChavesDoBalanco& chaves, const QString& descricao, int numero)
         : tabela_(std::move(tabela)), entidade_(chaves.Entidade()), descricao_(descricao), numero_(numero) {}
 
-    Row& Nova(const db::Row& empenho) {
-        return tabela_.Append({
-            {"ENTIDADE", entidade_},
-            {"ANEXO_NUMERO", numero_},
-            {"ANEXO_DESCRICAO", descricao_},
-            {"ANEXO_TIPO", kAnexoTipo},
-            {"GRUPO_NUMERO", 1},
-            {"GRUPO_DESCRICAO", "Grupo 1"},
-            {"LINHA_NUMERO", tabela_.RowCount() + 1},
-            {"LINHA_EMPENHO", empenho.Text("NEMPG")},
-            {"LINHA_DATAEMISSAO", FormatDate(empenho.Date("DATAEMISSAO"))},
-            {"LINHA_UNIDADEORC", empenho.Text("CODLO_TCE")},
-            {"LINHA_UNIDADEDESCR", empenho.Text("NOME_EMPRESA")},
-            {"LINHA_PROGTRABALHO", empenho.Text("FUNC_PROG")},
-            // Ten characters and "00": the court's files were read so from the start.
-            {"LINHA_NATUREZADESP", empenho.Text("CATEG_ECON").left(10) + "00"},
-            {"LINHA_FONTEREC", empenho.Text("FONTEREC")},
-            {"LINHA_FONTERECDESCR", empenho.Text("FONTERECDESCR")},
-            {"LINHA_CREDOR", LimpaNumero(empenho.Text("CREDOR"))},
-            {"LINHA_CREDORDESCR", empenho.Text("NOME")},
-        });
+    Row& Nova(const NamedValues& empenho) {
+        NamedValues linha{{"ENTIDADE", entidade_},
+                          {"ANEXO_NUMERO", numero_},
+                          {"ANEXO_DESCRICAO", descricao_},
+                          {"ANEXO_TIPO", kAnexoTipo},
+                          {"GRUPO_NUMERO", 1},
+                          {"GRUPO_DESCRICAO", "Grupo 1"},
+                          {"LINHA_NUMERO", tabela_.RowCount() + 1}};
+        linha.insert(linha.end(), empenho.begin(), empenho.end());
+        return tabela_.Append(linha);
     }
 
     const Table& Tabela() const { return tabela_; }
@@ -193,18 +210,37 @@ bool Gera(TDM& dm, const char* procedimento, Monta monta) {
     }
 }
 
-Grouped<int, Parcela> LeParcelas(TDM& dm, const ChavesDoBalanco& chaves, const db::Condition& filtro) {
-    return GroupBy(dm.Conexao().Load(Consulta(kParcelas, chaves, filtro),
-                                     [](const db::Row& row) {
-                                         return Parcela{row.Int("PKEMP"), row.Money("VALOR"), row.Text("TIPODOCFINAN"),
-                                                        row.Text("CHEQN"), row.Date("DTLAN")};
-                                     }),
-                   &Parcela::pkemp);
+// Those with something paid, in the order of the lines.
+std::vector<EmpenhoPago> LeEmpenhosPagos(TDM& dm, const ChavesDoBalanco& chaves, const db::Condition& filtro) {
+    std::vector<EmpenhoPago> empenhos;
+    for (const db::Row& row : dm.Conexao().Query(Consulta(kPagos, chaves, filtro))) {
+        EmpenhoPago empenho{row.Int("PKEMP"),   DoEmpenho(row),     row.Money("PAGONP"), row.Money("PAGOP"),
+                            row.Text("CODTIP"), row.Text("CREDOR"), row.Text("NOME")};
+        if (!EmBrancoNoRelatorio(empenho.naoProcessado) || !EmBrancoNoRelatorio(empenho.processado))
+            empenhos.push_back(std::move(empenho));
+    }
+    return empenhos;
 }
 
-void MostraCredorInvalido(TDM& dm, const db::Row& empenho) {
+Grouped<int, Parcela> LeParcelas(TDM& dm, const std::vector<EmpenhoPago>& empenhos) {
+    std::set<int> pagos;
+    for (const EmpenhoPago& empenho : empenhos)
+        pagos.insert(empenho.pkemp);
+    std::vector<Parcela> parcelas;
+    for (const db::Row& row : dm.Conexao().Query(kParcelas)) {
+        if (pagos.contains(row.Int("PKEMP"))) {
+            parcelas.push_back({row.Int("PKEMP"), row.Int("NUMSUB"), row.Int("ID"), row.Money("VALOR"),
+                                row.Text("TIPODOCFINAN"), row.Text("CHEQN"), row.Date("DTLAN")});
+        }
+    }
+    std::ranges::sort(parcelas, {},
+                      [](const Parcela& parcela) { return std::tuple(parcela.pkemp, parcela.numsub, parcela.id); });
+    return GroupBy(std::move(parcelas), &Parcela::pkemp);
+}
+
+void MostraCredorInvalido(TDM& dm, const EmpenhoPago& empenho) {
     dm.Mensagem("Documento do fornecedor é inválido! Corrija antes de contiunar a geração do XML.\n\nFornecedor: " +
-                    empenho.Text("NOME") + "\nDocumento: " + empenho.Text("CREDOR"),
+                    empenho.nome + "\nDocumento: " + empenho.credor,
                 MessageKind::Error);
 }
 
@@ -231,9 +267,10 @@ bool Gera_XML_22_23(TDM& dm, const ChavesDoBalanco& chaves, const QString& arqui
             const Currency processado = empenho.Money("PROCESSADO");
             if (EmBrancoNoRelatorio(naoProcessado) && EmBrancoNoRelatorio(processado))
                 continue;
-            linhas.Nova(empenho).Set({{"LINHA_RPNPROC", naoProcessado},
-                                      {"LINHA_RPPROC", processado},
-                                      {"LINHA_RPTOTAL", empenho.Money("APAGAR")}});
+            linhas.Nova(DoEmpenho(empenho))
+                .Set({{"LINHA_RPNPROC", naoProcessado},
+                      {"LINHA_RPPROC", processado},
+                      {"LINHA_RPTOTAL", empenho.Money("APAGAR")}});
         }
         Guarda(dm, linhas.Tabela(), arquivo);
         return true;
@@ -243,15 +280,12 @@ bool Gera_XML_22_23(TDM& dm, const ChavesDoBalanco& chaves, const QString& arqui
 bool Gera_XML_20_24(TDM& dm, const ChavesDoBalanco& chaves, const QString& arquivo, const db::Condition& filtro,
                     const QString& anexoDescricao, int anexoNumero) {
     return Gera(dm, "Gera_XML_20_24", [&] {
-        const Grouped<int, Parcela> parcelas = LeParcelas(dm, chaves, filtro);
+        const std::vector<EmpenhoPago> empenhos = LeEmpenhosPagos(dm, chaves, filtro);
+        const Grouped<int, Parcela> parcelas = LeParcelas(dm, empenhos);
         Linhas linhas(Cria_Tabela_XML_20_24(), chaves, anexoDescricao, anexoNumero);
-        for (const db::Row& empenho : dm.Conexao().Query(Consulta(kPagos, chaves, filtro))) {
-            const Currency naoProcessado = empenho.Money("PAGONP");
-            const Currency processado = empenho.Money("PAGOP");
-            if (EmBrancoNoRelatorio(naoProcessado) && EmBrancoNoRelatorio(processado))
-                continue;
-            for (const Parcela& parcela : parcelas[empenho.Int("PKEMP")]) {
-                if (!ValidaCredor(empenho.Text("CODTIP"), empenho.Text("CREDOR"))) {
+        for (const EmpenhoPago& empenho : empenhos) {
+            for (const Parcela& parcela : parcelas[empenho.pkemp]) {
+                if (!ValidaCredor(empenho.tipoDoCredor, empenho.credor)) {
                     MostraCredorInvalido(dm, empenho);
                     return false;
                 }
@@ -261,12 +295,13 @@ bool Gera_XML_20_24(TDM& dm, const ChavesDoBalanco& chaves, const QString& arqui
                     return pago.IsPositive() && pago >= parcela.valor ? Value(parcela.valor) : Value();
                 };
                 const QString numero = SoNumeros(parcela.documento);
-                linhas.Nova(empenho).Set({{"LINHA_RPNPROC", cabe(naoProcessado)},
-                                          {"LINHA_RPPROC", cabe(processado)},
-                                          {"LINHA_RPTOTAL", parcela.valor},
-                                          {"LINHA_TIPODOC", TipoDoTribunal(parcela.tipoDocumento)},
-                                          {"LINHA_NRODOC", numero.isEmpty() ? kSemNumeroDeDocumento : numero},
-                                          {"LINHA_DATADOC", FormatDate(parcela.data)}});
+                linhas.Nova(empenho.linha)
+                    .Set({{"LINHA_RPNPROC", cabe(empenho.naoProcessado)},
+                          {"LINHA_RPPROC", cabe(empenho.processado)},
+                          {"LINHA_RPTOTAL", parcela.valor},
+                          {"LINHA_TIPODOC", TipoDoTribunal(parcela.tipoDocumento)},
+                          {"LINHA_NRODOC", numero.isEmpty() ? kSemNumeroDeDocumento : numero},
+                          {"LINHA_DATADOC", FormatDate(parcela.data)}});
             }
         }
         Guarda(dm, linhas.Tabela(), arquivo);
