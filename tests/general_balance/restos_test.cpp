@@ -3,7 +3,9 @@
 #include "general_balance/restos/credor.h"
 #include "general_balance/restos/filtro.h"
 #include "general_balance/restos/linhas_de_restos.h"
+#include "general_balance/restos/relacao_de_restos.h"
 #include "statements/floating_debt/divida_flutuante.h"
+#include "tests/support/pages.h"
 #include "tests/support/suite.h"
 
 namespace general_balance {
@@ -126,6 +128,10 @@ TEST_F(RestosTest, AConsolidatedListHoldsEveryEntityUnderEntityZero) {
                                       {{"fim", Day(31, 12)}})
                                    .Int());
     EXPECT_GT(unidades.size(), 1);
+
+    ImprimeRelacaoDeRestos(Dm(), Chaves("0000"), linhas, RelacaoDeRestos::Inscritos);
+    EXPECT_EQ(test::BodyLines(printed.Last()).filter("Total da unidade").size(), unidades.size());
+    EXPECT_EQ(test::AmountsWith(printed.Last(), "T O T A L").back(), Soma(linhas, "LINHA_RPTOTAL"));
 }
 
 // Money as DOUBLE PRECISION, codes as padded CHAR and no index but the keys give the same lines.
@@ -246,6 +252,33 @@ TEST_F(PagamentosDeRestosTest, AFailureTellsTheUserAndKeepsTheEarlierDocument) {
 
     EXPECT_EQ(Campos(Guardado(*this, kPagos), {"LINHA_NUMERO", "LINHA_RPTOTAL"}), pagos);
     EXPECT_EQ(Campos(Guardado(*this, kInscritos), {"LINHA_NUMERO", "LINHA_RPTOTAL"}), inscritos);
+}
+
+TEST_F(PagamentosDeRestosTest, PrintsTheListsFromTheStoredLines) {
+    ChavesDoBalanco chaves = Chaves("0001");
+    chaves.descTipoBalanco = "ISOLADO:PREFEITURA";
+    ASSERT_TRUE(Gera_XML_20_24(Dm(), chaves, kPagos, filtro, "Anexo 25 - Restos a Pagar - Pagos", 20));
+    const Table pagos = Guardado(*this, kPagos);
+    ImprimeRelacaoDeRestos(Dm(), chaves, pagos, RelacaoDeRestos::Pagos);
+    EXPECT_TRUE(test::Prints(printed.Last(), "Anexo 25 - Restos a Pagar - Pagos"));
+    EXPECT_EQ(test::LineWith(printed.Last(), "Em 2019"), "Em 2019|Em 2020");
+    EXPECT_EQ(test::LineWith(printed.Last(), "T O T A L"), "T O T A L|-52,00|25,00|45,00");
+
+    ImprimeRelacaoDeRestos(Dm(), chaves, pagos, RelacaoDeRestos::Pagamentos);
+    EXPECT_EQ(test::LineWith(printed.Last(), "T O T A L"), "T O T A L|-52,00|25,00|45,00");
+    const QStringList empenhos = test::BodyLines(printed.Last()).filter("Total do empenho");
+    ASSERT_EQ(empenhos.size(), 2);
+    EXPECT_EQ(empenhos[0], "Total do empenho|0,00|25,00|25,00"); // The processed one, of the earlier number.
+    EXPECT_EQ(empenhos[1], "Total do empenho|-52,00|0,00|20,00");
+    EXPECT_TRUE(test::Prints(printed.Last(), "Empenho " + numeros[0] + " de "));
+
+    ASSERT_TRUE(Gera_XML_22_23(Dm(), chaves, kInscritos, filtro, "Anexo 27", 22));
+    const Table inscritos = Guardado(*this, kInscritos);
+    ImprimeRelacaoDeRestos(Dm(), chaves, inscritos, RelacaoDeRestos::Inscritos);
+    EXPECT_EQ(test::AmountsWith(printed.Last(), "T O T A L"),
+              (std::vector{Soma(inscritos, "LINHA_RPNPROC"), Soma(inscritos, "LINHA_RPPROC"),
+                           Soma(inscritos, "LINHA_RPTOTAL")}));
+    EXPECT_EQ(test::BodyLines(printed.Last()).filter("Total da unidade").size(), 1);
 }
 
 TEST(ValidaCredor, ChecksTheNumberOfItsKind) {
