@@ -5,12 +5,14 @@
 #include "general_balance/restos/linhas_de_restos.h"
 #include "general_balance/restos/relacao_de_restos.h"
 #include "statements/floating_debt/divida_flutuante.h"
+#include "tests/statements/ledger/livros.h"
 #include "tests/support/pages.h"
 #include "tests/support/suite.h"
 
 namespace general_balance {
 namespace {
 
+using test::Campos;
 using test::Day;
 using testing::ElementsAre;
 
@@ -32,18 +34,6 @@ Currency Soma(const Table& tabela, const QString& campo, const Table::Predicate&
             soma += linha.Money(campo);
     }
     return soma;
-}
-
-// These fields of each line, one text to a line: "10|20,5".
-QStringList Campos(const Table& tabela, const QStringList& campos) {
-    QStringList linhas;
-    for (const Row& linha : tabela) {
-        QStringList textos;
-        for (const QString& campo : campos)
-            textos << linha.Text(campo);
-        linhas << textos.join(u'|');
-    }
-    return linhas;
 }
 
 Table Guardado(test::Suite& suite, const QString& arquivo) {

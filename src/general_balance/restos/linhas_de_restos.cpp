@@ -143,7 +143,7 @@ NamedValues DoEmpenho(const db::Row& empenho) {
         {"LINHA_UNIDADEORC", empenho.Text("CODLO_TCE")},
         {"LINHA_UNIDADEDESCR", empenho.Text("NOME_EMPRESA")},
         {"LINHA_PROGTRABALHO", empenho.Text("FUNC_PROG")},
-        // Ten characters and "00": the court's files were read so from the start.
+        // Ten characters and "00", whatever the detail: so the court has always received it.
         {"LINHA_NATUREZADESP", empenho.Text("CATEG_ECON").left(10) + "00"},
         {"LINHA_FONTEREC", empenho.Text("FONTEREC")},
         {"LINHA_FONTERECDESCR", empenho.Text("FONTERECDESCR")},
@@ -238,6 +238,7 @@ Grouped<int, Parcela> LeParcelas(TDM& dm, const std::vector<EmpenhoPago>& empenh
     return GroupBy(std::move(parcelas), &Parcela::pkemp);
 }
 
+// Worded, misspelling and all, as users have always read it.
 void MostraCredorInvalido(TDM& dm, const EmpenhoPago& empenho) {
     dm.Mensagem("Documento do fornecedor é inválido! Corrija antes de contiunar a geração do XML.\n\nFornecedor: " +
                     empenho.nome + "\nDocumento: " + empenho.credor,
