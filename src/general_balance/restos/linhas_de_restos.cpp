@@ -1,0 +1,313 @@
+#include "general_balance/restos/linhas_de_restos.h"
+
+#include "core/dm.h"
+#include "core/document_store.h"
+#include "core/errors.h"
+#include "core/util/text.h"
+#include "general_balance/restos/credor.h"
+#include "platform/base/grouped.h"
+#include "platform/db/connection.h"
+#include "platform/values/dates.h"
+
+#include <set>
+#include <tuple>
+
+namespace general_balance {
+namespace {
+
+constexpr int kAnexoTipo = 3;
+
+std::vector<Field> CamposDasLinhas() {
+    std::vector<Field> campos{{"ENTIDADE", FieldType::Integer},
+                              {"ANEXO_NUMERO", FieldType::Integer},
+                              {"ANEXO_DESCRICAO", FieldType::Text, 100},
+                              {"ANEXO_TIPO", FieldType::Integer},
+                              {"GRUPO_NUMERO", FieldType::Integer},
+                              {"GRUPO_DESCRICAO", FieldType::Text, 100},
+                              {"LINHA_NUMERO", FieldType::Integer},
+                              {"LINHA_EMPENHO", FieldType::Text, 10},
+                              {"LINHA_DATAEMISSAO", FieldType::Text, 10},
+                              {"LINHA_UNIDADEORC", FieldType::Text, 10},
+                              {"LINHA_UNIDADEDESCR", FieldType::Text, 100},
+                              {"LINHA_PROGTRABALHO", FieldType::Text, 20},
+                              {"LINHA_NATUREZADESP", FieldType::Text, 20},
+                              {"LINHA_FONTEREC", FieldType::Text, 20},
+                              {"LINHA_FONTERECDESCR", FieldType::Text, 100},
+                              {"LINHA_CREDOR", FieldType::Text, 20},
+                              {"LINHA_CREDORDESCR", FieldType::Text, 100}};
+    for (const char* valor : {"LINHA_RPNPROC", "LINHA_RPPROC", "LINHA_RPTOTAL"})
+        campos.push_back({valor, FieldType::Money});
+    return campos;
+}
+
+// What a line tells of its commitment. The tables keep the names by which the annex modules' filters know them.
+constexpr auto kColunasDoEmpenho = R"(
+    DESPES.PKEMP, DESPES.NEMPG, DESPES.DATAE AS DATAEMISSAO, TABEMPRESA.CODLO_TCE, TABEMPRESA.NOME AS NOME_EMPRESA,
+    COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) AS FUNC_PROG, COALESCE(DESPES.CATEC_ANT, DESDIS.CATEC) AS CATEG_ECON,
+    COALESCE(DESPES.FRC, FONCODIGO.FONCODIGO) AS FONTEREC, FONCODIGO.FONCODIGODESC AS FONTERECDESCR,
+    DESFOR.INSMF AS CREDOR, DESFOR.CODTIP, DESFOR.NOME)";
+
+constexpr auto kJuncoesDoEmpenho = R"(
+    JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA
+    JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = DESDIS.EMPRESA
+    LEFT JOIN TABUNIDADE ON TABUNIDADE.PODER = DESDIS.PODER AND TABUNIDADE.ORGAO = DESDIS.ORGAO
+                        AND TABUNIDADE.UNIDADE = DESDIS.UNIDADE
+    LEFT JOIN FONCODIGO ON FONCODIGO.FONCODIGO = COALESCE(DESPES.FRC, DESDIS.FONCODIGO)
+    JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF)";
+
+constexpr auto kOrdem = "EXTRACT(YEAR FROM DESPES.DATAE), DESPES.NEMPG, DESPES.PKEMP";
+
+// The commitments still to pay on the year's last day. The outer join makes the procedure run first, and once.
+constexpr auto kInscritos = R"(
+    SELECT :colunas, A.APAGAR, COALESCE(A.PROCESSADO, 0) AS PROCESSADO, COALESCE(A.NPROCESSADO, 0) AS NPROCESSADO
+    FROM CALCULA_APAGAR(:fim) A
+    LEFT JOIN DESPES ON DESPES.PKEMP = A.PKEMP
+    :juncoes
+    WHERE :filtro
+    ORDER BY :ordem)";
+
+// What was paid of each commitment, split by whether its sheet holds processed ones.
+constexpr auto kPagos = R"(
+    SELECT :colunas, SUM(IIF(COALESCE(DESDIS.RPROC, 'N') <> 'S', VP.VALOR, 0)) AS PAGONP,
+           SUM(IIF(DESDIS.RPROC = 'S', VP.VALOR, 0)) AS PAGOP
+    FROM RATEIO_PAGAMENTO VP
+    JOIN DESPES ON DESPES.PKEMP = VP.PKEMP
+    :juncoes
+    WHERE :filtro
+    GROUP BY DESPES.PKEMP, DESPES.NEMPG, DESPES.DATAE, TABEMPRESA.CODLO_TCE, TABEMPRESA.NOME, DESPES.CFPRO_ANT,
+             DESDIS.CFPRO, DESPES.CATEC_ANT, DESDIS.CATEC, DESPES.FRC, FONCODIGO.FONCODIGO, FONCODIGO.FONCODIGODESC,
+             DESFOR.INSMF, DESFOR.CODTIP, DESFOR.NOME
+    ORDER BY :ordem)";
+
+// Every parcel of every payment; those of the commitments listed are kept. A commitment's lines show all its parcels,
+// whatever the filter says of its payments, and a join on the parcels' commitment would count on an index.
+constexpr auto kParcelas = R"(
+    SELECT PKEMP, NUMSUB, ID, VALOR, TIPODOCFINAN, CHEQN, DTLAN FROM RATEIO_PAGAMENTO)";
+
+struct Parcela {
+    int pkemp;
+    int numsub;
+    int id;
+    Currency valor;
+    QString tipoDocumento; // TIPODOCFINAN
+    QString documento;     // CHEQN
+    QDate data;
+};
+
+// The court's kinds of payment document, by TIPODOCFINAN.
+struct TipoDeDocumento {
+    const char* nosso;
+    const char* tribunal;
+};
+constexpr TipoDeDocumento kTiposDeDocumento[] = {{"2", "1"}, {"5", "3"}, {"6", "2"}};
+constexpr char kOutroTipoDeDocumento[] = "99";
+// For a payment without a document number, such as what was withheld.
+constexpr char kSemNumeroDeDocumento[] = "999999";
+
+QString TipoDoTribunal(const QString& nosso) {
+    for (const TipoDeDocumento& tipo : kTiposDeDocumento) {
+        if (nosso == QLatin1String(tipo.nosso))
+            return tipo.tribunal;
+    }
+    return kOutroTipoDeDocumento;
+}
+
+// The caller's filter, and the entity of an isolated balance. The code must be a number, as typed.
+db::Condition Filtro(const ChavesDoBalanco& chaves, const db::Condition& filtro) {
+    if (!chaves.Isolado())
+        return filtro;
+    if (chaves.entidadePadrao.isEmpty() || SoNumeros(chaves.entidadePadrao) != chaves.entidadePadrao)
+        throw Error(QString("O código de entidade '%1' não é um número.").arg(chaves.entidadePadrao));
+    return filtro && db::Condition("DESDIS.EMPRESA = :empresa", {{"empresa", chaves.Entidade()}});
+}
+
+db::Sql Consulta(const char* texto, const ChavesDoBalanco& chaves, const db::Condition& filtro) {
+    return {texto,
+            {{"colunas", db::Sql(kColunasDoEmpenho)},
+             {"juncoes", db::Sql(kJuncoesDoEmpenho)},
+             {"ordem", db::Sql(kOrdem)},
+             {"fim", chaves.DataFinal()},
+             {"filtro", Filtro(chaves, filtro)}}};
+}
+
+// What reads "0,00".
+bool EmBrancoNoRelatorio(Currency valor) {
+    return valor.Rounded(2).IsZero();
+}
+
+// What a line tells of its commitment.
+NamedValues DoEmpenho(const db::Row& empenho) {
+    return {
+        {"LINHA_EMPENHO", empenho.Text("NEMPG")},
+        {"LINHA_DATAEMISSAO", FormatDate(empenho.Date("DATAEMISSAO"))},
+        {"LINHA_UNIDADEORC", empenho.Text("CODLO_TCE")},
+        {"LINHA_UNIDADEDESCR", empenho.Text("NOME_EMPRESA")},
+        {"LINHA_PROGTRABALHO", empenho.Text("FUNC_PROG")},
+        // Ten characters and "00", whatever the detail: so the court has always received it.
+        {"LINHA_NATUREZADESP", empenho.Text("CATEG_ECON").left(10) + "00"},
+        {"LINHA_FONTEREC", empenho.Text("FONTEREC")},
+        {"LINHA_FONTERECDESCR", empenho.Text("FONTERECDESCR")},
+        {"LINHA_CREDOR", LimpaNumero(empenho.Text("CREDOR"))},
+        {"LINHA_CREDORDESCR", empenho.Text("NOME")},
+    };
+}
+
+struct EmpenhoPago {
+    int pkemp;
+    NamedValues linha;
+    Currency naoProcessado; // PAGONP
+    Currency processado;    // PAGOP
+    QString tipoDoCredor;   // CODTIP
+    QString credor;
+    QString nome;
+};
+
+// Numbers the lines and fills what every line of the annex shares.
+class Linhas {
+public:
+    Linhas(Table tabela, const ChavesDoBalanco& chaves, const QString& descricao, int numero)
+        : tabela_(std::move(tabela)), entidade_(chaves.Entidade()), descricao_(descricao), numero_(numero) {}
+
+    Row& Nova(const NamedValues& empenho) {
+        NamedValues linha{{"ENTIDADE", entidade_},
+                          {"ANEXO_NUMERO", numero_},
+                          {"ANEXO_DESCRICAO", descricao_},
+                          {"ANEXO_TIPO", kAnexoTipo},
+                          {"GRUPO_NUMERO", 1},
+                          {"GRUPO_DESCRICAO", "Grupo 1"},
+                          {"LINHA_NUMERO", tabela_.RowCount() + 1}};
+        linha.insert(linha.end(), empenho.begin(), empenho.end());
+        return tabela_.Append(linha);
+    }
+
+    const Table& Tabela() const { return tabela_; }
+
+private:
+    Table tabela_;
+    int entidade_;
+    QString descricao_;
+    int numero_;
+};
+
+// The whole set or nothing: an empty one leaves no document behind.
+void Guarda(TDM& dm, const Table& linhas, const QString& arquivo) {
+    if (linhas.IsEmpty())
+        XML_DB_DELETE(dm.Conexao(), arquivo);
+    else
+        SAVE_XML_DB(dm.Conexao(), linhas, arquivo);
+}
+
+template <typename Monta>
+bool Gera(TDM& dm, const char* procedimento, Monta monta) {
+    try {
+        return monta();
+    } catch (const Cancelled&) {
+        throw;
+    } catch (const std::exception& erro) {
+        dm.Mensagem(QString("Ocorreu um problema no procedimento %1.\n%2").arg(procedimento, TraduzErro(erro).texto),
+                    MessageKind::Error);
+        return false;
+    }
+}
+
+// Those with something paid, in the order of the lines.
+std::vector<EmpenhoPago> LeEmpenhosPagos(TDM& dm, const ChavesDoBalanco& chaves, const db::Condition& filtro) {
+    std::vector<EmpenhoPago> empenhos;
+    for (const db::Row& row : dm.Conexao().Query(Consulta(kPagos, chaves, filtro))) {
+        EmpenhoPago empenho{row.Int("PKEMP"),   DoEmpenho(row),     row.Money("PAGONP"), row.Money("PAGOP"),
+                            row.Text("CODTIP"), row.Text("CREDOR"), row.Text("NOME")};
+        if (!EmBrancoNoRelatorio(empenho.naoProcessado) || !EmBrancoNoRelatorio(empenho.processado))
+            empenhos.push_back(std::move(empenho));
+    }
+    return empenhos;
+}
+
+Grouped<int, Parcela> LeParcelas(TDM& dm, const std::vector<EmpenhoPago>& empenhos) {
+    std::set<int> pagos;
+    for (const EmpenhoPago& empenho : empenhos)
+        pagos.insert(empenho.pkemp);
+    std::vector<Parcela> parcelas;
+    for (const db::Row& row : dm.Conexao().Query(kParcelas)) {
+        if (pagos.contains(row.Int("PKEMP"))) {
+            parcelas.push_back({row.Int("PKEMP"), row.Int("NUMSUB"), row.Int("ID"), row.Money("VALOR"),
+                                row.Text("TIPODOCFINAN"), row.Text("CHEQN"), row.Date("DTLAN")});
+        }
+    }
+    std::ranges::sort(parcelas, {},
+                      [](const Parcela& parcela) { return std::tuple(parcela.pkemp, parcela.numsub, parcela.id); });
+    return GroupBy(std::move(parcelas), &Parcela::pkemp);
+}
+
+// Worded, misspelling and all, as users have always read it.
+void MostraCredorInvalido(TDM& dm, const EmpenhoPago& empenho) {
+    dm.Mensagem("Documento do fornecedor é inválido! Corrija antes de contiunar a geração do XML.\n\nFornecedor: " +
+                    empenho.nome + "\nDocumento: " + empenho.credor,
+                MessageKind::Error);
+}
+
+} // namespace
+
+Table Cria_Tabela_XML_22_23() {
+    return Table(CamposDasLinhas());
+}
+
+Table Cria_Tabela_XML_20_24() {
+    std::vector<Field> campos = CamposDasLinhas();
+    campos.insert(campos.end(), {{"LINHA_TIPODOC", FieldType::Text, 20},
+                                 {"LINHA_NRODOC", FieldType::Text, 20},
+                                 {"LINHA_DATADOC", FieldType::Text, 10}});
+    return Table(campos);
+}
+
+bool Gera_XML_22_23(TDM& dm, const ChavesDoBalanco& chaves, const QString& arquivo, const db::Condition& filtro,
+                    const QString& anexoDescricao, int anexoNumero) {
+    return Gera(dm, "Gera_XML_22_23", [&] {
+        Linhas linhas(Cria_Tabela_XML_22_23(), chaves, anexoDescricao, anexoNumero);
+        for (const db::Row& empenho : dm.Conexao().Query(Consulta(kInscritos, chaves, filtro))) {
+            const Currency naoProcessado = empenho.Money("NPROCESSADO");
+            const Currency processado = empenho.Money("PROCESSADO");
+            if (EmBrancoNoRelatorio(naoProcessado) && EmBrancoNoRelatorio(processado))
+                continue;
+            linhas.Nova(DoEmpenho(empenho))
+                .Set({{"LINHA_RPNPROC", naoProcessado},
+                      {"LINHA_RPPROC", processado},
+                      {"LINHA_RPTOTAL", empenho.Money("APAGAR")}});
+        }
+        Guarda(dm, linhas.Tabela(), arquivo);
+        return true;
+    });
+}
+
+bool Gera_XML_20_24(TDM& dm, const ChavesDoBalanco& chaves, const QString& arquivo, const db::Condition& filtro,
+                    const QString& anexoDescricao, int anexoNumero) {
+    return Gera(dm, "Gera_XML_20_24", [&] {
+        const std::vector<EmpenhoPago> empenhos = LeEmpenhosPagos(dm, chaves, filtro);
+        const Grouped<int, Parcela> parcelas = LeParcelas(dm, empenhos);
+        Linhas linhas(Cria_Tabela_XML_20_24(), chaves, anexoDescricao, anexoNumero);
+        for (const EmpenhoPago& empenho : empenhos) {
+            for (const Parcela& parcela : parcelas[empenho.pkemp]) {
+                if (!ValidaCredor(empenho.tipoDoCredor, empenho.credor)) {
+                    MostraCredorInvalido(dm, empenho);
+                    return false;
+                }
+                // A parcel above what the commitment paid of its kind, as after an annulled payment, fills the total
+                // alone.
+                const auto cabe = [&](Currency pago) {
+                    return pago.IsPositive() && pago >= parcela.valor ? Value(parcela.valor) : Value();
+                };
+                const QString numero = SoNumeros(parcela.documento);
+                linhas.Nova(empenho.linha)
+                    .Set({{"LINHA_RPNPROC", cabe(empenho.naoProcessado)},
+                          {"LINHA_RPPROC", cabe(empenho.processado)},
+                          {"LINHA_RPTOTAL", parcela.valor},
+                          {"LINHA_TIPODOC", TipoDoTribunal(parcela.tipoDocumento)},
+                          {"LINHA_NRODOC", numero.isEmpty() ? kSemNumeroDeDocumento : numero},
+                          {"LINHA_DATADOC", FormatDate(parcela.data)}});
+            }
+        }
+        Guarda(dm, linhas.Tabela(), arquivo);
+        return true;
+    });
+}
+
+} // namespace general_balance
