@@ -123,7 +123,7 @@ struct Valores {
     Currency previsao;
 };
 
-// Deduction sheets that deduct from the line's own revenues, except the FUNDEB's and last year's.
+// Deductions from the line's own revenues, but those of 95, 97 and 999, which lines of their own take.
 QString DeducaoUsual(const Linha& linha) {
     QString condicao = QString(linha.receita).trimmed().mid(3);
     condicao.replace("Y.", "X.");

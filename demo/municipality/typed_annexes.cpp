@@ -37,12 +37,13 @@ constexpr const char* kTitulos[] = {"Vinculadas a Ações e Serviços Públicos 
                                     "Vinculadas a Ações de Assistência Social",
                                     "Outras Ações não vinculadas à Saúde/Assistência Social"};
 
-// Column 7 is typed: the accountants give it the federal sources' total. Column 10 is computed.
+// Column 7 is typed: the accountants give it the total of the six federal sources. Column 10 is computed: 7 + 8 + 9.
 Colunas Completas(Colunas colunas) {
-    colunas[kTotalFederal - 1] = {};
-    for (int coluna = 0; coluna < 6; ++coluna)
-        colunas[kTotalFederal - 1] += colunas[static_cast<size_t>(coluna)];
-    colunas[9] = colunas[6] + colunas[7] + colunas[8];
+    const auto coluna = [&](int numero) -> Currency& { return colunas[static_cast<size_t>(numero - 1)]; };
+    coluna(kTotalFederal) = {};
+    for (int federal = 1; federal < kTotalFederal; ++federal)
+        coluna(kTotalFederal) += coluna(federal);
+    coluna(10) = coluna(7) + coluna(8) + coluna(9);
     return colunas;
 }
 

@@ -117,8 +117,9 @@ TEST_F(BalancoGeral, AnnexOneEightEightIsTypedWithValidCodesAndTheYearsCommitmen
     for (int coluna = 1; coluna <= 6; ++coluna)
         campos << QString("VALOR%1 currency 0").arg(coluna);
     EXPECT_THAT(Campos(grupo1), ElementsAreArray(campos));
-    ASSERT_FALSE(grupo1.IsEmpty());
+    QStringList funcoes;
     for (const Row& row : grupo1) {
+        funcoes << row.Text("FUNCAO");
         EXPECT_EQ(row.Int("ENTIDADE"), 0);
         EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TABFUNCAO WHERE FUNCAO = :funcao", {{"funcao", row.Text("FUNCAO")}}), 1);
         EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TABSUBFUNCAO WHERE SUBFUNCAO = :subfuncao",
@@ -132,6 +133,7 @@ TEST_F(BalancoGeral, AnnexOneEightEightIsTypedWithValidCodesAndTheYearsCommitmen
         // Special charges go wholly to "Operações Especiais".
         EXPECT_EQ(row.Text("FUNCAO") == "28", !row.Money("VALOR3").IsZero()) << row.Text("FUNCAO").toStdString();
     }
+    EXPECT_THAT(funcoes, ElementsAre("04", "15", "15", "28"));
     // What was typed for travel, consultancy and other services outside function 28 is what the books committed.
     const auto empenhado = [&](const char* elemento) {
         return Scalar("SELECT SUM(E.VADEM) FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA "
