@@ -38,6 +38,9 @@ constexpr NaturezaDeDespesa kNaturezas[] = {
     {"4.4.90.52.42", "Mobiliário em Geral", "123110300", kFornecedores},
     {"4.4.90.52.35", "Equipamentos de Processamento de Dados", "123110200", kFornecedores},
     {"4.4.90.51.91", "Obras em Andamento", "123210601", kFornecedores},
+    {"4.4.90.33.01", "Passagens para o País", "123210601", kFornecedores},
+    {"4.4.90.35.01", "Assessoria e Consultoria Técnica ou Jurídica", "123210601", kFornecedores},
+    {"4.4.90.39.05", "Serviços Técnicos Profissionais", "123210601", kFornecedores},
     {"4.5.90.61.03", "Terrenos", "123210104", kFornecedores},
     {"4.6.90.71.01", "Amortização da Dívida com Instituições Financeiras", "222110200", "212110200"},
 };

@@ -29,6 +29,7 @@ constexpr Area kAreas[] = {
     {"fleet", AddFleet},
     {"bidding", AddBidding},
     {"fiscal registers", AddFiscalRegisters},
+    {"general balance", AddGeneralBalance},
 };
 
 } // namespace

@@ -40,6 +40,7 @@ void AddContracts(Year& year);
 void AddFleet(Year& year);
 void AddBidding(Year& year);
 void AddFiscalRegisters(Year& year);
+void AddGeneralBalance(Year& year);
 
 enum class Years { Both, OpenOnly };
 

@@ -1,6 +1,7 @@
 // The explanatory notes of the year-end statements, and the markers that point to them from the statements' lines.
 
 #include "demo/municipality/areas.h"
+#include "demo/municipality/editor_rtf.h"
 
 namespace demo {
 namespace {
@@ -27,15 +28,6 @@ constexpr Nota kNotas[] = {
      "líquidas das deduções para o FUNDEB."},
 };
 
-// The suite's editor writes accented letters as their Windows-1252 codes.
-QString Rtf(const Nota& nota) {
-    QString rtf;
-    for (const QChar letra :
-         QString(R"({\rtf1\ansi\ansicpg1252 {\b Nota 1 - %1}\par %2\par})").arg(nota.titulo, nota.texto))
-        rtf += letra.unicode() < 0x80 ? QString(letra) : R"(\')" + QString::number(letra.unicode(), 16);
-    return rtf;
-}
-
 } // namespace
 
 // For December, consolidated and of the prefecture.
@@ -48,7 +40,7 @@ void AddStatementNotes(Year& year) {
                                                  {"CHAVE", chave},
                                                  {"DATADOC", year.books.Dia(12, 31)},
                                                  {"DIGITADO", "S"},
-                                                 {"RTF", Rtf(nota)}});
+                                                 {"RTF", NotaDoEditor(nota.titulo, {nota.texto})}});
         }
         const Fields sigla{{"ID", 0}, {"TIPO", kNotaDeDemonstrativo}, {"CHAVE", chave}, {"GRUPO", "1"}, {"SIGLA", "1"}};
         year.books.Insert("SIGLA_NOTAS",

@@ -1,0 +1,27 @@
+// What the general balance of the year needs beyond the books: the annexes that the accountants type, their notes,
+// the fiscal report's current net revenue, and investments of the kinds that annex 188 lists by function.
+#pragma once
+
+#include "demo/year.h"
+
+#include <span>
+
+namespace demo {
+
+// A commitment of an expense element that the budget law did not foresee, on a sheet opened beside one of its.
+struct Investimento {
+    const char* acao;     // The functional code of the sheet it stands beside: 04.122.0002.2003
+    const char* elemento; // 4.4.90.35
+    Currency valor;       // In the small municipality.
+    int coluna;           // Of annex 188's group 1: 1 travel, 2 consultancy, 3 special operations, 4 other services.
+};
+
+std::span<const Investimento> Investimentos();
+
+// As the accountants leave them for the consolidated balance, "0000", once they have typed and confirmed them.
+void GuardaAnexosDigitados(Year& year);
+
+// December's twelve months, as the fiscal report of the national layout stores them.
+void GuardaReceitaCorrenteLiquida(Books& books);
+
+} // namespace demo
