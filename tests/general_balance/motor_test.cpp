@@ -148,7 +148,8 @@ TEST_F(MotorDoBalancoGeral, OArquivoAnualSegueALista) {
     ASSERT_TRUE(xml);
     // The consolidated file carries no annex 08, though its document is stored.
     EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_08_0000.XML"));
-    EXPECT_THAT(NumerosDosAnexos(*xml), ElementsAre("99", "99", "99", "247"));
+    // The demo books hold the typed annexes 05 and 188 and December's current net revenue.
+    EXPECT_THAT(NumerosDosAnexos(*xml), ElementsAre("99", "99", "5", "99", "188", "189", "247"));
     EXPECT_EQ(motor.GerarXMLBG(painel, progress), xml) << "two runs give the same bytes";
 }
 
@@ -252,7 +253,11 @@ TEST_F(MotorDoBalancoGeral, Anexo188PreenchidoDosEmpenhos) {
     EXPECT_THAT(ValidarFuncaoSubFuncao(Dm().Conexao(), errado),
                 ElementsAre("XML188 - G1 - Especificação : " + errado[0].Text("DETALHE") + " - Função : X9, inválida"));
 
-    // Without works the group holds one sample line, and the annex goes without its note.
+    // The demo's work and note, and without works one sample line, and the annex without its note.
+    const QString comObras = QString::fromLatin1(*motor_->GerarXMLBG(painel, progress));
+    EXPECT_EQ(comObras.count("<notaExplicativa>"), 1);
+    EXPECT_FALSE(comObras.contains("Texto de Exemplo"));
+    XML_DB_DELETE(Dm().Conexao(), "BG_XML_188_G2_0000.XML");
     const QString xml = QString::fromLatin1(*motor_->GerarXMLBG(painel, progress));
     EXPECT_TRUE(xml.contains("<colunaDado>Texto de Exemplo</colunaDado>"));
     EXPECT_FALSE(xml.contains("notaExplicativa"));
