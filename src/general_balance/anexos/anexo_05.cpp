@@ -2,7 +2,6 @@
 // list the programmes and actions that each source financed. Typed by the user, nine documents.
 #include "general_balance/anexos/anexo_05.h"
 
-#include "core/print/print.h"
 #include "core/util/text.h"
 #include "general_balance/anexos/impressao.h"
 #include "general_balance/anexos/modulos.h"
@@ -185,13 +184,8 @@ void ImprimirXML05(Execucao& execucao) {
                 programas.AppendCopy(linha).Set(
                     {{"GRUPO", grupo}, {"TITULO_GRUPO", QString::fromUtf8(kTitulosDosGrupos[grupo - 2])}});
         }
-        Relatorio relatorio(execucao.dm, ":/src/general_balance/anexos/anexo_05.layout");
-        relatorio.Add("Controle", std::move(controle));
-        relatorio.Add("Programas", std::move(programas));
-        relatorio.Set({{"Tipo", execucao.chaves.descTipoBalanco}});
-        relatorio.SetCabecalho(Retorna_Entidade(execucao.dm, execucao.chaves.Entidade()));
-        relatorio.SetAssinaturas(execucao.chaves.assinaturas);
-        ImprimirRelatorioPadrao(execucao.dm, relatorio);
+        ImprimeAnexo(execucao, ":/src/general_balance/anexos/anexo_05.layout",
+                     {{"Controle", std::move(controle)}, {"Programas", std::move(programas)}});
     } catch (const Error& erro) {
         execucao.Falha("imprimir XML05", erro);
     }

@@ -1,6 +1,5 @@
 #include "general_balance/anexos/anexo_188.h"
 
-#include "core/print/print.h"
 #include "core/util/text.h"
 #include "general_balance/anexos/impressao.h"
 #include "general_balance/anexos/modulos.h"
@@ -182,13 +181,8 @@ void ImprimirXML188(Execucao& execucao) {
         CopiaDocumento(execucao, nomes[0], especificacao);
         Table obras = Cria_Tabela_XML188_G2();
         CopiaDocumento(execucao, nomes[1], obras);
-        Relatorio relatorio(execucao.dm, ":/src/general_balance/anexos/anexo_188.layout");
-        relatorio.Add("Especificacao", std::move(especificacao));
-        relatorio.Add("Obras", std::move(obras));
-        relatorio.Set({{"Tipo", execucao.chaves.descTipoBalanco}});
-        relatorio.SetCabecalho(Retorna_Entidade(execucao.dm, execucao.chaves.Entidade()));
-        relatorio.SetAssinaturas(execucao.chaves.assinaturas);
-        ImprimirRelatorioPadrao(execucao.dm, relatorio);
+        ImprimeAnexo(execucao, ":/src/general_balance/anexos/anexo_188.layout",
+                     {{"Especificacao", std::move(especificacao)}, {"Obras", std::move(obras)}});
     } catch (const Error& erro) {
         execucao.Falha("imprimir XML188", erro);
     }

@@ -1,5 +1,6 @@
 #include "general_balance/anexos/impressao.h"
 
+#include "core/print/print.h"
 #include "general_balance/execucao.h"
 
 namespace general_balance {
@@ -14,6 +15,16 @@ void CopiaDocumento(const Execucao& execucao, const QString& nome, Table& tabela
             tabela.AppendCopy(linha);
     if (!ordem.empty())
         tabela.Sort(ordem);
+}
+
+void ImprimeAnexo(Execucao& execucao, const QString& layout, std::vector<std::pair<QString, Table>> tabelas) {
+    Relatorio relatorio(execucao.dm, layout);
+    for (auto& [nome, tabela] : tabelas)
+        relatorio.Add(nome, std::move(tabela));
+    relatorio.Set({{"Tipo", execucao.chaves.descTipoBalanco}});
+    relatorio.SetCabecalho(Retorna_Entidade(execucao.dm, execucao.chaves.Entidade()));
+    relatorio.SetAssinaturas(execucao.chaves.assinaturas);
+    ImprimirRelatorioPadrao(execucao.dm, relatorio);
 }
 
 } // namespace general_balance

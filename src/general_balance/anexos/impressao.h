@@ -3,6 +3,9 @@
 
 #include "platform/table/table.h"
 
+#include <utility>
+#include <vector>
+
 namespace general_balance {
 
 class Execucao;
@@ -12,5 +15,8 @@ class Execucao;
 // raises an Error naming it.
 void CopiaDocumento(const Execucao& execucao, const QString& nome, Table& tabela,
                     const std::vector<SortKey>& ordem = {});
+
+// Prints `layout` with its tables by name, headed by the run's entity and kind of balance, and signed as its keys say.
+void ImprimeAnexo(Execucao& execucao, const QString& layout, std::vector<std::pair<QString, Table>> tabelas);
 
 } // namespace general_balance
