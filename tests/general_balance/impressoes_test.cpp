@@ -162,15 +162,26 @@ TEST_F(ImpressoesDoBalancoGeral, UmDocumentoIlegivelEAvisadoENadaSeImprime) {
     Execucao& execucao = Consolidado();
     struct Caso {
         const char* documento;
+        std::optional<Table> conteudo; // Nothing: bytes that do not read.
         void (*imprime)(Execucao&);
         const char* procedimento;
     };
-    for (const Caso& caso : {Caso{"BG_XML_05_G4_0000.XML", ImprimirXML05, "imprimir XML05"},
-                             Caso{"BG_XML_188_G2_0000.XML", ImprimirXML188, "imprimir XML188"}}) {
-        GravaIlegivel(caso.documento);
+    Table semEntidade({{"LINHA", FieldType::Integer}});
+    semEntidade.Append({{"LINHA", 1}});
+    const std::vector<Caso> casos{
+        {"BG_XML_05_G4_0000.XML", std::nullopt, ImprimirXML05, "imprimir XML05"},
+        {"BG_XML_188_G2_0000.XML", std::nullopt, ImprimirXML188, "imprimir XML188"},
+        // Another structure, without the entity of its rows.
+        {"BG_XML_188_G1_0000.XML", semEntidade, ImprimirXML188, "imprimir XML188"},
+    };
+    for (const Caso& caso : casos) {
+        if (caso.conteudo)
+            SAVE_XML_DB(Dm().Conexao(), *caso.conteudo, caso.documento);
+        else
+            GravaIlegivel(caso.documento);
         const size_t antes = printed.documents.size();
         caso.imprime(execucao);
-        EXPECT_EQ(printed.documents.size(), antes);
+        EXPECT_EQ(printed.documents.size(), antes) << caso.documento;
         EXPECT_THAT(messages.Shown(MessageKind::Error).back(),
                     test::HasText(QString("Ocorreu um problema no procedimento %1.\nO documento %2")
                                       .arg(caso.procedimento, caso.documento)));

@@ -2,6 +2,7 @@
 
 #include "core/print/print.h"
 #include "general_balance/execucao.h"
+#include "platform/base/error.h"
 
 namespace general_balance {
 
@@ -9,6 +10,8 @@ void CopiaDocumento(const Execucao& execucao, const QString& nome, Table& tabela
     const std::optional<Table> documento = execucao.AbreAnexo(nome);
     if (!documento)
         return;
+    if (!documento->Fields().Find("ENTIDADE"))
+        throw Error(QString("O documento %1 não tem o campo ENTIDADE.").arg(nome));
     const int entidade = execucao.chaves.Entidade();
     for (const Row& linha : *documento)
         if (linha.Int("ENTIDADE") == entidade)
