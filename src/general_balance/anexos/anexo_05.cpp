@@ -3,9 +3,11 @@
 #include "general_balance/anexos/anexo_05.h"
 
 #include "core/util/text.h"
+#include "general_balance/anexos/impressao.h"
 #include "general_balance/anexos/modulos.h"
 #include "general_balance/execucao.h"
 #include "general_balance/xml/escritor.h"
+#include "platform/base/error.h"
 
 namespace general_balance {
 namespace {
@@ -47,6 +49,19 @@ constexpr LinhaPadrao kLinhasPadrao[] = {
     {15, "SQL", "   Vinculadas a Ações e Serviços Públicos de Saúde"},
     {16, "SQL", "   Vinculadas a Ações de Assistência Social"},
     {17, "SQL", "   Outras Ações não vinculadas à Saúde/Assistência Social"},
+};
+
+// The sources whose programmes groups 2 to 9 list, as the printed annex heads them.
+constexpr const char* kTitulosDosGrupos[] = {
+    "G2 - PROGRAMAÇÕES ORÇAMENTÁRIAS COM COVID-19 - APOIO FINANCEIRO (LEI Nº 14.041/2020)",
+    "G3 - PROGRAMAÇÕES ORÇAMENTÁRIAS COM COVID-19 - AUXÍLIO FINANCEIRO (LC Nº 173/2020, ART. 5, I, B)",
+    "G4 - PROGRAMAÇÕES ORÇAMENTÁRIAS COM COVID-19 - AUXÍLIO FINANCEIRO (LC Nº 173/2020, ART. 5, II, B)",
+    "G5 - PROGRAMAÇÕES ORÇAMENTÁRIAS COM COVID-19 - AUXÍLIO CULTURA (LEI Nº 14.017/2020)",
+    "G6 - PROGRAMAÇÕES ORÇAMENTÁRIAS COM COVID-19 - RECURSO FEDERAL VINCULADO A AÇÃO ORÇAMENTÁRIA FEDERAL 21C0 "
+    "(COVID-19)",
+    "G7 - PROGRAMAÇÕES ORÇAMENTÁRIAS COM COVID-19 - OUTROS RECURSOS FEDERAIS DESTINADAS AO COVID-19",
+    "G8 - PROGRAMAÇÕES ORÇAMENTÁRIAS COM COVID-19 - RECURSOS ESTADUAIS DESTINADOS AO COVID-19",
+    "G9 - PROGRAMAÇÕES ORÇAMENTÁRIAS COM COVID-19 - RECURSOS PRÓPRIOS DESTINADOS AO COVID-19",
 };
 
 } // namespace
@@ -153,6 +168,28 @@ std::optional<lrf::Anexo> BG_XML_05(Execucao& execucao, const Documentos& docume
 }
 
 } // namespace
+
+void ImprimirXML05(Execucao& execucao) {
+    try {
+        const QStringList nomes = NomesDosDocumentos(*AnexoPorNumero(Anexos(), u"05"), execucao.chaves.entidadePadrao);
+        Table controle = Cria_Tabela_XML05_G1();
+        CopiaDocumento(execucao, nomes[0], controle, {"LINHA"});
+        Table programas = Cria_Tabela_XML05_Programas();
+        programas.AddField({"GRUPO", FieldType::Integer});
+        programas.AddField({"TITULO_GRUPO", FieldType::Text, 120});
+        for (int grupo = 2; grupo <= nomes.size(); ++grupo) {
+            Table linhas = Cria_Tabela_XML05_Programas();
+            CopiaDocumento(execucao, nomes[grupo - 1], linhas, {"LINHA"});
+            for (const Row& linha : linhas)
+                programas.AppendCopy(linha).Set(
+                    {{"GRUPO", grupo}, {"TITULO_GRUPO", QString::fromUtf8(kTitulosDosGrupos[grupo - 2])}});
+        }
+        ImprimeAnexo(execucao, ":/src/general_balance/anexos/anexo_05.layout",
+                     {{"Controle", std::move(controle)}, {"Programas", std::move(programas)}});
+    } catch (const Error& erro) {
+        execucao.Falha("imprimir XML05", erro);
+    }
+}
 
 const Ganchos kGanchosAnexo05{.escreve = BG_XML_05};
 

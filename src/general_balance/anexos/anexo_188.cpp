@@ -1,6 +1,7 @@
 #include "general_balance/anexos/anexo_188.h"
 
 #include "core/util/text.h"
+#include "general_balance/anexos/impressao.h"
 #include "general_balance/anexos/modulos.h"
 #include "general_balance/execucao.h"
 #include "general_balance/xml/escritor.h"
@@ -171,6 +172,20 @@ QStringList ValidarFuncaoSubFuncao(db::Connection& conexao, const Table& grupo1)
             mensagens << inicio + " - Subfunção : " + linha.Text("SUBFUNCAO") + ", inválida";
     }
     return mensagens;
+}
+
+void ImprimirXML188(Execucao& execucao) {
+    try {
+        const QStringList nomes = NomesDosDocumentos(*AnexoPorNumero(Anexos(), u"188"), execucao.chaves.entidadePadrao);
+        Table especificacao = Cria_Tabela_XML188_G1();
+        CopiaDocumento(execucao, nomes[0], especificacao);
+        Table obras = Cria_Tabela_XML188_G2();
+        CopiaDocumento(execucao, nomes[1], obras);
+        ImprimeAnexo(execucao, ":/src/general_balance/anexos/anexo_188.layout",
+                     {{"Especificacao", std::move(especificacao)}, {"Obras", std::move(obras)}});
+    } catch (const Error& erro) {
+        execucao.Falha("imprimir XML188", erro);
+    }
 }
 
 const Ganchos kGanchosAnexo188{.escreve = BG_XML_188};

@@ -24,4 +24,7 @@ bool Cria_Xml88(Execucao& execucao, const QString& arquivo);
 // The lines on codes of function and subfunction that the books do not know; empty when all are known.
 QStringList ValidarFuncaoSubFuncao(db::Connection& conexao, const Table& grupo1);
 
+// Both groups as stored for the run's entity: the specification by function, then the works in progress.
+void ImprimirXML188(Execucao& execucao);
+
 } // namespace general_balance

@@ -1,4 +1,6 @@
 // Annex 247: the restitutable deposits and tied values, group 4 of the floating-debt statement, one line per account.
+#include "general_balance/anexos/anexo_247.h"
+
 #include "core/util/text.h"
 #include "general_balance/anexos/modulos.h"
 #include "general_balance/execucao.h"
@@ -89,6 +91,18 @@ std::optional<lrf::Anexo> BG_XML_247(Execucao& execucao, const Documentos& docum
 }
 
 } // namespace
+
+void ImprimirXML247(Execucao& execucao) {
+    try {
+        const bool detalha = execucao.dm.Pergunta({.text = "Detalhar [Credor/Fornecedor] ?"});
+        const statements::TdmPCASPBALFLUT17N demonstrativo(
+            {execucao.dm, execucao.progress}, execucao.ParametrosDosDemonstrativos(),
+            {.detalhaCredores = detalha, .diarioFechado = execucao.chaves.diarioFechado});
+        demonstrativo.Imprimir(demonstrativo.Carregar());
+    } catch (const Error& erro) {
+        execucao.Falha("Imprimir XML247", erro);
+    }
+}
 
 const Ganchos kGanchosAnexo247{.calcula = Cria_Xml247, .escreve = BG_XML_247};
 

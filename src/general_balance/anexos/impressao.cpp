@@ -1,0 +1,33 @@
+#include "general_balance/anexos/impressao.h"
+
+#include "core/print/print.h"
+#include "general_balance/execucao.h"
+#include "platform/base/error.h"
+
+namespace general_balance {
+
+void CopiaDocumento(const Execucao& execucao, const QString& nome, Table& tabela, const std::vector<SortKey>& ordem) {
+    const std::optional<Table> documento = execucao.AbreAnexo(nome);
+    if (!documento)
+        return;
+    if (!documento->Fields().Find("ENTIDADE"))
+        throw Error(QString("O documento %1 não tem o campo ENTIDADE.").arg(nome));
+    const int entidade = execucao.chaves.Entidade();
+    for (const Row& linha : *documento)
+        if (linha.Int("ENTIDADE") == entidade)
+            tabela.AppendCopy(linha);
+    if (!ordem.empty())
+        tabela.Sort(ordem);
+}
+
+void ImprimeAnexo(Execucao& execucao, const QString& layout, std::vector<std::pair<QString, Table>> tabelas) {
+    Relatorio relatorio(execucao.dm, layout);
+    for (auto& [nome, tabela] : tabelas)
+        relatorio.Add(nome, std::move(tabela));
+    relatorio.Set({{"Tipo", execucao.chaves.descTipoBalanco}});
+    relatorio.SetCabecalho(Retorna_Entidade(execucao.dm, execucao.chaves.Entidade()));
+    relatorio.SetAssinaturas(execucao.chaves.assinaturas);
+    ImprimirRelatorioPadrao(execucao.dm, relatorio);
+}
+
+} // namespace general_balance

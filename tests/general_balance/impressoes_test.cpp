@@ -1,0 +1,192 @@
+// The prints of annexes 05, 188 and 247 on the demo books: what is stored (or computed) is what is printed.
+#include "core/document_store.h"
+#include "general_balance/anexos/anexo_05.h"
+#include "general_balance/anexos/anexo_188.h"
+#include "general_balance/anexos/anexo_247.h"
+#include "general_balance/dados.h"
+#include "general_balance/execucao.h"
+#include "platform/values/number_text.h"
+#include "tests/support/pages.h"
+#include "tests/support/printing.h"
+#include "tests/support/suite.h"
+
+#include <set>
+
+namespace general_balance {
+namespace {
+
+class ImpressoesDoBalancoGeral : public test::SmallBooksTest {
+protected:
+    Execucao& Consolidado() {
+        chaves_ = *ChavesDaEntidade(Dm(), std::nullopt);
+        execucao_.emplace(Dm(), progress, chaves_, memo_);
+        return *execucao_;
+    }
+
+    Currency Empenhado(const QString& condicao) {
+        return Scalar("SELECT COALESCE(SUM(E.VADEM), 0) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA "
+                      "WHERE D.EXTRA = 'N' AND " +
+                      condicao)
+            .Money();
+    }
+
+    void GravaIlegivel(const QString& nome) {
+        Execute("UPDATE OR INSERT INTO XMLFORFILES (NOMEARQUIVO, ARQUIVO) VALUES (:nome, :documento) "
+                "MATCHING (NOMEARQUIVO)",
+                {{"nome", nome}, {"documento", QByteArray("<DATAPACKET><METADATA")}});
+    }
+
+private:
+    ChavesDoBalanco chaves_;
+    QStringList memo_;
+    std::optional<Execucao> execucao_;
+};
+
+TEST_F(ImpressoesDoBalancoGeral, Anexo247ImprimeADividaFlutuanteInteiraComOsCredores) {
+    Execucao& execucao = Consolidado();
+    const statements::DividaFlutuante divida =
+        statements::TdmPCASPBALFLUT17N({Dm(), progress}, execucao.ParametrosDosDemonstrativos(),
+                                       {.detalhaCredores = true})
+            .Carregar();
+    ASSERT_FALSE(divida.credores.IsEmpty());
+    Currency inscrito;
+    Currency saldo;
+    std::set<int> grupos;
+    for (const Row& linha : divida.linhas) {
+        inscrito += linha.Money("INSCR");
+        saldo += linha.Money("SALDO");
+        grupos.insert(linha.Int("GRUPO"));
+    }
+    ASSERT_TRUE(inscrito.IsPositive());
+
+    messages.WillAnswer("Detalhar [Credor/Fornecedor] ?", true);
+    ImprimirXML247(execucao);
+    const std::vector<Currency> total = test::AmountsWith(printed.Last(), "T O T A L");
+    ASSERT_EQ(total.size(), 6U);
+    EXPECT_EQ(total[1], inscrito);
+    EXPECT_EQ(total[5], saldo);
+    // Every group, not only the deposits, and each creditor under its account.
+    EXPECT_TRUE(grupos.contains(4));
+    EXPECT_GT(grupos.size(), 1U);
+    EXPECT_EQ(test::BodyLines(printed.Last()).filter("Sub-total").size(), grupos.size());
+    EXPECT_TRUE(test::Prints(printed.Last(), divida.credores[0].Text("CORRENTE")));
+
+    messages.WillAnswer("Detalhar [Credor/Fornecedor] ?", false);
+    ImprimirXML247(execucao);
+    EXPECT_EQ(test::AmountsWith(printed.Last(), "T O T A L"), total);
+    EXPECT_FALSE(test::Prints(printed.Last(), divida.credores[0].Text("CORRENTE")));
+}
+
+TEST_F(ImpressoesDoBalancoGeral, Anexo05ImprimeOsGruposGuardados) {
+    Execucao& execucao = Consolidado();
+    Table grupo1 = Cria_Tabela_XML05_G1();
+    Conteudo_Xml05_G1(grupo1, 0);
+    for (int linha = 1; linha <= 17; ++linha)
+        for (int coluna = 1; coluna <= 9; ++coluna)
+            grupo1.Find({{"LINHA", linha}})
+                ->Set(QString("VALORCOLUNA%1").arg(coluna), Currency::FromCents(linha * 123456 + coluna));
+    std::vector<Table> programas(8, Cria_Tabela_XML05_Programas());
+    programas[1].Append({{"ENTIDADE", 0}, {"TITULO_PROGRAMA", "0001 - Saúde & “Vida”"}, {"TITULO_PROJATIV", "2001"}});
+    programas[1].Append({{"ENTIDADE", 0}, {"TITULO_PROGRAMA", "0002 - Assistência"}, {"TITULO_PROJATIV", "2002"}});
+    Calcular_Colunas(grupo1, programas);
+    // A row of another entity in the same document stays out.
+    grupo1.AppendCopy(grupo1[1]).Set("ENTIDADE", 3);
+    SAVE_XML_DB(Dm().Conexao(), grupo1, "BG_XML_05_G1_0000.XML");
+    for (int grupo = 2; grupo <= 9; ++grupo)
+        SAVE_XML_DB(Dm().Conexao(), programas[grupo - 2], QString("BG_XML_05_G%1_0000.XML").arg(grupo));
+
+    ImprimirXML05(execucao);
+    const report::Document& impresso = printed.Last();
+    EXPECT_TRUE(test::Prints(impresso, "Subanexo 4.1 COVID-19"));
+    EXPECT_TRUE(test::Prints(impresso, "G1 - CONTROLE DE RECURSOS COM A COVID-19"));
+    EXPECT_TRUE(test::Prints(impresso, "Total Geral ( a + b + c )"));
+    // Each total line as stored: the sums of its three lines, and columns 7 + 8 + 9 in the tenth.
+    for (const auto& [linha, titulo] : std::vector<std::pair<int, QString>>{
+             {2, "Despesas Empenhadas"}, {6, "Despesas Liquidadas"}, {14, "Inscritos em Restos a Pagar nao"}}) {
+        std::vector<Currency> esperado;
+        for (int coluna = 1; coluna <= 9; ++coluna) {
+            Currency soma;
+            for (int detalhe = linha + 1; detalhe <= linha + 3; ++detalhe)
+                soma += Currency::FromCents(detalhe * 123456 + coluna);
+            esperado.push_back(soma);
+        }
+        esperado.push_back(esperado[6] + esperado[7] + esperado[8]);
+        EXPECT_EQ(test::AmountsWith(impresso, titulo), esperado) << titulo.toStdString();
+    }
+    EXPECT_EQ(test::BodyLines(impresso).filter("Despesas Empenhadas").size(), 1);
+    EXPECT_EQ(test::LineWith(impresso, "G3 - PROGRAMA"),
+              "G3 - PROGRAMAÇÕES ORÇAMENTÁRIAS COM COVID-19 - AUXÍLIO FINANCEIRO (LC Nº 173/2020, ART. 5, I, B)");
+    EXPECT_EQ(test::LineWith(impresso, "0001 - Saúde"), "0001 - Saúde & “Vida”|2001");
+    // The empty groups print their "--" line.
+    EXPECT_EQ(test::BodyLines(impresso).filter("G9 - PROGRAMA").size(), 1);
+    EXPECT_EQ(test::BodyLines(impresso).filter("--|--").size(), 7);
+}
+
+TEST_F(ImpressoesDoBalancoGeral, Anexo188ImprimeOsDoisGruposGuardados) {
+    Execucao& execucao = Consolidado();
+    ASSERT_TRUE(Cria_Xml88(execucao, "BG_XML_188_G1_0000.XML"));
+    Table obras = Cria_Tabela_XML188_G2();
+    obras.Append({{"ENTIDADE", 0},
+                  {"DESCRICAO", "Pavimentação da Rua 7"},
+                  {"DESCRICAO2", "Secretaria de Obras"},
+                  {"DESCRICAO3", "A"},
+                  {"PERCENTUAL", 45.678},
+                  {"DESCRICAO6", "12/2020"},
+                  {"DESCRICAO7", "34/2020"},
+                  {"VALOR2", Currency::FromCents(123456789)}});
+    SAVE_XML_DB(Dm().Conexao(), obras, "BG_XML_188_G2_0000.XML");
+
+    ImprimirXML188(execucao);
+    const report::Document& impresso = printed.Last();
+    EXPECT_TRUE(test::Prints(impresso, "Exercício: " + QString::number(Dm().Exercicio())));
+    EXPECT_TRUE(test::Prints(impresso, "G1 - Especificação"));
+    EXPECT_TRUE(test::Prints(impresso, "RELAÇÃO DAS OBRAS EM ANDAMENTO"));
+    // The columns of the specification lines, summed as printed: function, subfunction, detail and five amounts.
+    std::vector<Currency> total(5);
+    for (const QString& linha : test::BodyLines(impresso)) {
+        const QStringList celulas = linha.split(u'|');
+        if (celulas.size() != 8 || !ParseMoney(celulas[3]))
+            continue;
+        for (int coluna = 0; coluna < 5; ++coluna)
+            total[coluna] += *ParseMoney(celulas[3 + coluna]);
+    }
+    EXPECT_EQ(total[2], Empenhado("D.FUNCAO = 28"));
+    EXPECT_EQ(total[3], Empenhado("D.FUNCAO <> 28 AND E.CATEC LIKE '4.4.90.39%'"));
+    EXPECT_EQ(total[4], Empenhado("D.FUNCAO <> 28 AND E.CATEC LIKE '4.4.90.51%'"));
+    EXPECT_TRUE(total[2].IsPositive());
+    EXPECT_EQ(test::LineWith(impresso, "da Rua 7"),
+              "Pavimentação da Rua 7|Secretaria de Obras|A|45,68|12/2020|34/2020|1.234.567,89");
+}
+
+TEST_F(ImpressoesDoBalancoGeral, UmDocumentoIlegivelEAvisadoENadaSeImprime) {
+    Execucao& execucao = Consolidado();
+    struct Caso {
+        const char* documento;
+        std::optional<Table> conteudo; // Nothing: bytes that do not read.
+        void (*imprime)(Execucao&);
+        const char* procedimento;
+    };
+    Table semEntidade({{"LINHA", FieldType::Integer}});
+    semEntidade.Append({{"LINHA", 1}});
+    const std::vector<Caso> casos{
+        {"BG_XML_05_G4_0000.XML", std::nullopt, ImprimirXML05, "imprimir XML05"},
+        {"BG_XML_188_G2_0000.XML", std::nullopt, ImprimirXML188, "imprimir XML188"},
+        // Another structure, without the entity of its rows.
+        {"BG_XML_188_G1_0000.XML", semEntidade, ImprimirXML188, "imprimir XML188"},
+    };
+    for (const Caso& caso : casos) {
+        if (caso.conteudo)
+            SAVE_XML_DB(Dm().Conexao(), *caso.conteudo, caso.documento);
+        else
+            GravaIlegivel(caso.documento);
+        const size_t antes = printed.documents.size();
+        caso.imprime(execucao);
+        EXPECT_EQ(printed.documents.size(), antes) << caso.documento;
+        EXPECT_THAT(messages.Shown(MessageKind::Error).back(),
+                    test::HasText(QString("Ocorreu um problema no procedimento %1.\nO documento %2")
+                                      .arg(caso.procedimento, caso.documento)));
+    }
+}
+
+} // namespace
+} // namespace general_balance
