@@ -1,0 +1,105 @@
+// The checks between the stages: the closing trial balance of annex 35, the fiscal-report tables, the previous
+// year's rows, and the copies of documents that other programs leave on disk.
+#include "core/configuration.h"
+#include "general_balance/dados.h"
+#include "general_balance/motor.h"
+#include "statements/trial_balance/calculo.h"
+#include "tests/support/suite.h"
+
+#include <QFile>
+
+namespace general_balance {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+class VerificacoesDoBalanco : public test::SmallBooksTest {
+protected:
+    VerificacoesDoBalanco() { messages.AnswerEveryQuestion(true); }
+
+    MotorDoBalanco& Motor(std::optional<QString> entidade, std::vector<DefinicaoDoAnexo> tabela) {
+        tabela_ = std::move(tabela);
+        motor_.emplace(Dm(), tabela_);
+        motor_->chaves = *ChavesDaEntidade(Dm(), entidade);
+        motor_->CarregarAnexos();
+        return *motor_;
+    }
+    static std::vector<DefinicaoDoAnexo> So(std::initializer_list<const char*> numeros) {
+        std::vector<DefinicaoDoAnexo> tabela;
+        for (const char* numero : numeros)
+            tabela.push_back(*AnexoPorNumero(Anexos(), QString::fromLatin1(numero)));
+        return tabela;
+    }
+
+    PainelGravado painel;
+    std::vector<DefinicaoDoAnexo> tabela_;
+    std::optional<MotorDoBalanco> motor_;
+};
+
+TEST_F(VerificacoesDoBalanco, UmAchadoImpeditivoDoBalanceteInvalidaOAnexo35) {
+    const auto verifica = [&] {
+        ASSERT_TRUE(statements::CalculaBalancete(
+            Dm(), progress, {.mes = statements::kAcumulado, .entidade = 1, .comEncerramento = true}));
+        MotorDoBalanco& motor = Motor("0001", So({"35"}));
+        motor.ValidarDadosXML(painel, progress);
+    };
+    verifica();
+    EXPECT_THAT(motor_->xmlInvalido, IsEmpty()) << motor_->memoValidacoesXML35.join('\n').toStdString();
+
+    // An account that may not change sides, made to.
+    Execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) "
+            "SELECT '2020-03-10', '212510100', 1, 4, 100000000, 0 FROM RDB$DATABASE UNION ALL "
+            "SELECT '2020-03-10', '361710701', 1, 4, 0, 100000000 FROM RDB$DATABASE");
+    verifica();
+    EXPECT_THAT(motor_->xmlInvalido, testing::ElementsAre("BG_XML_35_0001.XML"));
+    EXPECT_THAT(motor_->memoValidacoes, Contains("BG_XML_35_0001.XML - Inconsistências do diário"));
+    EXPECT_TRUE(motor_->memoValidacoes.join('\n').contains("(IMPEDITIVO)"));
+}
+
+TEST_F(VerificacoesDoBalanco, AsTabelasFiscaisSemLinhasSaoApontadas) {
+    Execute("DELETE FROM ANEXO_RREO_08");
+    Execute("DELETE FROM ANEXO_RREO_03");
+    MotorDoBalanco& motor = Motor(std::nullopt, So({"29", "30", "38", "189"}));
+    Insert("ANEXO_RREO_04 (BIMESTRE, TIPO_PLANO, CODIGO)", {{6, "P", 1}});
+    EXPECT_FALSE(motor.ValidaDados_RREO_RGF());
+    // One count of the education table names both of its annexes.
+    EXPECT_THAT(motor.xmlInvalido,
+                testing::ElementsAre("BG_XML_30_0000.XML", "BG_XML_38_0000.XML", "BG_XML_189_0000.XML"));
+    EXPECT_TRUE(motor.memoValidacoes.filter("Anexo IV").isEmpty());
+    EXPECT_EQ(motor.memoValidacoes.filter("Anexo VIII").size(), 1);
+}
+
+TEST_F(VerificacoesDoBalanco, OExercicioAnteriorConsolidadoNaoProcuraAEntidadeZero) {
+    Execute("DELETE FROM BALANCOANTERIOR");
+    Insert("BALANCOANTERIOR (BALANCO, EXERCICIO, EMPRESA, CONTABIL, TOTALIZADOR)", {{"ANEXO 13", 2019, 2, "1", "N"}});
+    QStringList memo;
+    ChavesDoBalanco consolidado = *ChavesDaEntidade(Dm(), std::nullopt);
+    EXPECT_TRUE(Execucao(Dm(), progress, consolidado, memo).VerificaDadosdoExercicioAnterior("Anexo 13"));
+    ChavesDoBalanco da1 = *ChavesDaEntidade(Dm(), "0001");
+    EXPECT_FALSE(Execucao(Dm(), progress, da1, memo).VerificaDadosdoExercicioAnterior("ANEXO 13"));
+    ChavesDoBalanco da2 = *ChavesDaEntidade(Dm(), "2");
+    EXPECT_TRUE(Execucao(Dm(), progress, da2, memo).VerificaDadosdoExercicioAnterior("ANEXO 13"));
+    EXPECT_FALSE(Execucao(Dm(), progress, da2, memo).VerificaDadosdoExercicioAnterior("ANEXO 15"));
+}
+
+TEST_F(VerificacoesDoBalanco, CopiasSoltasDosDocumentosSaoApagadas) {
+    MotorDoBalanco& motor = Motor(std::nullopt, {Anexos().begin(), Anexos().end()});
+    const QString documentos = Dm().Config().RetornaCaminho(Pasta::Documentos);
+    for (const char* nome : {"BG_XML_15_G2_0000.XML", "BG_XML_05_G9_0000.XML", "BG_XML_12_0000.XML"}) {
+        QFile arquivo(documentos + nome);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    }
+    QString mensagem;
+    // A group annex's name takes the copies of every group annex with it, and its own.
+    ASSERT_TRUE(motor.DELETE_ARQUIVO_LOCAL("BG_XML_188_G1_0000.XML", mensagem)) << mensagem.toStdString();
+    EXPECT_FALSE(QFile::exists(documentos + "BG_XML_15_G2_0000.XML"));
+    EXPECT_FALSE(QFile::exists(documentos + "BG_XML_05_G9_0000.XML"));
+    EXPECT_TRUE(QFile::exists(documentos + "BG_XML_12_0000.XML"));
+    ASSERT_TRUE(motor.DELETE_ARQUIVO_LOCAL("BG_XML_12_0000.XML", mensagem));
+    EXPECT_FALSE(QFile::exists(documentos + "BG_XML_12_0000.XML"));
+}
+
+} // namespace
+} // namespace general_balance
