@@ -1,0 +1,274 @@
+// The update of the source-of-funds tables, on bare books whose client record names each state and exercise.
+
+#include "tests/support/suite.h"
+#include "verification/fontes/atualiza_fontes.h"
+
+namespace {
+
+using namespace testing;
+using verification::fontes::AtualizaFontes;
+using verification::fontes::ContextoDoCliente;
+
+const QString kTabelas[] = {"FONTE_STN", "FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO", "VINGRUPO", "VINCODIGO"};
+
+const QString kMensagemMS = "Ocorreram problemas na atualização das tabelas de FONTE/DESTINAÇÃO DE RECURSOS de "
+                            "acordo com a tabela disponibilizada pelo SICOM.\rErro: ";
+
+// The national list's codes as the check of national codes accepts them in 2020, with the first digit 1.
+const QStringList kNacional2020 = QString(
+    "1.001.0000 1.090.0000 1.111.0000 1.112.0000 1.113.0000 1.114.0000 1.115.0000 1.116.0000 1.116.0060 1.116.0040 "
+    "1.117.0000 1.117.0060 1.117.0040 1.120.0000 1.121.0000 1.122.0000 1.123.0000 1.124.0000 1.125.0000 1.130.0000 "
+    "1.140.0000 1.150.0000 1.151.0000 1.152.0000 1.190.0000 1.211.0000 1.212.0000 1.213.0000 1.214.0000 1.215.0000 "
+    "1.220.0000 1.230.0000 1.240.0000 1.250.0000 1.290.0000 1.311.0000 1.312.0000 1.390.0000 1.410.0000 1.420.0000 "
+    "1.430.0000 1.450.0000 1.510.0000 1.520.0000 1.530.0000 1.540.0000 1.550.0000 1.610.0000 1.620.0000 1.630.0000 "
+    "1.910.0000 1.920.0000 1.930.0000 1.940.0000 1.950.0000 1.961.0000 1.962.0000 1.971.0000 1.972.0000 1.979.0000 "
+    "1.980.0000 1.990.0000 1.214.2100 1.215.2100 1.560.0000")
+                                         .split(' ');
+
+// Both use indicators of each code, sorted.
+QStringList ComOsDoisIndicadores(const QStringList& primeiros) {
+    QStringList codigos;
+    for (const QString& codigo : primeiros)
+        codigos << codigo << "2" + codigo.mid(1);
+    codigos.sort();
+    return codigos;
+}
+
+QStringList Nacional(int ano) {
+    QStringList codigos = kNacional2020;
+    if (ano >= 2021)
+        codigos << "1.118.0000" << "1.119.0000" << "1.129.0000" << "1.129.0060" << "1.129.0040" << "1.460.0000";
+    if (ano == 2019) {
+        for (const char* fora : {"1.214.2100", "1.215.2100", "1.550.0000", "1.560.0000", "1.961.0000", "1.962.0000"})
+            codigos.removeOne(fora);
+        for (const char* detalhe : {"0111", "0121", "0131", "0211", "0212", "0213", "0214", "0215", "0221", "0222",
+                                    "0231", "0232", "0390", "0511", "0611", "0621"})
+            codigos << QString("1.410.") + detalhe;
+        for (const char* detalhe : {"0111", "0121", "0131", "0211", "0212", "0213", "0214", "0215", "0221", "0223",
+                                    "0231", "0232", "0390", "0391", "0511", "0611", "0621"})
+            codigos << QString("1.420.") + detalhe;
+    }
+    return ComOsDoisIndicadores(codigos);
+}
+
+// "0-5, 10, 12-34" as the codes of two digits that the MS court accepts.
+QStringList Faixas(const QString& faixas) {
+    QStringList codigos;
+    for (const QString& faixa : faixas.split(", ")) {
+        const QStringList limites = faixa.split('-');
+        for (int codigo = limites.first().toInt(); codigo <= limites.last().toInt(); ++codigo)
+            codigos << QString::number(codigo).rightJustified(2, '0');
+    }
+    return codigos;
+}
+
+class AtualizacaoDasFontes : public test::BareBooksTest {
+protected:
+    void SetUp() override {
+        for (const QString& tabela : kTabelas)
+            Execute("DELETE FROM " + tabela);
+    }
+
+    // The client record set to the state and exercise, then the update as the verification object runs it.
+    QString Atualiza(const QString& uf, const QString& exercicio) {
+        Execute("UPDATE CADCLI SET EST = :uf, MEXER = :mexer", {{"uf", uf}, {"mexer", exercicio}});
+        return AtualizaFontes(ContextoDoCliente(Db(), messages));
+    }
+
+    int Conta(const QString& tabela) { return Scalar("SELECT COUNT(*) FROM " + tabela).Int(); }
+
+    QStringList Tudo() {
+        QStringList linhas;
+        for (const QString& tabela : kTabelas)
+            linhas << tabela << Lines("SELECT * FROM " + tabela + " ORDER BY 1, 2");
+        return linhas;
+    }
+
+    // The database refuses what is written into `tabela` where `condicao` holds.
+    void Recusa(const QString& tabela, const QString& condicao) {
+        Execute("CREATE EXCEPTION RECUSADA 'Linha recusada pelo banco.'");
+        Execute("CREATE TRIGGER RECUSA_" + tabela + " FOR " + tabela + " BEFORE INSERT OR UPDATE AS BEGIN IF (" +
+                condicao + ") THEN EXCEPTION RECUSADA; END");
+    }
+};
+
+TEST_F(AtualizacaoDasFontes, ListaNacionalDeCadaExercicio) {
+    for (const int ano : {2019, 2020, 2021, 2022}) {
+        SCOPED_TRACE(ano);
+        SetUp();
+        if (ano == 2019)
+            Insert("FONTE_STN (FONTE_STN, NOME)", {{"1.941.0000", "Marca da lista antiga"}});
+        EXPECT_EQ(Atualiza("SC", QString::number(ano)), "");
+        // The 2019 list also holds the military court's plan of 410, which the check of national codes refuses.
+        QStringList esperados = Nacional(ano);
+        if (ano == 2019)
+            esperados << "1.410.0391" << "2.410.0391";
+        esperados.sort();
+        EXPECT_EQ(Lines("SELECT FONTE_STN FROM FONTE_STN ORDER BY 1"), esperados);
+        EXPECT_EQ(Conta("FONTE_STN"), ano == 2019 ? 186 : ano == 2020 ? 130 : 142);
+        const QStringList antes = Tudo();
+        EXPECT_EQ(Atualiza("SC", QString::number(ano)), "");
+        EXPECT_EQ(Tudo(), antes);
+    }
+    EXPECT_THAT(messages.Shown(), IsEmpty());
+}
+
+TEST_F(AtualizacaoDasFontes, NomesDaListaNacional) {
+    Atualiza("MS", "2019");
+    EXPECT_EQ(Conta("FONTE_STN"), 0) << "In 2019 the list waits for its marker.";
+    Insert("FONTE_STN (FONTE_STN, NOME)", {{"1.941.0000", "Marca"}});
+    Atualiza("MS", "2019");
+    EXPECT_THAT(Lines("SELECT FONTE_STN, NOME FROM FONTE_STN WHERE FONTE_STN IN "
+                      "('1.001.0000', '2.001.0000', '2.420.0223', '1.090.0000', '1.941.0000') ORDER BY 1"),
+                ElementsAre("1.001.0000|Recursos Ordinários - Recursos do Exercício Corrente",
+                            "1.090.0000|090.0000", "2.001.0000|Recursos Ordinários - Recursos de Exercícios Anteriores",
+                            "2.420.0223|Recursos vinculados ao RPPS - Plano Financeiro - Poder Legislativo - Tribunal "
+                            "de Contas dos Distrito Federal - Recursos de Exercícios Anteriores"));
+
+    // A short code of the older form is completed and named; a name still to be filled in renames nothing.
+    SetUp();
+    Insert("FONTE_STN (FONTE_STN, NOME)", {{"1.001", "Antigo"}, {"1.111.0000", "Impostos - Educação"},
+                                           {"9.999.9999", "Fora da lista"}});
+    Atualiza("MS", "2021");
+    EXPECT_THAT(Lines("SELECT FONTE_STN, NOME FROM FONTE_STN WHERE FONTE_STN IN "
+                      "('1.001', '1.001.0000', '1.111.0000', '2.116.0060', '9.999.9999') ORDER BY 1"),
+                ElementsAre("1.001.0000|Recursos Ordinários", "1.111.0000|Impostos - Educação",
+                            "2.116.0060|Transferências do FUNDEB - Impostos - Destinação 70%",
+                            "9.999.9999|Fora da lista"));
+    EXPECT_EQ(Conta("FONTE_STN"), 143);
+}
+
+TEST_F(AtualizacaoDasFontes, AntesDe2019NadaSeEscreve) {
+    Insert("FONTE_STN (FONTE_STN, NOME)", {{"1.001", "Antigo"}});
+    for (const char* uf : {"SC", "MS"}) {
+        EXPECT_EQ(Atualiza(uf, "2018"), "");
+    }
+    EXPECT_THAT(Lines("SELECT FONTE_STN FROM FONTE_STN"), ElementsAre("1.001"));
+    for (const QString& tabela : kTabelas) {
+        if (tabela != "FONTE_STN") {
+            EXPECT_EQ(Conta(tabela), 0) << tabela.toStdString();
+        }
+    }
+}
+
+TEST_F(AtualizacaoDasFontes, MatoGrossoDoSul2019) {
+    EXPECT_EQ(Atualiza("ms", "2019"), "");
+    EXPECT_THAT(Lines("SELECT FONGRUPO, FONTIPO, FONGRUPODESC FROM FONGRUPO ORDER BY 1"),
+                ElementsAre("1|null|Recursos do Tesouro - Exercício Corrente",
+                            "2|null|Recursos do Tesouro - Exercícios Anteriores"));
+    // The codes that the court's check accepts in 2019.
+    QStringList aceitos = Faixas("0-5, 10, 12-34, 41-44, 47-48, 50-51, 54, 60-61, 70-71, 80-82, 84-86, 88-94");
+    EXPECT_EQ(Lines("SELECT FONCODIGO FROM FONCODIGO ORDER BY 1"), aceitos);
+    EXPECT_EQ(Lines("SELECT DISTINCT TIPO FROM FONCODIGO"), QStringList{"P"});
+    EXPECT_THAT(Lines("SELECT FONCODIGO FROM FONCODIGO WHERE VINCULADO = 'S' ORDER BY 1"), ElementsAre("18", "19"));
+    EXPECT_EQ(Conta("VINGRUPO"), 46);
+    // Every group has its default code, named like it.
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VINGRUPO G JOIN VINCODIGO C ON C.VINGRUPO = G.VINGRUPO AND C.VINCODIGO = "
+                     "'000' AND C.PADRAO = 'S' AND C.VINCODIGONOME = G.VINGRUPONOME"),
+              46);
+    EXPECT_EQ(Conta("VINCODIGO"), 46);
+    EXPECT_EQ(Conta("FONRO") + Conta("FONINDUSO"), 0);
+    EXPECT_THAT(Lines("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO IN ('501', '502', '036')"),
+                ElementsAre("Remuneração de Depósitos Bancários - FUNDEB 60%", "Recursos provenientes do FUNDERSUL",
+                            "Recursos provenientes do FUNDERSUL"));
+
+    const QStringList antes = Tudo();
+    EXPECT_EQ(Atualiza("MS", "2019"), "");
+    EXPECT_EQ(Tudo(), antes);
+
+    // The main list's marker reads code 54 upper-cased, accents and all: while it holds, a user's name stays.
+    Execute("UPDATE FONCODIGO SET FONCODIGODESC = 'Próprios' WHERE FONCODIGO = '00'");
+    Atualiza("MS", "2019");
+    EXPECT_EQ(Scalar("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = '00'"), "Próprios");
+    Execute("UPDATE FONCODIGO SET FONCODIGODESC = 'Municipais' WHERE FONCODIGO = '54'");
+    Atualiza("MS", "2019");
+    EXPECT_EQ(Scalar("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = '00'"), "Recursos Ordinários");
+    EXPECT_THAT(messages.Shown(), IsEmpty());
+}
+
+TEST_F(AtualizacaoDasFontes, MatoGrossoDoSul2020) {
+    EXPECT_EQ(Atualiza("MS", "2020"), "");
+    // All the court accepts but 55, which its tables never listed.
+    QStringList aceitos = Faixas("0-5, 7, 10, 12-34, 41-44, 47-48, 50-51, 54-55, 60-61, 65, 68, 70-71, 75-76, "
+                                 "80-82, 84-86, 88-94");
+    aceitos.removeOne("55");
+    EXPECT_EQ(Lines("SELECT FONCODIGO FROM FONCODIGO ORDER BY 1"), aceitos);
+    EXPECT_EQ(Scalar("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = '88'"),
+              "Outras Transferências de recursos do Estado");
+    // The 46 groups of the first list and the 21 that the second adds; 002 and 515 keep the second one's names.
+    EXPECT_EQ(Conta("VINGRUPO"), 67);
+    EXPECT_THAT(Lines("SELECT VINGRUPO, VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO IN ('002', '515', '339') ORDER BY 1"),
+                ElementsAre("002|Programa de Apoio aos Sistemas de Ensino para Atendimento à Educação de Jovens e "
+                            "Adultos -PEJA",
+                            "339| Recursos para aplicação em ações emergenciais destinadas ao setor cultural (Lei nº "
+                            "14.017/2020)",
+                            "515|DRM - Desvinculação das Receitas dos Municípios (Recursos ordinários)"));
+    EXPECT_EQ(Scalar("SELECT VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO = '515' AND VINCODIGO = '000'"),
+              "DRM - Desvinculação das Receitas dos Municípios (Recursos ordinários)");
+    const QStringList antes = Tudo();
+    Atualiza("MS", "2020");
+    EXPECT_EQ(Tudo(), antes);
+}
+
+TEST_F(AtualizacaoDasFontes, MatoGrossoDoSul2021) {
+    EXPECT_EQ(Atualiza("MS", "2021"), "");
+    EXPECT_EQ(Conta("FONCODIGO"), 58);
+    EXPECT_THAT(Lines("SELECT FONCODIGO, VINCULADO, FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO IN ('18', '47', '53') "
+                      "ORDER BY 1"),
+                ElementsAre("18|S|Transferências do FUNDEB - Impostos 70%",
+                            "47||Transferências do FUNDEB 70% - Complementação da União - VAAF",
+                            "53||Transferências do FUNDEB 30% – Complementação da União - VAAT"));
+    EXPECT_EQ(Conta("VINGRUPO"), 65);
+    EXPECT_EQ(Conta("VINCODIGO"), 65);
+    const QStringList antes = Tudo();
+    Atualiza("MS", "2021");
+    EXPECT_EQ(Tudo(), antes);
+
+    // A user's renaming of 036 brings every name of the list back.
+    Execute("UPDATE VINGRUPO SET VINGRUPONOME = 'Meu nome' WHERE VINGRUPO IN ('036', '501')");
+    Atualiza("MS", "2021");
+    EXPECT_EQ(Tudo(), antes);
+}
+
+TEST_F(AtualizacaoDasFontes, GrupoDeVinculoGuardadoSemZerosEAchadoPeloNumero) {
+    Insert("VINGRUPO (VINGRUPO, VINGRUPONOME)", {{"38", "Antigo"}});
+    Atualiza("MS", "2019");
+    EXPECT_THAT(Lines("SELECT VINGRUPO, VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO LIKE '%38'"),
+                ElementsAre("038|Remuneração de Depósitos Bancários – Demais Aplicações"));
+}
+
+TEST_F(AtualizacaoDasFontes, LinhaRecusadaNaoParaALista) {
+    Recusa("FONCODIGO", "NEW.FONCODIGO = '54'");
+    const QString erros = Atualiza("MS", "2019");
+    EXPECT_THAT(erros.toStdString(), StartsWith("Erro :"));
+    EXPECT_THAT(erros.toStdString(), HasSubstr("RECUSADA"));
+    EXPECT_EQ(Conta("FONCODIGO"), 55);
+    EXPECT_EQ(Conta("VINGRUPO"), 46);
+    EXPECT_THAT(messages.Shown(), IsEmpty());
+}
+
+TEST_F(AtualizacaoDasFontes, FalhaDoBlocoMostraSuaMensagem) {
+    // A group that is no number fails the numeric test of the groups' marker, and with it the block.
+    Insert("FONGRUPO (FONGRUPO, FONGRUPODESC)", {{"A", "Letra"}});
+    const QString erros = Atualiza("MS", "2020");
+    EXPECT_THAT(erros.toStdString(), StartsWith(kMensagemMS.toStdString()));
+    EXPECT_THAT(messages.Shown(MessageKind::Error), ElementsAre(erros));
+    EXPECT_EQ(Conta("FONTE_STN"), 130) << "The national list ran before.";
+    EXPECT_EQ(Conta("FONCODIGO"), 0);
+}
+
+TEST_F(AtualizacaoDasFontes, FalhaForaDeUmBlocoEncerraAAtualizacao) {
+    EXPECT_THAT(Atualiza("MS", "20X1").toStdString(), StartsWith("Atualizando Fontes \rErro: '20X1'"));
+    EXPECT_EQ(Conta("FONTE_STN") + Conta("FONGRUPO"), 0);
+
+    // The national list has no message of its own: its failure ends the update before the state's block.
+    Insert("FONTE_STN (FONTE_STN, NOME)", {{"1.001", "Antigo"}});
+    Recusa("FONTE_STN", "NEW.FONTE_STN = '1.001.0000' AND OLD.FONTE_STN = '1.001'");
+    const QString erros = Atualiza("MS", "2020");
+    EXPECT_THAT(erros.toStdString(), StartsWith("Atualizando Fontes \rErro: "));
+    EXPECT_THAT(erros.toStdString(), HasSubstr("RECUSADA"));
+    EXPECT_EQ(messages.Shown(MessageKind::Error).last(), erros);
+    EXPECT_EQ(Conta("FONGRUPO"), 0);
+}
+
+} // namespace
