@@ -15,15 +15,16 @@ const QString kMensagemMS = "Ocorreram problemas na atualização das tabelas de
                             "acordo com a tabela disponibilizada pelo SICOM.\rErro: ";
 
 // The national list's codes as the check of national codes accepts them in 2020, with the first digit 1.
-const QStringList kNacional2020 = QString(
-    "1.001.0000 1.090.0000 1.111.0000 1.112.0000 1.113.0000 1.114.0000 1.115.0000 1.116.0000 1.116.0060 1.116.0040 "
-    "1.117.0000 1.117.0060 1.117.0040 1.120.0000 1.121.0000 1.122.0000 1.123.0000 1.124.0000 1.125.0000 1.130.0000 "
-    "1.140.0000 1.150.0000 1.151.0000 1.152.0000 1.190.0000 1.211.0000 1.212.0000 1.213.0000 1.214.0000 1.215.0000 "
-    "1.220.0000 1.230.0000 1.240.0000 1.250.0000 1.290.0000 1.311.0000 1.312.0000 1.390.0000 1.410.0000 1.420.0000 "
-    "1.430.0000 1.450.0000 1.510.0000 1.520.0000 1.530.0000 1.540.0000 1.550.0000 1.610.0000 1.620.0000 1.630.0000 "
-    "1.910.0000 1.920.0000 1.930.0000 1.940.0000 1.950.0000 1.961.0000 1.962.0000 1.971.0000 1.972.0000 1.979.0000 "
-    "1.980.0000 1.990.0000 1.214.2100 1.215.2100 1.560.0000")
-                                         .split(' ');
+const QStringList kNacional2020 =
+    QString(
+        "1.001.0000 1.090.0000 1.111.0000 1.112.0000 1.113.0000 1.114.0000 1.115.0000 1.116.0000 1.116.0060 1.116.0040 "
+        "1.117.0000 1.117.0060 1.117.0040 1.120.0000 1.121.0000 1.122.0000 1.123.0000 1.124.0000 1.125.0000 1.130.0000 "
+        "1.140.0000 1.150.0000 1.151.0000 1.152.0000 1.190.0000 1.211.0000 1.212.0000 1.213.0000 1.214.0000 1.215.0000 "
+        "1.220.0000 1.230.0000 1.240.0000 1.250.0000 1.290.0000 1.311.0000 1.312.0000 1.390.0000 1.410.0000 1.420.0000 "
+        "1.430.0000 1.450.0000 1.510.0000 1.520.0000 1.530.0000 1.540.0000 1.550.0000 1.610.0000 1.620.0000 1.630.0000 "
+        "1.910.0000 1.920.0000 1.930.0000 1.940.0000 1.950.0000 1.961.0000 1.962.0000 1.971.0000 1.972.0000 1.979.0000 "
+        "1.980.0000 1.990.0000 1.214.2100 1.215.2100 1.560.0000")
+        .split(' ');
 
 // Both use indicators of each code, sorted.
 QStringList ComOsDoisIndicadores(const QStringList& primeiros) {
@@ -37,7 +38,12 @@ QStringList ComOsDoisIndicadores(const QStringList& primeiros) {
 QStringList Nacional(int ano) {
     QStringList codigos = kNacional2020;
     if (ano >= 2021)
-        codigos << "1.118.0000" << "1.119.0000" << "1.129.0000" << "1.129.0060" << "1.129.0040" << "1.460.0000";
+        codigos << "1.118.0000"
+                << "1.119.0000"
+                << "1.129.0000"
+                << "1.129.0060"
+                << "1.129.0040"
+                << "1.460.0000";
     if (ano == 2019) {
         for (const char* fora : {"1.214.2100", "1.215.2100", "1.550.0000", "1.560.0000", "1.961.0000", "1.962.0000"})
             codigos.removeOne(fora);
@@ -51,13 +57,13 @@ QStringList Nacional(int ano) {
     return ComOsDoisIndicadores(codigos);
 }
 
-// "0-5, 10, 12-34" as the codes of two digits that the MS court accepts.
-QStringList Faixas(const QString& faixas) {
+// "0-5, 10, 12-34" as the codes that a court accepts, of `digitos` digits.
+QStringList Faixas(const QString& faixas, int digitos = 2) {
     QStringList codigos;
     for (const QString& faixa : faixas.split(", ")) {
         const QStringList limites = faixa.split('-');
         for (int codigo = limites.first().toInt(); codigo <= limites.last().toInt(); ++codigo)
-            codigos << QString::number(codigo).rightJustified(2, '0');
+            codigos << QString::number(codigo).rightJustified(digitos, '0');
     }
     return codigos;
 }
@@ -102,7 +108,8 @@ TEST_F(AtualizacaoDasFontes, ListaNacionalDeCadaExercicio) {
         // The 2019 list also holds the military court's plan of 410, which the check of national codes refuses.
         QStringList esperados = Nacional(ano);
         if (ano == 2019)
-            esperados << "1.410.0391" << "2.410.0391";
+            esperados << "1.410.0391"
+                      << "2.410.0391";
         esperados.sort();
         EXPECT_EQ(Lines("SELECT FONTE_STN FROM FONTE_STN ORDER BY 1"), esperados);
         EXPECT_EQ(Conta("FONTE_STN"), ano == 2019 ? 186 : ano == 2020 ? 130 : 142);
@@ -120,21 +127,21 @@ TEST_F(AtualizacaoDasFontes, NomesDaListaNacional) {
     Atualiza("MS", "2019");
     EXPECT_THAT(Lines("SELECT FONTE_STN, NOME FROM FONTE_STN WHERE FONTE_STN IN "
                       "('1.001.0000', '2.001.0000', '2.420.0223', '1.090.0000', '1.941.0000') ORDER BY 1"),
-                ElementsAre("1.001.0000|Recursos Ordinários - Recursos do Exercício Corrente",
-                            "1.090.0000|090.0000", "2.001.0000|Recursos Ordinários - Recursos de Exercícios Anteriores",
+                ElementsAre("1.001.0000|Recursos Ordinários - Recursos do Exercício Corrente", "1.090.0000|090.0000",
+                            "2.001.0000|Recursos Ordinários - Recursos de Exercícios Anteriores",
                             "2.420.0223|Recursos vinculados ao RPPS - Plano Financeiro - Poder Legislativo - Tribunal "
                             "de Contas dos Distrito Federal - Recursos de Exercícios Anteriores"));
 
     // A short code of the older form is completed and named; a name still to be filled in renames nothing.
     SetUp();
-    Insert("FONTE_STN (FONTE_STN, NOME)", {{"1.001", "Antigo"}, {"1.111.0000", "Impostos - Educação"},
-                                           {"9.999.9999", "Fora da lista"}});
+    Insert("FONTE_STN (FONTE_STN, NOME)",
+           {{"1.001", "Antigo"}, {"1.111.0000", "Impostos - Educação"}, {"9.999.9999", "Fora da lista"}});
     Atualiza("MS", "2021");
-    EXPECT_THAT(Lines("SELECT FONTE_STN, NOME FROM FONTE_STN WHERE FONTE_STN IN "
-                      "('1.001', '1.001.0000', '1.111.0000', '2.116.0060', '9.999.9999') ORDER BY 1"),
-                ElementsAre("1.001.0000|Recursos Ordinários", "1.111.0000|Impostos - Educação",
-                            "2.116.0060|Transferências do FUNDEB - Impostos - Destinação 70%",
-                            "9.999.9999|Fora da lista"));
+    EXPECT_THAT(
+        Lines("SELECT FONTE_STN, NOME FROM FONTE_STN WHERE FONTE_STN IN "
+              "('1.001', '1.001.0000', '1.111.0000', '2.116.0060', '9.999.9999') ORDER BY 1"),
+        ElementsAre("1.001.0000|Recursos Ordinários", "1.111.0000|Impostos - Educação",
+                    "2.116.0060|Transferências do FUNDEB - Impostos - Destinação 70%", "9.999.9999|Fora da lista"));
     EXPECT_EQ(Conta("FONTE_STN"), 143);
 }
 
@@ -269,6 +276,103 @@ TEST_F(AtualizacaoDasFontes, FalhaForaDeUmBlocoEncerraAAtualizacao) {
     EXPECT_THAT(erros.toStdString(), HasSubstr("RECUSADA"));
     EXPECT_EQ(messages.Shown(MessageKind::Error).last(), erros);
     EXPECT_EQ(Conta("FONGRUPO"), 0);
+}
+
+TEST_F(AtualizacaoDasFontes, Roraima) {
+    EXPECT_EQ(Atualiza("RR", "2017"), "");
+    EXPECT_EQ(Conta("FONGRUPO"), 0);
+    Atualiza("RR", "2018");
+    EXPECT_EQ(Conta("FONGRUPO"), 43);
+    EXPECT_EQ(Conta("FONRO") + Conta("FONINDUSO"), 0);
+
+    SetUp();
+    EXPECT_EQ(Atualiza("RR", "2020"), "");
+    EXPECT_THAT(Lines("SELECT FONRO, DESCRICAO FROM FONRO ORDER BY 1"),
+                ElementsAre("0|Recursos do Exercício Corrente ou Recursos de Exercícios Anteriores Comprometidos",
+                            "2015|Recursos de 2015 Não Comprometidos (Livres)",
+                            "2016|Recursos de 2016 Não Comprometidos (Livres)",
+                            "2017|Recursos de 2017 Não Comprometidos (Livres)",
+                            "2018|Recursos de 2018 Não Comprometidos (Livres)",
+                            "2019|Recursos de 2019 Não Comprometidos (Livres)"));
+    EXPECT_EQ(Conta("FONINDUSO"), 2);
+    EXPECT_EQ(Conta("FONGRUPO"), 52);
+    EXPECT_THAT(Lines("SELECT FONGRUPO, FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO IN ('140', '290') ORDER BY 1"),
+                ElementsAre("140|Royales do Petróleo Vinculados à Educação", "290|290.0000"));
+    // Rewritten on every call: a listed name comes back, one still to be filled in stays the user's.
+    Execute("UPDATE FONGRUPO SET FONGRUPODESC = 'Meu' WHERE FONGRUPO IN ('140', '290')");
+    Atualiza("RR", "2020");
+    EXPECT_THAT(Lines("SELECT FONGRUPO, FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO IN ('140', '290') ORDER BY 1"),
+                ElementsAre("140|Royales do Petróleo Vinculados à Educação", "290|Meu"));
+}
+
+TEST_F(AtualizacaoDasFontes, ParaibaComoOsCodigosQueOTribunalAceita) {
+    EXPECT_EQ(Atualiza("PB", "2017"), "");
+    EXPECT_EQ(Conta("FONCODIGO"), 0);
+    Atualiza("PB", "2019");
+    EXPECT_THAT(Lines("SELECT FONGRUPO, FONTIPO, FONGRUPODESC FROM FONGRUPO ORDER BY 1"),
+                ElementsAre("1|1|Recursos do Exercício Corrente ", "2|91|Recursos de Exercícios Anteriores"));
+    const QString ate2019 = "1, 90, 111-115, 120-125, 130, 140, 190, 211-213, 220, 230, 240, 290, 311-312, 390, 410, "
+                            "420, 450, 910, 920, 930, 940, 950, 970, 980, 990";
+    EXPECT_EQ(Lines("SELECT FONCODIGO FROM FONCODIGO ORDER BY 1"), Faixas(ate2019, 3));
+
+    Atualiza("PB", "2020");
+    QStringList desde2020 =
+        Faixas("1, 90, 111-115, 120-125, 130, 140, 150-152, 190, 211-215, 220, 230, 240, 250, 290, 311-312, 390, 410, "
+               "420, 430, 450, 510, 520, 530, 540, 610, 620, 630, 910, 920, 930, 940, 950, 961-962, 971-972, 979-980, "
+               "990-993",
+               3);
+    desde2020 << "970"; // Of 2019, no longer written and left in place.
+    desde2020.sort();
+    EXPECT_EQ(Lines("SELECT FONCODIGO FROM FONCODIGO ORDER BY 1"), desde2020);
+    EXPECT_THAT(Lines("SELECT TIPO, VINCULADO, FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO IN ('130', '620') "
+                      "ORDER BY FONCODIGO"),
+                ElementsAre("S|S|Operações de Crédito Vinculadas à Educação", "P|S|620.0000"));
+    const QStringList antes = Tudo();
+    Atualiza("PB", "2020");
+    EXPECT_EQ(Tudo(), antes);
+}
+
+TEST_F(AtualizacaoDasFontes, SergipeComOsDoisIndicadores) {
+    EXPECT_EQ(Atualiza("SE", "2019"), "");
+    EXPECT_EQ(Conta("FONRO"), 0);
+    EXPECT_EQ(Atualiza("SE", "2021"), "");
+    EXPECT_EQ(Conta("FONRO"), 194);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FONRO WHERE FONRO BETWEEN 10000000 AND 19999999"), 97);
+    EXPECT_THAT(Lines("SELECT FONRO, DESCRICAO FROM FONRO WHERE FONRO IN (10015173, 29401401, 14202151, 22900000, "
+                      "11110000) ORDER BY 1"),
+                ElementsAre("10015173|Exercício Corrente - Auxílio Financeiro LC 173/2020", "11110000|111.0000",
+                            "14202151|Exercício Corrente - Benefícios previdenciários - Defensoria Pública - Plano "
+                            "Financeiro",
+                            "22900000|Exercícios Anteriores - Outros Recursos Vinculados à Saúde",
+                            "29401401|Exercícios Anteriores - Transferências da União para ações emergenciais "
+                            "destinadas ao setor cultural"));
+    const QStringList antes = Tudo();
+    Atualiza("SE", "2021");
+    EXPECT_EQ(Tudo(), antes);
+}
+
+TEST_F(AtualizacaoDasFontes, FalhaEmSergipeMostraOExercicio) {
+    Insert("FONRO (FONRO, DESCRICAO)", {{10010000, "Recursos"}});
+    Recusa("FONRO", "NEW.FONRO = 10015173");
+    // A row refused stays within its writer...
+    EXPECT_THAT(Atualiza("SE", "2020").toStdString(), StartsWith("Erro :"));
+    EXPECT_EQ(Conta("FONRO"), 193);
+    // ...while a statement that fails ends the block with the court's message.
+    Execute("ALTER TABLE FONRO DROP DESCRICAO");
+    const QString erros = Atualiza("SE", "2020");
+    EXPECT_THAT(erros.toStdString(), StartsWith("Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de "
+                                                "acordo com o SAGRES 2020! \r\rERRO:"));
+    EXPECT_THAT(messages.Shown(MessageKind::Error), ElementsAre(erros));
+}
+
+TEST_F(AtualizacaoDasFontes, BahiaAcrescentaUmCodigo) {
+    EXPECT_EQ(Atualiza("BA", "2020"), "");
+    EXPECT_THAT(Lines("SELECT * FROM FONCODIGO"),
+                ElementsAre("55|P|TRANSFERÊNCIA ESPECIAL DA UNIÃO - EMENDAS|N|null|null"));
+    SetUp();
+    Insert("FONCODIGO (FONCODIGO, FONCODIGODESC)", {{"55", "Emendas"}});
+    EXPECT_EQ(Atualiza("BA", "2021"), "");
+    EXPECT_THAT(Lines("SELECT FONCODIGO, FONCODIGODESC FROM FONCODIGO"), ElementsAre("55|Emendas"));
 }
 
 } // namespace

@@ -23,7 +23,7 @@ void Roda(const Bloco& bloco, Execucao& execucao) {
         bloco.peculiar(execucao);
     for (const Passo& passo : bloco.passos)
         if (passo.exercicios.Contem(execucao.ano) && execucao.Falta(passo.marcador))
-            execucao.Grava(passo.tabela, passo.modo, passo.lista);
+            execucao.Grava(passo);
 }
 
 } // namespace

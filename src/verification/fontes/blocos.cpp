@@ -13,20 +13,44 @@ bool Execucao::Falta(const Marcador& marcador) {
     return linhas < marcador.linhas;
 }
 
-void Execucao::Grava(Tabela tabela, Modo modo, const char* lista) {
-    for (const QStringList& linha : listas.Secao(lista))
-        gravador.Grava(tabela, modo, linha);
+void Execucao::Grava(const Passo& passo) {
+    gravador.Prepara(passo.tabela, passo.modo);
+    if (passo.gerador)
+        return passo.gerador(*this, passo);
+    for (const QStringList& linha : listas.Secao(passo.lista))
+        gravador.Grava(passo.tabela, passo.modo, linha);
 }
 
 namespace {
 
-// The national list of the year: each base entry GGG.DDDD once as 1.GGG.DDDD and, after all of them, once more as
-// 2.GGG.DDDD. Short codes of the older form are first completed with ".0000". The 2019 list is written while its
-// marker exists, and deletes it; the later ones while theirs is missing.
+// How a list of entries becomes the rows of both use indicators: first every entry with 1, then every one with 2.
+struct DoisIndicadores {
+    QString separador; // Between the indicator and the entry's code.
+    QString prefixo[2];
+    QString sufixo[2];
+};
+
+void GravaComOsDoisIndicadores(Execucao& x, Tabela tabela, Modo modo, const std::vector<QStringList>& entradas,
+                               const DoisIndicadores& forma) {
+    for (const int indicador : {1, 2}) {
+        const int i = indicador - 1;
+        for (const QStringList& entrada : entradas) {
+            const QString& nome = entrada.value(1);
+            const QString codigo = QString::number(indicador) + forma.separador + entrada.value(0);
+            x.gravador.Grava(
+                tabela, modo,
+                {codigo, nome.startsWith(kNomeAPreencher) ? nome : forma.prefixo[i] + nome + forma.sufixo[i]},
+                entrada.value(0));
+        }
+    }
+}
+
+// The national list of the year, each base entry GGG.DDDD as 1.GGG.DDDD and 2.GGG.DDDD. Short codes of the older
+// form are first completed with ".0000". The 2019 list is written while its marker exists, and deletes it; the
+// later ones while theirs is missing.
 void ListaNacional(Execucao& x) {
     const char* curtos = "SELECT 1 FROM FONTE_STN WHERE SUBSTRING(FONTE_STN FROM 10 FOR 1) = ''";
-    const bool completa = !x.Falta({curtos});
-    if (!completa) {
+    if (x.Falta({curtos})) {
         const bool escreve = x.ano == 2019   ? !x.Falta({"SELECT 1 FROM FONTE_STN WHERE FONTE_STN = '1.941.0000'"})
                              : x.ano == 2020 ? x.Falta({"SELECT 1 FROM FONTE_STN WHERE FONTE_STN = '1.214.2100'"})
                                              : x.Falta({"SELECT 1 FROM FONTE_STN WHERE FONTE_STN = '1.129.0040'"});
@@ -38,19 +62,53 @@ void ListaNacional(Execucao& x) {
     }
     if (x.ano == 2019)
         x.conexao.Execute("DELETE FROM FONTE_STN WHERE FONTE_STN = '1.941.0000'");
+    const DoisIndicadores comSufixo{
+        ".", {}, {" - Recursos do Exercício Corrente", " - Recursos de Exercícios Anteriores"}};
+    x.gravador.Prepara(Tabela::FonteStn, Modo::Substitui);
+    GravaComOsDoisIndicadores(x, Tabela::FonteStn, Modo::Substitui,
+                              x.listas.Secao(QString::number(std::min(x.ano, 2021))),
+                              x.ano < 2021 ? comSufixo : DoisIndicadores{"."});
+}
 
-    const bool comSufixo = x.ano < 2021;
-    const auto& entradas = x.listas.Secao(QString::number(std::min(x.ano, 2021)));
-    for (const QString indicador : {"1", "2"}) {
-        const QString sufixo = indicador == "1" ? " - Recursos do Exercício Corrente" : " - Recursos de Exercícios Anteriores";
-        for (const QStringList& entrada : entradas) {
-            const QString& base = entrada.value(1);
-            const QString nome = base == kNomeAPreencher || !comSufixo ? base : base + sufixo;
-            x.gravador.Grava(Tabela::FonteStn, Modo::Substitui, {indicador + '.' + entrada.value(0), nome},
-                             entrada.value(0));
-        }
+// Roraima: the code 0000 of the exercise and the codes of the five years before it, which move with the exercise.
+void AnosAnterioresDeRoraima(Execucao& x, const Passo& passo) {
+    x.gravador.Grava(passo.tabela, passo.modo,
+                     {"0000", "Recursos do Exercício Corrente ou Recursos de Exercícios Anteriores Comprometidos"});
+    for (int anos = 1; anos <= 5; ++anos) {
+        const QString ano = QString::number(x.ano - anos);
+        x.gravador.Grava(passo.tabela, passo.modo, {ano, "Recursos de " + ano + " Não Comprometidos (Livres)"});
     }
 }
+
+constexpr Passo kRoraima[] = {
+    {Desde(2019), {}, Tabela::FonIndUso, Modo::Substitui, "indicadores"},
+    {Desde(2019), {}, Tabela::FonRo, Modo::Substitui, nullptr, AnosAnterioresDeRoraima},
+    {Desde(2019), {}, Tabela::FonGrupo, Modo::Substitui, "grupos"},
+    {So(2018), {}, Tabela::FonGrupo, Modo::Substitui, "grupos-2018"},
+};
+
+constexpr Passo kParaiba[] = {
+    {Desde(2018), {}, Tabela::FonGrupo, Modo::Substitui, "grupos"},
+    {Entre(2018, 2019), {}, Tabela::FonCodigo, Modo::Substitui, "codigos-2018"},
+    {Desde(2020), {}, Tabela::FonCodigo, Modo::Substitui, "codigos-2020"},
+};
+
+void FontesDeSergipe(Execucao& x, const Passo& passo) {
+    GravaComOsDoisIndicadores(x, passo.tabela, passo.modo, x.listas.Secao(passo.lista),
+                              {"", {"Exercício Corrente - ", "Exercícios Anteriores - "}});
+}
+
+constexpr Passo kSergipe[] = {
+    {Desde(2020), {}, Tabela::FonRo, Modo::Substitui, "entradas", FontesDeSergipe},
+};
+
+constexpr Passo kBahia[] = {
+    {Desde(2020),
+     {"select * from foncodigo where foncodigo = '55'"},
+     Tabela::FonCodigo,
+     Modo::AcrescentaFaltante,
+     "codigos"},
+};
 
 // Mato Grosso do Sul: groups, codes and link groups, each part while its own marker is missing. The main list's
 // marker compares an upper-cased description, which the engine's UPPER folds with its accents under WIN1252.
@@ -59,24 +117,38 @@ constexpr Passo kMatoGrossoDoSul[] = {
     {Desde(2019),
      {"SELECT 1 FROM FONCODIGO WHERE  FONCODIGO = '54' AND  UPPER(FONCODIGODESC) = "
       "'TRANSFERÊNCIAS FUNDO A FUNDO DE RECURSOS DO SUS PROVENIENTES DOS GOVERNOS MUNICIPAIS'"},
-     Tabela::FonCodigo, Modo::Substitui, "codigos"},
-    {So(2020), {"SELECT 1 FROM FONCODIGO WHERE FONCODIGO IN ('07', '65', '68')", 3}, Tabela::FonCodigo,
-     Modo::Substitui, "codigos-2020"},
+     Tabela::FonCodigo,
+     Modo::Substitui,
+     "codigos"},
+    {So(2020),
+     {"SELECT 1 FROM FONCODIGO WHERE FONCODIGO IN ('07', '65', '68')", 3},
+     Tabela::FonCodigo,
+     Modo::Substitui,
+     "codigos-2020"},
     {So(2021),
      {"SELECT 1 FROM FONCODIGO WHERE (FONCODIGO = '18') AND "
       "(FONCODIGODESC = 'Transferências do FUNDEB - Impostos 70%') "},
-     Tabela::FonCodigo, Modo::Substitui, "codigos-2021"},
-    {Ate(2020), {"SELECT 1 FROM VINGRUPO WHERE VINGRUPO IN ('038', '075', '076') ", 3}, Tabela::VinGrupo,
-     Modo::Substitui, "vinculos-a"},
+     Tabela::FonCodigo,
+     Modo::Substitui,
+     "codigos-2021"},
+    {Ate(2020),
+     {"SELECT 1 FROM VINGRUPO WHERE VINGRUPO IN ('038', '075', '076') ", 3},
+     Tabela::VinGrupo,
+     Modo::Substitui,
+     "vinculos-a"},
     {So(2020),
      {"SELECT 1 FROM VINGRUPO WHERE  VINGRUPO IN ('083', '084', '085', '086', '087', '111', '121', '211', '212', "
       "'310', '311', '312', '331', '332', '333', '334', '335', '336', '337', '338', '339') ",
       21},
-     Tabela::VinGrupo, Modo::Substitui, "vinculos-b"},
+     Tabela::VinGrupo,
+     Modo::Substitui,
+     "vinculos-b"},
     {Desde(2021),
      {"SELECT 1 FROM VINGRUPO WHERE (VINGRUPO = '036') AND "
       "(VINGRUPONOME = 'Remuneração de Depósit Banc - FUNDEB 70%') "},
-     Tabela::VinGrupo, Modo::Substitui, "vinculos-c"},
+     Tabela::VinGrupo,
+     Modo::Substitui,
+     "vinculos-c"},
 };
 
 } // namespace
@@ -85,6 +157,11 @@ std::span<const Bloco> Blocos() {
     // clang-format off
     static const Bloco kBlocos[] = {
         {nullptr, Desde(2019), "nacional.tsv", {}, nullptr, ListaNacional},
+        {"RR", Desde(2018), "rr.tsv", kRoraima, nullptr},
+        {"PB", Desde(2018), "pb.tsv", kParaiba, nullptr},
+        {"SE", Desde(2020), "se.tsv", kSergipe,
+         "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o SAGRES %1! \r\rERRO:"},
+        {"BA", Desde(2020), "ba.tsv", kBahia, nullptr},
         {"MS", Desde(2019), "ms.tsv", kMatoGrossoDoSul,
          "Ocorreram problemas na atualização das tabelas de FONTE/DESTINAÇÃO DE RECURSOS de acordo com a tabela "
          "disponibilizada pelo SICOM.\rErro: "},

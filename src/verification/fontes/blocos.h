@@ -28,12 +28,21 @@ constexpr Exercicios Ate(int ano) {
 constexpr Exercicios So(int ano) {
     return {ano, ano};
 }
+constexpr Exercicios Entre(int de, int ate) {
+    return {de, ate};
+}
 
 // A step runs while its marker query gives fewer rows than `linhas`: with the default, while the row is missing.
 struct Marcador {
     const char* sql = nullptr; // None: the step always runs.
     int linhas = 1;
 };
+
+struct Execucao;
+struct Passo;
+
+// Writes the rows that a step builds from its list, where the court's table derives them from others.
+using Gerador = void (*)(Execucao& execucao, const Passo& passo);
 
 // One list of the block's file written into one table.
 struct Passo {
@@ -42,6 +51,7 @@ struct Passo {
     Tabela tabela;
     Modo modo;
     const char* lista;
+    Gerador gerador = nullptr; // None: the list's rows as they stand.
 };
 
 // What a block's steps work with.
@@ -52,7 +62,7 @@ struct Execucao {
     Gravador& gravador;
 
     bool Falta(const Marcador& marcador);
-    void Grava(Tabela tabela, Modo modo, const char* lista);
+    void Grava(const Passo& passo);
 };
 
 struct Bloco {

@@ -47,6 +47,21 @@ QString Sql(const Layout& layout, Modo modo) {
         .arg(layout.tabela, busca.join(" AND "), colunas.join(", "), Marcas(colunas.size()));
 }
 
+// A group is looked up by its number, as the suite has always done, so that a group stored as "38" is the one that
+// "038" renames.
+const char* const kAtualizaGrupo =
+    "UPDATE VINGRUPO SET VINGRUPO = ?, VINGRUPONOME = ? WHERE VINGRUPO = CAST(? AS BIGINT)";
+const char* const kInsereGrupo = "INSERT INTO VINGRUPO (VINGRUPO, VINGRUPONOME) VALUES (?, ?)";
+const char* const kAcrescentaGrupo = "MERGE INTO VINGRUPO T USING RDB$DATABASE ON T.VINGRUPO = CAST(? AS BIGINT) "
+                                     "WHEN NOT MATCHED THEN INSERT (VINGRUPO, VINGRUPONOME) VALUES (?, ?)";
+const char* const kAtualizaPadrao = "UPDATE VINCODIGO SET VINGRUPO = ?, VINCODIGONOME = ?, PADRAO = 'S' "
+                                    "WHERE VINGRUPO = CAST(? AS BIGINT) AND VINCODIGO = '000'";
+const char* const kInserePadrao =
+    "INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO) VALUES (?, '000', ?, 'S')";
+const char* const kAcrescentaPadrao =
+    "MERGE INTO VINCODIGO T USING RDB$DATABASE ON T.VINGRUPO = CAST(? AS BIGINT) AND T.VINCODIGO = '000' "
+    "WHEN NOT MATCHED THEN INSERT (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO) VALUES (?, '000', ?, 'S')";
+
 qint64 Inteiro(const QString& codigo) {
     if (const auto numero = ParseInteger(codigo.trimmed()))
         return *numero;
@@ -70,8 +85,9 @@ Gravador::~Gravador() = default;
 
 void Gravador::Grava(Tabela tabela, Modo modo, const QStringList& campos, const QString& provisorio) {
     QStringList linha = campos;
-    if (linha.last() == kNomeAPreencher) {
-        linha.last() = provisorio.isEmpty() ? linha.first() : provisorio;
+    if (linha.last().startsWith(kNomeAPreencher)) {
+        const QString codigo = linha.last().mid(kNomeAPreencher.size());
+        linha.last() = !codigo.isEmpty() ? codigo : !provisorio.isEmpty() ? provisorio : linha.first();
         modo = Modo::AcrescentaFaltante;
     }
     if (tabela == Tabela::VinGrupo)
@@ -88,7 +104,7 @@ void Gravador::Grava(Tabela tabela, Modo modo, const QStringList& campos, const 
                 valores.push_back(Campo(tabela, coluna, linha[coluna]));
         for (int coluna = 0; coluna < linha.size(); ++coluna)
             valores.push_back(Campo(tabela, coluna, linha[coluna]));
-        Executa(tabela, modo, valores);
+        Comando(Sql(layout, modo)).Execute(valores);
     } catch (const db::DatabaseError& erro) {
         // A code that someone else wrote meanwhile is as good as one that was there.
         if (modo != Modo::AcrescentaFaltante || erro.GetKind() != db::DatabaseError::Kind::DuplicateKey)
@@ -98,12 +114,18 @@ void Gravador::Grava(Tabela tabela, Modo modo, const QStringList& campos, const 
     }
 }
 
-void Gravador::Executa(Tabela tabela, Modo modo, const std::vector<Value>& valores) {
-    Comando(Sql(LayoutDe(tabela), modo)).Execute(valores);
+void Gravador::Prepara(Tabela tabela, Modo modo) {
+    if (tabela != Tabela::VinGrupo) {
+        Comando(Sql(LayoutDe(tabela), modo));
+        return;
+    }
+    const bool acrescenta = modo == Modo::AcrescentaFaltante;
+    for (const char* sql : acrescenta ? std::vector{kAcrescentaGrupo, kAcrescentaPadrao}
+                                      : std::vector{kAtualizaGrupo, kInsereGrupo, kAtualizaPadrao, kInserePadrao})
+        Comando(sql);
 }
 
-// The group and its default code 000, each a step of its own. The group is looked up by its number, as the suite
-// has always done, so that a group stored as "38" is the one that "038" renames.
+// The group and its default code 000, each a step of its own.
 void Gravador::GravaVinculo(Modo modo, const QStringList& campos) {
     const QString& grupo = campos.value(0);
     const QString& nome = campos.value(1);
@@ -121,16 +143,8 @@ void Gravador::GravaVinculo(Modo modo, const QStringList& campos) {
             Registra(erro);
         }
     };
-    grava("UPDATE VINGRUPO SET VINGRUPO = ?, VINGRUPONOME = ? WHERE VINGRUPO = CAST(? AS BIGINT)",
-          "MERGE INTO VINGRUPO T USING RDB$DATABASE ON T.VINGRUPO = CAST(? AS BIGINT) "
-          "WHEN NOT MATCHED THEN INSERT (VINGRUPO, VINGRUPONOME) VALUES (?, ?)",
-          "INSERT INTO VINGRUPO (VINGRUPO, VINGRUPONOME) VALUES (?, ?)", nome);
-    grava("UPDATE VINCODIGO SET VINGRUPO = ?, VINCODIGONOME = ?, PADRAO = 'S' "
-          "WHERE VINGRUPO = CAST(? AS BIGINT) AND VINCODIGO = '000'",
-          "MERGE INTO VINCODIGO T USING RDB$DATABASE ON T.VINGRUPO = CAST(? AS BIGINT) AND T.VINCODIGO = '000' "
-          "WHEN NOT MATCHED THEN INSERT (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO) VALUES (?, '000', ?, 'S')",
-          "INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO) VALUES (?, '000', ?, 'S')",
-          nomeDoCodigo);
+    grava(kAtualizaGrupo, kAcrescentaGrupo, kInsereGrupo, nome);
+    grava(kAtualizaPadrao, kAcrescentaPadrao, kInserePadrao, nomeDoCodigo);
 }
 
 db::Statement& Gravador::Comando(const QString& sql) {

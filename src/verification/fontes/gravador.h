@@ -34,16 +34,19 @@ public:
     //     FONTE_STN, NOME                       FONINDUSO, DESCRICAO          FONRO, DESCRICAO
     //     FONGRUPO, FONTIPO, FONGRUPODESC       FONCODIGO, TIPO, VINCULADO, FONCODIGODESC
     //     VINGRUPO, VINGRUPONOME[, name of its code 000]                      VINGRUPO, VINCODIGO, VINCODIGONOME
-    // A name still to be filled in (kNomeAPreencher) becomes `provisorio`, or the row's code, and is written only
-    // where the code is missing.
+    // A name still to be filled in (kNomeAPreencher) becomes the code that it names, else `provisorio`, else the
+    // row's code, and is written only where the code is missing.
     void Grava(Tabela tabela, Modo modo, const QStringList& campos, const QString& provisorio = {});
+
+    // Prepares what a list into that table needs, raising what the database refuses in it: a missing table or
+    // column fails the step rather than each of its rows.
+    void Prepara(Tabela tabela, Modo modo);
 
     // Whether some row failed since the writer was made.
     bool Falhou() const { return falhou_; }
 
 private:
     void GravaVinculo(Modo modo, const QStringList& campos);
-    void Executa(Tabela tabela, Modo modo, const std::vector<Value>& valores);
     db::Statement& Comando(const QString& sql);
     void Registra(const Error& erro);
 

@@ -15,8 +15,9 @@
 
 namespace verification::fontes {
 
-// A name of a published table that is not yet in the file. Its row is written with its code for a name, only where
-// the code is missing.
+// A name of a published table that is not yet in the file, perhaps followed by the code whose name it is ("?620.0000"
+// for the national list's name of 620). Its row is written with that code, or its own, for a name, and only where
+// its code is missing.
 inline constexpr QStringView kNomeAPreencher = u"?";
 
 class Listas {
