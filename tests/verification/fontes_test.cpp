@@ -375,4 +375,65 @@ TEST_F(AtualizacaoDasFontes, BahiaAcrescentaUmCodigo) {
     EXPECT_THAT(Lines("SELECT FONCODIGO, FONCODIGODESC FROM FONCODIGO"), ElementsAre("55|Emendas"));
 }
 
+TEST_F(AtualizacaoDasFontes, Ceara) {
+    EXPECT_EQ(Atualiza("CE", "2018"), "");
+    EXPECT_EQ(Conta("VINGRUPO") + Conta("FONINDUSO"), 0);
+
+    EXPECT_EQ(Atualiza("CE", "2019"), "");
+    EXPECT_EQ(Conta("VINGRUPO"), 45);
+    EXPECT_EQ(Conta("VINCODIGO"), 49);
+    EXPECT_EQ(Conta("FONRO"), 62);
+    EXPECT_THAT(
+        Lines("SELECT VINGRUPO, VINCODIGO, VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO = '410' ORDER BY 2"),
+        ElementsAre("410|000|Recursos vinculados ao RPPS - Plano Previdenciário - Poder Legislativo Municipal",
+                    "410|131|Recursos vinculados ao RPPS - Plano Previdenciário - Poder Executivo Municipal",
+                    "410|231|Recursos vinculados ao RPPS - Plano Previdenciário - Poder Legislativo Municipal"));
+    QStringList antes = Tudo();
+    Atualiza("CE", "2019");
+    EXPECT_EQ(Tudo(), antes);
+
+    SetUp();
+    Insert("FONRO (FONRO, DESCRICAO)", {{1001000000, "Próprios"}});
+    EXPECT_EQ(Atualiza("CE", "2020"), "");
+    EXPECT_EQ(Conta("VINGRUPO"), 49);
+    EXPECT_EQ(Conta("FONRO"), 132);
+    EXPECT_THAT(Lines("SELECT FONRO, DESCRICAO FROM FONRO WHERE FONRO IN (1001000000, 2001000000, 2111000000, "
+                      "2990000003) ORDER BY 1"),
+                ElementsAre("1001000000|Próprios", "2001000000|Recursos Ordinários-Exerc.Ant.",
+                            "2111000000|Receitas de Impostos e de Transferência de Impostos - Educação 25%-Exerc.Ant.",
+                            "2990000003|FUNDEF-Exerc.Ant."));
+    antes = Tudo();
+    Atualiza("CE", "2020");
+    EXPECT_EQ(Tudo(), antes);
+}
+
+TEST_F(AtualizacaoDasFontes, RioGrandeDoNorte) {
+    EXPECT_EQ(Atualiza("RN", "2019"), "");
+    EXPECT_EQ(Conta("VINGRUPO"), 54);
+    EXPECT_EQ(Conta("VINCODIGO"), 54 + 22);
+    EXPECT_THAT(Lines("SELECT VINGRUPO, VINCODIGONOME FROM VINCODIGO WHERE VINCODIGO = '000' AND VINGRUPO IN ('116', "
+                      "'117', '410') ORDER BY 1"),
+                ElementsAre("116|Transferências do FUNDEB - Destinação 40%",
+                            "117|Transferências do FUNDEB – Complementação da União - Destinação 40%",
+                            "410|Recursos vinculados ao RPPS - Plano Previdenciário - Defensoria Pública do Estado"));
+
+    SetUp();
+    EXPECT_EQ(Atualiza("RN", "2020"), "");
+    EXPECT_EQ(Conta("VINGRUPO"), 57);
+    EXPECT_THAT(Lines("SELECT VINGRUPO, VINCODIGONOME FROM VINCODIGO WHERE VINCODIGO = '000' AND VINGRUPO IN ('116', "
+                      "'117') ORDER BY 1"),
+                ElementsAre("116|Transferências do FUNDEB - Entrada de Recursos",
+                            "117|Transferências do FUNDEB - Complementação da União -Entrada de Recursos"));
+    EXPECT_EQ(Conta("VINCODIGO"), 57 + 6);
+
+    SetUp();
+    EXPECT_EQ(Atualiza("RN", "2022"), "");
+    EXPECT_EQ(Conta("FONGRUPO"), 55);
+    EXPECT_THAT(Lines("SELECT FONCODIGO FROM FONCODIGO ORDER BY 1"), ElementsAre("0000", "0040", "0060", "2100"));
+    EXPECT_EQ(Conta("FONINDUSO"), 2);
+    const QStringList antes = Tudo();
+    Atualiza("RN", "2022");
+    EXPECT_EQ(Tudo(), antes);
+}
+
 } // namespace

@@ -70,6 +70,51 @@ void ListaNacional(Execucao& x) {
                               x.ano < 2021 ? comSufixo : DoisIndicadores{"."});
 }
 
+void FontesDoCeara(Execucao& x, const Passo& passo) {
+    GravaComOsDoisIndicadores(x, passo.tabela, passo.modo, x.listas.Secao(passo.lista), {"", {}, {"", "-Exerc.Ant."}});
+}
+
+// The 2019 markers, group 116 and its code 040, are in none of the court's lists: those steps run on every call.
+constexpr Passo kCeara[] = {
+    {Desde(2019), {}, Tabela::FonIndUso, Modo::Substitui, "indicadores"},
+    {So(2019), {"SELECT * FROM VINGRUPO WHERE VINGRUPO = '116'"}, Tabela::VinGrupo, Modo::Substitui, "grupos-2019"},
+    {So(2019),
+     {"SELECT * FROM VINCODIGO WHERE VINGRUPO = '116' AND VINCODIGO = '040' "},
+     Tabela::VinCodigo,
+     Modo::AcrescentaFaltante,
+     "detalhes-2019"},
+    {So(2019),
+     {"SELECT * FROM FONRO WHERE FONRO = 1990000003 "},
+     Tabela::FonRo,
+     Modo::AcrescentaFaltante,
+     "fontes-2019"},
+    {Desde(2020), {"SELECT * FROM VINGRUPO WHERE VINGRUPO = '971'"}, Tabela::VinGrupo, Modo::Substitui, "grupos"},
+    {Desde(2020),
+     {"SELECT * FROM FONRO WHERE FONRO = 1971000000 "},
+     Tabela::FonRo,
+     Modo::AcrescentaFaltante,
+     "fontes",
+     FontesDoCeara},
+};
+
+constexpr Passo kRioGrandeDoNorte[] = {
+    {Desde(2019), {}, Tabela::FonIndUso, Modo::Substitui, "indicadores"},
+    {So(2019), {"SELECT * FROM VINGRUPO WHERE VINGRUPO = '116'"}, Tabela::VinGrupo, Modo::Substitui, "grupos-2019"},
+    {So(2019),
+     {"SELECT * FROM VINCODIGO WHERE VINGRUPO = '116' AND VINCODIGO = '040' "},
+     Tabela::VinCodigo,
+     Modo::AcrescentaFaltante,
+     "detalhes-2019"},
+    {So(2020), {"SELECT * FROM VINGRUPO WHERE VINGRUPO = '560'"}, Tabela::VinGrupo, Modo::Substitui, "grupos-2020"},
+    {So(2020),
+     {"SELECT * FROM VINCODIGO WHERE VINGRUPO = '214' AND VINCODIGO = '210' "},
+     Tabela::VinCodigo,
+     Modo::Substitui,
+     "detalhes-2020"},
+    {Desde(2021), {}, Tabela::FonGrupo, Modo::Substitui, "grupos"},
+    {Desde(2021), {}, Tabela::FonCodigo, Modo::Substitui, "codigos"},
+};
+
 // Roraima: the code 0000 of the exercise and the codes of the five years before it, which move with the exercise.
 void AnosAnterioresDeRoraima(Execucao& x, const Passo& passo) {
     x.gravador.Grava(passo.tabela, passo.modo,
@@ -157,6 +202,8 @@ std::span<const Bloco> Blocos() {
     // clang-format off
     static const Bloco kBlocos[] = {
         {nullptr, Desde(2019), "nacional.tsv", {}, nullptr, ListaNacional},
+        {"CE", Desde(2019), "ce.tsv", kCeara, nullptr},
+        {"RN", Desde(2019), "rn.tsv", kRioGrandeDoNorte, nullptr},
         {"RR", Desde(2018), "rr.tsv", kRoraima, nullptr},
         {"PB", Desde(2018), "pb.tsv", kParaiba, nullptr},
         {"SE", Desde(2020), "se.tsv", kSergipe,
