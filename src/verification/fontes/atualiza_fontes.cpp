@@ -21,9 +21,17 @@ bool Serve(const Bloco& bloco, const Contexto& contexto, int ano) {
 void Roda(const Bloco& bloco, Execucao& execucao) {
     if (bloco.peculiar)
         bloco.peculiar(execucao);
-    for (const Passo& passo : bloco.passos)
-        if (passo.exercicios.Contem(execucao.ano) && execucao.Falta(passo.marcador))
+    for (const Passo& passo : bloco.passos) {
+        if (!passo.exercicios.Contem(execucao.ano))
+            continue;
+        const bool falta = passo.tipo == Passo::Tipo::Acao || execucao.Falta(passo.marcador);
+        if (passo.tipo == Passo::Tipo::Teste && !falta)
+            return;
+        if (passo.tipo == Passo::Tipo::Acao)
+            passo.gerador(execucao, passo);
+        else if (passo.tipo == Passo::Tipo::Lista && falta)
             execucao.Grava(passo);
+    }
 }
 
 } // namespace
@@ -50,7 +58,7 @@ QString AtualizaFontes(const Contexto& contexto) {
                 continue;
             try {
                 const Listas listas(bloco.arquivo);
-                Execucao execucao{contexto.conexao, ano, listas, gravador};
+                Execucao execucao{contexto.conexao, ano, listas, gravador, contexto.mensagens};
                 Roda(bloco, execucao);
             } catch (const Error& erro) {
                 if (!bloco.mensagem)

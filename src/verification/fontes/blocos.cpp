@@ -7,10 +7,17 @@ namespace verification::fontes {
 bool Execucao::Falta(const Marcador& marcador) {
     if (!marcador.sql)
         return true;
+    if (marcador.contagem)
+        return conexao.Scalar(marcador.sql).Int() < marcador.linhas;
     int linhas = 0;
     for (db::Rows rows = conexao.Query(marcador.sql); rows.Next() && linhas < marcador.linhas;)
         ++linhas;
     return linhas < marcador.linhas;
+}
+
+void Execucao::Sucesso(const QString& texto, MessageKind tipo) {
+    if (gravador.Falhas() == falhasAntes)
+        mensagens.Show(tipo, texto, {});
 }
 
 void Execucao::Grava(const Passo& passo) {

@@ -1,6 +1,7 @@
 // The update's blocks as rows: which state and exercises each serves, its steps, and the message of its failure.
 #pragma once
 
+#include "platform/base/messages.h"
 #include "verification/fontes/gravador.h"
 #include "verification/fontes/listas.h"
 
@@ -32,11 +33,16 @@ constexpr Exercicios Entre(int de, int ate) {
     return {de, ate};
 }
 
-// A step runs while its marker query gives fewer rows than `linhas`: with the default, while the row is missing.
+// A step runs while its marker query gives fewer rows than `linhas`: with the default, while the row is missing. A
+// count test reads instead the count that its query gives as Q.
 struct Marcador {
     const char* sql = nullptr; // None: the step always runs.
     int linhas = 1;
+    bool contagem = false;
 };
+constexpr Marcador Contagem(const char* sql) {
+    return {sql, 1, true};
+}
 
 struct Execucao;
 struct Passo;
@@ -44,15 +50,27 @@ struct Passo;
 // Writes the rows that a step builds from its list, where the court's table derives them from others.
 using Gerador = void (*)(Execucao& execucao, const Passo& passo);
 
-// One list of the block's file written into one table.
+// One list of the block's file written into one table; or a test that ends the block; or an action of its own.
 struct Passo {
+    enum class Tipo { Lista, Teste, Acao };
+
     Exercicios exercicios;
     Marcador marcador;
     Tabela tabela;
     Modo modo;
     const char* lista;
     Gerador gerador = nullptr; // None: the list's rows as they stand.
+    Tipo tipo = Tipo::Lista;
 };
+
+// The block goes on only while the marker is missing.
+constexpr Passo Teste(Exercicios exercicios, Marcador marcador) {
+    return {exercicios, marcador, {}, {}, nullptr, nullptr, Passo::Tipo::Teste};
+}
+// A clean-up, a renumbering, a message.
+constexpr Passo Acao(Exercicios exercicios, Gerador acao) {
+    return {exercicios, {}, {}, {}, nullptr, acao, Passo::Tipo::Acao};
+}
 
 // What a block's steps work with.
 struct Execucao {
@@ -60,9 +78,13 @@ struct Execucao {
     int ano;
     const Listas& listas;
     Gravador& gravador;
+    Messages& mensagens;
+    int falhasAntes = gravador.Falhas();
 
     bool Falta(const Marcador& marcador);
     void Grava(const Passo& passo);
+    // Shows the block's message of success, unless one of its rows failed.
+    void Sucesso(const QString& texto, MessageKind tipo = MessageKind::Information);
 };
 
 struct Bloco {

@@ -156,7 +156,7 @@ db::Statement& Gravador::Comando(const QString& sql) {
 
 void Gravador::Registra(const Error& erro) {
     erros_ = "Erro :" + erro.Message();
-    falhou_ = true;
+    ++falhas_;
 }
 
 } // namespace verification::fontes

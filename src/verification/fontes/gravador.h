@@ -42,8 +42,8 @@ public:
     // column fails the step rather than each of its rows.
     void Prepara(Tabela tabela, Modo modo);
 
-    // Whether some row failed since the writer was made.
-    bool Falhou() const { return falhou_; }
+    // How many rows failed since the writer was made.
+    int Falhas() const { return falhas_; }
 
 private:
     void GravaVinculo(Modo modo, const QStringList& campos);
@@ -52,7 +52,7 @@ private:
 
     db::Connection& conexao_;
     QString& erros_;
-    bool falhou_ = false;
+    int falhas_ = 0;
     std::map<QString, db::Statement> comandos_;
 };
 
