@@ -90,6 +90,36 @@ protected:
         return linhas;
     }
 
+    // A plan action, a budget line and an extra-budget account that use these codes.
+    void Usa(int indicador, const QString& grupo, const QString& codigo, const QString& vinculo) {
+        Insert("PPA_ACOES (CODPROG, CODACAO, FONINDUSO, FONGRUPO, FONCODIGO)",
+               {{1, Scalar("SELECT COUNT(*) + 1 FROM PPA_ACOES"), indicador, grupo, codigo}});
+        const QString grupoVinculo = vinculo.left(3), codigoVinculo = vinculo.mid(3);
+        Insert("DESDIS (FICHA, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO)",
+               {{Scalar("SELECT COUNT(*) + 1 FROM DESDIS"), indicador, grupo, codigo, 0, grupoVinculo, codigoVinculo}});
+        Insert(
+            "EXTRA (EMPRESA, EXTRA, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO)",
+            {{1, Scalar("SELECT COUNT(*) + 1 FROM EXTRA"), indicador, grupo, codigo, 0, grupoVinculo, codigoVinculo}});
+    }
+
+    // The rows of the tables that carry a source and name a code that does not exist.
+    QStringList Orfaos() {
+        QStringList orfaos;
+        for (const char* tabela :
+             {"PPA_ACOES", "DESCON", "DESCON_DETALHE", "DESDIS", "DESORC", "EXTRA", "RECDIS", "RECORC"}) {
+            for (const char* coluna : {"FONINDUSO", "FONGRUPO", "FONCODIGO"})
+                orfaos << Lines(QString("SELECT '%1.%2', %2 FROM %1 U WHERE %2 IS NOT NULL AND NOT EXISTS (SELECT 1 "
+                                        "FROM %2 F WHERE F.%2 = U.%2)")
+                                    .arg(tabela, coluna));
+            if (QString(tabela) != "PPA_ACOES")
+                orfaos << Lines(QString("SELECT '%1', VINGRUPO, VINCODIGO FROM %1 U WHERE VINGRUPO IS NOT NULL AND NOT "
+                                        "EXISTS (SELECT 1 FROM VINCODIGO V WHERE V.VINGRUPO = U.VINGRUPO AND "
+                                        "V.VINCODIGO = U.VINCODIGO)")
+                                    .arg(tabela));
+        }
+        return orfaos;
+    }
+
     // The database refuses what is written into `tabela` where `condicao` holds.
     void Recusa(const QString& tabela, const QString& condicao) {
         Execute("CREATE EXCEPTION RECUSADA 'Linha recusada pelo banco.'");
@@ -434,6 +464,64 @@ TEST_F(AtualizacaoDasFontes, RioGrandeDoNorte) {
     const QStringList antes = Tudo();
     Atualiza("RN", "2022");
     EXPECT_EQ(Tudo(), antes);
+}
+
+TEST_F(AtualizacaoDasFontes, MinasGeraisLimpaERenumeraSemDeixarOrfaos) {
+    Insert("FONINDUSO (FONINDUSO, DESCRICAO)", {{1, "Usado"}, {9, "Sem uso"}});
+    Insert("FONGRUPO (FONGRUPO, FONGRUPODESC)", {{"5", "Usado"}, {"7", "Sem uso"}});
+    Insert("FONCODIGO (FONCODIGO, FONCODIGODESC)", {{"99", "Usado"}, {"98", "Sem uso"}});
+    Insert("VINGRUPO (VINGRUPO, VINGRUPONOME)", {{"100", "Usado"}, {"200", "Sem uso"}, {"300", "Não padrão"}});
+    Insert("VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO)", {{"100", "001", "Usado", "N"},
+                                                                      {"100", "000", "Sem uso", "S"},
+                                                                      {"200", "000", "Sem uso", "S"},
+                                                                      {"300", "001", "Não padrão", std::nullopt}});
+    Usa(1, "5", "99", "100001");
+
+    EXPECT_EQ(Atualiza("MG", "2020"), "");
+    EXPECT_THAT(Orfaos(), IsEmpty());
+    EXPECT_THAT(Lines("SELECT FONINDUSO FROM FONINDUSO ORDER BY 1"), ElementsAre("0", "1", "2", "3", "4"));
+    EXPECT_THAT(Lines("SELECT FONGRUPO FROM FONGRUPO WHERE FONGRUPO NOT IN ('00', '10', '11', '12', '13', '14', '20', "
+                      "'21', '22', '23', '24', '25', '30', '31', '32', '40')"),
+                ElementsAre("05"));
+    EXPECT_THAT(Lines("SELECT FONGRUPO FROM PPA_ACOES UNION ALL SELECT FONGRUPO FROM DESDIS"), Each(Eq("05")));
+    EXPECT_THAT(Lines("SELECT FONCODIGO FROM FONCODIGO ORDER BY 1"), ElementsAre("01", "02", "99"));
+    // Group 088 had no codes yet: only unused default codes went, and with them the group left with none.
+    EXPECT_THAT(Lines("SELECT VINGRUPO || VINCODIGO FROM VINCODIGO WHERE VINGRUPO IN ('100', '200', '300') ORDER BY 1"),
+                ElementsAre("100001", "300001"));
+    EXPECT_EQ(Conta("VINGRUPO"), 40 + 2);
+    EXPECT_EQ(Scalar("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = '053'"),
+              "TRANSF.DE RECURSOS DO SUS - BLOCO INVESTIMENTO");
+
+    // Once its marker is in place the variant does nothing more.
+    const QStringList antes = Tudo();
+    Atualiza("MG", "2020");
+    EXPECT_EQ(Tudo(), antes);
+}
+
+TEST_F(AtualizacaoDasFontes, MinasGeraisAte2019) {
+    EXPECT_EQ(Atualiza("MG", "2019"), "");
+    // Group 060 comes first, and goes with the unused default codes that the clean-up deletes.
+    EXPECT_EQ(Conta("VINGRUPO"), 37);
+    EXPECT_EQ(Conta("FONGRUPO"), 16);
+    // It is written again on every call, while the rest waits on group 23.
+    Atualiza("MG", "2019");
+    EXPECT_EQ(Conta("VINGRUPO"), 38);
+    Execute("UPDATE VINGRUPO SET VINGRUPONOME = 'Meu' WHERE VINGRUPO IN ('060', '001')");
+    Atualiza("MG", "2018");
+    EXPECT_THAT(Lines("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO IN ('001', '060') ORDER BY VINGRUPO"),
+                ElementsAre("Meu", "TRANSF.UNIÃO-BÔNUS ASS.CONTR. PART.PROD."));
+}
+
+TEST_F(AtualizacaoDasFontes, GrupoQueNaoENumeroFalhaARenumeracaoInteira) {
+    Insert("FONGRUPO (FONGRUPO, FONGRUPODESC)", {{"1", "Um"}, {"X", "Letra"}});
+    Usa(1, "X", "99", "100001");
+    Usa(1, "1", "99", "100001");
+    const QString erros = Atualiza("MG", "2021");
+    EXPECT_THAT(erros.toStdString(), StartsWith("Ocorreram problemas na atualização da tabela de FONTE DE RECURSO e "
+                                                "CODIGO DE APLICAÇÃO de acordo com o SICOM! \r\rERRO:"));
+    EXPECT_THAT(erros.toStdString(), HasSubstr("'X'"));
+    EXPECT_THAT(messages.Shown(MessageKind::Error), ElementsAre(erros));
+    EXPECT_THAT(Lines("SELECT FONGRUPO FROM FONGRUPO ORDER BY 1"), ElementsAre("1", "X"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "verification/fontes/blocos.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/database_error.h"
+#include "verification/fontes/limpeza.h"
 
 namespace verification::fontes {
 
@@ -162,6 +164,42 @@ constexpr Passo kBahia[] = {
      "codigos"},
 };
 
+void LimpaFontes(Execucao& x, const Passo&) {
+    for (const Coluna coluna : {Coluna::FonIndUso, Coluna::FonGrupo, Coluna::FonCodigo})
+        ApagaNaoUsados(x.conexao, coluna);
+}
+
+void RenumeraComDoisDigitos(Execucao& x, const Passo&) {
+    RenumeraGrupos(x.conexao, {2});
+}
+
+// Until group 088 has codes only the default ones are cleaned up. A refused delete leaves the codes as they are.
+void LimpaVinculosDeMinas(Execucao& x, const Passo&) {
+    try {
+        ApagaVinculosNaoUsados(x.conexao,
+                               x.Falta(Contagem("SELECT CAST(COUNT(VINCODIGO) AS INTEGER) Q FROM VINCODIGO WHERE "
+                                                "VINGRUPO='088' ")));
+    } catch (const db::DatabaseError&) {
+    }
+    ApagaGruposSemCodigo(x.conexao);
+}
+
+constexpr Passo kMinasGerais[] = {
+    {Ate(2019), {}, Tabela::VinGrupo, Modo::Substitui, "vinculo-060"},
+    Teste(Ate(2019), Contagem("SELECT CAST(COUNT(FONGRUPO) AS INTEGER) Q FROM FONGRUPO WHERE FONGRUPO='23' ")),
+    Teste(So(2020), Contagem("SELECT CAST(COUNT(VINGRUPO) AS INTEGER) Q FROM VINGRUPO WHERE VINGRUPO='062' ")),
+    Teste(Desde(2021), Contagem("SELECT CAST(COUNT(VINGRUPO) AS INTEGER) Q FROM VINGRUPO WHERE VINGRUPO='067' ")),
+    Acao({}, LimpaFontes),
+    {{}, {}, Tabela::FonIndUso, Modo::Substitui, "indicadores"},
+    Acao({}, RenumeraComDoisDigitos),
+    {{}, {}, Tabela::FonGrupo, Modo::Substitui, "grupos"},
+    {{}, {}, Tabela::FonCodigo, Modo::Substitui, "codigos"},
+    Acao({}, LimpaVinculosDeMinas),
+    {Ate(2019), {}, Tabela::VinGrupo, Modo::Substitui, "vinculos-a"},
+    {So(2020), {}, Tabela::VinGrupo, Modo::Substitui, "vinculos-b"},
+    {Desde(2021), {}, Tabela::VinGrupo, Modo::Substitui, "vinculos-c"},
+};
+
 // Mato Grosso do Sul: groups, codes and link groups, each part while its own marker is missing. The main list's
 // marker compares an upper-cased description, which the engine's UPPER folds with its accents under WIN1252.
 constexpr Passo kMatoGrossoDoSul[] = {
@@ -216,6 +254,9 @@ std::span<const Bloco> Blocos() {
         {"SE", Desde(2020), "se.tsv", kSergipe,
          "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o SAGRES %1! \r\rERRO:"},
         {"BA", Desde(2020), "ba.tsv", kBahia, nullptr},
+        {"MG", {}, "mg.tsv", kMinasGerais,
+         "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO e CODIGO DE APLICAÇÃO de acordo com o "
+         "SICOM! \r\rERRO:"},
         {"MS", Desde(2019), "ms.tsv", kMatoGrossoDoSul,
          "Ocorreram problemas na atualização das tabelas de FONTE/DESTINAÇÃO DE RECURSOS de acordo com a tabela "
          "disponibilizada pelo SICOM.\rErro: "},

@@ -37,18 +37,20 @@ QString NinguemUsa(const QString& expressao, const QStringList& tabelas) {
 void ApagaNaoUsados(db::Connection& conexao, Coluna coluna) {
     const QString nome = NomeDe(coluna);
     conexao.Execute(QString("DELETE FROM %1 WHERE %2")
-                        .arg(nome, NinguemUsa(nome, coluna == Coluna::FonRo ? kUsamDetalheEVinculo : kUsamFonte)), {});
+                        .arg(nome, NinguemUsa(nome, coluna == Coluna::FonRo ? kUsamDetalheEVinculo : kUsamFonte)),
+                    {});
 }
 
 void ApagaVinculosNaoUsados(db::Connection& conexao, bool soPadrao) {
-    conexao.Execute((QString("DELETE FROM VINCODIGO WHERE ") + NinguemUsa("VINGRUPO || VINCODIGO", kUsamDetalheEVinculo) +
-                     (soPadrao ? " AND PADRAO = 'S'" : "")), {});
+    conexao.Execute((QString("DELETE FROM VINCODIGO WHERE ") +
+                     NinguemUsa("VINGRUPO || VINCODIGO", kUsamDetalheEVinculo) + (soPadrao ? " AND PADRAO = 'S'" : "")),
+                    {});
 }
 
 void ApagaGruposSemCodigo(db::Connection& conexao) {
-    conexao.Execute(
-        ("DELETE FROM VINGRUPO WHERE VINGRUPO NOT IN (SELECT VINGRUPO FROM VINCODIGO) AND " +
-         NinguemUsa("VINGRUPO", kUsamDetalheEVinculo)), {});
+    conexao.Execute(("DELETE FROM VINGRUPO WHERE VINGRUPO NOT IN (SELECT VINGRUPO FROM VINCODIGO) AND " +
+                     NinguemUsa("VINGRUPO", kUsamDetalheEVinculo)),
+                    {});
 }
 
 void RenumeraGrupos(db::Connection& conexao, const Renumeracao& forma) {
@@ -93,7 +95,8 @@ void AcertaFontesDasContas(db::Connection& conexao) {
                                 "DESCON.CONTA) WHERE DESCON.%1 NOT IN (SELECT D.%1 FROM DESCON_DETALHE D WHERE "
                                 "D.CONTA = DESCON.CONTA) AND EXISTS (SELECT 1 FROM DESCON_DETALHE D WHERE D.CONTA = "
                                 "DESCON.CONTA)")
-                            .arg(coluna), {});
+                            .arg(coluna),
+                        {});
 }
 
 } // namespace verification::fontes

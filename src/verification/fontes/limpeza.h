@@ -21,7 +21,7 @@ void ApagaVinculosNaoUsados(db::Connection& conexao, bool soPadrao);
 void ApagaGruposSemCodigo(db::Connection& conexao);
 
 struct Renumeracao {
-    int digitos;             // At least so many, zero-filled: 1 becomes "001" with 3; with 1, "01" becomes "1".
+    int digitos; // At least so many, zero-filled: 1 becomes "001" with 3; with 1, "01" becomes "1".
     bool tipoVazioVira1 = false;
 };
 
