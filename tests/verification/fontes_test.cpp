@@ -524,4 +524,69 @@ TEST_F(AtualizacaoDasFontes, GrupoQueNaoENumeroFalhaARenumeracaoInteira) {
     EXPECT_THAT(Lines("SELECT FONGRUPO FROM FONGRUPO ORDER BY 1"), ElementsAre("1", "X"));
 }
 
+TEST_F(AtualizacaoDasFontes, Piaui2014RenumeraOsGruposEAvisa) {
+    Insert("FONGRUPO (FONGRUPO, FONTIPO, FONGRUPODESC)",
+           {{"1", "1", "Um"}, {"2", "2", "Dois"}, {"91", "91", "Anterior"}, {"4", "4", "Sem uso"}});
+    Insert("VINGRUPO (VINGRUPO, VINGRUPONOME)", {{"100", "Usado"}});
+    Insert("VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO)", {{"100", "001", "Usado", "N"}});
+    Usa(1, "1", "99", "100001");
+    Usa(1, "2", "99", "100001");
+    Insert("RECORC (FICHA, FONGRUPO)", {{1, "91"}});
+    Insert("FONINDUSO (FONINDUSO)", {{1}});
+    Insert("FONCODIGO (FONCODIGO)", {{"99"}});
+
+    EXPECT_EQ(Atualiza("PI", "2014"), "");
+    EXPECT_THAT(Lines("SELECT FONGRUPO, FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO IN ('001', '002', '091', '4', '004') "
+                      "ORDER BY 1"),
+                ElementsAre("001|TESOURO", "002|TRANSFERÊNCIAS E CONVÊNIOS ESTADUAIS-VINCULADOS",
+                            "004|RECURSOS PRÓPRIOS "
+                            "DA ADMINISTRAÇÃO INDIRETA",
+                            "091|Anterior"));
+    EXPECT_THAT(Lines("SELECT FONGRUPO FROM RECORC UNION ALL SELECT FONGRUPO FROM DESDIS ORDER BY 1"),
+                ElementsAre("001", "002", "091"));
+    EXPECT_THAT(Orfaos(), IsEmpty());
+    EXPECT_EQ(Conta("FONGRUPO"), 22 + 1);
+    EXPECT_THAT(
+        messages.Shown(MessageKind::Information),
+        ElementsAre("TABELA DE FONTE DE RECURSO E CODIGO DE APLICAÇÃO FORAM ATUALIZADOS PARA A TABELA DO SAGRES "
+                    "2014!"));
+    const QStringList antes = Tudo();
+    Atualiza("PI", "2014");
+    EXPECT_EQ(Tudo(), antes);
+    EXPECT_EQ(messages.Shown().size(), 1);
+}
+
+TEST_F(AtualizacaoDasFontes, PiauiSemAvisoQuandoUmaLinhaFalha) {
+    Recusa("FONGRUPO", "NEW.FONGRUPO = '910'");
+    EXPECT_THAT(Atualiza("PI", "2018").toStdString(), StartsWith("Erro :"));
+    EXPECT_EQ(Conta("FONGRUPO"), 33);
+    EXPECT_EQ(Conta("VINGRUPO"), 22);
+    EXPECT_THAT(messages.Shown(), IsEmpty());
+}
+
+TEST_F(AtualizacaoDasFontes, PiauiDe2019EmDiante) {
+    EXPECT_EQ(Atualiza("PI", "2019"), "");
+    Atualiza("PI", "2019");
+    EXPECT_THAT(messages.Shown(MessageKind::Warning), SizeIs(2)) << "2019 tells so on every call.";
+    EXPECT_EQ(Conta("FONGRUPO"), 44);
+
+    SetUp();
+    Insert("FONGRUPO (FONGRUPO, FONGRUPODESC)", {{"001", "Meu"}});
+    EXPECT_EQ(Atualiza("PI", "2020"), "");
+    EXPECT_EQ(Conta("FONGRUPO"), 51);
+    EXPECT_EQ(Scalar("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '001'"), "Meu");
+    EXPECT_EQ(Conta("VINGRUPO"), 28);
+    EXPECT_EQ(Conta("FONRO"), 12);
+    EXPECT_EQ(Conta("FONINDUSO"), 2);
+
+    SetUp();
+    Atualiza("PI", "2021");
+    EXPECT_EQ(Conta("FONGRUPO"), 54);
+    EXPECT_EQ(Conta("FONRO"), 13);
+    SetUp();
+    Atualiza("PI", "2022");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FONRO WHERE FONRO = 2100"), 0);
+    EXPECT_EQ(Conta("FONRO"), 12);
+}
+
 } // namespace

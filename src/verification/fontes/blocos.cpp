@@ -147,6 +147,66 @@ constexpr Passo kParaiba[] = {
     {Desde(2020), {}, Tabela::FonCodigo, Modo::Substitui, "codigos-2020"},
 };
 
+// The 2014 and 2018 clean-ups before the court's three-digit groups. In 2018, once group 540 has codes, every link
+// code that nothing uses goes, and a refused delete of them leaves them as they are.
+void LimpaDoPiaui(Execucao& x, const Passo&) {
+    ApagaNaoUsados(x.conexao, Coluna::FonGrupo);
+    if (x.ano == 2014) {
+        ApagaVinculosNaoUsados(x.conexao, true);
+    } else {
+        try {
+            ApagaVinculosNaoUsados(x.conexao, x.Falta(Contagem("SELECT CAST(COUNT(VINCODIGO) AS INTEGER) Q FROM "
+                                                               "VINCODIGO WHERE VINGRUPO='540' ")));
+        } catch (const db::DatabaseError&) {
+        }
+    }
+    ApagaGruposSemCodigo(x.conexao);
+    RenumeraGrupos(x.conexao, {3});
+}
+
+void AtualizadoParaOSagres(Execucao& x, const Passo&) {
+    x.Sucesso(QString("TABELA DE FONTE DE RECURSO E CODIGO DE APLICAÇÃO FORAM ATUALIZADOS PARA A TABELA DO SAGRES %1!")
+                  .arg(x.ano),
+              x.ano == 2019 ? MessageKind::Warning : MessageKind::Information);
+}
+
+// 2019 has no marker, and tells so on every call.
+constexpr Passo kPiaui[] = {
+    Teste(So(2014), Contagem("SELECT CAST(COUNT(VINCODIGO) AS INTEGER) Q FROM VINCODIGO WHERE PADRAO='S'")),
+    Teste(So(2018), Contagem("SELECT CAST(COUNT(FONGRUPO) AS INTEGER) Q FROM FONGRUPO WHERE FONGRUPO='960' ")),
+    Acao(So(2014), LimpaDoPiaui),
+    Acao(So(2018), LimpaDoPiaui),
+    {So(2014), {}, Tabela::FonGrupo, Modo::Substitui, "grupos-2014"},
+    {So(2014), {}, Tabela::VinGrupo, Modo::Substitui, "vinculos-2014"},
+    {So(2018), {}, Tabela::FonGrupo, Modo::Substitui, "grupos-2018"},
+    {So(2018), {}, Tabela::VinGrupo, Modo::Substitui, "vinculos-2018"},
+    {So(2019), {}, Tabela::FonIndUso, Modo::Substitui, "indicadores"},
+    {So(2019), {}, Tabela::FonGrupo, Modo::Substitui, "grupos-2019"},
+    {So(2019), {}, Tabela::VinGrupo, Modo::Substitui, "vinculos"},
+    Acao(So(2014), AtualizadoParaOSagres),
+    Acao(So(2018), AtualizadoParaOSagres),
+    Acao(So(2019), AtualizadoParaOSagres),
+    {Desde(2020),
+     {"select * from foninduso where foninduso = 2"},
+     Tabela::FonIndUso,
+     Modo::AcrescentaFaltante,
+     "indicadores"},
+    {So(2020),
+     {"select * from fongrupo where fongrupo = '550' "},
+     Tabela::FonGrupo,
+     Modo::AcrescentaFaltante,
+     "grupos-2020"},
+    {Desde(2021),
+     {"select * from fongrupo where fongrupo = '118' "},
+     Tabela::FonGrupo,
+     Modo::AcrescentaFaltante,
+     "grupos-2021"},
+    {Desde(2020), {"select * from vingrupo where vingrupo = '170' "}, Tabela::VinGrupo, Modo::Substitui, "vinculos"},
+    {So(2021), {"SELECT * FROM FONRO WHERE FONRO = '2100' "}, Tabela::FonRo, Modo::Substitui, "detalhes-2021"},
+    {So(2020), {"SELECT * FROM FONRO WHERE FONRO = '9130' "}, Tabela::FonRo, Modo::Substitui, "detalhes"},
+    {Desde(2022), {"SELECT * FROM FONRO WHERE FONRO = '9130' "}, Tabela::FonRo, Modo::Substitui, "detalhes"},
+};
+
 void FontesDeSergipe(Execucao& x, const Passo& passo) {
     GravaComOsDoisIndicadores(x, passo.tabela, passo.modo, x.listas.Secao(passo.lista),
                               {"", {"Exercício Corrente - ", "Exercícios Anteriores - "}});
@@ -251,6 +311,8 @@ std::span<const Bloco> Blocos() {
         {"RN", Desde(2019), "rn.tsv", kRioGrandeDoNorte, nullptr},
         {"RR", Desde(2018), "rr.tsv", kRoraima, nullptr},
         {"PB", Desde(2018), "pb.tsv", kParaiba, nullptr},
+        {"PI", {}, "pi.tsv", kPiaui,
+         "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o SAGRES %1! \r\rERRO:"},
         {"SE", Desde(2020), "se.tsv", kSergipe,
          "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o SAGRES %1! \r\rERRO:"},
         {"BA", Desde(2020), "ba.tsv", kBahia, nullptr},
