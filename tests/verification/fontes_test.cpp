@@ -589,4 +589,106 @@ TEST_F(AtualizacaoDasFontes, PiauiDe2019EmDiante) {
     EXPECT_EQ(Conta("FONRO"), 12);
 }
 
+TEST_F(AtualizacaoDasFontes, GoiasReescreveACadaChamada) {
+    EXPECT_EQ(Atualiza("GO", "2020"), "");
+    EXPECT_EQ(Conta("FONCODIGO"), 0);
+    EXPECT_EQ(Atualiza("GO", "2021"), "");
+    // The codes that the court's check accepts from 2021.
+    EXPECT_EQ(Lines("SELECT FONCODIGO FROM FONCODIGO ORDER BY 1"),
+              Faixas("0-6, 8, 10, 12-32, 50-51, 58, 70-82, 89-94"));
+    EXPECT_EQ(Conta("VINGRUPO"), 59);
+    EXPECT_THAT(Lines("SELECT FONGRUPO, FONTIPO FROM FONGRUPO ORDER BY 1"), ElementsAre("1|1", "2|91"));
+    // A listed name comes back; one still to be filled in is the code's until someone names it.
+    EXPECT_EQ(Scalar("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = '01'"), "01");
+    Execute("UPDATE FONCODIGO SET FONCODIGODESC = 'Meu' WHERE FONCODIGO IN ('00', '01')");
+    Atualiza("GO", "2022");
+    EXPECT_THAT(Lines("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO IN ('00', '01') ORDER BY FONCODIGO"),
+                ElementsAre("Recursos Ordinários", "Meu"));
+}
+
+TEST_F(AtualizacaoDasFontes, Maranhao2018AcertaAsContasSemApagarOQueSeUsa) {
+    Insert("FONGRUPO (FONGRUPO, FONGRUPODESC)", {{"01", "Usado"}, {"02", "Sem uso"}});
+    Insert("FONCODIGO (FONCODIGO, FONCODIGODESC)", {{"77", "Usado"}, {"78", "Sem uso"}});
+    Insert("FONRO (FONRO, DESCRICAO)", {{500, "Usado"}, {501, "Sem uso"}, {502, "Da conta"}});
+    Insert("DESCON (CONTA, FONGRUPO, FONCODIGO, FONRO)", {{"1", "01", "77", 502}, {"2", "01", "77", 501}});
+    Insert("DESCON_DETALHE (CONTA, CONTAD, FONGRUPO, FONCODIGO, FONRO)", {{"1", 1, "01", "77", 500}});
+
+    EXPECT_EQ(Atualiza("MA", "2018"), "");
+    // The account with a detail row takes its source; the one with none keeps its own, and so does that source.
+    EXPECT_THAT(Lines("SELECT CONTA, FONGRUPO, FONCODIGO, FONRO FROM DESCON ORDER BY 1"),
+                ElementsAre("1|1|77|500", "2|1|77|501"));
+    EXPECT_THAT(Orfaos(), IsEmpty());
+    EXPECT_THAT(Lines("SELECT FONGRUPO, FONTIPO FROM FONGRUPO ORDER BY 1"),
+                ElementsAre("1|1", "2|2", "3|2", "6|2", "9|2"));
+    EXPECT_EQ(Scalar("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '1'"),
+              "Recursos do tesouro exercício corrente");
+    EXPECT_THAT(Lines("SELECT FONCODIGO FROM FONCODIGO WHERE FONCODIGO IN ('77', '78')"), ElementsAre("77"));
+    EXPECT_EQ(Conta("FONCODIGO"), 25 + 1);
+    EXPECT_THAT(Lines("SELECT FONRO FROM FONRO WHERE FONRO >= 500 ORDER BY 1"), ElementsAre("500", "501"));
+    EXPECT_EQ(Conta("FONRO"), 27 + 2);
+
+    // Code 90 now there, nothing runs again: the accounts' repair included.
+    Execute("UPDATE DESCON SET FONRO = 502 WHERE CONTA = '1'");
+    Atualiza("MA", "2018");
+    EXPECT_EQ(Scalar("SELECT FONRO FROM DESCON WHERE CONTA = '1'"), 502);
+}
+
+TEST_F(AtualizacaoDasFontes, MaranhaoDe2020EmDiante) {
+    EXPECT_EQ(Atualiza("MA", "2020"), "");
+    EXPECT_EQ(Conta("FONRO"), 67);
+    EXPECT_EQ(Conta("FONCODIGO"), 30);
+    EXPECT_EQ(Scalar("SELECT DESCRICAO FROM FONRO WHERE FONRO = 135000000"),
+              "Cessão Onerosa do Bônus de Assinatura do Pré-Sal");
+    const QStringList antes = Tudo();
+    Atualiza("MA", "2020");
+    EXPECT_EQ(Tudo(), antes);
+
+    SetUp();
+    EXPECT_EQ(Atualiza("MA", "2021"), "");
+    EXPECT_EQ(Conta("FONRO"), 114);
+    EXPECT_EQ(Conta("FONGRUPO"), 2);
+}
+
+TEST_F(AtualizacaoDasFontes, MatoGrossoAntesDe2019) {
+    Insert("FONGRUPO (FONGRUPO, FONGRUPODESC)", {{"1", "Usado"}, {"09", "Usado"}, {"5", "Sem uso"}});
+    Insert("FONINDUSO (FONINDUSO)", {{1}});
+    Insert("FONCODIGO (FONCODIGO)", {{"99"}});
+    Insert("VINGRUPO (VINGRUPO)", {{"100"}});
+    Insert("VINCODIGO (VINGRUPO, VINCODIGO)", {{"100", "001"}});
+    Usa(1, "1", "99", "100001");
+    Usa(1, "09", "99", "100001");
+
+    EXPECT_EQ(Atualiza("MT", "2015"), "");
+    EXPECT_THAT(Orfaos(), IsEmpty());
+    EXPECT_THAT(Lines("SELECT FONGRUPO, FONTIPO FROM FONGRUPO ORDER BY 1"),
+                ElementsAre("001|1", "009|1", "1|1", "3|91", "9|3"));
+    EXPECT_EQ(Conta("FONINDUSO"), 6);
+    EXPECT_EQ(Conta("FONCODIGO"), 29 + 1);
+    EXPECT_EQ(Conta("FONRO"), 43);
+    EXPECT_EQ(Scalar("SELECT DESCRICAO FROM FONRO WHERE FONRO = 2000"), "Programa Educação de Jovens e Adultos - PEJA");
+
+    SetUp();
+    Atualiza("MT", "2017");
+    EXPECT_EQ(Conta("FONINDUSO"), 8);
+    EXPECT_EQ(Conta("FONCODIGO"), 33);
+}
+
+TEST_F(AtualizacaoDasFontes, MatoGrosso2019E2020) {
+    EXPECT_EQ(Atualiza("MT", "2019"), "");
+    EXPECT_EQ(Scalar("SELECT DESCRICAO FROM FONRO WHERE FONRO = 21000"), "Atenção Especializada");
+    EXPECT_EQ(Conta("FONCODIGO"), 42);
+    Execute("UPDATE FONCODIGO SET FONCODIGODESC = 'Meu' WHERE FONCODIGO = '18'");
+    Atualiza("MT", "2019");
+    EXPECT_EQ(Scalar("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = '18'"), "Meu");
+
+    // The 2019 seed already holds what the 2020 marker looks for.
+    Atualiza("MT", "2020");
+    EXPECT_EQ(Conta("FONCODIGO"), 42);
+    SetUp();
+    EXPECT_EQ(Atualiza("MT", "2020"), "");
+    EXPECT_EQ(Conta("FONCODIGO"), 46);
+    EXPECT_EQ(Conta("FONRO"), 49);
+    EXPECT_EQ(Atualiza("MT", "2021"), "");
+}
+
 } // namespace

@@ -260,6 +260,67 @@ constexpr Passo kMinasGerais[] = {
     {Desde(2021), {}, Tabela::VinGrupo, Modo::Substitui, "vinculos-c"},
 };
 
+constexpr Passo kGoias[] = {
+    {{}, {}, Tabela::FonGrupo, Modo::Substitui, "grupos"},
+    {{}, {}, Tabela::FonCodigo, Modo::Substitui, "codigos"},
+    {{}, {}, Tabela::VinGrupo, Modo::Substitui, "vinculos"},
+};
+
+// 2018: the accounts' sources put right, what nothing uses deleted, and the groups written without leading zeros.
+void LimpaDoMaranhao(Execucao& x, const Passo&) {
+    AcertaFontesDasContas(x.conexao);
+    for (const Coluna coluna : {Coluna::FonGrupo, Coluna::FonCodigo, Coluna::FonRo})
+        ApagaNaoUsados(x.conexao, coluna);
+    RenumeraGrupos(x.conexao, {1, true});
+}
+
+constexpr Passo kMaranhao[] = {
+    Teste(So(2018), Contagem("SELECT CAST(COUNT(FONCODIGO) AS INTEGER) Q FROM FONCODIGO WHERE FONCODIGO='90'")),
+    Teste(So(2019), Contagem("SELECT CAST(COUNT(FONCODIGO) AS INTEGER) Q FROM FONCODIGO WHERE FONCODIGO='35' AND "
+                             "UPPER(FONCODIGODESC) LIKE '%CESSÃO ONEROSA DO BÔNUS DE ASSINATURA DO PRÉ-SAL%'  ")),
+    Teste(So(2020),
+          Contagem("SELECT CAST(COUNT(FONRO) AS INTEGER) Q FROM FONRO WHERE FONRO=135000000 AND "
+                   "UPPER(DESCRICAO) = 'CESSÃO ONEROSA DO BÔNUS DE ASSINATURA DO PRÉ-SAL'  AND (EXISTS(SELECT 1 "
+                   "FROM FONCODIGO WHERE FONCODIGO = 35))")),
+    Acao(So(2018), LimpaDoMaranhao),
+    {Entre(2018, 2019), {}, Tabela::FonGrupo, Modo::Substitui, "grupos-2018"},
+    {Desde(2020), {}, Tabela::FonGrupo, Modo::Substitui, "grupos"},
+    {So(2018), {}, Tabela::FonCodigo, Modo::Substitui, "codigos-2018"},
+    {So(2019), {}, Tabela::FonCodigo, Modo::Substitui, "codigos-2019"},
+    {Desde(2020), {}, Tabela::FonCodigo, Modo::Substitui, "codigos"},
+    {So(2018), {}, Tabela::FonRo, Modo::Substitui, "detalhes-2018"},
+    {So(2019), {}, Tabela::FonRo, Modo::Substitui, "detalhes-2019"},
+    {So(2020), {}, Tabela::FonRo, Modo::Substitui, "detalhes-2020"},
+    {Desde(2021), {}, Tabela::FonRo, Modo::Substitui, "detalhes"},
+};
+
+// Before 2019 the groups are renumbered to three digits and then seeded as "1", "3" and "9", as the court's list has
+// them.
+void RenumeraComTresDigitosETipo(Execucao& x, const Passo&) {
+    RenumeraGrupos(x.conexao, {3, true});
+}
+
+constexpr Passo kMatoGrosso[] = {
+    Teste(Ate(2018), Contagem("SELECT CAST(COUNT(FONRO) AS INTEGER) Q FROM FONRO  ")),
+    Teste(So(2019), {"SELECT * FROM FONRO WHERE FONRO = '021000' AND UPPER(DESCRICAO) = 'ATENÇÃO ESPECIALIZADA'"}),
+    Teste(So(2020), {"SELECT * FROM FONCODIGO WHERE FONCODIGO = '37'  AND UPPER(FONCODIGODESC) = 'TRANSFERÊNCIAS DA "
+                     "UNIÃO REFERENTE À CESSÃO ONEROSA - PRÉ-SAL - LEI N. 13.885/2019'"}),
+    Acao(Ate(2018), LimpaFontes),
+    {Ate(2015), {}, Tabela::FonIndUso, Modo::Substitui, "indicadores-2015"},
+    {Entre(2016, 2018), {}, Tabela::FonIndUso, Modo::Substitui, "indicadores-2018"},
+    {Entre(2019, 2020), {}, Tabela::FonIndUso, Modo::Substitui, "indicadores"},
+    Acao(Ate(2018), RenumeraComTresDigitosETipo),
+    {Ate(2018), {}, Tabela::FonGrupo, Modo::Substitui, "grupos-2018"},
+    {Entre(2019, 2020), {}, Tabela::FonGrupo, Modo::Substitui, "grupos"},
+    {Ate(2015), {}, Tabela::FonCodigo, Modo::Substitui, "codigos-2015"},
+    {Entre(2016, 2018), {}, Tabela::FonCodigo, Modo::Substitui, "codigos-2018"},
+    {So(2019), {}, Tabela::FonCodigo, Modo::Substitui, "codigos-2019"},
+    {So(2020), {}, Tabela::FonCodigo, Modo::Substitui, "codigos-2020"},
+    {Ate(2018), {}, Tabela::FonRo, Modo::Substitui, "detalhes-2018"},
+    {So(2019), {}, Tabela::FonRo, Modo::Substitui, "detalhes-2019"},
+    {So(2020), {}, Tabela::FonRo, Modo::Substitui, "detalhes-2020"},
+};
+
 // Mato Grosso do Sul: groups, codes and link groups, each part while its own marker is missing. The main list's
 // marker compares an upper-cased description, which the engine's UPPER folds with its accents under WIN1252.
 constexpr Passo kMatoGrossoDoSul[] = {
@@ -319,6 +380,13 @@ std::span<const Bloco> Blocos() {
         {"MG", {}, "mg.tsv", kMinasGerais,
          "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO e CODIGO DE APLICAÇÃO de acordo com o "
          "SICOM! \r\rERRO:"},
+        {"GO", Desde(2021), "go.tsv", kGoias, nullptr},
+        {"MA", Desde(2018), "ma.tsv", kMaranhao,
+         "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com a tabela do TCE-MA em "
+         "conformidade com PORTARIA Nº 1107, DE 05 DE SETEMBRO DE 2018!\r\rERRO:"},
+        {"MT", Ate(2020), "mt.tsv", kMatoGrosso,
+         "Ocorreram problemas na atualização das tabelas de FONTE E DESTINAÇÃO DE RECURSOS conforme a tabela do "
+         "APLIC.\rErro: "},
         {"MS", Desde(2019), "ms.tsv", kMatoGrossoDoSul,
          "Ocorreram problemas na atualização das tabelas de FONTE/DESTINAÇÃO DE RECURSOS de acordo com a tabela "
          "disponibilizada pelo SICOM.\rErro: "},
