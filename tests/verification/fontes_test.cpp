@@ -691,4 +691,58 @@ TEST_F(AtualizacaoDasFontes, MatoGrosso2019E2020) {
     EXPECT_EQ(Atualiza("MT", "2021"), "");
 }
 
+TEST_F(AtualizacaoDasFontes, SaoPauloAcrescentaOQueFalta) {
+    EXPECT_EQ(Atualiza("SP", "2020"), "");
+    EXPECT_EQ(Conta("VINGRUPO"), 0);
+    Insert("FONGRUPO (FONGRUPO, FONTIPO, FONGRUPODESC)", {{"01", "9", "Meu tesouro"}});
+    Insert("VINGRUPO (VINGRUPO, VINGRUPONOME)", {{"100", "Meu geral"}, {"110", "Sem padrão"}, {"291", "Meu PDDE"}});
+    Insert("VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO)",
+           {{"100", "000", "Meu padrão", "S"}, {"291", "000", "Meu PDDE", "S"}});
+
+    EXPECT_EQ(Atualiza("SP", "2021"), "");
+    EXPECT_EQ(Conta("FONGRUPO"), 17);
+    EXPECT_THAT(Lines("SELECT FONGRUPO, FONTIPO, FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO IN ('01', '08') ORDER BY 1"),
+                ElementsAre("01|9|Meu tesouro", "08|null|EMENDAS PARLAMENTARES INDIVIDUAIS"));
+    EXPECT_EQ(Conta("VINGRUPO"), 113);
+    EXPECT_THAT(
+        Lines("SELECT G.VINGRUPO, G.VINGRUPONOME, C.VINCODIGONOME FROM VINGRUPO G JOIN VINCODIGO C ON "
+              "C.VINGRUPO = G.VINGRUPO AND C.VINCODIGO = '000' WHERE G.VINGRUPO IN ('100', '110', '200', "
+              "'291') ORDER BY 1"),
+        ElementsAre("100|Meu geral|Meu padrão", "110|GERAL|GERAL", "200|EDUCAÇÃO|EDUCAÇÃO-Convênios/entidades/fundos",
+                    "291|RECURSOS DO PDDE - CRECHE|RECURSOS DO PDDE - CRECHE"));
+    // Group 190 is there now: the block no longer runs.
+    Execute("UPDATE VINGRUPO SET VINGRUPONOME = 'Meu' WHERE VINGRUPO = '291'");
+    Atualiza("SP", "2022");
+    EXPECT_EQ(Scalar("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = '291'"), "Meu");
+}
+
+TEST_F(AtualizacaoDasFontes, ParaEPernambuco) {
+    EXPECT_EQ(Atualiza("PA", "2018"), "");
+    EXPECT_EQ(Conta("FONRO"), 86);
+    EXPECT_THAT(
+        Lines("SELECT FONRO, DESCRICAO FROM FONRO WHERE FONRO IN (1001, 20012017, 24102017, 21112017) ORDER BY 1"),
+        ElementsAre("1001|Recursos Ordinários", "20012017|Recursos Ordinários - Exerc.Ant.", "21112017|21112017",
+                    "24102017|Recursos destinados ao RPPS - Plano Previdênciario - Exerc.Ant."));
+    EXPECT_THAT(messages.Shown(MessageKind::Information),
+                ElementsAre("TABELA DE FONTE DE RECURSO FOI ATUALIZADA DE ACORDO COM O ECONTAS!"));
+    Atualiza("PA", "2018");
+    EXPECT_EQ(messages.Shown().size(), 1);
+
+    SetUp();
+    EXPECT_EQ(Atualiza("PA", "2020"), "");
+    EXPECT_EQ(Conta("FONRO"), 151);
+    EXPECT_EQ(Scalar("SELECT DESCRICAO FROM FONRO WHERE FONRO = 24100131"),
+              "Recursos vinculados ao RPPS - Plano Previdenciário - Poder Executivo Municipal");
+    // 2021 keeps what 2020 wrote and adds its 22 benefit and amendment rows and ten others.
+    EXPECT_EQ(Atualiza("PA", "2021"), "");
+    EXPECT_EQ(Conta("FONRO"), 151 + 22 + 10);
+    EXPECT_EQ(Atualiza("PA", "2022"), "");
+    EXPECT_EQ(Conta("FONRO"), 151 + 22 + 10);
+
+    SetUp();
+    EXPECT_EQ(Atualiza("PE", "2021"), "");
+    EXPECT_EQ(Conta("FONRO"), 61);
+    EXPECT_THAT(Lines("SELECT FONRO FROM FONRO WHERE FONRO < 100 ORDER BY 1"), ElementsAre("1", "90", "91", "92"));
+}
+
 } // namespace

@@ -224,6 +224,67 @@ constexpr Passo kBahia[] = {
      "codigos"},
 };
 
+// A link group is written where its default code is missing. The court's list has 291 to 299 looked up under a code
+// that no row has, so that they are written on every run. The codes are read once, before any is written.
+void VinculosDeSaoPaulo(Execucao& x, const Passo& passo) {
+    QSet<QString> comPadrao;
+    for (const db::Row& row : x.conexao.Query("SELECT VINGRUPO FROM VINCODIGO WHERE VINCODIGO = '000'"))
+        comPadrao.insert(row.Text("VINGRUPO"));
+    for (const QStringList& linha : x.listas.Secao(passo.lista)) {
+        const int grupo = linha.value(0).toInt();
+        if ((grupo >= 291 && grupo <= 299) || !comPadrao.contains(linha.value(0)))
+            x.gravador.Grava(passo.tabela, passo.modo, linha);
+    }
+}
+
+constexpr Passo kSaoPaulo[] = {
+    Teste({}, {"SELECT VINGRUPO FROM VINGRUPO WHERE VINGRUPO = '190' "}),
+    {{}, {}, Tabela::FonGrupo, Modo::AcrescentaFaltante, "grupos"},
+    {{}, {}, Tabela::VinGrupo, Modo::Substitui, "vinculos", VinculosDeSaoPaulo},
+};
+
+// 2018: each source of the exercise again for the previous one, with first digit 2 and the year 2017 appended.
+void FontesDoPara2018(Execucao& x, const Passo& passo) {
+    const auto& fontes = x.listas.Secao(passo.lista);
+    for (const QStringList& fonte : fontes)
+        x.gravador.Grava(passo.tabela, passo.modo, fonte);
+    for (const QStringList& fonte : fontes) {
+        const QString& nome = fonte.value(1);
+        x.gravador.Grava(
+            passo.tabela, passo.modo,
+            {"2" + fonte.value(0).mid(1) + "2017", nome.startsWith(kNomeAPreencher) ? nome : nome + " - Exerc.Ant."});
+    }
+}
+
+// 2020: each source again with first digit 2 and the same name, then the benefits and the marker.
+void FontesDoPara2020(Execucao& x, const Passo& passo) {
+    const auto& fontes = x.listas.Secao(passo.lista);
+    for (const char* indicador : {"1", "2"})
+        for (const QStringList& fonte : fontes)
+            x.gravador.Grava(passo.tabela, passo.modo, {indicador + fonte.value(0).mid(1), fonte.value(1)});
+    for (const QStringList& fonte : x.listas.Secao(QString(passo.lista) + "-fim"))
+        x.gravador.Grava(passo.tabela, passo.modo, fonte);
+}
+
+void AtualizadoParaOEcontas(Execucao& x, const Passo&) {
+    x.Sucesso("TABELA DE FONTE DE RECURSO FOI ATUALIZADA DE ACORDO COM O ECONTAS!");
+}
+
+constexpr Passo kPara[] = {
+    Teste(So(2018), Contagem("SELECT CAST(COUNT(FONRO) AS INTEGER) Q FROM FONRO ")),
+    Teste(So(2020), Contagem("SELECT CAST(COUNT(FONRO) AS INTEGER) Q FROM FONRO WHERE FONRO = 99999999")),
+    Teste(So(2021), Contagem("SELECT CAST(COUNT(FONRO) AS INTEGER) Q FROM FONRO WHERE FONRO = 10011111")),
+    {So(2018), {}, Tabela::FonRo, Modo::Substitui, "fontes-2018", FontesDoPara2018},
+    Acao(So(2018), AtualizadoParaOEcontas),
+    {So(2020), {}, Tabela::FonRo, Modo::Substitui, "fontes-2020", FontesDoPara2020},
+    {So(2021), {}, Tabela::FonRo, Modo::Substitui, "fontes-2021"},
+};
+
+constexpr Passo kPernambuco[] = {
+    Teste({}, Contagem("SELECT CAST(COUNT(FONRO) AS INTEGER) Q FROM FONRO ")),
+    {{}, {}, Tabela::FonRo, Modo::Substitui, "fontes"},
+};
+
 void LimpaFontes(Execucao& x, const Passo&) {
     for (const Coluna coluna : {Coluna::FonIndUso, Coluna::FonGrupo, Coluna::FonCodigo})
         ApagaNaoUsados(x.conexao, coluna);
@@ -377,6 +438,13 @@ std::span<const Bloco> Blocos() {
         {"SE", Desde(2020), "se.tsv", kSergipe,
          "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o SAGRES %1! \r\rERRO:"},
         {"BA", Desde(2020), "ba.tsv", kBahia, nullptr},
+        {"SP", Desde(2021), "sp.tsv", kSaoPaulo,
+         "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO e CODIGO DE APLICAÇÃO de acordo com o "
+         "AUDESP %1! \r\rERRO:"},
+        {"PA", {2018, 2021}, "pa.tsv", kPara,
+         "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o ECONTAS ! \r\rERRO:"},
+        {"PE", Desde(2021), "pe.tsv", kPernambuco,
+         "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o SAGRES ! \r\rERRO:"},
         {"MG", {}, "mg.tsv", kMinasGerais,
          "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO e CODIGO DE APLICAÇÃO de acordo com o "
          "SICOM! \r\rERRO:"},
