@@ -745,4 +745,66 @@ TEST_F(AtualizacaoDasFontes, ParaEPernambuco) {
     EXPECT_THAT(Lines("SELECT FONRO FROM FONRO WHERE FONRO < 100 ORDER BY 1"), ElementsAre("1", "90", "91", "92"));
 }
 
+TEST_F(AtualizacaoDasFontes, CadaTribunalECadaExercicio) {
+    struct Caso {
+        const char* uf;
+        int ano;
+    };
+    const Caso casos[] = {
+        {"CE", 2019}, {"CE", 2021}, {"RN", 2019}, {"RN", 2020}, {"RN", 2021}, {"RR", 2018}, {"RR", 2021},
+        {"PB", 2018}, {"PB", 2021}, {"PI", 2014}, {"PI", 2018}, {"PI", 2019}, {"PI", 2020}, {"PI", 2021},
+        {"SE", 2020}, {"BA", 2021}, {"SP", 2021}, {"PA", 2018}, {"PA", 2020}, {"PA", 2021}, {"PE", 2021},
+        {"MG", 2020}, {"MG", 2021}, {"GO", 2021}, {"MA", 2018}, {"MA", 2019}, {"MA", 2020}, {"MA", 2021},
+        {"MT", 2016}, {"MT", 2019}, {"MT", 2020}, {"MS", 2019}, {"MS", 2020}, {"MS", 2021}, {"SC", 2021},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(QString("%1 %2").arg(caso.uf).arg(caso.ano).toStdString());
+        SetUp();
+        EXPECT_EQ(Atualiza(caso.uf, QString::number(caso.ano)), "");
+        EXPECT_THAT(Lines("SELECT G.VINGRUPO FROM VINGRUPO G WHERE NOT EXISTS (SELECT 1 FROM VINCODIGO C WHERE "
+                          "C.VINGRUPO = G.VINGRUPO AND C.VINCODIGO = '000' AND C.PADRAO = 'S')"),
+                    IsEmpty());
+        const QStringList antes = Tudo();
+        EXPECT_EQ(Atualiza(caso.uf, QString::number(caso.ano)), "");
+        EXPECT_EQ(Tudo(), antes);
+    }
+}
+
+// The source group that the MG court binds to each of its link groups.
+QString GrupoDeMinas(int vinculo) {
+    const std::pair<QString, std::vector<int>> grupos[] = {
+        {"00", {0}},
+        {"20", {1}},
+        {"10", {2}},
+        {"23", {6}},
+        {"25", {7, 13, 89}},
+        {"14", {12, 88}},
+        {"21", {18, 19, 66, 67}},
+        {"24", {22}},
+        {"13", {23}},
+        {"30", {29}},
+        {"32", {42}},
+        {"22", {43, 44, 45, 46, 47}},
+        {"11", {48, 49, 50, 51, 52, 53, 54, 59}},
+        {"12", {55}},
+        {"31", {56}},
+        {"40", {3, 5, 8, 16, 17, 24, 57, 58, 60, 61, 62, 63, 64, 65, 90, 91, 92, 93}},
+    };
+    for (const auto& [grupo, vinculos] : grupos)
+        if (std::ranges::find(vinculos, vinculo) != vinculos.end())
+            return grupo;
+    return {};
+}
+
+TEST_F(AtualizacaoDasFontes, VinculosDeMinasTemGrupoSemeado) {
+    for (const int ano : {2019, 2020, 2021}) {
+        SCOPED_TRACE(ano);
+        SetUp();
+        Atualiza("MG", QString::number(ano));
+        const QStringList grupos = Lines("SELECT FONGRUPO FROM FONGRUPO");
+        for (const QString& vinculo : Lines("SELECT VINGRUPO FROM VINGRUPO"))
+            EXPECT_THAT(grupos, Contains(GrupoDeMinas(vinculo.toInt()))) << vinculo.toStdString();
+    }
+}
+
 } // namespace
