@@ -807,4 +807,64 @@ TEST_F(AtualizacaoDasFontes, VinculosDeMinasTemGrupoSemeado) {
     }
 }
 
+TEST_F(AtualizacaoDasFontes, FalhasDeCadaBloco) {
+    const QString problemas = "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO ";
+    struct Caso {
+        const char* uf;
+        int ano;
+        const char* recusada; // A table into which the database refuses every row.
+        const char* coluna;   // A column dropped, that the block cannot do without.
+        QString mensagem;     // What its failure shows before the database's words.
+    };
+    const QString fim = "Atualizando Fontes \rErro: ";
+    const Caso casos[] = {
+        {"CE", 2020, "VINGRUPO", "FONRO.DESCRICAO", fim},
+        {"RN", 2021, "FONGRUPO", "FONCODIGO.FONCODIGODESC", fim},
+        {"RR", 2021, "FONINDUSO", "FONGRUPO.FONGRUPODESC", fim},
+        {"PB", 2020, "FONCODIGO", "FONGRUPO.FONGRUPODESC", fim},
+        {"PI", 2020, "FONRO", "VINGRUPO.VINGRUPONOME", problemas + "de acordo com o SAGRES 2020! \r\rERRO:"},
+        {"BA", 2021, "FONCODIGO", "FONCODIGO.FONCODIGODESC", fim},
+        {"SP", 2021, "VINCODIGO", "FONGRUPO.FONTIPO",
+         problemas + "e CODIGO DE APLICAÇÃO de acordo com o AUDESP 2021! \r\rERRO:"},
+        {"PA", 2020, "FONRO", "FONRO.DESCRICAO", problemas + "de acordo com o ECONTAS ! \r\rERRO:"},
+        {"PE", 2021, "FONRO", "FONRO.DESCRICAO", problemas + "de acordo com o SAGRES ! \r\rERRO:"},
+        {"MG", 2021, "VINGRUPO", "FONINDUSO.DESCRICAO",
+         problemas + "e CODIGO DE APLICAÇÃO de acordo com o SICOM! \r\rERRO:"},
+        {"GO", 2021, "FONCODIGO", "VINGRUPO.VINGRUPONOME", fim},
+        {"MA", 2021, "FONRO", "FONCODIGO.TIPO",
+         problemas + "de acordo com a tabela do TCE-MA em conformidade com PORTARIA Nº 1107, DE 05 DE SETEMBRO DE "
+                     "2018!\r\rERRO:"},
+        {"MT", 2020, "FONGRUPO", "FONRO.DESCRICAO",
+         "Ocorreram problemas na atualização das tabelas de FONTE E DESTINAÇÃO DE RECURSOS conforme a tabela do "
+         "APLIC.\rErro: "},
+        {"MS", 2021, "VINCODIGO", "FONCODIGO.VINCULADO", kMensagemMS},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(QString("%1 %2").arg(caso.uf).arg(caso.ano).toStdString());
+        for (const bool recusa : {true, false}) {
+            test::Suite livros(test::Books::Bare);
+            const auto atualiza = [&] {
+                livros.Execute("UPDATE CADCLI SET EST = :uf, MEXER = :mexer",
+                               {{"uf", caso.uf}, {"mexer", QString::number(caso.ano)}});
+                return AtualizaFontes(ContextoDoCliente(livros.Db(), livros.messages)).toStdString();
+            };
+            if (recusa) {
+                livros.Execute("CREATE EXCEPTION RECUSADA 'Linha recusada pelo banco.'");
+                livros.Execute(QString("CREATE TRIGGER RECUSA FOR %1 BEFORE INSERT OR UPDATE AS BEGIN EXCEPTION "
+                                       "RECUSADA; END")
+                                   .arg(caso.recusada));
+                EXPECT_THAT(atualiza(), AllOf(StartsWith("Erro :"), HasSubstr("RECUSADA")));
+                EXPECT_THAT(livros.messages.Shown(), IsEmpty());
+            } else {
+                const QStringList coluna = QString(caso.coluna).split('.');
+                livros.Execute("ALTER TABLE " + coluna[0] + " DROP " + coluna[1]);
+                const std::string erros = atualiza();
+                EXPECT_THAT(erros, StartsWith(caso.mensagem.toStdString()));
+                EXPECT_THAT(livros.messages.Shown(MessageKind::Error), ElementsAre(QString::fromStdString(erros)));
+                EXPECT_GT(livros.Scalar("SELECT COUNT(*) FROM FONTE_STN").Int(), 0) << "The national list ran first.";
+            }
+        }
+    }
+}
+
 } // namespace
