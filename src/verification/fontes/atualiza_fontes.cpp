@@ -24,22 +24,26 @@ void Roda(const Bloco& bloco, Execucao& execucao) {
     for (const Passo& passo : bloco.passos) {
         if (!passo.exercicios.Contem(execucao.ano))
             continue;
-        const bool falta = passo.tipo == Passo::Tipo::Acao || execucao.Falta(passo.marcador);
-        if (passo.tipo == Passo::Tipo::Teste && !falta)
-            return;
-        if (passo.tipo == Passo::Tipo::Acao)
-            passo.gerador(execucao, passo);
-        else if (passo.tipo == Passo::Tipo::Lista && falta)
-            execucao.Grava(passo);
+        switch (passo.tipo) {
+        case Passo::Tipo::Teste:
+            if (!execucao.Falta(passo.marcador))
+                return;
+            break;
+        case Passo::Tipo::Acao: passo.gerador(execucao, passo); break;
+        case Passo::Tipo::Lista:
+            if (execucao.Falta(passo.marcador))
+                execucao.Grava(passo);
+            break;
+        }
     }
 }
 
 } // namespace
 
 Contexto ContextoDoCliente(db::Connection& conexao, Messages& mensagens) {
-    const db::Row* cliente = nullptr;
     db::Rows rows = conexao.Query("SELECT MEXER, EST FROM CADCLI");
-    if (!(cliente = rows.Next()))
+    const db::Row* cliente = rows.Next();
+    if (!cliente)
         throw Error("O cadastro do cliente (CADCLI) está vazio.");
     return {conexao, cliente->Text("EST").trimmed().toUpper(), cliente->Text("MEXER").trimmed(), mensagens};
 }
