@@ -96,10 +96,11 @@ protected:
                {{1, Scalar("SELECT COUNT(*) + 1 FROM PPA_ACOES"), indicador, grupo, codigo}});
         const QString grupoVinculo = vinculo.left(3), codigoVinculo = vinculo.mid(3);
         Insert("DESDIS (FICHA, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO)",
-               {{Scalar("SELECT COUNT(*) + 1 FROM DESDIS"), indicador, grupo, codigo, 0, grupoVinculo, codigoVinculo}});
-        Insert(
-            "EXTRA (EMPRESA, EXTRA, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO)",
-            {{1, Scalar("SELECT COUNT(*) + 1 FROM EXTRA"), indicador, grupo, codigo, 0, grupoVinculo, codigoVinculo}});
+               {{Scalar("SELECT COUNT(*) + 1 FROM DESDIS"), indicador, grupo, codigo, std::nullopt, grupoVinculo,
+                 codigoVinculo}});
+        Insert("EXTRA (EMPRESA, EXTRA, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO)",
+               {{1, Scalar("SELECT COUNT(*) + 1 FROM EXTRA"), indicador, grupo, codigo, std::nullopt, grupoVinculo,
+                 codigoVinculo}});
     }
 
     // The rows of the tables that carry a source and name a code that does not exist.
@@ -107,11 +108,15 @@ protected:
         QStringList orfaos;
         for (const char* tabela :
              {"PPA_ACOES", "DESCON", "DESCON_DETALHE", "DESDIS", "DESORC", "EXTRA", "RECDIS", "RECORC"}) {
-            for (const char* coluna : {"FONINDUSO", "FONGRUPO", "FONCODIGO"})
+            const bool plano = QString(tabela) == "PPA_ACOES";
+            for (const char* coluna : {"FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO"}) {
+                if (plano && QString(coluna) == "FONRO")
+                    continue;
                 orfaos << Lines(QString("SELECT '%1.%2', %2 FROM %1 U WHERE %2 IS NOT NULL AND NOT EXISTS (SELECT 1 "
                                         "FROM %2 F WHERE F.%2 = U.%2)")
                                     .arg(tabela, coluna));
-            if (QString(tabela) != "PPA_ACOES")
+            }
+            if (!plano)
                 orfaos << Lines(QString("SELECT '%1', VINGRUPO, VINCODIGO FROM %1 U WHERE VINGRUPO IS NOT NULL AND NOT "
                                         "EXISTS (SELECT 1 FROM VINCODIGO V WHERE V.VINGRUPO = U.VINGRUPO AND "
                                         "V.VINCODIGO = U.VINCODIGO)")
@@ -532,6 +537,8 @@ TEST_F(AtualizacaoDasFontes, Piaui2014RenumeraOsGruposEAvisa) {
     Usa(1, "1", "99", "100001");
     Usa(1, "2", "99", "100001");
     Insert("RECORC (FICHA, FONGRUPO)", {{1, "91"}});
+    // The update itself carries a renumbered group into what uses it, whatever the books' own triggers do.
+    Execute("DROP TRIGGER FONGRUPO_RENUMERA");
     Insert("FONINDUSO (FONINDUSO)", {{1}});
     Insert("FONCODIGO (FONCODIGO)", {{"99"}});
 
@@ -657,6 +664,7 @@ TEST_F(AtualizacaoDasFontes, MatoGrossoAntesDe2019) {
     Insert("VINCODIGO (VINGRUPO, VINCODIGO)", {{"100", "001"}});
     Usa(1, "1", "99", "100001");
     Usa(1, "09", "99", "100001");
+    Execute("DROP TRIGGER FONGRUPO_RENUMERA");
 
     EXPECT_EQ(Atualiza("MT", "2015"), "");
     EXPECT_THAT(Orfaos(), IsEmpty());
