@@ -2,16 +2,16 @@
 
 #include "platform/base/messages.h"
 #include "platform/db/connection.h"
-#include "platform/values/number_text.h"
 #include "verification/fontes/blocos.h"
 
 namespace verification::fontes {
 namespace {
 
 int Exercicio(const QString& mexer) {
-    if (const auto ano = ParseInteger(mexer.trimmed()); ano && std::in_range<int>(*ano))
-        return static_cast<int>(*ano);
-    throw Error(QString("'%1' não é um número inteiro válido.").arg(mexer));
+    const qint64 ano = Inteiro(mexer);
+    if (!std::in_range<int>(ano))
+        throw Error(QString("'%1' não é um exercício.").arg(mexer));
+    return static_cast<int>(ano);
 }
 
 bool Serve(const Bloco& bloco, const Contexto& contexto, int ano) {

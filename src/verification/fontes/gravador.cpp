@@ -2,7 +2,6 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/database_error.h"
-#include "platform/values/number_text.h"
 #include "verification/fontes/listas.h"
 
 namespace verification::fontes {
@@ -61,12 +60,6 @@ const char* const kInserePadrao =
 const char* const kAcrescentaPadrao =
     "MERGE INTO VINCODIGO T USING RDB$DATABASE ON T.VINGRUPO = CAST(? AS BIGINT) AND T.VINCODIGO = '000' "
     "WHEN NOT MATCHED THEN INSERT (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO) VALUES (?, '000', ?, 'S')";
-
-qint64 Inteiro(const QString& codigo) {
-    if (const auto numero = ParseInteger(codigo.trimmed()))
-        return *numero;
-    throw Error(QString("'%1' não é um número inteiro válido.").arg(codigo));
-}
 
 // A source group's type is stored only when it holds more than blanks; FONRO is found by its integer value.
 Value Campo(Tabela tabela, int coluna, const QString& texto) {

@@ -3,7 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/database_error.h"
 #include "platform/db/transaction.h"
-#include "platform/values/number_text.h"
+#include "verification/fontes/listas.h"
 
 #include <QStringList>
 
@@ -62,12 +62,8 @@ void RenumeraGrupos(db::Connection& conexao, const Renumeracao& forma) {
     std::vector<Grupo> grupos = conexao.Load("SELECT FONGRUPO, FONTIPO FROM FONGRUPO", [](const db::Row& row) {
         return Grupo{row.Text("FONGRUPO"), {}, row.Text("FONTIPO").trimmed().isEmpty()};
     });
-    for (Grupo& grupo : grupos) {
-        const auto numero = ParseInteger(grupo.codigo.trimmed());
-        if (!numero)
-            throw Error(QString("'%1' não é um número inteiro válido.").arg(grupo.codigo));
-        grupo.novo = QString::number(*numero).rightJustified(forma.digitos, '0');
-    }
+    for (Grupo& grupo : grupos)
+        grupo.novo = QString::number(Inteiro(grupo.codigo)).rightJustified(forma.digitos, '0');
     for (const Grupo& grupo : grupos) {
         const bool daTipo = forma.tipoVazioVira1 && grupo.semTipo;
         if (grupo.novo == grupo.codigo && !daTipo)

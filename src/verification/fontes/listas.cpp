@@ -1,10 +1,17 @@
 #include "verification/fontes/listas.h"
 
 #include "platform/base/error.h"
+#include "platform/values/number_text.h"
 
 #include <QFile>
 
 namespace verification::fontes {
+
+qint64 Inteiro(const QString& codigo) {
+    if (const auto numero = ParseInteger(codigo.trimmed()))
+        return *numero;
+    throw Error(QString("'%1' não é um número inteiro válido.").arg(codigo));
+}
 
 Listas::Listas(const QString& arquivo) : arquivo_(arquivo) {
     QFile file(":/src/verification/fontes/" + arquivo);

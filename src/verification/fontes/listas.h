@@ -20,6 +20,9 @@ namespace verification::fontes {
 // its code is missing.
 inline constexpr QStringView kNomeAPreencher = u"?";
 
+// A code read as a whole number, blanks around it allowed, as the suite has always read them. Raises otherwise.
+qint64 Inteiro(const QString& codigo);
+
 class Listas {
 public:
     // `arquivo` is the file's name beside the runner, such as "ms.tsv".
