@@ -441,7 +441,7 @@ std::span<const Bloco> Blocos() {
         {"SP", Desde(2021), "sp.tsv", kSaoPaulo,
          "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO e CODIGO DE APLICAÇÃO de acordo com o "
          "AUDESP %1! \r\rERRO:"},
-        {"PA", {2018, 2021}, "pa.tsv", kPara,
+        {"PA", Entre(2018, 2021), "pa.tsv", kPara,
          "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o ECONTAS ! \r\rERRO:"},
         {"PE", Desde(2021), "pe.tsv", kPernambuco,
          "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o SAGRES ! \r\rERRO:"},
