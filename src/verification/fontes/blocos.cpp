@@ -83,15 +83,21 @@ void FontesDoCeara(Execucao& x, const Passo& passo) {
     GravaComOsDoisIndicadores(x, passo.tabela, passo.modo, x.listas.Secao(passo.lista), {"", {}, {"", "-Exerc.Ant."}});
 }
 
-// The 2019 markers, group 116 and its code 040, are in none of the court's lists: those steps run on every call.
+// Ceará and Rio Grande do Norte begin alike: their use indicators, and in 2019 their groups and detail codes while
+// group 116 and its code 040 are missing. Ceará's lists write neither, so for it those steps run on every call.
+constexpr Passo kIndicadores{Desde(2019), {}, Tabela::FonIndUso, Modo::Substitui, "indicadores"};
+constexpr Passo kGrupos2019{
+    So(2019), {"SELECT * FROM VINGRUPO WHERE VINGRUPO = '116'"}, Tabela::VinGrupo, Modo::Substitui, "grupos-2019"};
+constexpr Passo kDetalhes2019{So(2019),
+                              {"SELECT * FROM VINCODIGO WHERE VINGRUPO = '116' AND VINCODIGO = '040' "},
+                              Tabela::VinCodigo,
+                              Modo::AcrescentaFaltante,
+                              "detalhes-2019"};
+
 constexpr Passo kCeara[] = {
-    {Desde(2019), {}, Tabela::FonIndUso, Modo::Substitui, "indicadores"},
-    {So(2019), {"SELECT * FROM VINGRUPO WHERE VINGRUPO = '116'"}, Tabela::VinGrupo, Modo::Substitui, "grupos-2019"},
-    {So(2019),
-     {"SELECT * FROM VINCODIGO WHERE VINGRUPO = '116' AND VINCODIGO = '040' "},
-     Tabela::VinCodigo,
-     Modo::AcrescentaFaltante,
-     "detalhes-2019"},
+    kIndicadores,
+    kGrupos2019,
+    kDetalhes2019,
     {So(2019),
      {"SELECT * FROM FONRO WHERE FONRO = 1990000003 "},
      Tabela::FonRo,
@@ -107,13 +113,9 @@ constexpr Passo kCeara[] = {
 };
 
 constexpr Passo kRioGrandeDoNorte[] = {
-    {Desde(2019), {}, Tabela::FonIndUso, Modo::Substitui, "indicadores"},
-    {So(2019), {"SELECT * FROM VINGRUPO WHERE VINGRUPO = '116'"}, Tabela::VinGrupo, Modo::Substitui, "grupos-2019"},
-    {So(2019),
-     {"SELECT * FROM VINCODIGO WHERE VINGRUPO = '116' AND VINCODIGO = '040' "},
-     Tabela::VinCodigo,
-     Modo::AcrescentaFaltante,
-     "detalhes-2019"},
+    kIndicadores,
+    kGrupos2019,
+    kDetalhes2019,
     {So(2020), {"SELECT * FROM VINGRUPO WHERE VINGRUPO = '560'"}, Tabela::VinGrupo, Modo::Substitui, "grupos-2020"},
     {So(2020),
      {"SELECT * FROM VINCODIGO WHERE VINGRUPO = '214' AND VINCODIGO = '210' "},
