@@ -875,4 +875,27 @@ TEST_F(AtualizacaoDasFontes, FalhasDeCadaBloco) {
     }
 }
 
+using LivrosDoDemo = test::SmallBooksTest;
+
+TEST_F(LivrosDoDemo, ChegamAsListasNacionalEDoTribunalEFicam) {
+    const auto tudo = [&] {
+        QStringList linhas;
+        for (const QString& tabela : kTabelas)
+            linhas << Lines("SELECT * FROM " + tabela + " ORDER BY 1, 2");
+        return linhas;
+    };
+    const QStringList codigosDoDemo = Lines("SELECT FONCODIGO FROM FONCODIGO");
+    EXPECT_EQ(AtualizaFontes(ContextoDoCliente(Dm().Conexao(), messages)), "");
+    EXPECT_THAT(Lines("SELECT FONTE_STN FROM FONTE_STN ORDER BY 1"), IsSupersetOf(Nacional(2020)));
+    QStringList aceitos = Faixas("0-5, 7, 10, 12-34, 41-44, 47-48, 50-51, 54, 60-61, 65, 68, 70-71, 75-76, "
+                                 "80-82, 84-86, 88-94");
+    EXPECT_THAT(Lines("SELECT FONCODIGO FROM FONCODIGO"), IsSupersetOf(aceitos));
+    EXPECT_THAT(Lines("SELECT FONCODIGO FROM FONCODIGO"), IsSupersetOf(codigosDoDemo));
+    EXPECT_THAT(Lines("SELECT VINGRUPO FROM VINGRUPO"), IsSupersetOf({"002", "338", "515"}));
+    const QStringList antes = tudo();
+    EXPECT_EQ(AtualizaFontes(ContextoDoCliente(Dm().Conexao(), messages)), "");
+    EXPECT_EQ(tudo(), antes);
+    EXPECT_THAT(messages.Shown(), IsEmpty());
+}
+
 } // namespace
