@@ -11,6 +11,7 @@ JobFunction Statements;
 JobFunction Balancete;
 JobFunction AnoAnterior;
 JobFunction BalancoGeral;
+JobFunction AtualizaFontes;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -32,6 +33,7 @@ std::span<const Job> Jobs() {
         {"balancete", Balancete},
         {"ano-anterior", AnoAnterior},
         {"bg", BalancoGeral},
+        {"fontes", AtualizaFontes},
     };
     // clang-format on
     return kJobs;

@@ -34,9 +34,10 @@ function(sicom_expose target root folder)
     target_include_directories(${target} PUBLIC ${view})
 endfunction()
 
-# Embeds the layouts, scripts and pictures of `folder` as ":/<path from the repository's root>".
+# Embeds the layouts, scripts, pictures and seed lists of `folder` as ":/<path from the repository's root>".
 function(sicom_embed target folder)
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.layout ${folder}/*.sql ${folder}/*.svg ${folder}/*.png)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.layout ${folder}/*.sql ${folder}/*.svg ${folder}/*.png
+         ${folder}/*.tsv)
     if(files)
         qt_add_resources(${target} ${target}_files PREFIX / BASE ${PROJECT_SOURCE_DIR} FILES ${files})
     endif()
