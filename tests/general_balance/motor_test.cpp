@@ -9,6 +9,7 @@
 #include "general_balance/xml/escritor.h"
 #include "platform/values/number_text.h"
 #include "statements/floating_debt/divida_flutuante.h"
+#include "statements/notes/chave_nota.h"
 #include "tests/support/suite.h"
 
 #include <QDir>
@@ -151,6 +152,37 @@ TEST_F(MotorDoBalancoGeral, OArquivoAnualSegueALista) {
     // The demo books hold the typed annexes 05 and 188 and December's current net revenue.
     EXPECT_THAT(NumerosDosAnexos(*xml), ElementsAre("99", "99", "5", "99", "188", "189", "247"));
     EXPECT_EQ(motor.GerarXMLBG(painel, progress), xml) << "two runs give the same bytes";
+}
+
+TEST_F(MotorDoBalancoGeral, AsNotasVoltamComoForamGuardadasSoNosSeusAnexos) {
+    std::vector<DefinicaoDoAnexo> tabela{*AnexoPorNumero(Anexos(), u"05"), *AnexoPorNumero(Anexos(), u"188"),
+                                         *AnexoPorNumero(Anexos(), u"189"), *AnexoPorNumero(Anexos(), u"247")};
+    MotorDoBalanco& motor = Motor(std::nullopt, tabela);
+    ASSERT_TRUE(motor.GerarXML(painel, progress));
+    const QByteArray xml = *motor.GerarXMLBG(painel, progress);
+    QXmlStreamReader leitor(xml);
+    QStringList notas;
+    while (!leitor.atEnd()) {
+        leitor.readNext();
+        if (leitor.isStartElement() && leitor.name() == u"anexo")
+            notas << QString();
+        if (leitor.isStartElement() && leitor.name() == u"notaExplicativa")
+            notas.last() = leitor.readElementText().trimmed();
+    }
+    ASSERT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
+    ASSERT_EQ(notas.size(), 4);
+    const auto guardada = [&](int numero) {
+        const ChaveNota chave =
+            statements::TPCASP_RTF::GERA_CHAVE_RTF(12, 2020, statements::TPCASP_RTF::Escopo::Entidade, "0", numero);
+        return LeTextoDaNota(Dm().Conexao(), chave).value_or("?").trimmed();
+    };
+    // Accents, "&", "<" and curly quotes come back as they were typed; 247 has an empty note of its own.
+    EXPECT_EQ(notas[0], guardada(1038));
+    EXPECT_TRUE(notas[0].contains(u'&') || notas[1].contains(u'&') || notas[2].contains(u'&'));
+    EXPECT_EQ(notas[1], guardada(1036));
+    EXPECT_EQ(notas[2], guardada(1037));
+    EXPECT_EQ(notas[3], "");
+    EXPECT_NE(notas[0], notas[1]);
 }
 
 TEST_F(MotorDoBalancoGeral, UmCalculoQueFalhaParaAGeracao) {
