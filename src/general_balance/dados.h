@@ -1,6 +1,7 @@
 // The client's and the chosen entity's data from which the run's keys are made, as the screen makes them.
 #pragma once
 
+#include "core/print/header.h"
 #include "general_balance/chaves.h"
 
 #include <QStringList>
@@ -26,6 +27,10 @@ std::optional<DadosDaEmpresa> GetDadosEmpresa(TDM& dm, const QString& empresa);
 int GetMandato(TDM& dm);
 // TABEMPRESA.TIPO of the client's own entity, or 0.
 int GetDadosTipoEmpresaBase(TDM& dm);
+// The header of the general balance's prints: the entity's own name, address and CNPJ when it asks for them
+// (MNOME 'T'), else the client's. Unlike the annexes' header it carries no court code.
+Cabecalho Muda_Cabecalho(TDM& dm, int entidade);
+
 // parSTN.ini in the documents folder, [BGMS] AmparoLegal.
 QString LeAmparoLegal(TDM& dm);
 

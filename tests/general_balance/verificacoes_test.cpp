@@ -84,6 +84,15 @@ TEST_F(VerificacoesDoBalanco, OExercicioAnteriorConsolidadoNaoProcuraAEntidadeZe
     EXPECT_FALSE(Execucao(Dm(), progress, da2, memo).VerificaDadosdoExercicioAnterior("ANEXO 15"));
 }
 
+TEST_F(VerificacoesDoBalanco, OCabecalhoEhDaEntidadeSoQuandoElaPede) {
+    Execute("UPDATE TABEMPRESA SET MNOME = 'T', NOME = 'CÂMARA DE SERRA', ENDERECO = 'Rua 1', CGC = '11' "
+            "WHERE EMPRESA = 2");
+    Execute("UPDATE TABEMPRESA SET MNOME = 'N' WHERE EMPRESA = 3");
+    EXPECT_EQ(Muda_Cabecalho(Dm(), 2), (Cabecalho{"CÂMARA DE SERRA", "Rua 1", "11"}));
+    EXPECT_EQ(Muda_Cabecalho(Dm(), 3), CabecalhoDoCliente(Dm()));
+    EXPECT_EQ(Muda_Cabecalho(Dm(), 0), CabecalhoDoCliente(Dm()));
+}
+
 TEST_F(VerificacoesDoBalanco, CopiasSoltasDosDocumentosSaoApagadas) {
     MotorDoBalanco& motor = Motor(std::nullopt, {Anexos().begin(), Anexos().end()});
     const QString documentos = Dm().Config().RetornaCaminho(Pasta::Documentos);
