@@ -77,10 +77,8 @@ Findings BalancoGeral(const Run& run) {
     Grava(run.output, "invalidos.txt", motor.xmlInvalido);
     findings.errors += motor.xmlInvalido.size();
 
-    const std::optional<QByteArray> xml = motor.GerarXMLBG(painel, run.progress);
-    if (!xml)
+    if (!motor.GravaXMLBG(run.output, painel, run.progress))
         throw Error("O XML do balanço geral não foi gerado.");
-    WriteFileSafely(QDir(run.output).filePath(motor.chaves.nomeArquivoBGXML), *xml);
     return findings;
 }
 

@@ -297,7 +297,8 @@ std::optional<lrf::Anexo> MotorDoBalanco::EscreveAnexo(Execucao& execucao, const
     try {
         escrito = anexo.ganchos.escreve(execucao, documentos);
     } catch (const Error& erro) {
-        throw Error(QString("%1\n%2").arg(Legenda(anexo), QString::fromUtf8(erro.what())));
+        const QString documento = documentos.nomes.isEmpty() ? Legenda(anexo) : documentos.nomes.constFirst();
+        throw Error(QString("%1\n%2").arg(documento, QString::fromUtf8(erro.what())));
     }
     return escrito;
 }
@@ -339,6 +340,23 @@ std::optional<QByteArray> MotorDoBalanco::GerarXMLBG(PainelDoBalanco& painel, Pr
             xml.EscreveAnexo(*escrito);
     }
     return xml.Fecha();
+}
+
+bool MotorDoBalanco::GravaXMLBG(const QString& pasta, PainelDoBalanco& painel, Progress& progress) {
+    try {
+        if (pasta.trimmed().isEmpty() || !QDir(pasta).exists())
+            throw Error(QString("A pasta %1 não existe.").arg(QDir::toNativeSeparators(pasta)));
+        const std::optional<QByteArray> xml = GerarXMLBG(painel, progress);
+        if (!xml)
+            return false;
+        WriteFileSafely(QDir(pasta).filePath(chaves.nomeArquivoBGXML), *xml);
+        return true;
+    } catch (const Error& erro) {
+        dm_.Mensagem(
+            "Ocorreu um problema no procedimento Gerar XML para o balanço geral\n" + QString::fromUtf8(erro.what()),
+            MessageKind::Error);
+        return false;
+    }
 }
 
 bool MotorDoBalanco::GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& painel, Progress& progress) {

@@ -58,6 +58,9 @@ public:
 
     // The annual file, or nothing when the run did not end: a cancel raises, a stop shows its message first.
     std::optional<QByteArray> GerarXMLBG(PainelDoBalanco& painel, Progress& progress);
+    // Writes the annual file into `pasta` under the keys' name, replacing an earlier one only by a whole new one.
+    // False, after its message, when the run did not end or nothing could be written; a cancel raises.
+    bool GravaXMLBG(const QString& pasta, PainelDoBalanco& painel, Progress& progress);
     // Annex 08 of every entity, each in a file of its own in `pasta`. False when an entity failed or the run stopped.
     bool GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& painel, Progress& progress);
 

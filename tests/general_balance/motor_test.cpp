@@ -7,6 +7,7 @@
 #include "general_balance/anexos/anexo_188.h"
 #include "general_balance/dados.h"
 #include "general_balance/xml/escritor.h"
+#include "platform/base/error.h"
 #include "platform/values/number_text.h"
 #include "statements/floating_debt/divida_flutuante.h"
 #include "statements/notes/chave_nota.h"
@@ -185,6 +186,34 @@ TEST_F(MotorDoBalancoGeral, AsNotasVoltamComoForamGuardadasSoNosSeusAnexos) {
     EXPECT_NE(notas[0], notas[1]);
 }
 
+std::optional<lrf::Anexo> EscritorQueFalha(Execucao&, const Documentos&) {
+    throw Error("Campo ausente.");
+}
+
+TEST_F(MotorDoBalancoGeral, UmArquivoAnualSoSubstituiOAnteriorQuandoCompleto) {
+    std::vector<DefinicaoDoAnexo> tabela{*AnexoPorNumero(Anexos(), u"247")};
+    MotorDoBalanco& motor = Motor(std::nullopt, tabela);
+    ASSERT_TRUE(motor.GerarXML(painel, progress));
+    QDir().mkpath(Output());
+    ASSERT_TRUE(motor.GravaXMLBG(Output(), painel, progress));
+    const QString arquivo = Output(motor.chaves.nomeArquivoBGXML);
+    EXPECT_TRUE(arquivo.endsWith("BG_TCE_BALANCETE-CONSOLIDADO_0000.xml"));
+    QFile lido(arquivo);
+    ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+    const QByteArray antes = lido.readAll();
+    lido.close();
+
+    tabela[0].ganchos.escreve = EscritorQueFalha;
+    EXPECT_FALSE(motor.GravaXMLBG(Output(), painel, progress));
+    EXPECT_THAT(messages.Shown(MessageKind::Error).value(0).toStdString(),
+                testing::AllOf(testing::HasSubstr("Gerar XML para o balanço geral"),
+                               testing::HasSubstr("BG_XML_247_0000.XML"), testing::HasSubstr("Campo ausente.")));
+    ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lido.readAll(), antes);
+    EXPECT_FALSE(motor.GravaXMLBG(Output("nao-existe"), painel, progress));
+    EXPECT_TRUE(messages.Shown(MessageKind::Error).value(1).contains("não existe"));
+}
+
 TEST_F(MotorDoBalancoGeral, UmCalculoQueFalhaParaAGeracao) {
     std::vector<DefinicaoDoAnexo> tabela = Copia();
     Linha(tabela, "02").ganchos = kSubstituto;
@@ -252,6 +281,16 @@ TEST_F(MotorDoBalancoGeral, CadaEntidadeTemSeuArquivoDoAnexo08) {
     EXPECT_TRUE(bytes.startsWith(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"));
     EXPECT_THAT(NumerosDosAnexos(bytes), ElementsAre("99"));
     EXPECT_TRUE(bytes.contains("<coluna>1234.56</coluna>"));
+
+    // The entity's file holds the annex lines of its own isolated annual file.
+    MotorDoBalanco& isolado = Motor(QString("1"), tabela);
+    ASSERT_TRUE(isolado.GerarXML(painel, progress));
+    const QByteArray anual = *isolado.GerarXMLBG(painel, progress);
+    const auto anexo = [](const QByteArray& xml) {
+        const qsizetype inicio = xml.indexOf("    <anexo>");
+        return xml.mid(inicio, xml.indexOf("</anexo>", inicio) - inicio);
+    };
+    EXPECT_EQ(anexo(bytes), anexo(anual));
 }
 
 TEST_F(MotorDoBalancoGeral, Anexo188PreenchidoDosEmpenhos) {
