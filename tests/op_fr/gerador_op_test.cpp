@@ -75,7 +75,7 @@ TEST_F(GeradorOP, PastaExistenteEhSemprePastaESoOArquivoAnualLevaONomeDado) {
     EXPECT_THAT(Arquivos(), ElementsAre("12345.XML", "entrega.XML"));
     EXPECT_TRUE(ArquivoLido(Output("entrega.XML")).Numeros().contains("35"));
 
-    EXPECT_THAT([&] { GeraOP(*this, Output("entrega.xml")); }, Raises("OpAnual.XML"));
+    EXPECT_THAT([&] { GeraOP(*this, Output("entrega.xml")); }, Raises("entrega.xml\": a pasta não existe"));
 }
 
 TEST_F(GeradorOP, CodigoQueNaoEhNomeDeArquivoOuQueSeRepeteEhErro) {
