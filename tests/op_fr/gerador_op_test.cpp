@@ -3,6 +3,7 @@
 #include "op_fr/gerador_fr.h"
 #include "platform/files/file_io.h"
 #include "tests/op_fr/entrega_lida.h"
+#include "tests/support/pasta.h"
 #include "tests/support/raises.h"
 
 namespace test {
@@ -38,6 +39,43 @@ TEST_F(GeradorOP, EscreveOsAnexosNaOrdemEUmArquivoPorUnidade) {
     EXPECT_EQ(relato.status["23/0"], "GE");
     EXPECT_EQ(relato.status["14/3"], "GS");
     EXPECT_FALSE(relato.status.contains("14/2"));
+}
+
+// Counts the annexes begun, and cancels at the given one, as the screen's cancel does at its next report.
+class CancelaNoAnexo : public op_fr::Acompanhamento {
+public:
+    explicit CancelaNoAnexo(int cancelaEm = 0) : cancelaEm_(cancelaEm) {}
+
+    void AtualizaStatus(int /*anexo*/, int /*empresa*/, op_fr::Situacao situacao) override {
+        if (situacao == op_fr::Situacao::Gerando && ++comecados == cancelaEm_)
+            throw Cancelled();
+    }
+
+    int comecados = 0;
+
+private:
+    int cancelaEm_;
+};
+
+// At a quarter, half and three quarters of a run on books changed since the earlier one.
+TEST(GeradorOPNaDemo, CancelarEmQualquerPontoDeixaAEntregaAnteriorByteAByte) {
+    Suite suite(Books::Small);
+    op_fr::GeradorOP gerador(suite.Dm());
+    CancelaNoAnexo conta;
+    gerador.GeraArquivos(suite.Output(), conta);
+    const auto anterior = ArquivosDaPasta(suite.Output(), Ocultos::Incluidos);
+    ASSERT_GT(anterior.size(), 2);
+    suite.Execute("UPDATE RECORC SET TOTOR = TOTOR + 1");
+
+    for (const int anexo : {conta.comecados / 4, conta.comecados / 2, conta.comecados * 3 / 4}) {
+        CancelaNoAnexo cancela(anexo);
+        EXPECT_THROW(gerador.GeraArquivos(suite.Output(), cancela), Cancelled) << anexo;
+        EXPECT_EQ(ArquivosDaPasta(suite.Output(), Ocultos::Incluidos), anterior) << anexo;
+    }
+    gerador.GeraArquivos(suite.Output(), conta);
+    const auto nova = ArquivosDaPasta(suite.Output(), Ocultos::Incluidos);
+    EXPECT_EQ(nova.size(), anterior.size());
+    EXPECT_NE(nova, anterior);
 }
 
 TEST_F(GeradorOP, DocumentoEhBemFormadoQualquerQueSejaANota) {

@@ -1,6 +1,7 @@
 #include "tests/support/bench_child.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -10,8 +11,10 @@
 
 namespace test {
 
-FimDoBench RodaNoBench(const Suite& suite, const QStringList& argumentos, std::optional<qint64> limite,
-                       NoLimite noLimite) {
+namespace {
+
+FimDoBench Roda(const Suite& suite, const QStringList& argumentos, std::optional<qint64> limite, NoLimite noLimite,
+                const std::function<bool()>& mataAgora) {
     // A process killed inside the engine can leave a mutex of its lock folder held for ever, and with it every later
     // process that shares the folder. So each run has a folder of its own.
     const QTemporaryDir travas;
@@ -28,12 +31,29 @@ FimDoBench RodaNoBench(const Suite& suite, const QStringList& argumentos, std::o
     });
     bench.start(QCoreApplication::applicationDirPath() + "/sicom-bench",
                 QStringList{suite.Folder().Path()} + argumentos);
-    if (!bench.waitForFinished(60'000)) {
-        bench.kill();
-        ADD_FAILURE() << "sicom-bench did not end: " << argumentos.join(' ').toStdString();
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!bench.waitForFinished(1)) {
+        if (mataAgora()) {
+            bench.kill();
+        } else if (relogio.elapsed() > 60'000) {
+            bench.kill();
+            ADD_FAILURE() << "sicom-bench did not end: " << argumentos.join(' ').toStdString();
+        }
     }
     const bool morto = bench.exitStatus() == QProcess::CrashExit;
     return {.morto = morto, .codigo = morto ? 0 : bench.exitCode(), .saida = bench.readAllStandardError()};
+}
+
+} // namespace
+
+FimDoBench RodaNoBench(const Suite& suite, const QStringList& argumentos, std::optional<qint64> limite,
+                       NoLimite noLimite) {
+    return Roda(suite, argumentos, limite, noLimite, [] { return false; });
+}
+
+FimDoBench RodaNoBench(const Suite& suite, const QStringList& argumentos, const std::function<bool()>& mataAgora) {
+    return Roda(suite, argumentos, std::nullopt, NoLimite::Morre, mataAgora);
 }
 
 } // namespace test

@@ -8,6 +8,7 @@
 
 #include "tests/support/suite.h"
 
+#include <functional>
 #include <optional>
 
 namespace test {
@@ -23,5 +24,9 @@ enum class NoLimite { Morre, Falha };
 
 FimDoBench RodaNoBench(const Suite& suite, const QStringList& argumentos, std::optional<qint64> limite = {},
                        NoLimite noLimite = NoLimite::Morre);
+
+// Asks `mataAgora` every millisecond whether to kill it, as a crash or a pulled plug would, at a moment that the
+// caller chooses.
+FimDoBench RodaNoBench(const Suite& suite, const QStringList& argumentos, const std::function<bool()>& mataAgora);
 
 } // namespace test

@@ -5,6 +5,7 @@
 #include "sicom/generation/pre_requisitos.h"
 #include "sicom/generation/relatorio_erros.h"
 #include "tests/sicom/entrega.h"
+#include "tests/support/pasta.h"
 #include "tests/support/raises.h"
 
 #include <QRegularExpression>
@@ -146,6 +147,24 @@ TEST_F(Geracao, ACancelLeavesTheEarlierFilesAndSaysNothing) {
     EXPECT_EQ(ReadWholeFile(Output("IDE.TXT")), "antigo");
     EXPECT_THAT(messages.Shown(), IsEmpty());
     EXPECT_TRUE(TravaDoDiario().IsNull());
+}
+
+// At a quarter, half and three quarters of a run on books changed since the earlier one.
+TEST_F(Geracao, ACancelAnywhereLeavesTheEarlierDeliveryByteForByte) {
+    pedido.arquivos.reset();
+    ASSERT_EQ(Gera(), Desfecho::ComSucesso);
+    const auto anterior = test::ArquivosDaPasta(Output(), test::Ocultos::Incluidos);
+    const qint64 passos = progress.Steps();
+    Execute("UPDATE TABEMPRESA SET NOME = 'NOVA ' || NOME, ENDERECO = 'RUA NOVA, 1'");
+
+    for (const qint64 passo : {passos / 4, passos / 2, passos * 3 / 4}) {
+        test::ScriptedProgress cancela;
+        cancela.CancelAtStep(passo);
+        EXPECT_THROW(gerador.Gera_arquivos(pedido, cancela, ninguem), Cancelled) << passo;
+        EXPECT_EQ(test::ArquivosDaPasta(Output(), test::Ocultos::Incluidos), anterior) << passo;
+    }
+    ASSERT_EQ(Gera(), Desfecho::ComSucesso);
+    EXPECT_NE(test::ArquivosDaPasta(Output(), test::Ocultos::Incluidos), anterior);
 }
 
 TEST_F(Geracao, AWriterThatFailsIsMarkedAndEndsTheRunLeavingTheEarlierFiles) {
