@@ -1,6 +1,7 @@
 #include "tests/support/bench_child.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -15,11 +16,11 @@ namespace {
 
 FimDoBench Roda(const Suite& suite, const QStringList& argumentos, std::optional<qint64> limite, NoLimite noLimite,
                 const std::function<bool()>& mataAgora) {
-    // A process killed inside the engine can leave a mutex of its lock folder held for ever, and with it every later
-    // process that shares the folder. So each run has a folder of its own.
-    const QTemporaryDir travas;
+    // The program makes its own lock folder among its temporary files, which are the run's own.
+    const QTemporaryDir temporarios;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("FIREBIRD_LOCK", travas.path());
+    ambiente.remove("FIREBIRD_LOCK");
+    ambiente.insert("TMPDIR", temporarios.path());
     QProcess bench;
     bench.setProcessEnvironment(ambiente);
     bench.setChildProcessModifier([limite, noLimite] {
@@ -42,7 +43,10 @@ FimDoBench Roda(const Suite& suite, const QStringList& argumentos, std::optional
         }
     }
     const bool morto = bench.exitStatus() == QProcess::CrashExit;
-    return {.morto = morto, .codigo = morto ? 0 : bench.exitCode(), .saida = bench.readAllStandardError()};
+    return {.morto = morto,
+            .codigo = morto ? 0 : bench.exitCode(),
+            .saida = bench.readAllStandardError(),
+            .sobras = QDir(temporarios.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)};
 }
 
 } // namespace
