@@ -94,17 +94,27 @@ private:
     bool feita_;
 };
 
-class SaidaInterrompida : public testing::TestWithParam<Caso> {};
+// The demo books served, and a folder for the delivery.
+template <typename Parametro>
+class ComServidor : public testing::TestWithParam<Parametro> {
+protected:
+    void SetUp() override {
+        SKIP_WITHOUT_FIREBIRD_SERVER();
+        servidor.emplace();
+        test::Serve(suite, *servidor);
+        QDir().mkpath(entrega);
+    }
+
+    std::optional<test::FirebirdServer> servidor;
+    test::Suite suite{test::Books::Small};
+    const QString entrega = suite.Output("entrega");
+};
+
+using SaidaInterrompida = ComServidor<Caso>;
 
 TEST_P(SaidaInterrompida, DeixaOsArquivosAnterioresInteirosESubstituidos) {
-    SKIP_WITHOUT_FIREBIRD_SERVER();
     const Caso& caso = GetParam();
-    test::FirebirdServer servidor;
-    test::Suite suite(test::Books::Small);
-    test::Serve(suite, servidor);
     const QString referencia = suite.Output("referencia");
-    const QString entrega = suite.Output("entrega");
-    QDir().mkpath(entrega);
 
     ASSERT_EQ(test::RodaNoBench(suite, caso.job + QStringList{"--out", referencia}).codigo, 0);
     const auto completa = Conteudo(referencia);
@@ -182,16 +192,10 @@ private:
 
 // A run killed at a quarter, half and three quarters of its delivery, on books changed since the earlier run, leaves
 // that run's files byte for byte; the next run gives the whole new set.
-class EntregaMorta : public testing::TestWithParam<QStringList> {};
+using EntregaMorta = ComServidor<QStringList>;
 
 TEST_P(EntregaMorta, NoMeioDeixaAEntregaAnteriorByteAByte) {
-    SKIP_WITHOUT_FIREBIRD_SERVER();
-    test::FirebirdServer servidor;
-    test::Suite suite(test::Books::Small);
-    test::Serve(suite, servidor);
-    const QString entrega = suite.Output("entrega");
     const QString nova = suite.Output("nova");
-    QDir().mkpath(entrega);
     QDir().mkpath(nova);
     const QStringList job = GetParam();
 
@@ -199,7 +203,7 @@ TEST_P(EntregaMorta, NoMeioDeixaAEntregaAnteriorByteAByte) {
     const auto anterior = Conteudo(entrega);
     {
         const QString base = suite.Folder().Exercise(demo::kOpenYear).file;
-        db::Connection conexao(test::NoServidor(servidor.Address(), base, test::FirebirdServer::Password()));
+        db::Connection conexao(test::NoServidor(servidor->Address(), base, test::FirebirdServer::Password()));
         conexao.Execute("UPDATE TABEMPRESA SET NOME = 'NOVA ' || NOME, ENDERECO = 'RUA NOVA, 1'", {});
         conexao.Execute("UPDATE RECORC SET TOTOR = TOTOR + 1", {});
     }

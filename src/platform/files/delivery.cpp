@@ -129,7 +129,7 @@ void Delivery::Discard() noexcept {
     scratch_.clear();
 }
 
-void Deliver(const QString& folder, const std::function<void(Delivery&)>& write) {
+void Deliver(const QString& folder, const std::function<void(const Delivery&)>& write) {
     Delivery delivery(folder);
     try {
         write(delivery);

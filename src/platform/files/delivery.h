@@ -52,4 +52,4 @@ private:
 
 // Runs `write` on a Delivery into `folder` and commits it when `write` returns. An Error raised meanwhile comes out
 // with KeptAsItWas added; a cancel comes out as it went in.
-void Deliver(const QString& folder, const std::function<void(Delivery&)>& write);
+void Deliver(const QString& folder, const std::function<void(const Delivery&)>& write);
