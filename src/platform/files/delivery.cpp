@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QLockFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -13,6 +14,8 @@ constexpr char kScratchPrefix[] = ".entrega-";
 constexpr char kLockName[] = ".trava";
 // The earlier files that Commit sets aside, so that it can put them back.
 constexpr char kEarlierName[] = ".anteriores";
+// The names that Commit moves, written before the first move, for undoing a Commit that a kill cut short.
+constexpr char kNamesName[] = ".nomes";
 // What libzip leaves when it is killed while it writes an archive: the archive's name and six characters.
 constexpr char kArchiveDraft[] = "*.zip.??????";
 
@@ -20,9 +23,24 @@ QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+// Puts back what a Commit cut short had moved: a file that is no longer in the scratch folder went into the folder,
+// and the earlier one of its name, if there was one, waits among those set aside.
+void UndoMoves(const QDir& folder, const QDir& scratch) {
+    QFile names(scratch.filePath(kNamesName));
+    if (!names.open(QIODevice::ReadOnly))
+        return;
+    const QDir earlier(scratch.filePath(kEarlierName));
+    for (const QString& name : QString::fromUtf8(names.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        if (!scratch.exists(name))
+            QFile::remove(folder.filePath(name));
+        if (earlier.exists(name))
+            QFile::rename(earlier.filePath(name), folder.filePath(name));
+    }
+}
+
 // A scratch folder is stale when the process that made it is gone: the lock that it held is then stale too, or it
 // was killed before it took one.
-void RemoveIfStale(const QString& scratch) {
+void RemoveIfStale(const QDir& folder, const QString& scratch) {
     const QString lockPath = QDir(scratch).filePath(kLockName);
     if (QFile::exists(lockPath)) {
         QLockFile lock(lockPath);
@@ -30,12 +48,13 @@ void RemoveIfStale(const QString& scratch) {
         if (!lock.tryLock(0))
             return;
     }
+    UndoMoves(folder, QDir(scratch));
     QDir(scratch).removeRecursively();
 }
 
 void RemoveWhatAKillLeft(const QDir& folder) {
     for (const QString& name : folder.entryList({QString(kScratchPrefix) + '*'}, QDir::Dirs | QDir::Hidden))
-        RemoveIfStale(folder.filePath(name));
+        RemoveIfStale(folder, folder.filePath(name));
     for (const QString& name : folder.entryList({kArchiveDraft}, QDir::Files | QDir::Hidden))
         QFile::remove(folder.filePath(name));
 }
@@ -80,7 +99,11 @@ QStringList Delivery::Written() const {
 void Delivery::Commit() {
     const QDir scratch(scratch_);
     const QDir folder(folder_);
-    if (!scratch.mkdir(kEarlierName))
+    const QStringList written = Written();
+    QSaveFile names(scratch.filePath(kNamesName));
+    const bool ready = scratch.mkdir(kEarlierName) && names.open(QIODevice::WriteOnly) &&
+                       names.write(written.join(u'\n').toUtf8() + '\n') >= 0 && names.commit();
+    if (!ready)
         throw Error(QString("Não foi possível concluir a entrega na pasta \"%1\".").arg(Native(folder_)));
     const QDir earlier(scratch.filePath(kEarlierName));
 
@@ -91,7 +114,7 @@ void Delivery::Commit() {
         bool replaced;
     };
     std::vector<Moved> moved;
-    for (const QString& name : Written()) {
+    for (const QString& name : written) {
         const QString target = folder.filePath(name);
         const QFileInfo standing(target);
         const bool replaces = standing.exists() || standing.isSymLink();

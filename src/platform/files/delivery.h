@@ -8,7 +8,8 @@
 // The files are written in a scratch folder inside the delivery's folder and moved in together once the run has
 // ended well, so that a run cut short (a cancel, a lost server, a full disk, a kill) leaves every earlier file as
 // it was and no file of its own beside them. The scratch folder goes with the Delivery or, after a kill, with the
-// next Delivery made in that folder, which also removes the temporary archives that a kill left there.
+// next Delivery made in that folder, which also undoes the moves of a Commit that the kill cut short and removes the
+// temporary archives that a kill left there.
 #pragma once
 
 #include <QString>

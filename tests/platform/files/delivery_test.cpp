@@ -7,6 +7,8 @@
 #include <QDirIterator>
 #include <QTemporaryDir>
 
+#include <thread>
+
 #ifdef Q_OS_UNIX
 #include <csignal>
 #endif
@@ -120,6 +122,33 @@ TEST_F(DeliveryTest, TheNextRunRemovesWhatAKilledOneLeft) {
     EXPECT_EQ(ReadWholeFile(running.Path("EMP.TXT")), "novo");
     EXPECT_EQ(ReadWholeFile(Path("IDE.TXT")), "novo");
     EXPECT_EQ(ReadWholeFile(Path("EMP.TXT")), "antigo");
+}
+
+// Each file is moved in by a rename, so a kill can come between two of them: the next run puts the earlier set back.
+TEST_F(DeliveryTest, TheNextRunUndoesTheMovesOfAKilledOne) {
+    const auto name = [](int file) { return QString("%1.TXT").arg(file, 4, 10, QChar(u'0')); };
+    constexpr int kFiles = 1000;
+    for (int file = 0; file < kFiles; file += 2)
+        Write(name(file), "antigo");
+    const auto earlier = Folder();
+    const auto killedInMidMove = [&] {
+        Delivery delivery(folder_.path());
+        for (int file = 0; file < kFiles; ++file)
+            WriteFileSafely(delivery.Path(name(file)), "novo");
+        std::thread killer([&] {
+            while (Entries().size() < std::ssize(earlier) + 50) {
+            }
+            std::raise(SIGKILL);
+        });
+        killer.detach();
+        delivery.Commit();
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(killedInMidMove(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_NE(Folder(), earlier);
+
+    Delivery{folder_.path()};
+    EXPECT_EQ(Folder(), earlier);
 }
 #endif
 
