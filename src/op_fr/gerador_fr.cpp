@@ -5,6 +5,9 @@
 #include "op_fr/entrega/destino.h"
 #include "op_fr/entrega/numeros.h"
 #include "op_fr/fiscalizacao/tabela_do_tribunal.h"
+#include "platform/files/delivery.h"
+
+#include <QFileInfo>
 
 namespace op_fr {
 namespace {
@@ -45,7 +48,9 @@ void GeradorFR::GeraArquivo(const QString& caminho, int bimestre, Acompanhamento
     Preenche(linhas, ReceitaDoBimestre(dm_.Conexao(), dm_.Exercicio(), bimestre));
     acompanhamento.ProgressoTotal(2, 1);
     const QString nome = QString("FR_%1_Bimestre_%2.XML").arg(bimestre).arg(dm_.Exercicio());
-    Salva({GeraXML10(linhas)}, ArquivoPrincipal(caminho, nome));
+    const QFileInfo arquivo(ArquivoPrincipal(caminho, nome));
+    Deliver(arquivo.path(),
+            [&](const Delivery& entrega) { Salva({GeraXML10(linhas)}, entrega.Path(arquivo.fileName())); });
 }
 
 } // namespace op_fr

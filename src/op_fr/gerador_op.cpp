@@ -7,6 +7,7 @@
 #include "op_fr/entrega/destino.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
+#include "platform/files/delivery.h"
 
 #include <QDir>
 
@@ -28,10 +29,11 @@ QMap<int, std::optional<QString>> CarregaNotas(db::Connection& conexao) {
 // One run, on one reading of the budget.
 class GeradorOP::Execucao {
 public:
-    Execucao(GeradorOP& gerador, const QString& caminho, Acompanhamento& acompanhamento)
+    Execucao(GeradorOP& gerador, const Delivery& entrega, QString arquivoAnual, Acompanhamento& acompanhamento)
         : gerador_(gerador),
           acompanhamento_(acompanhamento),
-          arquivoAnual_(ArquivoPrincipal(caminho, "OpAnual.XML")),
+          entrega_(entrega),
+          arquivoAnual_(std::move(arquivoAnual)),
           orcamento_(Orcamento::Carrega(gerador.dm_.Conexao())),
           notas_(CarregaNotas(gerador.dm_.Conexao())) {
         InformaProgresso();
@@ -43,7 +45,7 @@ public:
             Escreve(anexo, kConsolidado, arquivo);
             ConcluiParte();
         }
-        gerador_.Salva(arquivo, arquivoAnual_.filePath());
+        gerador_.Salva(arquivo, entrega_.Path(arquivoAnual_));
     }
 
     void GeraArquivoPorUG() {
@@ -67,7 +69,7 @@ private:
                     .arg(QString::number(anexo.numero), *unidade.codigoTce, unidade.nome, posicao));
             Escreve(anexo, unidade.empresa, arquivo);
         }
-        gerador_.Salva(arquivo, arquivoAnual_.dir().filePath(nome));
+        gerador_.Salva(arquivo, entrega_.Path(nome));
     }
 
     // False when the unit's court code cannot name a file. Names are compared as Windows does, in any case.
@@ -75,7 +77,7 @@ private:
         const AnexoDoCatalogo& anexo = AnexosDaUnidade().front();
         const QString codigo = QString("O \"Código local TCE\" \"%1\" da entidade %2 - %3")
                                    .arg(*unidade.codigoTce, QString::number(unidade.empresa), unidade.nome);
-        if (!EhNomeSimplesDeArquivo(nome) || nome.compare(arquivoAnual_.fileName(), Qt::CaseInsensitive) == 0) {
+        if (!EhNomeSimplesDeArquivo(nome) || nome.compare(arquivoAnual_, Qt::CaseInsensitive) == 0) {
             AdicionaErro(anexo, "Código local TCE inválido",
                          codigo + " não serve como nome de arquivo. O arquivo dessa entidade não foi gerado.");
             acompanhamento_.AtualizaStatus(anexo.numero, unidade.empresa, Situacao::ComErros);
@@ -124,7 +126,8 @@ private:
 
     GeradorOP& gerador_;
     Acompanhamento& acompanhamento_;
-    const QFileInfo arquivoAnual_;
+    const Delivery& entrega_;
+    const QString arquivoAnual_;
     const Orcamento orcamento_;
     const QMap<int, std::optional<QString>> notas_;
     QStringList nomesUsados_;
@@ -145,9 +148,12 @@ void GeradorOP::ValidaCodigoLocalTCE() const {
 
 void GeradorOP::GeraArquivos(const QString& caminho, Acompanhamento& acompanhamento) {
     erros_.clear();
-    Execucao execucao(*this, caminho, acompanhamento);
-    execucao.GeraArquivo();
-    execucao.GeraArquivoPorUG();
+    const QFileInfo arquivoAnual(ArquivoPrincipal(caminho, "OpAnual.XML"));
+    Deliver(arquivoAnual.path(), [&](const Delivery& entrega) {
+        Execucao execucao(*this, entrega, arquivoAnual.fileName(), acompanhamento);
+        execucao.GeraArquivo();
+        execucao.GeraArquivoPorUG();
+    });
 }
 
 } // namespace op_fr

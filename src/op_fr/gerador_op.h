@@ -13,7 +13,8 @@ public:
     void ValidaCodigoLocalTCE() const;
 
     // `caminho` is a folder, or the annual file's own name, beside which the units' files go. Bad data ends up in
-    // Erros() and the files are written all the same; a failure of the database or of the disk raises.
+    // Erros() and the files are written all the same, replacing the earlier ones as a set; a failure of the database
+    // or of the disk raises, and a cancel too, leaving every earlier file as it was.
     void GeraArquivos(const QString& caminho, Acompanhamento& acompanhamento);
 
 private:

@@ -3,6 +3,7 @@
 #include "op_fr/gerador_fr.h"
 #include "platform/files/file_io.h"
 #include "tests/op_fr/entrega_lida.h"
+#include "tests/support/pasta.h"
 #include "tests/support/raises.h"
 
 namespace test {
@@ -40,6 +41,43 @@ TEST_F(GeradorOP, EscreveOsAnexosNaOrdemEUmArquivoPorUnidade) {
     EXPECT_FALSE(relato.status.contains("14/2"));
 }
 
+// Counts the annexes begun, and cancels at the given one, as the screen's cancel does at its next report.
+class CancelaNoAnexo : public op_fr::Acompanhamento {
+public:
+    explicit CancelaNoAnexo(int cancelaEm = 0) : cancelaEm_(cancelaEm) {}
+
+    void AtualizaStatus(int /*anexo*/, int /*empresa*/, op_fr::Situacao situacao) override {
+        if (situacao == op_fr::Situacao::Gerando && ++comecados == cancelaEm_)
+            throw Cancelled();
+    }
+
+    int comecados = 0;
+
+private:
+    int cancelaEm_;
+};
+
+// At a quarter, half and three quarters of a run on books changed since the earlier one.
+TEST(GeradorOPNaDemo, CancelarEmQualquerPontoDeixaAEntregaAnteriorByteAByte) {
+    Suite suite(Books::Small);
+    op_fr::GeradorOP gerador(suite.Dm());
+    CancelaNoAnexo conta;
+    gerador.GeraArquivos(suite.Output(), conta);
+    const auto anterior = ArquivosDaPasta(suite.Output(), Ocultos::Incluidos);
+    ASSERT_GT(anterior.size(), 2);
+    suite.Execute("UPDATE RECORC SET TOTOR = TOTOR + 1");
+
+    for (const int anexo : {conta.comecados / 4, conta.comecados / 2, conta.comecados * 3 / 4}) {
+        CancelaNoAnexo cancela(anexo);
+        EXPECT_THROW(gerador.GeraArquivos(suite.Output(), cancela), Cancelled) << anexo;
+        EXPECT_EQ(ArquivosDaPasta(suite.Output(), Ocultos::Incluidos), anterior) << anexo;
+    }
+    gerador.GeraArquivos(suite.Output(), conta);
+    const auto nova = ArquivosDaPasta(suite.Output(), Ocultos::Incluidos);
+    EXPECT_EQ(nova.size(), anterior.size());
+    EXPECT_NE(nova, anterior);
+}
+
 TEST_F(GeradorOP, DocumentoEhBemFormadoQualquerQueSejaANota) {
     Entidades({{1, "Prefeitura", "1"}});
     Insert("TCEMS_NOTA_EXPL (XML, NOTA)", {{17, "Água & <luz> \"já\"\x01\x1b ]]>"}});
@@ -75,7 +113,7 @@ TEST_F(GeradorOP, PastaExistenteEhSemprePastaESoOArquivoAnualLevaONomeDado) {
     EXPECT_THAT(Arquivos(), ElementsAre("12345.XML", "entrega.XML"));
     EXPECT_TRUE(ArquivoLido(Output("entrega.XML")).Numeros().contains("35"));
 
-    EXPECT_THAT([&] { GeraOP(*this, Output("entrega.xml")); }, Raises("OpAnual.XML"));
+    EXPECT_THAT([&] { GeraOP(*this, Output("entrega.xml")); }, Raises("entrega.xml\": a pasta não existe"));
 }
 
 TEST_F(GeradorOP, CodigoQueNaoEhNomeDeArquivoOuQueSeRepeteEhErro) {

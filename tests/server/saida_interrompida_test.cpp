@@ -1,15 +1,15 @@
 // A delivery, XML or the SICOM month's TXT files and their archive, interrupted by a full disk, a folder that cannot be
-// written or a crash in mid-write leaves each earlier file as it was or wholly replaced, and the next run makes them
-// all. The books are served, so that the limit on the size of files meets the program's own files alone.
-//
-// The SICOM archive is made last and is smaller than the largest of the month's files, so the limit always meets a TXT
-// file first: the earlier archive must come through untouched. Its own write, cut short, is tried beside WriteZip.
+// written or a crash in mid-write leaves every earlier file as it was, and the next run replaces them all. The books
+// are served, so that the limit on the size of files meets the program's own files alone.
 
 #include "platform/files/file_io.h"
 #include "platform/files/zip.h"
 #include "tests/server/firebird_server.h"
+#include "tests/server/gravador.h"
 #include "tests/support/bench_child.h"
 #include "tests/support/pasta.h"
+
+#include <QElapsedTimer>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -60,17 +60,9 @@ void EscreveAnterior(const QString& pasta, const std::map<QString, QByteArray>& 
         WriteZip(QDir(pasta).filePath(arquivo), entradas);
 }
 
-// A file, and an archive with all its entries, is either the earlier one or the new one.
-void EsperaInteiros(const std::map<QString, QByteArray>& interrompida, const std::map<QString, QByteArray>& completa) {
-    EXPECT_EQ(interrompida.size(), completa.size());
-    std::map<QString, std::pair<bool, bool>> inteiros; // Whether all of it is earlier, whether all of it is new.
-    for (const auto& [nome, bytes] : interrompida) {
-        auto& [anterior, novo] = inteiros.try_emplace(nome.section(u'/', 0, 0), true, true).first->second;
-        anterior = anterior && bytes == kAntigo;
-        novo = novo && completa.contains(nome) && completa.at(nome) == bytes;
-    }
-    for (const auto& [arquivo, inteiro] : inteiros)
-        EXPECT_TRUE(inteiro.first || inteiro.second) << arquivo.toStdString();
+// What a killed run left hidden, its scratch folder, is not of the delivery; the next run removes it.
+std::map<QString, QByteArray> Entregues(const QString& pasta) {
+    return test::ArquivosDaPasta(pasta, test::Ocultos::Ignorados);
 }
 
 // Permissions do not stop the administrator, under whom CI runs; the immutable flag does, where the file system has it.
@@ -102,17 +94,27 @@ private:
     bool feita_;
 };
 
-class SaidaInterrompida : public testing::TestWithParam<Caso> {};
+// The demo books served, and a folder for the delivery.
+template <typename Parametro>
+class ComServidor : public testing::TestWithParam<Parametro> {
+protected:
+    void SetUp() override {
+        SKIP_WITHOUT_FIREBIRD_SERVER();
+        servidor.emplace();
+        test::Serve(suite, *servidor);
+        QDir().mkpath(entrega);
+    }
+
+    std::optional<test::FirebirdServer> servidor;
+    test::Suite suite{test::Books::Small};
+    const QString entrega = suite.Output("entrega");
+};
+
+using SaidaInterrompida = ComServidor<Caso>;
 
 TEST_P(SaidaInterrompida, DeixaOsArquivosAnterioresInteirosESubstituidos) {
-    SKIP_WITHOUT_FIREBIRD_SERVER();
     const Caso& caso = GetParam();
-    test::FirebirdServer servidor;
-    test::Suite suite(test::Books::Small);
-    test::Serve(suite, servidor);
     const QString referencia = suite.Output("referencia");
-    const QString entrega = suite.Output("entrega");
-    QDir().mkpath(entrega);
 
     ASSERT_EQ(test::RodaNoBench(suite, caso.job + QStringList{"--out", referencia}).codigo, 0);
     const auto completa = Conteudo(referencia);
@@ -125,6 +127,7 @@ TEST_P(SaidaInterrompida, DeixaOsArquivosAnterioresInteirosESubstituidos) {
     case Interrupcao::DiscoCheio:
         fim = test::RodaNoBench(suite, argumentos, 50'000, test::NoLimite::Falha);
         EXPECT_THAT(fim.saida.toStdString(), testing::HasSubstr("Não foi possível gravar o arquivo"));
+        EXPECT_THAT(fim.saida.toStdString(), testing::HasSubstr("Os arquivos anteriores da pasta"));
         break;
     case Interrupcao::Morto:
         fim = test::RodaNoBench(suite, argumentos, 50'000, test::NoLimite::Morre);
@@ -135,12 +138,16 @@ TEST_P(SaidaInterrompida, DeixaOsArquivosAnterioresInteirosESubstituidos) {
         if (!somenteLeitura.Feita())
             GTEST_SKIP() << "This file system cannot make a folder read-only for the administrator.";
         fim = test::RodaNoBench(suite, argumentos);
-        EXPECT_THAT(fim.saida.toStdString(), testing::HasSubstr("Não foi possível gravar o arquivo"));
+        EXPECT_THAT(fim.saida.toStdString(),
+                    testing::HasSubstr(("Não foi possível preparar a entrega na pasta \"" + entrega).toStdString()));
         break;
     }
     }
     EXPECT_TRUE(fim.morto || fim.codigo != 0);
-    EsperaInteiros(Conteudo(entrega), completa);
+    const auto interrompida = Entregues(entrega);
+    EXPECT_EQ(interrompida.size(), completa.size());
+    for (const auto& [nome, bytes] : interrompida)
+        EXPECT_EQ(bytes, kAntigo) << nome.toStdString();
 
     EXPECT_EQ(test::RodaNoBench(suite, argumentos).codigo, 0);
     EXPECT_EQ(Conteudo(entrega), completa);
@@ -148,5 +155,86 @@ TEST_P(SaidaInterrompida, DeixaOsArquivosAnterioresInteirosESubstituidos) {
 
 INSTANTIATE_TEST_SUITE_P(Entregas, SaidaInterrompida, testing::ValuesIn(kCasos),
                          [](const testing::TestParamInfo<Caso>& caso) { return std::string(caso.param.teste); });
+
+// The scratch folders in `pasta`: a run makes one there before it writes its delivery, and leaves it when it moves the
+// files in. A killed run leaves its own behind, until the next run removes it.
+QStringList Rascunhos(const QString& pasta) {
+    return QDir(pasta).entryList({".entrega-*"}, QDir::Dirs | QDir::Hidden);
+}
+
+// Follows a run into `pasta` through its scratch folder, which it makes there before it writes its delivery and removes
+// once it has moved the files in. A file shows in it when it is whole.
+class Entregando {
+public:
+    explicit Entregando(QString pasta) : pasta_(std::move(pasta)), anteriores_(Rascunhos(pasta_)) {}
+
+    // How many files of the delivery it has finished, while it is in mid-delivery.
+    std::optional<qsizetype> operator()() {
+        for (const QString& nome : Rascunhos(pasta_)) {
+            if (!anteriores_.contains(nome)) {
+                comecou_ = true;
+                return QDir(QDir(pasta_).filePath(nome)).entryList(QDir::Files).size();
+            }
+        }
+        terminou_ = comecou_;
+        return std::nullopt;
+    }
+
+    // Whether it moved the files in.
+    bool Terminou() const { return terminou_; }
+
+private:
+    QString pasta_;
+    QStringList anteriores_;
+    bool comecou_ = false;
+    bool terminou_ = false;
+};
+
+// A run killed at a quarter, half and three quarters of its delivery, on books changed since the earlier run, leaves
+// that run's files byte for byte; the next run gives the whole new set.
+using EntregaMorta = ComServidor<QStringList>;
+
+TEST_P(EntregaMorta, NoMeioDeixaAEntregaAnteriorByteAByte) {
+    const QString nova = suite.Output("nova");
+    QDir().mkpath(nova);
+    const QStringList job = GetParam();
+
+    ASSERT_EQ(test::RodaNoBench(suite, job + QStringList{"--out", entrega}).codigo, 0);
+    const auto anterior = Conteudo(entrega);
+    {
+        const QString base = suite.Folder().Exercise(demo::kOpenYear).file;
+        db::Connection conexao(test::NoServidor(servidor->Address(), base, test::FirebirdServer::Password()));
+        conexao.Execute("UPDATE TABEMPRESA SET NOME = 'NOVA ' || NOME, ENDERECO = 'RUA NOVA, 1'", {});
+        conexao.Execute("UPDATE RECORC SET TOTOR = TOTOR + 1", {});
+    }
+
+    ASSERT_EQ(test::RodaNoBench(suite, job + QStringList{"--out", nova}).codigo, 0);
+    const auto completa = Conteudo(nova);
+    const qsizetype arquivos = QDir(nova).entryList(QDir::Files).size();
+    ASSERT_NE(completa, anterior);
+
+    int mortos = 0;
+    for (const double fracao : {0.25, 0.5, 0.75}) {
+        const auto momento = static_cast<qsizetype>(std::ceil(fracao * static_cast<double>(arquivos)));
+        Entregando entregando(entrega);
+        const auto mata = [&] { return entregando().value_or(0) >= momento; };
+        const test::FimDoBench fim = test::RodaNoBench(suite, job + QStringList{"--out", entrega}, mata);
+        // A run may outrun its kill and deliver the new set whole; the later ones are then on the same books.
+        const bool noMeio = fim.morto && !entregando.Terminou();
+        mortos += noMeio ? 1 : 0;
+        EXPECT_EQ(Entregues(entrega), noMeio ? anterior : completa) << fracao;
+        if (!noMeio)
+            break;
+    }
+    EXPECT_EQ(mortos, 3) << "Some run outran its kill.";
+
+    ASSERT_EQ(test::RodaNoBench(suite, job + QStringList{"--out", entrega}).codigo, 0);
+    EXPECT_EQ(Conteudo(entrega), completa);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entregas, EntregaMorta, testing::Values(kSicomMensal, QStringList{"op"}),
+                         [](const testing::TestParamInfo<QStringList>& job) {
+                             return job.param.front() == "op" ? "OrcamentoPrograma" : "SicomMensal";
+                         });
 
 } // namespace

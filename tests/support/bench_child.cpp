@@ -1,6 +1,8 @@
 #include "tests/support/bench_child.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -10,13 +12,15 @@
 
 namespace test {
 
-FimDoBench RodaNoBench(const Suite& suite, const QStringList& argumentos, std::optional<qint64> limite,
-                       NoLimite noLimite) {
-    // A process killed inside the engine can leave a mutex of its lock folder held for ever, and with it every later
-    // process that shares the folder. So each run has a folder of its own.
-    const QTemporaryDir travas;
+namespace {
+
+FimDoBench Roda(const Suite& suite, const QStringList& argumentos, std::optional<qint64> limite, NoLimite noLimite,
+                const std::function<bool()>& mataAgora) {
+    // The program makes its own lock folder among its temporary files, which are the run's own.
+    const QTemporaryDir temporarios;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("FIREBIRD_LOCK", travas.path());
+    ambiente.remove("FIREBIRD_LOCK");
+    ambiente.insert("TMPDIR", temporarios.path());
     QProcess bench;
     bench.setProcessEnvironment(ambiente);
     bench.setChildProcessModifier([limite, noLimite] {
@@ -28,12 +32,32 @@ FimDoBench RodaNoBench(const Suite& suite, const QStringList& argumentos, std::o
     });
     bench.start(QCoreApplication::applicationDirPath() + "/sicom-bench",
                 QStringList{suite.Folder().Path()} + argumentos);
-    if (!bench.waitForFinished(60'000)) {
-        bench.kill();
-        ADD_FAILURE() << "sicom-bench did not end: " << argumentos.join(' ').toStdString();
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!bench.waitForFinished(1)) {
+        if (mataAgora()) {
+            bench.kill();
+        } else if (relogio.elapsed() > 60'000) {
+            bench.kill();
+            ADD_FAILURE() << "sicom-bench did not end: " << argumentos.join(' ').toStdString();
+        }
     }
     const bool morto = bench.exitStatus() == QProcess::CrashExit;
-    return {.morto = morto, .codigo = morto ? 0 : bench.exitCode(), .saida = bench.readAllStandardError()};
+    return {.morto = morto,
+            .codigo = morto ? 0 : bench.exitCode(),
+            .saida = bench.readAllStandardError(),
+            .sobras = QDir(temporarios.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)};
+}
+
+} // namespace
+
+FimDoBench RodaNoBench(const Suite& suite, const QStringList& argumentos, std::optional<qint64> limite,
+                       NoLimite noLimite) {
+    return Roda(suite, argumentos, limite, noLimite, [] { return false; });
+}
+
+FimDoBench RodaNoBench(const Suite& suite, const QStringList& argumentos, const std::function<bool()>& mataAgora) {
+    return Roda(suite, argumentos, std::nullopt, NoLimite::Morre, mataAgora);
 }
 
 } // namespace test

@@ -15,6 +15,7 @@ public:
     void CancelAtStep(qint64 step) { cancelStep_ = step; }
 
     const QStringList& Stages() const { return stages_; }
+    qint64 Steps() const { return steps_; }
 
 protected:
     void Report(const QString& stage, qint64 /*done*/, qint64 /*total*/) override {

@@ -3,12 +3,11 @@
 #include "core/dm.h"
 #include "core/util/text.h"
 #include "platform/base/error.h"
+#include "platform/files/delivery.h"
 #include "platform/files/paths.h"
 #include "platform/files/zip.h"
 #include "sicom/generation/impedimentos.h"
 #include "sicom/generation/remessa.h"
-
-#include <QDir>
 
 namespace sicom {
 namespace {
@@ -63,17 +62,16 @@ Desfecho TDmArqs_2020::Gera_arquivos(const Pedido& pedido, Progress& progresso, 
         return Desfecho::Impedida;
 
     const std::vector<Leiaute> leiautes = Escolhidos(pedido);
-    acompanhamento.Comecou(static_cast<int>(leiautes.size()));
-    for (const Leiaute& leiaute : leiautes)
-        Escreve(leiaute, remessa, pedido.caminho, {log_, progresso, acompanhamento});
-
-    // The TXT files are the delivery, so an archive that fails does not keep a clean month from being locked.
-    const std::optional<Error> falhaDoZip = pedido.zipar ? CompactaArquivos(pedido, remessa, progresso) : std::nullopt;
-    progresso.ThrowIfCancelled();
+    Deliver(pedido.caminho, [&](const Delivery& entrega) {
+        acompanhamento.Comecou(static_cast<int>(leiautes.size()));
+        for (const Leiaute& leiaute : leiautes)
+            Escreve(leiaute, remessa, entrega, {log_, progresso, acompanhamento});
+        if (pedido.zipar)
+            CompactaArquivos(pedido, remessa, entrega, progresso);
+        progresso.ThrowIfCancelled();
+    });
     if (pedido.tipo == TipoArq::Mensal && log_.ErrosGeral() == 0)
         TravaDiario(remessa);
-    if (falhaDoZip)
-        throw *falhaDoZip;
     return Anuncia(remessa);
 }
 
@@ -88,9 +86,9 @@ bool TDmArqs_2020::PodeGerar(Remessa& remessa, TipoArq tipo) {
     return !impedimento;
 }
 
-void TDmArqs_2020::Escreve(const Leiaute& leiaute, Remessa& remessa, const QString& pasta, Relato relato) {
+void TDmArqs_2020::Escreve(const Leiaute& leiaute, Remessa& remessa, const Delivery& entrega, Relato relato) {
     const QString nome = NomeDoArquivo(leiaute, remessa);
-    Arquivo arquivo(QDir(pasta).filePath(nome), CodigoDoExcesso(leiaute, remessa), relato);
+    Arquivo arquivo(entrega.Path(nome), CodigoDoExcesso(leiaute, remessa), relato);
     ArquivoGerado& gerado = arquivos_.emplace_back(ArquivoGerado{.nome = nome});
     relato.acompanhamento.Abriu(nome);
     try {
@@ -99,7 +97,6 @@ void TDmArqs_2020::Escreve(const Leiaute& leiaute, Remessa& remessa, const QStri
     } catch (const Cancelled&) {
         throw;
     } catch (const std::exception&) {
-        // Its file was not written, so the earlier one stays.
         gerado.situacao = Situacao::DadosIncorretos;
         relato.acompanhamento.Fechou(gerado);
         throw;
@@ -107,22 +104,17 @@ void TDmArqs_2020::Escreve(const Leiaute& leiaute, Remessa& remessa, const QStri
     relato.acompanhamento.Fechou(gerado);
 }
 
-std::optional<Error> TDmArqs_2020::CompactaArquivos(const Pedido& pedido, Remessa& remessa, Progress& progresso) const {
+void TDmArqs_2020::CompactaArquivos(const Pedido& pedido, Remessa& remessa, const Delivery& entrega,
+                                    Progress& progresso) const {
     progresso.Begin("Compactando os arquivos");
-    const QDir pasta(pedido.caminho);
     QStringList lista;
     for (const ArquivoGerado& arquivo : arquivos_)
-        lista.append(pasta.filePath(arquivo.nome));
+        lista.append(entrega.Path(arquivo.nome));
     if (pedido.tipo == TipoArq::LOA && !EmBranco(pedido.caminhoDoc))
         lista += DocumentosDasLeis(pedido.caminhoDoc.trimmed(), remessa);
     const QString nome =
         QString("TCEMS_%1_%2_%3.zip").arg(NomeDoTipo(pedido.tipo)).arg(pedido.entidade).arg(StrZero(remessa.mes, 2));
-    try {
-        WriteZip(pasta.filePath(nome), lista, progresso.StopToken());
-    } catch (const Error& falha) {
-        return falha;
-    }
-    return std::nullopt;
+    WriteZip(entrega.Path(nome), lista, progresso.StopToken());
 }
 
 Desfecho TDmArqs_2020::Anuncia(const Remessa& remessa) {

@@ -5,6 +5,7 @@
 #include "sicom/generation/arquivo.h"
 #include "sicom/generation/pedido.h"
 
+class Delivery;
 class TDM;
 
 namespace sicom {
@@ -19,9 +20,9 @@ class TDmArqs_2020 {
 public:
     explicit TDmArqs_2020(TDM& dm) : dm_(dm) {}
 
-    // Bad data ends in ComErros. A failure of the disk or of the database is thrown, and so is a cancel; then the
-    // files finished so far stay, the one being written is not (an earlier file of its name is left as it was), and
-    // unless it was only the archive that failed, the diary is not locked.
+    // Bad data ends in ComErros, and the files replace the earlier ones as a set. A failure of the disk or of the
+    // database is thrown, and so is a cancel; then every earlier file of the folder, the archive included, is left as
+    // it was and the diary is not locked.
     Desfecho Gera_arquivos(const Pedido& pedido, Progress& progresso, Acompanhamento& acompanhamento);
 
     // Both hold the last run, however it ended.
@@ -30,8 +31,8 @@ public:
 
 private:
     bool PodeGerar(Remessa& remessa, TipoArq tipo);
-    void Escreve(const Leiaute& leiaute, Remessa& remessa, const QString& pasta, Relato relato);
-    std::optional<Error> CompactaArquivos(const Pedido& pedido, Remessa& remessa, Progress& progresso) const;
+    void Escreve(const Leiaute& leiaute, Remessa& remessa, const Delivery& entrega, Relato relato);
+    void CompactaArquivos(const Pedido& pedido, Remessa& remessa, const Delivery& entrega, Progress& progresso) const;
     Desfecho Anuncia(const Remessa& remessa);
 
     TDM& dm_;

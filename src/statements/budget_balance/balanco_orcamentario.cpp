@@ -2,11 +2,14 @@
 
 #include "core/configuration.h"
 #include "core/errors.h"
+#include "platform/files/delivery.h"
 #include "platform/files/file_io.h"
 #include "platform/table/data_packet.h"
 #include "statements/budget_balance/quadro_despesa.h"
 #include "statements/budget_balance/quadro_receita.h"
 #include "statements/frame/impressao.h"
+
+#include <QFileInfo>
 
 namespace statements {
 namespace {
@@ -47,9 +50,15 @@ BalancoOrcamentario TdmPCASPBalOrc::Apura() const {
 std::optional<BalancoOrcamentario> TdmPCASPBalOrc::Carregar() const {
     try {
         BalancoOrcamentario balanco = Apura();
-        for (const TabelaDoBalanco& tabela : Tabelas(balanco))
-            WriteFileSafely(ambiente_.dm.Config().Arquivo(Pasta::Documentos, tabela.arquivo),
-                            WriteDataPacket(tabela.linhas));
+        // The annexes that read these tables back take them as one: all of this run, or all of the earlier one.
+        const auto tabelas = Tabelas(balanco);
+        const QFileInfo primeira(ambiente_.dm.Config().Arquivo(Pasta::Documentos, tabelas.front().arquivo));
+        Deliver(primeira.path(), [&](const Delivery& entrega) {
+            for (const TabelaDoBalanco& tabela : tabelas) {
+                const QFileInfo arquivo(ambiente_.dm.Config().Arquivo(Pasta::Documentos, tabela.arquivo));
+                WriteFileSafely(entrega.Path(arquivo.fileName()), WriteDataPacket(tabela.linhas));
+            }
+        });
         return balanco;
     } catch (const Error& erro) {
         ambiente_.dm.Mensagem("O seguinte erro ocorreu. Erro: " + TraduzErro(erro).texto, MessageKind::Warning);

@@ -5,6 +5,8 @@
 #include "sicom/generation/pre_requisitos.h"
 #include "sicom/generation/relatorio_erros.h"
 #include "tests/sicom/entrega.h"
+#include "tests/support/pasta.h"
+#include "tests/support/raises.h"
 
 #include <QRegularExpression>
 
@@ -131,9 +133,10 @@ TEST_F(Geracao, TheBankAccountOfAnExtinctSourceIsNamedWithoutBlanks) {
         << qPrintable(messages.Shown().last());
 }
 
-// The file being written when the run stops is not: the earlier one of its name stays whole.
-TEST_F(Geracao, ACancelLeavesTheEarlierFileAndSaysNothing) {
+// Neither the file being written when the run stops nor those finished before it replace the earlier ones.
+TEST_F(Geracao, ACancelLeavesTheEarlierFilesAndSaysNothing) {
     WriteFileSafely(Output("EMP0320.txt"), "antigo");
+    WriteFileSafely(Output("IDE.TXT"), "antigo");
     progress.CancelAtStep(7);
     EXPECT_THROW(Gera(), Cancelled);
 
@@ -141,12 +144,31 @@ TEST_F(Geracao, ACancelLeavesTheEarlierFileAndSaysNothing) {
     EXPECT_EQ(gerador.Arquivos().back().situacao, Situacao::SendoPreenchido);
     EXPECT_THAT(Gravados(), ElementsAre("EMP0320.txt", "IDE.TXT"));
     EXPECT_EQ(ReadWholeFile(Output("EMP0320.txt")), "antigo");
-    EXPECT_TRUE(ReadWholeFile(Output("IDE.TXT")).startsWith("10"));
+    EXPECT_EQ(ReadWholeFile(Output("IDE.TXT")), "antigo");
     EXPECT_THAT(messages.Shown(), IsEmpty());
     EXPECT_TRUE(TravaDoDiario().IsNull());
 }
 
-TEST_F(Geracao, AWriterThatFailsIsMarkedAndEndsTheRunLeavingTheEarlierFile) {
+// At a quarter, half and three quarters of a run on books changed since the earlier one.
+TEST_F(Geracao, ACancelAnywhereLeavesTheEarlierDeliveryByteForByte) {
+    pedido.arquivos.reset();
+    ASSERT_EQ(Gera(), Desfecho::ComSucesso);
+    const auto anterior = test::ArquivosDaPasta(Output(), test::Ocultos::Incluidos);
+    const qint64 passos = progress.Steps();
+    Execute("UPDATE TABEMPRESA SET NOME = 'NOVA ' || NOME, ENDERECO = 'RUA NOVA, 1'");
+
+    for (const qint64 passo : {passos / 4, passos / 2, passos * 3 / 4}) {
+        test::ScriptedProgress cancela;
+        cancela.CancelAtStep(passo);
+        EXPECT_THROW(gerador.Gera_arquivos(pedido, cancela, ninguem), Cancelled) << passo;
+        EXPECT_EQ(test::ArquivosDaPasta(Output(), test::Ocultos::Incluidos), anterior) << passo;
+    }
+    ASSERT_EQ(Gera(), Desfecho::ComSucesso);
+    EXPECT_NE(test::ArquivosDaPasta(Output(), test::Ocultos::Incluidos), anterior);
+}
+
+TEST_F(Geracao, AWriterThatFailsIsMarkedAndEndsTheRunLeavingTheEarlierFiles) {
+    WriteFileSafely(Output("IDE.TXT"), "antigo");
     const std::tuple<const char*, const char*, const char*> casos[] = {
         {"DROP TABLE CADOBRA", "EMP", "EMP0320.txt"},
         {"ALTER TABLE VINGRUPO DROP VINGRUPONOME", "DFR", "DFR0320.txt"},
@@ -155,11 +177,12 @@ TEST_F(Geracao, AWriterThatFailsIsMarkedAndEndsTheRunLeavingTheEarlierFile) {
         Execute(estrago);
         WriteFileSafely(Output(nome), "antigo");
         pedido.arquivos = QStringList{"IDE", codigo};
-        EXPECT_THROW(Gera(), Error) << estrago;
+        EXPECT_THAT([&] { Gera(); }, test::Raises("Os arquivos anteriores da pasta")) << estrago;
 
         EXPECT_EQ(gerador.Arquivos().back().nome, nome);
         EXPECT_EQ(gerador.Arquivos().back().situacao, Situacao::DadosIncorretos);
         EXPECT_EQ(ReadWholeFile(Output(nome)), "antigo");
+        EXPECT_EQ(ReadWholeFile(Output("IDE.TXT")), "antigo");
     }
     EXPECT_THAT(Gravados(), ElementsAre("DFR0320.txt", "EMP0320.txt", "IDE.TXT"));
     EXPECT_THAT(messages.Shown(), IsEmpty());
@@ -170,18 +193,19 @@ TEST_F(Geracao, AFileThatCannotBeWrittenEndsTheRunUnlocked) {
     QDir(Output()).mkdir("EMP0320.txt");
     EXPECT_THAT([&] { Gera(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("EMP0320.txt")));
 
-    EXPECT_THAT(Gravados(), ElementsAre("IDE.TXT"));
+    EXPECT_THAT(Gravados(), IsEmpty());
     EXPECT_THAT(messages.Shown(), IsEmpty());
     EXPECT_TRUE(TravaDoDiario().IsNull());
 }
 
+// The archive is of the delivery: without it, the month's files are not replaced and the diary is not locked.
 TEST_F(Geracao, AnArchiveThatCannotBeWrittenIsNoSuccess) {
     QDir(Output()).mkdir("TCEMS_MENSAL_1_03.zip");
     EXPECT_THAT([&] { Gera(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("TCEMS_MENSAL_1_03.zip")));
 
-    EXPECT_THAT(Gravados(), ElementsAre("EMP0320.txt", "IDE.TXT"));
+    EXPECT_THAT(Gravados(), IsEmpty());
     EXPECT_THAT(messages.Shown(), IsEmpty());
-    EXPECT_EQ(TravaDoDiario(), Day(31, 3));
+    EXPECT_TRUE(TravaDoDiario().IsNull());
 }
 
 TEST_F(Geracao, TheAnnualArchiveTakesTheLawDocumentsThatExist) {

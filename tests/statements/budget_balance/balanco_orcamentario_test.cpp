@@ -196,6 +196,26 @@ TEST_F(BalancoOrcamentarioTest, LeavesItsTablesAsFilesOnlyWhenItSucceeds) {
     ExpectValores(ReadDataPacket(ReadWholeFile(arquivo)), {{130, "200|200|150|-50"}});
 }
 
+// The annexes read the six back together, so a table that cannot be stored keeps the others of the earlier run.
+TEST_F(BalancoOrcamentarioTest, ReplacesItsTablesAllAtOnce) {
+    QStringList tabelas{"RREO_ANX1_RECEITA.XML", "RREO_ANX1_DESPESA.XML", "TPCASP_RESTOS_APAGAR.XML",
+                        "TPCASP_RESTOS_APAGARi.XML", "RREO_ANX1_RECEITAi.XML"};
+    for (const QString& tabela : tabelas)
+        WriteFileSafely(Dm().Config().Arquivo(Pasta::Documentos, tabela), "antigo");
+    const QString ultima = Dm().Config().Arquivo(Pasta::Documentos, "RREO_ANX1_DESPESAi.XML");
+    QDir().mkpath(ultima);
+
+    EXPECT_FALSE(Modulo().Carregar());
+    EXPECT_THAT(messages.Shown(MessageKind::Warning), testing::ElementsAre(test::HasText("RREO_ANX1_DESPESAi.XML")));
+    for (const QString& tabela : tabelas)
+        EXPECT_EQ(ReadWholeFile(Dm().Config().Arquivo(Pasta::Documentos, tabela)), "antigo") << tabela;
+
+    QDir().rmdir(ultima);
+    Carregar();
+    for (const QString& tabela : tabelas << "RREO_ANX1_DESPESAi.XML")
+        EXPECT_NO_THROW(ReadDataPacket(ReadWholeFile(Dm().Config().Arquivo(Pasta::Documentos, tabela)))) << tabela;
+}
+
 TEST_F(BalancoOrcamentarioTest, PrintsItsTablesAndWhatTheCallerAsksFor) {
     Insert("DOCUMENTOS_RTF (NUMERO, TIPO, CHAVE, RTF)", {{12, 1000, "202006100", "O déficit foi coberto."}});
     parametros.assinaturas[1] = {true, "Helena Duarte", "Contadora", "123.456.789-09"};

@@ -1,17 +1,15 @@
 #include "platform/db/detail/client.h"
 
+#include "platform/base/error.h"
 #include "platform/db/database_error.h"
 #include "platform/values/windows1252.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
 #include <vector>
-
-#ifndef Q_OS_WIN
-#include <unistd.h>
-#endif
 
 namespace db::detail {
 namespace {
@@ -60,16 +58,57 @@ DatabaseError::Kind KindOf(const std::vector<ISC_STATUS>& codes) {
     return Other;
 }
 
-// The embedded engine's default lock folder belongs to whoever used it first, so each user gets a private one.
-Firebird::IMaster* StartClient() {
-#ifndef Q_OS_WIN
-    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) {
-        const QString folder = QDir::temp().filePath(QString("sicom-firebird-%1").arg(getuid()));
-        QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+// Whether the embedded engine keeps a database to one process by a lock on the file itself, as it does in its usual
+// mode. In the others, processes share a database through the tables of a common lock folder.
+bool LocksTheFileItself(const QString& mode) {
+    return mode.isEmpty() || mode.compare("Super", Qt::CaseInsensitive) == 0 ||
+           mode.compare("ThreadedDedicated", Qt::CaseInsensitive) == 0;
+}
+
+QString ServerMode(Firebird::IMaster& master) {
+    Firebird::IFirebirdConf* const settings = master.getConfigManager()->getFirebirdConf();
+    QString mode = QString::fromUtf8(settings->asString(settings->getKey("ServerMode"))).trimmed();
+    settings->release();
+    return mode;
+}
+
+// The client library, and the embedded engine's lock folder. Unless the environment names one, each process has a
+// folder of its own, removed when it ends: one shared by several processes, as the engine's default one is, is wedged
+// for all of them by one killed while it held a lock of the folder's tables. A second program on the same books is
+// still refused, by the engine's lock on the database file.
+class Client {
+public:
+    Client() {
+        // The engine reads the variable once, as it starts.
+        const bool ownFolder = qEnvironmentVariableIsEmpty("FIREBIRD_LOCK") && lockFolder_.isValid();
+        if (ownFolder)
+            qputenv("FIREBIRD_LOCK", QFile::encodeName(lockFolder_.path()));
+        master_ = Firebird::fb_get_master_interface();
+        if (const QString mode = ServerMode(*master_); ownFolder && !LocksTheFileItself(mode))
+            sharingMode_ = mode;
     }
-#endif
-    return Firebird::fb_get_master_interface();
+
+    Firebird::IMaster& Master() const { return *master_; }
+
+    void CheckEmbeddedIsAlone() const {
+        if (sharingMode_.isEmpty())
+            return;
+        throw Error(
+            QString("O Firebird deste computador está configurado para que vários programas abram o mesmo banco "
+                    "de dados (ServerMode = %1). Para que eles se coordenem, defina a variável de ambiente "
+                    "FIREBIRD_LOCK com uma pasta comum a todos.")
+                .arg(sharingMode_));
+    }
+
+private:
+    QTemporaryDir lockFolder_{QDir::temp().filePath("sicom-firebird-XXXXXX")};
+    Firebird::IMaster* master_ = nullptr;
+    QString sharingMode_;
+};
+
+const Client& TheClient() {
+    static const Client client;
+    return client;
 }
 
 } // namespace
@@ -115,8 +154,11 @@ extern "C" const char* __tsan_default_options() { // NOLINT(bugprone-reserved-id
 #endif
 
 Firebird::IMaster& Master() {
-    static Firebird::IMaster* const master = StartClient();
-    return *master;
+    return TheClient().Master();
+}
+
+void CheckEmbeddedIsAlone() {
+    TheClient().CheckEmbeddedIsAlone();
 }
 
 Status::Status() : BaseStatusWrapper(Master().getStatus()) {}

@@ -36,4 +36,8 @@ void Finish(Handle<Interface>& handle, void (Interface::*finish)(Status*), Statu
 
 Firebird::IMaster& Master();
 
+// Raises an Error, before an embedded database is opened, where the engine would share it with other processes
+// through a common lock folder and this process has none.
+void CheckEmbeddedIsAlone();
+
 } // namespace db::detail

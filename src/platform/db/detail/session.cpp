@@ -14,6 +14,8 @@ struct Dispose {
 };
 
 Handle<Firebird::IAttachment> Attach(const Settings& settings, Session::Mode mode) {
+    if (settings.server.isEmpty())
+        CheckEmbeddedIsAlone();
     Status status;
     const std::unique_ptr<Firebird::IXpbBuilder, Dispose> options(
         Master().getUtilInterface()->getXpbBuilder(&status, Firebird::IXpbBuilder::DPB, nullptr, 0));

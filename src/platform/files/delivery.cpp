@@ -1,0 +1,163 @@
+#include "platform/files/delivery.h"
+
+#include "platform/base/error.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// Hidden where a name can hide a folder, and telling on Windows what it is.
+constexpr char kScratchPrefix[] = ".entrega-";
+constexpr char kLockName[] = ".trava";
+// The earlier files that Commit sets aside, so that it can put them back.
+constexpr char kEarlierName[] = ".anteriores";
+// The names that Commit moves, written before the first move, for undoing a Commit that a kill cut short.
+constexpr char kNamesName[] = ".nomes";
+// What libzip leaves when it is killed while it writes an archive: the archive's name and six characters.
+constexpr char kArchiveDraft[] = "*.zip.??????";
+
+QString Native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// Puts back what a Commit cut short had moved: a file that is no longer in the scratch folder went into the folder,
+// and the earlier one of its name, if there was one, waits among those set aside.
+void UndoMoves(const QDir& folder, const QDir& scratch) {
+    QFile names(scratch.filePath(kNamesName));
+    if (!names.open(QIODevice::ReadOnly))
+        return;
+    const QDir earlier(scratch.filePath(kEarlierName));
+    for (const QString& name : QString::fromUtf8(names.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        if (!scratch.exists(name))
+            QFile::remove(folder.filePath(name));
+        if (earlier.exists(name))
+            QFile::rename(earlier.filePath(name), folder.filePath(name));
+    }
+}
+
+// A scratch folder is stale when the process that made it is gone: the lock that it held is then stale too, or it
+// was killed before it took one.
+void RemoveIfStale(const QDir& folder, const QString& scratch) {
+    const QString lockPath = QDir(scratch).filePath(kLockName);
+    if (QFile::exists(lockPath)) {
+        QLockFile lock(lockPath);
+        lock.setStaleLockTime(0); // A live process of another computer keeps its folder however long it takes.
+        if (!lock.tryLock(0))
+            return;
+    }
+    UndoMoves(folder, QDir(scratch));
+    QDir(scratch).removeRecursively();
+}
+
+void RemoveWhatAKillLeft(const QDir& folder) {
+    for (const QString& name : folder.entryList({QString(kScratchPrefix) + '*'}, QDir::Dirs | QDir::Hidden))
+        RemoveIfStale(folder, folder.filePath(name));
+    for (const QString& name : folder.entryList({kArchiveDraft}, QDir::Files | QDir::Hidden))
+        QFile::remove(folder.filePath(name));
+}
+
+} // namespace
+
+Delivery::Delivery(QString folder) : folder_(std::move(folder)) {
+    const QDir dir(folder_);
+    if (dir.exists())
+        RemoveWhatAKillLeft(dir);
+    QTemporaryDir scratch(dir.filePath(QString(kScratchPrefix) + "XXXXXX"));
+    scratch.setAutoRemove(false);
+    if (scratch.isValid()) {
+        scratch_ = scratch.path();
+        lock_ = std::make_unique<QLockFile>(QDir(scratch_).filePath(kLockName));
+        lock_->setStaleLockTime(0);
+        if (lock_->tryLock(0))
+            return;
+        Discard();
+    }
+    const QString why = dir.exists() ? "o acesso foi negado ou o disco está cheio" : "a pasta não existe";
+    throw Error(QString("Não foi possível preparar a entrega na pasta \"%1\": %2. Nenhum arquivo foi gravado.")
+                    .arg(Native(folder_), why));
+}
+
+Delivery::~Delivery() {
+    Discard();
+}
+
+QString Delivery::Path(const QString& name) const {
+    if (name.isEmpty() || name == "." || name == ".." || name.contains(u'/') || name.contains(u'\\'))
+        throw Error(QString("O nome \"%1\" não serve como nome de arquivo da entrega.").arg(name));
+    return QDir(scratch_).filePath(name);
+}
+
+QStringList Delivery::Written() const {
+    QStringList written = QDir(scratch_).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    written.removeAll(kLockName);
+    return written;
+}
+
+void Delivery::Commit() {
+    const QDir scratch(scratch_);
+    const QDir folder(folder_);
+    const QStringList written = Written();
+    QSaveFile names(scratch.filePath(kNamesName));
+    const bool ready = scratch.mkdir(kEarlierName) && names.open(QIODevice::WriteOnly) &&
+                       names.write(written.join(u'\n').toUtf8() + '\n') >= 0 && names.commit();
+    if (!ready)
+        throw Error(QString("Não foi possível concluir a entrega na pasta \"%1\".").arg(Native(folder_)));
+    const QDir earlier(scratch.filePath(kEarlierName));
+
+    // Each move is a rename within one file system: the set takes as long as the listing of a folder, and the earlier
+    // files wait in the scratch folder until every new one is in place.
+    struct Moved {
+        QString name;
+        bool replaced;
+    };
+    std::vector<Moved> moved;
+    for (const QString& name : written) {
+        const QString target = folder.filePath(name);
+        const QFileInfo standing(target);
+        const bool replaces = standing.exists() || standing.isSymLink();
+        bool ok = !standing.isDir() && (!replaces || QFile::rename(target, earlier.filePath(name)));
+        if (ok && !QFile::rename(scratch.filePath(name), target)) {
+            if (replaces)
+                QFile::rename(earlier.filePath(name), target);
+            ok = false;
+        }
+        if (!ok) {
+            for (const auto& [undone, replaced] : moved | std::views::reverse) {
+                QFile::rename(folder.filePath(undone), scratch.filePath(undone));
+                if (replaced)
+                    QFile::rename(earlier.filePath(undone), folder.filePath(undone));
+            }
+            throw Error(QString("Não foi possível pôr o arquivo \"%1\" na pasta \"%2\": o acesso foi negado ou o "
+                                "arquivo está em uso, ou há uma pasta desse nome.")
+                            .arg(name, Native(folder_)));
+        }
+        moved.push_back({name, replaces});
+    }
+    Discard();
+}
+
+QString Delivery::KeptAsItWas() const {
+    return QString("Os arquivos anteriores da pasta \"%1\" ficaram como estavam.").arg(Native(folder_));
+}
+
+void Delivery::Discard() noexcept {
+    if (scratch_.isEmpty())
+        return;
+    if (lock_)
+        lock_->unlock();
+    QDir(scratch_).removeRecursively();
+    scratch_.clear();
+}
+
+void Deliver(const QString& folder, const std::function<void(const Delivery&)>& write) {
+    Delivery delivery(folder);
+    try {
+        write(delivery);
+        delivery.Commit();
+    } catch (const Error& error) {
+        throw Error(error.Message() + "\n\n" + delivery.KeptAsItWas());
+    }
+}
