@@ -6,6 +6,7 @@
 #include "general_balance/xml/escritor.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
+#include "platform/files/delivery.h"
 #include "platform/files/file_io.h"
 #include "statements/notes/chave_nota.h"
 #include "statements/trial_balance/vista.h"
@@ -364,44 +365,46 @@ bool MotorDoBalanco::GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& p
     if (anexo == tabela_.end() || !anexo->Disponivel())
         return false;
     const QString legenda = Legenda(*anexo);
-    const auto entidades = dm_.Conexao().Load(db::Sql("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA"),
-                                              [](const db::Row& row) { return row.Text("EMPRESA"); });
-    painel.Barra(Etapa::Geracao, static_cast<int>(entidades.size()));
-
     // Every file takes the note of the run, as the isolated balance of the consolidated code.
     ChavesDoBalanco chavesDaNota = chaves;
     chavesDaNota.tipoBalanco = TipoBalanco::Isolado;
     bool todas = true;
-    std::vector<std::pair<QString, QByteArray>> arquivos;
-    for (const QString& entidade : entidades) {
-        ChavesDoBalanco chavesDaEntidade = chaves;
-        chavesDaEntidade.tipoBalanco = TipoBalanco::Isolado;
-        chavesDaEntidade.entidadePadrao = entidade;
-        Execucao execucao = NovaExecucao(progress, chavesDaEntidade);
-        const QString nome = NomeSimples(*anexo, chavesDaEntidade.entidadePadrao);
-        MostraProgressoGeracao(painel, progress, nome, legenda);
-        const bool calculado = Calcula(execucao, *anexo, nome);
-        painel.MarcaLinha(nome, calculado ? Situacao::Sucesso : Situacao::Erro, calculado ? kSucesso : kErroNaGeracao);
-        QString mensagem;
-        if (!DELETE_ARQUIVO_LOCAL(nome, mensagem)) {
-            dm_.Mensagem(mensagem, MessageKind::Error);
-            return false;
-        }
-        if (!calculado) {
-            todas = false;
-            continue;
-        }
-        if (!Existe(nome))
-            continue;
-        if (const std::optional<lrf::Anexo> escrito = EscreveAnexo(execucao, *anexo, chavesDaNota)) {
-            XmlDoBalanco xml(Codificacao::Utf8, Servidor());
-            xml.EscreveAnexo(*escrito);
-            arquivos.emplace_back("BG_TCE_CONSOLIDADO_UG_XML08_" + chavesDaEntidade.entidadePadrao + ".XML",
-                                  xml.Fecha());
-        }
+    try {
+        const auto entidades = dm_.Conexao().Load(db::Sql("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA"),
+                                                  [](const db::Row& row) { return row.Text("EMPRESA"); });
+        painel.Barra(Etapa::Geracao, static_cast<int>(entidades.size()));
+        // The files replace the earlier ones as a set, and only when every entity has been gone through.
+        Deliver(pasta, [&](const Delivery& entrega) {
+            for (const QString& entidade : entidades) {
+                ChavesDoBalanco chavesDaEntidade = chaves;
+                chavesDaEntidade.tipoBalanco = TipoBalanco::Isolado;
+                chavesDaEntidade.entidadePadrao = entidade;
+                Execucao execucao = NovaExecucao(progress, chavesDaEntidade);
+                const QString nome = NomeSimples(*anexo, entidade);
+                MostraProgressoGeracao(painel, progress, nome, legenda);
+                const bool calculado = Calcula(execucao, *anexo, nome);
+                painel.MarcaLinha(nome, calculado ? Situacao::Sucesso : Situacao::Erro,
+                                  calculado ? kSucesso : kErroNaGeracao);
+                QString mensagem;
+                if (!DELETE_ARQUIVO_LOCAL(nome, mensagem))
+                    throw Error(mensagem);
+                if (!calculado) {
+                    todas = false;
+                    continue;
+                }
+                if (!Existe(nome))
+                    continue;
+                if (const std::optional<lrf::Anexo> escrito = EscreveAnexo(execucao, *anexo, chavesDaNota)) {
+                    XmlDoBalanco xml(Codificacao::Utf8, Servidor());
+                    xml.EscreveAnexo(*escrito);
+                    WriteFileSafely(entrega.Path("BG_TCE_CONSOLIDADO_UG_XML08_" + entidade + ".XML"), xml.Fecha());
+                }
+            }
+        });
+    } catch (const Error& erro) {
+        dm_.Mensagem(QString::fromUtf8(erro.what()), MessageKind::Error);
+        return false;
     }
-    for (const auto& [nome, bytes] : arquivos)
-        WriteFileSafely(QDir(pasta).filePath(nome), bytes);
     return todas;
 }
 

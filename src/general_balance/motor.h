@@ -61,7 +61,8 @@ public:
     // Writes the annual file into `pasta` under the keys' name, replacing an earlier one only by a whole new one.
     // False, after its message, when the run did not end or nothing could be written; a cancel raises.
     bool GravaXMLBG(const QString& pasta, PainelDoBalanco& painel, Progress& progress);
-    // Annex 08 of every entity, each in a file of its own in `pasta`. False when an entity failed or the run stopped.
+    // Annex 08 of every entity, each in a file of its own in `pasta`, the files replacing the earlier ones as a set.
+    // False when an entity failed or, after its message, the run stopped; a cancel raises and replaces nothing.
     bool GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& painel, Progress& progress);
 
     // Removes copies of the annex's documents left as files by other programs (all group annexes' for a group one).

@@ -273,6 +273,22 @@ TEST_F(MotorDoBalancoGeral, CadaEntidadeTemSeuArquivoDoAnexo08) {
     QDir().mkpath(Output());
     ASSERT_TRUE(motor.GerarXMLPorUnidade(Output(), painel, progress));
     const QStringList arquivos = QDir(Output()).entryList(QDir::Files, QDir::Name);
+    // A cancel in mid-run replaces none of them, and a folder that is not there is refused before anything.
+    struct CancelaNaTerceira : PainelGravado {
+        Progress* progress = nullptr;
+        void NovaLinha(const QString& documento, const QString& legenda) override {
+            PainelGravado::NovaLinha(documento, legenda);
+            if (linhas.size() == 3)
+                progress->Cancel();
+        }
+    } cancela;
+    Progress cancelado;
+    cancela.progress = &cancelado;
+    EXPECT_THROW(motor.GerarXMLPorUnidade(Output(), cancela, cancelado), Cancelled);
+    EXPECT_EQ(QDir(Output()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot, QDir::Name),
+              arquivos);
+    EXPECT_FALSE(motor.GerarXMLPorUnidade(Output("nao-existe"), painel, progress));
+    EXPECT_TRUE(messages.Shown(MessageKind::Error).value(0).contains("nao-existe"));
     ASSERT_EQ(arquivos.size(), Scalar("SELECT COUNT(*) FROM TABEMPRESA").Int());
     EXPECT_EQ(arquivos.value(0), "BG_TCE_CONSOLIDADO_UG_XML08_1.XML");
     QFile arquivo(QDir(Output()).filePath(arquivos.value(0)));
