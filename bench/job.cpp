@@ -10,6 +10,7 @@ JobFunction OrcamentoPrograma, FiscalizacaoReceita, ImpressosOpFr;
 JobFunction Statements;
 JobFunction Balancete;
 JobFunction AnoAnterior;
+JobFunction AnexosMensais, Previdencia;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -30,6 +31,8 @@ std::span<const Job> Jobs() {
         {"statements", Statements},
         {"balancete", Balancete},
         {"ano-anterior", AnoAnterior},
+        {"anexos-mensais", AnexosMensais},
+        {"previdencia", Previdencia},
     };
     // clang-format on
     return kJobs;
