@@ -51,8 +51,10 @@ QString PreencheTermo(const QString& modelo, const QString& ano, const QString& 
             continue;
         }
         const qsizetype fim = modelo.indexOf(u'>', i + 1);
-        const QString nomeDoCampo = modelo.mid(i + 1, fim < 0 ? -1 : fim - i - 1);
-        i = fim < 0 ? modelo.size() : fim;
+        if (fim < 0)
+            break; // a bracket never closed names nothing
+        const QString nomeDoCampo = modelo.mid(i + 1, fim - i - 1);
+        i = fim;
         // Names are matched exactly; any other is dropped with its brackets.
         if (const auto valor = valores.find(nomeDoCampo); valor != valores.end()) {
             texto += pendente + valor->second;
