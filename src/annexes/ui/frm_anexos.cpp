@@ -30,6 +30,17 @@ constexpr std::array kAbas = {std::pair{Aba::Anexos, "Anexos"}, std::pair{Aba::B
                               std::pair{Aba::LrfSimples, "LRF - Simples"},
                               std::pair{Aba::Resolucao88, "Resolução 88/2018"}};
 
+// As the lists have always been named, for whoever drives the screen.
+const char* NomeDaLista(Aba aba) {
+    switch (aba) {
+    case Aba::Anexos: return "CheckAnexosINS";
+    case Aba::Balancetes: return "CheckAnexosBAL";
+    case Aba::LrfSimples: return "CheckAnexosLRF";
+    case Aba::Resolucao88: return "chkResolucao88";
+    }
+    return "";
+}
+
 const char* TituloDaLista(Aba aba) {
     switch (aba) {
     case Aba::Anexos: return "Prestação de Contas Mensal - Instrução Normativa 056/2014";
@@ -153,7 +164,7 @@ QWidget* TFrmAnexos::CriaVinculo() {
     nomeCodigo_ = ui::NewLabel({}, ui::Role::Hint);
     for (QLabel* nome : {nomeGrupo_, nomeCodigo_}) {
         nome->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        nome->setMinimumWidth(180);
+        nome->setMinimumWidth(120);
     }
     ui::Connect(vinGrupo_, &ui::TextEdit::Left, this, [this] { AoSairDoGrupoDoVinculo(); });
     ui::Connect(vinCodigo_, &ui::TextEdit::Left, this, [this] { AoSairDoCodigoDoVinculo(); });
@@ -170,7 +181,9 @@ QWidget* TFrmAnexos::CriaVinculo() {
 
 QWidget* TFrmAnexos::CriaLista(Aba aba, const QString& titulo) {
     auto* lista = new ui::CheckList;
-    lista->setAccessibleName(titulo);
+    lista->setObjectName(NomeDaLista(aba));
+    // The longest texts scroll in the list rather than widen the screen.
+    lista->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     std::vector<ui::CheckList::Item> itens;
     for (const LinhaDoDespacho* linha : LinhasDaAba(aba))
         itens.push_back({linha->Texto(), linha->desabilitado || !linha->Disponivel()});
