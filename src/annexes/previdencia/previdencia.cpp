@@ -52,21 +52,22 @@ constexpr std::array<Fundo, 4> kFundos = {{
      "NOT (COALESCE(SUBSTRING(M.CFPRO_ANT FROM 1 FOR 2), M.FUNCAO) CONTAINING '12')"},
 }};
 
-// The liquidations and the payments of the employer's contributions, as one list of movements.
+// The liquidations and the payments of the employer's contributions up to the month's end, as one list of movements.
+// The few commitments of the element lead: "+ 0" keeps the engine from walking every liquidation instead.
 constexpr auto kMovimentos = R"(
     SELECT DESDIS.EMPRESA, 'L' AS TIPO, L.DATAE AS DIA, L.VADEM AS VALOR,
            DESDIS.FUNCAO, DESDIS.FONTE_STN, DESPES.CFPRO_ANT
-    FROM VIEWLIQ L
-    INNER JOIN DESPES ON DESPES.PKEMP = L.PKEMP
+    FROM DESPES
     INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA
-    WHERE COALESCE(DESPES.CATEC_ANT, DESPES.CATEC) CONTAINING :elemento AND :entidade
+    INNER JOIN VIEWLIQ L ON L.PKEMP = DESPES.PKEMP + 0
+    WHERE COALESCE(DESPES.CATEC_ANT, DESPES.CATEC) CONTAINING :elemento AND :entidade AND L.DATAE <= :fim
     UNION ALL
     SELECT DESDIS.EMPRESA, 'P', S.DTPAG, S.VAPAG, DESDIS.FUNCAO, DESDIS.FONTE_STN, DESPES.CFPRO_ANT
-    FROM DESSUB S
-    INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ
-    INNER JOIN DESPES ON DESPES.PKEMP = L.PKEMP
+    FROM DESPES
     INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA
-    WHERE COALESCE(DESPES.CATEC_ANT, DESPES.CATEC) CONTAINING :elemento AND :entidade)";
+    INNER JOIN VIEWLIQ L ON L.PKEMP = DESPES.PKEMP + 0
+    INNER JOIN DESSUB S ON S.PKEMP = L.PKEMP + 0 AND S.NUMLIQ = L.NUMSUB
+    WHERE COALESCE(DESPES.CATEC_ANT, DESPES.CATEC) CONTAINING :elemento AND :entidade AND S.DTPAG <= :fim)";
 
 // The employees' contributions: the balances of the extra-budget accounts that the user put under each group. The
 // configuration's year is not looked at.
