@@ -83,6 +83,8 @@ TFrmAnexos::TFrmAnexos(TDM& dm, QWidget* parent) : Screen("Anexos", parent), dm_
 
     mensagem_ = ui::NewLabel({}, ui::Role::Alert);
     mensagem_->setWordWrap(true);
+    mensagem_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    mensagem_->setMinimumWidth(520);
     AddToBar(mensagem_);
     AddPrimaryButton("Imprimir", [this] { Imprime(); });
     AddCloseButton("Fechar");

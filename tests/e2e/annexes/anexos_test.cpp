@@ -78,6 +78,11 @@ TEST_F(TelaDeAnexos, OnlyTheHighlightedItemIsCheckedAndAGreyedOneStillPrints) {
     }));
     Click("Imprimir");
     const QStringList mensagens = TakeMessages();
+    Click("Anexos");
+    Lista("CheckAnexosINS")->Choose(10);
+    Janela().resize(1366, 740);
+    QTest::qWait(50);
+    Screenshot("anexos-pessoal");
     ASSERT_EQ(mensagens.size(), 1);
     EXPECT_TRUE(mensagens[0].endsWith("Impressão Cancelada!"));
     EXPECT_TRUE(printed.documents.empty());
