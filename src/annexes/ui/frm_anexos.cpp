@@ -156,6 +156,8 @@ QWidget* TFrmAnexos::CriaEntidade() {
 QWidget* TFrmAnexos::CriaVinculo() {
     vinGrupo_ = new ui::MaskedEdit("999");
     vinCodigo_ = new ui::MaskedEdit("999");
+    vinGrupo_->setObjectName("EdVingrupo");
+    vinCodigo_->setObjectName("EdVinCodigo");
     vinGrupo_->SetWidthInCharacters(4);
     vinCodigo_->SetWidthInCharacters(4);
     QFont negrito = vinGrupo_->font();

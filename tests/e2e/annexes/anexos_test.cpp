@@ -108,5 +108,14 @@ TEST_F(TelaDeAnexos, AFailedPrintIsToldAndTheScreenGoesOn) {
     EXPECT_TRUE(Prints(printed.Last(), "designado Caixa"));
 }
 
+TEST_F(TelaDeAnexos, LeavingABlankLinkGroupClearsTheCode) {
+    Click("Balancetes Mensais");
+    Type("EdVinCodigo", "000");
+    Type("EdVingrupo", "");
+    Press(Qt::Key_Tab);
+    EXPECT_TRUE(Find<ui::MaskedEdit>("EdVinCodigo")->IsBlank());
+    EXPECT_TRUE(TakeMessages().isEmpty());
+}
+
 } // namespace
 } // namespace test
