@@ -12,6 +12,7 @@ JobFunction Balancete;
 JobFunction AnoAnterior;
 JobFunction BalancoGeral;
 JobFunction AtualizaFontes;
+JobFunction AnexosMensais, Previdencia;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -34,6 +35,8 @@ std::span<const Job> Jobs() {
         {"ano-anterior", AnoAnterior},
         {"bg", BalancoGeral},
         {"fontes", AtualizaFontes},
+        {"anexos-mensais", AnexosMensais},
+        {"previdencia", Previdencia},
     };
     // clang-format on
     return kJobs;

@@ -156,6 +156,24 @@ void InsertExtraAccount(Year& year, int empresa, int numero, const ExtraAccount&
     }
 }
 
+// Under which fund group of the pension annexes VII (own scheme) and VIII (INSS) each entity's employees' retentions
+// go: 1 education, 2 health, 3 FUNDEB 60 %, 4 the other insured.
+int FundoPrevidenciario(int empresa) {
+    switch (empresa) {
+    case kPrefeitura: return 1;
+    case kFundoDeSaude: return 2;
+    case kFundeb: return 3;
+    default: return 4;
+    }
+}
+
+void ConfiguraAnexosPrevidenciarios(Books& books, int empresa, int inss, int previdenciaPropria) {
+    const Fields linha{
+        {"EXERCICIO", QString::number(books.Ano())}, {"EMPRESA", empresa}, {"TIPO", FundoPrevidenciario(empresa)}};
+    books.Insert("TCEMT_ANX_VII_CONFIG", linha + Fields{{"FICHA", previdenciaPropria}});
+    books.Insert("TCEMT_ANX_VIII_CONFIG", linha + Fields{{"FICHA", inss}});
+}
+
 } // namespace
 
 void AddAccounts(Year& year) {
@@ -173,6 +191,8 @@ void AddAccounts(Year& year) {
             if (account.onlyOf.value_or(empresa) == empresa)
                 InsertExtraAccount(year, empresa, numero, account);
         }
+        const int primeira = 9'000 + 100 * empresa + 1; // INSS, then the own scheme's retention
+        ConfiguraAnexosPrevidenciarios(books, empresa, primeira, primeira + 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "annexes/ui/frm_anexos.h"
 #include "op_fr/ui/fiscalizacao_receita.h"
 #include "op_fr/ui/notas_explicativas.h"
 #include "op_fr/ui/orcamento_programa.h"
@@ -20,6 +21,7 @@ std::vector<ItemDoMenu> ItensDoMenu() {
         {Sicom, "Cadastro Dívida", ui::Icon::Money, Abertura::Modal, Cria<sicom::TFrmDIC>, "Dívida Consolidada"},
         {Sicom, "Movimentação da Dívida", ui::Icon::Money, Abertura::Modal, Cria<sicom::TFrmDicDetalhe>,
          "Dívida Consolidada"},
+        {Sicom, "Anexos", ui::Icon::Print, Abertura::Filha, Cria<annexes::TFrmAnexos>},
         {OrcamentoPrograma, "Gerar XML", ui::Icon::Xml, Abertura::Filha, Cria<op_fr::TFrmOrcamentoPrograma>},
         {OrcamentoPrograma, "Notas explicativas", ui::Icon::Note, Abertura::Filha, Cria<op_fr::TFrmNotaExplicativaOP>},
         {FiscalizacaoReceita, "Gerar XML", ui::Icon::Xml, Abertura::Filha, Cria<op_fr::TfrmFiscalizacaoReceita>},

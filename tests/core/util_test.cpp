@@ -1,4 +1,5 @@
 #include "core/cipher.h"
+#include "core/util/amount_in_words.h"
 #include "core/util/cpf_cnpj.h"
 #include "core/util/like.h"
 #include "core/util/mask.h"
@@ -139,6 +140,34 @@ TEST(CpfCnpj, AgreesWithPublishedSamples) {
 TEST(TEvCriptografa, IsStable) {
     EXPECT_EQ(TEvCriptografa("Jefe").CriptoBin("what do ya want for nothing?"),
               "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+}
+
+// The shared cases of one convention: groups of thousands joined by commas, "de reais" after millions. Zero and a
+// trillion or more give no words, as the cash term expects of the suite's routine.
+TEST(ValorPorExtenso, WritesTheSharedAmounts) {
+    SKIP_WITHOUT_TEST_DATA();
+    int comparados = 0;
+    for (const QStringList& amostra : Samples("pt-br/amounts-in-words.tsv")) {
+        if (amostra.value(2) != "brutils")
+            continue;
+        const double quantia = amostra[0].toDouble();
+        if (quantia == 0 || std::abs(quantia) >= 1e12)
+            EXPECT_EQ(std::abs(quantia) < 9e14 ? ValorPorExtenso(Currency::FromDouble(quantia)) : "", "");
+        else
+            EXPECT_EQ(ValorPorExtenso(Currency::FromDouble(quantia)).toLower(), amostra[1].toLower())
+                << amostra[0].toStdString();
+        ++comparados;
+    }
+    EXPECT_GT(comparados, 20);
+}
+
+TEST(ValorPorExtenso, JoinsTheLastGroupWithEAndTakesOtherCurrencies) {
+    EXPECT_EQ(ValorPorExtenso(1001_brl), "mil e um reais");
+    EXPECT_EQ(ValorPorExtenso(1200_brl), "mil e duzentos reais");
+    EXPECT_EQ(ValorPorExtenso(100_brl), "cem reais");
+    EXPECT_EQ(ValorPorExtenso(2000100_brl), "dois milhões e cem reais");
+    EXPECT_EQ(ValorPorExtenso(1.01_brl, {"dólar", "dólares", "centavo", "centavos"}), "um dólar e um centavo");
+    EXPECT_EQ(ValorPorExtenso(0.004_brl), "");
 }
 
 } // namespace

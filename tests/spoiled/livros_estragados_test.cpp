@@ -313,6 +313,10 @@ TEST(LivrosEstragados, CadaTrabalhoTerminaComResultadoOuMensagem) {
         rodada.RodaBench("ano-anterior", 0, 12, [&] {
             return rodada.HaLinhas("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE BALANCO = 'ANEXO 13'");
         });
+        rodada.RodaBench("anexos-mensais", kEntidade, 3);
+        rodada.RodaBench("anexos-mensais", 0, 3);
+        rodada.RodaBench("previdencia", kEntidade, 12,
+                         [&] { return rodada.HaLinhas("SELECT COUNT(*) FROM TCEMT_ANX_VIII"); });
         rodada.ConfereDocumentosGuardados();
     }
     EsperaQueCadaUmProduziu(placar);

@@ -92,6 +92,18 @@ Relatorio ComLayoutConferido(const TDM& dm, Relatorio relatorio) {
     return relatorio;
 }
 
+void CarregaLayoutDeArquivo(const TDM& dm, const QString& arquivo, Relatorio& relatorio) {
+    if (!QFileInfo::exists(arquivo))
+        return;
+    try {
+        relatorio.SetLayout(LeLayout(ReadWholeFile(arquivo), QFileInfo(arquivo).fileName()));
+        relatorio.Check();
+    } catch (const Error& erro) {
+        AvisaQueUsaOriginal(dm, erro);
+        relatorio.RestauraLayoutOriginal();
+    }
+}
+
 void ImportaLayout(TDM& dm, Relatorio& relatorio, const QString& arquivo) {
     const QString nome = QFileInfo(arquivo).completeBaseName().left(kLarguraDoNome);
     Relatorio importado = relatorio;

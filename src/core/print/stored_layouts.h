@@ -18,6 +18,10 @@ struct LayoutGuardado {
 // A stored layout that cannot be read costs one message and is left as it is.
 void CarregarLayoutPadrao(TDM& dm, const QString& nomeLayout, Relatorio& relatorio);
 
+// Gives the report the layout of a file that the user keeps beside the books, when the file is there. One that cannot
+// be read or used costs one message, and the built-in layout prints.
+void CarregaLayoutDeArquivo(const TDM& dm, const QString& arquivo, Relatorio& relatorio);
+
 // The report as it can be printed. A user's layout that names what the report lacks gives way, with a message, to the
 // built-in one; when that one does, it raises.
 Relatorio ComLayoutConferido(const TDM& dm, Relatorio relatorio);

@@ -14,9 +14,42 @@
 #include <QLabel>
 #include <QToolButton>
 
+// What the field looks up: the rows read as EMPRESA and NOME, and how its search and its refusal speak.
+struct CampoEntidade::Cadastro {
+    const char* consulta;
+    const char* titulo;
+    const char* dica;
+    const char* invalida;
+    const char* colunaCodigo;
+    const char* colunaNome;
+};
+
+namespace {
+
+constexpr const char* kEntidades = "SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA";
+constexpr const char* kGrupos = "SELECT GRUPO AS EMPRESA, DESCRICAO AS NOME FROM TABEMPGRUPO ORDER BY GRUPO";
+
+} // namespace
+
 CampoEntidade::CampoEntidade(TDM& dm, QWidget* parent)
+    : CampoEntidade(dm,
+                    {kEntidades, "Pesquisar Entidade", "Consulta tabela de Entidades", "Entidade Inválida!!!",
+                     "Entidade", "Nome"},
+                    parent) {}
+
+CampoEntidade* CampoEntidade::DeGrupos(TDM& dm, QWidget* parent) {
+    return new CampoEntidade(dm,
+                             {kGrupos, "Pesquisar Grupo de Entidade", "Consulta tabela de Grupo de Entidades",
+                              "Grupo Inválido!!!", "Grupo", "Descrição"},
+                             parent);
+}
+
+CampoEntidade::CampoEntidade(TDM& dm, const Cadastro& cadastro, QWidget* parent)
     : QWidget(parent),
-      entidades_(LoadTable(dm.Conexao().Query("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA"))),
+      entidades_(LoadTable(dm.Conexao().Query(cadastro.consulta))),
+      titulo_(cadastro.titulo),
+      invalida_(cadastro.invalida),
+      colunas_{cadastro.colunaCodigo, cadastro.colunaNome},
       codigo_(new ui::IntegerEdit(6)),
       nome_(ui::NewLabel("???")) {
     // A long name is cut at the edge, and does not widen the screen.
@@ -27,7 +60,7 @@ CampoEntidade::CampoEntidade(TDM& dm, QWidget* parent)
     layout->setContentsMargins({});
     layout->setSpacing(4);
     layout->addWidget(codigo_);
-    layout->addWidget(ui::NewToolButton(ui::Icon::Search, "Consulta tabela de Entidades", [this] { Pesquisa(); }));
+    layout->addWidget(ui::NewToolButton(ui::Icon::Search, cadastro.dica, [this] { Pesquisa(); }));
     layout->addSpacing(6);
     layout->addWidget(nome_, 1);
     setFocusProxy(codigo_);
@@ -39,7 +72,7 @@ CampoEntidade::CampoEntidade(TDM& dm, QWidget* parent)
 std::optional<int> CampoEntidade::Empresa() const {
     if (codigo_->IsBlank())
         return std::nullopt;
-    ui::Require(Digitada(), this, "Entidade Inválida!!!");
+    ui::Require(Digitada(), this, invalida_);
     return Digitada()->Int("EMPRESA");
 }
 
@@ -78,7 +111,7 @@ void CampoEntidade::AoSair() {
 
 void CampoEntidade::Pesquisa() {
     const auto escolhida =
-        TFrmPesquisar::Escolhe(this, "Pesquisar Entidade", entidades_, {{"EMPRESA", "Entidade"}, {"NOME", "Nome"}});
+        TFrmPesquisar::Escolhe(this, titulo_, entidades_, {{"EMPRESA", colunas_[0]}, {"NOME", colunas_[1]}});
     if (escolhida)
         codigo_->SetValue((*escolhida)["EMPRESA"]);
     else if (!Digitada())

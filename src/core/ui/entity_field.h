@@ -22,6 +22,8 @@ class CampoEntidade : public QWidget, public ui::Editor {
 public:
     // Reads the entities here, once.
     explicit CampoEntidade(TDM& dm, QWidget* parent = nullptr);
+    // The same over the groups of entities (TABEMPGRUPO): the code is the group's, the name its description.
+    static CampoEntidade* DeGrupos(TDM& dm, QWidget* parent = nullptr);
 
     // Nothing while the field is blank. Throws ui::InvalidInput for a code that does not exist.
     std::optional<int> Empresa() const;
@@ -37,11 +39,17 @@ signals:
     void Alterada();
 
 private:
+    struct Cadastro;
+    CampoEntidade(TDM& dm, const Cadastro& cadastro, QWidget* parent);
+
     const Row* Digitada() const;
     void AoSair();
     void Pesquisa();
 
     Table entidades_;
+    QString titulo_;
+    QString invalida_;
+    std::vector<QString> colunas_;
     ui::IntegerEdit* codigo_;
     QLabel* nome_;
     Value anunciada_;

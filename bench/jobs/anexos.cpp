@@ -1,0 +1,57 @@
+// The monthly reports of the annexes screen, each to a PDF, through the rows of its dispatch; and the fill of the
+// pension annexes VII and VIII from January to the month, with the carry-forward of annex VII.
+#include "annexes/despacho.h"
+#include "annexes/previdencia/previdencia.h"
+#include "bench/job.h"
+#include "core/dm.h"
+#include "platform/db/connection.h"
+#include "platform/db/transaction.h"
+
+namespace bench {
+namespace {
+
+// No report of the monthly list asks for a selection.
+class SemSelecao : public annexes::Selecionador {
+public:
+    std::optional<annexes::Selecao> Seleciona(const QString&, const annexes::Contexto&) override { return {}; }
+};
+
+constexpr std::array kMensais = {7, 8, 9, 10, 11, 12, 15, 16};
+
+} // namespace
+
+Findings AnexosMensais(const Run& run) {
+    annexes::Escolhas escolhas;
+    escolhas.aba = annexes::Aba::Balancetes;
+    escolhas.escopo = run.entity == 0 ? annexes::Escopo::Consolidado : annexes::Escopo::Entidade;
+    escolhas.empresa = QString::number(run.entity);
+    escolhas.mes = run.month;
+    escolhas.inicio = QDate(run.dm.Exercicio(), run.month, 1);
+    escolhas.fim = escolhas.inicio.addMonths(1).addDays(-1);
+    SemSelecao selecionador;
+    for (int item : kMensais) {
+        escolhas.item = item;
+        annexes::Imprime(run.dm, escolhas, selecionador);
+    }
+    return {};
+}
+
+Findings Previdencia(const Run& run) {
+    const QString entidade = run.entity == 0 ? QString() : QString::number(run.entity);
+    for (int mes = 1; mes <= run.month; ++mes) {
+        annexes::MontaDadosAnexos(run.dm, "VII", entidade, QString::number(mes));
+        annexes::MontaDadosAnexos(run.dm, "VIII", entidade, QString::number(mes));
+    }
+    db::Connection& conexao = run.dm.Conexao();
+    const std::vector<int> entidades = run.entity != 0
+                                           ? std::vector<int>{run.entity}
+                                           : conexao.Load("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA",
+                                                          [](const db::Row& row) { return row.Int("EMPRESA"); });
+    db::Transaction transacao(conexao);
+    for (int empresa : entidades)
+        annexes::AtualizarSaldoAnterior_Atual(conexao, "VII", empresa, QString::number(run.dm.Exercicio()));
+    transacao.Commit();
+    return {};
+}
+
+} // namespace bench

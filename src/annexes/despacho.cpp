@@ -1,0 +1,283 @@
+#include "annexes/despacho.h"
+
+#include "annexes/mensais/mensais.h"
+#include "core/dm.h"
+#include "platform/values/dates.h"
+
+namespace annexes {
+namespace {
+
+// The outside systems in which some reports of the lists are printed.
+constexpr auto kSistemaDePessoal = "Sistema de Recursos Humanos";
+constexpr auto kSiglaDePessoal = "RH";
+constexpr auto kModuloFiscal = "Módulo de Responsabilidade Fiscal";
+constexpr auto kModuloBancario = "Tesouraria";
+
+QString MensagemDePessoal() {
+    return QString("Este Relatório esta disponivel no %1!\nImpressão Cancelada!").arg(kSistemaDePessoal);
+}
+
+QString MensagemFiscal() {
+    return QString("Este Relatório está disponível no %1.\nAcesse: Relatórios >> RREO >> Anexo I - Balanço "
+                   "Orçamentário.\nImpressão Cancelada!")
+        .arg(kModuloFiscal);
+}
+
+QString CaminhoDaConciliacao() {
+    return QString("Para imprimir a Conciliação Bancária acesse o módulo %1 >> Conta Corrente >> Conciliação Bancária")
+        .arg(kModuloBancario);
+}
+
+const QString kResolucao88 =
+    "À partir de agora, este relatório deverá ser impresso através da aba \"Resolução 88/2018\" acima.";
+const QString kEmAnalise = "Em análise no desenvolvimento. No momento, este deve ser feito manualmente.";
+
+// The accountability list: items that the personnel system prints, and the report of another module.
+LinhaDoDespacho Pessoal(int indice, const QString& texto) {
+    return {Aba::Anexos,
+            indice,
+            texto,
+            true,
+            true,
+            false,
+            false,
+            false,
+            Variante::Nenhuma,
+            Acao::Aviso(MensagemDePessoal())};
+}
+
+LinhaDoDespacho Anexo(int indice, const QString& texto, Variante variante = Variante::Nenhuma) {
+    return {.aba = Aba::Anexos, .indice = indice, .texto = texto, .variante = variante, .acao = Acao::Pendente()};
+}
+
+LinhaDoDespacho Digitado(int indice, const QString& texto) {
+    return {.aba = Aba::Anexos, .indice = indice, .texto = texto, .digitacao = true, .acao = Acao::Pendente()};
+}
+
+LinhaDoDespacho Mensal(int indice, const QString& texto, Impressao impressao, Variante variante = Variante::Mensal) {
+    return {.aba = Aba::Balancetes,
+            .indice = indice,
+            .texto = texto,
+            .variante = variante,
+            .acao = impressao ? Acao::Imprime(std::move(impressao)) : Acao::Pendente()};
+}
+
+LinhaDoDespacho Resolucao(int indice, const QString& texto, bool desabilitado = false) {
+    return {.aba = Aba::Resolucao88,
+            .indice = indice,
+            .texto = texto,
+            .desabilitado = desabilitado,
+            .acao = desabilitado ? Acao::Aviso(kEmAnalise, "") : Acao::Pendente()};
+}
+
+std::vector<LinhaDoDespacho> Linhas() {
+    std::vector<LinhaDoDespacho> linhas = {
+        Anexo(0, "ANEXO I - Cadastro dos Responsáveis"),
+        Anexo(1, "ANEXO II - Balancete de Verificação do Sistema Financeiro", Variante::Tipo),
+        Anexo(2, "ANEXO III - Balancete de Verificação do Sistema Orçamentário", Variante::Tipo),
+        Anexo(3, "ANEXO IV - Demonstrativo das Ocorrências Mensais relativas aos repasses Concedidos"),
+        Anexo(4, "ANEXO V - Demonstrativo Analítico dos Repasses Recebidos"),
+        Anexo(5, "ANEXO VI - Demonstrativo Analítico das ocorrências Mensais Relativas às Receitas e Despesas "
+                 "Extraorçamentárias"),
+        {.aba = Aba::Anexos,
+         .indice = 6,
+         .texto = "ANEXO VII - Demonstrativo Analítico das Ocorrências Mensais Relativas às Contrib. Previd. ao Regime "
+                  "Próprio de Previd. Social (RPPS)",
+         .digitacao = true,
+         .habilitaDataFinal = true,
+         .variante = Variante::DataFinalComoAssinatura,
+         .acao = Acao::Pendente()},
+        {.aba = Aba::Anexos,
+         .indice = 7,
+         .texto = "ANEXO VIII - Demonstrativo Analítico das Ocorrências Mensais Relat. às Contrib. Previd. ao Reg. "
+                  "Geral de Previd. Social (RGPS – INSS)",
+         .digitacao = true,
+         .habilitaDataFinal = true,
+         .acao = Acao::Pendente()},
+        Anexo(8, "ANEXO IX - Demonstrativo Analítico das Ocorrências Mensais Relativas a Adiantamentos Concedidos"),
+        Anexo(9, "ANEXO X - Demonstrativo Analítico das Ocorrências Mensais Relativas a Diárias Concedidas"),
+        Pessoal(10, "ANEXO XI - Demonstrativo Analítico do Lotacionograma"),
+        Pessoal(11, "ANEXO XII - Demonstrativo Analítico das Ocorrências Mensais Relativas ao Pessoal Admitido"),
+        Pessoal(12, "ANEXO XIII - Demonstrativo Analítico das Ocorrências Mensais Relativas ao Pessoal "
+                    "Exonerado/Demitido"),
+        Pessoal(13, "ANEXO XV - Demonstrativo Analítico das Ocorrências Mensais Relativas aos Concursos Públicos para "
+                    "Admissão de Pessoal"),
+        {.aba = Aba::Anexos,
+         .indice = 14,
+         .texto = "SUBANEXO I - Demonstrativo/Planilha dos Contratos com Vigência Ultrapassando o Exercício Financeiro",
+         .desabilitado = true,
+         .acao = Acao::Aviso(kResolucao88, "")},
+        Anexo(15, "ANEXO XVII - Demonstrativo/Contrato/Instrumentos Hábeis/Provenientes de Processo Licitatório"),
+        Anexo(16, "ANEXO XVIII - Demonstrativo/Contratos/Termos Aditivos"),
+        Anexo(17, "ANEXO XIX - Demonstrativo Analítico das Ocorrências Mensais Relativas a Alterações Contratuais"),
+        Anexo(18, "ANEXO XX - Demonstrativo Analítico das Ocorrências Mensais Relativas a Convênios"),
+        Anexo(19, "ANEXO XXI - Demonstrativo Analítico das Ocorrências Mensais Relativas a Alterações de Convênios"),
+        Anexo(20, "ANEXO XXII - Demonstrativo Analítico das Ocorrências Mensais Relativas a Transferências de "
+                  "Convênios Recebidas e Concedidas"),
+        Digitado(21, "ANEXO XXIV - Demonstrativo Analítico das Ocorrências Mensais Relativas a Benefícios Fiscais "
+                     "Concedidos"),
+        Digitado(22, "ANEXO XXV - Demonstrativo Analítico do Cadastro de Beneficiários de Benefícios Fiscais"),
+        Anexo(23, "ANEXO XXVI - Demonstrativo Analítico das Ocorrências Mensais Relativas a Bens Móveis e Imóveis "
+                  "Adquiridos"),
+        Anexo(24, "ANEXO XXVII - Demonstrativo Analítico das Ocorrências Mensais Relativas a bens Móveis e Imóveis "
+                  "Baixados"),
+        Anexo(25, "ANEXO XXVIII - Demonstrativo Analítico das Contas Bancárias"),
+        Digitado(26, "ANEXO XXIX - Demonstrativo dos Processos de Tomadas de Contas Especiais Iniciados no mês"),
+        Digitado(27, "ANEXO XXX - Demonstrativo dos Processos de Tomadas de Contas Especiais Concluídos no mês"),
+        Digitado(28, "ANEXO XXXI - Demonstrativo Analítico das Ocorrências Mensais Relativas às Origens dos Recursos "
+                     "Previdenciários"),
+        Digitado(29, "ANEXO XXXII - Demonstrativo Analítico da Utilização dos recursos"),
+        Digitado(30, "ANEXO XXXIII - Demonstrativo do Valor Total da Remuneração Utilizada como base de Cálculo da "
+                     "Contribuição Previdenciária"),
+        Digitado(31, "ANEXO XXXIV - Demonstrativo das Alíquotas de Contribuição ao RPPS"),
+        Pessoal(32,
+                "ANEXO XXXV - Demonstrativo dos Benefícios Previd. Custeados pelo RPPS (Termo da Avaliação Atuarial "
+                "e da Lei da Previdência)"),
+        Pessoal(33, "ANEXO XXXVI - Demonstrativo Analítico dos Aposentados e Pensionistas do RPPS"),
+        Pessoal(34, "ANEXO XXXVII - Demonstrativo dos Processos de Concessão de Benefícios pelo RPPS, cujos Benef. com "
+                    "Tempo de Serv. Certif. pelo RGPS"),
+        Pessoal(35, "ANEXO XXXVIII - Demonstrativo Analítico dos Beneficiários do Salário família e Auxílio Reclusão "
+                    "pelo RPPS"),
+        Pessoal(36, "ANEXO XXXIX - Demonstrativo Analítico dos Servidores Vinculados ao RPPS: Cedidos, Licenciados e "
+                    "Afastados"),
+        Pessoal(37, "ANEXO XL - Demonstrativo da Remuneração, Proventos e Pensões dos Segurados Vinculados ao RPPS no "
+                    "Exercício Anterior"),
+        {.aba = Aba::Anexos,
+         .indice = 38,
+         .texto = QString("ANEXO XII (LEI 4320/64) - Balancete Orçamentário (%1)").arg(kModuloFiscal),
+         .desabilitado = true,
+         .acao = Acao::Aviso(MensagemFiscal())},
+        Anexo(39, "Comparativo da Receita Orçada e a Receita Arrecadada - Por Bimestre"),
+
+        Mensal(0, "ANEXO I - Balancete Financeiro", {}),
+        {.aba = Aba::Balancetes,
+         .indice = 1,
+         .texto = QString("ANEXO II - Conciliação Bancária (Módulo %1)").arg(kModuloBancario),
+         .desabilitado = true,
+         .acao = Acao::Aviso(CaminhoDaConciliacao() + ".\nImpressão Cancelada!")},
+        Mensal(2, "ANEXO III - Comparativo da Receita Orçada com a Arrecadada", {}, Variante::MensalDoGrupo),
+        Mensal(3, "ANEXO IV - Comparativo da Despesa Autorizada com a Realizada", {}),
+        Mensal(4, "ANEXO V - Relação de Empenhos Emitidos", {}),
+        Mensal(5, "ANEXO VI - Relação dos Empenhos Pagos", {}),
+        Mensal(6, "ANEXO VII - Relação dos Empenhos a Pagar no Ano", {}),
+        {.aba = Aba::Balancetes,
+         .indice = 7,
+         .texto = "ANEXO VIII - Alterações Orçamentárias",
+         .habilitaDatas = true,
+         .variante = Variante::Mensal,
+         .acao = Acao::Imprime(ImprimeAlteracoesOrcamentarias)},
+        Mensal(8, "QUADRO - Rendas Locais", ImprimeRendasLocais),
+        Mensal(9, "TERMO - Termo de Conferência de Caixa", ImprimeTermoDeCaixa),
+        Mensal(10, "SAÚDE - Aplicação dos Recursos na Saúde E.C.29", ImprimeAplicacaoNaSaude),
+        Mensal(11, "ENSINO - Aplicação na Manutenção do Ensino Art. 212 C.F.", ImprimeAplicacaoNoEnsino),
+        Mensal(12, "FUNDEF/FUNDEB - Aplicação do FUNDEF/FUNDEB - Lei 11.494/97", ImprimeAplicacaoDoFundeb),
+        Mensal(13, "ORÇAMENTO - Análise da Execução para o Exercício Seguinte", {}),
+        Mensal(14, "OUTROS - Balancete Analítico", {}),
+        Mensal(15, "OUTROS - Despesa por Elemento", ImprimeDespesaPorElemento),
+        Mensal(16, "OUTROS - Disponibilidade por Codigo de Aplicação", ImprimeDisponibilidadePorVinculo),
+        Mensal(17, "OUTROS - Balancete Financeiro ZUVA", {}),
+        Mensal(18, "OUTROS - Acompanhamento Orçamentário", {}),
+
+        {.aba = Aba::LrfSimples, .indice = 0, .texto = "Dados para Digitação Receita", .acao = Acao::Nada()},
+        {.aba = Aba::LrfSimples, .indice = 1, .texto = "Dados para Digitação Despesa", .acao = Acao::Nada()},
+
+        Resolucao(0, "SUBANEXO I - Execução Financeira dos Contratos"),
+        Resolucao(1, "SUBANEXO II - Execução Final do Contrato de Adesão (A Corporativo)"),
+        Resolucao(2, "SUBANEXO III-A - Execução Global do Contrato Corporativo", true),
+        Resolucao(3, "SUBANEXO III-B - Execução Global do Credenciamento"),
+        Resolucao(4, "SUBANEXO III-C - Execução Global do Registro de Preço"),
+        Resolucao(5, "SUBANEXO IV - Relação Atualizada dos Credenciados"),
+        Resolucao(6, "SUBANEXO V - Execução Financeira de Convênio e Congêneres", true),
+        Resolucao(7, "SUBANEXO VI - Relatório de Execução Financeira de Contrato de Gestão", true),
+        Resolucao(8, "SUBANEXO VII - Relatório de Cumprimento de Objeto de Contrato de Gestão", true),
+        Resolucao(9, "SUBANEXO VIII - Relatório de Execução Financeira e Suprimento de Fundos"),
+        Resolucao(10, "SUBANEXO IX - Execução Financeira de Termo de Credenciamento"),
+    };
+    return linhas;
+}
+
+// The report type that the two trial-balance sub-annexes ask for.
+QString PerguntaTipo(TDM& dm) {
+    const std::optional<bool> analitico = dm.Pergunta(
+        {"Escolha que tipo de Relatorio deseja Emitir Abaixo.", "Escolha um Tipo", false}, "&Analitica", "&Sintética");
+    return analitico.value_or(false) ? "ANALITICO" : "SINTETICO";
+}
+
+} // namespace
+
+QString LinhaDoDespacho::Texto() const {
+    return sistemaDePessoal ? QString("%1 (Sistema %2)").arg(texto, kSiglaDePessoal) : texto;
+}
+
+std::span<const LinhaDoDespacho> Despacho() {
+    static const std::vector<LinhaDoDespacho> kLinhas = Linhas();
+    return kLinhas;
+}
+
+const LinhaDoDespacho* Linha(Aba aba, int indice) {
+    for (const LinhaDoDespacho& linha : Despacho()) {
+        if (linha.aba == aba && linha.indice == indice)
+            return &linha;
+    }
+    return nullptr;
+}
+
+std::vector<const LinhaDoDespacho*> LinhasDaAba(Aba aba) {
+    std::vector<const LinhaDoDespacho*> linhas;
+    for (const LinhaDoDespacho& linha : Despacho()) {
+        if (linha.aba == aba)
+            linhas.push_back(&linha);
+    }
+    return linhas;
+}
+
+QString Dica(const LinhaDoDespacho& linha) {
+    if (linha.sistemaDePessoal)
+        return QString("Este Relatório esta disponivel Somente no %1 (%2)!").arg(kSistemaDePessoal, kSiglaDePessoal);
+    if (linha.aba == Aba::Anexos && linha.indice == 38)
+        return QString("Este Relatório está disponível no %1: Relatórios >> RREO >> Anexo I - Balanço Orçamentário.")
+            .arg(kModuloFiscal);
+    if (linha.aba == Aba::Balancetes && linha.indice == 1)
+        return CaminhoDaConciliacao();
+    return {};
+}
+
+void Executa(TDM& dm, const LinhaDoDespacho& linha, const Contexto& comum, Selecionador& selecionador) {
+    const Acao& acao = linha.acao;
+    if (acao.tipo == Acao::Tipo::Pendente || acao.tipo == Acao::Tipo::Nada)
+        return;
+    if (acao.tipo == Acao::Tipo::Mensagem) {
+        dm.Mensagem(acao.mensagem, MessageKind::Information, acao.titulo);
+        return;
+    }
+
+    Contexto contexto = comum;
+    switch (linha.variante) {
+    case Variante::Tipo: contexto.tipoRelatorio = PerguntaTipo(dm); break;
+    case Variante::DataFinalComoAssinatura: contexto.dataAssinatura = FormatDate(contexto.fim); break;
+    case Variante::Mensal:
+        // Kept as the court's users know it: of the monthly reports only annex III narrows to a group.
+        if (contexto.entidades.GetTipo() == Entidades::Tipo::Grupo)
+            contexto.entidades = Entidades::Todas();
+        break;
+    case Variante::MensalDoGrupo:
+    case Variante::Nenhuma: break;
+    }
+
+    if (acao.tipo == Acao::Tipo::Relatorio) {
+        acao.impressao(dm, contexto);
+        return;
+    }
+    if (const std::optional<Selecao> selecao = selecionador.Seleciona(acao.dialogo, contexto))
+        acao.daSelecao(dm, contexto, *selecao);
+}
+
+void Imprime(TDM& dm, const Escolhas& escolhas, Selecionador& selecionador) {
+    const LinhaDoDespacho* linha = Linha(escolhas.aba, escolhas.item);
+    if (!linha || !linha->Disponivel())
+        return;
+    if (const std::optional<Contexto> contexto = PreparaContexto(dm, escolhas))
+        Executa(dm, *linha, *contexto, selecionador);
+}
+
+} // namespace annexes

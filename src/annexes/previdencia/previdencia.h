@@ -1,0 +1,31 @@
+// The pension-contribution annexes VII (the municipality's own scheme, RPPS) and VIII (the general scheme, RGPS), kept
+// month by month and per entity in TCEMT_ANX_VII and TCEMT_ANX_VIII: the fill from the books and the carry-forward of
+// their balances.
+//
+// Each of the four fund groups (education, health, FUNDEB 60 %, the other insured) holds two running accounts: the
+// employer's (1 brought forward + 2 liquidated - 3 paid over = 4 carried) and the employees' (5 + 6 withheld - 7 paid
+// over = 8).
+#pragma once
+
+#include <QString>
+
+class TDM;
+
+namespace db {
+class Connection;
+}
+
+namespace annexes {
+
+// Computes the month of the entity (of every entity when it is empty) from the books and stores it, then chains the
+// balances of each such entity from its oldest row on, all in one transaction: a failure leaves both tables as they
+// were and raises. Tells of success. `tipoAnexo` "VII" is annex VII; any other text is annex VIII. A month that is no
+// number raises before anything is read.
+void MontaDadosAnexos(TDM& dm, const QString& tipoAnexo, const QString& entidade, const QString& mes);
+
+// Chains the entity's months of one year anew: each January opens with its own stored balances, a year without a
+// January row at zero, every later month with the balances of the month before. Writes in the caller's transaction.
+// Any `tipoAnexo` but "VII" and "VIII" does nothing.
+void AtualizarSaldoAnterior_Atual(db::Connection& conexao, const QString& tipoAnexo, int entidade, const QString& ano);
+
+} // namespace annexes

@@ -1,0 +1,121 @@
+// The "Anexos" screen as an accountant uses it: month, entity, a report of a list, "Imprimir".
+#include "core/ui/entity_field.h"
+#include "platform/ui/widgets/check_list.h"
+#include "platform/ui/widgets/choices.h"
+#include "platform/ui/widgets/edits.h"
+#include "tests/e2e/support/app_test.h"
+#include "tests/support/pages.h"
+#include "tests/support/printed_reports.h"
+
+#include <QTest>
+
+namespace test {
+namespace {
+
+class TelaDeAnexos : public AppTest<Books::Small> {
+protected:
+    void SetUp() override {
+        Start();
+        Dm().SetImpressora(printed);
+        Click("Anexos");
+    }
+
+    ui::CheckList* Lista(const QString& nome) { return Find<ui::CheckList>(nome); }
+    QString Datas() {
+        const auto edicoes = Janela().findChildren<ui::DateEdit*>();
+        QStringList datas;
+        for (const ui::DateEdit* edicao : edicoes)
+            datas << edicao->text();
+        return datas.join('|');
+    }
+
+    PrintedReports printed;
+};
+
+TEST_F(TelaDeAnexos, PrintsTheLocalRevenuesOfTheEntitysMonthSigned) {
+    Click("Balancetes Mensais");
+    Select("Mês de Referência", "03 - MARÇO");
+    Click("Entidade");
+    Find<CampoEntidade>()->SetValue(1);
+    Lista("CheckAnexosBAL")->Choose(8);
+    EXPECT_TRUE(Lista("CheckAnexosBAL")->IsChecked(8));
+    Janela().resize(1366, 740); // a 1366 x 768 display
+    QTest::qWait(50);
+    Screenshot("anexos");
+    Click("Imprimir");
+    ASSERT_EQ(printed.documents.size(), 1u);
+    EXPECT_EQ(printed.Last().title, "TCE MS - QUADRO DE RENDAS LOCAIS");
+    EXPECT_TRUE(Prints(printed.Last(), "MÊS/ANO: MARÇO DE 2020"));
+    EXPECT_TRUE(Prints(printed.Last(), "31 de Marco de 2020"));
+    EXPECT_TRUE(Prints(printed.Last(), "Prefeito Municipal"));
+    EXPECT_TRUE(TakeMessages().isEmpty());
+}
+
+TEST_F(TelaDeAnexos, TheDatesFollowTheFirstMonthWhenTheBoxIsRefilledWithMonths) {
+    Select("Mês de Referência", "03 - MARÇO");
+    EXPECT_EQ(Datas(), "01/03/2020|31/03/2020");
+    Click("Balancetes Mensais");
+    EXPECT_EQ(Find<ui::ComboBox>("Mês de Referência")->currentText(), "01 - JANEIRO");
+    EXPECT_EQ(Datas(), "01/01/2020|31/01/2020");
+    Select("Mês de Referência", "05 - MAIO");
+    Click("LRF - Simples");
+    EXPECT_EQ(Find<ui::ComboBox>("Mês de Referência")->currentText(), "1º Bimestre");
+    EXPECT_EQ(Datas(), "01/05/2020|31/05/2020");
+}
+
+TEST_F(TelaDeAnexos, OnlyTheHighlightedItemIsCheckedAndAGreyedOneStillPrints) {
+    Click("Balancetes Mensais");
+    ui::CheckList* lista = Lista("CheckAnexosBAL");
+    lista->Choose(3);
+    lista->item(5)->setCheckState(Qt::Checked);
+    for (int i = 0; i < lista->count(); ++i)
+        EXPECT_EQ(lista->IsChecked(i), i == 3) << i;
+
+    lista->Choose(1);
+    const auto rotulos = Janela().findChildren<QLabel*>();
+    EXPECT_TRUE(std::ranges::any_of(rotulos, [](const QLabel* rotulo) {
+        return rotulo->isVisible() && rotulo->text().startsWith("Para imprimir a Conciliação Bancária");
+    }));
+    Click("Imprimir");
+    const QStringList mensagens = TakeMessages();
+    Click("Anexos");
+    Lista("CheckAnexosINS")->Choose(10);
+    Janela().resize(1366, 740);
+    QTest::qWait(50);
+    Screenshot("anexos-pessoal");
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].endsWith("Impressão Cancelada!"));
+    EXPECT_TRUE(printed.documents.empty());
+}
+
+TEST_F(TelaDeAnexos, AFailedPrintIsToldAndTheScreenGoesOn) {
+    Click("Entidade");
+    Click("Balancetes Mensais");
+    Lista("CheckAnexosBAL")->Choose(8);
+    Click("Imprimir");
+    EXPECT_THAT(TakeMessages(), testing::ElementsAre("Empresa deve ser informada!"));
+
+    Click("Consolidado");
+    Execute("DROP PROCEDURE SAUDE_MS");
+    Lista("CheckAnexosBAL")->Choose(10);
+    Click("Imprimir");
+    EXPECT_EQ(TakeMessages().size(), 1);
+    EXPECT_TRUE(printed.documents.empty());
+
+    Lista("CheckAnexosBAL")->Choose(9);
+    Click("Imprimir");
+    ASSERT_EQ(printed.documents.size(), 1u);
+    EXPECT_TRUE(Prints(printed.Last(), "designado Caixa"));
+}
+
+TEST_F(TelaDeAnexos, LeavingABlankLinkGroupClearsTheCode) {
+    Click("Balancetes Mensais");
+    Type("EdVinCodigo", "000");
+    Type("EdVingrupo", "");
+    Press(Qt::Key_Tab);
+    EXPECT_TRUE(Find<ui::MaskedEdit>("EdVinCodigo")->IsBlank());
+    EXPECT_TRUE(TakeMessages().isEmpty());
+}
+
+} // namespace
+} // namespace test
