@@ -4,8 +4,6 @@
 #include "core/print/header.h"
 #include "general_balance/chaves.h"
 
-#include <QStringList>
-
 #include <optional>
 
 class TDM;
@@ -33,15 +31,6 @@ Cabecalho Muda_Cabecalho(TDM& dm, int entidade);
 
 // parSTN.ini in the documents folder, [BGMS] AmparoLegal.
 QString LeAmparoLegal(TDM& dm);
-
-// The roles of the persons in charge, in the order in which annex 01 offers them.
-inline const QStringList kTipoResponsavel{"1 - Gestor/Ordenador Despesa",
-                                          "2 - Gestor",
-                                          "3 - Ordenador de Despesa",
-                                          "4 - Contador",
-                                          "5 - Controle Interno",
-                                          "6 - Jurídico",
-                                          "7 - Outros"};
 
 // The keys of the consolidated balance ("0000"), or of the isolated balance of `empresa` as typed. Nothing, after
 // the message "Empresa informada <code>, não existe", when the entity is unknown.

@@ -1,5 +1,6 @@
 #include "general_balance/anexos/anexo_188.h"
 
+#include "core/lrf/documento.h"
 #include "core/util/text.h"
 #include "general_balance/anexos/impressao.h"
 #include "general_balance/anexos/modulos.h"
@@ -39,12 +40,6 @@ constexpr auto kCompromissos = R"(
            OR DESPES.CATEC LIKE '4.4.90.35%' OR DESPES.CATEC LIKE '4.4.90.39%' OR DESPES.CATEC LIKE '4.4.90.51%'))
     GROUP BY 1, 2, 3, 4, 5, 6
     ORDER BY 1, 2, 3, 4)";
-
-std::vector<Field> CamposDoAnexo() {
-    return {{"ENTIDADE", FieldType::Integer},          {"ANEXO_NUMERO", FieldType::Integer},
-            {"ANEXO_DESCRICAO", FieldType::Text, 100}, {"ANEXO_TIPO", FieldType::Integer},
-            {"GRUPO_NUMERO", FieldType::Integer},      {"GRUPO_DESCRICAO", FieldType::Text, 100}};
-}
 
 const Table* DocumentoDoGrupo(const Documentos& documentos, int grupo) {
     return documentos.Grupo(grupo);
@@ -106,7 +101,7 @@ std::optional<lrf::Anexo> BG_XML_188(Execucao& execucao, const Documentos& docum
 } // namespace
 
 Table Cria_Tabela_XML188_G1() {
-    std::vector<Field> campos = CamposDoAnexo();
+    std::vector<Field> campos = lrf::CamposDoDocumento();
     campos.insert(campos.end(), {{"FUNCAO", FieldType::Text, 2},
                                  {"SUBFUNCAO", FieldType::Text, 3},
                                  {"DETALHE", FieldType::Text, kTamanhoDoDetalhe}});
@@ -116,7 +111,7 @@ Table Cria_Tabela_XML188_G1() {
 }
 
 Table Cria_Tabela_XML188_G2() {
-    std::vector<Field> campos = CamposDoAnexo();
+    std::vector<Field> campos = lrf::CamposDoDocumento();
     for (const char* campo : {"DESCRICAO", "DESCRICAO2", "DESCRICAO3", "DESCRICAO4", "DESCRICAO5"})
         campos.push_back({campo, FieldType::Text, 1000});
     campos.push_back({"PERCENTUAL", FieldType::Real});

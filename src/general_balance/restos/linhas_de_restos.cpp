@@ -3,6 +3,7 @@
 #include "core/dm.h"
 #include "core/document_store.h"
 #include "core/errors.h"
+#include "core/lrf/documento.h"
 #include "core/util/text.h"
 #include "general_balance/restos/credor.h"
 #include "platform/base/grouped.h"
@@ -18,23 +19,18 @@ namespace {
 constexpr int kAnexoTipo = 3;
 
 std::vector<Field> CamposDasLinhas() {
-    std::vector<Field> campos{{"ENTIDADE", FieldType::Integer},
-                              {"ANEXO_NUMERO", FieldType::Integer},
-                              {"ANEXO_DESCRICAO", FieldType::Text, 100},
-                              {"ANEXO_TIPO", FieldType::Integer},
-                              {"GRUPO_NUMERO", FieldType::Integer},
-                              {"GRUPO_DESCRICAO", FieldType::Text, 100},
-                              {"LINHA_NUMERO", FieldType::Integer},
-                              {"LINHA_EMPENHO", FieldType::Text, 10},
-                              {"LINHA_DATAEMISSAO", FieldType::Text, 10},
-                              {"LINHA_UNIDADEORC", FieldType::Text, 10},
-                              {"LINHA_UNIDADEDESCR", FieldType::Text, 100},
-                              {"LINHA_PROGTRABALHO", FieldType::Text, 20},
-                              {"LINHA_NATUREZADESP", FieldType::Text, 20},
-                              {"LINHA_FONTEREC", FieldType::Text, 20},
-                              {"LINHA_FONTERECDESCR", FieldType::Text, 100},
-                              {"LINHA_CREDOR", FieldType::Text, 20},
-                              {"LINHA_CREDORDESCR", FieldType::Text, 100}};
+    std::vector<Field> campos = lrf::CamposDoDocumento();
+    campos.insert(campos.end(), {{"LINHA_NUMERO", FieldType::Integer},
+                                 {"LINHA_EMPENHO", FieldType::Text, 10},
+                                 {"LINHA_DATAEMISSAO", FieldType::Text, 10},
+                                 {"LINHA_UNIDADEORC", FieldType::Text, 10},
+                                 {"LINHA_UNIDADEDESCR", FieldType::Text, 100},
+                                 {"LINHA_PROGTRABALHO", FieldType::Text, 20},
+                                 {"LINHA_NATUREZADESP", FieldType::Text, 20},
+                                 {"LINHA_FONTEREC", FieldType::Text, 20},
+                                 {"LINHA_FONTERECDESCR", FieldType::Text, 100},
+                                 {"LINHA_CREDOR", FieldType::Text, 20},
+                                 {"LINHA_CREDORDESCR", FieldType::Text, 100}});
     for (const char* valor : {"LINHA_RPNPROC", "LINHA_RPPROC", "LINHA_RPTOTAL"})
         campos.push_back({valor, FieldType::Money});
     return campos;

@@ -1,27 +1,24 @@
 #include "statements/trial_balance/anexo35.h"
 
 #include "core/document_store.h"
+#include "core/lrf/documento.h"
 #include "core/util/text.h"
 #include "platform/db/transaction.h"
 
 namespace statements {
 
 Table TabelaDoAnexo35() {
-    return Table({{"ENTIDADE", FieldType::Integer},
-                  {"ANEXO_NUMERO", FieldType::Integer},
-                  {"ANEXO_DESCRICAO", FieldType::Text, 100},
-                  {"ANEXO_TIPO", FieldType::Integer},
-                  {"GRUPO_NUMERO", FieldType::Integer},
-                  {"GRUPO_DESCRICAO", FieldType::Text, 100},
-                  {"LINHA_NUMERO", FieldType::Integer},
-                  {"LINHA_CODIGO", FieldType::Text, 50},
-                  {"LINHA_DESCRICAO", FieldType::Text, 100},
-                  {"LINHA_SALDO_ANTERIOR_DEVEDOR", FieldType::Money},
-                  {"LINHA_SALDO_ANTERIOR_CREDOR", FieldType::Money},
-                  {"LINHA_MOVIMENTO_DEVEDOR", FieldType::Money},
-                  {"LINHA_MOVIMENTO_CREDOR", FieldType::Money},
-                  {"LINHA_SALDO_FINAL_DEVEDOR", FieldType::Money},
-                  {"LINHA_SALDO_FINAL_CREDOR", FieldType::Money}});
+    std::vector<Field> campos = lrf::CamposDoDocumento();
+    campos.insert(campos.end(), {{"LINHA_NUMERO", FieldType::Integer},
+                                 {"LINHA_CODIGO", FieldType::Text, 50},
+                                 {"LINHA_DESCRICAO", FieldType::Text, 100},
+                                 {"LINHA_SALDO_ANTERIOR_DEVEDOR", FieldType::Money},
+                                 {"LINHA_SALDO_ANTERIOR_CREDOR", FieldType::Money},
+                                 {"LINHA_MOVIMENTO_DEVEDOR", FieldType::Money},
+                                 {"LINHA_MOVIMENTO_CREDOR", FieldType::Money},
+                                 {"LINHA_SALDO_FINAL_DEVEDOR", FieldType::Money},
+                                 {"LINHA_SALDO_FINAL_CREDOR", FieldType::Money}});
+    return Table(std::move(campos));
 }
 
 Table PreencheAnexo35(db::Connection& conexao, const VistaDoBalancete& vista, int entidade) {

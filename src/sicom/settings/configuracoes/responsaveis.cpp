@@ -95,16 +95,6 @@ QString TipoDoRelatorio(const QString& tipoRelatorio) {
 
 } // namespace
 
-QStringList TiposDeResponsavel() {
-    return {"1 - Gestor/Ordenador Despesa",
-            "2 - Gestor",
-            "3 - Ordenador de Despesa",
-            "4 - Contador",
-            "5 - Controle Interno",
-            "6 - Jurídico",
-            "7 - Outros"};
-}
-
 QStringList Provimentos() {
     return {"1 - Efetivo Cargo", "2 - Cargo Comissão", "3 - Tercerizado PF", "4 - Terceirzado PJ"};
 }

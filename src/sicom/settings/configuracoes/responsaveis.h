@@ -3,11 +3,11 @@
 #pragma once
 
 #include "core/register.h"
+#include "core/responsaveis.h"
 
 namespace sicom {
 
-// The texts that TIPO_RESP and PROVIMENTO store, misspellings included: the court's files and the annexes read them.
-QStringList TiposDeResponsavel();
+// The texts that PROVIMENTO stores, misspellings included: the court's files and the annexes read them.
 QStringList Provimentos();
 // ESCOLARIDADE stores the position in this list, from 1.
 QStringList Escolaridades();
