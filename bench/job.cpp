@@ -10,6 +10,7 @@ JobFunction OrcamentoPrograma, FiscalizacaoReceita, ImpressosOpFr;
 JobFunction Statements;
 JobFunction Balancete;
 JobFunction AnoAnterior;
+JobFunction Verificacoes;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -30,6 +31,7 @@ std::span<const Job> Jobs() {
         {"statements", Statements},
         {"balancete", Balancete},
         {"ano-anterior", AnoAnterior},
+        {"verificacoes", Verificacoes},
     };
     // clang-format on
     return kJobs;
