@@ -107,11 +107,11 @@ QString TVerificacoesCadastro::RetornaFiltroVincReceita(const QString& codre, co
     for (const QString& campo : campoSQL.split(u',', Qt::SkipEmptyParts))
         campos << db::Sql::Name(campo.trimmed()).Text();
     const db::Sql sql(QString(R"(
-        SELECT DISTINCT %1, EXERCICIO, UF, CODRE, FRG, FRC, VINGRUPO
+        SELECT DISTINCT %1, EXERCICIO AS O1, UF AS O2, CODRE AS O3, FRG AS O4, FRC AS O5, VINGRUPO AS O6
         FROM TABRECEITA_FONTE
         WHERE REPLACE(CODRE, '.', '') LIKE :prefixo
           AND EXERCICIO = :exercicio AND UF = :uf AND FONTE_ORIGEM <> 'S' AND :filtro
-        ORDER BY EXERCICIO, UF, CODRE, FRG, FRC, VINGRUPO)")
+        ORDER BY O1, O2, O3, O4, O5, O6)")
                           .arg(campos.join(", ")),
                       {{"prefixo", prefixo + "%"}, {"exercicio", Exercicio()}, {"uf", uf_}, {"filtro", filtro}});
     // The columns of the order stand in the select list, as Firebird wants of a DISTINCT; a value is kept once, where
