@@ -48,22 +48,32 @@ constexpr Aplicacoes kAplicacoes[] = {
 // Groups 261 to 274 of SP from 2021 admit the codes 1 and 2 besides "000", although they admit no others.
 constexpr const char* kGruposDeDoisCodigosSP[] = {"261", "262", "263", "271", "272", "273", "274"};
 
-const Aplicacoes* AplicacoesDe(const QString& uf, int exercicio) {
-    for (const Aplicacoes& linha : kAplicacoes) {
-        if (uf == QLatin1String(linha.uf) && linha.de <= exercicio && exercicio <= linha.ate)
-            return &linha;
+// A row with its lists read, once for the program's life.
+struct Lidas {
+    const Aplicacoes* linha;
+    Codigos grupos;
+    Codigos comCodigo;
+};
+
+const Lidas* AplicacoesDe(const QString& uf, int exercicio) {
+    static const std::vector<Lidas> lidas = [] {
+        std::vector<Lidas> todas;
+        for (const Aplicacoes& linha : kAplicacoes)
+            todas.push_back({&linha, Codigos::Le(linha.grupos).Retira(Codigos::Le(linha.semGrupos)),
+                             Codigos::Le(linha.comCodigo).Retira(Codigos::Le(linha.semComCodigo))});
+        return todas;
+    }();
+    for (const Lidas& lida : lidas) {
+        if (uf == QLatin1String(lida.linha->uf) && lida.linha->de <= exercicio && exercicio <= lida.linha->ate)
+            return &lida;
     }
     return nullptr;
 }
 
-Codigos Lista(const char* lista, const char* sem) {
-    return Codigos::Le(lista).Retira(Codigos::Le(sem));
-}
-
-bool AplicacaoSP(const Aplicacoes& linha, const QString& vingrupo, const QString& vincodigo, int exercicio) {
+bool AplicacaoSP(const Lidas& linha, const QString& vingrupo, const QString& vincodigo, int exercicio) {
     // From 2019 the group is read as it was typed, so a trailing blank raises as the suite's own check does.
     const qint64 grupo = LeInteiro(exercicio >= 2019 ? vingrupo : vingrupo.trimmed());
-    if (!Lista(linha.grupos, linha.semGrupos).Contem(grupo))
+    if (!linha.grupos.Contem(grupo))
         return false;
     const QString codigo = vincodigo.trimmed();
     if (codigo == u"000" || codigo == u"0000")
@@ -74,11 +84,11 @@ bool AplicacaoSP(const Aplicacoes& linha, const QString& vingrupo, const QString
         if (numero == 1 || numero == 2)
             return true;
     }
-    return Lista(linha.comCodigo, linha.semComCodigo).Contem(grupo);
+    return linha.comCodigo.Contem(grupo);
 }
 
-bool AplicacaoRN(const Aplicacoes* linha, const QString& vincodigo, const QString& vingrupo, int exercicio) {
-    if (linha && !Lista(linha->grupos, linha->semGrupos).Contem(LeInteiro(vingrupo.trimmed())))
+bool AplicacaoRN(const Lidas* linha, const QString& vincodigo, const QString& vingrupo, int exercicio) {
+    if (linha && !linha->grupos.Contem(LeInteiro(vingrupo.trimmed())))
         return false;
     const QString codigo = vincodigo.trimmed();
     if (codigo == u"000")
@@ -98,7 +108,7 @@ bool TVerificacoesCadastro::VALIDA_APLICACAO(const QString& vingrupo, const QStr
     if (vingrupo.trimmed().isEmpty() || vincodigo.trimmed().isEmpty())
         return false;
     const int exercicio = Exercicio();
-    const Aplicacoes* linha = AplicacoesDe(uf_, exercicio);
+    const Lidas* linha = AplicacoesDe(uf_, exercicio);
     if (uf_ == u"SP")
         return linha && AplicacaoSP(*linha, vingrupo, vincodigo, exercicio);
     return AplicacaoRN(linha, vincodigo, vingrupo, exercicio);

@@ -20,55 +20,47 @@ enum class Linha {
 
 struct Lista {
     Quando quando;
-    const char* sql;
-    std::initializer_list<const char*> cabecalho;
+    QString sql;
+    QStringList cabecalho;
     Linha linha = Linha::Ficha;
 };
 
-// The sheets of a list: those of the budget, and every one numbered 9000 or above.
-#define DAS_FICHAS " AND (A.EXTRA = 'N' OR A.FICHA >= 9000) ORDER BY A.FICHA, A.EMPRESA"
+// A check of revenue and expense sheets alike: which sheets, and what the heading says of them.
+struct ListaDeFichas {
+    Quando quando;
+    const char* condicao;
+    const char* estao;
+    bool todas = false; // else only the budget sheets and those numbered 9000 or above
+};
+
+constexpr ListaDeFichas kVazias[] = {
+    {Quando::Sempre, "A.FONINDUSO IS NULL", "com a fonte iduso vazio !!!"},
+    {Quando::Sempre, "(TRIM(A.FONGRUPO) = '' OR A.FONGRUPO IS NULL)", "com a fonte grupo vazio !!!"},
+    {Quando::Sempre, "(TRIM(A.FONCODIGO) = '' OR A.FONCODIGO IS NULL)", "com a fonte código vazio !!!"},
+};
+
+constexpr ListaDeFichas kSemDetalhe[] = {
+    {Quando::RO, "A.FONRO IS NULL", "com a fonte detalhada vazia !!!"},
+    {Quando::Sempre, "(TRIM(A.VINGRUPO) = '' OR A.VINGRUPO IS NULL)", "com a vínculo grupo vazio !!!"},
+    {Quando::Sempre, "(TRIM(A.VINCODIGO) = '' OR A.VINCODIGO IS NULL)", "com a vínculo código vazio !!!"},
+    {Quando::SP, "(TRIM(A.VINGRUPO) = '001' AND TRIM(A.VINCODIGO) = '001')",
+     "com a vínculo 001 001. Este vínculo é inválido para o AUDESP !!!", true},
+};
+
+// `tabela` is RECDIS or DESDIS, `de` "receita" or "despesa".
+std::vector<Lista> DasFichas(std::span<const ListaDeFichas> listas, const char* tabela, const char* de) {
+    std::vector<Lista> feitas;
+    for (const ListaDeFichas& lista : listas) {
+        const QString faixa = lista.todas ? "" : " AND (A.EXTRA = 'N' OR A.FICHA >= 9000)";
+        feitas.push_back({lista.quando,
+                          QString("SELECT A.EMPRESA, A.FICHA FROM %1 A WHERE %2%3 ORDER BY A.FICHA, A.EMPRESA")
+                              .arg(tabela, lista.condicao, faixa),
+                          {QString("As seguintes fichas de %1 estão %2").arg(de, lista.estao)}});
+    }
+    return feitas;
+}
 
 // clang-format off
-const Lista kReceitasVazias[] = {
-    {Quando::Sempre, "SELECT A.EMPRESA, A.FICHA FROM RECDIS A WHERE A.FONINDUSO IS NULL" DAS_FICHAS,
-        {"As seguintes fichas de receita estão com a fonte iduso vazio !!!"}},
-    {Quando::Sempre, "SELECT A.EMPRESA, A.FICHA FROM RECDIS A WHERE (TRIM(A.FONGRUPO) = '' OR A.FONGRUPO IS NULL)" DAS_FICHAS,
-        {"As seguintes fichas de receita estão com a fonte grupo vazio !!!"}},
-    {Quando::Sempre, "SELECT A.EMPRESA, A.FICHA FROM RECDIS A WHERE (TRIM(A.FONCODIGO) = '' OR A.FONCODIGO IS NULL)" DAS_FICHAS,
-        {"As seguintes fichas de receita estão com a fonte código vazio !!!"}},
-};
-
-const Lista kReceitasSemDetalhe[] = {
-    {Quando::RO, "SELECT A.EMPRESA, A.FICHA FROM RECDIS A WHERE A.FONRO IS NULL" DAS_FICHAS,
-        {"As seguintes fichas de receita estão com a fonte detalhada vazia !!!"}},
-    {Quando::Sempre, "SELECT A.EMPRESA, A.FICHA FROM RECDIS A WHERE (TRIM(A.VINGRUPO) = '' OR A.VINGRUPO IS NULL)" DAS_FICHAS,
-        {"As seguintes fichas de receita estão com a vínculo grupo vazio !!!"}},
-    {Quando::Sempre, "SELECT A.EMPRESA, A.FICHA FROM RECDIS A WHERE (TRIM(A.VINCODIGO) = '' OR A.VINCODIGO IS NULL)" DAS_FICHAS,
-        {"As seguintes fichas de receita estão com a vínculo código vazio !!!"}},
-    {Quando::SP, "SELECT A.EMPRESA, A.FICHA FROM RECDIS A WHERE (TRIM(A.VINGRUPO) = '001' AND TRIM(A.VINCODIGO) = '001') ORDER BY A.FICHA, A.EMPRESA",
-        {"As seguintes fichas de receita estão com a vínculo 001 001. Este vínculo é inválido para o AUDESP !!!"}},
-};
-
-const Lista kDespesasVazias[] = {
-    {Quando::Sempre, "SELECT A.EMPRESA, A.FICHA FROM DESDIS A WHERE A.FONINDUSO IS NULL" DAS_FICHAS,
-        {"As seguintes fichas de despesa estão com a fonte iduso vazio !!!"}},
-    {Quando::Sempre, "SELECT A.EMPRESA, A.FICHA FROM DESDIS A WHERE (TRIM(A.FONGRUPO) = '' OR A.FONGRUPO IS NULL)" DAS_FICHAS,
-        {"As seguintes fichas de despesa estão com a fonte grupo vazio !!!"}},
-    {Quando::Sempre, "SELECT A.EMPRESA, A.FICHA FROM DESDIS A WHERE (TRIM(A.FONCODIGO) = '' OR A.FONCODIGO IS NULL)" DAS_FICHAS,
-        {"As seguintes fichas de despesa estão com a fonte código vazio !!!"}},
-};
-
-const Lista kDespesasSemDetalhe[] = {
-    {Quando::RO, "SELECT A.EMPRESA, A.FICHA FROM DESDIS A WHERE A.FONRO IS NULL" DAS_FICHAS,
-        {"As seguintes fichas de despesa estão com a fonte detalhada vazia !!!"}},
-    {Quando::Sempre, "SELECT A.EMPRESA, A.FICHA FROM DESDIS A WHERE (TRIM(A.VINGRUPO) = '' OR A.VINGRUPO IS NULL)" DAS_FICHAS,
-        {"As seguintes fichas de despesa estão com a vínculo grupo vazio !!!"}},
-    {Quando::Sempre, "SELECT A.EMPRESA, A.FICHA FROM DESDIS A WHERE (TRIM(A.VINCODIGO) = '' OR A.VINCODIGO IS NULL)" DAS_FICHAS,
-        {"As seguintes fichas de despesa estão com a vínculo código vazio !!!"}},
-    {Quando::SP, "SELECT A.EMPRESA, A.FICHA FROM DESDIS A WHERE (TRIM(A.VINGRUPO) = '001' AND TRIM(A.VINCODIGO) = '001') ORDER BY A.FICHA, A.EMPRESA",
-        {"As seguintes fichas de despesa estão com a vínculo 001 001. Este vínculo é inválido para o AUDESP !!!"}},
-};
-
 const Lista kSemFonteStn[] = {
     {Quando::Desde2019, "SELECT A.EMPRESA, A.EXTRA FROM EXTRA A WHERE (TRIM(A.FONTE_STN) = '' OR A.FONTE_STN IS NULL) AND (SUBSTRING(A.BALCO FROM 1 FOR 4) NOT IN ('3211')) ORDER BY A.EXTRA, A.EMPRESA",
         {"As seguintes Fichas Extras estão com a Fonte STN vazia!!! "}, Linha::Extra},
@@ -83,7 +75,6 @@ const Lista kSemFonteStn[] = {
         Linha::Conta},
 };
 // clang-format on
-#undef DAS_FICHAS
 
 // The sheets linked to an extra sheet: revenue or expense ones.
 struct Vinculadas {
@@ -268,10 +259,9 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE() const {
             if (!vale(cada.quando))
                 continue;
             bool primeira = true;
-            for (const db::Row& linha : conexao.Query(cada.sql)) {
+            for (const db::Row& linha : conexao.Query(cada.sql, {})) {
                 if (primeira) {
-                    for (const char* cabecalho : cada.cabecalho)
-                        lista << cabecalho;
+                    lista << cada.cabecalho;
                     primeira = false;
                 }
                 switch (cada.linha) {
@@ -303,18 +293,18 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE() const {
     // Only when some extra sheet lacked what a revenue sheet had are the expense sheets asked.
     if (PreencheExtras(conexao, kDaReceita))
         PreencheExtras(conexao, kDaDespesa);
-    lista_(kReceitasVazias);
+    lista_(DasFichas(kVazias, "RECDIS", "receita"));
     if (vale(Quando::ROouFonro))
         SincronizaDetalhe(conexao, kDaReceita);
-    lista_(kReceitasSemDetalhe);
+    lista_(DasFichas(kSemDetalhe, "RECDIS", "receita"));
     // The advice names the expense screens, so revenue sheets carry none.
     divergentes("RECDIS",
                 "Existe(m) divergência(s) entre vínculo ou fonte de recurso para as seguintes fichas de receita !!!",
                 "Ficha Rec. n.º ", false);
-    lista_(kDespesasVazias);
+    lista_(DasFichas(kVazias, "DESDIS", "despesa"));
     if (vale(Quando::ROouFonro))
         SincronizaDetalhe(conexao, kDaDespesa);
-    lista_(kDespesasSemDetalhe);
+    lista_(DasFichas(kSemDetalhe, "DESDIS", "despesa"));
     divergentes("DESDIS",
                 "Existe(m) divergência(s) entre vínculo ou fonte de recurso para as seguintes fichas de despesa !!!",
                 "Ficha Desp. n.º ", true);

@@ -121,22 +121,47 @@ constexpr Combinacao kGrupos[] = {
 };
 // clang-format on
 
-template <std::size_t N>
-const Combinacao* Linha(const Combinacao (&tabela)[N], qint64 chave, int exercicio) {
+// A row with its sets read, once for the program's life.
+struct Lida {
+    const Combinacao* linha;
+    Codigos chaves;
+    Codigos aceitos; // empty where the row admits every one
+};
+
+std::vector<Lida> Le(std::span<const Combinacao> tabela) {
+    std::vector<Lida> lidas;
     for (const Combinacao& linha : tabela) {
-        if (linha.de <= exercicio && exercicio <= linha.ate && Codigos::Le(linha.chaves).Contem(chave))
-            return &linha;
+        const bool todos = QLatin1String(linha.aceitos) == QLatin1String("*");
+        lidas.push_back({&linha, Codigos::Le(linha.chaves), todos ? Codigos() : Codigos::Le(linha.aceitos)});
+    }
+    return lidas;
+}
+
+const std::vector<Lida>& Complementos() {
+    static const std::vector<Lida> lidas = Le(kComplementos);
+    return lidas;
+}
+
+const std::vector<Lida>& Grupos() {
+    static const std::vector<Lida> lidas = Le(kGrupos);
+    return lidas;
+}
+
+const Lida* Linha(const std::vector<Lida>& tabela, qint64 chave, int exercicio) {
+    for (const Lida& lida : tabela) {
+        if (lida.linha->de <= exercicio && exercicio <= lida.linha->ate && lida.chaves.Contem(chave))
+            return &lida;
     }
     return nullptr;
 }
 
-bool Aceita(const Combinacao& linha, qint64 codigo) {
-    return Codigos::Le(linha.aceitos).Contem(codigo);
+bool AceitaTodos(const Lida& lida) {
+    return QLatin1String(lida.linha->aceitos) == QLatin1String("*");
 }
 
 // A row that admits every group does not read it.
-bool Aceita(const Combinacao& linha, const QString& grupo) {
-    return QLatin1String(linha.aceitos) == QLatin1String("*") || Aceita(linha, LeInteiro(grupo.trimmed()));
+bool Aceita(const Lida& lida, const QString& grupo) {
+    return AceitaTodos(lida) || lida.aceitos.Contem(LeInteiro(grupo.trimmed()));
 }
 
 QString ListaEntreAspas(const QString& lista) {
@@ -158,9 +183,9 @@ bool TVerificacoesCadastro::VALIDA_COMPL_FONTE_SAGRES_PI(const QString& fongrupo
             const qint64 grupo = LeInteiro(fongrupo.trimmed());
             aceito = grupo != 410 && grupo != 420;
             lista = aceito ? QString() : "410,420";
-        } else if (const Combinacao* linha = Linha(kComplementos, complemento, exercicio)) {
+        } else if (const Lida* linha = Linha(Complementos(), complemento, exercicio)) {
             aceito = Aceita(*linha, fongrupo);
-            lista = aceito ? QString() : linha->listadoComo;
+            lista = aceito ? QString() : linha->linha->listadoComo;
         }
     }
     if (!aceito)
@@ -176,12 +201,13 @@ bool TVerificacoesCadastro::VALIDA_VINGRUPO_SAGRES_PI(const QString& fongrupo, c
         msg = "Fonte de recurso \"" + fongrupo + "\" inválido para o SAGRES!";
         return false;
     }
-    const Combinacao* linha = Linha(kGrupos, LeInteiro(fongrupo.trimmed()), Exercicio());
+    const Lida* linha = Linha(Grupos(), LeInteiro(fongrupo.trimmed()), Exercicio());
     const qint64 grupoAplicacao = LeInteiro(vingrupo.trimmed());
-    const bool aceito = linha && Aceita(*linha, grupoAplicacao);
+    const bool aceito = linha && (AceitaTodos(*linha) || linha->aceitos.Contem(grupoAplicacao));
     if (!aceito)
         msg = "Conforme tabela auxiliar do SAGRES as possíveis combinações corretas para a Fonte \"" + fongrupo +
-              "\" seriam apenas os grupos de código de aplicação " + ListaEntreAspas(linha ? linha->listadoComo : "");
+              "\" seriam apenas os grupos de código de aplicação " +
+              ListaEntreAspas(linha ? linha->linha->listadoComo : "");
     return aceito;
 }
 
