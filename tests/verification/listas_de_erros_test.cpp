@@ -211,3 +211,103 @@ TEST_F(ListasDeErros, From2019SheetsAndAccountsNeedTheirNationalSource) {
 
 } // namespace
 } // namespace verification
+
+namespace verification {
+namespace {
+
+struct Plantio {
+    const char* uf;
+    const char* sql; // on the first budget sheet, :f
+    const char* tabela;
+    const char* cabecalho;
+};
+
+// Each empty attribute of a budget sheet, and SP's forbidden link, under its own heading and no other.
+const Plantio kPlantios[] = {
+    {"MS", "UPDATE RECDIS SET FONGRUPO = NULL WHERE FICHA = :f", "RECDIS",
+     "As seguintes fichas de receita estão com a fonte grupo vazio !!!"},
+    {"MS", "UPDATE RECDIS SET FONCODIGO = '' WHERE FICHA = :f", "RECDIS",
+     "As seguintes fichas de receita estão com a fonte código vazio !!!"},
+    {"MS", "UPDATE RECDIS SET VINGRUPO = NULL WHERE FICHA = :f", "RECDIS",
+     "As seguintes fichas de receita estão com a vínculo grupo vazio !!!"},
+    {"MS", "UPDATE RECDIS SET VINCODIGO = ' ' WHERE FICHA = :f", "RECDIS",
+     "As seguintes fichas de receita estão com a vínculo código vazio !!!"},
+    {"SP", "UPDATE RECDIS SET VINGRUPO = '001', VINCODIGO = '001' WHERE FICHA = :f", "RECDIS",
+     "As seguintes fichas de receita estão com a vínculo 001 001. Este vínculo é inválido para o AUDESP !!!"},
+    {"MS", "UPDATE DESDIS SET FONINDUSO = NULL WHERE FICHA = :f", "DESDIS",
+     "As seguintes fichas de despesa estão com a fonte iduso vazio !!!"},
+    {"MS", "UPDATE DESDIS SET FONGRUPO = ' ' WHERE FICHA = :f", "DESDIS",
+     "As seguintes fichas de despesa estão com a fonte grupo vazio !!!"},
+    {"MS", "UPDATE DESDIS SET FONCODIGO = NULL WHERE FICHA = :f", "DESDIS",
+     "As seguintes fichas de despesa estão com a fonte código vazio !!!"},
+    {"MS", "UPDATE DESDIS SET VINGRUPO = '' WHERE FICHA = :f", "DESDIS",
+     "As seguintes fichas de despesa estão com a vínculo grupo vazio !!!"},
+    {"MS", "UPDATE DESDIS SET VINCODIGO = NULL WHERE FICHA = :f", "DESDIS",
+     "As seguintes fichas de despesa estão com a vínculo código vazio !!!"},
+    {"SP", "UPDATE DESDIS SET VINGRUPO = '001', VINCODIGO = '001' WHERE FICHA = :f", "DESDIS",
+     "As seguintes fichas de despesa estão com a vínculo 001 001. Este vínculo é inválido para o AUDESP !!!"},
+};
+
+class FichaComFalta : public test::Suite, public testing::TestWithParam<Plantio> {
+protected:
+    FichaComFalta() : Suite(test::Books::Small) {}
+};
+
+TEST_P(FichaComFalta, GivesItsOwnSection) {
+    const Plantio& plantio = GetParam();
+    Dm();
+    Execute(QString("UPDATE CADCLI SET EST = '%1'").arg(plantio.uf));
+    const QString tabela = plantio.tabela;
+    const int ficha = Scalar("SELECT MIN(FICHA) FROM " + tabela + " WHERE EXTRA = 'N'").Int();
+    const QString entidade = Scalar("SELECT EMPRESA FROM " + tabela + " WHERE FICHA = :f", {{"f", ficha}}).Text();
+    Execute(plantio.sql, {{"f", ficha}});
+    EXPECT_THAT(TVerificacoesCadastro(Dm(), "", false).VERIFICACOES_DESCON_DETALHE(),
+                ElementsAre(plantio.cabecalho, QString("Ficha n.º %1 --- Entidade: %2").arg(ficha).arg(entidade)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Planted, FichaComFalta, testing::ValuesIn(kPlantios));
+
+TEST_F(ListasDeErros, ARevenueSheetThatDiffersFromItsExtraSheetCarriesNoAdvice) {
+    const int ficha = Scalar("SELECT MIN(FICHA) FROM RECDIS WHERE FICHA >= 9000 AND FICHA_EXTRA IS NOT NULL").Int();
+    const QString extra = Scalar("SELECT FICHA_EXTRA FROM RECDIS WHERE FICHA = :f", {{"f", ficha}}).Text();
+    const QString entidade = Scalar("SELECT EMPRESA FROM RECDIS WHERE FICHA = :f", {{"f", ficha}}).Text();
+    Execute("UPDATE RECDIS SET VINCODIGO = '999' WHERE FICHA = :f", {{"f", ficha}});
+    EXPECT_THAT(
+        Cadastro().VERIFICACOES_DESCON_DETALHE(),
+        ElementsAre(
+            "Existe(m) divergência(s) entre vínculo ou fonte de recurso para as seguintes fichas de "
+            "receita !!!",
+            QString("Ficha Rec. n.º %1 --- Ficha Extra: %2 --- Entidade: %3  \r\n").arg(ficha).arg(extra, entidade)));
+}
+
+TEST_F(ListasDeErros, VariationControlAndExcludedCategoriesOfSaoPaulo2020) {
+    const int receita = Scalar("SELECT MIN(A.FICHA) FROM RECDIS A JOIN RECORC B ON B.FICHA = A.FICHA").Int();
+    const QString codre = Scalar("SELECT CODRE FROM RECORC WHERE FICHA = :f", {{"f", receita}}).Text();
+    const QString daReceita = Scalar("SELECT EMPRESA FROM RECDIS WHERE FICHA = :f", {{"f", receita}}).Text();
+    Execute("UPDATE RECORC SET CONTR_VARIACAO = 'X' WHERE FICHA = :f", {{"f", receita}});
+    EXPECT_THAT(Cadastro().VERIFICACOES_COM_ERRO(),
+                ElementsAre("As seguintes Fichas de Receita estão com o Controle de Variação divergente do Orçamento "
+                            "com o Contas!!! ",
+                            QString("Ficha n.º %1-%2 --- Entidade: %3").arg(receita).arg(codre, daReceita)));
+    Execute("UPDATE RECORC SET CONTR_VARIACAO = (SELECT CONTR_VARIACAO FROM RECDIS WHERE FICHA = :f) WHERE FICHA = :f",
+            {{"f", receita}});
+
+    const int empenho = Scalar("SELECT MIN(E.PKEMP) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA "
+                               "JOIN TABCATEC T ON T.CATEGORIA = E.CATEGORIA AND T.GRUPO = E.GRUPO AND "
+                               "T.MODALIDADE = E.MODALIDADE AND T.ELEMENTO = E.ELEMENTO AND T.DESDOBRO = E.DESDOBRO")
+                            .Int();
+    const QStringList campos =
+        Lines("SELECT NEMPG, FICHA, CATEC FROM DESPES WHERE PKEMP = :p", {{"p", empenho}})[0].split('|');
+    Execute("UPDATE TABCATEC SET EXCLUIDO = 'S' WHERE CATEC = :c", {{"c", campos[2]}});
+    EXPECT_THAT(Cadastro().VERIFICACOES_COM_ERRO(), IsEmpty());
+    Execute("UPDATE CADCLI SET EST = 'SP'");
+    const QStringList lista = Cadastro().VERIFICACOES_COM_ERRO();
+    ASSERT_FALSE(lista.isEmpty());
+    EXPECT_EQ(lista[0], "Os Empenhos abaixo estão com Categoria Econômica inválida para o AUDESP!!! ");
+    EXPECT_THAT(
+        lista,
+        testing::Contains(QString("Empenho n.º %1- Ficha: %2 --- Categoria: %3").arg(campos[0], campos[1], campos[2])));
+}
+
+} // namespace
+} // namespace verification
