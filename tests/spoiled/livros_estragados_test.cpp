@@ -313,6 +313,7 @@ TEST(LivrosEstragados, CadaTrabalhoTerminaComResultadoOuMensagem) {
         rodada.RodaBench("ano-anterior", 0, 12, [&] {
             return rodada.HaLinhas("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE BALANCO = 'ANEXO 13'");
         });
+        rodada.RodaBench("verificacoes", kEntidade, 12);
         rodada.ConfereDocumentosGuardados();
     }
     EsperaQueCadaUmProduziu(placar);
