@@ -85,6 +85,19 @@ struct Vinculadas {
 constexpr Vinculadas kDaReceita{"RECDIS", "REC_"};
 constexpr Vinculadas kDaDespesa{"DESDIS", "DES_"};
 
+// Revenue sheets, then expense ones. The advice names the expense screens, so revenue sheets carry none.
+struct Lado {
+    Vinculadas vinculadas;
+    const char* de;
+    const char* rotulo;
+    bool aconselha;
+};
+
+constexpr Lado kLados[] = {
+    {kDaReceita, "receita", "Ficha Rec. n.º ", false},
+    {kDaDespesa, "despesa", "Ficha Desp. n.º ", true},
+};
+
 constexpr const char* kAtributosPreenchidos[] = {"FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO"};
 
 // What an extra sheet lacks, copied from the sheets linked to it. Returns whether any extra sheet lacked something
@@ -278,7 +291,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE() const {
             }
         }
     };
-    const auto divergentes = [&](const char* tabela, const char* cabecalho, const char* rotulo, bool aconselha) {
+    const auto divergentes = [&](const char* tabela, const QString& cabecalho, const char* rotulo, bool aconselha) {
         bool primeira = true;
         for (const db::Row& linha : conexao.Query(Divergentes(tabela), {})) {
             if (primeira)
@@ -293,21 +306,17 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE() const {
     // Only when some extra sheet lacked what a revenue sheet had are the expense sheets asked.
     if (PreencheExtras(conexao, kDaReceita))
         PreencheExtras(conexao, kDaDespesa);
-    lista_(DasFichas(kVazias, "RECDIS", "receita"));
-    if (vale(Quando::ROouFonro))
-        SincronizaDetalhe(conexao, kDaReceita);
-    lista_(DasFichas(kSemDetalhe, "RECDIS", "receita"));
-    // The advice names the expense screens, so revenue sheets carry none.
-    divergentes("RECDIS",
-                "Existe(m) divergência(s) entre vínculo ou fonte de recurso para as seguintes fichas de receita !!!",
-                "Ficha Rec. n.º ", false);
-    lista_(DasFichas(kVazias, "DESDIS", "despesa"));
-    if (vale(Quando::ROouFonro))
-        SincronizaDetalhe(conexao, kDaDespesa);
-    lista_(DasFichas(kSemDetalhe, "DESDIS", "despesa"));
-    divergentes("DESDIS",
-                "Existe(m) divergência(s) entre vínculo ou fonte de recurso para as seguintes fichas de despesa !!!",
-                "Ficha Desp. n.º ", true);
+    for (const Lado& lado : kLados) {
+        lista_(DasFichas(kVazias, lado.vinculadas.tabela, lado.de));
+        if (vale(Quando::ROouFonro))
+            SincronizaDetalhe(conexao, lado.vinculadas);
+        lista_(DasFichas(kSemDetalhe, lado.vinculadas.tabela, lado.de));
+        divergentes(lado.vinculadas.tabela,
+                    QString("Existe(m) divergência(s) entre vínculo ou fonte de recurso para as seguintes fichas de "
+                            "%1 !!!")
+                        .arg(lado.de),
+                    lado.rotulo, lado.aconselha);
+    }
     lista_(kSemFonteStn);
     return lista;
 }
