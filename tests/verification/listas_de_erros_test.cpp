@@ -185,6 +185,26 @@ TEST_F(ListasDeErros, EmptyAttributesAndDivergencesAreListedWithTheirAdvice) {
                         .arg(extra, daDespesa)));
 }
 
+// Two expense sheets on one extra sheet: the advice of each quotes its own values.
+TEST_F(ListasDeErros, TheAdviceReadsTheNamedSheetAlone) {
+    const int ficha = Scalar("SELECT MIN(FICHA) FROM DESDIS WHERE FICHA >= 9000 AND FICHA_EXTRA IS NOT NULL").Int();
+    const QString extra = Scalar("SELECT FICHA_EXTRA FROM DESDIS WHERE FICHA = :f", {{"f", ficha}}).Text();
+    const QString entidade = Scalar("SELECT EMPRESA FROM DESDIS WHERE FICHA = :f", {{"f", ficha}}).Text();
+    Execute("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, "
+            "VINGRUPO, VINCODIGO, FONTE_STN) SELECT 9990, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, FONINDUSO, '2', "
+            "FONCODIGO, FONRO, VINGRUPO, VINCODIGO, FONTE_STN FROM DESDIS WHERE FICHA = :f",
+            {{"f", ficha}});
+    EXPECT_THAT(Cadastro().VERIFICACOES_DESCON_DETALHE(),
+                ElementsAre("Existe(m) divergência(s) entre vínculo ou fonte de recurso para as seguintes fichas de "
+                            "despesa !!!",
+                            QString("Ficha Desp. n.º 9990 --- Ficha Extra: %1 --- Entidade: %2  \r\nSolução Ficha "
+                                    "Desp. n° 9990 - Verrifique, os dados do FONGRUPO da Ficha e da Ficha Extra, os "
+                                    "mesmo estão em desacordo. FONGRUPO Ficha: 2, Ficha Extra: 1\r\nInforme o FONRO "
+                                    "nos dados da Ficha, em: menu Despesa -> 5 - Fichas de Despesa -> 1 - Manutenção "
+                                    "de Ficha \r\n")
+                                .arg(extra, entidade)));
+}
+
 TEST_F(ListasDeErros, TheSourceDetailIsCopiedOnlyWhereItIsMissing) {
     Configura("HABIL_FONRO", "S");
     const int extra = Scalar("SELECT MIN(EXTRA) FROM EXTRA WHERE EXTRA IN (SELECT FICHA_EXTRA FROM DESDIS WHERE "
