@@ -72,6 +72,28 @@ TEST_F(ListasDeErros, TheChartIsLoadedAgainWhenItsMarkersAreMissing) {
     EXPECT_TRUE(Cadastro().VERIFICA_SE_ATUALIZA_PLANO());
 }
 
+// The states whose probes set the answer, each before and after its marker is planted.
+TEST_F(ListasDeErros, EachStateReadsItsOwnMarkers) {
+    const std::tuple<const char*, const char*, bool, bool> casos[] = {
+        // PE: an analytic account 237 without its indicator.
+        {"PE", "INSERT INTO CONPLA_TCE (BALCO, TIPO) VALUES ('237', 'A')", false, true},
+        // PB: the first analytic account without a group.
+        {"PB", "UPDATE CONPLA_TCE SET GRUPO = NULL", false, true},
+        // PA in 2020: an analytic account of 237 whose indicator is not P.
+        {"PA", "UPDATE CONPLA_TCE SET IDENTIFICADOR_SUP_FINAN = 'F' WHERE BALCO LIKE '237%' AND TIPO = 'A'", false,
+         true},
+        // PR from 2016: the answer is whether a synthetic account of 33231 stands, as the demo's does.
+        {"PR", "DELETE FROM CONPLA_TCE WHERE BALCO LIKE '33231%' AND TIPO = 'S'", true, false},
+    };
+    for (const auto& [uf, planta, antes, depois] : casos) {
+        Execute(QString("UPDATE CADCLI SET EST = '%1'").arg(uf));
+        Execute("UPDATE CONPLA_TCE SET IDENTIFICADOR_SUP_FINAN = 'P' WHERE BALCO LIKE '237%' AND TIPO = 'A'");
+        EXPECT_EQ(Cadastro().VERIFICA_SE_ATUALIZA_PLANO(), antes) << uf;
+        Execute(planta);
+        EXPECT_EQ(Cadastro().VERIFICA_SE_ATUALIZA_PLANO(), depois) << uf;
+    }
+}
+
 TEST_F(ListasDeErros, EachPlantedExecutionFaultGivesItsOwnLines) {
     const int empenho = Scalar("SELECT MIN(E.PKEMP) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA "
                                "WHERE D.EXTRA = 'N' AND E.TPEM = 'OR'")
