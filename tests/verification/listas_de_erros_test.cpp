@@ -133,6 +133,23 @@ TEST_F(ListasDeErros, EachPlantedExecutionFaultGivesItsOwnLines) {
                     "Ordem de Pagamento n.º 77 - Entidade: 2"));
 }
 
+// Paid beyond what was committed and liquidated: both amounts to pay are negative.
+TEST_F(ListasDeErros, ACommitmentPaidBeyondItsAmountIsListedTwice) {
+    const int ficha = Scalar("SELECT MIN(FICHA) FROM DESDIS WHERE EXTRA = 'N'").Int();
+    const QString entidade = Scalar("SELECT EMPRESA FROM DESDIS WHERE FICHA = :f", {{"f", ficha}}).Text();
+    Insert("DESPES (PKEMP, NEMPG, TPEM, FICHA, DATAE, DTPAG, VADEM, VAPAG, ANULA, SUBEM)",
+           {{990001, 9001, "OR", ficha, QDate(2020, 3, 1), QDate(2020, 3, 2), 100, 150, 0, 0}});
+    EXPECT_THAT(
+        Cadastro().VERIFICACOES_COM_ERRO(),
+        ElementsAre("Inconsistência encontrada com o valor a pagar dos seguintes empenhos! Tire a situação do "
+                    "empenho e verifique a possível solução!",
+                    "EMPENHO:9001 A PAGAR:-50,00 A PAGAR PROCESSADO:-150,00 A PAGAR NÃO PROCESSADO: 100,00",
+                    "Inconsistência encontrada com o valor a pagar processado dos seguintes empenhos! Tire a "
+                    "situação do empenho e verifique a possível solução!",
+                    "ENTIDADE:" + entidade + "->   EMPENHO:9001     VALOR A PAGAR PROCESSADO ESTÁ NEGATIVO:-150,00", "",
+                    "", ""));
+}
+
 TEST_F(ListasDeErros, RoraimaListsTheAttributesThatDifferFromTheBudgetModule) {
     const int ficha = Scalar("SELECT MIN(FICHA) FROM DESDIS WHERE EXTRA = 'N'").Int();
     Execute("UPDATE DESORC SET FONGRUPO = '9', VINGRUPO = '999' WHERE FICHA = :f", {{"f", ficha}});
