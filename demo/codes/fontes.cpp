@@ -7,7 +7,7 @@ constexpr char kSemDetalhe[] = "Sem detalhamento";
 
 constexpr Fonte kFontes[] = {
     {"100000", "1.001.0000", "Recursos Ordinários", kSemDetalhe, ""},
-    {"100600", "1.001.0000", "Recursos Ordinários", "Apoio Financeiro da União aos Municípios", ""},
+    {"100502", "1.001.0000", "Recursos Ordinários", "Apoio Financeiro da União aos Municípios", ""},
     {"101000", "1.111.0000", "Receitas de Impostos e de Transferências - Educação", kSemDetalhe, "ED"},
     {"102000", "1.211.0000", "Receitas de Impostos e de Transferências - Saúde", kSemDetalhe, "SD"},
     {"103000", "1.410.0000", "Contribuição para o Regime Próprio de Previdência", kSemDetalhe, "PR"},
@@ -44,6 +44,10 @@ Fields PartesDaFonte(const QString& fonte) {
 
 Fields ColunasDaFonte(const QString& fonte) {
     return fonte.isEmpty() ? Fields() : PartesDaFonte(fonte) + Fields{{"FONTE_STN", FonteNacional(fonte)}};
+}
+
+Fields ColunasDaFicha(const QString& fonte) {
+    return ColunasDaFonte(fonte) + Fields{{"FONINDUSO", 0}};
 }
 
 } // namespace demo

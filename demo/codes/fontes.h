@@ -25,5 +25,7 @@ Value FonteNacional(const QString& fonte);
 Fields PartesDaFonte(const QString& fonte);
 // The same, and FONTE_STN. Nothing for the empty text.
 Fields ColunasDaFonte(const QString& fonte);
+// A sheet's: those, and the use indicator, which is 0 for all that the municipality books.
+Fields ColunasDaFicha(const QString& fonte);
 
 } // namespace demo

@@ -36,7 +36,7 @@ Fields ColunasComuns(int ficha, const NovaDotacao& dotacao) {
 FichaDespesa InserirFicha(Books& books, const NovaDotacao& dotacao, Credito credito) {
     const int ficha = books.Next(kFichasDeDespesa);
     const bool especial = credito == Credito::Especial;
-    books.Insert("DESDIS", ColunasComuns(ficha, dotacao) + ColunasDaFonte(dotacao.fonte) +
+    books.Insert("DESDIS", ColunasComuns(ficha, dotacao) + ColunasDaFicha(dotacao.fonte) +
                                Fields{{"EXTRA", "N"},
                                       {"CODLO", dotacao.codlo},
                                       {"CATEC", dotacao.catec},
@@ -49,7 +49,7 @@ FichaDespesa InserirFicha(Books& books, const NovaDotacao& dotacao, Credito cred
 FichaReceita InserirFicha(Books& books, const NovaPrevisao& previsao) {
     const int ficha = books.Next(kFichasDeReceita);
     const Fields comuns =
-        PartesDaUnidade(previsao.codlo, "PODERREC", "ORGAOREC", "UNIDADEREC") + ColunasDaFonte(previsao.fonte) +
+        PartesDaUnidade(previsao.codlo, "PODERREC", "ORGAOREC", "UNIDADEREC") + ColunasDaFicha(previsao.fonte) +
         Fields{{"FICHA", ficha}, {"EMPRESA", previsao.empresa}, {"CODRE", previsao.codre}, {"TOTOR", previsao.valor}};
     books.Insert("RECORC", comuns);
     books.Insert("RECDIS", comuns + Fields{{"EXTRA", "N"}, {"CODLOREC", previsao.codlo}});

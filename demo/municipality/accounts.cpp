@@ -35,7 +35,7 @@ constexpr char kCurrent[] = "111111900";
 // Of an entity's accounts for one source, events use the first after the cash box.
 const BankAccount kBankAccounts[] = {
     {101, "Caixa", kNoBank, kCash, {"100000"}},
-    {102, "Movimento", 1, kCurrent, {"100000", "100600", "101000", "102000"}},
+    {102, "Movimento", 1, kCurrent, {"100000", "100502", "101000", "102000"}},
     {103, "Arrecadação", 104, kCurrent, {"100000", "117000"}},
     {104, "Aplicação", 1, "111115003", {"100000"}},
     {105, "FNDE", 1, kCurrent, {"115049", "115051"}},
@@ -129,7 +129,7 @@ void InsertExtraAccount(Year& year, int empresa, int numero, const ExtraAccount&
     const QString balco = account.balco;
     const bool isCarried = balco == kProcessed || balco == kUnprocessed;
     const Value processed = isCarried ? Value(balco == kProcessed ? "S" : "N") : Value();
-    const Fields shared = ColunasDaFonte(books.Banco(empresa).fonte) + Fields{{"EMPRESA", empresa}, {"BALCO", balco}};
+    const Fields shared = ColunasDaFicha(books.Banco(empresa).fonte) + Fields{{"EMPRESA", empresa}, {"BALCO", balco}};
     books.Insert("EXTRA", shared + PartesDaUnidade(codlo, "PODER_EX", "ORGAO_EX", "UNIDADE_EX") +
                               Fields{{"EXTRA", numero},
                                      {"EXTRA_ANT", year.closedYear ? Value(numero) : Value()},

@@ -134,7 +134,7 @@ constexpr Forecast kForecasts[] = {
     {kFundeb, "1758.01.1.1.00", 4'900, "118000"},
     {kFundeb, "1758.01.1.1.00", 2'100, "119000"},
     {kPrefeitura, "2428.10.9.1.00", 250, "127000", false, kClosedYear},
-    {kPrefeitura, "1718.99.1.1.01", 300, "100600", false, kOpenYear},
+    {kPrefeitura, "1718.99.1.1.01", 300, "100502", false, kOpenYear},
 };
 
 constexpr const char* kMonthColumns[] = {"VJANEIRO", "VFEVEREIRO", "VMARCO",    "VABRIL",   "VMAIO",     "VJUNHO",

@@ -102,6 +102,7 @@ void InsertRevenueCodes(Books& books) {
 }
 
 void InsertSources(Books& books) {
+    books.Insert("FONINDUSO", {{"FONINDUSO", 0}, {"DESCRICAO", "Não Destinados à Contrapartida"}});
     books.Insert("FONGRUPO", {{"FONGRUPO", "1"}, {"FONGRUPODESC", "Recursos do Exercício Corrente"}, {"FONTIPO", "1"}});
     books.Insert("FONGRUPO",
                  {{"FONGRUPO", "2"}, {"FONGRUPODESC", "Recursos de Exercícios Anteriores"}, {"FONTIPO", "2"}});

@@ -317,6 +317,7 @@ TEST(LivrosEstragados, CadaTrabalhoTerminaComResultadoOuMensagem) {
         rodada.RodaBench("anexos-mensais", 0, 3);
         rodada.RodaBench("previdencia", kEntidade, 12,
                          [&] { return rodada.HaLinhas("SELECT COUNT(*) FROM TCEMT_ANX_VIII"); });
+        rodada.RodaBench("verificacoes", kEntidade, 12);
         rodada.ConfereDocumentosGuardados();
     }
     EsperaQueCadaUmProduziu(placar);

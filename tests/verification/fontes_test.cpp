@@ -2,10 +2,12 @@
 
 #include "tests/support/suite.h"
 #include "verification/fontes/atualiza_fontes.h"
+#include "verification/verificacoes_cadastro.h"
 
 namespace {
 
 using namespace testing;
+using verification::TVerificacoesCadastro;
 using verification::fontes::AtualizaFontes;
 using verification::fontes::ContextoDoCliente;
 
@@ -132,6 +134,19 @@ protected:
                 condicao + ") THEN EXCEPTION RECUSADA; END");
     }
 };
+
+TEST_F(AtualizacaoDasFontes, OObjetoDeVerificacaoAtualizaEGuardaOErro) {
+    Execute("UPDATE CADCLI SET EST = 'ms', MEXER = '2020'");
+    Dm().RecarregaCliente();
+    TVerificacoesCadastro verificacoes(Dm(), "1", true);
+    verificacoes.ATUALIZA_FONTES();
+    EXPECT_EQ(verificacoes.Erros(), "");
+    EXPECT_EQ(Conta("FONTE_STN"), 130);
+    Recusa("FONTE_STN", "NEW.FONTE_STN STARTING WITH '1'");
+    Execute("DELETE FROM FONTE_STN");
+    verificacoes.ATUALIZA_FONTES();
+    EXPECT_TRUE(verificacoes.Erros().startsWith("Erro :")) << verificacoes.Erros().toStdString();
+}
 
 TEST_F(AtualizacaoDasFontes, ListaNacionalDeCadaExercicio) {
     for (const int ano : {2019, 2020, 2021, 2022}) {

@@ -1,4 +1,3 @@
-#include "sicom/generation/verificacoes_cadastro.h"
 #include "sicom/writers/comum/conta_bancaria.h"
 #include "sicom/writers/comum/contratacao.h"
 #include "tests/support/printing.h"
@@ -30,15 +29,6 @@ TEST(ContaBancaria, CashAndInvestmentsHaveConventionalNumbers) {
     };
     for (const auto& [balco, campos] : casos)
         EXPECT_EQ(ContaParaOTCE(balco, {"1", "552", "12345", "X"}).Campos().bytes, campos) << balco;
-}
-
-TEST(VerificacoesCadastro, KnowsTheCourtsGroups) {
-    const TVerificacoesCadastro ms("MS", 2020);
-    for (const char* grupo : {"000", "2", "017", "38", "87", "111", "339", "515"})
-        EXPECT_TRUE(ms.VERIFICA_GRUPO_VINCULO(grupo)) << grupo;
-    for (const char* grupo : {"1", "18", "39", "061", "73", "88", "500", "503", "", "A1"})
-        EXPECT_FALSE(ms.VERIFICA_GRUPO_VINCULO(grupo)) << grupo;
-    EXPECT_TRUE(TVerificacoesCadastro("MT", 2020).VERIFICA_GRUPO_VINCULO("61"));
 }
 
 } // namespace

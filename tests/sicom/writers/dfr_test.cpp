@@ -7,15 +7,17 @@ using test::Day;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// The Union's support of destination group 600, first collected in March.
+// The Union's support, given the destination group 600 that the court does not know yet, first collected in March.
 class DFR : public test::EmptyBooksTest {
 protected:
     DFR() {
+        TrocaGrupo("600", "502");
         demo::Books books(Db());
         const demo::FichaReceita apoio = books.Receita(1, "1718.99.1.1");
         demo::Arrecadar(books, {Day(6, 3), apoio, 1'000_brl});
         demo::Arrecadar(books, {Day(6, 4), apoio, 1'000_brl});
-        Insert("VINGRUPO (VINGRUPO, VINGRUPONOME)", {{"501", "Conhecido"}, {"6X", "Errado"}});
+        Insert("VINGRUPO (VINGRUPO, VINGRUPONOME)",
+               {{"600", "Apoio Financeiro da União aos Municípios"}, {"501", "Conhecido"}, {"6X", "Errado"}});
     }
 
     // On the sheet and on the bank account that took the money.

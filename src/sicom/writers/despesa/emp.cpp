@@ -2,7 +2,7 @@
 
 #include "core/dm.h"
 #include "core/util/text.h"
-#include "sicom/generation/verificacoes_cadastro.h"
+#include "platform/base/error.h"
 #include "sicom/writers/comum/classificacao.h"
 #include "sicom/writers/comum/contratacao.h"
 #include "sicom/writers/comum/contratos.h"
@@ -11,6 +11,7 @@
 #include "sicom/writers/comum/obras.h"
 #include "sicom/writers/comum/signatario.h"
 #include "sicom/writers/escritores.h"
+#include "verification/verificacoes_cadastro.h"
 
 namespace sicom {
 namespace {
@@ -188,8 +189,17 @@ void EscreveEmpenho(Arquivo& arquivo, const Empenho& empenho, const Signatario& 
                              });
 }
 
-void EscreveFonte(Arquivo& arquivo, const Empenho& empenho, const TVerificacoesCadastro& cadastro) {
-    if (!cadastro.VERIFICA_GRUPO_VINCULO(empenho.vingrupo))
+// A group that is no number is as unknown to the court as one that it does not list.
+bool GrupoConhecido(const verification::TVerificacoesCadastro& cadastro, const QString& vingrupo) {
+    try {
+        return cadastro.VERIFICA_GRUPO_VINCULO(vingrupo.trimmed());
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+void EscreveFonte(Arquivo& arquivo, const Empenho& empenho, const verification::TVerificacoesCadastro& cadastro) {
+    if (!GrupoConhecido(cadastro, empenho.vingrupo))
         arquivo.RegistraErro(kGrupoInvalido, {empenho.numero});
     arquivo.EscreveLinha(11, {Chave(empenho), N(6, empenho.fonte), V(13, empenho.valor), Brancos(921)});
 }
@@ -220,7 +230,7 @@ void EscreveContrato(Arquivo& arquivo, const Empenho& empenho) {
 void GeraEMP(Remessa& remessa, Arquivo& arquivo) {
     const std::vector<Empenho> empenhos = CarregaEmpenhos(remessa);
     const Signatario responsavel = SignatarioDoMes(remessa, Assina::Empenhos);
-    const TVerificacoesCadastro cadastro(remessa.dm.Cliente().estado, remessa.exercicio);
+    const verification::TVerificacoesCadastro cadastro(remessa.dm);
 
     arquivo.Preve(2 * empenhos.size());
     for (const Empenho& empenho : empenhos) {
