@@ -116,7 +116,7 @@ void CompletaPelasFichas(const Contexto& contexto, const std::vector<TravaDoDiar
     db::Condition entidades = contexto.entidades.Condicao("UG") && db::Condition(kNaoIncorporada);
     if (!destravadas.empty()) {
         const auto empresas = destravadas | std::views::transform(&TravaDoDiario::empresa);
-        entidades &= db::Condition("UG IN (:empresas)", {{"empresas", empresas}});
+        entidades &= db::In("UG", empresas);
     }
     contexto.livros.Execute(
         R"(

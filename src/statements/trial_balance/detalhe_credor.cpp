@@ -147,7 +147,7 @@ std::optional<std::vector<LinhaDoDetalhe>> CarregaSqlCredor(TDM& dm, const Pedid
               LEFT JOIN DESFOR F ON F.AUDESP_TIPO = C.FORN_TIPO AND F.AUDESP_NUMERO = C.FORN_IDENT
               %3
               LEFT JOIN EXTRA X ON X.EMPRESA = C.UG AND X.EXTRA = C.FICHA_DES
-              WHERE C.TAG IN (:tags) AND C.DATAE <= :b AND C.IE <= :tipo AND :entidades AND :conta)
+              WHERE :tags AND C.DATAE <= :b AND C.IE <= :tipo AND :entidades AND :conta)
         WHERE CORRENTE IS NOT NULL
         GROUP BY BALCO, UG, ISF, CORRENTE
         ORDER BY BALCO, UG, CORRENTE, ISF)")
@@ -155,7 +155,7 @@ std::optional<std::vector<LinhaDoDetalhe>> CarregaSqlCredor(TDM& dm, const Pedid
                            {{"a", janela->a},
                             {"b", janela->b},
                             {"tipo", janela->tipoMaximo},
-                            {"tags", std::vector<int>{2, 3, 4, 6, 22, 23, 25, 99}},
+                            {"tags", db::In("C.TAG", std::vector<int>{2, 3, 4, 6, 22, 23, 25, 99})},
                             {"entidades", entidades},
                             {"conta", daConta}});
     return dm.Conexao().Load(consulta, [](const db::Row& row) {
