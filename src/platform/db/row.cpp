@@ -32,16 +32,33 @@ QString Row::Text(std::string_view column) const {
     return (*this)[column].Text();
 }
 
+// A spoiled or absurd stored value would otherwise stop a job with no word of where it lies.
+template <typename Read>
+auto Row::Converted(std::string_view column, Read read) const {
+    const int index = IndexOf(column);
+    const Value value = At(index);
+    try {
+        return read(value);
+    } catch (const Error& error) {
+        const Column& source = Columns()[static_cast<size_t>(index)];
+        const QString name = source.table.isEmpty() ? source.name : source.table + '.' + source.name;
+        throw Error(QString("%1\nColuna %2, %3ª linha lida, valor %4.")
+                        .arg(error.Message(), name)
+                        .arg(number_)
+                        .arg(value.Text().left(100)));
+    }
+}
+
 int Row::Int(std::string_view column) const {
-    return (*this)[column].Int();
+    return Converted(column, [](const Value& value) { return value.Int(); });
 }
 
 qint64 Row::Int64(std::string_view column) const {
-    return (*this)[column].Int64();
+    return Converted(column, [](const Value& value) { return value.Int64(); });
 }
 
 Currency Row::Money(std::string_view column) const {
-    return (*this)[column].Money();
+    return Converted(column, [](const Value& value) { return value.Money(); });
 }
 
 double Row::Real(std::string_view column) const {

@@ -14,11 +14,13 @@ class Message;
 struct Column {
     QString name;
     Value::Type type;
-    int width; // Of CHAR and VARCHAR; 0 for the rest.
+    int width;     // Of CHAR and VARCHAR; 0 for the rest.
+    QString table; // Of a column read straight from a table or view; empty for an expression.
 };
 
 // Whatever a column's type, it converts as a Value does: null reads as zero, the empty text or the missing date, unless
-// it is asked for with IsNull or an Optional reader. CHAR loses its padding. An unknown name raises.
+// it is asked for with IsNull or an Optional reader. CHAR loses its padding. An unknown name raises, and so does a
+// value that its reader cannot hold, such as an amount beyond every amount, naming the column and the row.
 class Row {
 public:
     explicit Row(const detail::Message& message) : message_(message) {}
@@ -44,9 +46,14 @@ public:
     std::optional<Currency> OptionalMoney(std::string_view column) const;
 
 private:
+    friend class Rows;
+
     int IndexOf(std::string_view column) const;
+    template <typename Read>
+    auto Converted(std::string_view column, Read read) const;
 
     const detail::Message& message_;
+    qint64 number_ = 1; // of the row in the query's result
 };
 
 } // namespace db

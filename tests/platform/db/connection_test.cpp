@@ -4,6 +4,7 @@
 #include "platform/db/database_error.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
+#include "tests/support/raises.h"
 
 #include <QTemporaryDir>
 
@@ -70,6 +71,7 @@ TEST_F(ConnectionTest, EveryTypeComesBackAsItWentIn) {
     EXPECT_EQ(row.Text("NOTE"), note);
     EXPECT_EQ(row.Bytes("DATA"), data);
     EXPECT_THROW(row.Text("OTHER"), Error);
+    EXPECT_EQ(row.Columns()[1].table, "T");
     EXPECT_EQ(connection.Scalar("SELECT EXTRACT(DAY FROM DUE) FROM T"), 29);
 }
 
@@ -122,6 +124,17 @@ TEST_F(ConnectionTest, AListOfAnyLengthIsOneCondition) {
     EXPECT_EQ(connection.Scalar("SELECT SUM(ID) FROM T WHERE :in", {{"in", db::In("ID", ids)}}), 4'002'000);
     EXPECT_EQ(connection.Scalar("SELECT COUNT(*) FROM T WHERE NOT :in", {{"in", db::In("ID", ids)}}), 2'000);
     EXPECT_EQ(connection.Execute("DELETE FROM T WHERE :in", {{"in", db::In("ID", ids)}}), 2'000);
+}
+
+TEST_F(ConnectionTest, AValueThatItsReaderCannotHoldIsToldWithItsColumnAndRow) {
+    Insert(1);
+    connection.Execute("INSERT INTO T (ID, RATIO) VALUES (2, 1e30)");
+    db::Rows rows = connection.Query("SELECT ID, RATIO, RATIO * 2 AS DOUBLED FROM T ORDER BY ID");
+    EXPECT_EQ(rows.Next()->Money("RATIO"), Currency());
+    const db::Row& row = *rows.Next();
+    const std::string where = "Coluna T.RATIO, 2ª linha lida, valor 1" + std::string(30, '0') + '.';
+    EXPECT_THAT([&] { row.Money("RATIO"); }, test::Raises(where.c_str()));
+    EXPECT_THAT([&] { row.Money("DOUBLED"); }, test::Raises("Coluna DOUBLED, 2ª linha lida"));
 }
 
 TEST_F(ConnectionTest, StatementsThatWriteBindTextsAsQueriesDo) {
