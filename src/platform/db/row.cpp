@@ -77,6 +77,16 @@ std::optional<QString> Row::OptionalText(std::string_view column) const {
     return IsNull(column) ? std::nullopt : std::optional(Text(column));
 }
 
+std::optional<QString> Row::Joined(std::initializer_list<std::string_view> columns) const {
+    QString joined;
+    for (const std::string_view column : columns) {
+        if (IsNull(column))
+            return std::nullopt;
+        joined += Text(column);
+    }
+    return joined;
+}
+
 std::optional<int> Row::OptionalInt(std::string_view column) const {
     return IsNull(column) ? std::nullopt : std::optional(Int(column));
 }

@@ -3,6 +3,7 @@
 
 #include "platform/values/value.h"
 
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
     QByteArray Bytes(std::string_view column) const;
 
     std::optional<QString> OptionalText(std::string_view column) const;
+    // The columns' texts one after another, as SQL's || joins them: null when one of them is null. Codes are joined
+    // so after they are read, when CHAR has lost its padding, and never in the query, where each would need a TRIM.
+    std::optional<QString> Joined(std::initializer_list<std::string_view> columns) const;
     std::optional<int> OptionalInt(std::string_view column) const;
     std::optional<Currency> OptionalMoney(std::string_view column) const;
 
