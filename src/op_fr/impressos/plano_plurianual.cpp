@@ -18,7 +18,17 @@ constexpr auto kInicioDoPlano = R"(
 struct TabelaDoPrograma {
     const char* nome;
     const char* sql;
+    void (*completa)(Table& linhas) = nullptr;
 };
+
+// "01 - Recursos Ordinários": the source group's code and its name.
+void NomeiaAsFontes(Table& fontes) {
+    fontes.AddField({"NOME", FieldType::Memo});
+    for (Row& fonte : fontes) {
+        if (!fonte.IsNull("FONGRUPO") && !fonte.IsNull("FONGRUPODESC"))
+            fonte.Set("NOME", fonte.Text("FONGRUPO").trimmed() + " - " + fonte.Text("FONGRUPODESC"));
+    }
+}
 
 const TabelaDoPrograma kTabelasDoPrograma[] = {
     {"Justificativas", R"(
@@ -35,10 +45,11 @@ const TabelaDoPrograma kTabelasDoPrograma[] = {
         GROUP BY A.CODPROG
         ORDER BY A.CODPROG)"},
     {"Fontes", R"(
-        SELECT DISTINCT A.CODPROG, TRIM(A.FONGRUPO) || ' - ' || F.FONGRUPODESC AS NOME
+        SELECT DISTINCT A.CODPROG, A.FONGRUPO, F.FONGRUPODESC
         FROM PPA_ACOES A
         JOIN FONGRUPO F ON F.FONGRUPO = A.FONGRUPO
-        ORDER BY 1, 2)"},
+        ORDER BY 1, 2, 3)",
+     NomeiaAsFontes},
     {"Iniciativas", "SELECT * FROM PPA_INICIATIVA ORDER BY CODPROG, CODINICIATIVA"},
 };
 
@@ -68,8 +79,12 @@ void ImprimeProgramasEMetas(TDM& dm, int empresa) {
     relatorio->Add("Programas", CarregaProgramasPPA(conexao, inicio, PlanoDosProgramas::PPA));
     relatorio->Add("Metas", CarregaMetasPPA(conexao, inicio));
     relatorio->Add("Acoes", std::move(acoes));
-    for (const TabelaDoPrograma& tabela : kTabelasDoPrograma)
-        relatorio->Add(tabela.nome, LoadTable(conexao.Query(tabela.sql)));
+    for (const TabelaDoPrograma& tabela : kTabelasDoPrograma) {
+        Table linhas = LoadTable(conexao.Query(tabela.sql));
+        if (tabela.completa)
+            tabela.completa(linhas);
+        relatorio->Add(tabela.nome, std::move(linhas));
+    }
 
     // Without the plan's law the years count from zero.
     const int primeiroAno = conexao.Scalar(kInicioDoPlano).Int();
