@@ -2,6 +2,7 @@
 
 #include "platform/base/error.h"
 #include "platform/db/detail/message.h"
+#include "platform/values/scaled.h"
 
 namespace db {
 
@@ -37,15 +38,17 @@ template <typename Read>
 auto Row::Converted(std::string_view column, Read read) const {
     const int index = IndexOf(column);
     const Value value = At(index);
-    try {
-        return read(value);
-    } catch (const Error& error) {
+    const auto where = [&] {
         const Column& source = Columns()[static_cast<size_t>(index)];
         const QString name = source.table.isEmpty() ? source.name : source.table + '.' + source.name;
-        throw Error(QString("%1\nColuna %2, %3ª linha lida, valor %4.")
-                        .arg(error.Message(), name)
-                        .arg(number_)
-                        .arg(value.Text().left(100)));
+        return QString("Coluna %1, %2ª linha lida, valor %3.").arg(name).arg(number_).arg(value.Text().left(100));
+    };
+    try {
+        return read(value);
+    } catch (const NumericOverflow& overflow) {
+        throw overflow.At(where());
+    } catch (const Error& error) {
+        throw Error(error.Message() + '\n' + where());
     }
 }
 
