@@ -7,6 +7,10 @@
 #include "op_fr/impressos/moldura.h"
 #include "platform/db/connection.h"
 #include "platform/table/load_table.h"
+#include "platform/values/windows1252.h"
+
+#include <map>
+#include <set>
 
 namespace op_fr {
 namespace {
@@ -20,6 +24,27 @@ struct TabelaDoPrograma {
     const char* sql;
     void (*completa)(Table& linhas) = nullptr;
 };
+
+// One row for each programme, whose ORGAO_PART lists its organs as "01 02 - Secretaria de Saúde", each once, in the
+// order of their bytes, by commas, in 2,048 characters at most.
+void ListaOsOrgaos(Table& orgaos) {
+    std::map<int, std::set<QByteArray>> porPrograma;
+    for (const Row& orgao : orgaos) {
+        std::set<QByteArray>& nomes = porPrograma[orgao.Int("CODPROG")];
+        if (orgao.IsNull("PODER") || orgao.IsNull("ORGAO") || orgao.IsNull("NOME"))
+            continue;
+        nomes.insert(ToWindows1252(orgao.Text("PODER").trimmed() + ' ' + orgao.Text("ORGAO").trimmed() + " - " +
+                                   orgao.Text("NOME")));
+    }
+    Table programas({{"CODPROG", FieldType::Integer}, {"ORGAO_PART", FieldType::Text, 2048}});
+    for (const auto& [programa, nomes] : porPrograma) {
+        QStringList lista;
+        for (const QByteArray& nome : nomes)
+            lista << FromWindows1252(nome);
+        programas.AppendValues({programa, lista.isEmpty() ? Value() : Value(lista.join(u',').left(2048))});
+    }
+    orgaos = std::move(programas);
+}
 
 // "01 - Recursos Ordinários": the source group's code and its name.
 void NomeiaAsFontes(Table& fontes) {
@@ -37,13 +62,11 @@ const TabelaDoPrograma kTabelasDoPrograma[] = {
         JOIN PPA_ACAOALT B ON B.CODLEI = A.CODLEI
         ORDER BY B.CODPROG, A.DTLEI, A.LEI)"},
     {"OrgaosParticipantes", R"(
-        SELECT A.CODPROG,
-               CAST(SUBSTRING(LIST(DISTINCT TRIM(A.PODER) || ' ' || TRIM(A.ORGAO) || ' - ' || T.NOME) FROM 1 FOR 2048)
-                    AS VARCHAR(2048)) AS ORGAO_PART
+        SELECT DISTINCT A.CODPROG, A.PODER, A.ORGAO, T.NOME
         FROM PPA_ACOES A
         JOIN TABORGAO T ON T.PODER = A.PODER AND T.ORGAO = A.ORGAO
-        GROUP BY A.CODPROG
-        ORDER BY A.CODPROG)"},
+        ORDER BY A.CODPROG)",
+     ListaOsOrgaos},
     {"Fontes", R"(
         SELECT DISTINCT A.CODPROG, A.FONGRUPO, F.FONGRUPODESC
         FROM PPA_ACOES A
