@@ -22,5 +22,5 @@ Entidades Entidades::Grupo(db::Connection& conexao, int grupo) {
 db::Condition Entidades::Condicao(const QString& coluna) const {
     if (Consolidado())
         return {};
-    return {":coluna IN (:membros)", {{"coluna", db::Sql::Name(coluna)}, {"membros", membros_}}};
+    return db::In(db::Sql::Name(coluna), membros_);
 }

@@ -20,13 +20,6 @@ Cadastro::Cadastro(TDM& dm, SaveTarget destino, TextosDeExclusao exclusao)
     : dm_(dm), destino_(std::move(destino)), exclusao_(std::move(exclusao)) {}
 
 std::optional<Row> Cadastro::Grava(int linha) {
-    try {
-        if (linhas_.Edits().IsNew(linha))
-            linhas_.Set(linha, Numera());
-    } catch (const Error& erro) {
-        MostraFalha("Gravar", erro);
-        return std::nullopt;
-    }
     if (!Aplica())
         return std::nullopt;
     const Row gravada = linhas_.Rows()[linha];

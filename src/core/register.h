@@ -63,8 +63,6 @@ public:
 
 protected:
     virtual Table Consulta() const = 0;
-    // What a new row is given as it is saved, such as its number.
-    virtual NamedValues Numera() const { return {}; }
 
 private:
     bool Aplica();

@@ -8,6 +8,7 @@
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
 #include "platform/files/delivery.h"
+#include "platform/values/scaled.h"
 
 #include <QDir>
 
@@ -96,18 +97,32 @@ private:
                                          .tipo = kTipoOrcamentoPrograma,
                                          .notaExplicativa = notas_[anexo.numero]};
         acompanhamento_.AtualizaStatus(anexo.numero, empresa, Situacao::Gerando);
-        anexo.escreve({
-            .conexao = gerador_.dm_.Conexao(),
-            .exercicio = gerador_.dm_.Exercicio(),
-            .orcamento = orcamento_,
-            .empresa = empresa,
-            .acompanhamento = acompanhamento_,
-            .NovoAnexo = [&]() -> Anexo& { return arquivo.emplace_back(cabecalho); },
-            .AdicionaErro = std::bind_front(&Execucao::AdicionaErro, this, anexo),
-        });
+        const std::size_t anteriores = arquivo.size();
+        try {
+            anexo.escreve({
+                .conexao = gerador_.dm_.Conexao(),
+                .exercicio = gerador_.dm_.Exercicio(),
+                .orcamento = orcamento_,
+                .empresa = empresa,
+                .acompanhamento = acompanhamento_,
+                .NovoAnexo = [&]() -> Anexo& { return arquivo.emplace_back(cabecalho); },
+                .AdicionaErro = std::bind_front(&Execucao::AdicionaErro, this, anexo),
+            });
+        } catch (const NumericOverflow& estouro) {
+            throw estouro.At(OndeEstourou(anexo, empresa, arquivo.size() > anteriores ? &arquivo.back() : nullptr));
+        }
         // An error in one unit's annex also marks that annex of the units after it.
         const bool comErros = std::ranges::count(gerador_.erros_, anexo.numero, &Erro::anexo) > 0;
         acompanhamento_.AtualizaStatus(anexo.numero, empresa, comErros ? Situacao::ComErros : Situacao::SemErros);
+    }
+
+    // The line that was being computed: the one after the last that the annex holds.
+    static QString OndeEstourou(const AnexoDoCatalogo& anexo, int empresa, const Anexo* escrito) {
+        std::size_t linhas = 0;
+        for (const lrf::Grupo& grupo : escrito ? escrito->Grupos() : std::vector<lrf::Grupo>())
+            linhas += grupo.linhas.size();
+        const QString daEntidade = empresa == kConsolidado ? QString() : QString(" da entidade %1").arg(empresa);
+        return QString("Anexo %1 (%2)%3, linha %4.").arg(anexo.numero).arg(anexo.nome, daEntidade).arg(linhas + 1);
     }
 
     void AdicionaErro(const AnexoDoCatalogo& anexo, const QString& titulo, const QString& mensagem) {

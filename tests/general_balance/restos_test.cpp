@@ -179,7 +179,7 @@ protected:
                         Day(9, 3));
 
         empenhos = {naoProcessado.empenho.pkemp, processado.empenho.pkemp, anulado.empenho.pkemp};
-        filtro = db::Condition("DESPES.PKEMP IN (:empenhos)", {{"empenhos", empenhos}});
+        filtro = db::In(db::Sql("DESPES.PKEMP"), empenhos);
         numeros = {QString::number(naoProcessado.empenho.numero), QString::number(processado.empenho.numero)};
     }
 

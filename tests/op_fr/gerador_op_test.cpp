@@ -145,6 +145,16 @@ TEST_F(GeradorOP, FalhaDoBancoDeixaOArquivoAnterior) {
     EXPECT_EQ(ReadWholeFile(Output("OpAnual.XML")), "anterior");
 }
 
+// A stored amount that no amount holds stops the delivery, leaving the earlier file, with the annex and line.
+TEST_F(GeradorOP, UmValorForaDosLimitesDizOAnexoEALinha) {
+    Entidades({{1, "Prefeitura", "1"}});
+    WriteFileSafely(Output("OpAnual.XML"), "anterior");
+    Insert("LDO_RISCOS (ANO, COD, DESC1, VANO1)", {{2020, 2, "Demandas judiciais", 1e30}});
+    EXPECT_THAT([&] { GeraOP(*this); }, Raises("Valor numérico fora dos limites.\nAnexo 11 "));
+    EXPECT_THAT([&] { GeraOP(*this); }, Raises(", linha 1."));
+    EXPECT_EQ(ReadWholeFile(Output("OpAnual.XML")), "anterior");
+}
+
 TEST_F(GeradorOP, CadaGeracaoComecaSemErros) {
     Relato relato;
     op_fr::GeradorOP gerador(Dm());

@@ -1,7 +1,9 @@
 // Two programs saving the same row and the same documents at once through the server: each save goes through whole
-// or is refused with the message for another's change, and what stays is one save's.
+// or is refused with the message for another's change, and what stays is one save's. Two programs adding numbered
+// rows at once: each row takes a code of its own.
 
 #include "core/document_store.h"
+#include "platform/base/error.h"
 #include "tests/server/firebird_server.h"
 #include "tests/server/gravador.h"
 #include "tests/support/bench_child.h"
@@ -28,45 +30,59 @@ constexpr int kPausas[] = {0, 2, 5, 10};
 
 using Relatos = std::array<test::Relato, 2>;
 
-// Starts the two writers, lets them go together once both are connected and have loaded the row, and gives what
-// each one told.
-std::optional<Relatos> Disputa(const QString& servidor, const QString& base, int rodada, int pausa) {
-    QProcess gravadores[2];
-    for (int programa = 1; programa <= 2; ++programa) {
-        gravadores[programa - 1].start(
-            QCoreApplication::applicationFilePath(),
-            {"--gravador", servidor, base, test::FirebirdServer::Password(), QString::number(programa),
-             QString::number(rodada), QString::number(kVezes), QString::number(pausa)});
-    }
-    for (QProcess& gravador : gravadores) {
-        while (!gravador.canReadLine()) {
-            if (!gravador.waitForReadyRead(30'000)) {
-                ADD_FAILURE() << "Um gravador não ficou pronto: " << gravador.readAllStandardError().toStdString();
+// Starts this program twice, as `modo` with the arguments of each, lets the two go together once both have said that
+// they are ready, and gives what each one told.
+std::optional<std::array<QString, 2>> Largada(const QString& modo, const std::array<QStringList, 2>& argumentos) {
+    QProcess programas[2];
+    for (int programa = 0; programa < 2; ++programa)
+        programas[programa].start(QCoreApplication::applicationFilePath(), QStringList{modo} + argumentos[programa]);
+    for (QProcess& programa : programas) {
+        while (!programa.canReadLine()) {
+            if (!programa.waitForReadyRead(30'000)) {
+                ADD_FAILURE() << "Um programa não ficou pronto: " << programa.readAllStandardError().toStdString();
                 return std::nullopt;
             }
         }
-        if (gravador.readLine() != "pronto\n") {
-            ADD_FAILURE() << "Um gravador não disse que estava pronto.";
+        if (programa.readLine() != "pronto\n") {
+            ADD_FAILURE() << "Um programa não disse que estava pronto.";
             return std::nullopt;
         }
     }
-    for (QProcess& gravador : gravadores) {
-        gravador.write("\n");
+    for (QProcess& programa : programas) {
+        programa.write("\n");
         // Written only when the process is waited on otherwise, and the second would start when the first ended.
-        gravador.waitForBytesWritten();
+        programa.waitForBytesWritten();
     }
-    Relatos relatos;
+    std::array<QString, 2> saidas;
     for (int programa = 0; programa < 2; ++programa) {
-        QProcess& gravador = gravadores[programa];
-        if (!gravador.waitForFinished(120'000) || gravador.exitStatus() != QProcess::NormalExit ||
-            gravador.exitCode() != 0) {
-            ADD_FAILURE() << "O gravador " << programa + 1
-                          << " falhou: " << gravador.readAllStandardError().toStdString();
+        QProcess& processo = programas[programa];
+        if (!processo.waitForFinished(120'000) || processo.exitStatus() != QProcess::NormalExit ||
+            processo.exitCode() != 0) {
+            ADD_FAILURE() << "O programa " << programa + 1
+                          << " falhou: " << processo.readAllStandardError().toStdString();
             return std::nullopt;
         }
-        relatos[programa] = test::LeRelato(gravador.readAllStandardOutput());
+        saidas[programa] = processo.readAllStandardOutput();
     }
-    return relatos;
+    return saidas;
+}
+
+// Starts the two writers once both are connected and have loaded the row.
+std::optional<Relatos> Disputa(const QString& servidor, const QString& base, int rodada, int pausa) {
+    std::array<QStringList, 2> argumentos;
+    for (int programa = 1; programa <= 2; ++programa) {
+        argumentos[programa - 1] = {servidor,
+                                    base,
+                                    test::FirebirdServer::Password(),
+                                    QString::number(programa),
+                                    QString::number(rodada),
+                                    QString::number(kVezes),
+                                    QString::number(pausa)};
+    }
+    const std::optional<std::array<QString, 2>> saidas = Largada("--gravador", argumentos);
+    if (!saidas)
+        return std::nullopt;
+    return Relatos{test::LeRelato((*saidas)[0]), test::LeRelato((*saidas)[1])};
 }
 
 // Each writer told of every turn, and every save that it did not make was refused for the other's.
@@ -227,6 +243,71 @@ TEST(Concorrencia, DuasRenumeracoesDoMesmoMesAoMesmoTempoDaoANumeracaoDeUma) {
             << erro.toStdString();
     }
     EXPECT_EQ(Numeros(suite.Dm().Conexao()), esperados);
+}
+
+// What each program told of the codes that its rows took: "layout" or "responsavel", and the turn.
+using Codigos = std::map<std::pair<QString, int>, qint64>;
+
+Codigos LeCodigos(const QString& saida) {
+    Codigos codigos;
+    for (const QString& linha : saida.split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList partes = linha.split(u' ');
+        if (partes.size() != 3)
+            throw Error("Linha inesperada do numerador: " + linha);
+        codigos[{partes[0], partes[1].toInt()}] = partes[2].toLongLong();
+    }
+    return codigos;
+}
+
+// Every row is there with the code that its program was told, each code once, and the codes run on from the greatest
+// before without a gap. The two programs met: the codes of each are not one block.
+void ConfereOsCodigos(db::Connection& conexao, const char* consulta, qint64 antes, const QString& oQue,
+                      const std::array<Codigos, 2>& codigos) {
+    std::map<QString, qint64> guardados;
+    for (const db::Row& linha : conexao.Query(consulta, {})) {
+        EXPECT_TRUE(guardados.try_emplace(linha.Text("NOME"), linha.Int64("CODIGO")).second) << linha.Text("NOME");
+    }
+    std::map<qint64, int> programaDoCodigo;
+    for (int programa = 1; programa <= 2; ++programa) {
+        for (int vez = 1; vez <= kVezes; ++vez) {
+            const auto contado = codigos[programa - 1].find({oQue, vez});
+            ASSERT_NE(contado, codigos[programa - 1].end()) << oQue.toStdString() << ' ' << vez;
+            EXPECT_EQ(guardados[test::Nome(programa, vez)], contado->second) << test::Nome(programa, vez).toStdString();
+            EXPECT_TRUE(programaDoCodigo.try_emplace(contado->second, programa).second)
+                << oQue.toStdString() << ": o código " << contado->second << " foi dado duas vezes.";
+        }
+    }
+    EXPECT_EQ(std::ssize(guardados), 2 * kVezes);
+    ASSERT_FALSE(programaDoCodigo.empty());
+    EXPECT_EQ(programaDoCodigo.begin()->first, antes + 1);
+    EXPECT_EQ(programaDoCodigo.rbegin()->first, antes + 2 * kVezes);
+    int trocas = 0;
+    for (auto codigo = programaDoCodigo.begin(); std::next(codigo) != programaDoCodigo.end(); ++codigo)
+        trocas += codigo->second != std::next(codigo)->second;
+    EXPECT_GT(trocas, 1) << oQue.toStdString() << ": os dois programas não incluíram ao mesmo tempo.";
+}
+
+TEST(Concorrencia, DoisProgramasIncluindoAoMesmoTempoDaoACadaLinhaUmCodigoSo) {
+    SKIP_WITHOUT_FIREBIRD_SERVER();
+    test::FirebirdServer servidor;
+    test::Suite suite(test::Books::Small);
+    const QString base = suite.Folder().Exercise(demo::kOpenYear).file;
+    db::Connection conexao(test::NoServidor(servidor.Address(), base, test::FirebirdServer::Password()));
+    const qint64 layoutsAntes = conexao.Scalar("SELECT COALESCE(MAX(CODIGO), 0) FROM RB_RELATORIOS", {}).Int64();
+    const qint64 responsaveisAntes = conexao.Scalar("SELECT COALESCE(MAX(CODIGO), 0) FROM RESPONSAVEIS", {}).Int64();
+
+    std::array<QStringList, 2> argumentos;
+    for (int programa = 1; programa <= 2; ++programa) {
+        argumentos[programa - 1] = {servidor.Address(), base, test::FirebirdServer::Password(),
+                                    QString::number(programa), QString::number(kVezes)};
+    }
+    const std::optional<std::array<QString, 2>> saidas = Largada("--numerador", argumentos);
+    ASSERT_TRUE(saidas);
+    const std::array<Codigos, 2> codigos{LeCodigos((*saidas)[0]), LeCodigos((*saidas)[1])};
+    ConfereOsCodigos(conexao, "SELECT NOME, CODIGO FROM RB_RELATORIOS WHERE NOMELAYOUT = 'CONCORRENCIA'", layoutsAntes,
+                     "layout", codigos);
+    ConfereOsCodigos(conexao, "SELECT NOME, CODIGO FROM RESPONSAVEIS WHERE NOME STARTING WITH 'Programa '",
+                     responsaveisAntes, "responsavel", codigos);
 }
 
 } // namespace

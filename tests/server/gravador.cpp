@@ -29,13 +29,6 @@ void Conta(const QString& linha) {
     std::fflush(stdout);
 }
 
-void EsperaALargada() {
-    Conta("pronto");
-    char linha[8];
-    if (std::fgets(linha, sizeof linha, stdin) == nullptr)
-        throw Error("O gravador não recebeu o sinal de partida.");
-}
-
 // The refusal's message, or nothing when the save went through.
 std::optional<QString> Recusa(db::Connection& conexao, TrackedTable& empresa, int vez) {
     try {
@@ -85,6 +78,13 @@ void Conta(const char* oQue, const Vez& feita) {
 }
 
 } // namespace
+
+void EsperaALargada() {
+    Conta("pronto");
+    char linha[8];
+    if (std::fgets(linha, sizeof linha, stdin) == nullptr)
+        throw Error("O programa não recebeu o sinal de partida.");
+}
 
 db::Settings NoServidor(const QString& servidor, const QString& arquivo, const QString& senha) {
     return {.server = servidor, .file = arquivo, .user = "BVSZUVA8", .password = senha};

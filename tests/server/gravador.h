@@ -24,6 +24,9 @@ inline constexpr int kLinhasDoDocumento = 300;
 
 db::Settings NoServidor(const QString& servidor, const QString& arquivo, const QString& senha);
 
+// Says "pronto" and waits for the line that lets the programs go together.
+void EsperaALargada();
+
 // What the turn `vez` of the writer `programa` saves into the row, and into each document's rows.
 QString Nome(int programa, int vez);
 QString Marca(int programa, int vez);

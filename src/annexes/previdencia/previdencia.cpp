@@ -332,9 +332,9 @@ void MontaDadosAnexos(TDM& dm, const QString& tipoAnexo, const QString& entidade
     const Datas datas = DatasDoMes(mes, dm.Exercicio());
     db::Connection& conexao = dm.Conexao();
     const std::vector<int> entidades = EntidadesDoPreenchimento(conexao, entidade);
-    const db::Condition daLinha = db::Condition("ENTIDADE IN (:entidades)", {{"entidades", entidades}});
-    const db::Condition doEmpenho = db::Condition("DESDIS.EMPRESA IN (:entidades)", {{"entidades", entidades}});
-    const db::Condition daConta = db::Condition("S.EMPRESA IN (:entidades)", {{"entidades", entidades}});
+    const db::Condition daLinha = db::In(db::Sql("ENTIDADE"), entidades);
+    const db::Condition doEmpenho = db::In(db::Sql("DESDIS.EMPRESA"), entidades);
+    const db::Condition daConta = db::In(db::Sql("S.EMPRESA"), entidades);
 
     db::Transaction transacao(conexao);
     Linhas linhas(conexao, tabela, daLinha);

@@ -5,6 +5,7 @@
 #include "core/print/relatorio.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
+#include "platform/db/next_code.h"
 #include "platform/files/file_io.h"
 #include "platform/values/windows1252.h"
 
@@ -23,11 +24,6 @@ constexpr const char* kSubstitui = R"(
     UPDATE RB_RELATORIOS
     SET PADRAO = 'S', DTALTERACAO = :agora, LAYOUT = :texto
     WHERE NOMELAYOUT = :layout AND NOME = :nome)";
-
-constexpr const char* kInclui = R"(
-    INSERT INTO RB_RELATORIOS (CODIGO, NOMELAYOUT, NOME, PADRAO, DTALTERACAO, LAYOUT)
-    SELECT COALESCE(MAX(CODIGO), 0) + 1, :layout, :nome, 'S', :agora, :texto
-    FROM RB_RELATORIOS)";
 
 constexpr qsizetype kLarguraDoNome = 100;
 
@@ -109,12 +105,18 @@ void ImportaLayout(TDM& dm, Relatorio& relatorio, const QString& arquivo) {
     Relatorio importado = relatorio;
     importado.SetLayout(LeLayout(ReadWholeFile(arquivo), nome));
     importado.Check();
-    const db::Parameters valores = {{"layout", relatorio.NomeLayout()},
-                                    {"nome", nome},
-                                    {"agora", QDateTime(dm.Hoje(), QTime::currentTime())},
-                                    {"texto", importado.LayoutSource().toUtf8()}};
-    if (dm.Conexao().Execute(kSubstitui, valores) == 0)
-        dm.Conexao().Execute(kInclui, valores);
+    const QDateTime agora(dm.Hoje(), QTime::currentTime());
+    const QByteArray texto = importado.LayoutSource().toUtf8();
+    const db::Parameters valores = {
+        {"layout", relatorio.NomeLayout()}, {"nome", nome}, {"agora", agora}, {"texto", texto}};
+    if (dm.Conexao().Execute(kSubstitui, valores) == 0) {
+        db::InsertWithNextCode(dm.Conexao(), {.table = "RB_RELATORIOS",
+                                              .values = {{"NOMELAYOUT", relatorio.NomeLayout()},
+                                                         {"NOME", nome},
+                                                         {"PADRAO", "S"},
+                                                         {"DTALTERACAO", agora},
+                                                         {"LAYOUT", texto}}});
+    }
     relatorio = std::move(importado);
 }
 

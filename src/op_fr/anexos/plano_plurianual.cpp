@@ -31,7 +31,7 @@ constexpr auto kAlteracoes = R"(
 // The court numbers a programme's lines in the order of its actions' names.
 constexpr auto kAcoes = R"(
     SELECT A.CODPROG, A.CODACAO, A.ANO1, A.ANO2, A.ANO3, A.ANO4,
-           C.PROGRAMA || ' - ' || C.NOME AS NOMEPROGRAMA, C.OBJETIVO, C.PUBLICO, B.JUSTIF,
+           C.PROGRAMA, C.NOME AS NOMEPROGRAMA, C.OBJETIVO, C.PUBLICO, B.JUSTIF,
            D.NOME AS NOMEACAO, D.INDICADOR, IIF(D.TIPO = 1, 'P', 'A') AS TIPOACAO
     FROM PPA_ACOES A
     JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG
@@ -47,9 +47,11 @@ Quadrienio LeQuadrienio(const db::Row& row) {
 
 // Its "Título da Ação" is the name of the programme's first action.
 QString InformacaoAdicional(const db::Row& row) {
+    const QString programa = row.IsNull("PROGRAMA") || row.IsNull("NOMEPROGRAMA")
+                                 ? ""
+                                 : row.Text("PROGRAMA") + " - " + row.Text("NOMEPROGRAMA");
     return QString("Título da Ação: %1@Código e Nome do Programa: %2@Objetivo: %3@Público Alvo: %4@Justificativa: %5")
-        .arg(row.Text("NOMEACAO"), row.Text("NOMEPROGRAMA"), row.Text("OBJETIVO"), row.Text("PUBLICO"),
-             row.Text("JUSTIF"));
+        .arg(row.Text("NOMEACAO"), programa, row.Text("OBJETIVO"), row.Text("PUBLICO"), row.Text("JUSTIF"));
 }
 
 // With the changes of the amending laws in force on the exercise's first day.

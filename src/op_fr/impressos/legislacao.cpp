@@ -10,8 +10,7 @@ namespace op_fr {
 namespace {
 
 constexpr auto kLegislacao = R"(
-    SELECT V.*, R.DTLEGIS, R.TIPOLEGIS, R.FONGRUPO, R.FONCODIGO, R.FONRO, R.FONTE_STN,
-           TRIM(COALESCE(TRIM(R.FONGRUPO), '') || ' ' || COALESCE(TRIM(R.VINGRUPO), '')) AS FONTEPIAUI,
+    SELECT V.*, R.DTLEGIS, R.TIPOLEGIS, R.FONGRUPO, R.FONCODIGO, R.FONRO, R.FONTE_STN, R.VINGRUPO AS FONTE_VINGRUPO,
            F.DESCRICAO AS FONTE_DETALHE
     FROM VIEWRECORC V
     LEFT JOIN RECORC R ON R.FICHA = V.FICHA
@@ -21,9 +20,13 @@ constexpr auto kLegislacao = R"(
 // Longer codes push the description to the right.
 void PreencheLegislacao(Relatorio& relatorio, TDM& dm, int niveis, bool mostraFonte) {
     Table linhas = LoadTable(dm.Conexao().Query(kLegislacao));
-    // A view that unites the budget's lines with their headings hands padded CHAR codes over as VARCHAR.
-    for (Row& linha : linhas)
+    linhas.AddField({"FONTEPIAUI", FieldType::Memo});
+    for (Row& linha : linhas) {
+        // A view that unites the budget's lines with their headings hands padded CHAR codes over as VARCHAR.
         linha.Set("CODRE", linha.Text("CODRE").trimmed());
+        linha.Set("FONTEPIAUI",
+                  (linha.Text("FONGRUPO").trimmed() + ' ' + linha.Text("FONTE_VINGRUPO").trimmed()).trimmed());
+    }
     if (linhas.RowCount() == 0)
         AvisaSemDados(dm);
     relatorio.Add("Linhas", std::move(linhas));

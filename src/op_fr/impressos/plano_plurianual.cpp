@@ -7,6 +7,10 @@
 #include "op_fr/impressos/moldura.h"
 #include "platform/db/connection.h"
 #include "platform/table/load_table.h"
+#include "platform/values/windows1252.h"
+
+#include <map>
+#include <set>
 
 namespace op_fr {
 namespace {
@@ -18,7 +22,38 @@ constexpr auto kInicioDoPlano = R"(
 struct TabelaDoPrograma {
     const char* nome;
     const char* sql;
+    void (*completa)(Table& linhas) = nullptr;
 };
+
+// One row for each programme, whose ORGAO_PART lists its organs as "01 02 - Secretaria de Saúde", each once, in the
+// order of their bytes, by commas, in 2,048 characters at most.
+void ListaOsOrgaos(Table& orgaos) {
+    std::map<int, std::set<QByteArray>> porPrograma;
+    for (const Row& orgao : orgaos) {
+        std::set<QByteArray>& nomes = porPrograma[orgao.Int("CODPROG")];
+        if (orgao.IsNull("PODER") || orgao.IsNull("ORGAO") || orgao.IsNull("NOME"))
+            continue;
+        nomes.insert(ToWindows1252(orgao.Text("PODER").trimmed() + ' ' + orgao.Text("ORGAO").trimmed() + " - " +
+                                   orgao.Text("NOME")));
+    }
+    Table programas({{"CODPROG", FieldType::Integer}, {"ORGAO_PART", FieldType::Text, 2048}});
+    for (const auto& [programa, nomes] : porPrograma) {
+        QStringList lista;
+        for (const QByteArray& nome : nomes)
+            lista << FromWindows1252(nome);
+        programas.AppendValues({programa, lista.isEmpty() ? Value() : Value(lista.join(u',').left(2048))});
+    }
+    orgaos = std::move(programas);
+}
+
+// "01 - Recursos Ordinários": the source group's code and its name.
+void NomeiaAsFontes(Table& fontes) {
+    fontes.AddField({"NOME", FieldType::Memo});
+    for (Row& fonte : fontes) {
+        if (!fonte.IsNull("FONGRUPO") && !fonte.IsNull("FONGRUPODESC"))
+            fonte.Set("NOME", fonte.Text("FONGRUPO").trimmed() + " - " + fonte.Text("FONGRUPODESC"));
+    }
+}
 
 const TabelaDoPrograma kTabelasDoPrograma[] = {
     {"Justificativas", R"(
@@ -27,18 +62,17 @@ const TabelaDoPrograma kTabelasDoPrograma[] = {
         JOIN PPA_ACAOALT B ON B.CODLEI = A.CODLEI
         ORDER BY B.CODPROG, A.DTLEI, A.LEI)"},
     {"OrgaosParticipantes", R"(
-        SELECT A.CODPROG,
-               CAST(SUBSTRING(LIST(DISTINCT TRIM(A.PODER) || ' ' || TRIM(A.ORGAO) || ' - ' || T.NOME) FROM 1 FOR 2048)
-                    AS VARCHAR(2048)) AS ORGAO_PART
+        SELECT DISTINCT A.CODPROG, A.PODER, A.ORGAO, T.NOME
         FROM PPA_ACOES A
         JOIN TABORGAO T ON T.PODER = A.PODER AND T.ORGAO = A.ORGAO
-        GROUP BY A.CODPROG
-        ORDER BY A.CODPROG)"},
+        ORDER BY A.CODPROG)",
+     ListaOsOrgaos},
     {"Fontes", R"(
-        SELECT DISTINCT A.CODPROG, TRIM(A.FONGRUPO) || ' - ' || F.FONGRUPODESC AS NOME
+        SELECT DISTINCT A.CODPROG, A.FONGRUPO, F.FONGRUPODESC
         FROM PPA_ACOES A
         JOIN FONGRUPO F ON F.FONGRUPO = A.FONGRUPO
-        ORDER BY 1, 2)"},
+        ORDER BY 1, 2, 3)",
+     NomeiaAsFontes},
     {"Iniciativas", "SELECT * FROM PPA_INICIATIVA ORDER BY CODPROG, CODINICIATIVA"},
 };
 
@@ -68,8 +102,12 @@ void ImprimeProgramasEMetas(TDM& dm, int empresa) {
     relatorio->Add("Programas", CarregaProgramasPPA(conexao, inicio, PlanoDosProgramas::PPA));
     relatorio->Add("Metas", CarregaMetasPPA(conexao, inicio));
     relatorio->Add("Acoes", std::move(acoes));
-    for (const TabelaDoPrograma& tabela : kTabelasDoPrograma)
-        relatorio->Add(tabela.nome, LoadTable(conexao.Query(tabela.sql)));
+    for (const TabelaDoPrograma& tabela : kTabelasDoPrograma) {
+        Table linhas = LoadTable(conexao.Query(tabela.sql));
+        if (tabela.completa)
+            tabela.completa(linhas);
+        relatorio->Add(tabela.nome, std::move(linhas));
+    }
 
     // Without the plan's law the years count from zero.
     const int primeiroAno = conexao.Scalar(kInicioDoPlano).Int();

@@ -30,8 +30,12 @@ bool Connection::HasTable(const QString& name) {
     return Exists("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :name", {{"name", name.toUpper()}});
 }
 
+void Connection::WhenCommitted(std::function<void()> action) {
+    session_->WhenCommitted(std::move(action));
+}
+
 qint64 Connection::Execute(const Sql& sql) {
-    Statement statement(*this, sql.Text());
+    Statement statement(*this, sql.TypedText());
     statement.Execute(sql.Values());
     return statement.AffectedRows();
 }

@@ -5,6 +5,7 @@
 #include "platform/db/sql.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace db {
@@ -64,6 +65,10 @@ public:
     // Runs in the open Transaction; with none open it commits by itself. Gives the number of rows changed.
     qint64 Execute(const Sql& sql);
     qint64 Execute(const QString& text, const Parameters& parameters) { return Execute(Sql(text, parameters)); }
+
+    // Runs `action` once the work done so far lasts: at once with no Transaction open, else when the outermost one is
+    // committed. Never when the Transaction that was open when it was asked for is undone, alone or with an outer one.
+    void WhenCommitted(std::function<void()> action);
 
 private:
     friend class CancelScope;

@@ -2,6 +2,7 @@
 
 #include "platform/base/error.h"
 #include "platform/db/detail/message.h"
+#include "platform/values/scaled.h"
 
 namespace db {
 
@@ -32,16 +33,35 @@ QString Row::Text(std::string_view column) const {
     return (*this)[column].Text();
 }
 
+// A spoiled or absurd stored value would otherwise stop a job with no word of where it lies.
+template <typename Read>
+auto Row::Converted(std::string_view column, Read read) const {
+    const int index = IndexOf(column);
+    const Value value = At(index);
+    const auto where = [&] {
+        const Column& source = Columns()[static_cast<size_t>(index)];
+        const QString name = source.table.isEmpty() ? source.name : source.table + '.' + source.name;
+        return QString("Coluna %1, %2ª linha lida, valor %3.").arg(name).arg(number_).arg(value.Text().left(100));
+    };
+    try {
+        return read(value);
+    } catch (const NumericOverflow& overflow) {
+        throw overflow.At(where());
+    } catch (const Error& error) {
+        throw Error(error.Message() + '\n' + where());
+    }
+}
+
 int Row::Int(std::string_view column) const {
-    return (*this)[column].Int();
+    return Converted(column, [](const Value& value) { return value.Int(); });
 }
 
 qint64 Row::Int64(std::string_view column) const {
-    return (*this)[column].Int64();
+    return Converted(column, [](const Value& value) { return value.Int64(); });
 }
 
 Currency Row::Money(std::string_view column) const {
-    return (*this)[column].Money();
+    return Converted(column, [](const Value& value) { return value.Money(); });
 }
 
 double Row::Real(std::string_view column) const {
@@ -58,6 +78,16 @@ QByteArray Row::Bytes(std::string_view column) const {
 
 std::optional<QString> Row::OptionalText(std::string_view column) const {
     return IsNull(column) ? std::nullopt : std::optional(Text(column));
+}
+
+std::optional<QString> Row::Joined(std::initializer_list<std::string_view> columns) const {
+    QString joined;
+    for (const std::string_view column : columns) {
+        if (IsNull(column))
+            return std::nullopt;
+        joined += Text(column);
+    }
+    return joined;
 }
 
 std::optional<int> Row::OptionalInt(std::string_view column) const {

@@ -6,6 +6,7 @@ namespace db {
 
 Rows::Rows(detail::Session& session, const Sql& sql)
     : query_(std::make_unique<detail::Prepared>(session, sql.TypedText())), row_(query_->output) {
+    row_.number_ = 0;
     auto& [_, status, statement, input, output, cursor] = *query_;
     input.Write(sql.Values());
     cursor.reset(
@@ -20,6 +21,7 @@ const Row* Rows::Next() {
     if (query_->cursor->fetchNext(&query_->status, query_->output.Data()) != Firebird::IStatus::RESULT_OK)
         return nullptr;
     ++query_->session.Counts().rows;
+    ++row_.number_;
     return &row_;
 }
 

@@ -36,7 +36,7 @@ public:
 
 private:
     std::unique_ptr<detail::Prepared> query_;
-    Row row_;
+    Row row_; // numbered from 0 before the first
 };
 
 } // namespace db

@@ -16,9 +16,15 @@ const Sql& Find(const Parameters& parameters, const QString& name) {
     return found->sql;
 }
 
+// The longest VARCHAR, in bytes. A longer text can only be meant for a BLOB, which takes a bare parameter.
+constexpr qsizetype kLongestVarchar = 32'765;
+
 QString TypedPlaceholder(const Value& value) {
     switch (value.GetType()) {
-    case Value::Type::Text: return QString("CAST(? AS VARCHAR(%1))").arg(std::max<qsizetype>(1, value.Text().size()));
+    case Value::Type::Text:
+        if (value.Text().size() > kLongestVarchar)
+            return "?";
+        return QString("CAST(? AS VARCHAR(%1))").arg(std::max<qsizetype>(1, value.Text().size()));
     case Value::Type::Money: return "CAST(? AS NUMERIC(18,4))";
     case Value::Type::Real: return "CAST(? AS DOUBLE PRECISION)";
     case Value::Type::Date: return "CAST(? AS DATE)";
@@ -58,14 +64,6 @@ Sql Sql::Bound(Value value) {
     return sql;
 }
 
-Sql Sql::List(const std::vector<Value>& values) {
-    if (values.empty())
-        return "SELECT NULL FROM RDB$DATABASE WHERE 1 = 0";
-    std::vector<Sql> items;
-    std::ranges::transform(values, std::back_inserter(items), Bound);
-    return Join(items, ", ");
-}
-
 Sql Sql::Join(const std::vector<Sql>& parts, const char* separator) {
     Sql joined("");
     for (const Sql& part : parts) {
@@ -98,6 +96,20 @@ Condition& Condition::operator&=(const Condition& other) {
 
 Condition& Condition::operator|=(const Condition& other) {
     return *this = always_ || other.always_ ? Condition() : Condition(*this + " OR " + other);
+}
+
+Condition In(const Sql& expression, const std::vector<Value>& values) {
+    constexpr std::size_t kMostInOneList = 1'500;
+    Condition any = Condition::Never();
+    for (std::size_t first = 0; first < values.size(); first += kMostInOneList) {
+        std::vector<Sql> items;
+        const std::size_t end = std::min(values.size(), first + kMostInOneList);
+        std::transform(values.begin() + static_cast<std::ptrdiff_t>(first),
+                       values.begin() + static_cast<std::ptrdiff_t>(end), std::back_inserter(items), Sql::Bound);
+        const Condition list(expression + " IN (" + Sql::Join(items, ", ") + ")");
+        any = first == 0 ? list : any || list;
+    }
+    return any;
 }
 
 } // namespace db

@@ -1,12 +1,14 @@
 // SQL text together with the values bound to it. Values never become text.
 //
-//     Sql("SELECT NOME FROM DESFOR WHERE CODIF IN (:codigos) AND :filtro", {{"codigos", codigos}, {"filtro", filtro}})
+//     Sql("SELECT NOME FROM DESFOR WHERE :codigos AND :filtro", {{"codigos", db::In("CODIF", codigos)}, {"filtro",
+//     filtro}})
 #pragma once
 
 #include "platform/values/value.h"
 
 #include <QStringList>
 
+#include <ranges>
 #include <vector>
 
 namespace db {
@@ -25,8 +27,6 @@ public:
     // The name of a table or column that is chosen at run time, perhaps with an alias ("D.EMPRESA"). Refuses the rest.
     static Sql Name(const QString& name);
     static Sql Bound(Value value);
-    // For "IN (:list)". An empty list matches nothing. Firebird takes 1,500 values at most.
-    static Sql List(const std::vector<Value>& values);
     static Sql Join(const std::vector<Sql>& parts, const char* separator);
 
     Sql& operator+=(const Sql& more);
@@ -34,8 +34,9 @@ public:
 
     // With "?" for every value.
     QString Text() const { return pieces_.join(u'?'); }
-    // With "CAST(? AS ...)" for every value but nulls and integers. Firebird gives a bare parameter the type of what it
-    // is compared with, and so refuses a search word longer than the column.
+    // With "CAST(? AS ...)" for every value but nulls, integers, bytes and texts too long for a VARCHAR. Firebird gives
+    // a bare parameter the type of what it is compared with, and so refuses a search word longer than the column. Every
+    // statement runs so, queries and the statements that write alike.
     QString TypedText() const;
     const std::vector<Value>& Values() const { return values_; }
 
@@ -44,7 +45,7 @@ private:
     std::vector<Value> values_;
 };
 
-// What a :name stands for: a value, a list of values, or a piece of SQL such as a Condition.
+// What a :name stands for: a value, or a piece of SQL such as a Condition. A list of values is a db::In.
 struct Parameter {
     template <typename T>
     Parameter(const char* parameterName, const T& argument) : name(parameterName), sql(Expand(argument)) {}
@@ -57,10 +58,8 @@ private:
     static Sql Expand(const T& argument) {
         if constexpr (std::derived_from<T, Sql>)
             return argument;
-        else if constexpr (std::constructible_from<Value, const T&>)
-            return Sql::Bound(argument);
         else
-            return Sql::List({std::begin(argument), std::end(argument)});
+            return Sql::Bound(argument);
     }
 };
 
@@ -86,5 +85,17 @@ public:
 private:
     bool always_ = false;
 };
+
+// "expression IN (values)" for any number of values. Firebird takes at most 1,500 in one list, so a longer one is
+// several lists joined by OR. With no values it holds for no row.
+//
+//     db::In("E.FICHA", fichas) && db::In(db::Sql::Name(coluna), membros)
+Condition In(const Sql& expression, const std::vector<Value>& values);
+
+template <std::ranges::input_range Values>
+requires(!std::same_as<std::remove_cvref_t<Values>, std::vector<Value>>) Condition
+    In(const Sql& expression, const Values& values) {
+    return In(expression, std::vector<Value>(std::ranges::begin(values), std::ranges::end(values)));
+}
 
 } // namespace db

@@ -1,6 +1,8 @@
 #include "platform/table/save_changes.h"
 
 #include "platform/base/error.h"
+#include "platform/db/connection.h"
+#include "platform/db/next_code.h"
 #include "platform/db/sql.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
@@ -15,7 +17,7 @@ using db::Sql;
 class ChangeWriter {
 public:
     ChangeWriter(db::Connection& connection, const SaveTarget& target, const FieldList& fields)
-        : connection_(connection), table_(Sql::Name(target.table)), fields_(fields) {
+        : connection_(connection), target_(target), table_(Sql::Name(target.table)), fields_(fields) {
         for (const QString& name : target.key)
             key_.push_back(fields.IndexOf(name));
         for (int field = 0; field < fields.Count(); ++field) {
@@ -36,7 +38,12 @@ public:
                 return false;
             RunAndReadBack(Update(change, changed), change.after);
             break;
-        case ChangeKind::Insert: RunAndReadBack(Insert(change.after, changed), change.after); break;
+        case ChangeKind::Insert:
+            if (target_.numbered.isEmpty())
+                RunAndReadBack(Insert(change.after, changed), change.after);
+            else
+                InsertNumbered(change.after, changed);
+            break;
         }
         return true;
     }
@@ -54,11 +61,19 @@ private:
         return Join(fields, ", ", [this](int field) { return Name(field); });
     }
 
+    // Firebird keeps a tenth of a millisecond, of which a moment as read holds only the milliseconds.
+    Sql Holds(int field, const Value& value) const {
+        if (value.IsNull())
+            return Name(field) + " IS NULL";
+        if (value.GetType() != Value::Type::DateTime)
+            return Name(field) + " = " + Sql::Bound(value);
+        return Name(field) + " >= " + Sql::Bound(value) + " AND " + Name(field) + " < " +
+               Sql::Bound(value.DateTime().addMSecs(1));
+    }
+
     // A table without a key may hold identical rows, and the user edited only one of them.
     Sql OneRowHolding(const Row& row, const std::vector<int>& fields) const {
-        const auto holds = [&](int field) {
-            return row[field].IsNull() ? Name(field) + " IS NULL" : Name(field) + " = " + Sql::Bound(row[field]);
-        };
+        const auto holds = [&](int field) { return Holds(field, row[field]); };
         return " WHERE " + Join(fields, " AND ", holds) + " ROWS 1";
     }
 
@@ -76,8 +91,24 @@ private:
         return "INSERT INTO " + table_ + " (" + Names(filled) + ") VALUES (" + values + ")";
     }
 
+    void InsertNumbered(Row& row, const std::vector<int>& filled) {
+        db::Parameters values;
+        for (const int field : filled) {
+            if (fields_[field].name.compare(target_.numbered, Qt::CaseInsensitive) != 0)
+                values.emplace_back(qPrintable(fields_[field].name), row[field]);
+        }
+        const auto readBack = [&](const db::Row& stored) {
+            for (int column = 0; const int field : own_)
+                row.Set(field, stored.At(column++));
+        };
+        db::InsertWithNextCode(
+            connection_,
+            {.table = target_.table, .code = target_.numbered, .values = values, .returning = Names(own_).Text()},
+            readBack);
+    }
+
     const db::Statement& Run(const Sql& sql) {
-        const QString text = sql.Text();
+        const QString text = sql.TypedText();
         db::Statement& statement = statements_.try_emplace(text, connection_, text).first->second;
         statement.Execute(sql.Values());
         if (statement.AffectedRows() == 0)
@@ -92,6 +123,7 @@ private:
     }
 
     db::Connection& connection_;
+    const SaveTarget& target_;
     Sql table_;
     const FieldList& fields_;
     std::vector<int> key_;
@@ -112,6 +144,6 @@ void SaveChanges(db::Connection& connection, const SaveTarget& target, TrackedTa
         if (writer.Write(change) && target.afterRow)
             target.afterRow(change);
     }
+    connection.WhenCommitted([&table, stored = std::move(changes)] { table.AcceptChanges(stored); });
     transaction.Commit();
-    table.AcceptChanges(changes);
 }

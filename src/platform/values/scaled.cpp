@@ -1,7 +1,5 @@
 #include "platform/values/scaled.h"
 
-#include "platform/base/error.h"
-
 #include <QByteArray>
 #include <QtNumeric>
 
@@ -14,7 +12,7 @@ constexpr int kMaxDigits = 18;
 constexpr int kReliableDoubleDigits = 15;
 
 [[noreturn]] void RaiseOverflow() {
-    throw Error("Valor numérico fora dos limites.");
+    throw NumericOverflow();
 }
 
 qint64 PowerOfTen(int exponent) {

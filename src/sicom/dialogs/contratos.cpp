@@ -71,8 +71,7 @@ QStringList ModalidadesDeContrato() {
 Table PesquisaContratos(db::Connection& conexao, const FiltroDaPesquisaDeContratos& filtro, OrigemDaPesquisa origem) {
     db::Condition condicao;
     if (!filtro.codigo.trimmed().isEmpty() && filtro.codigo.trimmed() != u"/") {
-        condicao &= db::Condition("C.CODIGO LIKE '%' || CAST(:valor AS VARCHAR(255)) || '%'",
-                                  {{"valor", filtro.codigo.trimmed()}});
+        condicao &= db::Condition("C.CODIGO LIKE :padrao", {{"padrao", '%' + filtro.codigo.trimmed() + '%'}});
     }
     condicao &= Data("C.DTASSI", filtro.assinatura);
     condicao &= Data("C.DTPUBL", filtro.publicacao);
@@ -90,7 +89,9 @@ Table PesquisaContratos(db::Connection& conexao, const FiltroDaPesquisaDeContrat
     if (filtro.processo.trimmed() != u"/")
         condicao &= Texto("C.PROCLIC = CAST(:valor AS VARCHAR(255))", filtro.processo);
     if (filtro.numeroNaModalidade.trimmed() != u"/") {
-        condicao &= Texto("C.NUMLICMOD LIKE '%' || CAST(:valor AS VARCHAR(255)) || '%'", filtro.numeroNaModalidade);
+        const QString numero = filtro.numeroNaModalidade.trimmed();
+        if (!numero.isEmpty())
+            condicao &= db::Condition("C.NUMLICMOD LIKE :padrao", {{"padrao", '%' + numero + '%'}});
     }
     if (filtro.termo.trimmed() != u"/") {
         condicao &= Texto("C.CODIGO IN (SELECT A.CONTRATO FROM CONTRATOSADITAMENTO A "

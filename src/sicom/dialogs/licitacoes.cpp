@@ -84,8 +84,7 @@ Table PesquisaLicitacoes(db::Connection& conexao, const FiltroDeLicitacoes& filt
         condicao &= db::Condition("A.EMPRESA = :empresa", {{"empresa", *filtro.empresa}});
     condicao &= Igual("B.PROCESSO", filtro.processoAdministrativo);
     if (!filtro.objeto.trimmed().isEmpty())
-        condicao &= db::Condition("A.OBS LIKE '%' || CAST(:objeto AS VARCHAR(255)) || '%'",
-                                  {{"objeto", filtro.objeto.trimmed()}});
+        condicao &= db::Condition("A.OBS LIKE :padrao", {{"padrao", '%' + filtro.objeto.trimmed() + '%'}});
     condicao &= Situacao(filtro.situacao);
     if (filtro.chamadaPublica)
         condicao &= db::Condition("B.CHAMADAPUB = 'S'", {});

@@ -5,6 +5,8 @@
 #include "platform/values/number_text.h"
 #include "platform/values/windows1252.h"
 
+#include <cmath>
+
 namespace sicom {
 namespace {
 
@@ -15,6 +17,14 @@ Campo Numerico(int largura, const QString& texto) {
 
 QString SemQuebras(QString texto) {
     return texto.remove("\r\n").remove(u'\t').replace(u'\n', u' ');
+}
+
+// The greatest amount, in whole units.
+constexpr double kMaiorValor = 922'337'203'685'477.0;
+
+// Only a Produto that no amount holds is a double here.
+bool ForaDosValores(const Value& valor) {
+    return valor.GetType() == Value::Type::Real && !(std::abs(valor.Real()) < kMaiorValor);
 }
 
 } // namespace
@@ -36,9 +46,20 @@ Campo ND(int largura, const Value& valor) {
 
 Campo V(int largura, const Value& valor) {
     static const NumberPattern kSemSinal("0.00;0.00");
+    if (ForaDosValores(valor)) {
+        const QString digitos = QString::number(std::abs(valor.Real()), 'f', 2).replace(u'.', u',');
+        return Numerico(largura, (valor.Real() < 0 ? "-" : "") + digitos);
+    }
     const Currency centavos = valor.Money().Rounded();
     const QString sinal = centavos.IsNegative() ? "-" : "";
     return Numerico(largura, sinal + kSemSinal.Format(centavos).rightJustified(largura - sinal.size(), u'0'));
+}
+
+Value Produto(Currency valor, Currency fator) {
+    const double aproximado = valor.ToDouble() * fator.ToDouble();
+    if (!(std::abs(aproximado) < kMaiorValor))
+        return aproximado;
+    return valor * fator;
 }
 
 Campo D(QDate data) {

@@ -20,8 +20,13 @@ Campo S(int largura, const Value& valor);
 Campo N(int largura, const Value& valor);
 // The same digits, filled with zeros on the right.
 Campo ND(int largura, const Value& valor);
-// Money: 0000001234,50 and -000001234,50. Null is zero.
+// Money: 0000001234,50 and -000001234,50. Null is zero. A double beyond what any amount holds, such as a Produto
+// can be, is written whole with its two decimals, and so is wider than its field.
 Campo V(int largura, const Value& valor);
+// valor * fator, as a writer applies a stored rate. A spoiled or absurd stored value can carry the product beyond
+// what any amount holds: it is then the nearest double, which V writes as any number too wide for its field, so that
+// the record's writer logs it and the delivery goes on.
+Value Produto(Currency valor, Currency fator);
 // 05/03/2020; a missing date takes no room.
 Campo D(QDate data);
 // 05032020; a missing date is eight zeros.

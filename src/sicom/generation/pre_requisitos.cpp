@@ -106,24 +106,26 @@ bool ValidaConfigCODLO(Remessa& remessa) {
 
 QString PreValidaVingrupo(Remessa& remessa) {
     const QStringList extintos = {"061", "073", "503", "504", "505"};
-    const auto linhas = remessa.Carrega(R"(
+    const auto linhas =
+        remessa.Carrega(R"(
         SELECT CAST('Empenho' AS VARCHAR(80)) AS DESCRICAO, E.NEMPG AS ITEM
         FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA
-        WHERE F.EMPRESA = :entidade AND E.VINGRUPO IN (:extintos) AND E.DATAE BETWEEN :inicio AND :fim AND E.TPEM <> 'AN'
+        WHERE F.EMPRESA = :entidade AND :eExtinto AND E.DATAE BETWEEN :inicio AND :fim AND E.TPEM <> 'AN'
         UNION
         SELECT 'Lançamento de receita', L.NLANC
         FROM RECDIS R JOIN RECEIT L ON L.FICHA = R.FICHA
-        WHERE R.EMPRESA = :entidade AND R.VINGRUPO IN (:extintos) AND L.DTREC BETWEEN :inicio AND :fim
+        WHERE R.EMPRESA = :entidade AND :rExtinto AND L.DTREC BETWEEN :inicio AND :fim
         UNION
         SELECT 'CONTA ' || TRIM(D.CONTA) || ' - Det. ' || D.CONTADNUM, NULL
         FROM DESCON_DETALHE D JOIN DESCON C ON C.CONTA = D.CONTA
-        WHERE C.EMPRESA = :entidade AND D.VINGRUPO IN (:extintos)
+        WHERE C.EMPRESA = :entidade AND :dExtinto
           AND (SELECT CAST(SUM(M.CREDI - M.DEBIT) AS NUMERIC(14,2)) FROM ORDCAI M
                WHERE M.CONTAD = D.CONTAD AND EXTRACT(MONTH FROM M.DTLAN) <= :mes) <> 0
         ORDER BY 1, 2)",
-                                        {{"extintos", extintos}}, [](const db::Row& row) {
-                                            return row.Text("DESCRICAO").trimmed() + ' ' + row.Text("ITEM");
-                                        });
+                        {{"eExtinto", db::In("E.VINGRUPO", extintos)},
+                         {"rExtinto", db::In("R.VINGRUPO", extintos)},
+                         {"dExtinto", db::In("D.VINGRUPO", extintos)}},
+                        [](const db::Row& row) { return row.Text("DESCRICAO").trimmed() + ' ' + row.Text("ITEM"); });
     if (linhas.empty())
         return {};
     return "Inconsistências encontradas relacionadas ao detalhamento da fonte de recursos (VINGRUPO) inválido para o "

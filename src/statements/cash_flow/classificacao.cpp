@@ -52,18 +52,26 @@ constexpr auto kDosRestos = R"(
     ORDER BY E.PKEMP)";
 
 constexpr auto kDasEmissoesEmSP = R"(
-    SELECT EMPRESA, ANO, NEMPG, FUNCAO, SUBFUNCAO,
-           SUBSTRING(CATEC FROM 1 FOR 1) || '.' || SUBSTRING(CATEC FROM 2 FOR 1) || '.' ||
-           SUBSTRING(CATEC FROM 3 FOR 2) || '.' || SUBSTRING(CATEC FROM 5 FOR 2) || '.' ||
-           SUBSTRING(CATEC FROM 7 FOR 2) AS CATEC
+    SELECT EMPRESA, ANO, NEMPG, FUNCAO, SUBFUNCAO, CATEC AS CATEC_SEM_PONTOS
     FROM ADP_CCR_EMISSAOEMPENHO)";
+
+// SP's table of commitments keeps the nature without its dots: 33903900 is 3.3.90.39.00.
+Value Natureza(const db::Row& row) {
+    if (row.Has("CATEC"))
+        return row["CATEC"];
+    if (row.IsNull("CATEC_SEM_PONTOS"))
+        return {};
+    const QString codigo = row.Text("CATEC_SEM_PONTOS");
+    return QStringList{codigo.mid(0, 1), codigo.mid(1, 1), codigo.mid(2, 2), codigo.mid(4, 2), codigo.mid(6, 2)}.join(
+        u'.');
+}
 
 // Of several rows with one number, the first counts.
 std::map<Empenho, Classificacao> LeClassificacoes(db::Connection& livros, const char* sql) {
     std::map<Empenho, Classificacao> classificacoes;
     for (const db::Row& row : livros.Query(sql)) {
         classificacoes.try_emplace({row.Int("EMPRESA"), row.Text("ANO"), row.Text("NEMPG")},
-                                   Classificacao{row["CATEC"], row["FUNCAO"], row["SUBFUNCAO"]});
+                                   Classificacao{Natureza(row), row["FUNCAO"], row["SUBFUNCAO"]});
     }
     return classificacoes;
 }
@@ -116,7 +124,7 @@ void CompletaPelasFichas(const Contexto& contexto, const std::vector<TravaDoDiar
     db::Condition entidades = contexto.entidades.Condicao("UG") && db::Condition(kNaoIncorporada);
     if (!destravadas.empty()) {
         const auto empresas = destravadas | std::views::transform(&TravaDoDiario::empresa);
-        entidades &= db::Condition("UG IN (:empresas)", {{"empresas", empresas}});
+        entidades &= db::In("UG", empresas);
     }
     contexto.livros.Execute(
         R"(

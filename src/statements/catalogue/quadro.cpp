@@ -1,5 +1,7 @@
 #include "statements/catalogue/quadro.h"
 
+#include "platform/values/scaled.h"
+
 namespace statements {
 
 Quadro::Quadro(std::vector<Field> campos) : linhas_(std::move(campos)) {
@@ -33,8 +35,13 @@ Formula::Valores Quadro::ValoresDe(int ordem) {
     for (const Row& linha : linhas_) {
         if (linha[campoOrdem].Int() != ordem)
             continue;
-        for (auto valor = valores.begin(); const QString& coluna : colunas_)
-            *valor++ += linha.Money(coluna);
+        for (auto valor = valores.begin(); const QString& coluna : colunas_) {
+            try {
+                *valor++ += linha.Money(coluna);
+            } catch (const NumericOverflow& estouro) {
+                throw estouro.At(QString("Linha %1, coluna %2.").arg(ordem).arg(coluna));
+            }
+        }
     }
     return valores;
 }
@@ -43,8 +50,15 @@ void Quadro::SomaLinha(int ordem) {
     const auto formula = formulas_.extract(ordem);
     if (formula.empty())
         return;
-    const Formula::Valores totais =
-        formula.mapped().Avalia(static_cast<size_t>(colunas_.size()), [this](int termo) { return ValoresDe(termo); });
+    const auto avalia = [&] {
+        try {
+            return formula.mapped().Avalia(static_cast<size_t>(colunas_.size()),
+                                           [this](int termo) { return ValoresDe(termo); });
+        } catch (const NumericOverflow& estouro) {
+            throw estouro.At(QString("Total da linha %1.").arg(ordem));
+        }
+    };
+    const Formula::Valores totais = avalia();
     Row& linha = Linha(ordem);
     for (auto total = totais.begin(); const QString& coluna : colunas_)
         linha.Set(coluna, *total++);

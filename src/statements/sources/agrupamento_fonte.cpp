@@ -63,10 +63,9 @@ void MarcaFontes(db::Connection& conexao, const std::vector<Value>& ordinarias) 
     const db::Condition semMarca("VINCULADO IS NULL OR VINCULADO = ''");
     if (!conexao.Exists("SELECT 1 FROM FONCODIGO WHERE :semMarca", {{"semMarca", semMarca}}))
         return;
-    conexao.Execute("UPDATE FONCODIGO SET VINCULADO = IIF(:codigo IN (:ordinarias), 'N', 'S') WHERE :semMarca",
-                    {{"codigo", db::Sql(ordinarias.front().IsNumber() ? "CAST(FONCODIGO AS INTEGER)" : "FONCODIGO")},
-                     {"ordinarias", ordinarias},
-                     {"semMarca", semMarca}});
+    const db::Sql codigo(ordinarias.front().IsNumber() ? "CAST(FONCODIGO AS INTEGER)" : "FONCODIGO");
+    conexao.Execute("UPDATE FONCODIGO SET VINCULADO = IIF(:ordinaria, 'N', 'S') WHERE :semMarca",
+                    {{"ordinaria", db::In(codigo, ordinarias)}, {"semMarca", semMarca}});
 }
 
 bool ConfereMarcas(TDM& dm, const Fontes& fontes, const QString& agrupamento) {

@@ -1,7 +1,11 @@
 #include "statements/trial_balance/detalhe_credor.h"
 
 #include "core/entities.h"
+#include "platform/values/windows1252.h"
 #include "statements/trial_balance/calculo.h"
+
+#include <map>
+#include <tuple>
 
 namespace statements {
 namespace {
@@ -43,49 +47,165 @@ std::optional<Janela> JanelaDoDetalhe(TDM& dm, const PedidoDeDetalhe& pedido) {
     return Janela{QDate(exercicio, 1, 2), seguinte, comEncerramento ? 34 : 32};
 }
 
-QString Corrente(const TDM& dm) {
+// How the print has always named what a row of the ledger is of, which depends on the state and the year.
+struct Nomeacao {
+    int tagDoCredor;
+    bool ba;
+    bool bancoDoLancamento; // the bank account as the entry gives it, not as its register does
+};
+
+Nomeacao NomeacaoDe(const TDM& dm) {
     const int ano = dm.Exercicio();
     const bool ba = dm.EstadoEh("BA");
-    const QString credor =
-        ba && ano >= 2016
-            ? "CAST(TRIM(C.BALCO) || RIGHT('000000' || COALESCE(C.CODIF, F.CODIF), 6) || '  ' || F.NOME || ' TP:' || "
-              "TRIM(COALESCE(C.FORN_TIPO, F.AUDESP_TIPO)) || ' ' || TRIM(COALESCE(C.FORN_IDENT, F.AUDESP_NUMERO)) "
-              "AS VARCHAR(500))"
-            : "CAST(F.NOME || ' COD:' || COALESCE(C.CODIF, F.CODIF) || ' TP:' || "
-              "TRIM(COALESCE(C.FORN_TIPO, F.AUDESP_TIPO)) || ' ' || TRIM(COALESCE(C.FORN_IDENT, F.AUDESP_NUMERO)) "
-              "AS VARCHAR(500))";
-    QString banco =
-        "CAST('BANCO:' || COALESCE(CAST(D.BANCO AS VARCHAR(10)), '') || ' AG:' || COALESCE(TRIM(D.AGENCIA), '') || "
-        "' CONTA:' || COALESCE(TRIM(D.CONTAC), '') || ' (' || COALESCE(D.NOME_COMPLETO, D.RECUR) || ')' "
-        "AS VARCHAR(500))";
-    if (dm.EstadoEh("PE") || dm.EstadoEh("RR") || dm.EstadoEh("PB") || dm.EstadoEh("SP") ||
-        (dm.EstadoEh("PI") && ano == 2016))
-        banco = "CAST('BANCO:' || TRIM(C.BANCO) || ' AG:' || TRIM(C.AGENCIA) || '-' || "
-                "COALESCE(TRIM(C.DVAGENCIA), '') || ' CONTA:' || TRIM(C.CONTA_XML) || '-' || "
-                "COALESCE(TRIM(C.DVCONTA_XML), '') AS VARCHAR(500))";
-    if (ba)
-        banco = "CAST(TRIM(C.BALCO) || RIGHT('000000' || CAST(C.UG AS VARCHAR(3)) || "
-                "CAST(COALESCE(D.SEQUENCIAL, 0) AS VARCHAR(4)), 6) || '  ' || D.NOME_COMPLETO || ' BANCO:' || "
-                "D.BANCO || ' AG:' || TRIM(D.AGENCIA) || ' CONTA:' || TRIM(D.CONTAC) AS VARCHAR(500))";
-    const QString extra = ba ? "CAST(TRIM(X.BALCO_TCE) || RIGHT('000000' || CAST(X.EMPRESA AS VARCHAR(5)) || "
-                               "CAST(X.EXTRA AS VARCHAR(5)), 6) || '  ' || X.DESCRICAO AS VARCHAR(500))"
-                             : "CAST(X.EXTRA || ' ' || X.DESCRICAO AS VARCHAR(500))";
-    const int tagDoCredor = ba && ano >= 2016 ? 6 : 3;
-    return QString(R"(CASE
-        WHEN C.TAG = %1 THEN %2
-        WHEN C.TAG = 2 THEN %3
-        WHEN C.TAG IN (22, 23) THEN CAST('CONVENIO:' || TRIM(C.NUMCONV) || ' ' || C.ANO_CONV || ' DATA:' ||
-                                          C.DATA_XML || ' CREDOR/FORNEC:' || TRIM(C.FORN_TIPO) || ' ' ||
-                                          TRIM(C.FORN_IDENT) || ' ' || F.NOME AS VARCHAR(500))
-        WHEN C.TAG = 25 THEN CAST('CONTRATO:' || TRIM(C.NUMCONTRATO) || ' ' || C.ANO_CONTRATO || ' CREDOR/FORNEC:' ||
-                                  TRIM(C.FORN_TIPO) || ' ' || TRIM(C.FORN_IDENT) || ' ' || F.NOME AS VARCHAR(500))
-        WHEN C.TAG = 4 THEN CAST(TRIM(C.CODRE) || '  ' || (SELECT FIRST 1 NOMRE FROM RECTAB
-                                                      WHERE SUBSTRING(REPLACE(RECTAB.CODRE, '.', '') FROM 1 FOR 8) = C.CODRE)
-                                 AS VARCHAR(500))
-        WHEN C.TAG = 99 THEN %4
-        END)")
-        .arg(tagDoCredor)
-        .arg(credor, banco, extra);
+    const bool doLancamento = dm.EstadoEh("PE") || dm.EstadoEh("RR") || dm.EstadoEh("PB") || dm.EstadoEh("SP") ||
+                              (dm.EstadoEh("PI") && ano == 2016);
+    return {ba && ano >= 2016 ? 6 : 3, ba, doLancamento && !ba};
+}
+
+// The parts of the names, each read for the tags that use it and null for the rest, so that rows of one name stay
+// one group. Codes are joined after they are read, where CHAR has lost its padding.
+struct Parte {
+    const char* coluna;
+    const char* expressao;
+    const char* tags; // %1 is the creditor's tag
+};
+
+// clang-format off
+constexpr Parte kPartes[] = {
+    {"F_NOME",          "F.NOME",                                  "%1, 22, 23, 25"},
+    {"CREDOR_CODIF",    "COALESCE(C.CODIF, F.CODIF)",              "%1"},
+    {"CREDOR_TIPO",     "COALESCE(C.FORN_TIPO, F.AUDESP_TIPO)",    "%1"},
+    {"CREDOR_IDENT",    "COALESCE(C.FORN_IDENT, F.AUDESP_NUMERO)", "%1"},
+    {"C_FORN_TIPO",     "C.FORN_TIPO",                             "22, 23, 25"},
+    {"C_FORN_IDENT",    "C.FORN_IDENT",                            "22, 23, 25"},
+    {"C_BALCO",         "C.BALCO",                                 "%1, 2"},
+    {"C_UG",            "C.UG",                                    "2"},
+    {"C_BANCO",         "C.BANCO",                                 "2"},
+    {"C_AGENCIA",       "C.AGENCIA",                               "2"},
+    {"C_DVAGENCIA",     "C.DVAGENCIA",                             "2"},
+    {"C_CONTA_XML",     "C.CONTA_XML",                             "2"},
+    {"C_DVCONTA_XML",   "C.DVCONTA_XML",                           "2"},
+    {"D_BANCO",         "D.BANCO",                                 "2"},
+    {"D_AGENCIA",       "D.AGENCIA",                               "2"},
+    {"D_CONTAC",        "D.CONTAC",                                "2"},
+    {"D_NOME_COMPLETO", "D.NOME_COMPLETO",                         "2"},
+    {"D_RECUR",         "D.RECUR",                                 "2"},
+    {"D_SEQUENCIAL",    "D.SEQUENCIAL",                            "2"},
+    {"NUMCONV",         "C.NUMCONV",                               "22, 23"},
+    {"ANO_CONV",        "C.ANO_CONV",                              "22, 23"},
+    {"DATA_XML",        "C.DATA_XML",                              "22, 23"},
+    {"NUMCONTRATO",     "C.NUMCONTRATO",                           "25"},
+    {"ANO_CONTRATO",    "C.ANO_CONTRATO",                          "25"},
+    {"CODRE",           "C.CODRE",                                 "4"},
+    {"NOMRE",           "(SELECT FIRST 1 NOMRE FROM RECTAB "
+                        "WHERE SUBSTRING(REPLACE(RECTAB.CODRE, '.', '') FROM 1 FOR 8) = C.CODRE)", "4"},
+    {"X_BALCO_TCE",     "X.BALCO_TCE",                             "99"},
+    {"X_EMPRESA",       "X.EMPRESA",                               "99"},
+    {"X_EXTRA",         "X.EXTRA",                                 "99"},
+    {"X_DESCRICAO",     "X.DESCRICAO",                             "99"},
+};
+// clang-format on
+
+QString ColunasDasPartes(const Nomeacao& nomeacao) {
+    QStringList colunas;
+    for (const Parte& parte : kPartes) {
+        colunas << QString("IIF(C.TAG IN (%1), %2, NULL) AS %3")
+                       .arg(QString(parte.tags).arg(nomeacao.tagDoCredor), parte.expressao, parte.coluna);
+    }
+    return colunas.join(", ");
+}
+
+QString NomesDasPartes() {
+    QStringList nomes;
+    for (const Parte& parte : kPartes)
+        nomes << parte.coluna;
+    return nomes.join(", ");
+}
+
+using Texto = std::optional<QString>;
+
+// As SQL's TRIM: the blanks at both ends.
+Texto Apara(Texto texto) {
+    if (texto) {
+        while (texto->startsWith(u' '))
+            texto->remove(0, 1);
+        while (texto->endsWith(u' '))
+            texto->chop(1);
+    }
+    return texto;
+}
+
+// As SQL's ||: null when one of them is.
+Texto Junta(std::initializer_list<Texto> partes) {
+    QString junto;
+    for (const Texto& parte : partes) {
+        if (!parte)
+            return std::nullopt;
+        junto += *parte;
+    }
+    return junto;
+}
+
+// The last six of the digits after six zeros.
+Texto Seis(const Texto& digitos) {
+    return digitos ? Texto(("000000" + *digitos).right(6)) : std::nullopt;
+}
+
+Texto Credor(const db::Row& row, const Nomeacao& nomeacao) {
+    const auto parte = [&](const char* coluna) { return row.OptionalText(coluna); };
+    const Texto tipo = Junta({" TP:", Apara(parte("CREDOR_TIPO")), " ", Apara(parte("CREDOR_IDENT"))});
+    if (nomeacao.tagDoCredor == 6)
+        return Junta({Apara(parte("C_BALCO")), Seis(parte("CREDOR_CODIF")), "  ", parte("F_NOME"), tipo});
+    return Junta({parte("F_NOME"), " COD:", parte("CREDOR_CODIF"), tipo});
+}
+
+Texto Banco(const db::Row& row, const Nomeacao& nomeacao) {
+    const auto parte = [&](const char* coluna) { return row.OptionalText(coluna); };
+    if (nomeacao.ba) {
+        const Texto conta = Junta({parte("C_UG"), parte("D_SEQUENCIAL").value_or("0")});
+        return Junta({Apara(parte("C_BALCO")), Seis(conta), "  ", parte("D_NOME_COMPLETO"), " BANCO:", parte("D_BANCO"),
+                      " AG:", Apara(parte("D_AGENCIA")), " CONTA:", Apara(parte("D_CONTAC"))});
+    }
+    if (nomeacao.bancoDoLancamento) {
+        return Junta({"BANCO:", Apara(parte("C_BANCO")), " AG:", Apara(parte("C_AGENCIA")), "-",
+                      Apara(parte("C_DVAGENCIA")).value_or(""), " CONTA:", Apara(parte("C_CONTA_XML")), "-",
+                      Apara(parte("C_DVCONTA_XML")).value_or("")});
+    }
+    const Texto titular = parte("D_NOME_COMPLETO") ? parte("D_NOME_COMPLETO") : parte("D_RECUR");
+    return Junta({"BANCO:", parte("D_BANCO").value_or(""), " AG:", Apara(parte("D_AGENCIA")).value_or(""),
+                  " CONTA:", Apara(parte("D_CONTAC")).value_or(""), " (", titular, ")"});
+}
+
+Texto Extra(const db::Row& row, const Nomeacao& nomeacao) {
+    const auto parte = [&](const char* coluna) { return row.OptionalText(coluna); };
+    if (nomeacao.ba) {
+        return Junta({Apara(parte("X_BALCO_TCE")), Seis(Junta({parte("X_EMPRESA"), parte("X_EXTRA")})), "  ",
+                      parte("X_DESCRICAO")});
+    }
+    return Junta({parte("X_EXTRA"), " ", parte("X_DESCRICAO")});
+}
+
+// What the row is of; null when its tag has no name, or a part of its name is missing.
+Texto Corrente(const db::Row& row, const Nomeacao& nomeacao) {
+    const auto parte = [&](const char* coluna) { return row.OptionalText(coluna); };
+    const Texto fornecedor = Junta(
+        {" CREDOR/FORNEC:", Apara(parte("C_FORN_TIPO")), " ", Apara(parte("C_FORN_IDENT")), " ", parte("F_NOME")});
+    const int tag = row.Int("TAG");
+    if (tag == nomeacao.tagDoCredor)
+        return Credor(row, nomeacao);
+    switch (tag) {
+    case 2: return Banco(row, nomeacao);
+    case 22:
+    case 23: {
+        // A date joined to a text in SQL reads as 2020-03-05.
+        const Texto data = row.IsNull("DATA_XML") ? std::nullopt : Texto(row.Date("DATA_XML").toString("yyyy-MM-dd"));
+        return Junta({"CONVENIO:", Apara(parte("NUMCONV")), " ", parte("ANO_CONV"), " DATA:", data, fornecedor});
+    }
+    case 25: return Junta({"CONTRATO:", Apara(parte("NUMCONTRATO")), " ", parte("ANO_CONTRATO"), fornecedor});
+    case 4: return Junta({Apara(parte("CODRE")), "  ", parte("NOMRE")});
+    case 99: return Extra(row, nomeacao);
+    default: return std::nullopt;
+    }
 }
 
 QString JuncaoDoBanco(const TDM& dm) {
@@ -136,9 +256,10 @@ std::optional<std::vector<LinhaDoDetalhe>> CarregaSqlCredor(TDM& dm, const Pedid
                        : pedido.mesmoCodigo && pedido.escopo == Escopo::Entidade
                            ? QString::number(pedido.mesmoCodigo->entidadeDoCliente)
                            : "C.UG";
+    const Nomeacao nomeacao = NomeacaoDe(dm);
     const db::Sql consulta(QString(R"(
-        SELECT BALCO, UG, ISF, CORRENTE, SUM(INICIAL) AS INICIAL, SUM(DEBITO) AS DEBITO, SUM(CREDITO) AS CREDITO
-        FROM (SELECT C.BALCO, %1 AS UG, COALESCE(C.ISF, P.IDENTIFICADOR_SUP_FINAN, '-') AS ISF, %2 AS CORRENTE,
+        SELECT BALCO, UG, ISF, TAG, %4, SUM(INICIAL) AS INICIAL, SUM(DEBITO) AS DEBITO, SUM(CREDITO) AS CREDITO
+        FROM (SELECT C.BALCO, %1 AS UG, COALESCE(C.ISF, P.IDENTIFICADOR_SUP_FINAN, '-') AS ISF, C.TAG, %2,
                      IIF(C.DATAE < :a, C.DEBIT - C.CREDI, 0) AS INICIAL,
                      IIF(C.DATAE < :a, 0, C.DEBIT) AS DEBITO, IIF(C.DATAE < :a, 0, C.CREDI) AS CREDITO
               FROM CONDIA_TCE C
@@ -147,30 +268,39 @@ std::optional<std::vector<LinhaDoDetalhe>> CarregaSqlCredor(TDM& dm, const Pedid
               LEFT JOIN DESFOR F ON F.AUDESP_TIPO = C.FORN_TIPO AND F.AUDESP_NUMERO = C.FORN_IDENT
               %3
               LEFT JOIN EXTRA X ON X.EMPRESA = C.UG AND X.EXTRA = C.FICHA_DES
-              WHERE C.TAG IN (:tags) AND C.DATAE <= :b AND C.IE <= :tipo AND :entidades AND :conta)
-        WHERE CORRENTE IS NOT NULL
-        GROUP BY BALCO, UG, ISF, CORRENTE
-        ORDER BY BALCO, UG, CORRENTE, ISF)")
-                               .arg(ug, Corrente(dm), JuncaoDoBanco(dm)),
+              WHERE :tags AND C.DATAE <= :b AND C.IE <= :tipo AND :entidades AND :conta)
+        GROUP BY BALCO, UG, ISF, TAG, %4)")
+                               .arg(ug, ColunasDasPartes(nomeacao), JuncaoDoBanco(dm), NomesDasPartes()),
                            {{"a", janela->a},
                             {"b", janela->b},
                             {"tipo", janela->tipoMaximo},
-                            {"tags", std::vector<int>{2, 3, 4, 6, 22, 23, 25, 99}},
+                            {"tags", db::In("C.TAG", std::vector<int>{2, 3, 4, 6, 22, 23, 25, 99})},
                             {"entidades", entidades},
                             {"conta", daConta}});
-    return dm.Conexao().Load(consulta, [](const db::Row& row) {
-        const Currency inicial = row.Money("INICIAL");
-        const Currency debito = row.Money("DEBITO");
-        const Currency credito = row.Money("CREDITO");
-        return LinhaDoDetalhe{.balco = row.Text("BALCO"),
-                              .ug = row.Int("UG"),
-                              .isf = row.Text("ISF"),
-                              .corrente = row.Text("CORRENTE"),
-                              .saldoInicial = inicial,
-                              .debito = debito,
-                              .credito = credito,
-                              .saldoFinal = inicial + debito - credito};
-    });
+    // Ordered as the database orders texts, by their bytes in Windows-1252.
+    using Chave = std::tuple<QString, int, QByteArray, QString>;
+    std::map<Chave, LinhaDoDetalhe> porCorrente;
+    for (const db::Row& row : dm.Conexao().Query(consulta)) {
+        const Texto corrente = Corrente(row, nomeacao);
+        if (!corrente)
+            continue;
+        const Chave chave{row.Text("BALCO"), row.Int("UG"), ToWindows1252(*corrente), row.Text("ISF")};
+        LinhaDoDetalhe& linha = porCorrente
+                                    .try_emplace(chave, LinhaDoDetalhe{.balco = row.Text("BALCO"),
+                                                                       .ug = row.Int("UG"),
+                                                                       .isf = row.Text("ISF"),
+                                                                       .corrente = *corrente})
+                                    .first->second;
+        linha.saldoInicial += row.Money("INICIAL");
+        linha.debito += row.Money("DEBITO");
+        linha.credito += row.Money("CREDITO");
+    }
+    std::vector<LinhaDoDetalhe> linhas;
+    for (auto& [_, linha] : porCorrente) {
+        linha.saldoFinal = linha.saldoInicial + linha.debito - linha.credito;
+        linhas.push_back(std::move(linha));
+    }
+    return linhas;
 }
 
 std::vector<LinhaDoDetalhe> DetalheDaLinha(const std::vector<LinhaDoDetalhe>& detalhe, const QString& balco, int ug) {

@@ -101,11 +101,11 @@ TotaisDoMes Totais(const std::vector<LinhaDoBalancete>& linhas) {
 
 std::vector<EntidadeDaLegenda> Legenda(db::Connection& livros, int mes, const db::Condition& entidades) {
     return livros.Load(R"(
-        SELECT RIGHT('00' || E.EMPRESA, 2) AS EMPRESA, E.NOME FROM TABEMPRESA E
+        SELECT E.EMPRESA, E.NOME FROM TABEMPRESA E
         WHERE EXISTS (SELECT 1 FROM CONPLA_TCE_MES A WHERE A.UG = E.EMPRESA AND A.MES = :mes AND :entidades)
         ORDER BY E.EMPRESA)",
                        {{"mes", mes}, {"entidades", entidades}}, [](const db::Row& row) {
-                           return EntidadeDaLegenda{row.Text("EMPRESA"), row.Text("NOME")};
+                           return EntidadeDaLegenda{("00" + row.Text("EMPRESA")).right(2), row.Text("NOME")};
                        });
 }
 

@@ -4,11 +4,13 @@
 #include "platform/db/database_error.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
+#include "tests/support/raises.h"
 
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
+#include <numeric>
 #include <thread>
 
 namespace {
@@ -69,6 +71,7 @@ TEST_F(ConnectionTest, EveryTypeComesBackAsItWentIn) {
     EXPECT_EQ(row.Text("NOTE"), note);
     EXPECT_EQ(row.Bytes("DATA"), data);
     EXPECT_THROW(row.Text("OTHER"), Error);
+    EXPECT_EQ(row.Columns()[1].table, "T");
     EXPECT_EQ(connection.Scalar("SELECT EXTRACT(DAY FROM DUE) FROM T"), 29);
 }
 
@@ -95,7 +98,7 @@ TEST_F(ConnectionTest, ConditionsCarryTheirValues) {
     Insert(2, ":id");
     Insert(3, "x");
     const Condition agua("NAME = :name", {{"name", "d'água"}});
-    const auto among = [](std::vector<int> ids) { return Condition("ID IN (:ids)", {{"ids", ids}}); };
+    const auto among = [](std::vector<int> ids) { return db::In("ID", ids); };
 
     EXPECT_THAT(Ids(agua), ElementsAre(1));
     EXPECT_THAT(Ids(Condition("NAME = ':id' /* :no */ OR ID = :id", {{"id", 3}})), ElementsAre(2, 3));
@@ -104,6 +107,76 @@ TEST_F(ConnectionTest, ConditionsCarryTheirValues) {
     EXPECT_THAT(Ids(among({})), ElementsAre());
     EXPECT_THAT(Ids(!among({})), ElementsAre(1, 2, 3));
     EXPECT_THROW(db::Sql::Name("ID; DROP TABLE T"), Error);
+}
+
+TEST_F(ConnectionTest, AListOfAnyLengthIsOneCondition) {
+    std::vector<int> ids(4'000);
+    std::iota(ids.begin(), ids.end(), 1);
+    {
+        db::Transaction transaction(connection);
+        db::Statement insert(connection, "INSERT INTO T (ID) VALUES (?)");
+        for (const int id : ids)
+            insert.Execute({id * 2});
+        transaction.Commit();
+    }
+    // Of 2, 4, ..., 8000, the even ones among 1 to 4000 are 2, 4, ..., 4000.
+    EXPECT_EQ(connection.Scalar("SELECT COUNT(*) FROM T WHERE :in", {{"in", db::In("ID", ids)}}), 2'000);
+    EXPECT_EQ(connection.Scalar("SELECT SUM(ID) FROM T WHERE :in", {{"in", db::In("ID", ids)}}), 4'002'000);
+    EXPECT_EQ(connection.Scalar("SELECT COUNT(*) FROM T WHERE NOT :in", {{"in", db::In("ID", ids)}}), 2'000);
+    EXPECT_EQ(connection.Execute("DELETE FROM T WHERE :in", {{"in", db::In("ID", ids)}}), 2'000);
+}
+
+TEST_F(ConnectionTest, AValueThatItsReaderCannotHoldIsToldWithItsColumnAndRow) {
+    Insert(1);
+    connection.Execute("INSERT INTO T (ID, RATIO) VALUES (2, 1e30)");
+    db::Rows rows = connection.Query("SELECT ID, RATIO, RATIO * 2 AS DOUBLED FROM T ORDER BY ID");
+    EXPECT_EQ(rows.Next()->Money("RATIO"), Currency());
+    const db::Row& row = *rows.Next();
+    const std::string where = "Coluna T.RATIO, 2ª linha lida, valor 1" + std::string(30, '0') + '.';
+    EXPECT_THAT([&] { row.Money("RATIO"); }, test::Raises(where.c_str()));
+    EXPECT_THAT([&] { row.Money("DOUBLED"); }, test::Raises("Coluna DOUBLED, 2ª linha lida"));
+}
+
+TEST_F(ConnectionTest, StatementsThatWriteBindTextsAsQueriesDo) {
+    Insert(1, "curto");
+    const db::Parameters longer = {{"name", "longer than the column"}};
+    EXPECT_EQ(connection.Execute("UPDATE T SET CODE = 'x' WHERE NAME = :name", longer), 0);
+    EXPECT_EQ(connection.Execute("DELETE FROM T WHERE NAME = :name", longer), 0);
+    EXPECT_EQ(connection.Execute("DELETE FROM T WHERE NAME = :name", {{"name", "curto"}}), 1);
+    // A text too long for a VARCHAR goes to a BLOB as it is.
+    const QString note = QString("x").repeated(40'000);
+    connection.Execute("INSERT INTO T (ID, NOTE) VALUES (2, :note)", {{"note", note}});
+    EXPECT_EQ(connection.Scalar("SELECT NOTE FROM T WHERE ID = 2"), note);
+    EXPECT_EQ(FailureOf([&] { Insert(3, "nine long"); }), Kind::BadValue);
+}
+
+TEST_F(ConnectionTest, WhatWaitsForTheCommitRunsOnlyWhenTheOutermostTransactionLasts) {
+    std::vector<QString> ran;
+    const auto note = [&](const char* what) { return [&ran, what] { ran.push_back(what); }; };
+    connection.WhenCommitted(note("alone"));
+    {
+        db::Transaction outer(connection);
+        connection.WhenCommitted(note("outer"));
+        {
+            db::Transaction undone(connection);
+            connection.WhenCommitted(note("undone"));
+        }
+        db::Transaction inner(connection);
+        connection.WhenCommitted(note("inner"));
+        inner.Commit();
+        EXPECT_THAT(ran, ElementsAre("alone"));
+        outer.Commit();
+    }
+    EXPECT_THAT(ran, ElementsAre("alone", "outer", "inner"));
+    {
+        db::Transaction abandoned(connection);
+        db::Transaction inner(connection);
+        connection.WhenCommitted(note("abandoned"));
+        inner.Commit();
+    }
+    db::Transaction later(connection);
+    later.Commit();
+    EXPECT_THAT(ran, ElementsAre("alone", "outer", "inner"));
 }
 
 TEST_F(ConnectionTest, OnlyCommittedWorkLasts) {

@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/database_error.h"
+#include "platform/db/transaction.h"
 #include "platform/table/load_table.h"
 #include "platform/table/table_model.h"
 #include "tests/support/raises.h"
@@ -126,6 +127,51 @@ TEST_F(SaveChangesTest, WithoutAKeyOneOfIdenticalRowsIsWrittenAndJoinedColumnsAr
     EXPECT_THAT(
         connection_.Load("SELECT MES FROM MOVIMENTO ORDER BY 1", [](const db::Row& row) { return row.Text("MES"); }),
         ElementsAre("03", "04"));
+}
+
+TEST_F(SaveChangesTest, ARowWhoseMomentHasAFinerPartThanMillisecondsCanBeSaved) {
+    connection_.Execute("CREATE TABLE AVISO (CODIGO INTEGER PRIMARY KEY, VISTO TIMESTAMP, TEXTO VARCHAR(10))");
+    connection_.Execute("INSERT INTO AVISO VALUES (1, '2020-03-05 10:20:30.4567', 'antes')");
+    TrackedTable avisos = Load("SELECT * FROM AVISO");
+    avisos.Set(0, {{"TEXTO", "depois"}});
+    SaveChanges(connection_, {.table = "AVISO"}, avisos);
+    EXPECT_EQ(connection_.Scalar("SELECT TEXTO FROM AVISO"), "depois");
+
+    // Someone else's change of the moment, even by a millisecond, is still seen.
+    connection_.Execute("UPDATE AVISO SET VISTO = '2020-03-05 10:20:30.4577'");
+    avisos.Set(0, {{"TEXTO", "outro"}});
+    EXPECT_THAT([&] { SaveChanges(connection_, {.table = "AVISO"}, avisos); }, test::Raises(kConflict));
+}
+
+TEST_F(SaveChangesTest, InACallersTransactionTheEditsAreSavedOnlyWhenItIsCommitted) {
+    dividas_.Set(0, {{"VALOR", 11}});
+    dividas_.Append({{"CODIGO", 0}, {"NOME", "PASEP"}});
+    {
+        db::Transaction abandoned(connection_);
+        SaveChanges(connection_, target_, dividas_);
+        EXPECT_TRUE(dividas_.HasChanges());
+    }
+    EXPECT_THAT(Stored(), ElementsAre("1 FGTS 10", "2 INSS "));
+    EXPECT_TRUE(dividas_.HasChanges());
+    EXPECT_EQ(dividas_.Rows()[2].Int("CODIGO"), 0);
+
+    db::Transaction committed(connection_);
+    SaveChanges(connection_, target_, dividas_);
+    EXPECT_TRUE(dividas_.HasChanges());
+    committed.Commit();
+    EXPECT_FALSE(dividas_.HasChanges());
+    EXPECT_EQ(dividas_.Rows()[2].Int("CODIGO"), 3);
+    EXPECT_THAT(Stored(), ElementsAre("1 FGTS 11", "2 INSS ", "3 PASEP "));
+}
+
+TEST_F(SaveChangesTest, ANewRowTakesTheNextCodeOfItsColumn) {
+    connection_.Execute("DROP TRIGGER NUMERA");
+    dividas_.Append({{"CODIGO", 0}, {"NOME", "PASEP"}});
+    dividas_.Append({{"NOME", "IPTU"}});
+    SaveChanges(connection_, {.table = "DIVIDA", .key = {"CODIGO"}, .numbered = "CODIGO"}, dividas_);
+    EXPECT_THAT(Stored(), ElementsAre("1 FGTS 10", "2 INSS ", "3 PASEP ", "4 IPTU "));
+    EXPECT_EQ(dividas_.Rows()[3].Int("CODIGO"), 4);
+    EXPECT_FALSE(dividas_.HasChanges());
 }
 
 TEST_F(SaveChangesTest, WritesThroughAView) {

@@ -2,6 +2,7 @@
 // same deliveries, byte for byte.
 
 #include "sicom/generation/catalogo.h"
+#include "sicom/generation/pre_requisitos.h"
 #include "tests/sicom/entrega.h"
 #include "tests/support/pasta.h"
 
@@ -89,6 +90,19 @@ TEST_F(OutroEsquema, FolhaDePagamento) {
     const auto esperado = EsperaIguais({.tipo = sicom::TipoArq::Folha, .entidade = 1, .mes = 3, .zipar = false});
     ASSERT_TRUE(esperado.contains("EFP0320.txt"));
     EXPECT_GT(esperado.at("EFP0320.txt").count('\n'), 2);
+}
+
+// The check of the extinct source groups names the bank accounts' details by texts that it joins in the query.
+TEST_F(OutroEsquema, ContasComGrupoDeFonteExtintoSaoNomeadasIgual) {
+    QStringList mensagens[2];
+    for (int esquema = 0; test::Suite * livros : {&inferido_, &grosso_}) {
+        livros->Execute("UPDATE DESCON_DETALHE SET VINGRUPO = '061'");
+        EXPECT_FALSE(sicom::ValidaPreRequisitos(livros->Dm(), {.entidade = 1, .mes = 12, .zipar = false}));
+        mensagens[esquema++] = livros->messages.Shown();
+    }
+    ASSERT_FALSE(mensagens[0].isEmpty());
+    EXPECT_THAT(mensagens[0].join('\n').toStdString(), testing::HasSubstr("\nCONTA "));
+    EXPECT_EQ(mensagens[1], mensagens[0]);
 }
 
 } // namespace

@@ -200,6 +200,26 @@ TEST_F(AOC, ALawAuthorisesAShareOfTheBudget) {
                                     "0001234567,80");
 }
 
+// An absurd share, of which no amount holds the product, is written whole and logged as any number too wide for its
+// field; the month goes on. 123.456,78 times 999.999.999.999,99 is about 1,2345678e17.
+TEST_F(AOC, AShareBeyondEveryAmountIsLoggedAndTheMonthGoesOn) {
+    Execute("INSERT INTO AUTORCAM (LEI, AUTPERC, LEI_ORCAMENTO) VALUES ('123', 999999999999.99, 'N')");
+    Execute("UPDATE DESORC SET DOTAC = IIF(FICHA = (SELECT MIN(FICHA) FROM DESORC), 12345678.91, 0)");
+    const test::Entrega entrega = test::Mensal(*this, 1, 3, {"AOC"});
+    EXPECT_EQ(entrega.Desfecho(), sicom::Desfecho::ComErros);
+    const std::vector<test::Registro> leis = entrega.Registros("AOC", 90);
+    ASSERT_EQ(leis.size(), 1U);
+    // Eighteen digits where the layout has ten, followed by the blanks of the record.
+    EXPECT_THAT(leis[0].Texto(19, 70).toStdString(), testing::MatchesRegex("12345677999999[0-9]{4},[0-9]{2} {49}"));
+    const auto excesso = std::ranges::find_if(
+        entrega.Ocorrencias(), [](const sicom::Ocorrencia& o) { return o.descricao == "Valor maior que o campo"; });
+    ASSERT_NE(excesso, entrega.Ocorrencias().end());
+    EXPECT_EQ(excesso->tipo, sicom::TipoErro::Erro);
+    EXPECT_EQ(excesso->arquivo, "AOC0320.txt");
+    EXPECT_THAT(excesso->problema.toStdString(), testing::HasSubstr("registro 90"));
+    EXPECT_THAT(excesso->problema.toStdString(), testing::HasSubstr("12345677999999"));
+}
+
 TEST_F(AOC, ASheetWithoutItsUnitIsLeftOutWithItsAmendments) {
     Execute("UPDATE DESDIS SET CODLO = 987654 WHERE FICHA = :ficha", {{"ficha", fichas[2].numero}});
     const test::Entrega entrega = test::Mensal(*this, 1, 3, {"AOC"});

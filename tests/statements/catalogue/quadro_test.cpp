@@ -1,6 +1,9 @@
 #include "statements/catalogue/quadro.h"
 
 #include "tests/support/printing.h"
+#include "tests/support/raises.h"
+
+#include <limits>
 
 namespace statements {
 namespace {
@@ -46,6 +49,19 @@ TEST(Quadro, TotalsAPatchedCatalogueWhateverTheOrderOfItsTotals) {
     for (const Row& linha : quadro.Linhas())
         linhas << linha.Text("NOME") + '=' + linha.Text("VALOR");
     EXPECT_THAT(linhas, ElementsAre("Total=25", "Subtotal=27", "a=7", "B=20", "C=2"));
+}
+
+// Amounts that no total holds: the failure names the line and the column, or the total, that overflowed.
+TEST(Quadro, AnAmountThatOverflowsNamesItsLineAndColumn) {
+    const Currency enorme = Currency::FromScaled(std::numeric_limits<qint64>::max() - 1, Currency::kDecimals);
+    Catalogo<Linha> catalogo{{1, "Total", Formula("2+3+")}, {2, "A", enorme}, {3, "B", enorme}};
+    Quadro quadro({{"ORDEM", FieldType::Integer}, {"NOME"}, {"VALOR", FieldType::Money}});
+    Progress progress;
+    quadro.Inclui(catalogo, progress, [](Currency valor, Row& linha) { linha.Set("VALOR", valor); });
+    EXPECT_THAT([&] { quadro.Totaliza(); }, test::Raises("Valor numérico fora dos limites.\nTotal da linha 1."));
+
+    quadro.Inclui({{"ORDEM", 3}, {"VALOR", enorme}});
+    EXPECT_THAT([&] { quadro.Valor(3, "VALOR"); }, test::Raises("fora dos limites.\nLinha 3, coluna VALOR."));
 }
 
 } // namespace

@@ -46,11 +46,11 @@ TEST_F(DetalheDoBalancete, TheCreditorsAddUpToTheirAccount) {
             if (soma != QStringList{"0", "0", "0", "0"})
                 doDetalhe << chave + '|' + soma.join(u'|');
         }
-        const QStringList doBalancete = Lines(
-            "SELECT BALCO, UG, ISF, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL FROM CONPLA_TCE_MES "
-            "WHERE MES = :mes AND UG <> 0 AND BALCO IN (:contas) AND NOT (SALDO_INICIAL = 0 AND DEBIT = 0 AND CREDI = 0) "
-            "ORDER BY BALCO, UG, ISF",
-            {{"mes", mes}, {"contas", contas}});
+        const QStringList doBalancete =
+            Lines("SELECT BALCO, UG, ISF, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL FROM CONPLA_TCE_MES "
+                  "WHERE MES = :mes AND UG <> 0 AND :contas AND NOT (SALDO_INICIAL = 0 AND DEBIT = 0 AND CREDI = 0) "
+                  "ORDER BY BALCO, UG, ISF",
+                  {{"mes", mes}, {"contas", db::In("BALCO", contas)}});
         EXPECT_THAT(doBalancete, testing::Not(IsEmpty())) << mes;
         EXPECT_EQ(doDetalhe, doBalancete) << mes;
     }

@@ -80,7 +80,8 @@ Message::Message(Session& session, Handle<Firebird::IMessageMetadata> metadata)
         const bool hasWidth = field.type == SQL_TEXT || field.type == SQL_VARYING;
         fields_.push_back(field);
         columns_.push_back({FromWindows1252(name), ValueType(field.type, field.decimals, field.isText),
-                            hasWidth ? static_cast<int>(field.length) : 0});
+                            hasWidth ? static_cast<int>(field.length) : 0,
+                            FromWindows1252(WithoutPadding(metadata_->getRelation(&status, i)))});
         indexByName_.emplace(name, i);
     }
     buffer_.resize(metadata_->getMessageLength(&status));

@@ -2,6 +2,9 @@
 
 #include "platform/base/error.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace db::detail {
 namespace {
 
@@ -98,11 +101,24 @@ void Session::Begin() {
 void Session::Commit() {
     ThrowIfCancelled();
     Status status;
-    if (depth_ > 1)
+    if (depth_ > 1) {
         Savepoint("RELEASE SAVEPOINT", depth_ - 1);
-    else
-        Finish(writing_, &Firebird::ITransaction::commit, status);
+        for (Pending& pending : whenCommitted_)
+            pending.depth = std::min(pending.depth, depth_ - 1);
+        --depth_;
+        return;
+    }
+    Finish(writing_, &Firebird::ITransaction::commit, status);
     --depth_;
+    for (const Pending& pending : std::exchange(whenCommitted_, {}))
+        pending.action();
+}
+
+void Session::WhenCommitted(std::function<void()> action) {
+    if (InTransaction())
+        whenCommitted_.push_back({depth_, std::move(action)});
+    else
+        action();
 }
 
 void Session::Rollback() noexcept {
@@ -110,6 +126,7 @@ void Session::Rollback() noexcept {
     SetCancelOption(fb_cancel_disable);
     Quietly([this] {
         Status status;
+        std::erase_if(whenCommitted_, [this](const Pending& pending) { return pending.depth >= depth_; });
         if (--depth_ > 0) {
             Savepoint("ROLLBACK TO SAVEPOINT", depth_);
             Savepoint("RELEASE SAVEPOINT", depth_);

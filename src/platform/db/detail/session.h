@@ -5,6 +5,8 @@
 #include "platform/db/detail/client.h"
 
 #include <atomic>
+#include <functional>
+#include <vector>
 
 namespace db::detail {
 
@@ -27,6 +29,7 @@ public:
     void Commit();
     void Rollback() noexcept;
     bool InTransaction() const { return depth_ > 0; }
+    void WhenCommitted(std::function<void()> action);
 
     // From any thread. Stops the running call; later ones throw Cancelled until Resume.
     void Cancel() noexcept;
@@ -43,6 +46,11 @@ private:
     Handle<Firebird::ITransaction> reading_;
     Handle<Firebird::ITransaction> writing_;
     int depth_ = 0; // Transactions within the first are savepoints.
+    struct Pending {
+        int depth; // of the Transaction that must last for it to run
+        std::function<void()> action;
+    };
+    std::vector<Pending> whenCommitted_;
     std::atomic<bool> cancelled_ = false;
 };
 

@@ -129,7 +129,7 @@ bool ProvimentoTemEmpresa(const QString& provimento) {
 }
 
 CadastroDeResponsaveis::CadastroDeResponsaveis(TDM& dm, int empresa)
-    : Cadastro(dm, {.table = "RESPONSAVEIS"},
+    : Cadastro(dm, {.table = "RESPONSAVEIS", .numbered = "CODIGO"},
                {.semRegistros = "Não há registros para excluir!!!",
                 .pergunta = "Deseja excluir Gestor ?",
                 .titulo = "Aviso",
@@ -148,10 +148,6 @@ Table CadastroDeResponsaveis::Consulta() const {
 
 NamedValues CadastroDeResponsaveis::Novo() const {
     return {{"RESP_EMP", "N"}, {"RESP_LIQ", "N"}, {"RESP_PAG", "N"}, {"CODIGO", 0}, {"EMPRESA", empresa_}};
-}
-
-NamedValues CadastroDeResponsaveis::Numera() const {
-    return {{"CODIGO", Dm().Conexao().Scalar("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM RESPONSAVEIS").Int()}};
 }
 
 void CadastroDeResponsaveis::Valida(const Row& linha) const {

@@ -30,7 +30,6 @@ public:
 protected:
     Table Consulta() const override;
     // The code is unique over the whole table, not per entity.
-    NamedValues Numera() const override;
 
 private:
     int empresa_;

@@ -9,7 +9,7 @@ namespace {
 // A line whose body or unit is missing from its register is still part of the law, and goes with the codes 00.
 constexpr char kDotacoes[] = R"(
     SELECT D.PROGRAMA, O.CODAUDESP AS ORGAO, U.CODAUDESP AS UNIDADE, D.FUNCAO, D.SUBFUNCAO, D.PROJATIV,
-           D.CATEGORIA || D.GRUPO || D.MODALIDADE || D.ELEMENTO AS ELEMENTO, D.FONGRUPO, D.FONCODIGO, D.DOTAC AS VALOR
+           D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO, D.FONGRUPO, D.FONCODIGO, D.DOTAC AS VALOR
     FROM DESORC D
     LEFT JOIN TABEMPRESA O ON O.EMPRESA = D.EMPRESA
     LEFT JOIN TABUNIDADE U ON U.PODER = D.PODER AND U.ORGAO = D.ORGAO AND U.UNIDADE = D.UNIDADE)";
@@ -25,7 +25,8 @@ void GeraDSP_LOA(Remessa& remessa, Arquivo& arquivo) {
     std::map<QByteArray, Dotacao> dotacoes; // By the key as it is written, which is also the order of the file.
     for (const db::Row& row : remessa.conexao.Query(kDotacoes)) {
         const Campo chave = Junta({N(4, row["PROGRAMA"]), N(2, row["ORGAO"]), N(2, row["UNIDADE"]), N(2, row["FUNCAO"]),
-                                   N(3, row["SUBFUNCAO"]), N(4, row["PROJATIV"]), N(6, row["ELEMENTO"])});
+                                   N(3, row["SUBFUNCAO"]), N(4, row["PROJATIV"]),
+                                   N(6, row.Joined({"CATEGORIA", "GRUPO", "MODALIDADE", "ELEMENTO"}))});
         dotacoes.try_emplace(chave.bytes, Dotacao{chave}).first->second.recurso.Soma(row);
     }
     for (const auto& [ordem, dotacao] : dotacoes) {

@@ -9,7 +9,8 @@ constexpr char kColunas[] = R"(
     F.EXTRA AS FICHA_E_EXTRA, F.BALCO AS FICHA_BALCO, F.PROGRAMA, F.FUNCAO, F.SUBFUNCAO, F.PROJATIV, F.FONGRUPO,
     F.FONCODIGO, E.VINGRUPO, E.FRG, E.FRC, E.CFPRO_ANT, O.CODAUDESP AS COD_ORGAO, U.CODAUDESP AS COD_UNIDADE,
     COALESCE(E.UE_AUDESP, UA.CODAUDESP) AS COD_UNIDADE_ANT, UX.CODAUDESP AS COD_UNIDADE_EXTRA,
-    COALESCE(E.CATEC_ANT2, E.CATEGORIA || E.GRUPO || E.MODALIDADE || E.ELEMENTO || E.DESDOBRO) AS NATUREZA,
+    E.CATEC_ANT2 AS NATUREZA_ANT2, E.CATEGORIA AS NATUREZA_CATEGORIA, E.GRUPO AS NATUREZA_GRUPO,
+    E.MODALIDADE AS NATUREZA_MODALIDADE, E.ELEMENTO AS NATUREZA_ELEMENTO, E.DESDOBRO AS NATUREZA_DESDOBRO,
     COALESCE(E.CATEC_ANT2, E.CATEC_ANT) AS NATUREZA_ANT)";
 
 constexpr char kJuncoes[] = R"(
@@ -34,7 +35,7 @@ Classificacao DoExercicio(const db::Row& row) {
             .funcao = row.Text("FUNCAO"),
             .subfuncao = row.Text("SUBFUNCAO"),
             .projativ = row.Text("PROJATIV"),
-            .elemento = SoNumeros(row.Text("NATUREZA"))};
+            .elemento = SoNumeros(LeNatureza(row))};
 }
 
 Classificacao DeRestosAPagar(const db::Row& row) {
@@ -52,6 +53,15 @@ Classificacao DeRestosAPagar(const db::Row& row) {
 }
 
 } // namespace
+
+QString LeNatureza(const db::Row& row) {
+    if (const std::optional<QString> anterior = row.OptionalText("NATUREZA_ANT2"))
+        return *anterior;
+    return row
+        .Joined(
+            {"NATUREZA_CATEGORIA", "NATUREZA_GRUPO", "NATUREZA_MODALIDADE", "NATUREZA_ELEMENTO", "NATUREZA_DESDOBRO"})
+        .value_or(QString());
+}
 
 Campo Classificacao::Campos() const {
     return Junta(

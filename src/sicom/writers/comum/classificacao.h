@@ -39,6 +39,9 @@ struct Classificacao {
 // the extra-budget account as X and its unit as UX.
 db::Parameters ComClassificacao(db::Parameters outros = {});
 Classificacao LeClassificacao(const db::Row& row);
+// The nature of the expense as the same row gives it: its former code, else category, group, modality, element and
+// detail together; empty when one of these is missing.
+QString LeNatureza(const db::Row& row);
 
 // Source group, source and resource-destination group of the same row, as the court's six digits.
 QString LeFonteDoEmpenho(const db::Row& row);

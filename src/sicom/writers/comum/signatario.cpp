@@ -1,5 +1,6 @@
 #include "sicom/writers/comum/signatario.h"
 
+#include "core/util/text.h"
 #include "sicom/generation/remessa.h"
 
 namespace sicom {
@@ -26,6 +27,18 @@ Signatario SignatarioDoMes(Remessa& remessa, Assina assina) {
 
 db::Condition EmExercicioNoMes(const Remessa& remessa) {
     return db::Condition(remessa.Sql("R.EMPRESA = :entidade AND R.DATA_INICIO <= :fim AND R.DATA_FIM >= :inicio"));
+}
+
+Value FoneDoResponsavel(const Value& ddd, const Value& fone) {
+    if (ddd.IsNull() || fone.IsNull())
+        return {};
+    return ddd.Text() + fone.Text();
+}
+
+Value LogradouroDoResponsavel(const Value& endereco, const Value& numero) {
+    if (endereco.IsNull())
+        return {};
+    return TrimDireita(endereco.Text()) + ',' + (numero.IsNull() ? "0" : numero.Text());
 }
 
 } // namespace sicom

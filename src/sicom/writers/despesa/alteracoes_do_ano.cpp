@@ -9,7 +9,7 @@ namespace {
 
 constexpr char kFichas[] = R"(
     SELECT F.FICHA, F.EXTRA, F.PROGRAMA, O.CODAUDESP AS ORGAO, U.CODAUDESP AS UNIDADE, F.FUNCAO, F.SUBFUNCAO,
-           F.PROJATIV, F.CATEGORIA || F.GRUPO || F.MODALIDADE || F.ELEMENTO AS ELEMENTO, F.FONGRUPO, F.FONCODIGO,
+           F.PROJATIV, F.CATEGORIA, F.GRUPO, F.MODALIDADE, F.ELEMENTO, F.FONGRUPO, F.FONCODIGO,
            F.VINGRUPO, COALESCE(F.DOTAC, 0) AS DOTAC, F.CREDITO
     FROM DESDIS F
     JOIN TABEMPRESA O ON O.EMPRESA = F.EMPRESA
@@ -39,7 +39,7 @@ AlteracoesDoAno::AlteracoesDoAno(Remessa& remessa) : mes_(remessa.mes), inicio_(
                   .orcamentaria = row.Text("EXTRA") == "N",
                   .acao = {row.Text("PROGRAMA"), row.Text("ORGAO"), row.Text("UNIDADE"), row.Text("FUNCAO"),
                            row.Text("SUBFUNCAO"), row.Text("PROJATIV")},
-                  .elemento = row.Text("ELEMENTO"),
+                  .elemento = row.Joined({"CATEGORIA", "GRUPO", "MODALIDADE", "ELEMENTO"}).value_or(QString()),
                   .fonte = row.Text("FONGRUPO") + row.Text("FONCODIGO"),
                   .vingrupo = row.Text("VINGRUPO"),
                   .dotacao = row.Money("DOTAC"),

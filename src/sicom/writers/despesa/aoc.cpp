@@ -154,10 +154,14 @@ struct LeiDoMes {
     QString tipo;
     QString numero;
     QDate data;
-    Currency autorizado;
+    Value autorizado; // a Produto
 
     friend bool operator<(const LeiDoMes& a, const LeiDoMes& b) {
-        return std::tie(a.tipo, a.numero, a.data, a.autorizado) < std::tie(b.tipo, b.numero, b.data, b.autorizado);
+        if (std::tie(a.tipo, a.numero, a.data) != std::tie(b.tipo, b.numero, b.data))
+            return std::tie(a.tipo, a.numero, a.data) < std::tie(b.tipo, b.numero, b.data);
+        if (a.autorizado.GetType() == Value::Type::Money && b.autorizado.GetType() == Value::Type::Money)
+            return a.autorizado.Money() < b.autorizado.Money();
+        return a.autorizado.Real() < b.autorizado.Real();
     }
 };
 
@@ -169,12 +173,12 @@ QString NumeroDaLei(const Decreto& decreto) {
     return numero.size() > 8 ? numero.left(8) : numero.rightJustified(8, u'0');
 }
 
-Currency Autorizado(const Decreto& decreto, const QString& tipo, const AlteracoesDoAno& ano) {
+Value Autorizado(const Decreto& decreto, const QString& tipo, const AlteracoesDoAno& ano) {
     const Autorizacao* autorizacao = ano.AutorizacaoDe(decreto.lei);
     if (autorizacao && autorizacao->percentual.IsPositive()) {
         // The budget's hundredth in whole cents, the rest dropped, as the court has always received it.
         const Currency centesimo = Currency::FromCents(ano.Orcamento().ToScaled(2) / 100);
-        return centesimo * autorizacao->percentual;
+        return Produto(centesimo, autorizacao->percentual);
     }
     Currency autorizado;
     for (const Alteracao& z : ano.Todas()) {

@@ -24,7 +24,7 @@ constexpr char kAnulacoesDoMes[] = R"(
     SELECT :classificacao, :credor, C.INEST, C.INSCIM, C.CEP, C.UF, :especificacao AS ESPECIFICACAO,
            E.PKEMP, L.NUMSUB, L.DATAE, L.VADEM, L.DOC, E.NEMPG, E.DATAE AS DATA_DO_EMPENHO, E.ANO_RESTO, E.CATEC,
            COALESCE(E.CATEC_ANT2, E.CATEC_ANT) AS CATEC_DO_RESTO, IIF(B.TPEM = 'DA', 1, 0) AS DEVOLUCAO,
-           TRIM(F.FONGRUPO) || TRIM(F.FONCODIGO) || TRIM(B.VINGRUPO) AS FONTE_DA_DEVOLUCAO,
+           F.FONGRUPO AS DEVOLUCAO_FONGRUPO, F.FONCODIGO AS DEVOLUCAO_FONCODIGO, B.VINGRUPO AS DEVOLUCAO_VINGRUPO,
            Q.NUMSUB AS NUMERO_ANULADO, Q.DATAE AS DATA_ANULADA, Q.VADEM AS VALOR_ANULADO
     FROM VIEWLIQ L
     JOIN DESPES B ON B.PKEMP = L.PKEMP
@@ -173,7 +173,9 @@ LiquidacoesDoMes CarregaAnulacoesDeLiquidacao(Remessa& remessa) {
         LiquidacaoDoMes anulacao = LeLiquidacao(row);
         anulacao.devolucao = row.Int("DEVOLUCAO") == 1;
         if (anulacao.devolucao)
-            anulacao.fonte = row.Text("FONTE_DA_DEVOLUCAO"); // Its own destination group, on the advance's sheet.
+            // Its own destination group, on the advance's sheet.
+            anulacao.fonte =
+                row.Joined({"DEVOLUCAO_FONGRUPO", "DEVOLUCAO_FONCODIGO", "DEVOLUCAO_VINGRUPO"}).value_or(QString());
         anulacao.numeroAnulado = row.Int("NUMERO_ANULADO");
         anulacao.dataAnulada = row.Date("DATA_ANULADA");
         anulacao.valorAnulado = row.Money("VALOR_ANULADO");

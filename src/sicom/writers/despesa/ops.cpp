@@ -123,7 +123,7 @@ Classificacao ClassificacaoDoEmpenho(const db::Row& row) {
         classificacao.projativ = row.Text("PROJATIV");
     }
     if (row.IsNull("NATUREZA_ANT"))
-        classificacao.elemento = SoNumeros(row.Text("NATUREZA"));
+        classificacao.elemento = SoNumeros(LeNatureza(row));
     if (row.IsNull("CODLO_ANT") && row.IsNull("COD_UNIDADE_ANT"))
         classificacao.unidade = row.Text("COD_UNIDADE");
     return classificacao;

@@ -1,6 +1,7 @@
 // ORGAO: the body and its managers in office on the month's last day.
 
 #include "core/util/text.h"
+#include "sicom/writers/comum/signatario.h"
 #include "sicom/writers/escritores.h"
 
 namespace sicom {
@@ -21,8 +22,7 @@ const Verificacao kSemGestor{
 
 constexpr char kGestores[] = R"(
     SELECT O.CODAUDESP, O.NOME AS ORGAO, O.TIPO_TCE, O.CGC, R.CPF, R.NOME, R.CARGO, R.BAIRRO, R.MUNICIPIO, R.ESTADO,
-           R.CEP, R.EMAIL, R.DDDFONE || R.FONE AS FONE,
-           TRIM(TRAILING FROM R.ENDERECO) || ',' || COALESCE(R.NUMERO, '0') AS LOGRADOURO
+           R.CEP, R.EMAIL, R.DDDFONE, R.FONE, R.ENDERECO, R.NUMERO
     FROM TABEMPRESA O JOIN RESPONSAVEIS R ON R.EMPRESA = O.EMPRESA
     WHERE O.EMPRESA = :entidade AND :fim BETWEEN R.DATA_INICIO AND R.DATA_FIM
       AND SUBSTRING(R.TIPO_RESP FROM 1 FOR 1) IN ('1', '2')
@@ -46,12 +46,12 @@ void GeraORGAO(Remessa& remessa, Arquivo& arquivo) {
                                      N(14, gestor["CGC"]),
                                      S(50, gestor["NOME"]),
                                      S(50, gestor["CARGO"]),
-                                     S(50, gestor["LOGRADOURO"]),
+                                     S(50, LogradouroDoResponsavel(gestor["ENDERECO"], gestor["NUMERO"])),
                                      S(20, gestor["BAIRRO"]),
                                      S(20, gestor["MUNICIPIO"]),
                                      S(2, gestor["ESTADO"]),
                                      N(8, gestor["CEP"]),
-                                     N(12, gestor["FONE"]),
+                                     N(12, FoneDoResponsavel(gestor["DDDFONE"], gestor["FONE"])),
                                      S(98, gestor["EMAIL"]),
                                  });
     }

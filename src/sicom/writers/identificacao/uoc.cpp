@@ -12,8 +12,7 @@ namespace {
 constexpr char kResponsaveis[] = R"(
     SELECT SUBSTRING(R.TIPO_RESP FROM 1 FOR 1) AS TIPO, R.CPF, R.NOME, R.CARGO, R.BAIRRO, R.MUNICIPIO, R.ESTADO, R.CEP,
            R.EMAIL, R.CRC, R.UF_CRC, R.OAB, R.UFOAB, R.PROVIMENTO, R.CNPJ_EMPRESA_TERC, R.RAZAO_EMPRESA_TERC,
-           R.ESCOLARIDADE, R.DDDFONE || R.FONE AS FONE,
-           TRIM(TRAILING FROM R.ENDERECO) || ',' || COALESCE(R.NUMERO, '0') AS LOGRADOURO
+           R.ESCOLARIDADE, R.DDDFONE, R.FONE, R.ENDERECO, R.NUMERO
     FROM RESPONSAVEIS R
     WHERE :emExercicio
     ORDER BY R.CODIGO)";
@@ -80,7 +79,7 @@ void Verifica(Arquivo& arquivo, const Row& pessoa, Papel papel) {
 
 Campo Contato(const Row& pessoa) {
     return Junta({S(50, pessoa["LOGRADOURO"]), S(20, pessoa["BAIRRO"]), S(20, pessoa["MUNICIPIO"]),
-                  S(2, pessoa["ESTADO"]), N(8, pessoa["CEP"]), N(12, pessoa["FONE"]), S(78, pessoa["EMAIL"])});
+                  S(2, pessoa["ESTADO"]), N(8, pessoa["CEP"]), N(12, pessoa["TELEFONE"]), S(78, pessoa["EMAIL"])});
 }
 
 Campo Vinculo(const Row& pessoa) {
@@ -104,6 +103,17 @@ void EscrevePessoa(Arquivo& arquivo, const Campo& unidade, const Period& mes, co
                                   Contato(pessoa), Brancos(5)});
 }
 
+Table Responsaveis(Remessa& remessa) {
+    Table pessoas = LoadTable(remessa.conexao.Query(kResponsaveis, {{"emExercicio", EmExercicioNoMes(remessa)}}));
+    pessoas.AddField({"LOGRADOURO", FieldType::Memo});
+    pessoas.AddField({"TELEFONE", FieldType::Memo});
+    for (Row& pessoa : pessoas) {
+        pessoa.Set("LOGRADOURO", LogradouroDoResponsavel(pessoa["ENDERECO"], pessoa["NUMERO"]));
+        pessoa.Set("TELEFONE", FoneDoResponsavel(pessoa["DDDFONE"], pessoa["FONE"]));
+    }
+    return pessoas;
+}
+
 Value NumeroDeConsolidacao(const UnidadeUsada& unidade) {
     const bool consolida = unidade.tipoDoOrgao.Text().toInt() == 1 && unidade.tipo.Text().toInt() == 4;
     return consolida && !unidade.codigo.IsNull() ? unidade.codigo.Int() + 50 : 0;
@@ -113,7 +123,7 @@ Value NumeroDeConsolidacao(const UnidadeUsada& unidade) {
 
 void GeraUOC(Remessa& remessa, Arquivo& arquivo) {
     const auto unidades = UnidadesUsadas(remessa, db::Condition(remessa.Sql("O.EMPRESA = :entidade")));
-    const Table pessoas = LoadTable(remessa.conexao.Query(kResponsaveis, {{"emExercicio", EmExercicioNoMes(remessa)}}));
+    const Table pessoas = Responsaveis(remessa);
     for (const UnidadeUsada& unidade : unidades) {
         const Campo chave = Junta({N(2, unidade.orgao), N(2, unidade.codigo)});
         arquivo.EscreveLinha(10, {chave, S(50, unidade.nome), N(2, NumeroDeConsolidacao(unidade)), Brancos(326)});

@@ -124,17 +124,16 @@ constexpr char kPareceres[] = R"(
     ORDER BY P.NUMLIC, P.CODPARECER)";
 
 constexpr char kDotacoes[] = R"(
-    SELECT LID.NUMLIC, F.FUNCAO, F.SUBFUNCAO, F.PROGRAMA, F.PROJATIV,
-           TRIM(F.CATEGORIA) || TRIM(F.GRUPO) || TRIM(F.MODALIDADE) || TRIM(SIF.ELEMENTO) AS ELEMENTO, SIF.DESDOBRO,
-           TRIM(F.FONGRUPO) || TRIM(F.FONCODIGO) || TRIM(COALESCE(SIF.VINGRUPO, F.VINGRUPO)) AS FONTE,
+    SELECT LID.NUMLIC, F.FUNCAO, F.SUBFUNCAO, F.PROGRAMA, F.PROJATIV, F.CATEGORIA, F.GRUPO, F.MODALIDADE,
+           SIF.ELEMENTO, SIF.DESDOBRO, F.FONGRUPO, F.FONCODIGO, COALESCE(SIF.VINGRUPO, F.VINGRUPO) AS VINGRUPO,
            SUM(SIF.VALOR) AS VALOR
     FROM CADPROLIC_DETALHE LID
     JOIN ICADORC SI ON SI.ID_CADORC = LID.ID_CADORC AND SI.ITEM = LID.ITEMORC
     JOIN ICADORC_FIC SIF ON SIF.ID_CADORC = SI.ID_CADORC AND SIF.ITEM = SI.ITEM
     JOIN DESDIS F ON F.FICHA = SIF.FICHA
     WHERE LID.NUMLIC IN (:doMes)
-    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8
-    ORDER BY 1, 2, 3, 4, 5, 6, 7, 8)";
+    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13
+    ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13)";
 
 constexpr char kEntidade[] = R"(
     SELECT E.ENDERECO, E.BAIRRO, E.CEP, E.FONE, F.CEPCI, F.UF, F.EMAIL
@@ -458,14 +457,15 @@ public:
     void Dotacoes() {
         for (const db::Row& row : Consulta(kDotacoes))
             if (Processo* dono = Dono(row))
-                dono->dotacoes.push_back({.funcao = row.Text("FUNCAO"),
-                                          .subfuncao = row.Text("SUBFUNCAO"),
-                                          .programa = row.Text("PROGRAMA"),
-                                          .projativ = row.Text("PROJATIV"),
-                                          .elemento = row.Text("ELEMENTO"),
-                                          .desdobro = row.Text("DESDOBRO"),
-                                          .fonte = row.Text("FONTE"),
-                                          .valor = row.Money("VALOR")});
+                dono->dotacoes.push_back(
+                    {.funcao = row.Text("FUNCAO"),
+                     .subfuncao = row.Text("SUBFUNCAO"),
+                     .programa = row.Text("PROGRAMA"),
+                     .projativ = row.Text("PROJATIV"),
+                     .elemento = row.Joined({"CATEGORIA", "GRUPO", "MODALIDADE", "ELEMENTO"}).value_or(QString()),
+                     .desdobro = row.Text("DESDOBRO"),
+                     .fonte = row.Joined({"FONGRUPO", "FONCODIGO", "VINGRUPO"}).value_or(QString()),
+                     .valor = row.Money("VALOR")});
     }
 
     Endereco DaEntidade() {

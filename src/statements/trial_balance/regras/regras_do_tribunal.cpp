@@ -258,13 +258,14 @@ void EmpenhosDeOutrosAnos(Caso& caso) {
     for (const EmpenhoDeOutroAno& regra : kEmpenhosDeOutrosAnos) {
         const QString texto = apos2014 ? regra.linhaApos2014 : regra.linhaAte2014;
         QStringList linhas;
-        for (const db::Row& row : caso.livros.Query(R"(
+        for (const db::Row& row :
+             caso.livros.Query(R"(
                 SELECT A.NDOC, A.ANO_DOC FROM CONDIA_TCE A
-                WHERE A.BALCO IN (:contas) AND A.ANO_DOC <> :ano AND :entidade
+                WHERE :contas AND A.ANO_DOC <> :ano AND :entidade
                 ORDER BY A.DATAE, A.SEQUENCIA)",
-                                                    {{"contas", apos2014 ? regra.apos2014 : regra.ate2014},
-                                                     {"ano", caso.ano},
-                                                     {"entidade", caso.filtroUg.Em("A.UG")}}))
+                               {{"contas", db::In("A.BALCO", apos2014 ? regra.apos2014 : regra.ate2014)},
+                                {"ano", caso.ano},
+                                {"entidade", caso.filtroUg.Em("A.UG")}}))
             linhas << texto + row.Text("NDOC") + " ANO_DOC:" + row.Text("ANO_DOC");
         if (linhas.isEmpty())
             continue;
