@@ -48,6 +48,13 @@ void Arquivo::RegistraExcesso(int tipo, const QString& valor) {
                  {valor, QString::number(tipo)});
 }
 
+void Arquivo::RegistraEstouro(const QString& onde) {
+    RegistraErro({codigoDoExcesso_, "Valor fora dos limites",
+                  "Um valor lido para o registro seguinte ao %1 não cabe em nenhum campo: %2. O arquivo terminou nele",
+                  "Corrija esse valor no cadastro de origem e gere o arquivo novamente"},
+                 {QString::number(seq_ - 1), QString(onde).replace(u'\n', u' ')});
+}
+
 ArquivoGerado Arquivo::FechaArquivo(int brancos, QDate hoje) {
     const bool vazio = seq_ == 1;
     if (brancos > 0)

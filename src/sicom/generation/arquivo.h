@@ -32,6 +32,8 @@ public:
 
     // Logs against the line that is written next.
     void RegistraErro(const Verificacao& verificacao, const QStringList& dados = {});
+    // A value beyond every amount met while the file's lines were made: they end there, and the entry says where.
+    void RegistraEstouro(const QString& onde);
 
     // Writes the trailer, unless `brancos` is 0, and gives the file's row for the list.
     ArquivoGerado FechaArquivo(int brancos, QDate hoje);

@@ -6,6 +6,7 @@
 #include "platform/files/delivery.h"
 #include "platform/files/paths.h"
 #include "platform/files/zip.h"
+#include "platform/values/scaled.h"
 #include "sicom/generation/impedimentos.h"
 #include "sicom/generation/remessa.h"
 
@@ -92,7 +93,12 @@ void TDmArqs_2020::Escreve(const Leiaute& leiaute, Remessa& remessa, const Deliv
     ArquivoGerado& gerado = arquivos_.emplace_back(ArquivoGerado{.nome = nome});
     relato.acompanhamento.Abriu(nome);
     try {
-        leiaute.gera(remessa, arquivo);
+        try {
+            leiaute.gera(remessa, arquivo);
+        } catch (const NumericOverflow& estouro) {
+            // An absurd stored amount ends this file's lines where it was met, not the whole delivery.
+            arquivo.RegistraEstouro(estouro.Message());
+        }
         gerado = arquivo.FechaArquivo(leiaute.brancos, remessa.dtGeracao);
     } catch (const Cancelled&) {
         throw;

@@ -80,6 +80,34 @@ TEST_F(Geracao, AnErrorIsLoggedOnItsLineAndLocksNothing) {
     EXPECT_TRUE(TravaDoDiario().IsNull());
 }
 
+// Money kept as DOUBLE PRECISION can hold an amount that no field can.
+TEST(GeracaoComValorAbsurdo, EndsTheFileThatMeetsItWithAnEntryAndGoesOn) {
+    test::Suite grosso(test::Books::SmallCoarse);
+    grosso.Execute("UPDATE TABEMPRESA SET TRAVADIARIO = NULL");
+    grosso.Execute(R"(UPDATE DESPES SET VADEM = 1e30 WHERE PKEMP = (
+        SELECT FIRST 1 E.PKEMP FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA
+        WHERE F.EMPRESA = 1 AND E.TPEM = 'OR' AND E.DATAE BETWEEN '2020-03-01' AND '2020-03-31'))");
+    TDmArqs_2020 gerador(grosso.Dm());
+    Acompanhamento ninguem;
+    const Pedido pedido{.entidade = 1, .mes = 3, .caminho = grosso.Output(), .arquivos = QStringList{"EMP", "IDE"}};
+    ASSERT_EQ(gerador.Gera_arquivos(pedido, grosso.progress, ninguem), Desfecho::ComErros)
+        << grosso.messages.Shown().join(" | ").toStdString();
+    ASSERT_EQ(gerador.Arquivos().size(), 2U);
+    const auto situacao = [&](const QString& nome) {
+        return std::ranges::find(gerador.Arquivos(), nome, &ArquivoGerado::nome)->situacao;
+    };
+    // EMP reads all its rows before its first line, so it ends with none: a trailer alone, which the list has always
+    // shown as no information, errors or not.
+    EXPECT_EQ(situacao("EMP0320.txt"), Situacao::NenhumaInformacao);
+    EXPECT_EQ(situacao("IDE.TXT"), Situacao::ComSucesso) << "the other file is written";
+    const auto estouros = std::ranges::count_if(gerador.Log().Ocorrencias(), [](const Ocorrencia& o) {
+        return o.erro == "M.EMP.9999" && o.arquivo == "EMP0320.txt" && o.tipo == TipoErro::Erro &&
+               o.problema.contains("VADEM");
+    });
+    EXPECT_EQ(estouros, 1);
+    EXPECT_THAT(grosso.messages.Shown(), ElementsAre("Arquivos gerados com Erro!!!"));
+}
+
 TEST_F(Geracao, AGapInTheConfigurationStopsItBeforeAnyFile) {
     const std::tuple<const char*, const char*, const char*> casos[] = {
         {"UPDATE TABEMPRESA SET CODAUDESP = NULL WHERE EMPRESA = 2", "Existem inconsistências", "I.0001"},
