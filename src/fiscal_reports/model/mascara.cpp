@@ -3,10 +3,9 @@
 namespace fiscal_reports {
 namespace {
 
-QStringList Expande(std::initializer_list<const char*> padroes) {
+QStringList Expande(const QStringList& padroes) {
     QStringList expandidos;
-    for (const char* padrao : padroes) {
-        QString texto = QString::fromUtf8(padrao);
+    for (QString texto : padroes) {
         if (!texto.endsWith(u'*')) {
             expandidos.append(texto);
             continue;
@@ -19,14 +18,34 @@ QStringList Expande(std::initializer_list<const char*> padroes) {
     return expandidos;
 }
 
+QStringList Lista(std::initializer_list<const char*> padroes) {
+    QStringList lista;
+    for (const char* padrao : padroes)
+        lista.append(QString::fromUtf8(padrao));
+    return lista;
+}
+
 } // namespace
 
 Mascara::Mascara(std::initializer_list<const char*> padroes, std::initializer_list<const char*> excecoes)
-    : alternativas_{{Expande(padroes), Expande(excecoes)}} {}
+    : alternativas_{{Expande(Lista(padroes)), Expande(Lista(excecoes))}} {}
+
+Mascara Mascara::De(const QStringList& padroes, const QStringList& excecoes) {
+    Mascara mascara;
+    mascara.alternativas_.push_back({Expande(padroes), Expande(excecoes)});
+    return mascara;
+}
 
 Mascara operator|(Mascara a, const Mascara& b) {
     a.alternativas_.insert(a.alternativas_.end(), b.alternativas_.begin(), b.alternativas_.end());
     return a;
+}
+
+QStringList Mascara::Padroes() const {
+    QStringList padroes;
+    for (const Alternativa& alternativa : alternativas_)
+        padroes.append(alternativa.padroes);
+    return padroes;
 }
 
 bool Mascara::Aceita(const Codigo& codigo) const {

@@ -19,11 +19,15 @@ public:
     // Takes nothing.
     Mascara() = default;
     Mascara(std::initializer_list<const char*> padroes, std::initializer_list<const char*> excecoes = {});
+    // For lists put together from other lines' patterns.
+    static Mascara De(const QStringList& padroes, const QStringList& excecoes = {});
 
     friend Mascara operator|(Mascara a, const Mascara& b);
 
     bool Aceita(const Codigo& codigo) const;
     bool Vazia() const { return alternativas_.empty(); }
+    // The positive patterns of every alternative, twins included, for a mask that excepts what another takes.
+    QStringList Padroes() const;
 
 private:
     struct Alternativa {
