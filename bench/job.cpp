@@ -10,6 +10,7 @@ JobFunction OrcamentoPrograma, FiscalizacaoReceita, ImpressosOpFr;
 JobFunction Statements;
 JobFunction Balancete;
 JobFunction AnoAnterior;
+JobFunction Rreo4;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -30,6 +31,7 @@ std::span<const Job> Jobs() {
         {"statements", Statements},
         {"balancete", Balancete},
         {"ano-anterior", AnoAnterior},
+        {"rreo4", Rreo4},
     };
     // clang-format on
     return kJobs;
