@@ -92,6 +92,10 @@ constexpr NaturezaDeReceita kNaturezas[] = {
     {"1910.01.0.0.00", "Multas Previstas em Legislação Específica"},
     {"1910.01.1.0.00", "Multas Previstas em Legislação Específica"},
     {"1910.01.1.1.00", "Multas de Legislação Específica - Principal", "499510000"},
+    {"1990.00.0.0.00", "Demais Receitas Correntes"},
+    {"1990.03.0.0.00", "Compensações Financeiras entre o RGPS e os RPPS"},
+    {"1990.03.1.0.00", "Compensação Financeira entre o RGPS e os RPPS"},
+    {"1990.03.1.1.00", "Compensação Financeira entre o RGPS e os RPPS - Principal", "499510000"},
     {"2000.00.0.0.00", "Receitas de Capital"},
     {"2100.00.0.0.00", "Operações de Crédito"},
     {"2110.00.0.0.00", "Operações de Crédito - Mercado Interno"},
@@ -147,6 +151,7 @@ constexpr NaturezaDeReceita kNaturezas[] = {
     {"9510.00.0.0.00", "Dedução para a Formação do FUNDEB", "352240000"},
     {"9600.00.0.0.00", "Dedução de Outras Receitas Correntes"},
     {"9800.00.0.0.00", "Outras Deduções"},
+    {"9900.00.0.0.00", "Outros Recursos"},
     {"9990.00.0.0.00", "Recursos Arrecadados em Exercícios Anteriores"},
     {"9999.00.0.0.00", "Receita Extraorçamentária"},
 };
