@@ -42,8 +42,8 @@ void PlanBudgetCases(Year& year) {
 void PlanYearEnd(Year& year) {
     Books& books = year.books;
     year.On(12, 17, [&books](QDate day) {
-        const Empenho aposentadoria = Empenhar(
-            books, {day, books.Despesa(kPrevidencia, "3.1.90.01", kPlanoPrevidenciario), 9'640.25_brl});
+        const Empenho aposentadoria =
+            Empenhar(books, {day, books.Despesa(kPrevidencia, "3.1.90.01", kPlanoPrevidenciario), 9'640.25_brl});
         const Liquidacao liquidada = Liquidar(books, aposentadoria, day, 4'120.10_brl);
         Pagar(books, liquidada, {.data = day});
         Empenhar(books, {day, books.Despesa(kPrevidencia, "3.1.90.03", kPlanoFinanceiro), 3'215.70_brl});

@@ -21,9 +21,7 @@ protected:
         Orcar(books, {3, "020701", "09.272.0007.2011.0000", kCategoria, "103000", 100'000_brl});
     }
 
-    const CategoriaDaDotacao& Categoria(const AlocacaoDaDotacao& alocacao) {
-        return alocacao.Categorias(u'P').front();
-    }
+    const CategoriaDaDotacao& Categoria(const AlocacaoDaDotacao& alocacao) { return alocacao.Categorias(u'P').front(); }
 };
 
 TEST_F(AlocacaoDaDotacaoTest, SoGravaQuandoNadaRestaNaCategoriaMostrada) {

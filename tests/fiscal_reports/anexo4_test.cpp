@@ -20,8 +20,7 @@ protected:
     bool Calcula(OpcoesDoAnexo4 opcoes = {}, bool comAnoAnterior = true) {
         if (opcoes.fim.isNull())
             opcoes = {.inicio = Day(1, 1), .fim = Day(31, 12), .bimestre = 6, .apaga = true};
-        TDM_RREO_ANEXO4 modulo(Dm(), Dm().Conexao(), comAnoAnterior ? Dm().ConexaoAnt() : nullptr, opcoes,
-                               progress);
+        TDM_RREO_ANEXO4 modulo(Dm(), Dm().Conexao(), comAnoAnterior ? Dm().ConexaoAnt() : nullptr, opcoes, progress);
         return modulo.CALCULA_ANEXO4(false, false);
     }
 
@@ -67,14 +66,16 @@ TEST_F(Anexo4Test, ConcordaComOsLivrosLidosDiretamente) {
                Linha("F", "DESP_ADM", 3, coluna);
     };
     EXPECT_EQ(soma("DEMP_ACUMULADA"), Scalar("SELECT SUM(E.VADEM) FROM DESPES E WHERE E.DATAE <= '2020-12-31' AND "
-                                             "EXISTS (SELECT 1 " + despesasDoFundo + ")")
+                                             "EXISTS (SELECT 1 " +
+                                             despesasDoFundo + ")")
                                           .Money());
-    EXPECT_EQ(soma("DLIQ_ACUMULADA"),
-              Scalar("SELECT SUM(L.VADEM) FROM VIEWLIQ L JOIN DESPES E ON E.PKEMP = L.PKEMP "
-                     "WHERE L.DATAE <= '2020-12-31' AND EXISTS (SELECT 1 " + despesasDoFundo + ")")
-                  .Money());
+    EXPECT_EQ(soma("DLIQ_ACUMULADA"), Scalar("SELECT SUM(L.VADEM) FROM VIEWLIQ L JOIN DESPES E ON E.PKEMP = L.PKEMP "
+                                             "WHERE L.DATAE <= '2020-12-31' AND EXISTS (SELECT 1 " +
+                                             despesasDoFundo + ")")
+                                          .Money());
     const Currency naoProcessado = Scalar("SELECT SUM(E.NPROCESSADO) FROM CALCULA_APAGAR('2020-12-31') E "
-                                          "WHERE EXISTS (SELECT 1 " + despesasDoFundo + ")")
+                                          "WHERE EXISTS (SELECT 1 " +
+                                          despesasDoFundo + ")")
                                        .Money();
     EXPECT_NE(naoProcessado, Currency());
     EXPECT_EQ(soma("RP_NAO_PROCESSADO"), naoProcessado);
@@ -147,9 +148,9 @@ TEST_F(Anexo4Test, UmCancelamentoNaoGravaNada) {
 
 TEST_F(Anexo4Test, RecusaUmBimestreForaDe1a6) {
     for (const int bimestre : {0, 7}) {
-        EXPECT_THROW(TDM_RREO_ANEXO4(Dm(), Dm().Conexao(), nullptr, {.fim = Day(31, 12), .bimestre = bimestre},
-                                     progress),
-                     Error);
+        EXPECT_THROW(
+            TDM_RREO_ANEXO4(Dm(), Dm().Conexao(), nullptr, {.fim = Day(31, 12), .bimestre = bimestre}, progress),
+            Error);
     }
 }
 
@@ -173,8 +174,7 @@ TEST_F(Anexo4Test, OAnoAnteriorTerminaNoFimDoMesEOAtualOndeFoiPedido) {
     EXPECT_EQ(arrecadado(Db(2019), Day(30, 4, 2019)) - arrecadado(Db(2019), Day(15, 4, 2019)), 321.09_brl);
     EXPECT_EQ(arrecadado(Db(), Day(30, 4)) - arrecadado(Db(), Day(15, 4)), 321.09_brl);
     // Only the sixth bimester has unprocessed payables; the others add the allocation table's changes up to theirs.
-    EXPECT_EQ(Scalar("SELECT SUM(ABS(RP_NAO_PROCESSADO)) FROM ANEXO_RREO_04 WHERE BIMESTRE = '2'").Money(),
-              Currency());
+    EXPECT_EQ(Scalar("SELECT SUM(ABS(RP_NAO_PROCESSADO)) FROM ANEXO_RREO_04 WHERE BIMESTRE = '2'").Money(), Currency());
 }
 
 // The 2021 layout on these books: the revenue of services counts in the current revenue, and the periodic
@@ -195,9 +195,8 @@ TEST_F(Anexo4Test, Em2021ServicosContamNaReceitaCorrenteEOsAportesSemDeducao) {
     EXPECT_NE(Linha("P", "APORTE", 2, "ACUMULADA"), Currency());
     EXPECT_EQ(Linha("P", "APORTE", 2, "ACUMULADA"), Linha("P", "RECEITA", 17, "ACUMULADA"));
     EXPECT_NE(Linha("P", "DESPESA", 7, "DPAG_ACUMULADA"), Currency());
-    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_04 WHERE TIPO_RELATORIO IN ('REC_PREV_TES', 'DES_PREV_TES')")
-                  .Int(),
-              8);
+    EXPECT_EQ(
+        Scalar("SELECT COUNT(*) FROM ANEXO_RREO_04 WHERE TIPO_RELATORIO IN ('REC_PREV_TES', 'DES_PREV_TES')").Int(), 8);
 }
 
 TEST_F(Anexo4Test, ImprimeOsPlanosComAssinantesNotaEErrata) {

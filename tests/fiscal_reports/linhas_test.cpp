@@ -46,12 +46,12 @@ TEST_P(FormulaTest, SomaCadaTermoComOSinalQueOSegue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, FormulaTest,
-    testing::Values(CasoDeFormula{"1+2+27-", 40, Currency::FromInteger(-24)},  // the sign follows its code
-                    CasoDeFormula{"02+03+", 40, Currency::FromInteger(5)},     // leading zeros
-                    CasoDeFormula{"4+5", 40, Currency::FromInteger(4)},        // after the last sign: ignored
-                    CasoDeFormula{"4+33+", 40, Currency::FromInteger(4)},      // a code of no line counts 0
-                    CasoDeFormula{"9+", 40, Currency()},                       // of another group: 0
-                    CasoDeFormula{"1+2+", 77, std::nullopt},                    // no target: nothing changes
+    testing::Values(CasoDeFormula{"1+2+27-", 40, Currency::FromInteger(-24)}, // the sign follows its code
+                    CasoDeFormula{"02+03+", 40, Currency::FromInteger(5)},    // leading zeros
+                    CasoDeFormula{"4+5", 40, Currency::FromInteger(4)},       // after the last sign: ignored
+                    CasoDeFormula{"4+33+", 40, Currency::FromInteger(4)},     // a code of no line counts 0
+                    CasoDeFormula{"9+", 40, Currency()},                      // of another group: 0
+                    CasoDeFormula{"1+2+", 77, std::nullopt},                  // no target: nothing changes
                     CasoDeFormula{"", 40, Currency()}));
 
 TEST(LinhasDoAnexoTest, DivideEArredondaCadaValorAntesDeSomar) {

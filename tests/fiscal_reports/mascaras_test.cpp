@@ -61,7 +61,9 @@ constexpr Caso kDespesas[] = {
 };
 // clang-format on
 
-Currency Bit(size_t indice) { return Currency::FromInteger(qint64{1} << indice); }
+Currency Bit(size_t indice) {
+    return Currency::FromInteger(qint64{1} << indice);
+}
 
 class MascarasTest : public test::EmptyBooksTest {
 protected:
@@ -133,8 +135,8 @@ TEST_F(MascarasTest, CadaDespesaCaiNaLinhaDoSeuElementoEDaSuaFonte) {
     for (size_t indice = 0; indice < std::size(kDespesas); ++indice) {
         const Caso& caso = kDespesas[indice];
         const QString elemento = QString(caso.codigo).left(9);
-        const demo::FichaDespesa ficha = Orcar(
-            books, {kFundo, kUnidade, "09.272.0007.2011.0000", elemento + ".00", caso.fonte, 100'000_brl});
+        const demo::FichaDespesa ficha =
+            Orcar(books, {kFundo, kUnidade, "09.272.0007.2011.0000", elemento + ".00", caso.fonte, 100'000_brl});
         Empenhar(books, {Day(10, 3), ficha, Bit(indice), demo::kFornecedor, QString(caso.codigo).right(2)});
     }
     Calcula();

@@ -313,9 +313,8 @@ TEST(LivrosEstragados, CadaTrabalhoTerminaComResultadoOuMensagem) {
         rodada.RodaBench("ano-anterior", 0, 12, [&] {
             return rodada.HaLinhas("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE BALANCO = 'ANEXO 13'");
         });
-        rodada.RodaBench("rreo4", kEntidade, 12, [&] {
-            return rodada.HaLinhas("SELECT COUNT(*) FROM ANEXO_RREO_04 WHERE ANO IS NULL");
-        });
+        rodada.RodaBench("rreo4", kEntidade, 12,
+                         [&] { return rodada.HaLinhas("SELECT COUNT(*) FROM ANEXO_RREO_04 WHERE ANO IS NULL"); });
         rodada.ConfereDocumentosGuardados();
     }
     EsperaQueCadaUmProduziu(placar);

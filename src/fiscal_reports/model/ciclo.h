@@ -19,8 +19,7 @@ void AvaliaSomas(LinhasDoAnexo& linhas, int numero, std::span<const Soma> somas,
 // divides and rounds each amount before any sum reads it. A cancel of `progress` stops between lines.
 template <typename Medida, typename Consulta, typename Mede>
 void Calcula(LinhasDoAnexo& linhas, const Catalogo<Medida>& catalogo, const std::vector<Grupo<Consulta>>& grupos,
-             std::span<const Soma> somas, std::span<const OperacaoDeSoma> operacoes, Progress& progress,
-             Mede&& mede) {
+             std::span<const Soma> somas, std::span<const OperacaoDeSoma> operacoes, Progress& progress, Mede&& mede) {
     for (const Grupo<Consulta>& grupo : grupos) {
         std::vector<const Linha<Medida>*> medidas;
         for (const Linha<Medida>& linha : catalogo) {

@@ -7,7 +7,9 @@
 namespace fiscal_reports {
 namespace {
 
-db::Sql Tabela(const DefinicaoDoAnexo& definicao) { return db::Sql::Name(definicao.tabela); }
+db::Sql Tabela(const DefinicaoDoAnexo& definicao) {
+    return db::Sql::Name(definicao.tabela);
+}
 
 db::Sql DoPeriodo(const DefinicaoDoAnexo& definicao, const QString& periodo) {
     return db::Sql::Name(definicao.periodo) + db::Sql(" = :periodo", {{"periodo", periodo}});
@@ -25,9 +27,9 @@ void GravaLinhas(db::Connection& conexao, const DefinicaoDoAnexo& definicao, con
     QStringList nomes;
     for (const Field& campo : campos)
         nomes.append(db::Sql::Name(campo.name).Text());
-    const QString insercao = QString("INSERT INTO %1 (%2) VALUES (%3)")
-                                 .arg(Tabela(definicao).Text(), nomes.join(", "),
-                                      QStringList(nomes.size(), "?").join(", "));
+    const QString insercao =
+        QString("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(Tabela(definicao).Text(), nomes.join(", "), QStringList(nomes.size(), "?").join(", "));
     db::Statement insere(conexao, insercao);
     for (const LinhasDoAnexo* conjunto : conjuntos) {
         for (const Row& linha : conjunto->Tabela()) {
@@ -44,8 +46,8 @@ Table LeLinhasGravadas(db::Connection& conexao, const DefinicaoDoAnexo& definica
                        const std::optional<QString>& ano) {
     Table linhas(definicao.Campos());
     const db::Sql doAno = ano ? db::Sql(" AND ANO = :ano", {{"ano", *ano}}) : db::Sql(" AND ANO IS NULL");
-    for (const db::Row& gravada :
-         conexao.Query(db::Sql("SELECT * FROM ") + Tabela(definicao) + " WHERE " + DoPeriodo(definicao, periodo) + doAno)) {
+    for (const db::Row& gravada : conexao.Query(db::Sql("SELECT * FROM ") + Tabela(definicao) + " WHERE " +
+                                                DoPeriodo(definicao, periodo) + doAno)) {
         Row& linha = linhas.Append();
         for (const Field& campo : linhas.Fields()) {
             const std::string nome = campo.name.toStdString();

@@ -5,17 +5,11 @@
 namespace fiscal_reports {
 
 std::vector<Field> DefinicaoDoAnexo::Campos() const {
-    std::vector<Field> campos{{periodo, FieldType::Text, 2},
-                              {discriminador, FieldType::Text, 1},
-                              {"NIVEL_1", FieldType::Integer},
-                              {"NIVEL_2", FieldType::Integer},
-                              {"NIVEL_3", FieldType::Integer},
-                              {"NIVEL_4", FieldType::Integer},
-                              {"CODIGO", FieldType::Integer},
-                              {"DESCRICAO", FieldType::Text, 500},
-                              {"TIPO_RELATORIO", FieldType::Text, 100},
-                              {"FILTRO", FieldType::Text, 500},
-                              {"ANO", FieldType::Text, 4}};
+    std::vector<Field> campos{
+        {periodo, FieldType::Text, 2},    {discriminador, FieldType::Text, 1}, {"NIVEL_1", FieldType::Integer},
+        {"NIVEL_2", FieldType::Integer},  {"NIVEL_3", FieldType::Integer},     {"NIVEL_4", FieldType::Integer},
+        {"CODIGO", FieldType::Integer},   {"DESCRICAO", FieldType::Text, 500}, {"TIPO_RELATORIO", FieldType::Text, 100},
+        {"FILTRO", FieldType::Text, 500}, {"ANO", FieldType::Text, 4}};
     if (temImpressao)
         campos.push_back({"TIPO_IMPRESSAO", FieldType::Text, 2});
     for (const ColunaDeValor& coluna : valores)
@@ -29,8 +23,11 @@ Currency NaUnidade(Currency emReais, int divisor) {
 }
 
 LinhasDoAnexo::LinhasDoAnexo(const DefinicaoDoAnexo& definicao, QString periodo, QString discriminador, int divisor)
-    : definicao_(definicao), periodo_(std::move(periodo)), discriminador_(std::move(discriminador)),
-      divisor_(divisor), linhas_(definicao.Campos()) {}
+    : definicao_(definicao),
+      periodo_(std::move(periodo)),
+      discriminador_(std::move(discriminador)),
+      divisor_(divisor),
+      linhas_(definicao.Campos()) {}
 
 Row& LinhasDoAnexo::Inclui(const QString& grupo, int codigo, const Niveis& niveis, const QString& descricao,
                            Filtro filtro, const char* impressao) {
@@ -57,7 +54,9 @@ Row* LinhasDoAnexo::Acha(const QString& grupo, int codigo) {
     return linhas_.Find({{"TIPO_RELATORIO", grupo}, {"CODIGO", codigo}});
 }
 
-Row* LinhasDoAnexo::Acha(int codigo) { return linhas_.Find({{"CODIGO", codigo}}); }
+Row* LinhasDoAnexo::Acha(int codigo) {
+    return linhas_.Find({{"CODIGO", codigo}});
+}
 
 void LinhasDoAnexo::Escreve(Row& linha, const char* coluna, Currency emReais) const {
     linha.Set(coluna, NaUnidade(emReais, divisor_));

@@ -22,8 +22,12 @@ const CincoAssinantes& ParametrosSTN::Assinantes() {
     return *assinantes_;
 }
 
-Table ParametrosSTN::ParametrosOrcamento() const { return LoadTable(conexao_.Query("SELECT * FROM PARAMORC")); }
+Table ParametrosSTN::ParametrosOrcamento() const {
+    return LoadTable(conexao_.Query("SELECT * FROM PARAMORC"));
+}
 
-Table ParametrosSTN::ParametrosEducacao() const { return LoadTable(conexao_.Query("SELECT * FROM PARAMEDU")); }
+Table ParametrosSTN::ParametrosEducacao() const {
+    return LoadTable(conexao_.Query("SELECT * FROM PARAMEDU"));
+}
 
 } // namespace fiscal_reports

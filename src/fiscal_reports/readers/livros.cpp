@@ -48,21 +48,17 @@ constexpr auto kEmpenhos = R"(
     WHERE E.FICHA IS NOT NULL AND E.DATAE <= :fim
     GROUP BY 1, 2, 3, 4, 5)";
 
-constexpr auto kLiquidacoes = R"(
-    SELECT :chave, 0 AS EMPENHOS, SUM(L.VADEM) AS VALOR
-    FROM VIEWLIQ L
-    JOIN DESPES E ON E.PKEMP = L.PKEMP
+// The liquidations or the payments of each kind of commitment.
+constexpr auto kMovimentosDosEmpenhos = R"(
+    SELECT :chave, 0 AS EMPENHOS, SUM(M.VALOR) AS VALOR
+    FROM (:movimentos) M
+    JOIN DESPES E ON E.PKEMP = M.PKEMP
     LEFT JOIN DESPES R ON R.PKEMP = E.PKEMPA AND R.TPEM = 'RD'
-    WHERE E.FICHA IS NOT NULL AND L.DATAE <= :fim
+    WHERE E.FICHA IS NOT NULL AND M.DIA <= :fim
     GROUP BY 1, 2, 3, 4, 5)";
 
-constexpr auto kPagamentos = R"(
-    SELECT :chave, 0 AS EMPENHOS, SUM(P.VALOR) AS VALOR
-    FROM RATEIO_PAGAMENTO P
-    JOIN DESPES E ON E.PKEMP = P.PKEMP
-    LEFT JOIN DESPES R ON R.PKEMP = E.PKEMPA AND R.TPEM = 'RD'
-    WHERE E.FICHA IS NOT NULL AND P.DTLAN <= :fim
-    GROUP BY 1, 2, 3, 4, 5)";
+constexpr auto kLiquidacoes = "SELECT PKEMP, VADEM AS VALOR, DATAE AS DIA FROM VIEWLIQ";
+constexpr auto kPagamentos = "SELECT PKEMP, VALOR, DTLAN AS DIA FROM RATEIO_PAGAMENTO";
 
 constexpr auto kRazao = R"(
     SELECT BALCO, UG, FONTE_STN, IE, SUM(DEBIT) AS DEBITO, SUM(CREDI) AS CREDITO
@@ -117,13 +113,12 @@ const Receitas& Livros::LeReceitas() {
     auto receitas = std::make_unique<Receitas>();
     for (const db::Row& row : conexao_.Query(kFichasDeReceita)) {
         const int ficha = row.Int("FICHA");
-        receitas->fichas.emplace(ficha, FichaDeReceita{ficha, row.OptionalText("CODRE"), row.Text("EXTRA") == u"N",
-                                                       OrigemDe(entidades, row, "EMPRESA", "FONTE_STN"),
-                                                       row.Money("TOTOR")});
+        receitas->fichas.emplace(ficha,
+                                 FichaDeReceita{ficha, row.OptionalText("CODRE"), row.Text("EXTRA") == u"N",
+                                                OrigemDe(entidades, row, "EMPRESA", "FONTE_STN"), row.Money("TOTOR")});
     }
-    const db::Condition limite = fimDasAlteracoes_
-                                     ? db::Condition("DTLAN <= :limite", {{"limite", *fimDasAlteracoes_}})
-                                     : db::Condition();
+    const db::Condition limite =
+        fimDasAlteracoes_ ? db::Condition("DTLAN <= :limite", {{"limite", *fimDasAlteracoes_}}) : db::Condition();
     receitas->alteracoes = LeMovimentos(conexao_, db::Sql(kAlteracoesDeReceita, {{"limite", limite}}));
     receitas->arrecadacoes = LeMovimentos(conexao_, db::Sql(kArrecadacoes, {{"fim", fim_}}));
     receitas->deducoes = conexao_.Load(kDeducoes, [](const db::Row& row) {
@@ -152,8 +147,8 @@ const Despesas& Livros::LeDespesas() {
     }
     using Chave = std::tuple<int, std::optional<QString>, std::optional<QString>, std::optional<QString>, bool>;
     std::map<Chave, size_t> porChave;
-    const auto soma = [&](const char* sql, Currency ExecucaoDeDespesa::*coluna) {
-        for (const db::Row& row : conexao_.Query(db::Sql(sql, {{"chave", db::Sql(kChaveDoEmpenho)}, {"fim", fim_}}))) {
+    const auto soma = [&](const db::Sql& sql, Currency ExecucaoDeDespesa::*coluna) {
+        for (const db::Row& row : conexao_.Query(sql)) {
             const Chave chave{row.Int("FICHA"), row.OptionalText("CATEC_STN"), row.OptionalText("CATEC"),
                               row.OptionalText("TPEM"), row.Int("REFORCA_RD") == 1};
             auto [posicao, nova] = porChave.try_emplace(chave, despesas->execucao.size());
@@ -169,9 +164,12 @@ const Despesas& Livros::LeDespesas() {
             execucao.*coluna += row.Money("VALOR");
         }
     };
-    soma(kEmpenhos, &ExecucaoDeDespesa::empenhado);
-    soma(kLiquidacoes, &ExecucaoDeDespesa::liquidado);
-    soma(kPagamentos, &ExecucaoDeDespesa::pago);
+    const db::Sql chave(kChaveDoEmpenho);
+    soma(db::Sql(kEmpenhos, {{"chave", chave}, {"fim", fim_}}), &ExecucaoDeDespesa::empenhado);
+    for (const auto& [movimentos, coluna] :
+         {std::pair(kLiquidacoes, &ExecucaoDeDespesa::liquidado), std::pair(kPagamentos, &ExecucaoDeDespesa::pago)})
+        soma(db::Sql(kMovimentosDosEmpenhos, {{"chave", chave}, {"movimentos", db::Sql(movimentos)}, {"fim", fim_}}),
+             coluna);
     despesas_ = std::move(despesas);
     return *despesas_;
 }

@@ -19,7 +19,7 @@ namespace fiscal_reports {
 // A revenue sheet of RECDIS.
 struct FichaDeReceita {
     int ficha;
-    Codigo codre; // codes beginning with 9 are deductions
+    Codigo codre;      // codes beginning with 9 are deductions
     bool orcamentaria; // EXTRA = 'N'
     Origem origem;
     Currency previsto; // TOTOR
@@ -42,7 +42,7 @@ struct ParDeDeducao {
 
 struct Receitas {
     std::map<int, FichaDeReceita> fichas;
-    std::vector<MovimentoDeReceita> alteracoes; // up to the limit that the reader was given, if any
+    std::vector<MovimentoDeReceita> alteracoes;   // up to the limit that the reader was given, if any
     std::vector<MovimentoDeReceita> arrecadacoes; // up to the period end
     std::vector<ParDeDeducao> deducoes;
 };

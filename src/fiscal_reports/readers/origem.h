@@ -7,7 +7,7 @@
 namespace fiscal_reports {
 
 struct Origem {
-    Codigo fonte; // FONTE_STN of the revenue sheet, the expense sheet or the journal entry
+    Codigo fonte;                    // FONTE_STN of the revenue sheet, the expense sheet or the journal entry
     bool entidadeCadastrada = false; // in TABEMPRESA, which the reports' queries join
     std::optional<int> tipoEntidade; // TABEMPRESA.TIPO; 8 is the pension fund
     Codigo planoDaEntidade;          // TABEMPRESA.TIPO_PLANO_PREV

@@ -85,7 +85,9 @@ constexpr auto kCategorias = R"(
 
 } // namespace
 
-std::span<const Subdivisao> SubdivisoesDaDotacao() { return kSubdivisoes; }
+std::span<const Subdivisao> SubdivisoesDaDotacao() {
+    return kSubdivisoes;
+}
 
 AlocacaoDaDotacao::AlocacaoDaDotacao(TDM& dm, db::Connection& conexao, int bimestre, QDate inicio, QDate fim)
     : dm_(dm), conexao_(conexao), bimestre_(bimestre), inicio_(inicio), fim_(fim) {
@@ -93,7 +95,9 @@ AlocacaoDaDotacao::AlocacaoDaDotacao(TDM& dm, db::Connection& conexao, int bimes
         throw Error(QString("O bimestre deve ser de 1 a 6, e não %1.").arg(bimestre));
 }
 
-const char* AlocacaoDaDotacao::ColunaDaAlteracao() const { return kColunasDeAlteracao[bimestre_ - 1]; }
+const char* AlocacaoDaDotacao::ColunaDaAlteracao() const {
+    return kColunasDeAlteracao[bimestre_ - 1];
+}
 
 bool AlocacaoDaDotacao::MONTA_TABELA_AUXILIAR_DOTACAO(QChar plano) {
     try {
@@ -133,11 +137,11 @@ AlocacaoDaDotacao::Plano AlocacaoDaDotacao::Carrega(QChar tipo) {
                      {"DOT_INICIAL", FieldType::Money},
                      {alteracao, FieldType::Money},
                      {"TIPO_PLANO", FieldType::Text, 1}});
-    for (const db::Row& row : conexao_.Query(
-             db::Sql("SELECT CATEC_DESDOBRO, CATEC, DESCRICAO, DOT_INICIAL, ") + db::Sql::Name(alteracao) +
-             db::Sql(" AS ALTERACAO, TIPO_PLANO FROM ANEXO_RREO_04_AUXILIAR WHERE TIPO_PLANO = :plano "
-                     "ORDER BY CATEC, CATEC_DESDOBRO",
-                     {{"plano", QString(tipo)}}))) {
+    for (const db::Row& row :
+         conexao_.Query(db::Sql("SELECT CATEC_DESDOBRO, CATEC, DESCRICAO, DOT_INICIAL, ") + db::Sql::Name(alteracao) +
+                        db::Sql(" AS ALTERACAO, TIPO_PLANO FROM ANEXO_RREO_04_AUXILIAR WHERE TIPO_PLANO = :plano "
+                                "ORDER BY CATEC, CATEC_DESDOBRO",
+                                {{"plano", QString(tipo)}}))) {
         alocacoes.Append({{"CATEC_DESDOBRO", row.Text("CATEC_DESDOBRO")},
                           {"CATEC", row.Text("CATEC")},
                           {"DESCRICAO", row.Text("DESCRICAO")},
@@ -151,8 +155,7 @@ AlocacaoDaDotacao::Plano AlocacaoDaDotacao::Carrega(QChar tipo) {
             ? db::Condition("TB.TIPO = 8 AND TB.TIPO_PLANO_PREV = :plano", {{"plano", QString(tipo)}})
             : db::Condition("D.FONTE_STN LIKE :fonte", {{"fonte", tipo == u'P' ? "_.410%" : "_.420%"}});
     Plano plano{TrackedTable(std::move(alocacoes)), {}};
-    for (const db::Row& row :
-         conexao_.Query(kCategorias, {{"inicio", inicio_}, {"fim", fim_}, {"plano", doPlano}})) {
+    for (const db::Row& row : conexao_.Query(kCategorias, {{"inicio", inicio_}, {"fim", fim_}, {"plano", doPlano}})) {
         CategoriaDaDotacao categoria{row.Text("CATEGORIA"), row.Money("DOTACAO"), row.Money("VALOR_ALTER"), {}, {}};
         categoria.dotacaoRestante = categoria.dotacao;
         categoria.alteracaoRestante = categoria.alteracao;
@@ -171,7 +174,9 @@ const std::vector<CategoriaDaDotacao>& AlocacaoDaDotacao::Categorias(QChar plano
     return DoPlano(plano).categorias;
 }
 
-const TrackedTable& AlocacaoDaDotacao::Alocacoes(QChar plano) const { return DoPlano(plano).alocacoes; }
+const TrackedTable& AlocacaoDaDotacao::Alocacoes(QChar plano) const {
+    return DoPlano(plano).alocacoes;
+}
 
 CategoriaDaDotacao* AlocacaoDaDotacao::Categoria(Plano& plano, const QString& categoria) {
     const auto achada = std::ranges::find(plano.categorias, categoria, &CategoriaDaDotacao::categoria);
@@ -188,7 +193,8 @@ void AlocacaoDaDotacao::Altera(QChar tipo, const QString& desdobro, Currency dot
         categoria->dotacaoRestante -= dotacaoInicial.Rounded() - antes.Money("DOT_INICIAL");
         categoria->alteracaoRestante -= alteracao.Rounded() - antes.Money(ColunaDaAlteracao());
     }
-    plano.alocacoes.Set(*indice, {{"DOT_INICIAL", dotacaoInicial.Rounded()}, {ColunaDaAlteracao(), alteracao.Rounded()}});
+    plano.alocacoes.Set(*indice,
+                        {{"DOT_INICIAL", dotacaoInicial.Rounded()}, {ColunaDaAlteracao(), alteracao.Rounded()}});
 }
 
 void AlocacaoDaDotacao::ZERA_REGISTRO(int escolha, const QString& categoria) {
@@ -213,8 +219,7 @@ bool AlocacaoDaDotacao::Salva(QChar tipo, const QString& categoria) {
         return false;
     }
     try {
-        SaveChanges(conexao_,
-                    {.table = "ANEXO_RREO_04_AUXILIAR", .key = {"CATEC", "CATEC_DESDOBRO", "TIPO_PLANO"}},
+        SaveChanges(conexao_, {.table = "ANEXO_RREO_04_AUXILIAR", .key = {"CATEC", "CATEC_DESDOBRO", "TIPO_PLANO"}},
                     plano.alocacoes);
     } catch (const std::exception&) {
         dm_.Mensagem("Erro ao tentar salvar!", MessageKind::Information);

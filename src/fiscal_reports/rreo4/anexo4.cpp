@@ -16,22 +16,21 @@ namespace {
 std::vector<DotacaoAuxiliar> LeDotacoesAuxiliares(db::Connection& conexao) {
     if (!conexao.HasTable("ANEXO_RREO_04_AUXILIAR"))
         return {};
-    return conexao.Load(R"(
+    return conexao.Load(
+        R"(
         SELECT CATEC_DESDOBRO, TIPO_PLANO, DOT_INICIAL, DOT_ALTER_1, DOT_ALTER_2, DOT_ALTER_3, DOT_ALTER_4,
                DOT_ALTER_5, DOT_ALTER_6
         FROM ANEXO_RREO_04_AUXILIAR)",
-                        [](const db::Row& row) {
-                            DotacaoAuxiliar auxiliar{row.OptionalText("CATEC_DESDOBRO"), row.OptionalText("TIPO_PLANO"),
-                                                     {}};
-                            static constexpr std::array kColunas{"DOT_INICIAL", "DOT_ALTER_1", "DOT_ALTER_2",
-                                                                 "DOT_ALTER_3", "DOT_ALTER_4", "DOT_ALTER_5",
-                                                                 "DOT_ALTER_6"};
-                            for (size_t coluna = 0; coluna < kColunas.size(); ++coluna) {
-                                if (const auto valor = row.OptionalMoney(kColunas[coluna]))
-                                    auxiliar.valores[coluna] = valor->Rounded();
-                            }
-                            return auxiliar;
-                        });
+        [](const db::Row& row) {
+            DotacaoAuxiliar auxiliar{row.OptionalText("CATEC_DESDOBRO"), row.OptionalText("TIPO_PLANO"), {}};
+            static constexpr std::array kColunas{"DOT_INICIAL", "DOT_ALTER_1", "DOT_ALTER_2", "DOT_ALTER_3",
+                                                 "DOT_ALTER_4", "DOT_ALTER_5", "DOT_ALTER_6"};
+            for (size_t coluna = 0; coluna < kColunas.size(); ++coluna) {
+                if (const auto valor = row.OptionalMoney(kColunas[coluna]))
+                    auxiliar.valores[coluna] = valor->Rounded();
+            }
+            return auxiliar;
+        });
 }
 
 // The previous exercise's period end: in 2019 the same day a year back, from 2020 the last day of the same month.
@@ -60,8 +59,12 @@ struct TDM_RREO_ANEXO4::Leituras {
 class TDM_RREO_ANEXO4::Medidor {
 public:
     Medidor(const TDM_RREO_ANEXO4& modulo, Leituras& leituras, LinhasDoAnexo& linhas, QChar plano)
-        : ano_(modulo.ano_), opcoes_(modulo.opcoes_), leituras_(leituras), linhas_(linhas), plano_(plano),
-          doPlano_(ano_ == 2019   ? FiltroDoPlano::PorEntidade(plano == u'P' ? "P" : "F")
+        : ano_(modulo.ano_),
+          opcoes_(modulo.opcoes_),
+          leituras_(leituras),
+          linhas_(linhas),
+          plano_(plano),
+          doPlano_(ano_ == 2019    ? FiltroDoPlano::PorEntidade(plano == u'P' ? "P" : "F")
                    : plano == u'P' ? FiltroDoPlano::PorFonte("_.410%")
                                    : FiltroDoPlano::PorFonte("_.420%")),
           doFundo_(ano_ == 2019 ? FiltroDoPlano::PorEntidade("P") : FiltroDoPlano::Todos()) {}
@@ -87,8 +90,8 @@ private:
     Currency Digitada(const Linha<Medida>& linha, const char* coluna, const char* grupo = nullptr,
                       QChar plano = {}) const {
         const Row* digitada = leituras_.digitadas.Find({{"TIPO_RELATORIO", grupo ? grupo : linha.grupo},
-                                                         {"TIPO_PLANO", QString(plano.isNull() ? plano_ : plano)},
-                                                         {"CODIGO", linha.codigo}});
+                                                        {"TIPO_PLANO", QString(plano.isNull() ? plano_ : plano)},
+                                                        {"CODIGO", linha.codigo}});
         return digitada ? digitada->Money(coluna) : Currency();
     }
 
@@ -153,8 +156,7 @@ private:
             return;
         }
         Escreve(calculada, "ACUMULADA",
-                MedeContas(leituras_.atual.LeRazao(), linha.medida.mascara, doPlano_, true,
-                           Saldo::CreditoMenosDebito));
+                MedeContas(leituras_.atual.LeRazao(), linha.medida.mascara, doPlano_, true, Saldo::CreditoMenosDebito));
     }
 
     void MedeReserva(const Linha<Medida>& linha, Row& calculada) {
@@ -184,7 +186,11 @@ private:
 
 TDM_RREO_ANEXO4::TDM_RREO_ANEXO4(TDM& dm, db::Connection& conexao, db::Connection* conexaoAnterior,
                                  OpcoesDoAnexo4 opcoes, Progress& progress)
-    : dm_(dm), conexao_(conexao), conexaoAnterior_(conexaoAnterior), opcoes_(std::move(opcoes)), progress_(progress),
+    : dm_(dm),
+      conexao_(conexao),
+      conexaoAnterior_(conexaoAnterior),
+      opcoes_(std::move(opcoes)),
+      progress_(progress),
       parametros_(conexao) {
     if (opcoes_.bimestre < 1 || opcoes_.bimestre > 6)
         throw Error(QString("O bimestre deve ser de 1 a 6, e não %1.").arg(opcoes_.bimestre));

@@ -22,9 +22,9 @@ struct OpcoesDoAnexo4 {
     QDate inicio;
     QDate fim; // the period end, which every query takes as it stands
     int bimestre = 6;
-    bool apaga = false; // replaces the bimester's computed rows; without it the new rows are added to them
+    bool apaga = false;         // replaces the bimester's computed rows; without it the new rows are added to them
     QString bimestreReferencia; // printed after "/BIMESTRE " in the period line
-    int divisor = 1; // 1 for reais, 1000 for thousands
+    int divisor = 1;            // 1 for reais, 1000 for thousands
     bool notaExplicativa = false;
     bool errata = false;
 };

@@ -4,9 +4,9 @@ namespace fiscal_reports::rreo4 {
 namespace {
 
 const std::vector<const char*> kColunasDeReceita{"DOT_INICIAL", "DOT_ATUAL", "ACUMULADA", "ACUMULADA_ANT"};
-const std::vector<const char*> kColunasDeDespesa{"DOT_INICIAL",        "DOT_ATUAL",          "DEMP_ACUMULADA",
-                                                 "DEMP_ACUMULADA_ANT", "DLIQ_ACUMULADA",     "DLIQ_ACUMULADA_ANT",
-                                                 "RP_NAO_PROCESSADO",  "RP_NAO_PROCESSADO_ANT", "DPAG_ACUMULADA"};
+const std::vector<const char*> kColunasDeDespesa{
+    "DOT_INICIAL",        "DOT_ATUAL",         "DEMP_ACUMULADA",        "DEMP_ACUMULADA_ANT", "DLIQ_ACUMULADA",
+    "DLIQ_ACUMULADA_ANT", "RP_NAO_PROCESSADO", "RP_NAO_PROCESSADO_ANT", "DPAG_ACUMULADA"};
 
 // clang-format off
 constexpr Soma kSomas2020[] = {
@@ -29,18 +29,8 @@ constexpr Soma kSomas2020[] = {
     {4, "DESP_ADM", 3, "01+02+"},
 };
 
-constexpr Soma kSomas2019[] = {
-    {1, "RECEITA", 3, "4+5+6+"},
-    {1, "RECEITA", 7, "8+9+10+"},
-    {1, "RECEITA", 2, "3+7+"},
-    {1, "RECEITA", 12, "13+14+15+"},
-    {1, "RECEITA", 16, "17+18+19+"},
-    {1, "RECEITA", 11, "12+16+"},
-    {1, "RECEITA", 20, "21+22+23+"},
-    {1, "RECEITA", 25, "26+27+28+"},
-    {1, "RECEITA", 1, "02+11+20+24+25+"},
-    {1, "RECEITA", 29, "30+31+32+"},
-    {1, "RECEITA", 33, "1+29+27-"},
+// 2019 sums its revenue as 2020 does.
+constexpr Soma kDespesas2019[] = {
     {2, "DESPESA", 1, "02+03+"},
     {2, "DESPESA", 5, "06+07+08+"},
     {2, "DESPESA", 9, "10+11+12+"},
@@ -92,6 +82,14 @@ const DefinicaoDoAnexo& DefinicaoDoAnexo4() {
     return kDefinicao;
 }
 
+const Mascara& M28() {
+    static const Mascara kM28{"3.1.20%", "3.1.22%", "3.1.30%", "3.1.31%", "3.1.32%", "3.1.35%", "3.1.36%",
+                              "3.1.40%", "3.1.41%", "3.1.42%", "3.1.45%", "3.1.46%", "3.1.50%", "3.1.60%",
+                              "3.1.67%", "3.1.70%", "3.1.71%", "3.1.72%", "3.1.73%", "3.1.74%", "3.1.75%",
+                              "3.1.76%", "3.1.80%", "3.1.91%", "3.1.93%", "3.1.95%", "3.1.96%", "3.1.99%"};
+    return kM28;
+}
+
 Catalogo4 Junta(Catalogo4 a, Catalogo4 b) {
     std::ranges::move(b, std::back_inserter(a));
     return a;
@@ -120,13 +118,17 @@ std::vector<Grupo<Consulta>> GruposDoAnexo4(int ano) {
     case 2021: {
         const bool antigo = ano == 2020;
         return {{{"RECEITA"}, Receita, 1},
-                {{"DESPESA"}, Despesa, 2,
+                {{"DESPESA"},
+                 Despesa,
+                 2,
                  antigo ? Resultado({"RECEITA", 33}, {"DESPESA", 12}) : Resultado({"RECEITA", 23}, {"DESPESA", 7})},
                 {{"APORTE"}, Aporte},
                 {{"RPPS_ORC", "RPPS_ANT"}, Reserva},
                 {{"DIREITO_RPPS"}, Direito},
                 {{"REC_ADM"}, ReceitaAdm, 3},
-                {{"DESP_ADM"}, DespesaAdm, 4,
+                {{"DESP_ADM"},
+                 DespesaAdm,
+                 4,
                  antigo ? Resultado({"REC_ADM", 2}, {"DESP_ADM", 3}) : Resultado({"REC_ADM", 2}, {"DESP_ADM", 5})}};
     }
     default: return {};
@@ -135,7 +137,16 @@ std::vector<Grupo<Consulta>> GruposDoAnexo4(int ano) {
 
 std::span<const Soma> SomasDoAnexo4(int ano) {
     switch (ano) {
-    case 2019: return kSomas2019;
+    case 2019: {
+        static const std::vector<Soma> kSomas2019 = [] {
+            std::vector<Soma> somas;
+            std::ranges::copy_if(kSomas2020, std::back_inserter(somas),
+                                 [](const Soma& soma) { return soma.numero == 1; });
+            std::ranges::copy(kDespesas2019, std::back_inserter(somas));
+            return somas;
+        }();
+        return kSomas2019;
+    }
     case 2020: return kSomas2020;
     case 2021: return kSomas2021;
     default: return {};
@@ -170,8 +181,8 @@ void CalculaResultado(LinhasDoAnexo& linhas, Total receita, Total despesa) {
     // Read both totals before writing: the result may stand in the expense total's group.
     std::array<Currency, kColunas.size()> valores;
     for (size_t coluna = 0; coluna < kColunas.size(); ++coluna)
-        valores[coluna] = (totalDaReceita->Money(kColunas[coluna][1]) - totalDaDespesa->Money(kColunas[coluna][2]))
-                              .Rounded();
+        valores[coluna] =
+            (totalDaReceita->Money(kColunas[coluna][1]) - totalDaDespesa->Money(kColunas[coluna][2])).Rounded();
     for (size_t coluna = 0; coluna < kColunas.size(); ++coluna)
         resultado->Set(kColunas[coluna][0], valores[coluna]);
     // The general balance reads these two as null on a result line.

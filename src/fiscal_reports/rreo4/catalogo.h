@@ -17,6 +17,9 @@ std::vector<Grupo<Consulta>> GruposDoAnexo4(int ano);
 std::span<const Soma> SomasDoAnexo4(int ano);
 std::span<const OperacaoDeSoma> OperacoesDoAnexo4();
 
+// The 28 modalities of personnel expense other than direct application, 3.1.20% to 3.1.99%.
+const Mascara& M28();
+
 // The lines of `a` and then those of `b`.
 Catalogo4 Junta(Catalogo4 a, Catalogo4 b);
 

@@ -7,9 +7,10 @@ namespace fiscal_reports::rreo4 {
 namespace {
 
 const Medida& De(const Catalogo4& catalogo, const char* grupo, int codigo) {
-    return std::ranges::find_if(catalogo, [&](const Linha<Medida>& linha) {
-               return qstrcmp(linha.grupo, grupo) == 0 && linha.codigo == codigo;
-           })->medida;
+    return std::ranges::find_if(
+               catalogo,
+               [&](const Linha<Medida>& linha) { return qstrcmp(linha.grupo, grupo) == 0 && linha.codigo == codigo; })
+        ->medida;
 }
 
 // The revenue lines of 2018, by the 2020 code that they fill.
@@ -47,10 +48,10 @@ Catalogo4 Despesas2019() {
     const auto elemento = [&](int codigo) { return De(comuns, "DESPESA", codigo).mascara.Padroes(); };
     // The administration's current expense is what no benefit line takes.
     QStringList beneficios = elemento(2) + elemento(3) + elemento(4) + elemento(6) + elemento(7) + elemento(10);
-    beneficios += {"3.1.90.05.04%", "3.1.90.05.06%", "3.1.90.05.08%", "3.1.90.05.99%", "3.1.90.91.99%",
-                   "3.1.90.92.99%", "3.1.90.94.99%"};
-    const QStringList foraDosBeneficios{"3.3.90.98.00%", "3.3.91.98.00%", "3.1.__.01%", "3.1.__.03%", "3.1.__.05%",
-                                        "3.1.90.91%",    "3.1.90.92%",    "3.1.90.94%"};
+    beneficios += {"3.1.90.05.04%", "3.1.90.05.06%", "3.1.90.05.08%", "3.1.90.05.99%",
+                   "3.1.90.91.99%", "3.1.90.92.99%", "3.1.90.94.99%"};
+    const QStringList foraDosBeneficios{"3.3.90.98.00%", "3.3.91.98.00%", "3.1.__.01%", "3.1.__.03%",
+                                        "3.1.__.05%",    "3.1.90.91%",    "3.1.90.92%", "3.1.90.94%"};
     const Mascara foraDaAplicacaoDireta({"3.1%"}, {"3.1.90%"});
     const auto correnteAdministrativa = [](const QStringList& excecoes) {
         return Mascara::De({"3%"}, excecoes + QStringList{"3.1%"}) | Mascara::De({"3.1.90%"}, excecoes);
@@ -59,6 +60,7 @@ Catalogo4 Despesas2019() {
         medida.anterior = std::move(elemento);
         return medida;
     };
+    // clang-format off
     return {
         {"DESPESA", 2, {1, 1, 0, 0}, "  Despesas Correntes", SQL,
          anterior(Despesa(correnteAdministrativa(foraDosBeneficios), correnteAdministrativa(beneficios)),
@@ -85,15 +87,18 @@ Catalogo4 Despesas2019() {
                           Mascara({"3.1.90.91.99%", "3.1.90.92.99%", "3.1.90.94.99%"}) | foraDaAplicacaoDireta),
                   {"3.3.20.03.01%"})},
     };
+    // clang-format on
 }
 
 Catalogo4 Totais2019(const char* administracao, const char* previdencia, const char* total, const char* resultado) {
+    // clang-format off
     return {
         {"DESPESA", 1, {1, 0, 0, 0}, administracao, SOMA},
         {"DESPESA", 4, {2, 0, 0, 0}, previdencia, SOMA},
         {"DESPESA", 16, {3, 0, 0, 0}, total, SOMA},
         {"DESPESA", 17, {4, 0, 0, 0}, resultado, SOMA},
     };
+    // clang-format on
 }
 
 } // namespace
@@ -121,23 +126,22 @@ Catalogo4 PlanoP2019() {
         if (qstrcmp(linha.grupo, "DESPESA") == 0)
             continue;
         if (qstrcmp(linha.grupo, "APORTE") == 0 && linha.codigo != 2)
-            linha.medida = Contas({linha.codigo == 1   ? "312312312%"
-                                   : linha.codigo == 3 ? "451320299%"
-                                                       : "451320201%"});
+            linha.medida = Contas({linha.codigo == 1 ? "312312312%" : linha.codigo == 3 ? "451320299%" : "451320201%"});
         if (qstrcmp(linha.grupo, "DIREITO_RPPS") == 0 && linha.codigo == 1)
             linha.medida = Contas({"111%"});
         if (qstrcmp(linha.grupo, "DIREITO_RPPS") == 0 && linha.codigo == 2)
             linha.medida = Contas({"114%", "1223%", "1229103%"});
         linhas.push_back(std::move(linha));
     }
-    std::ranges::move(Totais2019("ADMINISTRAÇÃO (V)", "PREVIDÊNCIA (VI)",
-                                 "TOTAL DAS DESPESAS PREVIDENCIÁRIAS RPPS (VII) = (V + VI)",
-                                 "RESULTADO PREVIDENCIÁRIO (VIII) = (IV - VII)"),
-                      std::back_inserter(linhas));
+    std::ranges::move(
+        Totais2019("ADMINISTRAÇÃO (V)", "PREVIDÊNCIA (VI)", "TOTAL DAS DESPESAS PREVIDENCIÁRIAS RPPS (VII) = (V + VI)",
+                   "RESULTADO PREVIDENCIÁRIO (VIII) = (IV - VII)"),
+        std::back_inserter(linhas));
     return linhas;
 }
 
 Catalogo4 PlanoF2019() {
+    // clang-format off
     Catalogo4 linhas{
         {"RECEITA", 1, {1, 0, 0, 0}, "RECEITAS CORRENTES (IX)", SOMA},
         {"RECEITA", 29, {2, 0, 0, 0}, "RECEITAS DE CAPITAL (X)", SOMA},
@@ -145,6 +149,7 @@ Catalogo4 PlanoF2019() {
         {"APORTE", 1, {}, "Recursos para Cobertura de Insuficiências Financeiras ", SQL, Contas({"451320101%"})},
         {"APORTE", 2, {}, "Recursos para Formação de Reserva ", SQL, Contas({"451320102%"})},
     };
+    // clang-format on
     std::ranges::move(Totais2019("ADMINISTRAÇÃO (XII)", "PREVIDÊNCIA (XIII)",
                                  "TOTAL DAS DESPESAS PREVIDENCIÁRIAS RPPS (XIV) = (XII + XIII)",
                                  "RESULTADO PREVIDENCIÁRIO (XV) = (XI - XIV)"),

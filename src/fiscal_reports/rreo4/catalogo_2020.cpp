@@ -6,17 +6,12 @@
 namespace fiscal_reports::rreo4 {
 namespace {
 
-// The 28 modalities of personnel expense other than direct application.
-const Mascara kM28{"3.1.20%", "3.1.22%", "3.1.30%", "3.1.31%", "3.1.32%", "3.1.35%", "3.1.36%",
-                   "3.1.40%", "3.1.41%", "3.1.42%", "3.1.45%", "3.1.46%", "3.1.50%", "3.1.60%",
-                   "3.1.67%", "3.1.70%", "3.1.71%", "3.1.72%", "3.1.73%", "3.1.74%", "3.1.75%",
-                   "3.1.76%", "3.1.80%", "3.1.91%", "3.1.93%", "3.1.95%", "3.1.96%", "3.1.99%"};
-
 const Mascara kForaDaAplicacaoDireta = Mascara({"3.1%"}, {"3.1.90%"});
 
 } // namespace
 
 Catalogo4 Comuns2020() {
+    // clang-format off
     return {
         {"RECEITA", 2, {1, 1, 0, 0}, "  Receita de Contribuições dos Segurados", SOMA},
         {"RECEITA", 3, {1, 1, 1, 0}, "    Civil", SOMA},
@@ -102,12 +97,14 @@ Catalogo4 Comuns2020() {
         {"DESPESA", 10, {2, 3, 1, 0}, "    Compensação Previdenciária do RPPS para o RGPS", SQL,
          Despesa({"3.3.90.98.00%", "3.3.91.98.00%"}, {"3.3.90.98.00%", "3.3.91.98.00%"})},
         {"DESPESA", 11, {2, 3, 2, 0}, "    Demais Despesas Previdenciárias", SQL,
-         Despesa(kM28, kForaDaAplicacaoDireta, kM28,
+         Despesa(M28(), kForaDaAplicacaoDireta, M28(),
                  Mascara({"3.1.90.91.99%", "3.1.90.92.99%", "3.1.90.94.99%"}) | kForaDaAplicacaoDireta)},
     };
+    // clang-format on
 }
 
 Catalogo4 PlanoP2020() {
+    // clang-format off
     return {
         {"RECEITA", 1, {1, 0, 0, 0}, "RECEITAS CORRENTES (I)", SOMA},
         {"RECEITA", 27, {1, 5, 2, 0}, "    Aportes Periódicos para Amortização de Déficit Atuarial do RPPS (II)", SQL,
@@ -131,9 +128,11 @@ Catalogo4 PlanoP2020() {
         // Only the account 121110303 itself: the court's layout gives it no wildcard.
         {"DIREITO_RPPS", 3, {}, "Outros Bens e Direitos ", SQL, Contas({"1124_07%", "121110303"})},
     };
+    // clang-format on
 }
 
 Catalogo4 PlanoF2020() {
+    // clang-format off
     return {
         {"RECEITA", 1, {1, 0, 0, 0}, "RECEITAS CORRENTES (VII)", SOMA},
         {"RECEITA", 29, {2, 0, 0, 0}, "RECEITAS DE CAPITAL (VIII)", SOMA},
@@ -151,6 +150,7 @@ Catalogo4 PlanoF2020() {
         {"DESP_ADM", 3, {3, 0, 0, 0}, "TOTAL DAS DESPESAS DA ADMINISTRAÇÃO RPPS (XV) = (XIII + XIV)", SOMA},
         {"DESP_ADM", 4, {4, 0, 0, 0}, "RESULTADO DA ADMINISTRAÇÃO RPPS (XVI) = (XII – XV)", SOMA},
     };
+    // clang-format on
 }
 
 } // namespace fiscal_reports::rreo4

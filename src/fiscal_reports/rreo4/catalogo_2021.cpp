@@ -7,16 +7,20 @@ namespace {
 
 Medida De2020(const char* grupo, int codigo) {
     const Catalogo4 linhas = Junta(Comuns2020(), PlanoP2020());
-    return std::ranges::find_if(linhas, [&](const Linha<Medida>& linha) {
-               return qstrcmp(linha.grupo, grupo) == 0 && linha.codigo == codigo;
-           })->medida;
+    return std::ranges::find_if(
+               linhas,
+               [&](const Linha<Medida>& linha) { return qstrcmp(linha.grupo, grupo) == 0 && linha.codigo == codigo; })
+        ->medida;
 }
 
-Medida Receita2020(int codigo) { return De2020("RECEITA", codigo); }
+Medida Receita2020(int codigo) {
+    return De2020("RECEITA", codigo);
+}
 
 } // namespace
 
 Catalogo4 Comuns2021() {
+    // clang-format off
     return {
         {"RECEITA", 2, {1, 1, 0, 0}, "  Receita de Contribuições dos Segurados", SOMA},
         {"RECEITA", 3, {1, 1, 1, 10}, "    Ativo", SQL,
@@ -55,14 +59,13 @@ Catalogo4 Comuns2021() {
                  Mascara({"3.1.90.91.99%", "3.1.90.92.99%", "3.1.90.94.99%"}) | Mascara({"3.1%"}, {"3.1.90%"}),
                  Mascara({"3.1.90.91.99%", "3.1.90.92.99%", "3.1.90.94.99%"}) |
                      Mascara({"3.1.90%"}, {"3.1.90.01%", "3.1.90.03%", "3.1.90.91%", "3.1.90.92%", "3.1.90.94%"}) |
-                     Mascara({"3.1.20%", "3.1.22%", "3.1.30%", "3.1.31%", "3.1.32%", "3.1.35%", "3.1.36%",
-                              "3.1.40%", "3.1.41%", "3.1.42%", "3.1.45%", "3.1.46%", "3.1.50%", "3.1.60%",
-                              "3.1.67%", "3.1.70%", "3.1.71%", "3.1.72%", "3.1.73%", "3.1.74%", "3.1.75%",
-                              "3.1.76%", "3.1.80%", "3.1.91%", "3.1.93%", "3.1.95%", "3.1.96%", "3.1.99%"}))},
+                     M28())},
     };
+    // clang-format on
 }
 
 Catalogo4 PlanoP2021() {
+    // clang-format off
     return {
         {"RECEITA", 1, {1, 0, 0, 0}, "RECEITAS CORRENTES (I) ", SOMA},
         {"RECEITA", 17, {1, 5, 2, 0}, "    Aportes Periódicos para Amortização de Déficit Atuarial do RPPS (II) ", SQL,
@@ -91,9 +94,11 @@ Catalogo4 PlanoP2021() {
         {"DES_PREV_TES", 5, {12, 0, 0, 0}, "RESULTADO DOS BENEFÍCIOS MANTIDOS PELO TESOURO (XIX) = (XVII - XVIII) ",
          SOMA},
     };
+    // clang-format on
 }
 
 Catalogo4 PlanoF2021() {
+    // clang-format off
     return {
         {"RECEITA", 1, {1, 0, 0, 0}, "RECEITAS CORRENTES (VII) ", SOMA},
         {"RECEITA", 19, {2, 0, 0, 0}, "RECEITAS DE CAPITAL (VIII) ", SOMA},
@@ -112,6 +117,7 @@ Catalogo4 PlanoF2021() {
         {"DESP_ADM", 5, {8, 0, 0, 0}, "TOTAL DAS DESPESAS DA ADMINISTRAÇÃO RPPS (XV) = (XIII) + (XIV) ", SOMA},
         {"DESP_ADM", 6, {8, 0, 0, 0}, "RESULTADO DA ADMINISTRAÇÃO RPPS (XVI) = (XII-XV) ", SOMA},
     };
+    // clang-format on
 }
 
 } // namespace fiscal_reports::rreo4

@@ -164,8 +164,7 @@ Currency MedeContas(const std::vector<MovimentoContabil>& razao, const Mascara& 
     return total;
 }
 
-std::optional<Currency> MedeAportesPeriodicos(const Receitas& receitas, const FiltroDoPlano& plano,
-                                              bool comDeducoes) {
+std::optional<Currency> MedeAportesPeriodicos(const Receitas& receitas, const FiltroDoPlano& plano, bool comDeducoes) {
     static const Mascara kAportes({"1990.01.1%*"});
     std::optional<Currency> total;
     for (const MovimentoDeReceita& arrecadacao : receitas.arrecadacoes) {

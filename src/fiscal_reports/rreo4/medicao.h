@@ -53,8 +53,7 @@ Currency MedeContas(const std::vector<MovimentoContabil>& razao, const Mascara& 
 
 // The periodic contributions 1990.01.1 and 7990.01.1 collected on the plan's budget sheets; from 2021 also the
 // deductions that reduce them. Nothing when no collection qualifies.
-std::optional<Currency> MedeAportesPeriodicos(const Receitas& receitas, const FiltroDoPlano& plano,
-                                              bool comDeducoes);
+std::optional<Currency> MedeAportesPeriodicos(const Receitas& receitas, const FiltroDoPlano& plano, bool comDeducoes);
 
 // The RPPS budget reserve: sheets of function 99, subfunction 997 and element 9.9.99.
 Currency MedeReservaDoRpps(const Despesas& despesas, const FiltroDoPlano& entidade);

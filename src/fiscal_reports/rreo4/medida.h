@@ -10,13 +10,13 @@ namespace fiscal_reports::rreo4 {
 
 // The annex's queries, numbered as the court's layout numbers them.
 enum class Consulta {
-    Receita = 1,     // "RECEITA": forecast, updated forecast, collected
-    Despesa = 2,     // "DESPESA": appropriation, committed, liquidated, paid, unprocessed payables
-    Aporte = 3,      // "APORTE": contributions booked in the court's ledger
-    Reserva = 4,     // "RPPS_ORC" and "RPPS_ANT": the budget reserve and the resources of earlier years
-    Direito = 5,     // "DIREITO_RPPS": balances of the fund's assets
-    ReceitaAdm = 6,  // "REC_ADM": revenue of the fund's administration, source 430
-    DespesaAdm = 7,  // "DESP_ADM": expense of the fund's administration, source 430
+    Receita = 1,    // "RECEITA": forecast, updated forecast, collected
+    Despesa = 2,    // "DESPESA": appropriation, committed, liquidated, paid, unprocessed payables
+    Aporte = 3,     // "APORTE": contributions booked in the court's ledger
+    Reserva = 4,    // "RPPS_ORC" and "RPPS_ANT": the budget reserve and the resources of earlier years
+    Direito = 5,    // "DIREITO_RPPS": balances of the fund's assets
+    ReceitaAdm = 6, // "REC_ADM": revenue of the fund's administration, source 430
+    DespesaAdm = 7, // "DESP_ADM": expense of the fund's administration, source 430
 };
 
 struct Medida {
@@ -31,7 +31,9 @@ struct Medida {
     std::optional<Mascara> deducaoAnterior;
 };
 
-inline Medida Receita(Mascara mascara) { return {.mascara = std::move(mascara)}; }
+inline Medida Receita(Mascara mascara) {
+    return {.mascara = std::move(mascara)};
+}
 inline Medida Receita(Mascara mascara, Mascara anterior) {
     return {.mascara = std::move(mascara), .anterior = std::move(anterior)};
 }
@@ -44,7 +46,9 @@ inline Medida Despesa(Mascara orcamento, Mascara orcamentoAnterior, Mascara elem
             .anterior = std::move(elementoAnterior),
             .orcamentoAnterior = std::move(orcamentoAnterior)};
 }
-inline Medida Contas(Mascara contas) { return {.mascara = std::move(contas)}; }
+inline Medida Contas(Mascara contas) {
+    return {.mascara = std::move(contas)};
+}
 
 using Catalogo4 = Catalogo<Medida>;
 

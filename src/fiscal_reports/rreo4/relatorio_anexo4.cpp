@@ -18,12 +18,18 @@ struct Secao {
 };
 
 constexpr Secao kSecoes[] = {
-    {"Receita", "RECEITA", u'P', true},          {"Despesa", "DESPESA", u'P', true},
-    {"RppsAnt", "RPPS_ANT", u'P', false},        {"Rpps", "RPPS_ORC", u'P', false},
-    {"Aportes", "APORTE", u'P', false},          {"Direitos", "DIREITO_RPPS", u'P', false},
-    {"ReceitaFin", "RECEITA", u'F', true},       {"DespesaFin", "DESPESA", u'F', true},
-    {"AportesFin", "APORTE", u'F', false},       {"ReceitaAdm", "REC_ADM", u'F', false},
-    {"DespesaAdm", "DESP_ADM", u'F', false},     {"ReceitaTesouro", "REC_PREV_TES", u'P', false},
+    {"Receita", "RECEITA", u'P', true},
+    {"Despesa", "DESPESA", u'P', true},
+    {"RppsAnt", "RPPS_ANT", u'P', false},
+    {"Rpps", "RPPS_ORC", u'P', false},
+    {"Aportes", "APORTE", u'P', false},
+    {"Direitos", "DIREITO_RPPS", u'P', false},
+    {"ReceitaFin", "RECEITA", u'F', true},
+    {"DespesaFin", "DESPESA", u'F', true},
+    {"AportesFin", "APORTE", u'F', false},
+    {"ReceitaAdm", "REC_ADM", u'F', false},
+    {"DespesaAdm", "DESP_ADM", u'F', false},
+    {"ReceitaTesouro", "REC_PREV_TES", u'P', false},
     {"DespesaTesouro", "DES_PREV_TES", u'P', false},
 };
 
@@ -45,7 +51,8 @@ void TDM_RREO_ANEXO4::IMPRIMIR() {
     const QString nomeDoMes = NomeMes(mes);
     const CabecalhoFiscal cabecalho{
         .nomeCliente = nomeCliente_,
-        .periodo = QString("PERIODO: Janeiro a %1 %2/BIMESTRE %3").arg(nomeDoMes).arg(ano_).arg(opcoes_.bimestreReferencia),
+        .periodo =
+            QString("PERIODO: Janeiro a %1 %2/BIMESTRE %3").arg(nomeDoMes).arg(ano_).arg(opcoes_.bimestreReferencia),
         .anexo = "RREO – ANEXO 4 (LRF, art. 53, inciso II)",
         .divisor = opcoes_.divisor,
         .quartoAoMeio = true};
@@ -53,10 +60,10 @@ void TDM_RREO_ANEXO4::IMPRIMIR() {
                              .errata = opcoes_.errata,
                              .anexo = "ANEXO IV -%",
                              .periodo = QString::number(opcoes_.bimestre)};
-    RelatorioFiscal relatorio(dm_, conexao_,
-                              ano_ == 2021 ? ":/src/fiscal_reports/rreo4/anexo4_2021.layout"
-                                           : ":/src/fiscal_reports/rreo4/anexo4.layout",
-                              parametros_, cabecalho, notas);
+    RelatorioFiscal relatorio(
+        dm_, conexao_,
+        ano_ == 2021 ? ":/src/fiscal_reports/rreo4/anexo4_2021.layout" : ":/src/fiscal_reports/rreo4/anexo4.layout",
+        parametros_, cabecalho, notas);
     const Table gravadas = LeLinhasGravadas(conexao_, DefinicaoDoAnexo4(), QString::number(opcoes_.bimestre));
     for (const Secao& secao : kSecoes)
         relatorio.Add(secao.tabela, DaSecao(gravadas, secao));
