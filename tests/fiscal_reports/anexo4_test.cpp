@@ -197,6 +197,11 @@ TEST_F(Anexo4Test, Em2021ServicosContamNaReceitaCorrenteEOsAportesSemDeducao) {
     EXPECT_NE(Linha("P", "DESPESA", 7, "DPAG_ACUMULADA"), Currency());
     EXPECT_EQ(
         Scalar("SELECT COUNT(*) FROM ANEXO_RREO_04 WHERE TIPO_RELATORIO IN ('REC_PREV_TES', 'DES_PREV_TES')").Int(), 8);
+
+    TDM_RREO_ANEXO4(Dm(), Dm().Conexao(), nullptr, {.fim = Day(31, 12), .bimestre = 6}, progress).IMPRIMIR();
+    EXPECT_TRUE(test::Prints(printed.Last(), "RELATÓRIO RESUMIDO DA EXECUÇÃO ORÇAMENTÁRIA"));
+    EXPECT_TRUE(test::Prints(printed.Last(), "RECEITAS PRECEITAS PREVIDENCIÁRIAS (BENEFÍCIOS MANTIDOS PELO TESOURO)"));
+    EXPECT_TRUE(test::Prints(printed.Last(), "DESPESAS PAGAS"));
 }
 
 TEST_F(Anexo4Test, ImprimeOsPlanosComAssinantesNotaEErrata) {
@@ -215,6 +220,8 @@ TEST_F(Anexo4Test, ImprimeOsPlanosComAssinantesNotaEErrata) {
     test::KeepPdf(documento);
     EXPECT_TRUE(test::Prints(documento, "PERIODO: Janeiro a Dezembro 2020/BIMESTRE 6º"));
     EXPECT_TRUE(test::Prints(documento, "R$ Milhares"));
+    EXPECT_FALSE(test::Prints(documento, "RELATÓRIO RESUMIDO DA EXECUÇÃO ORÇAMENTÁRIA"));
+    EXPECT_FALSE(test::Prints(documento, "BENEFÍCIOS MANTIDOS PELO TESOURO"));
     EXPECT_TRUE(test::Prints(documento, "Jan a Dez 2019"));
     EXPECT_TRUE(test::Prints(documento, "PLANO FINANCEIRO"));
     EXPECT_TRUE(test::Prints(documento, "DESPESAS DA ADMINISTRAÇÃO - RPPS"));

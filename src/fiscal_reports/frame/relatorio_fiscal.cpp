@@ -32,6 +32,7 @@ RelatorioFiscal::RelatorioFiscal(TDM& dm, db::Connection& conexao, const QString
                                  const CabecalhoFiscal& cabecalho, const NotasFiscais& notas)
     : Relatorio(dm, layout) {
     Set({{"NomeCliente", cabecalho.nomeCliente},
+         {"TituloDoRelatorio", cabecalho.tituloDoRelatorio},
          {"Periodo", cabecalho.periodo},
          {"Anexo", cabecalho.anexo},
          {"Unidade", cabecalho.divisor == 1 ? "R$ 1" : "R$ Milhares"},

@@ -11,6 +11,8 @@ inline constexpr const char* kMolduraFiscal = ":/src/fiscal_reports/frame/fiscal
 
 struct CabecalhoFiscal {
     QString nomeCliente;
+    // Empty where a layout prints the client in its place.
+    QString tituloDoRelatorio = "RELATÓRIO RESUMIDO DA EXECUÇÃO ORÇAMENTÁRIA";
     QString periodo; // "PERIODO: Janeiro a Dezembro 2020/BIMESTRE …"
     QString anexo;   // "RREO – ANEXO 4 (LRF, art. 53, inciso II)"
     int divisor = 1; // 1 prints "R$ 1" with cents, any other "R$ Milhares" without

@@ -51,6 +51,8 @@ void TDM_RREO_ANEXO4::IMPRIMIR() {
     const QString nomeDoMes = NomeMes(mes);
     const CabecalhoFiscal cabecalho{
         .nomeCliente = nomeCliente_,
+        // Before 2021 the client's name takes the place of the report's.
+        .tituloDoRelatorio = ano_ == 2021 ? "RELATÓRIO RESUMIDO DA EXECUÇÃO ORÇAMENTÁRIA" : "",
         .periodo =
             QString("PERIODO: Janeiro a %1 %2/BIMESTRE %3").arg(nomeDoMes).arg(ano_).arg(opcoes_.bimestreReferencia),
         .anexo = "RREO – ANEXO 4 (LRF, art. 53, inciso II)",
