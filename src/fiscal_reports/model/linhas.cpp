@@ -5,11 +5,14 @@
 namespace fiscal_reports {
 
 std::vector<Field> DefinicaoDoAnexo::Campos() const {
-    std::vector<Field> campos{
-        {periodo, FieldType::Text, 2},    {discriminador, FieldType::Text, 1}, {"NIVEL_1", FieldType::Integer},
-        {"NIVEL_2", FieldType::Integer},  {"NIVEL_3", FieldType::Integer},     {"NIVEL_4", FieldType::Integer},
-        {"CODIGO", FieldType::Integer},   {"DESCRICAO", FieldType::Text, 500}, {"TIPO_RELATORIO", FieldType::Text, 100},
-        {"FILTRO", FieldType::Text, 500}, {"ANO", FieldType::Text, 4}};
+    std::vector<Field> campos{{periodo, FieldType::Text, 2}, {discriminador, FieldType::Text, 1}};
+    for (int nivel = 1; nivel <= niveis; ++nivel)
+        campos.push_back({QString("NIVEL_%1").arg(nivel), FieldType::Integer});
+    campos.insert(campos.end(), {{"CODIGO", FieldType::Integer},
+                                 {"DESCRICAO", FieldType::Text, 500},
+                                 {"TIPO_RELATORIO", FieldType::Text, 100},
+                                 {"FILTRO", FieldType::Text, 500},
+                                 {"ANO", FieldType::Text, 4}});
     if (temImpressao)
         campos.push_back({"TIPO_IMPRESSAO", FieldType::Text, 2});
     for (const ColunaDeValor& coluna : valores)
@@ -31,16 +34,15 @@ LinhasDoAnexo::LinhasDoAnexo(const DefinicaoDoAnexo& definicao, QString periodo,
 
 Row& LinhasDoAnexo::Inclui(const QString& grupo, int codigo, const Niveis& niveis, const QString& descricao,
                            Filtro filtro, const char* impressao) {
-    Row& linha = linhas_.Append({{definicao_.periodo, periodo_},
-                                 {definicao_.discriminador, discriminador_},
-                                 {"NIVEL_1", niveis.n1},
-                                 {"NIVEL_2", niveis.n2},
-                                 {"NIVEL_3", niveis.n3},
-                                 {"NIVEL_4", niveis.n4},
-                                 {"CODIGO", codigo},
+    const std::array<int, 4> valoresDosNiveis{niveis.n1, niveis.n2, niveis.n3, niveis.n4};
+    NamedValues campos{{definicao_.periodo, periodo_}, {definicao_.discriminador, discriminador_}};
+    for (int nivel = 1; nivel <= definicao_.niveis; ++nivel)
+        campos.push_back({QString("NIVEL_%1").arg(nivel), valoresDosNiveis[static_cast<size_t>(nivel - 1)]});
+    campos.insert(campos.end(), {{"CODIGO", codigo},
                                  {"DESCRICAO", descricao},
                                  {"TIPO_RELATORIO", grupo},
                                  {"FILTRO", filtro == Filtro::Sql ? "SQL" : "SOMA"}});
+    Row& linha = linhas_.Append(campos);
     if (impressao)
         linha.Set("TIPO_IMPRESSAO", QString::fromUtf8(impressao));
     for (const ColunaDeValor& coluna : definicao_.valores) {
