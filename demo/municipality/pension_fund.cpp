@@ -1,9 +1,8 @@
-// The pension fund's own cases: a restitution deducted from the insured's contributions, the resources of earlier
-// years in the forecast, a forecast change, an allocation change on a benefit sheet and benefits of December left
-// unliquidated; and the signers, note and errata with which the fiscal reports print.
+// The pension fund's own cases: a forecast change, an allocation change on a benefit sheet and benefits of December
+// left unliquidated; and the signers, note and errata with which the fiscal reports print. Its sheets, the deduction
+// of its insured's contributions and its resources of earlier years are in the budget (budget.cpp).
 #include "demo/municipality/areas.h"
 #include "demo/municipality/budget.h"
-#include "demo/municipality/entities.h"
 
 namespace demo {
 namespace {
@@ -13,17 +12,6 @@ constexpr char kPlanoFinanceiro[] = "104000";
 
 void PlanBudgetCases(Year& year) {
     Books& books = year.books;
-    // Collections deduct a fifth of every receipt of a deducted sheet, as the FUNDEB's do.
-    const FichaReceita contribuicao = books.Receita(kPrevidencia, "1218.01.1.1", kPlanoPrevidenciario);
-    const Currency deducao = contribuicao.previsao.MulDiv(1, 5).Rounded();
-    PreverDeducao(books, contribuicao, deducao, kRestituicaoDeContribuicao);
-    // The resources of earlier years make up for the deduction and go to the reserve, so that the budget balances.
-    const Currency reserva = Currency::FromInteger(150'000) * year.Scale();
-    Prever(books,
-           {kPrevidencia, TreasuryUnit(kPrevidencia), "9990.00.0.0.00", kPlanoPrevidenciario, deducao + reserva});
-    Orcar(books, {kPrevidencia, TreasuryUnit(kPrevidencia), "99.997.9999.3002.0000", "9.9.99.99.00",
-                  kPlanoPrevidenciario, reserva, Esfera::Seguridade});
-
     year.On(3, 16, [&books](QDate day) {
         AlterarPrevisao(books, books.Receita(kPrevidencia, "1990.03.1.1", kPlanoPrevidenciario), day, 12'500_brl);
     });

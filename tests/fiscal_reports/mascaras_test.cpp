@@ -143,6 +143,22 @@ TEST_F(MascarasTest, CadaDespesaCaiNaLinhaDoSeuElementoEDaSuaFonte) {
     ConfereLinhas(kDespesas, "DEMP_ACUMULADA");
 }
 
+// The RPPS reserve and the resources of earlier years are the budget of every entity, whatever its plan.
+TEST_F(MascarasTest, AReservaEOsRecursosAnterioresSaoOOrcamentoDeQualquerEntidade) {
+    demo::Books books(Db());
+    Prever(books, {kFundo, kUnidade, "9990.00.0.0.00", "103000", 1'234.56_brl});
+    Prever(books, {1, "020201", "9990.00.0.0.00", "100000", 100_brl});
+    const Currency reserva = Scalar("SELECT SUM(DOTAC) FROM DESDIS WHERE FUNCAO = '99' AND SUBFUNCAO = '997' "
+                                    "AND COALESCE(CATEC_STN, CATEC) LIKE '9.9.99%'")
+                                 .Money();
+    ASSERT_NE(reserva, Currency());
+    Calcula();
+    EXPECT_EQ(Scalar("SELECT DOT_INICIAL FROM ANEXO_RREO_04 WHERE TIPO_RELATORIO = 'RPPS_ANT' AND ANO IS NULL").Money(),
+              1'334.56_brl);
+    EXPECT_EQ(Scalar("SELECT DOT_INICIAL FROM ANEXO_RREO_04 WHERE TIPO_RELATORIO = 'RPPS_ORC' AND ANO IS NULL").Money(),
+              reserva);
+}
+
 // A null code, source or element, or odd ones, fail every mask as SQL would; a null amount counts 0.
 TEST_F(MascarasTest, CodigosNulosOuEstranhosNaoCaemEmLinhaAlguma) {
     demo::Books books(Db());
