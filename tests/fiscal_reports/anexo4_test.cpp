@@ -204,6 +204,42 @@ TEST_F(Anexo4Test, Em2021ServicosContamNaReceitaCorrenteEOsAportesSemDeducao) {
     EXPECT_TRUE(test::Prints(printed.Last(), "DESPESAS PAGAS"));
 }
 
+// The closed year, computed on its own books: in 2019 the plan is the pension fund's entity's, so plan "P" takes all
+// of the fund and plan "F" nothing.
+TEST_F(Anexo4Test, Em2019OPlanoEhODaEntidade) {
+    db::Connection& livros = Db(2019);
+    livros.Execute("INSERT INTO ANEXO_RREO_04 (BIMESTRE, ANO, TIPO_PLANO, TIPO_RELATORIO, CODIGO) "
+                   "VALUES ('6', '2018', 'P', 'RECEITA', 4)");
+    TDM_RREO_ANEXO4 modulo(Dm(), livros, nullptr,
+                           {.inicio = Day(1, 1, 2019), .fim = Day(31, 12, 2019), .bimestre = 6, .apaga = true},
+                           progress);
+    ASSERT_EQ(modulo.Ano(), 2019);
+    ASSERT_TRUE(modulo.CALCULA_ANEXO4(false, false)) << messages.Shown().join('\n').toStdString();
+    const auto linha = [&](const char* plano, const char* grupo, int codigo, const char* coluna) {
+        return livros
+            .Scalar(QString("SELECT %1 FROM ANEXO_RREO_04 WHERE ANO IS NULL AND TIPO_PLANO = :plano AND "
+                            "TIPO_RELATORIO = :grupo AND CODIGO = :codigo")
+                        .arg(coluna),
+                    {{"plano", plano}, {"grupo", grupo}, {"codigo", codigo}})
+            .Money();
+    };
+    const Currency arrecadado = livros
+                                    .Scalar("SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA "
+                                            "WHERE S.EXTRA = 'N' AND S.EMPRESA = 3")
+                                    .Money();
+    ASSERT_NE(arrecadado, Currency());
+    EXPECT_EQ(linha("P", "RECEITA", 33, "ACUMULADA") + linha("P", "RECEITA", 27, "ACUMULADA"), arrecadado);
+    EXPECT_EQ(linha("F", "RECEITA", 33, "ACUMULADA"), Currency());
+    EXPECT_EQ(linha("P", "DESPESA", 16, "DEMP_ACUMULADA"),
+              livros
+                  .Scalar("SELECT SUM(E.VADEM) FROM DESPES E JOIN DESDIS S ON S.FICHA = E.FICHA "
+                          "WHERE S.EXTRA = 'N' AND S.EMPRESA = 3")
+                  .Money());
+    EXPECT_EQ(linha("P", "DESPESA", 17, "DLIQ_ACUMULADA"),
+              linha("P", "RECEITA", 33, "ACUMULADA") - linha("P", "DESPESA", 16, "DLIQ_ACUMULADA"));
+    EXPECT_EQ(livros.Scalar("SELECT COUNT(*) FROM ANEXO_RREO_04 WHERE TIPO_RELATORIO = 'REC_ADM'").Int(), 0);
+}
+
 TEST_F(Anexo4Test, ImprimeOsPlanosComAssinantesNotaEErrata) {
     TDM_RREO_ANEXO4 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(),
                            {.inicio = Day(1, 1),
