@@ -40,6 +40,8 @@ protected:
 
 TEST_F(Anexo4Test, ConcordaComOsLivrosLidosDiretamente) {
     ASSERT_TRUE(Calcula()) << messages.Shown().join('\n').toStdString();
+    EXPECT_THAT(Lines("SELECT TIPO_PLANO, COUNT(*) FROM ANEXO_RREO_04 GROUP BY 1 ORDER BY 1"),
+                testing::ElementsAre("F|53", "P|55"));
 
     // The periodic contributions, read from the revenue and from the contributions' own query.
     EXPECT_NE(Linha("P", "RECEITA", 27, "ACUMULADA"), Currency());
@@ -137,6 +139,19 @@ TEST_F(Anexo4Test, SemOAnoAnteriorNemValoresDigitadosParaSemApagarNada) {
     EXPECT_EQ(Linha("F", "DESPESA", 2, "DEMP_ACUMULADA_ANT"), 99.99_brl);
     EXPECT_EQ(Linha("F", "RECEITA", 4, "ACUMULADA_ANT"), Currency());
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_04 WHERE ANO = '2019'").Int(), 2);
+}
+
+// Without saving, the lines of the last plan are the caller's to read, and nothing is stored.
+TEST_F(Anexo4Test, SemGravarDeixaOPlanoFinanceiroEmMemoria) {
+    TDM_RREO_ANEXO4 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(),
+                           {.inicio = Day(1, 1), .fim = Day(31, 12), .bimestre = 6, .apaga = true}, progress);
+    ASSERT_TRUE(modulo.CALCULA_ANEXO4(false, true));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_04").Int(), 0);
+    ASSERT_NE(modulo.Linhas(), nullptr);
+    const Table& linhas = modulo.Linhas()->Tabela();
+    EXPECT_EQ(linhas.RowCount(), 53);
+    EXPECT_TRUE(std::ranges::all_of(linhas, [](const Row& linha) { return linha.Text("TIPO_PLANO") == "F"; }));
+    EXPECT_NE(linhas.Find({{"TIPO_RELATORIO", "REC_ADM"}, {"CODIGO", 2}})->Money("ACUMULADA"), Currency());
 }
 
 TEST_F(Anexo4Test, UmCancelamentoNaoGravaNada) {

@@ -95,9 +95,6 @@ public:
     Livros(db::Connection& conexao, QDate fim, std::optional<QDate> fimDasAlteracoes = std::nullopt);
     ~Livros();
 
-    db::Connection& Conexao() const { return conexao_; }
-    QDate Fim() const { return fim_; }
-
     const Receitas& LeReceitas();
     const Despesas& LeDespesas();
     const std::vector<MovimentoContabil>& LeRazao();

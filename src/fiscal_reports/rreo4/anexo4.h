@@ -47,7 +47,6 @@ public:
     int Ano() const { return ano_; }
     // The lines of the last plan computed ("F"); with `naoSalva` they are the only ones kept.
     const LinhasDoAnexo* Linhas() const { return linhas_.get(); }
-    ParametrosSTN& Parametros() { return parametros_; }
 
 private:
     struct Leituras;
