@@ -14,6 +14,7 @@ JobFunction BalancoGeral;
 JobFunction AtualizaFontes;
 JobFunction AnexosMensais, Previdencia;
 JobFunction Verificacoes;
+JobFunction Rreo4;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -39,6 +40,7 @@ std::span<const Job> Jobs() {
         {"anexos-mensais", AnexosMensais},
         {"previdencia", Previdencia},
         {"verificacoes", Verificacoes},
+        {"rreo4", Rreo4},
     };
     // clang-format on
     return kJobs;

@@ -11,6 +11,8 @@ constexpr Fonte kFontes[] = {
     {"101000", "1.111.0000", "Receitas de Impostos e de Transferências - Educação", kSemDetalhe, "ED"},
     {"102000", "1.211.0000", "Receitas de Impostos e de Transferências - Saúde", kSemDetalhe, "SD"},
     {"103000", "1.410.0000", "Contribuição para o Regime Próprio de Previdência", kSemDetalhe, "PR"},
+    {"104000", "1.420.0000", "Contribuição para o RPPS - Plano Financeiro", kSemDetalhe, "PR"},
+    {"105000", "1.430.0000", "Taxa de Administração do RPPS", kSemDetalhe, "PR"},
     {"114008", "1.214.0000", "Transferências do Sistema Único de Saúde - União", "Piso de Atenção Básica", "SD"},
     {"114010", "1.214.0000", "Transferências do Sistema Único de Saúde - União", "Média e Alta Complexidade", "SD"},
     {"115049", "1.120.0000", "Transferências do FNDE", "Salário-Educação", "ED"},

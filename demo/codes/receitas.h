@@ -8,6 +8,7 @@
 namespace demo {
 
 inline constexpr char kDeducaoDoFundeb[] = "9510.00.0.0.00";
+inline constexpr char kRestituicaoDeContribuicao[] = "9218.01.1.1.00";
 inline constexpr char kReceitaExtra[] = "9999.00.0.0.00";
 
 struct NaturezaDeReceita {

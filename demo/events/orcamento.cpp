@@ -56,13 +56,11 @@ FichaReceita InserirFicha(Books& books, const NovaPrevisao& previsao) {
     return books.ReceitaDeNumero(ficha);
 }
 
-// All of the FUNDEB's deductions share one sheet, made when the first is forecast.
-FichaReceita SomarAFichaDeDeducao(Books& books, const FichaReceita& deduzida, Currency valor) {
-    const auto ficha =
-        books.Database().Scalar("SELECT FICHA FROM RECDIS WHERE CODRE = :codre", {{"codre", kDeducaoDoFundeb}});
+// All the deductions of a code, such as the FUNDEB's, share one sheet, made when the first is forecast.
+FichaReceita SomarAFichaDeDeducao(Books& books, const FichaReceita& deduzida, Currency valor, const QString& codigo) {
+    const auto ficha = books.Database().Scalar("SELECT FICHA FROM RECDIS WHERE CODRE = :codre", {{"codre", codigo}});
     if (ficha.IsNull())
-        return InserirFicha(books,
-                            {deduzida.empresa, deduzida.unidade.codlo, kDeducaoDoFundeb, deduzida.fonte, -valor});
+        return InserirFicha(books, {deduzida.empresa, deduzida.unidade.codlo, codigo, deduzida.fonte, -valor});
     books.Execute("UPDATE RECORC SET TOTOR = TOTOR - ? WHERE FICHA = ?", {valor, ficha});
     books.Execute("UPDATE RECDIS SET TOTOR = TOTOR - ? WHERE FICHA = ?", {valor, ficha});
     return books.ReceitaDeNumero(ficha.Int());
@@ -111,8 +109,8 @@ FichaReceita Prever(Books& books, const NovaPrevisao& previsao) {
     return ficha;
 }
 
-void PreverDeducao(Books& books, const FichaReceita& deduzida, Currency valor) {
-    const FichaReceita deducao = SomarAFichaDeDeducao(books, deduzida, valor);
+void PreverDeducao(Books& books, const FichaReceita& deduzida, Currency valor, const QString& codigo) {
+    const FichaReceita deducao = SomarAFichaDeDeducao(books, deduzida, valor, codigo);
     books.Insert("RECORC_DEDUCOES", {{"FICHA", deduzida.numero},
                                      {"CODRE", deduzida.codre},
                                      {"CODRE_REF", deducao.codre},
@@ -120,7 +118,8 @@ void PreverDeducao(Books& books, const FichaReceita& deduzida, Currency valor) {
                                      {"VINCODIGO", "000"},
                                      {"VALOR", -valor},
                                      {"COD_TCE", "9" + deduzida.codre.left(11)}});
-    LancarPrevisao(books, deduzida, PrimeiroDiaUtil(books), "Previsão da dedução para o FUNDEB",
+    LancarPrevisao(books, deduzida, PrimeiroDiaUtil(books),
+                   codigo == kDeducaoDoFundeb ? "Previsão da dedução para o FUNDEB" : "Previsão da dedução da receita",
                    postings::kPrevisaoDeDeducao, valor);
 }
 

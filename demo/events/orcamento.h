@@ -1,6 +1,7 @@
 // Events of the budget: the law's forecasts and appropriations, and what changes them during the year.
 #pragma once
 
+#include "demo/codes/receitas.h"
 #include "demo/events/books.h"
 
 namespace demo {
@@ -28,8 +29,10 @@ struct NovaPrevisao {
 // These three are the budget law itself, posted on 2 January.
 FichaDespesa Orcar(Books& books, const NovaDotacao& dotacao);
 FichaReceita Prever(Books& books, const NovaPrevisao& previsao);
-// Forecasts that `valor`, positive, of a revenue goes to the FUNDEB.
-void PreverDeducao(Books& books, const FichaReceita& deduzida, Currency valor);
+// Forecasts that `valor`, positive, of a revenue is deducted: by default it goes to the FUNDEB. Each deduction code
+// has one sheet, of the first revenue deducted so.
+void PreverDeducao(Books& books, const FichaReceita& deduzida, Currency valor,
+                   const QString& codigo = kDeducaoDoFundeb);
 
 enum class Credito { Ordinario, Especial };
 

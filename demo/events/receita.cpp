@@ -18,15 +18,21 @@ Recebimento Registrar(Books& books, const NovaReceita& receita, Movimento movime
     const ContaBancaria conta = receita.conta ? *receita.conta : books.Banco(ficha.empresa, ficha.fonte);
     const bool deduz = movimento == Movimento::Deducao;
     const bool estorna = receita.valor.IsNegative();
-    const NaturezaDeReceita& natureza = NaturezaDaReceita(deduz ? kDeducaoDoFundeb : ficha.codre);
+    // A deduction goes to the sheet of the code that RECORC_DEDUCOES gives the revenue.
+    const QString deducao = deduz ? books
+                                        .ReadOne("SELECT CODRE_REF FROM RECORC_DEDUCOES WHERE FICHA = ?",
+                                                 {ficha.numero}, "previsão de dedução para a ficha")
+                                        .Text("CODRE_REF")
+                                  : QString();
+    const NaturezaDeReceita& natureza = NaturezaDaReceita(deduz ? deducao : ficha.codre);
     const QString historico = (estorna ? "Estorno: " : "Receita: ") + QString(natureza.nome);
 
     const Recebimento recebimento =
-        deduz ? InserirRecebimento(books,
-                                   {books.Receita(ficha.empresa, kDeducaoDoFundeb).numero, conta, receita.data,
-                                    -receita.valor, historico},
-                                   mais + Fields{{"FICHADEDUZ", ficha.numero}})
-              : InserirRecebimento(books, {ficha.numero, conta, receita.data, receita.valor, historico}, mais);
+        deduz
+            ? InserirRecebimento(
+                  books, {books.Receita(ficha.empresa, deducao).numero, conta, receita.data, -receita.valor, historico},
+                  mais + Fields{{"FICHADEDUZ", ficha.numero}})
+            : InserirRecebimento(books, {ficha.numero, conta, receita.data, receita.valor, historico}, mais);
 
     Lancamento lancamento(books, {ficha.empresa, receita.data, estorna ? "ESTORNO_RECEITA" : "RECEITA", historico},
                           Detalhe(estorna ? Informacao::AnulacaoDeReceita : Informacao::Receita) + Detalhe(ficha) +

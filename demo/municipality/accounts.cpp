@@ -44,6 +44,8 @@ const BankAccount kBankAccounts[] = {
     {201, "Duodécimo", 104, kCurrent, {"100000"}},
     {301, "Previdência", 104, "111110602", {"103000"}},
     {302, "Títulos Públicos", 104, "114110901", {"103000"}},
+    {303, "Plano Financeiro", 104, kCurrent, {"104000"}},
+    {304, "Administração", 104, kCurrent, {"105000"}},
     {401, "Saúde", 1, kCurrent, {"102000"}},
     {402, "Custeio SUS", 1, kCurrent, {"114008", "114010"}},
     {501, "FUNDEB", 1, kCurrent, {"118000", "119000"}},

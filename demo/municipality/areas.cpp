@@ -17,6 +17,7 @@ constexpr Area kAreas[] = {
     {"budget", AddBudget, Years::Both},
     {"planning", AddPlanning},
     {"amendments", AddAmendments, Years::Both},
+    {"pension fund", AddPensionFund, Years::Both},
     {"revenue", AddRevenue, Years::Both},
     {"spending", AddSpending, Years::Both},
     {"expense cases", AddExpenseCases, Years::Both},

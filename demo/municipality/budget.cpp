@@ -71,7 +71,7 @@ const Action kActions[] = {
     {kPrevidencia, "020701", "09.272.0007.2011", "Pagamento de Aposentadorias e Pensões",
      {{"3.1.90.01", 1'900, "103000"}, {"3.1.90.03", 380, "103000"}}},
     {kPrevidencia, "020701", "09.122.0007.2012", "Administração do Regime Próprio",
-     {{"3.1.90.11", 180, "103000"}, {"3.3.90.35", 60, "103000"}, {"3.3.90.39", 90, "103000"}}},
+     {{"3.1.90.11", 180, "105000"}, {"3.3.90.35", 60, "105000"}, {"3.3.90.39", 90, "105000"}}},
     {kPrevidencia, "020701", "99.997.9999.3002", "Reserva do RPPS", {{"9.9.99.99", 1'100, "103000"}}},
     {kFundoDeSaude, "020401", "10.301.0004.2013", "Atenção Básica em Saúde",
      {{"3.1.90.11", 3'600, "102000"}, {"3.1.91.13", 480, "102000"}, {"3.3.90.30", 700, "114008"},
@@ -82,6 +82,12 @@ const Action kActions[] = {
      {{"3.1.90.11", 4'300, "118000"}, {"3.1.91.13", 600, "118000"}, {"3.1.90.13", 150, "118000"}}},
     {kFundeb, "020302", "12.361.0003.2016", "Manutenção das Escolas",
      {{"3.1.90.11", 1'200, "119000"}, {"3.3.90.30", 350, "119000"}, {"3.3.90.39", 550, "119000"}}},
+    // The pension fund's financial plan and the equipment of its administration come last, so that the sheets before
+    // them keep their numbers and their movements.
+    {kPrevidencia, "020701", "09.272.0007.2017", "Benefícios do Plano Financeiro",
+     {{"3.1.90.01", 520, "104000"}, {"3.1.90.03", 140, "104000"}}},
+    {kPrevidencia, "020701", "09.122.0007.2018", "Equipamentos da Administração do Regime Próprio",
+     {{"4.4.90.52", 20, "105000"}}},
 };
 // clang-format on
 
@@ -135,6 +141,14 @@ constexpr Forecast kForecasts[] = {
     {kFundeb, "1758.01.1.1.00", 2'100, "119000"},
     {kPrefeitura, "2428.10.9.1.00", 250, "127000", false, kClosedYear},
     {kPrefeitura, "1718.99.1.1.01", 300, "100502", false, kOpenYear},
+    // The pension fund's compensation, financial plan and administration fee, last for the same reason as its last
+    // sheets; and the resources of earlier years, only in the closed year: the court refuses a budget that has them
+    // beside the RPPS reserve.
+    {kPrevidencia, "1990.03.1.1.00", 90, "103000"},
+    {kPrevidencia, "1218.01.1.1.00", 430, "104000"},
+    {kPrevidencia, "7218.03.1.1.00", 480, "104000"},
+    {kPrevidencia, "7218.03.1.1.00", 400, "105000"},
+    {kPrevidencia, "9990.00.0.0.00", 150, "103000", false, kClosedYear},
 };
 
 constexpr const char* kMonthColumns[] = {"VJANEIRO", "VFEVEREIRO", "VMARCO",    "VABRIL",   "VMAIO",     "VJUNHO",
@@ -233,6 +247,9 @@ Currency ForecastRevenue(Year& year) {
     }
     for (const FichaReceita& ficha : shared)
         PreverDeducao(books, ficha, ficha.previsao.MulDiv(1, 5).Rounded());
+    // The pension fund restitutes a fifth of the insured's contributions to its pension plan.
+    const FichaReceita contribuicao = books.Receita(kPrevidencia, "1218.01.1.1", "103000");
+    PreverDeducao(books, contribuicao, contribuicao.previsao.MulDiv(1, 5).Rounded(), kRestituicaoDeContribuicao);
     books.Database().Execute(R"(
         UPDATE RECORC SET TIPOLEGIS = 'Lei', DTLEGIS = IIF(CODRE STARTING WITH '11', DATE '2017-12-14', DATE '1988-10-05'),
                LEGIS = IIF(CODRE STARTING WITH '11', 'Código Tributário Municipal', 'Constituição Federal'))");

@@ -22,6 +22,10 @@ const Caso kCasos[] = {
     {"DocumentoGuardado",
      {"statements"},
      "SELECT NOMEARQUIVO, OCTET_LENGTH(ARQUIVO), HASH(ARQUIVO) FROM XMLFORFILES ORDER BY NOMEARQUIVO"},
+    {"AnexoDoRreo",
+     {"rreo4"},
+     "SELECT BIMESTRE, TIPO_PLANO, TIPO_RELATORIO, CODIGO, ACUMULADA, DEMP_ACUMULADA FROM ANEXO_RREO_04 "
+     "ORDER BY 1, 2, 3, 4"},
 };
 
 // Through a connection of its own, closed before the next run.

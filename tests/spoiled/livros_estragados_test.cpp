@@ -318,6 +318,8 @@ TEST(LivrosEstragados, CadaTrabalhoTerminaComResultadoOuMensagem) {
         rodada.RodaBench("previdencia", kEntidade, 12,
                          [&] { return rodada.HaLinhas("SELECT COUNT(*) FROM TCEMT_ANX_VIII"); });
         rodada.RodaBench("verificacoes", kEntidade, 12);
+        rodada.RodaBench("rreo4", kEntidade, 12,
+                         [&] { return rodada.HaLinhas("SELECT COUNT(*) FROM ANEXO_RREO_04 WHERE ANO IS NULL"); });
         rodada.ConfereDocumentosGuardados();
     }
     EsperaQueCadaUmProduziu(placar);

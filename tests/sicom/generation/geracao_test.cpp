@@ -117,7 +117,8 @@ TEST_F(Geracao, AGapInTheConfigurationStopsItBeforeAnyFile) {
         {"UPDATE RECORC_DEDUCOES SET COD_TCE = ''", "Existem inconsistências", "I.0004"},
         {"UPDATE CADCLI SET COD_MUNIC = NULL", "Código do Município não informado", nullptr},
         {"UPDATE TABEMPRESA SET TRAVA = '2020-02-29'", "lançamento do diário razão", nullptr},
-        {"UPDATE CONDIA_TCE SET SEQ_SAGRES = NULL WHERE UG = 1 AND DATAE > '2020-03-30' AND DATAE < '2020-04-01'",
+        {"UPDATE CONDIA_TCE SET SEQ_SAGRES = NULL WHERE UG = 1 AND DATAE = (SELECT MAX(DATAE) FROM CONDIA_TCE "
+         "WHERE UG = 1 AND DATAE BETWEEN '2020-03-01' AND '2020-03-31')",
          "acerto do sequencial", nullptr},
     };
     for (const auto& [estrago, mensagem, codigo] : casos) {

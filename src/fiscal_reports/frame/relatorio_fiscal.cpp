@@ -1,0 +1,67 @@
+#include "fiscal_reports/frame/relatorio_fiscal.h"
+
+#include "core/dm.h"
+#include "platform/db/connection.h"
+
+namespace fiscal_reports {
+namespace {
+
+void PoeAssinantes(Relatorio& relatorio, const CincoAssinantes& assinantes, bool quartoAoMeio) {
+    for (size_t n = 0; n < assinantes.size(); ++n) {
+        const QString indice = QString::number(n + 1);
+        const Assinante& assinante = assinantes[n];
+        relatorio.Set({{"Assina" + indice, assinante.assina},
+                       {"Nome" + indice, assinante.nome},
+                       {"Cpf" + indice, assinante.cpf},
+                       {"Cargo" + indice, assinante.cargo}});
+    }
+    const bool quartoSozinho = assinantes[3].assina && !assinantes[4].assina && quartoAoMeio;
+    relatorio.Set({{"QuartoNoMeio", quartoSozinho},
+                   {"SegundaFileira", !quartoSozinho && (assinantes[3].assina || assinantes[4].assina)}});
+}
+
+std::optional<QString> TextoGuardado(db::Connection& conexao, const db::Sql& sql) {
+    for (const db::Row& row : conexao.Query(sql))
+        return row.Text("NOTAEXPLICATIVA");
+    return std::nullopt;
+}
+
+} // namespace
+
+RelatorioFiscal::RelatorioFiscal(TDM& dm, db::Connection& conexao, const QString& layout, ParametrosSTN& parametros,
+                                 const CabecalhoFiscal& cabecalho, const NotasFiscais& notas)
+    : Relatorio(dm, layout) {
+    Set({{"NomeCliente", cabecalho.nomeCliente},
+         {"TituloDoRelatorio", cabecalho.tituloDoRelatorio},
+         {"Periodo", cabecalho.periodo},
+         {"Anexo", cabecalho.anexo},
+         {"Unidade", cabecalho.divisor == 1 ? "R$ 1" : "R$ Milhares"},
+         {"Formato", FormatoDoDivisor(cabecalho.divisor)},
+         {"Errata", Value()}});
+    MostraLogo(conexao.Scalar("SELECT COALESCE(BRASAO_STN, 'N') FROM PARAMSTN").Text() == u"S");
+    PoeAssinantes(*this, parametros.Assinantes(), cabecalho.quartoAoMeio);
+
+    if (notas.nota) {
+        const std::optional<QString> nota = TextoGuardado(
+            conexao, db::Sql("SELECT NOTAEXPLICATIVA FROM LC101_NOTA WHERE TIPO = 'RRE' AND ANEXO LIKE :anexo "
+                             "AND PERIODO = :periodo",
+                             {{"anexo", notas.anexo}, {"periodo", notas.periodo}}));
+        if (nota && !nota->trimmed().isEmpty())
+            SetNota(*nota);
+        else
+            dm.Mensagem("Nota Explicativa não cadastrada no menu Relatórios -> Nota Explicativa",
+                        MessageKind::Information);
+    }
+    if (notas.errata) {
+        const std::optional<QString> errata = TextoGuardado(
+            conexao, db::Sql("SELECT NOTAEXPLICATIVA FROM PPA_LDO_NOTA WHERE TIPO = 'RRE' AND ANEXO LIKE :anexo "
+                             "ORDER BY ANEXO",
+                             {{"anexo", notas.anexo}}));
+        if (errata && !errata->isEmpty())
+            Set("Errata", *errata);
+        else
+            dm.Mensagem("Errata não cadastrada no menu Relatórios -> Cadastro de Errata", MessageKind::Warning);
+    }
+}
+
+} // namespace fiscal_reports

@@ -1,0 +1,38 @@
+// The fiscal reports' parameters on the caller's connection: who signs (PARAMRELATORIO, row 1), and the budget
+// (PARAMORC) and education (PARAMEDU) settings as rows for the module that asks.
+#pragma once
+
+#include "platform/table/table.h"
+
+#include <array>
+
+namespace db {
+class Connection;
+}
+
+namespace fiscal_reports {
+
+struct Assinante {
+    bool assina = false; // ASSINAn is "S"; a lower-case "s" does not sign
+    QString nome;
+    QString cargo;
+    QString cpf; // the third signer's is CPF13
+};
+
+using CincoAssinantes = std::array<Assinante, 5>;
+
+class ParametrosSTN {
+public:
+    explicit ParametrosSTN(db::Connection& conexao) : conexao_(conexao) {}
+
+    // Read on first use. Without row 1 nobody signs.
+    const CincoAssinantes& Assinantes();
+    Table ParametrosOrcamento() const;
+    Table ParametrosEducacao() const;
+
+private:
+    db::Connection& conexao_;
+    std::optional<CincoAssinantes> assinantes_;
+};
+
+} // namespace fiscal_reports

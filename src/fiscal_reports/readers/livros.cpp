@@ -1,0 +1,190 @@
+#include "fiscal_reports/readers/livros.h"
+
+#include "platform/db/connection.h"
+
+#include <tuple>
+
+namespace fiscal_reports {
+namespace {
+
+constexpr auto kEntidades = "SELECT EMPRESA, TIPO, TIPO_PLANO_PREV FROM TABEMPRESA";
+
+constexpr auto kFichasDeReceita = "SELECT FICHA, CODRE, EXTRA, EMPRESA, FONTE_STN, TOTOR FROM RECDIS";
+
+constexpr auto kAlteracoesDeReceita = R"(
+    SELECT FICHA, FICHA_DEDUZ AS DEDUZIDA, SUM(VALOR) AS VALOR
+    FROM RECALP
+    WHERE FICHA IS NOT NULL AND :limite
+    GROUP BY 1, 2)";
+
+constexpr auto kArrecadacoes = R"(
+    SELECT FICHA, FICHADEDUZ AS DEDUZIDA, SUM(VAREC) AS VALOR
+    FROM RECEIT
+    WHERE FICHA IS NOT NULL AND DTLAN <= :fim
+    GROUP BY 1, 2)";
+
+constexpr auto kDeducoes = R"(
+    SELECT CODRE_REF, FICHA, SUM(VALOR) AS VALOR
+    FROM RECORC_DEDUCOES
+    WHERE FICHA IS NOT NULL
+    GROUP BY 1, 2)";
+
+constexpr auto kFichasDeDespesa = R"(
+    SELECT D.FICHA, D.DOTAC, D.CATEC_STN, D.CATEC, D.FUNCAO, D.SUBFUNCAO, D.EXTRA, D.EMPRESA, D.FONTE_STN,
+           A.VALOR AS ALTERACOES
+    FROM DESDIS D
+    LEFT JOIN (SELECT FICHA, SUM(VALOR) AS VALOR FROM DESALD WHERE DTLAN <= :fim GROUP BY FICHA) A
+           ON A.FICHA = D.FICHA)";
+
+// The commitment's kind, and whether it reinforces a commitment of kind 'RD', which the education and health
+// annexes leave out of their personnel expense.
+constexpr auto kChaveDoEmpenho = R"(
+    E.FICHA, E.CATEC_STN, E.CATEC, E.TPEM, IIF(R.PKEMP IS NULL, 0, 1) AS REFORCA_RD)";
+
+constexpr auto kEmpenhos = R"(
+    SELECT :chave, COUNT(*) AS EMPENHOS, SUM(E.VADEM) AS VALOR
+    FROM DESPES E
+    LEFT JOIN DESPES R ON R.PKEMP = E.PKEMPA AND R.TPEM = 'RD'
+    WHERE E.FICHA IS NOT NULL AND E.DATAE <= :fim
+    GROUP BY 1, 2, 3, 4, 5)";
+
+// The liquidations or the payments of each kind of commitment.
+constexpr auto kMovimentosDosEmpenhos = R"(
+    SELECT :chave, 0 AS EMPENHOS, SUM(M.VALOR) AS VALOR
+    FROM (:movimentos) M
+    JOIN DESPES E ON E.PKEMP = M.PKEMP
+    LEFT JOIN DESPES R ON R.PKEMP = E.PKEMPA AND R.TPEM = 'RD'
+    WHERE E.FICHA IS NOT NULL AND M.DIA <= :fim
+    GROUP BY 1, 2, 3, 4, 5)";
+
+constexpr auto kLiquidacoes = "SELECT PKEMP, VADEM AS VALOR, DATAE AS DIA FROM VIEWLIQ";
+constexpr auto kPagamentos = "SELECT PKEMP, VALOR, DTLAN AS DIA FROM RATEIO_PAGAMENTO";
+
+constexpr auto kRazao = R"(
+    SELECT BALCO, UG, FONTE_STN, IE, SUM(DEBIT) AS DEBITO, SUM(CREDI) AS CREDITO
+    FROM CONDIA_TCE
+    WHERE DATAE <= :fim
+    GROUP BY 1, 2, 3, 4)";
+
+std::vector<MovimentoDeReceita> LeMovimentos(db::Connection& conexao, const db::Sql& sql) {
+    return conexao.Load(sql, [](const db::Row& row) {
+        return MovimentoDeReceita{row.Int("FICHA"), row.OptionalInt("DEDUZIDA"), row.Money("VALOR")};
+    });
+}
+
+} // namespace
+
+Livros::Livros(db::Connection& conexao, QDate fim, std::optional<QDate> fimDasAlteracoes)
+    : conexao_(conexao), fim_(fim), fimDasAlteracoes_(fimDasAlteracoes) {}
+
+Livros::~Livros() = default;
+
+const std::map<int, Origem>& Livros::Entidades() {
+    if (!entidades_) {
+        entidades_.emplace();
+        for (const db::Row& row : conexao_.Query(kEntidades)) {
+            if (!row.IsNull("EMPRESA"))
+                entidades_->emplace(row.Int("EMPRESA"), Origem{.entidadeCadastrada = true,
+                                                               .tipoEntidade = row.OptionalInt("TIPO"),
+                                                               .planoDaEntidade = row.OptionalText("TIPO_PLANO_PREV")});
+        }
+    }
+    return *entidades_;
+}
+
+namespace {
+
+Origem OrigemDe(const std::map<int, Origem>& entidades, const db::Row& row, const char* empresa, const char* fonte) {
+    Origem origem;
+    if (const std::optional<int> codigo = row.OptionalInt(empresa)) {
+        if (const auto entidade = entidades.find(*codigo); entidade != entidades.end())
+            origem = entidade->second;
+    }
+    origem.fonte = row.OptionalText(fonte);
+    return origem;
+}
+
+} // namespace
+
+const Receitas& Livros::LeReceitas() {
+    if (receitas_)
+        return *receitas_;
+    const std::map<int, Origem>& entidades = Entidades();
+    auto receitas = std::make_unique<Receitas>();
+    for (const db::Row& row : conexao_.Query(kFichasDeReceita)) {
+        const int ficha = row.Int("FICHA");
+        receitas->fichas.emplace(ficha,
+                                 FichaDeReceita{ficha, row.OptionalText("CODRE"), row.Text("EXTRA") == u"N",
+                                                OrigemDe(entidades, row, "EMPRESA", "FONTE_STN"), row.Money("TOTOR")});
+    }
+    const db::Condition limite =
+        fimDasAlteracoes_ ? db::Condition("DTLAN <= :limite", {{"limite", *fimDasAlteracoes_}}) : db::Condition();
+    receitas->alteracoes = LeMovimentos(conexao_, db::Sql(kAlteracoesDeReceita, {{"limite", limite}}));
+    receitas->arrecadacoes = LeMovimentos(conexao_, db::Sql(kArrecadacoes, {{"fim", fim_}}));
+    receitas->deducoes = conexao_.Load(kDeducoes, [](const db::Row& row) {
+        return ParDeDeducao{row.OptionalText("CODRE_REF"), row.Int("FICHA"), row.Money("VALOR")};
+    });
+    receitas_ = std::move(receitas);
+    return *receitas_;
+}
+
+const Despesas& Livros::LeDespesas() {
+    if (despesas_)
+        return *despesas_;
+    const std::map<int, Origem>& entidades = Entidades();
+    auto despesas = std::make_unique<Despesas>();
+    for (const db::Row& row : conexao_.Query(db::Sql(kFichasDeDespesa, {{"fim", fim_}}))) {
+        const int ficha = row.Int("FICHA");
+        despesas->fichas.emplace(ficha, FichaDeDespesa{.ficha = ficha,
+                                                       .dotacao = row.Money("DOTAC"),
+                                                       .alteracoes = row.Money("ALTERACOES"),
+                                                       .catecStn = row.OptionalText("CATEC_STN"),
+                                                       .catec = row.OptionalText("CATEC"),
+                                                       .funcao = row.OptionalText("FUNCAO"),
+                                                       .subfuncao = row.OptionalText("SUBFUNCAO"),
+                                                       .orcamentaria = row.Text("EXTRA") == u"N",
+                                                       .origem = OrigemDe(entidades, row, "EMPRESA", "FONTE_STN")});
+    }
+    using Chave = std::tuple<int, std::optional<QString>, std::optional<QString>, std::optional<QString>, bool>;
+    std::map<Chave, size_t> porChave;
+    const auto soma = [&](const db::Sql& sql, Currency ExecucaoDeDespesa::*coluna) {
+        for (const db::Row& row : conexao_.Query(sql)) {
+            const Chave chave{row.Int("FICHA"), row.OptionalText("CATEC_STN"), row.OptionalText("CATEC"),
+                              row.OptionalText("TPEM"), row.Int("REFORCA_RD") == 1};
+            auto [posicao, nova] = porChave.try_emplace(chave, despesas->execucao.size());
+            if (nova)
+                despesas->execucao.push_back({.ficha = std::get<0>(chave),
+                                              .catecStn = std::get<1>(chave),
+                                              .catec = std::get<2>(chave),
+                                              .tpem = std::get<3>(chave),
+                                              .reforcaRd = std::get<4>(chave),
+                                              .empenhos = 0});
+            ExecucaoDeDespesa& execucao = despesas->execucao[posicao->second];
+            execucao.empenhos += row.Int("EMPENHOS");
+            execucao.*coluna += row.Money("VALOR");
+        }
+    };
+    const db::Sql chave(kChaveDoEmpenho);
+    soma(db::Sql(kEmpenhos, {{"chave", chave}, {"fim", fim_}}), &ExecucaoDeDespesa::empenhado);
+    for (const auto& [movimentos, coluna] :
+         {std::pair(kLiquidacoes, &ExecucaoDeDespesa::liquidado), std::pair(kPagamentos, &ExecucaoDeDespesa::pago)})
+        soma(db::Sql(kMovimentosDosEmpenhos, {{"chave", chave}, {"movimentos", db::Sql(movimentos)}, {"fim", fim_}}),
+             coluna);
+    despesas_ = std::move(despesas);
+    return *despesas_;
+}
+
+const std::vector<MovimentoContabil>& Livros::LeRazao() {
+    if (razao_)
+        return *razao_;
+    const std::map<int, Origem>& entidades = Entidades();
+    razao_ = std::make_unique<std::vector<MovimentoContabil>>(
+        conexao_.Load(db::Sql(kRazao, {{"fim", fim_}}), [&](const db::Row& row) {
+            return MovimentoContabil{row.OptionalText("BALCO"), row.OptionalInt("IE"),
+                                     OrigemDe(entidades, row, "UG", "FONTE_STN"), row.Money("DEBITO"),
+                                     row.Money("CREDITO")};
+        }));
+    return *razao_;
+}
+
+} // namespace fiscal_reports

@@ -1,0 +1,114 @@
+// The facts that the fiscal reports take from one year's books up to one day, each source read once and grouped;
+// every line then picks its facts in memory by its masks. RREO annexes 4, 8 and 12 read them alike.
+#pragma once
+
+#include "fiscal_reports/readers/origem.h"
+#include "platform/values/currency.h"
+
+#include <QDate>
+
+#include <map>
+#include <memory>
+
+namespace db {
+class Connection;
+}
+
+namespace fiscal_reports {
+
+// A revenue sheet of RECDIS.
+struct FichaDeReceita {
+    int ficha;
+    Codigo codre;      // codes beginning with 9 are deductions
+    bool orcamentaria; // EXTRA = 'N'
+    Origem origem;
+    Currency previsto; // TOTOR
+};
+
+// Forecast changes (RECALP) or collections (RECEIT) of a sheet, by the item that a deduction reduces (null when
+// none).
+struct MovimentoDeReceita {
+    int ficha;
+    std::optional<int> deduzida;
+    Currency valor;
+};
+
+// A budgeted deduction of RECORC_DEDUCOES: the deduction's code and the sheet that it reduces.
+struct ParDeDeducao {
+    Codigo codigoDaDeducao; // CODRE_REF
+    int ficha;
+    Currency valor;
+};
+
+struct Receitas {
+    std::map<int, FichaDeReceita> fichas;
+    std::vector<MovimentoDeReceita> alteracoes;   // up to the limit that the reader was given, if any
+    std::vector<MovimentoDeReceita> arrecadacoes; // up to the period end
+    std::vector<ParDeDeducao> deducoes;
+};
+
+// An expense sheet of DESDIS, with its changes (DESALD) up to the period end.
+struct FichaDeDespesa {
+    int ficha;
+    Currency dotacao;
+    Currency alteracoes;
+    Codigo catecStn;
+    Codigo catec;
+    Codigo funcao;
+    Codigo subfuncao;
+    bool orcamentaria; // EXTRA = 'N'
+    Origem origem;
+};
+
+// The commitments of a sheet of one element and kind, with their liquidations (VIEWLIQ) and payments
+// (RATEIO_PAGAMENTO), each up to the period end.
+struct ExecucaoDeDespesa {
+    int ficha;
+    Codigo catecStn;
+    Codigo catec;
+    Codigo tpem;
+    bool reforcaRd; // reinforces a commitment of type 'RD'
+    int empenhos;   // commitments dated up to the period end
+    Currency empenhado;
+    Currency liquidado;
+    Currency pago;
+};
+
+struct Despesas {
+    std::map<int, FichaDeDespesa> fichas;
+    std::vector<ExecucaoDeDespesa> execucao;
+};
+
+// Entries of CONDIA_TCE up to the period end, by account, entity, source and entry kind.
+struct MovimentoContabil {
+    Codigo balco;
+    std::optional<int> ie;
+    Origem origem;
+    Currency debito;
+    Currency credito;
+};
+
+// What one year's books hold up to `fim`. Each source is read on first use and only once.
+class Livros {
+public:
+    // `fimDasAlteracoes` limits the revenue forecast changes (annexes 8 and 12); annex 4 counts them all.
+    Livros(db::Connection& conexao, QDate fim, std::optional<QDate> fimDasAlteracoes = std::nullopt);
+    ~Livros();
+
+    const Receitas& LeReceitas();
+    const Despesas& LeDespesas();
+    const std::vector<MovimentoContabil>& LeRazao();
+
+private:
+    const std::map<int, Origem>& Entidades();
+
+    db::Connection& conexao_;
+    QDate fim_;
+    std::optional<QDate> fimDasAlteracoes_;
+    std::optional<std::map<int, Origem>> entidades_;
+    std::unique_ptr<Receitas> receitas_;
+    std::unique_ptr<Despesas> despesas_;
+    std::unique_ptr<std::vector<MovimentoContabil>> razao_;
+};
+
+} // namespace fiscal_reports

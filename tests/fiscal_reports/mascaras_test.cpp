@@ -1,0 +1,193 @@
+// Which line of RREO annex 4 takes a revenue or an expense, by its code and its source: small cases built from events
+// on the empty books, whose 2020 has no movement. Each case moves a power of two in reais, so that every line's
+// total tells which cases it took.
+#include "demo/events.h"
+#include "fiscal_reports/rreo4/anexo4.h"
+#include "tests/support/suite.h"
+
+namespace fiscal_reports::rreo4 {
+namespace {
+
+using test::Day;
+
+constexpr int kFundo = 3;
+constexpr char kUnidade[] = "020701";
+
+struct Caso {
+    const char* codigo; // revenue code, or expense element with its subdivision
+    const char* fonte;
+    const char* plano; // where it must go; empty for nowhere
+    const char* grupo;
+    int linha;
+};
+
+// clang-format off
+constexpr Caso kReceitas[] = {
+    {"1218.01.1.1.00", "103000", "P", "RECEITA", 4},
+    {"7218.01.1.1.00", "103000", "P", "RECEITA", 4},     // the intra-budget twin
+    {"1218.01.1.1.00", "104000", "F", "RECEITA", 4},
+    {"1218.03.2.1.00", "103000", "P", "RECEITA", 14},
+    {"1321.00.4.1.00", "103000", "P", "RECEITA", 22},
+    {"1390.00.1.1.00", "103000", "P", "RECEITA", 23},
+    {"1310.00.1.1.00", "103000", "P", "RECEITA", 21},
+    {"1600.00.1.1.00", "104000", "F", "RECEITA", 24},
+    {"1990.03.1.1.00", "103000", "P", "RECEITA", 26},
+    {"7990.03.1.1.00", "103000", "P", "RECEITA", 26},    // and not in line 28 as well
+    {"7990.01.1.1.00", "103000", "P", "RECEITA", 27},
+    {"1990.99.1.1.00", "103000", "P", "RECEITA", 28},
+    {"2210.00.1.2.00", "103000", "P", "RECEITA", 28},    // a capital revenue of kind 2 is current
+    {"2210.00.1.1.00", "103000", "P", "RECEITA", 30},
+    {"2300.00.1.1.00", "104000", "F", "RECEITA", 31},
+    {"2410.00.1.1.00", "103000", "P", "RECEITA", 32},
+    {"1218.01.1.1.00", "105000", "F", "REC_ADM", 1},
+    {"2410.00.1.1.00", "105000", "", "", 0},             // the administration takes only current revenue
+    {"1218.01.1.1.00", "100000", "", "", 0},             // no source of the fund
+    {"1118.01.1.1.00", "103000", "", "", 0},             // no pension revenue
+};
+
+constexpr Caso kDespesas[] = {
+    {"3.1.90.01.01", "103000", "P", "DESPESA", 2},
+    {"3.1.90.91.09", "103000", "P", "DESPESA", 2},
+    {"3.1.90.03.01", "104000", "F", "DESPESA", 3},
+    {"3.1.90.05.01", "103000", "P", "DESPESA", 4},
+    {"3.1.90.01.21", "103000", "P", "DESPESA", 6},
+    {"3.1.90.03.02", "104000", "F", "DESPESA", 7},
+    {"3.3.90.98.00", "103000", "P", "DESPESA", 10},
+    {"3.1.71.13.01", "103000", "P", "DESPESA", 11},
+    {"3.3.90.39.01", "105000", "F", "DESP_ADM", 1},
+    {"4.4.90.52.01", "105000", "F", "DESP_ADM", 2},
+    {"3.1.90.11.01", "103000", "", "", 0},               // a salary is no benefit
+    {"3.1.90.01.01", "100000", "", "", 0},
+};
+// clang-format on
+
+Currency Bit(size_t indice) {
+    return Currency::FromInteger(qint64{1} << indice);
+}
+
+class MascarasTest : public test::EmptyBooksTest {
+protected:
+    void SetUp() override {
+        // Stands for the closed year's figures, without which 2020 is not computed.
+        Insert("ANEXO_RREO_04 (BIMESTRE, ANO, TIPO_PLANO, TIPO_RELATORIO, CODIGO, ACUMULADA_ANT)",
+               {{"6", "2019", "P", "RECEITA", 4, 100}});
+    }
+
+    void Calcula() {
+        TDM_RREO_ANEXO4 modulo(Dm(), Dm().Conexao(), nullptr,
+                               {.inicio = Day(1, 1), .fim = Day(31, 12), .bimestre = 6, .apaga = true}, progress);
+        ASSERT_TRUE(modulo.CALCULA_ANEXO4(false, false)) << messages.Shown().join('\n').toStdString();
+    }
+
+    Currency Valor(const Caso& caso, const char* coluna) {
+        return Scalar(QString("SELECT %1 FROM ANEXO_RREO_04 WHERE ANO IS NULL AND TIPO_PLANO = :plano "
+                              "AND TIPO_RELATORIO = :grupo AND CODIGO = :codigo")
+                          .arg(coluna),
+                      {{"plano", caso.plano}, {"grupo", caso.grupo}, {"codigo", caso.linha}})
+            .Money();
+    }
+
+    // The cases that each line took, from the powers of two in its total.
+    template <size_t N>
+    void ConfereLinhas(const Caso (&casos)[N], const char* coluna) {
+        for (size_t indice = 0; indice < N; ++indice) {
+            const Caso& caso = casos[indice];
+            if (*caso.plano == 0)
+                continue;
+            const qint64 bits = Valor(caso, coluna).ToScaled(0);
+            for (size_t outro = 0; outro < N; ++outro) {
+                const bool mesmaLinha = qstrcmp(casos[outro].plano, caso.plano) == 0 &&
+                                        qstrcmp(casos[outro].grupo, caso.grupo) == 0 &&
+                                        casos[outro].linha == caso.linha;
+                EXPECT_EQ((bits >> outro) & 1, mesmaLinha ? 1 : 0)
+                    << caso.grupo << ' ' << caso.plano << ' ' << caso.linha << " and " << casos[outro].codigo << ' '
+                    << casos[outro].fonte;
+            }
+        }
+        // No case lands anywhere else: the lines of the annex measured in the books add up to the cases taken.
+        Currency tomados;
+        for (size_t indice = 0; indice < N; ++indice) {
+            if (*casos[indice].plano != 0)
+                tomados += Bit(indice);
+        }
+        EXPECT_EQ(Scalar(QString("SELECT SUM(%1) FROM ANEXO_RREO_04 WHERE ANO IS NULL AND FILTRO = 'SQL' "
+                                 "AND TIPO_RELATORIO IN ('RECEITA', 'DESPESA', 'REC_ADM', 'DESP_ADM')")
+                             .arg(coluna))
+                      .Money(),
+                  tomados);
+    }
+};
+
+TEST_F(MascarasTest, CadaReceitaCaiNaLinhaDoSeuCodigoEDaSuaFonte) {
+    demo::Books books(Db());
+    const demo::ContaBancaria conta = books.Banco("301");
+    for (size_t indice = 0; indice < std::size(kReceitas); ++indice) {
+        const Caso& caso = kReceitas[indice];
+        const demo::FichaReceita ficha = Prever(books, {kFundo, kUnidade, caso.codigo, caso.fonte, 1'000_brl});
+        Arrecadar(books, {Day(10, 3), ficha, Bit(indice), conta});
+    }
+    Calcula();
+    ConfereLinhas(kReceitas, "ACUMULADA");
+}
+
+TEST_F(MascarasTest, CadaDespesaCaiNaLinhaDoSeuElementoEDaSuaFonte) {
+    demo::Books books(Db());
+    for (size_t indice = 0; indice < std::size(kDespesas); ++indice) {
+        const Caso& caso = kDespesas[indice];
+        const QString elemento = QString(caso.codigo).left(9);
+        const demo::FichaDespesa ficha =
+            Orcar(books, {kFundo, kUnidade, "09.272.0007.2011.0000", elemento + ".00", caso.fonte, 100'000_brl});
+        Empenhar(books, {Day(10, 3), ficha, Bit(indice), demo::kFornecedor, QString(caso.codigo).right(2)});
+    }
+    Calcula();
+    ConfereLinhas(kDespesas, "DEMP_ACUMULADA");
+}
+
+// The RPPS reserve and the resources of earlier years are the budget of every entity, whatever its plan.
+TEST_F(MascarasTest, AReservaEOsRecursosAnterioresSaoOOrcamentoDeQualquerEntidade) {
+    demo::Books books(Db());
+    Prever(books, {kFundo, kUnidade, "9990.00.0.0.00", "103000", 1'234.56_brl});
+    Prever(books, {1, "020201", "9990.00.0.0.00", "100000", 100_brl});
+    const Currency reserva = Scalar("SELECT SUM(DOTAC) FROM DESDIS WHERE FUNCAO = '99' AND SUBFUNCAO = '997' "
+                                    "AND COALESCE(CATEC_STN, CATEC) LIKE '9.9.99%'")
+                                 .Money();
+    ASSERT_NE(reserva, Currency());
+    Calcula();
+    EXPECT_EQ(Scalar("SELECT DOT_INICIAL FROM ANEXO_RREO_04 WHERE TIPO_RELATORIO = 'RPPS_ANT' AND ANO IS NULL").Money(),
+              1'334.56_brl);
+    EXPECT_EQ(Scalar("SELECT DOT_INICIAL FROM ANEXO_RREO_04 WHERE TIPO_RELATORIO = 'RPPS_ORC' AND ANO IS NULL").Money(),
+              reserva);
+}
+
+// A null code, source or element, or odd ones, fail every mask as SQL would; a null amount counts 0.
+TEST_F(MascarasTest, CodigosNulosOuEstranhosNaoCaemEmLinhaAlguma) {
+    demo::Books books(Db());
+    const demo::FichaReceita semCodigo = Prever(books, {kFundo, kUnidade, "1218.01.1.1.00", "103000", 1'000_brl});
+    Arrecadar(books, {Day(10, 3), semCodigo, 64_brl, books.Banco("301")});
+    Execute("UPDATE RECDIS SET CODRE = NULL WHERE FICHA = :ficha", {{"ficha", semCodigo.numero}});
+    const demo::FichaReceita semFonte = Prever(books, {kFundo, kUnidade, "1218.01.1.1.00", "103000", 1'000_brl});
+    Arrecadar(books, {Day(10, 3), semFonte, 32_brl, books.Banco("301")});
+    Execute("UPDATE RECDIS SET FONTE_STN = NULL WHERE FICHA = :ficha", {{"ficha", semFonte.numero}});
+    const demo::FichaReceita estranha = Prever(books, {kFundo, kUnidade, "1218.01.1.1.00", "103000", 1'000_brl});
+    Arrecadar(books, {Day(10, 3), estranha, 16_brl, books.Banco("301")});
+    Execute("UPDATE RECDIS SET CODRE = '%', FONTE_STN = '_' WHERE FICHA = :ficha", {{"ficha", estranha.numero}});
+    const demo::FichaReceita boa = Prever(books, {kFundo, kUnidade, "1218.01.1.1.00", "103000", 1'000_brl});
+    Arrecadar(books, {Day(10, 3), boa, 8_brl, books.Banco("301")});
+    Execute("UPDATE RECEIT SET VAREC = NULL WHERE FICHA = :ficha AND VAREC = 8", {{"ficha", boa.numero}});
+    Arrecadar(books, {Day(11, 3), boa, 2_brl, books.Banco("301")});
+    const demo::FichaDespesa ficha =
+        Orcar(books, {kFundo, kUnidade, "09.272.0007.2011.0000", "3.1.90.01.00", "103000", 100_brl});
+    Empenhar(books, {Day(10, 3), ficha, 4_brl});
+    Execute("UPDATE DESPES SET CATEC_STN = NULL WHERE FICHA = :ficha", {{"ficha", ficha.numero}});
+
+    Calcula();
+    EXPECT_EQ(Scalar("SELECT ACUMULADA FROM ANEXO_RREO_04 WHERE TIPO_PLANO = 'P' AND TIPO_RELATORIO = 'RECEITA' "
+                     "AND CODIGO = 4 AND ANO IS NULL")
+                  .Money(),
+              2_brl);
+    EXPECT_EQ(Scalar("SELECT SUM(DEMP_ACUMULADA) FROM ANEXO_RREO_04 WHERE FILTRO = 'SQL' AND ANO IS NULL").Money(),
+              Currency());
+}
+
+} // namespace
+} // namespace fiscal_reports::rreo4
