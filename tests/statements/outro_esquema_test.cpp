@@ -177,6 +177,19 @@ TEST(OutroEsquema, DetalheDoBalancete) {
     }
 }
 
+// Piauí finds the bank account by the texts that it joins in the query: padded CHAR must find the same.
+TEST(OutroEsquema, DetalheDoBalanceteDoPiaui) {
+    test::Suite inferido(test::Books::Small);
+    test::Suite grosso(test::Books::SmallCoarse);
+    for (test::Suite* suite : {&inferido, &grosso}) {
+        suite->Execute("UPDATE CADCLI SET EST = 'PI'");
+        suite->Start();
+    }
+    const QStringList esperado = Detalhe(inferido, 12);
+    EXPECT_GT(esperado.size(), 50);
+    EXPECT_THAT(Detalhe(grosso, 12), ElementsAreArray(esperado));
+}
+
 // The previous-year store, from the statements of the closed year and straight from its books.
 QStringList AnoAnterior(test::Suite& suite) {
     const ApuracaoDoExercicioAnterior::Pedido pedido{.exercicioAnterior = demo::kClosedYear};
