@@ -348,6 +348,9 @@ TEST_F(AtualizacaoDasFontes, Roraima) {
     EXPECT_EQ(Conta("FONGRUPO"), 52);
     EXPECT_THAT(Lines("SELECT FONGRUPO, FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO IN ('140', '290') ORDER BY 1"),
                 ElementsAre("140|Royales do Petróleo Vinculados à Educação", "290|290.0000"));
+    // A group without a name of its own takes the national list's, where that list names it.
+    EXPECT_EQ(Scalar("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '410'"),
+              "Recursos vinculados ao RPPS - Plano Previdenciário - Entrada de Recursos");
     // Rewritten on every call: a listed name comes back, one still to be filled in stays the user's.
     Execute("UPDATE FONGRUPO SET FONGRUPODESC = 'Meu' WHERE FONGRUPO IN ('140', '290')");
     Atualiza("RR", "2020");
@@ -396,6 +399,16 @@ TEST_F(AtualizacaoDasFontes, SergipeComOsDoisIndicadores) {
                             "22900000|Exercícios Anteriores - Outros Recursos Vinculados à Saúde",
                             "29401401|Exercícios Anteriores - Transferências da União para ações emergenciais "
                             "destinadas ao setor cultural"));
+    // Entries named by the national list's name of their group, where that list names it.
+    EXPECT_THAT(Lines("SELECT FONRO, DESCRICAO FROM FONRO WHERE FONRO IN (10010000, 14100000, 29610000, 29620000) "
+                      "ORDER BY 1"),
+                ElementsAre("10010000|Exercício Corrente - Recursos Ordinários",
+                            "14100000|Exercício Corrente - Recursos vinculados ao RPPS - Plano Previdenciário - "
+                            "Entrada de Recursos",
+                            "29610000|Exercícios Anteriores - Recursos de depósitos judiciais – Lides das quais o ente "
+                            "faz parte",
+                            "29620000|Exercícios Anteriores - Recursos de depósitos judiciais – Lides das quais o ente "
+                            "não faz parte"));
     const QStringList antes = Tudo();
     Atualiza("SE", "2021");
     EXPECT_EQ(Tudo(), antes);
@@ -479,6 +492,8 @@ TEST_F(AtualizacaoDasFontes, RioGrandeDoNorte) {
     SetUp();
     EXPECT_EQ(Atualiza("RN", "2022"), "");
     EXPECT_EQ(Conta("FONGRUPO"), 55);
+    EXPECT_EQ(Scalar("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '410'"),
+              "Recursos vinculados ao RPPS - Plano Previdenciário - Entrada de Recursos");
     EXPECT_THAT(Lines("SELECT FONCODIGO FROM FONCODIGO ORDER BY 1"), ElementsAre("0000", "0040", "0060", "2100"));
     EXPECT_EQ(Conta("FONINDUSO"), 2);
     const QStringList antes = Tudo();
