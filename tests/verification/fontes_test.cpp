@@ -547,6 +547,26 @@ TEST_F(AtualizacaoDasFontes, MinasGeraisAte2019) {
                 ElementsAre("Meu", "TRANSF.UNIÃO-BÔNUS ASS.CONTR. PART.PROD."));
 }
 
+// A renumbering that the database refuses in a using table leaves that group and its users as they were, says so in
+// the error text, and the block goes on with its lists.
+TEST_F(AtualizacaoDasFontes, RenumeracaoRecusadaFicaComOCodigoEOBlocoSegue) {
+    Insert("FONGRUPO (FONGRUPO, FONGRUPODESC)", {{"5", "Usado"}, {"6", "Usado"}});
+    Insert("FONCODIGO (FONCODIGO, FONCODIGODESC)", {{"99", "Usado"}});
+    Insert("VINGRUPO (VINGRUPO, VINGRUPONOME)", {{"100", "Usado"}});
+    Insert("VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO)", {{"100", "001", "Usado", "N"}});
+    Usa(1, "5", "99", "100001");
+    Usa(1, "6", "99", "100001");
+    Recusa("DESDIS", "NEW.FONGRUPO = '05'");
+    const QString erros = Atualiza("MG", "2021");
+    EXPECT_THAT(erros.toStdString(), AllOf(StartsWith("Erro :"), HasSubstr("RECUSADA")));
+    EXPECT_THAT(messages.Shown(MessageKind::Error), IsEmpty());
+    EXPECT_THAT(Orfaos(), IsEmpty());
+    EXPECT_THAT(Lines("SELECT FONGRUPO FROM DESDIS UNION ALL SELECT FONGRUPO FROM PPA_ACOES ORDER BY 1"),
+                ElementsAre("06", "06", "5", "5"));
+    EXPECT_EQ(Conta("FONGRUPO"), 16 + 2);
+    EXPECT_EQ(Conta("VINGRUPO"), 45 + 1);
+}
+
 TEST_F(AtualizacaoDasFontes, GrupoQueNaoENumeroFalhaARenumeracaoInteira) {
     Insert("FONGRUPO (FONGRUPO, FONGRUPODESC)", {{"1", "Um"}, {"X", "Letra"}});
     Usa(1, "X", "99", "100001");
