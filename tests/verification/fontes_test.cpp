@@ -859,9 +859,15 @@ TEST_F(AtualizacaoDasFontes, VinculosDeMinasTemGrupoSemeado) {
         SCOPED_TRACE(ano);
         SetUp();
         Atualiza("MG", QString::number(ano));
+        Dm().RecarregaCliente();
+        const TVerificacoesCadastro minas(Dm(), "1", false);
         const QStringList grupos = Lines("SELECT FONGRUPO FROM FONGRUPO");
-        for (const QString& vinculo : Lines("SELECT VINGRUPO FROM VINGRUPO"))
-            EXPECT_THAT(grupos, Contains(GrupoDeMinas(vinculo.toInt()))) << vinculo.toStdString();
+        for (const QString& vinculo : Lines("SELECT VINGRUPO FROM VINGRUPO")) {
+            const QString grupo = GrupoDeMinas(vinculo.toInt());
+            EXPECT_THAT(grupos, Contains(grupo)) << vinculo.toStdString();
+            EXPECT_EQ(minas.RetornaFongrupo_SICOMMG(vinculo), grupo) << vinculo.toStdString();
+            EXPECT_EQ(minas.RetornaFoniduso_SICOMMG(vinculo), grupo.left(1)) << vinculo.toStdString();
+        }
     }
 }
 
