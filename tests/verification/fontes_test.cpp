@@ -494,6 +494,10 @@ TEST_F(AtualizacaoDasFontes, RioGrandeDoNorte) {
     EXPECT_EQ(Conta("FONGRUPO"), 55);
     EXPECT_EQ(Scalar("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '410'"),
               "Recursos vinculados ao RPPS - Plano Previdenciário - Entrada de Recursos");
+    // From 2021 only 290 and 990 keep the court's short names of 2019; 950 takes the national list's.
+    EXPECT_THAT(Lines("SELECT FONGRUPO, FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO IN ('290', '950', '990') ORDER BY 1"),
+                ElementsAre("290|Outros Recursos Vinculados à Saúde", "950|950.0000",
+                            "990|Outras destinações vinculadas de recursos"));
     EXPECT_THAT(Lines("SELECT FONCODIGO FROM FONCODIGO ORDER BY 1"), ElementsAre("0000", "0040", "0060", "2100"));
     EXPECT_EQ(Conta("FONINDUSO"), 2);
     const QStringList antes = Tudo();
