@@ -348,6 +348,9 @@ TEST_F(AtualizacaoDasFontes, Roraima) {
     EXPECT_EQ(Conta("FONGRUPO"), 52);
     EXPECT_THAT(Lines("SELECT FONGRUPO, FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO IN ('140', '290') ORDER BY 1"),
                 ElementsAre("140|Royales do Petróleo Vinculados à Educação", "290|290.0000"));
+    // A group without a name of its own takes the national list's, where that list names it.
+    EXPECT_EQ(Scalar("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '410'"),
+              "Recursos vinculados ao RPPS - Plano Previdenciário - Entrada de Recursos");
     // Rewritten on every call: a listed name comes back, one still to be filled in stays the user's.
     Execute("UPDATE FONGRUPO SET FONGRUPODESC = 'Meu' WHERE FONGRUPO IN ('140', '290')");
     Atualiza("RR", "2020");
@@ -396,6 +399,16 @@ TEST_F(AtualizacaoDasFontes, SergipeComOsDoisIndicadores) {
                             "22900000|Exercícios Anteriores - Outros Recursos Vinculados à Saúde",
                             "29401401|Exercícios Anteriores - Transferências da União para ações emergenciais "
                             "destinadas ao setor cultural"));
+    // Entries named by the national list's name of their group, where that list names it.
+    EXPECT_THAT(Lines("SELECT FONRO, DESCRICAO FROM FONRO WHERE FONRO IN (10010000, 14100000, 29610000, 29620000) "
+                      "ORDER BY 1"),
+                ElementsAre("10010000|Exercício Corrente - Recursos Ordinários",
+                            "14100000|Exercício Corrente - Recursos vinculados ao RPPS - Plano Previdenciário - "
+                            "Entrada de Recursos",
+                            "29610000|Exercícios Anteriores - Recursos de depósitos judiciais – Lides das quais o ente "
+                            "faz parte",
+                            "29620000|Exercícios Anteriores - Recursos de depósitos judiciais – Lides das quais o ente "
+                            "não faz parte"));
     const QStringList antes = Tudo();
     Atualiza("SE", "2021");
     EXPECT_EQ(Tudo(), antes);
@@ -479,6 +492,12 @@ TEST_F(AtualizacaoDasFontes, RioGrandeDoNorte) {
     SetUp();
     EXPECT_EQ(Atualiza("RN", "2022"), "");
     EXPECT_EQ(Conta("FONGRUPO"), 55);
+    EXPECT_EQ(Scalar("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '410'"),
+              "Recursos vinculados ao RPPS - Plano Previdenciário - Entrada de Recursos");
+    // From 2021 only 290 and 990 keep the court's short names of 2019; 950 takes the national list's.
+    EXPECT_THAT(Lines("SELECT FONGRUPO, FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO IN ('290', '950', '990') ORDER BY 1"),
+                ElementsAre("290|Outros Recursos Vinculados à Saúde", "950|950.0000",
+                            "990|Outras destinações vinculadas de recursos"));
     EXPECT_THAT(Lines("SELECT FONCODIGO FROM FONCODIGO ORDER BY 1"), ElementsAre("0000", "0040", "0060", "2100"));
     EXPECT_EQ(Conta("FONINDUSO"), 2);
     const QStringList antes = Tudo();
@@ -530,6 +549,26 @@ TEST_F(AtualizacaoDasFontes, MinasGeraisAte2019) {
     Atualiza("MG", "2018");
     EXPECT_THAT(Lines("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO IN ('001', '060') ORDER BY VINGRUPO"),
                 ElementsAre("Meu", "TRANSF.UNIÃO-BÔNUS ASS.CONTR. PART.PROD."));
+}
+
+// A renumbering that the database refuses in a using table leaves that group and its users as they were, says so in
+// the error text, and the block goes on with its lists.
+TEST_F(AtualizacaoDasFontes, RenumeracaoRecusadaFicaComOCodigoEOBlocoSegue) {
+    Insert("FONGRUPO (FONGRUPO, FONGRUPODESC)", {{"5", "Usado"}, {"6", "Usado"}});
+    Insert("FONCODIGO (FONCODIGO, FONCODIGODESC)", {{"99", "Usado"}});
+    Insert("VINGRUPO (VINGRUPO, VINGRUPONOME)", {{"100", "Usado"}});
+    Insert("VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO)", {{"100", "001", "Usado", "N"}});
+    Usa(1, "5", "99", "100001");
+    Usa(1, "6", "99", "100001");
+    Recusa("DESDIS", "NEW.FONGRUPO = '05'");
+    const QString erros = Atualiza("MG", "2021");
+    EXPECT_THAT(erros.toStdString(), AllOf(StartsWith("Erro :"), HasSubstr("RECUSADA")));
+    EXPECT_THAT(messages.Shown(MessageKind::Error), IsEmpty());
+    EXPECT_THAT(Orfaos(), IsEmpty());
+    EXPECT_THAT(Lines("SELECT FONGRUPO FROM DESDIS UNION ALL SELECT FONGRUPO FROM PPA_ACOES ORDER BY 1"),
+                ElementsAre("06", "06", "5", "5"));
+    EXPECT_EQ(Conta("FONGRUPO"), 16 + 2);
+    EXPECT_EQ(Conta("VINGRUPO"), 45 + 1);
 }
 
 TEST_F(AtualizacaoDasFontes, GrupoQueNaoENumeroFalhaARenumeracaoInteira) {
@@ -824,9 +863,15 @@ TEST_F(AtualizacaoDasFontes, VinculosDeMinasTemGrupoSemeado) {
         SCOPED_TRACE(ano);
         SetUp();
         Atualiza("MG", QString::number(ano));
+        Dm().RecarregaCliente();
+        const TVerificacoesCadastro minas(Dm(), "1", false);
         const QStringList grupos = Lines("SELECT FONGRUPO FROM FONGRUPO");
-        for (const QString& vinculo : Lines("SELECT VINGRUPO FROM VINGRUPO"))
-            EXPECT_THAT(grupos, Contains(GrupoDeMinas(vinculo.toInt()))) << vinculo.toStdString();
+        for (const QString& vinculo : Lines("SELECT VINGRUPO FROM VINGRUPO")) {
+            const QString grupo = GrupoDeMinas(vinculo.toInt());
+            EXPECT_THAT(grupos, Contains(grupo)) << vinculo.toStdString();
+            EXPECT_EQ(minas.RetornaFongrupo_SICOMMG(vinculo), grupo) << vinculo.toStdString();
+            EXPECT_EQ(minas.RetornaFoniduso_SICOMMG(vinculo), grupo.left(1)) << vinculo.toStdString();
+        }
     }
 }
 

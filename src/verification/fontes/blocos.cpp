@@ -163,7 +163,7 @@ void LimpaDoPiaui(Execucao& x, const Passo&) {
         }
     }
     ApagaGruposSemCodigo(x.conexao);
-    RenumeraGrupos(x.conexao, {3});
+    RenumeraGrupos(x.conexao, {3}, x.gravador);
 }
 
 void AtualizadoParaOSagres(Execucao& x, const Passo&) {
@@ -293,7 +293,7 @@ void LimpaFontes(Execucao& x, const Passo&) {
 }
 
 void RenumeraComDoisDigitos(Execucao& x, const Passo&) {
-    RenumeraGrupos(x.conexao, {2});
+    RenumeraGrupos(x.conexao, {2}, x.gravador);
 }
 
 // Until group 088 has codes only the default ones are cleaned up. A refused delete leaves the codes as they are.
@@ -334,7 +334,7 @@ void LimpaDoMaranhao(Execucao& x, const Passo&) {
     AcertaFontesDasContas(x.conexao);
     for (const Coluna coluna : {Coluna::FonGrupo, Coluna::FonCodigo, Coluna::FonRo})
         ApagaNaoUsados(x.conexao, coluna);
-    RenumeraGrupos(x.conexao, {1, true});
+    RenumeraGrupos(x.conexao, {1, true}, x.gravador);
 }
 
 constexpr Passo kMaranhao[] = {
@@ -360,7 +360,7 @@ constexpr Passo kMaranhao[] = {
 // Before 2019 the groups are renumbered to three digits and then seeded as "1", "3" and "9", as the court's list has
 // them.
 void RenumeraComTresDigitosETipo(Execucao& x, const Passo&) {
-    RenumeraGrupos(x.conexao, {3, true});
+    RenumeraGrupos(x.conexao, {3, true}, x.gravador);
 }
 
 constexpr Passo kMatoGrosso[] = {

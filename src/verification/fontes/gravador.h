@@ -45,10 +45,12 @@ public:
     // How many rows failed since the writer was made.
     int Falhas() const { return falhas_; }
 
+    // A row that failed elsewhere in the block, as a renumbered group that the database refuses.
+    void Registra(const Error& erro);
+
 private:
     void GravaVinculo(Modo modo, const QStringList& campos);
     db::Statement& Comando(const QString& sql);
-    void Registra(const Error& erro);
 
     db::Connection& conexao_;
     QString& erros_;

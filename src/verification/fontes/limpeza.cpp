@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/database_error.h"
 #include "platform/db/transaction.h"
+#include "verification/fontes/gravador.h"
 #include "verification/fontes/listas.h"
 
 #include <QStringList>
@@ -53,7 +54,7 @@ void ApagaGruposSemCodigo(db::Connection& conexao) {
                     {});
 }
 
-void RenumeraGrupos(db::Connection& conexao, const Renumeracao& forma) {
+void RenumeraGrupos(db::Connection& conexao, const Renumeracao& forma, Gravador& gravador) {
     struct Grupo {
         QString codigo;
         QString novo;
@@ -80,7 +81,7 @@ void RenumeraGrupos(db::Connection& conexao, const Renumeracao& forma) {
             transacao.Commit();
         } catch (const db::DatabaseError& erro) {
             if (erro.GetKind() != db::DatabaseError::Kind::DuplicateKey)
-                throw;
+                gravador.Registra(erro);
         }
     }
 }

@@ -9,6 +9,8 @@ class Connection;
 
 namespace verification::fontes {
 
+class Gravador;
+
 enum class Coluna { FonIndUso, FonGrupo, FonCodigo, FonRo };
 
 // Deletes the codes of that table that nothing uses. A using column that holds a null keeps every code, as NOT IN
@@ -26,8 +28,9 @@ struct Renumeracao {
 };
 
 // Gives every source group its number written anew. A group that is no number fails before any is changed; one that
-// the database refuses under its new code, as when both "1" and "01" exist, keeps its old one.
-void RenumeraGrupos(db::Connection& conexao, const Renumeracao& forma);
+// the database refuses under its new code keeps its old one, and so do the rows that use it: silently when both "1"
+// and "01" exist, else through `gravador`'s error text, and the others go on.
+void RenumeraGrupos(db::Connection& conexao, const Renumeracao& forma, Gravador& gravador);
 
 // An account whose source is none of its detail rows' takes that of its first detail row; an account with no detail
 // rows keeps its own.
