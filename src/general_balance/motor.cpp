@@ -274,15 +274,18 @@ bool MotorDoBalanco::ValidaDados_RREO_RGF() {
     return valido;
 }
 
-std::optional<QString> MotorDoBalanco::NotaDoAnexo(const DefinicaoDoAnexo& anexo,
-                                                   const ChavesDoBalanco& chavesDaNota) const {
+std::optional<ChaveNota> ChaveDaNotaDoAnexo(const DefinicaoDoAnexo& anexo, const ChavesDoBalanco& chaves) {
     if (!anexo.nota)
         return std::nullopt;
     // The key keeps two characters of the entity code, as typed: the stored notes rely on it.
-    const ChaveNota chave = statements::TPCASP_RTF::GERA_CHAVE_RTF(
-        12, chavesDaNota.exercicio, statements::TPCASP_RTF::Escopo::Entidade,
-        chavesDaNota.Isolado() ? chavesDaNota.entidadePadrao : QString("0"), *anexo.nota);
-    return LeTextoDaNota(dm_.Conexao(), chave);
+    return statements::TPCASP_RTF::GERA_CHAVE_RTF(12, chaves.exercicio, statements::TPCASP_RTF::Escopo::Entidade,
+                                                  chaves.Isolado() ? chaves.entidadePadrao : QString("0"), *anexo.nota);
+}
+
+std::optional<QString> MotorDoBalanco::NotaDoAnexo(const DefinicaoDoAnexo& anexo,
+                                                   const ChavesDoBalanco& chavesDaNota) const {
+    const std::optional<ChaveNota> chave = ChaveDaNotaDoAnexo(anexo, chavesDaNota);
+    return chave ? LeTextoDaNota(dm_.Conexao(), *chave) : std::nullopt;
 }
 
 std::optional<lrf::Anexo> MotorDoBalanco::EscreveAnexo(Execucao& execucao, const DefinicaoDoAnexo& anexo,

@@ -5,6 +5,7 @@
 // through the job's Progress; sicom-bench and the tests run it the same way.
 #pragma once
 
+#include "core/print/notes.h"
 #include "general_balance/chaves.h"
 #include "general_balance/execucao.h"
 #include "general_balance/painel.h"
@@ -87,6 +88,10 @@ private:
     TabelaDeAnexos tabela_;
     std::vector<const DefinicaoDoAnexo*> lista_;
 };
+
+// The key of an annex's explanatory note in DOCUMENTOS_RTF: December of the exercise, and two characters of the
+// entity code as typed ("0" when consolidated). Nothing for an annex without a note number, such as 247.
+std::optional<ChaveNota> ChaveDaNotaDoAnexo(const DefinicaoDoAnexo& anexo, const ChavesDoBalanco& chaves);
 
 // The texts of the rows' statuses.
 inline constexpr auto kSucesso = "Sucesso";

@@ -6,6 +6,7 @@
 #include "general_balance/anexos/anexo_05.h"
 #include "general_balance/anexos/anexo_188.h"
 #include "general_balance/dados.h"
+#include "general_balance/digitacao.h"
 #include "general_balance/xml/escritor.h"
 #include "platform/base/error.h"
 #include "platform/values/number_text.h"
@@ -349,6 +350,30 @@ TEST_F(MotorDoBalancoGeral, Anexo188PreenchidoDosEmpenhos) {
     EXPECT_TRUE(xml.contains("<colunaDado>Texto de Exemplo</colunaDado>"));
     EXPECT_FALSE(xml.contains("notaExplicativa"));
     EXPECT_FALSE(xml.contains("informacaoAdicional"));
+}
+
+TEST_F(MotorDoBalancoGeral, AbrirParaDigitarMostraOQueEstaGuardado) {
+    Motor(std::nullopt, {});
+    QStringList memo;
+    Execucao execucao(Dm(), progress, motor_->chaves, memo);
+    ConjuntosDeDigitacao conjuntos(motor_->chaves);
+    DigitarXML05(execucao, conjuntos);
+    ASSERT_EQ(conjuntos.Conjunto(1).Rows().RowCount(), 17);
+    EXPECT_EQ(conjuntos.Conjunto(1).Rows()[0].Int("LINHA"), 1);
+    EXPECT_EQ(conjuntos.Conjunto(1).Rows()[16].Int("LINHA"), 17);
+    EXPECT_TRUE(conjuntos.Conjunto(9).Rows().Fields().Find("TITULO_PROJATIV"));
+
+    // A stored group 1 of annex 188 opens as it was typed; without documents both groups open empty with their fields.
+    DigitarXML188(execucao, conjuntos);
+    EXPECT_EQ(conjuntos.Conjunto(1).Rows().RowCount(),
+              LOAD_XML_DB(Dm().Conexao(), "BG_XML_188_G1_0000.XML")->RowCount());
+    EXPECT_GT(conjuntos.Conjunto(1).Rows().RowCount(), 0);
+    XML_DB_DELETE(Dm().Conexao(), "BG_XML_188_G1_0000.XML");
+    XML_DB_DELETE(Dm().Conexao(), "BG_XML_188_G2_0000.XML");
+    DigitarXML188(execucao, conjuntos);
+    EXPECT_EQ(conjuntos.Conjunto(2).Rows().RowCount(), 0);
+    EXPECT_TRUE(conjuntos.Conjunto(2).Rows().Fields().Find("PERCENTUAL"));
+    EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_05_G1_0000.XML")) << "opening stores nothing and deletes nothing";
 }
 
 TEST_F(MotorDoBalancoGeral, Anexo05SomaSuasLinhasEEscreveSeusGrupos) {

@@ -5,6 +5,7 @@
 #include "core/util/text.h"
 #include "general_balance/anexos/impressao.h"
 #include "general_balance/anexos/modulos.h"
+#include "general_balance/digitacao.h"
 #include "general_balance/execucao.h"
 #include "general_balance/xml/escritor.h"
 #include "platform/base/error.h"
@@ -122,6 +123,18 @@ void Calcular_Colunas(Table& grupo1, std::span<Table> programas) {
             grupo.Append({{"ENTIDADE", entidade}, {"TITULO_PROGRAMA", "--"}, {"TITULO_PROJATIV", "--"}});
         for (Row& linha : grupo)
             linha.Set("LINHA", numero++);
+    }
+}
+
+void DigitarXML05(const Execucao& execucao, ConjuntosDeDigitacao& conjuntos) {
+    constexpr int kGrupos = 9;
+    for (int grupo = 1; grupo <= kGrupos; ++grupo) {
+        const QString nome = QString("BG_XML_05_G%1_%2.XML").arg(grupo).arg(execucao.chaves.entidadePadrao);
+        Table documento =
+            execucao.AbreAnexo(nome).value_or(grupo == 1 ? Cria_Tabela_XML05_G1() : Cria_Tabela_XML05_Programas());
+        if (grupo == 1)
+            documento.Sort({"LINHA"});
+        conjuntos.Abre(grupo, std::move(documento));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/util/text.h"
 #include "general_balance/anexos/impressao.h"
 #include "general_balance/anexos/modulos.h"
+#include "general_balance/digitacao.h"
 #include "general_balance/execucao.h"
 #include "general_balance/xml/escritor.h"
 #include "platform/base/error.h"
@@ -147,6 +148,12 @@ bool Cria_Xml88(Execucao& execucao, const QString& arquivo) {
     } catch (const Error& erro) {
         return execucao.Falha("Cria_Xml88", erro);
     }
+}
+
+void DigitarXML188(const Execucao& execucao, ConjuntosDeDigitacao& conjuntos) {
+    const QString entidade = execucao.chaves.entidadePadrao;
+    conjuntos.Abre(1, execucao.AbreAnexo("BG_XML_188_G1_" + entidade + ".XML").value_or(Cria_Tabela_XML188_G1()));
+    conjuntos.Abre(2, execucao.AbreAnexo("BG_XML_188_G2_" + entidade + ".XML").value_or(Cria_Tabela_XML188_G2()));
 }
 
 QStringList ValidarFuncaoSubFuncao(db::Connection& conexao, const Table& grupo1) {
