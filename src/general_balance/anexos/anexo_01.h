@@ -1,0 +1,38 @@
+// Annex 01, the persons responsible for the accounts: computed from RESPONSAVEIS, pre-filled from the entity's officers,
+// typed, and re-synchronised on request.
+#pragma once
+
+#include "platform/table/table.h"
+
+#include <QStringList>
+
+namespace general_balance {
+
+class Execucao;
+
+Table Cria_Tabela_XML01();
+
+// The entity whose persons the annex holds: the run's, or for the consolidated balance the type-1 entity of lowest
+// code; 0 when there is none.
+int EntidadeResponsavel(Execucao& execucao);
+
+// The court's code of a role text, after trimming: "X" outside the seven.
+QString CodigoDoCargo(const QString& tipoResponsavel, int tipoEmpresaBase);
+
+// Re-synchronises the stored document from RESPONSAVEIS, as stage 1 does; false after its message.
+bool Cria_Xml01(Execucao& execucao, const QString& arquivo);
+
+// What the typing grid opens: the stored document, or the annex's fields without lines.
+Table DigitarXML01(Execucao& execucao, const QString& arquivo);
+// The default lines 1 to 8 from the entity's officers, those without a name left out; a line already there is updated.
+void Conteudo_XML01(Execucao& execucao, Table& linhas);
+// The values that a line added in the grid starts with.
+NamedValues NovaLinhaXML01(Execucao& execucao);
+
+// Fills LINHA_CARGO from LINHA_CARGO_TIPO on every line.
+void AtualizaCargoeCjur(Execucao& execucao, Table& linhas);
+
+// Prints the stored document of the run's responsible entity.
+void ImprimirXML01(Execucao& execucao);
+
+} // namespace general_balance
