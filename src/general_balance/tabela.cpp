@@ -46,7 +46,7 @@ const DefinicaoDoAnexo kAnexos[] = {
     {"01", "XML 01 - Cadastro dos Responsáveis (Digitado)", "00 " COMUNS "02 03 04 12", true, 0, Calcula, false, true,
      Documentos, nullptr, 1000, kGanchosAnexo01},
     {"02", "XML 02 - Anexo 01 - Demonstração da Receita e Despesa Segundo as Categorias Econômicas",
-     "00 " COMUNS "02 03 09", false, 0, Calcula, false, true, Documentos, nullptr, 1},
+     "00 " COMUNS "02 03 09", false, 0, Calcula, false, true, Documentos, nullptr, 1, kGanchosAnexo02},
     {"04", "XML 04 - Anexo 07 - Demonstrativo de Funções, Programas e Subprogramas por Projetos e Atividades",
      "00 " COMUNS "02 03 09", false, 0, Calcula, false, true, Documentos, nullptr, 7},
     {"05",
