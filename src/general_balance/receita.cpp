@@ -52,7 +52,7 @@ ReceitaDoExercicio LeReceitaDoExercicio(db::Connection& conexao, int exercicio) 
         receita.fichas[row.Int("FICHA")] = {row.Text("CODRE").trimmed(), row.Text("EXTRA").trimmed() != "N",
                                             row.Int("EMPRESA")};
     for (const db::Row& row :
-         conexao.Query(db::Sql("SELECT CODRE, COD_TCE FROM RECTAB WHERE COALESCE(TRIM(COD_TCE), '') <> ''")))
+         conexao.Query(db::Sql("SELECT CODRE, COD_TCE FROM RECTAB")))
         receita.codigosDoTribunal[row.Text("CODRE").trimmed()] = row.Text("COD_TCE").trimmed();
     receita.receitas = LeProcedimento(conexao, "RECEITA_NIVEL", false, exercicio);
     receita.deducoes = LeProcedimento(conexao, "RECEITA_NIVEL_DEDUCOES_TCE", true, exercicio);

@@ -46,7 +46,7 @@ struct ReceitaDoExercicio {
     std::vector<LinhaDaReceita> receitas; // RECEITA_NIVEL
     std::vector<LinhaDaReceita> deducoes; // RECEITA_NIVEL_DEDUCOES_TCE
     std::map<int, FichaDaReceita> fichas;  // RECDIS
-    std::map<QString, QString> codigosDoTribunal; // RECTAB.COD_TCE by CODRE, where set.
+    std::map<QString, QString> codigosDoTribunal; // RECTAB.COD_TCE by CODRE, of every code; empty where not set.
 
     // The sheet of a row, when it is in RECDIS and belongs to the entity (0: all).
     const FichaDaReceita* Ficha(int ficha, int entidade) const;

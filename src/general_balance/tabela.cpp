@@ -54,7 +54,7 @@ const DefinicaoDoAnexo kAnexos[] = {
      "Atividades conforme o vínculo do recurso (Digitado)",
      "00", false, 9, VerificaStatus, false, false, Documentos, nullptr, 1038, kGanchosAnexo05},
     {"07", "XML 07 - Anexo 10 - Comparativo da Receita Orçada com a Arrecadada", "00 " COMUNS "03 09", false, 0,
-     Calcula, false, true, Documentos, nullptr, 10},
+     Calcula, false, true, Documentos, nullptr, 10, kGanchosAnexo07},
     {.numero = "08",
      .legenda = "XML 08 - Anexo 11 - Comparativo da Despesa Autorizada X Realizada",
      .listas = "00 " COMUNS "02 03 09",

@@ -1,5 +1,6 @@
 // Annexes 02 and 07 on the demo books, through the engine: what their lines must agree on, among themselves, with
 // each other and with plain sums of the books.
+#include "core/document_store.h"
 #include "general_balance/dados.h"
 #include "general_balance/motor.h"
 #include "platform/values/number_text.h"
@@ -97,6 +98,75 @@ TEST_F(ReceitasDoBalanco, Anexo02FechaAsContasEDaAsReceitasDosLivros) {
         EXPECT_EQ(v(21), Arrecadado("24", entidade));
         EXPECT_TRUE(entidade || (v(14).IsPositive() && v(35).IsPositive())) << "the books have rows";
     }
+}
+
+// The stored lines of annex 07 by category: forecast, collected, for more, for less.
+std::map<QString, std::array<Currency, 4>> PorCategoria(const Table& documento) {
+    std::map<QString, std::array<Currency, 4>> linhas;
+    for (const Row& linha : documento)
+        linhas.emplace(linha.Text("LINHA_CATEGORIA"),
+                       std::array{linha.Money("LINHA_VALOR1"), linha.Money("LINHA_VALOR2"), linha.Money("LINHA_VALOR3"),
+                                  linha.Money("LINHA_VALOR4")});
+    return linhas;
+}
+
+TEST_F(ReceitasDoBalanco, Anexo07DistribuiAReceitaPelasLinhasDoTribunalEConfereComOAnexo02) {
+    Linhas consolidado;
+    Linhas somaDasEntidades;
+    const QStringList entidades = Lines("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA");
+    for (const QString& entidade : QStringList{"0000"} + entidades) {
+        const QString codigo = entidade.rightJustified(4, u'0');
+        std::map<int, Linhas> anexos = Gera(codigo == "0000" ? std::nullopt : std::optional(codigo), {"02", "07"});
+        EXPECT_TRUE(messages.Shown().filter("não encontrada").isEmpty()) << messages.Shown().join('\n').toStdString();
+        const Linhas& anexo02 = anexos[2];
+        const Linhas& anexo07 = anexos[7];
+        const auto l02 = [&](int linha) { return anexo02.at(linha).at(0); };
+        const auto categorias = PorCategoria(
+            LOAD_XML_DB(Dm().Conexao(), "BG_XML_07_" + codigo + ".XML").value_or(Table({{"LINHA_CATEGORIA"}})));
+        const auto c2 = [&](const char* categoria) { return categorias.at(categoria)[1]; };
+        if (anexo07.empty()) {
+            // Not in the list of its kind of entity, which then collects nothing.
+            EXPECT_EQ(Arrecadado("", entidade.toInt()), Currency()) << codigo.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(anexo07.contains(3490)) << codigo.toStdString();
+        EXPECT_EQ(anexo07.at(3490)[1], l02(14) + l02(25)) << codigo.toStdString();
+        int linha02 = 2;
+        for (const char* categoria : {"11000000", "12000000", "13000000", "14000000", "15000000", "16000000",
+                                      "17000000", "19000000"})
+            EXPECT_EQ(categorias.contains(categoria) ? c2(categoria) : Currency(), l02(linha02++)) << categoria;
+        EXPECT_EQ(c2("900000000"), l02(10));
+        linha02 = 18;
+        for (const char* categoria : {"21000000", "22000000", "23000000", "24000000", "25000000"})
+            EXPECT_EQ(categorias.contains(categoria) ? c2(categoria) : Currency(), l02(linha02++)) << categoria;
+        for (const auto& [numero, colunas] : anexo07) {
+            ASSERT_EQ(colunas.size(), 4U);
+            EXPECT_EQ(colunas[1] - colunas[0], colunas[2] - colunas[3]) << numero;
+            EXPECT_FALSE(colunas[2].IsNegative() || colunas[3].IsNegative()) << numero;
+        }
+        // A category is the sum of those under it.
+        for (const auto& [categoria, colunas] : categorias) {
+            if (categoria.size() != 8 || !categoria.endsWith("0000000") || categoria.startsWith('9'))
+                continue;
+            std::array<Currency, 2> filhas;
+            for (const auto& [outra, valores] : categorias)
+                if (outra.size() == 8 && outra[0] == categoria[0] && outra[1] != u'0' && outra.mid(2) == "000000")
+                    filhas = {filhas[0] + valores[0], filhas[1] + valores[1]};
+            EXPECT_EQ(colunas[0], filhas[0]) << categoria.toStdString();
+            EXPECT_EQ(colunas[1], filhas[1]) << categoria.toStdString();
+        }
+        for (const auto& [numero, colunas] : anexo07) {
+            auto& soma = (codigo == "0000" ? consolidado : somaDasEntidades)[numero];
+            soma.resize(2);
+            soma = {soma[0] + colunas[0], soma[1] + colunas[1]};
+        }
+        if (codigo == "0000") {
+            ASSERT_TRUE(l02(14).IsPositive());
+            ASSERT_TRUE(c2("900000000").IsPositive()) << "the books deduct";
+        }
+    }
+    // The consolidated forecast and collected are the entities' sums.
+    EXPECT_EQ(consolidado, somaDasEntidades);
 }
 
 } // namespace

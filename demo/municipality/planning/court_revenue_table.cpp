@@ -9,12 +9,11 @@ namespace {
 
 constexpr int kLinhaDoTotal = 3490;
 
-// 1112.01.1.1.00 as the court writes it, 1.1.1.2.01.1.1; only a subdivision keeps its last two digits.
+} // namespace
+
 QString ComoNoTribunal(const QString& codre) {
     return QStringList{codre[0], codre[1], codre[2], codre.endsWith(".00") ? codre.mid(3, 8) : codre.mid(3)}.join('.');
 }
-
-} // namespace
 
 void EscreverTabelaDeReceitas(Books& books, const QString& pastaDeTabelas) {
     std::map<QString, QString> receitas{

@@ -13,5 +13,10 @@ void AprovarDiretrizes(Books& books);
 void ExplicarOrcamento(Books& books);
 // A stand-in for the court's table of revenue lines, made from the books' own revenue tree.
 void EscreverTabelaDeReceitas(Books& books, const QString& pastaDeTabelas);
+// A stand-in for the court's model of the general balance's revenue annex: every level of every revenue code, the
+// deductions of every deducted code under 9, and the grand total.
+void EscreverModeloDeReceitasDoBalanco(Books& books, const QString& pastaDeTabelas);
+// 1112.01.1.1.00 as the court writes it, 1.1.1.2.01.1.1; only a subdivision keeps its last two digits.
+QString ComoNoTribunal(const QString& codre);
 
 } // namespace demo

@@ -14,7 +14,8 @@ namespace {
 constexpr int kTamanhoDaDescricao = 100;
 constexpr int kLinhaDoTotal = 3490;
 
-// The digits of the code with which a line's description starts.
+} // namespace
+
 QString ChaveDaLinha(const QString& descricao) {
     const auto codigoTermina = [&](int tamanho) { return descricao.mid(tamanho, 3) == " - "; };
     const bool transferenciaCorrente = descricao.startsWith("1.7.1.8.99.1.1.");
@@ -29,14 +30,11 @@ QString ChaveDaLinha(const QString& descricao) {
     return SoNumeros(descricao.left(tamanho));
 }
 
-// Whatever starts with 9 is taken for a deduction, the funds of earlier years too, which so stay out of the total.
 QString ChaveDaReceita(const QString& codigo) {
     const auto subdivide = [&](const QString& base) { return codigo.startsWith(base) && codigo != base + ".00"; };
     const int digitos = codigo.startsWith('9') ? 9 : subdivide("1718.99.1.1") || subdivide("2418.99.1.1") ? 12 : 8;
     return SoNumeros(codigo).left(digitos);
 }
-
-} // namespace
 
 std::vector<LinhaDoTribunal> CarregaTabelaDoTribunal(const QString& arquivo) {
     const QString nome = QDir::toNativeSeparators(arquivo);

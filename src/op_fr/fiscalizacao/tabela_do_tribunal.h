@@ -11,6 +11,14 @@ struct LinhaDoTribunal {
     Arrecadacao valores;
 };
 
+// The digits of the code with which a line's description starts: "1.1.1.2.50.0.1 - ..." is 11125001, a deduction
+// "9.1.1.1.2.50.0.1 ..." 911125001, a subdivision "1.7.1.8.99.1.1.01 - ..." 1718991101.
+QString ChaveDaLinha(const QString& descricao);
+// The key of a revenue code among the lines: whatever starts with 9 is taken for a deduction (9 digits), the funds of
+// earlier years too, which so stay out of the total; a subdivision of 1718.99.1.1 or 2418.99.1.1 keeps 12 digits, the
+// rest 8.
+QString ChaveDaReceita(const QString& codigo);
+
 // In the file's order, with zero amounts. Raises, naming the file, when it is missing, damaged or has no lines.
 std::vector<LinhaDoTribunal> CarregaTabelaDoTribunal(const QString& arquivo);
 

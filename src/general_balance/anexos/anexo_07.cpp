@@ -1,0 +1,242 @@
+// Annex 07, Lei 4.320 annex 10 on the court's revenue lines: the year's initial forecast and collection of every
+// level of the revenue classification, under the court's codes, spread over the lines of the court's model file by
+// category, with the differences for more and for less and the two total lines.
+#include "core/configuration.h"
+#include "core/util/text.h"
+#include "general_balance/anexos/anexo_07.h"
+#include "general_balance/anexos/familia.h"
+#include "general_balance/anexos/modulos.h"
+#include "general_balance/execucao.h"
+#include "op_fr/fiscalizacao/tabela_do_tribunal.h"
+
+#include <QFileInfo>
+
+namespace general_balance {
+namespace {
+
+constexpr CampoDoAnexo kCampos[] = {
+    {"ENTIDADE", FieldType::Integer},          {"ANEXO_NUMERO", FieldType::Integer},
+    {"ANEXO_DESCRICAO", FieldType::Text, 100}, {"ANEXO_TIPO", FieldType::Integer},
+    {"GRUPO_NUMERO", FieldType::Integer},      {"GRUPO_DESCRICAO", FieldType::Text, 100},
+    {"LINHA_NUMERO", FieldType::Integer},      {"LINHA_CATEGORIA", FieldType::Text, 20},
+    {"LINHA_DESCRICAO", FieldType::Text, 100}, {"LINHA_VALOR1", FieldType::Money},
+    {"LINHA_VALOR2", FieldType::Money},        {"LINHA_VALOR3", FieldType::Money},
+    {"LINHA_VALOR4", FieldType::Money},
+};
+constexpr const char* kOrdem[] = {"LINHA_NUMERO"};
+constexpr CelulaDoAnexo kCelulas[] = {
+    {"LINHA_DESCRICAO", lrf::Tag::Descricao, FormaDaCelula::Texto},
+    {"LINHA_VALOR1", lrf::Tag::Coluna},
+    {"LINHA_VALOR2", lrf::Tag::Coluna},
+    {"LINHA_VALOR3", lrf::Tag::Coluna},
+    {"LINHA_VALOR4", lrf::Tag::Coluna},
+};
+constexpr DescritorDoAnexo kAnexo07{.numero = "07",
+                                    .numeroXml = 7,
+                                    .campos = kCampos,
+                                    .ordem = kOrdem,
+                                    .grupos = RegraDeGrupo::GrupoUnico,
+                                    .celulas = kCelulas};
+
+constexpr int kLinhaDoTotal = 3490;
+constexpr auto kDeducoes = "900000000";
+constexpr const char* kCategoriasDasDeducoes[] = {"910000000", "920000000"};
+constexpr const char* kCategoriasDoTotal[] = {"10000000", "20000000", "70000000", "80000000", "90000000"};
+
+// Where a level's court code is cut, and what completes it.
+struct Corte {
+    int tamanho;
+    const char* complemento;
+};
+constexpr Corte kCortesDaReceita[] = {{1, "000.00.0.0.00"}, {2, "00.00.0.0.00"}, {3, "0.00.0.0.00"},
+                                      {5, "00.0.0.00"},     {8, "0.0.00"},       {10, "0.00"},
+                                      {12, "00"}};
+constexpr Corte kCortesDaDeducao[] = {{1, "0000.00.0.0.00"}, {2, "000.00.0.0.00"}, {3, "00.00.0.0.00"},
+                                      {4, "0.00.0.0.00"},    {5, ".00.0.0.00"},    {8, ".0.0.00"},
+                                      {10, ".0.00"},         {-1, ".00"}};
+
+// The category of a model line: the digits of its code, or TOTALGERAL.
+QString CategoriaDaLinha(const QString& descricao) {
+    return descricao.trimmed() == "TOTAL GERAL" ? QString("TOTALGERAL") : op_fr::ChaveDaLinha(descricao);
+}
+
+QString NoCorte(const QString& codigoDoTribunal, const Corte& corte) {
+    return (corte.tamanho < 0 ? codigoDoTribunal : codigoDoTribunal.left(corte.tamanho)) + corte.complemento;
+}
+
+struct Valores {
+    Currency previsao;
+    Currency arrecadada;
+};
+
+// Forecast and collection of every code at every level, as the sixteen selects of the suite's query would give them,
+// from the two procedures read once; the deductions negated.
+std::map<QString, Valores> ReceitaPorCodigo(Execucao& execucao) {
+    const ReceitaDoExercicio& receita = execucao.Receita();
+    const int entidade = execucao.chaves.Isolado() ? execucao.chaves.Entidade() : 0;
+    std::map<QString, Valores> somas;
+    const auto diferente = [](const std::optional<QString>& a, const std::optional<QString>& b) {
+        return a && b && *a != *b;
+    };
+    for (const LinhaDaReceita& linha : receita.receitas) {
+        const FichaDaReceita* ficha = receita.Ficha(linha.ficha, entidade);
+        if (!ficha || ficha->extra)
+            continue;
+        const Valores valores{linha.orcadaInicial, linha.mes};
+        if (!ficha->codre.startsWith('9') || ficha->codre.startsWith("9990")) {
+            for (int nivel = 1; nivel <= 7; ++nivel) {
+                if (!linha.Nome(nivel) || (nivel > 1 && !diferente(linha.N(nivel), linha.N(nivel - 1))))
+                    continue;
+                const auto tribunal = receita.codigosDoTribunal.find(linha.N(nivel).value_or(QString()));
+                if (tribunal == receita.codigosDoTribunal.end())
+                    continue;
+                const QString codigo = tribunal->second.isEmpty()
+                                           ? *linha.N(nivel)
+                                           : NoCorte(tribunal->second, kCortesDaReceita[nivel - 1]);
+                somas[codigo].previsao += valores.previsao;
+                somas[codigo].arrecadada += valores.arrecadada;
+            }
+        }
+        // Below the official levels only the Union's other transfers, which the court subdivides.
+        const bool subdividida = ficha->codre.startsWith("1718.99") || ficha->codre.startsWith("2418.99");
+        const auto tribunal = receita.codigosDoTribunal.find(ficha->codre);
+        if (subdividida && linha.Nome(8) && tribunal != receita.codigosDoTribunal.end()) {
+            const QString codigo = tribunal->second.isEmpty() ? linha.N(8).value_or(QString()) : tribunal->second;
+            somas[codigo].previsao += valores.previsao;
+            somas[codigo].arrecadada += valores.arrecadada;
+        }
+    }
+    for (const LinhaDaReceita& linha : receita.deducoes) {
+        const FichaDaReceita* ficha = receita.Ficha(linha.ficha, entidade);
+        if (!ficha || ficha->extra || !linha.codreRef.startsWith('9'))
+            continue;
+        for (int nivel = 1; nivel <= 8; ++nivel) {
+            // As the suite's query has it, the eighth level tests the seventh's name.
+            if (!linha.Nome(std::min(nivel, 7)) ||
+                (nivel > 1 && nivel < 8 && !diferente(linha.N(nivel), linha.N(nivel - 1))) ||
+                (nivel == 5 && linha.codTce.mid(4, 1) == "0"))
+                continue;
+            const QString codigo = linha.codTce.isEmpty() ? linha.N(nivel).value_or(QString())
+                                                          : NoCorte(linha.codTce, kCortesDaDeducao[nivel - 1]);
+            somas[codigo].previsao -= linha.orcadaInicial;
+            somas[codigo].arrecadada -= linha.mes;
+        }
+    }
+    return somas;
+}
+
+// The difference for more (collected above forecast) in column 3, for less in column 4.
+void Diferencas(Row& linha, Currency previsao, Currency arrecadada, bool soma) {
+    const Currency mais = previsao > arrecadada ? Currency() : arrecadada - previsao;
+    const Currency menos = previsao > arrecadada ? previsao - arrecadada : Currency();
+    linha.Set("LINHA_VALOR3", (soma ? linha.Money("LINHA_VALOR3") : Currency()) + mais);
+    linha.Set("LINHA_VALOR4", (soma ? linha.Money("LINHA_VALOR4") : Currency()) + menos);
+}
+
+class LinhasDoModelo {
+public:
+    LinhasDoModelo(const std::vector<op_fr::LinhaDoTribunal>& modelo, int entidade) : linhas_(DocumentoVazio(kAnexo07)) {
+        for (const op_fr::LinhaDoTribunal& linha : modelo)
+            IncluiLinha(linhas_, {{"ENTIDADE", entidade}, {"LINHA_NUMERO", linha.numero}},
+                        {{"ANEXO_NUMERO", 10},
+                         {"ANEXO_DESCRICAO", "Anexo 10 - BG"},
+                         {"ANEXO_TIPO", 3},
+                         {"GRUPO_NUMERO", 1},
+                         {"GRUPO_DESCRICAO", "Grupo 1"},
+                         {"LINHA_CATEGORIA", CategoriaDaLinha(linha.descricao)},
+                         {"LINHA_DESCRICAO", RemoveAcentos(linha.descricao)},
+                         {"LINHA_VALOR1", Currency()},
+                         {"LINHA_VALOR2", Currency()},
+                         {"LINHA_VALOR3", Currency()},
+                         {"LINHA_VALOR4", Currency()}});
+        for (int indice = linhas_.RowCount() - 1; indice >= 0; --indice)
+            porCategoria_[linhas_[indice].Text("LINHA_CATEGORIA")] = indice;
+    }
+
+    Row* Categoria(const QString& categoria) {
+        const auto indice = porCategoria_.find(categoria);
+        return indice == porCategoria_.end() ? nullptr : &linhas_[indice->second];
+    }
+    Currency Valor(const QString& categoria, const char* coluna) {
+        const Row* linha = Categoria(categoria);
+        return linha ? linha->Money(coluna) : Currency();
+    }
+    Table& Linhas() { return linhas_; }
+
+private:
+    Table linhas_;
+    std::map<QString, int> porCategoria_; // The first line of each category.
+};
+
+void Totais(LinhasDoModelo& modelo) {
+    Currency t1;
+    Currency t2;
+    for (const char* categoria : kCategoriasDasDeducoes) {
+        t1 += modelo.Valor(categoria, "LINHA_VALOR1");
+        t2 += modelo.Valor(categoria, "LINHA_VALOR2");
+    }
+    if (Row* deducoes = modelo.Categoria(kDeducoes)) {
+        deducoes->Set({{"LINHA_VALOR1", t1}, {"LINHA_VALOR2", t2}});
+        Diferencas(*deducoes, t1.Abs(), t2.Abs(), false);
+    }
+    Currency s1 = -modelo.Valor(kDeducoes, "LINHA_VALOR1");
+    Currency s2 = -modelo.Valor(kDeducoes, "LINHA_VALOR2");
+    for (const char* categoria : kCategoriasDoTotal) {
+        s1 += modelo.Valor(categoria, "LINHA_VALOR1");
+        s2 += modelo.Valor(categoria, "LINHA_VALOR2");
+    }
+    if (Row* total = modelo.Linhas().Find({{"LINHA_NUMERO", kLinhaDoTotal}})) {
+        total->Set({{"LINHA_VALOR1", s1}, {"LINHA_VALOR2", s2}});
+        Diferencas(*total, s1.Abs(), s2.Abs(), false);
+    }
+}
+
+Table MontaLinhasXML07(Execucao& execucao, const QString& arquivo, const QString& caminhoDoModelo) {
+    LinhasDoModelo modelo(op_fr::CarregaTabelaDoTribunal(caminhoDoModelo), execucao.chaves.Entidade());
+    for (const auto& [codigo, valores] : ReceitaPorCodigo(execucao)) {
+        execucao.progress.ThrowIfCancelled();
+        const QString categoria = op_fr::ChaveDaReceita(codigo);
+        if (categoria.isEmpty())
+            continue;
+        const bool deducao = categoria.startsWith('9');
+        const Currency previsao = deducao ? valores.previsao.Abs() : valores.previsao;
+        const Currency arrecadada = deducao ? valores.arrecadada.Abs() : valores.arrecadada;
+        Row* linha = modelo.Categoria(categoria);
+        if (!linha) {
+            const QString mensagem = arquivo + " - Atenção! Categoria de Receita: " + categoria +
+                                     " não encontrada no Anexo 10 do TCE-" + QString::number(execucao.chaves.exercicio) +
+                                     " efetue a correlação para categoria do TCE-MS, " +
+                                     " Abra a aba -> SICOM -> Configurações -> Receitas " +
+                                     " e faça a correlação correta para a categoria";
+            execucao.dm.Mensagem(mensagem, MessageKind::Information);
+            execucao.GravaMemoValidacoes(arquivo, mensagem);
+            continue;
+        }
+        linha->Set({{"LINHA_VALOR1", linha->Money("LINHA_VALOR1") + previsao},
+                    {"LINHA_VALOR2", linha->Money("LINHA_VALOR2") + arrecadada}});
+        Diferencas(*linha, previsao, arrecadada, true);
+    }
+    Totais(modelo);
+    return std::move(modelo.Linhas());
+}
+
+bool Cria_Xml07(Execucao& execucao, const QString& arquivo) {
+    const QString caminho = execucao.dm.Config().Arquivo(Pasta::Tabelas, kModeloDoAnexo07);
+    if (!QFileInfo::exists(caminho)) {
+        execucao.dm.Mensagem("O arquivo \"" + QFileInfo(kModeloDoAnexo07).completeBaseName() +
+                                 "\" não foi encontrado. Atualize os arquivos auxiliares (" + kAtualizador + ")",
+                             MessageKind::Information);
+        return false;
+    }
+    return CalculaDocumento(execucao, kAnexo07, arquivo, [&] { return MontaLinhasXML07(execucao, arquivo, caminho); });
+}
+
+std::optional<lrf::Anexo> BG_XML_07(Execucao& execucao, const Documentos& documentos) {
+    return EscreveDocumento(kAnexo07, documentos.Primeiro(), execucao.chaves.Entidade(), documentos.nota);
+}
+
+} // namespace
+
+const Ganchos kGanchosAnexo07{.calcula = Cria_Xml07, .escreve = BG_XML_07};
+
+} // namespace general_balance
