@@ -1,6 +1,9 @@
 // Annexes 02 and 07 on the demo books, through the engine: what their lines must agree on, among themselves, with
 // each other and with plain sums of the books.
+#include "core/configuration.h"
 #include "core/document_store.h"
+#include "general_balance/execucao.h"
+#include "platform/files/file_io.h"
 #include "general_balance/dados.h"
 #include "general_balance/motor.h"
 #include "platform/values/number_text.h"
@@ -167,6 +170,59 @@ TEST_F(ReceitasDoBalanco, Anexo07DistribuiAReceitaPelasLinhasDoTribunalEConfereC
     }
     // The consolidated forecast and collected are the entities' sums.
     EXPECT_EQ(consolidado, somaDasEntidades);
+}
+
+TEST_F(ReceitasDoBalanco, Anexo07SemModeloOuComModeloDanificadoGuardaODocumentoAnterior) {
+    Gera(std::nullopt, {"07"});
+    const Table anterior = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_07_0000.XML");
+    const DefinicaoDoAnexo& anexo = *AnexoPorNumero(Anexos(), u"07");
+    ChavesDoBalanco chaves = *ChavesDaEntidade(Dm(), std::nullopt);
+    QStringList memo;
+    Execucao execucao(Dm(), progress, chaves, memo);
+    const QString modelo = Dm().Config().Arquivo(Pasta::Tabelas, "BalancoGeralReceitas2020_v1.xml");
+    const QByteArray conteudo = ReadWholeFile(modelo);
+
+    WriteFileSafely(modelo, "<DATAPACKET><METADATA>");
+    EXPECT_FALSE(anexo.ganchos.calcula(execucao, "BG_XML_07_0000.XML"));
+    EXPECT_THAT(messages.Shown(MessageKind::Error).value(0).toStdString(),
+                testing::StartsWith("Ocorreu um problema no procedimento Cria_Xml07.\n"));
+    EXPECT_EQ(LOAD_XML_DB(Dm().Conexao(), "BG_XML_07_0000.XML")->RowCount(), anterior.RowCount());
+
+    QFile::remove(modelo);
+    EXPECT_FALSE(anexo.ganchos.calcula(execucao, "BG_XML_07_0000.XML"));
+    EXPECT_THAT(messages.Shown(MessageKind::Information).value(0).toStdString(),
+                testing::StartsWith("O arquivo \"BalancoGeralReceitas2020_v1\" não foi encontrado. Atualize os "
+                                    "arquivos auxiliares ("));
+    const Table mantido = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_07_0000.XML");
+    ASSERT_EQ(mantido.RowCount(), anterior.RowCount());
+    for (int linha = 0; linha < mantido.RowCount(); ++linha)
+        EXPECT_EQ(mantido[linha], anterior[linha]);
+    WriteFileSafely(modelo, conteudo);
+}
+
+TEST_F(ReceitasDoBalanco, Anexo07AvisaDoCodigoSemLinhaNoModeloESegue) {
+    // A level of a collected code that the court's model does not have.
+    const QString codre = Scalar("SELECT FIRST 1 F.CODRE FROM RECDIS F JOIN RECEIT R ON R.FICHA = F.FICHA "
+                                 "WHERE F.CODRE STARTING WITH '11' ORDER BY F.CODRE").Text();
+    Execute("UPDATE RECTAB SET COD_TCE = '1199.99.9.9.99' WHERE CODRE = :c", {{"c", codre}});
+    Gera(std::nullopt, {"07"});
+    const QStringList avisos = messages.Shown(MessageKind::Information);
+    ASSERT_FALSE(avisos.isEmpty());
+    for (const QString& aviso : avisos)
+        EXPECT_TRUE(aviso.startsWith("BG_XML_07_0000.XML - Atenção! Categoria de Receita: 1199")) << aviso.toStdString();
+    EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_07_0000.XML"));
+}
+
+TEST_F(ReceitasDoBalanco, Anexo02DaAsReceitasIntraorcamentariasUmaVezComOCodigoInteiro) {
+    Execute("DELETE FROM RECTAB WHERE CODRE STARTING WITH '7'");
+    Gera(std::nullopt, {"02"});
+    Gera(std::nullopt, {"02"});
+    const QStringList origens =
+        Lines("SELECT '7' || SUBSTRING(CODRE FROM 2) FROM RECTAB WHERE CODRE STARTING WITH '1' AND NIVEL IN (1, 2) "
+              "ORDER BY 1");
+    ASSERT_FALSE(origens.isEmpty());
+    EXPECT_EQ(Lines("SELECT CODRE FROM RECTAB WHERE CODRE STARTING WITH '7' ORDER BY 1"), origens);
+    EXPECT_THAT(origens, testing::Contains("7100.00.0.0.00"));
 }
 
 } // namespace
