@@ -185,17 +185,35 @@ TEST_F(AnexosDaFamilia, Anexo01ValidaOsCargosEOsDadosDeCadaLinha) {
                    {"LINHA_CARGO_TIPO", "4 - Contador"}, {"LINHA_CARGO", "55"}});
     linhas.Append({{"ENTIDADE", 2}, {"LINHA_NUMERO", 2}, {"LINHA_NOME", "Outro"}});
     SAVE_XML_DB(Dm().Conexao(), linhas, "BG_XML_01_0001.XML");
-    const DefinicaoDoAnexo& anexo = *AnexoPorNumero(Anexos(), u"01");
-    Documentos documentos{{"BG_XML_01_0001.XML"}, {linhas}, std::nullopt};
-    EXPECT_FALSE(anexo.ganchos.valida(execucao, documentos));
+    EXPECT_FALSE(BG_XML_01_Validar(execucao, "BG_XML_01_0001.XML"));
     ASSERT_EQ(memo_.size(), 10);
     EXPECT_TRUE(memo_[3].startsWith("Instruções de Preenchimento:"));
     EXPECT_EQ(memo_[8], "Linha : 1, RG não foi informado, CPF inválido, Endereço não foi informado, Telefone não foi "
                         "informado, Email não foi informado");
 
+    memo_.clear();
+    EXPECT_FALSE(BG_XML_01_Validar(execucao, "BG_XML_01_0009.XML")) << "not stored";
+    EXPECT_TRUE(memo_.isEmpty());
+    linhas[0].Set({{"LINHA_RG", "123"}, {"LINHA_CPF", "529.982.247-25"}, {"LINHA_ENDERECO", "Rua A, 1"},
+                   {"LINHA_TELEFONE", "1"}, {"LINHA_EMAIL", "a@b"}, {"LINHA_CARGO_TIPO", "PREFEITO"}});
+    linhas.Append({{"ENTIDADE", 1}, {"LINHA_NUMERO", 3}, {"LINHA_NOME", "B"}, {"LINHA_RG", "1"},
+                   {"LINHA_CPF", "52998224725"}, {"LINHA_ENDERECO", "R"}, {"LINHA_TELEFONE", "1"},
+                   {"LINHA_EMAIL", "e"}, {"LINHA_CARGO_TIPO", "x"}, {"LINHA_CARGO", "55"}});
+    linhas.Append({{"ENTIDADE", 1}, {"LINHA_NUMERO", 4}, {"LINHA_NOME", "C"}, {"LINHA_RG", "1"},
+                   {"LINHA_CPF", "52998224725"}, {"LINHA_ENDERECO", "R"}, {"LINHA_TELEFONE", "1"},
+                   {"LINHA_EMAIL", "e"}, {"LINHA_CARGO_TIPO", "CONTROLADOR INTERNO"}});
+    SAVE_XML_DB(Dm().Conexao(), linhas, "BG_XML_01_0001.XML");
+    EXPECT_TRUE(BG_XML_01_Validar(execucao, "BG_XML_01_0001.XML")) << memo_.join('\n').toStdString();
+
     AtualizaCargoeCjur(execucao, linhas);
-    EXPECT_EQ(linhas[0].Text("LINHA_CARGO"), "55");
+    EXPECT_EQ(linhas[0].Text("LINHA_CARGO"), "X") << "PREFEITO is not one of the seven";
     EXPECT_EQ(linhas[1].Text("LINHA_CARGO"), "X");
+    EXPECT_EQ(linhas[3].Text("LINHA_CARGO"), "X");
+    linhas[0].Set("LINHA_CARGO_TIPO", "2 - Gestor");
+    linhas[1].Set("LINHA_CARGO_TIPO", "4 - Contador");
+    AtualizaCargoeCjur(execucao, linhas);
+    EXPECT_EQ(linhas[0].Text("LINHA_CARGO"), GetDadosTipoEmpresaBase(Dm()) == 1 ? "4289" : "4291");
+    EXPECT_EQ(linhas[1].Text("LINHA_CARGO"), "55");
 }
 
 TEST_F(AnexosDaFamilia, Anexo01ComecaADigitacaoPelosOficiaisDaEntidade) {

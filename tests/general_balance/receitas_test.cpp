@@ -4,11 +4,14 @@
 #include "core/document_store.h"
 #include "general_balance/execucao.h"
 #include "platform/files/file_io.h"
+#include "general_balance/anexos/anexo_02.h"
+#include "general_balance/anexos/anexo_07.h"
 #include "general_balance/dados.h"
 #include "general_balance/motor.h"
 #include "platform/values/number_text.h"
 #include "tests/support/suite.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <gmock/gmock.h>
@@ -223,6 +226,41 @@ TEST_F(ReceitasDoBalanco, Anexo02DaAsReceitasIntraorcamentariasUmaVezComOCodigoI
     ASSERT_FALSE(origens.isEmpty());
     EXPECT_EQ(Lines("SELECT CODRE FROM RECTAB WHERE CODRE STARTING WITH '7' ORDER BY 1"), origens);
     EXPECT_THAT(origens, testing::Contains("7100.00.0.0.00"));
+}
+
+TEST_F(ReceitasDoBalanco, OsChecksDosAnexos02E07LeemALinhaCertaEApontamOQueNaoFecha) {
+    Gera(std::nullopt, {"02", "07"});
+    ChavesDoBalanco chaves = *ChavesDaEntidade(Dm(), std::nullopt);
+    QStringList memo;
+    Execucao execucao(Dm(), progress, chaves, memo);
+    // The computed catalogue satisfies every rule of the court's numbering; annex 11 is not stored.
+    EXPECT_TRUE(BG_XML_02_Validar(execucao, "BG_XML_02_0000.XML", "BG_XML_11_0000.XML")) << memo.join('\n').toStdString();
+
+    Table anexo02 = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_02_0000.XML");
+    const Currency receitaCorrente = anexo02.Find({{"LINHA_NUMERO", 14}})->Money("LINHA_VALOR");
+    anexo02.Find({{"LINHA_NUMERO", 26}})->Set("LINHA_VALOR", Currency::FromCents(100)); // The capital deficit.
+    SAVE_XML_DB(Dm().Conexao(), anexo02, "BG_XML_02_0000.XML");
+    Table anexo11({{"ENTIDADE", FieldType::Integer}, {"LINHA_NUMERO", FieldType::Integer},
+                   {"LINHA_VALOR3", FieldType::Money}});
+    anexo11.Append({{"ENTIDADE", 0}, {"LINHA_NUMERO", 1}, {"LINHA_VALOR3", receitaCorrente + Currency::FromCents(1)}});
+    SAVE_XML_DB(Dm().Conexao(), anexo11, "BG_XML_11_0000.XML");
+    EXPECT_FALSE(BG_XML_02_Validar(execucao, "BG_XML_02_0000.XML", "BG_XML_11_0000.XML"));
+    EXPECT_EQ(memo.filter("Chave : @A2L27C1 ").size(), 1);
+    EXPECT_EQ(memo.filter(QRegularExpression("^Valor do \"Déficit de Capital\"")).size(), 1);
+    EXPECT_EQ(memo.filter("A11C3").size(), 4) << "annex 11 compared on lines 31, 32, 57 and 58";
+    EXPECT_EQ(memo.filter("Receitas Correntes\" do resumo").size(), 1);
+
+    memo.clear();
+    Table anexo07 = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_07_0000.XML");
+    Row& primeira = *anexo07.Find({{"LINHA_NUMERO", 1}});
+    const char* diferenca = primeira.Money("LINHA_VALOR1") < primeira.Money("LINHA_VALOR2") ? "LINHA_VALOR3"
+                                                                                          : "LINHA_VALOR4";
+    primeira.Set(diferenca, primeira.Money(diferenca) + Currency::FromCents(5));
+    SAVE_XML_DB(Dm().Conexao(), anexo07, "BG_XML_07_0000.XML");
+    EXPECT_FALSE(BG_XML_07_Validar(execucao, "BG_XML_07_0000.XML"));
+    EXPECT_EQ(memo.filter("deve ser diferença da coluna").size(), 1);
+    EXPECT_EQ(memo.filter("Validação : $V == (((@A7L1C1").size(), 1) << "line 1 no longer closes";
+    EXPECT_EQ(memo.filter("deve ser maior que zero").size(), 3) << "the books' model has no line 1121, 1127, 1130";
 }
 
 } // namespace

@@ -204,11 +204,6 @@ QStringList VerificaResponsaveis(const Table& linhas) {
     return achados;
 }
 
-bool BG_XML_01_Validar(Execucao& execucao, const Documentos& documentos) {
-    return ValidaDocumento(execucao, kAnexo01, documentos.nomes.value(0), documentos.Primeiro(),
-                           EntidadeResponsavel(execucao), VerificaResponsaveis);
-}
-
 } // namespace
 
 Table Cria_Tabela_XML01() {
@@ -288,6 +283,12 @@ void AtualizaCargoeCjur(Execucao& execucao, Table& linhas) {
         linha.Set("LINHA_CARGO", CodigoDoCargo(linha.Text("LINHA_CARGO_TIPO"), tipoEmpresaBase));
 }
 
+bool BG_XML_01_Validar(Execucao& execucao, const QString& arquivo) {
+    const std::optional<Table> documento = execucao.AbreAnexo(arquivo);
+    return ValidaDocumento(execucao, kAnexo01, arquivo, documento ? &*documento : nullptr,
+                           EntidadeResponsavel(execucao), VerificaResponsaveis);
+}
+
 void ImprimirXML01(Execucao& execucao) {
     try {
         Table responsaveis = Cria_Tabela_XML01();
@@ -301,6 +302,6 @@ void ImprimirXML01(Execucao& execucao) {
     }
 }
 
-const Ganchos kGanchosAnexo01{.calcula = Cria_Xml01, .escreve = BG_XML_01, .valida = BG_XML_01_Validar};
+const Ganchos kGanchosAnexo01{.calcula = Cria_Xml01, .escreve = BG_XML_01};
 
 } // namespace general_balance

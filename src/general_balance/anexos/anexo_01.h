@@ -29,6 +29,11 @@ void Conteudo_XML01(Execucao& execucao, Table& linhas);
 // The values that a line added in the grid starts with.
 NamedValues NovaLinhaXML01(Execucao& execucao);
 
+// Checks the stored document: the minimum roles, and each line's name, identity, CPF, address, telephone, e-mail
+// and role. The findings go to the report; false when there were any, or when the document is not stored. The
+// engine runs no check of this annex: a caller may after stage 1.
+bool BG_XML_01_Validar(Execucao& execucao, const QString& arquivo);
+
 // Fills LINHA_CARGO from LINHA_CARGO_TIPO on every line.
 void AtualizaCargoeCjur(Execucao& execucao, Table& linhas);
 

@@ -8,6 +8,7 @@
 #include "general_balance/anexos/modulos.h"
 #include "general_balance/execucao.h"
 #include "op_fr/fiscalizacao/tabela_do_tribunal.h"
+#include "platform/values/number_text.h"
 
 #include <QFileInfo>
 
@@ -235,7 +236,89 @@ std::optional<lrf::Anexo> BG_XML_07(Execucao& execucao, const Documentos& docume
     return EscreveDocumento(kAnexo07, documentos.Primeiro(), execucao.chaves.Entidade(), documentos.nota);
 }
 
+QString Valor(Currency valor) {
+    return FormatNumber(valor, "#,##0.00");
+}
+
+// The lines of the court's layout whose collected must be the forecast plus the difference for more minus that for
+// less.
+struct Total {
+    int linha;
+    const char* titulo;
+};
+constexpr Total kTotais[] = {{1, "Receitas Correntes"},
+                             {606, "Receitas de Capital"},
+                             {803, "Receitas Correntes Intraorçamentárias"},
+                             {1010, "Receitas de Capital Intraorçamentárias"},
+                             {1012, "Deduções da Receita"},
+                             {1163, "Total Geral"}};
+// The deductions that a consolidated balance must show as made.
+constexpr Total kDeducoesExigidas[] = {
+    {1121, "Dedução das Receitas de Transferências da União"},
+    {1127, "Dedução de Receita de Transferência Financeira do ICMS - Desoneração - LC 87/96"},
+    {1130, "Dedução das Receitas de Transferência dos Estados"}};
+
+QStringList VerificaReceitas(const Table& linhas, bool consolidado) {
+    QStringList achados;
+    for (const Row& linha : linhas) {
+        const Currency orcada = linha.Money("LINHA_VALOR1");
+        const Currency arrecadada = linha.Money("LINHA_VALOR2");
+        const Currency mais = linha.Money("LINHA_VALOR3");
+        const Currency menos = linha.Money("LINHA_VALOR4");
+        if (mais.IsZero() && menos.IsZero())
+            continue;
+        const bool paraMais = orcada < arrecadada;
+        if (paraMais ? mais == arrecadada - orcada : menos == orcada - arrecadada)
+            continue;
+        const QString palavra = paraMais ? "para mais" : "para menos";
+        achados << "O valor informado na coluna (" + palavra + ") deve ser diferença da coluna " +
+                       (paraMais ? "Orçada e Arrecada" : "Arrecada e Orçada") +
+                       ", caso contrário preencher com zero.\rTítulo : " + linha.Text("LINHA_DESCRICAO") +
+                       "\rOrçada : " + Valor(orcada) + "\rArrecadada : " + Valor(arrecadada) + "\rDiferença (" +
+                       palavra + ") : " + Valor(paraMais ? mais : menos);
+    }
+    const auto colunas = [&](int numero) {
+        std::array<Currency, 4> valores;
+        if (const Row* linha = linhas.Find({{"LINHA_NUMERO", numero}}))
+            for (int coluna = 1; coluna <= 4; ++coluna)
+                valores[static_cast<size_t>(coluna - 1)] = linha->Money(QString("LINHA_VALOR%1").arg(coluna));
+        return valores;
+    };
+    for (const Total& total : kTotais) {
+        const auto v = colunas(total.linha);
+        if (v[1] == v[0] + v[2] - v[3])
+            continue;
+        QString achado = QString("O valor arrecadado de \"%1\" (linha %2 coluna 2) deve ser igual ao valor orçado "
+                                 "(coluna 1) mais a diferença para mais (coluna 3) menos a diferença para menos "
+                                 "(coluna 4).\nChave : @A7L%2C2\nValidação : $V == (((@A7L%2C1 + @A7L%2C3) - "
+                                 "@A7L%2C4))")
+                             .arg(QString::fromUtf8(total.titulo))
+                             .arg(total.linha);
+        for (int coluna = 1; coluna <= 4; ++coluna)
+            achado += QString("\nA7L%1C%2 : ").arg(total.linha).arg(coluna) + Valor(v[static_cast<size_t>(coluna - 1)]);
+        achados << achado;
+    }
+    if (consolidado) {
+        for (const Total& deducao : kDeducoesExigidas) {
+            if (colunas(deducao.linha)[1].IsPositive())
+                continue;
+            achados << QString("O valor arrecadado da \"%1\" (linha %2 coluna 2) deve ser maior que zero.\nChave : "
+                               "@A7L%2C2\nValidação : $V > 0")
+                           .arg(QString::fromUtf8(deducao.titulo))
+                           .arg(deducao.linha);
+        }
+    }
+    return achados;
+}
+
 } // namespace
+
+bool BG_XML_07_Validar(Execucao& execucao, const QString& arquivo) {
+    const std::optional<Table> documento = execucao.AbreAnexo(arquivo);
+    const bool consolidado = execucao.chaves.tipoAnexo == "00";
+    return ValidaDocumento(execucao, kAnexo07, arquivo, documento ? &*documento : nullptr, execucao.chaves.Entidade(),
+                           [&](const Table& linhas) { return VerificaReceitas(linhas, consolidado); });
+}
 
 const Ganchos kGanchosAnexo07{.calcula = Cria_Xml07, .escreve = BG_XML_07};
 

@@ -10,4 +10,12 @@ inline const QString kModeloDoAnexo07 = "BalancoGeralReceitas2020_v1.xml";
 // The program that brings the auxiliary files up to date.
 inline const QString kAtualizador = "AtualizaArquivosAuxiliares.exe";
 
+class Execucao;
+
+// Checks the stored document: the differences of every line against its forecast and collected, the totals of the
+// court's layout of 1163 lines, and, in a consolidated balance, the deductions of transfers that must have been made.
+// The findings go to the report; false when there were any, or when the document is not stored. The engine runs no
+// check of this annex.
+bool BG_XML_07_Validar(Execucao& execucao, const QString& arquivo);
+
 } // namespace general_balance
