@@ -39,8 +39,9 @@ public:
     // "Dezembro", the year's last day, the run's entity (blank when consolidated) and its signatures.
     statements::Parametros ParametrosDosDemonstrativos() const;
     const statements::DividaFlutuante& DividaFlutuante();
-    // The year's revenue at every level, read on first use.
+    // The year's revenue at every level, read on first use, and again after EsqueceReceita (when the books changed).
     const ReceitaDoExercicio& Receita();
+    void EsqueceReceita() { receita_.reset(); }
 
     // Shows "Ocorreu um problema no procedimento <procedimento>." with the failure, and answers false. A cancel
     // passes through.

@@ -5,6 +5,7 @@
 
 #include "platform/values/currency.h"
 
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -27,8 +28,13 @@ struct LinhaDaReceita {
     int ficha = 0;
     std::array<NivelDaReceita, 8> niveis;
     Currency orcadaInicial;
+    Currency orcadaAtual;
     Currency atual; // Collected up to the last day.
     Currency mes;   // Collected within the period.
+    Currency difMais;        // Collected above the updated forecast.
+    Currency difMenos;       // Below it.
+    Currency difMaisInicial; // The same against the initial forecast.
+    Currency difMenosInicial;
     QString codreRef; // Deductions: the deduction's code (9...).
     QString codTce;   // Deductions: the court's code of the deduction.
 
@@ -54,5 +60,6 @@ struct ReceitaDoExercicio {
 
 // From 1 January to 31 December of `exercicio`.
 ReceitaDoExercicio LeReceitaDoExercicio(db::Connection& conexao, int exercicio);
+ReceitaDoExercicio LeReceita(db::Connection& conexao, QDate inicio, QDate fim);
 
 } // namespace general_balance

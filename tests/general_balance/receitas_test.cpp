@@ -6,9 +6,13 @@
 #include "platform/files/file_io.h"
 #include "general_balance/anexos/anexo_02.h"
 #include "general_balance/anexos/anexo_07.h"
+#include "general_balance/anexos/categorias_economicas.h"
+#include "general_balance/anexos/comparativo_da_receita.h"
 #include "general_balance/dados.h"
 #include "general_balance/motor.h"
 #include "platform/values/number_text.h"
+#include "tests/support/pages.h"
+#include "tests/support/printing.h"
 #include "tests/support/suite.h"
 
 #include <QRegularExpression>
@@ -261,6 +265,64 @@ TEST_F(ReceitasDoBalanco, OsChecksDosAnexos02E07LeemALinhaCertaEApontamOQueNaoFe
     EXPECT_EQ(memo.filter("deve ser diferença da coluna").size(), 1);
     EXPECT_EQ(memo.filter("Validação : $V == (((@A7L1C1").size(), 1) << "line 1 no longer closes";
     EXPECT_EQ(memo.filter("deve ser maior que zero").size(), 3) << "the books' model has no line 1121, 1127, 1130";
+}
+
+TEST_F(ReceitasDoBalanco, AsImpressoesDosAnexos02E07FechamComOsAnexos) {
+    std::map<int, Linhas> anexos = Gera(std::nullopt, {"02", "07"});
+    const auto l02 = [&](int linha) { return anexos[2].at(linha).at(0); };
+    ChavesDoBalanco chaves = *ChavesDaEntidade(Dm(), std::nullopt);
+    QStringList memo;
+    Execucao execucao(Dm(), progress, chaves, memo);
+
+    ImprimirXML07(execucao);
+    ASSERT_FALSE(printed.documents.empty()) << messages.Shown().join('\n').toStdString();
+    const std::vector<Currency> total = test::AmountsWith(printed.Last(), "T O T A L  G E R A L");
+    ASSERT_EQ(total.size(), 4U) << test::BodyLines(printed.Last()).join('\n').toStdString();
+    EXPECT_EQ(total[1], l02(14) + l02(25));
+    EXPECT_EQ(total[1], anexos[7].at(3490)[1]);
+    EXPECT_EQ(total[0], anexos[7].at(3490)[0]);
+    EXPECT_EQ(total[1] - total[0], total[2] - total[3]);
+
+    ImprimirXML02(execucao);
+    // Each side's total, the revenue's first: it has more lines.
+    std::vector<Currency> lados;
+    const QRegularExpression linhaDeTotal("(^|\\|)TOTAL\\|([-\\d.,]+)");
+    for (const QString& linha : test::BodyLines(printed.Last()))
+        if (const QRegularExpressionMatch achado = linhaDeTotal.match(linha); achado.hasMatch())
+            lados.push_back(*ParseMoney(achado.captured(2)));
+    ASSERT_EQ(lados.size(), 2U) << test::BodyLines(printed.Last()).join('\n').toStdString();
+    EXPECT_EQ(lados[1], l02(16) + l02(27)) << "the revenue with the deficits of its categories";
+    EXPECT_EQ(lados[0], l02(43) + l02(53)) << "the expense with the surpluses";
+    EXPECT_TRUE(test::Prints(printed.Last(), "SUPERAVIT CORRENTE") || test::Prints(printed.Last(), "DEFICIT CORRENTE"));
+}
+
+TEST_F(ReceitasDoBalanco, Anexo10DaFiscalizacaoDaReceitaTomaAPrevisaoDoBimestre) {
+    ChavesDoBalanco chaves = *ChavesDaEntidade(Dm(), std::nullopt);
+    QStringList memo;
+    Execucao execucao(Dm(), progress, chaves, memo);
+    const int ano = chaves.exercicio;
+    const Anexo10 anexo = CarregaAnexo10(
+        execucao, {.fiscalizacaoReceitaMS = true, .inicio = QDate(ano, 3, 1), .fim = QDate(ano, 4, 30)});
+    ASSERT_FALSE(anexo.linhas.empty());
+    const auto linha = [&](const QString& codigo) {
+        return std::ranges::find(anexo.linhas, codigo, &LinhaDoAnexo10::codigo);
+    };
+    // The bimester's forecast of every code under 1, and what was collected in it.
+    const Currency prevista = Scalar("SELECT SUM(VMARCO + VABRIL) FROM PREREC WHERE CODRE STARTING WITH '1'").Money();
+    ASSERT_NE(linha("1000.00.0.0.00"), anexo.linhas.end());
+    EXPECT_EQ(linha("1000.00.0.0.00")->orcada, prevista);
+    EXPECT_EQ(linha("1000.00.0.0.00")->arrecadada,
+              Scalar("SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS F ON F.FICHA = R.FICHA WHERE F.EXTRA = 'N' "
+                     "AND F.CODRE STARTING WITH '1' AND R.DTLAN BETWEEN :i AND :f",
+                     {{"i", QDate(ano, 3, 1)}, {"f", QDate(ano, 4, 30)}})
+                  .Money());
+    for (const LinhaDoAnexo10& l : anexo.linhas) {
+        EXPECT_FALSE(l.orcada.IsZero() && l.arrecadada.IsZero()) << l.codigo.toStdString();
+        EXPECT_EQ(l.arrecadada - l.orcada, l.difMais - l.difMenos) << l.codigo.toStdString();
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(anexo.linhas, {}, &LinhaDoAnexo10::codigo));
+    const auto deducao = linha("90000.00.0.0.00");
+    EXPECT_TRUE(deducao == anexo.linhas.end() || deducao->deducao);
 }
 
 } // namespace

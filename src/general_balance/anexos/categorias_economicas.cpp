@@ -1,6 +1,8 @@
 #include "general_balance/anexos/categorias_economicas.h"
 
+#include "general_balance/anexos/impressao.h"
 #include "general_balance/execucao.h"
+#include "platform/base/error.h"
 #include "general_balance/restos/filtro.h"
 #include "platform/db/connection.h"
 
@@ -86,6 +88,25 @@ Currency SomaDoGrupo(const std::vector<LinhaDoAnexo1>& linhas, const QString& gr
     return soma;
 }
 
+// One side of the print: each category's name, its groups, its "SUB TOTAL"; then the "TOTAL".
+Table Lado(const std::vector<LinhaDoAnexo1>& linhas) {
+    Table lado({{"NOME", FieldType::Text, 80}, {"VALOR", FieldType::Money}, {"DESTAQUE", FieldType::Boolean}});
+    Currency total;
+    for (auto linha = linhas.begin(); linha != linhas.end();) {
+        lado.Append({{"NOME", linha->nome1}, {"DESTAQUE", true}});
+        Currency subtotal;
+        const int categoria = linha->categoria;
+        for (; linha != linhas.end() && linha->categoria == categoria; ++linha) {
+            lado.Append({{"NOME", linha->nome2}, {"VALOR", linha->execucao}, {"DESTAQUE", false}});
+            subtotal += linha->execucao;
+        }
+        lado.Append({{"NOME", "SUB TOTAL"}, {"VALOR", subtotal}, {"DESTAQUE", true}});
+        total += subtotal;
+    }
+    lado.Append({{"NOME", "TOTAL"}, {"VALOR", total}, {"DESTAQUE", true}});
+    return lado;
+}
+
 } // namespace
 
 Currency Anexo1::Receita(const QString& grupo) const {
@@ -124,6 +145,16 @@ Anexo1 CarregaAnexo1(Execucao& execucao) {
     std::ranges::stable_sort(anexo.receitas, ordem);
     std::ranges::stable_sort(anexo.despesas, ordem);
     return anexo;
+}
+
+void ImprimirXML02(Execucao& execucao) {
+    try {
+        const Anexo1 anexo = CarregaAnexo1(execucao);
+        ImprimeAnexo(execucao, ":/src/general_balance/anexos/categorias_economicas.layout",
+                     {{"Receita", Lado(anexo.receitas)}, {"Despesa", Lado(anexo.despesas)}});
+    } catch (const Error& erro) {
+        execucao.Falha("Imprimir XML02", erro);
+    }
 }
 
 } // namespace general_balance

@@ -33,4 +33,8 @@ struct Anexo1 {
 // 8... of 2...), then computes the annex for the run's entity up to the run's last day.
 Anexo1 CarregaAnexo1(Execucao& execucao);
 
+// The print of annex 02: annex 1 computed afresh, revenue and expense side by side, each category with its groups and
+// its sub-total, and the total of each side.
+void ImprimirXML02(Execucao& execucao);
+
 } // namespace general_balance
