@@ -4,6 +4,7 @@
 #include "bench/job.h"
 #include "core/dm.h"
 #include "general_balance/dados.h"
+#include "general_balance/execucao.h"
 #include "general_balance/motor.h"
 #include "platform/base/error.h"
 #include "platform/files/file_io.h"
@@ -62,6 +63,9 @@ Findings BalancoGeral(const Run& run) {
         if (linha.texto == kNaoDisponivel)
             ++findings.warnings;
     }
+    // The findings of stage 1 (roles outside the seven, revenue codes without a line of the court's model), each a
+    // block between two rules.
+    findings.errors += motor.memoValidacoes.count(LinhaDeSeparacao()) / 2;
     QStringList anexos;
     for (const PainelGravado::Linha& linha : painel.linhas)
         anexos << linha.documento + u'\t' + linha.legenda + u'\t' + linha.texto;

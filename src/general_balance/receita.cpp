@@ -2,18 +2,15 @@
 
 #include "platform/db/connection.h"
 
-
 namespace general_balance {
 namespace {
 
 std::vector<LinhaDaReceita> LeProcedimento(db::Connection& conexao, const char* procedimento, bool deducao,
                                            QDate inicio, QDate fim) {
     std::vector<LinhaDaReceita> linhas;
-    for (const db::Row& row : conexao.Query(
-             "SELECT * FROM :procedimento(:inicio, :fim)",
-             {{"procedimento", db::Sql::Name(procedimento)},
-              {"inicio", inicio},
-              {"fim", fim}})) {
+    for (const db::Row& row :
+         conexao.Query("SELECT * FROM :procedimento(:inicio, :fim)",
+                       {{"procedimento", db::Sql::Name(procedimento)}, {"inicio", inicio}, {"fim", fim}})) {
         LinhaDaReceita linha{.ficha = row.Int("FICHA"),
                              .orcadaInicial = row.Money("ORCADA_INICIAL"),
                              .orcadaAtual = row.Money("ORCADA_ATUAL"),
@@ -59,8 +56,7 @@ ReceitaDoExercicio LeReceita(db::Connection& conexao, QDate inicio, QDate fim) {
     for (const db::Row& row : conexao.Query(db::Sql("SELECT FICHA, CODRE, EXTRA, EMPRESA FROM RECDIS")))
         receita.fichas[row.Int("FICHA")] = {row.Text("CODRE").trimmed(), row.Text("EXTRA").trimmed() != "N",
                                             row.Int("EMPRESA")};
-    for (const db::Row& row :
-         conexao.Query(db::Sql("SELECT CODRE, COD_TCE FROM RECTAB")))
+    for (const db::Row& row : conexao.Query(db::Sql("SELECT CODRE, COD_TCE FROM RECTAB")))
         receita.codigosDoTribunal[row.Text("CODRE").trimmed()] = row.Text("COD_TCE").trimmed();
     receita.receitas = LeProcedimento(conexao, "RECEITA_NIVEL", false, inicio, fim);
     receita.deducoes = LeProcedimento(conexao, "RECEITA_NIVEL_DEDUCOES_TCE", true, inicio, fim);

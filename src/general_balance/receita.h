@@ -29,8 +29,8 @@ struct LinhaDaReceita {
     std::array<NivelDaReceita, 8> niveis;
     Currency orcadaInicial;
     Currency orcadaAtual;
-    Currency atual; // Collected up to the last day.
-    Currency mes;   // Collected within the period.
+    Currency atual;          // Collected up to the last day.
+    Currency mes;            // Collected within the period.
     Currency difMais;        // Collected above the updated forecast.
     Currency difMenos;       // Below it.
     Currency difMaisInicial; // The same against the initial forecast.
@@ -49,9 +49,9 @@ struct FichaDaReceita {
 };
 
 struct ReceitaDoExercicio {
-    std::vector<LinhaDaReceita> receitas; // RECEITA_NIVEL
-    std::vector<LinhaDaReceita> deducoes; // RECEITA_NIVEL_DEDUCOES_TCE
-    std::map<int, FichaDaReceita> fichas;  // RECDIS
+    std::vector<LinhaDaReceita> receitas;         // RECEITA_NIVEL
+    std::vector<LinhaDaReceita> deducoes;         // RECEITA_NIVEL_DEDUCOES_TCE
+    std::map<int, FichaDaReceita> fichas;         // RECDIS
     std::map<QString, QString> codigosDoTribunal; // RECTAB.COD_TCE by CODRE, of every code; empty where not set.
 
     // The sheet of a row, when it is in RECDIS and belongs to the entity (0: all).

@@ -1,13 +1,16 @@
 // The frame of the annex modules, and the responsible persons of annex 01, on the demo books.
+#include "general_balance/anexos/familia.h"
+
 #include "core/document_store.h"
 #include "core/util/text.h"
 #include "general_balance/anexos/anexo_01.h"
-#include "general_balance/anexos/familia.h"
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
 #include "general_balance/motor.h"
 #include "general_balance/xml/escritor.h"
 #include "platform/base/error.h"
+#include "tests/support/pages.h"
+#include "tests/support/printing.h"
 #include "tests/support/suite.h"
 
 #include <QXmlStreamReader>
@@ -19,17 +22,14 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr CampoDoAnexo kCampos[] = {{"ENTIDADE", FieldType::Integer},
-                                    {"GRUPO_NUMERO", FieldType::Integer},
-                                    {"GRUPO_DESCRICAO", FieldType::Text, 100},
-                                    {"LINHA_NUMERO", FieldType::Integer},
-                                    {"LINHA_DESCRICAO", FieldType::Text, 10},
-                                    {"LINHA_VALOR", FieldType::Money}};
+constexpr CampoDoAnexo kCampos[] = {{"ENTIDADE", FieldType::Integer},          {"GRUPO_NUMERO", FieldType::Integer},
+                                    {"GRUPO_DESCRICAO", FieldType::Text, 100}, {"LINHA_NUMERO", FieldType::Integer},
+                                    {"LINHA_DESCRICAO", FieldType::Text, 10},  {"LINHA_VALOR", FieldType::Money}};
 constexpr const char* kOrdem[] = {"LINHA_NUMERO"};
 constexpr CelulaDoAnexo kCelulas[] = {{"LINHA_DESCRICAO", lrf::Tag::Descricao, FormaDaCelula::Texto},
                                       {"LINHA_VALOR", lrf::Tag::Coluna}};
 constexpr DescritorDoAnexo kExemplo{
-    .numero = "98", .numeroXml = 98, .campos = kCampos, .ordem = kOrdem, .celulas = kCelulas};
+    .numero = "98", .numeroXml = 98, .cabecalho = {}, .campos = kCampos, .ordem = kOrdem, .celulas = kCelulas};
 
 // Group numbers and, per line, its number and cells, as the annex model holds them.
 QStringList Escrito(const lrf::Anexo& anexo) {
@@ -49,14 +49,30 @@ QStringList Escrito(const lrf::Anexo& anexo) {
 TEST(FamiliaDosAnexos, OPrimeiroGrupoEh1EUmGrupoNovoAbreOndeONumeroMuda) {
     Table documento = DocumentoVazio(kExemplo);
     // Stored out of order, with a line of another entity and a text beyond its width.
-    documento.Append({{"ENTIDADE", 2}, {"GRUPO_NUMERO", 2}, {"GRUPO_DESCRICAO", "Grupo 2"}, {"LINHA_NUMERO", 3},
-                      {"LINHA_DESCRICAO", "C"}, {"LINHA_VALOR", Currency::FromCents(-1235)}});
-    documento.Append({{"ENTIDADE", 2}, {"GRUPO_NUMERO", 2}, {"GRUPO_DESCRICAO", "Grupo 2"}, {"LINHA_NUMERO", 1},
-                      {"LINHA_DESCRICAO", "Saúde & <Vida> longa"}, {"LINHA_VALOR", Currency()}});
-    documento.Append({{"ENTIDADE", 2}, {"GRUPO_NUMERO", 5}, {"GRUPO_DESCRICAO", "Grupo 5"}, {"LINHA_NUMERO", 4},
-                      {"LINHA_DESCRICAO", "D"}, {"LINHA_VALOR", Currency::FromCents(25000000)}});
-    documento.Append({{"ENTIDADE", 2}, {"GRUPO_NUMERO", 2}, {"GRUPO_DESCRICAO", "Grupo 2"}, {"LINHA_NUMERO", 5},
-                      {"LINHA_DESCRICAO", "E"}, {"LINHA_VALOR", Currency::FromCents(50)}});
+    documento.Append({{"ENTIDADE", 2},
+                      {"GRUPO_NUMERO", 2},
+                      {"GRUPO_DESCRICAO", "Grupo 2"},
+                      {"LINHA_NUMERO", 3},
+                      {"LINHA_DESCRICAO", "C"},
+                      {"LINHA_VALOR", Currency::FromCents(-1235)}});
+    documento.Append({{"ENTIDADE", 2},
+                      {"GRUPO_NUMERO", 2},
+                      {"GRUPO_DESCRICAO", "Grupo 2"},
+                      {"LINHA_NUMERO", 1},
+                      {"LINHA_DESCRICAO", "Saúde & <Vida> longa"},
+                      {"LINHA_VALOR", Currency()}});
+    documento.Append({{"ENTIDADE", 2},
+                      {"GRUPO_NUMERO", 5},
+                      {"GRUPO_DESCRICAO", "Grupo 5"},
+                      {"LINHA_NUMERO", 4},
+                      {"LINHA_DESCRICAO", "D"},
+                      {"LINHA_VALOR", Currency::FromCents(25000000)}});
+    documento.Append({{"ENTIDADE", 2},
+                      {"GRUPO_NUMERO", 2},
+                      {"GRUPO_DESCRICAO", "Grupo 2"},
+                      {"LINHA_NUMERO", 5},
+                      {"LINHA_DESCRICAO", "E"},
+                      {"LINHA_VALOR", Currency::FromCents(50)}});
     documento.Append({{"ENTIDADE", 3}, {"GRUPO_NUMERO", 1}, {"LINHA_NUMERO", 2}, {"LINHA_VALOR", Currency()}});
     const std::optional<lrf::Anexo> anexo = EscreveDocumento(kExemplo, &documento, 2, "Nota");
     ASSERT_TRUE(anexo);
@@ -113,9 +129,8 @@ TEST_F(AnexosDaFamilia, UmCalculoQueFalhaGuardaODocumentoAnteriorEOSemLinhasOApa
     anterior.Append({{"ENTIDADE", 0}, {"LINHA_NUMERO", 1}, {"LINHA_VALOR", Currency::FromCents(700)}});
     SAVE_XML_DB(Dm().Conexao(), anterior, "BG_XML_98_0000.XML");
 
-    EXPECT_FALSE(CalculaDocumento(execucao, kExemplo, "BG_XML_98_0000.XML", []() -> Table {
-        throw Error("servidor perdido");
-    }));
+    EXPECT_FALSE(
+        CalculaDocumento(execucao, kExemplo, "BG_XML_98_0000.XML", []() -> Table { throw Error("servidor perdido"); }));
     EXPECT_THAT(messages.Shown(MessageKind::Error),
                 ElementsAre("Ocorreu um problema no procedimento Cria_Xml98.\nservidor perdido"));
     EXPECT_EQ(Guardado("BG_XML_98_0000.XML").RowCount(), 1);
@@ -137,8 +152,8 @@ TEST_F(AnexosDaFamilia, Anexo01TemUmaLinhaPorResponsavelDaEntidadeResponsavel) {
             "DATA_INICIO = '2021-02-01', DATA_FIM = NULL WHERE CODIGO = :c",
             {{"c", codigo}});
     Execute("UPDATE RESPONSAVEIS SET TIPO_RESP = ' 4 - Contador ' WHERE TIPO_RESP = '4 - Contador'");
-    const QStringList esperados = Lines(
-        "SELECT NOME, CPF FROM RESPONSAVEIS WHERE EMPRESA = :e ORDER BY CODIGO", {{"e", responsavel}});
+    const QStringList esperados =
+        Lines("SELECT NOME, CPF FROM RESPONSAVEIS WHERE EMPRESA = :e ORDER BY CODIGO", {{"e", responsavel}});
     ASSERT_GE(esperados.size(), 4);
 
     Execucao& execucao = Balanco();
@@ -181,8 +196,12 @@ TEST_F(AnexosDaFamilia, Anexo01TemUmaLinhaPorResponsavelDaEntidadeResponsavel) {
 TEST_F(AnexosDaFamilia, Anexo01ValidaOsCargosEOsDadosDeCadaLinha) {
     Execucao& execucao = Balanco(QString("0001"));
     Table linhas = Cria_Tabela_XML01();
-    linhas.Append({{"ENTIDADE", 1}, {"LINHA_NUMERO", 1}, {"LINHA_NOME", "Fulano"}, {"LINHA_CPF", "111.111.111-11"},
-                   {"LINHA_CARGO_TIPO", "4 - Contador"}, {"LINHA_CARGO", "55"}});
+    linhas.Append({{"ENTIDADE", 1},
+                   {"LINHA_NUMERO", 1},
+                   {"LINHA_NOME", "Fulano"},
+                   {"LINHA_CPF", "111.111.111-11"},
+                   {"LINHA_CARGO_TIPO", "4 - Contador"},
+                   {"LINHA_CARGO", "55"}});
     linhas.Append({{"ENTIDADE", 2}, {"LINHA_NUMERO", 2}, {"LINHA_NOME", "Outro"}});
     SAVE_XML_DB(Dm().Conexao(), linhas, "BG_XML_01_0001.XML");
     EXPECT_FALSE(BG_XML_01_Validar(execucao, "BG_XML_01_0001.XML"));
@@ -194,14 +213,31 @@ TEST_F(AnexosDaFamilia, Anexo01ValidaOsCargosEOsDadosDeCadaLinha) {
     memo_.clear();
     EXPECT_FALSE(BG_XML_01_Validar(execucao, "BG_XML_01_0009.XML")) << "not stored";
     EXPECT_TRUE(memo_.isEmpty());
-    linhas[0].Set({{"LINHA_RG", "123"}, {"LINHA_CPF", "529.982.247-25"}, {"LINHA_ENDERECO", "Rua A, 1"},
-                   {"LINHA_TELEFONE", "1"}, {"LINHA_EMAIL", "a@b"}, {"LINHA_CARGO_TIPO", "PREFEITO"}});
-    linhas.Append({{"ENTIDADE", 1}, {"LINHA_NUMERO", 3}, {"LINHA_NOME", "B"}, {"LINHA_RG", "1"},
-                   {"LINHA_CPF", "52998224725"}, {"LINHA_ENDERECO", "R"}, {"LINHA_TELEFONE", "1"},
-                   {"LINHA_EMAIL", "e"}, {"LINHA_CARGO_TIPO", "x"}, {"LINHA_CARGO", "55"}});
-    linhas.Append({{"ENTIDADE", 1}, {"LINHA_NUMERO", 4}, {"LINHA_NOME", "C"}, {"LINHA_RG", "1"},
-                   {"LINHA_CPF", "52998224725"}, {"LINHA_ENDERECO", "R"}, {"LINHA_TELEFONE", "1"},
-                   {"LINHA_EMAIL", "e"}, {"LINHA_CARGO_TIPO", "CONTROLADOR INTERNO"}});
+    linhas[0].Set({{"LINHA_RG", "123"},
+                   {"LINHA_CPF", "529.982.247-25"},
+                   {"LINHA_ENDERECO", "Rua A, 1"},
+                   {"LINHA_TELEFONE", "1"},
+                   {"LINHA_EMAIL", "a@b"},
+                   {"LINHA_CARGO_TIPO", "PREFEITO"}});
+    linhas.Append({{"ENTIDADE", 1},
+                   {"LINHA_NUMERO", 3},
+                   {"LINHA_NOME", "B"},
+                   {"LINHA_RG", "1"},
+                   {"LINHA_CPF", "52998224725"},
+                   {"LINHA_ENDERECO", "R"},
+                   {"LINHA_TELEFONE", "1"},
+                   {"LINHA_EMAIL", "e"},
+                   {"LINHA_CARGO_TIPO", "x"},
+                   {"LINHA_CARGO", "55"}});
+    linhas.Append({{"ENTIDADE", 1},
+                   {"LINHA_NUMERO", 4},
+                   {"LINHA_NOME", "C"},
+                   {"LINHA_RG", "1"},
+                   {"LINHA_CPF", "52998224725"},
+                   {"LINHA_ENDERECO", "R"},
+                   {"LINHA_TELEFONE", "1"},
+                   {"LINHA_EMAIL", "e"},
+                   {"LINHA_CARGO_TIPO", "CONTROLADOR INTERNO"}});
     SAVE_XML_DB(Dm().Conexao(), linhas, "BG_XML_01_0001.XML");
     EXPECT_TRUE(BG_XML_01_Validar(execucao, "BG_XML_01_0001.XML")) << memo_.join('\n').toStdString();
 
@@ -243,6 +279,18 @@ TEST_F(AnexosDaFamilia, Anexo01ComecaADigitacaoPelosOficiaisDaEntidade) {
     EXPECT_EQ(linhas.RowCount(), 5) << "written again, the lines are updated";
     const NamedValues nova = NovaLinhaXML01(Balanco());
     EXPECT_EQ(nova.front().value.Int(), Scalar("SELECT MIN(EMPRESA) FROM TABEMPRESA WHERE TIPO = 1").Int());
+}
+
+TEST_F(AnexosDaFamilia, Anexo01ImprimeOsResponsaveisGuardados) {
+    Execucao& execucao = Balanco();
+    ASSERT_TRUE(Cria_Xml01(execucao, "BG_XML_01_0000.XML"));
+    const Table guardado = Guardado("BG_XML_01_0000.XML");
+    ASSERT_FALSE(guardado.IsEmpty());
+    ImprimirXML01(execucao);
+    ASSERT_EQ(printed.documents.size(), 1U);
+    for (const Row& linha : guardado)
+        EXPECT_TRUE(test::Prints(printed.Last(), linha.Text("LINHA_NOME"))) << linha.Text("LINHA_NOME").toStdString();
+    EXPECT_TRUE(test::Prints(printed.Last(), guardado[0].Text("LINHA_PERIODO")));
 }
 
 } // namespace

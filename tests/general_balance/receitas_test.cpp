@@ -2,14 +2,14 @@
 // each other and with plain sums of the books.
 #include "core/configuration.h"
 #include "core/document_store.h"
-#include "general_balance/execucao.h"
-#include "platform/files/file_io.h"
 #include "general_balance/anexos/anexo_02.h"
 #include "general_balance/anexos/anexo_07.h"
 #include "general_balance/anexos/categorias_economicas.h"
 #include "general_balance/anexos/comparativo_da_receita.h"
 #include "general_balance/dados.h"
+#include "general_balance/execucao.h"
 #include "general_balance/motor.h"
+#include "platform/files/file_io.h"
 #include "platform/values/number_text.h"
 #include "tests/support/pages.h"
 #include "tests/support/printing.h"
@@ -64,7 +64,8 @@ protected:
                     anexos[anexo][linha];
                     --profundidade;
                 } else if (profundidade == 5 && nome == u"coluna") {
-                    anexos[anexo][linha].push_back(ParseMoney(leitor.readElementText(), kPointDecimal).value_or(Currency()));
+                    anexos[anexo][linha].push_back(
+                        ParseMoney(leitor.readElementText(), kPointDecimal).value_or(Currency()));
                     --profundidade;
                 }
             } else if (leitor.isEndElement()) {
@@ -78,7 +79,8 @@ protected:
     Currency Arrecadado(const QString& prefixo, std::optional<int> entidade) {
         QString sql = "SELECT COALESCE(SUM(R.VAREC), 0) FROM RECEIT R JOIN RECDIS F ON F.FICHA = R.FICHA "
                       "WHERE F.EXTRA = 'N' AND F.CODRE STARTING WITH :prefixo AND R.DTLAN <= :fim";
-        db::Parameters parametros{{"prefixo", prefixo}, {"fim", QDate(Scalar("SELECT MEXER FROM CADCLI").Int(), 12, 31)}};
+        db::Parameters parametros{{"prefixo", prefixo},
+                                  {"fim", QDate(Scalar("SELECT MEXER FROM CADCLI").Int(), 12, 31)}};
         if (entidade) {
             sql += " AND F.EMPRESA = :empresa";
             parametros.push_back({"empresa", *entidade});
@@ -91,8 +93,7 @@ TEST_F(ReceitasDoBalanco, Anexo02FechaAsContasEDaAsReceitasDosLivros) {
     std::map<int, Linhas> consolidado = Gera(std::nullopt, {"02"});
     Linhas soma;
     for (const std::optional<int> entidade : {std::optional<int>(), std::optional(1), std::optional(2)}) {
-        const Linhas l = entidade ? Gera(QString("%1").arg(*entidade, 4, 10, QChar(u'0')), {"02"})[2]
-                                  : consolidado[2];
+        const Linhas l = entidade ? Gera(QString("%1").arg(*entidade, 4, 10, QChar(u'0')), {"02"})[2] : consolidado[2];
         ASSERT_EQ(l.size(), 59U);
         const auto v = [&](int linha) { return l.at(linha).at(0); };
         EXPECT_EQ(v(29), v(55));
@@ -142,8 +143,8 @@ TEST_F(ReceitasDoBalanco, Anexo07DistribuiAReceitaPelasLinhasDoTribunalEConfereC
         ASSERT_TRUE(anexo07.contains(3490)) << codigo.toStdString();
         EXPECT_EQ(anexo07.at(3490)[1], l02(14) + l02(25)) << codigo.toStdString();
         int linha02 = 2;
-        for (const char* categoria : {"11000000", "12000000", "13000000", "14000000", "15000000", "16000000",
-                                      "17000000", "19000000"})
+        for (const char* categoria :
+             {"11000000", "12000000", "13000000", "14000000", "15000000", "16000000", "17000000", "19000000"})
             EXPECT_EQ(categorias.contains(categoria) ? c2(categoria) : Currency(), l02(linha02++)) << categoria;
         EXPECT_EQ(c2("900000000"), l02(10));
         linha02 = 18;
@@ -210,13 +211,15 @@ TEST_F(ReceitasDoBalanco, Anexo07SemModeloOuComModeloDanificadoGuardaODocumentoA
 TEST_F(ReceitasDoBalanco, Anexo07AvisaDoCodigoSemLinhaNoModeloESegue) {
     // A level of a collected code that the court's model does not have.
     const QString codre = Scalar("SELECT FIRST 1 F.CODRE FROM RECDIS F JOIN RECEIT R ON R.FICHA = F.FICHA "
-                                 "WHERE F.CODRE STARTING WITH '11' ORDER BY F.CODRE").Text();
+                                 "WHERE F.CODRE STARTING WITH '11' ORDER BY F.CODRE")
+                              .Text();
     Execute("UPDATE RECTAB SET COD_TCE = '1199.99.9.9.99' WHERE CODRE = :c", {{"c", codre}});
     Gera(std::nullopt, {"07"});
     const QStringList avisos = messages.Shown(MessageKind::Information);
     ASSERT_FALSE(avisos.isEmpty());
     for (const QString& aviso : avisos)
-        EXPECT_TRUE(aviso.startsWith("BG_XML_07_0000.XML - Atenção! Categoria de Receita: 1199")) << aviso.toStdString();
+        EXPECT_TRUE(aviso.startsWith("BG_XML_07_0000.XML - Atenção! Categoria de Receita: 1199"))
+            << aviso.toStdString();
     EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_07_0000.XML"));
 }
 
@@ -238,14 +241,15 @@ TEST_F(ReceitasDoBalanco, OsChecksDosAnexos02E07LeemALinhaCertaEApontamOQueNaoFe
     QStringList memo;
     Execucao execucao(Dm(), progress, chaves, memo);
     // The computed catalogue satisfies every rule of the court's numbering; annex 11 is not stored.
-    EXPECT_TRUE(BG_XML_02_Validar(execucao, "BG_XML_02_0000.XML", "BG_XML_11_0000.XML")) << memo.join('\n').toStdString();
+    EXPECT_TRUE(BG_XML_02_Validar(execucao, "BG_XML_02_0000.XML", "BG_XML_11_0000.XML"))
+        << memo.join('\n').toStdString();
 
     Table anexo02 = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_02_0000.XML");
     const Currency receitaCorrente = anexo02.Find({{"LINHA_NUMERO", 14}})->Money("LINHA_VALOR");
     anexo02.Find({{"LINHA_NUMERO", 26}})->Set("LINHA_VALOR", Currency::FromCents(100)); // The capital deficit.
     SAVE_XML_DB(Dm().Conexao(), anexo02, "BG_XML_02_0000.XML");
-    Table anexo11({{"ENTIDADE", FieldType::Integer}, {"LINHA_NUMERO", FieldType::Integer},
-                   {"LINHA_VALOR3", FieldType::Money}});
+    Table anexo11(
+        {{"ENTIDADE", FieldType::Integer}, {"LINHA_NUMERO", FieldType::Integer}, {"LINHA_VALOR3", FieldType::Money}});
     anexo11.Append({{"ENTIDADE", 0}, {"LINHA_NUMERO", 1}, {"LINHA_VALOR3", receitaCorrente + Currency::FromCents(1)}});
     SAVE_XML_DB(Dm().Conexao(), anexo11, "BG_XML_11_0000.XML");
     EXPECT_FALSE(BG_XML_02_Validar(execucao, "BG_XML_02_0000.XML", "BG_XML_11_0000.XML"));
@@ -257,8 +261,8 @@ TEST_F(ReceitasDoBalanco, OsChecksDosAnexos02E07LeemALinhaCertaEApontamOQueNaoFe
     memo.clear();
     Table anexo07 = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_07_0000.XML");
     Row& primeira = *anexo07.Find({{"LINHA_NUMERO", 1}});
-    const char* diferenca = primeira.Money("LINHA_VALOR1") < primeira.Money("LINHA_VALOR2") ? "LINHA_VALOR3"
-                                                                                          : "LINHA_VALOR4";
+    const char* diferenca =
+        primeira.Money("LINHA_VALOR1") < primeira.Money("LINHA_VALOR2") ? "LINHA_VALOR3" : "LINHA_VALOR4";
     primeira.Set(diferenca, primeira.Money(diferenca) + Currency::FromCents(5));
     SAVE_XML_DB(Dm().Conexao(), anexo07, "BG_XML_07_0000.XML");
     EXPECT_FALSE(BG_XML_07_Validar(execucao, "BG_XML_07_0000.XML"));
@@ -301,8 +305,8 @@ TEST_F(ReceitasDoBalanco, Anexo10DaFiscalizacaoDaReceitaTomaAPrevisaoDoBimestre)
     QStringList memo;
     Execucao execucao(Dm(), progress, chaves, memo);
     const int ano = chaves.exercicio;
-    const Anexo10 anexo = CarregaAnexo10(
-        execucao, {.fiscalizacaoReceitaMS = true, .inicio = QDate(ano, 3, 1), .fim = QDate(ano, 4, 30)});
+    const Anexo10 anexo =
+        CarregaAnexo10(execucao, {.fiscalizacaoReceitaMS = true, .inicio = QDate(ano, 3, 1), .fim = QDate(ano, 4, 30)});
     ASSERT_FALSE(anexo.linhas.empty());
     const auto linha = [&](const QString& codigo) {
         return std::ranges::find(anexo.linhas, codigo, &LinhaDoAnexo10::codigo);

@@ -1,19 +1,14 @@
 #include "demo/municipality/planning/planning.h"
-#include "platform/files/file_io.h"
-#include "platform/table/data_packet.h"
 
 #include <QDir>
 
 namespace demo {
 namespace {
 
-constexpr int kLinhaDoTotal = 3490;
-
 // Where the court's code of a deduction is cut at each of its eight levels, and what completes it.
-constexpr std::pair<int, const char*> kNiveisDaDeducao[] = {{1, "0000.00.0.0.00"}, {2, "000.00.0.0.00"},
-                                                            {3, "00.00.0.0.00"},   {4, "0.00.0.0.00"},
-                                                            {5, ".00.0.0.00"},     {8, ".0.0.00"},
-                                                            {10, ".0.00"},         {-1, ".00"}};
+constexpr std::pair<int, const char*> kNiveisDaDeducao[] = {
+    {1, "0000.00.0.0.00"}, {2, "000.00.0.0.00"}, {3, "00.00.0.0.00"}, {4, "0.00.0.0.00"},
+    {5, ".00.0.0.00"},     {8, ".0.0.00"},       {10, ".0.00"},       {-1, ".00"}};
 
 // 9.1.1.1.2.01.1.1: the first nine digits of a deduction's code, dotted as the court writes them.
 QString DeducaoComoNoTribunal(const QString& codigo) {
@@ -22,8 +17,8 @@ QString DeducaoComoNoTribunal(const QString& codigo) {
         if (c.isDigit())
             digitos += c;
     digitos = digitos.left(9).leftJustified(9, u'0');
-    return QStringList{digitos.mid(0, 1), digitos.mid(1, 1), digitos.mid(2, 1), digitos.mid(3, 1), digitos.mid(4, 1),
-                       digitos.mid(5, 2), digitos.mid(7, 1), digitos.mid(8, 1)}
+    return QStringList{digitos.mid(0, 1), digitos.mid(1, 1), digitos.mid(2, 1), digitos.mid(3, 1),
+                       digitos.mid(4, 1), digitos.mid(5, 2), digitos.mid(7, 1), digitos.mid(8, 1)}
         .join('.');
 }
 
@@ -48,13 +43,8 @@ void EscreverModeloDeReceitasDoBalanco(Books& books, const QString& pastaDeTabel
         }
     }
 
-    Table tabela({{"NUMERO", FieldType::Integer}, {"DESCRICAO", FieldType::Text, 255}});
-    for (const auto* linhas : {&receitas, &deducoes}) {
-        for (const auto& [codigo, nome] : *linhas)
-            tabela.AppendValues({tabela.RowCount() + 1, codigo + " - " + nome});
-    }
-    tabela.AppendValues({kLinhaDoTotal, "TOTAL GERAL"});
-    WriteFileSafely(QDir(pastaDeTabelas).filePath("BalancoGeralReceitas2020_v1.xml"), WriteDataPacket(tabela));
+    GravaTabelaDoTribunal(QDir(pastaDeTabelas).filePath("BalancoGeralReceitas2020_v1.xml"), receitas, deducoes,
+                          "TOTAL GERAL");
 }
 
 } // namespace demo

@@ -28,13 +28,19 @@ void EscreverTabelaDeReceitas(Books& books, const QString& pastaDeTabelas) {
             deducoes.emplace("9." + codigo, "DEDUÇÃO DE " + row.Text("NOMRE"));
     }
 
+    GravaTabelaDoTribunal(QDir(pastaDeTabelas).filePath("FiscalizacaoReceita2020_v3.xml"), receitas, deducoes,
+                          "TOTAL DAS RECEITAS");
+}
+
+void GravaTabelaDoTribunal(const QString& arquivo, const std::map<QString, QString>& receitas,
+                           const std::map<QString, QString>& deducoes, const QString& total) {
     Table tabela({{"NUMERO", FieldType::Integer}, {"DESCRICAO", FieldType::Text, 255}});
     for (const auto* linhas : {&receitas, &deducoes}) {
         for (const auto& [codigo, nome] : *linhas)
             tabela.AppendValues({tabela.RowCount() + 1, codigo + " - " + nome});
     }
-    tabela.AppendValues({kLinhaDoTotal, "TOTAL DAS RECEITAS"});
-    WriteFileSafely(QDir(pastaDeTabelas).filePath("FiscalizacaoReceita2020_v3.xml"), WriteDataPacket(tabela));
+    tabela.AppendValues({kLinhaDoTotal, total});
+    WriteFileSafely(arquivo, WriteDataPacket(tabela));
 }
 
 } // namespace demo

@@ -13,15 +13,13 @@
 namespace general_balance {
 namespace {
 
+// After the six of the header.
 constexpr CampoDoAnexo kCampos[] = {
-    {"ENTIDADE", FieldType::Integer},          {"ANEXO_NUMERO", FieldType::Integer},
-    {"ANEXO_DESCRICAO", FieldType::Text, 100}, {"ANEXO_TIPO", FieldType::Integer},
-    {"GRUPO_NUMERO", FieldType::Integer},      {"GRUPO_DESCRICAO", FieldType::Text, 100},
-    {"LINHA_NUMERO", FieldType::Integer},      {"LINHA_NOME", FieldType::Text, 100},
-    {"LINHA_RG", FieldType::Text, 50},         {"LINHA_CPF", FieldType::Text, 50},
-    {"LINHA_ENDERECO", FieldType::Text, 100},  {"LINHA_TELEFONE", FieldType::Text, 50},
-    {"LINHA_EMAIL", FieldType::Text, 50},      {"LINHA_CARGO_TIPO", FieldType::Text, 30},
-    {"LINHA_CARGO", FieldType::Text, 10},      {"LINHA_PERIODO", FieldType::Text, 50},
+    {"LINHA_NUMERO", FieldType::Integer},     {"LINHA_NOME", FieldType::Text, 100},
+    {"LINHA_RG", FieldType::Text, 50},        {"LINHA_CPF", FieldType::Text, 50},
+    {"LINHA_ENDERECO", FieldType::Text, 100}, {"LINHA_TELEFONE", FieldType::Text, 50},
+    {"LINHA_EMAIL", FieldType::Text, 50},     {"LINHA_CARGO_TIPO", FieldType::Text, 30},
+    {"LINHA_CARGO", FieldType::Text, 10},     {"LINHA_PERIODO", FieldType::Text, 50},
 };
 constexpr const char* kOrdem[] = {"LINHA_NUMERO"};
 constexpr CelulaDoAnexo kCelulas[] = {
@@ -34,11 +32,8 @@ constexpr CelulaDoAnexo kCelulas[] = {
     {"LINHA_EMAIL", lrf::Tag::ColunaDado, FormaDaCelula::SeVazio},
     {"LINHA_PERIODO", lrf::Tag::ColunaDado, FormaDaCelula::SeVazio},
 };
-constexpr DescritorDoAnexo kAnexo01{.numero = "01",
-                                    .numeroXml = 1,
-                                    .campos = kCampos,
-                                    .ordem = kOrdem,
-                                    .celulas = kCelulas};
+constexpr DescritorDoAnexo kAnexo01{
+    .numero = "01", .numeroXml = 1, .campos = kCampos, .ordem = kOrdem, .celulas = kCelulas};
 
 // The court's codes of the seven roles; the first two depend on the kind of the client's own entity.
 struct Cargo {
@@ -46,8 +41,12 @@ struct Cargo {
     const char* codigo; // Empty for a manager.
 };
 constexpr Cargo kCargos[] = {
-    {"1 - Gestor/Ordenador Despesa", ""}, {"2 - Gestor", ""},           {"3 - Ordenador de Despesa", "51"},
-    {"4 - Contador", "55"},               {"5 - Controle Interno", "4323"}, {"6 - Jurídico", "4265"},
+    {"1 - Gestor/Ordenador Despesa", ""},
+    {"2 - Gestor", ""},
+    {"3 - Ordenador de Despesa", "51"},
+    {"4 - Contador", "55"},
+    {"5 - Controle Interno", "4323"},
+    {"6 - Jurídico", "4265"},
     {"7 - Outros", "58"},
 };
 
@@ -119,8 +118,8 @@ NamedValues Junta(NamedValues valores, const NamedValues& mais) {
 }
 
 NamedValues Cabecalho(int entidade) {
-    return {{"ENTIDADE", entidade},  {"ANEXO_NUMERO", 1},     {"ANEXO_DESCRICAO", "Anexo 1 - BG"},
-            {"ANEXO_TIPO", 3},       {"GRUPO_NUMERO", 1},     {"GRUPO_DESCRICAO", "Grupo 1"}};
+    return {{"ENTIDADE", entidade}, {"ANEXO_NUMERO", 1}, {"ANEXO_DESCRICAO", "Anexo 1 - BG"},
+            {"ANEXO_TIPO", 3},      {"GRUPO_NUMERO", 1}, {"GRUPO_DESCRICAO", "Grupo 1"}};
 }
 
 QString MensagemDeCargoInvalido(const QString& nome) {
@@ -145,16 +144,16 @@ Table Responsaveis(Execucao& execucao, const QString& arquivo) {
         };
         linhas.Append(Junta(Cabecalho(pessoa.Int("EMPRESA")),
                             NamedValues{{"LINHA_NUMERO", ++numero},
-                                  {"LINHA_NOME", pessoa.Text("NOME")},
-                                  {"LINHA_RG", pessoa.Text("RG")},
-                                  {"LINHA_CPF", pessoa.Text("CPF")},
-                                  {"LINHA_ENDERECO", Endereco(pessoa.Text("ENDERECO"))},
-                                  {"LINHA_TELEFONE", pessoa.Text("FONE")},
-                                  {"LINHA_EMAIL", pessoa.Text("EMAIL")},
-                                  {"LINHA_CARGO_TIPO", pessoa.Text("CARGO")},
-                                  {"LINHA_CARGO", cargo},
-                                  {"LINHA_PERIODO", DataDoPeriodo(data("DATA_INICIO")) + " a " +
-                                                        DataDoPeriodo(data("DATA_FIM"))}}));
+                                        {"LINHA_NOME", pessoa.Text("NOME")},
+                                        {"LINHA_RG", pessoa.Text("RG")},
+                                        {"LINHA_CPF", pessoa.Text("CPF")},
+                                        {"LINHA_ENDERECO", Endereco(pessoa.Text("ENDERECO"))},
+                                        {"LINHA_TELEFONE", pessoa.Text("FONE")},
+                                        {"LINHA_EMAIL", pessoa.Text("EMAIL")},
+                                        {"LINHA_CARGO_TIPO", pessoa.Text("CARGO")},
+                                        {"LINHA_CARGO", cargo},
+                                        {"LINHA_PERIODO", DataDoPeriodo(data("DATA_INICIO")) + " a " +
+                                                              DataDoPeriodo(data("DATA_FIM"))}}));
         if (cargo == "X")
             execucao.GravaMemoValidacoes(arquivo, MensagemDeCargoInvalido(pessoa.Text("NOME")));
     }
@@ -239,7 +238,8 @@ void Conteudo_XML01(Execucao& execucao, Table& linhas) {
     const int entidade = EntidadeResponsavel(execucao);
     db::Connection& conexao = execucao.dm.Conexao();
     std::map<QString, QString> oficiais; // By column.
-    for (const db::Row& row : conexao.Query("SELECT * FROM TABEMPRESA WHERE EMPRESA = :empresa", {{"empresa", entidade}}))
+    for (const db::Row& row :
+         conexao.Query("SELECT * FROM TABEMPRESA WHERE EMPRESA = :empresa", {{"empresa", entidade}}))
         for (const Oficial& oficial : kOficiais)
             for (const char* coluna : {oficial.nome, oficial.cpf})
                 oficiais[coluna] = row.Text(coluna);
@@ -265,11 +265,10 @@ void Conteudo_XML01(Execucao& execucao, Table& linhas) {
             continue;
         const QString cpf = RetiraMascara(oficiais[oficial.cpf]);
         const auto contato = contatos.find(cpf);
-        IncluiLinha(linhas, {{"LINHA_NUMERO", oficial.linha}},
-                    Junta(Junta(Cabecalho(entidade), contato == contatos.end() ? semContato : contato->second),
-                          {{"LINHA_NOME", nome},
-                           {"LINHA_CPF", cpf},
-                           {"LINHA_CARGO_TIPO", QString::fromUtf8(oficial.tipo)}}));
+        IncluiLinha(
+            linhas, {{"LINHA_NUMERO", oficial.linha}},
+            Junta(Junta(Cabecalho(entidade), contato == contatos.end() ? semContato : contato->second),
+                  {{"LINHA_NOME", nome}, {"LINHA_CPF", cpf}, {"LINHA_CARGO_TIPO", QString::fromUtf8(oficial.tipo)}}));
     }
 }
 

@@ -1,5 +1,5 @@
-// Annex 01, the persons responsible for the accounts: computed from RESPONSAVEIS, pre-filled from the entity's officers,
-// typed, and re-synchronised on request.
+// Annex 01, the persons responsible for the accounts: computed from RESPONSAVEIS, pre-filled from the entity's
+// officers, typed, and re-synchronised on request.
 #pragma once
 
 #include "platform/table/table.h"

@@ -24,8 +24,9 @@ constexpr CampoDoAnexo kCampos[] = {
 constexpr const char* kOrdem[] = {"LINHA_NUMERO"};
 constexpr CelulaDoAnexo kCelulas[] = {{"LINHA_DESCRICAO", lrf::Tag::Descricao, FormaDaCelula::Texto},
                                       {"LINHA_VALOR", lrf::Tag::Coluna}};
+// The line number comes second in this annex's documents.
 constexpr DescritorDoAnexo kAnexo02{
-    .numero = "02", .numeroXml = 2, .campos = kCampos, .ordem = kOrdem, .celulas = kCelulas};
+    .numero = "02", .numeroXml = 2, .cabecalho = {}, .campos = kCampos, .ordem = kOrdem, .celulas = kCelulas};
 
 // The sum of revenue groups, with a sign; of expense groups; and the positive part of a formula.
 struct Receita {
@@ -200,9 +201,9 @@ QString Descreve(const std::vector<Termo>& termos) {
 }
 
 struct RegraDoAnexo02 {
-    int linha;          // In the court's numbering.
-    const char* texto;  // Its fixed text.
-    const char* regra;  // The court's expression.
+    int linha;               // In the court's numbering.
+    const char* texto;       // Its fixed text.
+    const char* regra;       // The court's expression.
     std::vector<int> termos; // The lines it reads, in the court's numbering; 0 stands for the annex 11 figure.
     std::function<bool(const std::function<Currency(int)>& v, Currency anexo11, bool comAnexo11)> vale;
 };
@@ -214,66 +215,100 @@ Currency Positivo(Currency valor) {
 const std::vector<RegraDoAnexo02>& Regras() {
     using V = const std::function<Currency(int)>&;
     static const std::vector<RegraDoAnexo02> regras{
-        {15, "Valor do \"Déficit Corrente\" (linha 15 coluna 1) deve ser a diferença positiva entre o \"Subtotal\" "
-             "das despesas correntes (linha 42) e o \"Subtotal\" das receitas correntes (linha 14), caso contrário zero.",
-         "$V == (@A2L14C1 < @A2L42C1 ? @A2L42C1 - @A2L14C1 : 0)", {15, 14, 42},
+        {15,
+         "Valor do \"Déficit Corrente\" (linha 15 coluna 1) deve ser a diferença positiva entre o \"Subtotal\" "
+         "das despesas correntes (linha 42) e o \"Subtotal\" das receitas correntes (linha 14), caso contrário zero.",
+         "$V == (@A2L14C1 < @A2L42C1 ? @A2L42C1 - @A2L14C1 : 0)",
+         {15, 14, 42},
          [](V v, Currency, bool) { return v(15) == Positivo(v(42) - v(14)); }},
-        {27, "Valor do \"Déficit de Capital\" (linha 27 coluna 1) deve ser a diferença positiva entre o \"Subtotal\" "
-             "das despesas de capital (linha 52) e o \"Subtotal\" das receitas de capital (linha 26), caso contrário "
-             "zero.",
-         "$V == (@A2L26C1 < @A2L52C1 ? @A2L52C1 - @A2L26C1 : 0)", {27, 26, 52},
+        {27,
+         "Valor do \"Déficit de Capital\" (linha 27 coluna 1) deve ser a diferença positiva entre o \"Subtotal\" "
+         "das despesas de capital (linha 52) e o \"Subtotal\" das receitas de capital (linha 26), caso contrário "
+         "zero.",
+         "$V == (@A2L26C1 < @A2L52C1 ? @A2L52C1 - @A2L26C1 : 0)",
+         {27, 26, 52},
          [](V v, Currency, bool) { return v(27) == Positivo(v(52) - v(26)); }},
-        {29, "Valor do \"Déficit Orçamentário do Exercício\" (linha 29 coluna 1) deve ser a diferença positiva entre "
-             "as despesas (linhas 42 e 52) e as receitas (linhas 14 e 26), caso contrário zero.",
+        {29,
+         "Valor do \"Déficit Orçamentário do Exercício\" (linha 29 coluna 1) deve ser a diferença positiva entre "
+         "as despesas (linhas 42 e 52) e as receitas (linhas 14 e 26), caso contrário zero.",
          "$V == ((@A2L42C1 + @A2L52C1) > (@A2L14C1 + @A2L26C1) ? (@A2L42C1 + @A2L52C1) - (@A2L14C1 + @A2L26C1) : 0)",
-         {29, 14, 26, 42, 52}, [](V v, Currency, bool) { return v(29) == Positivo(v(42) + v(52) - v(14) - v(26)); }},
-        {30, "Valor do \"Total Geral\" da receita (linha 30 coluna 1) deve ser a soma das linhas 14, 26 e 29 e igual "
-             "ao \"Total Geral\" da despesa (linha 56).",
-         "$V == @A2L14C1 + @A2L26C1 + @A2L29C1 && $V == @A2L56C1", {30, 14, 26, 29, 56},
+         {29, 14, 26, 42, 52},
+         [](V v, Currency, bool) { return v(29) == Positivo(v(42) + v(52) - v(14) - v(26)); }},
+        {30,
+         "Valor do \"Total Geral\" da receita (linha 30 coluna 1) deve ser a soma das linhas 14, 26 e 29 e igual "
+         "ao \"Total Geral\" da despesa (linha 56).",
+         "$V == @A2L14C1 + @A2L26C1 + @A2L29C1 && $V == @A2L56C1",
+         {30, 14, 26, 29, 56},
          [](V v, Currency, bool) { return v(30) == v(14) + v(26) + v(29) && v(30) == v(56); }},
-        {31, "Valor das \"Receitas Correntes\" do resumo (linha 31 coluna 1) deve ser igual à linha 14 e à receita "
-             "corrente realizada do Balanço Orçamentário (Anexo 11 linha 1 coluna 3).",
-         "$V == @A2L14C1 && $V == @A11L1C3", {31, 14, 0},
+        {31,
+         "Valor das \"Receitas Correntes\" do resumo (linha 31 coluna 1) deve ser igual à linha 14 e à receita "
+         "corrente realizada do Balanço Orçamentário (Anexo 11 linha 1 coluna 3).",
+         "$V == @A2L14C1 && $V == @A11L1C3",
+         {31, 14, 0},
          [](V v, Currency a11, bool com) { return v(31) == v(14) && (!com || v(31) == a11); }},
-        {32, "Valor das \"Receitas de Capital\" do resumo (linha 32 coluna 1) deve ser igual à linha 26 e à receita "
-             "de capital realizada do Balanço Orçamentário (Anexo 11 linha 41 coluna 3).",
-         "$V == @A2L26C1 && $V == @A11L41C3", {32, 26, 0},
+        {32,
+         "Valor das \"Receitas de Capital\" do resumo (linha 32 coluna 1) deve ser igual à linha 26 e à receita "
+         "de capital realizada do Balanço Orçamentário (Anexo 11 linha 41 coluna 3).",
+         "$V == @A2L26C1 && $V == @A11L41C3",
+         {32, 26, 0},
          [](V v, Currency a11, bool com) { return v(32) == v(26) && (!com || v(32) == a11); }},
-        {33, "Valor do \"Déficit Orçamentário do Exercício\" do resumo (linha 33 coluna 1) deve ser igual à linha 29.",
-         "$V == @A2L29C1", {33, 29}, [](V v, Currency, bool) { return v(33) == v(29); }},
-        {34, "Valor do \"Total\" do resumo da receita (linha 34 coluna 1) deve ser igual às linhas 30 e 60.",
-         "$V == @A2L30C1 && $V == @A2L60C1", {34, 30, 60},
+        {33,
+         "Valor do \"Déficit Orçamentário do Exercício\" do resumo (linha 33 coluna 1) deve ser igual à linha 29.",
+         "$V == @A2L29C1",
+         {33, 29},
+         [](V v, Currency, bool) { return v(33) == v(29); }},
+        {34,
+         "Valor do \"Total\" do resumo da receita (linha 34 coluna 1) deve ser igual às linhas 30 e 60.",
+         "$V == @A2L30C1 && $V == @A2L60C1",
+         {34, 30, 60},
          [](V v, Currency, bool) { return v(34) == v(30) && v(34) == v(60); }},
-        {43, "Valor do \"Superávit Corrente\" (linha 43 coluna 1) deve ser a diferença positiva entre o \"Subtotal\" "
-             "das receitas correntes (linha 14) e o \"Subtotal\" das despesas correntes (linha 42), caso contrário "
-             "zero.",
-         "$V == (@A2L42C1 < @A2L14C1 ? @A2L14C1 - @A2L42C1 : 0)", {43, 14, 42},
+        {43,
+         "Valor do \"Superávit Corrente\" (linha 43 coluna 1) deve ser a diferença positiva entre o \"Subtotal\" "
+         "das receitas correntes (linha 14) e o \"Subtotal\" das despesas correntes (linha 42), caso contrário "
+         "zero.",
+         "$V == (@A2L42C1 < @A2L14C1 ? @A2L14C1 - @A2L42C1 : 0)",
+         {43, 14, 42},
          [](V v, Currency, bool) { return v(43) == Positivo(v(14) - v(42)); }},
-        {53, "Valor do \"Superávit de Capital\" (linha 53 coluna 1) deve ser a diferença positiva entre o "
-             "\"Subtotal\" das receitas de capital (linha 26) e o \"Subtotal\" das despesas de capital (linha 52), "
-             "caso contrário zero.",
-         "$V == (@A2L52C1 < @A2L26C1 ? @A2L26C1 - @A2L52C1 : 0)", {53, 26, 52},
+        {53,
+         "Valor do \"Superávit de Capital\" (linha 53 coluna 1) deve ser a diferença positiva entre o "
+         "\"Subtotal\" das receitas de capital (linha 26) e o \"Subtotal\" das despesas de capital (linha 52), "
+         "caso contrário zero.",
+         "$V == (@A2L52C1 < @A2L26C1 ? @A2L26C1 - @A2L52C1 : 0)",
+         {53, 26, 52},
          [](V v, Currency, bool) { return v(53) == Positivo(v(26) - v(52)); }},
-        {55, "Valor do \"Superávit Orçamentário do Exercício\" (linha 55 coluna 1) deve ser a diferença positiva entre "
-             "as receitas (linhas 14 e 26) e as despesas (linhas 42 e 52), caso contrário zero.",
+        {55,
+         "Valor do \"Superávit Orçamentário do Exercício\" (linha 55 coluna 1) deve ser a diferença positiva entre "
+         "as receitas (linhas 14 e 26) e as despesas (linhas 42 e 52), caso contrário zero.",
          "$V == ((@A2L14C1 + @A2L26C1) > (@A2L42C1 + @A2L52C1) ? (@A2L14C1 + @A2L26C1) - (@A2L42C1 + @A2L52C1) : 0)",
-         {55, 14, 26, 42, 52}, [](V v, Currency, bool) { return v(55) == Positivo(v(14) + v(26) - v(42) - v(52)); }},
-        {56, "Valor do \"Total Geral\" da despesa (linha 56 coluna 1) deve ser a soma das linhas 42, 52 e 55 e igual "
-             "ao \"Total Geral\" da receita (linha 30).",
-         "$V == @A2L42C1 + @A2L52C1 + @A2L55C1 && $V == @A2L30C1", {56, 42, 52, 55, 30},
+         {55, 14, 26, 42, 52},
+         [](V v, Currency, bool) { return v(55) == Positivo(v(14) + v(26) - v(42) - v(52)); }},
+        {56,
+         "Valor do \"Total Geral\" da despesa (linha 56 coluna 1) deve ser a soma das linhas 42, 52 e 55 e igual "
+         "ao \"Total Geral\" da receita (linha 30).",
+         "$V == @A2L42C1 + @A2L52C1 + @A2L55C1 && $V == @A2L30C1",
+         {56, 42, 52, 55, 30},
          [](V v, Currency, bool) { return v(56) == v(42) + v(52) + v(55) && v(56) == v(30); }},
-        {57, "Valor das \"Despesas Correntes\" do resumo (linha 57 coluna 1) deve ser igual à linha 42 e à despesa "
-             "corrente empenhada do Balanço Orçamentário (Anexo 11 linha 79 coluna 3).",
-         "$V == @A2L42C1 && $V == @A11L79C3", {57, 42, 0},
+        {57,
+         "Valor das \"Despesas Correntes\" do resumo (linha 57 coluna 1) deve ser igual à linha 42 e à despesa "
+         "corrente empenhada do Balanço Orçamentário (Anexo 11 linha 79 coluna 3).",
+         "$V == @A2L42C1 && $V == @A11L79C3",
+         {57, 42, 0},
          [](V v, Currency a11, bool com) { return v(57) == v(42) && (!com || v(57) == a11); }},
-        {58, "Valor das \"Despesas de Capital\" do resumo (linha 58 coluna 1) deve ser igual à linha 52 e à despesa de "
-             "capital empenhada do Balanço Orçamentário (Anexo 11 linhas 83 e 89 coluna 3).",
-         "$V == @A2L52C1 && $V == @A11L83C3 + @A11L89C3", {58, 52, 0},
+        {58,
+         "Valor das \"Despesas de Capital\" do resumo (linha 58 coluna 1) deve ser igual à linha 52 e à despesa de "
+         "capital empenhada do Balanço Orçamentário (Anexo 11 linhas 83 e 89 coluna 3).",
+         "$V == @A2L52C1 && $V == @A11L83C3 + @A11L89C3",
+         {58, 52, 0},
          [](V v, Currency a11, bool com) { return v(58) == v(52) && (!com || v(58) == a11); }},
-        {59, "Valor do \"Superávit Orçamentário do Exercício\" do resumo (linha 59 coluna 1) deve ser igual à linha 55.",
-         "$V == @A2L55C1", {59, 55}, [](V v, Currency, bool) { return v(59) == v(55); }},
-        {60, "Valor do \"Total\" do resumo da despesa (linha 60 coluna 1) deve ser igual às linhas 56 e 34.",
-         "$V == @A2L56C1 && $V == @A2L34C1", {60, 56, 34},
+        {59,
+         "Valor do \"Superávit Orçamentário do Exercício\" do resumo (linha 59 coluna 1) deve ser igual à linha 55.",
+         "$V == @A2L55C1",
+         {59, 55},
+         [](V v, Currency, bool) { return v(59) == v(55); }},
+        {60,
+         "Valor do \"Total\" do resumo da despesa (linha 60 coluna 1) deve ser igual às linhas 56 e 34.",
+         "$V == @A2L56C1 && $V == @A2L34C1",
+         {60, 56, 34},
          [](V v, Currency, bool) { return v(60) == v(56) && v(60) == v(34); }},
     };
     return regras;
@@ -298,41 +333,36 @@ bool BG_XML_02_Validar(Execucao& execucao, const QString& arquivo, const QString
         const Table linhas = anexo11->Where([&](const Row& linha) { return linha.Int("ENTIDADE") == entidade; });
         figuras = FigurasDoAnexo11(linhas);
     }
-    return ValidaDocumento(execucao, kAnexo02, arquivo, documento ? &*documento : nullptr, entidade,
-                           [&](const Table& linhas) {
-                               const auto linha = [&](int numero) {
-                                   return linhas.Find({{"LINHA_NUMERO", LinhaDoCatalogo(numero)}});
-                               };
-                               const auto valor = [&](int numero) {
-                                   const Row* encontrada = linha(numero);
-                                   return encontrada ? encontrada->Money("LINHA_VALOR") : Currency();
-                               };
-                               QStringList achados;
-                               for (const RegraDoAnexo02& regra : Regras()) {
-                                   const Currency doAnexo11 = figuras.contains(regra.linha) ? figuras[regra.linha]
-                                                                                            : Currency();
-                                   if (regra.vale(valor, doAnexo11, anexo11.has_value()))
-                                       continue;
-                                   std::vector<Termo> termos;
-                                   for (int numero : regra.termos) {
-                                       if (numero == 0) {
-                                           if (anexo11)
-                                               termos.push_back({"Anexo 11", "A11C3", doAnexo11});
-                                           continue;
-                                       }
-                                       const Row* encontrada = linha(numero);
-                                       termos.push_back(
-                                           {encontrada ? encontrada->Text("GRUPO_DESCRICAO") + " - " +
-                                                             encontrada->Text("LINHA_DESCRICAO")
-                                                       : QString(),
-                                            QString("A2L%1C1").arg(numero), valor(numero)});
-                                   }
-                                   achados << QString::fromUtf8(regra.texto) + "\n" + Descreve(termos) +
-                                                  QString("\nChave : @A2L%1C1 ").arg(regra.linha) +
-                                                  "\nValidação : " + regra.regra;
-                               }
-                               return achados;
-                           });
+    return ValidaDocumento(
+        execucao, kAnexo02, arquivo, documento ? &*documento : nullptr, entidade, [&](const Table& linhas) {
+            const auto linha = [&](int numero) { return linhas.Find({{"LINHA_NUMERO", LinhaDoCatalogo(numero)}}); };
+            const auto valor = [&](int numero) {
+                const Row* encontrada = linha(numero);
+                return encontrada ? encontrada->Money("LINHA_VALOR") : Currency();
+            };
+            QStringList achados;
+            for (const RegraDoAnexo02& regra : Regras()) {
+                const Currency doAnexo11 = figuras.contains(regra.linha) ? figuras[regra.linha] : Currency();
+                if (regra.vale(valor, doAnexo11, anexo11.has_value()))
+                    continue;
+                std::vector<Termo> termos;
+                for (int numero : regra.termos) {
+                    if (numero == 0) {
+                        if (anexo11)
+                            termos.push_back({"Anexo 11", "A11C3", doAnexo11});
+                        continue;
+                    }
+                    const Row* encontrada = linha(numero);
+                    termos.push_back(
+                        {encontrada ? encontrada->Text("GRUPO_DESCRICAO") + " - " + encontrada->Text("LINHA_DESCRICAO")
+                                    : QString(),
+                         QString("A2L%1C1").arg(numero), valor(numero)});
+                }
+                achados << QString::fromUtf8(regra.texto) + "\n" + Descreve(termos) +
+                               QString("\nChave : @A2L%1C1 ").arg(regra.linha) + "\nValidação : " + regra.regra;
+            }
+            return achados;
+        });
 }
 
 const Ganchos kGanchosAnexo02{.calcula = Cria_Xml02, .escreve = BG_XML_02};

@@ -1,9 +1,10 @@
 // Annex 07, Lei 4.320 annex 10 on the court's revenue lines: the year's initial forecast and collection of every
 // level of the revenue classification, under the court's codes, spread over the lines of the court's model file by
 // category, with the differences for more and for less and the two total lines.
+#include "general_balance/anexos/anexo_07.h"
+
 #include "core/configuration.h"
 #include "core/util/text.h"
-#include "general_balance/anexos/anexo_07.h"
 #include "general_balance/anexos/familia.h"
 #include "general_balance/anexos/modulos.h"
 #include "general_balance/execucao.h"
@@ -15,10 +16,8 @@
 namespace general_balance {
 namespace {
 
+// After the six of the header.
 constexpr CampoDoAnexo kCampos[] = {
-    {"ENTIDADE", FieldType::Integer},          {"ANEXO_NUMERO", FieldType::Integer},
-    {"ANEXO_DESCRICAO", FieldType::Text, 100}, {"ANEXO_TIPO", FieldType::Integer},
-    {"GRUPO_NUMERO", FieldType::Integer},      {"GRUPO_DESCRICAO", FieldType::Text, 100},
     {"LINHA_NUMERO", FieldType::Integer},      {"LINHA_CATEGORIA", FieldType::Text, 20},
     {"LINHA_DESCRICAO", FieldType::Text, 100}, {"LINHA_VALOR1", FieldType::Money},
     {"LINHA_VALOR2", FieldType::Money},        {"LINHA_VALOR3", FieldType::Money},
@@ -49,9 +48,8 @@ struct Corte {
     int tamanho;
     const char* complemento;
 };
-constexpr Corte kCortesDaReceita[] = {{1, "000.00.0.0.00"}, {2, "00.00.0.0.00"}, {3, "0.00.0.0.00"},
-                                      {5, "00.0.0.00"},     {8, "0.0.00"},       {10, "0.00"},
-                                      {12, "00"}};
+constexpr Corte kCortesDaReceita[] = {{1, "000.00.0.0.00"}, {2, "00.00.0.0.00"}, {3, "0.00.0.0.00"}, {5, "00.0.0.00"},
+                                      {8, "0.0.00"},        {10, "0.00"},        {12, "00"}};
 constexpr Corte kCortesDaDeducao[] = {{1, "0000.00.0.0.00"}, {2, "000.00.0.0.00"}, {3, "00.00.0.0.00"},
                                       {4, "0.00.0.0.00"},    {5, ".00.0.0.00"},    {8, ".0.0.00"},
                                       {10, ".0.00"},         {-1, ".00"}};
@@ -136,7 +134,8 @@ void Diferencas(Row& linha, Currency previsao, Currency arrecadada, bool soma) {
 
 class LinhasDoModelo {
 public:
-    LinhasDoModelo(const std::vector<op_fr::LinhaDoTribunal>& modelo, int entidade) : linhas_(DocumentoVazio(kAnexo07)) {
+    LinhasDoModelo(const std::vector<op_fr::LinhaDoTribunal>& modelo, int entidade)
+        : linhas_(DocumentoVazio(kAnexo07)) {
         for (const op_fr::LinhaDoTribunal& linha : modelo)
             IncluiLinha(linhas_, {{"ENTIDADE", entidade}, {"LINHA_NUMERO", linha.numero}},
                         {{"ANEXO_NUMERO", 10},
@@ -204,11 +203,10 @@ Table MontaLinhasXML07(Execucao& execucao, const QString& arquivo, const QString
         const Currency arrecadada = deducao ? valores.arrecadada.Abs() : valores.arrecadada;
         Row* linha = modelo.Categoria(categoria);
         if (!linha) {
-            const QString mensagem = arquivo + " - Atenção! Categoria de Receita: " + categoria +
-                                     " não encontrada no Anexo 10 do TCE-" + QString::number(execucao.chaves.exercicio) +
-                                     " efetue a correlação para categoria do TCE-MS, " +
-                                     " Abra a aba -> SICOM -> Configurações -> Receitas " +
-                                     " e faça a correlação correta para a categoria";
+            const QString mensagem =
+                arquivo + " - Atenção! Categoria de Receita: " + categoria + " não encontrada no Anexo 10 do TCE-" +
+                QString::number(execucao.chaves.exercicio) + " efetue a correlação para categoria do TCE-MS, " +
+                " Abra a aba -> SICOM -> Configurações -> Receitas " + " e faça a correlação correta para a categoria";
             execucao.dm.Mensagem(mensagem, MessageKind::Information);
             execucao.GravaMemoValidacoes(arquivo, mensagem);
             continue;

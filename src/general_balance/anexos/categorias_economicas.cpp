@@ -2,8 +2,8 @@
 
 #include "general_balance/anexos/impressao.h"
 #include "general_balance/execucao.h"
-#include "platform/base/error.h"
 #include "general_balance/restos/filtro.h"
+#include "platform/base/error.h"
 #include "platform/db/connection.h"
 
 #include <map>
@@ -53,8 +53,8 @@ std::vector<LinhaDoAnexo1> Receitas(Execucao& execucao) {
 
 std::vector<LinhaDoAnexo1> Despesas(Execucao& execucao) {
     std::vector<LinhaDoAnexo1> despesas;
-    const db::Condition entidade = MONTA_FILTRO_BAL("DESDIS.EMPRESA", "A.DATAE", execucao.chaves,
-                                                    execucao.chaves.DataFinal());
+    const db::Condition entidade =
+        MONTA_FILTRO_BAL("DESDIS.EMPRESA", "A.DATAE", execucao.chaves, execucao.chaves.DataFinal());
     for (const db::Row& row : execucao.dm.Conexao().Query(R"(
             SELECT A.CATEGORIA, A.GRUPO, G.NOME AS NOME2, SUM(A.VADEM) AS EXECUCAO
             FROM DESPES A
@@ -128,10 +128,10 @@ Anexo1 CarregaAnexo1(Execucao& execucao) {
         const char* deficit;
         const char* superavit;
     };
-    for (const Equilibrio& e : {Equilibrio{1, 3, "RECEITAS CORRENTES", "DESPESAS CORRENTES", "DEFICIT CORRENTE",
-                                           "SUPERAVIT CORRENTE"},
-                                Equilibrio{2, 4, "RECEITAS DE CAPITAL", "DESPESAS DE CAPITAL", "DEFICIT DE CAPITAL",
-                                           "SUPERAVIT DE CAPITAL"}}) {
+    for (const Equilibrio& e :
+         {Equilibrio{1, 3, "RECEITAS CORRENTES", "DESPESAS CORRENTES", "DEFICIT CORRENTE", "SUPERAVIT CORRENTE"},
+          Equilibrio{2, 4, "RECEITAS DE CAPITAL", "DESPESAS DE CAPITAL", "DEFICIT DE CAPITAL",
+                     "SUPERAVIT DE CAPITAL"}}) {
         const Currency receita = Soma(anexo.receitas, e.receita);
         const Currency despesa = Soma(anexo.despesas, e.despesa);
         if (receita > despesa)

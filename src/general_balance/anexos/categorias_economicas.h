@@ -13,9 +13,9 @@ namespace general_balance {
 class Execucao;
 
 struct LinhaDoAnexo1 {
-    int categoria;   // Revenue 1 current, 2 capital; expense 3 current, 4 capital.
-    QString nome1;   // "RECEITAS CORRENTES", ...
-    QString grupo;   // Revenue: the two first characters of the level-2 code (of N7 without one); expense: 1 to 6.
+    int categoria; // Revenue 1 current, 2 capital; expense 3 current, 4 capital.
+    QString nome1; // "RECEITAS CORRENTES", ...
+    QString grupo; // Revenue: the two first characters of the level-2 code (of N7 without one); expense: 1 to 6.
     QString nome2;
     Currency execucao;
 };

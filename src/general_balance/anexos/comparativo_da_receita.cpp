@@ -167,8 +167,8 @@ void ImprimirXML07(Execucao& execucao) {
                       {"DIF_MAIS", FieldType::Money},
                       {"DIF_MENOS", FieldType::Money}});
         for (const LinhaDoAnexo10& linha : anexo.linhas)
-            linhas.AppendValues({linha.codigo, linha.nome, linha.orcada, linha.arrecadada, linha.difMais,
-                                 linha.difMenos});
+            linhas.AppendValues(
+                {linha.codigo, linha.nome, linha.orcada, linha.arrecadada, linha.difMais, linha.difMenos});
         Table totais({{"ORCADA", FieldType::Money},
                       {"ARRECADADA", FieldType::Money},
                       {"MAIS", FieldType::Money},

@@ -27,10 +27,10 @@ struct LinhaDoAnexo10 {
 
 struct Anexo10 {
     std::vector<LinhaDoAnexo10> linhas; // By code.
-    Currency soma1; // Forecast.
-    Currency soma2; // Collected.
-    Currency soma3; // For more: collected above forecast.
-    Currency soma4; // For less.
+    Currency soma1;                     // Forecast.
+    Currency soma2;                     // Collected.
+    Currency soma3;                     // For more: collected above forecast.
+    Currency soma4;                     // For less.
 };
 
 struct OpcoesDoAnexo10 {

@@ -31,8 +31,9 @@ QString DescritorDoAnexo::ProcedimentoDeCalculo() const {
 
 Table DocumentoVazio(const DescritorDoAnexo& anexo) {
     std::vector<Field> campos;
-    for (const CampoDoAnexo& campo : anexo.campos)
-        campos.push_back({campo.nome, campo.tipo, campo.largura});
+    for (const auto parte : {anexo.cabecalho, anexo.campos})
+        for (const CampoDoAnexo& campo : parte)
+            campos.push_back({campo.nome, campo.tipo, campo.largura});
     return Table(std::move(campos));
 }
 

@@ -47,9 +47,17 @@ enum class RegraDeGrupo {
     GrupoUnico,
 };
 
+// The six fields with which most documents begin: ENTIDADE, ANEXO_NUMERO, ANEXO_DESCRICAO, ANEXO_TIPO, GRUPO_NUMERO and
+// GRUPO_DESCRICAO.
+inline constexpr CampoDoAnexo kCabecalhoDoAnexo[] = {
+    {"ENTIDADE", FieldType::Integer},   {"ANEXO_NUMERO", FieldType::Integer}, {"ANEXO_DESCRICAO", FieldType::Text, 100},
+    {"ANEXO_TIPO", FieldType::Integer}, {"GRUPO_NUMERO", FieldType::Integer}, {"GRUPO_DESCRICAO", FieldType::Text, 100},
+};
+
 struct DescritorDoAnexo {
-    const char* numero; // As the list writes it: "01".
-    int numeroXml;      // As the anexo element does: 1.
+    const char* numero;                                          // As the list writes it: "01".
+    int numeroXml;                                               // As the anexo element does: 1.
+    std::span<const CampoDoAnexo> cabecalho = kCabecalhoDoAnexo; // Empty where `campos` hold every field.
     std::span<const CampoDoAnexo> campos;
     std::span<const char* const> ordem; // The key that orders the lines, as written and as stored.
     const char* campoEntidade = "ENTIDADE";
