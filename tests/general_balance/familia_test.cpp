@@ -260,8 +260,9 @@ TEST_F(AnexosDaFamilia, Anexo01ComecaADigitacaoPelosOficiaisDaEntidade) {
     Execute("UPDATE TABEMPRESA SET NOME_ADMIN1 = 'Primeiro', NOME_ADMIN2 = NULL, NOME_ADMIN3 = 'Terceiro' "
             "WHERE EMPRESA = 1");
     Execucao& execucao = Balanco(QString("0001"));
-    Table linhas = DigitarXML01(execucao, "BG_XML_01_0001.XML");
-    ASSERT_TRUE(linhas.IsEmpty());
+    DigitacaoXML01 digitacao = DigitarXML01(execucao, "BG_XML_01_0001.XML");
+    ASSERT_TRUE(digitacao.linhas && digitacao.linhas->IsEmpty()) << digitacao.mensagem.toStdString();
+    Table& linhas = *digitacao.linhas;
     Conteudo_XML01(execucao, linhas);
     QStringList lidos;
     for (const Row& linha : linhas)
@@ -277,6 +278,14 @@ TEST_F(AnexosDaFamilia, Anexo01ComecaADigitacaoPelosOficiaisDaEntidade) {
 
     Conteudo_XML01(execucao, linhas);
     EXPECT_EQ(linhas.RowCount(), 5) << "written again, the lines are updated";
+    SAVE_XML_DB(Dm().Conexao(), linhas, "BG_XML_01_0001.XML");
+    EXPECT_EQ(DigitarXML01(execucao, "BG_XML_01_0001.XML").linhas->RowCount(), 5);
+    Execute("UPDATE OR INSERT INTO XMLFORFILES (NOMEARQUIVO, ARQUIVO) VALUES ('BG_XML_01_0001.XML', :d) "
+            "MATCHING (NOMEARQUIVO)",
+            {{"d", QByteArray("<DATAPACKET><METADATA")}});
+    const DigitacaoXML01 danificada = DigitarXML01(execucao, "BG_XML_01_0001.XML");
+    EXPECT_FALSE(danificada.linhas);
+    EXPECT_TRUE(danificada.mensagem.startsWith("Ocorreu um problema no procedimento DigitarXML01.\n"));
     const NamedValues nova = NovaLinhaXML01(Balanco());
     EXPECT_EQ(nova.front().value.Int(), Scalar("SELECT MIN(EMPRESA) FROM TABEMPRESA WHERE TIPO = 1").Int());
 }
@@ -287,7 +296,7 @@ TEST_F(AnexosDaFamilia, Anexo01ImprimeOsResponsaveisGuardados) {
     const Table guardado = Guardado("BG_XML_01_0000.XML");
     ASSERT_FALSE(guardado.IsEmpty());
     ImprimirXML01(execucao);
-    ASSERT_EQ(printed.documents.size(), 1U);
+    ASSERT_EQ(printed.documents.size(), 1U) << messages.Shown().join(u'\n').toStdString();
     for (const Row& linha : guardado)
         EXPECT_TRUE(test::Prints(printed.Last(), linha.Text("LINHA_NOME"))) << linha.Text("LINHA_NOME").toStdString();
     EXPECT_TRUE(test::Prints(printed.Last(), guardado[0].Text("LINHA_PERIODO")));

@@ -229,9 +229,13 @@ bool Cria_Xml01(Execucao& execucao, const QString& arquivo) {
     return CalculaDocumento(execucao, kAnexo01, arquivo, [&] { return Responsaveis(execucao, arquivo); });
 }
 
-Table DigitarXML01(Execucao& execucao, const QString& arquivo) {
-    std::optional<Table> guardado = execucao.AbreAnexo(arquivo);
-    return guardado ? std::move(*guardado) : Cria_Tabela_XML01();
+DigitacaoXML01 DigitarXML01(Execucao& execucao, const QString& arquivo) {
+    try {
+        std::optional<Table> guardado = execucao.AbreAnexo(arquivo);
+        return {guardado ? std::move(*guardado) : Cria_Tabela_XML01(), {}};
+    } catch (const Error& erro) {
+        return {std::nullopt, "Ocorreu um problema no procedimento DigitarXML01.\n" + QString::fromUtf8(erro.what())};
+    }
 }
 
 void Conteudo_XML01(Execucao& execucao, Table& linhas) {

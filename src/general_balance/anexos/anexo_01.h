@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace general_balance {
 
 class Execucao;
@@ -22,8 +24,13 @@ QString CodigoDoCargo(const QString& tipoResponsavel, int tipoEmpresaBase);
 // Re-synchronises the stored document from RESPONSAVEIS, as stage 1 does; false after its message.
 bool Cria_Xml01(Execucao& execucao, const QString& arquivo);
 
-// What the typing grid opens: the stored document, or the annex's fields without lines.
-Table DigitarXML01(Execucao& execucao, const QString& arquivo);
+// What the typing grid opens: the stored document, or the annex's fields without lines; or, when the document does not
+// read, nothing and "Ocorreu um problema no procedimento DigitarXML01." with the error, for the screen to show.
+struct DigitacaoXML01 {
+    std::optional<Table> linhas;
+    QString mensagem;
+};
+DigitacaoXML01 DigitarXML01(Execucao& execucao, const QString& arquivo);
 // The default lines 1 to 8 from the entity's officers, those without a name left out; a line already there is updated.
 void Conteudo_XML01(Execucao& execucao, Table& linhas);
 // The values that a line added in the grid starts with.
