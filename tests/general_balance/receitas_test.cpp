@@ -20,6 +20,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace general_balance {
 namespace {
 
@@ -90,10 +92,18 @@ protected:
 };
 
 TEST_F(ReceitasDoBalanco, Anexo02FechaAsContasEDaAsReceitasDosLivros) {
-    std::map<int, Linhas> consolidado = Gera(std::nullopt, {"02"});
-    Linhas soma;
-    for (const std::optional<int> entidade : {std::optional<int>(), std::optional(1), std::optional(2)}) {
-        const Linhas l = entidade ? Gera(QString("%1").arg(*entidade, 4, 10, QChar(u'0')), {"02"})[2] : consolidado[2];
+    // The lines that the balancing of each balance makes: the consolidated balance does not add the entities' own.
+    const std::set<int> doEquilibrio{15, 16, 26, 27, 28, 29, 32, 33, 42, 43, 52, 53, 54, 55, 58, 59};
+    const Linhas consolidado = Gera(std::nullopt, {"02"})[2];
+    std::map<int, Currency> soma;
+    for (const QString& empresa : QStringList{"0"} + Lines("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA")) {
+        const std::optional<int> entidade = empresa == "0" ? std::nullopt : std::optional(empresa.toInt());
+        const Linhas l = entidade ? Gera(empresa.rightJustified(4, u'0'), {"02"})[2] : consolidado;
+        if (l.empty()) {
+            // Not in the list of its kind of entity, which then collects nothing.
+            EXPECT_EQ(Arrecadado("", entidade), Currency()) << empresa.toStdString();
+            continue;
+        }
         ASSERT_EQ(l.size(), 59U);
         const auto v = [&](int linha) { return l.at(linha).at(0); };
         EXPECT_EQ(v(29), v(55));
@@ -108,6 +118,15 @@ TEST_F(ReceitasDoBalanco, Anexo02FechaAsContasEDaAsReceitasDosLivros) {
         EXPECT_EQ(v(8), Arrecadado("17", entidade));
         EXPECT_EQ(v(21), Arrecadado("24", entidade));
         EXPECT_TRUE(entidade || (v(14).IsPositive() && v(35).IsPositive())) << "the books have rows";
+        if (entidade) {
+            for (const auto& [linha, colunas] : l)
+                soma[linha] += colunas.at(0);
+        }
+    }
+    for (const auto& [linha, colunas] : consolidado) {
+        if (!doEquilibrio.contains(linha)) {
+            EXPECT_EQ(colunas.at(0), soma[linha]) << linha;
+        }
     }
 }
 
