@@ -5,6 +5,7 @@
 #include "core/util/text.h"
 #include "general_balance/anexos/anexo_01.h"
 #include "general_balance/dados.h"
+#include "general_balance/digitacao.h"
 #include "general_balance/execucao.h"
 #include "general_balance/motor.h"
 #include "general_balance/xml/escritor.h"
@@ -286,8 +287,20 @@ TEST_F(AnexosDaFamilia, Anexo01ComecaADigitacaoPelosOficiaisDaEntidade) {
     const DigitacaoXML01 danificada = DigitarXML01(execucao, "BG_XML_01_0001.XML");
     EXPECT_FALSE(danificada.linhas);
     EXPECT_TRUE(danificada.mensagem.startsWith("Ocorreu um problema no procedimento DigitarXML01.\n"));
-    const NamedValues nova = NovaLinhaXML01(Balanco());
-    EXPECT_EQ(nova.front().value.Int(), Scalar("SELECT MIN(EMPRESA) FROM TABEMPRESA WHERE TIPO = 1").Int());
+    // A person added in the grid of the consolidated balance belongs to the responsible entity, in group 1.
+    Execucao& consolidado = Balanco();
+    ConjuntosDeDigitacao conjuntos(consolidado.chaves);
+    conjuntos.Abre(1, Cria_Tabela_XML01());
+    std::optional<int> nova;
+    {
+        ConjuntosDeDigitacao::ForaDaRotina foraDaRotina(conjuntos);
+        nova = conjuntos.NovaLinha(1, NovaLinhaXML01(consolidado));
+    }
+    ASSERT_TRUE(nova);
+    const Row& adicionada = conjuntos.Conjunto(1).Rows()[*nova];
+    EXPECT_EQ(adicionada.Int("ENTIDADE"), Scalar("SELECT MIN(EMPRESA) FROM TABEMPRESA WHERE TIPO = 1").Int());
+    EXPECT_EQ(adicionada.Int("GRUPO_NUMERO"), 1);
+    EXPECT_EQ(adicionada.Text("ANEXO_DESCRICAO"), "Anexo 1 - BG");
 }
 
 TEST_F(AnexosDaFamilia, Anexo01ImprimeOsResponsaveisGuardados) {

@@ -20,10 +20,14 @@ constexpr auto kGemeos = R"(
     WHERE CODRE LIKE :origem AND (NIVEL = 1 OR NIVEL = 2)
       AND :prefixo || SUBSTRING(CODRE FROM 2) NOT IN (SELECT CODRE FROM RECTAB))";
 
-void InsereGemeos(db::Connection& conexao) {
+// Whether any was missing.
+bool InsereGemeos(db::Connection& conexao) {
+    qint64 inseridos = 0;
     for (const auto& [origem, prefixo] : {std::pair{"1%", "7"}, std::pair{"2%", "8"}})
-        conexao.Execute(kGemeos, {{"origem", db::Sql::Bound(QString(origem))},
-                                  {"prefixo", db::Sql(QString("CAST('%1' AS VARCHAR(1))").arg(prefixo), {})}});
+        inseridos +=
+            conexao.Execute(kGemeos, {{"origem", db::Sql::Bound(QString(origem))},
+                                      {"prefixo", db::Sql(QString("CAST('%1' AS VARCHAR(1))").arg(prefixo), {})}});
+    return inseridos > 0;
 }
 
 bool Comeca(const std::optional<QString>& codigo, const char* prefixo) {
@@ -118,7 +122,8 @@ Currency Anexo1::Despesa(const QString& grupo) const {
 }
 
 Anexo1 CarregaAnexo1(Execucao& execucao) {
-    InsereGemeos(execucao.dm.Conexao());
+    if (InsereGemeos(execucao.dm.Conexao()))
+        execucao.EsqueceReceita();
     Anexo1 anexo{Receitas(execucao), Despesas(execucao)};
     struct Equilibrio {
         int receita;
