@@ -4,7 +4,6 @@
 #include "core/document_store.h"
 #include "general_balance/anexos/anexo_02.h"
 #include "general_balance/anexos/anexo_07.h"
-#include "general_balance/anexos/categorias_economicas.h"
 #include "general_balance/anexos/comparativo_da_receita.h"
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
@@ -297,7 +296,7 @@ TEST_F(ReceitasDoBalanco, AsImpressoesDosAnexos02E07FechamComOsAnexos) {
     QStringList memo;
     Execucao execucao(Dm(), progress, chaves, memo);
 
-    ImprimirXML07(execucao);
+    AnexoPorNumero(Anexos(), u"07")->ganchos.imprime(execucao); // As the print list calls it.
     ASSERT_FALSE(printed.documents.empty()) << messages.Shown().join('\n').toStdString();
     const std::vector<Currency> total = test::AmountsWith(printed.Last(), "T O T A L  G E R A L");
     ASSERT_EQ(total.size(), 4U) << test::BodyLines(printed.Last()).join('\n').toStdString();
@@ -306,7 +305,7 @@ TEST_F(ReceitasDoBalanco, AsImpressoesDosAnexos02E07FechamComOsAnexos) {
     EXPECT_EQ(total[0], anexos[7].at(3490)[0]);
     EXPECT_EQ(total[1] - total[0], total[2] - total[3]);
 
-    ImprimirXML02(execucao);
+    AnexoPorNumero(Anexos(), u"02")->ganchos.imprime(execucao);
     // Each side's total, the revenue's first: it has more lines.
     std::vector<Currency> lados;
     const QRegularExpression linhaDeTotal("(^|\\|)TOTAL\\|([-\\d.,]+)");

@@ -305,6 +305,6 @@ void ImprimirXML01(Execucao& execucao) {
     }
 }
 
-const Ganchos kGanchosAnexo01{.calcula = Cria_Xml01, .escreve = BG_XML_01};
+const Ganchos kGanchosAnexo01{.calcula = Cria_Xml01, .escreve = BG_XML_01, .imprime = ImprimirXML01};
 
 } // namespace general_balance

@@ -5,6 +5,7 @@
 
 #include "core/configuration.h"
 #include "core/util/text.h"
+#include "general_balance/anexos/comparativo_da_receita.h"
 #include "general_balance/anexos/familia.h"
 #include "general_balance/anexos/modulos.h"
 #include "general_balance/execucao.h"
@@ -318,6 +319,6 @@ bool BG_XML_07_Validar(Execucao& execucao, const QString& arquivo) {
                            [&](const Table& linhas) { return VerificaReceitas(linhas, consolidado); });
 }
 
-const Ganchos kGanchosAnexo07{.calcula = Cria_Xml07, .escreve = BG_XML_07};
+const Ganchos kGanchosAnexo07{.calcula = Cria_Xml07, .escreve = BG_XML_07, .imprime = ImprimirXML07};
 
 } // namespace general_balance
