@@ -137,9 +137,14 @@ class LinhasDoModelo {
 public:
     LinhasDoModelo(const std::vector<op_fr::LinhaDoTribunal>& modelo, int entidade)
         : linhas_(DocumentoVazio(kAnexo07)) {
-        for (const op_fr::LinhaDoTribunal& linha : modelo)
-            IncluiLinha(linhas_, {{"ENTIDADE", entidade}, {"LINHA_NUMERO", linha.numero}},
-                        {{"ANEXO_NUMERO", 10},
+        // A second row of one number takes the place of the first.
+        std::map<int, int> porNumero;
+        for (const op_fr::LinhaDoTribunal& linha : modelo) {
+            const auto [indice, nova] = porNumero.emplace(linha.numero, linhas_.RowCount());
+            Row& escrita = nova ? linhas_.Append() : linhas_[indice->second];
+            escrita.Set({{"ENTIDADE", entidade},
+                         {"LINHA_NUMERO", linha.numero},
+                         {"ANEXO_NUMERO", 10},
                          {"ANEXO_DESCRICAO", "Anexo 10 - BG"},
                          {"ANEXO_TIPO", 3},
                          {"GRUPO_NUMERO", 1},
@@ -150,6 +155,7 @@ public:
                          {"LINHA_VALOR2", Currency()},
                          {"LINHA_VALOR3", Currency()},
                          {"LINHA_VALOR4", Currency()}});
+        }
         for (int indice = linhas_.RowCount() - 1; indice >= 0; --indice)
             porCategoria_[linhas_[indice].Text("LINHA_CATEGORIA")] = indice;
     }
