@@ -347,5 +347,40 @@ TEST_F(ReceitasDoBalanco, Anexo10DaFiscalizacaoDaReceitaTomaAPrevisaoDoBimestre)
     EXPECT_TRUE(deducao == anexo.linhas.end() || deducao->deducao);
 }
 
+TEST_F(ReceitasDoBalanco, Anexo10NaPrevisaoAtualizadaSomaAsFichasDoOrcamento) {
+    ChavesDoBalanco chaves = *ChavesDaEntidade(Dm(), QString("0001"));
+    QStringList memo;
+    Execucao execucao(Dm(), progress, chaves, memo);
+    const Anexo10 anexo = CarregaAnexo10(execucao, {.atualizada = true});
+    const db::Parameters periodo{{"i", chaves.DataInicial()}, {"f", chaves.DataFinal()}, {"e", 1}};
+    EXPECT_EQ(anexo.soma1, Scalar("SELECT SUM(A.ORCADA_ATUAL) FROM RECEITA_NIVEL(:i, :f) A JOIN RECDIS ON "
+                                  "RECDIS.FICHA = A.FICHA WHERE RECDIS.EXTRA = 'N' AND A.NOME1 IS NOT NULL "
+                                  "AND RECDIS.EMPRESA = :e",
+                                  periodo)
+                               .Money());
+    EXPECT_EQ(anexo.soma2, Scalar("SELECT SUM(A.ATUAL) FROM RECEITA_NIVEL(:i, :f) A JOIN RECDIS ON "
+                                  "RECDIS.FICHA = A.FICHA WHERE RECDIS.EXTRA = 'N' AND A.NOME1 IS NOT NULL "
+                                  "AND RECDIS.EMPRESA = :e",
+                                  periodo)
+                               .Money());
+    EXPECT_EQ(anexo.soma2 - anexo.soma1, anexo.soma3 - anexo.soma4);
+    EXPECT_TRUE(anexo.soma3.IsZero() || anexo.soma4.IsZero());
+}
+
+TEST_F(ReceitasDoBalanco, Anexo02NomeiaALinha2PeloExercicio) {
+    for (const auto& [exercicio, texto] :
+         {std::pair{2019, "RECEITA TRIBUTARIA"}, std::pair{2020, "Impostos  Taxas e Contribuicoes de Melhoria"}}) {
+        ChavesDoBalanco chaves = *ChavesDaEntidade(Dm(), std::nullopt);
+        chaves.exercicio = exercicio;
+        QStringList memo;
+        Execucao execucao(Dm(), progress, chaves, memo);
+        ASSERT_TRUE(AnexoPorNumero(Anexos(), u"02")->ganchos.calcula(execucao, "BG_XML_02_0000.XML"));
+        const Table guardado = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_02_0000.XML");
+        EXPECT_EQ(guardado.Find({{"LINHA_NUMERO", 2}})->Text("LINHA_DESCRICAO"), texto);
+        EXPECT_EQ(guardado.Find({{"LINHA_NUMERO", 10}})->Text("LINHA_DESCRICAO"), "(-) DEDUCOES DA RECEITA CORRENTE");
+        EXPECT_EQ(guardado.Find({{"LINHA_NUMERO", 26}})->Text("LINHA_DESCRICAO"), "DEFICIT  DE CAPITAL");
+    }
+}
+
 } // namespace
 } // namespace general_balance
