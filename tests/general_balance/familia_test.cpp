@@ -261,10 +261,12 @@ TEST_F(AnexosDaFamilia, Anexo01ComecaADigitacaoPelosOficiaisDaEntidade) {
     Execute("UPDATE TABEMPRESA SET NOME_ADMIN1 = 'Primeiro', NOME_ADMIN2 = NULL, NOME_ADMIN3 = 'Terceiro' "
             "WHERE EMPRESA = 1");
     Execucao& execucao = Balanco(QString("0001"));
-    DigitacaoXML01 digitacao = DigitarXML01(execucao, "BG_XML_01_0001.XML");
-    ASSERT_TRUE(digitacao.linhas && digitacao.linhas->IsEmpty()) << digitacao.mensagem.toStdString();
-    Table& linhas = *digitacao.linhas;
-    Conteudo_XML01(execucao, linhas);
+    ConjuntosDeDigitacao conjuntos(execucao.chaves);
+    ASSERT_TRUE(DigitarXML01(execucao, conjuntos, "BG_XML_01_0001.XML").ok);
+    const Table& linhas = conjuntos.Conjunto(1).Rows();
+    ASSERT_TRUE(linhas.IsEmpty());
+    Conteudo_XML01(execucao, conjuntos);
+    EXPECT_TRUE(conjuntos.EstounaRotina()) << "rows are admitted only while the default lines are written";
     QStringList lidos;
     for (const Row& linha : linhas)
         lidos << linha.Text("LINHA_NUMERO") + "|" + linha.Text("LINHA_CARGO_TIPO");
@@ -277,27 +279,30 @@ TEST_F(AnexosDaFamilia, Anexo01ComecaADigitacaoPelosOficiaisDaEntidade) {
     EXPECT_EQ(contador.Text("GRUPO_DESCRICAO"), "Grupo 1");
     EXPECT_TRUE(contador.Text("LINHA_CARGO").isEmpty());
 
-    Conteudo_XML01(execucao, linhas);
+    Conteudo_XML01(execucao, conjuntos);
     EXPECT_EQ(linhas.RowCount(), 5) << "written again, the lines are updated";
     SAVE_XML_DB(Dm().Conexao(), linhas, "BG_XML_01_0001.XML");
-    EXPECT_EQ(DigitarXML01(execucao, "BG_XML_01_0001.XML").linhas->RowCount(), 5);
+    conjuntos.AtualizaCDS();
+    ASSERT_TRUE(DigitarXML01(execucao, conjuntos, "BG_XML_01_0001.XML").ok);
+    EXPECT_EQ(conjuntos.Conjunto(1).Rows().RowCount(), 5);
     Execute("UPDATE OR INSERT INTO XMLFORFILES (NOMEARQUIVO, ARQUIVO) VALUES ('BG_XML_01_0001.XML', :d) "
             "MATCHING (NOMEARQUIVO)",
             {{"d", QByteArray("<DATAPACKET><METADATA")}});
-    const DigitacaoXML01 danificada = DigitarXML01(execucao, "BG_XML_01_0001.XML");
-    EXPECT_FALSE(danificada.linhas);
+    const RespostaDaDigitacao danificada = DigitarXML01(execucao, conjuntos, "BG_XML_01_0001.XML");
+    EXPECT_FALSE(danificada.ok);
     EXPECT_TRUE(danificada.mensagem.startsWith("Ocorreu um problema no procedimento DigitarXML01.\n"));
+
     // A person added in the grid of the consolidated balance belongs to the responsible entity, in group 1.
     Execucao& consolidado = Balanco();
-    ConjuntosDeDigitacao conjuntos(consolidado.chaves);
-    conjuntos.Abre(1, Cria_Tabela_XML01());
+    ConjuntosDeDigitacao doConsolidado(consolidado.chaves);
+    doConsolidado.Abre(1, Cria_Tabela_XML01());
     std::optional<int> nova;
     {
-        ConjuntosDeDigitacao::ForaDaRotina foraDaRotina(conjuntos);
-        nova = conjuntos.NovaLinha(1, NovaLinhaXML01(consolidado));
+        ConjuntosDeDigitacao::ForaDaRotina foraDaRotina(doConsolidado);
+        nova = doConsolidado.NovaLinha(1, NovaLinhaXML01(consolidado));
     }
     ASSERT_TRUE(nova);
-    const Row& adicionada = conjuntos.Conjunto(1).Rows()[*nova];
+    const Row& adicionada = doConsolidado.Conjunto(1).Rows()[*nova];
     EXPECT_EQ(adicionada.Int("ENTIDADE"), Scalar("SELECT MIN(EMPRESA) FROM TABEMPRESA WHERE TIPO = 1").Int());
     EXPECT_EQ(adicionada.Int("GRUPO_NUMERO"), 1);
     EXPECT_EQ(adicionada.Text("ANEXO_DESCRICAO"), "Anexo 1 - BG");

@@ -6,6 +6,7 @@
 #include "general_balance/anexos/impressao.h"
 #include "general_balance/anexos/modulos.h"
 #include "general_balance/dados.h"
+#include "general_balance/digitacao.h"
 #include "general_balance/execucao.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
@@ -229,16 +230,17 @@ bool Cria_Xml01(Execucao& execucao, const QString& arquivo) {
     return CalculaDocumento(execucao, kAnexo01, arquivo, [&] { return Responsaveis(execucao, arquivo); });
 }
 
-DigitacaoXML01 DigitarXML01(Execucao& execucao, const QString& arquivo) {
+RespostaDaDigitacao DigitarXML01(Execucao& execucao, ConjuntosDeDigitacao& conjuntos, const QString& arquivo) {
     try {
         std::optional<Table> guardado = execucao.AbreAnexo(arquivo);
-        return {guardado ? std::move(*guardado) : Cria_Tabela_XML01(), {}};
+        conjuntos.Abre(1, guardado ? std::move(*guardado) : Cria_Tabela_XML01());
+        return {true, {}};
     } catch (const Error& erro) {
-        return {std::nullopt, "Ocorreu um problema no procedimento DigitarXML01.\n" + QString::fromUtf8(erro.what())};
+        return {false, "Ocorreu um problema no procedimento DigitarXML01.\n" + QString::fromUtf8(erro.what())};
     }
 }
 
-void Conteudo_XML01(Execucao& execucao, Table& linhas) {
+void Conteudo_XML01(Execucao& execucao, ConjuntosDeDigitacao& conjuntos) {
     const int entidade = EntidadeResponsavel(execucao);
     db::Connection& conexao = execucao.dm.Conexao();
     std::map<QString, QString> oficiais; // By column.
@@ -269,10 +271,20 @@ void Conteudo_XML01(Execucao& execucao, Table& linhas) {
             continue;
         const QString cpf = RetiraMascara(oficiais[oficial.cpf]);
         const auto contato = contatos.find(cpf);
-        IncluiLinha(
-            linhas, {{"LINHA_NUMERO", oficial.linha}},
+        const NamedValues valores =
             Junta(Junta(Cabecalho(entidade), contato == contatos.end() ? semContato : contato->second),
-                  {{"LINHA_NOME", nome}, {"LINHA_CPF", cpf}, {"LINHA_CARGO_TIPO", QString::fromUtf8(oficial.tipo)}}));
+                  {{"LINHA_NUMERO", oficial.linha},
+                   {"LINHA_NOME", nome},
+                   {"LINHA_CPF", cpf},
+                   {"LINHA_CARGO_TIPO", QString::fromUtf8(oficial.tipo)}});
+        // A line of that number is updated; a new one goes through the sets' one insert, which admits it now.
+        TableModel& conjunto = conjuntos.Conjunto(1);
+        if (const auto linha = conjunto.Rows().Locate({{"LINHA_NUMERO", oficial.linha}})) {
+            conjunto.Set(*linha, valores);
+        } else {
+            const ConjuntosDeDigitacao::ForaDaRotina foraDaRotina(conjuntos);
+            conjuntos.NovaLinha(1, valores);
+        }
     }
 }
 

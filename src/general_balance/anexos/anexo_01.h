@@ -6,10 +6,9 @@
 
 #include <QStringList>
 
-#include <optional>
-
 namespace general_balance {
 
+class ConjuntosDeDigitacao;
 class Execucao;
 
 Table Cria_Tabela_XML01();
@@ -24,15 +23,17 @@ QString CodigoDoCargo(const QString& tipoResponsavel, int tipoEmpresaBase);
 // Re-synchronises the stored document from RESPONSAVEIS, as stage 1 does; false after its message.
 bool Cria_Xml01(Execucao& execucao, const QString& arquivo);
 
-// What the typing grid opens: the stored document, or the annex's fields without lines; or, when the document does not
-// read, nothing and "Ocorreu um problema no procedimento DigitarXML01." with the error, for the screen to show.
-struct DigitacaoXML01 {
-    std::optional<Table> linhas;
+// [ok, message]: what the screen shows when the typing cannot open.
+struct RespostaDaDigitacao {
+    bool ok;
     QString mensagem;
 };
-DigitacaoXML01 DigitarXML01(Execucao& execucao, const QString& arquivo);
-// The default lines 1 to 8 from the entity's officers, those without a name left out; a line already there is updated.
-void Conteudo_XML01(Execucao& execucao, Table& linhas);
+// Opens typing set 1 with the stored document, or with the annex's fields when none is stored; when the document does
+// not read, "Ocorreu um problema no procedimento DigitarXML01." with the error.
+RespostaDaDigitacao DigitarXML01(Execucao& execucao, ConjuntosDeDigitacao& conjuntos, const QString& arquivo);
+// Writes into typing set 1 the default lines 1 to 8 from the entity's officers, those without a name left out; a line
+// of that number already there is updated.
+void Conteudo_XML01(Execucao& execucao, ConjuntosDeDigitacao& conjuntos);
 // The values that a line added in the grid starts with.
 NamedValues NovaLinhaXML01(Execucao& execucao);
 
