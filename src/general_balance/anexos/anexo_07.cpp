@@ -75,6 +75,10 @@ std::map<QString, Valores> ReceitaPorCodigo(Execucao& execucao) {
     const ReceitaDoExercicio& receita = execucao.Receita();
     const int entidade = execucao.chaves.Isolado() ? execucao.chaves.Entidade() : 0;
     std::map<QString, Valores> somas;
+    const auto acrescenta = [&](const QString& codigo, Currency previsao, Currency arrecadada) {
+        somas[codigo].previsao += previsao;
+        somas[codigo].arrecadada += arrecadada;
+    };
     const auto diferente = [](const std::optional<QString>& a, const std::optional<QString>& b) {
         return a && b && *a != *b;
     };
@@ -82,7 +86,6 @@ std::map<QString, Valores> ReceitaPorCodigo(Execucao& execucao) {
         const FichaDaReceita* ficha = receita.Ficha(linha.ficha, entidade);
         if (!ficha || ficha->extra)
             continue;
-        const Valores valores{linha.orcadaInicial, linha.mes};
         if (!ficha->codre.startsWith('9') || ficha->codre.startsWith("9990")) {
             for (int nivel = 1; nivel <= 7; ++nivel) {
                 if (!linha.Nome(nivel) || (nivel > 1 && !diferente(linha.N(nivel), linha.N(nivel - 1))))
@@ -93,8 +96,7 @@ std::map<QString, Valores> ReceitaPorCodigo(Execucao& execucao) {
                 const QString codigo = tribunal->second.isEmpty()
                                            ? *linha.N(nivel)
                                            : NoCorte(tribunal->second, kCortesDaReceita[nivel - 1]);
-                somas[codigo].previsao += valores.previsao;
-                somas[codigo].arrecadada += valores.arrecadada;
+                acrescenta(codigo, linha.orcadaInicial, linha.mes);
             }
         }
         // Below the official levels only the Union's other transfers, which the court subdivides.
@@ -102,8 +104,7 @@ std::map<QString, Valores> ReceitaPorCodigo(Execucao& execucao) {
         const auto tribunal = receita.codigosDoTribunal.find(ficha->codre);
         if (subdividida && linha.Nome(8) && tribunal != receita.codigosDoTribunal.end()) {
             const QString codigo = tribunal->second.isEmpty() ? linha.N(8).value_or(QString()) : tribunal->second;
-            somas[codigo].previsao += valores.previsao;
-            somas[codigo].arrecadada += valores.arrecadada;
+            acrescenta(codigo, linha.orcadaInicial, linha.mes);
         }
     }
     for (const LinhaDaReceita& linha : receita.deducoes) {
@@ -118,8 +119,7 @@ std::map<QString, Valores> ReceitaPorCodigo(Execucao& execucao) {
                 continue;
             const QString codigo = linha.codTce.isEmpty() ? linha.N(nivel).value_or(QString())
                                                           : NoCorte(linha.codTce, kCortesDaDeducao[nivel - 1]);
-            somas[codigo].previsao -= linha.orcadaInicial;
-            somas[codigo].arrecadada -= linha.mes;
+            acrescenta(codigo, -linha.orcadaInicial, -linha.mes);
         }
     }
     return somas;
