@@ -10,7 +10,7 @@ JobFunction OrcamentoPrograma, FiscalizacaoReceita, ImpressosOpFr;
 JobFunction Statements;
 JobFunction Balancete;
 JobFunction AnoAnterior;
-JobFunction BalancoGeral;
+JobFunction BalancoGeral, ImpressosDoBalancoGeral;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -32,6 +32,7 @@ std::span<const Job> Jobs() {
         {"balancete", Balancete},
         {"ano-anterior", AnoAnterior},
         {"bg", BalancoGeral},
+        {"bg-prints", ImpressosDoBalancoGeral},
     };
     // clang-format on
     return kJobs;
