@@ -39,11 +39,6 @@ constexpr DescritorDoAnexo kAnexo07{.numero = "07",
                                     .grupos = RegraDeGrupo::GrupoUnico,
                                     .celulas = kCelulas};
 
-constexpr int kLinhaDoTotal = 3490;
-constexpr auto kDeducoes = "900000000";
-constexpr const char* kCategoriasDasDeducoes[] = {"910000000", "920000000"};
-constexpr const char* kCategoriasDoTotal[] = {"10000000", "20000000", "70000000", "80000000", "90000000"};
-
 // Where a level's court code is cut, and what completes it.
 struct Corte {
     int tamanho;
@@ -178,21 +173,21 @@ private:
 void Totais(LinhasDoModelo& modelo) {
     Currency t1;
     Currency t2;
-    for (const char* categoria : kCategoriasDasDeducoes) {
+    for (const QString& categoria : op_fr::kChavesDasDeducoes) {
         t1 += modelo.Valor(categoria, "LINHA_VALOR1");
         t2 += modelo.Valor(categoria, "LINHA_VALOR2");
     }
-    if (Row* deducoes = modelo.Categoria(kDeducoes)) {
+    if (Row* deducoes = modelo.Categoria(op_fr::kChaveDasDeducoes)) {
         deducoes->Set({{"LINHA_VALOR1", t1}, {"LINHA_VALOR2", t2}});
         Diferencas(*deducoes, t1.Abs(), t2.Abs(), false);
     }
-    Currency s1 = -modelo.Valor(kDeducoes, "LINHA_VALOR1");
-    Currency s2 = -modelo.Valor(kDeducoes, "LINHA_VALOR2");
-    for (const char* categoria : kCategoriasDoTotal) {
+    Currency s1 = -modelo.Valor(op_fr::kChaveDasDeducoes, "LINHA_VALOR1");
+    Currency s2 = -modelo.Valor(op_fr::kChaveDasDeducoes, "LINHA_VALOR2");
+    for (const QString& categoria : op_fr::kChavesDoTotal) {
         s1 += modelo.Valor(categoria, "LINHA_VALOR1");
         s2 += modelo.Valor(categoria, "LINHA_VALOR2");
     }
-    if (Row* total = modelo.Linhas().Find({{"LINHA_NUMERO", kLinhaDoTotal}})) {
+    if (Row* total = modelo.Linhas().Find({{"LINHA_NUMERO", op_fr::kLinhaDoTotal}})) {
         total->Set({{"LINHA_VALOR1", s1}, {"LINHA_VALOR2", s2}});
         Diferencas(*total, s1.Abs(), s2.Abs(), false);
     }

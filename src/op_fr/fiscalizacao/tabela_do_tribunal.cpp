@@ -12,7 +12,6 @@ namespace op_fr {
 namespace {
 
 constexpr int kTamanhoDaDescricao = 100;
-constexpr int kLinhaDoTotal = 3490;
 
 } // namespace
 
@@ -70,9 +69,9 @@ void Preenche(std::vector<LinhaDoTribunal>& linhas, const std::vector<NivelArrec
     for (const NivelArrecadado& receita : receitas)
         atribui(ChaveDaReceita(receita.codigo), receita.valores);
 
-    atribui("900000000", soma({"910000000", "920000000"}));
-    Arrecadacao total = soma({"10000000", "20000000", "70000000", "80000000", "90000000"});
-    total += -soma({"900000000"});
+    atribui(kChaveDasDeducoes, soma(kChavesDasDeducoes));
+    Arrecadacao total = soma(kChavesDoTotal);
+    total += -soma({kChaveDasDeducoes});
     if (const auto linha = std::ranges::find(linhas, kLinhaDoTotal, &LinhaDoTribunal::numero); linha != linhas.end())
         linha->valores = total;
 }
