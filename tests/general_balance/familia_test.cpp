@@ -144,6 +144,31 @@ TEST_F(AnexosDaFamilia, UmCalculoQueFalhaGuardaODocumentoAnteriorEOSemLinhasOApa
     EXPECT_FALSE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_98_0000.XML"));
 }
 
+TEST_F(AnexosDaFamilia, UmMembroQueFalhaDizPorQueEGuardaODocumentoAnterior) {
+    struct Caso {
+        const char* anexo;
+        const char* quebra; // What the books lose.
+    };
+    for (const Caso& caso :
+         {Caso{"01", "ALTER TABLE RESPONSAVEIS DROP TIPO_RESP"}, Caso{"02", "ALTER TABLE TABGRUPO DROP NOME"}}) {
+        Execucao& execucao = Balanco();
+        const QString nome = QString("BG_XML_%1_0000.XML").arg(caso.anexo);
+        const DefinicaoDoAnexo& anexo = *AnexoPorNumero(Anexos(), QString(caso.anexo));
+        ASSERT_TRUE(anexo.ganchos.calcula(execucao, nome));
+        const Table anterior = Guardado(nome);
+        ASSERT_FALSE(anterior.IsEmpty());
+        Execute(caso.quebra);
+        EXPECT_FALSE(anexo.ganchos.calcula(execucao, nome));
+        ASSERT_FALSE(messages.Shown(MessageKind::Error).isEmpty());
+        EXPECT_TRUE(messages.Shown(MessageKind::Error)
+                        .last()
+                        .startsWith(QString("Ocorreu um problema no procedimento Cria_Xml%1.\n").arg(caso.anexo)))
+            << messages.Shown().join('\n').toStdString();
+        EXPECT_EQ(Guardado(nome).RowCount(), anterior.RowCount());
+        EXPECT_EQ(Guardado(nome)[0], anterior[0]);
+    }
+}
+
 TEST_F(AnexosDaFamilia, Anexo01TemUmaLinhaPorResponsavelDaEntidadeResponsavel) {
     const int responsavel = Scalar("SELECT MIN(EMPRESA) FROM TABEMPRESA WHERE TIPO = 1").Int();
     const int codigo = Scalar("SELECT MIN(CODIGO) FROM RESPONSAVEIS WHERE EMPRESA = :e", {{"e", responsavel}}).Int();
