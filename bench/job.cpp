@@ -10,7 +10,7 @@ JobFunction OrcamentoPrograma, FiscalizacaoReceita, ImpressosOpFr;
 JobFunction Statements;
 JobFunction Balancete;
 JobFunction AnoAnterior;
-JobFunction BalancoGeral;
+JobFunction BalancoGeral, ImpressosDoBalancoGeral;
 JobFunction AtualizaFontes;
 JobFunction AnexosMensais, Previdencia;
 JobFunction Verificacoes;
@@ -41,6 +41,7 @@ std::span<const Job> Jobs() {
         {"previdencia", Previdencia},
         {"verificacoes", Verificacoes},
         {"rreo4", Rreo4},
+        {"bg-prints", ImpressosDoBalancoGeral},
     };
     // clang-format on
     return kJobs;

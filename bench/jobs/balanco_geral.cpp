@@ -1,9 +1,11 @@
 // The general balance of one entity (0 the consolidated "0000"), with its keys as the screen sets them: stage 1, the
-// checks and the annual XML, with the list, the report and the invalid documents beside it.
+// checks and the annual XML, with the list, the report and the invalid documents beside it; and the prints of its
+// annexes.
 
 #include "bench/job.h"
 #include "core/dm.h"
 #include "general_balance/dados.h"
+#include "general_balance/execucao.h"
 #include "general_balance/motor.h"
 #include "platform/base/error.h"
 #include "platform/files/file_io.h"
@@ -31,6 +33,23 @@ bool Pedido(const general_balance::DefinicaoDoAnexo& anexo, const QString& anexo
     return false;
 }
 
+// The chosen annexes of the entity's list, as the screen loads it.
+general_balance::MotorDoBalanco Motor(const Run& run, std::vector<general_balance::DefinicaoDoAnexo>& tabela) {
+    using namespace general_balance;
+    const std::optional<QString> entidade =
+        run.entity == 0 ? std::nullopt : std::optional(QString("%1").arg(run.entity, 4, 10, QChar(u'0')));
+    const std::optional<ChavesDoBalanco> chaves = ChavesDaEntidade(run.dm, entidade);
+    if (!chaves)
+        throw Error("A entidade não existe.");
+    for (const DefinicaoDoAnexo& anexo : Anexos())
+        if (Pedido(anexo, run.anexos))
+            tabela.push_back(anexo);
+    MotorDoBalanco motor(run.dm, tabela);
+    motor.chaves = *chaves;
+    motor.CarregarAnexos();
+    return motor;
+}
+
 void Grava(const QString& pasta, const QString& nome, const QStringList& linhas) {
     WriteFileSafely(QDir(pasta).filePath(nome), (linhas.join(u'\n') + u'\n').toUtf8());
 }
@@ -39,19 +58,8 @@ void Grava(const QString& pasta, const QString& nome, const QStringList& linhas)
 
 Findings BalancoGeral(const Run& run) {
     using namespace general_balance;
-    const std::optional<QString> entidade =
-        run.entity == 0 ? std::nullopt : std::optional(QString("%1").arg(run.entity, 4, 10, QChar(u'0')));
-    const std::optional<ChavesDoBalanco> chaves = ChavesDaEntidade(run.dm, entidade);
-    if (!chaves)
-        throw Error("A entidade não existe.");
-
     std::vector<DefinicaoDoAnexo> tabela;
-    for (const DefinicaoDoAnexo& anexo : Anexos())
-        if (Pedido(anexo, run.anexos))
-            tabela.push_back(anexo);
-    MotorDoBalanco motor(run.dm, tabela);
-    motor.chaves = *chaves;
-    motor.CarregarAnexos();
+    MotorDoBalanco motor = Motor(run, tabela);
 
     PainelGravado painel;
     const bool gerado = motor.GerarXML(painel, run.progress);
@@ -62,6 +70,9 @@ Findings BalancoGeral(const Run& run) {
         if (linha.texto == kNaoDisponivel)
             ++findings.warnings;
     }
+    // The findings of stage 1 (roles outside the seven, revenue codes without a line of the court's model), each a
+    // block between two rules.
+    findings.errors += motor.memoValidacoes.count(LinhaDeSeparacao()) / 2;
     QStringList anexos;
     for (const PainelGravado::Linha& linha : painel.linhas)
         anexos << linha.documento + u'\t' + linha.legenda + u'\t' + linha.texto;
@@ -79,6 +90,27 @@ Findings BalancoGeral(const Run& run) {
 
     if (!motor.GravaXMLBG(run.output, painel, run.progress))
         throw Error("O XML do balanço geral não foi gerado.");
+    return findings;
+}
+
+// Each annex of the list that has a print, as the screen's print list prints it, each to a PDF of its own. A print
+// that fails shows why and leaves no file: it counts as an error.
+Findings ImpressosDoBalancoGeral(const Run& run) {
+    using namespace general_balance;
+    std::vector<DefinicaoDoAnexo> tabela;
+    MotorDoBalanco motor = Motor(run, tabela);
+    QStringList memoValidacoes;
+    Execucao execucao(run.dm, run.progress, motor.chaves, memoValidacoes);
+    const auto impressos = [&] { return QDir(run.output).entryList(QDir::Files).size(); };
+    Findings findings;
+    for (const DefinicaoDoAnexo* anexo : motor.Lista()) {
+        if (!anexo->ganchos.imprime)
+            continue;
+        const auto antes = impressos();
+        anexo->ganchos.imprime(execucao);
+        if (impressos() == antes)
+            ++findings.errors;
+    }
     return findings;
 }
 

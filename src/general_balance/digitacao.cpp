@@ -29,7 +29,9 @@ std::optional<int> ConjuntosDeDigitacao::NovaLinha(int numero, const NamedValues
     if (estounaRotina_)
         return std::nullopt;
     NamedValues linha = valores;
-    if (conjunto.Rows().Fields().Find("ENTIDADE"))
+    const bool comEntidade = std::ranges::any_of(
+        linha, [](const NamedValue& valor) { return valor.field.compare("ENTIDADE", Qt::CaseInsensitive) == 0; });
+    if (!comEntidade && conjunto.Rows().Fields().Find("ENTIDADE"))
         linha.push_back({"ENTIDADE", chaves_.Entidade()});
     return conjunto.Append(linha);
 }

@@ -30,7 +30,8 @@ public:
     // Leaves all nine without fields or rows.
     void AtualizaCDS();
 
-    // The new row's index, or nothing when rows may not enter now. A set with ENTIDADE gets the run's entity.
+    // The new row's index, or nothing when rows may not enter now. A set with ENTIDADE gets the run's entity unless
+    // `valores` give one.
     std::optional<int> NovaLinha(int numero, const NamedValues& valores = {});
 
     bool EstounaRotina() const { return estounaRotina_; }

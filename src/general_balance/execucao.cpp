@@ -58,6 +58,12 @@ const statements::DividaFlutuante& Execucao::DividaFlutuante() {
     return divida->second;
 }
 
+const ReceitaDoExercicio& Execucao::Receita() {
+    if (!receita_)
+        receita_ = LeReceitaDoExercicio(dm.Conexao(), chaves.exercicio);
+    return *receita_;
+}
+
 bool Execucao::Falha(const QString& procedimento, const std::exception& erro) const {
     if (dynamic_cast<const Cancelled*>(&erro))
         throw Cancelled();

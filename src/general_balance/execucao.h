@@ -4,6 +4,7 @@
 
 #include "core/dm.h"
 #include "general_balance/chaves.h"
+#include "general_balance/receita.h"
 #include "platform/base/progress.h"
 #include "platform/table/table.h"
 #include "statements/floating_debt/divida_flutuante.h"
@@ -38,6 +39,9 @@ public:
     // "Dezembro", the year's last day, the run's entity (blank when consolidated) and its signatures.
     statements::Parametros ParametrosDosDemonstrativos() const;
     const statements::DividaFlutuante& DividaFlutuante();
+    // The year's revenue at every level, read on first use, and again after EsqueceReceita (when the books changed).
+    const ReceitaDoExercicio& Receita();
+    void EsqueceReceita() { receita_.reset(); }
 
     // Shows "Ocorreu um problema no procedimento <procedimento>." with the failure, and answers false. A cancel
     // passes through.
@@ -46,6 +50,7 @@ public:
 private:
     QStringList& memoValidacoes_;
     std::map<QString, statements::DividaFlutuante> dividas_;
+    std::optional<ReceitaDoExercicio> receita_;
 };
 
 // "=" 84 times: the rule between the blocks of the report.

@@ -44,9 +44,9 @@ constexpr ContagemFiscal kRreo03{
 // The captions are the court's, misspellings and all; \u00A0 is the no-break space that they hold in four places.
 const DefinicaoDoAnexo kAnexos[] = {
     {"01", "XML 01 - Cadastro dos Responsáveis (Digitado)", "00 " COMUNS "02 03 04 12", true, 0, Calcula, false, true,
-     Documentos, nullptr, 1000},
+     Documentos, nullptr, 1000, kGanchosAnexo01},
     {"02", "XML 02 - Anexo 01 - Demonstração da Receita e Despesa Segundo as Categorias Econômicas",
-     "00 " COMUNS "02 03 09", false, 0, Calcula, false, true, Documentos, nullptr, 1},
+     "00 " COMUNS "02 03 09", false, 0, Calcula, false, true, Documentos, nullptr, 1, kGanchosAnexo02},
     {"04", "XML 04 - Anexo 07 - Demonstrativo de Funções, Programas e Subprogramas por Projetos e Atividades",
      "00 " COMUNS "02 03 09", false, 0, Calcula, false, true, Documentos, nullptr, 7},
     {"05",
@@ -54,7 +54,7 @@ const DefinicaoDoAnexo kAnexos[] = {
      "Atividades conforme o vínculo do recurso (Digitado)",
      "00", false, 9, VerificaStatus, false, false, Documentos, nullptr, 1038, kGanchosAnexo05},
     {"07", "XML 07 - Anexo 10 - Comparativo da Receita Orçada com a Arrecadada", "00 " COMUNS "03 09", false, 0,
-     Calcula, false, true, Documentos, nullptr, 10},
+     Calcula, false, true, Documentos, nullptr, 10, kGanchosAnexo07},
     {.numero = "08",
      .legenda = "XML 08 - Anexo 11 - Comparativo da Despesa Autorizada X Realizada",
      .listas = "00 " COMUNS "02 03 09",

@@ -151,8 +151,9 @@ TEST_F(MotorDoBalancoGeral, OArquivoAnualSegueALista) {
     ASSERT_TRUE(xml);
     // The consolidated file carries no annex 08, though its document is stored.
     EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_08_0000.XML"));
-    // The demo books hold the typed annexes 05 and 188 and December's current net revenue.
-    EXPECT_THAT(NumerosDosAnexos(*xml), ElementsAre("99", "99", "5", "99", "188", "189", "247"));
+    // The demo books hold the persons of annex 01, the typed annexes 05 and 188, the revenue of 07 and December's
+    // current net revenue.
+    EXPECT_THAT(NumerosDosAnexos(*xml), ElementsAre("1", "99", "99", "5", "7", "99", "188", "189", "247"));
     EXPECT_EQ(motor.GerarXMLBG(painel, progress), xml) << "two runs give the same bytes";
 }
 
@@ -303,8 +304,9 @@ TEST_F(MotorDoBalancoGeral, CadaEntidadeTemSeuArquivoDoAnexo08) {
     MotorDoBalanco& isolado = Motor(QString("1"), tabela);
     ASSERT_TRUE(isolado.GerarXML(painel, progress));
     const QByteArray anual = *isolado.GerarXMLBG(painel, progress);
+    // The stand-in's annex element, wherever it stands among the others.
     const auto anexo = [](const QByteArray& xml) {
-        const qsizetype inicio = xml.indexOf("    <anexo>");
+        const qsizetype inicio = xml.lastIndexOf("    <anexo>", xml.indexOf("<descricao>Substituto</descricao>"));
         return xml.mid(inicio, xml.indexOf("</anexo>", inicio) - inicio);
     };
     EXPECT_EQ(anexo(bytes), anexo(anual));

@@ -9,12 +9,11 @@ namespace {
 
 constexpr int kLinhaDoTotal = 3490;
 
-// 1112.01.1.1.00 as the court writes it, 1.1.1.2.01.1.1; only a subdivision keeps its last two digits.
+} // namespace
+
 QString ComoNoTribunal(const QString& codre) {
     return QStringList{codre[0], codre[1], codre[2], codre.endsWith(".00") ? codre.mid(3, 8) : codre.mid(3)}.join('.');
 }
-
-} // namespace
 
 void EscreverTabelaDeReceitas(Books& books, const QString& pastaDeTabelas) {
     std::map<QString, QString> receitas{
@@ -29,13 +28,19 @@ void EscreverTabelaDeReceitas(Books& books, const QString& pastaDeTabelas) {
             deducoes.emplace("9." + codigo, "DEDUÇÃO DE " + row.Text("NOMRE"));
     }
 
+    GravaTabelaDoTribunal(QDir(pastaDeTabelas).filePath("FiscalizacaoReceita2020_v3.xml"), receitas, deducoes,
+                          "TOTAL DAS RECEITAS");
+}
+
+void GravaTabelaDoTribunal(const QString& arquivo, const std::map<QString, QString>& receitas,
+                           const std::map<QString, QString>& deducoes, const QString& total) {
     Table tabela({{"NUMERO", FieldType::Integer}, {"DESCRICAO", FieldType::Text, 255}});
     for (const auto* linhas : {&receitas, &deducoes}) {
         for (const auto& [codigo, nome] : *linhas)
             tabela.AppendValues({tabela.RowCount() + 1, codigo + " - " + nome});
     }
-    tabela.AppendValues({kLinhaDoTotal, "TOTAL DAS RECEITAS"});
-    WriteFileSafely(QDir(pastaDeTabelas).filePath("FiscalizacaoReceita2020_v3.xml"), WriteDataPacket(tabela));
+    tabela.AppendValues({kLinhaDoTotal, total});
+    WriteFileSafely(arquivo, WriteDataPacket(tabela));
 }
 
 } // namespace demo

@@ -3,9 +3,10 @@
 namespace lrf {
 
 std::vector<Field> CamposDoDocumento() {
-    return {{"ENTIDADE", FieldType::Integer},          {"ANEXO_NUMERO", FieldType::Integer},
-            {"ANEXO_DESCRICAO", FieldType::Text, 100}, {"ANEXO_TIPO", FieldType::Integer},
-            {"GRUPO_NUMERO", FieldType::Integer},      {"GRUPO_DESCRICAO", FieldType::Text, 100}};
+    std::vector<Field> campos;
+    for (const CampoDoDocumento& campo : kCamposDoDocumento)
+        campos.push_back({campo.nome, campo.tipo, campo.largura});
+    return campos;
 }
 
 } // namespace lrf

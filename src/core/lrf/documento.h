@@ -8,7 +8,18 @@
 
 namespace lrf {
 
-// ENTIDADE, ANEXO_NUMERO, ANEXO_DESCRICAO, ANEXO_TIPO, GRUPO_NUMERO, GRUPO_DESCRICAO.
+struct CampoDoDocumento {
+    const char* nome;
+    FieldType tipo;
+    int largura = 0; // Characters of a text field.
+};
+
+inline constexpr CampoDoDocumento kCamposDoDocumento[] = {
+    {"ENTIDADE", FieldType::Integer},   {"ANEXO_NUMERO", FieldType::Integer}, {"ANEXO_DESCRICAO", FieldType::Text, 100},
+    {"ANEXO_TIPO", FieldType::Integer}, {"GRUPO_NUMERO", FieldType::Integer}, {"GRUPO_DESCRICAO", FieldType::Text, 100},
+};
+
+// ENTIDADE, ANEXO_NUMERO, ANEXO_DESCRICAO, ANEXO_TIPO, GRUPO_NUMERO, GRUPO_DESCRICAO, as table fields.
 std::vector<Field> CamposDoDocumento();
 
 } // namespace lrf

@@ -5,7 +5,10 @@
 
 namespace general_balance {
 
+extern const Ganchos kGanchosAnexo01;
+extern const Ganchos kGanchosAnexo02;
 extern const Ganchos kGanchosAnexo05;
+extern const Ganchos kGanchosAnexo07;
 extern const Ganchos kGanchosAnexo188;
 extern const Ganchos kGanchosAnexo189;
 extern const Ganchos kGanchosAnexo247;

@@ -12,9 +12,9 @@ namespace op_fr {
 namespace {
 
 constexpr int kTamanhoDaDescricao = 100;
-constexpr int kLinhaDoTotal = 3490;
 
-// The digits of the code with which a line's description starts.
+} // namespace
+
 QString ChaveDaLinha(const QString& descricao) {
     const auto codigoTermina = [&](int tamanho) { return descricao.mid(tamanho, 3) == " - "; };
     const bool transferenciaCorrente = descricao.startsWith("1.7.1.8.99.1.1.");
@@ -29,14 +29,11 @@ QString ChaveDaLinha(const QString& descricao) {
     return SoNumeros(descricao.left(tamanho));
 }
 
-// Whatever starts with 9 is taken for a deduction, the funds of earlier years too, which so stay out of the total.
 QString ChaveDaReceita(const QString& codigo) {
     const auto subdivide = [&](const QString& base) { return codigo.startsWith(base) && codigo != base + ".00"; };
     const int digitos = codigo.startsWith('9') ? 9 : subdivide("1718.99.1.1") || subdivide("2418.99.1.1") ? 12 : 8;
     return SoNumeros(codigo).left(digitos);
 }
-
-} // namespace
 
 std::vector<LinhaDoTribunal> CarregaTabelaDoTribunal(const QString& arquivo) {
     const QString nome = QDir::toNativeSeparators(arquivo);
@@ -72,9 +69,9 @@ void Preenche(std::vector<LinhaDoTribunal>& linhas, const std::vector<NivelArrec
     for (const NivelArrecadado& receita : receitas)
         atribui(ChaveDaReceita(receita.codigo), receita.valores);
 
-    atribui("900000000", soma({"910000000", "920000000"}));
-    Arrecadacao total = soma({"10000000", "20000000", "70000000", "80000000", "90000000"});
-    total += -soma({"900000000"});
+    atribui(kChaveDasDeducoes, soma(kChavesDasDeducoes));
+    Arrecadacao total = soma(kChavesDoTotal);
+    total += -soma({kChaveDasDeducoes});
     if (const auto linha = std::ranges::find(linhas, kLinhaDoTotal, &LinhaDoTribunal::numero); linha != linhas.end())
         linha->valores = total;
 }

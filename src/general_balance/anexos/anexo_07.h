@@ -1,0 +1,21 @@
+// Annex 07, the revenue forecast against the collected on the court's lines.
+#pragma once
+
+#include <QString>
+
+namespace general_balance {
+
+// The court's model of the annex's lines, among the auxiliary files of the table folder.
+inline const QString kModeloDoAnexo07 = "BalancoGeralReceitas2020_v1.xml";
+// The program that brings the auxiliary files up to date.
+inline const QString kAtualizador = "AtualizaArquivosAuxiliares.exe";
+
+class Execucao;
+
+// Checks the stored document: the differences of every line against its forecast and collected, the totals of the
+// court's layout of 1163 lines, and, in a consolidated balance, the deductions of transfers that must have been made.
+// The findings go to the report; false when there were any, or when the document is not stored. The engine runs no
+// check of this annex.
+bool BG_XML_07_Validar(Execucao& execucao, const QString& arquivo);
+
+} // namespace general_balance

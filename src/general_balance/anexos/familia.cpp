@@ -1,0 +1,110 @@
+#include "general_balance/anexos/familia.h"
+
+#include "core/document_store.h"
+#include "core/util/text.h"
+#include "general_balance/execucao.h"
+#include "general_balance/xml/escritor.h"
+#include "platform/base/error.h"
+
+namespace general_balance {
+namespace {
+
+QString TextoDaCelula(const Row& linha, const CelulaDoAnexo& celula) {
+    switch (celula.forma) {
+    case FormaDaCelula::Dinheiro: return ValorZeroPontoZero(linha.Money(celula.campo));
+    case FormaDaCelula::Texto: return linha.Text(celula.campo);
+    case FormaDaCelula::SeVazio: return SeVazio(linha.Text(celula.campo), ".");
+    case FormaDaCelula::SoNumeros: return SeVazio(SoNumeros(linha.Text(celula.campo)), ".");
+    }
+    return {};
+}
+
+} // namespace
+
+QString DescritorDoAnexo::Descricao() const {
+    return QString("Anexo %1 - BG").arg(numeroXml);
+}
+
+QString DescritorDoAnexo::ProcedimentoDeCalculo() const {
+    return QString("Cria_Xml") + numero;
+}
+
+Table DocumentoVazio(const DescritorDoAnexo& anexo) {
+    std::vector<Field> campos;
+    for (const auto parte : {anexo.cabecalho, anexo.campos})
+        for (const CampoDoAnexo& campo : parte)
+            campos.push_back({campo.nome, campo.tipo, campo.largura});
+    return Table(std::move(campos));
+}
+
+Table LinhasDaEntidade(const DescritorDoAnexo& anexo, const Table& documento, int entidade) {
+    Table linhas = documento.Where([&](const Row& linha) { return linha.Int(anexo.campoEntidade) == entidade; });
+    std::vector<SortKey> ordem;
+    for (const char* campo : anexo.ordem)
+        ordem.emplace_back(campo);
+    linhas.Sort(ordem);
+    return linhas;
+}
+
+std::optional<lrf::Anexo> EscreveDocumento(const DescritorDoAnexo& anexo, const Table* documento, int entidade,
+                                           const std::optional<QString>& nota) {
+    if (!documento)
+        return std::nullopt;
+    const Table linhas = LinhasDaEntidade(anexo, *documento, entidade);
+    if (linhas.IsEmpty())
+        return std::nullopt;
+    lrf::Anexo escrito({.numero = anexo.numeroXml,
+                        .descricao = anexo.Descricao(),
+                        .tipo = 3,
+                        .informacaoAdicional = QString(),
+                        .notaExplicativa = nota});
+    escrito.NovoGrupo(1, "Grupo 1");
+    const bool trocaDeGrupo = anexo.grupos == RegraDeGrupo::TrocaDeGrupo;
+    int grupo = trocaDeGrupo ? linhas[0].Int("GRUPO_NUMERO") : 1;
+    for (const Row& linha : linhas) {
+        if (trocaDeGrupo && linha.Int("GRUPO_NUMERO") != grupo) {
+            grupo = linha.Int("GRUPO_NUMERO");
+            escrito.NovoGrupo(grupo, linha.Text("GRUPO_DESCRICAO"));
+        }
+        std::vector<lrf::Celula> celulas;
+        for (const CelulaDoAnexo& celula : anexo.celulas)
+            celulas.push_back({celula.tag, TextoDaCelula(linha, celula)});
+        escrito.CriaLinha(linha.Int("LINHA_NUMERO"), std::move(celulas));
+    }
+    return escrito;
+}
+
+bool CalculaDocumento(Execucao& execucao, const DescritorDoAnexo& anexo, const QString& arquivo,
+                      const std::function<Table()>& monta) {
+    try {
+        const Table linhas = monta();
+        if (linhas.IsEmpty())
+            XML_DB_DELETE(execucao.dm.Conexao(), arquivo);
+        else
+            execucao.GravaAnexo(linhas, arquivo);
+        return true;
+    } catch (const Error& erro) {
+        return execucao.Falha(anexo.ProcedimentoDeCalculo(), erro);
+    }
+}
+
+bool ValidaDocumento(Execucao& execucao, const DescritorDoAnexo& anexo, const QString& arquivo, const Table* documento,
+                     int entidade, const std::function<QStringList(const Table& linhas)>& verifica) {
+    if (!documento)
+        return false;
+    const Table linhas = LinhasDaEntidade(anexo, *documento, entidade);
+    const QStringList achados = linhas.IsEmpty() ? QStringList{"não há dados informados"} : verifica(linhas);
+    for (const QString& achado : achados)
+        execucao.GravaMemoValidacoes(arquivo, achado);
+    return achados.isEmpty();
+}
+
+Row& IncluiLinha(Table& documento, const NamedValues& chave, const NamedValues& valores) {
+    Row* linha = documento.Find(chave);
+    if (!linha)
+        linha = &documento.Append(chave);
+    linha->Set(valores);
+    return *linha;
+}
+
+} // namespace general_balance
