@@ -61,6 +61,11 @@ public:
     // Annex 08 of every entity, each in a file of its own in `pasta`. False when an entity failed or the run stopped.
     bool GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& painel, Progress& progress);
 
+    // The host of the court's schemas and validator: ServidorEsquemas of the configuration, or the court's own.
+    QString Servidor() const;
+    // The act that cancelled unpaid commitments is wanted by a listed annex and not known ("" or "/").
+    bool FaltaAmparoLegal() const;
+
     // Removes copies of the annex's documents left as files by other programs (all group annexes' for a group one).
     // False, with `mensagem`, when a copy cannot be removed.
     bool DELETE_ARQUIVO_LOCAL(const QString& arquivo, QString& mensagem) const;
@@ -77,7 +82,6 @@ private:
                                 const QString& legenda) const;
     void VerificaBalancete(PainelDoBalanco& painel, Progress& progress);
     bool Existe(const QString& arquivo) const;
-    QString Servidor() const;
 
     TDM& dm_;
     TabelaDeAnexos tabela_;
@@ -90,5 +94,6 @@ inline constexpr auto kErroNaGeracao = "Erro na geração!";
 inline constexpr auto kDadosIncorretos = "Dados incorretos";
 inline constexpr auto kNenhumaInformacao = "Nenhuma informação";
 inline constexpr auto kNaoDisponivel = "Não disponível";
+inline constexpr auto kNaoInformado = "Não informado";
 
 } // namespace general_balance
