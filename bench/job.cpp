@@ -11,6 +11,7 @@ JobFunction Statements;
 JobFunction Balancete;
 JobFunction AnoAnterior;
 JobFunction BalancoGeral;
+JobFunction BalancoGeralResgate, BalancoGeralImpressos;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -32,6 +33,8 @@ std::span<const Job> Jobs() {
         {"balancete", Balancete},
         {"ano-anterior", AnoAnterior},
         {"bg", BalancoGeral},
+        {"bg-resgate", BalancoGeralResgate},
+        {"bg-prints", BalancoGeralImpressos},
     };
     // clang-format on
     return kJobs;

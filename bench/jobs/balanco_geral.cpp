@@ -1,6 +1,8 @@
 // The general balance of one entity (0 the consolidated "0000"), with its keys as the screen sets them: stage 1, the
 // checks and the annual XML, with the list, the report and the invalid documents beside it.
 
+#include "bench/jobs/balanco_geral.h"
+
 #include "bench/job.h"
 #include "core/dm.h"
 #include "general_balance/dados.h"
@@ -11,9 +13,7 @@
 #include <QDir>
 
 namespace bench {
-namespace {
 
-// "01,12-31,14b": single numbers as the captions write them, or ranges of whole numbers.
 bool Pedido(const general_balance::DefinicaoDoAnexo& anexo, const QString& anexos) {
     if (anexos.isEmpty())
         return true;
@@ -35,20 +35,34 @@ void Grava(const QString& pasta, const QString& nome, const QStringList& linhas)
     WriteFileSafely(QDir(pasta).filePath(nome), (linhas.join(u'\n') + u'\n').toUtf8());
 }
 
-} // namespace
+std::optional<general_balance::ChavesDoBalanco> ChavesDoPedido(const Run& run) {
+    const std::optional<QString> entidade =
+        run.entity == 0 ? std::nullopt : std::optional(QString("%1").arg(run.entity, 4, 10, QChar(u'0')));
+    return general_balance::ChavesDaEntidade(run.dm, entidade);
+}
+
+std::vector<general_balance::DefinicaoDoAnexo> AnexosDoPedido(const Run& run) {
+    std::vector<general_balance::DefinicaoDoAnexo> tabela;
+    for (const general_balance::DefinicaoDoAnexo& anexo : general_balance::Anexos())
+        if (Pedido(anexo, run.anexos))
+            tabela.push_back(anexo);
+    return tabela;
+}
+
+void GravaLista(const QString& pasta, const general_balance::PainelGravado& painel) {
+    QStringList anexos;
+    for (const general_balance::PainelGravado::Linha& linha : painel.linhas)
+        anexos << linha.documento + u'\t' + linha.legenda + u'\t' + linha.texto;
+    Grava(pasta, "anexos.txt", anexos);
+}
 
 Findings BalancoGeral(const Run& run) {
     using namespace general_balance;
-    const std::optional<QString> entidade =
-        run.entity == 0 ? std::nullopt : std::optional(QString("%1").arg(run.entity, 4, 10, QChar(u'0')));
-    const std::optional<ChavesDoBalanco> chaves = ChavesDaEntidade(run.dm, entidade);
+    const std::optional<ChavesDoBalanco> chaves = ChavesDoPedido(run);
     if (!chaves)
         throw Error("A entidade não existe.");
 
-    std::vector<DefinicaoDoAnexo> tabela;
-    for (const DefinicaoDoAnexo& anexo : Anexos())
-        if (Pedido(anexo, run.anexos))
-            tabela.push_back(anexo);
+    const std::vector<DefinicaoDoAnexo> tabela = AnexosDoPedido(run);
     MotorDoBalanco motor(run.dm, tabela);
     motor.chaves = *chaves;
     motor.CarregarAnexos();
@@ -62,10 +76,7 @@ Findings BalancoGeral(const Run& run) {
         if (linha.texto == kNaoDisponivel)
             ++findings.warnings;
     }
-    QStringList anexos;
-    for (const PainelGravado::Linha& linha : painel.linhas)
-        anexos << linha.documento + u'\t' + linha.legenda + u'\t' + linha.texto;
-    Grava(run.output, "anexos.txt", anexos);
+    GravaLista(run.output, painel);
     if (!gerado) {
         const PainelGravado::Linha* falha = painel.linhas.empty() ? nullptr : &painel.linhas.back();
         throw Error("A geração parou no anexo " + (falha ? falha->legenda : QString()) + ".");
