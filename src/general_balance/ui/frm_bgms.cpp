@@ -277,7 +277,6 @@ QWidget* TFrmBGMS::NovaPaginaDeValidacoes() {
     memo_->setObjectName("BGMemoValidacoes");
     memo_->setReadOnly(true);
     memo_->setTabChangesFocus(true);
-    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto* pagina = new QWidget;
     auto* coluna = new QVBoxLayout(pagina);
     coluna->addWidget(::ui::Section("Inconsistências", memo_), 1);
