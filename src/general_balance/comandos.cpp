@@ -120,7 +120,9 @@ std::vector<std::pair<const DefinicaoDoAnexo*, QString>> ComandosDoBalanco::Docu
 void ComandosDoBalanco::Resgatar(PainelDoBalanco& painel, Progress& progress) {
     motor_.memoValidacoes.clear();
     painel.Rotulo(Etapa::Geracao, "Resgatando XML....");
-    for (const auto& [anexo, documento] : DocumentosDoResgate())
+    const auto documentos = DocumentosDoResgate();
+    painel.Barra(Etapa::Geracao, static_cast<int>(documentos.size()));
+    for (const auto& [anexo, documento] : documentos)
         motor_.Atualiza_Arquivo_Digitado(*anexo, documento, painel, progress);
 }
 

@@ -228,6 +228,9 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     progValida_ = new QProgressBar;
     progGeracao_->setValue(0);
     progValida_->setValue(0);
+    // Long annex names must not push the two bars apart.
+    for (QLabel* rotulo : {labRegAtu_, labArqAtu_})
+        rotulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     inicio_ = NovoRelogio();
     agora_ = NovoRelogio();
     decorrido_ = NovoRelogio(::ui::Role::Alert);
