@@ -297,7 +297,10 @@ QWidget* TFrmBGMS::NovaPaginaDeImpressao() {
         if (const Row* linha = lista->CurrentRow())
             ImprimeAnexo(*linha);
     });
-    return ::ui::Section("Anexos", lista);
+    auto* pagina = new QWidget;
+    auto* coluna = new QVBoxLayout(pagina);
+    coluna->addWidget(::ui::Section("Anexos", lista), 1);
+    return pagina;
 }
 
 QLabel* TFrmBGMS::labArqATU() const {

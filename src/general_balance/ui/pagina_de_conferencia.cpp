@@ -26,6 +26,9 @@ public:
           linha_(new ::ui::ComboBox), grupo_(new ::ui::ComboBox), conta_(new ::ui::ComboBox),
           linhas_(new TableModel(Table(), {}, this)), grade_(new ::ui::TZUVADBGridConsulta(linhas_)) {
         grade_->setObjectName(QString("ConfXML%1DBGrid").arg(indice + 1));
+        // The captions are long: the list is as wide as the page, not as its longest caption.
+        anexos_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        anexos_->setMinimumContentsLength(40);
         auto* filtros = new QHBoxLayout;
         for (auto [rotulo, combo] : {std::pair{"Número da Linha e/ou UG", linha_}, {"Quadro", grupo_},
                                      {"Conta", conta_}}) {

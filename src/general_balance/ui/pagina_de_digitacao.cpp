@@ -123,8 +123,8 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     painel_->setHidden(true);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(::ui::Section("Anexos - Digitados", gradeDaLista_), 1);
-    layout->addWidget(painel_, 3);
+    layout->addWidget(::ui::Section("Anexos - Digitados", gradeDaLista_), 2);
+    layout->addWidget(painel_, 5);
 }
 
 void PaginaDeDigitacao::CarregaLista() {

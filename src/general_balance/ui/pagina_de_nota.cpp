@@ -34,6 +34,9 @@ QString ComoHtml(const QString& nota) {
 PaginaDeNota::PaginaDeNota(TDM& dm, MotorDoBalanco& motor, ::ui::Job& job, QWidget* parent)
     : QWidget(parent), dm_(dm), motor_(motor), job_(job), anexos_(new ::ui::ComboBox), nota_(new QTextBrowser) {
     anexos_->setObjectName("AnexosComboBox");
+    // The captions are long: the list is as wide as the page, not as its longest caption.
+    anexos_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    anexos_->setMinimumContentsLength(40);
     nota_->setObjectName("NotaExplicativaDBRichEdit");
     nota_->setReadOnly(true);
     auto* menu = new QMenu(this);

@@ -3,9 +3,12 @@
 #include "platform/files/file_io.h"
 #include "platform/ui/widgets/grid.h"
 #include "tests/e2e/support/app_test.h"
+#include "tests/support/printed_reports.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QTextBrowser>
 #include <QXmlStreamReader>
 
 namespace test {
@@ -96,6 +99,79 @@ TEST_F(TelaDoBalanco, SemPastaNemDiarioFinalizadoOsBloqueiosVaoParaAsValidacoes)
     EXPECT_THAT(memo.toStdString(), HasSubstr("SELECT * FROM FINAL\nAnexos do Balanço - Diário não esta finalizado!!!"));
     EXPECT_TRUE(Arquivos().isEmpty());
     Screenshot("bg_validacoes");
+}
+
+int LinhaDe(const ui::TZUVADBGridConsulta* grade, const QString& campo, const QString& inicio) {
+    const Table& linhas = grade->Model().Rows();
+    for (int linha = 0; linha < linhas.RowCount(); ++linha)
+        if (linhas[linha].Text(campo).startsWith(inicio))
+            return linha;
+    return -1;
+}
+
+TEST_F(TelaDoBalanco, Anexo05DigitadoESalvoEOsImpressosDaLista) {
+    Start();
+    PrintedReports impressos;
+    Dm().SetImpressora(impressos);
+    AbreConsolidado();
+    Click("Digitação");
+    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+    ClickCell(lista, LinhaDe(lista, "NUMERO", "05"), "Nome");
+    auto* controle = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+    // A sum line is locked whole; a detail line only at its listed positions.
+    const QAbstractItemModel* modelo = controle->model();
+    EXPECT_FALSE(modelo->flags(modelo->index(1, 2)).testFlag(Qt::ItemIsEditable));
+    EXPECT_TRUE(modelo->flags(modelo->index(2, 2)).testFlag(Qt::ItemIsEditable));
+    EXPECT_FALSE(modelo->flags(modelo->index(2, 0)).testFlag(Qt::ItemIsEditable));
+    ClickCell(controle, 2, "Apoio Financeiro (Lei nº 14.041/2020)");
+    Type("4321");
+    Press(Qt::Key_Period, Qt::KeypadModifier);
+    Type("98");
+    Press(Qt::Key_Return);
+    Screenshot("bg_digitacao");
+    Click("Salvar");
+    EXPECT_EQ(Mensagens(), "Dados salvos com sucesso.");
+    EXPECT_EQ(LOAD_XML_DB(Dm().Conexao(), "BG_XML_05_G1_0000.XML")->operator[](2).Money("VALORCOLUNA1"),
+              Currency::FromCents(432198));
+    EXPECT_TRUE(RowsOf(Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView")).join("\n").contains("|Sucesso"));
+
+    Click("Imprimir");
+    auto* impressao = Find<ui::TZUVADBGridConsulta>("ImprimirListView");
+    for (const char* documento : {"BG_XML_05_0000.XML", "BG_XML_188_0000.XML"}) {
+        const size_t antes = impressos.documents.size();
+        ClickCell(impressao, LinhaDe(impressao, "ARQUIVO", documento), "Anexos");
+        EXPECT_EQ(impressos.documents.size(), antes + 1) << documento;
+    }
+    ClickCell(impressao, LinhaDe(impressao, "ARQUIVO", "BG_XML_25_0000.XML"), "Anexos");
+    EXPECT_EQ(Mensagens(), "Relatório indisponível");
+    Screenshot("bg_imprimir");
+    Click("Conferir dados do XML");
+    Select("Anexo", "XML 247 - Subanexo do Demonstrativo da Dívida Flutuante");
+    Screenshot("bg_conferir");
+    Click("Nota Explicativa");
+    Select("Anexos", QString::fromUtf8(
+        "XML 05 - Subanexo 4.1 COVID-19 - Programa de Trabalho de Governo por Órgão, Funções, Subfunções, Projetos e "
+        "Atividades conforme o vínculo do recurso (Digitado)"));
+    EXPECT_THAT(Find<QTextBrowser>("NotaExplicativaDBRichEdit")->toPlainText().toStdString(),
+                HasSubstr("Recursos da COVID-19"));
+    Screenshot("bg_nota");
+}
+
+TEST_F(TelaDoBalanco, SemMovimentoDoTipo13NaoPassaParaOutroBalanco) {
+    Execute("UPDATE TABEMPRESA SET TIPO_TCE2 = '13' WHERE EMPRESA = 2");
+    Start();
+    Click("Balanço Geral/Balanço Geral");
+    Type("EmpresaEdit", "2");
+    Press(Qt::Key_Tab);
+    EXPECT_TRUE(Find<QCheckBox>("Sem Movimento")->isChecked());
+    Screenshot("bg_sem_movimento");
+    Type("EmpresaEdit", "1");
+    Press(Qt::Key_Tab);
+    EXPECT_FALSE(Find<QCheckBox>("Sem Movimento")->isChecked());
+    Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
+    Select("Tipo de Geração", "BALANCETE-ISOLADO");
+    Click("Imprimir");
+    EXPECT_EQ(Find<ui::TZUVADBGridConsulta>("ImprimirListView")->Model().Rows().RowCount(), 0);
 }
 
 } // namespace
