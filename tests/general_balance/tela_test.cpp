@@ -10,6 +10,7 @@
 #include "general_balance/tela/notas.h"
 #include "platform/base/error.h"
 #include "platform/files/file_io.h"
+#include "tests/support/pages.h"
 #include "tests/support/suite.h"
 
 #include <QDir>
@@ -135,6 +136,12 @@ TEST_F(TelaDoBalancoGeral, ValorDigitadoNo05VaiAoXMLFicaNaGeracaoESaiQuandoExclu
     EXPECT_EQ(digitacao_->Salva(progress), tela::ResultadoDoSalvar::Salvo);
     EXPECT_EQ(digitacao_->Fecha().texto, "Sucesso");
     EXPECT_THAT(Anual(So("05")).toStdString(), HasSubstr("4321.98"));
+    {
+        QStringList memo;
+        Execucao execucao(Dm(), progress, motor_->chaves, memo);
+        EXPECT_EQ(tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_05_0000.XML"), std::nullopt);
+        EXPECT_TRUE(test::Prints(printed.Last(), "4.321,98"));
+    }
 
     // Stage 1 keeps what was typed.
     Gera(So("05"));
@@ -147,6 +154,23 @@ TEST_F(TelaDoBalancoGeral, ValorDigitadoNo05VaiAoXMLFicaNaGeracaoESaiQuandoExclu
     EXPECT_EQ(outra.Salva(progress), tela::ResultadoDoSalvar::Salvo);
     EXPECT_THAT(Anual(So("05")).toStdString(), Not(HasSubstr("Enfrentamento")));
     EXPECT_THAT(Lines("SELECT 1 FROM XMLFORFILES WHERE NOMEARQUIVO = 'BG_XML_05_G2_0000.XML'"), ElementsAre("1"));
+}
+
+TEST_F(TelaDoBalancoGeral, AnexoDigitadoSemDocumentoEhDadosIncorretosEFicaForaDoXML) {
+    Execute("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO STARTING WITH 'BG_XML_05_' OR NOMEARQUIVO STARTING WITH "
+            "'BG_XML_188_'");
+    Motor(std::nullopt);
+    PainelGravado painel;
+    Comandos().Validar(painel, progress);
+    const std::string blocos = motor_->memoValidacoes.join(u'\n').toStdString();
+    EXPECT_THAT(blocos, HasSubstr("BG_XML_05_G1_0000.XML"));
+    EXPECT_THAT(blocos, HasSubstr("BG_XML_188_G1_0000.XML"));
+    for (const char* documento : {"BG_XML_05_G1_0000.XML", "BG_XML_188_G1_0000.XML"})
+        EXPECT_EQ(Comandos().StatusAposValidacao(documento)->texto, "Dados incorretos") << documento;
+    EXPECT_EQ(Comandos().StatusAposValidacao("BG_XML_247_0000.XML")->texto, "Dados incorretos");
+    const QByteArray xml = Anual(Anexos());
+    EXPECT_FALSE(xml.contains("<numero>5</numero>\r\n        <descricao>Anexo 5"));
+    EXPECT_FALSE(xml.contains("<numero>188</numero>"));
 }
 
 TEST_F(TelaDoBalancoGeral, FuncoesDesconhecidasDo188RecusamOSalvarEGuardamODigitado) {
