@@ -21,12 +21,14 @@ constexpr auto kDiarioNaoFinalizado = "Anexos do Balanço - Diário não esta fi
 constexpr auto kCaminhoDoValidador = "/econtas/modelo2/modelos.tcms";
 
 QString FaltaUnidadeGestora(const QString& codigo) {
-    return "Empresa : " + codigo + "\nNão foi informado o código da Unidade Gestora \nacesse módulo contas => "
+    return "Empresa : " + codigo +
+           "\nNão foi informado o código da Unidade Gestora \nacesse módulo contas => "
            "Cadastros auxiliares => 13 - Entidades contábeis => Campo (Código Local TCE)";
 }
 
 QString FaltaTipoDaUnidade(const QString& codigo) {
-    return "Empresa : " + codigo + "\nNão foi informado o tipo U.G. para balanço geral \nacesse módulo TCE-MS => "
+    return "Empresa : " + codigo +
+           "\nNão foi informado o tipo U.G. para balanço geral \nacesse módulo TCE-MS => "
            "Sicom => Configurações => Campo tipo U.G. para balanço geral";
 }
 
@@ -37,8 +39,8 @@ bool ComandosDoBalanco::Existe(const char* sql) const {
 }
 
 QString ComandosDoBalanco::TituloDoDiario() const {
-    const QString inicio = QString("Geração do XML do balanço geral da transparência : Exercício : %1 - ")
-                               .arg(motor_.chaves.exercicio);
+    const QString inicio =
+        QString("Geração do XML do balanço geral da transparência : Exercício : %1 - ").arg(motor_.chaves.exercicio);
     if (Existe(kSqlDaTabelaFinal)) {
         const auto datas = dm_.Conexao().Load(db::Sql("SELECT DATA FROM FINAL"),
                                               [](const db::Row& linha) { return linha.Text("DATA"); });
@@ -103,8 +105,8 @@ bool ComandosDoBalanco::GerarAnexos(bool porUnidade, const QString& pasta, Paine
     motor_.memoValidacoes.clear();
     motor_.memoValidacoesXML35.clear();
     motor_.xmlInvalido.clear();
-    const bool gerados = porUnidade ? motor_.GerarXMLPorUnidade(pasta, painel, progress)
-                                    : motor_.GerarXML(painel, progress);
+    const bool gerados =
+        porUnidade ? motor_.GerarXMLPorUnidade(pasta, painel, progress) : motor_.GerarXML(painel, progress);
     motor_.ValidarGeracaoXML(painel, progress);
     return gerados;
 }

@@ -218,10 +218,20 @@ void IncluiLinha19(Table& documento, int linha, const QString& codigo, const QSt
                       {"LINHA_VALOR4", valores[3]}});
 }
 Table Estrutura47(int) {
-    std::vector<Field> campos{{"ENTIDADE", FieldType::Integer}, {"ANEXO_NUMERO"}, {"ANEXO_DESCRICAO"},
-                              {"ANEXO_TIPO"},    {"GRUPO_NUMERO"}, {"GRUPO_DESCRICAO"}, {"NUMERO"},
-                              {"MATRICULA"},     {"CPF"},          {"NOME"},            {"CARGO"},
-                              {"SERIE"},         {"LOTACAO"},      {"VALOR", FieldType::Money}};
+    std::vector<Field> campos{{"ENTIDADE", FieldType::Integer},
+                              {"ANEXO_NUMERO"},
+                              {"ANEXO_DESCRICAO"},
+                              {"ANEXO_TIPO"},
+                              {"GRUPO_NUMERO"},
+                              {"GRUPO_DESCRICAO"},
+                              {"NUMERO"},
+                              {"MATRICULA"},
+                              {"CPF"},
+                              {"NOME"},
+                              {"CARGO"},
+                              {"SERIE"},
+                              {"LOTACAO"},
+                              {"VALOR", FieldType::Money}};
     return Table(campos);
 }
 
@@ -245,21 +255,20 @@ TEST_F(TelaDoBalancoGeral, Grupo1GuardadoSempreQueOutroGrupoOFor) {
 TEST_F(TelaDoBalancoGeral, ImportacaoDo19LeADescricaoDaColuna25EUmValorRuimNaoMudaNada) {
     Motor(std::nullopt);
     const tela::Grupo grupos[] = {{"G1"}};
-    const tela::TelaDoAnexo substituto{
-        .numero = "19",
-        .abertura = tela::Abertura::ReceitaAnterior,
-        .grupos = grupos,
-        .ganchos = {.estrutura = Estrutura19, .incluiLinha = IncluiLinha19}};
+    const tela::TelaDoAnexo substituto{.numero = "19",
+                                       .abertura = tela::Abertura::ReceitaAnterior,
+                                       .grupos = grupos,
+                                       .ganchos = {.estrutura = Estrutura19, .incluiLinha = IncluiLinha19}};
     tela::DigitacaoDoAnexo digitacao(Dm(), motor_->chaves);
     ASSERT_TRUE(digitacao.Abre(substituto, *AnexoPorNumero(Anexos(), u"19")));
     const auto linha = [](int numero, const QString& codigo, const QString& descricao, const QString& valor) {
         return QString("%1").arg(numero, 10) + codigo.leftJustified(14) + descricao.leftJustified(86) +
                valor.rightJustified(13) + QString("0,00").rightJustified(13).repeated(3) + "\r\n";
     };
-    WriteFileSafely(Output("receita.txt"), (linha(1, "1.0.0.0.00.0.0", "RECEITAS CORRENTES", "1.234,56") + "\r\n" +
-                                            linha(2, "1.1.0.0.00.0.0", "Impostos", "34,00") +
-                                            linha(3, "TOTAL GERAL", "Total", "1.268,56"))
-                                               .toLatin1());
+    WriteFileSafely(Output("receita.txt"),
+                    (linha(1, "1.0.0.0.00.0.0", "RECEITAS CORRENTES", "1.234,56") + "\r\n" +
+                     linha(2, "1.1.0.0.00.0.0", "Impostos", "34,00") + linha(3, "TOTAL GERAL", "Total", "1.268,56"))
+                        .toLatin1());
     digitacao.ImportaReceitaAnterior(Output("receita.txt"));
     const Table& importadas = digitacao.Conjuntos().Conjunto(1).Rows();
     ASSERT_EQ(importadas.RowCount(), 3);

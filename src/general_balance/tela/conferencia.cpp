@@ -26,8 +26,7 @@ DocumentoDaConferencia CarregaConferencia(db::Connection& conexao, std::span<con
         return documento;
     }
     if (legenda.contains(u"(Digitado)")) {
-        documento.mensagem =
-            "Para conferência dos valores do xml : \n" + legenda + "\nutilize a aba digitação";
+        documento.mensagem = "Para conferência dos valores do xml : \n" + legenda + "\nutilize a aba digitação";
         return documento;
     }
     documento.linhas = LOAD_XML_DB(conexao, documento.nome);

@@ -14,8 +14,8 @@ class Connection;
 namespace general_balance::tela {
 
 struct DocumentoDaConferencia {
-    QString nome;         // "BG_XML_<nn>_<entity>.XML": the tab's caption.
-    QString mensagem;     // Where the annex is checked instead; nothing is loaded then.
+    QString nome;                // "BG_XML_<nn>_<entity>.XML": the tab's caption.
+    QString mensagem;            // Where the annex is checked instead; nothing is loaded then.
     std::optional<Table> linhas; // Nothing when not generated yet.
     QStringList linhasDoFiltro, gruposDoFiltro, contasDoFiltro;
     const TelaDoAnexo* tela = nullptr;

@@ -55,8 +55,7 @@ Table DigitacaoDoAnexo::Estrutura(const TelaDoAnexo& tela, int grupo) const {
     return tela.ganchos.estrutura ? tela.ganchos.estrutura(grupo) : Table();
 }
 
-std::optional<QString> DigitacaoDoAnexo::TextoDoCalculo(const TelaDoAnexo& tela,
-                                                        const DefinicaoDoAnexo& anexo) const {
+std::optional<QString> DigitacaoDoAnexo::TextoDoCalculo(const TelaDoAnexo& tela, const DefinicaoDoAnexo& anexo) const {
     if (!tela.ganchos.calcula || !tela.DigitacaoDisponivel())
         return std::nullopt;
     const QString documento = NomePrincipal(anexo, chaves_.entidadePadrao);
@@ -297,8 +296,8 @@ void DigitacaoDoAnexo::ImportaMagisterio(const QString& arquivo) {
         if (celula.IsNull() || celula.Text().trimmed().isEmpty())
             return std::optional<Value>();
         if (!celula.IsNumber())
-            throw Error(QString("Linha %1, coluna %2: \"%3\" não é um número.").arg(linha).arg(coluna).arg(
-                celula.Text()));
+            throw Error(
+                QString("Linha %1, coluna %2: \"%3\" não é um número.").arg(linha).arg(coluna).arg(celula.Text()));
         return std::optional(celula);
     };
     int sequencia = 0;

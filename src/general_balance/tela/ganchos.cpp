@@ -32,14 +32,10 @@ QStringList AntesDeSalvar188(Execucao& execucao, std::span<Table> grupos) {
 
 } // namespace
 
-const GanchosDaTela kGanchosDaTela05{.estrutura = Estrutura05,
-                                     .linhasFixas = LinhasFixas05,
-                                     .antesDeSalvar = AntesDeSalvar05,
-                                     .imprime = ImprimirXML05};
-const GanchosDaTela kGanchosDaTela188{.estrutura = Estrutura188,
-                                      .calcula = Cria_Xml88,
-                                      .antesDeSalvar = AntesDeSalvar188,
-                                      .imprime = ImprimirXML188};
+const GanchosDaTela kGanchosDaTela05{
+    .estrutura = Estrutura05, .linhasFixas = LinhasFixas05, .antesDeSalvar = AntesDeSalvar05, .imprime = ImprimirXML05};
+const GanchosDaTela kGanchosDaTela188{
+    .estrutura = Estrutura188, .calcula = Cria_Xml88, .antesDeSalvar = AntesDeSalvar188, .imprime = ImprimirXML188};
 const GanchosDaTela kGanchosDaTela247{.imprime = ImprimirXML247};
 
 } // namespace general_balance::tela

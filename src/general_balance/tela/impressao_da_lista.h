@@ -14,7 +14,6 @@ namespace general_balance::tela {
 
 // `documento` is the line's "BG_XML_<nn>_<entity>.XML", compared whole. Nothing when it printed; else the warning
 // that it showed.
-std::optional<QString> ImprimeDaLista(Execucao& execucao, std::span<const TelaDoAnexo> telas,
-                                      const QString& documento);
+std::optional<QString> ImprimeDaLista(Execucao& execucao, std::span<const TelaDoAnexo> telas, const QString& documento);
 
 } // namespace general_balance::tela

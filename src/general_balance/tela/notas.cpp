@@ -18,8 +18,7 @@ std::optional<ChaveNota> ChaveDaNotaDoAnexo(const ChavesDoBalanco& chaves, const
     if (!anexo.nota)
         return std::nullopt;
     return statements::TPCASP_RTF::GERA_CHAVE_RTF(12, chaves.exercicio, statements::TPCASP_RTF::Escopo::Entidade,
-                                                  chaves.Isolado() ? chaves.entidadePadrao : QString("0"),
-                                                  *anexo.nota);
+                                                  chaves.Isolado() ? chaves.entidadePadrao : QString("0"), *anexo.nota);
 }
 
 QString NotaDoAnexo(TDM& dm, const std::optional<ChaveNota>& chave) {
@@ -33,12 +32,10 @@ bool ExisteNota(TDM& dm, const ChaveNota& chave) {
 }
 
 void CriaNota(TDM& dm, const ChaveNota& chave) {
-    dm.Conexao().Execute(db::Sql("INSERT INTO DOCUMENTOS_RTF (NUMERO, TIPO, CHAVE, DATADOC, DIGITADO, RTF) "
-                                 "VALUES (:numero, :tipo, :chave, :hoje, '0', 'INSERIR TEXTO')",
-                                 {{"numero", chave.numero},
-                                  {"tipo", chave.tipo},
-                                  {"chave", chave.chave},
-                                  {"hoje", dm.Hoje()}}));
+    dm.Conexao().Execute(
+        db::Sql("INSERT INTO DOCUMENTOS_RTF (NUMERO, TIPO, CHAVE, DATADOC, DIGITADO, RTF) "
+                "VALUES (:numero, :tipo, :chave, :hoje, '0', 'INSERIR TEXTO')",
+                {{"numero", chave.numero}, {"tipo", chave.tipo}, {"chave", chave.chave}, {"hoje", dm.Hoje()}}));
 }
 
 void ExcluiNota(TDM& dm, const ChaveNota& chave) {

@@ -12,10 +12,12 @@ using enum ModoDaGrade;
 using enum Impressao;
 
 // Positions 0 to 5 of most typed documents: entity, annex and group, never shown.
-#define CABECALHO                                                                                                      \
-    {0, "ENTIDADE", Inteiro, "", 0, Oculta}, {1, "ANEXO_NUMERO", Inteiro, "", 0, Oculta},                              \
-        {2, "ANEXO_DESCRICAO", Texto, "", 0, Oculta}, {3, "ANEXO_TIPO", Inteiro, "", 0, Oculta},                       \
-        {4, "GRUPO_NUMERO", Inteiro, "", 0, Oculta}, {5, "GRUPO_DESCRICAO", Texto, "", 0, Oculta}
+#define CABECALHO                                                                                \
+    {0, "ENTIDADE", Inteiro, "", 0, Oculta}, {1, "ANEXO_NUMERO", Inteiro, "", 0, Oculta},        \
+        {2, "ANEXO_DESCRICAO", Texto, "", 0, Oculta}, {3, "ANEXO_TIPO", Inteiro, "", 0, Oculta}, \
+        {4, "GRUPO_NUMERO", Inteiro, "", 0, Oculta}, {                                           \
+        5, "GRUPO_DESCRICAO", Texto, "", 0, Oculta                                               \
+    }
 
 // ---- 01
 constexpr Coluna k01[] = {CABECALHO,
@@ -55,8 +57,7 @@ constexpr Grupo kGrupos05[] = {
     {"G1 - CONTROLE DE RECURSOS COM A COVID-19", k05G1},
     {"G2 - PROGRAMAÇÕES ORÇAMENTÁRIAS COM COVID-19 - APOIO FINANCEIRO (LEI Nº 14.041/2020)", k05Programas},
     {"G3 - PROGRAMAÇÕES ORÇAMENTÁRIAS COM COVID-19 - AUXÍLIO FINANCEIRO (LC Nº 173/2020, ART. 5, I, B)", k05Programas},
-    {"G4 - PROGRAMAÇÕES ORÇAMENTÁRIAS COM COVID-19 - AUXÍLIO FINANCEIRO (LC Nº 173/2020, ART. 5, II, B)",
-     k05Programas},
+    {"G4 - PROGRAMAÇÕES ORÇAMENTÁRIAS COM COVID-19 - AUXÍLIO FINANCEIRO (LC Nº 173/2020, ART. 5, II, B)", k05Programas},
     {"G5 - PROGRAMAÇÕES ORÇAMENTÁRIAS COM COVID-19 - AUXÍLIO CULTURA (LEI Nº 14.017/2020)", k05Programas},
     {"G6 - PROGRAMAÇÕES ORÇAMENTÁRIAS COM COVID-19 - RECURSO FEDERAL VINCULADO A AÇÃO ORÇAMENTÁRIA FEDERAL 21C0 "
      "(COVID-19)",
@@ -122,16 +123,15 @@ constexpr Grupo kGrupos15[] = {{"G1 - Dívida Fundada Interna", k15G1, PorPosica
                                {"G2 - Dívida Fundada Externa", k15G2, PorPosicao}};
 
 // ---- 16
-constexpr Coluna k16[] = {
-    {0, "ENTIDADE", Inteiro, "", 0, Oculta},
-    {1, "NUMERO", Inteiro, "Linha", 50, TravadaForaDaSoma},
-    {2, "TITULO", Texto, "Descrição", 250, TravadaForaDaSoma},
-    {3, "SALDO_ANTERIOR", Moeda, "Saldo do exercício {Y-1}", 120},
-    {4, "INSCRICAO", Moeda, "Movimento do exercício - Inscrição", 180},
-    {5, "BAIXAPGTO", Moeda, "Movimento do exercício - Baixa por pagto", 200},
-    {6, "BAIXACANC", Moeda, "Movimento do exercício - Baixa por cancelamento", 250},
-    {7, "TOTAL", Moeda, "Saldo para o exercício {Y+1}", 150, TravadaForaDaSoma},
-    {8, "FILTRO", Texto, "", 0, Oculta}};
+constexpr Coluna k16[] = {{0, "ENTIDADE", Inteiro, "", 0, Oculta},
+                          {1, "NUMERO", Inteiro, "Linha", 50, TravadaForaDaSoma},
+                          {2, "TITULO", Texto, "Descrição", 250, TravadaForaDaSoma},
+                          {3, "SALDO_ANTERIOR", Moeda, "Saldo do exercício {Y-1}", 120},
+                          {4, "INSCRICAO", Moeda, "Movimento do exercício - Inscrição", 180},
+                          {5, "BAIXAPGTO", Moeda, "Movimento do exercício - Baixa por pagto", 200},
+                          {6, "BAIXACANC", Moeda, "Movimento do exercício - Baixa por cancelamento", 250},
+                          {7, "TOTAL", Moeda, "Saldo para o exercício {Y+1}", 150, TravadaForaDaSoma},
+                          {8, "FILTRO", Texto, "", 0, Oculta}};
 constexpr Grupo kGrupos16[] = {{"Anexo 17 - Demonstrativo da Dívida Flutuante", k16}};
 constexpr int kTravadas16[] = {1, 2, 7};
 
@@ -180,16 +180,17 @@ constexpr Coluna k26G2[] = {CABECALHO,
                             {7, "LINHA_DESCRICAO", Texto, "Movimentação da Dívida Ativa", 300, TravadaForaDaSoma},
                             {8, "LINHA_VALOR1", Moeda, "Valor"},
                             {9, "FILTRO", Texto, "", 0, Oculta}};
-constexpr Coluna k26G3[] = {CABECALHO,
-                            {6, "LINHA_NUMERO", Inteiro, "Linha", 50, TravadaForaDaSoma},
-                            {7, "LINHA_DESCRICAO", Texto, "Composição do Saldo da Dívida Ativa", 200, TravadaForaDaSoma},
-                            {8, "LINHA_VALOR1", Moeda, "Principal", 60},
-                            {9, "LINHA_VALOR2", Moeda, "Correção Monetária"},
-                            {10, "LINHA_VALOR3", Moeda, "Multa"},
-                            {11, "LINHA_VALOR4", Moeda, "Juros"},
-                            {12, "LINHA_VALOR5", Moeda, "Total", 60, TravadaForaDaSoma},
-                            {13, "LINHA_VALOR6", Moeda, "%", 0, TravadaForaDaSoma},
-                            {14, "FILTRO", Texto, "", 0, Oculta}};
+constexpr Coluna k26G3[] = {
+    CABECALHO,
+    {6, "LINHA_NUMERO", Inteiro, "Linha", 50, TravadaForaDaSoma},
+    {7, "LINHA_DESCRICAO", Texto, "Composição do Saldo da Dívida Ativa", 200, TravadaForaDaSoma},
+    {8, "LINHA_VALOR1", Moeda, "Principal", 60},
+    {9, "LINHA_VALOR2", Moeda, "Correção Monetária"},
+    {10, "LINHA_VALOR3", Moeda, "Multa"},
+    {11, "LINHA_VALOR4", Moeda, "Juros"},
+    {12, "LINHA_VALOR5", Moeda, "Total", 60, TravadaForaDaSoma},
+    {13, "LINHA_VALOR6", Moeda, "%", 0, TravadaForaDaSoma},
+    {14, "FILTRO", Texto, "", 0, Oculta}};
 constexpr Grupo kGrupos26[] = {{"G1 - Ações", k26G1},
                                {"G2 - Movimentação da dívida ativa", k26G2},
                                {"G3 - Composição do saldo de dívida ativa", k26G3}};
@@ -257,11 +258,10 @@ constexpr Coluna k40G3[] = {CABECALHO,
                             {7, "TITULO", Texto, "Título", 400, TravadaForaDaSoma},
                             {8, "VALOR", Moeda, "Despesa realizada no ano", 200},
                             {9, "FILTRO", Texto, "", 0, Oculta}};
-constexpr Grupo kGrupos40[] = {
-    {"G1 - Remuneração dos profissionais do magistério da educação básica", k40G1},
-    {"G2 - Remuneração média dos profissionais do magistério da educação básica", k40G2},
-    {"G3 - Outras despesas com manutenção e desenvolvimento da educação básica", k40G3},
-    {"G4 - Quadro resumo", k40G3}};
+constexpr Grupo kGrupos40[] = {{"G1 - Remuneração dos profissionais do magistério da educação básica", k40G1},
+                               {"G2 - Remuneração média dos profissionais do magistério da educação básica", k40G2},
+                               {"G3 - Outras despesas com manutenção e desenvolvimento da educação básica", k40G3},
+                               {"G4 - Quadro resumo", k40G3}};
 
 // ---- 41
 constexpr Coluna k41[] = {CABECALHO,
@@ -469,18 +469,14 @@ constexpr auto kRecalcular = ", já existe, deseja recalcular ?";
 
 // ---- Conference columns of the computed annexes.
 constexpr ColunaDeConferencia kConf02[] = {{1, "Nr.", 30}, {7, "Descrição", 500}, {8, "Valor", 155}};
-constexpr ColunaDeConferencia kConf04[] = {{8, "Código", 44},      {9, "Especificação", 437}, {10, "Projetos", 110},
+constexpr ColunaDeConferencia kConf04[] = {{8, "Código", 44},       {9, "Especificação", 437}, {10, "Projetos", 110},
                                            {11, "Atividades", 110}, {12, "Total", 110},        {13, "Ordinário", 110},
                                            {14, "Vinculado", 110}};
-constexpr ColunaDeConferencia kConf07[] = {{6, "Nr.", 44},         {8, "Título", 545},      {9, "Orçada", 110},
+constexpr ColunaDeConferencia kConf07[] = {{6, "Nr.", 44},          {8, "Título", 545},     {9, "Orçada", 110},
                                            {10, "Arrecadada", 110}, {11, "Para Mais", 110}, {12, "Para Menos", 110}};
-constexpr ColunaDeConferencia kConf08[] = {{6, "Nr.", 44},
-                                           {8, "Título", 545},
-                                           {9, "Cred.Orc.e Suplem", 110},
-                                           {10, "Crédito especial", 110},
-                                           {11, "Total", 110},
-                                           {12, "Realizada", 110},
-                                           {13, "Diferença", 110}};
+constexpr ColunaDeConferencia kConf08[] = {
+    {6, "Nr.", 44},     {8, "Título", 545},     {9, "Cred.Orc.e Suplem", 110}, {10, "Crédito especial", 110},
+    {11, "Total", 110}, {12, "Realizada", 110}, {13, "Diferença", 110}};
 constexpr ColunaDeConferencia kConf09[] = {{5, "UO", 60},
                                            {6, "Função", 45},
                                            {7, "Subfunção", 55},
@@ -496,16 +492,16 @@ constexpr ColunaDeConferencia kConf09[] = {{5, "UO", 60},
                                            {20, "Abertura de Créditos - Anulação", 167},
                                            {21, "Abertura de Créditos - Operação de Crédito", 225},
                                            {22, "Dotação Final", 110}};
-constexpr ColunaDeConferencia kConf10[] = {{1, "Nr.", 30}, {2, "Título", 360}, {3, "Valor", 140}, {4, "Percentual", 90}};
-constexpr ColunaDeConferencia kConf11[] = {
-    {7, "Nr.", 30},
-    {8, "Título", 430},
-    {9, "Prev Inic (a) / Dot Inic (e) / Insc Ant (a)", 196},
-    {10, "Prev Atual (b) / Dot Atual (f) / Insc Atual (b)", 218},
-    {11, "Rec Real (c) / Desp Emp (g) / Liquidados (c)", 218},
-    {12, "Saldo (d) = (c-b) / Desp Liqu (h) / Pagos (d)", 215},
-    {13, "Desp Pagas (i) / Cancelados (e)", 164},
-    {14, "Saldo Dotac (j) = (f - g) / Saldo (f) = (a + b - c - e)", 245}};
+constexpr ColunaDeConferencia kConf10[] = {
+    {1, "Nr.", 30}, {2, "Título", 360}, {3, "Valor", 140}, {4, "Percentual", 90}};
+constexpr ColunaDeConferencia kConf11[] = {{7, "Nr.", 30},
+                                           {8, "Título", 430},
+                                           {9, "Prev Inic (a) / Dot Inic (e) / Insc Ant (a)", 196},
+                                           {10, "Prev Atual (b) / Dot Atual (f) / Insc Atual (b)", 218},
+                                           {11, "Rec Real (c) / Desp Emp (g) / Liquidados (c)", 218},
+                                           {12, "Saldo (d) = (c-b) / Desp Liqu (h) / Pagos (d)", 215},
+                                           {13, "Desp Pagas (i) / Cancelados (e)", 164},
+                                           {14, "Saldo Dotac (j) = (f - g) / Saldo (f) = (a + b - c - e)", 245}};
 constexpr ColunaDeConferencia kConf12[] = {{6, "Nr.", 30},
                                            {7, "Título", 508},
                                            {8, "{Y} / Receita Orçamentária (a)", 165},
@@ -516,11 +512,18 @@ constexpr ColunaDeConferencia kConf12[] = {{6, "Nr.", 30},
                                            {13, "Saldo (f) = (d - e)", 150}};
 constexpr ColunaDeConferencia kConf13[] = {{7, "Nr.", 30}, {8, "Título", 508}, {9, "{Y}", 165}, {10, "{Y-1}", 165}};
 constexpr ColunaDeConferencia kConf14[] = {{6, "Nr.", 30}, {8, "Título", 508}, {9, "{Y}", 165}, {10, "{Y-1}", 165}};
-#define RESTOS_6_A_9                                                                                                   \
-    {6, "Nr.", 30}, {7, "Empenho", 60}, {8, "Data de Emissão", 90}, {9, "Unidade Gestora", 90}
-#define RESTOS_11_A_13                                                                                                 \
-    {11, "Programa de trabalho", 125}, {12, "Natureza da despesa", 110}, {13, "Fonte de recurso", 90}
-#define RESTOS_17_A_19 {17, "RP Não processados", 110}, {18, "RP processados", 110}, {19, "RP total", 110}
+#define RESTOS_6_A_9                                                  \
+    {6, "Nr.", 30}, {7, "Empenho", 60}, {8, "Data de Emissão", 90}, { \
+        9, "Unidade Gestora", 90                                      \
+    }
+#define RESTOS_11_A_13                                                     \
+    {11, "Programa de trabalho", 125}, {12, "Natureza da despesa", 110}, { \
+        13, "Fonte de recurso", 90                                         \
+    }
+#define RESTOS_17_A_19                                              \
+    {17, "RP Não processados", 110}, {18, "RP processados", 110}, { \
+        19, "RP total", 110                                         \
+    }
 constexpr ColunaDeConferencia kConf20[] = {RESTOS_6_A_9,
                                            {10, "Descr. Unidade Gestora", 125},
                                            RESTOS_11_A_13,
@@ -621,9 +624,7 @@ const TelaDoAnexo kTelas[] = {
                 "Aguarde sincronizando dados...XML 01 - Cadastro dos Responsáveis (Digitado).."},
      .impressao = Modulo},
     {.numero = "02", .impressao = Modulo, .conferencia = PorGrupo(kConf02)},
-    {.numero = "04",
-     .impressao = Modulo,
-     .conferencia = {.campoDaLinha = "LINHA_SUBFUNCAO", .colunas = kConf04}},
+    {.numero = "04", .impressao = Modulo, .conferencia = {.campoDaLinha = "LINHA_SUBFUNCAO", .colunas = kConf04}},
     {.numero = "05",
      .abertura = Digitado,
      .grupos = kGrupos05,
@@ -690,7 +691,11 @@ const TelaDoAnexo kTelas[] = {
     {.numero = "23", .impressao = Modulo, .conferencia = Linhas(kConf23)},
     {.numero = "24", .impressao = Modulo, .conferencia = Linhas(kConf23)},
     {.numero = "25", .conferencia = Linhas(kConf25)},
-    {.numero = "26", .abertura = Digitado, .grupos = kGrupos26, .quadros = true, .travadas = kTravadas26,
+    {.numero = "26",
+     .abertura = Digitado,
+     .grupos = kGrupos26,
+     .quadros = true,
+     .travadas = kTravadas26,
      .impressao = Modulo},
     {.numero = "27", .impressao = Modulo, .conferencia = Linhas(kConf27)},
     {.numero = "28", .impressao = Modulo, .conferencia = {.grupo = true, .conta = true, .colunas = kConf28}},
@@ -742,7 +747,11 @@ const TelaDoAnexo kTelas[] = {
      .mensagemDaImpressao = kImpressaoRreo08,
      .conferencia = Fiscal(kConferenciaRreo08)},
     {.numero = "39", .abertura = Digitado, .grupos = kGrupos39, .travadas = kTravadas67, .impressao = Modulo},
-    {.numero = "40", .abertura = Digitado, .grupos = kGrupos40, .quadros = true, .travadas = kTravadas67,
+    {.numero = "40",
+     .abertura = Digitado,
+     .grupos = kGrupos40,
+     .quadros = true,
+     .travadas = kTravadas67,
      .impressao = Modulo},
     {.numero = "41", .abertura = Digitado, .grupos = kGrupos41, .impressao = Modulo},
     {.numero = "42", .abertura = Digitado, .grupos = kGrupos42, .travadas = kTravadas67, .impressao = Modulo},
@@ -753,16 +762,26 @@ const TelaDoAnexo kTelas[] = {
      .travadas = kTravadas67,
      .impressao = Modulo,
      .ganchos = {.grupoDaAtualizacao = 3, .campoDaAtualizacao = "ANOCORRENTE", .posicaoDaAtualizacao = 9}},
-    {.numero = "45", .abertura = Digitado, .grupos = kGrupos45, .quadros = true, .travadas = kTravadas67,
+    {.numero = "45",
+     .abertura = Digitado,
+     .grupos = kGrupos45,
+     .quadros = true,
+     .travadas = kTravadas67,
      .impressao = Modulo},
-    {.numero = "46", .abertura = Digitado, .grupos = kGrupos46, .inserir = true, .excluir = true,
+    {.numero = "46", .abertura = Digitado, .grupos = kGrupos46, .inserir = true, .excluir = true, .impressao = Modulo},
+    {.numero = "47",
+     .abertura = Magisterio,
+     .grupos = kGrupos47,
+     .inserir = true,
+     .excluir = true,
      .impressao = Modulo},
-    {.numero = "47", .abertura = Magisterio, .grupos = kGrupos47, .inserir = true, .excluir = true,
+    {.numero = "49",
+     .abertura = Digitado,
+     .grupos = kGrupos49,
+     .quadros = true,
+     .travadas = kTravadas67,
      .impressao = Modulo},
-    {.numero = "49", .abertura = Digitado, .grupos = kGrupos49, .quadros = true, .travadas = kTravadas67,
-     .impressao = Modulo},
-    {.numero = "50", .abertura = Digitado, .grupos = kGrupos50, .inserir = true, .excluir = true,
-     .impressao = Modulo},
+    {.numero = "50", .abertura = Digitado, .grupos = kGrupos50, .inserir = true, .excluir = true, .impressao = Modulo},
     {.numero = "51",
      .abertura = Recalculado,
      .grupos = kGrupos51,
@@ -773,7 +792,11 @@ const TelaDoAnexo kTelas[] = {
                 "Aguarde calculando...XML34 - XML 51 - Avaliação do Desempenho da Receita Previdenciária em Relação "
                 "à Previsão...."},
      .impressao = Modulo},
-    {.numero = "52", .abertura = Aplicacoes, .grupos = kGrupos52, .excluir = true, .travadas = kTravadas52,
+    {.numero = "52",
+     .abertura = Aplicacoes,
+     .grupos = kGrupos52,
+     .excluir = true,
+     .travadas = kTravadas52,
      .impressao = Modulo},
     {.numero = "53",
      .abertura = Digitado,

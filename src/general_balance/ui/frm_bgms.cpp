@@ -165,7 +165,8 @@ TFrmBGMS::TFrmBGMS(TDM& dm, QWidget* parent)
         "Clique aqui para resgatar os anexos que compõem o BG Transparência salvos no banco de dados.");
     btnGerar_ = AddPrimaryButton("&Gerar Anexos", [this] { GerarAnexos(); });
     btnGerar_->setToolTip("Clique aqui para gerar todos os anexos que compõem o BG Transparência.");
-    btnGerarXML_ = AddButton("&Gerar XML BG", [this] { GerarXMLBG(); }, Icon::Xml);
+    btnGerarXML_ = AddButton(
+        "&Gerar XML BG", [this] { GerarXMLBG(); }, Icon::Xml);
     btnGerarXML_->setToolTip("Clique aqui para agregar todos anexos ao XML principal do BG Transparência.");
     btnGerarXML_->setEnabled(false);
     btnCancelar_ = AddButton("&Cancelar", [this] {});
@@ -200,15 +201,20 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     semMovimento_ = new QCheckBox("Sem Movimento");
     auto* pesquisa = ::ui::NewToolButton(Icon::Search, "Consulta tabela de Entidades", [this] { PesquisaEntidade(); });
     auto* entidade = new QHBoxLayout;
-    entidade->addLayout(::ui::Line({{"Código", empresa_}, {"", pesquisa}, {"Nome", nomeEmpresa_, 1},
-                                    {"Tipo TCE :", tipoTce_}, {"", semMovimento_}}));
+    entidade->addLayout(::ui::Line({{"Código", empresa_},
+                                    {"", pesquisa},
+                                    {"Nome", nomeEmpresa_, 1},
+                                    {"Tipo TCE :", tipoTce_},
+                                    {"", semMovimento_}}));
     grupoEntidade_ = ::ui::Group("Entidade", entidade);
 
     caminho_ = new ::ui::FolderEdit("Selecione onde o arquivo será gerado");
     caminho_->setObjectName("EdCaminho");
     rotuloCaminho_ = ::ui::NewLabel();
-    auto* analisador = ::ui::NewButton("Analisador &web", [this] { AbreAnalisador(); }, Icon::Search);
-    auto* parametros = ::ui::NewButton("&Parâmetros", [this] { AbreParametros(); }, Icon::Settings);
+    auto* analisador = ::ui::NewButton(
+        "Analisador &web", [this] { AbreAnalisador(); }, Icon::Search);
+    auto* parametros = ::ui::NewButton(
+        "&Parâmetros", [this] { AbreParametros(); }, Icon::Settings);
     parametros->setToolTip("Clique aqui para acessar os parâmetros do Balanço Geral - LRF Transparência.");
 
     arquivos_ = new TableModel(TabelaDeArquivos(),
@@ -283,13 +289,14 @@ QWidget* TFrmBGMS::NovaPaginaDeValidacoes() {
     auto* pagina = new QWidget;
     auto* coluna = new QVBoxLayout(pagina);
     coluna->addWidget(::ui::Section("Inconsistências", memo_), 1);
-    coluna->addLayout(::ui::Line({{"", ::ui::NewButton("&Imprimir", [this] { ImprimeValidacoes(); }, Icon::Print)}}));
+    coluna->addLayout(::ui::Line({{"", ::ui::NewButton(
+                                           "&Imprimir", [this] { ImprimeValidacoes(); }, Icon::Print)}}));
     return pagina;
 }
 
 QWidget* TFrmBGMS::NovaPaginaDeImpressao() {
-    impressao_ = new TableModel(Table({{"ARQUIVO"}, {"DESCRICAO"}}), {{"ARQUIVO", "Anexos"}, {"DESCRICAO", "Descrição"}},
-                                this);
+    impressao_ =
+        new TableModel(Table({{"ARQUIVO"}, {"DESCRICAO"}}), {{"ARQUIVO", "Anexos"}, {"DESCRICAO", "Descrição"}}, this);
     auto* lista = new ::ui::TZUVADBGridConsulta(impressao_);
     lista->setObjectName("ImprimirListView");
     lista->SetColumnStyle("ARQUIVO", {.onClick = [this](const Row& linha) { ImprimeAnexo(linha); }});
@@ -664,9 +671,9 @@ void TFrmBGMS::ImprimeValidacoes() {
     Table linhas({{"TEXTO", FieldType::Memo}});
     linhas.Append({{"TEXTO", memo_->toPlainText()}});
     relatorio.Add("Inconsistencias", std::move(linhas));
-    relatorio.Set({{"UG", grupoEntidade_->isVisible()
-                              ? nomeEmpresa_->text() + " (UG:" + motor_.chaves.entidadePadrao + ")"
-                              : QString()}});
+    relatorio.Set(
+        {{"UG", grupoEntidade_->isVisible() ? nomeEmpresa_->text() + " (UG:" + motor_.chaves.entidadePadrao + ")"
+                                            : QString()}});
     relatorio.SetCabecalho(Retorna_Entidade(dm_, motor_.chaves.Entidade()));
     Aguarda(dm_, "Gerando relatório...", [&](Progress&) { ImprimirRelatorioPadrao(dm_, relatorio); });
 }

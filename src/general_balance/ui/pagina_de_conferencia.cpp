@@ -22,16 +22,23 @@ constexpr int kAbas = 6;
 class AbaDeConferencia : public QWidget {
 public:
     AbaDeConferencia(TDM& dm, MotorDoBalanco& motor, QTabWidget& abas, int indice)
-        : dm_(dm), motor_(motor), abas_(abas), indice_(indice), anexos_(new ::ui::ComboBox),
-          linha_(new ::ui::ComboBox), grupo_(new ::ui::ComboBox), conta_(new ::ui::ComboBox),
-          linhas_(new TableModel(Table(), {}, this)), grade_(new ::ui::TZUVADBGridConsulta(linhas_)) {
+        : dm_(dm),
+          motor_(motor),
+          abas_(abas),
+          indice_(indice),
+          anexos_(new ::ui::ComboBox),
+          linha_(new ::ui::ComboBox),
+          grupo_(new ::ui::ComboBox),
+          conta_(new ::ui::ComboBox),
+          linhas_(new TableModel(Table(), {}, this)),
+          grade_(new ::ui::TZUVADBGridConsulta(linhas_)) {
         grade_->setObjectName(QString("ConfXML%1DBGrid").arg(indice + 1));
         // The captions are long: the list is as wide as the page, not as its longest caption.
         anexos_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         anexos_->setMinimumContentsLength(40);
         auto* filtros = new QHBoxLayout;
-        for (auto [rotulo, combo] : {std::pair{"Número da Linha e/ou UG", linha_}, {"Quadro", grupo_},
-                                     {"Conta", conta_}}) {
+        for (auto [rotulo, combo] :
+             {std::pair{"Número da Linha e/ou UG", linha_}, {"Quadro", grupo_}, {"Conta", conta_}}) {
             auto* legenda = ::ui::NewLabel(rotulo);
             legendas_.push_back(legenda);
             filtros->addWidget(legenda);

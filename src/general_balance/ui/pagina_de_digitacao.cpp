@@ -25,9 +25,9 @@
 namespace general_balance::ui {
 namespace {
 
-using ::ui::Icon;
 using tela::Abertura;
 using tela::Edicao;
+using ::ui::Icon;
 
 constexpr int kConjuntoDoBalancoFinanceiro = 10;
 constexpr auto kLegendaDoBalancoFinanceiro = "XML 12 - Anexo 13 - Balanço Financeiro";
@@ -69,8 +69,7 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     titulo_->setWordWrap(true);
     auto* botoes = new QVBoxLayout;
     for (size_t grupo = 0; grupo < botoesDosQuadros_.size(); ++grupo) {
-        botoesDosQuadros_[grupo] =
-            ::ui::NewButton({}, [this, grupo] { EscolheGrupo(static_cast<int>(grupo) + 1); });
+        botoesDosQuadros_[grupo] = ::ui::NewButton({}, [this, grupo] { EscolheGrupo(static_cast<int>(grupo) + 1); });
         botoes->addWidget(botoesDosQuadros_[grupo]);
     }
     botoes->addStretch(1);
@@ -79,14 +78,18 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     grupos_->setObjectName("DigitacaoAnexoRzPageControl");
     ::ui::Connect(grupos_, &QTabWidget::currentChanged, this, [this] { AtualizaBotoes(); });
 
-    inserir_ = ::ui::NewButton("&Inserir", [this] { Insere(); }, Icon::Add);
-    excluir_ = ::ui::NewButton("&Excluir", [this] { Exclui(); }, Icon::Delete);
+    inserir_ = ::ui::NewButton(
+        "&Inserir", [this] { Insere(); }, Icon::Add);
+    excluir_ = ::ui::NewButton(
+        "&Excluir", [this] { Exclui(); }, Icon::Delete);
     auto* salvar = ::ui::NewButton("&Salvar", [this] { Salva(); });
-    auto* fechar = ::ui::NewButton("&Fechar", [this] { Fecha(); }, Icon::Exit);
+    auto* fechar = ::ui::NewButton(
+        "&Fechar", [this] { Fecha(); }, Icon::Exit);
     arquivo_ = new ::ui::TextEdit;
     auto* localizar = ::ui::NewToolButton(Icon::Folder, "Selecione o Arquivo", [this] {
         const bool texto = digitacao_.Aberto() && digitacao_.Aberto()->abertura == Abertura::ReceitaAnterior;
-        const ::ui::FileKind tipo = texto ? ::ui::FileKind{"Arquivos Texto", "txt"} : ::ui::FileKind{"Arquivos Excel", "xls"};
+        const ::ui::FileKind tipo =
+            texto ? ::ui::FileKind{"Arquivos Texto", "txt"} : ::ui::FileKind{"Arquivos Excel", "xls"};
         if (const auto escolhido =
                 ::ui::AskFileToOpen(this, "Selecione o Arquivo", QFileInfo(arquivo_->text()).path(), tipo)) {
             arquivo_->setText(QDir::toNativeSeparators(*escolhido));
@@ -96,17 +99,16 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     importar_ = ::ui::NewButton("Im&portar", [this] { Importa(); });
     leiaute_ = ::ui::NewButton("&Layout", [this] { MostraLeiaute(); });
     importacao_ = new QWidget;
-    auto* linhaDaImportacao = ::ui::Line({{"Arquivo para importação", arquivo_, 1}, {"", localizar}, {"", importar_},
-                                          {"", leiaute_}});
+    auto* linhaDaImportacao =
+        ::ui::Line({{"Arquivo para importação", arquivo_, 1}, {"", localizar}, {"", importar_}, {"", leiaute_}});
     linhaDaImportacao->setContentsMargins({});
     importacao_->setLayout(linhaDaImportacao);
 
     auto* comandos = new QHBoxLayout;
     comandos->addWidget(inserir_);
     comandos->addWidget(excluir_);
-    comandos->addWidget(::ui::NewLabel("Utilize o teclado (Insert  para Inserir ou Delete para excluir)",
-                                       ::ui::Role::Hint),
-                        1);
+    comandos->addWidget(
+        ::ui::NewLabel("Utilize o teclado (Insert  para Inserir ou Delete para excluir)", ::ui::Role::Hint), 1);
     comandos->addWidget(salvar);
     comandos->addWidget(fechar);
 
@@ -170,9 +172,8 @@ void PaginaDeDigitacao::Abre(const Row& linha) {
     titulo_->setText(legendaAberta_);
     painel_->setHidden(false);
     if (const std::optional<QString> espera = digitacao_.TextoDoCalculo(*telaDoAnexo, *anexo)) {
-        const bool calculado = Aguarda(dm_, *espera, [&](Progress& progresso) {
-            return digitacao_.Calcula(*telaDoAnexo, *anexo, progresso);
-        });
+        const bool calculado = Aguarda(
+            dm_, *espera, [&](Progress& progresso) { return digitacao_.Calcula(*telaDoAnexo, *anexo, progresso); });
         if (!calculado)
             return;
     }
@@ -256,11 +257,11 @@ void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
         telaDoAnexo.abertura == Abertura::ReceitaAnterior || telaDoAnexo.abertura == Abertura::Magisterio;
     importacao_->setVisible(importa);
     if (importa)
-        arquivo_->setText(QDir::toNativeSeparators(
-            QDir(dm_.Config().RetornaCaminho(Pasta::Documentos))
-                .filePath(telaDoAnexo.abertura == Abertura::ReceitaAnterior
-                              ? QString("BG_ANEXO_38_%1.txt").arg(motor_.chaves.exercicio - 1)
-                              : QString("BG_47_%1.xls").arg(motor_.chaves.exercicio - 1))));
+        arquivo_->setText(
+            QDir::toNativeSeparators(QDir(dm_.Config().RetornaCaminho(Pasta::Documentos))
+                                         .filePath(telaDoAnexo.abertura == Abertura::ReceitaAnterior
+                                                       ? QString("BG_ANEXO_38_%1.txt").arg(motor_.chaves.exercicio - 1)
+                                                       : QString("BG_47_%1.xls").arg(motor_.chaves.exercicio - 1))));
     grupos_->setCurrentIndex(0);
     grupos_->blockSignals(false);
     AtualizaBotoes();

@@ -75,7 +75,7 @@ void PaginaDeNota::CarregaLista() {
 const DefinicaoDoAnexo* PaginaDeNota::Escolhido() const {
     const int indice = anexos_->GetValue().Text().toInt() - 1;
     return indice >= 0 && indice < static_cast<int>(listados_.size()) ? listados_[static_cast<size_t>(indice)]
-                                                                       : nullptr;
+                                                                      : nullptr;
 }
 
 void PaginaDeNota::Mostra() {

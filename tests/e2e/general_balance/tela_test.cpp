@@ -96,7 +96,8 @@ TEST_F(TelaDoBalanco, SemPastaNemDiarioFinalizadoOsBloqueiosVaoParaAsValidacoes)
     Click("Gerar Anexos");
     const QString memo = Find<QPlainTextEdit>("BGMemoValidacoes")->toPlainText();
     EXPECT_THAT(memo.toStdString(), HasSubstr("não encontrado ou inacessível!"));
-    EXPECT_THAT(memo.toStdString(), HasSubstr("SELECT * FROM FINAL\nAnexos do Balanço - Diário não esta finalizado!!!"));
+    EXPECT_THAT(memo.toStdString(),
+                HasSubstr("SELECT * FROM FINAL\nAnexos do Balanço - Diário não esta finalizado!!!"));
     EXPECT_TRUE(Arquivos().isEmpty());
     Screenshot("bg_validacoes");
 }
@@ -149,9 +150,11 @@ TEST_F(TelaDoBalanco, Anexo05DigitadoESalvoEOsImpressosDaLista) {
     Select("Anexo", "XML 247 - Subanexo do Demonstrativo da Dívida Flutuante");
     Screenshot("bg_conferir");
     Click("Nota Explicativa");
-    Select("Anexos", QString::fromUtf8(
-        "XML 05 - Subanexo 4.1 COVID-19 - Programa de Trabalho de Governo por Órgão, Funções, Subfunções, Projetos e "
-        "Atividades conforme o vínculo do recurso (Digitado)"));
+    Select(
+        "Anexos",
+        QString::fromUtf8(
+            "XML 05 - Subanexo 4.1 COVID-19 - Programa de Trabalho de Governo por Órgão, Funções, Subfunções, Projetos e "
+            "Atividades conforme o vínculo do recurso (Digitado)"));
     EXPECT_THAT(Find<QTextBrowser>("NotaExplicativaDBRichEdit")->toPlainText().toStdString(),
                 HasSubstr("Recursos da COVID-19"));
     Screenshot("bg_nota");
