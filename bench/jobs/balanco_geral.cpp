@@ -13,7 +13,9 @@
 #include <QDir>
 
 namespace bench {
+namespace {
 
+// "01,12-31,14b": single numbers as the captions write them, or ranges of whole numbers.
 bool Pedido(const general_balance::DefinicaoDoAnexo& anexo, const QString& anexos) {
     if (anexos.isEmpty())
         return true;
@@ -31,9 +33,13 @@ bool Pedido(const general_balance::DefinicaoDoAnexo& anexo, const QString& anexo
     return false;
 }
 
+} // namespace
+
 void Grava(const QString& pasta, const QString& nome, const QStringList& linhas) {
     WriteFileSafely(QDir(pasta).filePath(nome), (linhas.join(u'\n') + u'\n').toUtf8());
 }
+
+namespace {
 
 std::optional<general_balance::ChavesDoBalanco> ChavesDoPedido(const Run& run) {
     const std::optional<QString> entidade =
@@ -49,6 +55,16 @@ std::vector<general_balance::DefinicaoDoAnexo> AnexosDoPedido(const Run& run) {
     return tabela;
 }
 
+} // namespace
+
+MotorDoPedido::MotorDoPedido(const Run& run) : tabela(AnexosDoPedido(run)), motor(run.dm, tabela) {
+    const std::optional<general_balance::ChavesDoBalanco> chaves = ChavesDoPedido(run);
+    if (!chaves)
+        throw Error("A entidade não existe.");
+    motor.chaves = *chaves;
+    motor.CarregarAnexos();
+}
+
 void GravaLista(const QString& pasta, const general_balance::PainelGravado& painel) {
     QStringList anexos;
     for (const general_balance::PainelGravado::Linha& linha : painel.linhas)
@@ -58,14 +74,8 @@ void GravaLista(const QString& pasta, const general_balance::PainelGravado& pain
 
 Findings BalancoGeral(const Run& run) {
     using namespace general_balance;
-    const std::optional<ChavesDoBalanco> chaves = ChavesDoPedido(run);
-    if (!chaves)
-        throw Error("A entidade não existe.");
-
-    const std::vector<DefinicaoDoAnexo> tabela = AnexosDoPedido(run);
-    MotorDoBalanco motor(run.dm, tabela);
-    motor.chaves = *chaves;
-    motor.CarregarAnexos();
+    MotorDoPedido pedido(run);
+    MotorDoBalanco& motor = pedido.motor;
 
     PainelGravado painel;
     const bool gerado = motor.GerarXML(painel, run.progress);

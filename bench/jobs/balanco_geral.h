@@ -2,6 +2,7 @@
 #pragma once
 
 #include "general_balance/chaves.h"
+#include "general_balance/motor.h"
 #include "general_balance/painel.h"
 #include "general_balance/tabela.h"
 
@@ -14,11 +15,15 @@ namespace bench {
 
 struct Run;
 
-// "01,12-31,14b": single numbers as the captions write them, or ranges of whole numbers; all when empty.
-bool Pedido(const general_balance::DefinicaoDoAnexo& anexo, const QString& anexos);
-std::vector<general_balance::DefinicaoDoAnexo> AnexosDoPedido(const Run& run);
-// The keys of --entity (0: consolidated) as the screen sets them; nothing when the entity does not exist.
-std::optional<general_balance::ChavesDoBalanco> ChavesDoPedido(const Run& run);
+// The engine over the annexes that --anexos names ("01,12-31,14b"; all when empty), with the keys of --entity (0:
+// consolidated) as the screen sets them and its list loaded. Raises when the
+// entity does not exist.
+struct MotorDoPedido {
+    explicit MotorDoPedido(const Run& run);
+
+    std::vector<general_balance::DefinicaoDoAnexo> tabela;
+    general_balance::MotorDoBalanco motor;
+};
 
 void Grava(const QString& pasta, const QString& nome, const QStringList& linhas);
 // anexos.txt: document, caption and status of each line.

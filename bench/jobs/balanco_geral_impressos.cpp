@@ -13,13 +13,8 @@ namespace bench {
 
 Findings BalancoGeralImpressos(const Run& run) {
     using namespace general_balance;
-    const std::optional<ChavesDoBalanco> chaves = ChavesDoPedido(run);
-    if (!chaves)
-        throw Error("A entidade não existe.");
-    const std::vector<DefinicaoDoAnexo> tabela = AnexosDoPedido(run);
-    MotorDoBalanco motor(run.dm, tabela);
-    motor.chaves = *chaves;
-    motor.CarregarAnexos();
+    MotorDoPedido pedido(run);
+    MotorDoBalanco& motor = pedido.motor;
 
     Findings findings;
     QStringList memo;

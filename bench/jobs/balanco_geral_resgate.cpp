@@ -12,17 +12,12 @@ namespace bench {
 
 Findings BalancoGeralResgate(const Run& run) {
     using namespace general_balance;
-    const std::optional<ChavesDoBalanco> chaves = ChavesDoPedido(run);
-    if (!chaves)
-        throw Error("A entidade não existe.");
-    const std::vector<DefinicaoDoAnexo> tabela = AnexosDoPedido(run);
-    MotorDoBalanco motor(run.dm, tabela);
-    motor.chaves = *chaves;
-    motor.CarregarAnexos();
+    MotorDoPedido pedido(run);
+    MotorDoBalanco& motor = pedido.motor;
     ComandosDoBalanco comandos(run.dm, motor);
 
     Findings findings;
-    if (!comandos.ValidarPreRequisitos(chaves->Isolado() ? chaves->entidadePadrao : QString(), run.output)) {
+    if (!comandos.ValidarPreRequisitos(motor.chaves.Isolado() ? motor.chaves.entidadePadrao : QString(), run.output)) {
         if (motor.memoValidacoes.isEmpty())
             throw Error("Os dados da entidade estão incompletos.");
         Grava(run.output, "validacoes.txt", motor.memoValidacoes);

@@ -488,6 +488,8 @@ void TFrmBGMS::PreencherListasAnexos() {
 
 template <typename Trabalho>
 auto TFrmBGMS::Executa(const QString& espera, Trabalho&& trabalho) {
+    using Retorno = std::invoke_result_t<Trabalho, Progress&>;
+    using Resultado = std::optional<std::conditional_t<std::is_void_v<Retorno>, bool, Retorno>>;
     const QTime comeco = QTime::currentTime();
     inicio_->setText(comeco.toString("hh:mm:ss"));
     const auto mostra = [this, comeco] {
@@ -504,7 +506,17 @@ auto TFrmBGMS::Executa(const QString& espera, Trabalho&& trabalho) {
         mostra();
         Habilita(true);
     });
-    return ::Executa(job_, dm_, std::forward<Trabalho>(trabalho));
+    try {
+        if constexpr (std::is_void_v<Retorno>) {
+            ::Executa(job_, dm_, std::forward<Trabalho>(trabalho));
+            return Resultado(true);
+        } else {
+            return Resultado(::Executa(job_, dm_, std::forward<Trabalho>(trabalho)));
+        }
+    } catch (const Cancelled&) {
+        dm_.Mensagem("Operação Cancelada pelo Usuário!!!", MessageKind::Information);
+        return Resultado();
+    }
 }
 
 void TFrmBGMS::Habilita(bool habilita) {
@@ -528,9 +540,10 @@ bool TFrmBGMS::CanClose() {
 }
 
 bool TFrmBGMS::ValidarPreRequisitos() {
-    const bool valido = Executa("Verificando...", [&](Progress&) {
-        return comandos_.ValidarPreRequisitos(Isolado() ? empresa_->text() : QString(), caminho_->Path());
-    });
+    const bool valido =
+        Executa("Verificando...", [&](Progress&) {
+            return comandos_.ValidarPreRequisitos(Isolado() ? empresa_->text() : QString(), caminho_->Path());
+        }).value_or(false);
     if (!valido && !motor_.memoValidacoes.isEmpty())
         MostraValidacoes(true);
     return valido;
@@ -560,19 +573,13 @@ void TFrmBGMS::GerarAnexos() {
         btnGerarXML_->setEnabled(true);
     });
     Painel painel(*this);
-    bool gerados = false;
-    try {
-        gerados = Executa(porUnidade ? "Gerando XML do balanço geral por unidade gestora..."
-                                     : "Gerando XMLs individuais dos anexos...",
-                          [&](Progress& progresso) {
-                              return comandos_.GerarAnexos(porUnidade, caminho_->Path(), painel, progresso);
-                          });
-    } catch (const Cancelled&) {
-        dm_.Mensagem("Operação Cancelada pelo Usuário!!!", MessageKind::Information);
-        return;
-    }
-    ValidarXMLsGerados();
+    const std::optional<bool> gerados = Executa(
+        porUnidade ? "Gerando XML do balanço geral por unidade gestora..." : "Gerando XMLs individuais dos anexos...",
+        [&](Progress& progresso) { return comandos_.GerarAnexos(porUnidade, caminho_->Path(), painel, progresso); });
     if (!gerados)
+        return;
+    ValidarXMLsGerados();
+    if (!*gerados)
         return;
     dm_.Mensagem(porUnidade ? comandos_.MensagemFimPorUnidade(caminho_->Path()) : comandos_.MensagemFimGeracao(),
                  MessageKind::Information);
@@ -585,12 +592,8 @@ void TFrmBGMS::ResgatarAnexos() {
     arquivos_->Reset(TabelaDeArquivos());
     const auto fim = qScopeGuard([this] { btnGerarXML_->setEnabled(true); });
     Painel painel(*this);
-    try {
-        Executa("Resgatando XML....", [&](Progress& progresso) { comandos_.Resgatar(painel, progresso); });
-    } catch (const Cancelled&) {
-        dm_.Mensagem("Operação Cancelada pelo Usuário!!!", MessageKind::Information);
+    if (!Executa("Resgatando XML....", [&](Progress& progresso) { comandos_.Resgatar(painel, progresso); }))
         return;
-    }
     ValidarXMLsGerados();
     progValida_->setValue(progValida_->maximum());
     dm_.Mensagem(comandos_.MensagemFimGeracao(), MessageKind::Information);
@@ -602,12 +605,8 @@ void TFrmBGMS::ValidarXMLsGerados() {
         return;
     memo_->clear();
     Painel painel(*this);
-    try {
-        Executa("Validando dados...", [&](Progress& progresso) { comandos_.Validar(painel, progresso); });
-    } catch (const Cancelled&) {
-        dm_.Mensagem("Operação Cancelada pelo Usuário!!!", MessageKind::Information);
+    if (!Executa("Validando dados...", [&](Progress& progresso) { comandos_.Validar(painel, progresso); }))
         return;
-    }
     MostraValidacoes();
     for (int linha = 0; linha < arquivos_->Rows().RowCount(); ++linha)
         if (const auto status = comandos_.StatusAposValidacao(arquivos_->Rows()[linha].Text("ARQUIVO")))
@@ -629,16 +628,12 @@ void TFrmBGMS::RegerarAnexo(const Row& linha) {
                        .defaultAnswer = false}))
         return;
     Painel painel(*this);
-    ResultadoDaRegeracao resultado;
-    try {
-        resultado = Executa("Regerando XML...",
-                            [&](Progress& progresso) { return motor_.ReGerarXML(documento, painel, progresso); });
-    } catch (const Cancelled&) {
-        dm_.Mensagem("Operação Cancelada pelo Usuário!!!", MessageKind::Information);
+    const std::optional<ResultadoDaRegeracao> resultado = Executa(
+        "Regerando XML...", [&](Progress& progresso) { return motor_.ReGerarXML(documento, painel, progresso); });
+    if (!resultado)
         return;
-    }
-    if (!resultado.sucesso) {
-        dm_.Mensagem(resultado.mensagem, MessageKind::Information);
+    if (!resultado->sucesso) {
+        dm_.Mensagem(resultado->mensagem, MessageKind::Information);
         return;
     }
     dm_.Mensagem(comandos_.MensagemFimGeracao(), MessageKind::Information);
@@ -647,20 +642,17 @@ void TFrmBGMS::RegerarAnexo(const Row& linha) {
 
 void TFrmBGMS::GerarXMLBG() {
     Painel painel(*this);
-    bool gravado = false;
+    std::optional<bool> gravado;
     try {
         gravado = Executa("Gerando XML do balanço geral...", [&](Progress& progresso) {
             return comandos_.GravarXMLBG(caminho_->Path(), painel, progresso);
         });
-    } catch (const Cancelled&) {
-        dm_.Mensagem("Operação Cancelada pelo Usuário!!!", MessageKind::Information);
-        return;
     } catch (const Error& erro) {
         dm_.Mensagem("Ocorreu um problema no procedimento Gerar XML para o balanço geral\n" + erro.Message(),
                      MessageKind::Error);
         return;
     }
-    if (gravado)
+    if (gravado.value_or(false))
         dm_.Mensagem(comandos_.MensagemFimXML(caminho_->Path()), MessageKind::Information);
 }
 

@@ -78,7 +78,7 @@ private:
     void Marca(const QString& documento, Situacao situacao, const QString& texto);
     QLabel* labArqATU() const;
 
-    // Runs `trabalho` off the UI thread with the clocks going; a cancel is told and raises no further.
+    // Runs `trabalho` off the UI thread with the clocks going. Nothing when the user cancelled it, which is told.
     template <typename Trabalho>
     auto Executa(const QString& espera, Trabalho&& trabalho);
 
