@@ -340,6 +340,56 @@ TEST_F(TelaDoBalancoGeral, AtualizacaoDe2019TrocaODocumentoSoQuandoTudoFoiCopiad
     EXPECT_EQ(atual[0].Money("VALOR"), Currency::FromInteger(7));
 }
 
+Table Estrutura52(int) {
+    return Table(
+        {{"ENTIDADE", FieldType::Integer}, {"APLICACAO", FieldType::Text, 20}, {"NUMERO", FieldType::Integer}});
+}
+
+TEST_F(TelaDoBalancoGeral, EspeciaisDosAnexosQueAindaVemComSubstitutos) {
+    Motor(std::nullopt).chaves.exercicio = 2019;
+    const tela::Grupo grupos[] = {{"G1"}};
+    tela::DigitacaoDoAnexo digitacao(Dm(), motor_->chaves);
+
+    // 01 reminds of the officers that the court wants, at every opening.
+    const tela::TelaDoAnexo responsaveis{.numero = "01",
+                                         .abertura = tela::Abertura::Responsaveis,
+                                         .grupos = grupos,
+                                         .ganchos = {.estrutura = EstruturaSubstituta}};
+    ASSERT_TRUE(digitacao.Abre(responsaveis, *AnexoPorNumero(Anexos(), u"01")));
+    EXPECT_THAT(messages.Shown().join("|").toStdString(), HasSubstr("Controlador Interno (4323)."));
+
+    // 53 of 2019 whose tested position is already floating point stays as stored.
+    Table atual({{"ENTIDADE", FieldType::Integer}, {"VALOR1", FieldType::Money}, {"VALOR3", FieldType::Real}});
+    atual.Append({{"ENTIDADE", 0}, {"VALOR3", 1.5}});
+    SAVE_XML_DB(Dm().Conexao(), atual, "BG_XML_53_0000.XML");
+    const tela::TelaDoAnexo aplicacoes53{.numero = "53",
+                                         .abertura = tela::Abertura::Digitado,
+                                         .grupos = grupos,
+                                         .ganchos = {.estrutura = EstruturaSubstituta,
+                                                     .grupoDaAtualizacao = 1,
+                                                     .campoDaAtualizacao = "VALOR1",
+                                                     .posicaoDaAtualizacao = 2}};
+    ASSERT_TRUE(digitacao.Abre(aplicacoes53, *AnexoPorNumero(Anexos(), u"53")));
+    EXPECT_EQ(LOAD_XML_DB(Dm().Conexao(), "BG_XML_53_0000.XML")->Fields()[2].name, "VALOR3");
+
+    // 52: an investment by its number as a value; without a number nothing is deleted.
+    Table investimentos = Estrutura52(1);
+    for (const char* numero : {"12", "12", "3"})
+        investimentos.Append({{"ENTIDADE", 0}, {"APLICACAO", numero}});
+    SAVE_XML_DB(Dm().Conexao(), investimentos, "BG_XML_52_0000.XML");
+    const tela::TelaDoAnexo aplicacoes{.numero = "52",
+                                       .abertura = tela::Abertura::Aplicacoes,
+                                       .grupos = grupos,
+                                       .ganchos = {.estrutura = Estrutura52}};
+    ASSERT_TRUE(digitacao.Abre(aplicacoes, *AnexoPorNumero(Anexos(), u"52")));
+    EXPECT_EQ(digitacao.ExcluiAplicacao(""), 0);
+    EXPECT_EQ(digitacao.Conjuntos().Conjunto(1).Rows().Where(tela::DigitacaoDoAnexo::LinhasDaAplicacao("")).RowCount(),
+              3);
+    EXPECT_EQ(digitacao.ExcluiAplicacao("1' OR '1'='1"), 0);
+    EXPECT_EQ(digitacao.ExcluiAplicacao("12"), 2);
+    EXPECT_EQ(LOAD_XML_DB(Dm().Conexao(), "BG_XML_52_0000.XML")->RowCount(), 1);
+}
+
 TEST_F(TelaDoBalancoGeral, ConferenciaDo247TemUmaLinhaPorLinhaDoAnexoENaoEhO24) {
     Motor(std::nullopt);
     Gera(So("247"));

@@ -162,6 +162,24 @@ bool DigitacaoDoAnexo::Exclui(int grupo, int linha) {
     return true;
 }
 
+Table::Predicate DigitacaoDoAnexo::LinhasDaAplicacao(const QString& aplicacao) {
+    const QString numero = aplicacao.trimmed();
+    return [numero](const Row& linha) { return numero.isEmpty() || linha.Text("APLICACAO").trimmed() == numero; };
+}
+
+int DigitacaoDoAnexo::ExcluiAplicacao(const QString& aplicacao) {
+    if (!aberto_ || aplicacao.trimmed().isEmpty())
+        return 0;
+    Table documento = conjuntos_.Conjunto(1).Rows();
+    const int antes = documento.RowCount();
+    const Table::Predicate daAplicacao = LinhasDaAplicacao(aplicacao);
+    documento.RemoveIf(daAplicacao);
+    SAVE_XML_DB_VAZIO(dm_.Conexao(), documento, documentos_.value(0));
+    const int excluidas = antes - documento.RowCount();
+    conjuntos_.Abre(1, std::move(documento));
+    return excluidas;
+}
+
 ResultadoDoSalvar DigitacaoDoAnexo::Salva(Progress& progress) {
     if (!aberto_)
         return ResultadoDoSalvar::NadaASalvar;

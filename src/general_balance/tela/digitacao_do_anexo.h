@@ -48,6 +48,11 @@ public:
     // Deletes the row; false when the set holds none.
     bool Exclui(int grupo, int linha);
 
+    // Annex 52: the rows of one investment, its number compared as a value; every row when no number is chosen.
+    static Table::Predicate LinhasDaAplicacao(const QString& aplicacao);
+    // Deletes the rows of that investment and stores the smaller document at once. Nothing without a number.
+    int ExcluiAplicacao(const QString& aplicacao);
+
     // The routine before saving, then every set whose document exists or that holds rows, group 1 whenever another
     // group is stored, in one transaction; annex 12's rows applied. A failure is told and the sets keep what was
     // typed; "Dados salvos com sucesso." is the caller's.

@@ -54,10 +54,9 @@ TEST_F(TableModelTest, TypedTextIsParsedOrRefusedNeverGuessed) {
 }
 
 TEST_F(TableModelTest, ALockedCellOfAnEditableColumnRefusesTyping) {
-    model_.SetColumns({{"CODDIC"},
-                       {.field = "VALOR",
-                        .editable = true,
-                        .locked = [](const Row& row) { return row.Int("CODDIC") == 1002; }}});
+    model_.SetColumns({{"CODDIC"}, {.field = "VALOR", .editable = true, .locked = [](const Row& row) {
+                                        return row.Int("CODDIC") == 1002;
+                                    }}});
     EXPECT_TRUE(model_.flags(model_.index(0, 1)).testFlag(Qt::ItemIsEditable));
     EXPECT_FALSE(model_.flags(model_.index(2, 1)).testFlag(Qt::ItemIsEditable));
     EXPECT_FALSE(Type(2, 1, "7,00"));
