@@ -241,7 +241,20 @@ void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
                 Exclui();
         });
         if (balancoFinanceiro)
-            grade->OnKey(Qt::Key_F2, [this] { PesquisaFonte(); });
+            grade->OnKey(Qt::Key_F2, [this, grade] {
+                PesquisaCodigo(grade, "Pesquisar Fonte de recursos (Foncódigo)",
+                               "SELECT FONCODIGO, FONCODIGODESC AS DESCRICAO FROM FONCODIGO ORDER BY 1", "FONCODIGO");
+            });
+        if (telaDoAnexo.abertura == Abertura::ProgramaDeTrabalho && indice == 0) {
+            grade->OnKey(Qt::Key_F2, [this, grade] {
+                PesquisaCodigo(grade, "Pesquisar Funções", "SELECT FUNCAO, NOME FROM TABFUNCAO ORDER BY FUNCAO",
+                               "FUNCAO");
+            });
+            grade->OnKey(Qt::Key_F3, [this, grade] {
+                PesquisaCodigo(grade, "Pesquisar Subfunções",
+                               "SELECT SUBFUNCAO, NOME FROM TABSUBFUNCAO ORDER BY SUBFUNCAO", "SUBFUNCAO");
+            });
+        }
         grades_.push_back(grade);
         grupos_->addTab(grade, QString::fromUtf8(grupo.pagina));
     }
@@ -398,17 +411,13 @@ void PaginaDeDigitacao::MostraLeiaute() {
         dm_.Mensagem(LeiauteDaImportacao(aberto->abertura), MessageKind::Information, "Layout do arquivo");
 }
 
-void PaginaDeDigitacao::PesquisaFonte() {
-    ::ui::TZUVADBGridConsulta* grade = grades_.empty() ? nullptr : grades_.front();
-    const std::optional<int> linha = grade ? grade->CurrentIndex() : std::nullopt;
+void PaginaDeDigitacao::PesquisaCodigo(::ui::TZUVADBGridConsulta* grade, const QString& titulo, const char* sql,
+                                       const QString& campo) {
+    const std::optional<int> linha = grade->CurrentIndex();
     if (!linha)
         return;
-    const auto fonte = TFrmPesquisar::Escolhe(
-        this, "Pesquisar Fonte de recursos (Foncódigo)",
-        LoadTable(dm_.Conexao().Query(
-            db::Sql("SELECT FONCODIGO AS FONTE, FONCODIGODESC AS DESCRICAO FROM FONCODIGO ORDER BY 1"))));
-    if (fonte)
-        digitacao_.BalancoFinanceiro().Set(*linha, "FONCODIGO", fonte->Text("FONTE"));
+    if (const auto escolhido = TFrmPesquisar::Escolhe(this, titulo, LoadTable(dm_.Conexao().Query(db::Sql(sql)))))
+        grade->Model().Set(*linha, campo, escolhido->Text(campo));
 }
 
 } // namespace general_balance::ui

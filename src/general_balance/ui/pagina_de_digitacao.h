@@ -53,7 +53,8 @@ private:
     void MostraLeiaute();
     void EscolheGrupo(int grupo);
     void MarcaStatus(const StatusDaLinha& status);
-    void PesquisaFonte();
+    // A code chosen into the current row: annex 12's source, annex 188's function and subfunction.
+    void PesquisaCodigo(::ui::TZUVADBGridConsulta* grade, const QString& titulo, const char* sql, const QString& campo);
 
     TDM& dm_;
     MotorDoBalanco& motor_;
