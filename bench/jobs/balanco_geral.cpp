@@ -65,11 +65,18 @@ MotorDoPedido::MotorDoPedido(const Run& run) : tabela(AnexosDoPedido(run)), moto
     motor.CarregarAnexos();
 }
 
-void GravaLista(const QString& pasta, const general_balance::PainelGravado& painel) {
+Findings GravaLista(const QString& pasta, const general_balance::PainelGravado& painel) {
+    Findings findings;
     QStringList anexos;
-    for (const general_balance::PainelGravado::Linha& linha : painel.linhas)
+    for (const general_balance::PainelGravado::Linha& linha : painel.linhas) {
         anexos << linha.documento + u'\t' + linha.legenda + u'\t' + linha.texto;
+        if (linha.situacao == general_balance::Situacao::Erro)
+            ++findings.errors;
+        if (linha.texto == general_balance::kNaoDisponivel)
+            ++findings.warnings;
+    }
     Grava(pasta, "anexos.txt", anexos);
+    return findings;
 }
 
 Findings BalancoGeral(const Run& run) {
@@ -79,14 +86,7 @@ Findings BalancoGeral(const Run& run) {
 
     PainelGravado painel;
     const bool gerado = motor.GerarXML(painel, run.progress);
-    Findings findings;
-    for (const PainelGravado::Linha& linha : painel.linhas) {
-        if (linha.situacao == Situacao::Erro)
-            ++findings.errors;
-        if (linha.texto == kNaoDisponivel)
-            ++findings.warnings;
-    }
-    GravaLista(run.output, painel);
+    Findings findings = GravaLista(run.output, painel);
     if (!gerado) {
         const PainelGravado::Linha* falha = painel.linhas.empty() ? nullptr : &painel.linhas.back();
         throw Error("A geração parou no anexo " + (falha ? falha->legenda : QString()) + ".");

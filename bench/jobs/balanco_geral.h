@@ -1,6 +1,7 @@
 // What the general-balance jobs share: the annexes and the entity asked for, and the files they leave.
 #pragma once
 
+#include "bench/job.h"
 #include "general_balance/chaves.h"
 #include "general_balance/motor.h"
 #include "general_balance/painel.h"
@@ -26,7 +27,7 @@ struct MotorDoPedido {
 };
 
 void Grava(const QString& pasta, const QString& nome, const QStringList& linhas);
-// anexos.txt: document, caption and status of each line.
-void GravaLista(const QString& pasta, const general_balance::PainelGravado& painel);
+// anexos.txt: document, caption and status of each line; the lines in error, and those not available as warnings.
+Findings GravaLista(const QString& pasta, const general_balance::PainelGravado& painel);
 
 } // namespace bench

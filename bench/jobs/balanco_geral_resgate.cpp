@@ -32,13 +32,7 @@ Findings BalancoGeralResgate(const Run& run) {
     for (PainelGravado::Linha& linha : painel.linhas)
         if (const std::optional<StatusDaLinha> status = comandos.StatusAposValidacao(linha.documento))
             linha.situacao = status->situacao, linha.texto = status->texto;
-    for (const PainelGravado::Linha& linha : painel.linhas) {
-        if (linha.situacao == Situacao::Erro)
-            ++findings.errors;
-        if (linha.texto == kNaoDisponivel)
-            ++findings.warnings;
-    }
-    GravaLista(run.output, painel);
+    findings = GravaLista(run.output, painel);
     Grava(run.output, "validacoes.txt", motor.memoValidacoes);
     Grava(run.output, "invalidos.txt", motor.xmlInvalido);
     if (!comandos.GravarXMLBG(run.output, painel, run.progress))
