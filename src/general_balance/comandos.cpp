@@ -2,6 +2,7 @@
 
 #include "core/dm.h"
 #include "core/document_store.h"
+#include "core/print/print.h"
 #include "general_balance/dados.h"
 #include "platform/base/progress.h"
 #include "platform/db/connection.h"
@@ -181,6 +182,19 @@ QString ComandosDoBalanco::MensagemFimPorUnidade(const QString& pasta) const {
 QString ComandosDoBalanco::MensagemFimXML(const QString& pasta) const {
     return "Processo concluído , acesse o link \n" + EnderecoDoValidador() + "\ne submeta o arquivo : \n" +
            QDir::toNativeSeparators(CaminhoDoArquivo(pasta)) + "\n para validação";
+}
+
+void ComandosDoBalanco::ImprimirValidacoes(const QString& ug) const {
+    if (motor_.memoValidacoes.isEmpty())
+        return;
+    Relatorio relatorio(dm_, ":/src/general_balance/tela/inconsistencias.layout");
+    Table linhas({{"TEXTO", FieldType::Memo}});
+    for (const QString& linha : motor_.memoValidacoes.join(u'\n').split(u'\n'))
+        linhas.Append({{"TEXTO", linha}});
+    relatorio.Add("Inconsistencias", std::move(linhas));
+    relatorio.Set({{"UG", ug}});
+    relatorio.SetCabecalho(Retorna_Entidade(dm_, motor_.chaves.Entidade()));
+    ImprimirRelatorioPadrao(dm_, relatorio);
 }
 
 QString ComandosDoBalanco::CaminhoDoArquivo(const QString& pasta) const {

@@ -55,6 +55,10 @@ public:
     // The court's validator page, on the host of ServidorEsquemas.
     QString EnderecoDoValidador() const;
 
+    // "RELAÇÃO DE INCONSISTÊNCIAS (BALANÇO GERAL)": the validation messages, headed by the run's entity and `ug`
+    // (the entity's name and code, or nothing for the consolidated balance). Nothing to print without messages.
+    void ImprimirValidacoes(const QString& ug) const;
+
     // Where the annual file goes: the folder and the name joined as a path.
     QString CaminhoDoArquivo(const QString& pasta) const;
     // Stage 2: writes the annual file, replacing an earlier one, only after a complete run. False when nothing was

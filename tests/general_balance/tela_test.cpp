@@ -84,6 +84,10 @@ TEST_F(TelaDoBalancoGeral, PreRequisitosJuntamTodosOsBloqueiosSemErroDoBanco) {
     EXPECT_EQ(motor_->memoValidacoes.size(), 4 * 3);
     EXPECT_THAT(Comandos().TituloDoDiario().toStdString(), HasSubstr("Diário não finalizado"));
 
+    Comandos().ImprimirValidacoes({});
+    EXPECT_TRUE(test::Prints(printed.Last(), "Não existem lançamentos de finalização do diário!"));
+    EXPECT_TRUE(test::Prints(printed.Last(), "RELAÇÃO DE INCONSISTÊNCIAS (BALANÇO GERAL)"));
+
     Motor("0001");
     EXPECT_FALSE(Comandos().ValidarPreRequisitos("", Output()));
     EXPECT_THAT(motor_->memoValidacoes, Contains("Entidade não foi informada"));

@@ -3,7 +3,6 @@
 #include "core/configuration.h"
 #include "core/dm.h"
 #include "core/document_store.h"
-#include "core/print/print.h"
 #include "core/print/signatures.h"
 #include "core/ui/jobs.h"
 #include "core/ui/search_dialog.h"
@@ -657,17 +656,9 @@ void TFrmBGMS::GerarXMLBG() {
 }
 
 void TFrmBGMS::ImprimeValidacoes() {
-    if (motor_.memoValidacoes.isEmpty())
-        return;
-    Relatorio relatorio(dm_, ":/src/general_balance/tela/inconsistencias.layout");
-    Table linhas({{"TEXTO", FieldType::Memo}});
-    linhas.Append({{"TEXTO", memo_->toPlainText()}});
-    relatorio.Add("Inconsistencias", std::move(linhas));
-    relatorio.Set(
-        {{"UG", grupoEntidade_->isVisible() ? nomeEmpresa_->text() + " (UG:" + motor_.chaves.entidadePadrao + ")"
-                                            : QString()}});
-    relatorio.SetCabecalho(Retorna_Entidade(dm_, motor_.chaves.Entidade()));
-    Aguarda(dm_, "Gerando relatório...", [&](Progress&) { ImprimirRelatorioPadrao(dm_, relatorio); });
+    const QString ug =
+        grupoEntidade_->isVisible() ? nomeEmpresa_->text() + " (UG:" + motor_.chaves.entidadePadrao + ")" : QString();
+    Aguarda(dm_, "Gerando relatório...", [&](Progress&) { comandos_.ImprimirValidacoes(ug); });
 }
 
 void TFrmBGMS::AbreAnalisador() {

@@ -1,6 +1,8 @@
 // The general-balance screen as the accountant works it: generate, rescue, type, print, and the annual file.
+#include "core/configuration.h"
 #include "core/document_store.h"
 #include "platform/files/file_io.h"
+#include "platform/files/ini_file.h"
 #include "platform/ui/widgets/grid.h"
 #include "tests/e2e/support/app_test.h"
 #include "tests/support/printed_reports.h"
@@ -158,6 +160,18 @@ TEST_F(TelaDoBalanco, Anexo05DigitadoESalvoEOsImpressosDaLista) {
     EXPECT_THAT(Find<QTextBrowser>("NotaExplicativaDBRichEdit")->toPlainText().toStdString(),
                 HasSubstr("Recursos da COVID-19"));
     Screenshot("bg_nota");
+}
+
+TEST_F(TelaDoBalanco, ParametroDoAmparoLegalFicaGuardadoEVaiParaAGeracao) {
+    Start();
+    AbreConsolidado();
+    InNextDialog([&] {
+        Type("Anexo 26 - Amparo Legal para anulações", "12342020");
+        Screenshot("bg_parametros");
+        Click("Fechar");
+    });
+    Click("Parâmetros");
+    EXPECT_EQ(IniFile(Dm().Config().Arquivo(Pasta::Documentos, "parSTN.ini")).Text("BGMS", "AmparoLegal"), "1234/2020");
 }
 
 TEST_F(TelaDoBalanco, SemMovimentoDoTipo13NaoPassaParaOutroBalanco) {
