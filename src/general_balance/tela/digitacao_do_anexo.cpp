@@ -149,7 +149,8 @@ std::optional<int> DigitacaoDoAnexo::Insere(int grupo) {
                                            {"EMPRESA", chaves_.Entidade()},
                                            {"EXERCICIO", chaves_.exercicio - 1},
                                            {"VALOR_RECEITA", Currency()},
-                                           {"VALOR_DEDUCAO", Currency()}});
+                                           {"VALOR_DEDUCAO", Currency()},
+                                           {"SALDO", Currency()}});
     const ConjuntosDeDigitacao::ForaDaRotina inserindo(conjuntos_);
     return conjuntos_.NovaLinha(grupo);
 }

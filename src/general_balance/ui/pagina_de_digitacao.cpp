@@ -12,7 +12,6 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/edits.h"
 #include "platform/ui/widgets/grid.h"
-#include "platform/values/number_text.h"
 
 #include <QBoxLayout>
 #include <QFileInfo>
@@ -56,6 +55,17 @@ QString LeiauteDaImportacao(Abertura abertura) {
 PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& job, QWidget* parent)
     : QWidget(parent), dm_(dm), motor_(motor), job_(job), digitacao_(dm, motor.chaves) {
     lista_ = new TableModel(TabelaDaLista(), {{"NOME", "Nome"}, {"STATUS", "Status"}}, this);
+    // Annex 12's balance follows what is typed beside it.
+    TableModel& balanco = digitacao_.BalancoFinanceiro();
+    ::ui::Connect(&balanco, &QAbstractItemModel::dataChanged, this,
+                  [&balanco](const QModelIndex& de, const QModelIndex& ate, const QList<int>&) {
+                      for (int linha = de.row(); linha <= ate.row() && linha < balanco.Rows().RowCount(); ++linha) {
+                          const Row& row = balanco.Rows()[linha];
+                          const Currency saldo = row.Money("VALOR_RECEITA") - row.Money("VALOR_DEDUCAO");
+                          if (row.Fields().Find("SALDO") && row.Money("SALDO") != saldo)
+                              balanco.Set(linha, "SALDO", saldo);
+                      }
+                  });
     gradeDaLista_ = new ::ui::TZUVADBGridConsulta(lista_);
     gradeDaLista_->setObjectName("DigitacaoRzListView");
     gradeDaLista_->setToolTip("Lista dos anexos do BG Transparência para digitação.");
@@ -138,7 +148,7 @@ void PaginaDeDigitacao::CarregaLista() {
     const bool semAnoAnterior = chaves.Isolado() && !dm_.AbreConexaoAnoAnterior(chaves.exercicio - 1);
     for (const DefinicaoDoAnexo* anexo : motor_.Lista()) {
         const QString legenda = motor_.Legenda(*anexo);
-        const bool balancoFinanceiro = legenda == QLatin1String(kLegendaDoBalancoFinanceiro);
+        const bool balancoFinanceiro = legenda == QString::fromUtf8(kLegendaDoBalancoFinanceiro);
         if (!anexo->Digitado() && !(balancoFinanceiro && semAnoAnterior))
             continue;
         const tela::TelaDoAnexo* telaDoAnexo = tela::TelaPorNumero(tela::Telas(), QString::fromLatin1(anexo->numero));
@@ -207,10 +217,6 @@ std::vector<TableColumn> PaginaDeDigitacao::Colunas(const tela::TelaDoAnexo& tel
             nova.locked = [travada](const Row& row) { return travada || row.Text("FILTRO").trimmed() == u"SOMA"; };
         else if (travada && (!porTipoDeLinha || temFiltro))
             nova.editable = false;
-        if (coluna.edicao == Edicao::Calculada)
-            nova.text = [](const Row& row) {
-                return FormatMoney(row.Money("VALOR_RECEITA") - row.Money("VALOR_DEDUCAO"));
-            };
         colunas.push_back(std::move(nova));
     }
     return colunas;

@@ -8,6 +8,7 @@
 #include "tests/support/printed_reports.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
@@ -172,6 +173,40 @@ TEST_F(TelaDoBalanco, ParametroDoAmparoLegalFicaGuardadoEVaiParaAGeracao) {
     });
     Click("Parâmetros");
     EXPECT_EQ(IniFile(Dm().Config().Arquivo(Pasta::Documentos, "parSTN.ini")).Text("BGMS", "AmparoLegal"), "1234/2020");
+}
+
+TEST_F(TelaDoBalanco, BalancoFinanceiroSemOAnoAnteriorEhDigitadoNaTabela) {
+    ASSERT_TRUE(QDir(Folder().Path()).rename("ARQ2019", "ARQ2019_oculto"));
+    const QString fonte = Scalar("SELECT FIRST 1 FONCODIGO FROM FONCODIGO ORDER BY FONCODIGO").Text();
+    Start();
+    Click("Balanço Geral/Balanço Geral");
+    Type("EmpresaEdit", "1");
+    Press(Qt::Key_Tab);
+    Type("EdCaminho", Output());
+    Click("Digitação");
+    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+    ASSERT_GE(LinhaDe(lista, "NUMERO", "12"), 0);
+    ClickCell(lista, LinhaDe(lista, "NUMERO", "12"), "Nome");
+    Click("Inserir");
+    auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao12");
+    ClickCell(grade, 0, "Fonte (Foncodigo) - F2");
+    Type(fonte);
+    Press(Qt::Key_Return);
+    ClickCell(grade, 0, "Arrecadação Orçamentária (a)");
+    Type("150");
+    Press(Qt::Key_Return);
+    ClickCell(grade, 0, "Dedução (b)");
+    Type("20");
+    Press(Qt::Key_Return);
+    EXPECT_THAT(RowsOf(grade), Contains(QString(fonte + "|150,00|20,00|130,00")));
+    Screenshot("bg_balanco_financeiro");
+    Click("Salvar");
+    EXPECT_EQ(Mensagens(), "Dados salvos com sucesso.");
+    EXPECT_EQ(Scalar("SELECT SUM(VALOR_RECEITA - VALOR_DEDUCAO) FROM BGMS_XML12_ANEXO WHERE EMPRESA = 1 AND "
+                     "EXERCICIO = 2019 AND FONCODIGO = :fonte",
+                     {{"fonte", fonte}})
+                  .Money(),
+              Currency::FromInteger(130));
 }
 
 TEST_F(TelaDoBalanco, SemMovimentoDoTipo13NaoPassaParaOutroBalanco) {
