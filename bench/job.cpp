@@ -10,7 +10,8 @@ JobFunction OrcamentoPrograma, FiscalizacaoReceita, ImpressosOpFr;
 JobFunction Statements;
 JobFunction Balancete;
 JobFunction AnoAnterior;
-JobFunction BalancoGeral, ImpressosDoBalancoGeral;
+JobFunction BalancoGeral;
+JobFunction BalancoGeralResgate, BalancoGeralImpressos;
 JobFunction AtualizaFontes;
 JobFunction AnexosMensais, Previdencia;
 JobFunction Verificacoes;
@@ -41,7 +42,8 @@ std::span<const Job> Jobs() {
         {"previdencia", Previdencia},
         {"verificacoes", Verificacoes},
         {"rreo4", Rreo4},
-        {"bg-prints", ImpressosDoBalancoGeral},
+        {"bg-resgate", BalancoGeralResgate},
+        {"bg-prints", BalancoGeralImpressos},
     };
     // clang-format on
     return kJobs;

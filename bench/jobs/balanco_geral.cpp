@@ -1,11 +1,11 @@
 // The general balance of one entity (0 the consolidated "0000"), with its keys as the screen sets them: stage 1, the
-// checks and the annual XML, with the list, the report and the invalid documents beside it; and the prints of its
-// annexes.
+// checks and the annual XML, with the list, the report and the invalid documents beside it.
+
+#include "bench/jobs/balanco_geral.h"
 
 #include "bench/job.h"
 #include "core/dm.h"
 #include "general_balance/dados.h"
-#include "general_balance/execucao.h"
 #include "general_balance/motor.h"
 #include "platform/base/error.h"
 #include "platform/files/file_io.h"
@@ -33,50 +33,63 @@ bool Pedido(const general_balance::DefinicaoDoAnexo& anexo, const QString& anexo
     return false;
 }
 
-// The chosen annexes of the entity's list, as the screen loads it.
-general_balance::MotorDoBalanco Motor(const Run& run, std::vector<general_balance::DefinicaoDoAnexo>& tabela) {
-    using namespace general_balance;
-    const std::optional<QString> entidade =
-        run.entity == 0 ? std::nullopt : std::optional(QString("%1").arg(run.entity, 4, 10, QChar(u'0')));
-    const std::optional<ChavesDoBalanco> chaves = ChavesDaEntidade(run.dm, entidade);
-    if (!chaves)
-        throw Error("A entidade não existe.");
-    for (const DefinicaoDoAnexo& anexo : Anexos())
-        if (Pedido(anexo, run.anexos))
-            tabela.push_back(anexo);
-    MotorDoBalanco motor(run.dm, tabela);
-    motor.chaves = *chaves;
-    motor.CarregarAnexos();
-    return motor;
-}
+} // namespace
 
 void Grava(const QString& pasta, const QString& nome, const QStringList& linhas) {
     WriteFileSafely(QDir(pasta).filePath(nome), (linhas.join(u'\n') + u'\n').toUtf8());
 }
 
+namespace {
+
+std::optional<general_balance::ChavesDoBalanco> ChavesDoPedido(const Run& run) {
+    const std::optional<QString> entidade =
+        run.entity == 0 ? std::nullopt : std::optional(QString("%1").arg(run.entity, 4, 10, QChar(u'0')));
+    return general_balance::ChavesDaEntidade(run.dm, entidade);
+}
+
+std::vector<general_balance::DefinicaoDoAnexo> AnexosDoPedido(const Run& run) {
+    std::vector<general_balance::DefinicaoDoAnexo> tabela;
+    for (const general_balance::DefinicaoDoAnexo& anexo : general_balance::Anexos())
+        if (Pedido(anexo, run.anexos))
+            tabela.push_back(anexo);
+    return tabela;
+}
+
 } // namespace
+
+MotorDoPedido::MotorDoPedido(const Run& run) : tabela(AnexosDoPedido(run)), motor(run.dm, tabela) {
+    const std::optional<general_balance::ChavesDoBalanco> chaves = ChavesDoPedido(run);
+    if (!chaves)
+        throw Error("A entidade não existe.");
+    motor.chaves = *chaves;
+    motor.CarregarAnexos();
+}
+
+Findings GravaLista(const QString& pasta, const general_balance::PainelGravado& painel) {
+    Findings findings;
+    QStringList anexos;
+    for (const general_balance::PainelGravado::Linha& linha : painel.linhas) {
+        anexos << linha.documento + u'\t' + linha.legenda + u'\t' + linha.texto;
+        if (linha.situacao == general_balance::Situacao::Erro)
+            ++findings.errors;
+        if (linha.texto == general_balance::kNaoDisponivel)
+            ++findings.warnings;
+    }
+    Grava(pasta, "anexos.txt", anexos);
+    return findings;
+}
 
 Findings BalancoGeral(const Run& run) {
     using namespace general_balance;
-    std::vector<DefinicaoDoAnexo> tabela;
-    MotorDoBalanco motor = Motor(run, tabela);
+    MotorDoPedido pedido(run);
+    MotorDoBalanco& motor = pedido.motor;
 
     PainelGravado painel;
     const bool gerado = motor.GerarXML(painel, run.progress);
-    Findings findings;
-    for (const PainelGravado::Linha& linha : painel.linhas) {
-        if (linha.situacao == Situacao::Erro)
-            ++findings.errors;
-        if (linha.texto == kNaoDisponivel)
-            ++findings.warnings;
-    }
+    Findings findings = GravaLista(run.output, painel);
     // The findings of stage 1 (roles outside the seven, revenue codes without a line of the court's model), each a
     // block between two rules.
     findings.errors += motor.memoValidacoes.count(LinhaDeSeparacao()) / 2;
-    QStringList anexos;
-    for (const PainelGravado::Linha& linha : painel.linhas)
-        anexos << linha.documento + u'\t' + linha.legenda + u'\t' + linha.texto;
-    Grava(run.output, "anexos.txt", anexos);
     if (!gerado) {
         const PainelGravado::Linha* falha = painel.linhas.empty() ? nullptr : &painel.linhas.back();
         throw Error("A geração parou no anexo " + (falha ? falha->legenda : QString()) + ".");
@@ -88,29 +101,10 @@ Findings BalancoGeral(const Run& run) {
     Grava(run.output, "invalidos.txt", motor.xmlInvalido);
     findings.errors += motor.xmlInvalido.size();
 
-    if (!motor.GravaXMLBG(run.output, painel, run.progress))
+    const std::optional<QByteArray> xml = motor.GerarXMLBG(painel, run.progress);
+    if (!xml)
         throw Error("O XML do balanço geral não foi gerado.");
-    return findings;
-}
-
-// Each annex of the list that has a print, as the screen's print list prints it, each to a PDF of its own. A print
-// that fails shows why and leaves no file: it counts as an error.
-Findings ImpressosDoBalancoGeral(const Run& run) {
-    using namespace general_balance;
-    std::vector<DefinicaoDoAnexo> tabela;
-    MotorDoBalanco motor = Motor(run, tabela);
-    QStringList memoValidacoes;
-    Execucao execucao(run.dm, run.progress, motor.chaves, memoValidacoes);
-    const auto impressos = [&] { return QDir(run.output).entryList(QDir::Files).size(); };
-    Findings findings;
-    for (const DefinicaoDoAnexo* anexo : motor.Lista()) {
-        if (!anexo->ganchos.imprime)
-            continue;
-        const auto antes = impressos();
-        anexo->ganchos.imprime(execucao);
-        if (impressos() == antes)
-            ++findings.errors;
-    }
+    WriteFileSafely(QDir(run.output).filePath(motor.chaves.nomeArquivoBGXML), *xml);
     return findings;
 }
 

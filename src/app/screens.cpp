@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "annexes/ui/frm_anexos.h"
+#include "general_balance/ui/frm_bgms.h"
 #include "op_fr/ui/fiscalizacao_receita.h"
 #include "op_fr/ui/notas_explicativas.h"
 #include "op_fr/ui/orcamento_programa.h"
@@ -24,6 +25,7 @@ std::vector<ItemDoMenu> ItensDoMenu() {
         {Sicom, "Anexos", ui::Icon::Print, Abertura::Filha, Cria<annexes::TFrmAnexos>},
         {OrcamentoPrograma, "Gerar XML", ui::Icon::Xml, Abertura::Filha, Cria<op_fr::TFrmOrcamentoPrograma>},
         {OrcamentoPrograma, "Notas explicativas", ui::Icon::Note, Abertura::Filha, Cria<op_fr::TFrmNotaExplicativaOP>},
+        {BalancoGeral, "Balanço Geral", ui::Icon::Xml, Abertura::Filha, Cria<general_balance::ui::TFrmBGMS>},
         {FiscalizacaoReceita, "Gerar XML", ui::Icon::Xml, Abertura::Filha, Cria<op_fr::TfrmFiscalizacaoReceita>},
     };
 }

@@ -59,6 +59,11 @@ QString MotorDoBalanco::Servidor() const {
     return servidor.isEmpty() ? QString(kServidorDoTribunal) : servidor;
 }
 
+bool MotorDoBalanco::FaltaAmparoLegal() const {
+    return AmparoLegalAusente(chaves.anexo26AmparoLegal) &&
+           std::any_of(lista_.begin(), lista_.end(), [](const auto* anexo) { return anexo->exigeAmparoLegal; });
+}
+
 void MotorDoBalanco::MostraProgressoGeracao(PainelDoBalanco& painel, Progress& progress, const QString& arquivo,
                                             const QString& legenda) const {
     progress.ThrowIfCancelled();

@@ -66,6 +66,11 @@ public:
     // False when an entity failed or, after its message, the run stopped; a cancel raises and replaces nothing.
     bool GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& painel, Progress& progress);
 
+    // The host of the court's schemas and validator: ServidorEsquemas of the configuration, or the court's own.
+    QString Servidor() const;
+    // The act that cancelled unpaid commitments is wanted by a listed annex and not known ("" or "/").
+    bool FaltaAmparoLegal() const;
+
     // Removes copies of the annex's documents left as files by other programs (all group annexes' for a group one).
     // False, with `mensagem`, when a copy cannot be removed.
     bool DELETE_ARQUIVO_LOCAL(const QString& arquivo, QString& mensagem) const;
@@ -82,7 +87,6 @@ private:
                                 const QString& legenda) const;
     void VerificaBalancete(PainelDoBalanco& painel, Progress& progress);
     bool Existe(const QString& arquivo) const;
-    QString Servidor() const;
 
     TDM& dm_;
     TabelaDeAnexos tabela_;
@@ -99,5 +103,6 @@ inline constexpr auto kErroNaGeracao = "Erro na geração!";
 inline constexpr auto kDadosIncorretos = "Dados incorretos";
 inline constexpr auto kNenhumaInformacao = "Nenhuma informação";
 inline constexpr auto kNaoDisponivel = "Não disponível";
+inline constexpr auto kNaoInformado = "Não informado";
 
 } // namespace general_balance

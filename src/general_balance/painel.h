@@ -9,7 +9,7 @@
 namespace general_balance {
 
 // The image of a row, by its index on the screen.
-enum class Situacao { Erro = 0, Sucesso = 1, Executando = 2, SemInformacao = 3 };
+enum class Situacao { Erro = 0, Sucesso = 1, Executando = 2, SemInformacao = 3, NaoInformado = 4 };
 
 enum class Etapa { Geracao, Validacao };
 

@@ -65,8 +65,6 @@ struct Ganchos {
     std::optional<lrf::Anexo> (*escreve)(Execucao& execucao, const Documentos& documentos) = nullptr;
     // Adds its findings to the report; false when the annex is invalid.
     bool (*valida)(Execucao& execucao, const Documentos& documentos) = nullptr;
-    // Prints the annex of the run's entity, from its stored documents or computed afresh; a failure is shown.
-    void (*imprime)(Execucao& execucao) = nullptr;
 };
 
 struct DefinicaoDoAnexo {

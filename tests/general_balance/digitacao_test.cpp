@@ -1,6 +1,8 @@
 // The typing sets admit rows only when the screen or a module adds them on purpose.
 #include "general_balance/digitacao.h"
 
+#include "general_balance/tela/telas.h"
+
 #include <gmock/gmock.h>
 
 namespace general_balance {
@@ -26,6 +28,38 @@ TEST(ConjuntosDeDigitacao, SoEntramLinhasForaDaRotinaEComAEntidade) {
 
     conjuntos.AtualizaCDS();
     EXPECT_EQ(conjuntos.Conjunto(3).Rows().Fields().Count(), 0);
+}
+
+FieldType TipoDe(tela::TipoDoCampo tipo) {
+    switch (tipo) {
+    case tela::TipoDoCampo::Inteiro: return FieldType::Integer;
+    case tela::TipoDoCampo::Texto: return FieldType::Text;
+    case tela::TipoDoCampo::Moeda: return FieldType::Money;
+    case tela::TipoDoCampo::Real: return FieldType::Real;
+    case tela::TipoDoCampo::Data: return FieldType::Date;
+    }
+    return FieldType::Text;
+}
+
+// Each layout of the screen names, at each position, the field and type that its module's structure has there.
+TEST(TelasDosAnexos, ColunasDaTelaSaoOsCamposDoModuloPorPosicao) {
+    int conferidas = 0;
+    for (const tela::TelaDoAnexo& tela : tela::Telas()) {
+        if (!tela.ganchos.estrutura)
+            continue;
+        for (int grupo = 1; grupo <= static_cast<int>(tela.grupos.size()); ++grupo) {
+            const Table estrutura = tela.ganchos.estrutura(grupo);
+            for (const tela::Coluna& coluna : tela.grupos[static_cast<size_t>(grupo - 1)].colunas) {
+                ASSERT_LT(coluna.posicao, estrutura.Fields().Count()) << tela.numero << " G" << grupo;
+                const Field& campo = estrutura.Fields()[coluna.posicao];
+                EXPECT_EQ(campo.name, QString(coluna.campo)) << tela.numero << " G" << grupo << " " << coluna.posicao;
+                const FieldType tipo = campo.type == FieldType::Memo ? FieldType::Text : campo.type;
+                EXPECT_EQ(tipo, TipoDe(coluna.tipo)) << tela.numero << " " << coluna.campo;
+                ++conferidas;
+            }
+        }
+    }
+    EXPECT_GT(conferidas, 0);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
 #include "general_balance/motor.h"
+#include "general_balance/tela/impressao_da_lista.h"
+#include "general_balance/tela/telas.h"
 #include "platform/files/file_io.h"
 #include "platform/values/number_text.h"
 #include "tests/support/pages.h"
@@ -296,7 +298,8 @@ TEST_F(ReceitasDoBalanco, AsImpressoesDosAnexos02E07FechamComOsAnexos) {
     QStringList memo;
     Execucao execucao(Dm(), progress, chaves, memo);
 
-    AnexoPorNumero(Anexos(), u"07")->ganchos.imprime(execucao); // As the print list calls it.
+    // As the print list calls them.
+    ASSERT_EQ(tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_07_0000.XML"), std::nullopt);
     ASSERT_FALSE(printed.documents.empty()) << messages.Shown().join('\n').toStdString();
     const std::vector<Currency> total = test::AmountsWith(printed.Last(), "T O T A L  G E R A L");
     ASSERT_EQ(total.size(), 4U) << test::BodyLines(printed.Last()).join('\n').toStdString();
@@ -305,7 +308,7 @@ TEST_F(ReceitasDoBalanco, AsImpressoesDosAnexos02E07FechamComOsAnexos) {
     EXPECT_EQ(total[0], anexos[7].at(3490)[0]);
     EXPECT_EQ(total[1] - total[0], total[2] - total[3]);
 
-    AnexoPorNumero(Anexos(), u"02")->ganchos.imprime(execucao);
+    ASSERT_EQ(tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_02_0000.XML"), std::nullopt);
     // Each side's total, the revenue's first: it has more lines.
     std::vector<Currency> lados;
     const QRegularExpression linhaDeTotal("(^|\\|)TOTAL\\|([-\\d.,]+)");

@@ -256,10 +256,10 @@ void Conteudo_XML01(Execucao& execucao, ConjuntosDeDigitacao& conjuntos) {
         cpfs.push_back(RetiraMascara(oficiais[oficial.cpf]));
     // The first supplier of each CPF gives the address, telephone, e-mail and identity number.
     std::map<QString, NamedValues> contatos;
-    for (const db::Row& fornecedor : conexao.Query("SELECT AUDESP_NUMERO, :endereco AS ENDERECO, TELEF, EMAIL, INEST "
-                                                   "FROM DESFOR WHERE :cpfs ORDER BY CODIF",
-                                                   {{"endereco", db::Sql(kEnderecoDoFornecedor)},
-                                                    {"cpfs", db::In(db::Sql("AUDESP_NUMERO"), cpfs)}}))
+    for (const db::Row& fornecedor : conexao.Query(
+             "SELECT AUDESP_NUMERO, :endereco AS ENDERECO, TELEF, EMAIL, INEST "
+             "FROM DESFOR WHERE :cpfs ORDER BY CODIF",
+             {{"endereco", db::Sql(kEnderecoDoFornecedor)}, {"cpfs", db::In(db::Sql("AUDESP_NUMERO"), cpfs)}}))
         contatos.emplace(fornecedor.Text("AUDESP_NUMERO"),
                          NamedValues{{"LINHA_ENDERECO", Endereco(fornecedor.Text("ENDERECO"))},
                                      {"LINHA_TELEFONE", fornecedor.Text("TELEF")},
@@ -318,6 +318,6 @@ void ImprimirXML01(Execucao& execucao) {
     }
 }
 
-const Ganchos kGanchosAnexo01{.calcula = Cria_Xml01, .escreve = BG_XML_01, .imprime = ImprimirXML01};
+const Ganchos kGanchosAnexo01{.calcula = Cria_Xml01, .escreve = BG_XML_01};
 
 } // namespace general_balance

@@ -320,6 +320,6 @@ bool BG_XML_07_Validar(Execucao& execucao, const QString& arquivo) {
                            [&](const Table& linhas) { return VerificaReceitas(linhas, consolidado); });
 }
 
-const Ganchos kGanchosAnexo07{.calcula = Cria_Xml07, .escreve = BG_XML_07, .imprime = ImprimirXML07};
+const Ganchos kGanchosAnexo07{.calcula = Cria_Xml07, .escreve = BG_XML_07};
 
 } // namespace general_balance

@@ -155,8 +155,11 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
 }
 
 Qt::ItemFlags TableModel::flags(const QModelIndex& index) const {
-    return QAbstractTableModel::flags(index).setFlag(Qt::ItemIsEditable,
-                                                     index.isValid() && ColumnAt(index.column()).editable);
+    if (!index.isValid())
+        return QAbstractTableModel::flags(index);
+    const TableColumn& column = ColumnAt(index.column());
+    const bool editable = column.editable && !(column.locked && column.locked(Rows()[index.row()]));
+    return QAbstractTableModel::flags(index).setFlag(Qt::ItemIsEditable, editable);
 }
 
 bool TableModel::setData(const QModelIndex& index, const QVariant& value, int role) {

@@ -17,6 +17,7 @@ struct TableColumn {
     QString field;
     std::optional<QString> caption = {}; // the field's name when not given; an empty one shows nothing
     bool editable = false;
+    std::function<bool(const Row&)> locked = {};  // of an editable column: the rows on which its cell may not change
     QString pattern = {};                         // of a number; by default money shows as 1.234,56
     std::function<QString(const Row&)> text = {}; // shown in place of the value, as a code's description is
 };

@@ -53,6 +53,17 @@ TEST_F(TableModelTest, TypedTextIsParsedOrRefusedNeverGuessed) {
     EXPECT_TRUE(model_.Rows()[0].IsNull("DTLEI"));
 }
 
+TEST_F(TableModelTest, ALockedCellOfAnEditableColumnRefusesTyping) {
+    model_.SetColumns({{"CODDIC"}, {.field = "VALOR", .editable = true, .locked = [](const Row& row) {
+                                        return row.Int("CODDIC") == 1002;
+                                    }}});
+    EXPECT_TRUE(model_.flags(model_.index(0, 1)).testFlag(Qt::ItemIsEditable));
+    EXPECT_FALSE(model_.flags(model_.index(2, 1)).testFlag(Qt::ItemIsEditable));
+    EXPECT_FALSE(Type(2, 1, "7,00"));
+    EXPECT_TRUE(Type(0, 1, "7,00"));
+    EXPECT_EQ(Shown(2, 1), "-5,00");
+}
+
 TEST_F(TableModelTest, EditsThatCancelOutAreNoChange) {
     model_.Set(0, "DESCRICAO", "Outra");
     model_.Set(0, "DESCRICAO", "Parcelamento");

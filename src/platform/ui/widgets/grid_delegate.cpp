@@ -77,7 +77,7 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelInd
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& cell) const {
     const ColumnStyle& style = StyleOf(cell);
     const bool selected = option.state.testFlag(QStyle::State_Selected);
-    const bool editable = rows_->ColumnAt(cell.column()).editable;
+    const bool editable = cell.flags().testFlag(Qt::ItemIsEditable); // a locked cell of an editable column is not
     if (selected)
         painter->fillRect(option.rect, option.palette.highlight());
     else if (style.background.isValid() || editable)

@@ -1,0 +1,213 @@
+#include "general_balance/comandos.h"
+
+#include "core/dm.h"
+#include "core/document_store.h"
+#include "core/print/print.h"
+#include "general_balance/dados.h"
+#include "platform/base/progress.h"
+#include "platform/db/connection.h"
+#include "platform/files/file_io.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace general_balance {
+namespace {
+
+// The blocks quote the statements that found nothing, as the accountants' support expects to read them.
+constexpr auto kSqlDoEncerramento = "select first 1 datae from condia_tce where (IE=34) AND INCORPA IS NULL";
+constexpr auto kSqlDaTabelaFinal = "select RDB$RELATION_NAME FROM RDB$RELATIONS WHERE RDB$RELATION_NAME='FINAL'";
+constexpr auto kSqlDoFinal = "SELECT * FROM FINAL";
+constexpr auto kDiarioNaoFinalizado = "Anexos do Balanço - Diário não esta finalizado!!!";
+constexpr auto kCaminhoDoValidador = "/econtas/modelo2/modelos.tcms";
+
+QString FaltaUnidadeGestora(const QString& codigo) {
+    return "Empresa : " + codigo +
+           "\nNão foi informado o código da Unidade Gestora \nacesse módulo contas => "
+           "Cadastros auxiliares => 13 - Entidades contábeis => Campo (Código Local TCE)";
+}
+
+QString FaltaTipoDaUnidade(const QString& codigo) {
+    return "Empresa : " + codigo +
+           "\nNão foi informado o tipo U.G. para balanço geral \nacesse módulo TCE-MS => "
+           "Sicom => Configurações => Campo tipo U.G. para balanço geral";
+}
+
+} // namespace
+
+bool ComandosDoBalanco::Existe(const char* sql) const {
+    return dm_.Conexao().Exists(db::Sql(sql));
+}
+
+QString ComandosDoBalanco::TituloDoDiario() const {
+    const QString inicio =
+        QString("Geração do XML do balanço geral da transparência : Exercício : %1 - ").arg(motor_.chaves.exercicio);
+    if (Existe(kSqlDaTabelaFinal)) {
+        const auto datas = dm_.Conexao().Load(db::Sql("SELECT DATA FROM FINAL"),
+                                              [](const db::Row& linha) { return linha.Text("DATA"); });
+        if (!datas.empty())
+            return inicio + "Diário finalizado em " + datas.front();
+    }
+    return inicio + "Diário não finalizado";
+}
+
+void ComandosDoBalanco::Bloco(const QStringList& linhas) {
+    motor_.memoValidacoes << LinhaDeSeparacao() << linhas.join(u'\n') << LinhaDeSeparacao();
+}
+
+bool ComandosDoBalanco::ValidarPreRequisitos(const QString& entidade, const QString& pasta) {
+    const qsizetype antes = motor_.memoValidacoes.size();
+    if (motor_.chaves.Isolado()) {
+        const std::optional<DadosDaEmpresa> dados = GetDadosEmpresa(dm_, entidade);
+        if (!entidade.trimmed().isEmpty() && (!dados || dados->nome.trimmed().isEmpty())) {
+            dm_.Mensagem("Empresa informada " + entidade + ", não existe", MessageKind::Warning);
+            return false;
+        }
+        if (dados && dados->codloTce.trimmed().isEmpty()) {
+            dm_.Mensagem(FaltaUnidadeGestora(entidade), MessageKind::Warning);
+            return false;
+        }
+        if (dados && dados->tipoTce2.trimmed().isEmpty()) {
+            dm_.Mensagem(FaltaTipoDaUnidade(entidade), MessageKind::Warning);
+            return false;
+        }
+        if (entidade.trimmed().isEmpty())
+            Bloco({"Entidade não foi informada"});
+    }
+
+    const QString caminho = pasta.trimmed();
+    if (caminho.isEmpty()) {
+        Bloco({"Caminho de geração do arquivo (BG_TCE_ANUAL.xml), não foi informado"});
+    } else if (const QFileInfo folder(caminho); !folder.isDir() || !folder.isWritable()) {
+        Bloco({"Diretório " + caminho + " não encontrado ou inacessível!"});
+    }
+
+    motor_.chaves.diarioFechado = Existe(kSqlDoEncerramento);
+    if (!motor_.chaves.diarioFechado)
+        Bloco({kSqlDoEncerramento,
+               "Não existem lançamentos de finalização do diário! Portanto não é possível calcular os anexos!"});
+    // Without the table the diary counts as not closed: both blocks, and no statement on a table that is not there.
+    const bool temFinal = Existe(kSqlDaTabelaFinal);
+    if (!temFinal)
+        Bloco({kSqlDaTabelaFinal, kDiarioNaoFinalizado});
+    if (!temFinal || !Existe(kSqlDoFinal))
+        Bloco({kSqlDoFinal, kDiarioNaoFinalizado});
+    return motor_.memoValidacoes.size() == antes;
+}
+
+bool ComandosDoBalanco::GerarAnexos(bool porUnidade, const QString& pasta, PainelDoBalanco& painel,
+                                    Progress& progress) {
+    if (motor_.FaltaAmparoLegal()) {
+        dm_.Mensagem("Não foi informado o decreto de Amparo Legal para anulação dos restos à pagar. Clique em "
+                     "\"Parâmetros\" e informe.",
+                     MessageKind::Information);
+        return false;
+    }
+    motor_.memoValidacoes.clear();
+    motor_.memoValidacoesXML35.clear();
+    motor_.xmlInvalido.clear();
+    const bool gerados =
+        porUnidade ? motor_.GerarXMLPorUnidade(pasta, painel, progress) : motor_.GerarXML(painel, progress);
+    motor_.ValidarGeracaoXML(painel, progress);
+    return gerados;
+}
+
+std::vector<std::pair<const DefinicaoDoAnexo*, QString>> ComandosDoBalanco::DocumentosDoResgate() const {
+    std::vector<std::pair<const DefinicaoDoAnexo*, QString>> documentos;
+    for (const DefinicaoDoAnexo* anexo : motor_.Lista())
+        if (anexo->geracao != EtapaDeGeracao::Nenhuma)
+            documentos.emplace_back(anexo, NomePrincipal(*anexo, motor_.chaves.entidadePadrao));
+    return documentos;
+}
+
+void ComandosDoBalanco::Resgatar(PainelDoBalanco& painel, Progress& progress) {
+    motor_.memoValidacoes.clear();
+    painel.Rotulo(Etapa::Geracao, "Resgatando XML....");
+    const auto documentos = DocumentosDoResgate();
+    painel.Barra(Etapa::Geracao, static_cast<int>(documentos.size()));
+    for (const auto& [anexo, documento] : documentos)
+        motor_.Atualiza_Arquivo_Digitado(*anexo, documento, painel, progress);
+}
+
+void ComandosDoBalanco::Validar(PainelDoBalanco& painel, Progress& progress) {
+    motor_.memoValidacoes.clear();
+    motor_.memoValidacoesXML35.clear();
+    motor_.xmlInvalido.clear();
+    motor_.ValidarGeracaoXML(painel, progress);
+    const QStringList faltantes = motor_.xmlInvalido;
+    motor_.ValidarDadosXML(painel, progress);
+    // The content checks start their own list; what was missing stays invalid.
+    for (const QString& nome : faltantes)
+        if (!motor_.xmlInvalido.contains(nome))
+            motor_.xmlInvalido << nome;
+    motor_.xmlInvalido.sort();
+}
+
+std::optional<StatusDaLinha> ComandosDoBalanco::StatusAposValidacao(const QString& documento) const {
+    if (motor_.xmlInvalido.isEmpty())
+        return std::nullopt;
+    const DefinicaoDoAnexo* anexo = nullptr;
+    for (const DefinicaoDoAnexo* listado : motor_.Lista())
+        if (NomesDosDocumentos(*listado, motor_.chaves.entidadePadrao).contains(documento))
+            anexo = listado;
+    if (!anexo || anexo->contagem || anexo->geracao == EtapaDeGeracao::Nenhuma || !anexo->Disponivel())
+        return std::nullopt;
+    if (motor_.xmlInvalido.contains(documento))
+        return StatusDaLinha{Situacao::Erro, kDadosIncorretos};
+    if (XML_DB_EXISTE(dm_.Conexao(), documento))
+        return StatusDaLinha{Situacao::Sucesso, kSucesso};
+    if (!anexo->SeHouver(motor_.chaves.tipoAnexo))
+        return StatusDaLinha{Situacao::Erro, kDadosIncorretos};
+    return StatusDaLinha{Situacao::SemInformacao, kNenhumaInformacao};
+}
+
+QString ComandosDoBalanco::MensagemFimGeracao() const {
+    if (motor_.memoValidacoes.isEmpty())
+        return "Atenção. XMLs individuais dos anexos gerados com sucesso! \nClique no botão Gerar XML BG!";
+    return "Atenção. XMLs individuais dos anexos gerados! \n\nVerifique na aba validações as inconsistências "
+           "apresentadas, caso queira gerar o arquivo mesmo com as inconsistências apresentadas, clique no botão "
+           "Gerar XML BG na aba Geração de arquivos";
+}
+
+QString ComandosDoBalanco::EnderecoDoValidador() const {
+    return "https://" + motor_.Servidor() + kCaminhoDoValidador;
+}
+
+QString ComandosDoBalanco::MensagemFimPorUnidade(const QString& pasta) const {
+    return "Processo concluído , acesse o link \n" + EnderecoDoValidador() + "\ne submeta o arquivo de cada UG : \n" +
+           QDir::toNativeSeparators(QDir(pasta.trimmed()).filePath("BG_TCE_CONSOLIDADO_UG_XML08_?.XML")) +
+           "\n para validação";
+}
+
+QString ComandosDoBalanco::MensagemFimXML(const QString& pasta) const {
+    return "Processo concluído , acesse o link \n" + EnderecoDoValidador() + "\ne submeta o arquivo : \n" +
+           QDir::toNativeSeparators(CaminhoDoArquivo(pasta)) + "\n para validação";
+}
+
+void ComandosDoBalanco::ImprimirValidacoes(const QString& ug) const {
+    if (motor_.memoValidacoes.isEmpty())
+        return;
+    Relatorio relatorio(dm_, ":/src/general_balance/tela/inconsistencias.layout");
+    Table linhas({{"TEXTO", FieldType::Memo}});
+    for (const QString& linha : motor_.memoValidacoes.join(u'\n').split(u'\n'))
+        linhas.Append({{"TEXTO", linha}});
+    relatorio.Add("Inconsistencias", std::move(linhas));
+    relatorio.Set({{"UG", ug}});
+    relatorio.SetCabecalho(Retorna_Entidade(dm_, motor_.chaves.Entidade()));
+    ImprimirRelatorioPadrao(dm_, relatorio);
+}
+
+QString ComandosDoBalanco::CaminhoDoArquivo(const QString& pasta) const {
+    return QDir(pasta.trimmed()).filePath(motor_.chaves.nomeArquivoBGXML);
+}
+
+bool ComandosDoBalanco::GravarXMLBG(const QString& pasta, PainelDoBalanco& painel, Progress& progress) {
+    const std::optional<QByteArray> xml = motor_.GerarXMLBG(painel, progress);
+    if (!xml)
+        return false;
+    progress.ThrowIfCancelled();
+    WriteFileSafely(CaminhoDoArquivo(pasta), *xml);
+    return true;
+}
+
+} // namespace general_balance

@@ -1,0 +1,76 @@
+// The commands of the general-balance screen that need no widget: the checks before a run and the blocks they leave,
+// stage 1 with its end message, the rescue of the stored documents, the statuses after a validation, and the annual
+// file with its path. The screen and sicom-bench both call them; they speak through the TDM's Messages.
+#pragma once
+
+#include "general_balance/motor.h"
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+class Progress;
+class TDM;
+
+namespace general_balance {
+
+// A line of the generation list as a validation leaves it.
+struct StatusDaLinha {
+    Situacao situacao;
+    QString texto;
+};
+
+class ComandosDoBalanco {
+public:
+    ComandosDoBalanco(TDM& dm, MotorDoBalanco& motor) : dm_(dm), motor_(motor) {}
+
+    // The heading of the screen: the exercise and whether the diary was closed (a missing table FINAL counts as one
+    // without rows).
+    QString TituloDoDiario() const;
+
+    // The checks before "Gerar Anexos" and "Resgatar Anexos". `entidade` is the entity edit's text (isolated balance
+    // only), `pasta` the output folder. An entity without name, management unit or court type is told at once; every
+    // other problem is added to memoValidacoes as a framed block, and all of them are looked for.
+    bool ValidarPreRequisitos(const QString& entidade, const QString& pasta);
+
+    // Stage 1 for the listed annexes, or annex 08 per entity into `pasta`. False when an annex or an entity failed or
+    // the act that cancelled unpaid commitments is missing (told); a cancel raises.
+    bool GerarAnexos(bool porUnidade, const QString& pasta, PainelDoBalanco& painel, Progress& progress);
+
+    // The documents whose status a rescue shows, in list order: group annexes by their first group, 14b left out.
+    std::vector<std::pair<const DefinicaoDoAnexo*, QString>> DocumentosDoResgate() const;
+    void Resgatar(PainelDoBalanco& painel, Progress& progress);
+
+    // Every expected document and the modules' checks, into memoValidacoes and xmlInvalido.
+    void Validar(PainelDoBalanco& painel, Progress& progress);
+    // The status of a generation-list line after a validation that found invalid documents; nothing where the line
+    // keeps what the engine gave it (the fiscal-report annexes, those not yet available) or nothing was found invalid.
+    std::optional<StatusDaLinha> StatusAposValidacao(const QString& documento) const;
+
+    QString MensagemFimGeracao() const;
+    QString MensagemFimPorUnidade(const QString& pasta) const;
+    QString MensagemFimXML(const QString& pasta) const;
+    // The court's validator page, on the host of ServidorEsquemas.
+    QString EnderecoDoValidador() const;
+
+    // "RELAÇÃO DE INCONSISTÊNCIAS (BALANÇO GERAL)": the validation messages, headed by the run's entity and `ug`
+    // (the entity's name and code, or nothing for the consolidated balance). Nothing to print without messages.
+    void ImprimirValidacoes(const QString& ug) const;
+
+    // Where the annual file goes: the folder and the name joined as a path.
+    QString CaminhoDoArquivo(const QString& pasta) const;
+    // Stage 2: writes the annual file, replacing an earlier one, only after a complete run. False when nothing was
+    // written (after the engine's message); a cancel raises and leaves an earlier file untouched.
+    bool GravarXMLBG(const QString& pasta, PainelDoBalanco& painel, Progress& progress);
+
+private:
+    void Bloco(const QStringList& linhas);
+    bool Existe(const char* sql) const;
+
+    TDM& dm_;
+    MotorDoBalanco& motor_;
+};
+
+} // namespace general_balance

@@ -1,0 +1,348 @@
+#include "general_balance/tela/digitacao_do_anexo.h"
+
+#include "core/dm.h"
+#include "core/document_store.h"
+#include "general_balance/execucao.h"
+#include "platform/base/error.h"
+#include "platform/db/connection.h"
+#include "platform/db/transaction.h"
+#include "platform/files/spreadsheet/workbook.h"
+#include "platform/table/load_table.h"
+#include "platform/values/number_text.h"
+
+#include <QFile>
+
+namespace general_balance::tela {
+namespace {
+
+constexpr auto kAvisoDosResponsaveis =
+    "Informação! Deverá conter no mínimo os seguintes cadastros de responsáveis para o envio da Prestação de Contas "
+    "Anuais de Governo :\r\r* Prefeito (4289/4291), âmbito Municipal, Governador, âmbito Estadual;\r\r* Responsável "
+    "Contábil (55);\r\r* Controlador Interno (4323).\r\r";
+constexpr int kConjuntoDoBalancoFinanceiro = 10;
+
+// Every field of the same name, ignoring case, that holds a value.
+void CopiaLinhas(const Table& origem, Table& destino) {
+    for (const Row& linha : origem) {
+        Row& nova = destino.Append();
+        for (int campo = 0; campo < origem.Fields().Count(); ++campo) {
+            const std::optional<int> alvo = destino.Fields().Find(origem.Fields()[campo].name);
+            if (alvo && !linha[campo].IsNull() && !linha[campo].Text().isEmpty())
+                nova.Set(*alvo, linha[campo]);
+        }
+    }
+}
+
+QString Trecho(const QString& linha, int de, int ate) {
+    return linha.mid(de - 1, ate - de + 1);
+}
+
+Currency ValorDaColuna(const QString& linha, int de, int ate, int numero) {
+    const QString texto = Trecho(linha, de, ate).trimmed();
+    if (texto.isEmpty())
+        return {};
+    if (const std::optional<Currency> valor = ParseMoney(texto))
+        return *valor;
+    throw Error(QString("Linha %1: o valor \"%2\" não é um número.").arg(numero).arg(texto));
+}
+
+} // namespace
+
+DigitacaoDoAnexo::DigitacaoDoAnexo(TDM& dm, const ChavesDoBalanco& chaves)
+    : dm_(dm), chaves_(chaves), conjuntos_(chaves), balancoFinanceiro_(std::make_unique<TableModel>()) {}
+
+Table DigitacaoDoAnexo::Estrutura(const TelaDoAnexo& tela, int grupo) const {
+    return tela.ganchos.estrutura ? tela.ganchos.estrutura(grupo) : Table();
+}
+
+std::optional<QString> DigitacaoDoAnexo::TextoDoCalculo(const TelaDoAnexo& tela, const DefinicaoDoAnexo& anexo) const {
+    if (!tela.ganchos.calcula || !tela.DigitacaoDisponivel())
+        return std::nullopt;
+    const QString documento = NomePrincipal(anexo, chaves_.entidadePadrao);
+    if (!XML_DB_EXISTE(dm_.Conexao(), documento))
+        return QString::fromUtf8(tela.textos.esperaNovo);
+    if (!dm_.Pergunta({.text = "Arquivo XML : " + documento + QString::fromUtf8(tela.textos.pergunta),
+                       .title = "Atenção",
+                       .defaultAnswer = false}))
+        return std::nullopt;
+    return QString::fromUtf8(tela.textos.esperaGuardado);
+}
+
+bool DigitacaoDoAnexo::Calcula(const TelaDoAnexo& tela, const DefinicaoDoAnexo& anexo, Progress& progress) {
+    QStringList memo;
+    Execucao execucao(dm_, progress, chaves_, memo);
+    return tela.ganchos.calcula(execucao, NomePrincipal(anexo, chaves_.entidadePadrao));
+}
+
+bool DigitacaoDoAnexo::Abre(const TelaDoAnexo& tela, const DefinicaoDoAnexo& anexo) {
+    aberto_ = nullptr;
+    conjuntos_.AtualizaCDS();
+    if (!tela.DigitacaoDisponivel()) {
+        dm_.Mensagem(kNaoDisponivelNestaVersao, MessageKind::Information);
+        return false;
+    }
+    aberto_ = &tela;
+    definicao_ = &anexo;
+    documentos_ = NomesDosDocumentos(anexo, chaves_.entidadePadrao);
+    if (tela.abertura == Abertura::BalancoFinanceiro) {
+        AbreBalancoFinanceiro();
+        return true;
+    }
+    if (chaves_.exercicio == 2019)
+        AtualizaLayoutDe2019(tela);
+    for (int grupo = 1; grupo <= static_cast<int>(tela.grupos.size()); ++grupo) {
+        std::optional<Table> guardado = LOAD_XML_DB(dm_.Conexao(), documentos_.value(grupo - 1));
+        Table conjunto = guardado ? std::move(*guardado) : Estrutura(tela, grupo);
+        if (conjunto.IsEmpty() && tela.ganchos.linhasFixas && tela.abertura != Abertura::Lista)
+            tela.ganchos.linhasFixas(conjunto, grupo, chaves_.Entidade());
+        conjuntos_.Abre(grupo, std::move(conjunto));
+    }
+    if (tela.abertura == Abertura::Responsaveis)
+        dm_.Mensagem(kAvisoDosResponsaveis, MessageKind::Information);
+    return true;
+}
+
+// Documents of 2019 stored in the layout before the last change of their module: their rows, moved into the current
+// structure, replace them; an error leaves them as they were.
+void DigitacaoDoAnexo::AtualizaLayoutDe2019(const TelaDoAnexo& tela) {
+    const int grupo = tela.ganchos.grupoDaAtualizacao;
+    if (grupo < 1 || grupo > documentos_.size())
+        return;
+    const QString documento = documentos_[grupo - 1];
+    const std::optional<Table> guardado = LOAD_XML_DB(dm_.Conexao(), documento);
+    if (!guardado)
+        return;
+    if (tela.ganchos.campoDaAtualizacao) {
+        const int posicao = tela.ganchos.posicaoDaAtualizacao;
+        const FieldList& campos = guardado->Fields();
+        if (!campos.Find(QString::fromUtf8(tela.ganchos.campoDaAtualizacao)) || posicao >= campos.Count() ||
+            campos[posicao].type == FieldType::Real)
+            return;
+    }
+    Table atual = Estrutura(tela, grupo);
+    CopiaLinhas(*guardado, atual);
+    if (!atual.IsEmpty())
+        SAVE_XML_DB(dm_.Conexao(), atual, documento);
+}
+
+void DigitacaoDoAnexo::AbreBalancoFinanceiro() {
+    QString sql = "SELECT CODIGO, EMPRESA, EXERCICIO, FONGRUPO, FONCODIGO, VINGRUPO, VALOR_RECEITA, VALOR_DEDUCAO "
+                  "FROM BGMS_XML12_ANEXO WHERE EXERCICIO = :exercicio";
+    db::Parameters parametros{{"exercicio", chaves_.exercicio - 1}};
+    if (chaves_.Isolado()) {
+        sql += " AND EMPRESA = :empresa";
+        parametros.push_back({"empresa", chaves_.Entidade()});
+    }
+    sql += " ORDER BY FONCODIGO, CODIGO";
+    Table linhas = LoadTable(dm_.Conexao().Query(db::Sql(sql, parametros)));
+    linhas.AddField({"SALDO", FieldType::Money});
+    for (Row& linha : linhas)
+        linha.Set("SALDO", linha.Money("VALOR_RECEITA") - linha.Money("VALOR_DEDUCAO"));
+    balancoFinanceiro_->Reset(std::move(linhas));
+}
+
+std::optional<int> DigitacaoDoAnexo::Insere(int grupo) {
+    if (!aberto_)
+        return std::nullopt;
+    if (grupo == kConjuntoDoBalancoFinanceiro)
+        return balancoFinanceiro_->Append({{"CODIGO", 0},
+                                           {"EMPRESA", chaves_.Entidade()},
+                                           {"EXERCICIO", chaves_.exercicio - 1},
+                                           {"VALOR_RECEITA", Currency()},
+                                           {"VALOR_DEDUCAO", Currency()},
+                                           {"SALDO", Currency()}});
+    const ConjuntosDeDigitacao::ForaDaRotina inserindo(conjuntos_);
+    return conjuntos_.NovaLinha(grupo);
+}
+
+bool DigitacaoDoAnexo::Exclui(int grupo, int linha) {
+    TableModel& conjunto = grupo == kConjuntoDoBalancoFinanceiro ? *balancoFinanceiro_ : conjuntos_.Conjunto(grupo);
+    if (linha < 0 || linha >= conjunto.Rows().RowCount())
+        return false;
+    conjunto.Remove(linha);
+    return true;
+}
+
+Table::Predicate DigitacaoDoAnexo::LinhasDaAplicacao(const QString& aplicacao) {
+    const QString numero = aplicacao.trimmed();
+    return [numero](const Row& linha) { return numero.isEmpty() || linha.Text("APLICACAO").trimmed() == numero; };
+}
+
+int DigitacaoDoAnexo::ExcluiAplicacao(const QString& aplicacao) {
+    if (!aberto_ || aplicacao.trimmed().isEmpty())
+        return 0;
+    Table documento = conjuntos_.Conjunto(1).Rows();
+    const int antes = documento.RowCount();
+    const Table::Predicate daAplicacao = LinhasDaAplicacao(aplicacao);
+    documento.RemoveIf(daAplicacao);
+    SAVE_XML_DB_VAZIO(dm_.Conexao(), documento, documentos_.value(0));
+    const int excluidas = antes - documento.RowCount();
+    conjuntos_.Abre(1, std::move(documento));
+    return excluidas;
+}
+
+ResultadoDoSalvar DigitacaoDoAnexo::Salva(Progress& progress) {
+    if (!aberto_)
+        return ResultadoDoSalvar::NadaASalvar;
+    db::Connection& conexao = dm_.Conexao();
+    try {
+        if (aberto_->abertura == Abertura::BalancoFinanceiro)
+            return SalvaBalancoFinanceiro();
+        const int grupos = static_cast<int>(aberto_->grupos.size());
+        std::vector<Table> tabelas;
+        std::vector<bool> guardados;
+        bool algumaLinha = false;
+        for (int grupo = 1; grupo <= grupos; ++grupo) {
+            tabelas.push_back(conjuntos_.Conjunto(grupo).Rows());
+            guardados.push_back(XML_DB_EXISTE(conexao, documentos_[grupo - 1]));
+            algumaLinha = algumaLinha || !tabelas.back().IsEmpty();
+        }
+        if (!algumaLinha && std::none_of(guardados.begin(), guardados.end(), [](bool g) { return g; })) {
+            dm_.Mensagem("Não há registros para salvar", MessageKind::Information);
+            return ResultadoDoSalvar::NadaASalvar;
+        }
+        if (aberto_->ganchos.antesDeSalvar) {
+            QStringList memo;
+            Execucao execucao(dm_, progress, chaves_, memo);
+            const QStringList recusas = aberto_->ganchos.antesDeSalvar(execucao, tabelas);
+            if (!recusas.isEmpty()) {
+                dm_.Mensagem("Atenção existem informações incorretas, favor verificar \n\n" + recusas.join(u'\n'),
+                             MessageKind::Information);
+                return ResultadoDoSalvar::Falhou;
+            }
+        }
+        // A set whose document exists is stored even when emptied; group 1, by which the engine knows the annex,
+        // whenever another group is.
+        db::Transaction transacao(conexao);
+        bool outroGrupo = false;
+        for (int grupo = grupos; grupo >= 1; --grupo) {
+            const Table& tabela = tabelas[static_cast<size_t>(grupo - 1)];
+            if (!tabela.IsEmpty() || guardados[static_cast<size_t>(grupo - 1)] || (grupo == 1 && outroGrupo)) {
+                SAVE_XML_DB_VAZIO(conexao, tabela, documentos_[grupo - 1]);
+                outroGrupo = outroGrupo || grupo > 1;
+            }
+        }
+        transacao.Commit();
+        for (int grupo = 1; grupo <= grupos; ++grupo)
+            conjuntos_.Abre(grupo, std::move(tabelas[static_cast<size_t>(grupo - 1)]));
+        return ResultadoDoSalvar::Salvo;
+    } catch (const Error& erro) {
+        dm_.Mensagem("Ocorreu um problema no procedimento Salvar dados digitados.\n" + erro.Message(),
+                     MessageKind::Error);
+        return ResultadoDoSalvar::Falhou;
+    }
+}
+
+// New rows get the next codes; a source that the table FONCODIGO does not hold is emptied, as it is on typing.
+ResultadoDoSalvar DigitacaoDoAnexo::SalvaBalancoFinanceiro() {
+    db::Connection& conexao = dm_.Conexao();
+    const auto fontes = conexao.Load(db::Sql("SELECT FONCODIGO FROM FONCODIGO"),
+                                     [](const db::Row& linha) { return linha.Text("FONCODIGO").trimmed(); });
+    const QSet<QString> conhecidas(fontes.begin(), fontes.end());
+    int proximo = conexao.Scalar(db::Sql("SELECT COALESCE(MAX(CODIGO), 0) FROM BGMS_XML12_ANEXO")).Int();
+    TableModel& linhas = *balancoFinanceiro_;
+    for (int linha = 0; linha < linhas.Rows().RowCount(); ++linha) {
+        const Row& row = linhas.Rows()[linha];
+        if (row.Int("CODIGO") == 0)
+            linhas.Set(linha, "CODIGO", ++proximo);
+        const QString fonte = row.Text("FONCODIGO").trimmed();
+        if (!fonte.isEmpty() && !conhecidas.contains(fonte))
+            linhas.Set(linha, "FONCODIGO", Value());
+    }
+    linhas.Save(conexao, {.table = "BGMS_XML12_ANEXO", .key = {"CODIGO"}, .readOnly = {"SALDO"}});
+    return ResultadoDoSalvar::Salvo;
+}
+
+StatusDaLinha DigitacaoDoAnexo::Fecha() {
+    bool guardado = false;
+    if (aberto_ && aberto_->abertura == Abertura::BalancoFinanceiro) {
+        AbreBalancoFinanceiro();
+        guardado = !balancoFinanceiro_->Rows().IsEmpty();
+    } else if (aberto_) {
+        guardado = XML_DB_EXISTE(dm_.Conexao(), documentos_.value(0));
+    }
+    aberto_ = nullptr;
+    conjuntos_.AtualizaCDS();
+    return guardado ? StatusDaLinha{Situacao::Sucesso, kSucesso} : StatusDaLinha{Situacao::NaoInformado, kNaoInformado};
+}
+
+void DigitacaoDoAnexo::ImportaReceitaAnterior(const QString& arquivo) {
+    if (!aberto_ || !aberto_->ganchos.incluiLinha)
+        return;
+    QFile texto(arquivo);
+    if (!texto.open(QIODevice::ReadOnly))
+        throw Error("O arquivo " + arquivo + " não pôde ser lido.");
+    Table documento = conjuntos_.Conjunto(1).Rows();
+    const bool atualiza = documento.Locate({{"LINHA_CATEGORIA", "1.0.0.0.00.0.0"}}).has_value();
+    int numeroDaLinha = 0;
+    for (const QByteArray& bruta : texto.readAll().split('\n')) {
+        ++numeroDaLinha;
+        const QString linha = QString::fromLatin1(bruta).remove(u'\r');
+        if (linha.trimmed().isEmpty())
+            continue;
+        QString codigo = Trecho(linha, 11, 24).trimmed();
+        if (codigo == u"TOTAL GERAL")
+            codigo = "TOTALGERAL";
+        const std::array<Currency, 4> valores{
+            ValorDaColuna(linha, 111, 123, numeroDaLinha), ValorDaColuna(linha, 124, 136, numeroDaLinha),
+            ValorDaColuna(linha, 137, 149, numeroDaLinha), ValorDaColuna(linha, 150, 162, numeroDaLinha)};
+        if (atualiza) {
+            if (Row* existente = documento.Find({{"LINHA_CATEGORIA", codigo}}))
+                for (int valor = 0; valor < 4; ++valor)
+                    existente->Set(QString("LINHA_VALOR%1").arg(valor + 1), valores[static_cast<size_t>(valor)]);
+            continue;
+        }
+        bool numero = false;
+        const int linhaNumero = Trecho(linha, 1, 10).trimmed().toInt(&numero);
+        if (!numero)
+            throw Error(QString("Linha %1: o número da linha não é um número.").arg(numeroDaLinha));
+        aberto_->ganchos.incluiLinha(documento, linhaNumero, codigo, Trecho(linha, 25, 110).trimmed(), valores);
+    }
+    conjuntos_.Abre(1, std::move(documento));
+}
+
+void DigitacaoDoAnexo::ImportaMagisterio(const QString& arquivo) {
+    if (!aberto_ || !aberto_->ganchos.estrutura)
+        return;
+    const std::vector<Worksheet> planilhas = ReadWorkbook(arquivo);
+    if (planilhas.empty())
+        throw Error("A planilha " + arquivo + " não tem folhas.");
+    const Worksheet& folha = planilhas.front();
+    Table documento = aberto_->ganchos.estrutura(1);
+    const auto texto = [&](int linha, int coluna) { return folha.Cell(linha, coluna).Text().trimmed(); };
+    const auto numero = [&](int linha, int coluna) {
+        const Value celula = folha.Cell(linha, coluna);
+        if (celula.IsNull() || celula.Text().trimmed().isEmpty())
+            return std::optional<Value>();
+        if (!celula.IsNumber())
+            throw Error(
+                QString("Linha %1, coluna %2: \"%3\" não é um número.").arg(linha).arg(coluna).arg(celula.Text()));
+        return std::optional(celula);
+    };
+    int sequencia = 0;
+    for (int linha = 1; linha <= folha.RowCount(); ++linha) {
+        if (texto(linha, 1) == u"Matrícula")
+            continue;
+        const std::optional<Value> cpf = numero(linha, 2);
+        const std::optional<Value> valor = numero(linha, 7);
+        documento.Append({{"ENTIDADE", chaves_.Entidade()},
+                          {"ANEXO_NUMERO", "47"},
+                          {"ANEXO_DESCRICAO", "Anexo - 47"},
+                          {"ANEXO_TIPO", "3"},
+                          {"GRUPO_NUMERO", "1"},
+                          {"GRUPO_DESCRICAO", "Grupo 1"},
+                          {"NUMERO", QString::number(++sequencia)},
+                          {"MATRICULA", texto(linha, 1)},
+                          {"CPF", cpf ? QString("%1").arg(cpf->Int64(), 11, 10, QChar(u'0')) : QString()},
+                          {"NOME", texto(linha, 3)},
+                          {"CARGO", texto(linha, 4)},
+                          {"SERIE", texto(linha, 5)},
+                          {"LOTACAO", texto(linha, 6)},
+                          {"VALOR", valor ? valor->Money() : Currency()}});
+    }
+    // Replaced in one statement, only now that every row was read.
+    SAVE_XML_DB_VAZIO(dm_.Conexao(), documento, documentos_.value(0));
+    conjuntos_.Abre(1, std::move(documento));
+}
+
+} // namespace general_balance::tela

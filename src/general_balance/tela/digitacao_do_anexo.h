@@ -1,0 +1,87 @@
+// The typed annex open on the screen's typing page, without its widgets: opening it into the typing sets (with its
+// fixed lines, a recomputation on request, or 2019's older layouts brought up to date), inserting and deleting rows,
+// the routine before saving and the save itself, the status it leaves, and the two imports (annex 19's text file,
+// annex 47's workbook). Annex 12's rows live in BGMS_XML12_ANEXO and are written at each save.
+#pragma once
+
+#include "general_balance/chaves.h"
+#include "general_balance/comandos.h"
+#include "general_balance/digitacao.h"
+#include "general_balance/painel.h"
+#include "general_balance/tabela.h"
+#include "general_balance/tela/telas.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class Progress;
+class TDM;
+
+namespace general_balance::tela {
+
+enum class ResultadoDoSalvar { Salvo, NadaASalvar, Falhou };
+
+class DigitacaoDoAnexo {
+public:
+    DigitacaoDoAnexo(TDM& dm, const ChavesDoBalanco& chaves);
+
+    ConjuntosDeDigitacao& Conjuntos() { return conjuntos_; }
+    // Annex 12's rows.
+    TableModel& BalancoFinanceiro() { return *balancoFinanceiro_; }
+
+    // For an annex computed on request: asks whether to recompute one that is stored, and gives the wait text when
+    // it is to be computed; nothing when the stored one is kept or the annex computes nothing.
+    std::optional<QString> TextoDoCalculo(const TelaDoAnexo& tela, const DefinicaoDoAnexo& anexo) const;
+    // Computes and stores its document. False after the module's message.
+    bool Calcula(const TelaDoAnexo& tela, const DefinicaoDoAnexo& anexo, Progress& progress);
+    // Opens the annex into the sets. False, after its message, when the opening stopped; an annex whose module is not
+    // built yet only says so.
+    bool Abre(const TelaDoAnexo& tela, const DefinicaoDoAnexo& anexo);
+    const TelaDoAnexo* Aberto() const { return aberto_; }
+    const DefinicaoDoAnexo* Definicao() const { return definicao_; }
+    // The document of each group, group 1 first.
+    const QStringList& Documentos() const { return documentos_; }
+
+    // A new row on the group's set (1 to 9; 10 is annex 12's), whatever EstounaRotina says. Nothing when not allowed.
+    std::optional<int> Insere(int grupo);
+    // Deletes the row; false when the set holds none.
+    bool Exclui(int grupo, int linha);
+
+    // Annex 52: the rows of one investment, its number compared as a value; every row when no number is chosen.
+    static Table::Predicate LinhasDaAplicacao(const QString& aplicacao);
+    // Deletes the rows of that investment and stores the smaller document at once. Nothing without a number.
+    int ExcluiAplicacao(const QString& aplicacao);
+
+    // The routine before saving, then every set whose document exists or that holds rows, group 1 whenever another
+    // group is stored, in one transaction; annex 12's rows applied. A failure is told and the sets keep what was
+    // typed; "Dados salvos com sucesso." is the caller's.
+    ResultadoDoSalvar Salva(Progress& progress);
+
+    // The status of the typing-list line once closed: "Sucesso" when the first document (annex 12: a row of its
+    // table) is stored, else "Não informado". Forgets what was not saved.
+    StatusDaLinha Fecha();
+
+    // Annex 19: the previous year's revenue from a fixed-width text file into group 1 (updated when its first
+    // category is there, else added through the module). Nothing changes when a line does not read.
+    void ImportaReceitaAnterior(const QString& arquivo);
+    // Annex 47: the teachers of the workbook's first sheet replace the stored document, which is left as it was when
+    // a cell does not read.
+    void ImportaMagisterio(const QString& arquivo);
+
+private:
+    void AtualizaLayoutDe2019(const TelaDoAnexo& tela);
+    void AbreBalancoFinanceiro();
+    ResultadoDoSalvar SalvaBalancoFinanceiro();
+    Table Estrutura(const TelaDoAnexo& tela, int grupo) const;
+
+    TDM& dm_;
+    const ChavesDoBalanco& chaves_;
+    ConjuntosDeDigitacao conjuntos_;
+    std::unique_ptr<TableModel> balancoFinanceiro_;
+    const TelaDoAnexo* aberto_ = nullptr;
+    const DefinicaoDoAnexo* definicao_ = nullptr;
+    QStringList documentos_;
+};
+
+} // namespace general_balance::tela

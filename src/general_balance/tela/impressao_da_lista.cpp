@@ -1,0 +1,23 @@
+#include "general_balance/tela/impressao_da_lista.h"
+
+#include "general_balance/execucao.h"
+
+namespace general_balance::tela {
+
+std::optional<QString> ImprimeDaLista(Execucao& execucao, std::span<const TelaDoAnexo> telas,
+                                      const QString& documento) {
+    const auto tela = std::find_if(telas.begin(), telas.end(), [&](const TelaDoAnexo& t) {
+        return documento == QString("BG_XML_%1_%2.XML").arg(QLatin1String(t.numero), execucao.chaves.entidadePadrao);
+    });
+    QString aviso = kRelatorioIndisponivel;
+    if (tela != telas.end() && tela->impressao == Impressao::Modulo && tela->ganchos.imprime) {
+        tela->ganchos.imprime(execucao);
+        return std::nullopt;
+    }
+    if (tela != telas.end() && tela->impressao == Impressao::OutroPrograma)
+        aviso = QString::fromUtf8(tela->mensagemDaImpressao);
+    execucao.dm.Mensagem(aviso, MessageKind::Warning);
+    return aviso;
+}
+
+} // namespace general_balance::tela

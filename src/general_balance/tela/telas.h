@@ -1,0 +1,146 @@
+// What the general-balance screen shows of each annex, one row per annex keyed by its number: how it opens for
+// typing, its pages and the column layout of each group (field and type by position, as its module defines them),
+// what may be inserted, deleted or typed, the routine before saving, its print and the columns of its conference.
+// The screen and the tests read these rows; a member's peculiarity is a hook of its module beside its row.
+#pragma once
+
+#include "platform/table/table.h"
+#include "platform/values/currency.h"
+
+#include <QStringList>
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace general_balance {
+class Execucao;
+}
+
+namespace general_balance::tela {
+
+// How a click on the typing list opens the annex.
+enum class Abertura {
+    Nenhuma,     // Not typed.
+    Digitado,    // Its documents, or its structure with its fixed lines.
+    Recalculado, // Computed on request (asked when stored), then opened as typed.
+    Lista,       // A stored document as it is, or its structure.
+    // Annexes with a way of their own.
+    Responsaveis,       // 01: synchronised with the officers, and a reminder.
+    BalancoFinanceiro,  // 12: the rows of BGMS_XML12_ANEXO of the year before.
+    ReceitaAnterior,    // 19: the previous year's revenue, or a text file.
+    Magisterio,         // 47: the teachers, from a workbook.
+    Aplicacoes,         // 52: one investment at a time.
+    ProgramaDeTrabalho, // 188: group 1 recomputed on request, group 2 typed.
+};
+
+enum class TipoDoCampo { Inteiro, Texto, Moeda, Real, Data };
+
+enum class Edicao {
+    Sim,
+    Oculta,
+    Travada,           // On every line.
+    TravadaForaDaSoma, // Locked on the lines; on a sum line every cell is.
+    SoNoConsolidado,   // Shown only for the consolidated balance.
+    Calculada,         // Read-only, coloured as computed.
+};
+
+// Whether the lines' kinds (FILTRO "SOMA") lock a grid's cells, or only the listed positions do.
+enum class ModoDaGrade { PorPosicao, PorTipoDeLinha };
+
+struct Coluna {
+    int posicao;
+    const char* campo;
+    TipoDoCampo tipo;
+    const char* legenda; // May hold the exercise year: "{Y}", "{Y-1}", "{Y+1}".
+    int largura = 0;     // 0: the grid's own.
+    Edicao edicao = Edicao::Sim;
+};
+
+struct Grupo {
+    const char* pagina; // The caption of its page.
+    std::span<const Coluna> colunas;
+    ModoDaGrade modo = ModoDaGrade::PorTipoDeLinha;
+};
+
+struct Textos {
+    const char* pergunta = "";       // After "Arquivo XML : <name>".
+    const char* esperaGuardado = ""; // The wait window's text when recomputing a stored one.
+    const char* esperaNovo = "";     // When computing a new one.
+};
+
+// How the print finds its documents.
+enum class Impressao {
+    Indisponivel,  // "Relatório indisponível".
+    Modulo,        // The module's print over the run's entity.
+    OutroPrograma, // A message that points to where it is printed.
+};
+
+// The conference tab: its filters and columns, by position in the stored document.
+enum class FiltroDeLinha { Nenhum, TodasAsLinhas, UmaVez };
+
+struct ColunaDeConferencia {
+    int posicao;
+    const char* titulo; // May hold "{Y}", "{Y-1}".
+    int largura;
+};
+
+struct Conferencia {
+    const char* campoDaLinha = "LINHA_NUMERO";
+    FiltroDeLinha linha = FiltroDeLinha::TodasAsLinhas;
+    bool grupo = false; // GRUPO_NUMERO, each value once.
+    bool conta = false; // LINHA_CONTA, each value once.
+    std::span<const ColunaDeConferencia> colunas = {};
+    const char* mensagem = ""; // Where the values are checked instead; nothing is loaded.
+};
+
+// The hooks that come with each annex's module; null for those not built yet.
+struct GanchosDaTela {
+    // The fields of a group's document not yet stored (group from 1).
+    Table (*estrutura)(int grupo) = nullptr;
+    // Appends the fixed lines of a group whose set is empty.
+    void (*linhasFixas)(Table& conjunto, int grupo, int entidade) = nullptr;
+    // Computes and stores the document (recomputed and 188 kinds). False after its message.
+    bool (*calcula)(Execucao& execucao, const QString& arquivo) = nullptr;
+    // Before saving: totals recomputed; the messages that refuse the save.
+    QStringList (*antesDeSalvar)(Execucao& execucao, std::span<Table> grupos) = nullptr;
+    void (*imprime)(Execucao& execucao) = nullptr;
+    // 19: one line of the text file into the document (edits the line of that number or appends one).
+    void (*incluiLinha)(Table& documento, int linha, const QString& codigo, const QString& descricao,
+                        const std::array<Currency, 4>& valores) = nullptr;
+    // 2019's documents in an older layout: the position whose field must be floating point, and the group.
+    int grupoDaAtualizacao = 0;
+    const char* campoDaAtualizacao = nullptr; // Tested at its position; null: rewritten whenever stored.
+    int posicaoDaAtualizacao = 0;
+};
+
+struct TelaDoAnexo {
+    const char* numero;
+    Abertura abertura = Abertura::Nenhuma;
+    std::span<const Grupo> grupos = {};
+    bool quadros = false; // The group buttons G1..Gn.
+    bool inserir = false;
+    bool excluir = false;
+    std::span<const int> travadas = {}; // Locked positions, one list for every group.
+    Textos textos = {};
+    Impressao impressao = Impressao::Indisponivel;
+    const char* mensagemDaImpressao = "";
+    bool imprimeDoAnexo13 = false; // 14b prints from annex 13's document.
+    Conferencia conferencia = {};
+    GanchosDaTela ganchos = {};
+
+    // Whether its module's hooks for typing or printing are there.
+    bool DigitacaoDisponivel() const;
+};
+
+std::span<const TelaDoAnexo> Telas();
+// Nothing for a number without a row.
+const TelaDoAnexo* TelaPorNumero(std::span<const TelaDoAnexo> telas, QStringView numero);
+
+// A caption with the exercise year in place of "{Y}", "{Y-1}" and "{Y+1}".
+QString LegendaComAno(const char* legenda, int exercicio);
+
+inline constexpr auto kNaoDisponivelNestaVersao = "Anexo ainda não disponível nesta versão do programa.";
+inline constexpr auto kRelatorioIndisponivel = "Relatório indisponível";
+
+} // namespace general_balance::tela

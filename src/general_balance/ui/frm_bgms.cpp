@@ -1,0 +1,688 @@
+#include "general_balance/ui/frm_bgms.h"
+
+#include "core/configuration.h"
+#include "core/dm.h"
+#include "core/document_store.h"
+#include "core/print/signatures.h"
+#include "core/ui/jobs.h"
+#include "core/ui/search_dialog.h"
+#include "general_balance/dados.h"
+#include "general_balance/execucao.h"
+#include "general_balance/tela/impressao_da_lista.h"
+#include "general_balance/ui/frm_parametros.h"
+#include "general_balance/ui/pagina_de_conferencia.h"
+#include "general_balance/ui/pagina_de_digitacao.h"
+#include "general_balance/ui/pagina_de_nota.h"
+#include "platform/base/error.h"
+#include "platform/db/connection.h"
+#include "platform/files/ini_file.h"
+#include "platform/table/load_table.h"
+#include "platform/ui/dialog_messages.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/widgets/choices.h"
+#include "platform/ui/widgets/edits.h"
+#include "platform/ui/widgets/folder_edit.h"
+#include "platform/ui/widgets/grid.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTime>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+namespace general_balance::ui {
+namespace {
+
+using ::ui::Icon;
+
+QStringList Tipos() {
+    return {"BALANCETE-ISOLADO", "BALANCETE-CONSOLIDADO"};
+}
+constexpr auto kSecao = "BGMS";
+
+// The court types of TABEMPRESA.TIPO_TCE2, as "Tipo TCE" shows them.
+constexpr const char* kTiposTce[] = {"01 - AUTARQUIA",
+                                     "02 - CAMARA MUNICIPAL",
+                                     "03 - CONSÓRCIOS",
+                                     "04 - EMPRESA PÚBLICA",
+                                     "05 - FUNDAÇÃO",
+                                     "06 - FUNDEB",
+                                     "07 - FUNDO MUNICIPAL",
+                                     "08 - FUNDO MUNICIPAL DE SAÚDE",
+                                     "09 - PREFEITURA MUNICIPAL",
+                                     "10 - RPPS MUNICIPAL",
+                                     "11 - SECRETARIA DO MUNICÍPIO",
+                                     "12 - SOCIEDADE DE ECONOMIA MISTA",
+                                     "13 - SEM MOVIMENTO"};
+constexpr int kSemMovimento = 13;
+
+Icon IconeDe(int situacao) {
+    switch (Situacao{situacao}) {
+    case Situacao::Erro: return Icon::StatusError;
+    case Situacao::Sucesso: return Icon::StatusSuccess;
+    case Situacao::Executando: return Icon::StatusRunning;
+    case Situacao::SemInformacao: return Icon::StatusInformation;
+    case Situacao::NaoInformado: return Icon::StatusNone;
+    }
+    return Icon::StatusNone;
+}
+
+Table TabelaDeArquivos() {
+    return Table({{"ARQUIVO"}, {"DESCRICAO"}, {"SITUACAO", FieldType::Integer}, {"STATUS"}});
+}
+
+QString Hora() {
+    return QTime::currentTime().toString("hh:mm:ss");
+}
+
+QLabel* NovoRelogio(std::optional<::ui::Role> papel = {}) {
+    QLabel* relogio = ::ui::NewLabel("00:00:00", papel);
+    relogio->setFrameShape(QFrame::StyledPanel);
+    return relogio;
+}
+
+} // namespace
+
+// Carries what the engine reports on its thread to the generation page.
+class TFrmBGMS::Painel : public PainelDoBalanco {
+public:
+    explicit Painel(TFrmBGMS& tela) : tela_(tela) {}
+
+    void NovaLinha(const QString& documento, const QString& legenda) override {
+        tela_.job_.Post([tabela = tela_.arquivos_, documento, legenda] {
+            tabela->Append({{"ARQUIVO", documento},
+                            {"DESCRICAO", legenda},
+                            {"SITUACAO", static_cast<int>(Situacao::Executando)},
+                            {"STATUS", "Sendo Preenchido"}});
+        });
+    }
+    void MarcaLinha(const QString& documento, Situacao situacao, const QString& texto) override {
+        tela_.job_.Post([tela = &tela_, documento, situacao, texto] { tela->Marca(documento, situacao, texto); });
+    }
+    void Barra(Etapa etapa, int total) override {
+        feitos_[etapa] = 0;
+        tela_.job_.Post([barra = BarraDe(etapa), total] {
+            barra->setRange(0, std::max(total, 1));
+            barra->setValue(0);
+        });
+    }
+    void Avanca(Etapa etapa) override {
+        tela_.job_.Post([barra = BarraDe(etapa), feitos = ++feitos_[etapa]] { barra->setValue(feitos); });
+    }
+    void Rotulo(Etapa etapa, const QString& texto) override {
+        tela_.job_.Post([rotulo = etapa == Etapa::Geracao ? tela_.labRegAtu_ : tela_.labArqATU(), texto] {
+            rotulo->setText(texto);
+        });
+    }
+
+private:
+    QProgressBar* BarraDe(Etapa etapa) const {
+        return etapa == Etapa::Geracao ? tela_.progGeracao_ : tela_.progValida_;
+    }
+
+    TFrmBGMS& tela_;
+    std::map<Etapa, int> feitos_;
+};
+
+TFrmBGMS::TFrmBGMS(TDM& dm, QWidget* parent)
+    : Screen("Geração do XML do balanço geral da transparência", parent), dm_(dm), motor_(dm), comandos_(dm, motor_) {
+    setWindowTitle("Balanço Geral Transparência");
+    motor_.chaves = {};
+    motor_.chaves.exercicio = dm.Exercicio();
+    motor_.chaves.ultimoAnoMandato = GetMandato(dm);
+    motor_.chaves.entidadePadraoNome = dm.Cliente().nome;
+    motor_.chaves.anexo26AmparoLegal = LeAmparoLegal(dm);
+
+    paginas_ = new QTabWidget;
+    digitacao_ = new PaginaDeDigitacao(dm, motor_, job_);
+    nota_ = new PaginaDeNota(dm, motor_, job_);
+    conferencia_ = new PaginaDeConferencia(dm, motor_);
+    paginas_->addTab(NovaPaginaDeGeracao(), "Geração de Arquivos");
+    paginas_->addTab(digitacao_, "Digitação");
+    paginas_->addTab(nota_, "Nota Explicativa");
+    paginas_->addTab(NovaPaginaDeValidacoes(), "Validações");
+    paginas_->addTab(conferencia_, "Conferir dados do XML");
+    paginas_->addTab(NovaPaginaDeImpressao(), "Imprimir");
+    Body()->addWidget(paginas_, 1);
+    ::ui::Connect(paginas_, &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (pagina == Digitacao || pagina == NotaExplicativa || pagina == Conferir)
+            EntidadeInformada();
+        if (pagina == Conferir)
+            conferencia_->Fecha();
+    });
+
+    btnResgatar_ = AddButton("&Resgatar Anexos", [this] { ResgatarAnexos(); });
+    btnResgatar_->setToolTip(
+        "Clique aqui para resgatar os anexos que compõem o BG Transparência salvos no banco de dados.");
+    btnGerar_ = AddPrimaryButton("&Gerar Anexos", [this] { GerarAnexos(); });
+    btnGerar_->setToolTip("Clique aqui para gerar todos os anexos que compõem o BG Transparência.");
+    btnGerarXML_ = AddButton(
+        "&Gerar XML BG", [this] { GerarXMLBG(); }, Icon::Xml);
+    btnGerarXML_->setToolTip("Clique aqui para agregar todos anexos ao XML principal do BG Transparência.");
+    btnGerarXML_->setEnabled(false);
+    btnCancelar_ = AddButton("&Cancelar", [this] {});
+    btnCancelar_->setToolTip("Clique aqui para cancelar a operação do BG Transparência.");
+    btnCancelar_->setEnabled(false);
+    job_.SetCancelButton(btnCancelar_);
+    AddCloseButton()->setToolTip("Clique aqui para sair da opção do BG Transparência.");
+
+    relogio_ = new QTimer(this);
+    relogio_->setInterval(std::chrono::seconds(1));
+
+    const IniFile parametros(dm.Config().Arquivo(Pasta::Documentos, "parSTN.ini"));
+    caminho_->SetPath(parametros.Text(kSecao, "PATHXML"));
+    SetTitle(comandos_.TituloDoDiario());
+    TipoAlterado();
+    ::ui::OrderTabsByLayout(this);
+    empresa_->setFocus();
+}
+
+TFrmBGMS::~TFrmBGMS() = default;
+
+QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
+    comboTipo_ = new ::ui::ComboBox(::ui::TextChoices(Tipos()));
+    comboTipo_->setCurrentIndex(0);
+    porUnidade_ = new QCheckBox("XML consolidado por unidade gestora");
+    porUnidade_->setHidden(true);
+    empresa_ = new ::ui::IntegerEdit(4);
+    empresa_->setObjectName("EmpresaEdit");
+    empresa_->SetWidthInCharacters(6);
+    nomeEmpresa_ = ::ui::NewLabel({}, ::ui::Role::Alert);
+    tipoTce_ = ::ui::NewLabel({}, ::ui::Role::Alert);
+    semMovimento_ = new QCheckBox("Sem Movimento");
+    auto* pesquisa = ::ui::NewToolButton(Icon::Search, "Consulta tabela de Entidades", [this] { PesquisaEntidade(); });
+    auto* entidade = new QHBoxLayout;
+    entidade->addLayout(::ui::Line({{"Código", empresa_},
+                                    {"", pesquisa},
+                                    {"Nome", nomeEmpresa_, 1},
+                                    {"Tipo TCE :", tipoTce_},
+                                    {"", semMovimento_}}));
+    grupoEntidade_ = ::ui::Group("Entidade", entidade);
+
+    caminho_ = new ::ui::FolderEdit("Selecione onde o arquivo será gerado");
+    caminho_->setObjectName("EdCaminho");
+    rotuloCaminho_ = ::ui::NewLabel();
+    auto* analisador = ::ui::NewButton(
+        "Analisador &web", [this] { AbreAnalisador(); }, Icon::Search);
+    auto* parametros = ::ui::NewButton(
+        "&Parâmetros", [this] { AbreParametros(); }, Icon::Settings);
+    parametros->setToolTip("Clique aqui para acessar os parâmetros do Balanço Geral - LRF Transparência.");
+
+    arquivos_ = new TableModel(TabelaDeArquivos(),
+                               {{"ARQUIVO", "Anexos"},
+                                {"DESCRICAO", "Descrição"},
+                                {.field = "SITUACAO", .caption = "", .text = [](const Row&) { return QString(); }},
+                                {"STATUS", "Status"}},
+                               this);
+    lstArqs_ = new ::ui::TZUVADBGridConsulta(arquivos_);
+    lstArqs_->setObjectName("lstArqs");
+    lstArqs_->SetColumnStyle("SITUACAO", {.icon = [](const Row& linha) { return IconeDe(linha.Int("SITUACAO")); }});
+    lstArqs_->SetColumnStyle("ARQUIVO", {.onClick = [this](const Row& linha) { RegerarAnexo(linha); }});
+
+    labRegAtu_ = ::ui::NewLabel("....", ::ui::Role::Hint);
+    labArqAtu_ = ::ui::NewLabel("....", ::ui::Role::Hint);
+    progGeracao_ = new QProgressBar;
+    progValida_ = new QProgressBar;
+    progGeracao_->setValue(0);
+    progValida_->setValue(0);
+    // Long annex names must not push the two bars apart.
+    for (QLabel* rotulo : {labRegAtu_, labArqAtu_})
+        rotulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    inicio_ = NovoRelogio();
+    agora_ = NovoRelogio();
+    decorrido_ = NovoRelogio(::ui::Role::Alert);
+
+    auto* legenda = new QHBoxLayout;
+    for (const auto& [situacao, texto] : {std::pair{Situacao::Sucesso, "Com Sucesso"},
+                                          {Situacao::Erro, "Dados incorretos"},
+                                          {Situacao::Executando, "Sendo Preenchido"},
+                                          {Situacao::SemInformacao, "Nenhuma Informação"}}) {
+        auto* icone = new QLabel;
+        icone->setPixmap(::ui::IconOf(IconeDe(static_cast<int>(situacao))).pixmap(16, 16));
+        legenda->addWidget(icone);
+        legenda->addWidget(::ui::NewLabel(texto));
+        legenda->addSpacing(12);
+    }
+    legenda->addStretch(1);
+
+    auto* progresso = new QGridLayout;
+    progresso->addWidget(labRegAtu_, 0, 0);
+    progresso->addWidget(progGeracao_, 1, 0);
+    progresso->addWidget(labArqAtu_, 0, 1);
+    progresso->addWidget(progValida_, 1, 1);
+    progresso->setColumnStretch(0, 1);
+    progresso->setColumnStretch(1, 1);
+
+    auto* pagina = new QWidget;
+    auto* coluna = new QVBoxLayout(pagina);
+    coluna->addLayout(::ui::Line({{"Tipo de Geração", comboTipo_}, {"", porUnidade_, 1}}));
+    coluna->addWidget(grupoEntidade_);
+    coluna->addLayout(::ui::Line({{"", rotuloCaminho_, 1}}));
+    coluna->addLayout(::ui::Line({{"", caminho_, 1}, {"", analisador}, {"", parametros}}));
+    coluna->addWidget(lstArqs_, 1);
+    coluna->addLayout(legenda);
+    coluna->addLayout(progresso);
+    coluna->addLayout(::ui::Line({{"Início", inicio_}, {"Hora atual", agora_}, {"Tempo decorrido", decorrido_}}));
+
+    ::ui::Connect(comboTipo_, &QComboBox::currentIndexChanged, this, [this] { TipoAlterado(); });
+    ::ui::Connect(empresa_, &::ui::TextEdit::Left, this, [this] { EntidadeEscolhida(); });
+    ::ui::Connect(empresa_, &QLineEdit::returnPressed, this, [this] { EntidadeEscolhida(); });
+    ::ui::Connect(semMovimento_, &QCheckBox::clicked, this, [this] { SemMovimentoAlterado(); });
+    ::ui::Connect(porUnidade_, &QCheckBox::clicked, this, [this] { SemMovimentoAlterado(); });
+    return pagina;
+}
+
+QWidget* TFrmBGMS::NovaPaginaDeValidacoes() {
+    memo_ = new QPlainTextEdit;
+    memo_->setObjectName("BGMemoValidacoes");
+    memo_->setReadOnly(true);
+    memo_->setTabChangesFocus(true);
+    auto* pagina = new QWidget;
+    auto* coluna = new QVBoxLayout(pagina);
+    coluna->addWidget(::ui::Section("Inconsistências", memo_), 1);
+    coluna->addLayout(::ui::Line({{"", ::ui::NewButton(
+                                           "&Imprimir", [this] { ImprimeValidacoes(); }, Icon::Print)}}));
+    return pagina;
+}
+
+QWidget* TFrmBGMS::NovaPaginaDeImpressao() {
+    impressao_ =
+        new TableModel(Table({{"ARQUIVO"}, {"DESCRICAO"}}), {{"ARQUIVO", "Anexos"}, {"DESCRICAO", "Descrição"}}, this);
+    auto* lista = new ::ui::TZUVADBGridConsulta(impressao_);
+    lista->setObjectName("ImprimirListView");
+    lista->SetColumnStyle("ARQUIVO", {.onClick = [this](const Row& linha) { ImprimeAnexo(linha); }});
+    lista->OnKey(Qt::Key_Return, [this, lista] {
+        if (const Row* linha = lista->CurrentRow())
+            ImprimeAnexo(*linha);
+    });
+    auto* pagina = new QWidget;
+    auto* coluna = new QVBoxLayout(pagina);
+    coluna->addWidget(::ui::Section("Anexos", lista), 1);
+    return pagina;
+}
+
+QLabel* TFrmBGMS::labArqATU() const {
+    return labArqAtu_;
+}
+
+bool TFrmBGMS::Isolado() const {
+    return comboTipo_->currentIndex() != 1;
+}
+
+void TFrmBGMS::Marca(const QString& documento, Situacao situacao, const QString& texto) {
+    const Table& linhas = arquivos_->Rows();
+    for (int linha = linhas.RowCount() - 1; linha >= 0; --linha) {
+        if (linhas[linha].Text("ARQUIVO") != documento)
+            continue;
+        arquivos_->Set(linha, {{"SITUACAO", static_cast<int>(situacao)}, {"STATUS", texto}});
+        lstArqs_->SetCurrentIndex(linha);
+        return;
+    }
+}
+
+void TFrmBGMS::LimpaGeracao() {
+    btnGerarXML_->setEnabled(false);
+    arquivos_->Reset(TabelaDeArquivos());
+    memo_->clear();
+    motor_.memoValidacoes.clear();
+    motor_.xmlInvalido.clear();
+    labRegAtu_->setText("....");
+    labArqAtu_->setText("....");
+    progGeracao_->setValue(0);
+    progValida_->setValue(0);
+}
+
+void TFrmBGMS::TipoAlterado() {
+    LimpaGeracao();
+    empresa_->clear();
+    nomeEmpresa_->clear();
+    tipoTce_->clear();
+    // Another balance starts with its own list: nothing keeps the short list of an entity without movement.
+    semMovimento_->setChecked(false);
+    semMovimentoPeloTipo_ = false;
+    ChavesDoBalanco& chaves = motor_.chaves;
+    chaves.entidadeSemMovimento = false;
+    const bool isolado = Isolado();
+    grupoEntidade_->setVisible(isolado);
+    porUnidade_->setVisible(!isolado);
+    porUnidade_->setChecked(false);
+    if (isolado) {
+        // No list until an entity is accepted.
+        chaves.tipoBalanco = TipoBalanco::Isolado;
+        chaves.tipoAnexo.clear();
+        chaves.entidadePadrao.clear();
+        chaves.descTipoBalanco = "ISOLADO:";
+    } else if (const std::optional<ChavesDoBalanco> consolidado = ChavesDaEntidade(dm_, std::nullopt)) {
+        chaves = *consolidado;
+    }
+    CarregarListaAnexos();
+}
+
+void TFrmBGMS::PesquisaEntidade() {
+    const auto entidade = TFrmPesquisar::Escolhe(
+        this, "Pesquisar Entidade",
+        LoadTable(dm_.Conexao().Query(db::Sql("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA"))));
+    if (!entidade)
+        return;
+    empresa_->setText(entidade->Text("EMPRESA"));
+    nomeEmpresa_->setText(entidade->Text("NOME"));
+    empresa_->setFocus();
+    EntidadeEscolhida();
+}
+
+void TFrmBGMS::EntidadeEscolhida() {
+    paginas_->setCurrentIndex(Geracao);
+    if (!Isolado())
+        return;
+    const QString codigo = empresa_->text().trimmed();
+    if (codigo == motor_.chaves.entidadePadrao && !codigo.isEmpty())
+        return;
+    if (codigo.isEmpty()) {
+        empresa_->setFocus();
+        dm_.Mensagem("Informe o código da empresa", MessageKind::Information);
+        return;
+    }
+    LimpaGeracao();
+    nomeEmpresa_->clear();
+    tipoTce_->clear();
+    ChavesDoBalanco& chaves = motor_.chaves;
+    chaves.tipoAnexo.clear();
+    chaves.entidadePadrao.clear();
+    chaves.tipoZUVAEntidadeGeracao = 0;
+    if (semMovimentoPeloTipo_) {
+        semMovimento_->setChecked(false);
+        semMovimentoPeloTipo_ = false;
+    }
+    const auto carrega = qScopeGuard([this] { CarregarListaAnexos(); });
+    if (codigo == u"0000")
+        return;
+    const std::optional<DadosDaEmpresa> dados = GetDadosEmpresa(dm_, codigo);
+    if (!dados || dados->nome.trimmed().isEmpty()) {
+        dm_.Mensagem("Empresa informada " + codigo + ", não existe", MessageKind::Warning);
+        return;
+    }
+    nomeEmpresa_->setText(dados->nome);
+    if (dados->codloTce.trimmed().isEmpty()) {
+        dm_.Mensagem("Empresa : " + codigo +
+                         "\nNão foi informado o código da Unidade Gestora \nacesse módulo contas => Cadastros "
+                         "auxiliares => 13 - Entidades contábeis => Campo (Código Local TCE)",
+                     MessageKind::Warning);
+        return;
+    }
+    if (dados->tipoTce2.trimmed().isEmpty()) {
+        dm_.Mensagem("Empresa : " + codigo +
+                         "\nNão foi informado o tipo U.G. para balanço geral \nacesse módulo TCE-MS => Sicom => "
+                         "Configurações => Campo tipo U.G. para balanço geral",
+                     MessageKind::Warning);
+        return;
+    }
+    std::optional<ChavesDoBalanco> daEntidade = ChavesDaEntidade(dm_, codigo);
+    if (!daEntidade)
+        return;
+    const int tipoTce = dados->tipoTce2.trimmed().toInt();
+    const bool conhecido = tipoTce >= 1 && tipoTce <= kSemMovimento;
+    daEntidade->tipoAnexo = conhecido ? QString("%1").arg(tipoTce, 2, 10, QChar(u'0')) : QString();
+    tipoTce_->setText(conhecido ? kTiposTce[tipoTce - 1] : "");
+    if (tipoTce == kSemMovimento) {
+        semMovimento_->setChecked(true);
+        semMovimentoPeloTipo_ = true;
+    }
+    daEntidade->entidadeSemMovimento = semMovimento_->isChecked();
+    daEntidade->entidadePadrao = codigo;
+    daEntidade->anexo26AmparoLegal = chaves.anexo26AmparoLegal;
+    chaves = *daEntidade;
+}
+
+void TFrmBGMS::SemMovimentoAlterado() {
+    if (!EntidadeInformada())
+        return;
+    motor_.chaves.entidadeSemMovimento = semMovimento_->isChecked() && Isolado();
+    motor_.CarregarAnexos();
+}
+
+bool TFrmBGMS::EntidadeInformada() {
+    if (!Isolado())
+        return true;
+    if (empresa_->text().trimmed().isEmpty()) {
+        dm_.Mensagem("Entidade não foi informada", MessageKind::Information);
+        return false;
+    }
+    return true;
+}
+
+void TFrmBGMS::CarregarListaAnexos() {
+    const QString tipo = Tipos().value(Isolado() ? 0 : 1);
+    const QString entidade = motor_.chaves.entidadePadrao;
+    rotuloCaminho_->setText("Caminho de geração do arquivo (BG_TCE_" + tipo + "_" + entidade +
+                            ".xml) - Exemplo: C:\\TEMP\\");
+    motor_.chaves.nomeArquivoBGXML = "BG_TCE_" + tipo + "_" + entidade + ".xml";
+    motor_.CarregarAnexos();
+    PreencherListasAnexos();
+}
+
+void TFrmBGMS::PreencherListasAnexos() {
+    Table impressos({{"ARQUIVO"}, {"DESCRICAO"}});
+    for (const DefinicaoDoAnexo* anexo : motor_.Lista()) {
+        const QString documento = NomeSimples(*anexo, motor_.chaves.entidadePadrao);
+        impressos.Append({{"ARQUIVO", documento}, {"DESCRICAO", motor_.Legenda(*anexo)}});
+        QString mensagem;
+        if (!motor_.DELETE_ARQUIVO_LOCAL(documento, mensagem)) {
+            dm_.Mensagem(mensagem, MessageKind::Error);
+            break;
+        }
+    }
+    impressao_->Reset(std::move(impressos));
+    digitacao_->CarregaLista();
+    nota_->CarregaLista();
+    conferencia_->CarregaLista();
+}
+
+template <typename Trabalho>
+auto TFrmBGMS::Executa(const QString& espera, Trabalho&& trabalho) {
+    using Retorno = std::invoke_result_t<Trabalho, Progress&>;
+    using Resultado = std::optional<std::conditional_t<std::is_void_v<Retorno>, bool, Retorno>>;
+    const QTime comeco = QTime::currentTime();
+    inicio_->setText(comeco.toString("hh:mm:ss"));
+    const auto mostra = [this, comeco] {
+        agora_->setText(Hora());
+        decorrido_->setText(QTime(0, 0).addSecs(comeco.secsTo(QTime::currentTime())).toString("hh:mm:ss"));
+    };
+    const auto conexao = connect(relogio_, &QTimer::timeout, this, mostra);
+    relogio_->start();
+    Habilita(false);
+    labRegAtu_->setText(espera);
+    const auto para = qScopeGuard([this, conexao, mostra] {
+        relogio_->stop();
+        disconnect(conexao);
+        mostra();
+        Habilita(true);
+    });
+    try {
+        if constexpr (std::is_void_v<Retorno>) {
+            ::Executa(job_, dm_, std::forward<Trabalho>(trabalho));
+            return Resultado(true);
+        } else {
+            return Resultado(::Executa(job_, dm_, std::forward<Trabalho>(trabalho)));
+        }
+    } catch (const Cancelled&) {
+        dm_.Mensagem("Operação Cancelada pelo Usuário!!!", MessageKind::Information);
+        return Resultado();
+    }
+}
+
+void TFrmBGMS::Habilita(bool habilita) {
+    for (QPushButton* botao : findChildren<QPushButton*>())
+        if (botao != btnCancelar_ && botao != btnGerarXML_)
+            botao->setEnabled(habilita);
+    btnCancelar_->setEnabled(!habilita);
+}
+
+bool TFrmBGMS::CanClose() {
+    if (job_.IsRunning())
+        return false;
+    IniFile parametros(dm_.Config().Arquivo(Pasta::Documentos, "parSTN.ini"));
+    parametros.Set(kSecao, "PATHXML", caminho_->Path());
+    try {
+        parametros.Save();
+    } catch (const Error&) {
+        // The folder is a convenience; the screen still closes.
+    }
+    return digitacao_->PodeFechar();
+}
+
+bool TFrmBGMS::ValidarPreRequisitos() {
+    const bool valido =
+        Executa("Verificando...", [&](Progress&) {
+            return comandos_.ValidarPreRequisitos(Isolado() ? empresa_->text() : QString(), caminho_->Path());
+        }).value_or(false);
+    if (!valido && !motor_.memoValidacoes.isEmpty())
+        MostraValidacoes(true);
+    return valido;
+}
+
+void TFrmBGMS::MostraValidacoes(bool acrescenta) {
+    if (motor_.memoValidacoes.isEmpty())
+        return;
+    if (acrescenta)
+        memo_->appendPlainText(motor_.memoValidacoes.join(u'\n'));
+    else
+        memo_->setPlainText(motor_.memoValidacoes.join(u'\n'));
+    paginas_->setCurrentIndex(Validacoes);
+}
+
+void TFrmBGMS::GerarAnexos() {
+    if (!EntidadeInformada() || !ValidarPreRequisitos())
+        return;
+    memo_->clear();
+    arquivos_->Reset(TabelaDeArquivos());
+    progGeracao_->setValue(0);
+    progValida_->setValue(0);
+    const bool porUnidade = porUnidade_->isVisible() && porUnidade_->isChecked();
+    const auto fim = qScopeGuard([this] {
+        progValida_->setValue(progValida_->maximum());
+        MostraValidacoes();
+        btnGerarXML_->setEnabled(true);
+    });
+    Painel painel(*this);
+    const std::optional<bool> gerados = Executa(
+        porUnidade ? "Gerando XML do balanço geral por unidade gestora..." : "Gerando XMLs individuais dos anexos...",
+        [&](Progress& progresso) { return comandos_.GerarAnexos(porUnidade, caminho_->Path(), painel, progresso); });
+    if (!gerados)
+        return;
+    ValidarXMLsGerados();
+    if (!*gerados)
+        return;
+    dm_.Mensagem(porUnidade ? comandos_.MensagemFimPorUnidade(caminho_->Path()) : comandos_.MensagemFimGeracao(),
+                 MessageKind::Information);
+}
+
+void TFrmBGMS::ResgatarAnexos() {
+    if (!EntidadeInformada() || !ValidarPreRequisitos())
+        return;
+    memo_->clear();
+    arquivos_->Reset(TabelaDeArquivos());
+    const auto fim = qScopeGuard([this] { btnGerarXML_->setEnabled(true); });
+    Painel painel(*this);
+    if (!Executa("Resgatando XML....", [&](Progress& progresso) { comandos_.Resgatar(painel, progresso); }))
+        return;
+    ValidarXMLsGerados();
+    progValida_->setValue(progValida_->maximum());
+    dm_.Mensagem(comandos_.MensagemFimGeracao(), MessageKind::Information);
+}
+
+void TFrmBGMS::ValidarXMLsGerados() {
+    const auto habilita = qScopeGuard([this] { btnGerarXML_->setEnabled(true); });
+    if (!dm_.Pergunta({.text = "Validar informações do XMLs gerados ?", .title = "Atenção", .defaultAnswer = false}))
+        return;
+    memo_->clear();
+    Painel painel(*this);
+    if (!Executa("Validando dados...", [&](Progress& progresso) { comandos_.Validar(painel, progresso); }))
+        return;
+    MostraValidacoes();
+    for (int linha = 0; linha < arquivos_->Rows().RowCount(); ++linha)
+        if (const auto status = comandos_.StatusAposValidacao(arquivos_->Rows()[linha].Text("ARQUIVO")))
+            arquivos_->Set(linha, {{"SITUACAO", static_cast<int>(status->situacao)}, {"STATUS", status->texto}});
+}
+
+void TFrmBGMS::RegerarAnexo(const Row& linha) {
+    const QString documento = linha.Text("ARQUIVO");
+    const QString descricao = linha.Text("DESCRICAO");
+    const std::optional<int> escolha =
+        ::ui::Choose("O que deseja fazer ?", "Escolha a Opção", {"&Regerar XML", "&Sair"}, 1);
+    if (escolha != 0)
+        return;
+    if (descricao.contains(u"(Digitado)") && XML_DB_EXISTE(dm_.Conexao(), documento) &&
+        !dm_.Pergunta({.text = documento +
+                               "\n\nEsta opção de regerar o XML, irá sobrepor todas as informaçõe(s) digitada(s)\n\n"
+                               "confirma regerar o arquivo XML ?",
+                       .title = "Atenção",
+                       .defaultAnswer = false}))
+        return;
+    Painel painel(*this);
+    const std::optional<ResultadoDaRegeracao> resultado = Executa(
+        "Regerando XML...", [&](Progress& progresso) { return motor_.ReGerarXML(documento, painel, progresso); });
+    if (!resultado)
+        return;
+    if (!resultado->sucesso) {
+        dm_.Mensagem(resultado->mensagem, MessageKind::Information);
+        return;
+    }
+    dm_.Mensagem(comandos_.MensagemFimGeracao(), MessageKind::Information);
+    ValidarXMLsGerados();
+}
+
+void TFrmBGMS::GerarXMLBG() {
+    Painel painel(*this);
+    std::optional<bool> gravado;
+    try {
+        gravado = Executa("Gerando XML do balanço geral...", [&](Progress& progresso) {
+            return comandos_.GravarXMLBG(caminho_->Path(), painel, progresso);
+        });
+    } catch (const Error& erro) {
+        dm_.Mensagem("Ocorreu um problema no procedimento Gerar XML para o balanço geral\n" + erro.Message(),
+                     MessageKind::Error);
+        return;
+    }
+    if (gravado.value_or(false))
+        dm_.Mensagem(comandos_.MensagemFimXML(caminho_->Path()), MessageKind::Information);
+}
+
+void TFrmBGMS::ImprimeValidacoes() {
+    const QString ug =
+        grupoEntidade_->isVisible() ? nomeEmpresa_->text() + " (UG:" + motor_.chaves.entidadePadrao + ")" : QString();
+    Aguarda(dm_, "Gerando relatório...", [&](Progress&) { comandos_.ImprimirValidacoes(ug); });
+}
+
+void TFrmBGMS::AbreAnalisador() {
+    QDesktopServices::openUrl(QUrl(comandos_.EnderecoDoValidador()));
+}
+
+void TFrmBGMS::AbreParametros() {
+    TFrmParametros parametros(dm_, motor_.chaves.anexo26AmparoLegal, this);
+    parametros.exec();
+}
+
+void TFrmBGMS::ImprimeAnexo(const Row& linha) {
+    if (job_.IsRunning() || !EntidadeInformada())
+        return;
+    const std::optional<Assinaturas> assinaturas = VerificaAssinaturaDoAnexo(dm_, motor_.chaves.Entidade());
+    if (!assinaturas)
+        return;
+    motor_.chaves.assinaturas = *assinaturas;
+    const QString documento = linha.Text("ARQUIVO");
+    Aguarda(dm_, "Gerando relatório...", [&](Progress& progresso) {
+        QStringList memo;
+        Execucao execucao(dm_, progresso, motor_.chaves, memo);
+        tela::ImprimeDaLista(execucao, tela::Telas(), documento);
+    });
+}
+
+} // namespace general_balance::ui

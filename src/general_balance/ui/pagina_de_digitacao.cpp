@@ -1,0 +1,429 @@
+#include "general_balance/ui/pagina_de_digitacao.h"
+
+#include "core/configuration.h"
+#include "core/dm.h"
+#include "core/ui/jobs.h"
+#include "core/ui/search_dialog.h"
+#include "platform/base/error.h"
+#include "platform/db/connection.h"
+#include "platform/table/load_table.h"
+#include "platform/ui/file_dialogs.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/widgets/edits.h"
+#include "platform/ui/widgets/grid.h"
+
+#include <QBoxLayout>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace general_balance::ui {
+namespace {
+
+using tela::Abertura;
+using tela::Edicao;
+using ::ui::Icon;
+
+constexpr int kConjuntoDoBalancoFinanceiro = 10;
+constexpr auto kLegendaDoBalancoFinanceiro = "XML 12 - Anexo 13 - Balanço Financeiro";
+
+Table TabelaDaLista() {
+    return Table({{"NUMERO"}, {"NOME"}, {"STATUS"}});
+}
+
+// The file each import reads, as the accountants send it.
+QString LeiauteDaImportacao(Abertura abertura) {
+    if (abertura == Abertura::ReceitaAnterior)
+        return "Arquivo texto, uma linha por receita:\n"
+               "colunas 1 a 10: número da linha\n"
+               "colunas 11 a 24: categoria (1.0.0.0.00.0.0)\n"
+               "colunas 25 a 110: descrição\n"
+               "colunas 111 a 123, 124 a 136, 137 a 149 e 150 a 162: orçada, arrecadada, para mais, para menos";
+    return "Planilha, primeira folha, uma linha por profissional:\n"
+           "coluna 1: matrícula (a linha de título \"Matrícula\" é ignorada)\n"
+           "coluna 2: CPF (número)\n"
+           "colunas 3 a 6: nome, cargo, série/turma, lotação\n"
+           "coluna 7: total da remuneração (número)";
+}
+
+} // namespace
+
+PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& job, QWidget* parent)
+    : QWidget(parent), dm_(dm), motor_(motor), job_(job), digitacao_(dm, motor.chaves) {
+    lista_ = new TableModel(TabelaDaLista(), {{"NOME", "Nome"}, {"STATUS", "Status"}}, this);
+    // Annex 12's balance follows what is typed beside it.
+    TableModel& balanco = digitacao_.BalancoFinanceiro();
+    ::ui::Connect(&balanco, &QAbstractItemModel::dataChanged, this,
+                  [&balanco](const QModelIndex& de, const QModelIndex& ate, const QList<int>&) {
+                      for (int linha = de.row(); linha <= ate.row() && linha < balanco.Rows().RowCount(); ++linha) {
+                          const Row& row = balanco.Rows()[linha];
+                          const Currency saldo = row.Money("VALOR_RECEITA") - row.Money("VALOR_DEDUCAO");
+                          if (row.Fields().Find("SALDO") && row.Money("SALDO") != saldo)
+                              balanco.Set(linha, "SALDO", saldo);
+                      }
+                  });
+    gradeDaLista_ = new ::ui::TZUVADBGridConsulta(lista_);
+    gradeDaLista_->setObjectName("DigitacaoRzListView");
+    gradeDaLista_->setToolTip("Lista dos anexos do BG Transparência para digitação.");
+    gradeDaLista_->SetColumnStyle("NOME", {.onClick = [this](const Row& linha) { Abre(linha); }});
+    gradeDaLista_->OnKey(Qt::Key_Return, [this] {
+        if (const Row* linha = gradeDaLista_->CurrentRow())
+            Abre(*linha);
+    });
+
+    titulo_ = ::ui::NewLabel({}, ::ui::Role::Section);
+    titulo_->setWordWrap(true);
+    auto* botoes = new QVBoxLayout;
+    for (size_t grupo = 0; grupo < botoesDosQuadros_.size(); ++grupo) {
+        botoesDosQuadros_[grupo] = ::ui::NewButton({}, [this, grupo] { EscolheGrupo(static_cast<int>(grupo) + 1); });
+        botoes->addWidget(botoesDosQuadros_[grupo]);
+    }
+    botoes->addStretch(1);
+    quadros_ = ::ui::Group("Quadros", botoes);
+    grupos_ = new QTabWidget;
+    grupos_->setObjectName("DigitacaoAnexoRzPageControl");
+    ::ui::Connect(grupos_, &QTabWidget::currentChanged, this, [this] { AtualizaBotoes(); });
+
+    inserir_ = ::ui::NewButton(
+        "&Inserir", [this] { Insere(); }, Icon::Add);
+    excluir_ = ::ui::NewButton(
+        "&Excluir", [this] { Exclui(); }, Icon::Delete);
+    auto* salvar = ::ui::NewButton("&Salvar", [this] { Salva(); });
+    auto* fechar = ::ui::NewButton(
+        "&Fechar", [this] { Fecha(); }, Icon::Exit);
+    arquivo_ = new ::ui::TextEdit;
+    auto* localizar = ::ui::NewToolButton(Icon::Folder, "Selecione o Arquivo", [this] {
+        const bool texto = digitacao_.Aberto() && digitacao_.Aberto()->abertura == Abertura::ReceitaAnterior;
+        const ::ui::FileKind tipo =
+            texto ? ::ui::FileKind{"Arquivos Texto", "txt"} : ::ui::FileKind{"Arquivos Excel", "xls"};
+        if (const auto escolhido =
+                ::ui::AskFileToOpen(this, "Selecione o Arquivo", QFileInfo(arquivo_->text()).path(), tipo)) {
+            arquivo_->setText(QDir::toNativeSeparators(*escolhido));
+            arquivo_->setFocus();
+        }
+    });
+    importar_ = ::ui::NewButton("Im&portar", [this] { Importa(); });
+    leiaute_ = ::ui::NewButton("&Layout", [this] { MostraLeiaute(); });
+    importacao_ = new QWidget;
+    auto* linhaDaImportacao =
+        ::ui::Line({{"Arquivo para importação", arquivo_, 1}, {"", localizar}, {"", importar_}, {"", leiaute_}});
+    linhaDaImportacao->setContentsMargins({});
+    importacao_->setLayout(linhaDaImportacao);
+
+    auto* comandos = new QHBoxLayout;
+    comandos->addWidget(inserir_);
+    comandos->addWidget(excluir_);
+    comandos->addWidget(
+        ::ui::NewLabel("Utilize o teclado (Insert  para Inserir ou Delete para excluir)", ::ui::Role::Hint), 1);
+    comandos->addWidget(salvar);
+    comandos->addWidget(fechar);
+
+    auto* centro = new QHBoxLayout;
+    centro->addWidget(quadros_);
+    centro->addWidget(grupos_, 1);
+    painel_ = new QWidget;
+    auto* coluna = new QVBoxLayout(painel_);
+    coluna->setContentsMargins({});
+    coluna->addWidget(titulo_);
+    coluna->addLayout(centro, 1);
+    coluna->addWidget(importacao_);
+    coluna->addLayout(comandos);
+    painel_->setHidden(true);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(::ui::Section("Anexos - Digitados", gradeDaLista_), 2);
+    layout->addWidget(painel_, 5);
+}
+
+void PaginaDeDigitacao::CarregaLista() {
+    if (digitacao_.Aberto())
+        digitacao_.Fecha();
+    painel_->setHidden(true);
+    Table linhas = TabelaDaLista();
+    const ChavesDoBalanco& chaves = motor_.chaves;
+    const bool semAnoAnterior = chaves.Isolado() && !dm_.AbreConexaoAnoAnterior(chaves.exercicio - 1);
+    for (const DefinicaoDoAnexo* anexo : motor_.Lista()) {
+        const QString legenda = motor_.Legenda(*anexo);
+        const bool balancoFinanceiro = legenda == QString::fromUtf8(kLegendaDoBalancoFinanceiro);
+        if (!anexo->Digitado() && !(balancoFinanceiro && semAnoAnterior))
+            continue;
+        const tela::TelaDoAnexo* telaDoAnexo = tela::TelaPorNumero(tela::Telas(), QString::fromLatin1(anexo->numero));
+        const bool disponivel = telaDoAnexo && telaDoAnexo->DigitacaoDisponivel();
+        linhas.Append({{"NUMERO", QString::fromLatin1(anexo->numero)},
+                       {"NOME", legenda},
+                       {"STATUS", disponivel ? QString() : QString(kNaoDisponivel)}});
+    }
+    lista_->Reset(std::move(linhas));
+}
+
+bool PaginaDeDigitacao::PodeFechar() {
+    if (digitacao_.Aberto())
+        digitacao_.Fecha();
+    return true;
+}
+
+void PaginaDeDigitacao::Abre(const Row& linha) {
+    if (job_.IsRunning())
+        return;
+    const QString numero = linha.Text("NUMERO");
+    const tela::TelaDoAnexo* telaDoAnexo = tela::TelaPorNumero(tela::Telas(), numero);
+    const DefinicaoDoAnexo* anexo = AnexoPorNumero(Anexos(), numero);
+    if (!telaDoAnexo || !anexo || !telaDoAnexo->DigitacaoDisponivel()) {
+        dm_.Mensagem(tela::kNaoDisponivelNestaVersao, MessageKind::Information);
+        return;
+    }
+    if (digitacao_.Aberto())
+        digitacao_.Fecha();
+    legendaAberta_ = linha.Text("NOME");
+    titulo_->setText(legendaAberta_);
+    painel_->setHidden(false);
+    if (const std::optional<QString> espera = digitacao_.TextoDoCalculo(*telaDoAnexo, *anexo)) {
+        const bool calculado = Aguarda(
+            dm_, *espera, [&](Progress& progresso) { return digitacao_.Calcula(*telaDoAnexo, *anexo, progresso); });
+        if (!calculado)
+            return;
+    }
+    if (!digitacao_.Abre(*telaDoAnexo, *anexo)) {
+        painel_->setHidden(true);
+        return;
+    }
+    MostraGrupos(*telaDoAnexo);
+}
+
+std::vector<TableColumn> PaginaDeDigitacao::Colunas(const tela::TelaDoAnexo& telaDoAnexo, const tela::Grupo& grupo,
+                                                    const TableModel& conjunto) const {
+    const FieldList& campos = conjunto.Rows().Fields();
+    std::vector<int> travadas(telaDoAnexo.travadas.begin(), telaDoAnexo.travadas.end());
+    const bool porTipoDeLinha = grupo.modo == tela::ModoDaGrade::PorTipoDeLinha;
+    const bool temFiltro = campos.Find("FILTRO").has_value();
+    std::vector<TableColumn> colunas;
+    for (const tela::Coluna& coluna : grupo.colunas) {
+        const QString campo = QString::fromLatin1(coluna.campo);
+        if (coluna.edicao == Edicao::Oculta || !campos.Find(campo) ||
+            (coluna.edicao == Edicao::SoNoConsolidado && motor_.chaves.Isolado()))
+            continue;
+        const bool travada = std::find(travadas.begin(), travadas.end(), coluna.posicao) != travadas.end();
+        TableColumn nova{.field = campo,
+                         .caption = tela::LegendaComAno(coluna.legenda, motor_.chaves.exercicio),
+                         .editable = coluna.edicao != Edicao::Calculada};
+        if (coluna.tipo == tela::TipoDoCampo::Real)
+            nova.pattern = "#,##0.0000";
+        // Where the lines' kinds count, a sum line is locked whole; a listed position is locked on every line.
+        if (porTipoDeLinha && temFiltro)
+            nova.locked = [travada](const Row& row) { return travada || row.Text("FILTRO").trimmed() == u"SOMA"; };
+        else if (travada && (!porTipoDeLinha || temFiltro))
+            nova.editable = false;
+        colunas.push_back(std::move(nova));
+    }
+    return colunas;
+}
+
+void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
+    grupos_->blockSignals(true);
+    while (grupos_->count() > 0) {
+        QWidget* pagina = grupos_->widget(0);
+        grupos_->removeTab(0);
+        pagina->deleteLater();
+    }
+    grades_.clear();
+    const bool balancoFinanceiro = telaDoAnexo.abertura == Abertura::BalancoFinanceiro;
+    for (size_t indice = 0; indice < telaDoAnexo.grupos.size(); ++indice) {
+        const tela::Grupo& grupo = telaDoAnexo.grupos[indice];
+        TableModel& conjunto = balancoFinanceiro ? digitacao_.BalancoFinanceiro()
+                                                 : digitacao_.Conjuntos().Conjunto(static_cast<int>(indice) + 1);
+        conjunto.SetColumns(Colunas(telaDoAnexo, grupo, conjunto));
+        auto* grade = new ::ui::TZUVADBGridConsulta(&conjunto);
+        grade->setObjectName(QString("DBGridDigitacao%1").arg(balancoFinanceiro ? 12 : indice + 1));
+        grade->OnKey(Qt::Key_Insert, [this] {
+            if (inserir_->isVisible())
+                Insere();
+        });
+        grade->OnKey(Qt::Key_Delete, [this] {
+            if (excluir_->isVisible())
+                Exclui();
+        });
+        if (balancoFinanceiro)
+            grade->OnKey(Qt::Key_F2, [this, grade] {
+                PesquisaCodigo(grade, "Pesquisar Fonte de recursos (Foncódigo)",
+                               "SELECT FONCODIGO, FONCODIGODESC AS DESCRICAO FROM FONCODIGO ORDER BY 1", "FONCODIGO");
+            });
+        if (telaDoAnexo.abertura == Abertura::ProgramaDeTrabalho && indice == 0) {
+            grade->OnKey(Qt::Key_F2, [this, grade] {
+                PesquisaCodigo(grade, "Pesquisar Funções", "SELECT FUNCAO, NOME FROM TABFUNCAO ORDER BY FUNCAO",
+                               "FUNCAO");
+            });
+            grade->OnKey(Qt::Key_F3, [this, grade] {
+                PesquisaCodigo(grade, "Pesquisar Subfunções",
+                               "SELECT SUBFUNCAO, NOME FROM TABSUBFUNCAO ORDER BY SUBFUNCAO", "SUBFUNCAO");
+            });
+        }
+        grades_.push_back(grade);
+        grupos_->addTab(grade, QString::fromUtf8(grupo.pagina));
+    }
+    const int quantos = static_cast<int>(telaDoAnexo.grupos.size());
+    quadros_->setVisible(telaDoAnexo.quadros);
+    for (int botao = 0; botao < static_cast<int>(botoesDosQuadros_.size()); ++botao) {
+        botoesDosQuadros_[static_cast<size_t>(botao)]->setText(botao < quantos ? QString("G%1").arg(botao + 1) : "");
+        botoesDosQuadros_[static_cast<size_t>(botao)]->setVisible(botao < quantos);
+    }
+    inserir_->setVisible(telaDoAnexo.inserir);
+    excluir_->setVisible(telaDoAnexo.excluir);
+    const bool importa =
+        telaDoAnexo.abertura == Abertura::ReceitaAnterior || telaDoAnexo.abertura == Abertura::Magisterio;
+    importacao_->setVisible(importa);
+    if (importa)
+        arquivo_->setText(
+            QDir::toNativeSeparators(QDir(dm_.Config().RetornaCaminho(Pasta::Documentos))
+                                         .filePath(telaDoAnexo.abertura == Abertura::ReceitaAnterior
+                                                       ? QString("BG_ANEXO_38_%1.txt").arg(motor_.chaves.exercicio - 1)
+                                                       : QString("BG_47_%1.xls").arg(motor_.chaves.exercicio - 1))));
+    grupos_->setCurrentIndex(0);
+    grupos_->blockSignals(false);
+    AtualizaBotoes();
+    if (!grades_.empty())
+        grades_.front()->setFocus();
+}
+
+int PaginaDeDigitacao::GrupoAtual() const {
+    if (digitacao_.Aberto() && digitacao_.Aberto()->abertura == Abertura::BalancoFinanceiro)
+        return kConjuntoDoBalancoFinanceiro;
+    return grupos_->currentIndex() + 1;
+}
+
+// Annex 05's first group holds fixed lines; its other groups are lists.
+void PaginaDeDigitacao::AtualizaBotoes() {
+    const tela::TelaDoAnexo* aberto = digitacao_.Aberto();
+    if (!aberto || aberto->inserir || !aberto->quadros || aberto->abertura != Abertura::Digitado ||
+        !aberto->ganchos.linhasFixas)
+        return;
+    const bool lista = grupos_->currentIndex() > 0;
+    inserir_->setVisible(lista);
+    excluir_->setVisible(lista);
+}
+
+void PaginaDeDigitacao::EscolheGrupo(int grupo) {
+    if (grupo > grupos_->count())
+        return;
+    grupos_->blockSignals(true);
+    grupos_->setCurrentIndex(grupo - 1);
+    grupos_->blockSignals(false);
+    dm_.Mensagem("Você selecionou a aba : " + grupos_->tabText(grupo - 1), MessageKind::Information);
+}
+
+void PaginaDeDigitacao::Insere() {
+    if (!digitacao_.Aberto())
+        return;
+    const int grupo = GrupoAtual();
+    if (const std::optional<int> linha = digitacao_.Insere(grupo)) {
+        ::ui::TZUVADBGridConsulta* grade = grades_[static_cast<size_t>(std::min<int>(grupo, grades_.size()) - 1)];
+        grade->SetCurrentIndex(*linha);
+        grade->setFocus();
+    }
+}
+
+void PaginaDeDigitacao::Exclui() {
+    if (!digitacao_.Aberto() || grades_.empty())
+        return;
+    const int grupo = GrupoAtual();
+    ::ui::TZUVADBGridConsulta* grade = grades_[static_cast<size_t>(std::min<int>(grupo, grades_.size()) - 1)];
+    const std::optional<int> linha = grade->CurrentIndex();
+    if (!linha) {
+        dm_.Mensagem("Não há registros para excluir", MessageKind::Error);
+        return;
+    }
+    if (dm_.Pergunta({.text = "Deseja excluir o registro selecionado ?", .defaultAnswer = false}))
+        digitacao_.Exclui(grupo, *linha);
+}
+
+void PaginaDeDigitacao::Salva() {
+    if (!digitacao_.Aberto())
+        return;
+    for (::ui::TZUVADBGridConsulta* grade : grades_)
+        grade->CommitEdit();
+    const tela::ResultadoDoSalvar resultado =
+        Executa(job_, dm_, [&](Progress& progresso) { return digitacao_.Salva(progresso); });
+    switch (resultado) {
+    case tela::ResultadoDoSalvar::Falhou:
+        MarcaStatus({Situacao::Erro, "Erro"});
+        if (!grades_.empty())
+            grades_.front()->setFocus();
+        return;
+    case tela::ResultadoDoSalvar::NadaASalvar: break;
+    case tela::ResultadoDoSalvar::Salvo: dm_.Mensagem("Dados salvos com sucesso.", MessageKind::Information); break;
+    }
+    Fecha();
+}
+
+void PaginaDeDigitacao::Fecha() {
+    if (!digitacao_.Aberto())
+        return;
+    MarcaStatus(digitacao_.Fecha());
+    painel_->setHidden(true);
+    gradeDaLista_->setFocus();
+}
+
+void PaginaDeDigitacao::MarcaStatus(const StatusDaLinha& status) {
+    if (const std::optional<int> linha = lista_->Rows().Locate({{"NOME", legendaAberta_}}))
+        lista_->Set(*linha, "STATUS", status.texto);
+}
+
+void PaginaDeDigitacao::Importa() {
+    const tela::TelaDoAnexo* aberto = digitacao_.Aberto();
+    if (!aberto)
+        return;
+    const QString arquivo = arquivo_->text().trimmed();
+    if (arquivo.isEmpty()) {
+        dm_.Mensagem("Arquivo não informado, importação cancelada!!!", MessageKind::Information);
+        return;
+    }
+    if (!QFileInfo::exists(arquivo)) {
+        dm_.Mensagem("Arquivo não localizado, importação cancelada!!!", MessageKind::Information);
+        return;
+    }
+    const bool receita = aberto->abertura == Abertura::ReceitaAnterior;
+    const QString pergunta =
+        receita ? "Importação do txt BG_ANEXO_38 !\nAtenção! Os dados anteriores do XML 19 serão excluídos!\n"
+                  "Confirma importação da XML do exercício anterior ?"
+                : "Importação da planilha Demonstrativo Analítico dos Profissionais do Magistério do Ensino Básico "
+                  "!\nAtenção! Os dados anteriores do XML 47 serão excluídos!\nConfirma importação da planilha ?";
+    if (!dm_.Pergunta({.text = pergunta, .defaultAnswer = false}))
+        return;
+    try {
+        Aguarda(dm_, "Importando dados...", [&](Progress&) {
+            if (receita)
+                digitacao_.ImportaReceitaAnterior(arquivo);
+            else
+                digitacao_.ImportaMagisterio(arquivo);
+        });
+    } catch (const Error& erro) {
+        dm_.Mensagem(receita ? erro.Message() : "Erro ao salvar o Arquivo. Processo Cancelado!\n" + erro.Message(),
+                     MessageKind::Error);
+        return;
+    }
+    if (receita) {
+        dm_.Mensagem("Importação realizada com Sucesso!", MessageKind::Information);
+    } else {
+        dm_.Mensagem("Arquivo Salvo com Sucesso!", MessageKind::Information);
+        Fecha();
+    }
+}
+
+void PaginaDeDigitacao::MostraLeiaute() {
+    if (const tela::TelaDoAnexo* aberto = digitacao_.Aberto())
+        dm_.Mensagem(LeiauteDaImportacao(aberto->abertura), MessageKind::Information, "Layout do arquivo");
+}
+
+void PaginaDeDigitacao::PesquisaCodigo(::ui::TZUVADBGridConsulta* grade, const QString& titulo, const char* sql,
+                                       const QString& campo) {
+    const std::optional<int> linha = grade->CurrentIndex();
+    if (!linha)
+        return;
+    if (const auto escolhido = TFrmPesquisar::Escolhe(this, titulo, LoadTable(dm_.Conexao().Query(db::Sql(sql)))))
+        grade->Model().Set(*linha, campo, escolhido->Text(campo));
+}
+
+} // namespace general_balance::ui

@@ -1,0 +1,80 @@
+// The "Digitação" page: the list of the entity's typed annexes and, for the one opened, a grid per group with its
+// columns as the screen's table of annexes lays them out, the cells that may not change locked, and the commands of
+// the typed annexes (insert, delete, save, close, import).
+#pragma once
+
+#include "general_balance/motor.h"
+#include "general_balance/tela/digitacao_do_anexo.h"
+#include "platform/table/table_model.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class TDM;
+
+namespace ui {
+class Job;
+class TextEdit;
+class TZUVADBGridConsulta;
+} // namespace ui
+
+namespace general_balance::ui {
+
+class PaginaDeDigitacao : public QWidget {
+    Q_OBJECT
+
+public:
+    PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& job, QWidget* parent = nullptr);
+
+    // The typed annexes of the engine's list (annex 12 only for an isolated balance without the previous year's
+    // books), each with its status.
+    void CarregaLista();
+    // Whether the screen may close: an open annex is closed first, what was not saved is lost.
+    bool PodeFechar();
+
+    tela::DigitacaoDoAnexo& Digitacao() { return digitacao_; }
+
+private:
+    void Abre(const Row& linha);
+    void MostraGrupos(const tela::TelaDoAnexo& tela);
+    std::vector<TableColumn> Colunas(const tela::TelaDoAnexo& tela, const tela::Grupo& grupo,
+                                     const TableModel& conjunto) const;
+    int GrupoAtual() const;
+    void AtualizaBotoes();
+    void Insere();
+    void Exclui();
+    void Salva();
+    void Fecha();
+    void Importa();
+    void MostraLeiaute();
+    void EscolheGrupo(int grupo);
+    void MarcaStatus(const StatusDaLinha& status);
+    // A code chosen into the current row: annex 12's source, annex 188's function and subfunction.
+    void PesquisaCodigo(::ui::TZUVADBGridConsulta* grade, const QString& titulo, const char* sql, const QString& campo);
+
+    TDM& dm_;
+    MotorDoBalanco& motor_;
+    ::ui::Job& job_;
+    tela::DigitacaoDoAnexo digitacao_;
+    TableModel* lista_;
+    ::ui::TZUVADBGridConsulta* gradeDaLista_;
+    QWidget* painel_;
+    QLabel* titulo_;
+    QWidget* quadros_;
+    std::array<QPushButton*, ConjuntosDeDigitacao::kConjuntos> botoesDosQuadros_{};
+    QTabWidget* grupos_;
+    std::vector<::ui::TZUVADBGridConsulta*> grades_;
+    QPushButton* inserir_;
+    QPushButton* excluir_;
+    QPushButton* importar_;
+    QPushButton* leiaute_;
+    ::ui::TextEdit* arquivo_;
+    QWidget* importacao_;
+    QString legendaAberta_;
+};
+
+} // namespace general_balance::ui

@@ -1,0 +1,230 @@
+// The general-balance screen as the accountant works it: generate, rescue, type, print, and the annual file.
+#include "core/configuration.h"
+#include "core/document_store.h"
+#include "platform/files/file_io.h"
+#include "platform/files/ini_file.h"
+#include "platform/ui/widgets/grid.h"
+#include "tests/e2e/support/app_test.h"
+#include "tests/support/printed_reports.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTextBrowser>
+#include <QXmlStreamReader>
+
+namespace test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class TelaDoBalanco : public AppTest<Books::Small> {
+protected:
+    void AbreConsolidado() {
+        Click("Balanço Geral/Balanço Geral");
+        Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
+        Type("EdCaminho", Output());
+    }
+    QStringList Arquivos() {
+        Click("Geração de Arquivos");
+        QStringList linhas;
+        for (const Row& linha : Find<ui::TZUVADBGridConsulta>("lstArqs")->Model().Rows())
+            linhas << linha.Text("ARQUIVO");
+        return linhas;
+    }
+    QByteArray Anual() { return ReadWholeFile(Output("BG_TCE_BALANCETE-CONSOLIDADO_0000.xml")); }
+    std::string Mensagens() { return TakeMessages().join(" || ").toStdString(); }
+
+    // The numbers of the annex elements, as an independent parser reads them.
+    static QStringList NumerosDosAnexos(const QByteArray& xml) {
+        QXmlStreamReader leitor(xml);
+        QStringList numeros;
+        QStringList caminho;
+        while (!leitor.atEnd()) {
+            leitor.readNext();
+            if (leitor.isStartElement()) {
+                caminho << leitor.name().toString();
+                if (caminho.size() >= 2 && caminho[caminho.size() - 2] == u"anexo" && leitor.name() == u"numero")
+                    numeros << leitor.readElementText(), caminho.removeLast();
+            } else if (leitor.isEndElement()) {
+                caminho.removeLast();
+            }
+        }
+        EXPECT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
+        return numeros;
+    }
+};
+
+TEST_F(TelaDoBalanco, GeradoEResgatadoEscrevemOMesmoArquivo) {
+    Start();
+    AbreConsolidado();
+    Screenshot("bg_aberta");
+    WillAnswer("Validar informações do XMLs gerados ?", "Sim");
+    Click("Gerar Anexos");
+    const std::string fimDaGeracao = Mensagens();
+    EXPECT_THAT(fimDaGeracao, HasSubstr("XMLs individuais dos anexos gerados!"));
+    Screenshot("bg_gerado");
+    Click("Gerar XML BG");
+    EXPECT_THAT(Mensagens(), HasSubstr("BG_TCE_BALANCETE-CONSOLIDADO_0000.xml"));
+    const QByteArray gerado = Anual();
+    ASSERT_FALSE(gerado.isEmpty());
+    const QStringList numeros = NumerosDosAnexos(gerado);
+    EXPECT_THAT(numeros, Contains("247"));
+
+    Click("Sair (Esc)");
+    QFile::remove(Output("BG_TCE_BALANCETE-CONSOLIDADO_0000.xml"));
+    AbreConsolidado();
+    WillAnswer("Validar informações do XMLs gerados ?", "Sim");
+    Click("Resgatar Anexos");
+    TakeMessages();
+    const QStringList resgatados = Arquivos();
+    for (const char* grupo : {"05", "15", "26", "188"})
+        EXPECT_THAT(resgatados, Contains(QString("BG_XML_%1_G1_0000.XML").arg(grupo)));
+    EXPECT_THAT(resgatados, Not(Contains(QString("BG_XML_14b_0000.XML"))));
+    Screenshot("bg_resgatado");
+    Click("Gerar XML BG");
+    TakeMessages();
+    EXPECT_EQ(Anual(), gerado);
+}
+
+TEST_F(TelaDoBalanco, SemPastaNemDiarioFinalizadoOsBloqueiosVaoParaAsValidacoes) {
+    Execute("DELETE FROM FINAL");
+    Start();
+    Click("Balanço Geral/Balanço Geral");
+    Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
+    Type("EdCaminho", Output("nao_existe"));
+    Click("Gerar Anexos");
+    const QString memo = Find<QPlainTextEdit>("BGMemoValidacoes")->toPlainText();
+    EXPECT_THAT(memo.toStdString(), HasSubstr("não encontrado ou inacessível!"));
+    EXPECT_THAT(memo.toStdString(),
+                HasSubstr("SELECT * FROM FINAL\nAnexos do Balanço - Diário não esta finalizado!!!"));
+    EXPECT_TRUE(Arquivos().isEmpty());
+    Screenshot("bg_validacoes");
+}
+
+int LinhaDe(const ui::TZUVADBGridConsulta* grade, const QString& campo, const QString& inicio) {
+    const Table& linhas = grade->Model().Rows();
+    for (int linha = 0; linha < linhas.RowCount(); ++linha)
+        if (linhas[linha].Text(campo).startsWith(inicio))
+            return linha;
+    return -1;
+}
+
+TEST_F(TelaDoBalanco, Anexo05DigitadoESalvoEOsImpressosDaLista) {
+    Start();
+    PrintedReports impressos;
+    Dm().SetImpressora(impressos);
+    AbreConsolidado();
+    Click("Digitação");
+    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+    ClickCell(lista, LinhaDe(lista, "NUMERO", "05"), "Nome");
+    auto* controle = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+    // A sum line is locked whole; a detail line only at its listed positions.
+    const QAbstractItemModel* modelo = controle->model();
+    EXPECT_FALSE(modelo->flags(modelo->index(1, 2)).testFlag(Qt::ItemIsEditable));
+    EXPECT_TRUE(modelo->flags(modelo->index(2, 2)).testFlag(Qt::ItemIsEditable));
+    EXPECT_FALSE(modelo->flags(modelo->index(2, 0)).testFlag(Qt::ItemIsEditable));
+    ClickCell(controle, 2, "Apoio Financeiro (Lei nº 14.041/2020)");
+    Type("4321");
+    Press(Qt::Key_Period, Qt::KeypadModifier);
+    Type("98");
+    Press(Qt::Key_Return);
+    Screenshot("bg_digitacao");
+    Click("Salvar");
+    EXPECT_EQ(Mensagens(), "Dados salvos com sucesso.");
+    EXPECT_EQ(LOAD_XML_DB(Dm().Conexao(), "BG_XML_05_G1_0000.XML")->operator[](2).Money("VALORCOLUNA1"),
+              Currency::FromCents(432198));
+    EXPECT_TRUE(RowsOf(Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView")).join("\n").contains("|Sucesso"));
+
+    Click("Imprimir");
+    auto* impressao = Find<ui::TZUVADBGridConsulta>("ImprimirListView");
+    for (const char* documento : {"BG_XML_05_0000.XML", "BG_XML_188_0000.XML"}) {
+        const size_t antes = impressos.documents.size();
+        ClickCell(impressao, LinhaDe(impressao, "ARQUIVO", documento), "Anexos");
+        EXPECT_EQ(impressos.documents.size(), antes + 1) << documento;
+    }
+    ClickCell(impressao, LinhaDe(impressao, "ARQUIVO", "BG_XML_25_0000.XML"), "Anexos");
+    EXPECT_EQ(Mensagens(), "Relatório indisponível");
+    Screenshot("bg_imprimir");
+    Click("Conferir dados do XML");
+    Select("Anexo", "XML 247 - Subanexo do Demonstrativo da Dívida Flutuante");
+    Screenshot("bg_conferir");
+    Click("Nota Explicativa");
+    Select(
+        "Anexos",
+        QString::fromUtf8(
+            "XML 05 - Subanexo 4.1 COVID-19 - Programa de Trabalho de Governo por Órgão, Funções, Subfunções, Projetos e "
+            "Atividades conforme o vínculo do recurso (Digitado)"));
+    EXPECT_THAT(Find<QTextBrowser>("NotaExplicativaDBRichEdit")->toPlainText().toStdString(),
+                HasSubstr("Recursos da COVID-19"));
+    Screenshot("bg_nota");
+}
+
+TEST_F(TelaDoBalanco, ParametroDoAmparoLegalFicaGuardadoEVaiParaAGeracao) {
+    Start();
+    AbreConsolidado();
+    InNextDialog([&] {
+        Type("Anexo 26 - Amparo Legal para anulações", "12342020");
+        Screenshot("bg_parametros");
+        Click("Fechar");
+    });
+    Click("Parâmetros");
+    EXPECT_EQ(IniFile(Dm().Config().Arquivo(Pasta::Documentos, "parSTN.ini")).Text("BGMS", "AmparoLegal"), "1234/2020");
+}
+
+TEST_F(TelaDoBalanco, BalancoFinanceiroSemOAnoAnteriorEhDigitadoNaTabela) {
+    ASSERT_TRUE(QDir(Folder().Path()).rename("ARQ2019", "ARQ2019_oculto"));
+    const QString fonte = Scalar("SELECT FIRST 1 FONCODIGO FROM FONCODIGO ORDER BY FONCODIGO").Text();
+    Start();
+    Click("Balanço Geral/Balanço Geral");
+    Type("EmpresaEdit", "1");
+    Press(Qt::Key_Tab);
+    Type("EdCaminho", Output());
+    Click("Digitação");
+    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+    ASSERT_GE(LinhaDe(lista, "NUMERO", "12"), 0);
+    ClickCell(lista, LinhaDe(lista, "NUMERO", "12"), "Nome");
+    Click("Inserir");
+    auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao12");
+    ClickCell(grade, 0, "Fonte (Foncodigo) - F2");
+    Type(fonte);
+    Press(Qt::Key_Return);
+    ClickCell(grade, 0, "Arrecadação Orçamentária (a)");
+    Type("150");
+    Press(Qt::Key_Return);
+    ClickCell(grade, 0, "Dedução (b)");
+    Type("20");
+    Press(Qt::Key_Return);
+    EXPECT_THAT(RowsOf(grade), Contains(QString(fonte + "|150,00|20,00|130,00")));
+    Screenshot("bg_balanco_financeiro");
+    Click("Salvar");
+    EXPECT_EQ(Mensagens(), "Dados salvos com sucesso.");
+    EXPECT_EQ(Scalar("SELECT SUM(VALOR_RECEITA - VALOR_DEDUCAO) FROM BGMS_XML12_ANEXO WHERE EMPRESA = 1 AND "
+                     "EXERCICIO = 2019 AND FONCODIGO = :fonte",
+                     {{"fonte", fonte}})
+                  .Money(),
+              Currency::FromInteger(130));
+}
+
+TEST_F(TelaDoBalanco, SemMovimentoDoTipo13NaoPassaParaOutroBalanco) {
+    Execute("UPDATE TABEMPRESA SET TIPO_TCE2 = '13' WHERE EMPRESA = 2");
+    Start();
+    Click("Balanço Geral/Balanço Geral");
+    Type("EmpresaEdit", "2");
+    Press(Qt::Key_Tab);
+    EXPECT_TRUE(Find<QCheckBox>("Sem Movimento")->isChecked());
+    Screenshot("bg_sem_movimento");
+    Type("EmpresaEdit", "1");
+    Press(Qt::Key_Tab);
+    EXPECT_FALSE(Find<QCheckBox>("Sem Movimento")->isChecked());
+    Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
+    Select("Tipo de Geração", "BALANCETE-ISOLADO");
+    Click("Imprimir");
+    EXPECT_EQ(Find<ui::TZUVADBGridConsulta>("ImprimirListView")->Model().Rows().RowCount(), 0);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,441 @@
+// The screen's commands and typing without widgets, on the demo books: the checks before a run, the rescue, the
+// annual file, the typed annexes from the grids to the XML, the imports, the conference and the print dispatch.
+#include "core/document_store.h"
+#include "general_balance/comandos.h"
+#include "general_balance/dados.h"
+#include "general_balance/execucao.h"
+#include "general_balance/tela/conferencia.h"
+#include "general_balance/tela/digitacao_do_anexo.h"
+#include "general_balance/tela/impressao_da_lista.h"
+#include "general_balance/tela/notas.h"
+#include "platform/base/error.h"
+#include "platform/files/file_io.h"
+#include "tests/support/pages.h"
+#include "tests/support/suite.h"
+
+#include <QDir>
+#include <QXmlStreamReader>
+
+#include <xlsxwriter.h>
+
+namespace general_balance {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class TelaDoBalancoGeral : public test::SmallBooksTest {
+protected:
+    TelaDoBalancoGeral() { messages.AnswerEveryQuestion(true); }
+
+    MotorDoBalanco& Motor(std::optional<QString> entidade, TabelaDeAnexos tabela = Anexos()) {
+        motor_.emplace(Dm(), tabela);
+        motor_->chaves = *ChavesDaEntidade(Dm(), entidade);
+        motor_->CarregarAnexos();
+        comandos_.emplace(Dm(), *motor_);
+        return *motor_;
+    }
+    ComandosDoBalanco& Comandos() { return *comandos_; }
+
+    // The annex 05 of the consolidated balance, opened for typing.
+    tela::DigitacaoDoAnexo& Abre(const char* numero) {
+        if (!motor_)
+            Motor(std::nullopt);
+        digitacao_.emplace(Dm(), motor_->chaves);
+        EXPECT_TRUE(digitacao_->Abre(*tela::TelaPorNumero(tela::Telas(), QString(numero)),
+                                     *AnexoPorNumero(Anexos(), QString(numero))));
+        return *digitacao_;
+    }
+
+    // The annual file of the annexes listed, as the engine writes it.
+    QByteArray Anual(TabelaDeAnexos tabela) {
+        MotorDoBalanco motor(Dm(), tabela);
+        motor.chaves = motor_->chaves;
+        motor.CarregarAnexos();
+        PainelGravado painel;
+        return motor.GerarXMLBG(painel, progress).value_or(QByteArray());
+    }
+    void Gera(TabelaDeAnexos tabela) {
+        MotorDoBalanco motor(Dm(), tabela);
+        motor.chaves = motor_->chaves;
+        motor.CarregarAnexos();
+        PainelGravado painel;
+        motor.GerarXML(painel, progress);
+    }
+    std::vector<DefinicaoDoAnexo> So(const char* numero) { return {*AnexoPorNumero(Anexos(), QString(numero))}; }
+
+    std::optional<MotorDoBalanco> motor_;
+    std::optional<ComandosDoBalanco> comandos_;
+    std::optional<tela::DigitacaoDoAnexo> digitacao_;
+};
+
+TEST_F(TelaDoBalancoGeral, PreRequisitosJuntamTodosOsBloqueiosSemErroDoBanco) {
+    Execute("DROP TABLE FINAL");
+    Execute("UPDATE CONDIA_TCE SET INCORPA = 'S' WHERE IE = 34");
+    Motor(std::nullopt);
+    EXPECT_FALSE(Comandos().ValidarPreRequisitos({}, QDir(Output()).filePath("nao_existe")));
+    const QString blocos = motor_->memoValidacoes.join(u'\n');
+    EXPECT_THAT(blocos.toStdString(), HasSubstr("não encontrado ou inacessível!"));
+    EXPECT_THAT(blocos.toStdString(), HasSubstr("Não existem lançamentos de finalização do diário!"));
+    EXPECT_THAT(blocos.toStdString(), HasSubstr("RDB$RELATION_NAME='FINAL'\nAnexos do Balanço"));
+    EXPECT_THAT(blocos.toStdString(), HasSubstr("SELECT * FROM FINAL\nAnexos do Balanço"));
+    EXPECT_EQ(motor_->memoValidacoes.size(), 4 * 3);
+    EXPECT_THAT(Comandos().TituloDoDiario().toStdString(), HasSubstr("Diário não finalizado"));
+
+    Comandos().ImprimirValidacoes({});
+    EXPECT_TRUE(test::Prints(printed.Last(), "Não existem lançamentos de finalização do diário!"));
+    EXPECT_TRUE(test::Prints(printed.Last(), "RELAÇÃO DE INCONSISTÊNCIAS (BALANÇO GERAL)"));
+
+    Motor("0001");
+    EXPECT_FALSE(Comandos().ValidarPreRequisitos("", Output()));
+    EXPECT_THAT(motor_->memoValidacoes, Contains("Entidade não foi informada"));
+}
+
+TEST_F(TelaDoBalancoGeral, ResgateListaOsGruposPeloPrimeiroEDeixaO14b) {
+    for (const char* tipo : {"00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"}) {
+        Motor(std::nullopt).chaves.tipoAnexo = tipo;
+        motor_->CarregarAnexos();
+        for (const auto& [anexo, documento] : Comandos().DocumentosDoResgate()) {
+            EXPECT_NE(QString(anexo->numero), "14b");
+            EXPECT_EQ(documento.contains("_G1_"), anexo->grupos > 0) << documento.toStdString();
+        }
+    }
+    // 40, 43, 45 and 49 stand in the lists of FUNDEB and the pension fund.
+    Motor(std::nullopt).chaves.tipoAnexo = "06";
+    motor_->CarregarAnexos();
+    QStringList nomes;
+    for (const auto& [anexo, documento] : Comandos().DocumentosDoResgate())
+        nomes << documento;
+    EXPECT_THAT(nomes, Contains(QString("BG_XML_40_G1_0000.XML")));
+}
+
+TEST_F(TelaDoBalancoGeral, ArquivoAnualSoDepoisDeUmaGeracaoCompletaENaPastaComoCaminho) {
+    Motor(std::nullopt);
+    EXPECT_EQ(Comandos().CaminhoDoArquivo(Output()), Output("BG_TCE_BALANCETE-CONSOLIDADO_0000.xml"));
+    EXPECT_EQ(Comandos().CaminhoDoArquivo(Output() + "/"), Output("BG_TCE_BALANCETE-CONSOLIDADO_0000.xml"));
+
+    WriteFileSafely(Output("BG_TCE_BALANCETE-CONSOLIDADO_0000.xml"), "anterior");
+    PainelGravado painel;
+    progress.Cancel();
+    EXPECT_THROW(Comandos().GravarXMLBG(Output(), painel, progress), Cancelled);
+    EXPECT_EQ(ReadWholeFile(Output("BG_TCE_BALANCETE-CONSOLIDADO_0000.xml")), "anterior");
+}
+
+TEST_F(TelaDoBalancoGeral, ValorDigitadoNo05VaiAoXMLFicaNaGeracaoESaiQuandoExcluido) {
+    Motor(std::nullopt);
+    tela::DigitacaoDoAnexo& digitacao = Abre("05");
+    TableModel& controle = digitacao.Conjuntos().Conjunto(1);
+    ASSERT_EQ(controle.Rows().RowCount(), 17);
+    // Typed and closed: nowhere. The demo's stored annex keeps its status.
+    controle.Set(0, "VALORCOLUNA1", Currency::FromCents(432198));
+    EXPECT_EQ(digitacao.Fecha().texto, "Sucesso");
+    EXPECT_THAT(Anual(So("05")).toStdString(), Not(HasSubstr("4321.98")));
+
+    Abre("05").Conjuntos().Conjunto(1).Set(0, "VALORCOLUNA1", Currency::FromCents(432198));
+    const std::optional<int> programa = digitacao_->Insere(2);
+    ASSERT_TRUE(programa);
+    digitacao_->Conjuntos().Conjunto(2).Set(*programa, "TITULO_PROGRAMA", "0001 - Enfrentamento");
+    EXPECT_EQ(digitacao_->Salva(progress), tela::ResultadoDoSalvar::Salvo);
+    EXPECT_EQ(digitacao_->Fecha().texto, "Sucesso");
+    EXPECT_THAT(Anual(So("05")).toStdString(), HasSubstr("4321.98"));
+    {
+        QStringList memo;
+        Execucao execucao(Dm(), progress, motor_->chaves, memo);
+        EXPECT_EQ(tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_05_0000.XML"), std::nullopt);
+        EXPECT_TRUE(test::Prints(printed.Last(), "4.321,98"));
+    }
+
+    // Stage 1 keeps what was typed.
+    Gera(So("05"));
+    EXPECT_THAT(Anual(So("05")).toStdString(), HasSubstr("Enfrentamento"));
+
+    // The programmes deleted down to none are stored so, and leave the file.
+    tela::DigitacaoDoAnexo& outra = Abre("05");
+    while (outra.Exclui(2, 0)) {
+    }
+    EXPECT_EQ(outra.Salva(progress), tela::ResultadoDoSalvar::Salvo);
+    EXPECT_THAT(Anual(So("05")).toStdString(), Not(HasSubstr("Enfrentamento")));
+    EXPECT_THAT(Lines("SELECT 1 FROM XMLFORFILES WHERE NOMEARQUIVO = 'BG_XML_05_G2_0000.XML'"), ElementsAre("1"));
+}
+
+TEST_F(TelaDoBalancoGeral, AnexoDigitadoSemDocumentoEhDadosIncorretosEFicaForaDoXML) {
+    Execute("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO STARTING WITH 'BG_XML_05_' OR NOMEARQUIVO STARTING WITH "
+            "'BG_XML_188_'");
+    Motor(std::nullopt);
+    PainelGravado painel;
+    Comandos().Validar(painel, progress);
+    const std::string blocos = motor_->memoValidacoes.join(u'\n').toStdString();
+    EXPECT_THAT(blocos, HasSubstr("BG_XML_05_G1_0000.XML"));
+    EXPECT_THAT(blocos, HasSubstr("BG_XML_188_G1_0000.XML"));
+    for (const char* documento : {"BG_XML_05_G1_0000.XML", "BG_XML_188_G1_0000.XML"})
+        EXPECT_EQ(Comandos().StatusAposValidacao(documento)->texto, "Dados incorretos") << documento;
+    EXPECT_EQ(Comandos().StatusAposValidacao("BG_XML_247_0000.XML")->texto, "Dados incorretos");
+    const QByteArray xml = Anual(Anexos());
+    EXPECT_FALSE(xml.contains("<numero>5</numero>\r\n        <descricao>Anexo 5"));
+    EXPECT_FALSE(xml.contains("<numero>188</numero>"));
+}
+
+TEST_F(TelaDoBalancoGeral, FuncoesDesconhecidasDo188RecusamOSalvarEGuardamODigitado) {
+    Motor(std::nullopt);
+    tela::DigitacaoDoAnexo& digitacao = Abre("188");
+    const std::optional<int> linha = digitacao.Insere(1);
+    ASSERT_TRUE(linha);
+    digitacao.Conjuntos().Conjunto(1).Set(*linha, {{"FUNCAO", "77"}, {"SUBFUNCAO", "777"}});
+    const int linhas = digitacao.Conjuntos().Conjunto(1).Rows().RowCount();
+    const std::optional<Table> antes = LOAD_XML_DB(Dm().Conexao(), "BG_XML_188_G1_0000.XML");
+
+    EXPECT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Falhou);
+    EXPECT_THAT(messages.Shown().join("|").toStdString(), HasSubstr("Atenção existem informações incorretas"));
+    EXPECT_EQ(digitacao.Conjuntos().Conjunto(1).Rows().RowCount(), linhas);
+    EXPECT_EQ(LOAD_XML_DB(Dm().Conexao(), "BG_XML_188_G1_0000.XML").has_value(), antes.has_value());
+    if (antes) {
+        EXPECT_EQ(LOAD_XML_DB(Dm().Conexao(), "BG_XML_188_G1_0000.XML")->RowCount(), antes->RowCount());
+    }
+}
+
+// Stand-ins for modules still to come: a two-group annex without fixed lines, annex 19's line and 47's structure.
+Table EstruturaSubstituta(int grupo) {
+    if (grupo == 1 || grupo == 2)
+        return Table({{"ENTIDADE", FieldType::Integer}, {"NUMERO", FieldType::Integer}, {"VALOR", FieldType::Money}});
+    return Table();
+}
+Table Estrutura19(int) {
+    return Table({{"ENTIDADE", FieldType::Integer},
+                  {"LINHA_NUMERO", FieldType::Integer},
+                  {"LINHA_CATEGORIA", FieldType::Text, 20},
+                  {"LINHA_DESCRICAO", FieldType::Text, 100},
+                  {"LINHA_VALOR1", FieldType::Money},
+                  {"LINHA_VALOR2", FieldType::Money},
+                  {"LINHA_VALOR3", FieldType::Money},
+                  {"LINHA_VALOR4", FieldType::Money}});
+}
+void IncluiLinha19(Table& documento, int linha, const QString& codigo, const QString& descricao,
+                   const std::array<Currency, 4>& valores) {
+    documento.Append({{"LINHA_NUMERO", linha},
+                      {"LINHA_CATEGORIA", codigo},
+                      {"LINHA_DESCRICAO", descricao},
+                      {"LINHA_VALOR1", valores[0]},
+                      {"LINHA_VALOR2", valores[1]},
+                      {"LINHA_VALOR3", valores[2]},
+                      {"LINHA_VALOR4", valores[3]}});
+}
+Table Estrutura47(int) {
+    std::vector<Field> campos{{"ENTIDADE", FieldType::Integer},
+                              {"ANEXO_NUMERO"},
+                              {"ANEXO_DESCRICAO"},
+                              {"ANEXO_TIPO"},
+                              {"GRUPO_NUMERO"},
+                              {"GRUPO_DESCRICAO"},
+                              {"NUMERO"},
+                              {"MATRICULA"},
+                              {"CPF"},
+                              {"NOME"},
+                              {"CARGO"},
+                              {"SERIE"},
+                              {"LOTACAO"},
+                              {"VALOR", FieldType::Money}};
+    return Table(campos);
+}
+
+TEST_F(TelaDoBalancoGeral, Grupo1GuardadoSempreQueOutroGrupoOFor) {
+    Motor(std::nullopt);
+    const tela::Grupo grupos[] = {{"G1"}, {"G2"}};
+    const tela::TelaDoAnexo substituto{.numero = "15",
+                                       .abertura = tela::Abertura::Digitado,
+                                       .grupos = grupos,
+                                       .inserir = true,
+                                       .ganchos = {.estrutura = EstruturaSubstituta}};
+    tela::DigitacaoDoAnexo digitacao(Dm(), motor_->chaves);
+    ASSERT_TRUE(digitacao.Abre(substituto, *AnexoPorNumero(Anexos(), u"15")));
+    const std::optional<int> externa = digitacao.Insere(2);
+    digitacao.Conjuntos().Conjunto(2).Set(*externa, "VALOR", Currency::FromCents(100));
+    EXPECT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo);
+    EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_15_G1_0000.XML"));
+    EXPECT_EQ(LOAD_XML_DB(Dm().Conexao(), "BG_XML_15_G2_0000.XML")->RowCount(), 1);
+}
+
+TEST_F(TelaDoBalancoGeral, ImportacaoDo19LeADescricaoDaColuna25EUmValorRuimNaoMudaNada) {
+    Motor(std::nullopt);
+    const tela::Grupo grupos[] = {{"G1"}};
+    const tela::TelaDoAnexo substituto{.numero = "19",
+                                       .abertura = tela::Abertura::ReceitaAnterior,
+                                       .grupos = grupos,
+                                       .ganchos = {.estrutura = Estrutura19, .incluiLinha = IncluiLinha19}};
+    tela::DigitacaoDoAnexo digitacao(Dm(), motor_->chaves);
+    ASSERT_TRUE(digitacao.Abre(substituto, *AnexoPorNumero(Anexos(), u"19")));
+    const auto linha = [](int numero, const QString& codigo, const QString& descricao, const QString& valor) {
+        return QString("%1").arg(numero, 10) + codigo.leftJustified(14) + descricao.leftJustified(86) +
+               valor.rightJustified(13) + QString("0,00").rightJustified(13).repeated(3) + "\r\n";
+    };
+    WriteFileSafely(Output("receita.txt"),
+                    (linha(1, "1.0.0.0.00.0.0", "RECEITAS CORRENTES", "1.234,56") + "\r\n" +
+                     linha(2, "1.1.0.0.00.0.0", "Impostos", "34,00") + linha(3, "TOTAL GERAL", "Total", "1.268,56"))
+                        .toLatin1());
+    digitacao.ImportaReceitaAnterior(Output("receita.txt"));
+    const Table& importadas = digitacao.Conjuntos().Conjunto(1).Rows();
+    ASSERT_EQ(importadas.RowCount(), 3);
+    EXPECT_EQ(importadas[0].Text("LINHA_DESCRICAO"), "RECEITAS CORRENTES");
+    EXPECT_EQ(importadas[0].Money("LINHA_VALOR1"), Currency::FromCents(123456));
+    EXPECT_EQ(importadas[2].Text("LINHA_CATEGORIA"), "TOTALGERAL");
+
+    WriteFileSafely(Output("ruim.txt"), linha(1, "1.0.0.0.00.0.0", "RECEITAS", "abc").toLatin1());
+    EXPECT_THROW(digitacao.ImportaReceitaAnterior(Output("ruim.txt")), Error);
+    EXPECT_EQ(digitacao.Conjuntos().Conjunto(1).Rows()[0].Money("LINHA_VALOR1"), Currency::FromCents(123456));
+}
+
+TEST_F(TelaDoBalancoGeral, PlanilhaDo47DeTresLinhasEUmaCelulaRuimDeixaODocumentoAnterior) {
+    Motor(std::nullopt);
+    const tela::Grupo grupos[] = {{"G1"}};
+    const tela::TelaDoAnexo substituto{.numero = "47",
+                                       .abertura = tela::Abertura::Magisterio,
+                                       .grupos = grupos,
+                                       .ganchos = {.estrutura = Estrutura47}};
+    const auto planilha = [&](const QString& nome, bool ruim) {
+        const QByteArray caminho = Output(nome).toUtf8();
+        lxw_workbook* livro = workbook_new(caminho.constData());
+        lxw_worksheet* folha = workbook_add_worksheet(livro, nullptr);
+        worksheet_write_string(folha, 0, 0, "Matrícula", nullptr);
+        for (int linha = 1; linha <= 3; ++linha) {
+            worksheet_write_string(folha, linha, 0, QByteArray::number(100 + linha).constData(), nullptr);
+            if (ruim && linha == 2)
+                worksheet_write_string(folha, linha, 1, "sem cpf", nullptr);
+            else
+                worksheet_write_number(folha, linha, 1, 1234567890.0 + linha, nullptr);
+            worksheet_write_string(folha, linha, 2, "Professora", nullptr);
+            worksheet_write_number(folha, linha, 6, 1000.25 * linha, nullptr);
+        }
+        workbook_close(livro);
+    };
+    planilha("professores.xlsx", false);
+    planilha("ruim.xlsx", true);
+
+    tela::DigitacaoDoAnexo digitacao(Dm(), motor_->chaves);
+    ASSERT_TRUE(digitacao.Abre(substituto, *AnexoPorNumero(Anexos(), u"47")));
+    digitacao.ImportaMagisterio(Output("professores.xlsx"));
+    const Table guardado = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_47_0000.XML");
+    ASSERT_EQ(guardado.RowCount(), 3);
+    Currency soma;
+    for (const Row& linha : guardado)
+        soma += linha.Money("VALOR");
+    EXPECT_EQ(soma, Currency::FromCents(600150));
+    EXPECT_EQ(guardado[0].Text("CPF"), "01234567891");
+    EXPECT_EQ(guardado[0].Text("NUMERO"), "1");
+
+    EXPECT_THROW(digitacao.ImportaMagisterio(Output("ruim.xlsx")), Error);
+    EXPECT_EQ(LOAD_XML_DB(Dm().Conexao(), "BG_XML_47_0000.XML")->RowCount(), 3);
+}
+
+TEST_F(TelaDoBalancoGeral, AtualizacaoDe2019TrocaODocumentoSoQuandoTudoFoiCopiado) {
+    Motor(std::nullopt).chaves.exercicio = 2019;
+    Table antigo({{"ENTIDADE", FieldType::Integer}, {"NUMERO", FieldType::Integer}, {"valor", FieldType::Text}});
+    antigo.Append({{"ENTIDADE", 0}, {"NUMERO", 1}, {"valor", "7"}});
+    SAVE_XML_DB(Dm().Conexao(), antigo, "BG_XML_54_0000.XML");
+    const tela::Grupo grupos[] = {{"G1"}};
+    const tela::TelaDoAnexo substituto{.numero = "54",
+                                       .abertura = tela::Abertura::Digitado,
+                                       .grupos = grupos,
+                                       .ganchos = {.estrutura = EstruturaSubstituta, .grupoDaAtualizacao = 1}};
+    tela::DigitacaoDoAnexo digitacao(Dm(), motor_->chaves);
+    ASSERT_TRUE(digitacao.Abre(substituto, *AnexoPorNumero(Anexos(), u"54")));
+    const Table atual = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_54_0000.XML");
+    EXPECT_EQ(atual.Fields()[2].type, FieldType::Money);
+    EXPECT_EQ(atual[0].Money("VALOR"), Currency::FromInteger(7));
+}
+
+Table Estrutura52(int) {
+    return Table(
+        {{"ENTIDADE", FieldType::Integer}, {"APLICACAO", FieldType::Text, 20}, {"NUMERO", FieldType::Integer}});
+}
+
+TEST_F(TelaDoBalancoGeral, EspeciaisDosAnexosQueAindaVemComSubstitutos) {
+    Motor(std::nullopt).chaves.exercicio = 2019;
+    const tela::Grupo grupos[] = {{"G1"}};
+    tela::DigitacaoDoAnexo digitacao(Dm(), motor_->chaves);
+
+    // 01 reminds of the officers that the court wants, at every opening.
+    const tela::TelaDoAnexo responsaveis{.numero = "01",
+                                         .abertura = tela::Abertura::Responsaveis,
+                                         .grupos = grupos,
+                                         .ganchos = {.estrutura = EstruturaSubstituta}};
+    ASSERT_TRUE(digitacao.Abre(responsaveis, *AnexoPorNumero(Anexos(), u"01")));
+    EXPECT_THAT(messages.Shown().join("|").toStdString(), HasSubstr("Controlador Interno (4323)."));
+
+    // 53 of 2019 whose tested position is already floating point stays as stored.
+    Table atual({{"ENTIDADE", FieldType::Integer}, {"VALOR1", FieldType::Money}, {"VALOR3", FieldType::Real}});
+    atual.Append({{"ENTIDADE", 0}, {"VALOR3", 1.5}});
+    SAVE_XML_DB(Dm().Conexao(), atual, "BG_XML_53_0000.XML");
+    const tela::TelaDoAnexo aplicacoes53{.numero = "53",
+                                         .abertura = tela::Abertura::Digitado,
+                                         .grupos = grupos,
+                                         .ganchos = {.estrutura = EstruturaSubstituta,
+                                                     .grupoDaAtualizacao = 1,
+                                                     .campoDaAtualizacao = "VALOR1",
+                                                     .posicaoDaAtualizacao = 2}};
+    ASSERT_TRUE(digitacao.Abre(aplicacoes53, *AnexoPorNumero(Anexos(), u"53")));
+    EXPECT_EQ(LOAD_XML_DB(Dm().Conexao(), "BG_XML_53_0000.XML")->Fields()[2].name, "VALOR3");
+
+    // 52: an investment by its number as a value; without a number nothing is deleted.
+    Table investimentos = Estrutura52(1);
+    for (const char* numero : {"12", "12", "3"})
+        investimentos.Append({{"ENTIDADE", 0}, {"APLICACAO", numero}});
+    SAVE_XML_DB(Dm().Conexao(), investimentos, "BG_XML_52_0000.XML");
+    const tela::TelaDoAnexo aplicacoes{.numero = "52",
+                                       .abertura = tela::Abertura::Aplicacoes,
+                                       .grupos = grupos,
+                                       .ganchos = {.estrutura = Estrutura52}};
+    ASSERT_TRUE(digitacao.Abre(aplicacoes, *AnexoPorNumero(Anexos(), u"52")));
+    EXPECT_EQ(digitacao.ExcluiAplicacao(""), 0);
+    EXPECT_EQ(digitacao.Conjuntos().Conjunto(1).Rows().Where(tela::DigitacaoDoAnexo::LinhasDaAplicacao("")).RowCount(),
+              3);
+    EXPECT_EQ(digitacao.ExcluiAplicacao("1' OR '1'='1"), 0);
+    EXPECT_EQ(digitacao.ExcluiAplicacao("12"), 2);
+    EXPECT_EQ(LOAD_XML_DB(Dm().Conexao(), "BG_XML_52_0000.XML")->RowCount(), 1);
+}
+
+TEST_F(TelaDoBalancoGeral, ConferenciaDo247TemUmaLinhaPorLinhaDoAnexoENaoEhO24) {
+    Motor(std::nullopt);
+    Gera(So("247"));
+    const tela::DocumentoDaConferencia documento =
+        tela::CarregaConferencia(Dm().Conexao(), tela::Telas(), "247", "XML 247 - Subanexo", "0000");
+    ASSERT_TRUE(documento.linhas);
+    EXPECT_EQ(documento.nome, "BG_XML_247_0000.XML");
+    EXPECT_TRUE(documento.linhasDoFiltro.isEmpty()); // It has no LINHA_NUMERO, and does not fail for it.
+    const QByteArray xml = Anual(So("247"));
+    EXPECT_EQ(static_cast<int>(xml.count("<linha>")), documento.linhas->RowCount());
+
+    const auto filtro = tela::FiltroDaConferencia(documento, "3", "", "");
+    EXPECT_TRUE(filtro((*documento.linhas)[0]));
+}
+
+TEST_F(TelaDoBalancoGeral, NotaSoDoAnexoQueTemNumeroComDoisCaracteresDaEntidade) {
+    Motor("0001");
+    const std::optional<ChaveNota> chave = tela::ChaveDaNotaDoAnexo(motor_->chaves, *AnexoPorNumero(Anexos(), u"05"));
+    ASSERT_TRUE(chave);
+    EXPECT_EQ(chave->chave, "202012100");
+    EXPECT_FALSE(tela::ChaveDaNotaDoAnexo(motor_->chaves, *AnexoPorNumero(Anexos(), u"247")));
+    tela::ExcluiNota(Dm(), *chave);
+    EXPECT_FALSE(tela::ExisteNota(Dm(), *chave));
+    tela::CriaNota(Dm(), *chave);
+    EXPECT_TRUE(tela::ExisteNota(Dm(), *chave));
+    EXPECT_EQ(tela::NotaDoAnexo(Dm(), chave), "INSERIR TEXTO");
+    tela::ExcluiNota(Dm(), *chave);
+    EXPECT_FALSE(tela::ExisteNota(Dm(), *chave));
+    EXPECT_FALSE(tela::ProcuraEditor(Output()));
+}
+
+TEST_F(TelaDoBalancoGeral, ImpressaoDaListaPeloNumeroInteiro) {
+    Motor(std::nullopt);
+    QStringList memo;
+    Execucao execucao(Dm(), progress, motor_->chaves, memo);
+    EXPECT_EQ(tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_25_0000.XML"), "Relatório indisponível");
+    EXPECT_THAT(tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_29_0000.XML")->toStdString(),
+                HasSubstr("Anexo IV"));
+    EXPECT_EQ(tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_04_0000.XML"), "Relatório indisponível");
+    EXPECT_EQ(tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_247_0000.XML"), std::nullopt);
+    messages.Shown();
+}
+
+} // namespace
+} // namespace general_balance
