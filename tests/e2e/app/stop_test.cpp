@@ -137,4 +137,30 @@ TEST_F(ParadaNaEntrega, CancelaAEntregaEDeixaAAnterior) {
     EXPECT_EXIT(EntregaInterrompida(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
+// Cancelled by its button once its scratch folder is made, the delivery leaves the earlier files, and says so.
+TEST_F(ParadaNaEntrega, CancelarDizQueOsArquivosAnterioresFicaram) {
+    Start();
+    AbreMarco();
+    Click("Confirmar");
+    TakeMessages();
+    Execute("UPDATE TABEMPRESA SET TRAVADIARIO = NULL, NOME = 'NOVA ' || NOME");
+    const auto anterior = test::ArquivosDaPasta(Output(), test::Ocultos::Incluidos);
+
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (!QDir(Output()).entryList({".entrega-*"}, QDir::Dirs | QDir::Hidden).isEmpty()) {
+            vigia.stop();
+            Click("Cancelar");
+        }
+    });
+    vigia.start(1);
+    Click("Confirmar");
+
+    EXPECT_THAT(TakeMessages(), testing::ElementsAre(QString("Operação Cancelada pelo Usuário!!!\n\nOs arquivos "
+                                                             "anteriores da pasta \"%1\" ficaram como estavam.")
+                                                         .arg(QDir::toNativeSeparators(Output()))));
+    EXPECT_EQ(test::ArquivosDaPasta(Output(), test::Ocultos::Incluidos), anterior);
+    EXPECT_TRUE(Scalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").IsNull());
+}
+
 } // namespace
