@@ -78,8 +78,8 @@ bool FirebirdServer::IsInstalled() {
     return QFile::exists(kServer) && QFile::exists(kIsql) && !Installed().isEmpty();
 }
 
-FirebirdServer::FirebirdServer() : port_(FreePort()) {
-    const QDir root(root_.path());
+void MakeFirebirdRoot(const QString& folder, const QString& configuration) {
+    const QDir root(folder);
     const QString installed = Installed();
     root.mkdir("lock");
     root.mkdir("tmp");
@@ -89,15 +89,19 @@ FirebirdServer::FirebirdServer() : port_(FreePort()) {
     root.mkdir("intl");
     QFile::copy(installed + "/intl/libfbintl.so", root.filePath("intl/libfbintl.so"));
     WriteFileSafely(root.filePath("databases.conf"), "");
-    WriteFileSafely(root.filePath("firebird.conf"), QString(R"(RemoteServicePort = %1
+    WriteFileSafely(root.filePath("firebird.conf"), configuration.toUtf8());
+}
+
+FirebirdServer::FirebirdServer() : port_(FreePort()) {
+    const QDir root(root_.path());
+    MakeFirebirdRoot(root_.path(), QString(R"(RemoteServicePort = %1
 RemoteBindAddress = 127.0.0.1
 SecurityDatabase = %2
 IpcName = sicom-test-%1
 ServerMode = Super
 )")
-                                                        .arg(port_)
-                                                        .arg(root.filePath("security3.fdb"))
-                                                        .toUtf8());
+                                       .arg(port_)
+                                       .arg(root.filePath("security3.fdb")));
     MakeSecurityDatabase();
 
     process_ = std::make_unique<QProcess>();

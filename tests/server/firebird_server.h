@@ -42,6 +42,10 @@ private:
     std::unique_ptr<QProcess> process_;
 };
 
+// Lays out in `folder` what the engine reads where the environment's FIREBIRD names it: the installed plugins,
+// messages and character sets, and `configuration` as firebird.conf.
+void MakeFirebirdRoot(const QString& folder, const QString& configuration);
+
 // Points the suite's settings at the server, which reaches the folder by its absolute path; `password` replaces the
 // one in ZUVA.INI.
 void Serve(Suite& suite, const FirebirdServer& server, const QString& password = FirebirdServer::Password());

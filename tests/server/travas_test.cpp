@@ -2,9 +2,12 @@
 // the engine keeps a database to one process by a lock on the file itself, which no lock folder sets aside. No server
 // is needed here.
 
+#include "tests/server/firebird_server.h"
 #include "tests/support/bench_child.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
@@ -46,6 +49,31 @@ TEST(Travas, UmProgramaMortoNaoSeguraOsOutros) {
         EXPECT_THAT(PastasDeTravas(seguinte), testing::IsEmpty());
     }
     EXPECT_LT(desde.elapsed(), 30'000);
+}
+
+// Where the engine is set to share a database among processes, it is through the lock folder that they coordinate: with
+// a folder of its own each, two programs would both be let in. So the program refuses to open the books, and says
+// how to name a common folder.
+TEST(Travas, ComOBancoCompartilhadoSemPastaComumOProgramaRecusaAbrir) {
+    SKIP_WITHOUT_FIREBIRD_SERVER();
+    test::Suite suite(test::Books::Small);
+    const QTemporaryDir firebird;
+    test::MakeFirebirdRoot(firebird.path(), "ServerMode = Classic\n");
+    const QTemporaryDir temporarios;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.remove("FIREBIRD_LOCK");
+    ambiente.insert("FIREBIRD", firebird.path());
+    ambiente.insert("TMPDIR", temporarios.path());
+    QProcess bench;
+    bench.setProcessEnvironment(ambiente);
+    bench.start(QCoreApplication::applicationDirPath() + "/sicom-bench",
+                QStringList{suite.Folder().Path()} + kSicomMensal + QStringList{"--out", suite.Output()});
+    ASSERT_TRUE(bench.waitForFinished(60'000));
+    EXPECT_EQ(bench.exitCode(), EXIT_FAILURE);
+    EXPECT_THAT(bench.readAllStandardError().toStdString(),
+                testing::HasSubstr("(ServerMode = Classic). Para que eles se coordenem, defina a variável de ambiente "
+                                   "FIREBIRD_LOCK com uma pasta comum a todos."));
+    EXPECT_THAT(QDir(suite.Output()).entryList(QDir::Files), testing::IsEmpty());
 }
 
 } // namespace

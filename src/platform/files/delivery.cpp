@@ -139,10 +139,6 @@ void Delivery::Commit() {
     Discard();
 }
 
-QString Delivery::KeptAsItWas() const {
-    return QString("Os arquivos anteriores da pasta \"%1\" ficaram como estavam.").arg(Native(folder_));
-}
-
 void Delivery::Discard() noexcept {
     if (scratch_.isEmpty())
         return;
@@ -152,12 +148,16 @@ void Delivery::Discard() noexcept {
     scratch_.clear();
 }
 
+QString KeptAsItWas(const QString& folder) {
+    return QString("Os arquivos anteriores da pasta \"%1\" ficaram como estavam.").arg(Native(folder));
+}
+
 void Deliver(const QString& folder, const std::function<void(const Delivery&)>& write) {
     Delivery delivery(folder);
     try {
         write(delivery);
         delivery.Commit();
     } catch (const Error& error) {
-        throw Error(error.Message() + "\n\n" + delivery.KeptAsItWas());
+        throw Error(error.Message() + "\n\n" + KeptAsItWas(folder));
     }
 }

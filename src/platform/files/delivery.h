@@ -39,9 +39,6 @@ public:
     // this run did not write stay. Should a move fail, those already made are undone and an Error says so.
     void Commit();
 
-    // Tells that the folder holds the earlier delivery as it was: the end of the message of a run cut short.
-    QString KeptAsItWas() const;
-
 private:
     void Discard() noexcept;
     QStringList Written() const;
@@ -50,6 +47,9 @@ private:
     QString scratch_;
     std::unique_ptr<QLockFile> lock_;
 };
+
+// Tells that `folder` holds the earlier delivery as it was: the end of the message of a run cut short.
+QString KeptAsItWas(const QString& folder);
 
 // Runs `write` on a Delivery into `folder` and commits it when `write` returns. An Error raised meanwhile comes out
 // with KeptAsItWas added; a cancel comes out as it went in.

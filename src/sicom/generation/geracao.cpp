@@ -58,6 +58,7 @@ void TravaDiario(Remessa& remessa) {
 Desfecho TDmArqs_2020::Gera_arquivos(const Pedido& pedido, Progress& progresso, Acompanhamento& acompanhamento) {
     log_ = {};
     arquivos_.clear();
+    entregou_ = false;
     Remessa remessa(dm_, pedido.entidade, pedido.tipo == TipoArq::LOA ? 0 : pedido.mes);
     if (!PodeGerar(remessa, pedido.tipo))
         return Desfecho::Impedida;
@@ -71,6 +72,7 @@ Desfecho TDmArqs_2020::Gera_arquivos(const Pedido& pedido, Progress& progresso, 
             CompactaArquivos(pedido, remessa, entrega, progresso);
         progresso.ThrowIfCancelled();
     });
+    entregou_ = true;
     if (pedido.tipo == TipoArq::Mensal && log_.ErrosGeral() == 0)
         TravaDiario(remessa);
     return Anuncia(remessa);

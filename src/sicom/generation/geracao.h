@@ -28,6 +28,8 @@ public:
     // Both hold the last run, however it ended.
     const LogErros& Log() const { return log_; }
     const std::vector<ArquivoGerado>& Arquivos() const { return arquivos_; }
+    // Whether its files replaced the earlier ones: a cancel can still come after, while the diary is locked.
+    bool Entregou() const { return entregou_; }
 
 private:
     bool PodeGerar(Remessa& remessa, TipoArq tipo);
@@ -38,6 +40,7 @@ private:
     TDM& dm_;
     LogErros log_;
     std::vector<ArquivoGerado> arquivos_;
+    bool entregou_ = false;
 };
 
 } // namespace sicom

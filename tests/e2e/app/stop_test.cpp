@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <iostream>
 
 namespace {
@@ -96,28 +97,39 @@ protected:
         Type("Caminho de Geração dos Arquivos", Output());
     }
 
-    // Run in a process of its own, which the signal's repeated end of every event loop leaves unfit for other tests.
-    // It exits with 0 when all went as it should, and otherwise says on its error stream what did not.
-    void EntregaInterrompida() {
+    // Delivers March, and changes the books since: gives the folder as that delivery left it.
+    std::map<QString, QByteArray> EntregaAnterior() {
         Start();
         AbreMarco();
         Click("Confirmar");
         TakeMessages();
         Execute("UPDATE TABEMPRESA SET TRAVADIARIO = NULL, NOME = 'NOVA ' || NOME");
-        const auto anterior = test::ArquivosDaPasta(Output(), test::Ocultos::Incluidos);
+        return test::ArquivosDaPasta(Output(), test::Ocultos::Incluidos);
+    }
 
-        // The checks before the delivery are a job of their own: the signal waits for the delivery's scratch folder.
-        QElapsedTimer desde;
+    // Runs the delivery again, and stops it by `para` once it has made its scratch folder: the checks before it are
+    // a job of their own.
+    void EntregaParadaPor(const std::function<void()>& para) {
         QTimer vigia;
         QObject::connect(&vigia, &QTimer::timeout, [&] {
             if (!QDir(Output()).entryList({".entrega-*"}, QDir::Dirs | QDir::Hidden).isEmpty()) {
                 vigia.stop();
-                desde.start();
-                kill(getpid(), SIGTERM);
+                para();
             }
         });
         vigia.start(1);
         Click("Confirmar");
+    }
+
+    // Run in a process of its own, which the signal's repeated end of every event loop leaves unfit for other tests.
+    // It exits with 0 when all went as it should, and otherwise says on its error stream what did not.
+    void EntregaInterrompida() {
+        const auto anterior = EntregaAnterior();
+        QElapsedTimer desde;
+        EntregaParadaPor([&] {
+            desde.start();
+            kill(getpid(), SIGTERM);
+        });
         const qint64 decorrido = desde.elapsed();
 
         QStringList falhas;
@@ -135,6 +147,17 @@ protected:
 TEST_F(ParadaNaEntrega, CancelaAEntregaEDeixaAAnterior) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(EntregaInterrompida(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+// Cancelled by its button once its scratch folder is made, the delivery leaves the earlier files, and says so.
+TEST_F(ParadaNaEntrega, CancelarDizQueOsArquivosAnterioresFicaram) {
+    const auto anterior = EntregaAnterior();
+    EntregaParadaPor([&] { Click("Cancelar"); });
+    EXPECT_THAT(TakeMessages(), testing::ElementsAre(QString("Operação Cancelada pelo Usuário!!!\n\nOs arquivos "
+                                                             "anteriores da pasta \"%1\" ficaram como estavam.")
+                                                         .arg(QDir::toNativeSeparators(Output()))));
+    EXPECT_EQ(test::ArquivosDaPasta(Output(), test::Ocultos::Incluidos), anterior);
+    EXPECT_TRUE(Scalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").IsNull());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/ui/entity_field.h"
 #include "core/ui/jobs.h"
+#include "platform/files/delivery.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/invalid_input.h"
 #include "platform/ui/layout.h"
@@ -172,7 +173,12 @@ void TFrmGeraSicom_2020::Gera(const Pedido& pedido) {
     paginas_->setCurrentIndex(0);
     progTotal_->reset();
     const auto mostraOLog = qScopeGuard([this] { erros_->Mostra(gerador_.Log()); });
-    Executa(job_, dm_, [&](Progress& progresso) { gerador_.Gera_arquivos(pedido, progresso, *this); });
+    try {
+        Executa(job_, dm_, [&](Progress& progresso) { gerador_.Gera_arquivos(pedido, progresso, *this); });
+    } catch (const Cancelled&) {
+        AvisaCancelamento(gerador_.Entregou() ? QString() : pedido.caminho);
+        return;
+    }
     if (gerador_.Log().ErrosGeral() > 0)
         paginas_->setCurrentWidget(erros_);
 }
@@ -186,8 +192,9 @@ void TFrmGeraSicom_2020::HabilitaControles(bool habilita) {
     labRegAtu_->setText(kRegistroAtual);
 }
 
-void TFrmGeraSicom_2020::AvisaCancelamento() {
-    dm_.Mensagem("Operação Cancelada pelo Usuário!!!", MessageKind::Information);
+void TFrmGeraSicom_2020::AvisaCancelamento(const QString& pasta) {
+    const QString cancelada = "Operação Cancelada pelo Usuário!!!";
+    dm_.Mensagem(pasta.isEmpty() ? cancelada : cancelada + "\n\n" + KeptAsItWas(pasta), MessageKind::Information);
 }
 
 void TFrmGeraSicom_2020::Imprime() {

@@ -44,7 +44,8 @@ private:
     void Confirma();
     void Gera(const Pedido& pedido);
     void HabilitaControles(bool habilita);
-    void AvisaCancelamento();
+    // With the folder of a delivery that the cancel kept out, says that its earlier files stayed.
+    void AvisaCancelamento(const QString& pasta = {});
     void Imprime();
 
     // On the run's thread.
