@@ -1,5 +1,6 @@
 #include "annexes/despacho.h"
 
+#include "annexes/avulsos/avulsos.h"
 #include "annexes/mensais/mensais.h"
 #include "core/dm.h"
 #include "platform/values/dates.h"
@@ -175,7 +176,10 @@ std::vector<LinhaDoDespacho> Linhas() {
         Mensal(14, "OUTROS - Balancete Analítico", {}),
         Mensal(15, "OUTROS - Despesa por Elemento", ImprimeDespesaPorElemento),
         Mensal(16, "OUTROS - Disponibilidade por Codigo de Aplicação", ImprimeDisponibilidadePorVinculo),
-        Mensal(17, "OUTROS - Balancete Financeiro ZUVA", {}),
+        {.aba = Aba::Balancetes,
+         .indice = 17,
+         .texto = "OUTROS - Balancete Financeiro ZUVA",
+         .acao = Acao::Seleciona("Financeiro", ImprimeBalanceteFinanceiroDaSelecao)},
         Mensal(18, "OUTROS - Acompanhamento Orçamentário", {}),
 
         {.aba = Aba::LrfSimples, .indice = 0, .texto = "Dados para Digitação Receita", .acao = Acao::Nada()},

@@ -1,0 +1,79 @@
+#include "annexes/avulsos/avulsos.h"
+
+#include "annexes/mensais/mensais.h"
+#include "tests/annexes/support.h"
+#include "tests/support/pages.h"
+
+namespace annexes {
+namespace {
+
+using namespace annexes::test;
+
+Currency SomaDo(const Table& tabela, const QString& campo, const QString& grupo = {}) {
+    Currency soma;
+    for (const Row& linha : tabela)
+        if (grupo.isEmpty() || linha.Text("GRUPO") == grupo)
+            soma += linha.Money(campo);
+    return soma;
+}
+
+class BalanceteFinanceiroTest : public ::test::SmallBooksTest {
+protected:
+    Contexto Mes(int mes, int empresa = 0) { return ContextoDe(Dm(), EscolhasDoMes(mes, empresa)); }
+    BalanceteFinanceiro Carrega(int mes, int empresa = 0, bool reservas = true) {
+        return CarregaBalanceteFinanceiro(Dm(), Mes(mes, empresa), {.reservas = reservas});
+    }
+};
+
+// Receipts and payments of the month balance, and each month ends with the cash that the next one starts with and
+// that the availability report counts.
+TEST_F(BalanceteFinanceiroTest, ReceiptsMatchPaymentsAndTheCashCarriesOver) {
+    for (int empresa : {0, 1}) {
+        for (int mes = 1; mes <= 12; ++mes) {
+            const BalanceteFinanceiro balancete = Carrega(mes, empresa);
+            ASSERT_FALSE(balancete.receitas.IsEmpty());
+            EXPECT_EQ(SomaDo(balancete.receitas, "MES"), SomaDo(balancete.despesas, "MES"))
+                << "entity " << empresa << " month " << mes;
+            EXPECT_EQ(SomaDo(balancete.receitas, "TOTAL"), SomaDo(balancete.despesas, "TOTAL"))
+                << "entity " << empresa << " month " << mes;
+            const Currency seguinte = SomaDo(balancete.despesas, "MES", "SALDOS PARA O MÊS SEGUINTE");
+            EXPECT_EQ(seguinte, Soma(CarregaDisponibilidade(Dm(), Mes(mes, empresa)).vinculos, "SALDO"));
+            if (mes < 12) {
+                EXPECT_EQ(seguinte, SomaDo(Carrega(mes + 1, empresa).receitas, "MES", "SALDO ANTERIOR"));
+            }
+        }
+    }
+}
+
+// The month's commitments count from its first day, and the reserve choice leaves out only the 'RD' commitments and
+// what refers to one.
+TEST_F(BalanceteFinanceiroTest, ExpenseByFunctionCountsTheMonthFromItsFirstDay) {
+    const QString despesa = R"(
+        SELECT SUM(D.VADEM) FROM DESPES D JOIN DESDIS F ON F.FICHA = D.FICHA
+        WHERE F.EXTRA = 'N' AND F.EMPRESA = 1 AND D.DATAE %1)";
+    const BalanceteFinanceiro marco = Carrega(3, 1);
+    Currency mes;
+    Currency total;
+    for (const Row& linha : marco.despesas)
+        if (linha.Text("GRUPO2") == "ORÇAMENTÁRIA") {
+            mes += linha.Money("MES");
+            total += linha.Money("TOTAL");
+        }
+    EXPECT_FALSE(mes.IsZero());
+    EXPECT_EQ(mes, Scalar(despesa.arg("BETWEEN '2020-03-01' AND '2020-03-31'")));
+    EXPECT_EQ(total, Scalar(despesa.arg("<= '2020-03-31'")));
+}
+
+TEST_F(BalanceteFinanceiroTest, PrintsTheMonthAndTheScope) {
+    const std::optional<Financeiro> financeiro =
+        FinanceiroDaSelecao(Dm(), Mes(3), {{"Mes", "3"}, {"Escopo", "Consolidado"}, {"Reservas", "S"}});
+    ASSERT_TRUE(financeiro);
+    ImprimeBalanceteFinanceiro(Dm(), financeiro->contexto, financeiro->opcoes);
+    EXPECT_TRUE(::test::Prints(printed.Last(), "BALANCETE FINANCEIRO DE MARÇO DE 2020"));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "CONSOLIDADO"));
+    const BalanceteFinanceiro balancete = Carrega(3);
+    EXPECT_EQ(::test::AmountsWith(printed.Last(), "TOTAL DA RECEITA").at(0), SomaDo(balancete.receitas, "MES"));
+}
+
+} // namespace
+} // namespace annexes
