@@ -13,6 +13,7 @@ JobFunction AnoAnterior;
 JobFunction BalancoGeral;
 JobFunction AtualizaFontes;
 JobFunction AnexosMensais, Previdencia;
+JobFunction BalanceteFinanceiro;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -37,6 +38,7 @@ std::span<const Job> Jobs() {
         {"fontes", AtualizaFontes},
         {"anexos-mensais", AnexosMensais},
         {"previdencia", Previdencia},
+        {"balancete-financeiro", BalanceteFinanceiro},
     };
     // clang-format on
     return kJobs;

@@ -1,5 +1,6 @@
 #include "annexes/ui/frm_anexos.h"
 
+#include "annexes/ui/frm_financeiro.h"
 #include "core/dm.h"
 #include "core/print/ui/signature_dialog.h"
 #include "core/ui/entity_field.h"
@@ -341,8 +342,9 @@ Escolhas TFrmAnexos::LeEscolhas() const {
     return escolhas;
 }
 
-std::optional<Selecao> TFrmAnexos::Seleciona(const QString& /*dialogo*/, const Contexto& /*contexto*/) {
-    // No report of these lists asks for a selection yet; those that will bring their dialogs with them.
+std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Contexto& contexto) {
+    if (dialogo == "Financeiro")
+        return TFrmFinanceiro::Escolhe(dm_, contexto.mes, this);
     return {};
 }
 

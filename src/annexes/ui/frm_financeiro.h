@@ -1,0 +1,49 @@
+// The dialog of the financial trial balance: month, entity scope, resource link and whether the reserve commitments
+// enter. It hands its choices to the dispatch, which prints.
+#pragma once
+
+#include "annexes/despacho.h"
+#include "platform/ui/screen.h"
+
+class CampoEntidade;
+class QButtonGroup;
+class QCheckBox;
+class QWidget;
+class TDM;
+
+namespace ui {
+class ComboBox;
+class MaskedEdit;
+} // namespace ui
+
+namespace annexes {
+
+class TFrmFinanceiro : public ui::Screen {
+    Q_OBJECT
+
+public:
+    // `mes` is the annexes screen's month, 1 to 12.
+    TFrmFinanceiro(TDM& dm, int mes, QWidget* parent = nullptr);
+
+    // Nothing when the user cancelled.
+    static std::optional<Selecao> Escolhe(TDM& dm, int mes, QWidget* parent);
+
+    Selecao Escolhas() const;
+
+private:
+    void AoTrocarDeEscopo();
+
+    ui::ComboBox* mes_;
+    QCheckBox* reservas_;
+    QButtonGroup* escopo_;
+    QWidget* painelEmpresa_;
+    QWidget* painelGrupo_;
+    CampoEntidade* empresa_;
+    CampoEntidade* grupo_;
+    QCheckBox* especificaVinculo_;
+    QWidget* painelVinculo_;
+    ui::MaskedEdit* vinGrupo_;
+    ui::MaskedEdit* vinCodigo_;
+};
+
+} // namespace annexes
