@@ -75,5 +75,30 @@ TEST_F(BalanceteFinanceiroTest, PrintsTheMonthAndTheScope) {
     EXPECT_EQ(::test::AmountsWith(printed.Last(), "TOTAL DA RECEITA").at(0), SomaDo(balancete.receitas, "MES"));
 }
 
+// A missing month, entity or group stops the print with its message; a group without entities says so and prints all.
+TEST_F(BalanceteFinanceiroTest, TheDialogsChoicesAreCheckedBeforePrinting) {
+    Execute("INSERT INTO TABEMPGRUPO (GRUPO, DESCRICAO) VALUES (77, 'GRUPO D''AGUA')");
+    const struct {
+        Selecao selecao;
+        const char* mensagem;
+        bool imprime;
+    } casos[] = {
+        {{{"Escopo", "Consolidado"}}, "Especifique o mês de referencia!", false},
+        {{{"Mes", "3"}, {"Escopo", "Entidade"}}, "Selecione uma Entidade!", false},
+        {{{"Mes", "3"}, {"Escopo", "Grupo"}}, "Selecione um Grupo de Entidades!", false},
+        {{{"Mes", "3"}, {"Escopo", "Grupo"}, {"Grupo", "77"}}, "Nenhuma Empresa foi Encontrada Nesse Grupo", true},
+    };
+    for (const auto& caso : casos) {
+        const std::optional<Financeiro> financeiro = FinanceiroDaSelecao(Dm(), Mes(3), caso.selecao);
+        EXPECT_EQ(financeiro.has_value(), caso.imprime) << caso.mensagem;
+        ASSERT_FALSE(messages.Shown().empty()) << caso.mensagem;
+        EXPECT_TRUE(messages.Shown().back().contains(caso.mensagem)) << caso.mensagem;
+        if (financeiro) {
+            EXPECT_TRUE(financeiro->contexto.entidades.Consolidado());
+            EXPECT_EQ(financeiro->opcoes.escopo, QString("GRUPO D'AGUA"));
+        }
+    }
+}
+
 } // namespace
 } // namespace annexes
