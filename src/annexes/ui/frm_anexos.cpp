@@ -6,6 +6,7 @@
 #include "core/ui/entity_field.h"
 #include "core/ui/jobs.h"
 #include "platform/db/connection.h"
+#include "platform/ui/dialog_messages.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/check_list.h"
@@ -343,9 +344,11 @@ Escolhas TFrmAnexos::LeEscolhas() const {
 }
 
 std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Contexto& contexto) {
+    // The print runs behind the waiting window, on a worker; its dialogs open on the screen's thread.
+    std::optional<Selecao> selecao;
     if (dialogo == "Financeiro")
-        return TFrmFinanceiro::Escolhe(dm_, contexto.mes, this);
-    return {};
+        ui::CallOnUiThread([&] { selecao = TFrmFinanceiro::Escolhe(dm_, contexto.mes, this); });
+    return selecao;
 }
 
 void TFrmAnexos::Imprime() {

@@ -117,5 +117,20 @@ TEST_F(TelaDeAnexos, LeavingABlankLinkGroupClearsTheCode) {
     EXPECT_TRUE(TakeMessages().isEmpty());
 }
 
+TEST_F(TelaDeAnexos, PrintsTheFinancialTrialBalanceOfTheMonthChosenInItsDialog) {
+    Click("Balancetes Mensais");
+    Select("Mês de Referência", "03 - MARÇO");
+    Lista("CheckAnexosBAL")->Choose(17);
+    InNextDialog([this] {
+        Select("cbMesRef", "04 - Abril");
+        Screenshot("balancete_financeiro");
+        Click("OK");
+    });
+    Click("Imprimir");
+    ASSERT_EQ(printed.documents.size(), 1u);
+    EXPECT_TRUE(Prints(printed.Last(), "BALANCETE FINANCEIRO DE ABRIL DE 2020"));
+    EXPECT_TRUE(Prints(printed.Last(), "TOTAL DA RECEITA"));
+}
+
 } // namespace
 } // namespace test
