@@ -13,7 +13,7 @@ JobFunction AnoAnterior;
 JobFunction BalancoGeral;
 JobFunction AtualizaFontes;
 JobFunction AnexosMensais, Previdencia;
-JobFunction BalanceteFinanceiro;
+JobFunction BalanceteFinanceiro, MediaFicha;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -39,6 +39,7 @@ std::span<const Job> Jobs() {
         {"anexos-mensais", AnexosMensais},
         {"previdencia", Previdencia},
         {"balancete-financeiro", BalanceteFinanceiro},
+        {"media-ficha", MediaFicha},
     };
     // clang-format on
     return kJobs;

@@ -1,8 +1,10 @@
 // The stand-alone reports of the annexes screen's monthly list, each to a PDF, through the rows of its dispatch with
 // what their dialogs would answer.
-#include "annexes/despacho.h"
+#include "annexes/avulsos/avulsos.h"
+
 #include "bench/job.h"
 #include "core/dm.h"
+#include "platform/base/error.h"
 
 namespace bench {
 namespace {
@@ -22,7 +24,7 @@ private:
     const Run& run_;
 };
 
-void ImprimeItem(const Run& run, int item) {
+annexes::Escolhas EscolhasDoRun(const Run& run, int item) {
     annexes::Escolhas escolhas;
     escolhas.aba = annexes::Aba::Balancetes;
     escolhas.item = item;
@@ -31,14 +33,28 @@ void ImprimeItem(const Run& run, int item) {
     escolhas.mes = run.month;
     escolhas.inicio = QDate(run.dm.Exercicio(), run.month, 1);
     escolhas.fim = escolhas.inicio.addMonths(1).addDays(-1);
+    return escolhas;
+}
+
+void ImprimeItem(const Run& run, int item) {
     DoRun selecionador(run);
-    annexes::Imprime(run.dm, escolhas, selecionador);
+    annexes::Imprime(run.dm, EscolhasDoRun(run, item), selecionador);
 }
 
 } // namespace
 
 Findings BalanceteFinanceiro(const Run& run) {
     ImprimeItem(run, 17);
+    return {};
+}
+
+// Both reports; the dispatch's question would choose one.
+Findings MediaFicha(const Run& run) {
+    const std::optional<annexes::Contexto> contexto = annexes::PreparaContexto(run.dm, EscolhasDoRun(run, 14));
+    if (!contexto)
+        throw Error("Não há contexto para o balancete analítico.");
+    annexes::ImprimeMedia(run.dm, *contexto, annexes::MediaDaFicha::Receita);
+    annexes::ImprimeMedia(run.dm, *contexto, annexes::MediaDaFicha::Despesa);
     return {};
 }
 

@@ -173,7 +173,7 @@ std::vector<LinhaDoDespacho> Linhas() {
         Mensal(11, "ENSINO - Aplicação na Manutenção do Ensino Art. 212 C.F.", ImprimeAplicacaoNoEnsino),
         Mensal(12, "FUNDEF/FUNDEB - Aplicação do FUNDEF/FUNDEB - Lei 11.494/97", ImprimeAplicacaoDoFundeb),
         Mensal(13, "ORÇAMENTO - Análise da Execução para o Exercício Seguinte", {}),
-        Mensal(14, "OUTROS - Balancete Analítico", {}),
+        Mensal(14, "OUTROS - Balancete Analítico", ImprimeMediaPorFicha),
         Mensal(15, "OUTROS - Despesa por Elemento", ImprimeDespesaPorElemento),
         Mensal(16, "OUTROS - Disponibilidade por Codigo de Aplicação", ImprimeDisponibilidadePorVinculo),
         {.aba = Aba::Balancetes,

@@ -100,5 +100,30 @@ TEST_F(BalanceteFinanceiroTest, TheDialogsChoicesAreCheckedBeforePrinting) {
     }
 }
 
+// The projected year, brought back to the months it was made of, is the trial balance's expense by function.
+TEST_F(BalanceteFinanceiroTest, TheAveragePerLineProjectsTheYearToTheMonth) {
+    for (int mes : {1, 5, 12}) {
+        const Table despesa = CarregaMediaPorFicha(Dm(), Mes(mes, 1), MediaDaFicha::Despesa);
+        ASSERT_FALSE(despesa.IsEmpty());
+        Currency projetado;
+        for (const Row& linha : despesa)
+            projetado += linha.Money("VALOR");
+        Currency funcoes;
+        for (const Row& linha : Carrega(mes, 1).despesas)
+            if (linha.Text("GRUPO2") == "ORÇAMENTÁRIA")
+                funcoes += linha.Money("TOTAL");
+        const Currency diferenca = projetado.MulDiv(mes, 12) - funcoes;
+        EXPECT_LE(diferenca.Abs(), Currency::FromCents(despesa.RowCount())) << "month " << mes;
+    }
+    const Table receita = CarregaMediaPorFicha(Dm(), Mes(12), MediaDaFicha::Receita);
+    EXPECT_EQ(Soma(receita, "VALOR"), Scalar("SELECT SUM(C.VAREC) FROM RECEIT C JOIN RECDIS R ON R.FICHA = C.FICHA "
+                                             "WHERE R.EXTRA = 'N' AND C.DTLAN BETWEEN '2020-01-01' AND '2020-12-31'"));
+
+    messages.WillAnswer("Escolha que tipo de Ficha", std::nullopt);
+    ImprimeMediaPorFicha(Dm(), Mes(3, 1));
+    EXPECT_EQ(printed.Last().title, "TCE MS - BALANCETE ANALÍTICO DA RECEITA");
+    EXPECT_TRUE(::test::Prints(printed.Last(), "Média Anual dos Valores Arrecadados até o Mês"));
+}
+
 } // namespace
 } // namespace annexes

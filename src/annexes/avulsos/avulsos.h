@@ -35,4 +35,12 @@ struct Financeiro {
 std::optional<Financeiro> FinanceiroDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao);
 void ImprimeBalanceteFinanceiroDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao);
 
+// OUTROS - Balancete Analítico: per budget line, the year's collections or commitments up to the month, divided by
+// the month and times twelve (VALOR), with the line's codes and entity.
+enum class MediaDaFicha { Receita, Despesa };
+Table CarregaMediaPorFicha(TDM& dm, const Contexto& contexto, MediaDaFicha tipo);
+// Asks which of the two first.
+void ImprimeMediaPorFicha(TDM& dm, const Contexto& contexto);
+void ImprimeMedia(TDM& dm, const Contexto& contexto, MediaDaFicha tipo);
+
 } // namespace annexes
