@@ -180,7 +180,10 @@ std::vector<LinhaDoDespacho> Linhas() {
          .indice = 17,
          .texto = "OUTROS - Balancete Financeiro ZUVA",
          .acao = Acao::Seleciona("Financeiro", ImprimeBalanceteFinanceiroDaSelecao)},
-        Mensal(18, "OUTROS - Acompanhamento Orçamentário", {}),
+        {.aba = Aba::Balancetes,
+         .indice = 18,
+         .texto = "OUTROS - Acompanhamento Orçamentário",
+         .acao = Acao::Seleciona("AcompOrc", ImprimeAcompanhamentoDaSelecao)},
 
         {.aba = Aba::LrfSimples, .indice = 0, .texto = "Dados para Digitação Receita", .acao = Acao::Nada()},
         {.aba = Aba::LrfSimples, .indice = 1, .texto = "Dados para Digitação Despesa", .acao = Acao::Nada()},

@@ -125,5 +125,34 @@ TEST_F(BalanceteFinanceiroTest, TheAveragePerLineProjectsTheYearToTheMonth) {
     EXPECT_TRUE(::test::Prints(printed.Last(), "Média Anual dos Valores Arrecadados até o Mês"));
 }
 
+// The follow-up's increases are the credit changes of annex VIII from January, and its commitments those of the trial
+// balance without the reserve commitments.
+TEST_F(BalanceteFinanceiroTest, TheFollowUpAgreesWithTheCreditChangesAndTheTrialBalance) {
+    const QDate dia(2020, 6, 30);
+    const Table fichas = CarregaAcompanhamento(Dm(), dia, {}, Entidades::Uma(1));
+    ASSERT_FALSE(fichas.IsEmpty());
+    Contexto periodo = Mes(6, 1);
+    periodo.inicio = QDate(2020, 1, 1);
+    periodo.fim = dia;
+    const Table alteracoes = CarregaAlteracoesOrcamentarias(Dm(), periodo);
+    EXPECT_FALSE(Soma(fichas, "ALTERMAIS").IsZero());
+    EXPECT_EQ(Soma(fichas, "ALTERMAIS"), Soma(alteracoes, "SUPLEMENTACAO") + Soma(alteracoes, "ESPECIAL"));
+
+    Currency funcoes;
+    for (const Row& linha : Carrega(6, 1, false).despesas)
+        if (linha.Text("GRUPO2") == "ORÇAMENTÁRIA")
+            funcoes += linha.Money("TOTAL");
+    EXPECT_EQ(Soma(fichas, "EMPENHO"), funcoes);
+    for (const Row& ficha : fichas)
+        EXPECT_EQ(ficha.Money("SALDO"), ficha.Money("DOTAC") + ficha.Money("ALTERMAIS") + ficha.Money("ALTERMENOS") -
+                                            ficha.Money("TOTRESERVA") - ficha.Money("EMPENHO"));
+
+    ImprimeAcompanhamentoDaSelecao(Dm(), Mes(6, 1), {{"Data", "30/06/2020"}, {"Escopo", "Entidade"}, {"Empresa", "1"}});
+    EXPECT_TRUE(::test::Prints(printed.Last(), "Data de Referência: 30/06/2020"));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "TOTAL DA UNIDADE"));
+    ImprimeAcompanhamentoDaSelecao(Dm(), Mes(6, 1), {{"Escopo", "Consolidado"}});
+    EXPECT_TRUE(messages.Shown().back().contains("Informe a data de Referência!!!"));
+}
+
 } // namespace
 } // namespace annexes

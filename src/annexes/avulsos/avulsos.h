@@ -43,4 +43,12 @@ Table CarregaMediaPorFicha(TDM& dm, const Contexto& contexto, MediaDaFicha tipo)
 void ImprimeMediaPorFicha(TDM& dm, const Contexto& contexto);
 void ImprimeMedia(TDM& dm, const Contexto& contexto, MediaDaFicha tipo);
 
+// OUTROS - Acompanhamento Orçamentário: every expense budget line of the scope (and of the unit, when one is given) at
+// the date, in unit order: DOTAC, ALTERMAIS, ALTERMENOS, RESERVA, RESERVAEMP, EMPENHORD, EMPENHO, LIQUIDADO, PAGO and
+// the computed SALDODOT, TOTRESERVA and SALDO.
+Table CarregaAcompanhamento(TDM& dm, const QDate& dia, const QString& unidade, const Entidades& entidades);
+void ImprimeAcompanhamento(TDM& dm, const Contexto& contexto, const QDate& dia, const QString& unidade);
+// The dialog's choices: "Data" ("dd/mm/yyyy"), "Unidade" (a CODLO or blank), "Escopo", "Empresa" and "Grupo".
+void ImprimeAcompanhamentoDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao);
+
 } // namespace annexes
