@@ -1,5 +1,6 @@
 #include "annexes/ui/frm_anexos.h"
 
+#include "annexes/ui/frm_acomp_orc.h"
 #include "annexes/ui/frm_financeiro.h"
 #include "core/dm.h"
 #include "core/print/ui/signature_dialog.h"
@@ -348,6 +349,8 @@ std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Conte
     std::optional<Selecao> selecao;
     if (dialogo == "Financeiro")
         ui::CallOnUiThread([&] { selecao = TFrmFinanceiro::Escolhe(dm_, contexto.mes, this); });
+    if (dialogo == "AcompOrc")
+        ui::CallOnUiThread([&] { selecao = TFrmAcompOrc::Escolhe(dm_, this); });
     return selecao;
 }
 

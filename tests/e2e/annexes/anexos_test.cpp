@@ -132,5 +132,26 @@ TEST_F(TelaDeAnexos, PrintsTheFinancialTrialBalanceOfTheMonthChosenInItsDialog) 
     EXPECT_TRUE(Prints(printed.Last(), "TOTAL DA RECEITA"));
 }
 
+TEST_F(TelaDeAnexos, PrintsTheBudgetFollowUpOfAUnitFoundInTheClassificationLookUp) {
+    Click("Balancetes Mensais");
+    Lista("CheckAnexosBAL")->Choose(18);
+    InNextDialog([this] {
+        Type("dataref", "30062020");
+        InNextDialog([this] {
+            Type("editcodigo", "02");
+            Screenshot("localiza_unidade");
+            Click("Ok");
+        });
+        Click("Consulta tabela de Unidade/SubUnidade");
+        EXPECT_FALSE(Find<ui::MaskedEdit>("Editlocal")->IsBlank());
+        Screenshot("acompanhamento");
+        Click("Imprimir");
+    });
+    Click("Imprimir");
+    ASSERT_EQ(printed.documents.size(), 1u);
+    EXPECT_TRUE(Prints(printed.Last(), "Data de Referência: 30/06/2020"));
+    EXPECT_TRUE(Prints(printed.Last(), "Unidade Orçamentária: 02"));
+}
+
 } // namespace
 } // namespace test
