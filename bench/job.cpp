@@ -13,7 +13,7 @@ JobFunction AnoAnterior;
 JobFunction BalancoGeral;
 JobFunction AtualizaFontes;
 JobFunction AnexosMensais, Previdencia;
-JobFunction BalanceteFinanceiro, MediaFicha;
+JobFunction BalanceteFinanceiro, MediaFicha, Acompanhamento;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -40,6 +40,7 @@ std::span<const Job> Jobs() {
         {"previdencia", Previdencia},
         {"balancete-financeiro", BalanceteFinanceiro},
         {"media-ficha", MediaFicha},
+        {"acompanhamento", Acompanhamento},
     };
     // clang-format on
     return kJobs;

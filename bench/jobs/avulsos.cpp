@@ -5,6 +5,7 @@
 #include "bench/job.h"
 #include "core/dm.h"
 #include "platform/base/error.h"
+#include "platform/values/dates.h"
 
 namespace bench {
 namespace {
@@ -14,10 +15,12 @@ class DoRun : public annexes::Selecionador {
 public:
     explicit DoRun(const Run& run) : run_(run) {}
     std::optional<annexes::Selecao> Seleciona(const QString&, const annexes::Contexto&) override {
-        return annexes::Selecao{{"Mes", QString::number(run_.month)},
-                                {"Escopo", run_.entity == 0 ? "Consolidado" : "Entidade"},
-                                {"Empresa", QString::number(run_.entity)},
-                                {"Reservas", "S"}};
+        return annexes::Selecao{
+            {"Mes", QString::number(run_.month)},
+            {"Escopo", run_.entity == 0 ? "Consolidado" : "Entidade"},
+            {"Empresa", QString::number(run_.entity)},
+            {"Reservas", "S"},
+            {"Data", FormatDate(QDate(run_.dm.Exercicio(), run_.month, 1).addMonths(1).addDays(-1))}};
     }
 
 private:
@@ -45,6 +48,12 @@ void ImprimeItem(const Run& run, int item) {
 
 Findings BalanceteFinanceiro(const Run& run) {
     ImprimeItem(run, 17);
+    return {};
+}
+
+// At the month's last day.
+Findings Acompanhamento(const Run& run) {
+    ImprimeItem(run, 18);
     return {};
 }
 
