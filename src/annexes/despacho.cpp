@@ -172,7 +172,7 @@ std::vector<LinhaDoDespacho> Linhas() {
         Mensal(10, "SAÚDE - Aplicação dos Recursos na Saúde E.C.29", ImprimeAplicacaoNaSaude),
         Mensal(11, "ENSINO - Aplicação na Manutenção do Ensino Art. 212 C.F.", ImprimeAplicacaoNoEnsino),
         Mensal(12, "FUNDEF/FUNDEB - Aplicação do FUNDEF/FUNDEB - Lei 11.494/97", ImprimeAplicacaoDoFundeb),
-        Mensal(13, "ORÇAMENTO - Análise da Execução para o Exercício Seguinte", {}),
+        Mensal(13, "ORÇAMENTO - Análise da Execução para o Exercício Seguinte", ImprimeAnaliseDaExecucao),
         Mensal(14, "OUTROS - Balancete Analítico", ImprimeMediaPorFicha),
         Mensal(15, "OUTROS - Despesa por Elemento", ImprimeDespesaPorElemento),
         Mensal(16, "OUTROS - Disponibilidade por Codigo de Aplicação", ImprimeDisponibilidadePorVinculo),

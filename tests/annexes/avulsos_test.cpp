@@ -154,5 +154,93 @@ TEST_F(BalanceteFinanceiroTest, TheFollowUpAgreesWithTheCreditChangesAndTheTrial
     EXPECT_TRUE(messages.Shown().back().contains("Informe a data de Referência!!!"));
 }
 
+class AnaliseDaExecucaoTest : public ::test::SmallBooksTest {
+protected:
+    void SetUp() override {
+        const struct {
+            const char* conta;
+            const char* natureza;
+        } contas[] = {{"111101", "D"}, {"241101", "C"}, {"242101", "C"}, {"351101", "D"}, {"361101", "C"},
+                      {"391101", "C"}, {"451101", "D"}, {"461101", "C"}, {"491101", "C"}, {"151101", "D"},
+                      {"153101", "C"}, {"161101", "C"}, {"163101", "D"}, {"325101", "C"}, {"132101", "D"},
+                      {"142101", "C"}, {"321102", "C"}, {"321104", "C"}, {"321105", "C"}};
+        for (const auto& conta : contas)
+            Execute("UPDATE OR INSERT INTO CONPLA_ZUVA (EMPRESA, BALCO, TITCO, D_C) VALUES (1, :b, :t, :d) "
+                    "MATCHING (EMPRESA, BALCO)",
+                    {{"b", conta.conta}, {"t", QString("CONTA ") + conta.conta}, {"d", conta.natureza}});
+        // Every account that a closing posts to is in the journal, so that it has a line of its own.
+        const struct {
+            const char* dia;
+            const char* debito;
+            const char* credito;
+            int valor;
+            int ie;
+        } partidas[] = {{"2020-01-01", "111101", "241101", 1000, 1}, {"2020-01-01", "351101", "361101", 100, 1},
+                        {"2020-01-01", "391101", "451101", 0, 1},    {"2020-01-01", "461101", "132101", 0, 1},
+                        {"2020-01-01", "142101", "321102", 0, 1},    {"2020-01-01", "321104", "321105", 0, 1},
+                        {"2020-03-01", "111101", "491101", 300, 1},  {"2020-03-10", "151101", "153101", 800, 1},
+                        {"2020-06-01", "163101", "161101", 600, 1},  {"2020-06-02", "111101", "325101", 400, 1},
+                        {"2020-06-03", "111101", "242101", 250, 1},  {"2020-12-31", "111101", "241101", 5, 34}};
+        for (const auto& partida : partidas)
+            for (const auto& [conta, debito] : {std::pair{partida.debito, true}, std::pair{partida.credito, false}})
+                Execute("INSERT INTO CONDIA (EMPRESA, BALCO, DATAE, DEBIT, CREDI, IE) VALUES (1, :b, :d, :x, :y, :ie)",
+                        {{"b", conta},
+                         {"d", QDate::fromString(partida.dia, Qt::ISODate)},
+                         {"x", debito ? partida.valor : 0},
+                         {"y", debito ? 0 : partida.valor},
+                         {"ie", partida.ie}});
+    }
+    Table Carrega(int mes) { return CarregaAnaliseDaExecucao(Dm(), ContextoDe(Dm(), EscolhasDoMes(mes, 1))); }
+    static const Row* Linha(const Table& linhas, const QString& balco) {
+        for (const Row& linha : linhas)
+            if (linha.Text("BALCO") == balco)
+                return &linha;
+        return nullptr;
+    }
+};
+
+// Each month's closing keeps the debits equal to the credits; December closes the budget, the result and the
+// financial accounts to zero; the journal is read, never written.
+TEST_F(AnaliseDaExecucaoTest, TheClosingsBalanceAndDecemberClosesTheAccountsToZero) {
+    const QString diario = "SELECT COUNT(*) || '/' || SUM(DEBIT) || '/' || SUM(CREDI) FROM CONDIA";
+    const QString antes = Lines(diario).first();
+    for (int mes = 1; mes <= 11; ++mes) {
+        const Table linhas = Carrega(mes);
+        EXPECT_EQ(Soma(linhas, "T_DEVMOV"), Soma(linhas, "T_CREMOV")) << "month " << mes;
+    }
+    const Table marco = Carrega(3);
+    // The revenue of March closes through 491101 into the patrimonial result.
+    EXPECT_EQ(Linha(marco, "491101")->Money("DEVMOV"), 300_brl);
+    EXPECT_EQ(Linha(marco, "491101")->Money("CRESAL"), 0_brl);
+
+    const Table dezembro = Carrega(12);
+    for (const char* conta : {"325101", "242101", "151101", "161101"}) {
+        ASSERT_NE(Linha(dezembro, conta), nullptr) << conta;
+        EXPECT_EQ(Linha(dezembro, conta)->Money("DEVSAL") + Linha(dezembro, conta)->Money("CRESAL"), 0_brl) << conta;
+    }
+    // The journal's own year-end closing gives way to the simulated one.
+    EXPECT_EQ(Linha(dezembro, "241101")->Money("CREMOV"), 250_brl);
+    EXPECT_EQ(Lines(diario).first(), antes);
+}
+
+// In January the opening is the previous balance and no movement; a line that holds others stays out of the total.
+TEST_F(AnaliseDaExecucaoTest, JanuaryOpensWithTheFirstDayAndTotalsCountEachAmountOnce) {
+    const Table janeiro = Carrega(1);
+    const Row* caixa = Linha(janeiro, "111101");
+    ASSERT_NE(caixa, nullptr);
+    const QString caixaAte = "SELECT SUM(%1) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = '111101' AND IE <> 35 AND %2";
+    EXPECT_EQ(caixa->Money("DEVANT"), Scalar(caixaAte.arg("DEBIT - CREDI", "DATAE <= '2020-01-01'")));
+    EXPECT_EQ(caixa->Money("DEVMOV"),
+              Scalar(caixaAte.arg("DEBIT", "DATAE BETWEEN '2020-01-02' AND '2020-01-31'")).Money());
+    for (const Row& linha : janeiro)
+        if (!linha.Bool("TOTALIZA")) {
+            EXPECT_TRUE(linha.Text("BALCO").size() > 1 && linha.Text("BALCO").size() < 6)
+                << linha.Text("BALCO").toStdString();
+        }
+
+    ImprimeAnaliseDaExecucao(Dm(), ContextoDe(Dm(), EscolhasDoMes(3, 1)));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "TOTAL DO SISTEMA"));
+}
+
 } // namespace
 } // namespace annexes

@@ -51,4 +51,10 @@ void ImprimeAcompanhamento(TDM& dm, const Contexto& contexto, const QDate& dia, 
 // The dialog's choices: "Data" ("dd/mm/yyyy"), "Unidade" (a CODLO or blank), "Escopo", "Empresa" and "Grupo".
 void ImprimeAcompanhamentoDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao);
 
+// ORÇAMENTO - Análise da Execução para o Exercício Seguinte: the journal's trial balance of the month (ORDEM, BALCO as
+// its short code, NOME_CONTA, D_C, DEVANT, CREANT, DEVMOV, CREMOV, DEVSAL, CRESAL) after the closing entries of the
+// month, and in December of the year; TOTALIZA and the T_ fields say what enters the system's total.
+Table CarregaAnaliseDaExecucao(TDM& dm, const Contexto& contexto);
+void ImprimeAnaliseDaExecucao(TDM& dm, const Contexto& contexto);
+
 } // namespace annexes
