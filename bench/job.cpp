@@ -13,7 +13,7 @@ JobFunction AnoAnterior;
 JobFunction BalancoGeral;
 JobFunction AtualizaFontes;
 JobFunction AnexosMensais, Previdencia;
-JobFunction BalanceteFinanceiro, MediaFicha, Acompanhamento;
+JobFunction BalanceteFinanceiro, MediaFicha, Acompanhamento, AnaliseExecucao;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -41,6 +41,7 @@ std::span<const Job> Jobs() {
         {"balancete-financeiro", BalanceteFinanceiro},
         {"media-ficha", MediaFicha},
         {"acompanhamento", Acompanhamento},
+        {"analise-execucao", AnaliseExecucao},
     };
     // clang-format on
     return kJobs;

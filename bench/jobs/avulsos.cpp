@@ -51,6 +51,11 @@ Findings BalanceteFinanceiro(const Run& run) {
     return {};
 }
 
+Findings AnaliseExecucao(const Run& run) {
+    ImprimeItem(run, 13);
+    return {};
+}
+
 // At the month's last day.
 Findings Acompanhamento(const Run& run) {
     ImprimeItem(run, 18);
