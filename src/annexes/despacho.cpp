@@ -2,6 +2,7 @@
 
 #include "annexes/avulsos/avulsos.h"
 #include "annexes/mensais/mensais.h"
+#include "annexes/resolucao88/resolucao88.h"
 #include "core/dm.h"
 #include "platform/values/dates.h"
 
@@ -69,6 +70,10 @@ LinhaDoDespacho Resolucao(int indice, const QString& texto, bool desabilitado = 
             .texto = texto,
             .desabilitado = desabilitado,
             .acao = desabilitado ? Acao::Aviso(kEmAnalise, "") : Acao::Pendente()};
+}
+
+LinhaDoDespacho Resolucao(int indice, const QString& texto, Acao acao) {
+    return {.aba = Aba::Resolucao88, .indice = indice, .texto = texto, .acao = std::move(acao)};
 }
 
 std::vector<LinhaDoDespacho> Linhas() {
@@ -189,9 +194,11 @@ std::vector<LinhaDoDespacho> Linhas() {
         {.aba = Aba::LrfSimples, .indice = 1, .texto = "Dados para Digitação Despesa", .acao = Acao::Nada()},
 
         Resolucao(0, "SUBANEXO I - Execução Financeira dos Contratos"),
-        Resolucao(1, "SUBANEXO II - Execução Final do Contrato de Adesão (A Corporativo)"),
+        Resolucao(1, "SUBANEXO II - Execução Final do Contrato de Adesão (A Corporativo)",
+                  Acao::Seleciona("SelecaoContrato", ImprimeSubanexoIIDaSelecao)),
         Resolucao(2, "SUBANEXO III-A - Execução Global do Contrato Corporativo", true),
-        Resolucao(3, "SUBANEXO III-B - Execução Global do Credenciamento"),
+        Resolucao(3, "SUBANEXO III-B - Execução Global do Credenciamento",
+                  Acao::Seleciona("SelecaoCredenciamento", ImprimeSubanexoIIIBDaSelecao)),
         Resolucao(4, "SUBANEXO III-C - Execução Global do Registro de Preço"),
         Resolucao(5, "SUBANEXO IV - Relação Atualizada dos Credenciados"),
         Resolucao(6, "SUBANEXO V - Execução Financeira de Convênio e Congêneres", true),

@@ -13,6 +13,8 @@
 #include "platform/ui/widgets/check_list.h"
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/edits.h"
+#include "sicom/dialogs/ui/frm_pesq_contratos.h"
+#include "sicom/dialogs/ui/frm_pesq_licita.h"
 #include "sicom/dialogs/ui/frm_pesquisa_vinculo.h"
 
 #include <QBoxLayout>
@@ -351,6 +353,19 @@ std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Conte
         ui::CallOnUiThread([&] { selecao = TFrmFinanceiro::Escolhe(dm_, contexto.mes, this); });
     if (dialogo == "AcompOrc")
         ui::CallOnUiThread([&] { selecao = TFrmAcompOrc::Escolhe(dm_, this); });
+    // The sub-annexes' searches start from the screen's entity.
+    const std::optional<int> empresa = contexto.Empresa() == 0 ? std::nullopt : std::optional(contexto.Empresa());
+    if (dialogo == "SelecaoContrato")
+        ui::CallOnUiThread([&] {
+            if (const std::optional<Row> contrato = sicom::TfrmPesqContratos::Escolhe(this, dm_, {.empresa = empresa}))
+                selecao = Selecao{{"EdContratoDe", contrato->Text("CODIGO")}};
+        });
+    if (dialogo == "SelecaoCredenciamento")
+        ui::CallOnUiThread([&] {
+            if (const std::optional<Row> processo =
+                    sicom::TFrmPesqLicita::Escolhe(this, dm_, {.empresa = empresa, .chamadaPublica = true}))
+                selecao = Selecao{{"EdLicitacaoDe", processo->Text("PROCLIC")}};
+        });
     return selecao;
 }
 

@@ -1,0 +1,30 @@
+// The sub-annexes of the court's resolution 88/2018 that are printed from the open exercise alone: each a loader of
+// its key, which the tests and the benchmark call alone, and a print that says whether anything was found.
+#pragma once
+
+#include "annexes/despacho.h"
+#include "platform/table/table.h"
+
+namespace annexes {
+
+// SUBANEXO II: an adhesion ("carona") contract and its amendments, each with the contract's value up to it.
+struct SubanexoII {
+    Table contrato; // EMPRESA, CONTRATO, ANO_CONTRATO, UG_ADERENTE, VALOR_INICIAL; empty when not an adhesion
+    Table aditivos; // NUM_ADITIVO, DTINI, DTFIM, VALOR_ADITIVO, VALOR_CONTRATO, VALOR_ATUAL
+};
+SubanexoII CarregaSubanexoII(TDM& dm, const QString& contrato);
+bool ImprimeSubanexoII(TDM& dm, const Contexto& contexto, const QString& contrato);
+
+// SUBANEXO III-B: a public call for credentialing and the contracts made under it.
+struct SubanexoIIIB {
+    Table credenciamento; // EMPRESA, NUMLIC, PROCLIC, NUMERO, NUMERO_PROCESSO, VIGENCIA_INICIAL, VIGENCIA_FINAL
+    Table credenciados;   // NUMERO_CONTRATO, CREDENCIADO, DOCUMENTO, VIG_INICIAL, VIG_FINAL, EXECUTADO
+};
+SubanexoIIIB CarregaSubanexoIIIB(TDM& dm, const QString& proclic);
+bool ImprimeSubanexoIIIB(TDM& dm, const Contexto& contexto, const QString& proclic);
+
+// The dispatch's rows: the contract of "EdContratoDe", the process of "EdLicitacaoDe"; the message when none is found.
+void ImprimeSubanexoIIDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao);
+void ImprimeSubanexoIIIBDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao);
+
+} // namespace annexes

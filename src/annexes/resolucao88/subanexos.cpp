@@ -1,0 +1,163 @@
+// Sub-annexes II and III-B of resolution 88/2018, on the frame that every sub-annex of the resolution shares.
+#include "annexes/resolucao88/resolucao88.h"
+#include "core/dm.h"
+#include "core/print/header.h"
+#include "core/print/print.h"
+#include "platform/db/connection.h"
+#include "platform/table/load_table.h"
+#include "platform/values/dates.h"
+
+namespace annexes {
+namespace {
+
+constexpr auto kContrato = R"(
+    SELECT A.EMPRESA, A.CODIGO AS CONTRATO, A.ANO AS ANO_CONTRATO, T.NOME AS UG_ADERENTE,
+           CAST(A.VALCON AS NUMERIC(14, 2)) AS VALOR_INICIAL
+    FROM CONTRATOS A
+    INNER JOIN TABEMPRESA T ON T.EMPRESA = A.EMPRESA
+    INNER JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
+    INNER JOIN CADLIC C ON C.NUMLIC = L.NUMLIC
+    WHERE A.CODIGO = :contrato AND C.CARONA = 'S')";
+
+constexpr auto kAditivos = R"(
+    SELECT A.TERMO AS NUM_ADITIVO, A.DATAABERTURA AS DTINI, A.DATAENCERRAMENTO AS DTFIM,
+           COALESCE(A.VALOR, 0) AS VALOR_ADITIVO, B.VALCON AS VALOR_CONTRATO, A.DTLAN
+    FROM CONTRATOSADITAMENTO A
+    INNER JOIN CONTRATOS B ON B.CODIGO = A.CONTRATO
+    WHERE A.CONTRATO = :contrato
+    ORDER BY A.CONTRATO, A.DATAABERTURA)";
+
+constexpr auto kCredenciamento = R"(
+    SELECT B.EMPRESA, B.NUMLIC, B.PROCLIC, B.NUMERO, B.PROCESSO, B.PROCESSO_ANO, B.DTHOM, B.PRAZOEX, B.PRAZOEXTP
+    FROM CADLICITACAO A
+    INNER JOIN CADLIC B ON B.NUMLIC = A.NUMLIC
+    WHERE B.CHAMADAPUB = 'S' AND B.PROCLIC = :proclic)";
+
+constexpr auto kCredenciados = R"(
+    SELECT C.CODIGO AS NUMERO_CONTRATO, D.NOME AS CREDENCIADO, D.INSMF AS DOCUMENTO, C.VIGENI AS VIG_INICIAL,
+           C.VIGENF AS VIG_FINAL,
+           CAST(COALESCE(C.LIQUIDADOANT, 0) + COALESCE(C.LIQUIDADO, 0) AS NUMERIC(14, 2)) AS EXECUTADO
+    FROM CONTRATOS C
+    INNER JOIN DESFOR D ON D.CODIF = C.CODIF
+    INNER JOIN CADLICITACAO A ON A.NLICITACAO = C.NUMLIC OR A.PROCLIC = C.PROCLIC
+    INNER JOIN CADLIC B ON B.NUMLIC = A.NUMLIC
+    WHERE B.PROCLIC = :proclic)";
+
+// The sub-annexes' report: the entity of the key's row, the two title lines, the date of printing and the
+// signatures that the screen chose.
+Relatorio AbreSubanexo(TDM& dm, const Contexto& contexto, const QString& layout, int empresa, const QString& titulo,
+                       const QString& subtitulo) {
+    Relatorio relatorio(dm, layout);
+    relatorio.SetCabecalho(PreencheCdsCabecalho(dm, empresa));
+    relatorio.SetAssinaturas(contexto.assinaturas);
+    relatorio.Set(
+        {{"Res88.Titulo", titulo}, {"Res88.Subtitulo", subtitulo}, {"Res88.Data", FormatDate(QDate::currentDate())}});
+    return relatorio;
+}
+
+QString Campo(const Selecao& selecao, const char* nome) {
+    const auto valor = selecao.find(nome);
+    return valor == selecao.end() ? QString() : valor->second.trimmed();
+}
+
+} // namespace
+
+SubanexoII CarregaSubanexoII(TDM& dm, const QString& contrato) {
+    SubanexoII subanexo{LoadTable(dm.Conexao().Query(kContrato, {{"contrato", contrato}})),
+                        Table({{"NUM_ADITIVO"},
+                               {"DTINI", FieldType::Date},
+                               {"DTFIM", FieldType::Date},
+                               {"VALOR_ADITIVO", FieldType::Money},
+                               {"VALOR_CONTRATO", FieldType::Money},
+                               {"VALOR_ATUAL", FieldType::Money}})};
+    struct Aditivo {
+        QString termo;
+        QDate inicio, fim, lancamento;
+        Currency valor, contrato;
+    };
+    std::vector<Aditivo> aditivos;
+    for (const db::Row& linha : dm.Conexao().Query(kAditivos, {{"contrato", contrato}}))
+        aditivos.push_back({linha.Text("NUM_ADITIVO"), linha.Date("DTINI"), linha.Date("DTFIM"), linha.Date("DTLAN"),
+                            linha.Money("VALOR_ADITIVO"), linha.Money("VALOR_CONTRATO")});
+    // The contract's value with every amendment launched up to this one's launch, this one included.
+    for (const Aditivo& aditivo : aditivos) {
+        Currency atual = aditivo.contrato;
+        for (const Aditivo& outro : aditivos)
+            if (outro.lancamento.isValid() && aditivo.lancamento.isValid() && outro.lancamento <= aditivo.lancamento)
+                atual += outro.valor;
+        subanexo.aditivos.Append({{"NUM_ADITIVO", aditivo.termo},
+                                  {"DTINI", aditivo.inicio},
+                                  {"DTFIM", aditivo.fim},
+                                  {"VALOR_ADITIVO", aditivo.valor},
+                                  {"VALOR_CONTRATO", aditivo.contrato},
+                                  {"VALOR_ATUAL", atual}});
+    }
+    return subanexo;
+}
+
+bool ImprimeSubanexoII(TDM& dm, const Contexto& contexto, const QString& contrato) {
+    SubanexoII subanexo = CarregaSubanexoII(dm, contrato);
+    if (subanexo.contrato.IsEmpty())
+        return false;
+    Relatorio relatorio =
+        AbreSubanexo(dm, contexto, ":/src/annexes/resolucao88/subanexo_ii.layout", subanexo.contrato[0].Int("EMPRESA"),
+                     "SUBANEXO II", "EXECUÇÃO FINAL DO CONTRATO DE ADESÃO (A CORPORATIVO)");
+    relatorio.Add("Contrato", std::move(subanexo.contrato));
+    relatorio.Add("Aditivos", std::move(subanexo.aditivos));
+    RBPrint(dm, std::move(relatorio));
+    return true;
+}
+
+SubanexoIIIB CarregaSubanexoIIIB(TDM& dm, const QString& proclic) {
+    SubanexoIIIB subanexo{Table({{"EMPRESA", FieldType::Integer},
+                                 {"NUMLIC", FieldType::Integer},
+                                 {"PROCLIC"},
+                                 {"NUMERO"},
+                                 {"NUMERO_PROCESSO"},
+                                 {"VIGENCIA_INICIAL", FieldType::Date},
+                                 {"VIGENCIA_FINAL", FieldType::Date}}),
+                          LoadTable(dm.Conexao().Query(kCredenciados, {{"proclic", proclic}}))};
+    for (const db::Row& linha : dm.Conexao().Query(kCredenciamento, {{"proclic", proclic}})) {
+        const QDate homologacao = linha.Date("DTHOM");
+        const int prazo = linha.OptionalInt("PRAZOEX").value_or(0);
+        const QString tipo = linha.Text("PRAZOEXTP");
+        // The term counts in days ('D') or months ('M'); without either there is no end.
+        const QDate fim = tipo == "D"   ? homologacao.addDays(prazo)
+                          : tipo == "M" ? homologacao.addMonths(prazo)
+                                        : QDate();
+        subanexo.credenciamento.Append({{"EMPRESA", linha.Int("EMPRESA")},
+                                        {"NUMLIC", linha.Int("NUMLIC")},
+                                        {"PROCLIC", linha.Text("PROCLIC")},
+                                        {"NUMERO", linha.Text("NUMERO")},
+                                        {"NUMERO_PROCESSO", linha.Text("PROCESSO") + "/" + linha.Text("PROCESSO_ANO")},
+                                        {"VIGENCIA_INICIAL", homologacao},
+                                        {"VIGENCIA_FINAL", homologacao.isValid() ? fim : QDate()}});
+    }
+    return subanexo;
+}
+
+bool ImprimeSubanexoIIIB(TDM& dm, const Contexto& contexto, const QString& proclic) {
+    SubanexoIIIB subanexo = CarregaSubanexoIIIB(dm, proclic);
+    if (subanexo.credenciamento.IsEmpty())
+        return false;
+    Relatorio relatorio =
+        AbreSubanexo(dm, contexto, ":/src/annexes/resolucao88/subanexo_iiib.layout",
+                     subanexo.credenciamento[0].Int("EMPRESA"), "SUBANEXO III", "EXECUÇÃO GLOBAL DO CREDENCIAMENTO");
+    relatorio.Add("Credenciamento", std::move(subanexo.credenciamento));
+    relatorio.Add("Credenciados", std::move(subanexo.credenciados));
+    RBPrint(dm, std::move(relatorio));
+    return true;
+}
+
+void ImprimeSubanexoIIDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao) {
+    if (!ImprimeSubanexoII(dm, contexto, Campo(selecao, "EdContratoDe")))
+        dm.Mensagem("Nenhum dado encontrato ou o contrato selecionado não é um Contrato de Adesão!",
+                    MessageKind::Information);
+}
+
+void ImprimeSubanexoIIIBDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao) {
+    if (!ImprimeSubanexoIIIB(dm, contexto, Campo(selecao, "EdLicitacaoDe")))
+        dm.Mensagem("Nenhum dado encontrato!", MessageKind::Information);
+}
+
+} // namespace annexes

@@ -1,0 +1,73 @@
+#include "annexes/resolucao88/resolucao88.h"
+
+#include "tests/annexes/support.h"
+#include "tests/support/pages.h"
+
+namespace annexes {
+namespace {
+
+using namespace annexes::test;
+
+class Resolucao88Test : public ::test::SmallBooksTest {
+protected:
+    Contexto Dezembro() { return ContextoDe(Dm(), EscolhasDoMes(12)); }
+    // Binds the first two contracts to the first process, which becomes of the kind `coluna` says.
+    QStringList VinculaContratos(const char* coluna) {
+        const QString numlic = Lines("SELECT FIRST 1 NUMLIC FROM CADLIC ORDER BY NUMLIC").first();
+        Execute(QString("UPDATE CADLIC SET %1 = 'S' WHERE NUMLIC = :n").arg(coluna), {{"n", numlic.toInt()}});
+        const QStringList contratos = Lines("SELECT FIRST 2 CODIGO FROM CONTRATOS ORDER BY CODIGO");
+        for (const QString& contrato : contratos)
+            Execute("UPDATE CONTRATOS SET NUMLIC = :n WHERE CODIGO = :c", {{"n", numlic.toInt()}, {"c", contrato}});
+        return contratos;
+    }
+};
+
+// An adhesion contract's last updated value is its value with every amendment; any other contract is not found.
+TEST_F(Resolucao88Test, SubAnnexIIFollowsTheAdhesionContractThroughItsAmendments) {
+    const QString contrato = VinculaContratos("CARONA").first();
+    Execute("INSERT INTO CONTRATOSADITAMENTO (CONTRATO, TERMO, DTLAN, DATAABERTURA, DATAENCERRAMENTO, VALOR) "
+            "VALUES (:c, '00077/20', '2020-05-02', '2020-05-01', '2020-12-31', 1000)",
+            {{"c", contrato}});
+    Execute("INSERT INTO CONTRATOSADITAMENTO (CONTRATO, TERMO, DTLAN, DATAABERTURA, DATAENCERRAMENTO, VALOR) "
+            "VALUES (:c, '00078/20', '2020-08-02', '2020-08-01', '2020-12-31', 250.50)",
+            {{"c", contrato}});
+    const SubanexoII subanexo = CarregaSubanexoII(Dm(), contrato);
+    ASSERT_EQ(subanexo.contrato.RowCount(), 1);
+    ASSERT_GE(subanexo.aditivos.RowCount(), 2);
+    EXPECT_EQ(subanexo.aditivos[subanexo.aditivos.RowCount() - 1].Money("VALOR_ATUAL"),
+              Scalar("SELECT MAX(B.VALCON) + SUM(COALESCE(A.VALOR, 0)) FROM CONTRATOSADITAMENTO A "
+                     "JOIN CONTRATOS B ON B.CODIGO = A.CONTRATO WHERE A.CONTRATO = :c",
+                     {{"c", contrato}}));
+
+    ASSERT_TRUE(ImprimeSubanexoII(Dm(), Dezembro(), contrato));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "EXECUÇÃO FINAL DO CONTRATO DE ADESÃO (A CORPORATIVO)"));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "00078/20"));
+
+    const QString outro = Lines("SELECT FIRST 1 CODIGO FROM CONTRATOS WHERE NUMLIC IS NULL ORDER BY CODIGO").first();
+    ImprimeSubanexoIIDaSelecao(Dm(), Dezembro(), {{"EdContratoDe", outro}});
+    EXPECT_TRUE(messages.Shown().back().contains("não é um Contrato de Adesão"));
+}
+
+// A public call's contracts, with what each executed; a process that is no public call is not found.
+TEST_F(Resolucao88Test, SubAnnexIIIBListsThePublicCallsContracts) {
+    const QStringList contratos = VinculaContratos("CHAMADAPUB");
+    const QStringList chamadas = Lines("SELECT PROCLIC FROM CADLIC WHERE CHAMADAPUB = 'S' ORDER BY NUMLIC");
+    const SubanexoIIIB subanexo = CarregaSubanexoIIIB(Dm(), chamadas.first());
+    ASSERT_FALSE(subanexo.credenciamento.IsEmpty());
+    ASSERT_EQ(subanexo.credenciados.RowCount(), 2);
+    // The term in months runs from the homologation.
+    EXPECT_EQ(subanexo.credenciamento[0].Date("VIGENCIA_FINAL"),
+              subanexo.credenciamento[0].Date("VIGENCIA_INICIAL").addMonths(12));
+    Currency executado;
+    for (const Row& credenciado : subanexo.credenciados)
+        executado += credenciado.Money("EXECUTADO");
+    EXPECT_EQ(executado, Scalar("SELECT SUM(COALESCE(LIQUIDADOANT, 0) + COALESCE(LIQUIDADO, 0)) FROM CONTRATOS "
+                                "WHERE CODIGO IN (:a, :b)",
+                                {{"a", contratos[0]}, {"b", contratos[1]}}));
+    ASSERT_TRUE(ImprimeSubanexoIIIB(Dm(), Dezembro(), chamadas.first()));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "EXECUÇÃO GLOBAL DO CREDENCIAMENTO"));
+    EXPECT_FALSE(ImprimeSubanexoIIIB(Dm(), Dezembro(), "O'BRIEN"));
+}
+
+} // namespace
+} // namespace annexes
