@@ -204,7 +204,8 @@ std::vector<LinhaDoDespacho> Linhas() {
         Resolucao(6, "SUBANEXO V - Execução Financeira de Convênio e Congêneres", true),
         Resolucao(7, "SUBANEXO VI - Relatório de Execução Financeira de Contrato de Gestão", true),
         Resolucao(8, "SUBANEXO VII - Relatório de Cumprimento de Objeto de Contrato de Gestão", true),
-        Resolucao(9, "SUBANEXO VIII - Relatório de Execução Financeira e Suprimento de Fundos"),
+        Resolucao(9, "SUBANEXO VIII - Relatório de Execução Financeira e Suprimento de Fundos",
+                  Acao::Seleciona("SelecaoEmpenho", ImprimeSubanexoVIIIDaSelecao)),
         Resolucao(10, "SUBANEXO IX - Execução Financeira de Termo de Credenciamento"),
     };
     return linhas;

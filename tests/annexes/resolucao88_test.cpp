@@ -69,5 +69,28 @@ TEST_F(Resolucao88Test, SubAnnexIIIBListsThePublicCallsContracts) {
     EXPECT_FALSE(ImprimeSubanexoIIIB(Dm(), Dezembro(), "O'BRIEN"));
 }
 
+// A paid advance prints with its payments and documents; no commitment chosen prints nothing.
+TEST_F(Resolucao88Test, SubAnnexVIIIPrintsTheChosenAdvanceOnly) {
+    const QStringList adiantamentos = Lines(R"(
+        SELECT A.PKEMP FROM DESPES A JOIN DESSUB E ON E.PKEMP = A.PKEMP
+        JOIN SUBORD F ON F.PKEMP = E.PKEMP AND F.NUMSUB = E.NUMSUB
+        WHERE A.TPEM = 'AD' AND F.COMP = 'S' GROUP BY A.PKEMP ORDER BY A.PKEMP)");
+    ASSERT_FALSE(adiantamentos.isEmpty());
+    const int pkemp = adiantamentos.last().toInt();
+    const SubanexoVIII subanexo = CarregaSubanexoVIII(Dm(), pkemp);
+    ASSERT_FALSE(subanexo.adiantamento.IsEmpty());
+    for (const Row& pagamento : subanexo.adiantamento)
+        EXPECT_EQ(pagamento.Int("PKEMP"), pkemp);
+    ImprimeSubanexoVIIIDaSelecao(Dm(), Dezembro(), {{"PKEMP", QString::number(pkemp)}});
+    EXPECT_TRUE(::test::Prints(printed.Last(), "RELATÓRIO DE EXECUÇÃO FINANCEIRA DE SUPRIMENTO DE FUNDOS"));
+    const size_t impressos = printed.documents.size();
+
+    for (const QString& chave : {QString(), QString("x")}) {
+        ImprimeSubanexoVIIIDaSelecao(Dm(), Dezembro(), {{"PKEMP", chave}});
+        EXPECT_EQ(messages.Shown().back(), "Nada encontrado");
+    }
+    EXPECT_EQ(printed.documents.size(), impressos);
+}
+
 } // namespace
 } // namespace annexes

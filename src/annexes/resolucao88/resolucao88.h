@@ -23,6 +23,17 @@ struct SubanexoIIIB {
 SubanexoIIIB CarregaSubanexoIIIB(TDM& dm, const QString& proclic);
 bool ImprimeSubanexoIIIB(TDM& dm, const Contexto& contexto, const QString& proclic);
 
+// SUBANEXO VIII: an advance ('AD') with its payments, and its liquidations' documents and cheques.
+struct SubanexoVIII {
+    Table adiantamento; // PKEMP, EMPRESA, SUPRIDOR, COD_SUPRIDO, SUPRIDO, DOC_SUPRIDO, NUM_ADIANTAMENTO, DTPAG, VALOR,
+                        // ...
+    Table documentos;   // NEMPG, DTEMPENHO, VADEM, DOCUMENTO, DTDOCUMENTO, VALORDOCUMENTO, CHEQUE, VALOR_CHEQUE
+};
+SubanexoVIII CarregaSubanexoVIII(TDM& dm, int pkemp);
+bool ImprimeSubanexoVIII(TDM& dm, const Contexto& contexto, int pkemp);
+// The commitment of "PKEMP"; "Nada encontrado" when none was chosen or it is no paid advance.
+void ImprimeSubanexoVIIIDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao);
+
 // The dispatch's rows: the contract of "EdContratoDe", the process of "EdLicitacaoDe"; the message when none is found.
 void ImprimeSubanexoIIDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao);
 void ImprimeSubanexoIIIBDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao);

@@ -43,6 +43,33 @@ constexpr auto kCredenciados = R"(
     INNER JOIN CADLIC B ON B.NUMLIC = A.NUMLIC
     WHERE B.PROCLIC = :proclic)";
 
+constexpr auto kAdiantamento = R"(
+    SELECT A.PKEMP, B.EMPRESA, C.NOME AS SUPRIDOR, D.CODIF AS COD_SUPRIDO, D.NOME AS SUPRIDO, D.INSMF AS DOC_SUPRIDO,
+           A.NEMPG AS NUM_ADIANTAMENTO, E.DTPAG, E.VAPAG AS VALOR, G.DTPRESTACAO, A.PRODU AS OBJETO
+    FROM DESPES A
+    INNER JOIN DESDIS B ON B.FICHA = A.FICHA
+    INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA
+    INNER JOIN DESFOR D ON D.CODIF = A.CODIF
+    INNER JOIN DESSUB E ON E.PKEMP = A.PKEMP
+    INNER JOIN SUBORD F ON F.PKEMP = E.PKEMP AND F.NUMSUB = E.NUMSUB
+    LEFT JOIN DESPESPRESTACAO G ON G.PKEMP = A.PKEMP
+    WHERE A.TPEM = 'AD' AND F.COMP = 'S' AND A.PKEMP = :pkemp
+    ORDER BY E.NUMSUB)";
+
+// The advance's liquidations with their fiscal document (or invoice), and the cheques of their payment orders.
+constexpr auto kDocumentos = R"(
+    SELECT A.NEMPG, A.DATAE AS DTEMPENHO, A.VADEM, COALESCE(C.NUMDOC, D.NOTA) AS DOCUMENTO,
+           COALESCE(C.DATADOC, CAST(D.DTLAN AS DATE)) AS DTDOCUMENTO, COALESCE(C.VALORDOC, D.VALOR) AS VALORDOCUMENTO,
+           G.CHEQN AS CHEQUE, G.VALOR AS VALOR_CHEQUE
+    FROM DESPES A
+    INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP
+    LEFT JOIN VIEWLIQ_DOCFISCAL C ON C.PKEMP = B.PKEMP AND C.NUMSUB = B.NUMSUB
+    LEFT JOIN NOTA D ON D.PKEMP = B.PKEMP AND D.NUMSUB = B.NUMSUB
+    INNER JOIN DESSUB E ON E.PKEMP = A.PKEMP AND E.NUMLIQ = B.NUMSUB
+    INNER JOIN SUBORD F ON F.PKEMP = E.PKEMP AND F.NUMSUB = E.NUMSUB
+    INNER JOIN CHEQORD G ON G.ORDPG = F.ORDPG
+    WHERE A.PKEMP = :pkemp)";
+
 // The sub-annexes' report: the entity of the key's row, the two title lines, the date of printing and the
 // signatures that the screen chose.
 Relatorio AbreSubanexo(TDM& dm, const Contexto& contexto, const QString& layout, int empresa, const QString& titulo,
@@ -147,6 +174,32 @@ bool ImprimeSubanexoIIIB(TDM& dm, const Contexto& contexto, const QString& procl
     relatorio.Add("Credenciados", std::move(subanexo.credenciados));
     RBPrint(dm, std::move(relatorio));
     return true;
+}
+
+SubanexoVIII CarregaSubanexoVIII(TDM& dm, int pkemp) {
+    return {LoadTable(dm.Conexao().Query(kAdiantamento, {{"pkemp", pkemp}})),
+            LoadTable(dm.Conexao().Query(kDocumentos, {{"pkemp", pkemp}}))};
+}
+
+bool ImprimeSubanexoVIII(TDM& dm, const Contexto& contexto, int pkemp) {
+    SubanexoVIII subanexo = CarregaSubanexoVIII(dm, pkemp);
+    if (subanexo.adiantamento.IsEmpty())
+        return false;
+    Relatorio relatorio = AbreSubanexo(dm, contexto, ":/src/annexes/resolucao88/subanexo_viii.layout",
+                                       subanexo.adiantamento[0].Int("EMPRESA"), "SUBANEXO VIII",
+                                       "RELATÓRIO DE EXECUÇÃO FINANCEIRA DE SUPRIMENTO DE FUNDOS");
+    relatorio.Add("Adiantamento", std::move(subanexo.adiantamento));
+    relatorio.Add("Documentos", std::move(subanexo.documentos));
+    RBPrint(dm, std::move(relatorio));
+    return true;
+}
+
+void ImprimeSubanexoVIIIDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao) {
+    // Without a chosen commitment nothing is found, rather than the first advance of the books.
+    bool numero = false;
+    const int pkemp = Campo(selecao, "PKEMP").toInt(&numero);
+    if (!numero || !ImprimeSubanexoVIII(dm, contexto, pkemp))
+        dm.Mensagem("Nada encontrado", MessageKind::Information);
 }
 
 void ImprimeSubanexoIIDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao) {
