@@ -1,5 +1,6 @@
 #include "annexes/resolucao88/resolucao88.h"
 
+#include "annexes/resolucao88/empenhos.h"
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
 
@@ -90,6 +91,28 @@ TEST_F(Resolucao88Test, SubAnnexVIIIPrintsTheChosenAdvanceOnly) {
         EXPECT_EQ(messages.Shown().back(), "Nada encontrado");
     }
     EXPECT_EQ(printed.documents.size(), impressos);
+}
+
+// Each filled filter narrows the search as a bound condition; a pair of opposite boxes both checked narrows nothing.
+TEST_F(Resolucao88Test, TheCommitmentSearchNarrowsByWhatWasFilled) {
+    const auto quantos = [&](const FiltroDeEmpenhos& filtro) { return PesquisaEmpenhos(Db(), filtro).RowCount(); };
+    const int todos = quantos({});
+    EXPECT_EQ(todos, Scalar("SELECT COUNT(*) FROM DESPES JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF "
+                            "JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA")
+                         .Int());
+    EXPECT_EQ(quantos({.tipo = "ad"}), Scalar("SELECT COUNT(*) FROM DESPES WHERE TPEM = 'AD'").Int());
+    EXPECT_GT(quantos({.tipo = "AD"}), 0);
+    EXPECT_EQ(quantos({.pagos = true, .aPagar = true}), todos);
+    const QString funcional = Lines("SELECT FIRST 1 CFPRO FROM DESDIS WHERE CFPRO IS NOT NULL ORDER BY FICHA").first();
+    const int daFuncao = quantos({.funcional = funcional.left(6) + QString(funcional.size() - 6, ' ')});
+    EXPECT_GT(daFuncao, 0);
+    EXPECT_EQ(daFuncao, Scalar("SELECT COUNT(*) FROM DESPES JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF "
+                               "JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
+                               "WHERE COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) STARTING WITH :f",
+                               {{"f", funcional.left(6)}})
+                            .Int());
+    EXPECT_EQ(quantos({.fornecedor = "D'AVILA;O'BRIEN"}), 0);
+    EXPECT_EQ(quantos({.licitacao = "      /  "}), todos);
 }
 
 } // namespace
