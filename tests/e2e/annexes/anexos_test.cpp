@@ -153,5 +153,24 @@ TEST_F(TelaDeAnexos, PrintsTheBudgetFollowUpOfAUnitFoundInTheClassificationLookU
     EXPECT_TRUE(Prints(printed.Last(), "Unidade Orçamentária: 02"));
 }
 
+TEST_F(TelaDeAnexos, PrintsSubAnnexVIIIOfTheAdvanceChosenInTheCommitmentSearch) {
+    Click("Resolução 88/2018");
+    Lista("chkResolucao88")->Choose(9);
+    InNextDialog([this] {
+        InNextDialog([this] {
+            EXPECT_FALSE(Find<ui::TextEdit>("Tipo de empenho")->isEnabled());
+            Click("Pesquisar");
+            Screenshot("pesquisa_empenho");
+            Click("Confirmar");
+        });
+        Click("Consulta tabela de empenhos");
+        EXPECT_FALSE(Find<ui::TextEdit>("edtEmpenho")->text().isEmpty());
+        Click("Imprimir");
+    });
+    Click("Imprimir");
+    ASSERT_EQ(printed.documents.size(), 1u);
+    EXPECT_TRUE(Prints(printed.Last(), "RELATÓRIO DE EXECUÇÃO FINANCEIRA DE SUPRIMENTO DE FUNDOS"));
+}
+
 } // namespace
 } // namespace test
