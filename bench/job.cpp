@@ -13,7 +13,7 @@ JobFunction AnoAnterior;
 JobFunction BalancoGeral;
 JobFunction AtualizaFontes;
 JobFunction AnexosMensais, Previdencia;
-JobFunction BalanceteFinanceiro, MediaFicha, Acompanhamento, AnaliseExecucao;
+JobFunction BalanceteFinanceiro, MediaFicha, Acompanhamento, AnaliseExecucao, Res88;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -42,6 +42,7 @@ std::span<const Job> Jobs() {
         {"media-ficha", MediaFicha},
         {"acompanhamento", Acompanhamento},
         {"analise-execucao", AnaliseExecucao},
+        {"res88", Res88},
     };
     // clang-format on
     return kJobs;

@@ -2,9 +2,11 @@
 // what their dialogs would answer.
 #include "annexes/avulsos/avulsos.h"
 
+#include "annexes/resolucao88/resolucao88.h"
 #include "bench/job.h"
 #include "core/dm.h"
 #include "platform/base/error.h"
+#include "platform/db/connection.h"
 #include "platform/values/dates.h"
 
 namespace bench {
@@ -69,6 +71,32 @@ Findings MediaFicha(const Run& run) {
         throw Error("Não há contexto para o balancete analítico.");
     annexes::ImprimeMedia(run.dm, *contexto, annexes::MediaDaFicha::Receita);
     annexes::ImprimeMedia(run.dm, *contexto, annexes::MediaDaFicha::Despesa);
+    return {};
+}
+
+// The resolution-88 sub-annexes printed here, each for the first suitable key in code order.
+Findings Res88(const Run& run) {
+    db::Connection& conexao = run.dm.Conexao();
+    const std::optional<annexes::Contexto> contexto = annexes::PreparaContexto(run.dm, EscolhasDoRun(run, 0));
+    if (!contexto)
+        throw Error("Não há contexto para os subanexos.");
+    const db::Condition entidade = contexto->entidades.Condicao("L.EMPRESA");
+    const auto chave = [&](const QString& subanexo, const char* consulta) {
+        for (const db::Row& linha : conexao.Query(consulta, {{"entidade", entidade}}))
+            return linha.Text("CHAVE");
+        throw Error(QString("Nenhuma chave para o %1.").arg(subanexo));
+    };
+    const QString adesao = chave("SUBANEXO II", R"(
+        SELECT A.CODIGO AS CHAVE FROM CONTRATOS A JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
+        JOIN CADLIC C ON C.NUMLIC = L.NUMLIC WHERE C.CARONA = 'S' AND :entidade ORDER BY A.CODIGO)");
+    const QString chamada = chave("SUBANEXO III-B", R"(
+        SELECT L.PROCLIC AS CHAVE FROM CADLIC L WHERE L.CHAMADAPUB = 'S' AND :entidade ORDER BY L.PROCLIC)");
+    const QString adiantamento = chave("SUBANEXO VIII", R"(
+        SELECT A.PKEMP AS CHAVE FROM DESPES A JOIN DESDIS L ON L.FICHA = A.FICHA JOIN DESSUB E ON E.PKEMP = A.PKEMP
+        WHERE A.TPEM = 'AD' AND :entidade ORDER BY A.PKEMP)");
+    annexes::ImprimeSubanexoII(run.dm, *contexto, adesao);
+    annexes::ImprimeSubanexoIIIB(run.dm, *contexto, chamada);
+    annexes::ImprimeSubanexoVIII(run.dm, *contexto, adiantamento.toInt());
     return {};
 }
 
