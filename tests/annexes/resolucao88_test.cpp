@@ -70,6 +70,21 @@ TEST_F(Resolucao88Test, SubAnnexIIIBListsThePublicCallsContracts) {
     EXPECT_FALSE(ImprimeSubanexoIIIB(Dm(), Dezembro(), "O'BRIEN"));
 }
 
+// The credentialed split into the former and the new ones; a section without rows prints nothing, heading included.
+TEST_F(Resolucao88Test, SubAnnexIVListsTheNewCredentialedApart) {
+    const QStringList contratos = VinculaContratos("CHAMADAPUB");
+    const int numlic = Lines("SELECT FIRST 1 NUMLIC FROM CADLIC ORDER BY NUMLIC").first().toInt();
+    const Table credenciados = CarregaCredenciados(Dm(), numlic);
+    ASSERT_EQ(credenciados.RowCount(), 2);
+    ASSERT_TRUE(ImprimeSubanexoIV(Dm(), Dezembro(), credenciados, {}));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "RELAÇÃO ATUALIZADA DOS CREDENCIADOS"));
+    EXPECT_FALSE(::test::Prints(printed.Last(), "NOVOS CREDENCIADOS"));
+    ImprimeSubanexoIVDaSelecao(Dm(), Dezembro(), {{"NUMLIC", QString::number(numlic)}, {"Novos", contratos[1]}});
+    EXPECT_TRUE(::test::Prints(printed.Last(), "NOVOS CREDENCIADOS"));
+    EXPECT_TRUE(::test::Prints(printed.Last(), contratos[1]));
+    EXPECT_FALSE(ImprimeSubanexoIV(Dm(), Dezembro(), CarregaCredenciados(Dm(), -1), {}));
+}
+
 // A paid advance prints with its payments and documents; no commitment chosen prints nothing.
 TEST_F(Resolucao88Test, SubAnnexVIIIPrintsTheChosenAdvanceOnly) {
     const QStringList adiantamentos = Lines(R"(

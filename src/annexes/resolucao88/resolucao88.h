@@ -23,6 +23,13 @@ struct SubanexoIIIB {
 SubanexoIIIB CarregaSubanexoIIIB(TDM& dm, const QString& proclic);
 bool ImprimeSubanexoIIIB(TDM& dm, const Contexto& contexto, const QString& proclic);
 
+// SUBANEXO IV: the credentialed of a public call (EMPRESA, NUMLIC, PROCLIC, COD_FORNECEDOR, NOME, DOCUMENTO, CONTRATO,
+// VIG_INICIAL, VIG_FINAL), split into the former ones and the new ones, named by their contracts.
+Table CarregaCredenciados(TDM& dm, int numlic);
+bool ImprimeSubanexoIV(TDM& dm, const Contexto& contexto, const Table& credenciados, const QStringList& novos);
+// "NUMLIC" and "Novos", the new ones' contracts separated by ";".
+void ImprimeSubanexoIVDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao);
+
 // SUBANEXO VIII: an advance ('AD') with its payments, and its liquidations' documents and cheques.
 struct SubanexoVIII {
     Table adiantamento; // PKEMP, EMPRESA, SUPRIDOR, COD_SUPRIDO, SUPRIDO, DOC_SUPRIDO, NUM_ADIANTAMENTO, DTPAG, VALOR,

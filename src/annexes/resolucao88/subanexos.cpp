@@ -70,6 +70,16 @@ constexpr auto kDocumentos = R"(
     INNER JOIN CHEQORD G ON G.ORDPG = F.ORDPG
     WHERE A.PKEMP = :pkemp)";
 
+constexpr auto kCredenciadosDaChamada = R"(
+    SELECT C.EMPRESA, C.NUMLIC, C.PROCLIC, D.CODIF AS COD_FORNECEDOR, D.NOME, D.INSMF AS DOCUMENTO, A.CODIGO AS CONTRATO,
+           A.VIGENI AS VIG_INICIAL, A.VIGENF AS VIG_FINAL
+    FROM CONTRATOS A
+    INNER JOIN CADLICITACAO B ON B.NLICITACAO = A.NUMLIC
+    INNER JOIN CADLIC C ON C.NUMLIC = B.NUMLIC
+    LEFT JOIN DESFOR D ON D.CODIF = A.CODIF
+    WHERE C.CHAMADAPUB = 'S' AND C.NUMLIC = :numlic
+    ORDER BY A.CODIGO)";
+
 // The sub-annexes' report: the entity of the key's row, the two title lines, the date of printing and the
 // signatures that the screen chose.
 Relatorio AbreSubanexo(TDM& dm, const Contexto& contexto, const QString& layout, int empresa, const QString& titulo,
@@ -192,6 +202,39 @@ bool ImprimeSubanexoVIII(TDM& dm, const Contexto& contexto, int pkemp) {
     relatorio.Add("Documentos", std::move(subanexo.documentos));
     RBPrint(dm, std::move(relatorio));
     return true;
+}
+
+Table CarregaCredenciados(TDM& dm, int numlic) {
+    return LoadTable(dm.Conexao().Query(kCredenciadosDaChamada, {{"numlic", numlic}}));
+}
+
+bool ImprimeSubanexoIV(TDM& dm, const Contexto& contexto, const Table& credenciados, const QStringList& novos) {
+    if (credenciados.IsEmpty())
+        return false;
+    const std::vector<Field> campos(credenciados.Fields().begin(), credenciados.Fields().end());
+    Table antigos(campos);
+    Table recentes(campos);
+    for (const Row& credenciado : credenciados)
+        (novos.contains(credenciado.Text("CONTRATO")) ? recentes : antigos).AppendCopy(credenciado);
+    Table processo(campos);
+    processo.AppendCopy(credenciados[0]);
+    Relatorio relatorio =
+        AbreSubanexo(dm, contexto, ":/src/annexes/resolucao88/subanexo_iv.layout", credenciados[0].Int("EMPRESA"),
+                     "SUBANEXO IV", "RELAÇÃO ATUALIZADA DOS CREDENCIADOS ");
+    relatorio.Add("Processo", std::move(processo));
+    relatorio.Add("Credenciados", std::move(antigos));
+    relatorio.Add("Novos", std::move(recentes));
+    RBPrint(dm, std::move(relatorio));
+    return true;
+}
+
+void ImprimeSubanexoIVDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao) {
+    bool numero = false;
+    const int numlic = Campo(selecao, "NUMLIC").toInt(&numero);
+    // Nothing happens without a list.
+    if (numero)
+        ImprimeSubanexoIV(dm, contexto, CarregaCredenciados(dm, numlic),
+                          Campo(selecao, "Novos").split(';', Qt::SkipEmptyParts));
 }
 
 void ImprimeSubanexoVIIIDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao) {
