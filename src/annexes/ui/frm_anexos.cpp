@@ -3,6 +3,7 @@
 #include "annexes/ui/frm_acomp_orc.h"
 #include "annexes/ui/frm_financeiro.h"
 #include "annexes/ui/frm_selecao_empenho.h"
+#include "annexes/ui/frm_sub_anx_iv.h"
 #include "core/dm.h"
 #include "core/print/ui/signature_dialog.h"
 #include "core/ui/entity_field.h"
@@ -361,6 +362,8 @@ std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Conte
             if (const std::optional<Row> contrato = sicom::TfrmPesqContratos::Escolhe(this, dm_, {.empresa = empresa}))
                 selecao = Selecao{{"EdContratoDe", contrato->Text("CODIGO")}};
         });
+    if (dialogo == "SubAnxIV")
+        ui::CallOnUiThread([&] { selecao = TFrmSubAnxIV::Escolhe(this, dm_, empresa); });
     if (dialogo == "SelecaoEmpenho")
         ui::CallOnUiThread([&] { selecao = TFrmSelecaoEmpenho::Escolhe(this, dm_, "AD", empresa); });
     if (dialogo == "SelecaoCredenciamento")

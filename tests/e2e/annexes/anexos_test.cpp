@@ -7,6 +7,7 @@
 #include "tests/support/pages.h"
 #include "tests/support/printed_reports.h"
 
+#include <QTableWidget>
 #include <QTest>
 
 namespace test {
@@ -170,6 +171,28 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexVIIIOfTheAdvanceChosenInTheCommitmentSearch) 
     Click("Imprimir");
     ASSERT_EQ(printed.documents.size(), 1u);
     EXPECT_TRUE(Prints(printed.Last(), "RELATÓRIO DE EXECUÇÃO FINANCEIRA DE SUPRIMENTO DE FUNDOS"));
+}
+
+TEST_F(TelaDeAnexos, PrintsSubAnnexIVWithTheCredentialedMarkedAsNew) {
+    const int numlic = Lines("SELECT FIRST 1 NUMLIC FROM CADLIC ORDER BY NUMLIC").first().toInt();
+    const QString proclic = Lines("SELECT FIRST 1 PROCLIC FROM CADLIC ORDER BY NUMLIC").first();
+    Execute("UPDATE CADLIC SET CHAMADAPUB = 'S' WHERE NUMLIC = :n", {{"n", numlic}});
+    Execute("UPDATE CONTRATOS SET NUMLIC = :n WHERE CODIGO IN (SELECT FIRST 2 CODIGO FROM CONTRATOS ORDER BY CODIGO)",
+            {{"n", numlic}});
+    Click("Resolução 88/2018");
+    Lista("chkResolucao88")->Choose(5);
+    InNextDialog([&] {
+        Type("edtLicit", proclic.left(6));
+        Press(Qt::Key_Tab);
+        auto* grade = Find<QTableWidget>("DBGrid1");
+        ASSERT_EQ(grade->rowCount(), 2);
+        grade->item(1, 0)->setCheckState(Qt::Checked);
+        Screenshot("subanexo_iv");
+        Click("Imprimir");
+    });
+    Click("Imprimir");
+    ASSERT_EQ(printed.documents.size(), 1u);
+    EXPECT_TRUE(Prints(printed.Last(), "NOVOS CREDENCIADOS"));
 }
 
 } // namespace
