@@ -193,7 +193,8 @@ std::vector<LinhaDoDespacho> Linhas() {
         {.aba = Aba::LrfSimples, .indice = 0, .texto = "Dados para Digitação Receita", .acao = Acao::Nada()},
         {.aba = Aba::LrfSimples, .indice = 1, .texto = "Dados para Digitação Despesa", .acao = Acao::Nada()},
 
-        Resolucao(0, "SUBANEXO I - Execução Financeira dos Contratos"),
+        Resolucao(0, "SUBANEXO I - Execução Financeira dos Contratos",
+                  Acao::Seleciona("SubAnexoI", ImprimeSubanexoIDaSelecao)),
         Resolucao(1, "SUBANEXO II - Execução Final do Contrato de Adesão (A Corporativo)",
                   Acao::Seleciona("SelecaoContrato", ImprimeSubanexoIIDaSelecao)),
         Resolucao(2, "SUBANEXO III-A - Execução Global do Contrato Corporativo", true),

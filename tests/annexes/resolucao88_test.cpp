@@ -85,6 +85,50 @@ TEST_F(Resolucao88Test, SubAnnexIVListsTheNewCredentialedApart) {
     EXPECT_FALSE(ImprimeSubanexoIV(Dm(), Dezembro(), CarregaCredenciados(Dm(), -1), {}));
 }
 
+// A contract's commitments, invoices and payments enter its totals once each, also when a liquidation has two invoices.
+TEST_F(Resolucao88Test, SubAnnexICountsEachInvoiceAndPaymentOnce) {
+    const QStringList contratos = Lines(R"(
+        SELECT FIRST 1 B.CONTRATO FROM DESPES B JOIN DESSUB E ON E.PKEMP = B.PKEMP
+        JOIN SUBORD S ON S.PKEMP = E.PKEMP AND S.NUMSUB = E.NUMSUB JOIN ORDPAG P ON P.ORDPG = S.ORDPG
+        JOIN NOTA C ON C.PKEMP = B.PKEMP WHERE B.CONTRATO IS NOT NULL AND P.COMP = 'S' ORDER BY B.CONTRATO)");
+    ASSERT_FALSE(contratos.isEmpty());
+    const QString contrato = contratos.first();
+    // A second invoice on a liquidation that has one.
+    Execute(R"(INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, DTLAN, VALOR)
+               SELECT FIRST 1 C.PKEMP, C.NUMSUB, '99999', C.DTLAN, 1 FROM NOTA C JOIN DESPES B ON B.PKEMP = C.PKEMP
+               WHERE B.CONTRATO = :c)",
+            {{"c", contrato}});
+    const Table linhas = CarregaSubanexoI(Dm(), {.contrato = contrato});
+    ASSERT_FALSE(linhas.IsEmpty());
+    const auto soma = [&](const char* campo) {
+        Currency total;
+        for (const Row& linha : linhas)
+            total += linha.Money(campo);
+        return total;
+    };
+    const QString doContrato = " FROM DESPES B WHERE B.CONTRATO = :c AND B.VADEM <> 0 AND B.DATAE <= '2020-12-31'";
+    EXPECT_EQ(soma("T_EMPENHO"), Scalar("SELECT SUM(B.VADEM)" + doContrato, {{"c", contrato}}));
+    EXPECT_EQ(soma("T_NF"), Scalar("SELECT SUM(C.VALOR) FROM NOTA C WHERE C.PKEMP IN (SELECT B.PKEMP" + doContrato +
+                                       ") AND C.NUMSUB IN (SELECT L.NUMSUB FROM VIEWLIQ L WHERE L.PKEMP = C.PKEMP)",
+                                   {{"c", contrato}}));
+    EXPECT_EQ(soma("T_OP"), Scalar("SELECT SUM(E.VAPAG) FROM DESSUB E JOIN SUBORD S ON S.PKEMP = E.PKEMP AND "
+                                   "S.NUMSUB = E.NUMSUB JOIN ORDPAG P ON P.ORDPG = S.ORDPG AND P.COMP = 'S' "
+                                   "WHERE E.PKEMP IN (SELECT B.PKEMP" +
+                                       doContrato + ")",
+                                   {{"c", contrato}}));
+
+    ImprimeSubanexoIDaSelecao(Dm(), Dezembro(),
+                              {{"Contrato", contrato.left(4).toInt() == 0
+                                                ? contrato
+                                                : QString::number(contrato.left(4).toInt()) + "/" + contrato.mid(5)}});
+    EXPECT_TRUE(
+        ::test::Prints(printed.Last(), "SUBANEXO I - DEMONSTRATIVO/PLANILHA DOS CONTRATOS - RESOLUÇÃO 88/2018"));
+    ImprimeSubanexoIDaSelecao(Dm(), Dezembro(), {{"Contrato", "    /  "}});
+    EXPECT_TRUE(messages.Shown().back().startsWith("Pelo menos um dos filtros"));
+    EXPECT_EQ(PrimeiroExercicioDoSubanexoI(Dm(), {.contrato = "O'B"}), 2000);
+    EXPECT_EQ(PrimeiroExercicioDoSubanexoI(Dm(), {.de = QDate(1990, 1, 1)}), 2000);
+}
+
 // A paid advance prints with its payments and documents; no commitment chosen prints nothing.
 TEST_F(Resolucao88Test, SubAnnexVIIIPrintsTheChosenAdvanceOnly) {
     const QStringList adiantamentos = Lines(R"(

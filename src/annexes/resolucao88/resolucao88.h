@@ -7,6 +7,26 @@
 
 namespace annexes {
 
+// SUBANEXO I: the contracts that the filters name (any of code, detailed number and bidding process), over every
+// exercise from the first (the "De" date's year, else the contracts' earliest year, never before 2000) to the open one.
+struct FiltroDoSubanexoI {
+    QString contrato;    // "0016/19"
+    QString contratoNum; // the detailed number
+    QString licitacao;   // "000101/20"
+    QDate de;
+    QDate ate; // the open exercise's cut-off; 31 December when blank
+    Entidades entidades = Entidades::Todas();
+    bool assinaFiscal = false; // "Mostrar assinatura do fiscal"
+};
+int PrimeiroExercicioDoSubanexoI(TDM& dm, const FiltroDoSubanexoI& filtro);
+// One row per commitment, invoice and payment, in printing order, with what prints (IMPRIME_EMPENHO, IMPRIME_NF,
+// IMPRIME_OP) and what each row adds to the totals (T_EMPENHO, T_NF, T_OP, T_IRRF, T_ISS, T_INSS).
+Table CarregaSubanexoI(TDM& dm, const FiltroDoSubanexoI& filtro);
+void ImprimeSubanexoI(TDM& dm, const Contexto& contexto, const FiltroDoSubanexoI& filtro);
+// The dialog's fields: "Contrato", "ContratoNum", "Licitacao", "De", "Ate" ("dd/mm/yyyy"), "Fiscal" ("S"), "Escopo",
+// "Empresa", "Grupo". The messages of a missing filter, entity or group.
+void ImprimeSubanexoIDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao);
+
 // SUBANEXO II: an adhesion ("carona") contract and its amendments, each with the contract's value up to it.
 struct SubanexoII {
     Table contrato; // EMPRESA, CONTRATO, ANO_CONTRATO, UG_ADERENTE, VALOR_INICIAL; empty when not an adhesion
