@@ -1,8 +1,8 @@
 #include "annexes/ui/frm_acomp_orc.h"
 
+#include "annexes/ui/campo_de_escopo.h"
 #include "annexes/ui/frm_localiza_despesa.h"
 #include "core/dm.h"
-#include "core/ui/entity_field.h"
 #include "platform/db/connection.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
@@ -16,8 +16,6 @@
 
 namespace annexes {
 namespace {
-
-constexpr std::array kEscopos = {"Consolidado", "Entidade", "Grupo"};
 
 // Six digits where the organs have fewer than three.
 QString MascaraDaUnidade(TDM& dm) {
@@ -37,40 +35,16 @@ TFrmAcompOrc::TFrmAcompOrc(TDM& dm, QWidget* parent)
     data_->setObjectName("dataref");
     unidade_->setObjectName("Editlocal");
 
-    escopo_ = new QButtonGroup(this);
-    auto* opcoes = new QHBoxLayout;
-    for (int i = 0; i < static_cast<int>(kEscopos.size()); ++i) {
-        auto* opcao = new QRadioButton(kEscopos[static_cast<size_t>(i)]);
-        escopo_->addButton(opcao, i);
-        opcoes->addWidget(opcao);
-    }
-    escopo_->button(0)->setChecked(true);
-    empresa_ = new CampoEntidade(dm);
-    grupo_ = CampoEntidade::DeGrupos(dm);
-    auto* painelEmpresa = new QWidget;
-    painelEmpresa->setLayout(ui::Line({{"Entidade", empresa_, 1}}));
-    auto* painelGrupo = new QWidget;
-    painelGrupo->setLayout(ui::Line({{"Grupo de Entidade", grupo_, 1}}));
-    const auto mostra = [this, painelEmpresa, painelGrupo] {
-        painelEmpresa->setVisible(escopo_->checkedId() == 1);
-        painelGrupo->setVisible(escopo_->checkedId() == 2);
-    };
-    ui::Connect(escopo_, &QButtonGroup::idClicked, this, mostra);
-    auto* escopo = new QVBoxLayout;
-    escopo->addLayout(opcoes);
-    escopo->addWidget(painelEmpresa);
-    escopo->addWidget(painelGrupo);
+    escopo_ = new CampoDeEscopo(dm, "  Escolha o Tipo de Filtro para Entidade   ");
 
     Body()->addLayout(ui::Line({{"Data de Referência", data_}}));
     Body()->addLayout(ui::Line(
         {{"Unidade",
           sicom::ComPesquisa(unidade_, "Consulta tabela de Unidade/SubUnidade", [this] { PesquisaUnidade(); }), 1}}));
-    Body()->addWidget(ui::Group("  Escolha o Tipo de Filtro para Entidade   ", escopo));
+    Body()->addWidget(escopo_);
     Body()->addStretch();
     AddPrimaryButton("&Imprimir", [this] { accept(); });
     AddCloseButton("&Cancela");
-    mostra();
-    resize(480, 320);
 }
 
 std::optional<Selecao> TFrmAcompOrc::Escolhe(TDM& dm, QWidget* parent) {
@@ -81,16 +55,9 @@ std::optional<Selecao> TFrmAcompOrc::Escolhe(TDM& dm, QWidget* parent) {
 }
 
 Selecao TFrmAcompOrc::Escolhas() const {
-    const auto codigo = [](const CampoEntidade* campo) {
-        const Value valor = campo->GetValue();
-        return valor.IsNull() ? QString() : valor.Text();
-    };
-    const int escopo = std::max(escopo_->checkedId(), 0);
-    return {{"Data", data_->text()},
-            {"Unidade", unidade_->IsBlank() ? QString() : unidade_->text().trimmed()},
-            {"Escopo", kEscopos[static_cast<size_t>(escopo)]},
-            {"Empresa", escopo == 1 ? codigo(empresa_) : QString()},
-            {"Grupo", escopo == 2 ? codigo(grupo_) : QString()}};
+    Selecao selecao{{"Data", data_->text()}, {"Unidade", unidade_->IsBlank() ? QString() : unidade_->text().trimmed()}};
+    escopo_->Preenche(selecao);
+    return selecao;
 }
 
 void TFrmAcompOrc::PesquisaUnidade() {

@@ -4,8 +4,6 @@
 #include "annexes/despacho.h"
 #include "platform/ui/screen.h"
 
-class CampoEntidade;
-class QButtonGroup;
 class TDM;
 
 namespace ui {
@@ -14,6 +12,8 @@ class MaskedEdit;
 } // namespace ui
 
 namespace annexes {
+
+class CampoDeEscopo;
 
 class TFrmAcompOrc : public ui::Screen {
     Q_OBJECT
@@ -32,9 +32,7 @@ private:
     TDM& dm_;
     ui::DateEdit* data_;
     ui::MaskedEdit* unidade_;
-    QButtonGroup* escopo_;
-    CampoEntidade* empresa_;
-    CampoEntidade* grupo_;
+    CampoDeEscopo* escopo_;
 };
 
 } // namespace annexes

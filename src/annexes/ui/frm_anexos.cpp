@@ -3,6 +3,7 @@
 #include "annexes/ui/frm_acomp_orc.h"
 #include "annexes/ui/frm_financeiro.h"
 #include "annexes/ui/frm_selecao_empenho.h"
+#include "annexes/ui/frm_sub_anexo_i.h"
 #include "annexes/ui/frm_sub_anx_iv.h"
 #include "core/dm.h"
 #include "core/print/ui/signature_dialog.h"
@@ -362,6 +363,8 @@ std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Conte
             if (const std::optional<Row> contrato = sicom::TfrmPesqContratos::Escolhe(this, dm_, {.empresa = empresa}))
                 selecao = Selecao{{"EdContratoDe", contrato->Text("CODIGO")}};
         });
+    if (dialogo == "SubAnexoI")
+        ui::CallOnUiThread([&] { selecao = TFrmSubAnexoI::Escolhe(this, dm_, empresa); });
     if (dialogo == "SubAnxIV")
         ui::CallOnUiThread([&] { selecao = TFrmSubAnxIV::Escolhe(this, dm_, empresa); });
     if (dialogo == "SelecaoEmpenho")

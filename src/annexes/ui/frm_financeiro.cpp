@@ -1,16 +1,14 @@
 #include "annexes/ui/frm_financeiro.h"
 
-#include "core/ui/entity_field.h"
+#include "annexes/ui/campo_de_escopo.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/edits.h"
 
 #include <QBoxLayout>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QRadioButton>
 
 namespace annexes {
 namespace {
@@ -19,16 +17,6 @@ namespace {
 const QStringList kMeses = {"01 - Janeiro",  "02 - Fevereiro", "03 - Março",    "04 - Abril",
                             "05 - Maio",     "06 - Junho",     "07 - Julho",    "08 - Agosto",
                             "09 - Setembro", "10 - Outubro",   "11 - Novembro", "12 - Dezembro"};
-
-constexpr std::array kEscopos = {"Consolidado", "Entidade", "Grupo"};
-
-QWidget* Painel(const QString& rotulo, QWidget* campo) {
-    auto* painel = new QWidget;
-    auto* linha = ui::Line({{rotulo, campo, 1}});
-    linha->setContentsMargins({});
-    painel->setLayout(linha);
-    return painel;
-}
 
 } // namespace
 
@@ -47,23 +35,7 @@ TFrmFinanceiro::TFrmFinanceiro(TDM& dm, int mes, QWidget* parent) : ui::Screen("
     auto* reservas = new QVBoxLayout;
     reservas->addWidget(reservas_);
 
-    escopo_ = new QButtonGroup(this);
-    auto* opcoes = new QHBoxLayout;
-    for (int i = 0; i < static_cast<int>(kEscopos.size()); ++i) {
-        auto* opcao = new QRadioButton(kEscopos[static_cast<size_t>(i)]);
-        escopo_->addButton(opcao, i);
-        opcoes->addWidget(opcao);
-    }
-    escopo_->button(0)->setChecked(true);
-    ui::Connect(escopo_, &QButtonGroup::idClicked, this, [this] { AoTrocarDeEscopo(); });
-    empresa_ = new CampoEntidade(dm);
-    grupo_ = CampoEntidade::DeGrupos(dm);
-    painelEmpresa_ = Painel("Entidade", empresa_);
-    painelGrupo_ = Painel("Grupo de Entidade", grupo_);
-    auto* escopo = new QVBoxLayout;
-    escopo->addLayout(opcoes);
-    escopo->addWidget(painelEmpresa_);
-    escopo->addWidget(painelGrupo_);
+    escopo_ = new CampoDeEscopo(dm, "  Entidade  ");
 
     especificaVinculo_ = new QCheckBox("Especificar vinculo");
     vinGrupo_ = new ui::MaskedEdit("999");
@@ -82,14 +54,12 @@ TFrmFinanceiro::TFrmFinanceiro(TDM& dm, int mes, QWidget* parent) : ui::Screen("
 
     Body()->addLayout(ui::Line({{"Mês de referência", mes_, 1}}));
     Body()->addWidget(ui::Group("  EMPENHOS RESERVA  ", reservas));
-    Body()->addWidget(ui::Group("  Entidade  ", escopo));
+    Body()->addWidget(escopo_);
     Body()->addWidget(especificaVinculo_);
     Body()->addWidget(painelVinculo_);
     Body()->addStretch();
     AddPrimaryButton("OK", [this] { accept(); });
     AddCloseButton("&Cancelar");
-    AoTrocarDeEscopo();
-    resize(460, 380);
 }
 
 std::optional<Selecao> TFrmFinanceiro::Escolhe(TDM& dm, int mes, QWidget* parent) {
@@ -100,23 +70,12 @@ std::optional<Selecao> TFrmFinanceiro::Escolhe(TDM& dm, int mes, QWidget* parent
 }
 
 Selecao TFrmFinanceiro::Escolhas() const {
-    const auto codigo = [](const CampoEntidade* campo) {
-        const Value valor = campo->GetValue();
-        return valor.IsNull() ? QString() : valor.Text();
-    };
-    const int escopo = std::max(escopo_->checkedId(), 0);
-    return {{"Mes", mes_->IsBlank() ? QString() : QString::number(mes_->GetValue().Int())},
-            {"Escopo", kEscopos[static_cast<size_t>(escopo)]},
-            {"Empresa", escopo == 1 ? codigo(empresa_) : QString()},
-            {"Grupo", escopo == 2 ? codigo(grupo_) : QString()},
-            {"VinGrupo", vinGrupo_->IsBlank() ? QString() : vinGrupo_->text().trimmed()},
-            {"VinCodigo", vinCodigo_->IsBlank() ? QString() : vinCodigo_->text().trimmed()},
-            {"Reservas", reservas_->isChecked() ? "S" : "N"}};
-}
-
-void TFrmFinanceiro::AoTrocarDeEscopo() {
-    painelEmpresa_->setVisible(escopo_->checkedId() == 1);
-    painelGrupo_->setVisible(escopo_->checkedId() == 2);
+    Selecao selecao{{"Mes", mes_->IsBlank() ? QString() : QString::number(mes_->GetValue().Int())},
+                    {"VinGrupo", vinGrupo_->IsBlank() ? QString() : vinGrupo_->text().trimmed()},
+                    {"VinCodigo", vinCodigo_->IsBlank() ? QString() : vinCodigo_->text().trimmed()},
+                    {"Reservas", reservas_->isChecked() ? "S" : "N"}};
+    escopo_->Preenche(selecao);
+    return selecao;
 }
 
 } // namespace annexes

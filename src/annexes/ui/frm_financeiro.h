@@ -5,8 +5,6 @@
 #include "annexes/despacho.h"
 #include "platform/ui/screen.h"
 
-class CampoEntidade;
-class QButtonGroup;
 class QCheckBox;
 class QWidget;
 class TDM;
@@ -17,6 +15,8 @@ class MaskedEdit;
 } // namespace ui
 
 namespace annexes {
+
+class CampoDeEscopo;
 
 class TFrmFinanceiro : public ui::Screen {
     Q_OBJECT
@@ -31,15 +31,9 @@ public:
     Selecao Escolhas() const;
 
 private:
-    void AoTrocarDeEscopo();
-
     ui::ComboBox* mes_;
     QCheckBox* reservas_;
-    QButtonGroup* escopo_;
-    QWidget* painelEmpresa_;
-    QWidget* painelGrupo_;
-    CampoEntidade* empresa_;
-    CampoEntidade* grupo_;
+    CampoDeEscopo* escopo_;
     QCheckBox* especificaVinculo_;
     QWidget* painelVinculo_;
     ui::MaskedEdit* vinGrupo_;

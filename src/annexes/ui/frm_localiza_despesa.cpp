@@ -46,7 +46,7 @@ TFrmLocalizadespesa::TFrmLocalizadespesa(QWidget* parent, TDM& dm, const Classif
     AddCloseButton("&Cancela");
     PesquisaComEnter([this] { grade_->setFocus(); });
     Mostra(Todas(classificacao_));
-    resize(640, 480);
+    setMinimumSize(560, 420);
 }
 
 void TFrmLocalizadespesa::Mostra(const db::Sql& consulta) {

@@ -105,7 +105,6 @@ TFrmLocalizaEmpenho::TFrmLocalizaEmpenho(QWidget* parent, TDM& dm, const QString
     AddPrimaryButton("&Confirmar", [this] { Confirma(); });
     AddCloseButton("Cancela&r");
     PesquisaComEnter([this] { Pesquisa(); });
-    resize(1000, 600);
 }
 
 FiltroDeEmpenhos TFrmLocalizaEmpenho::Filtro() const {
@@ -159,7 +158,6 @@ TFrmSelecaoEmpenho::TFrmSelecaoEmpenho(QWidget* parent, TDM& dm, const QString& 
     Body()->addLayout(ui::Line({{"Empenho nº", numero_, 1}, {"", pesquisa}}));
     AddPrimaryButton("Imprimir", [this] { accept(); });
     AddCloseButton("Cancelar");
-    resize(360, 160);
 }
 
 } // namespace annexes

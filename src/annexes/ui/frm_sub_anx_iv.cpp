@@ -51,7 +51,7 @@ TFrmSubAnxIV::TFrmSubAnxIV(QWidget* parent, TDM& dm, std::optional<int> empresa)
     Body()->addWidget(grade_, 1);
     AddPrimaryButton("Imprimir", [this] { accept(); });
     AddCloseButton("Cancelar");
-    resize(680, 460);
+    setMinimumSize(600, 420);
 }
 
 // The code as the sub-annexes know it: six digits and the year, the open exercise's when none was typed.

@@ -195,5 +195,23 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIVWithTheCredentialedMarkedAsNew) {
     EXPECT_TRUE(Prints(printed.Last(), "NOVOS CREDENCIADOS"));
 }
 
+TEST_F(TelaDeAnexos, PrintsSubAnnexIOfATypedContract) {
+    const QString contrato =
+        Lines("SELECT FIRST 1 CONTRATO FROM DESPES WHERE CONTRATO IS NOT NULL AND VADEM <> 0 ORDER BY CONTRATO").first();
+    Click("Resolução 88/2018");
+    Lista("chkResolucao88")->Choose(0);
+    InNextDialog([&] {
+        Type("edtContrato", QString(contrato).remove('/'));
+        Click("Entidade");
+        Find<CampoEntidade>()->SetValue(1);
+        Screenshot("subanexo_i");
+        Click("Imprimir");
+    });
+    Click("Imprimir");
+    ASSERT_EQ(printed.documents.size(), 1u);
+    EXPECT_TRUE(Prints(printed.Last(), "SUBANEXO I - DEMONSTRATIVO/PLANILHA DOS CONTRATOS - RESOLUÇÃO 88/2018"));
+    EXPECT_TRUE(Prints(printed.Last(), "NOTA DE EMPENHO"));
+}
+
 } // namespace
 } // namespace test
