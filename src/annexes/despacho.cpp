@@ -200,7 +200,8 @@ std::vector<LinhaDoDespacho> Linhas() {
         Resolucao(2, "SUBANEXO III-A - Execução Global do Contrato Corporativo", true),
         Resolucao(3, "SUBANEXO III-B - Execução Global do Credenciamento",
                   Acao::Seleciona("SelecaoCredenciamento", ImprimeSubanexoIIIBDaSelecao)),
-        Resolucao(4, "SUBANEXO III-C - Execução Global do Registro de Preço"),
+        Resolucao(4, "SUBANEXO III-C - Execução Global do Registro de Preço",
+                  Acao::Seleciona("SelecaoRegistroDePreco", ImprimeSubanexoIIICDaSelecao)),
         Resolucao(5, "SUBANEXO IV - Relação Atualizada dos Credenciados",
                   Acao::Seleciona("SubAnxIV", ImprimeSubanexoIVDaSelecao)),
         Resolucao(6, "SUBANEXO V - Execução Financeira de Convênio e Congêneres", true),
@@ -208,7 +209,8 @@ std::vector<LinhaDoDespacho> Linhas() {
         Resolucao(8, "SUBANEXO VII - Relatório de Cumprimento de Objeto de Contrato de Gestão", true),
         Resolucao(9, "SUBANEXO VIII - Relatório de Execução Financeira e Suprimento de Fundos",
                   Acao::Seleciona("SelecaoEmpenho", ImprimeSubanexoVIIIDaSelecao)),
-        Resolucao(10, "SUBANEXO IX - Execução Financeira de Termo de Credenciamento"),
+        Resolucao(10, "SUBANEXO IX - Execução Financeira de Termo de Credenciamento",
+                  Acao::Seleciona("SelecaoCredenciamento", ImprimeSubanexoIXDaSelecao)),
     };
     return linhas;
 }

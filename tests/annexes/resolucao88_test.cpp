@@ -129,6 +129,45 @@ TEST_F(Resolucao88Test, SubAnnexICountsEachInvoiceAndPaymentOnce) {
     EXPECT_EQ(PrimeiroExercicioDoSubanexoI(Dm(), {.de = QDate(1990, 1, 1)}), 2000);
 }
 
+// A public call's contract: sub-annexes I and IX give the same commitment, invoice and payment totals; sub-annex
+// III-C follows the same commitments as a price registration.
+TEST_F(Resolucao88Test, SubAnnexesIAndIXAgreeAndIIICFollowsTheCommitments) {
+    const QString contrato = Lines(R"(
+        SELECT FIRST 1 B.CONTRATO FROM DESPES B JOIN DESSUB E ON E.PKEMP = B.PKEMP
+        JOIN SUBORD S ON S.PKEMP = E.PKEMP AND S.NUMSUB = E.NUMSUB JOIN ORDPAG P ON P.ORDPG = S.ORDPG
+        JOIN NOTA C ON C.PKEMP = B.PKEMP WHERE B.CONTRATO IS NOT NULL AND P.COMP = 'S' ORDER BY B.CONTRATO)")
+                                 .first();
+    const int numlic = Lines("SELECT FIRST 1 NUMLIC FROM CADLIC ORDER BY NUMLIC").first().toInt();
+    const QString proclic = Lines("SELECT FIRST 1 PROCLIC FROM CADLIC ORDER BY NUMLIC").first();
+    Execute("UPDATE CADLIC SET CHAMADAPUB = 'S', REGISTROPRECO = 'S' WHERE NUMLIC = :n", {{"n", numlic}});
+    Execute("UPDATE DESPES SET NUMLIC = :n WHERE CONTRATO = :c", {{"n", numlic}, {"c", contrato}});
+
+    const auto soma = [](const Table& linhas, const char* campo) {
+        Currency total;
+        for (const Row& linha : linhas)
+            total += linha.Money(campo);
+        return total;
+    };
+    const Table i = CarregaSubanexoI(Dm(), {.contrato = contrato});
+    const Table ix = CarregaSubanexoIX(Dm(), proclic);
+    ASSERT_FALSE(ix.IsEmpty());
+    EXPECT_EQ(soma(ix, "VALOR_EMPENHO"), soma(i, "T_EMPENHO"));
+    EXPECT_EQ(soma(ix, "T_NOTA"), soma(i, "T_NF"));
+    EXPECT_EQ(soma(ix, "T_PAGO"), soma(i, "T_OP"));
+    EXPECT_EQ(PrimeiroExercicioDoProcesso("000012/19"), 2019);
+
+    const Table iiic = CarregaSubanexoIIIC(Dm(), proclic, 0);
+    ASSERT_FALSE(iiic.IsEmpty());
+    EXPECT_EQ(soma(iiic, "EXECUTADO"), Scalar("SELECT SUM(L.VADEM) FROM VIEWLIQ L JOIN DESPES A ON A.PKEMP = L.PKEMP "
+                                              "WHERE A.CONTRATO = :c AND A.VADEM > 0",
+                                              {{"c", contrato}}));
+    EXPECT_TRUE(iiic[0].Text("DOCUMENTO").startsWith("CONTRATO "));
+    ASSERT_TRUE(ImprimeSubanexoIIIC(Dm(), Dezembro(), proclic, 0));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "EXECUÇÃO GLOBAL DO REGISTRO DE PREÇO"));
+    ImprimeSubanexoIX(Dm(), Dezembro(), proclic);
+    EXPECT_TRUE(::test::Prints(printed.Last(), "EXECUÇÃO FINANCEIRA DE TERMO DE CREDENCIAMENTO"));
+}
+
 // A paid advance prints with its payments and documents; no commitment chosen prints nothing.
 TEST_F(Resolucao88Test, SubAnnexVIIIPrintsTheChosenAdvanceOnly) {
     const QStringList adiantamentos = Lines(R"(

@@ -43,6 +43,20 @@ struct SubanexoIIIB {
 SubanexoIIIB CarregaSubanexoIIIB(TDM& dm, const QString& proclic);
 bool ImprimeSubanexoIIIB(TDM& dm, const Contexto& contexto, const QString& proclic);
 
+// SUBANEXO III-C: a price registration's commitments by supplier, from the process's year (never before 2000) to the
+// open one; a later exercise's row replaces an earlier one of the same commitment, supplier and contract.
+Table CarregaSubanexoIIIC(TDM& dm, const QString& proclic, int ano);
+bool ImprimeSubanexoIIIC(TDM& dm, const Contexto& contexto, const QString& proclic, int ano);
+// "EdLicitacaoDe" and "AnoLicit".
+void ImprimeSubanexoIIICDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao);
+
+// SUBANEXO IX: a public call's paid commitments with their invoices, payments and retentions, from the process's year
+// ("000012/19" starts in 2019) to the open one; it prints also when nothing was found.
+int PrimeiroExercicioDoProcesso(const QString& proclic);
+Table CarregaSubanexoIX(TDM& dm, const QString& proclic);
+void ImprimeSubanexoIX(TDM& dm, const Contexto& contexto, const QString& proclic);
+void ImprimeSubanexoIXDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao);
+
 // SUBANEXO IV: the credentialed of a public call (EMPRESA, NUMLIC, PROCLIC, COD_FORNECEDOR, NOME, DOCUMENTO, CONTRATO,
 // VIG_INICIAL, VIG_FINAL), split into the former ones and the new ones, named by their contracts.
 Table CarregaCredenciados(TDM& dm, int numlic);

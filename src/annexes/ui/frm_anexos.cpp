@@ -369,6 +369,12 @@ std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Conte
         ui::CallOnUiThread([&] { selecao = TFrmSubAnxIV::Escolhe(this, dm_, empresa); });
     if (dialogo == "SelecaoEmpenho")
         ui::CallOnUiThread([&] { selecao = TFrmSelecaoEmpenho::Escolhe(this, dm_, "AD", empresa); });
+    if (dialogo == "SelecaoRegistroDePreco")
+        ui::CallOnUiThread([&] {
+            if (const std::optional<Row> processo =
+                    sicom::TFrmPesqLicita::Escolhe(this, dm_, {.empresa = empresa, .registroDePreco = true}))
+                selecao = Selecao{{"EdLicitacaoDe", processo->Text("PROCLIC")}, {"AnoLicit", processo->Text("ANO")}};
+        });
     if (dialogo == "SelecaoCredenciamento")
         ui::CallOnUiThread([&] {
             if (const std::optional<Row> processo =
