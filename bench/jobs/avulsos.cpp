@@ -74,7 +74,7 @@ Findings MediaFicha(const Run& run) {
     return {};
 }
 
-// The resolution-88 sub-annexes printed here, each for the first suitable key in code order.
+// The resolution-88 sub-annexes, each for the first suitable key in code order; a sub-annex without one fails the job.
 Findings Res88(const Run& run) {
     db::Connection& conexao = run.dm.Conexao();
     const std::optional<annexes::Contexto> contexto = annexes::PreparaContexto(run.dm, EscolhasDoRun(run, 0));
@@ -83,20 +83,36 @@ Findings Res88(const Run& run) {
     const db::Condition entidade = contexto->entidades.Condicao("L.EMPRESA");
     const auto chave = [&](const QString& subanexo, const char* consulta) {
         for (const db::Row& linha : conexao.Query(consulta, {{"entidade", entidade}}))
-            return linha.Text("CHAVE");
+            return std::pair{linha.Text("CHAVE"), linha.Has("ANO") ? linha.Int("ANO") : 0};
         throw Error(QString("Nenhuma chave para o %1.").arg(subanexo));
     };
-    const QString adesao = chave("SUBANEXO II", R"(
+    const auto contrato = chave("SUBANEXO I", R"(
+        SELECT A.CONTRATO AS CHAVE FROM DESPES A JOIN DESDIS L ON L.FICHA = A.FICHA
+        WHERE A.CONTRATO IS NOT NULL AND A.VADEM <> 0 AND :entidade ORDER BY A.CONTRATO)");
+    const auto adesao = chave("SUBANEXO II", R"(
         SELECT A.CODIGO AS CHAVE FROM CONTRATOS A JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
         JOIN CADLIC C ON C.NUMLIC = L.NUMLIC WHERE C.CARONA = 'S' AND :entidade ORDER BY A.CODIGO)");
-    const QString chamada = chave("SUBANEXO III-B", R"(
+    const auto chamada = chave("SUBANEXO III-B", R"(
         SELECT L.PROCLIC AS CHAVE FROM CADLIC L WHERE L.CHAMADAPUB = 'S' AND :entidade ORDER BY L.PROCLIC)");
-    const QString adiantamento = chave("SUBANEXO VIII", R"(
+    const auto registro = chave("SUBANEXO III-C", R"(
+        SELECT L.PROCLIC AS CHAVE, L.ANO FROM CADLIC L WHERE L.REGISTROPRECO = 'S' AND :entidade ORDER BY L.PROCLIC)");
+    // Every credentialed one not new.
+    const auto credenciamento = chave("SUBANEXO IV", R"(
+        SELECT L.NUMLIC AS CHAVE FROM CADLIC L WHERE L.CHAMADAPUB = 'S' AND :entidade ORDER BY L.PROCLIC)");
+    const auto adiantamento = chave("SUBANEXO VIII", R"(
         SELECT A.PKEMP AS CHAVE FROM DESPES A JOIN DESDIS L ON L.FICHA = A.FICHA JOIN DESSUB E ON E.PKEMP = A.PKEMP
         WHERE A.TPEM = 'AD' AND :entidade ORDER BY A.PKEMP)");
-    annexes::ImprimeSubanexoII(run.dm, *contexto, adesao);
-    annexes::ImprimeSubanexoIIIB(run.dm, *contexto, chamada);
-    annexes::ImprimeSubanexoVIII(run.dm, *contexto, adiantamento.toInt());
+    annexes::FiltroDoSubanexoI filtro;
+    filtro.contrato = contrato.first;
+    filtro.entidades = contexto->entidades;
+    annexes::ImprimeSubanexoI(run.dm, *contexto, filtro);
+    annexes::ImprimeSubanexoII(run.dm, *contexto, adesao.first);
+    annexes::ImprimeSubanexoIIIB(run.dm, *contexto, chamada.first);
+    annexes::ImprimeSubanexoIIIC(run.dm, *contexto, registro.first, registro.second);
+    annexes::ImprimeSubanexoIV(run.dm, *contexto, annexes::CarregaCredenciados(run.dm, credenciamento.first.toInt()),
+                               {});
+    annexes::ImprimeSubanexoVIII(run.dm, *contexto, adiantamento.first.toInt());
+    annexes::ImprimeSubanexoIX(run.dm, *contexto, chamada.first);
     return {};
 }
 
