@@ -1,6 +1,7 @@
 // OUTROS - Acompanhamento Orçamentário: every expense budget line at a date, with its dotation, changes, reserves,
 // commitments, free balance, liquidated and paid amounts, by budget unit. Each source is read once, grouped by line.
 #include "annexes/avulsos/avulsos.h"
+#include "annexes/selecao.h"
 #include "core/dm.h"
 #include "core/print/header.h"
 #include "core/print/print.h"
@@ -119,10 +120,7 @@ void ImprimeAcompanhamento(TDM& dm, const Contexto& contexto, const QDate& dia, 
 }
 
 void ImprimeAcompanhamentoDaSelecao(TDM& dm, const Contexto& comum, const Selecao& selecao) {
-    const auto campo = [&](const char* nome) {
-        const auto valor = selecao.find(nome);
-        return valor == selecao.end() ? QString() : valor->second.trimmed();
-    };
+    const auto campo = [&](const char* nome) { return CampoDaSelecao(selecao, nome); };
     Contexto contexto = comum;
     contexto.entidades = Entidades::Todas();
     const QString escopo = campo("Escopo");

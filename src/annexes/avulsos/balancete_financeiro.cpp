@@ -3,6 +3,7 @@
 // then made in memory.
 #include "annexes/avulsos/avulsos.h"
 #include "annexes/frame/moldura.h"
+#include "annexes/selecao.h"
 #include "core/dm.h"
 #include "core/print/header.h"
 #include "core/util/text.h"
@@ -413,10 +414,7 @@ void ImprimeBalanceteFinanceiro(TDM& dm, const Contexto& contexto, const OpcoesD
 }
 
 std::optional<Financeiro> FinanceiroDaSelecao(TDM& dm, const Contexto& comum, const Selecao& selecao) {
-    const auto campo = [&](const char* nome) {
-        const auto valor = selecao.find(nome);
-        return valor == selecao.end() ? QString() : valor->second.trimmed();
-    };
+    const auto campo = [&](const char* nome) { return CampoDaSelecao(selecao, nome); };
     Financeiro financeiro{comum, {}};
     Contexto& contexto = financeiro.contexto;
     OpcoesDoFinanceiro& opcoes = financeiro.opcoes;

@@ -1,12 +1,12 @@
 // Sub-annexes III-C and IX: a price registration's and a credentialing's execution, over every exercise from the
 // process's own to the open one.
 #include "annexes/resolucao88/exercicios.h"
+#include "annexes/resolucao88/moldura.h"
 #include "annexes/resolucao88/resolucao88.h"
+#include "annexes/selecao.h"
 #include "core/dm.h"
-#include "core/print/header.h"
 #include "core/print/print.h"
 #include "platform/db/connection.h"
-#include "platform/values/dates.h"
 
 #include <set>
 
@@ -79,29 +79,10 @@ db::Sql Retencao(const char* conta) {
                    {{"conta", QString(conta)}});
 }
 
-Relatorio AbreSubanexoDeExercicios(TDM& dm, const Contexto& contexto, const QString& layout, int empresa,
-                                   const QString& titulo, const QString& subtitulo) {
-    Relatorio relatorio(dm, layout);
-    relatorio.SetCabecalho(PreencheCdsCabecalho(dm, empresa));
-    relatorio.SetAssinaturas(contexto.assinaturas);
-    relatorio.Set(
-        {{"Res88.Titulo", titulo}, {"Res88.Subtitulo", subtitulo}, {"Res88.Data", FormatDate(QDate::currentDate())}});
-    return relatorio;
-}
-
-// Copies a row of the books into a table of the same columns, typed as the table says.
+// Copies a row of the books into a table of the same columns.
 void Copia(const db::Row& linha, Row& copia, const Table& tabela) {
-    for (const Field& campo : tabela.Fields()) {
-        const std::string nome = campo.name.toStdString();
-        if (!linha.Has(nome) || linha.IsNull(nome))
-            continue;
-        switch (campo.type) {
-        case FieldType::Integer: copia.Set(campo.name, linha.Int(nome)); break;
-        case FieldType::Money: copia.Set(campo.name, linha.Money(nome)); break;
-        case FieldType::Date: copia.Set(campo.name, linha.Date(nome)); break;
-        default: copia.Set(campo.name, linha.Text(nome)); break;
-        }
-    }
+    for (const Field& campo : tabela.Fields())
+        CopiaCampo(linha, copia, campo);
 }
 
 Table LinhasDoRegistro() {
@@ -220,15 +201,7 @@ public:
 
 private:
     static void Copia(const db::Row& r, Row& g, const Table& linhas, const char* campo) {
-        const std::string nome(campo);
-        if (r.IsNull(nome))
-            return;
-        switch (linhas.Fields()[*linhas.Fields().Find(campo)].type) {
-        case FieldType::Integer: g.Set(campo, r.Int(nome)); break;
-        case FieldType::Money: g.Set(campo, r.Money(nome)); break;
-        case FieldType::Date: g.Set(campo, r.Date(nome)); break;
-        default: g.Set(campo, r.Text(nome)); break;
-        }
+        CopiaCampo(r, g, linhas.Fields()[*linhas.Fields().Find(campo)]);
     }
 
     Table& linhas_;
@@ -265,8 +238,8 @@ bool ImprimeSubanexoIIIC(TDM& dm, const Contexto& contexto, const QString& procl
     if (linhas.IsEmpty())
         return false;
     Relatorio relatorio =
-        AbreSubanexoDeExercicios(dm, contexto, ":/src/annexes/resolucao88/subanexo_iiic.layout",
-                                 linhas[0].Int("EMPRESA"), "SUBANEXO III-C", "EXECUÇÃO GLOBAL DO REGISTRO DE PREÇO");
+        AbreSubanexo(dm, contexto, ":/src/annexes/resolucao88/subanexo_iiic.layout", linhas[0].Int("EMPRESA"),
+                     "SUBANEXO III-C", "EXECUÇÃO GLOBAL DO REGISTRO DE PREÇO");
     relatorio.Add("Linhas", std::move(linhas));
     RBPrint(dm, std::move(relatorio));
     return true;
@@ -296,25 +269,20 @@ Table CarregaSubanexoIX(TDM& dm, const QString& proclic) {
 void ImprimeSubanexoIX(TDM& dm, const Contexto& contexto, const QString& proclic) {
     Table linhas = CarregaSubanexoIX(dm, proclic);
     const int empresa = linhas.IsEmpty() ? 0 : linhas[0].Int("EMPRESA");
-    Relatorio relatorio =
-        AbreSubanexoDeExercicios(dm, contexto, ":/src/annexes/resolucao88/subanexo_ix.layout", empresa, "SUBANEXO IX",
-                                 "EXECUÇÃO FINANCEIRA DE TERMO DE CREDENCIAMENTO");
+    Relatorio relatorio = AbreSubanexo(dm, contexto, ":/src/annexes/resolucao88/subanexo_ix.layout", empresa,
+                                       "SUBANEXO IX", "EXECUÇÃO FINANCEIRA DE TERMO DE CREDENCIAMENTO");
     relatorio.Add("Linhas", std::move(linhas));
     RBPrint(dm, std::move(relatorio));
 }
 
 void ImprimeSubanexoIIICDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao) {
-    const auto campo = [&](const char* nome) {
-        const auto valor = selecao.find(nome);
-        return valor == selecao.end() ? QString() : valor->second.trimmed();
-    };
-    if (!ImprimeSubanexoIIIC(dm, contexto, campo("EdLicitacaoDe"), campo("AnoLicit").toInt()))
+    if (!ImprimeSubanexoIIIC(dm, contexto, CampoDaSelecao(selecao, "EdLicitacaoDe"),
+                             CampoDaSelecao(selecao, "AnoLicit").toInt()))
         dm.Mensagem("Nenhum dado encontrato!", MessageKind::Information);
 }
 
 void ImprimeSubanexoIXDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao) {
-    const auto valor = selecao.find("EdLicitacaoDe");
-    ImprimeSubanexoIX(dm, contexto, valor == selecao.end() ? QString() : valor->second.trimmed());
+    ImprimeSubanexoIX(dm, contexto, CampoDaSelecao(selecao, "EdLicitacaoDe"));
 }
 
 } // namespace annexes

@@ -2,6 +2,7 @@
 // the contract's first one to the open one.
 #include "annexes/resolucao88/exercicios.h"
 #include "annexes/resolucao88/resolucao88.h"
+#include "annexes/selecao.h"
 #include "core/dm.h"
 #include "core/print/header.h"
 #include "core/print/print.h"
@@ -134,11 +135,6 @@ db::Condition Filtro(const FiltroDoSubanexoI& filtro) {
     return condicao;
 }
 
-QString Campo(const Selecao& selecao, const char* nome) {
-    const auto valor = selecao.find(nome);
-    return valor == selecao.end() ? QString() : valor->second.trimmed();
-}
-
 // A code as the books keep it: its number with leading zeros, and its year, the open exercise's when none was typed.
 // Blank when nothing but the mask was typed.
 QString Codigo(const QString& digitado, int digitos, int exercicio) {
@@ -238,37 +234,37 @@ void ImprimeSubanexoI(TDM& dm, const Contexto& contexto, const FiltroDoSubanexoI
 
 void ImprimeSubanexoIDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao) {
     FiltroDoSubanexoI filtro;
-    filtro.contrato = Codigo(Campo(selecao, "Contrato"), 4, dm.Exercicio());
-    filtro.contratoNum = Campo(selecao, "ContratoNum");
-    filtro.licitacao = Codigo(Campo(selecao, "Licitacao"), 6, dm.Exercicio());
+    filtro.contrato = Codigo(CampoDaSelecao(selecao, "Contrato"), 4, dm.Exercicio());
+    filtro.contratoNum = CampoDaSelecao(selecao, "ContratoNum");
+    filtro.licitacao = Codigo(CampoDaSelecao(selecao, "Licitacao"), 6, dm.Exercicio());
     if (filtro.contrato.isEmpty() && filtro.contratoNum.isEmpty() && filtro.licitacao.isEmpty()) {
         dm.Mensagem("Pelo menos um dos filtros abaixo devem ser informados:\n\nCódigo do contrato\nNúm. detalhado do "
                     "contrato\nLicitação",
                     MessageKind::Warning, "Atenção");
         return;
     }
-    const QString escopo = Campo(selecao, "Escopo");
+    const QString escopo = CampoDaSelecao(selecao, "Escopo");
     if (escopo == "Entidade") {
-        if (Campo(selecao, "Empresa").isEmpty()) {
+        if (CampoDaSelecao(selecao, "Empresa").isEmpty()) {
             dm.Mensagem("Empresa deve ser informada!", MessageKind::Warning, "Atenção");
             return;
         }
         // An entity typed as letters gives the consolidated report.
-        filtro.entidades = Entidades::Uma(SoNumerosComZeros(Campo(selecao, "Empresa"), 4).toInt());
+        filtro.entidades = Entidades::Uma(SoNumerosComZeros(CampoDaSelecao(selecao, "Empresa"), 4).toInt());
     } else if (escopo == "Grupo") {
-        if (Campo(selecao, "Grupo").isEmpty()) {
+        if (CampoDaSelecao(selecao, "Grupo").isEmpty()) {
             dm.Mensagem("Grupo deve ser informado!", MessageKind::Warning, "Atenção");
             return;
         }
-        filtro.entidades = Entidades::Grupo(dm.Conexao(), SoNumeros(Campo(selecao, "Grupo")).toInt());
+        filtro.entidades = Entidades::Grupo(dm.Conexao(), SoNumeros(CampoDaSelecao(selecao, "Grupo")).toInt());
         if (filtro.entidades.Membros().empty()) {
             dm.Mensagem("Nenhuma Empresa foi Encontrada Nesse Grupo!", MessageKind::Information, "Atenção");
             return;
         }
     }
-    filtro.de = ParseDate(Campo(selecao, "De")).value_or(QDate());
-    filtro.ate = ParseDate(Campo(selecao, "Ate")).value_or(QDate());
-    filtro.assinaFiscal = Campo(selecao, "Fiscal") == "S";
+    filtro.de = ParseDate(CampoDaSelecao(selecao, "De")).value_or(QDate());
+    filtro.ate = ParseDate(CampoDaSelecao(selecao, "Ate")).value_or(QDate());
+    filtro.assinaFiscal = CampoDaSelecao(selecao, "Fiscal") == "S";
     ImprimeSubanexoI(dm, contexto, filtro);
 }
 

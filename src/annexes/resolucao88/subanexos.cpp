@@ -1,11 +1,11 @@
 // Sub-annexes II and III-B of resolution 88/2018, on the frame that every sub-annex of the resolution shares.
+#include "annexes/resolucao88/moldura.h"
 #include "annexes/resolucao88/resolucao88.h"
+#include "annexes/selecao.h"
 #include "core/dm.h"
-#include "core/print/header.h"
 #include "core/print/print.h"
 #include "platform/db/connection.h"
 #include "platform/table/load_table.h"
-#include "platform/values/dates.h"
 
 namespace annexes {
 namespace {
@@ -79,23 +79,6 @@ constexpr auto kCredenciadosDaChamada = R"(
     LEFT JOIN DESFOR D ON D.CODIF = A.CODIF
     WHERE C.CHAMADAPUB = 'S' AND C.NUMLIC = :numlic
     ORDER BY A.CODIGO)";
-
-// The sub-annexes' report: the entity of the key's row, the two title lines, the date of printing and the
-// signatures that the screen chose.
-Relatorio AbreSubanexo(TDM& dm, const Contexto& contexto, const QString& layout, int empresa, const QString& titulo,
-                       const QString& subtitulo) {
-    Relatorio relatorio(dm, layout);
-    relatorio.SetCabecalho(PreencheCdsCabecalho(dm, empresa));
-    relatorio.SetAssinaturas(contexto.assinaturas);
-    relatorio.Set(
-        {{"Res88.Titulo", titulo}, {"Res88.Subtitulo", subtitulo}, {"Res88.Data", FormatDate(QDate::currentDate())}});
-    return relatorio;
-}
-
-QString Campo(const Selecao& selecao, const char* nome) {
-    const auto valor = selecao.find(nome);
-    return valor == selecao.end() ? QString() : valor->second.trimmed();
-}
 
 } // namespace
 
@@ -230,29 +213,29 @@ bool ImprimeSubanexoIV(TDM& dm, const Contexto& contexto, const Table& credencia
 
 void ImprimeSubanexoIVDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao) {
     bool numero = false;
-    const int numlic = Campo(selecao, "NUMLIC").toInt(&numero);
+    const int numlic = CampoDaSelecao(selecao, "NUMLIC").toInt(&numero);
     // Nothing happens without a list.
     if (numero)
         ImprimeSubanexoIV(dm, contexto, CarregaCredenciados(dm, numlic),
-                          Campo(selecao, "Novos").split(';', Qt::SkipEmptyParts));
+                          CampoDaSelecao(selecao, "Novos").split(';', Qt::SkipEmptyParts));
 }
 
 void ImprimeSubanexoVIIIDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao) {
     // Without a chosen commitment nothing is found, rather than the first advance of the books.
     bool numero = false;
-    const int pkemp = Campo(selecao, "PKEMP").toInt(&numero);
+    const int pkemp = CampoDaSelecao(selecao, "PKEMP").toInt(&numero);
     if (!numero || !ImprimeSubanexoVIII(dm, contexto, pkemp))
         dm.Mensagem("Nada encontrado", MessageKind::Information);
 }
 
 void ImprimeSubanexoIIDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao) {
-    if (!ImprimeSubanexoII(dm, contexto, Campo(selecao, "EdContratoDe")))
+    if (!ImprimeSubanexoII(dm, contexto, CampoDaSelecao(selecao, "EdContratoDe")))
         dm.Mensagem("Nenhum dado encontrato ou o contrato selecionado não é um Contrato de Adesão!",
                     MessageKind::Information);
 }
 
 void ImprimeSubanexoIIIBDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao) {
-    if (!ImprimeSubanexoIIIB(dm, contexto, Campo(selecao, "EdLicitacaoDe")))
+    if (!ImprimeSubanexoIIIB(dm, contexto, CampoDaSelecao(selecao, "EdLicitacaoDe")))
         dm.Mensagem("Nenhum dado encontrato!", MessageKind::Information);
 }
 
