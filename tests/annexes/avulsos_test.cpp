@@ -64,6 +64,30 @@ TEST_F(BalanceteFinanceiroTest, ExpenseByFunctionCountsTheMonthFromItsFirstDay) 
     EXPECT_EQ(total, Scalar(despesa.arg("<= '2020-03-31'")));
 }
 
+// Without the reserves, only the 'RD' commitments and what refers to one leave: the commitments that refer to none
+// stay.
+TEST_F(BalanceteFinanceiroTest, LeavingOutTheReservesKeepsTheOtherCommitments) {
+    const int ficha =
+        Lines("SELECT FIRST 1 FICHA FROM DESDIS WHERE EMPRESA = 1 AND EXTRA = 'N' ORDER BY FICHA").first().toInt();
+    Execute("INSERT INTO DESPES (PKEMP, NEMPG, TPEM, FICHA, DATAE, VADEM, VAPAG, ANULA, SUBEM, SUBEMPENHADO) "
+            "VALUES (990001, 99001, 'RD', :f, '2020-03-01', 500, 0, 0, 0, 0)",
+            {{"f", ficha}});
+    Execute("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, TPEM, FICHA, DATAE, VADEM, VAPAG, ANULA, SUBEM, SUBEMPENHADO) "
+            "VALUES (990002, 990001, 99002, 'AN', :f, '2020-03-05', -200, 0, 0, 0, 0)",
+            {{"f", ficha}});
+    const auto funcoes = [&](bool reservas) {
+        Currency total;
+        for (const Row& linha : Carrega(3, 1, reservas).despesas)
+            if (linha.Text("GRUPO2") == "ORÇAMENTÁRIA")
+                total += linha.Money("TOTAL");
+        return total;
+    };
+    EXPECT_EQ(funcoes(true) - funcoes(false), 300_brl);
+    EXPECT_EQ(funcoes(false), Scalar("SELECT SUM(D.VADEM) FROM DESPES D JOIN DESDIS F ON F.FICHA = D.FICHA "
+                                     "WHERE F.EXTRA = 'N' AND F.EMPRESA = 1 AND D.DATAE <= '2020-03-31' "
+                                     "AND D.PKEMP NOT IN (990001, 990002)"));
+}
+
 TEST_F(BalanceteFinanceiroTest, PrintsTheMonthAndTheScope) {
     const std::optional<Financeiro> financeiro =
         FinanceiroDaSelecao(Dm(), Mes(3), {{"Mes", "3"}, {"Escopo", "Consolidado"}, {"Reservas", "S"}});

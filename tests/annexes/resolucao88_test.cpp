@@ -1,6 +1,8 @@
 #include "annexes/resolucao88/resolucao88.h"
 
 #include "annexes/resolucao88/empenhos.h"
+#include "annexes/resolucao88/exercicios.h"
+#include "platform/db/row.h"
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
 
@@ -141,6 +143,12 @@ TEST_F(Resolucao88Test, SubAnnexesIAndIXAgreeAndIIICFollowsTheCommitments) {
     const QString proclic = Lines("SELECT FIRST 1 PROCLIC FROM CADLIC ORDER BY NUMLIC").first();
     Execute("UPDATE CADLIC SET CHAMADAPUB = 'S', REGISTROPRECO = 'S' WHERE NUMLIC = :n", {{"n", numlic}});
     Execute("UPDATE DESPES SET NUMLIC = :n WHERE CONTRATO = :c", {{"n", numlic}, {"c", contrato}});
+    // An annulment dated on its commitment's day keeps its value.
+    Execute(R"(INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, TPEM, FICHA, DATAE, VADEM, VAPAG, ANULA, SUBEM, SUBEMPENHADO,
+                                   CONTRATO, NUMLIC, CODIF)
+               SELECT FIRST 1 990010, PKEMP, NEMPG, 'AN', FICHA, DATAE, -100, 0, 0, 0, 0, CONTRATO, NUMLIC, CODIF
+               FROM DESPES WHERE CONTRATO = :c AND VADEM > 0 ORDER BY PKEMP)",
+            {{"c", contrato}});
 
     const auto soma = [](const Table& linhas, const char* campo) {
         Currency total;
@@ -152,6 +160,8 @@ TEST_F(Resolucao88Test, SubAnnexesIAndIXAgreeAndIIICFollowsTheCommitments) {
     const Table ix = CarregaSubanexoIX(Dm(), proclic);
     ASSERT_FALSE(ix.IsEmpty());
     EXPECT_EQ(soma(ix, "VALOR_EMPENHO"), soma(i, "T_EMPENHO"));
+    EXPECT_EQ(soma(ix, "VALOR_EMPENHO"),
+              Scalar("SELECT SUM(VADEM) FROM DESPES WHERE CONTRATO = :c AND VADEM <> 0", {{"c", contrato}}));
     EXPECT_EQ(soma(ix, "T_NOTA"), soma(i, "T_NF"));
     EXPECT_EQ(soma(ix, "T_PAGO"), soma(i, "T_OP"));
     EXPECT_EQ(PrimeiroExercicioDoProcesso("000012/19"), 2019);
@@ -166,6 +176,20 @@ TEST_F(Resolucao88Test, SubAnnexesIAndIXAgreeAndIIICFollowsTheCommitments) {
     EXPECT_TRUE(::test::Prints(printed.Last(), "EXECUÇÃO GLOBAL DO REGISTRO DE PREÇO"));
     ImprimeSubanexoIX(Dm(), Dezembro(), proclic);
     EXPECT_TRUE(::test::Prints(printed.Last(), "EXECUÇÃO FINANCEIRA DE TERMO DE CREDENCIAMENTO"));
+}
+
+// Years without books are skipped without a word, from 2000 on; a failure on books that exist stops the reading.
+TEST_F(Resolucao88Test, EachExerciseWithBooksIsReadAndAFailureIsNotSwallowed) {
+    std::vector<int> lidos;
+    LePorExercicio(
+        Dm(), 1900, [](int) { return db::Sql("SELECT MEXER FROM CADCLI"); },
+        [&](int ano, const db::Row& linha) {
+            lidos.push_back(ano);
+            EXPECT_EQ(linha.Int("MEXER"), ano);
+        });
+    EXPECT_EQ(lidos, (std::vector<int>{2019, 2020}));
+    EXPECT_ANY_THROW(LePorExercicio(
+        Dm(), 2019, [](int) { return db::Sql("SELECT NAO_EXISTE FROM CADCLI"); }, [](int, const db::Row&) {}));
 }
 
 // A paid advance prints with its payments and documents; no commitment chosen prints nothing.
