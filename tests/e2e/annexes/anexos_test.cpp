@@ -1,4 +1,5 @@
 // The "Anexos" screen as an accountant uses it: month, entity, a report of a list, "Imprimir".
+#include "annexes/ui/frm_filtro_data.h"
 #include "core/ui/entity_field.h"
 #include "platform/ui/widgets/check_list.h"
 #include "platform/ui/widgets/choices.h"
@@ -197,7 +198,8 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIVWithTheCredentialedMarkedAsNew) {
 
 TEST_F(TelaDeAnexos, PrintsSubAnnexIOfATypedContract) {
     const QString contrato =
-        Lines("SELECT FIRST 1 CONTRATO FROM DESPES WHERE CONTRATO IS NOT NULL AND VADEM <> 0 ORDER BY CONTRATO").first();
+        Lines("SELECT FIRST 1 CONTRATO FROM DESPES WHERE CONTRATO IS NOT NULL AND VADEM <> 0 ORDER BY CONTRATO")
+            .first();
     Click("Resolução 88/2018");
     Lista("chkResolucao88")->Choose(0);
     InNextDialog([&] {
@@ -211,6 +213,28 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIOfATypedContract) {
     ASSERT_EQ(printed.documents.size(), 1u);
     EXPECT_TRUE(Prints(printed.Last(), "SUBANEXO I - DEMONSTRATIVO/PLANILHA DOS CONTRATOS - RESOLUÇÃO 88/2018"));
     EXPECT_TRUE(Prints(printed.Last(), "NOTA DE EMPENHO"));
+}
+
+TEST_F(TelaDeAnexos, PrintsTheAverageExpensePerLineAndTheExecutionAnalysis) {
+    Click("Balancetes Mensais");
+    Select("Mês de Referência", "06 - JUNHO");
+    Lista("CheckAnexosBAL")->Choose(14);
+    WillAnswer("Escolha que tipo de Ficha deseja Emitir Abaixo.", "Despesa");
+    Click("Imprimir");
+    ASSERT_EQ(printed.documents.size(), 1u);
+    EXPECT_EQ(printed.Last().title, "TCE MS - BALANCETE ANALÍTICO DA DESPESA");
+    EXPECT_TRUE(Prints(printed.Last(), "MÊS/ANO: JUNHO DE 2020"));
+    Lista("CheckAnexosBAL")->Choose(13);
+    Click("Imprimir");
+    ASSERT_EQ(printed.documents.size(), 2u);
+    EXPECT_TRUE(Prints(printed.Last(), "TCE MS - ORÇAMENTO - Análise da Execução para o Exercício seguinte"));
+}
+
+// The date filter of the resolution's annexes starts today and ends with the exercise.
+TEST_F(TelaDeAnexos, TheDateFilterStartsTodayAndEndsWithTheExercise) {
+    annexes::TFrmFiltroData filtro(Dm());
+    EXPECT_EQ(filtro.Inicial(), QDate::currentDate());
+    EXPECT_EQ(filtro.Final(), QDate(2020, 12, 31));
 }
 
 } // namespace
