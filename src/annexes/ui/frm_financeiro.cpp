@@ -1,6 +1,7 @@
 #include "annexes/ui/frm_financeiro.h"
 
 #include "annexes/ui/campo_de_escopo.h"
+#include "annexes/ui/campo_de_vinculo.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/choices.h"
@@ -38,18 +39,14 @@ TFrmFinanceiro::TFrmFinanceiro(TDM& dm, int mes, QWidget* parent) : ui::Screen("
     escopo_ = new CampoDeEscopo(dm, "  Entidade  ");
 
     especificaVinculo_ = new QCheckBox("Especificar vinculo");
-    vinGrupo_ = new ui::MaskedEdit("999");
-    vinCodigo_ = new ui::MaskedEdit("999");
-    vinGrupo_->SetWidthInCharacters(4);
-    vinCodigo_->SetWidthInCharacters(4);
+    vinculo_ = new CampoDeVinculo(dm);
     auto* vinculo = new QVBoxLayout;
-    vinculo->addLayout(ui::Line({{"Grupo", vinGrupo_}, {"Codigo", vinCodigo_}}));
+    vinculo->addWidget(vinculo_);
     painelVinculo_ = ui::Group("  Vinc Receita/Despesa  ", vinculo);
     painelVinculo_->setVisible(false);
     ui::Connect(especificaVinculo_, &QCheckBox::clicked, this, [this] {
         painelVinculo_->setVisible(especificaVinculo_->isChecked());
-        vinGrupo_->clear();
-        vinCodigo_->clear();
+        vinculo_->Limpa();
     });
 
     Body()->addLayout(ui::Line({{"Mês de referência", mes_, 1}}));
@@ -60,6 +57,8 @@ TFrmFinanceiro::TFrmFinanceiro(TDM& dm, int mes, QWidget* parent) : ui::Screen("
     Body()->addStretch();
     AddPrimaryButton("OK", [this] { accept(); });
     AddCloseButton("&Cancelar");
+    // Room for the link's box when it opens.
+    setMinimumSize(420, 520);
 }
 
 std::optional<Selecao> TFrmFinanceiro::Escolhe(TDM& dm, int mes, QWidget* parent) {
@@ -71,8 +70,8 @@ std::optional<Selecao> TFrmFinanceiro::Escolhe(TDM& dm, int mes, QWidget* parent
 
 Selecao TFrmFinanceiro::Escolhas() const {
     Selecao selecao{{"Mes", mes_->IsBlank() ? QString() : QString::number(mes_->GetValue().Int())},
-                    {"VinGrupo", vinGrupo_->IsBlank() ? QString() : vinGrupo_->text().trimmed()},
-                    {"VinCodigo", vinCodigo_->IsBlank() ? QString() : vinCodigo_->text().trimmed()},
+                    {"VinGrupo", vinculo_->GetVinculo().grupo},
+                    {"VinCodigo", vinculo_->GetVinculo().codigo},
                     {"Reservas", reservas_->isChecked() ? "S" : "N"}};
     escopo_->Preenche(selecao);
     return selecao;

@@ -11,12 +11,12 @@ class TDM;
 
 namespace ui {
 class ComboBox;
-class MaskedEdit;
-} // namespace ui
+}
 
 namespace annexes {
 
 class CampoDeEscopo;
+class CampoDeVinculo;
 
 class TFrmFinanceiro : public ui::Screen {
     Q_OBJECT
@@ -36,8 +36,7 @@ private:
     CampoDeEscopo* escopo_;
     QCheckBox* especificaVinculo_;
     QWidget* painelVinculo_;
-    ui::MaskedEdit* vinGrupo_;
-    ui::MaskedEdit* vinCodigo_;
+    CampoDeVinculo* vinculo_;
 };
 
 } // namespace annexes

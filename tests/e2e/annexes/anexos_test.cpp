@@ -125,6 +125,9 @@ TEST_F(TelaDeAnexos, PrintsTheFinancialTrialBalanceOfTheMonthChosenInItsDialog) 
     Lista("CheckAnexosBAL")->Choose(17);
     InNextDialog([this] {
         Select("cbMesRef", "04 - Abril");
+        Click("Especificar vinculo");
+        Type("editvincpre", "049");
+        Press(Qt::Key_Tab);
         Screenshot("balancete_financeiro");
         Click("OK");
     });
