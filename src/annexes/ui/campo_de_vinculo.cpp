@@ -13,17 +13,25 @@
 
 namespace annexes {
 
-CampoDeVinculo::CampoDeVinculo(TDM& dm, QWidget* parent)
+CampoDeVinculo::CampoDeVinculo(TDM& dm, const QString& nomeDoGrupo, const QString& nomeDoCodigo, QWidget* parent)
     : QWidget(parent),
       dm_(dm),
       grupo_(new ui::MaskedEdit("999")),
       codigo_(new ui::MaskedEdit("999")),
       nomeGrupo_(ui::NewLabel({}, ui::Role::Hint)),
       nomeCodigo_(ui::NewLabel({}, ui::Role::Hint)) {
-    grupo_->setObjectName("editvincpre");
-    codigo_->setObjectName("editvinccod");
+    grupo_->setObjectName(nomeDoGrupo);
+    codigo_->setObjectName(nomeDoCodigo);
     grupo_->SetWidthInCharacters(4);
     codigo_->SetWidthInCharacters(4);
+    QFont negrito = grupo_->font();
+    negrito.setBold(true);
+    grupo_->setFont(negrito);
+    codigo_->setFont(negrito);
+    for (QLabel* nome : {nomeGrupo_, nomeCodigo_}) {
+        nome->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        nome->setMinimumWidth(120);
+    }
     ui::Connect(grupo_, &ui::TextEdit::Left, this, [this] { AoSairDoGrupo(); });
     ui::Connect(codigo_, &ui::TextEdit::Left, this, [this] { AoSairDoCodigo(); });
     QWidget* pesquisa = ui::NewToolButton(ui::Icon::Search, "Pesquisa de Vínculos", [this] { Pesquisa(); });
@@ -47,8 +55,11 @@ void CampoDeVinculo::Limpa() {
 }
 
 void CampoDeVinculo::AoSairDoGrupo() {
-    if (grupo_->IsBlank())
+    // A blank group takes its code along.
+    if (grupo_->IsBlank()) {
+        Limpa();
         return;
+    }
     const QString grupo = grupo_->text().trimmed();
     db::Rows grupos = dm_.Conexao().Query(
         "SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO LIKE :grupo ORDER BY VINGRUPO", {{"grupo", grupo + '%'}});

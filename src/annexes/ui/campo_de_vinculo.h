@@ -19,7 +19,8 @@ class CampoDeVinculo : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CampoDeVinculo(TDM& dm, QWidget* parent = nullptr);
+    // The names of the two boxes, by which the screens have always known them.
+    CampoDeVinculo(TDM& dm, const QString& nomeDoGrupo, const QString& nomeDoCodigo, QWidget* parent = nullptr);
 
     // Blank parts stay blank.
     Vinculo GetVinculo() const;

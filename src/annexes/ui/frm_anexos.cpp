@@ -1,5 +1,6 @@
 #include "annexes/ui/frm_anexos.h"
 
+#include "annexes/ui/campo_de_vinculo.h"
 #include "annexes/ui/frm_acomp_orc.h"
 #include "annexes/ui/frm_financeiro.h"
 #include "annexes/ui/frm_selecao_empenho.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/widgets/edits.h"
 #include "sicom/dialogs/ui/frm_pesq_contratos.h"
 #include "sicom/dialogs/ui/frm_pesq_licita.h"
-#include "sicom/dialogs/ui/frm_pesquisa_vinculo.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -162,30 +162,9 @@ QWidget* TFrmAnexos::CriaEntidade() {
 }
 
 QWidget* TFrmAnexos::CriaVinculo() {
-    vinGrupo_ = new ui::MaskedEdit("999");
-    vinCodigo_ = new ui::MaskedEdit("999");
-    vinGrupo_->setObjectName("EdVingrupo");
-    vinCodigo_->setObjectName("EdVinCodigo");
-    vinGrupo_->SetWidthInCharacters(4);
-    vinCodigo_->SetWidthInCharacters(4);
-    QFont negrito = vinGrupo_->font();
-    negrito.setBold(true);
-    vinGrupo_->setFont(negrito);
-    vinCodigo_->setFont(negrito);
-    nomeGrupo_ = ui::NewLabel({}, ui::Role::Hint);
-    nomeCodigo_ = ui::NewLabel({}, ui::Role::Hint);
-    for (QLabel* nome : {nomeGrupo_, nomeCodigo_}) {
-        nome->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        nome->setMinimumWidth(120);
-    }
-    ui::Connect(vinGrupo_, &ui::TextEdit::Left, this, [this] { AoSairDoGrupoDoVinculo(); });
-    ui::Connect(vinCodigo_, &ui::TextEdit::Left, this, [this] { AoSairDoCodigoDoVinculo(); });
-
+    vinculo_ = new CampoDeVinculo(dm_, "EdVingrupo", "EdVinCodigo");
     auto* layout = new QVBoxLayout;
-    QWidget* pesquisa = ui::NewToolButton(ui::Icon::Search, "Pesquisa de Vínculos", [this] { PesquisaVinculo(); });
-    layout->addLayout(ui::Line({{"Grupo", vinGrupo_}, {"Codigo", vinCodigo_}, {"", pesquisa}}));
-    layout->addWidget(nomeGrupo_);
-    layout->addWidget(nomeCodigo_);
+    layout->addWidget(vinculo_);
     layout->addStretch();
     grupoVinculo_ = ui::Group("  Vinculo Receita/Despesa  ", layout);
     return grupoVinculo_;
@@ -277,53 +256,6 @@ void TFrmAnexos::AoTrocarDeEscopo() {
         grupo_->SetValue({});
 }
 
-void TFrmAnexos::AoSairDoGrupoDoVinculo() {
-    if (vinGrupo_->IsBlank()) {
-        vinCodigo_->SetValue({});
-        nomeGrupo_->clear();
-        nomeCodigo_->clear();
-        return;
-    }
-    const QString grupo = vinGrupo_->text().trimmed();
-    db::Rows grupos = dm_.Conexao().Query(
-        "SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO LIKE :grupo ORDER BY VINGRUPO", {{"grupo", grupo + '%'}});
-    if (const db::Row* encontrado = grupos.Next()) {
-        nomeGrupo_->setText(encontrado->Text("VINGRUPONOME"));
-        return;
-    }
-    dm_.Mensagem("Não existem vinculos iniciando com " + grupo, MessageKind::Warning, "Atenção");
-    PesquisaVinculo();
-}
-
-void TFrmAnexos::AoSairDoCodigoDoVinculo() {
-    if (vinCodigo_->IsBlank())
-        return;
-    const QString grupo = vinGrupo_->text().trimmed();
-    const QString codigo = vinCodigo_->text().trimmed();
-    db::Rows codigos =
-        dm_.Conexao().Query("SELECT VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO LIKE :grupo AND VINCODIGO LIKE :codigo "
-                            "ORDER BY VINGRUPO, VINCODIGO",
-                            {{"grupo", grupo + '%'}, {"codigo", codigo + '%'}});
-    if (const db::Row* encontrado = codigos.Next()) {
-        nomeCodigo_->setText(encontrado->Text("VINCODIGONOME"));
-        return;
-    }
-    dm_.Mensagem(
-        QString("Não existem vinculos iniciando com grupo \"%1\" and subgrupo iniciando com \"%2\"").arg(grupo, codigo),
-        MessageKind::Warning, "Atenção");
-    PesquisaVinculo();
-}
-
-void TFrmAnexos::PesquisaVinculo() {
-    if (const std::optional<sicom::Vinculo> vinculo = sicom::TFrmPesquisaVinculo::Escolhe(this, dm_)) {
-        vinGrupo_->SetValue(vinculo->grupo);
-        vinCodigo_->SetValue(vinculo->codigo);
-        nomeGrupo_->setText(vinculo->grupoNome);
-        nomeCodigo_->setText(vinculo->codigoNome);
-    }
-    vinGrupo_->setFocus();
-}
-
 void TFrmAnexos::DefineAssinaturas() {
     const int entidade = escopo_->checkedId() == 1 ? empresa_->Empresa().value_or(0) : 0;
     TFDefineAssina dialogo(dm_, entidade, this);
@@ -344,8 +276,7 @@ Escolhas TFrmAnexos::LeEscolhas() const {
     escolhas.fim = fim_->GetValue().Date();
     escolhas.dataRodape = dataRodape_->isChecked();
     escolhas.assinaturaNoFimDoMes = ultimaData_->isChecked();
-    escolhas.vinculo = {vinGrupo_->IsBlank() ? QString() : vinGrupo_->text().trimmed(),
-                        vinCodigo_->IsBlank() ? QString() : vinCodigo_->text().trimmed(), nomeCodigo_->text()};
+    escolhas.vinculo = vinculo_->GetVinculo();
     return escolhas;
 }
 

@@ -39,7 +39,7 @@ TFrmFinanceiro::TFrmFinanceiro(TDM& dm, int mes, QWidget* parent) : ui::Screen("
     escopo_ = new CampoDeEscopo(dm, "  Entidade  ");
 
     especificaVinculo_ = new QCheckBox("Especificar vinculo");
-    vinculo_ = new CampoDeVinculo(dm);
+    vinculo_ = new CampoDeVinculo(dm, "editvincpre", "editvinccod");
     auto* vinculo = new QVBoxLayout;
     vinculo->addWidget(vinculo_);
     painelVinculo_ = ui::Group("  Vinc Receita/Despesa  ", vinculo);
