@@ -16,6 +16,7 @@ JobFunction AtualizaFontes;
 JobFunction AnexosMensais, Previdencia;
 JobFunction Verificacoes;
 JobFunction Rreo4;
+JobFunction BalanceteFinanceiro, MediaFicha, Acompanhamento, AnaliseExecucao, Res88;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -44,6 +45,11 @@ std::span<const Job> Jobs() {
         {"rreo4", Rreo4},
         {"bg-resgate", BalancoGeralResgate},
         {"bg-prints", BalancoGeralImpressos},
+        {"balancete-financeiro", BalanceteFinanceiro},
+        {"media-ficha", MediaFicha},
+        {"acompanhamento", Acompanhamento},
+        {"analise-execucao", AnaliseExecucao},
+        {"res88", Res88},
     };
     // clang-format on
     return kJobs;

@@ -1,6 +1,8 @@
 #include "annexes/despacho.h"
 
+#include "annexes/avulsos/avulsos.h"
 #include "annexes/mensais/mensais.h"
+#include "annexes/resolucao88/resolucao88.h"
 #include "core/dm.h"
 #include "platform/values/dates.h"
 
@@ -68,6 +70,10 @@ LinhaDoDespacho Resolucao(int indice, const QString& texto, bool desabilitado = 
             .texto = texto,
             .desabilitado = desabilitado,
             .acao = desabilitado ? Acao::Aviso(kEmAnalise, "") : Acao::Pendente()};
+}
+
+LinhaDoDespacho Resolucao(int indice, const QString& texto, Acao acao) {
+    return {.aba = Aba::Resolucao88, .indice = indice, .texto = texto, .acao = std::move(acao)};
 }
 
 std::vector<LinhaDoDespacho> Linhas() {
@@ -171,27 +177,40 @@ std::vector<LinhaDoDespacho> Linhas() {
         Mensal(10, "SAÚDE - Aplicação dos Recursos na Saúde E.C.29", ImprimeAplicacaoNaSaude),
         Mensal(11, "ENSINO - Aplicação na Manutenção do Ensino Art. 212 C.F.", ImprimeAplicacaoNoEnsino),
         Mensal(12, "FUNDEF/FUNDEB - Aplicação do FUNDEF/FUNDEB - Lei 11.494/97", ImprimeAplicacaoDoFundeb),
-        Mensal(13, "ORÇAMENTO - Análise da Execução para o Exercício Seguinte", {}),
-        Mensal(14, "OUTROS - Balancete Analítico", {}),
+        Mensal(13, "ORÇAMENTO - Análise da Execução para o Exercício Seguinte", ImprimeAnaliseDaExecucao),
+        Mensal(14, "OUTROS - Balancete Analítico", ImprimeMediaPorFicha),
         Mensal(15, "OUTROS - Despesa por Elemento", ImprimeDespesaPorElemento),
         Mensal(16, "OUTROS - Disponibilidade por Codigo de Aplicação", ImprimeDisponibilidadePorVinculo),
-        Mensal(17, "OUTROS - Balancete Financeiro ZUVA", {}),
-        Mensal(18, "OUTROS - Acompanhamento Orçamentário", {}),
+        {.aba = Aba::Balancetes,
+         .indice = 17,
+         .texto = "OUTROS - Balancete Financeiro ZUVA",
+         .acao = Acao::Seleciona("Financeiro", ImprimeBalanceteFinanceiroDaSelecao)},
+        {.aba = Aba::Balancetes,
+         .indice = 18,
+         .texto = "OUTROS - Acompanhamento Orçamentário",
+         .acao = Acao::Seleciona("AcompOrc", ImprimeAcompanhamentoDaSelecao)},
 
         {.aba = Aba::LrfSimples, .indice = 0, .texto = "Dados para Digitação Receita", .acao = Acao::Nada()},
         {.aba = Aba::LrfSimples, .indice = 1, .texto = "Dados para Digitação Despesa", .acao = Acao::Nada()},
 
-        Resolucao(0, "SUBANEXO I - Execução Financeira dos Contratos"),
-        Resolucao(1, "SUBANEXO II - Execução Final do Contrato de Adesão (A Corporativo)"),
+        Resolucao(0, "SUBANEXO I - Execução Financeira dos Contratos",
+                  Acao::Seleciona("SubAnexoI", ImprimeSubanexoIDaSelecao)),
+        Resolucao(1, "SUBANEXO II - Execução Final do Contrato de Adesão (A Corporativo)",
+                  Acao::Seleciona("SelecaoContrato", ImprimeSubanexoIIDaSelecao)),
         Resolucao(2, "SUBANEXO III-A - Execução Global do Contrato Corporativo", true),
-        Resolucao(3, "SUBANEXO III-B - Execução Global do Credenciamento"),
-        Resolucao(4, "SUBANEXO III-C - Execução Global do Registro de Preço"),
-        Resolucao(5, "SUBANEXO IV - Relação Atualizada dos Credenciados"),
+        Resolucao(3, "SUBANEXO III-B - Execução Global do Credenciamento",
+                  Acao::Seleciona("SelecaoCredenciamento", ImprimeSubanexoIIIBDaSelecao)),
+        Resolucao(4, "SUBANEXO III-C - Execução Global do Registro de Preço",
+                  Acao::Seleciona("SelecaoRegistroDePreco", ImprimeSubanexoIIICDaSelecao)),
+        Resolucao(5, "SUBANEXO IV - Relação Atualizada dos Credenciados",
+                  Acao::Seleciona("SubAnxIV", ImprimeSubanexoIVDaSelecao)),
         Resolucao(6, "SUBANEXO V - Execução Financeira de Convênio e Congêneres", true),
         Resolucao(7, "SUBANEXO VI - Relatório de Execução Financeira de Contrato de Gestão", true),
         Resolucao(8, "SUBANEXO VII - Relatório de Cumprimento de Objeto de Contrato de Gestão", true),
-        Resolucao(9, "SUBANEXO VIII - Relatório de Execução Financeira e Suprimento de Fundos"),
-        Resolucao(10, "SUBANEXO IX - Execução Financeira de Termo de Credenciamento"),
+        Resolucao(9, "SUBANEXO VIII - Relatório de Execução Financeira e Suprimento de Fundos",
+                  Acao::Seleciona("SelecaoEmpenho", ImprimeSubanexoVIIIDaSelecao)),
+        Resolucao(10, "SUBANEXO IX - Execução Financeira de Termo de Credenciamento",
+                  Acao::Seleciona("SelecaoCredenciamento", ImprimeSubanexoIXDaSelecao)),
     };
     return linhas;
 }

@@ -1,16 +1,24 @@
 #include "annexes/ui/frm_anexos.h"
 
+#include "annexes/ui/campo_de_vinculo.h"
+#include "annexes/ui/frm_acomp_orc.h"
+#include "annexes/ui/frm_financeiro.h"
+#include "annexes/ui/frm_selecao_empenho.h"
+#include "annexes/ui/frm_sub_anexo_i.h"
+#include "annexes/ui/frm_sub_anx_iv.h"
 #include "core/dm.h"
 #include "core/print/ui/signature_dialog.h"
 #include "core/ui/entity_field.h"
 #include "core/ui/jobs.h"
 #include "platform/db/connection.h"
+#include "platform/ui/dialog_messages.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/check_list.h"
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/edits.h"
-#include "sicom/dialogs/ui/frm_pesquisa_vinculo.h"
+#include "sicom/dialogs/ui/frm_pesq_contratos.h"
+#include "sicom/dialogs/ui/frm_pesq_licita.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -154,30 +162,9 @@ QWidget* TFrmAnexos::CriaEntidade() {
 }
 
 QWidget* TFrmAnexos::CriaVinculo() {
-    vinGrupo_ = new ui::MaskedEdit("999");
-    vinCodigo_ = new ui::MaskedEdit("999");
-    vinGrupo_->setObjectName("EdVingrupo");
-    vinCodigo_->setObjectName("EdVinCodigo");
-    vinGrupo_->SetWidthInCharacters(4);
-    vinCodigo_->SetWidthInCharacters(4);
-    QFont negrito = vinGrupo_->font();
-    negrito.setBold(true);
-    vinGrupo_->setFont(negrito);
-    vinCodigo_->setFont(negrito);
-    nomeGrupo_ = ui::NewLabel({}, ui::Role::Hint);
-    nomeCodigo_ = ui::NewLabel({}, ui::Role::Hint);
-    for (QLabel* nome : {nomeGrupo_, nomeCodigo_}) {
-        nome->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        nome->setMinimumWidth(120);
-    }
-    ui::Connect(vinGrupo_, &ui::TextEdit::Left, this, [this] { AoSairDoGrupoDoVinculo(); });
-    ui::Connect(vinCodigo_, &ui::TextEdit::Left, this, [this] { AoSairDoCodigoDoVinculo(); });
-
+    vinculo_ = new CampoDeVinculo(dm_, "EdVingrupo", "EdVinCodigo");
     auto* layout = new QVBoxLayout;
-    QWidget* pesquisa = ui::NewToolButton(ui::Icon::Search, "Pesquisa de Vínculos", [this] { PesquisaVinculo(); });
-    layout->addLayout(ui::Line({{"Grupo", vinGrupo_}, {"Codigo", vinCodigo_}, {"", pesquisa}}));
-    layout->addWidget(nomeGrupo_);
-    layout->addWidget(nomeCodigo_);
+    layout->addWidget(vinculo_);
     layout->addStretch();
     grupoVinculo_ = ui::Group("  Vinculo Receita/Despesa  ", layout);
     return grupoVinculo_;
@@ -269,53 +256,6 @@ void TFrmAnexos::AoTrocarDeEscopo() {
         grupo_->SetValue({});
 }
 
-void TFrmAnexos::AoSairDoGrupoDoVinculo() {
-    if (vinGrupo_->IsBlank()) {
-        vinCodigo_->SetValue({});
-        nomeGrupo_->clear();
-        nomeCodigo_->clear();
-        return;
-    }
-    const QString grupo = vinGrupo_->text().trimmed();
-    db::Rows grupos = dm_.Conexao().Query(
-        "SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO LIKE :grupo ORDER BY VINGRUPO", {{"grupo", grupo + '%'}});
-    if (const db::Row* encontrado = grupos.Next()) {
-        nomeGrupo_->setText(encontrado->Text("VINGRUPONOME"));
-        return;
-    }
-    dm_.Mensagem("Não existem vinculos iniciando com " + grupo, MessageKind::Warning, "Atenção");
-    PesquisaVinculo();
-}
-
-void TFrmAnexos::AoSairDoCodigoDoVinculo() {
-    if (vinCodigo_->IsBlank())
-        return;
-    const QString grupo = vinGrupo_->text().trimmed();
-    const QString codigo = vinCodigo_->text().trimmed();
-    db::Rows codigos =
-        dm_.Conexao().Query("SELECT VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO LIKE :grupo AND VINCODIGO LIKE :codigo "
-                            "ORDER BY VINGRUPO, VINCODIGO",
-                            {{"grupo", grupo + '%'}, {"codigo", codigo + '%'}});
-    if (const db::Row* encontrado = codigos.Next()) {
-        nomeCodigo_->setText(encontrado->Text("VINCODIGONOME"));
-        return;
-    }
-    dm_.Mensagem(
-        QString("Não existem vinculos iniciando com grupo \"%1\" and subgrupo iniciando com \"%2\"").arg(grupo, codigo),
-        MessageKind::Warning, "Atenção");
-    PesquisaVinculo();
-}
-
-void TFrmAnexos::PesquisaVinculo() {
-    if (const std::optional<sicom::Vinculo> vinculo = sicom::TFrmPesquisaVinculo::Escolhe(this, dm_)) {
-        vinGrupo_->SetValue(vinculo->grupo);
-        vinCodigo_->SetValue(vinculo->codigo);
-        nomeGrupo_->setText(vinculo->grupoNome);
-        nomeCodigo_->setText(vinculo->codigoNome);
-    }
-    vinGrupo_->setFocus();
-}
-
 void TFrmAnexos::DefineAssinaturas() {
     const int entidade = escopo_->checkedId() == 1 ? empresa_->Empresa().value_or(0) : 0;
     TFDefineAssina dialogo(dm_, entidade, this);
@@ -336,14 +276,43 @@ Escolhas TFrmAnexos::LeEscolhas() const {
     escolhas.fim = fim_->GetValue().Date();
     escolhas.dataRodape = dataRodape_->isChecked();
     escolhas.assinaturaNoFimDoMes = ultimaData_->isChecked();
-    escolhas.vinculo = {vinGrupo_->IsBlank() ? QString() : vinGrupo_->text().trimmed(),
-                        vinCodigo_->IsBlank() ? QString() : vinCodigo_->text().trimmed(), nomeCodigo_->text()};
+    escolhas.vinculo = vinculo_->GetVinculo();
     return escolhas;
 }
 
-std::optional<Selecao> TFrmAnexos::Seleciona(const QString& /*dialogo*/, const Contexto& /*contexto*/) {
-    // No report of these lists asks for a selection yet; those that will bring their dialogs with them.
-    return {};
+std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Contexto& contexto) {
+    // The print runs behind the waiting window, on a worker; its dialogs open on the screen's thread.
+    std::optional<Selecao> selecao;
+    if (dialogo == "Financeiro")
+        ui::CallOnUiThread([&] { selecao = TFrmFinanceiro::Escolhe(dm_, contexto.mes, this); });
+    if (dialogo == "AcompOrc")
+        ui::CallOnUiThread([&] { selecao = TFrmAcompOrc::Escolhe(dm_, this); });
+    // The sub-annexes' searches start from the screen's entity.
+    const std::optional<int> empresa = contexto.Empresa() == 0 ? std::nullopt : std::optional(contexto.Empresa());
+    if (dialogo == "SelecaoContrato")
+        ui::CallOnUiThread([&] {
+            if (const std::optional<Row> contrato = sicom::TfrmPesqContratos::Escolhe(this, dm_, {.empresa = empresa}))
+                selecao = Selecao{{"EdContratoDe", contrato->Text("CODIGO")}};
+        });
+    if (dialogo == "SubAnexoI")
+        ui::CallOnUiThread([&] { selecao = TFrmSubAnexoI::Escolhe(this, dm_, empresa); });
+    if (dialogo == "SubAnxIV")
+        ui::CallOnUiThread([&] { selecao = TFrmSubAnxIV::Escolhe(this, dm_, empresa); });
+    if (dialogo == "SelecaoEmpenho")
+        ui::CallOnUiThread([&] { selecao = TFrmSelecaoEmpenho::Escolhe(this, dm_, "AD", empresa); });
+    if (dialogo == "SelecaoRegistroDePreco")
+        ui::CallOnUiThread([&] {
+            if (const std::optional<Row> processo =
+                    sicom::TFrmPesqLicita::Escolhe(this, dm_, {.empresa = empresa, .registroDePreco = true}))
+                selecao = Selecao{{"EdLicitacaoDe", processo->Text("PROCLIC")}, {"AnoLicit", processo->Text("ANO")}};
+        });
+    if (dialogo == "SelecaoCredenciamento")
+        ui::CallOnUiThread([&] {
+            if (const std::optional<Row> processo =
+                    sicom::TFrmPesqLicita::Escolhe(this, dm_, {.empresa = empresa, .chamadaPublica = true}))
+                selecao = Selecao{{"EdLicitacaoDe", processo->Text("PROCLIC")}};
+        });
+    return selecao;
 }
 
 void TFrmAnexos::Imprime() {

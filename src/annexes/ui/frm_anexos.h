@@ -17,10 +17,11 @@ namespace ui {
 class CheckList;
 class ComboBox;
 class DateEdit;
-class MaskedEdit;
 } // namespace ui
 
 namespace annexes {
+
+class CampoDeVinculo;
 
 class TFrmAnexos : public ui::Screen, private Selecionador {
     Q_OBJECT
@@ -42,9 +43,6 @@ private:
     void AoEscolherItem();
     void AoTrocarDeMes();
     void AoTrocarDeEscopo();
-    void AoSairDoGrupoDoVinculo();
-    void AoSairDoCodigoDoVinculo();
-    void PesquisaVinculo();
     void DefineAssinaturas();
     void Imprime();
 
@@ -64,10 +62,7 @@ private:
     CampoEntidade* empresa_;
     CampoEntidade* grupo_;
     QGroupBox* grupoVinculo_;
-    ui::MaskedEdit* vinGrupo_;
-    ui::MaskedEdit* vinCodigo_;
-    QLabel* nomeGrupo_;
-    QLabel* nomeCodigo_;
+    CampoDeVinculo* vinculo_;
     QTabWidget* abas_;
     std::map<Aba, ui::CheckList*> listas_;
     QLabel* mensagem_;

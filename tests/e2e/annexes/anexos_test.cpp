@@ -1,4 +1,5 @@
 // The "Anexos" screen as an accountant uses it: month, entity, a report of a list, "Imprimir".
+#include "annexes/ui/frm_filtro_data.h"
 #include "core/ui/entity_field.h"
 #include "platform/ui/widgets/check_list.h"
 #include "platform/ui/widgets/choices.h"
@@ -7,6 +8,7 @@
 #include "tests/support/pages.h"
 #include "tests/support/printed_reports.h"
 
+#include <QTableWidget>
 #include <QTest>
 
 namespace test {
@@ -115,6 +117,127 @@ TEST_F(TelaDeAnexos, LeavingABlankLinkGroupClearsTheCode) {
     Press(Qt::Key_Tab);
     EXPECT_TRUE(Find<ui::MaskedEdit>("EdVinCodigo")->IsBlank());
     EXPECT_TRUE(TakeMessages().isEmpty());
+}
+
+TEST_F(TelaDeAnexos, PrintsTheFinancialTrialBalanceOfTheMonthChosenInItsDialog) {
+    Click("Balancetes Mensais");
+    Select("Mês de Referência", "03 - MARÇO");
+    Lista("CheckAnexosBAL")->Choose(17);
+    InNextDialog([this] {
+        Select("cbMesRef", "04 - Abril");
+        Click("Especificar vinculo");
+        Type("editvincpre", "049");
+        Press(Qt::Key_Tab);
+        Screenshot("balancete_financeiro");
+        Click("OK");
+    });
+    Click("Imprimir");
+    ASSERT_EQ(printed.documents.size(), 1u);
+    EXPECT_TRUE(Prints(printed.Last(), "BALANCETE FINANCEIRO DE ABRIL DE 2020"));
+    EXPECT_TRUE(Prints(printed.Last(), "TOTAL DA RECEITA"));
+}
+
+TEST_F(TelaDeAnexos, PrintsTheBudgetFollowUpOfAUnitFoundInTheClassificationLookUp) {
+    Click("Balancetes Mensais");
+    Lista("CheckAnexosBAL")->Choose(18);
+    InNextDialog([this] {
+        Type("dataref", "30062020");
+        InNextDialog([this] {
+            Type("editcodigo", "02");
+            Screenshot("localiza_unidade");
+            Click("Ok");
+        });
+        Click("Consulta tabela de Unidade/SubUnidade");
+        EXPECT_FALSE(Find<ui::MaskedEdit>("Editlocal")->IsBlank());
+        Screenshot("acompanhamento");
+        Click("Imprimir");
+    });
+    Click("Imprimir");
+    ASSERT_EQ(printed.documents.size(), 1u);
+    EXPECT_TRUE(Prints(printed.Last(), "Data de Referência: 30/06/2020"));
+    EXPECT_TRUE(Prints(printed.Last(), "Unidade Orçamentária: 02"));
+}
+
+TEST_F(TelaDeAnexos, PrintsSubAnnexVIIIOfTheAdvanceChosenInTheCommitmentSearch) {
+    Click("Resolução 88/2018");
+    Lista("chkResolucao88")->Choose(9);
+    InNextDialog([this] {
+        InNextDialog([this] {
+            EXPECT_FALSE(Find<ui::TextEdit>("Tipo de empenho")->isEnabled());
+            Click("Pesquisar");
+            Screenshot("pesquisa_empenho");
+            Click("Confirmar");
+        });
+        Click("Consulta tabela de empenhos");
+        EXPECT_FALSE(Find<ui::TextEdit>("edtEmpenho")->text().isEmpty());
+        Click("Imprimir");
+    });
+    Click("Imprimir");
+    ASSERT_EQ(printed.documents.size(), 1u);
+    EXPECT_TRUE(Prints(printed.Last(), "RELATÓRIO DE EXECUÇÃO FINANCEIRA DE SUPRIMENTO DE FUNDOS"));
+}
+
+TEST_F(TelaDeAnexos, PrintsSubAnnexIVWithTheCredentialedMarkedAsNew) {
+    const int numlic = Lines("SELECT FIRST 1 NUMLIC FROM CADLIC ORDER BY NUMLIC").first().toInt();
+    const QString proclic = Lines("SELECT FIRST 1 PROCLIC FROM CADLIC ORDER BY NUMLIC").first();
+    Execute("UPDATE CADLIC SET CHAMADAPUB = 'S' WHERE NUMLIC = :n", {{"n", numlic}});
+    Execute("UPDATE CONTRATOS SET NUMLIC = :n WHERE CODIGO IN (SELECT FIRST 2 CODIGO FROM CONTRATOS ORDER BY CODIGO)",
+            {{"n", numlic}});
+    Click("Resolução 88/2018");
+    Lista("chkResolucao88")->Choose(5);
+    InNextDialog([&] {
+        Type("edtLicit", proclic.left(6));
+        Press(Qt::Key_Tab);
+        auto* grade = Find<QTableWidget>("DBGrid1");
+        ASSERT_EQ(grade->rowCount(), 2);
+        grade->item(1, 0)->setCheckState(Qt::Checked);
+        Screenshot("subanexo_iv");
+        Click("Imprimir");
+    });
+    Click("Imprimir");
+    ASSERT_EQ(printed.documents.size(), 1u);
+    EXPECT_TRUE(Prints(printed.Last(), "NOVOS CREDENCIADOS"));
+}
+
+TEST_F(TelaDeAnexos, PrintsSubAnnexIOfATypedContract) {
+    const QString contrato =
+        Lines("SELECT FIRST 1 CONTRATO FROM DESPES WHERE CONTRATO IS NOT NULL AND VADEM <> 0 ORDER BY CONTRATO")
+            .first();
+    Click("Resolução 88/2018");
+    Lista("chkResolucao88")->Choose(0);
+    InNextDialog([&] {
+        Type("edtContrato", QString(contrato).remove('/'));
+        Click("Entidade");
+        Find<CampoEntidade>()->SetValue(1);
+        Screenshot("subanexo_i");
+        Click("Imprimir");
+    });
+    Click("Imprimir");
+    ASSERT_EQ(printed.documents.size(), 1u);
+    EXPECT_TRUE(Prints(printed.Last(), "SUBANEXO I - DEMONSTRATIVO/PLANILHA DOS CONTRATOS - RESOLUÇÃO 88/2018"));
+    EXPECT_TRUE(Prints(printed.Last(), "NOTA DE EMPENHO"));
+}
+
+TEST_F(TelaDeAnexos, PrintsTheAverageExpensePerLineAndTheExecutionAnalysis) {
+    Click("Balancetes Mensais");
+    Select("Mês de Referência", "06 - JUNHO");
+    Lista("CheckAnexosBAL")->Choose(14);
+    WillAnswer("Escolha que tipo de Ficha deseja Emitir Abaixo.", "Despesa");
+    Click("Imprimir");
+    ASSERT_EQ(printed.documents.size(), 1u);
+    EXPECT_EQ(printed.Last().title, "TCE MS - BALANCETE ANALÍTICO DA DESPESA");
+    EXPECT_TRUE(Prints(printed.Last(), "MÊS/ANO: JUNHO DE 2020"));
+    Lista("CheckAnexosBAL")->Choose(13);
+    Click("Imprimir");
+    ASSERT_EQ(printed.documents.size(), 2u);
+    EXPECT_TRUE(Prints(printed.Last(), "TCE MS - ORÇAMENTO - Análise da Execução para o Exercício seguinte"));
+}
+
+// The date filter of the resolution's annexes starts today and ends with the exercise.
+TEST_F(TelaDeAnexos, TheDateFilterStartsTodayAndEndsWithTheExercise) {
+    annexes::TFrmFiltroData filtro(Dm());
+    EXPECT_EQ(filtro.Inicial(), QDate::currentDate());
+    EXPECT_EQ(filtro.Final(), QDate(2020, 12, 31));
 }
 
 } // namespace

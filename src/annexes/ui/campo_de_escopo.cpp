@@ -1,0 +1,69 @@
+#include "annexes/ui/campo_de_escopo.h"
+
+#include "core/ui/entity_field.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/layout.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QRadioButton>
+
+namespace annexes {
+namespace {
+
+constexpr std::array kEscopos = {"Consolidado", "Entidade", "Grupo"};
+
+QWidget* Painel(const QString& rotulo, QWidget* campo) {
+    auto* painel = new QWidget;
+    auto* linha = ui::Line({{rotulo, campo, 1}});
+    linha->setContentsMargins({});
+    painel->setLayout(linha);
+    return painel;
+}
+
+QString Codigo(const CampoEntidade* campo) {
+    const Value valor = campo->GetValue();
+    return valor.IsNull() ? QString() : valor.Text();
+}
+
+} // namespace
+
+CampoDeEscopo::CampoDeEscopo(TDM& dm, const QString& titulo, QWidget* parent)
+    : QGroupBox(titulo, parent),
+      opcoes_(new QButtonGroup(this)),
+      empresa_(new CampoEntidade(dm)),
+      grupo_(CampoEntidade::DeGrupos(dm)) {
+    auto* botoes = new QHBoxLayout;
+    for (int i = 0; i < static_cast<int>(kEscopos.size()); ++i) {
+        auto* opcao = new QRadioButton(kEscopos[static_cast<size_t>(i)]);
+        opcoes_->addButton(opcao, i);
+        botoes->addWidget(opcao);
+    }
+    opcoes_->button(0)->setChecked(true);
+    ui::Connect(opcoes_, &QButtonGroup::idClicked, this, [this] { AoTrocar(); });
+    painelEmpresa_ = Painel("Entidade", empresa_);
+    painelGrupo_ = Painel("Grupo de Entidade", grupo_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(botoes);
+    layout->addWidget(painelEmpresa_);
+    layout->addWidget(painelGrupo_);
+    AoTrocar();
+}
+
+QString CampoDeEscopo::Escopo() const {
+    return kEscopos[static_cast<size_t>(std::max(opcoes_->checkedId(), 0))];
+}
+
+void CampoDeEscopo::Preenche(Selecao& selecao) const {
+    const int escopo = std::max(opcoes_->checkedId(), 0);
+    selecao["Escopo"] = Escopo();
+    selecao["Empresa"] = escopo == 1 ? Codigo(empresa_) : QString();
+    selecao["Grupo"] = escopo == 2 ? Codigo(grupo_) : QString();
+}
+
+void CampoDeEscopo::AoTrocar() {
+    painelEmpresa_->setVisible(opcoes_->checkedId() == 1);
+    painelGrupo_->setVisible(opcoes_->checkedId() == 2);
+}
+
+} // namespace annexes

@@ -1,0 +1,163 @@
+#include "annexes/ui/frm_selecao_empenho.h"
+
+#include "core/dm.h"
+#include "platform/db/connection.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/widgets/choices.h"
+#include "platform/ui/widgets/edits.h"
+#include "platform/ui/widgets/grid.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QToolButton>
+
+namespace annexes {
+namespace {
+
+std::vector<ui::Choice> Entidades(TDM& dm) {
+    std::vector<ui::Choice> entidades{{Value(), ""}};
+    for (const db::Row& linha : dm.Conexao().Query(
+             "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE COALESCE(INCORPORADO, 'N') <> 'S' ORDER BY EMPRESA"))
+        entidades.push_back({linha.Int("EMPRESA"),
+                             QString("%1 - %2").arg(linha.Int("EMPRESA"), 4, 10, QChar('0')).arg(linha.Text("NOME"))});
+    return entidades;
+}
+
+} // namespace
+
+std::optional<Row> TFrmLocalizaEmpenho::Escolhe(QWidget* parent, TDM& dm, const QString& tipo,
+                                                std::optional<int> empresa) {
+    return TFrmLocalizaEmpenho(parent, dm, tipo, empresa).Escolhida();
+}
+
+TFrmLocalizaEmpenho::TFrmLocalizaEmpenho(QWidget* parent, TDM& dm, const QString& tipo, std::optional<int> empresa)
+    : EscolhaEmGrade("   PESQUISA EMPENHO", parent),
+      dm_(dm),
+      funcional_(new ui::MaskedEdit("99.999.9999.9999.9999")),
+      categoria_(new ui::MaskedEdit("9.9.99.99.99")),
+      numero_(new ui::TextEdit),
+      de_(new ui::DateEdit),
+      ate_(new ui::DateEdit),
+      empresa_(new ui::ComboBox(Entidades(dm))),
+      fornecedor_(new ui::TextEdit),
+      documento_(new ui::TextEdit),
+      historico_(new ui::TextEdit),
+      licitacao_(new ui::MaskedEdit("999999/99")),
+      contrato_(new ui::MaskedEdit("9999/99")),
+      tipo_(new ui::TextEdit),
+      orcamentaria_(new QCheckBox("Orçamentária")),
+      extras_(new QCheckBox("Extras")),
+      restos_(new QCheckBox("Restos à Pagar")),
+      pagos_(new QCheckBox("Pagos")),
+      aPagar_(new QCheckBox("A Pagar")),
+      liquidados_(new QCheckBox("Liq")),
+      aLiquidar_(new QCheckBox("A Liq")) {
+    setWindowTitle("Pesquisa de empenhos");
+    // An advance's search stays on advances.
+    if (tipo.trimmed().toUpper() == "AD") {
+        tipo_->setText("AD");
+        tipo_->setEnabled(false);
+    }
+    // The entity filter is always on until the user picks another one.
+    empresa_->SetValue(empresa ? Value(*empresa) : dm.Conexao().Scalar("SELECT FIRST 1 EMPRESA FROM CADCLI"));
+    auto* filtros = new QVBoxLayout;
+    filtros->addWidget(ui::NewLabel(
+        "PREENCHA O CAMPO DESEJADO E PRESSIONE <ENTER> PARA LOCALIZAR OU CLIQUE NO BOTÃO <PESQUISAR>", ui::Role::Hint));
+    filtros->addLayout(ui::Line({{"Funcional", funcional_},
+                                 {"Categ.Econômica", categoria_},
+                                 {"N.º Emp.", numero_},
+                                 {"Data Empenho De", de_},
+                                 {"Até", ate_}}));
+    filtros->addLayout(ui::Line(
+        {{"Entidade", empresa_, 1}, {"Fornecedor (Nome)", fornecedor_, 1}, {"CNPJ/CPF (com formatação)", documento_}}));
+    filtros->addLayout(ui::Line({{"Histórico do Emp. Contendo", historico_, 1},
+                                 {"Num.Licit.", licitacao_},
+                                 {"Nº Contrato", contrato_},
+                                 {"Tipo de empenho", tipo_}}));
+    auto* caixas = new QHBoxLayout;
+    for (QCheckBox* caixa : {orcamentaria_, extras_, restos_, pagos_, aPagar_, liquidados_, aLiquidar_}) {
+        caixas->addWidget(caixa);
+        ui::Connect(caixa, &QCheckBox::clicked, this, [this] { Pesquisa(); });
+    }
+    caixas->addStretch();
+    caixas->addWidget(ui::NewButton(
+        "&Pesquisar", [this] { Pesquisa(); }, ui::Icon::Search));
+    filtros->addLayout(caixas);
+    Body()->addWidget(ui::Group("Filtros", filtros));
+    Body()->addWidget(grade_, 1);
+    linhas_.Reset(Table({}));
+    linhas_.SetColumns({{"NEMPG", "Empenho"},
+                        {"TPEM", "Tipo"},
+                        {"EMPRESA", "Entidade"},
+                        {"FICHA", "Ficha"},
+                        {"DATAE", "Data"},
+                        {"NOME", "Nome"},
+                        {"VADEM", "Valor"},
+                        {"VAPAG", "Pago"},
+                        {"ANULA", "Anulado"},
+                        {"VALIQ", "Liquidado"},
+                        {"DTPAG", "Data Pagto"},
+                        {"CFPRO", "Funcional"},
+                        {"CATEC", "Categ. Econômica"},
+                        {"HISTORICO", "Histórico"}});
+    grade_->EnableSorting();
+    AddPrimaryButton("&Confirmar", [this] { Confirma(); });
+    AddCloseButton("Cancela&r");
+    PesquisaComEnter([this] { Pesquisa(); });
+}
+
+FiltroDeEmpenhos TFrmLocalizaEmpenho::Filtro() const {
+    const Value empresa = empresa_->GetValue();
+    return {.tipo = tipo_->text(),
+            .numero = numero_->text(),
+            .licitacao = licitacao_->text(),
+            .contrato = contrato_->text(),
+            .historico = historico_->text(),
+            .de = de_->GetValue().Date(),
+            .ate = ate_->GetValue().Date(),
+            .empresa = empresa.IsNull() ? std::nullopt : std::optional(empresa.Int()),
+            .funcional = funcional_->text(),
+            .categoria = categoria_->text(),
+            .fornecedor = fornecedor_->text(),
+            .documento = documento_->text(),
+            .pagos = pagos_->isChecked(),
+            .aPagar = aPagar_->isChecked(),
+            .liquidados = liquidados_->isChecked(),
+            .aLiquidar = aLiquidar_->isChecked(),
+            .orcamentaria = orcamentaria_->isChecked(),
+            .restos = restos_->isChecked(),
+            .extras = extras_->isChecked()};
+}
+
+void TFrmLocalizaEmpenho::Pesquisa() {
+    linhas_.Reset(PesquisaEmpenhos(dm_.Conexao(), Filtro()));
+    grade_->setFocus();
+}
+
+std::optional<Selecao> TFrmSelecaoEmpenho::Escolhe(QWidget* parent, TDM& dm, const QString& tipo,
+                                                   std::optional<int> empresa) {
+    TFrmSelecaoEmpenho dialogo(parent, dm, tipo, empresa);
+    if (dialogo.exec() != QDialog::Accepted)
+        return {};
+    return Selecao{{"PKEMP", dialogo.pkemp_}};
+}
+
+TFrmSelecaoEmpenho::TFrmSelecaoEmpenho(QWidget* parent, TDM& dm, const QString& tipo, std::optional<int> empresa)
+    : ui::Screen("Selecione o empenho", parent), dm_(dm), tipo_(tipo), empresa_(empresa), numero_(new ui::TextEdit) {
+    setWindowTitle("FrmSelecaoEmpenho");
+    numero_->setObjectName("edtEmpenho");
+    // The box shows the chosen number; typing in it chooses nothing.
+    numero_->setReadOnly(true);
+    QWidget* pesquisa = ui::NewToolButton(ui::Icon::Search, "Consulta tabela de empenhos", [this] {
+        if (const std::optional<Row> empenho = TFrmLocalizaEmpenho::Escolhe(this, dm_, tipo_, empresa_)) {
+            numero_->setText(empenho->Text("NEMPG"));
+            pkemp_ = empenho->Text("PKEMP");
+        }
+    });
+    Body()->addLayout(ui::Line({{"Empenho nº", numero_, 1}, {"", pesquisa}}));
+    AddPrimaryButton("Imprimir", [this] { accept(); });
+    AddCloseButton("Cancelar");
+}
+
+} // namespace annexes

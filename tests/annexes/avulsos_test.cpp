@@ -1,0 +1,270 @@
+#include "annexes/avulsos/avulsos.h"
+
+#include "annexes/mensais/mensais.h"
+#include "tests/annexes/support.h"
+#include "tests/support/pages.h"
+
+namespace annexes {
+namespace {
+
+using namespace annexes::test;
+
+Currency SomaDo(const Table& tabela, const QString& campo, const QString& grupo = {}) {
+    Currency soma;
+    for (const Row& linha : tabela)
+        if (grupo.isEmpty() || linha.Text("GRUPO") == grupo)
+            soma += linha.Money(campo);
+    return soma;
+}
+
+class BalanceteFinanceiroTest : public ::test::SmallBooksTest {
+protected:
+    Contexto Mes(int mes, int empresa = 0) { return ContextoDe(Dm(), EscolhasDoMes(mes, empresa)); }
+    BalanceteFinanceiro Carrega(int mes, int empresa = 0, bool reservas = true) {
+        return CarregaBalanceteFinanceiro(Dm(), Mes(mes, empresa), {.reservas = reservas});
+    }
+};
+
+// Receipts and payments of the month balance, and each month ends with the cash that the next one starts with and
+// that the availability report counts.
+TEST_F(BalanceteFinanceiroTest, ReceiptsMatchPaymentsAndTheCashCarriesOver) {
+    for (int empresa : {0, 1}) {
+        for (int mes = 1; mes <= 12; ++mes) {
+            const BalanceteFinanceiro balancete = Carrega(mes, empresa);
+            ASSERT_FALSE(balancete.receitas.IsEmpty());
+            EXPECT_EQ(SomaDo(balancete.receitas, "MES"), SomaDo(balancete.despesas, "MES"))
+                << "entity " << empresa << " month " << mes;
+            EXPECT_EQ(SomaDo(balancete.receitas, "TOTAL"), SomaDo(balancete.despesas, "TOTAL"))
+                << "entity " << empresa << " month " << mes;
+            const Currency seguinte = SomaDo(balancete.despesas, "MES", "SALDOS PARA O MÊS SEGUINTE");
+            EXPECT_EQ(seguinte, Soma(CarregaDisponibilidade(Dm(), Mes(mes, empresa)).vinculos, "SALDO"));
+            if (mes < 12) {
+                EXPECT_EQ(seguinte, SomaDo(Carrega(mes + 1, empresa).receitas, "MES", "SALDO ANTERIOR"));
+            }
+        }
+    }
+}
+
+// The month's commitments count from its first day, and the reserve choice leaves out only the 'RD' commitments and
+// what refers to one.
+TEST_F(BalanceteFinanceiroTest, ExpenseByFunctionCountsTheMonthFromItsFirstDay) {
+    const QString despesa = R"(
+        SELECT SUM(D.VADEM) FROM DESPES D JOIN DESDIS F ON F.FICHA = D.FICHA
+        WHERE F.EXTRA = 'N' AND F.EMPRESA = 1 AND D.DATAE %1)";
+    const BalanceteFinanceiro marco = Carrega(3, 1);
+    Currency mes;
+    Currency total;
+    for (const Row& linha : marco.despesas)
+        if (linha.Text("GRUPO2") == "ORÇAMENTÁRIA") {
+            mes += linha.Money("MES");
+            total += linha.Money("TOTAL");
+        }
+    EXPECT_FALSE(mes.IsZero());
+    EXPECT_EQ(mes, Scalar(despesa.arg("BETWEEN '2020-03-01' AND '2020-03-31'")));
+    EXPECT_EQ(total, Scalar(despesa.arg("<= '2020-03-31'")));
+}
+
+// Without the reserves, only the 'RD' commitments and what refers to one leave: the commitments that refer to none
+// stay.
+TEST_F(BalanceteFinanceiroTest, LeavingOutTheReservesKeepsTheOtherCommitments) {
+    const int ficha =
+        Lines("SELECT FIRST 1 FICHA FROM DESDIS WHERE EMPRESA = 1 AND EXTRA = 'N' ORDER BY FICHA").first().toInt();
+    Execute("INSERT INTO DESPES (PKEMP, NEMPG, TPEM, FICHA, DATAE, VADEM, VAPAG, ANULA, SUBEM, SUBEMPENHADO) "
+            "VALUES (990001, 99001, 'RD', :f, '2020-03-01', 500, 0, 0, 0, 0)",
+            {{"f", ficha}});
+    Execute("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, TPEM, FICHA, DATAE, VADEM, VAPAG, ANULA, SUBEM, SUBEMPENHADO) "
+            "VALUES (990002, 990001, 99002, 'AN', :f, '2020-03-05', -200, 0, 0, 0, 0)",
+            {{"f", ficha}});
+    const auto funcoes = [&](bool reservas) {
+        Currency total;
+        for (const Row& linha : Carrega(3, 1, reservas).despesas)
+            if (linha.Text("GRUPO2") == "ORÇAMENTÁRIA")
+                total += linha.Money("TOTAL");
+        return total;
+    };
+    EXPECT_EQ(funcoes(true) - funcoes(false), 300_brl);
+    EXPECT_EQ(funcoes(false), Scalar("SELECT SUM(D.VADEM) FROM DESPES D JOIN DESDIS F ON F.FICHA = D.FICHA "
+                                     "WHERE F.EXTRA = 'N' AND F.EMPRESA = 1 AND D.DATAE <= '2020-03-31' "
+                                     "AND D.PKEMP NOT IN (990001, 990002)"));
+}
+
+TEST_F(BalanceteFinanceiroTest, PrintsTheMonthAndTheScope) {
+    const std::optional<Financeiro> financeiro =
+        FinanceiroDaSelecao(Dm(), Mes(3), {{"Mes", "3"}, {"Escopo", "Consolidado"}, {"Reservas", "S"}});
+    ASSERT_TRUE(financeiro);
+    ImprimeBalanceteFinanceiro(Dm(), financeiro->contexto, financeiro->opcoes);
+    EXPECT_TRUE(::test::Prints(printed.Last(), "BALANCETE FINANCEIRO DE MARÇO DE 2020"));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "CONSOLIDADO"));
+    const BalanceteFinanceiro balancete = Carrega(3);
+    EXPECT_EQ(::test::AmountsWith(printed.Last(), "TOTAL DA RECEITA").at(0), SomaDo(balancete.receitas, "MES"));
+}
+
+// A missing month, entity or group stops the print with its message; a group without entities says so and prints all.
+TEST_F(BalanceteFinanceiroTest, TheDialogsChoicesAreCheckedBeforePrinting) {
+    Execute("INSERT INTO TABEMPGRUPO (GRUPO, DESCRICAO) VALUES (77, 'GRUPO D''AGUA')");
+    const struct {
+        Selecao selecao;
+        const char* mensagem;
+        bool imprime;
+    } casos[] = {
+        {{{"Escopo", "Consolidado"}}, "Especifique o mês de referencia!", false},
+        {{{"Mes", "3"}, {"Escopo", "Entidade"}}, "Selecione uma Entidade!", false},
+        {{{"Mes", "3"}, {"Escopo", "Grupo"}}, "Selecione um Grupo de Entidades!", false},
+        {{{"Mes", "3"}, {"Escopo", "Grupo"}, {"Grupo", "77"}}, "Nenhuma Empresa foi Encontrada Nesse Grupo", true},
+    };
+    for (const auto& caso : casos) {
+        const std::optional<Financeiro> financeiro = FinanceiroDaSelecao(Dm(), Mes(3), caso.selecao);
+        EXPECT_EQ(financeiro.has_value(), caso.imprime) << caso.mensagem;
+        ASSERT_FALSE(messages.Shown().empty()) << caso.mensagem;
+        EXPECT_TRUE(messages.Shown().back().contains(caso.mensagem)) << caso.mensagem;
+        if (financeiro) {
+            EXPECT_TRUE(financeiro->contexto.entidades.Consolidado());
+            EXPECT_EQ(financeiro->opcoes.escopo, QString("GRUPO D'AGUA"));
+        }
+    }
+}
+
+// The projected year, brought back to the months it was made of, is the trial balance's expense by function.
+TEST_F(BalanceteFinanceiroTest, TheAveragePerLineProjectsTheYearToTheMonth) {
+    for (int mes : {1, 5, 12}) {
+        const Table despesa = CarregaMediaPorFicha(Dm(), Mes(mes, 1), MediaDaFicha::Despesa);
+        ASSERT_FALSE(despesa.IsEmpty());
+        Currency projetado;
+        for (const Row& linha : despesa)
+            projetado += linha.Money("VALOR");
+        Currency funcoes;
+        for (const Row& linha : Carrega(mes, 1).despesas)
+            if (linha.Text("GRUPO2") == "ORÇAMENTÁRIA")
+                funcoes += linha.Money("TOTAL");
+        const Currency diferenca = projetado.MulDiv(mes, 12) - funcoes;
+        EXPECT_LE(diferenca.Abs(), Currency::FromCents(despesa.RowCount())) << "month " << mes;
+    }
+    const Table receita = CarregaMediaPorFicha(Dm(), Mes(12), MediaDaFicha::Receita);
+    EXPECT_EQ(Soma(receita, "VALOR"), Scalar("SELECT SUM(C.VAREC) FROM RECEIT C JOIN RECDIS R ON R.FICHA = C.FICHA "
+                                             "WHERE R.EXTRA = 'N' AND C.DTLAN BETWEEN '2020-01-01' AND '2020-12-31'"));
+
+    messages.WillAnswer("Escolha que tipo de Ficha", std::nullopt);
+    ImprimeMediaPorFicha(Dm(), Mes(3, 1));
+    EXPECT_EQ(printed.Last().title, "TCE MS - BALANCETE ANALÍTICO DA RECEITA");
+    EXPECT_TRUE(::test::Prints(printed.Last(), "Média Anual dos Valores Arrecadados até o Mês"));
+}
+
+// The follow-up's increases are the credit changes of annex VIII from January, and its commitments those of the trial
+// balance without the reserve commitments.
+TEST_F(BalanceteFinanceiroTest, TheFollowUpAgreesWithTheCreditChangesAndTheTrialBalance) {
+    const QDate dia(2020, 6, 30);
+    const Table fichas = CarregaAcompanhamento(Dm(), dia, {}, Entidades::Uma(1));
+    ASSERT_FALSE(fichas.IsEmpty());
+    Contexto periodo = Mes(6, 1);
+    periodo.inicio = QDate(2020, 1, 1);
+    periodo.fim = dia;
+    const Table alteracoes = CarregaAlteracoesOrcamentarias(Dm(), periodo);
+    EXPECT_FALSE(Soma(fichas, "ALTERMAIS").IsZero());
+    EXPECT_EQ(Soma(fichas, "ALTERMAIS"), Soma(alteracoes, "SUPLEMENTACAO") + Soma(alteracoes, "ESPECIAL"));
+
+    Currency funcoes;
+    for (const Row& linha : Carrega(6, 1, false).despesas)
+        if (linha.Text("GRUPO2") == "ORÇAMENTÁRIA")
+            funcoes += linha.Money("TOTAL");
+    EXPECT_EQ(Soma(fichas, "EMPENHO"), funcoes);
+    for (const Row& ficha : fichas)
+        EXPECT_EQ(ficha.Money("SALDO"), ficha.Money("DOTAC") + ficha.Money("ALTERMAIS") + ficha.Money("ALTERMENOS") -
+                                            ficha.Money("TOTRESERVA") - ficha.Money("EMPENHO"));
+
+    ImprimeAcompanhamentoDaSelecao(Dm(), Mes(6, 1), {{"Data", "30/06/2020"}, {"Escopo", "Entidade"}, {"Empresa", "1"}});
+    EXPECT_TRUE(::test::Prints(printed.Last(), "Data de Referência: 30/06/2020"));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "TOTAL DA UNIDADE"));
+    ImprimeAcompanhamentoDaSelecao(Dm(), Mes(6, 1), {{"Escopo", "Consolidado"}});
+    EXPECT_TRUE(messages.Shown().back().contains("Informe a data de Referência!!!"));
+}
+
+class AnaliseDaExecucaoTest : public ::test::SmallBooksTest {
+protected:
+    void SetUp() override {
+        const struct {
+            const char* conta;
+            const char* natureza;
+        } contas[] = {{"111101", "D"}, {"241101", "C"}, {"242101", "C"}, {"351101", "D"}, {"361101", "C"},
+                      {"391101", "C"}, {"451101", "D"}, {"461101", "C"}, {"491101", "C"}, {"151101", "D"},
+                      {"153101", "C"}, {"161101", "C"}, {"163101", "D"}, {"325101", "C"}, {"132101", "D"},
+                      {"142101", "C"}, {"321102", "C"}, {"321104", "C"}, {"321105", "C"}};
+        for (const auto& conta : contas)
+            Execute("UPDATE OR INSERT INTO CONPLA_ZUVA (EMPRESA, BALCO, TITCO, D_C) VALUES (1, :b, :t, :d) "
+                    "MATCHING (EMPRESA, BALCO)",
+                    {{"b", conta.conta}, {"t", QString("CONTA ") + conta.conta}, {"d", conta.natureza}});
+        // Every account that a closing posts to is in the journal, so that it has a line of its own.
+        const struct {
+            const char* dia;
+            const char* debito;
+            const char* credito;
+            int valor;
+            int ie;
+        } partidas[] = {{"2020-01-01", "111101", "241101", 1000, 1}, {"2020-01-01", "351101", "361101", 100, 1},
+                        {"2020-01-01", "391101", "451101", 0, 1},    {"2020-01-01", "461101", "132101", 0, 1},
+                        {"2020-01-01", "142101", "321102", 0, 1},    {"2020-01-01", "321104", "321105", 0, 1},
+                        {"2020-03-01", "111101", "491101", 300, 1},  {"2020-03-10", "151101", "153101", 800, 1},
+                        {"2020-06-01", "163101", "161101", 600, 1},  {"2020-06-02", "111101", "325101", 400, 1},
+                        {"2020-06-03", "111101", "242101", 250, 1},  {"2020-12-31", "111101", "241101", 5, 34}};
+        for (const auto& partida : partidas)
+            for (const auto& [conta, debito] : {std::pair{partida.debito, true}, std::pair{partida.credito, false}})
+                Execute("INSERT INTO CONDIA (EMPRESA, BALCO, DATAE, DEBIT, CREDI, IE) VALUES (1, :b, :d, :x, :y, :ie)",
+                        {{"b", conta},
+                         {"d", QDate::fromString(partida.dia, Qt::ISODate)},
+                         {"x", debito ? partida.valor : 0},
+                         {"y", debito ? 0 : partida.valor},
+                         {"ie", partida.ie}});
+    }
+    Table Carrega(int mes) { return CarregaAnaliseDaExecucao(Dm(), ContextoDe(Dm(), EscolhasDoMes(mes, 1))); }
+    static const Row* Linha(const Table& linhas, const QString& balco) {
+        for (const Row& linha : linhas)
+            if (linha.Text("BALCO") == balco)
+                return &linha;
+        return nullptr;
+    }
+};
+
+// Each month's closing keeps the debits equal to the credits; December closes the budget, the result and the
+// financial accounts to zero; the journal is read, never written.
+TEST_F(AnaliseDaExecucaoTest, TheClosingsBalanceAndDecemberClosesTheAccountsToZero) {
+    const QString diario = "SELECT COUNT(*) || '/' || SUM(DEBIT) || '/' || SUM(CREDI) FROM CONDIA";
+    const QString antes = Lines(diario).first();
+    for (int mes = 1; mes <= 11; ++mes) {
+        const Table linhas = Carrega(mes);
+        EXPECT_EQ(Soma(linhas, "T_DEVMOV"), Soma(linhas, "T_CREMOV")) << "month " << mes;
+    }
+    const Table marco = Carrega(3);
+    // The revenue of March closes through 491101 into the patrimonial result.
+    EXPECT_EQ(Linha(marco, "491101")->Money("DEVMOV"), 300_brl);
+    EXPECT_EQ(Linha(marco, "491101")->Money("CRESAL"), 0_brl);
+
+    const Table dezembro = Carrega(12);
+    for (const char* conta : {"325101", "242101", "151101", "161101"}) {
+        ASSERT_NE(Linha(dezembro, conta), nullptr) << conta;
+        EXPECT_EQ(Linha(dezembro, conta)->Money("DEVSAL") + Linha(dezembro, conta)->Money("CRESAL"), 0_brl) << conta;
+    }
+    // The journal's own year-end closing gives way to the simulated one.
+    EXPECT_EQ(Linha(dezembro, "241101")->Money("CREMOV"), 250_brl);
+    EXPECT_EQ(Lines(diario).first(), antes);
+}
+
+// In January the opening is the previous balance and no movement; a line that holds others stays out of the total.
+TEST_F(AnaliseDaExecucaoTest, JanuaryOpensWithTheFirstDayAndTotalsCountEachAmountOnce) {
+    const Table janeiro = Carrega(1);
+    const Row* caixa = Linha(janeiro, "111101");
+    ASSERT_NE(caixa, nullptr);
+    const QString caixaAte = "SELECT SUM(%1) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = '111101' AND IE <> 35 AND %2";
+    EXPECT_EQ(caixa->Money("DEVANT"), Scalar(caixaAte.arg("DEBIT - CREDI", "DATAE <= '2020-01-01'")));
+    EXPECT_EQ(caixa->Money("DEVMOV"),
+              Scalar(caixaAte.arg("DEBIT", "DATAE BETWEEN '2020-01-02' AND '2020-01-31'")).Money());
+    for (const Row& linha : janeiro)
+        if (!linha.Bool("TOTALIZA")) {
+            EXPECT_TRUE(linha.Text("BALCO").size() > 1 && linha.Text("BALCO").size() < 6)
+                << linha.Text("BALCO").toStdString();
+        }
+
+    ImprimeAnaliseDaExecucao(Dm(), ContextoDe(Dm(), EscolhasDoMes(3, 1)));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "TOTAL DO SISTEMA"));
+}
+
+} // namespace
+} // namespace annexes

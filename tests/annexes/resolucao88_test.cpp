@@ -1,0 +1,241 @@
+#include "annexes/resolucao88/resolucao88.h"
+
+#include "annexes/resolucao88/empenhos.h"
+#include "annexes/resolucao88/exercicios.h"
+#include "platform/db/row.h"
+#include "tests/annexes/support.h"
+#include "tests/support/pages.h"
+
+namespace annexes {
+namespace {
+
+using namespace annexes::test;
+
+class Resolucao88Test : public ::test::SmallBooksTest {
+protected:
+    Contexto Dezembro() { return ContextoDe(Dm(), EscolhasDoMes(12)); }
+    // Binds the first two contracts to the first process, which becomes of the kind `coluna` says.
+    QStringList VinculaContratos(const char* coluna) {
+        const QString numlic = Lines("SELECT FIRST 1 NUMLIC FROM CADLIC ORDER BY NUMLIC").first();
+        Execute(QString("UPDATE CADLIC SET %1 = 'S' WHERE NUMLIC = :n").arg(coluna), {{"n", numlic.toInt()}});
+        const QStringList contratos = Lines("SELECT FIRST 2 CODIGO FROM CONTRATOS ORDER BY CODIGO");
+        for (const QString& contrato : contratos)
+            Execute("UPDATE CONTRATOS SET NUMLIC = :n WHERE CODIGO = :c", {{"n", numlic.toInt()}, {"c", contrato}});
+        return contratos;
+    }
+};
+
+// An adhesion contract's last updated value is its value with every amendment; any other contract is not found.
+TEST_F(Resolucao88Test, SubAnnexIIFollowsTheAdhesionContractThroughItsAmendments) {
+    const QString contrato = VinculaContratos("CARONA").first();
+    Execute("INSERT INTO CONTRATOSADITAMENTO (CONTRATO, TERMO, DTLAN, DATAABERTURA, DATAENCERRAMENTO, VALOR) "
+            "VALUES (:c, '00077/20', '2020-05-02', '2020-05-01', '2020-12-31', 1000)",
+            {{"c", contrato}});
+    Execute("INSERT INTO CONTRATOSADITAMENTO (CONTRATO, TERMO, DTLAN, DATAABERTURA, DATAENCERRAMENTO, VALOR) "
+            "VALUES (:c, '00078/20', '2020-08-02', '2020-08-01', '2020-12-31', 250.50)",
+            {{"c", contrato}});
+    const SubanexoII subanexo = CarregaSubanexoII(Dm(), contrato);
+    ASSERT_EQ(subanexo.contrato.RowCount(), 1);
+    ASSERT_GE(subanexo.aditivos.RowCount(), 2);
+    EXPECT_EQ(subanexo.aditivos[subanexo.aditivos.RowCount() - 1].Money("VALOR_ATUAL"),
+              Scalar("SELECT MAX(B.VALCON) + SUM(COALESCE(A.VALOR, 0)) FROM CONTRATOSADITAMENTO A "
+                     "JOIN CONTRATOS B ON B.CODIGO = A.CONTRATO WHERE A.CONTRATO = :c",
+                     {{"c", contrato}}));
+
+    ASSERT_TRUE(ImprimeSubanexoII(Dm(), Dezembro(), contrato));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "EXECUÇÃO FINAL DO CONTRATO DE ADESÃO (A CORPORATIVO)"));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "00078/20"));
+
+    const QString outro = Lines("SELECT FIRST 1 CODIGO FROM CONTRATOS WHERE NUMLIC IS NULL ORDER BY CODIGO").first();
+    ImprimeSubanexoIIDaSelecao(Dm(), Dezembro(), {{"EdContratoDe", outro}});
+    EXPECT_TRUE(messages.Shown().back().contains("não é um Contrato de Adesão"));
+}
+
+// A public call's contracts, with what each executed; a process that is no public call is not found.
+TEST_F(Resolucao88Test, SubAnnexIIIBListsThePublicCallsContracts) {
+    const QStringList contratos = VinculaContratos("CHAMADAPUB");
+    const QStringList chamadas = Lines("SELECT PROCLIC FROM CADLIC WHERE CHAMADAPUB = 'S' ORDER BY NUMLIC");
+    const SubanexoIIIB subanexo = CarregaSubanexoIIIB(Dm(), chamadas.first());
+    ASSERT_FALSE(subanexo.credenciamento.IsEmpty());
+    ASSERT_EQ(subanexo.credenciados.RowCount(), 2);
+    // The term in months runs from the homologation.
+    EXPECT_EQ(subanexo.credenciamento[0].Date("VIGENCIA_FINAL"),
+              subanexo.credenciamento[0].Date("VIGENCIA_INICIAL").addMonths(12));
+    Currency executado;
+    for (const Row& credenciado : subanexo.credenciados)
+        executado += credenciado.Money("EXECUTADO");
+    EXPECT_EQ(executado, Scalar("SELECT SUM(COALESCE(LIQUIDADOANT, 0) + COALESCE(LIQUIDADO, 0)) FROM CONTRATOS "
+                                "WHERE CODIGO IN (:a, :b)",
+                                {{"a", contratos[0]}, {"b", contratos[1]}}));
+    ASSERT_TRUE(ImprimeSubanexoIIIB(Dm(), Dezembro(), chamadas.first()));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "EXECUÇÃO GLOBAL DO CREDENCIAMENTO"));
+    EXPECT_FALSE(ImprimeSubanexoIIIB(Dm(), Dezembro(), "O'BRIEN"));
+}
+
+// The credentialed split into the former and the new ones; a section without rows prints nothing, heading included.
+TEST_F(Resolucao88Test, SubAnnexIVListsTheNewCredentialedApart) {
+    const QStringList contratos = VinculaContratos("CHAMADAPUB");
+    const int numlic = Lines("SELECT FIRST 1 NUMLIC FROM CADLIC ORDER BY NUMLIC").first().toInt();
+    const Table credenciados = CarregaCredenciados(Dm(), numlic);
+    ASSERT_EQ(credenciados.RowCount(), 2);
+    ASSERT_TRUE(ImprimeSubanexoIV(Dm(), Dezembro(), credenciados, {}));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "RELAÇÃO ATUALIZADA DOS CREDENCIADOS"));
+    EXPECT_FALSE(::test::Prints(printed.Last(), "NOVOS CREDENCIADOS"));
+    ImprimeSubanexoIVDaSelecao(Dm(), Dezembro(), {{"NUMLIC", QString::number(numlic)}, {"Novos", contratos[1]}});
+    EXPECT_TRUE(::test::Prints(printed.Last(), "NOVOS CREDENCIADOS"));
+    EXPECT_TRUE(::test::Prints(printed.Last(), contratos[1]));
+    EXPECT_FALSE(ImprimeSubanexoIV(Dm(), Dezembro(), CarregaCredenciados(Dm(), -1), {}));
+}
+
+// A contract's commitments, invoices and payments enter its totals once each, also when a liquidation has two invoices.
+TEST_F(Resolucao88Test, SubAnnexICountsEachInvoiceAndPaymentOnce) {
+    const QStringList contratos = Lines(R"(
+        SELECT FIRST 1 B.CONTRATO FROM DESPES B JOIN DESSUB E ON E.PKEMP = B.PKEMP
+        JOIN SUBORD S ON S.PKEMP = E.PKEMP AND S.NUMSUB = E.NUMSUB JOIN ORDPAG P ON P.ORDPG = S.ORDPG
+        JOIN NOTA C ON C.PKEMP = B.PKEMP WHERE B.CONTRATO IS NOT NULL AND P.COMP = 'S' ORDER BY B.CONTRATO)");
+    ASSERT_FALSE(contratos.isEmpty());
+    const QString contrato = contratos.first();
+    // A second invoice on a liquidation that has one.
+    Execute(R"(INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, DTLAN, VALOR)
+               SELECT FIRST 1 C.PKEMP, C.NUMSUB, '99999', C.DTLAN, 1 FROM NOTA C JOIN DESPES B ON B.PKEMP = C.PKEMP
+               WHERE B.CONTRATO = :c)",
+            {{"c", contrato}});
+    const Table linhas = CarregaSubanexoI(Dm(), {.contrato = contrato});
+    ASSERT_FALSE(linhas.IsEmpty());
+    const auto soma = [&](const char* campo) {
+        Currency total;
+        for (const Row& linha : linhas)
+            total += linha.Money(campo);
+        return total;
+    };
+    const QString doContrato = " FROM DESPES B WHERE B.CONTRATO = :c AND B.VADEM <> 0 AND B.DATAE <= '2020-12-31'";
+    EXPECT_EQ(soma("T_EMPENHO"), Scalar("SELECT SUM(B.VADEM)" + doContrato, {{"c", contrato}}));
+    EXPECT_EQ(soma("T_NF"), Scalar("SELECT SUM(C.VALOR) FROM NOTA C WHERE C.PKEMP IN (SELECT B.PKEMP" + doContrato +
+                                       ") AND C.NUMSUB IN (SELECT L.NUMSUB FROM VIEWLIQ L WHERE L.PKEMP = C.PKEMP)",
+                                   {{"c", contrato}}));
+    EXPECT_EQ(soma("T_OP"), Scalar("SELECT SUM(E.VAPAG) FROM DESSUB E JOIN SUBORD S ON S.PKEMP = E.PKEMP AND "
+                                   "S.NUMSUB = E.NUMSUB JOIN ORDPAG P ON P.ORDPG = S.ORDPG AND P.COMP = 'S' "
+                                   "WHERE E.PKEMP IN (SELECT B.PKEMP" +
+                                       doContrato + ")",
+                                   {{"c", contrato}}));
+
+    ImprimeSubanexoIDaSelecao(Dm(), Dezembro(),
+                              {{"Contrato", contrato.left(4).toInt() == 0
+                                                ? contrato
+                                                : QString::number(contrato.left(4).toInt()) + "/" + contrato.mid(5)}});
+    EXPECT_TRUE(
+        ::test::Prints(printed.Last(), "SUBANEXO I - DEMONSTRATIVO/PLANILHA DOS CONTRATOS - RESOLUÇÃO 88/2018"));
+    ImprimeSubanexoIDaSelecao(Dm(), Dezembro(), {{"Contrato", "    /  "}});
+    EXPECT_TRUE(messages.Shown().back().startsWith("Pelo menos um dos filtros"));
+    EXPECT_EQ(PrimeiroExercicioDoSubanexoI(Dm(), {.contrato = "O'B"}), 2000);
+    EXPECT_EQ(PrimeiroExercicioDoSubanexoI(Dm(), {.de = QDate(1990, 1, 1)}), 2000);
+}
+
+// A public call's contract: sub-annexes I and IX give the same commitment, invoice and payment totals; sub-annex
+// III-C follows the same commitments as a price registration.
+TEST_F(Resolucao88Test, SubAnnexesIAndIXAgreeAndIIICFollowsTheCommitments) {
+    const QString contrato = Lines(R"(
+        SELECT FIRST 1 B.CONTRATO FROM DESPES B JOIN DESSUB E ON E.PKEMP = B.PKEMP
+        JOIN SUBORD S ON S.PKEMP = E.PKEMP AND S.NUMSUB = E.NUMSUB JOIN ORDPAG P ON P.ORDPG = S.ORDPG
+        JOIN NOTA C ON C.PKEMP = B.PKEMP WHERE B.CONTRATO IS NOT NULL AND P.COMP = 'S' ORDER BY B.CONTRATO)")
+                                 .first();
+    const int numlic = Lines("SELECT FIRST 1 NUMLIC FROM CADLIC ORDER BY NUMLIC").first().toInt();
+    const QString proclic = Lines("SELECT FIRST 1 PROCLIC FROM CADLIC ORDER BY NUMLIC").first();
+    Execute("UPDATE CADLIC SET CHAMADAPUB = 'S', REGISTROPRECO = 'S' WHERE NUMLIC = :n", {{"n", numlic}});
+    Execute("UPDATE DESPES SET NUMLIC = :n WHERE CONTRATO = :c", {{"n", numlic}, {"c", contrato}});
+    // An annulment dated on its commitment's day keeps its value.
+    Execute(R"(INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, TPEM, FICHA, DATAE, VADEM, VAPAG, ANULA, SUBEM, SUBEMPENHADO,
+                                   CONTRATO, NUMLIC, CODIF)
+               SELECT FIRST 1 990010, PKEMP, NEMPG, 'AN', FICHA, DATAE, -100, 0, 0, 0, 0, CONTRATO, NUMLIC, CODIF
+               FROM DESPES WHERE CONTRATO = :c AND VADEM > 0 ORDER BY PKEMP)",
+            {{"c", contrato}});
+
+    const auto soma = [](const Table& linhas, const char* campo) {
+        Currency total;
+        for (const Row& linha : linhas)
+            total += linha.Money(campo);
+        return total;
+    };
+    const Table i = CarregaSubanexoI(Dm(), {.contrato = contrato});
+    const Table ix = CarregaSubanexoIX(Dm(), proclic);
+    ASSERT_FALSE(ix.IsEmpty());
+    EXPECT_EQ(soma(ix, "VALOR_EMPENHO"), soma(i, "T_EMPENHO"));
+    EXPECT_EQ(soma(ix, "VALOR_EMPENHO"),
+              Scalar("SELECT SUM(VADEM) FROM DESPES WHERE CONTRATO = :c AND VADEM <> 0", {{"c", contrato}}));
+    EXPECT_EQ(soma(ix, "T_NOTA"), soma(i, "T_NF"));
+    EXPECT_EQ(soma(ix, "T_PAGO"), soma(i, "T_OP"));
+    EXPECT_EQ(PrimeiroExercicioDoProcesso("000012/19"), 2019);
+
+    const Table iiic = CarregaSubanexoIIIC(Dm(), proclic, 0);
+    ASSERT_FALSE(iiic.IsEmpty());
+    EXPECT_EQ(soma(iiic, "EXECUTADO"), Scalar("SELECT SUM(L.VADEM) FROM VIEWLIQ L JOIN DESPES A ON A.PKEMP = L.PKEMP "
+                                              "WHERE A.CONTRATO = :c AND A.VADEM > 0",
+                                              {{"c", contrato}}));
+    EXPECT_TRUE(iiic[0].Text("DOCUMENTO").startsWith("CONTRATO "));
+    ASSERT_TRUE(ImprimeSubanexoIIIC(Dm(), Dezembro(), proclic, 0));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "EXECUÇÃO GLOBAL DO REGISTRO DE PREÇO"));
+    ImprimeSubanexoIX(Dm(), Dezembro(), proclic);
+    EXPECT_TRUE(::test::Prints(printed.Last(), "EXECUÇÃO FINANCEIRA DE TERMO DE CREDENCIAMENTO"));
+}
+
+// Years without books are skipped without a word, from 2000 on; a failure on books that exist stops the reading.
+TEST_F(Resolucao88Test, EachExerciseWithBooksIsReadAndAFailureIsNotSwallowed) {
+    std::vector<int> lidos;
+    LePorExercicio(
+        Dm(), 1900, [](int) { return db::Sql("SELECT MEXER FROM CADCLI"); },
+        [&](int ano, const db::Row& linha) {
+            lidos.push_back(ano);
+            EXPECT_EQ(linha.Int("MEXER"), ano);
+        });
+    EXPECT_EQ(lidos, (std::vector<int>{2019, 2020}));
+    EXPECT_ANY_THROW(LePorExercicio(
+        Dm(), 2019, [](int) { return db::Sql("SELECT NAO_EXISTE FROM CADCLI"); }, [](int, const db::Row&) {}));
+}
+
+// A paid advance prints with its payments and documents; no commitment chosen prints nothing.
+TEST_F(Resolucao88Test, SubAnnexVIIIPrintsTheChosenAdvanceOnly) {
+    const QStringList adiantamentos = Lines(R"(
+        SELECT A.PKEMP FROM DESPES A JOIN DESSUB E ON E.PKEMP = A.PKEMP
+        JOIN SUBORD F ON F.PKEMP = E.PKEMP AND F.NUMSUB = E.NUMSUB
+        WHERE A.TPEM = 'AD' AND F.COMP = 'S' GROUP BY A.PKEMP ORDER BY A.PKEMP)");
+    ASSERT_FALSE(adiantamentos.isEmpty());
+    const int pkemp = adiantamentos.last().toInt();
+    const SubanexoVIII subanexo = CarregaSubanexoVIII(Dm(), pkemp);
+    ASSERT_FALSE(subanexo.adiantamento.IsEmpty());
+    for (const Row& pagamento : subanexo.adiantamento)
+        EXPECT_EQ(pagamento.Int("PKEMP"), pkemp);
+    ImprimeSubanexoVIIIDaSelecao(Dm(), Dezembro(), {{"PKEMP", QString::number(pkemp)}});
+    EXPECT_TRUE(::test::Prints(printed.Last(), "RELATÓRIO DE EXECUÇÃO FINANCEIRA DE SUPRIMENTO DE FUNDOS"));
+    const size_t impressos = printed.documents.size();
+
+    for (const QString& chave : {QString(), QString("x")}) {
+        ImprimeSubanexoVIIIDaSelecao(Dm(), Dezembro(), {{"PKEMP", chave}});
+        EXPECT_EQ(messages.Shown().back(), "Nada encontrado");
+    }
+    EXPECT_EQ(printed.documents.size(), impressos);
+}
+
+// Each filled filter narrows the search as a bound condition; a pair of opposite boxes both checked narrows nothing.
+TEST_F(Resolucao88Test, TheCommitmentSearchNarrowsByWhatWasFilled) {
+    const auto quantos = [&](const FiltroDeEmpenhos& filtro) { return PesquisaEmpenhos(Db(), filtro).RowCount(); };
+    const int todos = quantos({});
+    EXPECT_EQ(todos, Scalar("SELECT COUNT(*) FROM DESPES JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF "
+                            "JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA")
+                         .Int());
+    EXPECT_EQ(quantos({.tipo = "ad"}), Scalar("SELECT COUNT(*) FROM DESPES WHERE TPEM = 'AD'").Int());
+    EXPECT_GT(quantos({.tipo = "AD"}), 0);
+    EXPECT_EQ(quantos({.pagos = true, .aPagar = true}), todos);
+    const QString funcional = Lines("SELECT FIRST 1 CFPRO FROM DESDIS WHERE CFPRO IS NOT NULL ORDER BY FICHA").first();
+    const int daFuncao = quantos({.funcional = funcional.left(6) + QString(funcional.size() - 6, ' ')});
+    EXPECT_GT(daFuncao, 0);
+    EXPECT_EQ(daFuncao, Scalar("SELECT COUNT(*) FROM DESPES JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF "
+                               "JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
+                               "WHERE COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) STARTING WITH :f",
+                               {{"f", funcional.left(6)}})
+                            .Int());
+    EXPECT_EQ(quantos({.fornecedor = "D'AVILA;O'BRIEN"}), 0);
+    EXPECT_EQ(quantos({.licitacao = "      /  "}), todos);
+}
+
+} // namespace
+} // namespace annexes
