@@ -10,8 +10,9 @@
 namespace general_balance {
 
 std::optional<DadosDaEmpresa> GetDadosEmpresa(TDM& dm, const QString& empresa) {
-    const QString codigo = SoNumeros(empresa);
-    if (codigo.isEmpty())
+    // Digits only: "0/1" is no entity, rather than entity 1.
+    const QString codigo = empresa.trimmed();
+    if (codigo.isEmpty() || SoNumeros(codigo) != codigo)
         return std::nullopt;
     const auto dados = dm.Conexao().Load(
         db::Sql("SELECT NOME, TIPO, TIPO_TCE2, CODLO_TCE, CGC FROM TABEMPRESA WHERE EMPRESA = :empresa",
@@ -75,7 +76,7 @@ std::optional<ChavesDoBalanco> ChavesDaEntidade(TDM& dm, const std::optional<QSt
             return std::nullopt;
         }
         chaves.tipoBalanco = TipoBalanco::Isolado;
-        chaves.entidadePadrao = SoNumeros(*empresa);
+        chaves.entidadePadrao = empresa->trimmed();
         chaves.tipoAnexo = dados->tipoTce2.trimmed();
         chaves.entidadeSemMovimento = chaves.tipoAnexo == u"13";
         chaves.tipoZUVAEntidadeGeracao = chaves.tipoAnexo.toInt();

@@ -86,7 +86,8 @@ bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
     Execucao execucao = NovaExecucao(progress, chaves);
     for (const DefinicaoDoAnexo* anexo : lista_) {
         const QString legenda = Legenda(*anexo);
-        if (anexo->Digitado()) {
+        // A typed document left by an earlier program is no "Sucesso" while no module writes it.
+        if (anexo->Digitado() && anexo->Disponivel()) {
             const QString digitado = NomeSimples(*anexo, chaves.entidadePadrao);
             if (Existe(digitado)) {
                 MostraProgressoGeracao(painel, progress, digitado, legenda);

@@ -236,6 +236,22 @@ TEST_F(MotorDoBalancoGeral, UmCalculoQueFalhaParaAGeracao) {
     EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_14b_0000.XML"));
 }
 
+TEST_F(MotorDoBalancoGeral, UmDigitadoGuardadoSemModuloNaoEstaDisponivel) {
+    Table documento({{"ENTIDADE", FieldType::Integer}});
+    documento.Append({{"ENTIDADE", 0}});
+    for (const char* nome : {"BG_XML_10_0000.XML", "BG_XML_18_0000.XML", "BG_XML_188_G1_0000.XML"})
+        SAVE_XML_DB(Dm().Conexao(), documento, nome);
+    std::vector<DefinicaoDoAnexo> tabela;
+    for (const char* numero : {"10", "18", "188"})
+        tabela.push_back(*AnexoPorNumero(Anexos(), QString::fromLatin1(numero)));
+    MotorDoBalanco& motor = Motor(std::nullopt, tabela);
+    ASSERT_TRUE(motor.GerarXML(painel, progress));
+    ASSERT_EQ(painel.linhas.size(), 3u);
+    EXPECT_EQ(painel.Procura("BG_XML_10_0000.XML")->texto, kNaoDisponivel);
+    EXPECT_EQ(painel.Procura("BG_XML_18_0000.XML")->texto, kNaoDisponivel);
+    EXPECT_EQ(painel.Procura("BG_XML_188_G1_0000.XML")->texto, kSucesso);
+}
+
 TEST_F(MotorDoBalancoGeral, SemAmparoLegalOAnexo21Para) {
     std::vector<DefinicaoDoAnexo> tabela{*AnexoPorNumero(Anexos(), u"21")};
     tabela[0].ganchos = kSubstituto;

@@ -211,7 +211,9 @@ TEST_F(PagamentosDeRestosTest, EachPaymentIsALineOfItsKindAndDocument) {
     EXPECT_THAT(messages.Shown(), ElementsAre());
 
     ASSERT_TRUE(Gera_XML_20_24(Dm(), Chaves("0002"), kPagos, filtro, "Anexo 25", 20));
-    EXPECT_FALSE(XML_DB_EXISTE(Db(), kPagos)) << "No line of entity 2: no document.";
+    // No line of entity 2: an empty document, so that the check of the stored documents finds the list was built.
+    ASSERT_TRUE(XML_DB_EXISTE(Db(), kPagos));
+    EXPECT_TRUE(Guardado(*this, kPagos).IsEmpty());
 }
 
 TEST_F(PagamentosDeRestosTest, AFailureTellsTheUserAndKeepsTheEarlierDocument) {

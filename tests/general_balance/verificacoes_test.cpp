@@ -12,6 +12,7 @@ namespace general_balance {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -82,6 +83,13 @@ TEST_F(VerificacoesDoBalanco, OExercicioAnteriorConsolidadoNaoProcuraAEntidadeZe
     ChavesDoBalanco da2 = *ChavesDaEntidade(Dm(), "2");
     EXPECT_TRUE(Execucao(Dm(), progress, da2, memo).VerificaDadosdoExercicioAnterior("ANEXO 13"));
     EXPECT_FALSE(Execucao(Dm(), progress, da2, memo).VerificaDadosdoExercicioAnterior("ANEXO 15"));
+}
+
+TEST_F(VerificacoesDoBalanco, OCodigoDaEntidadeSoTemDigitos) {
+    EXPECT_EQ(ChavesDaEntidade(Dm(), " 0001 ")->entidadePadrao, "0001");
+    EXPECT_FALSE(GetDadosEmpresa(Dm(), "0/1"));
+    EXPECT_FALSE(ChavesDaEntidade(Dm(), "0/1"));
+    EXPECT_THAT(messages.Shown(MessageKind::Warning), ElementsAre("Empresa informada 0/1, não existe"));
 }
 
 TEST_F(VerificacoesDoBalanco, OCabecalhoEhDaEntidadeSoQuandoElaPede) {

@@ -185,12 +185,10 @@ private:
     int numero_;
 };
 
-// The whole set or nothing: an empty one leaves no document behind.
+// The whole set, an empty one too: a list without lines was built all the same, and the check that every document is
+// there must find it (annex 24's caption does not mark it as one that may be missing).
 void Guarda(TDM& dm, const Table& linhas, const QString& arquivo) {
-    if (linhas.IsEmpty())
-        XML_DB_DELETE(dm.Conexao(), arquivo);
-    else
-        SAVE_XML_DB(dm.Conexao(), linhas, arquivo);
+    SAVE_XML_DB_VAZIO(dm.Conexao(), linhas, arquivo);
 }
 
 template <typename Monta>

@@ -19,7 +19,7 @@ namespace general_balance {
 Table Cria_Tabela_XML_22_23();
 Table Cria_Tabela_XML_20_24();
 
-// Each replaces the stored document `arquivo` by the whole new line set, or removes it when there is no line, and gives
+// Each replaces the stored document `arquivo` by the whole new line set, stored even when it has no line, and gives
 // true. On a failure it tells the user, keeps the earlier document and gives false.
 //
 // `filtro` may name RATEIO_PAGAMENTO as VP (paid ones only), DESPES, DESDIS, TABEMPRESA, TABUNIDADE, FONCODIGO and
