@@ -124,7 +124,7 @@ private:
     std::optional<Execucao> execucao_;
 };
 
-TEST_F(AnexosDaFamilia, UmCalculoQueFalhaGuardaODocumentoAnteriorEOSemLinhasOApaga) {
+TEST_F(AnexosDaFamilia, UmCalculoQueFalhaGuardaODocumentoAnteriorEOSemLinhasOGuardaVazio) {
     Execucao& execucao = Balanco();
     Table anterior = DocumentoVazio(kExemplo);
     anterior.Append({{"ENTIDADE", 0}, {"LINHA_NUMERO", 1}, {"LINHA_VALOR", Currency::FromCents(700)}});
@@ -141,7 +141,8 @@ TEST_F(AnexosDaFamilia, UmCalculoQueFalhaGuardaODocumentoAnteriorEOSemLinhasOApa
     EXPECT_EQ(Guardado("BG_XML_98_0000.XML").RowCount(), 1);
 
     EXPECT_TRUE(CalculaDocumento(execucao, kExemplo, "BG_XML_98_0000.XML", [] { return DocumentoVazio(kExemplo); }));
-    EXPECT_FALSE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_98_0000.XML"));
+    EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_98_0000.XML"));
+    EXPECT_EQ(Guardado("BG_XML_98_0000.XML").RowCount(), 0);
 }
 
 TEST_F(AnexosDaFamilia, UmMembroQueFalhaDizPorQueEGuardaODocumentoAnterior) {

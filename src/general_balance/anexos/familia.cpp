@@ -77,11 +77,8 @@ std::optional<lrf::Anexo> EscreveDocumento(const DescritorDoAnexo& anexo, const 
 bool CalculaDocumento(Execucao& execucao, const DescritorDoAnexo& anexo, const QString& arquivo,
                       const std::function<Table()>& monta) {
     try {
-        const Table linhas = monta();
-        if (linhas.IsEmpty())
-            XML_DB_DELETE(execucao.dm.Conexao(), arquivo);
-        else
-            execucao.GravaAnexo(linhas, arquivo);
+        // An annex with nothing to list is stored empty, so that the checks know it was computed.
+        execucao.GravaAnexo(monta(), arquivo);
         return true;
     } catch (const Error& erro) {
         return execucao.Falha(anexo.ProcedimentoDeCalculo(), erro);
