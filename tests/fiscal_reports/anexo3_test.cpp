@@ -146,6 +146,15 @@ TEST_F(Anexo3Test, SemOAnoAnteriorTomaAsLinhasDigitadasOuParaSemApagarNada) {
     EXPECT_EQ(Linha(4, "MES8", 4), Currency());
 }
 
+TEST_F(Anexo3Test, ImprimeOsMesesPelasLegendasGravadas) {
+    TDM_RREO_ANEXO3 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(), {.mes = 4, .divisor = 1000}, progress);
+    ASSERT_TRUE(modulo.CALCULA_ANEXO3(true, false)) << messages.Shown().join('\n').toStdString();
+    EXPECT_TRUE(test::Prints(printed.Last(), "DEMONSTRATIVO DA RECEITA CORRENTE LÍQUIDA"));
+    EXPECT_TRUE(test::Prints(printed.Last(), "PERIODO: MAI/2019 A ABR/2020"));
+    EXPECT_TRUE(test::Prints(printed.Last(), "R$ Milhares"));
+    EXPECT_TRUE(test::Prints(printed.Last(), "RECEITA CORRENTE LÍQUIDA AJUSTADA PARA PARA CÁLCULO DOS LIMITES"));
+}
+
 TEST_F(Anexo3Test, RecusaUmMesForaDe1a12EUmaGravacaoRecusadaGuardaOQueHavia) {
     EXPECT_FALSE(Calcula(13));
     EXPECT_THAT(messages.Shown(MessageKind::Warning).join('\n').toStdString(), HasSubstr("de 1 a 12"));
