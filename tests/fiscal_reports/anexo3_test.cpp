@@ -152,6 +152,7 @@ TEST_F(Anexo3Test, ImprimeOsMesesPelasLegendasGravadas) {
     EXPECT_TRUE(test::Prints(printed.Last(), "DEMONSTRATIVO DA RECEITA CORRENTE LÍQUIDA"));
     EXPECT_TRUE(test::Prints(printed.Last(), "PERIODO: MAI/2019 A ABR/2020"));
     EXPECT_TRUE(test::Prints(printed.Last(), "R$ Milhares"));
+    EXPECT_TRUE(test::Prints(printed.Last(), "DEZ/2019"));
     EXPECT_TRUE(test::Prints(printed.Last(), "RECEITA CORRENTE LÍQUIDA AJUSTADA PARA PARA CÁLCULO DOS LIMITES"));
 }
 

@@ -38,7 +38,7 @@ void TDM_RREO_ANEXO3::IMPRIMIR() {
         if (linha.Text("FILTRO") != u"MES")
             continue;
         for (int coluna = 1; coluna <= 12; ++coluna)
-            legendas.push_back({QString("Mes%1").arg(coluna), Legenda(linha.Money(kMeses[coluna - 1]))});
+            legendas.push_back({QString("Legenda%1").arg(coluna), Legenda(linha.Money(kMeses[coluna - 1]))});
         break;
     }
     const QString primeiro = legendas.empty() ? QString() : legendas.front().value.Text();
