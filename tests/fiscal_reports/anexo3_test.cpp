@@ -71,8 +71,13 @@ TEST_F(Anexo3Test, DezembroConcordaComAsArrecadacoesDoMes) {
             total += esperado;
         }
         EXPECT_EQ(Linha(caso.codigo, "TOTAL"), total) << caso.codigo;
+        EXPECT_NE(total, Currency()) << caso.codigo;
     }
-    EXPECT_NE(Linha(4, "TOTAL"), Currency());
+    // The restitutions of IPTU, ITR and the ISS's addition reduce their lines.
+    EXPECT_LT(Scalar("SELECT SUM(Z.VAREC) FROM RECEIT Z JOIN RECDIS Y ON Y.FICHA = Z.FICHA JOIN RECDIS X ON "
+                     "X.FICHA = Z.FICHADEDUZ WHERE Y.CODRE LIKE '9118%' AND X.CODRE LIKE '1118.02.4%'")
+                  .Money(),
+              Currency());
 
     // The FUNDEB's deduction with its sign turned, forecast included.
     EXPECT_EQ(Linha(28, "TOTAL"), -Scalar("SELECT COALESCE(SUM(Z.VAREC), 0) FROM RECEIT Z JOIN RECDIS Y ON "
@@ -124,6 +129,9 @@ TEST_F(Anexo3Test, AbrilTomaOsMesesQueFaltamDosLivrosDoAnoAnterior) {
         total += esperado;
     }
     EXPECT_NE(total, Currency());
+    // The previous chart's individual amendments.
+    EXPECT_EQ(Linha(30, "MES2", 4), DoMes(de2019, "Y.CODRE LIKE '1718.08%'", 6));
+    EXPECT_NE(Linha(30, "MES2", 4), Currency());
     EXPECT_THAT(Lines("SELECT MES1, MES8, MES9, MES12 FROM ANEXO_RREO_03 WHERE MES = '4' AND FILTRO = 'MES'"),
                 testing::ElementsAre("52019|122019|12020|42020"));
 }
