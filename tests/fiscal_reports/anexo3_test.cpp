@@ -3,6 +3,8 @@
 #include "fiscal_reports/rreo3/anexo3.h"
 
 #include "core/dm.h"
+#include "fiscal_reports/rreo3/lancamentos_da_rcl.h"
+#include "platform/base/error.h"
 #include "tests/support/suite.h"
 
 namespace fiscal_reports::rreo3 {
@@ -162,6 +164,27 @@ TEST_F(Anexo3Test, ImprimeOsMesesPelasLegendasGravadas) {
     EXPECT_TRUE(test::Prints(printed.Last(), "R$ Milhares"));
     EXPECT_TRUE(test::Prints(printed.Last(), "DEZ/2019"));
     EXPECT_TRUE(test::Prints(printed.Last(), "RECEITA CORRENTE LÍQUIDA AJUSTADA PARA PARA CÁLCULO DOS LIMITES"));
+}
+
+// The month's receipts of the current net revenue, listed one by one: the current revenues of line I with their
+// deductions, and the FUNDEB's share as the books hold it.
+TEST_F(Anexo3Test, OsLancamentosDaRclSomamAsLinhasDoMes) {
+    ASSERT_TRUE(Calcula());
+    const Table lancamentos = LancamentosDaRcl(Dm().Conexao(), 3);
+    Currency soma;
+    for (const ::Row& lancamento : lancamentos)
+        soma += lancamento.Money("REALIZADA");
+    EXPECT_GT(lancamentos.RowCount(), 10);
+    EXPECT_EQ(soma, Linha(1, "MES3") - Linha(28, "MES3"));
+    EXPECT_THROW(LancamentosDaRcl(Dm().Conexao(), 0), Error);
+}
+
+TEST_F(Anexo3Test, UmCancelamentoDeixaAsLinhasPlantadas) {
+    const QStringList antes = Gravadas();
+    progress.Cancel();
+    EXPECT_FALSE(Calcula());
+    EXPECT_EQ(Gravadas(), antes);
+    EXPECT_THAT(messages.Shown(), testing::IsEmpty());
 }
 
 TEST_F(Anexo3Test, RecusaUmMesForaDe1a12EUmaGravacaoRecusadaGuardaOQueHavia) {
