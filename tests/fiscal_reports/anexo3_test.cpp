@@ -138,6 +138,33 @@ TEST_F(Anexo3Test, AbrilTomaOsMesesQueFaltamDosLivrosDoAnoAnterior) {
                 testing::ElementsAre("52019|122019|12020|42020"));
 }
 
+// The closed year on its own books has no amendment lines; its December meets the April of the open year, which
+// reads the same months through the previous chart.
+TEST_F(Anexo3Test, Em2019DezembroEncontraOAbrilDe2020) {
+    db::Connection& de2019 = Db(2019);
+    TDM_RREO_ANEXO3 modulo(Dm(), de2019, nullptr, {}, progress);
+    ASSERT_EQ(modulo.Ano(), 2019);
+    ASSERT_TRUE(modulo.CALCULA_ANEXO3(false, false)) << messages.Shown().join('\n').toStdString();
+    const auto de2019Linha = [&](int codigo, const QString& coluna) {
+        return de2019
+            .Scalar(QString("SELECT %1 FROM ANEXO_RREO_03 WHERE MES = '12' AND ANO = '2019' AND CODIGO = :codigo")
+                        .arg(coluna),
+                    {{"codigo", codigo}})
+            .Money();
+    };
+    EXPECT_EQ(de2019.Scalar("SELECT COUNT(*) FROM ANEXO_RREO_03 WHERE MES = '12' AND ANO = '2019'"), 30);
+    EXPECT_EQ(de2019Linha(29, "TOTAL"), de2019Linha(1, "TOTAL") - de2019Linha(25, "TOTAL"));
+    EXPECT_NE(de2019Linha(19, "TOTAL"), Currency());
+
+    ASSERT_TRUE(Calcula(4));
+    for (const int codigo : {3, 4, 16, 19, 20, 21, 28}) {
+        for (int coluna = 1; coluna <= 8; ++coluna)
+            EXPECT_EQ(Linha(codigo, QString("MES%1").arg(coluna), 4),
+                      de2019Linha(codigo, QString("MES%1").arg(coluna + 4)))
+                << codigo << " " << coluna;
+    }
+}
+
 TEST_F(Anexo3Test, SemOAnoAnteriorTomaAsLinhasDigitadasOuParaSemApagarNada) {
     ASSERT_TRUE(Calcula(4));
     const QStringList antes = Gravadas();

@@ -166,15 +166,6 @@ Catalogo3 Catalogo2020(bool de2021) {
     return linhas;
 }
 
-constexpr Soma kSomas2019[] = {
-    {1, kGrupo, 2, "3+4+5+6+7+"},
-    {1, kGrupo, 9, "10+11+"},
-    {1, kGrupo, 15, "16+17+18+19+20+21+22+23+"},
-    {1, kGrupo, 1, "2+8+9+12+13+14+15+24+"},
-    {1, kGrupo, 25, "26+27+28+"},
-    {1, kGrupo, 29, "1+25-"},
-};
-
 constexpr Soma kSomas2020[] = {
     {1, kGrupo, 2, "3+4+5+6+7+"},
     {1, kGrupo, 9, "10+11+"},
@@ -182,6 +173,7 @@ constexpr Soma kSomas2020[] = {
     {1, kGrupo, 1, "2+8+9+12+13+14+15+24+"},
     {1, kGrupo, 25, "26+27+28+"},
     {1, kGrupo, 29, "1+25-"},
+    // 2019 has no amendment lines: its sums end here.
     {1, kGrupo, 31, "29+30-"},
     {1, kGrupo, 33, "31+32-"},
 };
@@ -226,7 +218,7 @@ Catalogo3 LinhasDoAnexo3(int ano, const QString& uf) {
 
 std::span<const Soma> SomasDoAnexo3(int ano) {
     if (ano == 2019)
-        return kSomas2019;
+        return std::span(kSomas2020).first(6);
     if (ano == 2020 || ano == 2021)
         return kSomas2020;
     return {};
