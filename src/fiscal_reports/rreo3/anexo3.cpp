@@ -10,10 +10,11 @@
 namespace fiscal_reports::rreo3 {
 namespace {
 
+// The rows typed for the previous year, December's first where a code has several.
 constexpr auto kDigitadasDoAnoAnterior = R"(
     SELECT * FROM ANEXO_RREO_03
     WHERE ANO = :ano AND LAYOUT_STN = :layout AND TIPO_RELATORIO <> 'TRANSF' AND TIPO_RELATORIO <> 'TRANSF_BANCADA'
-    ORDER BY CODIGO, MES DESC)";
+    ORDER BY CODIGO, IIF(MES = '12', 0, 1), MES)";
 
 // The rows that a computation replaces: those of its month, year and layout but the typed transfers.
 constexpr auto kSubstituidas = "MES = :mes AND ANO = :ano AND LAYOUT_STN = :layout AND TIPO_RELATORIO <> 'TRANSF' "
