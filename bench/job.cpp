@@ -17,6 +17,7 @@ JobFunction AnexosMensais, Previdencia;
 JobFunction Verificacoes;
 JobFunction Rreo4;
 JobFunction BalanceteFinanceiro, MediaFicha, Acompanhamento, AnaliseExecucao, Res88;
+JobFunction Rreo3;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -50,6 +51,7 @@ std::span<const Job> Jobs() {
         {"acompanhamento", Acompanhamento},
         {"analise-execucao", AnaliseExecucao},
         {"res88", Res88},
+        {"rreo3", Rreo3},
     };
     // clang-format on
     return kJobs;

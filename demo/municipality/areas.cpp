@@ -19,6 +19,7 @@ constexpr Area kAreas[] = {
     {"amendments", AddAmendments, Years::Both},
     {"pension fund", AddPensionFund, Years::Both},
     {"revenue", AddRevenue, Years::Both},
+    {"current net revenue cases", AddCurrentNetRevenueCases, Years::Both},
     {"spending", AddSpending, Years::Both},
     {"expense cases", AddExpenseCases, Years::Both},
     {"annulled commitments", AddAnnulledCommitments},

@@ -30,6 +30,7 @@ void AddPlanning(Year& year);
 void AddAmendments(Year& year);
 void AddPensionFund(Year& year);
 void AddRevenue(Year& year);
+void AddCurrentNetRevenueCases(Year& year);
 void AddSpending(Year& year);
 void AddExpenseCases(Year& year);
 void AddAnnulledCommitments(Year& year);

@@ -6,6 +6,7 @@
 #include "demo/municipality/areas.h"
 #include "demo/municipality/budget.h"
 #include "demo/municipality/editor_rtf.h"
+#include "demo/municipality/planning/planning.h"
 #include "platform/base/error.h"
 #include "platform/files/ini_file.h"
 
@@ -126,6 +127,8 @@ std::span<const Investimento> Investimentos() {
 }
 
 void AddGeneralBalance(Year& year) {
+    // Once every area has registered its revenue codes and deductions.
+    EscreverModeloDeReceitasDoBalanco(year.books, QFileInfo(year.folder.Pcasp().file).path());
     EscreveAmparoLegal(year);
     GuardaNotas(year.books);
     PlanejaInvestimentos(year);

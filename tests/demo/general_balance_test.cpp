@@ -195,9 +195,12 @@ TEST_F(BalancoGeral, DecembersCurrentNetRevenueAddsUpItsMonthsAndLines) {
     };
     EXPECT_EQ(total(29), total(1) - total(25));
     EXPECT_GT(total(29), Currency());
-    // Straight from the receipts: the property tax, and the FUNDEB's share with its sign turned.
+    // Straight from the receipts: the property tax less its restitutions, and the FUNDEB's share with its sign
+    // turned.
     EXPECT_EQ(total(3), Scalar("SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS F ON F.FICHA = R.FICHA "
-                               "WHERE F.EXTRA = 'N' AND F.CODRE STARTING WITH '1118.01.1'")
+                               "LEFT JOIN RECDIS D ON D.FICHA = R.FICHADEDUZ "
+                               "WHERE F.EXTRA = 'N' AND (F.CODRE STARTING WITH '1118.01.1' OR "
+                               "(F.CODRE STARTING WITH '9118' AND D.CODRE STARTING WITH '1118.01.1'))")
                             .Money());
     EXPECT_EQ(total(28), -Scalar("SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS F ON F.FICHA = R.FICHA "
                                  "WHERE F.EXTRA = 'N' AND F.CODRE STARTING WITH '95'")

@@ -320,6 +320,8 @@ TEST(LivrosEstragados, CadaTrabalhoTerminaComResultadoOuMensagem) {
         rodada.RodaBench("verificacoes", kEntidade, 12);
         rodada.RodaBench("rreo4", kEntidade, 12,
                          [&] { return rodada.HaLinhas("SELECT COUNT(*) FROM ANEXO_RREO_04 WHERE ANO IS NULL"); });
+        rodada.RodaBench("rreo3", kEntidade, 4,
+                         [&] { return rodada.HaLinhas("SELECT COUNT(*) FROM ANEXO_RREO_03 WHERE MES = '4'"); });
         rodada.ConfereDocumentosGuardados();
     }
     EsperaQueCadaUmProduziu(placar);

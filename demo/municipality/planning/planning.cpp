@@ -11,7 +11,6 @@ void AddPlanning(Year& year) {
     AprovarDiretrizes(year.books);
     ExplicarOrcamento(year.books);
     EscreverTabelaDeReceitas(year.books, QFileInfo(year.folder.Pcasp().file).path());
-    EscreverModeloDeReceitasDoBalanco(year.books, QFileInfo(year.folder.Pcasp().file).path());
 }
 
 } // namespace demo

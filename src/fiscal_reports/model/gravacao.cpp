@@ -15,14 +15,8 @@ db::Sql DoPeriodo(const DefinicaoDoAnexo& definicao, const QString& periodo) {
     return db::Sql::Name(definicao.periodo) + db::Sql(" = :periodo", {{"periodo", periodo}});
 }
 
-} // namespace
-
-void GravaLinhas(db::Connection& conexao, const DefinicaoDoAnexo& definicao, const QString& periodo, bool apaga,
-                 std::span<const LinhasDoAnexo* const> conjuntos) {
-    db::Transaction transacao(conexao);
-    if (apaga)
-        conexao.Execute(db::Sql("DELETE FROM ") + Tabela(definicao) + " WHERE " + DoPeriodo(definicao, periodo) +
-                        " AND ANO IS NULL");
+void InsereLinhas(db::Connection& conexao, const DefinicaoDoAnexo& definicao,
+                  std::span<const LinhasDoAnexo* const> conjuntos) {
     const std::vector<Field> campos = definicao.Campos();
     QStringList nomes;
     for (const Field& campo : campos)
@@ -39,6 +33,25 @@ void GravaLinhas(db::Connection& conexao, const DefinicaoDoAnexo& definicao, con
             insere.Execute(valores);
         }
     }
+}
+
+} // namespace
+
+void GravaLinhas(db::Connection& conexao, const DefinicaoDoAnexo& definicao, const QString& periodo, bool apaga,
+                 std::span<const LinhasDoAnexo* const> conjuntos) {
+    db::Transaction transacao(conexao);
+    if (apaga)
+        conexao.Execute(db::Sql("DELETE FROM ") + Tabela(definicao) + " WHERE " + DoPeriodo(definicao, periodo) +
+                        " AND ANO IS NULL");
+    InsereLinhas(conexao, definicao, conjuntos);
+    transacao.Commit();
+}
+
+void SubstituiLinhas(db::Connection& conexao, const DefinicaoDoAnexo& definicao, const db::Sql& substituidas,
+                     std::span<const LinhasDoAnexo* const> conjuntos) {
+    db::Transaction transacao(conexao);
+    conexao.Execute(db::Sql("DELETE FROM ") + Tabela(definicao) + " WHERE " + substituidas);
+    InsereLinhas(conexao, definicao, conjuntos);
     transacao.Commit();
 }
 

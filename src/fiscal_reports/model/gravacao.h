@@ -7,7 +7,8 @@
 
 namespace db {
 class Connection;
-}
+class Sql;
+} // namespace db
 
 namespace fiscal_reports {
 
@@ -16,6 +17,11 @@ namespace fiscal_reports {
 // raises.
 void GravaLinhas(db::Connection& conexao, const DefinicaoDoAnexo& definicao, const QString& periodo, bool apaga,
                  std::span<const LinhasDoAnexo* const> conjuntos);
+
+// In one transaction: deletes the stored rows that `substituidas` selects (a condition on the annex's table), then
+// inserts every line of `conjuntos`. A refused row undoes it all and raises.
+void SubstituiLinhas(db::Connection& conexao, const DefinicaoDoAnexo& definicao, const db::Sql& substituidas,
+                     std::span<const LinhasDoAnexo* const> conjuntos);
 
 // The stored lines of a period with ANO `ano` (null for the computed ones), in the fields of LinhasDoAnexo, amounts
 // rounded to cents and nulls kept.

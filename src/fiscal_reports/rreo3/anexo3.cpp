@@ -1,0 +1,158 @@
+#include "fiscal_reports/rreo3/anexo3.h"
+
+#include "core/dm.h"
+#include "fiscal_reports/model/ciclo.h"
+#include "fiscal_reports/model/gravacao.h"
+#include "fiscal_reports/rreo3/catalogo.h"
+#include "fiscal_reports/rreo3/receitas_mensais.h"
+#include "platform/db/connection.h"
+
+namespace fiscal_reports::rreo3 {
+namespace {
+
+// The rows typed for the previous year, December's first where a code has several.
+constexpr auto kDigitadasDoAnoAnterior = R"(
+    SELECT * FROM ANEXO_RREO_03
+    WHERE ANO = :ano AND LAYOUT_STN = :layout AND TIPO_RELATORIO <> 'TRANSF' AND TIPO_RELATORIO <> 'TRANSF_BANCADA'
+    ORDER BY CODIGO, IIF(MES = '12', 0, 1), MES)";
+
+// The rows that a computation replaces: those of its month, year and layout but the typed transfers.
+constexpr auto kSubstituidas = "MES = :mes AND ANO = :ano AND LAYOUT_STN = :layout AND TIPO_RELATORIO <> 'TRANSF' "
+                               "AND TIPO_RELATORIO <> 'TRANSF_BANCADA'";
+
+bool Responde(db::Connection& conexao) {
+    try {
+        conexao.Scalar("SELECT COUNT(*) FROM CADCLI");
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+// The books of one computation: the exercise's, and for the months before the exercise either the previous year's
+// or the first row typed for that year of each code.
+struct TDM_RREO_ANEXO3::Leituras {
+    ReceitasMensais atual;
+    std::optional<ReceitasMensais> anterior;
+    std::map<int, std::array<Currency, 12>> digitadas;
+};
+
+TDM_RREO_ANEXO3::TDM_RREO_ANEXO3(TDM& dm, db::Connection& conexao, db::Connection* conexaoAnterior,
+                                 OpcoesDoAnexo3 opcoes, Progress& progress)
+    : dm_(dm),
+      conexao_(conexao),
+      conexaoAnterior_(conexaoAnterior),
+      opcoes_(std::move(opcoes)),
+      progress_(progress),
+      parametros_(conexao) {
+    for (const db::Row& row : conexao_.Query("SELECT MEXER, EST, CLNT1 FROM CADCLI")) {
+        ano_ = row.Text("MEXER").toInt();
+        uf_ = row.Text("EST").trimmed().toUpper();
+        nomeCliente_ = row.Text("CLNT1");
+    }
+}
+
+TDM_RREO_ANEXO3::~TDM_RREO_ANEXO3() = default;
+
+bool TDM_RREO_ANEXO3::CALCULA_ANEXO3(bool comImpressao, bool naoSalva) {
+    if (opcoes_.mes < 1 || opcoes_.mes > 12) {
+        dm_.Mensagem(QString("O mês de referência deve ser de 1 a 12, e não %1.").arg(opcoes_.mes),
+                     MessageKind::Warning);
+        return false;
+    }
+    if (opcoes_.divisor < 1) {
+        dm_.Mensagem("O divisor dos valores deve ser 1 ou maior.", MessageKind::Warning);
+        return false;
+    }
+    try {
+        Leituras leituras{.atual = {}};
+        // In December the twelve months all lie in the exercise.
+        if (opcoes_.mes != 12) {
+            if (conexaoAnterior_ && Responde(*conexaoAnterior_)) {
+                leituras.anterior = ReceitasMensais::Le(*conexaoAnterior_);
+            } else {
+                for (const db::Row& row : conexao_.Query(kDigitadasDoAnoAnterior,
+                                                         {{"ano", QString::number(ano_ - 1)}, {"layout", Layout()}})) {
+                    auto [digitada, nova] = leituras.digitadas.try_emplace(row.Int("CODIGO"));
+                    for (size_t coluna = 0; nova && coluna < 12; ++coluna)
+                        digitada->second[coluna] = row.Money(kMeses[coluna]);
+                }
+                if (leituras.digitadas.empty()) {
+                    dm_.Mensagem(
+                        QString("A base de %1, bem como os valores digitados não foram encontrados.").arg(ano_ - 1) +
+                            "\rPor favor, digite os valores do ano anterior DO ANEXO III na aba Digitação -> "
+                            "Digitação para Preenchimento de Dados do Exercício Anterior.",
+                        MessageKind::Warning);
+                    return false;
+                }
+            }
+        }
+        leituras.atual = ReceitasMensais::Le(conexao_);
+
+        progress_.Begin("RREO - Anexo 3");
+        std::unique_ptr<LinhasDoAnexo> linhas = Calcula(leituras);
+        progress_.ThrowIfCancelled();
+        if (!naoSalva && !linhas->Tabela().IsEmpty()) {
+            const LinhasDoAnexo* conjuntos[] = {linhas.get()};
+            SubstituiLinhas(
+                conexao_, DefinicaoDoAnexo3(),
+                db::Sql(kSubstituidas,
+                        {{"mes", QString::number(opcoes_.mes)}, {"ano", QString::number(ano_)}, {"layout", Layout()}}),
+                conjuntos);
+        }
+        linhas_ = std::move(linhas);
+        if (comImpressao)
+            IMPRIMIR();
+        return true;
+    } catch (const std::exception& erro) {
+        dm_.TrataErroBD(erro);
+        return false;
+    }
+}
+
+std::unique_ptr<LinhasDoAnexo> TDM_RREO_ANEXO3::Calcula(Leituras& leituras) {
+    const int mes = opcoes_.mes;
+    const Catalogo3 catalogo = Layout() == u"S" ? LinhasDoAnexo3(ano_, uf_) : Catalogo3();
+    auto linhas = std::make_unique<LinhasDoAnexo>(DefinicaoDoAnexo3(), QString::number(mes), Layout(), opcoes_.divisor);
+    linhas->Inclui(catalogo);
+    for (Row& linha : linhas->Tabela()) {
+        linha.Set("ANO", QString::number(ano_));
+        if (linha.Int("CODIGO") != 0)
+            continue;
+        linha.Set("FILTRO", "MES");
+        for (int coluna = 1; coluna <= 12; ++coluna)
+            linha.Set(kMeses[coluna - 1], Currency::FromInteger(LegendaDoMes(coluna, mes, ano_)));
+    }
+
+    const auto mede = [&](int, const Linha<Medida>& linha, Row& calculada) {
+        const int sinal = linha.codigo == kDeducaoDoFundeb ? -1 : 1;
+        const auto escreve = [&](int coluna, Currency valor) { linhas->Escreve(calculada, kMeses[coluna - 1], valor); };
+        const ValoresMensais doExercicio = Mede(leituras.atual, linha.medida.atual, mes);
+        linhas->Escreve(calculada, "DOT_ATUAL", doExercicio.previsao * sinal);
+        // The months 1 to `mes` of the exercise fill the last columns, the earlier ones the first.
+        for (int q = 1; q <= mes; ++q)
+            escreve(q + 12 - mes, doExercicio.meses[static_cast<size_t>(q - 1)] * sinal);
+        if (leituras.anterior) {
+            const ValoresMensais doAnterior =
+                Mede(*leituras.anterior, linha.medida.anterior.value_or(linha.medida.atual), 12);
+            for (int q = mes + 1; q <= 12; ++q)
+                escreve(q - mes, doAnterior.meses[static_cast<size_t>(q - 1)] * sinal);
+        } else if (const auto digitada = leituras.digitadas.find(linha.codigo); digitada != leituras.digitadas.end()) {
+            // Typed figures are taken as they stand, with their own sign.
+            for (int q = mes + 1; q <= 12; ++q)
+                escreve(q - mes, digitada->second[static_cast<size_t>(q - 1)]);
+        }
+        Currency total;
+        for (const char* coluna : kMeses)
+            total += calculada.Money(coluna);
+        calculada.Set("TOTAL", total);
+    };
+    const std::vector<Grupo<int>> grupos{{.grupos = {"RECEITA"}, .consulta = 0, .soma = 1}};
+    const OperacaoDeSoma operacoes[] = {OperacaoDoAnexo3()};
+    fiscal_reports::Calcula(*linhas, catalogo, grupos, SomasDoAnexo3(ano_), operacoes, progress_, mede);
+    return linhas;
+}
+
+} // namespace fiscal_reports::rreo3

@@ -1,0 +1,29 @@
+// The national layout of RREO annex 3 for the exercises 2019, 2020 and 2021: lines, sums and the caption row.
+#pragma once
+
+#include "fiscal_reports/model/linhas.h"
+#include "fiscal_reports/rreo3/medida.h"
+
+#include <span>
+
+namespace fiscal_reports::rreo3 {
+
+// ANEXO_RREO_03, with its twelve month columns, the total and the updated forecast.
+const DefinicaoDoAnexo& DefinicaoDoAnexo3();
+
+// The lines of the exercise, the caption row last; empty for another year. Two lines of 2019 read the client's
+// state: the servers' contribution of São Paulo and the compensation of Piauí in the previous chart.
+Catalogo3 LinhasDoAnexo3(int ano, const QString& uf);
+std::span<const Soma> SomasDoAnexo3(int ano);
+const OperacaoDeSoma& OperacaoDoAnexo3();
+
+// The line whose receipts are stored with their sign turned, so that the deductions add up: the FUNDEB's.
+inline constexpr int kDeducaoDoFundeb = 28;
+inline constexpr const char* kMeses[] = {"MES1", "MES2", "MES3", "MES4",  "MES5",  "MES6",
+                                         "MES7", "MES8", "MES9", "MES10", "MES11", "MES12"};
+
+// The caption of month column `coluna` (1 to 12) of a report whose last column is `mes` of `ano`: the month's
+// digits followed by the year, 122020 for December 2020 and 12020 for January.
+int LegendaDoMes(int coluna, int mes, int ano);
+
+} // namespace fiscal_reports::rreo3

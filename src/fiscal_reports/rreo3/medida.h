@@ -1,0 +1,31 @@
+// What an "SQL" line of RREO annex 3 takes from the books: the revenue sheets whose receipts it adds month by month,
+// in the exercise's chart and in the previous exercise's.
+#pragma once
+
+#include "fiscal_reports/model/linha.h"
+#include "fiscal_reports/model/mascara.h"
+
+#include <optional>
+
+namespace fiscal_reports::rreo3 {
+
+// The sheets of a line: their revenue code (CODRE), where the line says so also their compensation code
+// (COMPFR_STN) and the pension fund as their entity (TABEMPRESA.TIPO 8). `deCompensacao` adds the codes that count
+// only on sheets of TIPO 'CF'. A line without deductions takes none of the deduction receipts that reduce its
+// revenue; the others take those of the codes 9… but 95…, 97… and 999…, the FUNDEB's lines and the non-budgetary.
+struct Condicao {
+    Mascara codigo;
+    std::optional<Mascara> compensacao;
+    bool previdencia = false;
+    Mascara deCompensacao;
+    bool comDeducoes = true;
+};
+
+struct Medida {
+    Condicao atual;
+    std::optional<Condicao> anterior; // the previous exercise's chart, where it differs
+};
+
+using Catalogo3 = Catalogo<Medida>;
+
+} // namespace fiscal_reports::rreo3

@@ -1,0 +1,97 @@
+#include "fiscal_reports/rreo3/receitas_mensais.h"
+
+#include "platform/db/connection.h"
+
+namespace fiscal_reports::rreo3 {
+namespace {
+
+constexpr auto kFichas = R"(
+    SELECT R.FICHA, R.CODRE, R.COMPFR_STN, R.TIPO, R.EXTRA, R.TOTOR, T.TIPO AS TIPO_ENTIDADE
+    FROM RECDIS R
+    LEFT JOIN TABEMPRESA T ON T.EMPRESA = R.EMPRESA
+    WHERE R.FICHA IS NOT NULL)";
+
+constexpr auto kArrecadacoes = R"(
+    SELECT FICHA, FICHADEDUZ AS DEDUZIDA, EXTRACT(MONTH FROM DTLAN) AS MES, SUM(VAREC) AS VALOR
+    FROM RECEIT
+    WHERE FICHA IS NOT NULL AND DTLAN IS NOT NULL
+    GROUP BY 1, 2, 3)";
+
+constexpr auto kAlteracoes = R"(
+    SELECT FICHA, CAST(NULL AS INTEGER) AS DEDUZIDA, EXTRACT(MONTH FROM DTLAN) AS MES, SUM(VALOR) AS VALOR
+    FROM RECALP
+    WHERE FICHA IS NOT NULL AND DTLAN IS NOT NULL
+    GROUP BY 1, 3)";
+
+std::vector<MovimentoMensal> LeMovimentos(db::Connection& conexao, const char* sql) {
+    return conexao.Load(sql, [](const db::Row& row) {
+        return MovimentoMensal{row.Int("FICHA"), row.OptionalInt("DEDUZIDA"), row.Int("MES"), row.Money("VALOR")};
+    });
+}
+
+const Mascara kDeducoes({"9%"}, {"999%", "95%", "97%"});
+
+// The line's revenue condition on a sheet, whatever its entity and whether it is budgetary.
+bool DaReceita(const FichaMensal& ficha, const Condicao& condicao) {
+    if (condicao.codigo.Aceita(ficha.codre) &&
+        (!condicao.compensacao || condicao.compensacao->Aceita(ficha.compensacao)))
+        return true;
+    return condicao.deCompensacao.Aceita(ficha.codre) && ficha.tipo.Like({"CF"});
+}
+
+// The sheet on which a receipt is booked: budgetary and, where the line says so, of the pension fund.
+bool Lancavel(const FichaMensal& ficha, const Condicao& condicao) {
+    return ficha.orcamentaria && (!condicao.previdencia || ficha.previdencia);
+}
+
+} // namespace
+
+ReceitasMensais ReceitasMensais::Le(db::Connection& conexao) {
+    ReceitasMensais receitas;
+    for (const db::Row& row : conexao.Query(kFichas)) {
+        receitas.fichas.emplace(row.Int("FICHA"), FichaMensal{.codre = row.OptionalText("CODRE"),
+                                                              .compensacao = row.OptionalText("COMPFR_STN"),
+                                                              .tipo = row.OptionalText("TIPO"),
+                                                              .orcamentaria = row.Text("EXTRA") == u"N",
+                                                              .previdencia = row.OptionalInt("TIPO_ENTIDADE") == 8,
+                                                              .previsto = row.Money("TOTOR")});
+    }
+    receitas.arrecadacoes = LeMovimentos(conexao, kArrecadacoes);
+    receitas.alteracoes = LeMovimentos(conexao, kAlteracoes);
+    return receitas;
+}
+
+ValoresMensais Mede(const ReceitasMensais& receitas, const Condicao& condicao, int ateOMes) {
+    const auto ficha = [&](std::optional<int> numero) -> const FichaMensal* {
+        if (!numero)
+            return nullptr;
+        const auto achada = receitas.fichas.find(*numero);
+        return achada == receitas.fichas.end() ? nullptr : &achada->second;
+    };
+    ValoresMensais valores;
+    for (const MovimentoMensal& arrecadacao : receitas.arrecadacoes) {
+        const FichaMensal* lancada = ficha(arrecadacao.ficha);
+        if (!lancada || !Lancavel(*lancada, condicao) || arrecadacao.mes < 1 || arrecadacao.mes > 12)
+            continue;
+        bool conta = DaReceita(*lancada, condicao);
+        // A deduction receipt counts when it reduces a revenue of the line.
+        if (condicao.comDeducoes && kDeducoes.Aceita(lancada->codre)) {
+            if (const FichaMensal* deduzida = ficha(arrecadacao.deduzida); deduzida && DaReceita(*deduzida, condicao))
+                conta = true;
+        }
+        if (conta)
+            valores.meses[static_cast<size_t>(arrecadacao.mes - 1)] += arrecadacao.valor;
+    }
+    for (const auto& [numero, dados] : receitas.fichas) {
+        if (Lancavel(dados, condicao) && DaReceita(dados, condicao))
+            valores.previsao += dados.previsto;
+    }
+    for (const MovimentoMensal& alteracao : receitas.alteracoes) {
+        const FichaMensal* alterada = ficha(alteracao.ficha);
+        if (alterada && alteracao.mes <= ateOMes && Lancavel(*alterada, condicao) && DaReceita(*alterada, condicao))
+            valores.previsao += alteracao.valor;
+    }
+    return valores;
+}
+
+} // namespace fiscal_reports::rreo3

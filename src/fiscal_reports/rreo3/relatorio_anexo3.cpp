@@ -1,0 +1,59 @@
+// The print of RREO annex 3: the month's stored rows in the order of their levels, under the captions of the
+// stored caption row.
+#include "core/dm.h"
+#include "core/print/print.h"
+#include "fiscal_reports/frame/relatorio_fiscal.h"
+#include "fiscal_reports/model/gravacao.h"
+#include "fiscal_reports/rreo3/anexo3.h"
+#include "fiscal_reports/rreo3/catalogo.h"
+
+namespace fiscal_reports::rreo3 {
+namespace {
+
+constexpr const char* kAbreviaturas[] = {"JAN/", "FEV/", "MAR/", "ABR/", "MAI/", "JUN/",
+                                         "JUL/", "AGO/", "SET/", "OUT/", "NOV/", "DEZ/"};
+
+// 122020 reads DEZ/2020 and 12020 JAN/2020; anything else prints as it stands.
+QString Legenda(Currency valor) {
+    const QString digitos = QString("%1").arg(valor.ToScaled(0), 6, 10, QChar(u'0'));
+    const int mes = digitos.left(2).toInt();
+    if (mes < 1 || mes > 12)
+        return digitos;
+    return kAbreviaturas[mes - 1] + digitos.right(4);
+}
+
+} // namespace
+
+void TDM_RREO_ANEXO3::IMPRIMIR() {
+    const QString mes = QString::number(opcoes_.mes);
+    const Table gravadas = LeLinhasGravadas(conexao_, DefinicaoDoAnexo3(), mes, QString::number(ano_));
+    Table receita = gravadas.Where([&](const Row& linha) {
+        const QString grupo = linha.Text("TIPO_RELATORIO");
+        return linha.Text("LAYOUT_STN") == Layout() && linha.Text("FILTRO") != u"MES" && grupo != u"TRANSF" &&
+               grupo != u"TRANSF_BANCADA";
+    });
+    receita.Sort({"NIVEL_1", "NIVEL_2", "NIVEL_3"});
+    NamedValues legendas;
+    for (const Row& linha : gravadas) {
+        if (linha.Text("FILTRO") != u"MES")
+            continue;
+        for (int coluna = 1; coluna <= 12; ++coluna)
+            legendas.push_back({QString("Legenda%1").arg(coluna), Legenda(linha.Money(kMeses[coluna - 1]))});
+        break;
+    }
+    const QString primeiro = legendas.empty() ? QString() : legendas.front().value.Text();
+    const QString ultimo = legendas.empty() ? QString() : legendas.back().value.Text();
+    const CabecalhoFiscal cabecalho{.nomeCliente = nomeCliente_,
+                                    .periodo = QString("PERIODO: %1 A %2").arg(primeiro, ultimo),
+                                    .anexo = "RREO – ANEXO 3 (LRF, Art. 53, inciso I)",
+                                    .divisor = opcoes_.divisor,
+                                    .quartoAoMeio = true};
+    const NotasFiscais notas{
+        .nota = opcoes_.notaExplicativa, .errata = opcoes_.errata, .anexo = "ANEXO III -%", .periodo = mes};
+    RelatorioFiscal relatorio(dm_, conexao_, ":/src/fiscal_reports/rreo3/anexo3.layout", parametros_, cabecalho, notas);
+    relatorio.Add("Receita", std::move(receita));
+    relatorio.Set(legendas);
+    ImprimirRelatorioPadrao(dm_, relatorio);
+}
+
+} // namespace fiscal_reports::rreo3
