@@ -226,6 +226,13 @@ QString CodigoDoCargo(const QString& tipoResponsavel, int tipoEmpresaBase) {
     return "X";
 }
 
+QStringList TiposDeResponsavel() {
+    QStringList tipos;
+    for (const Cargo& cargo : kCargos)
+        tipos << QString::fromUtf8(cargo.tipo);
+    return tipos;
+}
+
 bool Cria_Xml01(Execucao& execucao, const QString& arquivo) {
     return CalculaDocumento(execucao, kAnexo01, arquivo, [&] { return Responsaveis(execucao, arquivo); });
 }

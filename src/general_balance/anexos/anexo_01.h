@@ -2,13 +2,13 @@
 // officers, typed, and re-synchronised on request.
 #pragma once
 
+#include "general_balance/digitacao.h"
 #include "platform/table/table.h"
 
 #include <QStringList>
 
 namespace general_balance {
 
-class ConjuntosDeDigitacao;
 class Execucao;
 
 Table Cria_Tabela_XML01();
@@ -23,11 +23,9 @@ QString CodigoDoCargo(const QString& tipoResponsavel, int tipoEmpresaBase);
 // Re-synchronises the stored document from RESPONSAVEIS, as stage 1 does; false after its message.
 bool Cria_Xml01(Execucao& execucao, const QString& arquivo);
 
-// [ok, message]: what the screen shows when the typing cannot open.
-struct RespostaDaDigitacao {
-    bool ok;
-    QString mensagem;
-};
+// The seven role texts, in the court's order: the pick list of the role column when the annex is typed.
+QStringList TiposDeResponsavel();
+
 // Opens typing set 1 with the stored document, or with the annex's fields when none is stored; when the document does
 // not read, "Ocorreu um problema no procedimento DigitarXML01." with the error.
 RespostaDaDigitacao DigitarXML01(Execucao& execucao, ConjuntosDeDigitacao& conjuntos, const QString& arquivo);

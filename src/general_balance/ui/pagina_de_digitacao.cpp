@@ -238,6 +238,10 @@ void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
         conjunto.SetColumns(Colunas(telaDoAnexo, grupo, conjunto));
         auto* grade = new ::ui::TZUVADBGridConsulta(&conjunto);
         grade->setObjectName(QString("DBGridDigitacao%1").arg(balancoFinanceiro ? 12 : indice + 1));
+        for (const tela::Coluna& coluna : grupo.colunas)
+            if (coluna.escolhas)
+                grade->SetColumnStyle(QString::fromLatin1(coluna.campo),
+                                      {.choices = ::ui::TextChoices(coluna.escolhas())});
         grade->OnKey(Qt::Key_Insert, [this] {
             if (inserir_->isVisible())
                 Insere();
