@@ -135,8 +135,9 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     painel_->setHidden(true);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(::ui::Section("Anexos - Digitados", gradeDaLista_), 2);
-    layout->addWidget(painel_, 5);
+    // Wide enough beside an open annex for the status of every line.
+    layout->addWidget(::ui::Section("Anexos - Digitados", gradeDaLista_), 1);
+    layout->addWidget(painel_, 2);
 }
 
 void PaginaDeDigitacao::CarregaLista() {
