@@ -158,6 +158,10 @@ void PaginaDeDigitacao::CarregaLista() {
                        {"NOME", legenda},
                        {"STATUS", disponivel ? QString() : QString(kNaoDisponivel)}});
     }
+    // By caption, as the accountants know the list: 188 comes between 18 and 19.
+    SortKey porNome("NOME");
+    porNome.sensitivity = Qt::CaseInsensitive;
+    linhas.Sort({porNome});
     lista_->Reset(std::move(linhas));
 }
 

@@ -170,6 +170,7 @@ TEST_F(TelaDoBalanco, Anexo01DigitadoNaTelaComecaPelosOficiaisEGuardaONovoRespon
     AbreConsolidado();
     Click("Digitação");
     auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+    EXPECT_EQ(LinhaDe(lista, "NUMERO", "188"), LinhaDe(lista, "NUMERO", "18") + 1) << "the list goes by caption";
     ClickCell(lista, LinhaDe(lista, "NUMERO", "01"), "Nome");
     EXPECT_THAT(Mensagens(), HasSubstr("* Controlador Interno (4323)."));
     auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
