@@ -141,6 +141,9 @@ TEST_F(TelaDoBalanco, Anexo05DigitadoESalvoEOsImpressosDaLista) {
 
     Click("Imprimir");
     auto* impressao = Find<ui::TZUVADBGridConsulta>("ImprimirListView");
+    EXPECT_EQ(LinhaDe(impressao, "ARQUIVO", "BG_XML_188_"), LinhaDe(impressao, "ARQUIVO", "BG_XML_18_") + 1)
+        << "the list goes by document";
+    EXPECT_EQ(LinhaDe(impressao, "ARQUIVO", "BG_XML_14b_"), LinhaDe(impressao, "ARQUIVO", "BG_XML_14_") + 1);
     for (const char* documento : {"BG_XML_05_0000.XML", "BG_XML_188_0000.XML"}) {
         const size_t antes = impressos.documents.size();
         ClickCell(impressao, LinhaDe(impressao, "ARQUIVO", documento), "Anexos");
