@@ -30,8 +30,9 @@ QStringList TiposDeResponsavel();
 // not read, "Ocorreu um problema no procedimento DigitarXML01." with the error.
 RespostaDaDigitacao DigitarXML01(Execucao& execucao, ConjuntosDeDigitacao& conjuntos, const QString& arquivo);
 // Writes into typing set 1 the default lines 1 to 8 from the entity's officers, those without a name left out; a line
-// of that number already there is updated.
-void Conteudo_XML01(Execucao& execucao, ConjuntosDeDigitacao& conjuntos);
+// of that number already there is updated. A line that the set's layout refuses is told of, naming the document, and
+// the next one written.
+void Conteudo_XML01(Execucao& execucao, ConjuntosDeDigitacao& conjuntos, const QString& arquivo);
 // The values that a line added in the grid starts with.
 NamedValues NovaLinhaXML01(Execucao& execucao);
 

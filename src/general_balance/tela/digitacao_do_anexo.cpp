@@ -117,7 +117,7 @@ bool DigitacaoDoAnexo::AbreResponsaveis(const TelaDoAnexo& tela) {
         return false;
     }
     if (conjuntos_.Conjunto(1).Rows().IsEmpty() && tela.ganchos.preenche)
-        tela.ganchos.preenche(execucao, conjuntos_);
+        tela.ganchos.preenche(execucao, conjuntos_, documentos_.value(0));
     dm_.Mensagem(kAvisoDosResponsaveis, MessageKind::Information);
     return true;
 }

@@ -106,7 +106,7 @@ struct GanchosDaTela {
     RespostaDaDigitacao (*abre)(Execucao& execucao, ConjuntosDeDigitacao& conjuntos,
                                 const QString& documento) = nullptr;
     // 01: writes the default lines into the set that opened empty, through the sets' one insert.
-    void (*preenche)(Execucao& execucao, ConjuntosDeDigitacao& conjuntos) = nullptr;
+    void (*preenche)(Execucao& execucao, ConjuntosDeDigitacao& conjuntos, const QString& documento) = nullptr;
     // 01: the values that a row added in the grid starts with.
     NamedValues (*novaLinha)(Execucao& execucao) = nullptr;
     // Computes and stores the document (recomputed kinds, 01's re-synchronisation, 188). False after its message.
