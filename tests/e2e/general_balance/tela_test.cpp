@@ -177,6 +177,7 @@ TEST_F(TelaDoBalanco, Anexo01DigitadoNaTelaComecaPelosOficiaisEGuardaONovoRespon
     ClickCell(lista, LinhaDe(lista, "NUMERO", "01"), "Nome");
     EXPECT_THAT(Mensagens(), HasSubstr("* Controlador Interno (4323)."));
     auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+    Screenshot("bg_digitacao_01_aberto");
     const int oficiais = grade->Model().Rows().RowCount();
     ASSERT_GT(oficiais, 0) << "the officers of the responsible entity";
 
