@@ -17,6 +17,12 @@ class Connection;
 
 namespace general_balance {
 
+// What a module's opening of its typing answers: [ok, message], the message shown when it could not open.
+struct RespostaDaDigitacao {
+    bool ok;
+    QString mensagem;
+};
+
 class ConjuntosDeDigitacao {
 public:
     static constexpr int kConjuntos = 9;

@@ -291,7 +291,7 @@ TEST_F(AnexosDaFamilia, Anexo01ComecaADigitacaoPelosOficiaisDaEntidade) {
     ASSERT_TRUE(DigitarXML01(execucao, conjuntos, "BG_XML_01_0001.XML").ok);
     const Table& linhas = conjuntos.Conjunto(1).Rows();
     ASSERT_TRUE(linhas.IsEmpty());
-    Conteudo_XML01(execucao, conjuntos);
+    Conteudo_XML01(execucao, conjuntos, "BG_XML_01_0001.XML");
     EXPECT_TRUE(conjuntos.EstounaRotina()) << "rows are admitted only while the default lines are written";
     QStringList lidos;
     for (const Row& linha : linhas)
@@ -305,7 +305,7 @@ TEST_F(AnexosDaFamilia, Anexo01ComecaADigitacaoPelosOficiaisDaEntidade) {
     EXPECT_EQ(contador.Text("GRUPO_DESCRICAO"), "Grupo 1");
     EXPECT_TRUE(contador.Text("LINHA_CARGO").isEmpty());
 
-    Conteudo_XML01(execucao, conjuntos);
+    Conteudo_XML01(execucao, conjuntos, "BG_XML_01_0001.XML");
     EXPECT_EQ(linhas.RowCount(), 5) << "written again, the lines are updated";
     SAVE_XML_DB(Dm().Conexao(), linhas, "BG_XML_01_0001.XML");
     conjuntos.AtualizaCDS();
@@ -317,6 +317,22 @@ TEST_F(AnexosDaFamilia, Anexo01ComecaADigitacaoPelosOficiaisDaEntidade) {
     const RespostaDaDigitacao danificada = DigitarXML01(execucao, conjuntos, "BG_XML_01_0001.XML");
     EXPECT_FALSE(danificada.ok);
     EXPECT_TRUE(danificada.mensagem.startsWith("Ocorreu um problema no procedimento DigitarXML01.\n"));
+
+    // An empty document of an older layout without the role: each officer is told of, and none stops the rest.
+    Table antigo({{"ENTIDADE", FieldType::Integer}, {"LINHA_NUMERO", FieldType::Integer}});
+    SAVE_XML_DB_VAZIO(Dm().Conexao(), antigo, "BG_XML_01_0001.XML");
+    conjuntos.AtualizaCDS();
+    ASSERT_TRUE(DigitarXML01(execucao, conjuntos, "BG_XML_01_0001.XML").ok);
+    const auto avisosAntes = messages.Shown(MessageKind::Warning).size();
+    Conteudo_XML01(execucao, conjuntos, "BG_XML_01_0001.XML");
+    const QStringList avisos = messages.Shown(MessageKind::Warning).mid(avisosAntes);
+    EXPECT_EQ(avisos.size(), 5) << "one per officer with a name";
+    EXPECT_TRUE(avisos.value(0).startsWith("Ocorreram erros na estrutura do arquivo XML usados para emitir esse "
+                                           "relatório. "));
+    EXPECT_TRUE(avisos.value(0).endsWith(
+        "\nExclua o arquivo:\nBG_XML_01_0001.XML\nSe necessário Digite as informações novamente."));
+    EXPECT_TRUE(conjuntos.Conjunto(1).Rows().IsEmpty()) << "no half-written line";
+    EXPECT_TRUE(conjuntos.EstounaRotina());
 
     // A person added in the grid of the consolidated balance belongs to the responsible entity, in group 1.
     Execucao& consolidado = Balanco();

@@ -349,18 +349,67 @@ Table Estrutura52(int) {
         {{"ENTIDADE", FieldType::Integer}, {"APLICACAO", FieldType::Text, 20}, {"NUMERO", FieldType::Integer}});
 }
 
+TEST_F(TelaDoBalancoGeral, Anexo01ComecaPelosOficiaisSincronizaAPedidoEInsereNaEntidadeResponsavel) {
+    Execute("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO STARTING WITH 'BG_XML_01_'");
+    Motor(std::nullopt);
+    const tela::TelaDoAnexo& responsaveis = *tela::TelaPorNumero(tela::Telas(), u"01");
+    const DefinicaoDoAnexo& anexo = *AnexoPorNumero(Anexos(), u"01");
+    const int entidade = Scalar("SELECT MIN(EMPRESA) FROM TABEMPRESA WHERE TIPO = 1").Int();
+    const auto comNome = [](const char* coluna) {
+        return QString("IIF(TRIM(COALESCE(%1, '')) = '', 0, 1)").arg(coluna);
+    };
+    const int oficiais =
+        Scalar(QString("SELECT %1 + %2 + %3 + %4 + %5 + %6 + %7 + %8 FROM TABEMPRESA WHERE EMPRESA = :e")
+                   .arg(comNome("NOME_AUTORID"), comNome("NOME_CONT"), comNome("NOME_TESOU"), comNome("NOME_ORDENA"),
+                        comNome("NOME_FINAN"), comNome("NOME_ADMIN1"), comNome("NOME_ADMIN2"), comNome("NOME_ADMIN3")),
+               {{"e", entidade}})
+            .Int();
+    ASSERT_GT(oficiais, 0);
+    tela::DigitacaoDoAnexo digitacao(Dm(), motor_->chaves);
+
+    // Not stored: nothing is asked or computed, and the officers of the responsible entity fill the grid.
+    EXPECT_EQ(digitacao.TextoDoCalculo(responsaveis, anexo), std::nullopt);
+    EXPECT_TRUE(messages.Asked().isEmpty());
+    ASSERT_TRUE(digitacao.Abre(responsaveis, anexo));
+    const TableModel& conjunto = digitacao.Conjuntos().Conjunto(1);
+    EXPECT_EQ(conjunto.Rows().RowCount(), oficiais);
+    EXPECT_THAT(messages.Shown(MessageKind::Information),
+                ElementsAre(QString::fromUtf8(
+                    "Informação! Deverá conter no mínimo os seguintes cadastros de responsáveis para o envio da "
+                    "Prestação de Contas Anuais de Governo :\r\r* Prefeito (4289/4291), âmbito Municipal, "
+                    "Governador, âmbito Estadual;\r\r* Responsável Contábil (55);\r\r* Controlador Interno "
+                    "(4323).\r\r")));
+
+    // A person added in the grid belongs to the responsible entity and to group 1, and reaches the file escaped.
+    const std::optional<int> nova = digitacao.Insere(1);
+    ASSERT_TRUE(nova);
+    EXPECT_EQ(conjunto.Rows()[*nova].Int("ENTIDADE"), entidade);
+    EXPECT_EQ(conjunto.Rows()[*nova].Int("GRUPO_NUMERO"), 1);
+    EXPECT_EQ(conjunto.Rows()[*nova].Text("ANEXO_DESCRICAO"), "Anexo 1 - BG");
+    digitacao.Conjuntos().Conjunto(1).Set(*nova, {{"LINHA_NUMERO", 9}, {"LINHA_NOME", "Fulana & <Cia>"}});
+    EXPECT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo);
+    EXPECT_EQ(digitacao.Fecha().texto, "Sucesso");
+    EXPECT_THAT(Anual(So("01")).toStdString(), HasSubstr("<colunaDado>Fulana &amp; &lt;Cia"));
+
+    // Stored: asked, and on Yes re-synchronised from RESPONSAVEIS, which replaces what was typed.
+    const std::optional<QString> espera = digitacao.TextoDoCalculo(responsaveis, anexo);
+    EXPECT_EQ(espera,
+              QString::fromUtf8("Aguarde sincronizando dados...XML 01 - Cadastro dos Responsáveis (Digitado).."));
+    EXPECT_THAT(messages.Asked(),
+                ElementsAre(QString::fromUtf8(
+                    "Arquivo XML : BG_XML_01_0000.XML, já existe, deseja sincronizar dados dos responsáveis ?")));
+    ASSERT_TRUE(digitacao.Calcula(responsaveis, anexo, progress));
+    ASSERT_TRUE(digitacao.Abre(responsaveis, anexo));
+    EXPECT_EQ(conjunto.Rows().RowCount(),
+              Scalar("SELECT COUNT(*) FROM RESPONSAVEIS WHERE EMPRESA = :e", {{"e", entidade}}).Int());
+    EXPECT_FALSE(conjunto.Rows().Find({{"LINHA_NOME", "Fulana & <Cia>"}}));
+    EXPECT_EQ(messages.Shown(MessageKind::Information).size(), 2) << "the reminder at every opening";
+}
+
 TEST_F(TelaDoBalancoGeral, EspeciaisDosAnexosQueAindaVemComSubstitutos) {
     Motor(std::nullopt).chaves.exercicio = 2019;
     const tela::Grupo grupos[] = {{"G1"}};
     tela::DigitacaoDoAnexo digitacao(Dm(), motor_->chaves);
-
-    // 01 reminds of the officers that the court wants, at every opening.
-    const tela::TelaDoAnexo responsaveis{.numero = "01",
-                                         .abertura = tela::Abertura::Responsaveis,
-                                         .grupos = grupos,
-                                         .ganchos = {.estrutura = EstruturaSubstituta}};
-    ASSERT_TRUE(digitacao.Abre(responsaveis, *AnexoPorNumero(Anexos(), u"01")));
-    EXPECT_THAT(messages.Shown().join("|").toStdString(), HasSubstr("Controlador Interno (4323)."));
 
     // 53 of 2019 whose tested position is already floating point stays as stored.
     Table atual({{"ENTIDADE", FieldType::Integer}, {"VALOR1", FieldType::Money}, {"VALOR3", FieldType::Real}});

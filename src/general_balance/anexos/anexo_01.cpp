@@ -123,6 +123,11 @@ NamedValues Cabecalho(int entidade) {
             {"ANEXO_TIPO", 3},      {"GRUPO_NUMERO", 1}, {"GRUPO_DESCRICAO", "Grupo 1"}};
 }
 
+QString AvisoDeEstrutura(const QString& arquivo, const Error& erro) {
+    return "Ocorreram erros na estrutura do arquivo XML usados para emitir esse relatório. " + erro.Message() +
+           "\nExclua o arquivo:\n" + arquivo + "\nSe necessário Digite as informações novamente.";
+}
+
 QString MensagemDeCargoInvalido(const QString& nome) {
     return "O tipo do cargo informado para o responsável \"" + nome +
            "\" é inválido ou está vazio. Verifique na aba Digitação (XML 01)";
@@ -226,6 +231,13 @@ QString CodigoDoCargo(const QString& tipoResponsavel, int tipoEmpresaBase) {
     return "X";
 }
 
+QStringList TiposDeResponsavel() {
+    QStringList tipos;
+    for (const Cargo& cargo : kCargos)
+        tipos << QString::fromUtf8(cargo.tipo);
+    return tipos;
+}
+
 bool Cria_Xml01(Execucao& execucao, const QString& arquivo) {
     return CalculaDocumento(execucao, kAnexo01, arquivo, [&] { return Responsaveis(execucao, arquivo); });
 }
@@ -240,7 +252,7 @@ RespostaDaDigitacao DigitarXML01(Execucao& execucao, ConjuntosDeDigitacao& conju
     }
 }
 
-void Conteudo_XML01(Execucao& execucao, ConjuntosDeDigitacao& conjuntos) {
+void Conteudo_XML01(Execucao& execucao, ConjuntosDeDigitacao& conjuntos, const QString& arquivo) {
     const int entidade = EntidadeResponsavel(execucao);
     db::Connection& conexao = execucao.dm.Conexao();
     std::map<QString, QString> oficiais; // By column.
@@ -278,13 +290,18 @@ void Conteudo_XML01(Execucao& execucao, ConjuntosDeDigitacao& conjuntos) {
                    {"LINHA_NOME", nome},
                    {"LINHA_CPF", cpf},
                    {"LINHA_CARGO_TIPO", QString::fromUtf8(oficial.tipo)}});
-        // A line of that number is updated; a new one goes through the sets' one insert, which admits it now.
-        TableModel& conjunto = conjuntos.Conjunto(1);
-        if (const auto linha = conjunto.Rows().Locate({{"LINHA_NUMERO", oficial.linha}})) {
-            conjunto.Set(*linha, valores);
-        } else {
-            const ConjuntosDeDigitacao::ForaDaRotina foraDaRotina(conjuntos);
-            conjuntos.NovaLinha(1, valores);
+        // A line of that number is updated; a new one goes through the sets' one insert, which admits it now. A set
+        // whose stored layout lacks a field is told of, officer by officer.
+        try {
+            TableModel& conjunto = conjuntos.Conjunto(1);
+            if (const auto linha = conjunto.Rows().Locate({{"LINHA_NUMERO", oficial.linha}})) {
+                conjunto.Set(*linha, valores);
+            } else {
+                const ConjuntosDeDigitacao::ForaDaRotina foraDaRotina(conjuntos);
+                conjuntos.NovaLinha(1, valores);
+            }
+        } catch (const Error& erro) {
+            execucao.dm.Mensagem(AvisoDeEstrutura(arquivo, erro), MessageKind::Warning);
         }
     }
 }

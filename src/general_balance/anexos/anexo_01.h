@@ -2,13 +2,13 @@
 // officers, typed, and re-synchronised on request.
 #pragma once
 
+#include "general_balance/digitacao.h"
 #include "platform/table/table.h"
 
 #include <QStringList>
 
 namespace general_balance {
 
-class ConjuntosDeDigitacao;
 class Execucao;
 
 Table Cria_Tabela_XML01();
@@ -23,17 +23,16 @@ QString CodigoDoCargo(const QString& tipoResponsavel, int tipoEmpresaBase);
 // Re-synchronises the stored document from RESPONSAVEIS, as stage 1 does; false after its message.
 bool Cria_Xml01(Execucao& execucao, const QString& arquivo);
 
-// [ok, message]: what the screen shows when the typing cannot open.
-struct RespostaDaDigitacao {
-    bool ok;
-    QString mensagem;
-};
+// The seven role texts, in the court's order: the pick list of the role column when the annex is typed.
+QStringList TiposDeResponsavel();
+
 // Opens typing set 1 with the stored document, or with the annex's fields when none is stored; when the document does
 // not read, "Ocorreu um problema no procedimento DigitarXML01." with the error.
 RespostaDaDigitacao DigitarXML01(Execucao& execucao, ConjuntosDeDigitacao& conjuntos, const QString& arquivo);
 // Writes into typing set 1 the default lines 1 to 8 from the entity's officers, those without a name left out; a line
-// of that number already there is updated.
-void Conteudo_XML01(Execucao& execucao, ConjuntosDeDigitacao& conjuntos);
+// of that number already there is updated. A line that the set's layout refuses is told of, naming the document, and
+// the next one written.
+void Conteudo_XML01(Execucao& execucao, ConjuntosDeDigitacao& conjuntos, const QString& arquivo);
 // The values that a line added in the grid starts with.
 NamedValues NovaLinhaXML01(Execucao& execucao);
 

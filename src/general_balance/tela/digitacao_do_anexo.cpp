@@ -59,8 +59,10 @@ std::optional<QString> DigitacaoDoAnexo::TextoDoCalculo(const TelaDoAnexo& tela,
     if (!tela.ganchos.calcula || !tela.DigitacaoDisponivel())
         return std::nullopt;
     const QString documento = NomePrincipal(anexo, chaves_.entidadePadrao);
+    // Annex 01 not stored yet opens from the officers, without computing.
     if (!XML_DB_EXISTE(dm_.Conexao(), documento))
-        return QString::fromUtf8(tela.textos.esperaNovo);
+        return tela.abertura == Abertura::Responsaveis ? std::nullopt
+                                                       : std::optional(QString::fromUtf8(tela.textos.esperaNovo));
     if (!dm_.Pergunta({.text = "Arquivo XML : " + documento + QString::fromUtf8(tela.textos.pergunta),
                        .title = "Atenção",
                        .defaultAnswer = false}))
@@ -88,6 +90,8 @@ bool DigitacaoDoAnexo::Abre(const TelaDoAnexo& tela, const DefinicaoDoAnexo& ane
         AbreBalancoFinanceiro();
         return true;
     }
+    if (tela.abertura == Abertura::Responsaveis)
+        return AbreResponsaveis(tela);
     if (chaves_.exercicio == 2019)
         AtualizaLayoutDe2019(tela);
     for (int grupo = 1; grupo <= static_cast<int>(tela.grupos.size()); ++grupo) {
@@ -97,8 +101,24 @@ bool DigitacaoDoAnexo::Abre(const TelaDoAnexo& tela, const DefinicaoDoAnexo& ane
             tela.ganchos.linhasFixas(conjunto, grupo, chaves_.Entidade());
         conjuntos_.Abre(grupo, std::move(conjunto));
     }
-    if (tela.abertura == Abertura::Responsaveis)
-        dm_.Mensagem(kAvisoDosResponsaveis, MessageKind::Information);
+    return true;
+}
+
+// Annex 01: the module opens its set with the stored document (re-synchronised on request before) or its fields, the
+// entity's officers fill a set that opened empty, and every opening ends with the reminder of the minimum persons.
+bool DigitacaoDoAnexo::AbreResponsaveis(const TelaDoAnexo& tela) {
+    Progress semAviso;
+    QStringList memo;
+    Execucao execucao(dm_, semAviso, chaves_, memo);
+    const RespostaDaDigitacao resposta = tela.ganchos.abre(execucao, conjuntos_, documentos_.value(0));
+    if (!resposta.ok) {
+        aberto_ = nullptr;
+        dm_.Mensagem(resposta.mensagem, MessageKind::Information);
+        return false;
+    }
+    if (conjuntos_.Conjunto(1).Rows().IsEmpty() && tela.ganchos.preenche)
+        tela.ganchos.preenche(execucao, conjuntos_, documentos_.value(0));
+    dm_.Mensagem(kAvisoDosResponsaveis, MessageKind::Information);
     return true;
 }
 
@@ -151,8 +171,15 @@ std::optional<int> DigitacaoDoAnexo::Insere(int grupo) {
                                            {"VALOR_RECEITA", Currency()},
                                            {"VALOR_DEDUCAO", Currency()},
                                            {"SALDO", Currency()}});
+    NamedValues valores;
+    if (aberto_->ganchos.novaLinha) {
+        Progress semAviso;
+        QStringList memo;
+        Execucao execucao(dm_, semAviso, chaves_, memo);
+        valores = aberto_->ganchos.novaLinha(execucao);
+    }
     const ConjuntosDeDigitacao::ForaDaRotina inserindo(conjuntos_);
-    return conjuntos_.NovaLinha(grupo);
+    return conjuntos_.NovaLinha(grupo, valores);
 }
 
 bool DigitacaoDoAnexo::Exclui(int grupo, int linha) {

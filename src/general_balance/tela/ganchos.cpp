@@ -25,6 +25,10 @@ QStringList AntesDeSalvar05(Execucao& /*execucao*/, std::span<Table> grupos) {
     return {};
 }
 
+Table Estrutura01(int /*grupo*/) {
+    return Cria_Tabela_XML01();
+}
+
 Table Estrutura188(int grupo) {
     return grupo == 1 ? Cria_Tabela_XML188_G1() : Cria_Tabela_XML188_G2();
 }
@@ -35,7 +39,12 @@ QStringList AntesDeSalvar188(Execucao& execucao, std::span<Table> grupos) {
 
 } // namespace
 
-const GanchosDaTela kGanchosDaTela01{.imprime = ImprimirXML01};
+const GanchosDaTela kGanchosDaTela01{.estrutura = Estrutura01,
+                                     .abre = DigitarXML01,
+                                     .preenche = Conteudo_XML01,
+                                     .novaLinha = NovaLinhaXML01,
+                                     .calcula = Cria_Xml01,
+                                     .imprime = ImprimirXML01};
 const GanchosDaTela kGanchosDaTela02{.imprime = ImprimirXML02};
 const GanchosDaTela kGanchosDaTela07{.imprime = ImprimirXML07};
 const GanchosDaTela kGanchosDaTela05{

@@ -1,5 +1,6 @@
 #include "general_balance/tela/telas.h"
 
+#include "general_balance/anexos/anexo_01.h"
 #include "general_balance/tela/ganchos.h"
 
 namespace general_balance::tela {
@@ -28,7 +29,7 @@ constexpr Coluna k01[] = {CABECALHO,
                           {10, "LINHA_ENDERECO", Texto, "Endereço", 390},
                           {11, "LINHA_TELEFONE", Texto, "Telefone", 100},
                           {12, "LINHA_EMAIL", Texto, "Email", 190},
-                          {13, "LINHA_CARGO_TIPO", Texto, "Tipo de Responsável", 160},
+                          {13, "LINHA_CARGO_TIPO", Texto, "Tipo de Responsável", 160, Sim, TiposDeResponsavel},
                           {14, "LINHA_CARGO", Texto, "Cód.TCE do Tipo", 160},
                           {15, "LINHA_PERIODO", Texto, "Período do Cargo", 150}};
 constexpr Grupo kGrupos01[] = {{"Cadastro dos Responsáveis", k01, PorPosicao}};
@@ -840,6 +841,7 @@ bool TelaDoAnexo::DigitacaoDisponivel() const {
     switch (abertura) {
     case Nenhuma: return false;
     case BalancoFinanceiro: return true; // The engine's own set.
+    case Responsaveis: return ganchos.abre != nullptr;
     default: return ganchos.estrutura != nullptr;
     }
 }

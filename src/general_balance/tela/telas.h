@@ -4,6 +4,7 @@
 // The screen and the tests read these rows; a member's peculiarity is a hook of its module beside its row.
 #pragma once
 
+#include "general_balance/digitacao.h"
 #include "platform/table/table.h"
 #include "platform/values/currency.h"
 
@@ -55,6 +56,7 @@ struct Coluna {
     const char* legenda; // May hold the exercise year: "{Y}", "{Y-1}", "{Y+1}".
     int largura = 0;     // 0: the grid's own.
     Edicao edicao = Edicao::Sim;
+    QStringList (*escolhas)() = nullptr; // The texts of its pick list.
 };
 
 struct Grupo {
@@ -100,7 +102,14 @@ struct GanchosDaTela {
     Table (*estrutura)(int grupo) = nullptr;
     // Appends the fixed lines of a group whose set is empty.
     void (*linhasFixas)(Table& conjunto, int grupo, int entidade) = nullptr;
-    // Computes and stores the document (recomputed and 188 kinds). False after its message.
+    // 01: opens the module's typing set with the stored document or its fields; [false, message] when it cannot.
+    RespostaDaDigitacao (*abre)(Execucao& execucao, ConjuntosDeDigitacao& conjuntos,
+                                const QString& documento) = nullptr;
+    // 01: writes the default lines into the set that opened empty, through the sets' one insert.
+    void (*preenche)(Execucao& execucao, ConjuntosDeDigitacao& conjuntos, const QString& documento) = nullptr;
+    // 01: the values that a row added in the grid starts with.
+    NamedValues (*novaLinha)(Execucao& execucao) = nullptr;
+    // Computes and stores the document (recomputed kinds, 01's re-synchronisation, 188). False after its message.
     bool (*calcula)(Execucao& execucao, const QString& arquivo) = nullptr;
     // Before saving: totals recomputed; the messages that refuse the save.
     QStringList (*antesDeSalvar)(Execucao& execucao, std::span<Table> grupos) = nullptr;

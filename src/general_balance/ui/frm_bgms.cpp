@@ -469,16 +469,20 @@ void TFrmBGMS::CarregarListaAnexos() {
 }
 
 void TFrmBGMS::PreencherListasAnexos() {
-    Table impressos({{"ARQUIVO"}, {"DESCRICAO"}});
+    // In the order of the document names, the separator before the digits: 18, 188, 189, 19.
+    Table impressos({{"ARQUIVO"}, {"DESCRICAO"}, {"ORDEM"}});
     for (const DefinicaoDoAnexo* anexo : motor_.Lista()) {
         const QString documento = NomeSimples(*anexo, motor_.chaves.entidadePadrao);
-        impressos.Append({{"ARQUIVO", documento}, {"DESCRICAO", motor_.Legenda(*anexo)}});
+        impressos.Append({{"ARQUIVO", documento},
+                          {"DESCRICAO", motor_.Legenda(*anexo)},
+                          {"ORDEM", QString(documento).replace(u'_', u' ')}});
         QString mensagem;
         if (!motor_.DELETE_ARQUIVO_LOCAL(documento, mensagem)) {
             dm_.Mensagem(mensagem, MessageKind::Error);
             break;
         }
     }
+    impressos.Sort({IgnoringCase("ORDEM")});
     impressao_->Reset(std::move(impressos));
     digitacao_->CarregaLista();
     nota_->CarregaLista();

@@ -135,8 +135,9 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     painel_->setHidden(true);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(::ui::Section("Anexos - Digitados", gradeDaLista_), 2);
-    layout->addWidget(painel_, 5);
+    // Wide enough beside an open annex for the status of every line.
+    layout->addWidget(::ui::Section("Anexos - Digitados", gradeDaLista_), 1);
+    layout->addWidget(painel_, 2);
 }
 
 void PaginaDeDigitacao::CarregaLista() {
@@ -157,6 +158,10 @@ void PaginaDeDigitacao::CarregaLista() {
                        {"NOME", legenda},
                        {"STATUS", disponivel ? QString() : QString(kNaoDisponivel)}});
     }
+    // By caption, as the accountants know the list: 188 comes between 18 and 19.
+    SortKey porNome("NOME");
+    porNome.sensitivity = Qt::CaseInsensitive;
+    linhas.Sort({porNome});
     lista_->Reset(std::move(linhas));
 }
 
@@ -238,6 +243,10 @@ void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
         conjunto.SetColumns(Colunas(telaDoAnexo, grupo, conjunto));
         auto* grade = new ::ui::TZUVADBGridConsulta(&conjunto);
         grade->setObjectName(QString("DBGridDigitacao%1").arg(balancoFinanceiro ? 12 : indice + 1));
+        for (const tela::Coluna& coluna : grupo.colunas)
+            if (coluna.escolhas)
+                grade->SetColumnStyle(QString::fromLatin1(coluna.campo),
+                                      {.choices = ::ui::TextChoices(coluna.escolhas())});
         grade->OnKey(Qt::Key_Insert, [this] {
             if (inserir_->isVisible())
                 Insere();

@@ -141,6 +141,9 @@ TEST_F(TelaDoBalanco, Anexo05DigitadoESalvoEOsImpressosDaLista) {
 
     Click("Imprimir");
     auto* impressao = Find<ui::TZUVADBGridConsulta>("ImprimirListView");
+    EXPECT_EQ(LinhaDe(impressao, "ARQUIVO", "BG_XML_188_"), LinhaDe(impressao, "ARQUIVO", "BG_XML_18_") + 1)
+        << "the list goes by document";
+    EXPECT_EQ(LinhaDe(impressao, "ARQUIVO", "BG_XML_14b_"), LinhaDe(impressao, "ARQUIVO", "BG_XML_14_") + 1);
     for (const char* documento : {"BG_XML_05_0000.XML", "BG_XML_188_0000.XML"}) {
         const size_t antes = impressos.documents.size();
         ClickCell(impressao, LinhaDe(impressao, "ARQUIVO", documento), "Anexos");
@@ -161,6 +164,60 @@ TEST_F(TelaDoBalanco, Anexo05DigitadoESalvoEOsImpressosDaLista) {
     EXPECT_THAT(Find<QTextBrowser>("NotaExplicativaDBRichEdit")->toPlainText().toStdString(),
                 HasSubstr("Recursos da COVID-19"));
     Screenshot("bg_nota");
+}
+
+TEST_F(TelaDoBalanco, Anexo01DigitadoNaTelaComecaPelosOficiaisEGuardaONovoResponsavel) {
+    Execute("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO STARTING WITH 'BG_XML_01_'");
+    const int entidade = Scalar("SELECT MIN(EMPRESA) FROM TABEMPRESA WHERE TIPO = 1").Int();
+    Start();
+    AbreConsolidado();
+    Click("Digitação");
+    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+    EXPECT_EQ(LinhaDe(lista, "NUMERO", "188"), LinhaDe(lista, "NUMERO", "18") + 1) << "the list goes by caption";
+    ClickCell(lista, LinhaDe(lista, "NUMERO", "01"), "Nome");
+    EXPECT_THAT(Mensagens(), HasSubstr("* Controlador Interno (4323)."));
+    auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+    Screenshot("bg_digitacao_01_aberto");
+    const int oficiais = grade->Model().Rows().RowCount();
+    ASSERT_GT(oficiais, 0) << "the officers of the responsible entity";
+
+    Click("Inserir");
+    ASSERT_EQ(grade->Model().Rows().RowCount(), oficiais + 1);
+    ClickCell(grade, oficiais, "Nr");
+    Type("9");
+    Press(Qt::Key_Return);
+    ClickCell(grade, oficiais, "Nome");
+    Type("Maria & Filhos");
+    Press(Qt::Key_Return);
+    ClickCell(grade, oficiais, "CPF");
+    Type("529.982.247-25");
+    Press(Qt::Key_Return);
+    ClickCell(grade, oficiais, "Tipo de Responsável");
+    Press(Qt::Key_Return);
+    Select({}, "4 - Contador");
+    ClickCell(grade, oficiais, "Cód.TCE do Tipo");
+    Type("55");
+    Press(Qt::Key_Return);
+    Screenshot("bg_digitacao_01");
+    Click("Salvar");
+    EXPECT_EQ(Mensagens(), "Dados salvos com sucesso.");
+    const std::optional<Table> guardado = LOAD_XML_DB(Dm().Conexao(), "BG_XML_01_0000.XML");
+    ASSERT_TRUE(guardado);
+    const Row* maria = guardado->Find({{"LINHA_NUMERO", 9}});
+    ASSERT_TRUE(maria);
+    EXPECT_EQ(maria->Text("LINHA_NOME"), "Maria & Filhos");
+    EXPECT_EQ(maria->Text("LINHA_CARGO_TIPO"), "4 - Contador");
+    EXPECT_EQ(maria->Text("LINHA_CARGO"), "55");
+    EXPECT_EQ(maria->Int("ENTIDADE"), entidade);
+    EXPECT_EQ(guardado->RowCount(), oficiais + 1);
+    EXPECT_TRUE(RowsOf(lista).join("\n").contains("Cadastro dos Responsáveis (Digitado)|Sucesso"));
+
+    // Opened again, the stored one is offered for re-synchronisation; No keeps what was typed.
+    WillAnswer("deseja sincronizar dados dos responsáveis ?", "Não");
+    ClickCell(lista, LinhaDe(lista, "NUMERO", "01"), "Nome");
+    TakeMessages();
+    EXPECT_EQ(Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1")->Model().Rows().RowCount(), oficiais + 1);
+    Click("Fechar");
 }
 
 TEST_F(TelaDoBalanco, ParametroDoAmparoLegalFicaGuardadoEVaiParaAGeracao) {
