@@ -1,6 +1,7 @@
 #include "annexes/despacho.h"
 
 #include "annexes/mensais/mensais.h"
+#include "annexes/prestacao/subanexos.h"
 #include "core/dm.h"
 #include "platform/values/dates.h"
 
@@ -54,6 +55,15 @@ LinhaDoDespacho Digitado(int indice, const QString& texto) {
     return {.aba = Aba::Anexos, .indice = indice, .texto = texto, .digitacao = true, .acao = Acao::Pendente()};
 }
 
+// A sub-annex of the accountability list that the books hold.
+LinhaDoDespacho Prestacao(int indice, const QString& texto, Subanexo subanexo) {
+    return {.aba = Aba::Anexos,
+            .indice = indice,
+            .texto = texto,
+            .acao = Acao::Imprime(
+                [subanexo](TDM& dm, const Contexto& contexto) { ImprimeSubanexo(dm, contexto, subanexo); })};
+}
+
 LinhaDoDespacho Mensal(int indice, const QString& texto, Impressao impressao, Variante variante = Variante::Mensal) {
     return {.aba = Aba::Balancetes,
             .indice = indice,
@@ -72,13 +82,16 @@ LinhaDoDespacho Resolucao(int indice, const QString& texto, bool desabilitado = 
 
 std::vector<LinhaDoDespacho> Linhas() {
     std::vector<LinhaDoDespacho> linhas = {
-        Anexo(0, "ANEXO I - Cadastro dos Responsáveis"),
+        Prestacao(0, "ANEXO I - Cadastro dos Responsáveis", Subanexo::I),
         Anexo(1, "ANEXO II - Balancete de Verificação do Sistema Financeiro", Variante::Tipo),
         Anexo(2, "ANEXO III - Balancete de Verificação do Sistema Orçamentário", Variante::Tipo),
-        Anexo(3, "ANEXO IV - Demonstrativo das Ocorrências Mensais relativas aos repasses Concedidos"),
-        Anexo(4, "ANEXO V - Demonstrativo Analítico dos Repasses Recebidos"),
-        Anexo(5, "ANEXO VI - Demonstrativo Analítico das ocorrências Mensais Relativas às Receitas e Despesas "
-                 "Extraorçamentárias"),
+        Prestacao(3, "ANEXO IV - Demonstrativo das Ocorrências Mensais relativas aos repasses Concedidos",
+                  Subanexo::IV),
+        Prestacao(4, "ANEXO V - Demonstrativo Analítico dos Repasses Recebidos", Subanexo::V),
+        Prestacao(5,
+                  "ANEXO VI - Demonstrativo Analítico das ocorrências Mensais Relativas às Receitas e Despesas "
+                  "Extraorçamentárias",
+                  Subanexo::VI),
         {.aba = Aba::Anexos,
          .indice = 6,
          .texto = "ANEXO VII - Demonstrativo Analítico das Ocorrências Mensais Relativas às Contrib. Previd. ao Regime "

@@ -1,0 +1,22 @@
+// The sub-annexes of the accountability list that the books hold: each is a row of a table (title, query, the entity
+// column that the scope narrows, what an empty month does, layout), printed on the frame of annexes/frame.
+#pragma once
+
+#include "annexes/contexto.h"
+#include "platform/table/table.h"
+
+namespace annexes {
+
+enum class Subanexo {
+    I,  // the entity's responsibles
+    IV, // transfers granted, paid in the month
+    V,  // transfers received in the month
+    VI, // the period's movement of the extra-budget accounts
+};
+
+// The rows of one sub-annex, as its report prints them.
+Table CarregaSubanexo(TDM& dm, const Contexto& contexto, Subanexo subanexo);
+// Prints it, or says that the month holds nothing where the sub-annex does so.
+void ImprimeSubanexo(TDM& dm, const Contexto& contexto, Subanexo subanexo);
+
+} // namespace annexes
