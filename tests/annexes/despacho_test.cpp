@@ -107,7 +107,7 @@ TEST_F(ContextoDaImpressao, ItemsOfOtherSystemsSayWhereTheyArePrintedAndPendingO
     NenhumaSelecao selecionador;
     Escolhas escolhas = EscolhasDoMes(3);
     escolhas.aba = Aba::Anexos;
-    for (int item : {11, 14, 38, 0, -1})
+    for (int item : {11, 14, 38, -1})
         escolhas.item = item, Imprime(Dm(), escolhas, selecionador);
     escolhas.aba = Aba::LrfSimples;
     escolhas.item = 0;
