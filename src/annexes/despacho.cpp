@@ -1,6 +1,7 @@
 #include "annexes/despacho.h"
 
 #include "annexes/mensais/mensais.h"
+#include "annexes/prestacao/balancete_financeiro.h"
 #include "annexes/prestacao/subanexos.h"
 #include "core/dm.h"
 #include "platform/values/dates.h"
@@ -162,7 +163,7 @@ std::vector<LinhaDoDespacho> Linhas() {
          .acao = Acao::Aviso(MensagemFiscal())},
         Anexo(39, "Comparativo da Receita Orçada e a Receita Arrecadada - Por Bimestre"),
 
-        Mensal(0, "ANEXO I - Balancete Financeiro", {}),
+        Mensal(0, "ANEXO I - Balancete Financeiro", ImprimeBalanceteFinanceiro),
         {.aba = Aba::Balancetes,
          .indice = 1,
          .texto = QString("ANEXO II - Conciliação Bancária (Módulo %1)").arg(kModuloBancario),
