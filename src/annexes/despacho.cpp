@@ -2,6 +2,7 @@
 
 #include "annexes/mensais/mensais.h"
 #include "annexes/prestacao/balancete_financeiro.h"
+#include "annexes/prestacao/mensais.h"
 #include "annexes/prestacao/subanexos.h"
 #include "core/dm.h"
 #include "platform/values/dates.h"
@@ -169,11 +170,12 @@ std::vector<LinhaDoDespacho> Linhas() {
          .texto = QString("ANEXO II - Conciliação Bancária (Módulo %1)").arg(kModuloBancario),
          .desabilitado = true,
          .acao = Acao::Aviso(CaminhoDaConciliacao() + ".\nImpressão Cancelada!")},
-        Mensal(2, "ANEXO III - Comparativo da Receita Orçada com a Arrecadada", {}, Variante::MensalDoGrupo),
-        Mensal(3, "ANEXO IV - Comparativo da Despesa Autorizada com a Realizada", {}),
-        Mensal(4, "ANEXO V - Relação de Empenhos Emitidos", {}),
-        Mensal(5, "ANEXO VI - Relação dos Empenhos Pagos", {}),
-        Mensal(6, "ANEXO VII - Relação dos Empenhos a Pagar no Ano", {}),
+        Mensal(2, "ANEXO III - Comparativo da Receita Orçada com a Arrecadada", ImprimeReceitaOrcadaEArrecadada,
+               Variante::MensalDoGrupo),
+        Mensal(3, "ANEXO IV - Comparativo da Despesa Autorizada com a Realizada", ImprimeDespesaAutorizadaERealizada),
+        Mensal(4, "ANEXO V - Relação de Empenhos Emitidos", ImprimeEmpenhosEmitidos),
+        Mensal(5, "ANEXO VI - Relação dos Empenhos Pagos", ImprimeEmpenhosPagos),
+        Mensal(6, "ANEXO VII - Relação dos Empenhos a Pagar no Ano", ImprimeEmpenhosAPagar),
         {.aba = Aba::Balancetes,
          .indice = 7,
          .texto = "ANEXO VIII - Alterações Orçamentárias",

@@ -116,7 +116,6 @@ TEST_F(BalanceteFinanceiroMensal, PrintsBothSectionsThroughTheMonthlyList) {
     escolhas.item = 0;
     Imprime(Dm(), escolhas, nenhuma);
     const report::Document& impresso = printed.Last();
-    ::test::KeepPdf(impresso);
     EXPECT_TRUE(::test::Prints(impresso, "R E C E I T A"));
     EXPECT_TRUE(::test::Prints(impresso, "D E S P E S A"));
     EXPECT_TRUE(::test::Prints(impresso, "Total ->"));

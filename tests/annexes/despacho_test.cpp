@@ -40,7 +40,7 @@ TEST(Despacho, EachTabListsItsItemsInOrderWithTheirFlags) {
         if (linha->acao.tipo == Acao::Tipo::Relatorio)
             imprimem << linha->indice;
     }
-    EXPECT_THAT(imprimem, ElementsAre(0, 7, 8, 9, 10, 11, 12, 15, 16));
+    EXPECT_THAT(imprimem, ElementsAre(0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16));
 }
 
 TEST(Despacho, TheLinkConditionTestsTheCallersColumnsWithTheTypedCodes) {

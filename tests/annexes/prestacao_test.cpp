@@ -35,7 +35,6 @@ protected:
         const size_t antes = printed.documents.size();
         annexes::Imprime(Dm(), escolhas, nenhuma);
         EXPECT_EQ(printed.documents.size(), antes + 1);
-        ::test::KeepPdf(printed.Last());
         return printed.Last();
     }
     Table Carrega(const Escolhas& escolhas, Subanexo subanexo) {

@@ -1,24 +1,19 @@
 #include "annexes/prestacao/subanexos.h"
 
 #include "annexes/frame/moldura.h"
+#include "annexes/prestacao/lista.h"
 #include "core/dm.h"
 #include "platform/db/connection.h"
 
 namespace annexes {
 namespace {
 
-// What a sub-annex does when its query finds nothing.
-enum class SemDados { Branco, Avisa };
+using lista::Membro;
+using lista::SemDados;
 
-struct Membro {
+struct Subanexos {
     Subanexo subanexo;
-    const char* titulo;
-    const char* layout;
-    const char* consulta; // binds :entidade and any of :inicio, :fim, :mesInicio, :mesFim
-    const char* colunaDaEntidade;
-    SemDados semDados;
-    std::vector<Field> campos; // copied by name from the query
-    void (*completa)(Row& linha) = nullptr;
+    Membro membro;
 };
 
 constexpr auto kResponsaveis = R"(
@@ -83,111 +78,82 @@ void LinhasDoResponsavel(Row& linha) {
                                                             linha.Date("DATA_FIM").toString("dd/MM/yyyy")));
 }
 
-const std::vector<Membro>& Membros() {
-    static const std::vector<Membro> kMembros = {
-        {.subanexo = Subanexo::I,
-         .titulo = "TCE MS - SUBANEXO I - CADASTRO DOS RESPONSÁVEIS",
-         .layout = ":/src/annexes/prestacao/responsaveis.layout",
-         .consulta = kResponsaveis,
-         .colunaDaEntidade = "EMPRESA",
-         .semDados = SemDados::Avisa,
-         .campos = {{"EMPRESA", FieldType::Integer},
-                    {"NOME"},
-                    {"CARGO"},
-                    {"RG"},
-                    {"ORGAO_EXP"},
-                    {"CPF"},
-                    {"ENDERECO"},
-                    {"NUMERO"},
-                    {"BAIRRO"},
-                    {"MUNICIPIO"},
-                    {"ESTADO"},
-                    {"FONE"},
-                    {"FILIACAO"},
-                    {"DATA_INICIO", FieldType::Date},
-                    {"DATA_FIM", FieldType::Date},
-                    {"EMAIL"},
-                    {"LINHA_RG"},
-                    {"LINHA_ENDERECO"},
-                    {"LINHA_MANDATO"}},
-         .completa = LinhasDoResponsavel},
-        {.subanexo = Subanexo::IV,
-         .titulo = "TCE MS - SUBANEXO IV - DEMONSTRATIVO DAS OCORRÊNCIAS MENSAIS RELATIVAS AOS REPASSES CONCEDIDOS",
-         .layout = ":/src/annexes/prestacao/repasses_concedidos.layout",
-         .consulta = kRepassesConcedidos,
-         .colunaDaEntidade = "B.EMPRESA",
-         .semDados = SemDados::Branco,
-         .campos =
-             {{"DTPAG", FieldType::Date}, {"ENTIDADE"}, {"FINALIDADE"}, {"FUNDAMENTO"}, {"VAPAG", FieldType::Money}}},
-        {.subanexo = Subanexo::V,
-         .titulo = "TCE MS - SUBANEXO V - DEMONSTRATIVO ANALÍTICO DOS REPASSES RECEBIDOS",
-         .layout = ":/src/annexes/prestacao/repasses_recebidos.layout",
-         .consulta = kRepassesRecebidos,
-         .colunaDaEntidade = "B.EMPRESA",
-         .semDados = SemDados::Branco,
-         .campos =
-             {{"DTLAN", FieldType::Date}, {"ENTIDADE"}, {"VALOR", FieldType::Money}, {"FINALIDADE"}, {"FUNDAMENTO"}}},
-        {.subanexo = Subanexo::VI,
-         .titulo = "TCE-MS - SUBANEXO VI - DEMONSTRATIVO ANALÍTICO DAS OCORRÊNCIAS MENSAIS RELATIVAS ÀS RECEITAS E "
-                   "DESPESAS EXTRAORÇAMENTÁRIAS",
-         .layout = ":/src/annexes/prestacao/extraorcamentarias.layout",
-         .consulta = kExtraorcamentarias,
-         .colunaDaEntidade = "A.EMPRESA",
-         .semDados = SemDados::Branco,
-         .campos = {{"IDENTIFICACAO"},
-                    {"SALDO_INICIAL", FieldType::Money},
-                    {"RETENCOES", FieldType::Money},
-                    {"RECOLHIMENTOS", FieldType::Money},
-                    {"SALDO_FINAL", FieldType::Money}}},
+const std::vector<Subanexos>& Membros() {
+    static const std::vector<Subanexos> kMembros = {
+        {Subanexo::I,
+         {.titulo = "TCE MS - SUBANEXO I - CADASTRO DOS RESPONSÁVEIS",
+          .layout = ":/src/annexes/prestacao/responsaveis.layout",
+          .consulta = kResponsaveis,
+          .colunaDaEntidade = "EMPRESA",
+          .semDados = SemDados::Avisa,
+          .campos = {{"EMPRESA", FieldType::Integer},
+                     {"NOME"},
+                     {"CARGO"},
+                     {"RG"},
+                     {"ORGAO_EXP"},
+                     {"CPF"},
+                     {"ENDERECO"},
+                     {"NUMERO"},
+                     {"BAIRRO"},
+                     {"MUNICIPIO"},
+                     {"ESTADO"},
+                     {"FONE"},
+                     {"FILIACAO"},
+                     {"DATA_INICIO", FieldType::Date},
+                     {"DATA_FIM", FieldType::Date},
+                     {"EMAIL"},
+                     {"LINHA_RG"},
+                     {"LINHA_ENDERECO"},
+                     {"LINHA_MANDATO"}},
+          .completa = LinhasDoResponsavel}},
+        {Subanexo::IV,
+         {.titulo = "TCE MS - SUBANEXO IV - DEMONSTRATIVO DAS OCORRÊNCIAS MENSAIS RELATIVAS AOS REPASSES CONCEDIDOS",
+          .layout = ":/src/annexes/prestacao/repasses_concedidos.layout",
+          .consulta = kRepassesConcedidos,
+          .colunaDaEntidade = "B.EMPRESA",
+          .semDados = SemDados::Branco,
+          .campos =
+              {{"DTPAG", FieldType::Date}, {"ENTIDADE"}, {"FINALIDADE"}, {"FUNDAMENTO"}, {"VAPAG", FieldType::Money}}}},
+        {Subanexo::V,
+         {.titulo = "TCE MS - SUBANEXO V - DEMONSTRATIVO ANALÍTICO DOS REPASSES RECEBIDOS",
+          .layout = ":/src/annexes/prestacao/repasses_recebidos.layout",
+          .consulta = kRepassesRecebidos,
+          .colunaDaEntidade = "B.EMPRESA",
+          .semDados = SemDados::Branco,
+          .campos =
+              {{"DTLAN", FieldType::Date}, {"ENTIDADE"}, {"VALOR", FieldType::Money}, {"FINALIDADE"}, {"FUNDAMENTO"}}}},
+        {Subanexo::VI,
+         {.titulo = "TCE-MS - SUBANEXO VI - DEMONSTRATIVO ANALÍTICO DAS OCORRÊNCIAS MENSAIS RELATIVAS ÀS RECEITAS E "
+                    "DESPESAS EXTRAORÇAMENTÁRIAS",
+          .layout = ":/src/annexes/prestacao/extraorcamentarias.layout",
+          .consulta = kExtraorcamentarias,
+          .colunaDaEntidade = "A.EMPRESA",
+          .semDados = SemDados::Branco,
+          .campos = {{"IDENTIFICACAO"},
+                     {"SALDO_INICIAL", FieldType::Money},
+                     {"RETENCOES", FieldType::Money},
+                     {"RECOLHIMENTOS", FieldType::Money},
+                     {"SALDO_FINAL", FieldType::Money}}}},
     };
     return kMembros;
 }
 
 const Membro& MembroDe(Subanexo subanexo) {
-    for (const Membro& membro : Membros()) {
-        if (membro.subanexo == subanexo)
-            return membro;
+    for (const Subanexos& linha : Membros()) {
+        if (linha.subanexo == subanexo)
+            return linha.membro;
     }
     throw std::logic_error("Subanexo sem linha na tabela.");
-}
-
-Table Carrega(TDM& dm, const Contexto& contexto, const Membro& membro) {
-    std::vector<Field> campos = membro.campos;
-    Table tabela(std::move(campos));
-    const MesDeReferencia mes = DiasDoMes(dm.Exercicio(), contexto.mes);
-    const db::Parameters parametros{{"entidade", contexto.entidades.Condicao(membro.colunaDaEntidade)},
-                                    {"inicio", contexto.inicio},
-                                    {"fim", contexto.fim},
-                                    {"mesInicio", mes.primeiro},
-                                    {"mesFim", mes.ultimo}};
-    for (const db::Row& origem : dm.Conexao().Query(membro.consulta, parametros)) {
-        Row& linha = tabela.Append();
-        for (const Field& campo : membro.campos) {
-            if (origem.Has(campo.name.toStdString()))
-                linha.Set(campo.name, origem[campo.name.toStdString()]);
-        }
-        if (membro.completa)
-            membro.completa(linha);
-    }
-    return tabela;
 }
 
 } // namespace
 
 Table CarregaSubanexo(TDM& dm, const Contexto& contexto, Subanexo subanexo) {
-    return Carrega(dm, contexto, MembroDe(subanexo));
+    return lista::Carrega(dm, contexto, MembroDe(subanexo));
 }
 
 void ImprimeSubanexo(TDM& dm, const Contexto& contexto, Subanexo subanexo) {
-    const Membro& membro = MembroDe(subanexo);
-    Table tabela = Carrega(dm, contexto, membro);
-    if (tabela.IsEmpty() && membro.semDados == SemDados::Avisa) {
-        AvisaSemInformacao(dm);
-        return;
-    }
-    Relatorio relatorio = AbreRelatorio(dm, contexto, membro.layout, membro.titulo);
-    relatorio.Add("Linhas", std::move(tabela));
-    ImprimeRelatorio(dm, std::move(relatorio));
+    lista::Imprime(dm, contexto, MembroDe(subanexo));
 }
 
 } // namespace annexes

@@ -1,0 +1,47 @@
+#include "annexes/prestacao/lista.h"
+
+#include "annexes/frame/moldura.h"
+#include "core/dm.h"
+#include "platform/db/connection.h"
+
+namespace annexes::lista {
+
+Table Carrega(TDM& dm, const Contexto& contexto, const Membro& membro) {
+    Table tabela(std::vector<Field>(membro.campos));
+    const MesDeReferencia mes = DiasDoMes(dm.Exercicio(), contexto.mes);
+    const db::Parameters parametros{
+        {"entidade", contexto.entidades.Condicao(membro.colunaDaEntidade)},
+        {"vinculo", membro.aliasDoVinculo ? contexto.Filtro(membro.aliasDoVinculo) : db::Condition()},
+        {"inicio", contexto.inicio},
+        {"fim", contexto.fim},
+        {"mesInicio", mes.primeiro},
+        {"mesFim", mes.ultimo}};
+    for (const db::Row& origem : dm.Conexao().Query(membro.consulta, parametros)) {
+        Row& linha = tabela.Append();
+        for (const Field& campo : membro.campos) {
+            const std::string nome = campo.name.toStdString();
+            if (origem.Has(nome))
+                linha.Set(campo.name, origem[nome]);
+        }
+        if (membro.completa)
+            membro.completa(linha);
+    }
+    return tabela;
+}
+
+Relatorio Abre(TDM& dm, const Contexto& contexto, const Membro& membro, Table linhas) {
+    Relatorio relatorio = AbreRelatorio(dm, contexto, membro.layout, membro.titulo);
+    relatorio.Add("Linhas", std::move(linhas));
+    return relatorio;
+}
+
+void Imprime(TDM& dm, const Contexto& contexto, const Membro& membro) {
+    Table linhas = Carrega(dm, contexto, membro);
+    if (linhas.IsEmpty() && membro.semDados == SemDados::Avisa) {
+        AvisaSemInformacao(dm);
+        return;
+    }
+    ImprimeRelatorio(dm, Abre(dm, contexto, membro, std::move(linhas)));
+}
+
+} // namespace annexes::lista

@@ -1,0 +1,31 @@
+// The mechanism of the annexes that are one query printed as a list or a card: a member is a row of its family's
+// table, and this reads and prints it.
+#pragma once
+
+#include "annexes/contexto.h"
+#include "core/print/relatorio.h"
+#include "platform/table/table.h"
+
+namespace annexes::lista {
+
+// What a report does when its query finds nothing.
+enum class SemDados { Branco, Avisa };
+
+struct Membro {
+    const char* titulo;
+    const char* layout;
+    // Binds :entidade, :vinculo and any of :inicio and :fim (the date edits) and :mesInicio and :mesFim (the month).
+    const char* consulta;
+    const char* colunaDaEntidade;
+    SemDados semDados = SemDados::Branco;
+    std::vector<Field> campos;            // copied by name from the query
+    const char* aliasDoVinculo = nullptr; // the resource link, for the monthly annexes
+    void (*completa)(Row& linha) = nullptr;
+};
+
+Table Carrega(TDM& dm, const Contexto& contexto, const Membro& membro);
+// The report of the member with its rows as "Linhas", ready for more tables or parameters.
+Relatorio Abre(TDM& dm, const Contexto& contexto, const Membro& membro, Table linhas);
+void Imprime(TDM& dm, const Contexto& contexto, const Membro& membro);
+
+} // namespace annexes::lista
