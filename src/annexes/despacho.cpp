@@ -109,8 +109,10 @@ std::vector<LinhaDoDespacho> Linhas() {
          .digitacao = true,
          .habilitaDataFinal = true,
          .acao = Acao::Pendente()},
-        Anexo(8, "ANEXO IX - Demonstrativo Analítico das Ocorrências Mensais Relativas a Adiantamentos Concedidos"),
-        Anexo(9, "ANEXO X - Demonstrativo Analítico das Ocorrências Mensais Relativas a Diárias Concedidas"),
+        Prestacao(8, "ANEXO IX - Demonstrativo Analítico das Ocorrências Mensais Relativas a Adiantamentos Concedidos",
+                  Subanexo::IX),
+        Prestacao(9, "ANEXO X - Demonstrativo Analítico das Ocorrências Mensais Relativas a Diárias Concedidas",
+                  Subanexo::X),
         Pessoal(10, "ANEXO XI - Demonstrativo Analítico do Lotacionograma"),
         Pessoal(11, "ANEXO XII - Demonstrativo Analítico das Ocorrências Mensais Relativas ao Pessoal Admitido"),
         Pessoal(12, "ANEXO XIII - Demonstrativo Analítico das Ocorrências Mensais Relativas ao Pessoal "
@@ -132,10 +134,14 @@ std::vector<LinhaDoDespacho> Linhas() {
         Digitado(21, "ANEXO XXIV - Demonstrativo Analítico das Ocorrências Mensais Relativas a Benefícios Fiscais "
                      "Concedidos"),
         Digitado(22, "ANEXO XXV - Demonstrativo Analítico do Cadastro de Beneficiários de Benefícios Fiscais"),
-        Anexo(23, "ANEXO XXVI - Demonstrativo Analítico das Ocorrências Mensais Relativas a Bens Móveis e Imóveis "
-                  "Adquiridos"),
-        Anexo(24, "ANEXO XXVII - Demonstrativo Analítico das Ocorrências Mensais Relativas a bens Móveis e Imóveis "
-                  "Baixados"),
+        Prestacao(23,
+                  "ANEXO XXVI - Demonstrativo Analítico das Ocorrências Mensais Relativas a Bens Móveis e Imóveis "
+                  "Adquiridos",
+                  Subanexo::XXVI),
+        Prestacao(24,
+                  "ANEXO XXVII - Demonstrativo Analítico das Ocorrências Mensais Relativas a bens Móveis e Imóveis "
+                  "Baixados",
+                  Subanexo::XXVII),
         Anexo(25, "ANEXO XXVIII - Demonstrativo Analítico das Contas Bancárias"),
         Digitado(26, "ANEXO XXIX - Demonstrativo dos Processos de Tomadas de Contas Especiais Iniciados no mês"),
         Digitado(27, "ANEXO XXX - Demonstrativo dos Processos de Tomadas de Contas Especiais Concluídos no mês"),

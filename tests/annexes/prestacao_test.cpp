@@ -1,6 +1,7 @@
 #include "annexes/despacho.h"
 #include "annexes/frame/moldura.h"
 #include "annexes/prestacao/subanexos.h"
+#include "demo/events.h"
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
 
@@ -159,6 +160,104 @@ TEST_F(Subanexos, ExtraBudgetBalancesCarryFromMonthToMonth) {
     EXPECT_EQ(::test::AmountsWith(impresso, "Total:"),
               (std::vector<Currency>{Soma(marco, "SALDO_INICIAL"), Soma(marco, "RETENCOES"),
                                      Soma(marco, "RECOLHIMENTOS"), Soma(marco, "SALDO_FINAL")}));
+}
+
+// Two payments of one advance make two rows; each deadline is the period's last day.
+TEST_F(Subanexos, AdvancesListEachPaymentOfTheMonthWithItsDeadline) {
+    demo::Books books(Db());
+    const demo::Empenho adiantamento = demo::Empenhar(books, {.data = ::test::Day(5, 3),
+                                                              .ficha = books.Despesa(1, "3.3.90.39"),
+                                                              .valor = 150_brl,
+                                                              .tipo = demo::TipoDeEmpenho::Adiantamento});
+    const demo::Liquidacao liquidacao = demo::Liquidar(books, adiantamento, ::test::Day(6, 3), 150_brl);
+    demo::Pagar(books, liquidacao, {.data = ::test::Day(10, 3), .valor = 100_brl});
+    demo::Pagar(books, liquidacao, {.data = ::test::Day(20, 3), .valor = 50_brl});
+    Execute("INSERT INTO DESPESAD (PKEMP, TIPO) VALUES (:p, 'M')", {{"p", adiantamento.pkemp}});
+
+    const Table linhas = Carrega(Do(8, 3, 1), Subanexo::IX);
+    ASSERT_EQ(linhas.RowCount(), 2);
+    for (const Row& linha : linhas) {
+        EXPECT_EQ(linha.Int("NEMPG"), adiantamento.numero);
+        EXPECT_EQ(linha.Text("PRAZO"), "31.03.2020");
+    }
+    const report::Document& impresso = Imprime(Do(8, 3, 1));
+    EXPECT_EQ(::test::AmountsWith(impresso, "Total:").back(), 150_brl);
+    EXPECT_TRUE(::test::Prints(impresso, QString("%1").arg(adiantamento.numero, 6, 10, QChar('0'))));
+    EXPECT_TRUE(Carrega(Do(8, 3, 2), Subanexo::IX).IsEmpty());
+}
+
+// An allowance prints with its request's journey; one without a journey has an empty destination.
+TEST_F(Subanexos, DailyAllowancesPrintTheirRequestsByEntity) {
+    demo::Books books(Db());
+    const auto diaria = [&](int empresa, int solicitacao, Currency valor) {
+        const demo::Empenho empenho = demo::Empenhar(
+            books, {.data = ::test::Day(9, 3), .ficha = books.Despesa(empresa, "3.3.90.14"), .valor = valor});
+        demo::Liquidar(books, empenho, ::test::Day(9, 3), valor);
+        Execute("INSERT INTO ADIANT_SOLICITACAO (IDSOLIC, VALORLIBERADO, FINALIDADE) VALUES (:s, :v, 'Curso & "
+                "reunião na \"capital\"')",
+                {{"s", solicitacao}, {"v", valor}});
+        Execute("UPDATE LIQUIDACAO SET IDSOLIC = :s WHERE PKEMP = :p", {{"s", solicitacao}, {"p", empenho.pkemp}});
+        return empenho;
+    };
+    const int outra = Scalar("SELECT MIN(EMPRESA) FROM DESDIS WHERE CATEC STARTING '3.3.90.14' AND EMPRESA > 1").Int();
+    Execute("INSERT INTO TABEMPGRUPO (GRUPO, DESCRICAO) VALUES (9, 'DUAS')");
+    Insert("TABEMPREL (GRUPO, EMPRESA)", {{9, 1}, {9, outra}});
+    diaria(1, 801, 420_brl);
+    diaria(1, 802, 80_brl);
+    diaria(outra, 803, 210_brl);
+    Execute("INSERT INTO ADIANT_SOLIC_VIAGEM (IDSOLIC, DESTINO, UFDESTINO, DTSAIDA, DTCHEGADA) VALUES "
+            "(801, 'Campo Grande', 'MS', '2020-03-10', '2020-03-12')");
+    Execute("INSERT INTO ADIANT_SOLIC_DESPESA (IDSOLIC, QUANT) VALUES (801, 3)");
+
+    const Table linhas = Carrega(Do(9, 3), Subanexo::X);
+    ASSERT_EQ(linhas.RowCount(), 3);
+    EXPECT_EQ(linhas[0].Text("DESTINO"), "Campo Grande - MS");
+    EXPECT_EQ(linhas[1].Text("DESTINO"), " - ");
+    EXPECT_EQ(linhas[0].Text("MOTIVO"), "Curso & reunião na \"capital\"");
+    const report::Document& impresso = Imprime(DoGrupo(9, 3, "9"));
+    EXPECT_EQ(::test::AmountsAfter(impresso, "Valor Total:"), (std::vector<Currency>{500_brl, 210_brl}));
+    EXPECT_TRUE(::test::Prints(impresso, "10/03/2020 à 12/03/2020"));
+
+    SemSelecao nenhuma;
+    annexes::Imprime(Dm(), Do(9, 4), nenhuma);
+    ASSERT_EQ(messages.Shown().size(), 1);
+    EXPECT_TRUE(messages.Shown().first().contains("ter informado os dados de diaria no MODULO CONTAS"));
+}
+
+// Acquisitions list only assets that a commitment bought; write-offs give their reason.
+TEST_F(Subanexos, AssetsAcquiredAndWrittenOffInTheMonth) {
+    Insert("PT_CADPATD (CODIGO_DES, CODLO_DES, EMPRESA_DES)", {{901, "020201", 1}, {902, "030301", 2}});
+    Insert("PT_CADPATS (CODIGO_SET, CODLO, CODIGO_DES_SET)", {{911, Value(), 901}, {912, "030302", 902}});
+    Insert("PT_CADPAT (CODIGO_PAT, CODIGO_GRU_PAT, CHAPA_PAT, DISCR_PAT, ORIG_PAT, CODIGO_SET_ATU_PAT, NEMPG_PAT)",
+           {{1, 4, "000123", "Computador", "d", 911, Value()},
+            {2, 4, "000124", "Mesa", "X", 912, 77},
+            {3, 4, "000125", "Cadeira sem empenho", "", 911, Value()},
+            {4, 5, "000001", "Veículo baixado", "", 911, Value()}});
+    Insert("PT_CADPAT_EMPEN (CODIGO_PAT_PTE, NEMPG_PTE)", {{1, 55}, {2, 77}});
+    Insert("PT_CADBAI (CODIGO_BAI, DESCRICAO_BAI)", {{1, "Inservível"}});
+    Insert("PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, DATA_MOV, VALOR_MOV, NUMLIC_MOV, CODIGO_BAI_MOV)",
+           {{1, "A", QDate(2020, 3, 4), 3500_brl, "12/2020", Value()},
+            {2, "A", QDate(2020, 3, 5), 800_brl, Value(), Value()},
+            {3, "A", QDate(2020, 3, 6), 200_brl, Value(), Value()},
+            {4, "B", QDate(2020, 3, 7), 41000_brl, Value(), 1}});
+
+    const Table adquiridos = Carrega(Do(23, 3), Subanexo::XXVI);
+    ASSERT_EQ(adquiridos.RowCount(), 2);
+    EXPECT_EQ(Soma(adquiridos, "VALOR_MOV"), 4300_brl);
+    const Table daPrefeitura = Carrega(Do(23, 3, 1), Subanexo::XXVI);
+    ASSERT_EQ(daPrefeitura.RowCount(), 1);
+    EXPECT_EQ(daPrefeitura[0].Text("FORMA"), "DOAÇÃO");
+    EXPECT_EQ(daPrefeitura[0].Text("REG"), "4/000123");
+    EXPECT_EQ(daPrefeitura[0].Text("CODLO"), "020201");
+    EXPECT_EQ(daPrefeitura[0].Int("NEMPG_PAT"), 55);
+    const Table daCamara = Carrega(Do(23, 3, 2), Subanexo::XXVI);
+    EXPECT_EQ(daCamara[0].Text("FORMA"), "COMPRA");
+    EXPECT_EQ(daCamara[0].Text("CODLO"), "030302");
+    EXPECT_TRUE(Carrega(Do(23, 4), Subanexo::XXVI).IsEmpty());
+
+    const report::Document& baixados = Imprime(Do(24, 3, 1));
+    EXPECT_EQ(::test::LineWith(baixados, "Inservível"), "Inservível|5/000001|Veículo baixado|41.000,00");
+    Imprime(Do(23, 3));
 }
 
 } // namespace

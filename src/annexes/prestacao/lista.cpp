@@ -15,8 +15,11 @@ Table Carrega(TDM& dm, const Contexto& contexto, const Membro& membro) {
         {"inicio", contexto.inicio},
         {"fim", contexto.fim},
         {"mesInicio", mes.primeiro},
-        {"mesFim", mes.ultimo}};
-    for (const db::Row& origem : dm.Conexao().Query(membro.consulta, parametros)) {
+        {"mesFim", mes.ultimo},
+        {"fimEmTexto", contexto.fim.toString("dd.MM.yyyy")}};
+    const char* consulta =
+        membro.consultaAntesDe2020 && dm.Exercicio() < 2020 ? membro.consultaAntesDe2020 : membro.consulta;
+    for (const db::Row& origem : dm.Conexao().Query(consulta, parametros)) {
         Row& linha = tabela.Append();
         for (const Field& campo : membro.campos) {
             const std::string nome = campo.name.toStdString();
@@ -38,7 +41,10 @@ Relatorio Abre(TDM& dm, const Contexto& contexto, const Membro& membro, Table li
 void Imprime(TDM& dm, const Contexto& contexto, const Membro& membro) {
     Table linhas = Carrega(dm, contexto, membro);
     if (linhas.IsEmpty() && membro.semDados == SemDados::Avisa) {
-        AvisaSemInformacao(dm);
+        if (membro.mensagemSemDados)
+            dm.Mensagem(membro.mensagemSemDados, MessageKind::Warning, "Atenção");
+        else
+            AvisaSemInformacao(dm);
         return;
     }
     ImprimeRelatorio(dm, Abre(dm, contexto, membro, std::move(linhas)));

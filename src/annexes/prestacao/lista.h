@@ -15,12 +15,15 @@ struct Membro {
     const char* titulo;
     const char* layout;
     // Binds :entidade, :vinculo and any of :inicio and :fim (the date edits) and :mesInicio and :mesFim (the month).
+    // Also :fimEmTexto, the end date as "31.03.2020".
     const char* consulta;
     const char* colunaDaEntidade;
     SemDados semDados = SemDados::Branco;
-    std::vector<Field> campos;            // copied by name from the query
-    const char* aliasDoVinculo = nullptr; // the resource link, for the monthly annexes
+    const char* mensagemSemDados = nullptr; // the shared one when none
+    std::vector<Field> campos;              // copied by name from the query
+    const char* aliasDoVinculo = nullptr;   // the resource link, for the monthly annexes
     void (*completa)(Row& linha) = nullptr;
+    const char* consultaAntesDe2020 = nullptr; // where the books of earlier exercises keep the rows elsewhere
 };
 
 Table Carrega(TDM& dm, const Contexto& contexto, const Membro& membro);

@@ -58,6 +58,79 @@ constexpr auto kExtraorcamentarias = R"(
     WHERE :entidade
     GROUP BY 1)";
 
+// Payments of the month on advances that carry their detail row.
+constexpr auto kAdiantamentos = R"(
+    SELECT A.NEMPG, A.DATAE AS DATA_EMPENHO, B.NOME AS BENEFICIARIO, A.CATEC AS ELEMENTO_DESPESA, X.VAPAG AS VALOR,
+           X.DTPAG AS DATA_RECEBIMENTO, CAST(:fimEmTexto AS VARCHAR(10)) AS PRAZO
+    FROM DESPES A
+    INNER JOIN VIEWVAPAG X ON X.PKEMP = A.PKEMP
+    INNER JOIN DESFOR B ON B.CODIF = A.CODIF
+    INNER JOIN DESDIS C ON C.FICHA = A.FICHA
+    INNER JOIN DESPESAD D ON D.PKEMP = A.PKEMP
+    WHERE A.TPEM = 'AD' AND D.TIPO = 'M' AND :entidade AND X.DTPAG BETWEEN :mesInicio AND :mesFim
+    ORDER BY 1)";
+
+// The month's daily-allowance commitments, with the request that their liquidation names.
+constexpr auto kDiarias = R"(
+    SELECT B.EMPRESA, A.NEMPG AS NEMPG, A.DATAE AS DATA_EMPENHO, D.NOME AS BENEFICIARIO,
+           CAST(S.VALORLIBERADO AS NUMERIC(14,2)) AS VALOR,
+           COALESCE(V.DESTINO, '') || ' - ' || COALESCE(V.UFDESTINO, '') AS DESTINO,
+           CAST(S.FINALIDADE AS VARCHAR(1000)) AS MOTIVO, SD.QUANT AS DIARIAS, V.DTSAIDA AS DATASAIDA,
+           V.DTCHEGADA AS DATARETORNO
+    FROM DESPES A
+    INNER JOIN VIEWLIQ L ON L.PKEMP = A.PKEMP
+    INNER JOIN ADIANT_SOLICITACAO S ON S.IDSOLIC = L.IDSOLIC
+    LEFT JOIN ADIANT_SOLIC_VIAGEM V ON V.IDSOLIC = S.IDSOLIC
+    LEFT JOIN ADIANT_SOLIC_DESPESA SD ON SD.IDSOLIC = S.IDSOLIC
+    INNER JOIN DESDIS B ON B.FICHA = A.FICHA
+    INNER JOIN DESFOR D ON D.CODIF = A.CODIF
+    WHERE A.DATAE BETWEEN :mesInicio AND :mesFim AND A.CATEC LIKE '%3.3.90.14%' AND :entidade
+    ORDER BY 1, 2, 3)";
+
+// Until 2019 the allowances were kept by commitment.
+constexpr auto kDiariasAntesDe2020 = R"(
+    SELECT B.EMPRESA, A.NEMPG AS NEMPG, A.DATAE AS DATA_EMPENHO, T.NOME AS BENEFICIARIO,
+           CAST(T.VLR_TOTAL AS NUMERIC(14,2)) AS VALOR,
+           COALESCE(T.CIDADE, '') || ' - ' || COALESCE(T.UF, '') AS DESTINO, T.MOTIVO AS MOTIVO, T.QTD AS DIARIAS,
+           T.DT_SAIDA AS DATASAIDA, T.DT_CHEGADA AS DATARETORNO
+    FROM DESPES A
+    INNER JOIN TCMCE_DIARIA T ON T.PKEMP = A.PKEMP
+    INNER JOIN DESDIS B ON B.FICHA = A.FICHA
+    WHERE A.DATAE BETWEEN :mesInicio AND :mesFim AND A.CATEC LIKE '%3.3.90.14%' AND :entidade
+    ORDER BY 1, 2, 3)";
+
+constexpr auto kSemDiarias =
+    "Relatório sem Informação!\n\nObs.: Para ter informações neste anexo é necessário ter Despesas com categoria "
+    "\"3.3.90.14\", ter feito liquidação do empenho e ter informado os dados de diaria no MODULO CONTAS >> Grupo "
+    "Despesa \n>> Opção Liquidação >> Botão \"Diárias\".";
+
+// The month's acquisitions of assets that a commitment bought.
+constexpr auto kBensAdquiridos = R"(
+    SELECT DISTINCT
+           CASE UPPER(B.ORIG_PAT)
+               WHEN 'D' THEN 'DOAÇÃO' WHEN 'F' THEN 'FAB. PRÓPRIA' WHEN 'P' THEN 'PERMUTA' WHEN 'O' THEN 'COMODATO'
+               WHEN 'S' THEN 'DESAPROPRIAÇÃO' WHEN 'U' THEN 'USUCAPIÃO' WHEN 'L' THEN 'LOCAÇÃO'
+               WHEN 'E' THEN 'EMPRÉSTIMO' WHEN 'M' THEN 'DESMEMBRAMENTO' WHEN 'I' THEN 'OUTRAS INCORPORAÇÕES'
+               ELSE 'COMPRA' END AS FORMA,
+           B.CODIGO_GRU_PAT || '/' || B.CHAPA_PAT AS REG, B.DISCR_PAT, M.VALOR_MOV,
+           COALESCE(S.CODLO, D.CODLO_DES) AS CODLO, COALESCE(B.NEMPG_PAT, E.NEMPG_PTE) AS NEMPG_PAT,
+           COALESCE(M.NUMLIC_MOV, B.NUMLIC_PAT) AS NUMLIC_MOV
+    FROM PT_MOVBEM M
+    INNER JOIN PT_CADPAT B ON B.CODIGO_PAT = M.CODIGO_PAT_MOV
+    INNER JOIN PT_CADPATS S ON S.CODIGO_SET = B.CODIGO_SET_ATU_PAT
+    INNER JOIN PT_CADPATD D ON D.CODIGO_DES = S.CODIGO_DES_SET
+    INNER JOIN PT_CADPAT_EMPEN E ON E.CODIGO_PAT_PTE = B.CODIGO_PAT
+    WHERE M.TIPO_MOV = 'A' AND M.DATA_MOV BETWEEN :mesInicio AND :mesFim AND :entidade)";
+
+constexpr auto kBensBaixados = R"(
+    SELECT X.DESCRICAO_BAI AS MOTIVO_BAIXA, B.CODIGO_GRU_PAT || '/' || B.CHAPA_PAT AS REG, B.DISCR_PAT, M.VALOR_MOV
+    FROM PT_MOVBEM M
+    INNER JOIN PT_CADPAT B ON B.CODIGO_PAT = M.CODIGO_PAT_MOV
+    INNER JOIN PT_CADPATS S ON S.CODIGO_SET = B.CODIGO_SET_ATU_PAT
+    INNER JOIN PT_CADPATD D ON D.CODIGO_DES = S.CODIGO_DES_SET
+    LEFT JOIN PT_CADBAI X ON X.CODIGO_BAI = M.CODIGO_BAI_MOV
+    WHERE M.TIPO_MOV = 'B' AND M.DATA_MOV BETWEEN :mesInicio AND :mesFim AND :entidade)";
+
 bool EmBranco(const QString& texto) {
     return texto.trimmed().isEmpty();
 }
@@ -134,6 +207,58 @@ const std::vector<Subanexos>& Membros() {
                      {"RETENCOES", FieldType::Money},
                      {"RECOLHIMENTOS", FieldType::Money},
                      {"SALDO_FINAL", FieldType::Money}}}},
+        {Subanexo::IX,
+         {.titulo = "TCE MS - SUBANEXO IX - DEMONSTRATIVO ANALÍTICO DAS OCORRÊNCIAS MENSAIS RELATIVAS A "
+                    "ADIANTAMENTOS CONCEDIDOS",
+          .layout = ":/src/annexes/prestacao/adiantamentos.layout",
+          .consulta = kAdiantamentos,
+          .colunaDaEntidade = "C.EMPRESA",
+          .campos = {{"NEMPG", FieldType::Integer},
+                     {"DATA_EMPENHO", FieldType::Date},
+                     {"BENEFICIARIO"},
+                     {"ELEMENTO_DESPESA"},
+                     {"VALOR", FieldType::Money},
+                     {"DATA_RECEBIMENTO", FieldType::Date},
+                     {"PRAZO"}}}},
+        {Subanexo::X,
+         {.titulo = "TCE MS - SUBANEXO X - DEMONSTRATIVO ANALÍTICO DAS OCORRÊNCIAS MENSAIS RELATIVAS A DIÁRIAS "
+                    "CONCEDIDAS",
+          .layout = ":/src/annexes/prestacao/diarias.layout",
+          .consulta = kDiarias,
+          .colunaDaEntidade = "B.EMPRESA",
+          .semDados = SemDados::Avisa,
+          .mensagemSemDados = kSemDiarias,
+          .campos = {{"EMPRESA", FieldType::Integer},
+                     {"NEMPG", FieldType::Integer},
+                     {"DATA_EMPENHO", FieldType::Date},
+                     {"BENEFICIARIO"},
+                     {"VALOR", FieldType::Money},
+                     {"DESTINO"},
+                     {"MOTIVO", FieldType::Memo},
+                     {"DIARIAS", FieldType::Real},
+                     {"DATASAIDA", FieldType::Date},
+                     {"DATARETORNO", FieldType::Date}},
+          .consultaAntesDe2020 = kDiariasAntesDe2020}},
+        {Subanexo::XXVI,
+         {.titulo = "TCE MS - SUBANEXO XXVI - DEMONSTRATIVO ANALÍTICO DAS OCORRÊNCIAS MENSAIS RELATIVAS A BENS MÓVEIS "
+                    "E IMÓVEIS ADQUIRIDOS",
+          .layout = ":/src/annexes/prestacao/bens_adquiridos.layout",
+          .consulta = kBensAdquiridos,
+          .colunaDaEntidade = "D.EMPRESA_DES",
+          .campos = {{"FORMA"},
+                     {"REG"},
+                     {"DISCR_PAT"},
+                     {"CODLO"},
+                     {"VALOR_MOV", FieldType::Money},
+                     {"NEMPG_PAT", FieldType::Integer},
+                     {"NUMLIC_MOV"}}}},
+        {Subanexo::XXVII,
+         {.titulo = "TCE MS - SUBANEXO XXVII - DEMONSTRATIVO ANALÍTICO DAS OCORRÊNCIAS MENSAIS RELATIVAS A BENS MÓVEIS "
+                    "E IMÓVEIS BAIXADOS",
+          .layout = ":/src/annexes/prestacao/bens_baixados.layout",
+          .consulta = kBensBaixados,
+          .colunaDaEntidade = "D.EMPRESA_DES",
+          .campos = {{"MOTIVO_BAIXA"}, {"REG"}, {"DISCR_PAT"}, {"VALOR_MOV", FieldType::Money}}}},
     };
     return kMembros;
 }

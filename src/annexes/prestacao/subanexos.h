@@ -8,10 +8,14 @@
 namespace annexes {
 
 enum class Subanexo {
-    I,  // the entity's responsibles
-    IV, // transfers granted, paid in the month
-    V,  // transfers received in the month
-    VI, // the period's movement of the extra-budget accounts
+    I,     // the entity's responsibles
+    IV,    // transfers granted, paid in the month
+    V,     // transfers received in the month
+    VI,    // the period's movement of the extra-budget accounts
+    IX,    // advances paid in the month
+    X,     // daily allowances committed in the month
+    XXVI,  // assets acquired in the month
+    XXVII, // assets written off in the month
 };
 
 // The rows of one sub-annex, as its report prints them.
