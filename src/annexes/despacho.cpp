@@ -125,12 +125,16 @@ std::vector<LinhaDoDespacho> Linhas() {
          .desabilitado = true,
          .acao = Acao::Aviso(kResolucao88, "")},
         Anexo(15, "ANEXO XVII - Demonstrativo/Contrato/Instrumentos Hábeis/Provenientes de Processo Licitatório"),
-        Anexo(16, "ANEXO XVIII - Demonstrativo/Contratos/Termos Aditivos"),
-        Anexo(17, "ANEXO XIX - Demonstrativo Analítico das Ocorrências Mensais Relativas a Alterações Contratuais"),
-        Anexo(18, "ANEXO XX - Demonstrativo Analítico das Ocorrências Mensais Relativas a Convênios"),
-        Anexo(19, "ANEXO XXI - Demonstrativo Analítico das Ocorrências Mensais Relativas a Alterações de Convênios"),
-        Anexo(20, "ANEXO XXII - Demonstrativo Analítico das Ocorrências Mensais Relativas a Transferências de "
-                  "Convênios Recebidas e Concedidas"),
+        Prestacao(16, "ANEXO XVIII - Demonstrativo/Contratos/Termos Aditivos", Subanexo::XVIII),
+        Prestacao(17, "ANEXO XIX - Demonstrativo Analítico das Ocorrências Mensais Relativas a Alterações Contratuais",
+                  Subanexo::XIX),
+        Prestacao(18, "ANEXO XX - Demonstrativo Analítico das Ocorrências Mensais Relativas a Convênios", Subanexo::XX),
+        Prestacao(19, "ANEXO XXI - Demonstrativo Analítico das Ocorrências Mensais Relativas a Alterações de Convênios",
+                  Subanexo::XXI),
+        Prestacao(20,
+                  "ANEXO XXII - Demonstrativo Analítico das Ocorrências Mensais Relativas a Transferências de "
+                  "Convênios Recebidas e Concedidas",
+                  Subanexo::XXII),
         Digitado(21, "ANEXO XXIV - Demonstrativo Analítico das Ocorrências Mensais Relativas a Benefícios Fiscais "
                      "Concedidos"),
         Digitado(22, "ANEXO XXV - Demonstrativo Analítico do Cadastro de Beneficiários de Benefícios Fiscais"),

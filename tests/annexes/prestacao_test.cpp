@@ -260,5 +260,76 @@ TEST_F(Subanexos, AssetsAcquiredAndWrittenOffInTheMonth) {
     Imprime(Do(23, 3));
 }
 
+// A contract signed in the month prints once, and again with each amendment registered in it; the amendments' list
+// adds up to the amendments' values of the cards.
+TEST_F(Subanexos, ContractsAndTheirAmendmentsOfTheMonth) {
+    const Table cartoes = Carrega(Do(16, 3, 1), Subanexo::XVIII);
+    EXPECT_EQ(Value(cartoes.RowCount()),
+              Scalar("SELECT (SELECT COUNT(*) FROM CONTRATOS WHERE EMPRESA = 1 AND DTASSI BETWEEN '2020-03-01' AND "
+                     "'2020-03-31') + (SELECT COUNT(*) FROM CONTRATOSADITAMENTO A JOIN CONTRATOS B ON B.CODIGO = "
+                     "A.CONTRATO WHERE B.EMPRESA = 1 AND A.DTLAN BETWEEN '2020-03-01' AND '2020-03-31') FROM "
+                     "RDB$DATABASE"));
+    const Table alteracoes = Carrega(Do(17, 3, 1), Subanexo::XIX);
+    ASSERT_FALSE(alteracoes.IsEmpty());
+    EXPECT_EQ(Soma(alteracoes, "VALOR"), Soma(cartoes, "ALTERVALOR"));
+    EXPECT_EQ(Value(Soma(alteracoes, "VALOR")),
+              Scalar("SELECT SUM(VALOR) FROM CONTRATOSADITAMENTO WHERE DTLAN BETWEEN '2020-03-01' AND '2020-03-31'"));
+    EXPECT_TRUE(alteracoes[0].Text("TIPO").startsWith("Aditamento n.º "));
+
+    const report::Document& impresso = Imprime(Do(16, 3, 1));
+    std::vector<Currency> valores;
+    for (const Currency& valor : ::test::AmountsAfter(impresso, "Alteração do Valor:"))
+        valores.push_back(valor);
+    Currency impressos;
+    for (const Currency& valor : valores)
+        impressos += valor;
+    EXPECT_EQ(impressos, Soma(alteracoes, "VALOR"));
+    EXPECT_EQ(::test::AmountsWith(Imprime(Do(17, 3, 1)), "Total:").back(), Soma(alteracoes, "VALOR"));
+    // An amendment without closing date runs to the contract's end.
+    Execute("UPDATE CONTRATOSADITAMENTO SET DATAENCERRAMENTO = NULL WHERE DTLAN BETWEEN '2020-03-01' AND '2020-03-31'");
+    const QString fim =
+        Lines("SELECT VIGENF FROM CONTRATOS WHERE CODIGO = :c", {{"c", alteracoes[0].Text("CODIGO")}}).first();
+    EXPECT_TRUE(Carrega(Do(17, 3, 1), Subanexo::XIX)[0].Text("VIGENCIA").endsWith(" a " + fim));
+}
+
+// An agreement's commitment and receipt of the same day give a line each among the transfers.
+TEST_F(Subanexos, AgreementsTheirAmendmentsAndTransfersOfTheMonth) {
+    Insert("CADCONV (CONVENIO, NUMCONV, DATA, NOME, ESPECIF, VALOR, TIPOPRES, CODIF, CODIF_CONC, EMPRESA)",
+           {{1, "000015", QDate(2020, 3, 2), "Saúde da Família", "Custeio de equipes & agentes", 90000_brl,
+             "MES 30 dias após o término", 101, 102, 1}});
+    Insert("CADCONVADITAMENTO (CONVENIO, TERMO, DESCRICAO, DTLAN, VALOR)",
+           {{1, "01", "Prorroga o prazo", QDate(2020, 3, 20), 1000_brl}});
+    const int pkemp = Scalar("SELECT MIN(E.PKEMP) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA WHERE D.EMPRESA = "
+                             "1 AND E.DATAE = :d AND E.VADEM > 0",
+                             {{"d", QDate(2020, 3, 12)}})
+                          .Int();
+    const int nlanc =
+        Scalar("SELECT MIN(R.NLANC) FROM RECEIT R JOIN RECDIS D ON D.FICHA = R.FICHA WHERE D.EMPRESA = 1 AND "
+               "R.DTLAN BETWEEN '2020-03-01' AND '2020-03-31' AND R.VAREC > 0")
+            .Int();
+    Execute("UPDATE DESPES SET CONVENIO = 1 WHERE PKEMP = :p", {{"p", pkemp}});
+    Execute("UPDATE RECEIT SET CONVENIO = 1 WHERE NLANC = :n", {{"n", nlanc}});
+
+    const Table convenios = Carrega(Do(18, 3, 1), Subanexo::XX);
+    ASSERT_EQ(convenios.RowCount(), 1);
+    EXPECT_EQ(convenios[0].Text("PRAZO"), "30 dias após o térmi");
+    EXPECT_TRUE(Carrega(Do(18, 3, 2), Subanexo::XX).IsEmpty());
+    const Table alteracoes = Carrega(Do(19, 3, 1), Subanexo::XXI);
+    ASSERT_EQ(alteracoes.RowCount(), 1);
+    EXPECT_EQ(alteracoes[0].Int("NEMPG"), Scalar("SELECT NEMPG FROM DESPES WHERE PKEMP = :p", {{"p", pkemp}}).Int());
+
+    const Table transferencias = Carrega(Do(20, 3), Subanexo::XXII);
+    EXPECT_EQ(Value(Soma(transferencias, "VALOR_CONCEDIDO")),
+              Scalar("SELECT VADEM FROM DESPES WHERE PKEMP = :p", {{"p", pkemp}}));
+    EXPECT_EQ(Value(Soma(transferencias, "VALOR_RECEBIDO")),
+              Scalar("SELECT VAREC FROM RECEIT WHERE NLANC = :n", {{"n", nlanc}}));
+    EXPECT_EQ(transferencias.RowCount(), 2);
+    for (int item : {18, 19, 20})
+        Imprime(Do(item, 3, 1));
+    EXPECT_TRUE(::test::Prints(printed.documents[0], "Custeio de equipes & agentes"));
+    const report::Document& vazio = Imprime(Do(18, 4, 1));
+    EXPECT_EQ(::test::AmountsWith(vazio, "Total:").back(), Currency());
+}
+
 } // namespace
 } // namespace annexes

@@ -131,6 +131,95 @@ constexpr auto kBensBaixados = R"(
     LEFT JOIN PT_CADBAI X ON X.CODIGO_BAI = M.CODIGO_BAI_MOV
     WHERE M.TIPO_MOV = 'B' AND M.DATA_MOV BETWEEN :mesInicio AND :mesFim AND :entidade)";
 
+// The month's contracts, with empty amendment columns, and the month's amendments with their contract.
+constexpr auto kContratos = R"(
+    SELECT B.EMPRESA, B.CODIGO AS CODCONTRATO, B.DTASSI AS DATCONTRATO,
+           F.NOME || ' - ' || COALESCE(F.NOM_FANT, '') || ' - ' || COALESCE(F.INSMF, '') AS CONCORRENTE,
+           B.VALCON AS VALCONTRATO, B.VIGENI, B.VIGENF, B.VEICPUB, B.DTPUBL, CAST(NULL AS VARCHAR(8)) AS TERMOADIT,
+           COALESCE(B.RESPON, '') || ' - ' || COALESCE(B.RESPON_DOC, '') AS REPRESLEGAL,
+           CAST(NULL AS VARCHAR(1000)) AS ALTEROBJETO, CAST(NULL AS DATE) AS ENCERRAMENTO,
+           CAST(NULL AS NUMERIC(15,2)) AS ALTERVALOR, CAST(NULL AS VARCHAR(100)) AS VEICTERMO,
+           CAST(NULL AS DATE) AS DTPUBLTERMO
+    FROM CONTRATOS B
+    LEFT JOIN DESFOR F ON F.CODIF = B.CODIF
+    WHERE B.DTASSI BETWEEN :mesInicio AND :mesFim AND :entidade
+    UNION ALL
+    SELECT B.EMPRESA, B.CODIGO, B.DTASSI,
+           F.NOME || ' - ' || COALESCE(F.NOM_FANT, '') || ' - ' || COALESCE(F.INSMF, ''),
+           B.VALCON, B.VIGENI, B.VIGENF, B.VEICPUB, B.DTPUBL, A.TERMO,
+           COALESCE(B.RESPON, '') || ' - ' || COALESCE(B.RESPON_DOC, ''),
+           A.DESCRICAO, A.DATAENCERRAMENTO, A.VALOR, A.VEIC_PUBLICACAO, A.DTPUBLICACAO
+    FROM CONTRATOSADITAMENTO A
+    INNER JOIN CONTRATOS B ON B.CODIGO = A.CONTRATO
+    LEFT JOIN DESFOR F ON F.CODIF = B.CODIF
+    WHERE A.DTLAN BETWEEN :mesInicio AND :mesFim AND :entidade
+    ORDER BY 1, 2, 3)";
+
+constexpr auto kAlteracoesContratuais = R"(
+    SELECT 'Aditamento n.º ' || A.TERMO AS TIPO, B.CODIGO, B.OBJETO AS IDENT,
+           CAST(SUBSTRING(A.DESCRICAO FROM 1 FOR 255) AS VARCHAR(255)) AS MOTIVO, B.VIGENI,
+           COALESCE(A.DATAENCERRAMENTO, B.VIGENF) AS ENCERRAMENTO, A.VALOR,
+           (SELECT MIN(E.NEMPG) FROM DESPES E WHERE E.CONTRATO = B.CODIGO) AS NEMPG
+    FROM CONTRATOSADITAMENTO A
+    INNER JOIN CONTRATOS B ON B.CODIGO = A.CONTRATO
+    WHERE A.DTLAN BETWEEN :mesInicio AND :mesFim AND :entidade
+    ORDER BY B.CODIGO, A.TERMO)";
+
+constexpr auto kConvenios = R"(
+    SELECT A.NUMCONV, A.DATA, C.NOME AS CONVENENTE, B.NOME AS CONCEDENTE, A.ESPECIF AS OBJETO, A.NOME AS AREA,
+           A.VALOR, A.DATA AS VIGENCIA, SUBSTRING(A.TIPOPRES FROM 5 FOR 20) AS PRAZO
+    FROM CADCONV A
+    LEFT JOIN DESFOR B ON B.CODIF = A.CODIF_CONC
+    LEFT JOIN DESFOR C ON C.CODIF = A.CODIF
+    WHERE A.DATA BETWEEN :mesInicio AND :mesFim AND :entidade
+    ORDER BY A.DATA, A.NUMCONV)";
+
+constexpr auto kAlteracoesDeConvenios = R"(
+    SELECT 'Aditamento n.º ' || A.TERMO AS TIPO, B.NUMCONV, B.NOME AS IDENT,
+           CAST(SUBSTRING(A.DESCRICAO FROM 1 FOR 255) AS VARCHAR(255)) AS MOTIVO, A.DTLAN AS VIGENCIA, A.VALOR,
+           (SELECT MIN(E.NEMPG) FROM DESPES E WHERE E.CONVENIO = B.CONVENIO) AS NEMPG
+    FROM CADCONVADITAMENTO A
+    INNER JOIN CADCONV B ON B.CONVENIO = A.CONVENIO
+    WHERE A.DTLAN BETWEEN :mesInicio AND :mesFim AND :entidade
+    ORDER BY B.NUMCONV, A.TERMO)";
+
+// What each agreement committed and received on each day of the month.
+constexpr auto kTransferenciasDeConvenios = R"(
+    SELECT A.NUMCONV, A.NOME, E.DATAE, SUM(E.VADEM) AS VALOR_CONCEDIDO, CAST(0 AS NUMERIC(15,2)) AS VALOR_RECEBIDO
+    FROM CADCONV A
+    INNER JOIN DESPES E ON E.CONVENIO = A.CONVENIO
+    WHERE E.DATAE BETWEEN :mesInicio AND :mesFim AND :entidade
+    GROUP BY A.NUMCONV, A.NOME, E.DATAE
+    UNION ALL
+    SELECT A.NUMCONV, A.NOME, R.DTLAN, CAST(0 AS NUMERIC(15,2)), SUM(R.VAREC)
+    FROM CADCONV A
+    INNER JOIN RECEIT R ON R.CONVENIO = A.CONVENIO
+    WHERE R.DTLAN BETWEEN :mesInicio AND :mesFim AND :entidade
+    GROUP BY A.NUMCONV, A.NOME, R.DTLAN
+    ORDER BY 1, 3)";
+
+// "5/3/2020", as the contract sub-annexes write their dates.
+QString DataCurta(const QDate& data) {
+    return data.isValid() ? data.toString("d/M/yyyy") : QString();
+}
+
+QString Publicacao(const QString& veiculo, const QDate& data) {
+    return veiculo + " - " + DataCurta(data);
+}
+
+void LinhasDoContrato(Row& linha) {
+    linha.Set("PRAZOVIGENCIA", DataCurta(linha.Date("VIGENI")) + " até " + DataCurta(linha.Date("VIGENF")));
+    linha.Set("PUBLICCONTRATO", Publicacao(linha.Text("VEICPUB"), linha.Date("DTPUBL")));
+    linha.Set("ALTERPRAZO", DataCurta(linha.Date("ENCERRAMENTO")));
+    if (!linha.Text("TERMOADIT").isEmpty())
+        linha.Set("PUBLICTERMO", Publicacao(linha.Text("VEICTERMO"), linha.Date("DTPUBLTERMO")));
+}
+
+void VigenciaDaAlteracao(Row& linha) {
+    linha.Set("VIGENCIA",
+              linha.Date("VIGENI").toString("dd/MM/yyyy") + " a " + linha.Date("ENCERRAMENTO").toString("dd/MM/yyyy"));
+}
+
 bool EmBranco(const QString& texto) {
     return texto.trimmed().isEmpty();
 }
@@ -239,6 +328,86 @@ const std::vector<Subanexos>& Membros() {
                      {"DATASAIDA", FieldType::Date},
                      {"DATARETORNO", FieldType::Date}},
           .consultaAntesDe2020 = kDiariasAntesDe2020}},
+        {Subanexo::XVIII,
+         {.titulo = "TCE MS - SUBANEXO XVIII - DEMONSTRATIVO / CONTRATOS / TERMOS ADITIVOS",
+          .layout = ":/src/annexes/prestacao/contratos.layout",
+          .consulta = kContratos,
+          .colunaDaEntidade = "B.EMPRESA",
+          .campos = {{"EMPRESA", FieldType::Integer},
+                     {"CODCONTRATO"},
+                     {"DATCONTRATO", FieldType::Date},
+                     {"CONCORRENTE"},
+                     {"VALCONTRATO", FieldType::Money},
+                     {"VIGENI", FieldType::Date},
+                     {"VIGENF", FieldType::Date},
+                     {"VEICPUB"},
+                     {"DTPUBL", FieldType::Date},
+                     {"TERMOADIT"},
+                     {"REPRESLEGAL"},
+                     {"ALTEROBJETO", FieldType::Memo},
+                     {"ENCERRAMENTO", FieldType::Date},
+                     {"ALTERVALOR", FieldType::Money},
+                     {"VEICTERMO"},
+                     {"DTPUBLTERMO", FieldType::Date},
+                     {"PRAZOVIGENCIA"},
+                     {"PUBLICCONTRATO"},
+                     {"ALTERPRAZO"},
+                     {"PUBLICTERMO"}},
+          .completa = LinhasDoContrato}},
+        {Subanexo::XIX,
+         {.titulo = "TCE MS - SUBANEXO XIX - DEMONSTRATIVO ANALÍTICO DAS OCORRÊNCIAS MENSAIS RELATIVAS A ALTERAÇÕES "
+                    "CONTRATUAIS",
+          .layout = ":/src/annexes/prestacao/alteracoes_contratuais.layout",
+          .consulta = kAlteracoesContratuais,
+          .colunaDaEntidade = "B.EMPRESA",
+          .campos = {{"TIPO"},
+                     {"CODIGO"},
+                     {"IDENT"},
+                     {"MOTIVO"},
+                     {"VIGENI", FieldType::Date},
+                     {"ENCERRAMENTO", FieldType::Date},
+                     {"VIGENCIA"},
+                     {"VALOR", FieldType::Money},
+                     {"NEMPG", FieldType::Integer}},
+          .completa = VigenciaDaAlteracao}},
+        {Subanexo::XX,
+         {.titulo = "TCE MS - SUBANEXO XX - DEMONSTRATIVO ANALÍTICO DAS OCORRÊNCIAS MENSAIS RELATIVAS A CONVÊNIOS",
+          .layout = ":/src/annexes/prestacao/convenios.layout",
+          .consulta = kConvenios,
+          .colunaDaEntidade = "A.EMPRESA",
+          .campos = {{"NUMCONV"},
+                     {"DATA", FieldType::Date},
+                     {"CONVENENTE"},
+                     {"CONCEDENTE"},
+                     {"OBJETO", FieldType::Memo},
+                     {"AREA"},
+                     {"VALOR", FieldType::Money},
+                     {"VIGENCIA", FieldType::Date},
+                     {"PRAZO"}}}},
+        {Subanexo::XXI,
+         {.titulo = "TCE MS - SUBANEXO XXI - DEMONSTRATIVO ANALÍTICO DAS OCORRÊNCIAS MENSAIS RELATIVAS A ALTERAÇÕES DE "
+                    "CONVÊNIOS",
+          .layout = ":/src/annexes/prestacao/alteracoes_de_convenios.layout",
+          .consulta = kAlteracoesDeConvenios,
+          .colunaDaEntidade = "B.EMPRESA",
+          .campos = {{"TIPO"},
+                     {"NUMCONV"},
+                     {"IDENT"},
+                     {"MOTIVO"},
+                     {"VIGENCIA", FieldType::Date},
+                     {"VALOR", FieldType::Money},
+                     {"NEMPG", FieldType::Integer}}}},
+        {Subanexo::XXII,
+         {.titulo = "TCE MS - SUBANEXO XXII - DEMONSTRATIVO ANALÍTICO DAS OCORRÊNCIAS MENSAIS RELATIVAS A "
+                    "TRANSFERÊNCIAS DE CONVÊNIOS",
+          .layout = ":/src/annexes/prestacao/transferencias_de_convenios.layout",
+          .consulta = kTransferenciasDeConvenios,
+          .colunaDaEntidade = "A.EMPRESA",
+          .campos = {{"NUMCONV"},
+                     {"NOME"},
+                     {"DATAE", FieldType::Date},
+                     {"VALOR_CONCEDIDO", FieldType::Money},
+                     {"VALOR_RECEBIDO", FieldType::Money}}}},
         {Subanexo::XXVI,
          {.titulo = "TCE MS - SUBANEXO XXVI - DEMONSTRATIVO ANALÍTICO DAS OCORRÊNCIAS MENSAIS RELATIVAS A BENS MÓVEIS "
                     "E IMÓVEIS ADQUIRIDOS",

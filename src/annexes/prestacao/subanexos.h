@@ -14,6 +14,11 @@ enum class Subanexo {
     VI,    // the period's movement of the extra-budget accounts
     IX,    // advances paid in the month
     X,     // daily allowances committed in the month
+    XVIII, // contracts signed and amended in the month
+    XIX,   // contract amendments of the month
+    XX,    // agreements signed in the month
+    XXI,   // agreement amendments of the month
+    XXII,  // agreement transfers granted and received in the month
     XXVI,  // assets acquired in the month
     XXVII, // assets written off in the month
 };
