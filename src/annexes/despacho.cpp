@@ -53,10 +53,6 @@ LinhaDoDespacho Anexo(int indice, const QString& texto, Variante variante = Vari
     return {.aba = Aba::Anexos, .indice = indice, .texto = texto, .variante = variante, .acao = Acao::Pendente()};
 }
 
-LinhaDoDespacho Digitado(int indice, const QString& texto) {
-    return {.aba = Aba::Anexos, .indice = indice, .texto = texto, .digitacao = true, .acao = Acao::Pendente()};
-}
-
 // A sub-annex of the accountability list that the books hold.
 LinhaDoDespacho Prestacao(int indice, const QString& texto, Subanexo subanexo) {
     return {.aba = Aba::Anexos,
@@ -64,6 +60,12 @@ LinhaDoDespacho Prestacao(int indice, const QString& texto, Subanexo subanexo) {
             .texto = texto,
             .acao = Acao::Imprime(
                 [subanexo](TDM& dm, const Contexto& contexto) { ImprimeSubanexo(dm, contexto, subanexo); })};
+}
+
+LinhaDoDespacho Digitado(int indice, const QString& texto, Subanexo subanexo) {
+    LinhaDoDespacho linha = Prestacao(indice, texto, subanexo);
+    linha.digitacao = true;
+    return linha;
 }
 
 LinhaDoDespacho Mensal(int indice, const QString& texto, Impressao impressao, Variante variante = Variante::Mensal) {
@@ -135,9 +137,12 @@ std::vector<LinhaDoDespacho> Linhas() {
                   "ANEXO XXII - Demonstrativo Analítico das Ocorrências Mensais Relativas a Transferências de "
                   "Convênios Recebidas e Concedidas",
                   Subanexo::XXII),
-        Digitado(21, "ANEXO XXIV - Demonstrativo Analítico das Ocorrências Mensais Relativas a Benefícios Fiscais "
-                     "Concedidos"),
-        Digitado(22, "ANEXO XXV - Demonstrativo Analítico do Cadastro de Beneficiários de Benefícios Fiscais"),
+        Digitado(21,
+                 "ANEXO XXIV - Demonstrativo Analítico das Ocorrências Mensais Relativas a Benefícios Fiscais "
+                 "Concedidos",
+                 Subanexo::XXIV),
+        Digitado(22, "ANEXO XXV - Demonstrativo Analítico do Cadastro de Beneficiários de Benefícios Fiscais",
+                 Subanexo::XXV),
         Prestacao(23,
                   "ANEXO XXVI - Demonstrativo Analítico das Ocorrências Mensais Relativas a Bens Móveis e Imóveis "
                   "Adquiridos",
@@ -147,14 +152,20 @@ std::vector<LinhaDoDespacho> Linhas() {
                   "Baixados",
                   Subanexo::XXVII),
         Anexo(25, "ANEXO XXVIII - Demonstrativo Analítico das Contas Bancárias"),
-        Digitado(26, "ANEXO XXIX - Demonstrativo dos Processos de Tomadas de Contas Especiais Iniciados no mês"),
-        Digitado(27, "ANEXO XXX - Demonstrativo dos Processos de Tomadas de Contas Especiais Concluídos no mês"),
-        Digitado(28, "ANEXO XXXI - Demonstrativo Analítico das Ocorrências Mensais Relativas às Origens dos Recursos "
-                     "Previdenciários"),
-        Digitado(29, "ANEXO XXXII - Demonstrativo Analítico da Utilização dos recursos"),
-        Digitado(30, "ANEXO XXXIII - Demonstrativo do Valor Total da Remuneração Utilizada como base de Cálculo da "
-                     "Contribuição Previdenciária"),
-        Digitado(31, "ANEXO XXXIV - Demonstrativo das Alíquotas de Contribuição ao RPPS"),
+        Digitado(26, "ANEXO XXIX - Demonstrativo dos Processos de Tomadas de Contas Especiais Iniciados no mês",
+                 Subanexo::XXIX),
+        Digitado(27, "ANEXO XXX - Demonstrativo dos Processos de Tomadas de Contas Especiais Concluídos no mês",
+                 Subanexo::XXX),
+        Digitado(28,
+                 "ANEXO XXXI - Demonstrativo Analítico das Ocorrências Mensais Relativas às Origens dos Recursos "
+                 "Previdenciários",
+                 Subanexo::XXXI),
+        Digitado(29, "ANEXO XXXII - Demonstrativo Analítico da Utilização dos recursos", Subanexo::XXXII),
+        Digitado(30,
+                 "ANEXO XXXIII - Demonstrativo do Valor Total da Remuneração Utilizada como base de Cálculo da "
+                 "Contribuição Previdenciária",
+                 Subanexo::XXXIII),
+        Digitado(31, "ANEXO XXXIV - Demonstrativo das Alíquotas de Contribuição ao RPPS", Subanexo::XXXIV),
         Pessoal(32,
                 "ANEXO XXXV - Demonstrativo dos Benefícios Previd. Custeados pelo RPPS (Termo da Avaliação Atuarial "
                 "e da Lei da Previdência)"),

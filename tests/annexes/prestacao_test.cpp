@@ -331,5 +331,48 @@ TEST_F(Subanexos, AgreementsTheirAmendmentsAndTransfersOfTheMonth) {
     EXPECT_EQ(::test::AmountsWith(vazio, "Total:").back(), Currency());
 }
 
+// The typed sub-annexes list the month's rows of the exercise; those summed add up the entities' rows.
+TEST_F(Subanexos, TypedSubAnnexesPrintTheMonthsRowsOfTheExercise) {
+    Insert("TCEMT_ANX_XXIV (CODIGO, ENTIDADE, LEI, DATA, VIGENCIA, SEGMENTO, VALOR, TIPOBENEFICIO, FINALIDADE)",
+           {{0, 1, "1.234", QDate(2020, 3, 5), QDate(2024, 12, 31), "Indústria", 100_brl, "Isenção", "Empregos"},
+            {0, 2, "1.240", QDate(2020, 3, 9), QDate(2022, 12, 31), "Comércio", 50_brl, "Redução", "Renda"},
+            {0, 1, "1.100", QDate(2019, 3, 9), QDate(2022, 12, 31), "Comércio", 7_brl, "Redução", "Outro ano"},
+            {0, 1, "1.300", QDate(2020, 4, 1), QDate(2022, 12, 31), "Comércio", 9_brl, "Redução", "Outro mês"}});
+    Insert("TCEMS_ANX_XXXI (CODIGO, ENTIDADE, MES, ANO, VALOR_SERV_PRF, VALOR_PATR_PRF, VALOR_TOTAL)",
+           {{1, 3, "03", "2020", 10_brl, 20_brl, 30_brl},
+            {2, 3, "03", "2020", 1_brl, 2_brl, 3_brl},
+            {3, 1, "03", "2020", 5_brl, Value(), 5_brl},
+            {4, 3, "03", "2019", 100_brl, 100_brl, 200_brl}});
+    Insert("TCEMT_ANX_XXXIV (CODIGO, ENTIDADE, MES, ANO, AL_PATRONAL, AL_SERVIDOR, FU_PATRONAL)",
+           {{0, 1, "03", "2020", 22_brl, 14_brl, "Lei 1.000/2019"}, {0, 3, "03", "2020", 11_brl, 14_brl, "Lei 2"}});
+
+    EXPECT_EQ(Soma(Carrega(Do(21, 3), Subanexo::XXIV), "VALOR"), 150_brl);
+    EXPECT_EQ(Soma(Carrega(Do(21, 3, 1), Subanexo::XXIV), "VALOR"), 100_brl);
+    EXPECT_EQ(Soma(Carrega(DoGrupo(21, 3, "1"), Subanexo::XXIV), "VALOR"), 100_brl);
+    EXPECT_EQ(::test::AmountsWith(Imprime(Do(21, 3)), "Total:").back(), 150_brl);
+
+    const Table origens = Carrega(Do(28, 3), Subanexo::XXXI);
+    ASSERT_EQ(origens.RowCount(), 1);
+    EXPECT_EQ(origens[0].Money("VALOR_SERV_PRF"), 16_brl);
+    EXPECT_EQ(Carrega(Do(28, 3, 3), Subanexo::XXXI)[0].Money("VALOR_TOTAL"), 33_brl);
+    const report::Document& impresso = Imprime(Do(28, 3, 3));
+    EXPECT_EQ(::test::AmountsWith(impresso, "CONTRIBUIÇÃO DE SERVIDORES DA PREFEITURA").back(), 11_brl);
+    EXPECT_EQ(::test::AmountsWith(impresso, "TOTAL").back(), 33_brl);
+
+    const report::Document& aliquotas = Imprime(Do(31, 3));
+    EXPECT_EQ(aliquotas.pages.size(), 2u);
+    EXPECT_TRUE(::test::Prints(aliquotas, "Lei 1.000/2019"));
+
+    // A month without typed rows says where to type them, for every typed sub-annex.
+    SemSelecao nenhuma;
+    const size_t impressos = printed.documents.size();
+    for (int item : {21, 22, 26, 27, 28, 29, 30, 31})
+        annexes::Imprime(Dm(), Do(item, 5), nenhuma);
+    EXPECT_EQ(printed.documents.size(), impressos);
+    EXPECT_EQ(messages.Shown().size(), 8);
+    for (const QString& mensagem : messages.Shown())
+        EXPECT_EQ(mensagem, MensagemSemInformacao());
+}
+
 } // namespace
 } // namespace annexes

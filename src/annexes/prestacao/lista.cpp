@@ -16,7 +16,9 @@ Table Carrega(TDM& dm, const Contexto& contexto, const Membro& membro) {
         {"fim", contexto.fim},
         {"mesInicio", mes.primeiro},
         {"mesFim", mes.ultimo},
-        {"fimEmTexto", contexto.fim.toString("dd.MM.yyyy")}};
+        {"fimEmTexto", contexto.fim.toString("dd.MM.yyyy")},
+        {"mes", QString("%1").arg(contexto.mes, 2, 10, QChar('0'))},
+        {"ano", QString::number(dm.Exercicio())}};
     const char* consulta =
         membro.consultaAntesDe2020 && dm.Exercicio() < 2020 ? membro.consultaAntesDe2020 : membro.consulta;
     for (const db::Row& origem : dm.Conexao().Query(consulta, parametros)) {

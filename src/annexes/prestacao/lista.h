@@ -15,7 +15,8 @@ struct Membro {
     const char* titulo;
     const char* layout;
     // Binds :entidade, :vinculo and any of :inicio and :fim (the date edits) and :mesInicio and :mesFim (the month).
-    // Also :fimEmTexto, the end date as "31.03.2020".
+    // Also :fimEmTexto, the end date as "31.03.2020", and :mes and :ano, the month and the exercise as the typed
+    // tables keep them ("03", "2020").
     const char* consulta;
     const char* colunaDaEntidade;
     SemDados semDados = SemDados::Branco;

@@ -198,6 +198,42 @@ constexpr auto kTransferenciasDeConvenios = R"(
     GROUP BY A.NUMCONV, A.NOME, R.DTLAN
     ORDER BY 1, 3)";
 
+constexpr auto kBeneficiosFiscais = R"(
+    SELECT * FROM TCEMT_ANX_XXIV WHERE DATA BETWEEN :mesInicio AND :mesFim AND :entidade ORDER BY CODIGO)";
+constexpr auto kBeneficiarios = R"(
+    SELECT * FROM TCEMT_ANX_XXV WHERE DATA BETWEEN :mesInicio AND :mesFim AND :entidade ORDER BY CODIGO)";
+constexpr auto kTomadasIniciadas = R"(
+    SELECT * FROM TCEMT_ANX_XXIX WHERE DATA BETWEEN :mesInicio AND :mesFim AND :entidade ORDER BY CODIGO)";
+constexpr auto kTomadasConcluidas = R"(
+    SELECT * FROM TCEMT_ANX_XXX WHERE MES = :mes AND ANO = :ano AND :entidade ORDER BY CODIGO)";
+// The sums of the month's typed rows; nothing when no row was typed.
+constexpr auto kOrigensPrevidenciarias = R"(
+    SELECT SUM(VALOR_SERV_PRF) AS VALOR_SERV_PRF, SUM(VALOR_SERV_CAM) AS VALOR_SERV_CAM,
+           SUM(VALOR_SERV_ADM) AS VALOR_SERV_ADM, SUM(VALOR_PATR_PRF) AS VALOR_PATR_PRF,
+           SUM(VALOR_PATR_CAM) AS VALOR_PATR_CAM, SUM(VALOR_PATR_ADM) AS VALOR_PATR_ADM,
+           SUM(VALOR_INAT_PEN) AS VALOR_INAT_PEN, SUM(VALOR_APLC_FIN) AS VALOR_APLC_FIN,
+           SUM(VALOR_COMP_FIN) AS VALOR_COMP_FIN, SUM(VALOR_MULT_JUR) AS VALOR_MULT_JUR,
+           SUM(VALOR_OUTR_REC) AS VALOR_OUTR_REC, SUM(VALOR_TOTAL) AS VALOR_TOTAL
+    FROM TCEMS_ANX_XXXI WHERE MES = :mes AND ANO = :ano AND :entidade
+    HAVING COUNT(*) > 0)";
+constexpr auto kUtilizacaoDosRecursos = R"(
+    SELECT SUM(VL_PROV) AS VL_PROV, SUM(VL_OUTR) AS VL_OUTR, SUM(VL_DADM) AS VL_DADM, SUM(VL_DAPL) AS VL_DAPL
+    FROM TCEMT_ANX_XXXII WHERE MES = :mes AND ANO = :ano AND :entidade
+    HAVING COUNT(*) > 0)";
+constexpr auto kBaseDeCalculo = R"(
+    SELECT SUM(VL_PREF) AS VL_PREF, SUM(VL_CAMA) AS VL_CAMA, SUM(VL_ADMI) AS VL_ADMI, SUM(VL_INAT) AS VL_INAT
+    FROM TCEMT_ANX_XXXIII WHERE MES = :mes AND ANO = :ano AND :entidade
+    HAVING COUNT(*) > 0)";
+constexpr auto kAliquotas = R"(
+    SELECT * FROM TCEMT_ANX_XXXIV WHERE MES = :mes AND ANO = :ano AND :entidade ORDER BY ENTIDADE, CODIGO)";
+
+std::vector<Field> Valores(std::initializer_list<const char*> nomes) {
+    std::vector<Field> campos;
+    for (const char* nome : nomes)
+        campos.push_back({nome, FieldType::Money});
+    return campos;
+}
+
 // "5/3/2020", as the contract sub-annexes write their dates.
 QString DataCurta(const QDate& data) {
     return data.isValid() ? data.toString("d/M/yyyy") : QString();
@@ -408,6 +444,92 @@ const std::vector<Subanexos>& Membros() {
                      {"DATAE", FieldType::Date},
                      {"VALOR_CONCEDIDO", FieldType::Money},
                      {"VALOR_RECEBIDO", FieldType::Money}}}},
+        {Subanexo::XXIV,
+         {.titulo = "TCE MS - SUBANEXO XXIV - DEMONSTRATIVO ANALÍTICO DAS OCORRÊNCIAS MENSAIS RELATIVAS A BENEFÍCIOS "
+                    "FISCAIS CONCEDIDOS",
+          .layout = ":/src/annexes/prestacao/beneficios_fiscais.layout",
+          .consulta = kBeneficiosFiscais,
+          .colunaDaEntidade = "ENTIDADE",
+          .semDados = SemDados::Avisa,
+          .campos = {{"LEI"},
+                     {"DATA", FieldType::Date},
+                     {"SEGMENTO"},
+                     {"VIGENCIA", FieldType::Date},
+                     {"VALOR", FieldType::Money},
+                     {"TIPOBENEFICIO"},
+                     {"FINALIDADE"}}}},
+        {Subanexo::XXV,
+         {.titulo = "TCE MS - SUBANEXO XXV - DEMONSTRATIVO ANALÍTICO DO CADASTRO DE BENEFICIÁRIOS DE BENEFÍCIOS "
+                    "FISCAIS",
+          .layout = ":/src/annexes/prestacao/beneficiarios.layout",
+          .consulta = kBeneficiarios,
+          .colunaDaEntidade = "ENTIDADE",
+          .semDados = SemDados::Avisa,
+          .campos = {{"LEI"}, {"DATA", FieldType::Date}, {"EMPRESA"}, {"VIGENCIA", FieldType::Date}}}},
+        {Subanexo::XXIX,
+         {.titulo = "TCE MS - SUBANEXO XXIX - DEMONSTRATIVO DOS PROCESSOS DE TOMADAS DE CONTAS ESPECIAIS INICIADOS NO "
+                    "MÊS",
+          .layout = ":/src/annexes/prestacao/tomadas_iniciadas.layout",
+          .consulta = kTomadasIniciadas,
+          .colunaDaEntidade = "ENTIDADE",
+          .semDados = SemDados::Avisa,
+          .campos = {{"DATA", FieldType::Date}, {"PROCESSO"}, {"MOTIVO"}, {"RESPONSAVEL"}}}},
+        {Subanexo::XXX,
+         {.titulo = "TCE MS - SUBANEXO XXX - DEMONSTRATIVO DOS PROCESSOS DE TOMADAS DE CONTAS ESPECIAIS CONCLUÍDOS NO "
+                    "MÊS",
+          .layout = ":/src/annexes/prestacao/tomadas_concluidas.layout",
+          .consulta = kTomadasConcluidas,
+          .colunaDaEntidade = "ENTIDADE",
+          .semDados = SemDados::Avisa,
+          .campos = {{"PROCESSO"},
+                     {"PERIODO"},
+                     {"MOTIVO"},
+                     {"RESPONSAVEL"},
+                     {"CPF"},
+                     {"ENDRESP"},
+                     {"CONCLUSAO"},
+                     {"VALOR", FieldType::Money},
+                     {"PROCESSO_TCE"}}}},
+        {Subanexo::XXXI,
+         {.titulo = "TCE MS - SUBANEXO XXXI - DEMONSTRATIVO ANALÍTICO DAS OCORRÊNCIAS MENSAIS RELATIVAS ÀS ORIGENS DOS "
+                    "RECURSOS PREVIDENCIÁRIOS",
+          .layout = ":/src/annexes/prestacao/origens_previdenciarias.layout",
+          .consulta = kOrigensPrevidenciarias,
+          .colunaDaEntidade = "ENTIDADE",
+          .semDados = SemDados::Avisa,
+          .campos = Valores({"VALOR_SERV_PRF", "VALOR_SERV_CAM", "VALOR_SERV_ADM", "VALOR_PATR_PRF", "VALOR_PATR_CAM",
+                             "VALOR_PATR_ADM", "VALOR_INAT_PEN", "VALOR_APLC_FIN", "VALOR_COMP_FIN", "VALOR_MULT_JUR",
+                             "VALOR_OUTR_REC", "VALOR_TOTAL"})}},
+        {Subanexo::XXXII,
+         {.titulo = "TCE MS - SUBANEXO XXXII - DEMONSTRATIVO ANALÍTICO DA UTILIZAÇÃO DOS RECURSOS",
+          .layout = ":/src/annexes/prestacao/utilizacao_dos_recursos.layout",
+          .consulta = kUtilizacaoDosRecursos,
+          .colunaDaEntidade = "ENTIDADE",
+          .semDados = SemDados::Avisa,
+          .campos = Valores({"VL_PROV", "VL_OUTR", "VL_DADM", "VL_DAPL"})}},
+        {Subanexo::XXXIII,
+         {.titulo = "TCE MS - SUBANEXO XXXIII - DEMONSTRATIVO DO VALOR TOTAL DA REMUNERAÇÃO UTILIZADA COMO BASE DE "
+                    "CÁLCULO DA CONTRIBUIÇÃO PREVIDENCIÁRIA",
+          .layout = ":/src/annexes/prestacao/base_de_calculo.layout",
+          .consulta = kBaseDeCalculo,
+          .colunaDaEntidade = "ENTIDADE",
+          .semDados = SemDados::Avisa,
+          .campos = Valores({"VL_PREF", "VL_CAMA", "VL_ADMI", "VL_INAT"})}},
+        {Subanexo::XXXIV,
+         {.titulo = "TCE MS - SUBANEXO XXXIV - DEMONSTRATIVO DAS ALÍQUOTAS DE CONTRIBUIÇÃO AO RPPS",
+          .layout = ":/src/annexes/prestacao/aliquotas.layout",
+          .consulta = kAliquotas,
+          .colunaDaEntidade = "ENTIDADE",
+          .semDados = SemDados::Avisa,
+          .campos = {{"ENTIDADE", FieldType::Integer},
+                     {"AL_PATRONAL", FieldType::Money},
+                     {"AL_SERVIDOR", FieldType::Money},
+                     {"AL_INATIVOS", FieldType::Money},
+                     {"AL_PENSIONI", FieldType::Money},
+                     {"FU_PATRONAL"},
+                     {"FU_SERVIDOR"},
+                     {"FU_INATIVOS"},
+                     {"FU_PENSIONI"}}}},
         {Subanexo::XXVI,
          {.titulo = "TCE MS - SUBANEXO XXVI - DEMONSTRATIVO ANALÍTICO DAS OCORRÊNCIAS MENSAIS RELATIVAS A BENS MÓVEIS "
                     "E IMÓVEIS ADQUIRIDOS",
