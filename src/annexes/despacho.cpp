@@ -1,6 +1,7 @@
 #include "annexes/despacho.h"
 
 #include "annexes/mensais/mensais.h"
+#include "annexes/prestacao/balancete_de_verificacao.h"
 #include "annexes/prestacao/balancete_financeiro.h"
 #include "annexes/prestacao/mensais.h"
 #include "annexes/prestacao/subanexos.h"
@@ -87,8 +88,16 @@ LinhaDoDespacho Resolucao(int indice, const QString& texto, bool desabilitado = 
 std::vector<LinhaDoDespacho> Linhas() {
     std::vector<LinhaDoDespacho> linhas = {
         Prestacao(0, "ANEXO I - Cadastro dos Responsáveis", Subanexo::I),
-        Anexo(1, "ANEXO II - Balancete de Verificação do Sistema Financeiro", Variante::Tipo),
-        Anexo(2, "ANEXO III - Balancete de Verificação do Sistema Orçamentário", Variante::Tipo),
+        {.aba = Aba::Anexos,
+         .indice = 1,
+         .texto = "ANEXO II - Balancete de Verificação do Sistema Financeiro",
+         .variante = Variante::Tipo,
+         .acao = Acao::Imprime(ImprimeBalanceteDoSistemaFinanceiro)},
+        {.aba = Aba::Anexos,
+         .indice = 2,
+         .texto = "ANEXO III - Balancete de Verificação do Sistema Orçamentário",
+         .variante = Variante::Tipo,
+         .acao = Acao::Imprime(ImprimeBalanceteDoSistemaOrcamentario)},
         Prestacao(3, "ANEXO IV - Demonstrativo das Ocorrências Mensais relativas aos repasses Concedidos",
                   Subanexo::IV),
         Prestacao(4, "ANEXO V - Demonstrativo Analítico dos Repasses Recebidos", Subanexo::V),
