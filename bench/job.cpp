@@ -13,6 +13,7 @@ JobFunction AnoAnterior;
 JobFunction BalancoGeral;
 JobFunction AtualizaFontes;
 JobFunction AnexosMensais, Previdencia;
+JobFunction Subanexos, MensaisIaVII;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -37,6 +38,8 @@ std::span<const Job> Jobs() {
         {"fontes", AtualizaFontes},
         {"anexos-mensais", AnexosMensais},
         {"previdencia", Previdencia},
+        {"subanexos", Subanexos},
+        {"mensais-i-vii", MensaisIaVII},
     };
     // clang-format on
     return kJobs;

@@ -3,6 +3,7 @@
 #include "annexes/mensais/mensais.h"
 #include "annexes/prestacao/balancete_de_verificacao.h"
 #include "annexes/prestacao/balancete_financeiro.h"
+#include "annexes/prestacao/contribuicoes.h"
 #include "annexes/prestacao/mensais.h"
 #include "annexes/prestacao/subanexos.h"
 #include "core/dm.h"
@@ -112,14 +113,14 @@ std::vector<LinhaDoDespacho> Linhas() {
          .digitacao = true,
          .habilitaDataFinal = true,
          .variante = Variante::DataFinalComoAssinatura,
-         .acao = Acao::Pendente()},
+         .acao = Acao::Imprime(ImprimeContribuicoesAoRegimeProprio)},
         {.aba = Aba::Anexos,
          .indice = 7,
          .texto = "ANEXO VIII - Demonstrativo Analítico das Ocorrências Mensais Relat. às Contrib. Previd. ao Reg. "
                   "Geral de Previd. Social (RGPS – INSS)",
          .digitacao = true,
          .habilitaDataFinal = true,
-         .acao = Acao::Pendente()},
+         .acao = Acao::Imprime(ImprimeContribuicoesAoRegimeGeral)},
         Prestacao(8, "ANEXO IX - Demonstrativo Analítico das Ocorrências Mensais Relativas a Adiantamentos Concedidos",
                   Subanexo::IX),
         Prestacao(9, "ANEXO X - Demonstrativo Analítico das Ocorrências Mensais Relativas a Diárias Concedidas",
