@@ -28,16 +28,29 @@ constexpr std::array kVariantes = {
 // The journal up to the period's end in one read, summed by account, entity, the side of the cut-off day, whether
 // it moves in the period and whether it falls in the months that list the account.
 constexpr auto kDiario = R"(
-    SELECT D.BALCO, COALESCE(D.UG, 0) AS EMPRESA, P.TITCO, P.D_C, P.TIPO, P.N5, C.TITCO AS TITCO5, C.TIPO AS TIPO5,
+    SELECT D.BALCO, COALESCE(D.UG, 0) AS EMPRESA,
            CASE WHEN :anterior THEN 1 ELSE 0 END AS ANTERIOR,
            CASE WHEN D.DATAE BETWEEN :inicio AND :fim AND D.IE NOT IN (0, 1, 2) THEN 1 ELSE 0 END AS MOVIMENTO,
            CASE WHEN :lista THEN 1 ELSE 0 END AS LISTA,
            SUM(D.DEBIT) AS DEBIT, SUM(D.CREDI) AS CREDI
     FROM CONDIA_TCE D
-    INNER JOIN CONPLA_TCE P ON P.BALCO = D.BALCO
+    WHERE D.IE < 30 AND D.DATAE <= :fim AND D.BALCO IS NOT NULL
+    GROUP BY 1, 2, 3, 4, 5)";
+
+// The accounts of the system, with their fifth-level parent.
+constexpr auto kContas = R"(
+    SELECT P.BALCO, P.TITCO, P.D_C, P.TIPO, P.N5, C.TITCO AS TITCO5
+    FROM CONPLA_TCE P
     LEFT JOIN CONPLA_TCE C ON C.BALCO = P.N5
-    WHERE D.IE < 30 AND D.DATAE <= :fim AND D.BALCO IS NOT NULL AND :razao
-    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)";
+    WHERE :razao)";
+
+struct Conta {
+    QString titulo;
+    QString natureza;
+    QString tipo;
+    QString n5;
+    QString titulo5;
+};
 
 struct Movimento {
     Currency debitoAnterior;
@@ -97,13 +110,21 @@ Table CarregaBalanceteDeVerificacao(TDM& dm, const Contexto& contexto, SistemaDo
     std::map<std::pair<QString, QString>, Movimento> movimentos;
     std::set<Linha> linhas;
     const Entidades& entidades = contexto.entidades;
+    std::map<QString, Conta> contas;
+    for (const db::Row& linha : dm.Conexao().Query(kContas, {{"razao", db::Sql(variante.razao)}}))
+        contas[linha.Text("BALCO")] = {linha.Text("TITCO"), linha.Text("D_C"), linha.Text("TIPO"), linha.Text("N5"),
+                                       linha.Text("TITCO5")};
+    // The budget system's analytic list names the accounts that any entity moved in the month.
+    const bool listaTodas = !sintetico && variante.soOMes;
     for (const db::Row& linha : dm.Conexao().Query(kDiario, {{"anterior", Anterior(contexto.inicio)},
                                                              {"inicio", contexto.inicio},
                                                              {"fim", contexto.fim},
-                                                             {"lista", lista},
-                                                             {"razao", db::Sql(variante.razao)}})) {
+                                                             {"lista", lista}})) {
         const QString balco = linha.Text("BALCO");
-        const QString natureza = linha.Text("D_C");
+        const auto conta = contas.find(balco);
+        if (conta == contas.end())
+            continue;
+        const QString& natureza = conta->second.natureza;
         const bool daEntidade = Abrange(entidades, linha.Int("EMPRESA"));
         if (daEntidade) {
             Movimento& movimento = movimentos[{balco, natureza}];
@@ -118,16 +139,13 @@ Table CarregaBalanceteDeVerificacao(TDM& dm, const Contexto& contexto, SistemaDo
                 movimento.creditoNoPeriodo += credito;
             }
         }
-        // The budget system's analytic list names the accounts that any entity moved in the month.
-        const bool listaTodas = !sintetico && variante.soOMes;
         if (linha.Int("LISTA") != 1 || !(daEntidade || listaTodas))
             continue;
-        if (sintetico) {
-            const QString n5 = linha.Text("N5");
-            linhas.insert({balco.left(1), n5, n5 + " - " + linha.Text("TITCO5"), natureza});
-        } else if (variante.soOMes || linha.Text("TIPO") == "A") {
-            linhas.insert({balco.left(1), balco, balco + " - " + linha.Text("TITCO"), natureza});
-        }
+        if (sintetico)
+            linhas.insert(
+                {balco.left(1), conta->second.n5, conta->second.n5 + " - " + conta->second.titulo5, natureza});
+        else if (variante.soOMes || conta->second.tipo == "A")
+            linhas.insert({balco.left(1), balco, balco + " - " + conta->second.titulo, natureza});
     }
 
     Table balancete({{"ORDEM"},
