@@ -3,6 +3,7 @@
 #include "annexes/mensais/mensais.h"
 #include "annexes/prestacao/balancete_de_verificacao.h"
 #include "annexes/prestacao/balancete_financeiro.h"
+#include "annexes/prestacao/comparativo_bimestral.h"
 #include "annexes/prestacao/contribuicoes.h"
 #include "annexes/prestacao/mensais.h"
 #include "annexes/prestacao/subanexos.h"
@@ -193,7 +194,10 @@ std::vector<LinhaDoDespacho> Linhas() {
          .texto = QString("ANEXO XII (LEI 4320/64) - Balancete Orçamentário (%1)").arg(kModuloFiscal),
          .desabilitado = true,
          .acao = Acao::Aviso(MensagemFiscal())},
-        Anexo(39, "Comparativo da Receita Orçada e a Receita Arrecadada - Por Bimestre"),
+        {.aba = Aba::Anexos,
+         .indice = 39,
+         .texto = "Comparativo da Receita Orçada e a Receita Arrecadada - Por Bimestre",
+         .acao = Acao::Imprime(ImprimeComparativoBimestral)},
 
         Mensal(0, "ANEXO I - Balancete Financeiro", ImprimeBalanceteFinanceiro),
         {.aba = Aba::Balancetes,
