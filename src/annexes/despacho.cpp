@@ -5,6 +5,7 @@
 #include "annexes/prestacao/balancete_financeiro.h"
 #include "annexes/prestacao/comparativo_bimestral.h"
 #include "annexes/prestacao/contribuicoes.h"
+#include "annexes/prestacao/licitacoes.h"
 #include "annexes/prestacao/mensais.h"
 #include "annexes/prestacao/subanexos.h"
 #include "core/dm.h"
@@ -137,7 +138,10 @@ std::vector<LinhaDoDespacho> Linhas() {
          .texto = "SUBANEXO I - Demonstrativo/Planilha dos Contratos com Vigência Ultrapassando o Exercício Financeiro",
          .desabilitado = true,
          .acao = Acao::Aviso(kResolucao88, "")},
-        Anexo(15, "ANEXO XVII - Demonstrativo/Contrato/Instrumentos Hábeis/Provenientes de Processo Licitatório"),
+        {.aba = Aba::Anexos,
+         .indice = 15,
+         .texto = "ANEXO XVII - Demonstrativo/Contrato/Instrumentos Hábeis/Provenientes de Processo Licitatório",
+         .acao = Acao::Seleciona(kSelecaoDeContratos, ImprimeLicitacoes)},
         Prestacao(16, "ANEXO XVIII - Demonstrativo/Contratos/Termos Aditivos", Subanexo::XVIII),
         Prestacao(17, "ANEXO XIX - Demonstrativo Analítico das Ocorrências Mensais Relativas a Alterações Contratuais",
                   Subanexo::XIX),

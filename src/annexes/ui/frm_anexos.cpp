@@ -1,5 +1,7 @@
 #include "annexes/ui/frm_anexos.h"
 
+#include "annexes/prestacao/licitacoes.h"
+#include "annexes/ui/selecao_de_contratos.h"
 #include "core/dm.h"
 #include "core/print/ui/signature_dialog.h"
 #include "core/ui/entity_field.h"
@@ -341,8 +343,9 @@ Escolhas TFrmAnexos::LeEscolhas() const {
     return escolhas;
 }
 
-std::optional<Selecao> TFrmAnexos::Seleciona(const QString& /*dialogo*/, const Contexto& /*contexto*/) {
-    // No report of these lists asks for a selection yet; those that will bring their dialogs with them.
+std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Contexto& /*contexto*/) {
+    if (dialogo == kSelecaoDeContratos)
+        return SelecionaContratos(this);
     return {};
 }
 
