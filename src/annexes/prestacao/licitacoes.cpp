@@ -1,11 +1,15 @@
 #include "annexes/prestacao/licitacoes.h"
 
 #include "annexes/frame/moldura.h"
+#include "annexes/prestacao/lista.h"
 #include "core/dm.h"
 #include "platform/db/connection.h"
 
 namespace annexes {
 namespace {
+
+using lista::DataCurta;
+using lista::Le;
 
 constexpr auto kContratos = R"(
     SELECT A.CODIGO, A.EMPRESA, A.PROCLIC AS NUMLIC, B.NOME AS ORGAOLICITANTE, A.NPROLI AS PROCESSOADM,
@@ -56,10 +60,6 @@ constexpr auto kContratantes = R"(
 constexpr auto kAssinantes = R"(
     SELECT CONTRATO, TIPOASSINATURA, NOME, CPF FROM CPFCONTRATOS WHERE CONTRATO IN (:contratos))";
 
-QString DataCurta(const QDate& data) {
-    return data.isValid() ? data.toString("d/M/yyyy") : QString();
-}
-
 db::Condition DaSelecao(const Contexto& contexto, const Selecao& selecao) {
     const auto valor = [&](const char* campo) {
         const auto achado = selecao.find(campo);
@@ -79,17 +79,6 @@ db::Condition DaSelecao(const Contexto& contexto, const Selecao& selecao) {
         condicao &= db::Condition("A.DTASSI BETWEEN :a AND :b", {{"a", mes.primeiro}, {"b", mes.ultimo}});
     }
     return condicao;
-}
-
-Table Le(TDM& dm, const char* consulta, const db::Parameters& parametros, std::vector<Field> campos) {
-    Table tabela(std::move(campos));
-    for (const db::Row& origem : dm.Conexao().Query(consulta, parametros)) {
-        Row& linha = tabela.Append();
-        for (const Field& campo : tabela.Fields())
-            if (origem.Has(campo.name.toStdString()))
-                linha.Set(campo.name, origem[campo.name.toStdString()]);
-    }
-    return tabela;
 }
 
 } // namespace

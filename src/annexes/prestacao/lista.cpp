@@ -6,8 +6,27 @@
 
 namespace annexes::lista {
 
+Table Le(TDM& dm, const char* consulta, const db::Parameters& parametros, const std::vector<Field>& campos,
+         void (*completa)(Row& linha)) {
+    Table tabela{std::vector<Field>(campos)};
+    for (const db::Row& origem : dm.Conexao().Query(consulta, parametros)) {
+        Row& linha = tabela.Append();
+        for (const Field& campo : campos) {
+            const std::string nome = campo.name.toStdString();
+            if (origem.Has(nome))
+                linha.Set(campo.name, origem[nome]);
+        }
+        if (completa)
+            completa(linha);
+    }
+    return tabela;
+}
+
+QString DataCurta(const QDate& data) {
+    return data.isValid() ? data.toString("d/M/yyyy") : QString();
+}
+
 Table Carrega(TDM& dm, const Contexto& contexto, const Membro& membro) {
-    Table tabela(std::vector<Field>(membro.campos));
     const MesDeReferencia mes = DiasDoMes(dm.Exercicio(), contexto.mes);
     const db::Parameters parametros{
         {"entidade", contexto.entidades.Condicao(membro.colunaDaEntidade)},
@@ -21,17 +40,7 @@ Table Carrega(TDM& dm, const Contexto& contexto, const Membro& membro) {
         {"ano", QString::number(dm.Exercicio())}};
     const char* consulta =
         membro.consultaAntesDe2020 && dm.Exercicio() < 2020 ? membro.consultaAntesDe2020 : membro.consulta;
-    for (const db::Row& origem : dm.Conexao().Query(consulta, parametros)) {
-        Row& linha = tabela.Append();
-        for (const Field& campo : membro.campos) {
-            const std::string nome = campo.name.toStdString();
-            if (origem.Has(nome))
-                linha.Set(campo.name, origem[nome]);
-        }
-        if (membro.completa)
-            membro.completa(linha);
-    }
-    return tabela;
+    return Le(dm, consulta, parametros, membro.campos, membro.completa);
 }
 
 Relatorio Abre(TDM& dm, const Contexto& contexto, const Membro& membro, Table linhas) {

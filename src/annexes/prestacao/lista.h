@@ -4,6 +4,7 @@
 
 #include "annexes/contexto.h"
 #include "core/print/relatorio.h"
+#include "platform/db/sql.h"
 #include "platform/table/table.h"
 
 namespace annexes::lista {
@@ -28,6 +29,11 @@ struct Membro {
 };
 
 Table Carrega(TDM& dm, const Contexto& contexto, const Membro& membro);
+// The rows of a query, copied by name into the fields that it has.
+Table Le(TDM& dm, const char* consulta, const db::Parameters& parametros, const std::vector<Field>& campos,
+         void (*completa)(Row& linha) = nullptr);
+// "5/3/2020", as the contract sub-annexes write their dates; empty for none.
+QString DataCurta(const QDate& data);
 // The report of the member with its rows as "Linhas", ready for more tables or parameters.
 Relatorio Abre(TDM& dm, const Contexto& contexto, const Membro& membro, Table linhas);
 void Imprime(TDM& dm, const Contexto& contexto, const Membro& membro);

@@ -8,6 +8,7 @@
 namespace annexes {
 namespace {
 
+using lista::DataCurta;
 using lista::Membro;
 using lista::SemDados;
 
@@ -232,11 +233,6 @@ std::vector<Field> Valores(std::initializer_list<const char*> nomes) {
     for (const char* nome : nomes)
         campos.push_back({nome, FieldType::Money});
     return campos;
-}
-
-// "5/3/2020", as the contract sub-annexes write their dates.
-QString DataCurta(const QDate& data) {
-    return data.isValid() ? data.toString("d/M/yyyy") : QString();
 }
 
 QString Publicacao(const QString& veiculo, const QDate& data) {
