@@ -1,6 +1,8 @@
 #include "annexes/ui/frm_anexos.h"
 
+#include "annexes/prestacao/digitacao.h"
 #include "annexes/prestacao/licitacoes.h"
+#include "annexes/ui/frm_digitacao.h"
 #include "annexes/ui/selecao_de_contratos.h"
 #include "core/dm.h"
 #include "core/print/ui/signature_dialog.h"
@@ -88,6 +90,8 @@ TFrmAnexos::TFrmAnexos(TDM& dm, QWidget* parent) : Screen("Anexos", parent), dm_
     mensagem_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     mensagem_->setMinimumWidth(520);
     AddToBar(mensagem_);
+    AddButton(
+        "Digitação", [this] { Digita(); }, ui::Icon::Edit);
     AddPrimaryButton("Imprimir", [this] { Imprime(); });
     AddCloseButton("Fechar");
 
@@ -347,6 +351,17 @@ std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Conte
     if (dialogo == kSelecaoDeContratos)
         return SelecionaContratos(this);
     return {};
+}
+
+// The data-entry form of the highlighted sub-annex, for those that the user types.
+void TFrmAnexos::Digita() {
+    const LinhaDoDespacho* linha = ItemAtual();
+    if (!linha || linha->aba != Aba::Anexos || !linha->digitacao)
+        return;
+    if (const FormularioDigitado* formulario = FormularioDoItem(linha->indice)) {
+        TFrmDigitacao digitacao(dm_, *formulario, this);
+        digitacao.exec();
+    }
 }
 
 void TFrmAnexos::Imprime() {

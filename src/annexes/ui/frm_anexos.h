@@ -46,6 +46,7 @@ private:
     void AoSairDoCodigoDoVinculo();
     void PesquisaVinculo();
     void DefineAssinaturas();
+    void Digita();
     void Imprime();
 
     Escolhas LeEscolhas() const;

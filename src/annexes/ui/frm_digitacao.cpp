@@ -1,0 +1,100 @@
+#include "annexes/ui/frm_digitacao.h"
+
+#include "annexes/prestacao/digitacao.h"
+#include "annexes/prestacao/utilizacao_dos_recursos.h"
+#include "core/dm.h"
+#include "core/ui/entity_field.h"
+#include "core/util/cpf_cnpj.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/invalid_input.h"
+#include "platform/ui/widgets/edits.h"
+#include "platform/ui/widgets/grid.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+namespace annexes {
+namespace {
+
+// The month of a typed row: digits only, kept with two.
+class EdicaoDeMes : public ui::TextEdit {
+public:
+    EdicaoDeMes() {
+        setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,2}"), this));
+        SetWidthInCharacters(3);
+    }
+
+protected:
+    Value Parse() const override { return MesComDoisDigitos(text()); }
+};
+
+} // namespace
+
+TFrmDigitacao::TFrmDigitacao(TDM& dm, const FormularioDigitado& formulario, QWidget* parent)
+    : TFrmDigitacao(dm, new CadastroDigitado(dm, formulario), parent) {}
+
+TFrmDigitacao::TFrmDigitacao(TDM& dm, CadastroDigitado* cadastro, QWidget* parent)
+    : TelaDeCadastro(QString("Digitação do Anexo %1").arg(cadastro->Formulario().anexo),
+                     std::unique_ptr<Cadastro>(cadastro), cadastro->Formulario().grade, parent),
+      cadastro_(cadastro) {
+    const FormularioDigitado& formulario = cadastro->Formulario();
+    setWindowTitle("TCE - MS");
+    MontaCampos(dm, formulario);
+    if (QString(formulario.anexo) == "XXXII") {
+        QPushButton* preenche =
+            ui::NewButton("Preencher Valores Automaticamente", [this, &dm] { PreencheAutomaticamente(dm); });
+        Formulario().Barra()->addWidget(preenche);
+        Formulario().Registro().EnableWhileBrowsing({preenche});
+    }
+}
+
+void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
+    FormularioDeCadastro& f = Formulario();
+    std::vector<ui::Captioned> linha;
+    const auto fecha = [&] {
+        if (!linha.empty())
+            f.AddLinha(linha);
+        linha.clear();
+    };
+    for (const CampoDigitado& campo : formulario.campos) {
+        switch (campo.controle) {
+        case Controle::Entidade: linha.push_back({campo.legenda, f.Campo<CampoEntidade>(campo.campo, dm), 1}); break;
+        case Controle::Mes: linha.push_back({campo.legenda, f.Campo<EdicaoDeMes>(campo.campo)}); break;
+        case Controle::Data: linha.push_back({campo.legenda, f.Campo<ui::DateEdit>(campo.campo)}); break;
+        case Controle::Valor: linha.push_back({campo.legenda, f.Campo<ui::MoneyEdit>(campo.campo)}); break;
+        case Controle::Texto: {
+            auto* texto = f.Campo<ui::TextEdit>(campo.campo);
+            texto->SetWidthInCharacters(campo.largura);
+            linha.push_back({campo.legenda, texto, campo.largura >= 40 ? 1 : 0});
+            // The responsible's CPF is checked as the field is left.
+            if (QString(campo.campo) == "CPF") {
+                ui::Connect(texto, &ui::TextEdit::Left, this, [texto] {
+                    if (!texto->IsBlank() && !ValidaCPF(texto->text()))
+                        throw ui::InvalidInput(texto, "CPF Inválido!");
+                });
+            }
+            break;
+        }
+        }
+        if (linha.size() == 3 || campo.controle == Controle::Entidade)
+            fecha();
+    }
+    fecha();
+}
+
+void TFrmDigitacao::PreencheAutomaticamente(TDM& dm) {
+    FormularioDeCadastro& f = Formulario();
+    const Row* atual = f.Grade()->CurrentRow();
+    if (!atual || atual->Text("ENTIDADE").trimmed().isEmpty() || atual->Text("MES").trimmed().isEmpty()) {
+        dm.Mensagem("É Necessário informar Empresa e Periodo antes de Prosseguir!", MessageKind::Information);
+        f.Registro().Insert(cadastro_->Novo());
+        return;
+    }
+    const int entidade = atual->Int("ENTIDADE");
+    const int mes = atual->Text("MES").toInt();
+    PreencheUtilizacaoDosRecursos(dm, entidade, mes);
+    cadastro_->Recarrega();
+}
+
+} // namespace annexes
