@@ -92,5 +92,19 @@ TEST_F(Contribuicoes, TheGeneralSchemePrintsAMatrixForEachEntity) {
     EXPECT_EQ(messages.Shown().back(), MensagemSemInformacao());
 }
 
+// A typed month of the own scheme carries its balances into the later months; a refusal stores nothing of the chain.
+TEST_F(Contribuicoes, ATypedMonthCarriesItsBalancesForward) {
+    ASSERT_TRUE(EncadeiaRegimeProprio(Dm(), 1));
+    EXPECT_EQ(Lines("SELECT MES || ':' || ED_VALOR1 || ':' || ED_VALOR4 FROM TCEMT_ANX_VII WHERE ENTIDADE = 1 ORDER "
+                    "BY MES"),
+              (QStringList{"02:0.00:20.00", "03:20.00:0.00", "04:0.00:10.00"}));
+
+    Execute("UPDATE TCEMT_ANX_VII SET ED_VALOR2 = 500 WHERE ENTIDADE = 1 AND MES = '02'");
+    Execute("ALTER TABLE TCEMT_ANX_VII ADD CONSTRAINT TETO CHECK (ED_VALOR1 < 100)");
+    EXPECT_FALSE(EncadeiaRegimeProprio(Dm(), 1));
+    EXPECT_EQ(messages.Shown().back(), "Erro ao Gravar o Registro!");
+    EXPECT_EQ(Lines("SELECT ED_VALOR1 FROM TCEMT_ANX_VII WHERE ENTIDADE = 1 AND MES = '03'"), QStringList{"20"});
+}
+
 } // namespace
 } // namespace annexes

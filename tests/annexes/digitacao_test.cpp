@@ -9,9 +9,11 @@ namespace {
 using namespace annexes::test;
 
 TEST(Digitacao, TheTypedItemsHaveTheirFormsAndMonthsKeepTwoDigits) {
-    for (int item : {21, 22, 26, 27, 28, 29, 30, 31})
+    for (int item : {6, 7, 21, 22, 26, 27, 28, 29, 30, 31})
         EXPECT_NE(FormularioDoItem(item), nullptr) << item;
-    for (int item : {0, 6, 7, 25})
+    EXPECT_EQ(FormularioDoItem(6)->campos.size(), 34u);
+    EXPECT_EQ(FormularioDoItem(7)->grade[5].caption, "Pago Patronal (Edu)");
+    for (int item : {0, 25})
         EXPECT_EQ(FormularioDoItem(item), nullptr) << item;
     EXPECT_EQ(MesComDoisDigitos("3"), "03");
     EXPECT_EQ(MesComDoisDigitos("12"), "12");

@@ -1,8 +1,11 @@
 #include "annexes/prestacao/contribuicoes.h"
 
 #include "annexes/frame/moldura.h"
+#include "annexes/previdencia/previdencia.h"
 #include "core/dm.h"
+#include "platform/base/error.h"
 #include "platform/db/connection.h"
+#include "platform/db/transaction.h"
 
 namespace annexes {
 namespace {
@@ -137,6 +140,18 @@ void ImprimeContribuicoesAoRegimeProprio(TDM& dm, const Contexto& contexto) {
 
 void ImprimeContribuicoesAoRegimeGeral(TDM& dm, const Contexto& contexto) {
     Imprime(dm, contexto, Regime::Geral);
+}
+
+bool EncadeiaRegimeProprio(TDM& dm, int entidade) {
+    try {
+        db::Transaction transacao(dm.Conexao());
+        AtualizarSaldoAnterior_Atual(dm.Conexao(), "VII", entidade, QString::number(dm.Exercicio()));
+        transacao.Commit();
+        return true;
+    } catch (const Error&) {
+        dm.Mensagem("Erro ao Gravar o Registro!", MessageKind::Error, "Erro");
+        return false;
+    }
 }
 
 } // namespace annexes

@@ -16,4 +16,8 @@ Table CarregaContribuicoes(TDM& dm, const Contexto& contexto, Regime regime);
 void ImprimeContribuicoesAoRegimeProprio(TDM& dm, const Contexto& contexto);
 void ImprimeContribuicoesAoRegimeGeral(TDM& dm, const Contexto& contexto);
 
+// After a month of the own scheme is typed: the entity's months of the exercise chained anew, in one transaction. A
+// refusal rolls back, says "Erro ao Gravar o Registro!" and gives false, so that the form reads the rows again.
+bool EncadeiaRegimeProprio(TDM& dm, int entidade);
+
 } // namespace annexes

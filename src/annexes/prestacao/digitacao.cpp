@@ -10,8 +10,45 @@ namespace {
 const CampoObrigatorio kMes{"MES", "Campo Mês Obrigatório!"};
 const CampoObrigatorio kEntidade{"ENTIDADE", "Campo Entidade Obrigatório!"};
 
+// The four groups' eight values, as the forms of VII and VIII caption them.
+std::vector<CampoDigitado> ValoresDasContribuicoes() {
+    static const std::vector<QByteArray> kLegendas = [] {
+        const std::array<std::pair<const char*, const char*>, 4> grupos = {
+            {{"ED", "Edu"}, {"SA", "Sau"}, {"FU", "Fun"}, {"DE", "Dem"}}};
+        const std::array<const char*, 4> tipos = {"Saldo Ant.", "Liquidado", "Pago", "Saldo Dev."};
+        std::vector<QByteArray> legendas;
+        for (const auto& [prefixo, grupo] : grupos) {
+            for (int valor = 1; valor <= 8; ++valor) {
+                legendas.push_back(QString("%1_VALOR%2").arg(prefixo).arg(valor).toUtf8());
+                legendas.push_back(
+                    QString("%1 %2 (%3)")
+                        .arg(tipos[static_cast<size_t>((valor - 1) % 4)], valor <= 4 ? "Patronal" : "Servidor", grupo)
+                        .toUtf8());
+            }
+        }
+        return legendas;
+    }();
+    std::vector<CampoDigitado> campos;
+    for (size_t i = 0; i < kLegendas.size(); i += 2)
+        campos.push_back({kLegendas[i].constData(), kLegendas[i + 1].constData(), Controle::Valor});
+    return campos;
+}
+
+FormularioDigitado Contribuicoes(int item, const char* anexo, const char* tabela) {
+    FormularioDigitado formulario{item, anexo, tabela, true, {}, {kMes, kEntidade}, {}};
+    formulario.campos = {{"MES", "Mês", Controle::Mes}, {"ENTIDADE", "Entidade", Controle::Entidade}};
+    formulario.grade = {{"ENTIDADE", "Entidade"}, {"MES", "Mês"}, {"ANO", "Ano"}};
+    for (const CampoDigitado& valor : ValoresDasContribuicoes()) {
+        formulario.campos.push_back(valor);
+        formulario.grade.push_back({valor.campo, QString(valor.legenda)});
+    }
+    return formulario;
+}
+
 const std::vector<FormularioDigitado>& Formularios() {
     static const std::vector<FormularioDigitado> kFormularios = {
+        Contribuicoes(6, "VII - RPPS", "TCEMT_ANX_VII"),
+        Contribuicoes(7, "VIII - RGPS INSS", "TCEMT_ANX_VIII"),
         {21,
          "XXIV",
          "TCEMT_ANX_XXIV",
@@ -212,7 +249,7 @@ Table CadastroDigitado::Consulta() const {
 }
 
 NamedValues CadastroDigitado::Numera() const {
-    if (QString(formulario_.anexo) != "XXXI")
+    if (formulario_.item != 28)
         return {};
     return {{"CODIGO", Dm().Conexao().Scalar("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM TCEMS_ANX_XXXI", {})}};
 }

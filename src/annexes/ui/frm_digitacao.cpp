@@ -1,7 +1,9 @@
 #include "annexes/ui/frm_digitacao.h"
 
+#include "annexes/prestacao/contribuicoes.h"
 #include "annexes/prestacao/digitacao.h"
 #include "annexes/prestacao/utilizacao_dos_recursos.h"
+#include "annexes/previdencia/previdencia.h"
 #include "core/dm.h"
 #include "core/ui/entity_field.h"
 #include "core/util/cpf_cnpj.h"
@@ -41,11 +43,19 @@ TFrmDigitacao::TFrmDigitacao(TDM& dm, CadastroDigitado* cadastro, QWidget* paren
     const FormularioDigitado& formulario = cadastro->Formulario();
     setWindowTitle("TCE - MS");
     MontaCampos(dm, formulario);
-    if (QString(formulario.anexo) == "XXXII") {
+    const bool contribuicoes = formulario.item == 6 || formulario.item == 7;
+    if (contribuicoes || formulario.item == 29) {
         QPushButton* preenche =
             ui::NewButton("Preencher Valores Automaticamente", [this, &dm] { PreencheAutomaticamente(dm); });
         Formulario().Barra()->addWidget(preenche);
         Formulario().Registro().EnableWhileBrowsing({preenche});
+    }
+    // A month of the own scheme typed anew carries its balances into the later months.
+    if (formulario.item == 6) {
+        ui::Connect(&Formulario(), &FormularioDeCadastro::Gravado, this, [this, &dm](const Row& linha) {
+            EncadeiaRegimeProprio(dm, linha.Int("ENTIDADE"));
+            cadastro_->Recarrega();
+        });
     }
 }
 
@@ -93,7 +103,11 @@ void TFrmDigitacao::PreencheAutomaticamente(TDM& dm) {
     }
     const int entidade = atual->Int("ENTIDADE");
     const int mes = atual->Text("MES").toInt();
-    PreencheUtilizacaoDosRecursos(dm, entidade, mes);
+    const int item = cadastro_->Formulario().item;
+    if (item == 29)
+        PreencheUtilizacaoDosRecursos(dm, entidade, mes);
+    else
+        MontaDadosAnexos(dm, item == 6 ? "VII" : "VIII", QString::number(entidade), QString::number(mes));
     cadastro_->Recarrega();
 }
 
