@@ -59,24 +59,37 @@ TFrmDigitacao::TFrmDigitacao(TDM& dm, CadastroDigitado* cadastro, QWidget* paren
     }
 }
 
+// Month and entity on the first line; then up to three fields a line, two of the wide texts, and the pension values
+// four a line, one running account to each.
 void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
     FormularioDeCadastro& f = Formulario();
+    const int porLinha = formulario.item == 6 || formulario.item == 7 ? 4 : 3;
     std::vector<ui::Captioned> linha;
+    int ocupado = 0;
     const auto fecha = [&] {
         if (!linha.empty())
             f.AddLinha(linha);
         linha.clear();
+        ocupado = 0;
     };
     for (const CampoDigitado& campo : formulario.campos) {
+        const bool largo = campo.controle == Controle::Texto && campo.largura >= 40;
+        const int peso = largo ? porLinha / 2 + porLinha % 2 : 1;
+        if (ocupado + peso > porLinha)
+            fecha();
+        ocupado += peso;
         switch (campo.controle) {
-        case Controle::Entidade: linha.push_back({campo.legenda, f.Campo<CampoEntidade>(campo.campo, dm), 1}); break;
+        case Controle::Entidade:
+            linha.push_back({campo.legenda, f.Campo<CampoEntidade>(campo.campo, dm), 1});
+            ocupado = porLinha;
+            break;
         case Controle::Mes: linha.push_back({campo.legenda, f.Campo<EdicaoDeMes>(campo.campo)}); break;
         case Controle::Data: linha.push_back({campo.legenda, f.Campo<ui::DateEdit>(campo.campo)}); break;
         case Controle::Valor: linha.push_back({campo.legenda, f.Campo<ui::MoneyEdit>(campo.campo)}); break;
         case Controle::Texto: {
             auto* texto = f.Campo<ui::TextEdit>(campo.campo);
-            texto->SetWidthInCharacters(campo.largura);
-            linha.push_back({campo.legenda, texto, campo.largura >= 40 ? 1 : 0});
+            texto->SetWidthInCharacters(std::min(campo.largura, 40));
+            linha.push_back({campo.legenda, texto, largo ? 1 : 0});
             // The responsible's CPF is checked as the field is left.
             if (QString(campo.campo) == "CPF") {
                 ui::Connect(texto, &ui::TextEdit::Left, this, [texto] {
@@ -87,10 +100,9 @@ void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
             break;
         }
         }
-        if (linha.size() == 3 || campo.controle == Controle::Entidade)
-            fecha();
     }
     fecha();
+    ui::ResizeWithinScreen(*this, QSize(1000, 720));
 }
 
 void TFrmDigitacao::PreencheAutomaticamente(TDM& dm) {
