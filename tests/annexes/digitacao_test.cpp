@@ -84,5 +84,29 @@ TEST_F(Digitados, ATypedRowIsNumberedStoredAndPrinted) {
     EXPECT_EQ(origem->Text("ANO"), "2020");
 }
 
+// The accounts of each group are kept for the exercise; the help tells the general scheme's own class.
+TEST_F(Digitados, ThePensionConfigurationKeepsAnAccountForAGroup) {
+    for (bool proprio : {true, false}) {
+        CadastroDeConfiguracao configuracao(Dm(), proprio);
+        configuracao.Recarrega();
+        const int antes = configuracao.Linhas().Rows().RowCount();
+        const int nova = configuracao.Linhas().Append(configuracao.Novo());
+        try {
+            configuracao.Valida(configuracao.Linhas().Rows()[nova]);
+            ADD_FAILURE() << "an empty row passed";
+        } catch (const CampoRecusado& recusa) {
+            EXPECT_EQ(recusa.Message(), "Informe a Entidade para Gravação !");
+        }
+        configuracao.Linhas().Set(nova, {{"EMPRESA", 4}, {"TIPO", 2}, {"FICHA", 9777}});
+        ASSERT_TRUE(configuracao.Grava(nova));
+        EXPECT_EQ(configuracao.Linhas().Rows().RowCount(), antes + 1);
+    }
+    EXPECT_EQ(Lines("SELECT EXERCICIO || '|' || TIPO FROM TCEMT_ANX_VIII_CONFIG WHERE FICHA = 9777"),
+              QStringList{"2020|2"});
+    EXPECT_TRUE(CriteriosDoPreenchimento(false).contains("1. Categoria da Despesa 3.1.90.13;"));
+    EXPECT_FALSE(CriteriosDoPreenchimento(true).contains("1. Categoria da Despesa 3.1.90.13;"));
+    EXPECT_EQ(CriteriosDoPreenchimento(false).size(), CriteriosDoPreenchimento(true).size() + 2);
+}
+
 } // namespace
 } // namespace annexes

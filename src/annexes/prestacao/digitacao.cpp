@@ -254,4 +254,79 @@ NamedValues CadastroDigitado::Numera() const {
     return {{"CODIGO", Dm().Conexao().Scalar("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM TCEMS_ANX_XXXI", {})}};
 }
 
+namespace {
+
+QString TabelaDeConfiguracao(bool regimeProprio) {
+    return regimeProprio ? "TCEMT_ANX_VII_CONFIG" : "TCEMT_ANX_VIII_CONFIG";
+}
+
+} // namespace
+
+CadastroDeConfiguracao::CadastroDeConfiguracao(TDM& dm, bool regimeProprio)
+    : Cadastro(dm, SaveTarget{TabelaDeConfiguracao(regimeProprio), {"EXERCICIO", "EMPRESA", "TIPO", "FICHA"}},
+               Exclusao()),
+      tabela_(TabelaDeConfiguracao(regimeProprio)) {}
+
+NamedValues CadastroDeConfiguracao::Novo() const {
+    return {{"EXERCICIO", QString::number(Dm().Exercicio())}, {"TIPO", 1}};
+}
+
+void CadastroDeConfiguracao::Valida(const Row& linha) const {
+    ExigePreenchidos(
+        linha, {{"EMPRESA", "Informe a Entidade para Gravação !"}, {"FICHA", "Informe a Ficha Extra para Gravação !"}});
+}
+
+Table CadastroDeConfiguracao::Consulta() const {
+    return LoadTable(Dm().Conexao().Query("SELECT * FROM :tabela ORDER BY EMPRESA, TIPO, FICHA",
+                                          {{"tabela", db::Sql::Name(tabela_)}}));
+}
+
+QStringList TiposDeSegurados() {
+    return {"1-Educação", "2-Saúde", "3-Fundeb 60%", "4-Demais Segurados"};
+}
+
+QStringList CriteriosDoPreenchimento(bool regimeProprio) {
+    const QString categoria =
+        regimeProprio ? "1. Categoria da Despesa 3.1.91.13;" : "1. Categoria da Despesa 3.1.90.13;";
+    QStringList linhas = {"Parte Patronal",
+                          "==============",
+                          "",
+                          "EDUCAÇÃO",
+                          "",
+                          categoria,
+                          "2. Ficha da Despesa com Função 12 - Educação;",
+                          "3. Campo FONTE STN com _.001% ou _.111% ou _.120% ou _.121% ou _.122% ou _.123% ou _.124% "
+                          "ou _.125% ou _.130% ou .140% ou _.150% ou _.190%",
+                          "",
+                          "SAÚDE",
+                          "",
+                          categoria,
+                          "2. Ficha da Despesa com Função 10 - Saúde;",
+                          "",
+                          "FUNDEB 60%",
+                          "",
+                          categoria,
+                          "2. Ficha da Despesa com Função 12 - Educação;",
+                          "3. Campo FONTE STN com _.112% ou _.114% ou _.116.0060 ou _.117.0060",
+                          "",
+                          "DEMAIS SEGURADOS",
+                          "",
+                          categoria,
+                          "2. Ficha da Despesa com Função diferente que 10 - Saúde ou 12 - Educação;",
+                          "",
+                          "",
+                          "",
+                          "Parte Servidor",
+                          "==============",
+                          "",
+                          "1. Configurar Fichas Extras referente à EDUCAÇÃO,SAÚDE,FUNDEB 60% e DEMAIS SEGURADOS",
+                          "2. Os montantes de valor retido e recolhido, é obtido pelas fichas configuradas no item "
+                          "anterior.",
+                          "   Para detalhes desses valores, emitir o razão da ficha extra, no período relacionado"};
+    if (!regimeProprio)
+        linhas << ""
+               << "3. A apuração do saldo inicial das fichas extras é registrada para o mês 01";
+    return linhas;
+}
+
 } // namespace annexes

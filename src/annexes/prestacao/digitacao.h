@@ -47,6 +47,29 @@ private:
     const FormularioDigitado& formulario_;
 };
 
+// Which extra-budget accounts (9000 to 9999) hold each group's retentions, for the automatic fill of VII or VIII:
+// TCEMT_ANX_VII_CONFIG or TCEMT_ANX_VIII_CONFIG, a row to an account of a group of an entity in the exercise.
+class CadastroDeConfiguracao : public Cadastro {
+public:
+    // `regimeProprio`: VII, else VIII.
+    CadastroDeConfiguracao(TDM& dm, bool regimeProprio);
+
+    NamedValues Novo() const override;
+    void Valida(const Row& linha) const override;
+
+protected:
+    Table Consulta() const override;
+
+private:
+    QString tabela_;
+};
+
+// The groups of the configuration, "1-Educação" to "4-Demais Segurados".
+QStringList TiposDeSegurados();
+
+// The lines of the help window of the automatic fill of VII or VIII.
+QStringList CriteriosDoPreenchimento(bool regimeProprio);
+
 // "3" as the typed tables keep a month: "03". Blank stays blank.
 QString MesComDoisDigitos(const QString& mes);
 

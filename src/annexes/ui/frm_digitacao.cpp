@@ -9,10 +9,12 @@
 #include "core/util/cpf_cnpj.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/invalid_input.h"
+#include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/edits.h"
 #include "platform/ui/widgets/grid.h"
 
 #include <QBoxLayout>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
@@ -29,6 +31,39 @@ public:
 
 protected:
     Value Parse() const override { return MesComDoisDigitos(text()); }
+};
+
+// Which extra-budget accounts the automatic fill of VII or VIII reads for each group.
+class TFrmConfiguracao : public TelaDeCadastro {
+public:
+    TFrmConfiguracao(TDM& dm, bool regimeProprio, QWidget* parent)
+        : TelaDeCadastro(regimeProprio ? "Configuração do Anexo VII - RPPS" : "Configuração do Anexo VIII - RGPS",
+                         std::make_unique<CadastroDeConfiguracao>(dm, regimeProprio),
+                         {{"EXERCICIO", "Exercício"}, {"EMPRESA", "Entidade"}, {"TIPO", "Tipo"}, {"FICHA", "Ficha"}},
+                         parent) {
+        setWindowTitle("TCE - MS - Config");
+        FormularioDeCadastro& f = Formulario();
+        std::vector<ui::Choice> tipos;
+        for (int tipo = 1; const QString& texto : TiposDeSegurados())
+            tipos.push_back({tipo++, texto});
+        f.AddLinha({{"Entidade:", f.Campo<CampoEntidade>("EMPRESA", dm), 1}});
+        f.AddLinha({{"Ficha Extra: ", f.Campo<ui::IntegerEdit>("FICHA")},
+                    {"Tipo: ", f.Campo<ui::ComboBox>("TIPO", std::move(tipos)), 1}});
+    }
+};
+
+// "Critérios dos Cálculos Automáticos".
+class TFrmObservacoes : public ui::Screen {
+public:
+    TFrmObservacoes(const QStringList& linhas, QWidget* parent)
+        : ui::Screen("Critérios dos Cálculos Automáticos", parent) {
+        setWindowTitle("Observações");
+        auto* texto = new QPlainTextEdit(linhas.join('\n'));
+        texto->setReadOnly(true);
+        Body()->addWidget(texto, 1);
+        AddCloseButton("Fechar");
+        ui::ResizeWithinScreen(*this, QSize(820, 600));
+    }
 };
 
 } // namespace
@@ -49,6 +84,20 @@ TFrmDigitacao::TFrmDigitacao(TDM& dm, CadastroDigitado* cadastro, QWidget* paren
             ui::NewButton("Preencher Valores Automaticamente", [this, &dm] { PreencheAutomaticamente(dm); });
         Formulario().Barra()->addWidget(preenche);
         Formulario().Registro().EnableWhileBrowsing({preenche});
+    }
+    if (contribuicoes) {
+        const bool proprio = formulario.item == 6;
+        QPushButton* ajuda = ui::NewButton("Ajuda", [this, proprio] {
+            TFrmObservacoes observacoes(CriteriosDoPreenchimento(proprio), this);
+            observacoes.exec();
+        });
+        QPushButton* configura = ui::NewButton("Configuração", [this, &dm, proprio] {
+            TFrmConfiguracao configuracao(dm, proprio, this);
+            configuracao.exec();
+        });
+        Formulario().Barra()->addWidget(ajuda);
+        Formulario().Barra()->addWidget(configura);
+        Formulario().Registro().EnableWhileBrowsing({ajuda, configura});
     }
     // A month of the own scheme typed anew carries its balances into the later months.
     if (formulario.item == 6) {
