@@ -18,6 +18,7 @@ JobFunction Verificacoes;
 JobFunction Rreo4;
 JobFunction BalanceteFinanceiro, MediaFicha, Acompanhamento, AnaliseExecucao, Res88;
 JobFunction Rreo3;
+JobFunction Subanexos, MensaisIaVII;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -52,6 +53,8 @@ std::span<const Job> Jobs() {
         {"analise-execucao", AnaliseExecucao},
         {"res88", Res88},
         {"rreo3", Rreo3},
+        {"subanexos", Subanexos},
+        {"mensais-i-vii", MensaisIaVII},
     };
     // clang-format on
     return kJobs;

@@ -2,6 +2,13 @@
 
 #include "annexes/avulsos/avulsos.h"
 #include "annexes/mensais/mensais.h"
+#include "annexes/prestacao/balancete_de_verificacao.h"
+#include "annexes/prestacao/balancete_financeiro.h"
+#include "annexes/prestacao/comparativo_bimestral.h"
+#include "annexes/prestacao/contribuicoes.h"
+#include "annexes/prestacao/licitacoes.h"
+#include "annexes/prestacao/mensais.h"
+#include "annexes/prestacao/subanexos.h"
 #include "annexes/resolucao88/resolucao88.h"
 #include "core/dm.h"
 #include "platform/values/dates.h"
@@ -52,8 +59,19 @@ LinhaDoDespacho Anexo(int indice, const QString& texto, Variante variante = Vari
     return {.aba = Aba::Anexos, .indice = indice, .texto = texto, .variante = variante, .acao = Acao::Pendente()};
 }
 
-LinhaDoDespacho Digitado(int indice, const QString& texto) {
-    return {.aba = Aba::Anexos, .indice = indice, .texto = texto, .digitacao = true, .acao = Acao::Pendente()};
+// A sub-annex of the accountability list that the books hold.
+LinhaDoDespacho Prestacao(int indice, const QString& texto, Subanexo subanexo) {
+    return {.aba = Aba::Anexos,
+            .indice = indice,
+            .texto = texto,
+            .acao = Acao::Imprime(
+                [subanexo](TDM& dm, const Contexto& contexto) { ImprimeSubanexo(dm, contexto, subanexo); })};
+}
+
+LinhaDoDespacho Digitado(int indice, const QString& texto, Subanexo subanexo) {
+    LinhaDoDespacho linha = Prestacao(indice, texto, subanexo);
+    linha.digitacao = true;
+    return linha;
 }
 
 LinhaDoDespacho Mensal(int indice, const QString& texto, Impressao impressao, Variante variante = Variante::Mensal) {
@@ -78,13 +96,24 @@ LinhaDoDespacho Resolucao(int indice, const QString& texto, Acao acao) {
 
 std::vector<LinhaDoDespacho> Linhas() {
     std::vector<LinhaDoDespacho> linhas = {
-        Anexo(0, "ANEXO I - Cadastro dos Responsáveis"),
-        Anexo(1, "ANEXO II - Balancete de Verificação do Sistema Financeiro", Variante::Tipo),
-        Anexo(2, "ANEXO III - Balancete de Verificação do Sistema Orçamentário", Variante::Tipo),
-        Anexo(3, "ANEXO IV - Demonstrativo das Ocorrências Mensais relativas aos repasses Concedidos"),
-        Anexo(4, "ANEXO V - Demonstrativo Analítico dos Repasses Recebidos"),
-        Anexo(5, "ANEXO VI - Demonstrativo Analítico das ocorrências Mensais Relativas às Receitas e Despesas "
-                 "Extraorçamentárias"),
+        Prestacao(0, "ANEXO I - Cadastro dos Responsáveis", Subanexo::I),
+        {.aba = Aba::Anexos,
+         .indice = 1,
+         .texto = "ANEXO II - Balancete de Verificação do Sistema Financeiro",
+         .variante = Variante::Tipo,
+         .acao = Acao::Imprime(ImprimeBalanceteDoSistemaFinanceiro)},
+        {.aba = Aba::Anexos,
+         .indice = 2,
+         .texto = "ANEXO III - Balancete de Verificação do Sistema Orçamentário",
+         .variante = Variante::Tipo,
+         .acao = Acao::Imprime(ImprimeBalanceteDoSistemaOrcamentario)},
+        Prestacao(3, "ANEXO IV - Demonstrativo das Ocorrências Mensais relativas aos repasses Concedidos",
+                  Subanexo::IV),
+        Prestacao(4, "ANEXO V - Demonstrativo Analítico dos Repasses Recebidos", Subanexo::V),
+        Prestacao(5,
+                  "ANEXO VI - Demonstrativo Analítico das ocorrências Mensais Relativas às Receitas e Despesas "
+                  "Extraorçamentárias",
+                  Subanexo::VI),
         {.aba = Aba::Anexos,
          .indice = 6,
          .texto = "ANEXO VII - Demonstrativo Analítico das Ocorrências Mensais Relativas às Contrib. Previd. ao Regime "
@@ -92,16 +121,18 @@ std::vector<LinhaDoDespacho> Linhas() {
          .digitacao = true,
          .habilitaDataFinal = true,
          .variante = Variante::DataFinalComoAssinatura,
-         .acao = Acao::Pendente()},
+         .acao = Acao::Imprime(ImprimeContribuicoesAoRegimeProprio)},
         {.aba = Aba::Anexos,
          .indice = 7,
          .texto = "ANEXO VIII - Demonstrativo Analítico das Ocorrências Mensais Relat. às Contrib. Previd. ao Reg. "
                   "Geral de Previd. Social (RGPS – INSS)",
          .digitacao = true,
          .habilitaDataFinal = true,
-         .acao = Acao::Pendente()},
-        Anexo(8, "ANEXO IX - Demonstrativo Analítico das Ocorrências Mensais Relativas a Adiantamentos Concedidos"),
-        Anexo(9, "ANEXO X - Demonstrativo Analítico das Ocorrências Mensais Relativas a Diárias Concedidas"),
+         .acao = Acao::Imprime(ImprimeContribuicoesAoRegimeGeral)},
+        Prestacao(8, "ANEXO IX - Demonstrativo Analítico das Ocorrências Mensais Relativas a Adiantamentos Concedidos",
+                  Subanexo::IX),
+        Prestacao(9, "ANEXO X - Demonstrativo Analítico das Ocorrências Mensais Relativas a Diárias Concedidas",
+                  Subanexo::X),
         Pessoal(10, "ANEXO XI - Demonstrativo Analítico do Lotacionograma"),
         Pessoal(11, "ANEXO XII - Demonstrativo Analítico das Ocorrências Mensais Relativas ao Pessoal Admitido"),
         Pessoal(12, "ANEXO XIII - Demonstrativo Analítico das Ocorrências Mensais Relativas ao Pessoal "
@@ -113,29 +144,49 @@ std::vector<LinhaDoDespacho> Linhas() {
          .texto = "SUBANEXO I - Demonstrativo/Planilha dos Contratos com Vigência Ultrapassando o Exercício Financeiro",
          .desabilitado = true,
          .acao = Acao::Aviso(kResolucao88, "")},
-        Anexo(15, "ANEXO XVII - Demonstrativo/Contrato/Instrumentos Hábeis/Provenientes de Processo Licitatório"),
-        Anexo(16, "ANEXO XVIII - Demonstrativo/Contratos/Termos Aditivos"),
-        Anexo(17, "ANEXO XIX - Demonstrativo Analítico das Ocorrências Mensais Relativas a Alterações Contratuais"),
-        Anexo(18, "ANEXO XX - Demonstrativo Analítico das Ocorrências Mensais Relativas a Convênios"),
-        Anexo(19, "ANEXO XXI - Demonstrativo Analítico das Ocorrências Mensais Relativas a Alterações de Convênios"),
-        Anexo(20, "ANEXO XXII - Demonstrativo Analítico das Ocorrências Mensais Relativas a Transferências de "
-                  "Convênios Recebidas e Concedidas"),
-        Digitado(21, "ANEXO XXIV - Demonstrativo Analítico das Ocorrências Mensais Relativas a Benefícios Fiscais "
-                     "Concedidos"),
-        Digitado(22, "ANEXO XXV - Demonstrativo Analítico do Cadastro de Beneficiários de Benefícios Fiscais"),
-        Anexo(23, "ANEXO XXVI - Demonstrativo Analítico das Ocorrências Mensais Relativas a Bens Móveis e Imóveis "
-                  "Adquiridos"),
-        Anexo(24, "ANEXO XXVII - Demonstrativo Analítico das Ocorrências Mensais Relativas a bens Móveis e Imóveis "
-                  "Baixados"),
+        {.aba = Aba::Anexos,
+         .indice = 15,
+         .texto = "ANEXO XVII - Demonstrativo/Contrato/Instrumentos Hábeis/Provenientes de Processo Licitatório",
+         .acao = Acao::Seleciona(kSelecaoDeContratos, ImprimeLicitacoes)},
+        Prestacao(16, "ANEXO XVIII - Demonstrativo/Contratos/Termos Aditivos", Subanexo::XVIII),
+        Prestacao(17, "ANEXO XIX - Demonstrativo Analítico das Ocorrências Mensais Relativas a Alterações Contratuais",
+                  Subanexo::XIX),
+        Prestacao(18, "ANEXO XX - Demonstrativo Analítico das Ocorrências Mensais Relativas a Convênios", Subanexo::XX),
+        Prestacao(19, "ANEXO XXI - Demonstrativo Analítico das Ocorrências Mensais Relativas a Alterações de Convênios",
+                  Subanexo::XXI),
+        Prestacao(20,
+                  "ANEXO XXII - Demonstrativo Analítico das Ocorrências Mensais Relativas a Transferências de "
+                  "Convênios Recebidas e Concedidas",
+                  Subanexo::XXII),
+        Digitado(21,
+                 "ANEXO XXIV - Demonstrativo Analítico das Ocorrências Mensais Relativas a Benefícios Fiscais "
+                 "Concedidos",
+                 Subanexo::XXIV),
+        Digitado(22, "ANEXO XXV - Demonstrativo Analítico do Cadastro de Beneficiários de Benefícios Fiscais",
+                 Subanexo::XXV),
+        Prestacao(23,
+                  "ANEXO XXVI - Demonstrativo Analítico das Ocorrências Mensais Relativas a Bens Móveis e Imóveis "
+                  "Adquiridos",
+                  Subanexo::XXVI),
+        Prestacao(24,
+                  "ANEXO XXVII - Demonstrativo Analítico das Ocorrências Mensais Relativas a bens Móveis e Imóveis "
+                  "Baixados",
+                  Subanexo::XXVII),
         Anexo(25, "ANEXO XXVIII - Demonstrativo Analítico das Contas Bancárias"),
-        Digitado(26, "ANEXO XXIX - Demonstrativo dos Processos de Tomadas de Contas Especiais Iniciados no mês"),
-        Digitado(27, "ANEXO XXX - Demonstrativo dos Processos de Tomadas de Contas Especiais Concluídos no mês"),
-        Digitado(28, "ANEXO XXXI - Demonstrativo Analítico das Ocorrências Mensais Relativas às Origens dos Recursos "
-                     "Previdenciários"),
-        Digitado(29, "ANEXO XXXII - Demonstrativo Analítico da Utilização dos recursos"),
-        Digitado(30, "ANEXO XXXIII - Demonstrativo do Valor Total da Remuneração Utilizada como base de Cálculo da "
-                     "Contribuição Previdenciária"),
-        Digitado(31, "ANEXO XXXIV - Demonstrativo das Alíquotas de Contribuição ao RPPS"),
+        Digitado(26, "ANEXO XXIX - Demonstrativo dos Processos de Tomadas de Contas Especiais Iniciados no mês",
+                 Subanexo::XXIX),
+        Digitado(27, "ANEXO XXX - Demonstrativo dos Processos de Tomadas de Contas Especiais Concluídos no mês",
+                 Subanexo::XXX),
+        Digitado(28,
+                 "ANEXO XXXI - Demonstrativo Analítico das Ocorrências Mensais Relativas às Origens dos Recursos "
+                 "Previdenciários",
+                 Subanexo::XXXI),
+        Digitado(29, "ANEXO XXXII - Demonstrativo Analítico da Utilização dos recursos", Subanexo::XXXII),
+        Digitado(30,
+                 "ANEXO XXXIII - Demonstrativo do Valor Total da Remuneração Utilizada como base de Cálculo da "
+                 "Contribuição Previdenciária",
+                 Subanexo::XXXIII),
+        Digitado(31, "ANEXO XXXIV - Demonstrativo das Alíquotas de Contribuição ao RPPS", Subanexo::XXXIV),
         Pessoal(32,
                 "ANEXO XXXV - Demonstrativo dos Benefícios Previd. Custeados pelo RPPS (Termo da Avaliação Atuarial "
                 "e da Lei da Previdência)"),
@@ -153,19 +204,23 @@ std::vector<LinhaDoDespacho> Linhas() {
          .texto = QString("ANEXO XII (LEI 4320/64) - Balancete Orçamentário (%1)").arg(kModuloFiscal),
          .desabilitado = true,
          .acao = Acao::Aviso(MensagemFiscal())},
-        Anexo(39, "Comparativo da Receita Orçada e a Receita Arrecadada - Por Bimestre"),
+        {.aba = Aba::Anexos,
+         .indice = 39,
+         .texto = "Comparativo da Receita Orçada e a Receita Arrecadada - Por Bimestre",
+         .acao = Acao::Imprime(ImprimeComparativoBimestral)},
 
-        Mensal(0, "ANEXO I - Balancete Financeiro", {}),
+        Mensal(0, "ANEXO I - Balancete Financeiro", ImprimeBalanceteFinanceiroDoMes),
         {.aba = Aba::Balancetes,
          .indice = 1,
          .texto = QString("ANEXO II - Conciliação Bancária (Módulo %1)").arg(kModuloBancario),
          .desabilitado = true,
          .acao = Acao::Aviso(CaminhoDaConciliacao() + ".\nImpressão Cancelada!")},
-        Mensal(2, "ANEXO III - Comparativo da Receita Orçada com a Arrecadada", {}, Variante::MensalDoGrupo),
-        Mensal(3, "ANEXO IV - Comparativo da Despesa Autorizada com a Realizada", {}),
-        Mensal(4, "ANEXO V - Relação de Empenhos Emitidos", {}),
-        Mensal(5, "ANEXO VI - Relação dos Empenhos Pagos", {}),
-        Mensal(6, "ANEXO VII - Relação dos Empenhos a Pagar no Ano", {}),
+        Mensal(2, "ANEXO III - Comparativo da Receita Orçada com a Arrecadada", ImprimeReceitaOrcadaEArrecadada,
+               Variante::MensalDoGrupo),
+        Mensal(3, "ANEXO IV - Comparativo da Despesa Autorizada com a Realizada", ImprimeDespesaAutorizadaERealizada),
+        Mensal(4, "ANEXO V - Relação de Empenhos Emitidos", ImprimeEmpenhosEmitidos),
+        Mensal(5, "ANEXO VI - Relação dos Empenhos Pagos", ImprimeEmpenhosPagos),
+        Mensal(6, "ANEXO VII - Relação dos Empenhos a Pagar no Ano", ImprimeEmpenhosAPagar),
         {.aba = Aba::Balancetes,
          .indice = 7,
          .texto = "ANEXO VIII - Alterações Orçamentárias",

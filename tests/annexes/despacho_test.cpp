@@ -40,7 +40,7 @@ TEST(Despacho, EachTabListsItsItemsInOrderWithTheirFlags) {
         if (linha->acao.tipo == Acao::Tipo::Relatorio)
             imprimem << linha->indice;
     }
-    EXPECT_THAT(imprimem, ElementsAre(7, 8, 9, 10, 11, 12, 13, 14, 15, 16));
+    EXPECT_THAT(imprimem, ElementsAre(0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16));
 }
 
 TEST(Despacho, TheLinkConditionTestsTheCallersColumnsWithTheTypedCodes) {
@@ -107,7 +107,7 @@ TEST_F(ContextoDaImpressao, ItemsOfOtherSystemsSayWhereTheyArePrintedAndPendingO
     NenhumaSelecao selecionador;
     Escolhas escolhas = EscolhasDoMes(3);
     escolhas.aba = Aba::Anexos;
-    for (int item : {11, 14, 38, 0, -1})
+    for (int item : {11, 14, 38, -1})
         escolhas.item = item, Imprime(Dm(), escolhas, selecionador);
     escolhas.aba = Aba::LrfSimples;
     escolhas.item = 0;

@@ -31,4 +31,12 @@ void ImprimeRelatorio(TDM& dm, Relatorio relatorio) {
     RBPrint(dm, std::move(relatorio));
 }
 
+QString MensagemSemInformacao() {
+    return "Relatório sem Informação!\n\nObs.: Para cadastrar registros clique no botão \"Digitação\", mais acima.";
+}
+
+void AvisaSemInformacao(TDM& dm) {
+    dm.Mensagem(MensagemSemInformacao(), MessageKind::Warning, "Atenção");
+}
+
 } // namespace annexes

@@ -25,4 +25,8 @@ Relatorio AbreRelatorio(TDM& dm, const Contexto& contexto, const QString& layout
 // Prints as every annex does, in the preview or to a file.
 void ImprimeRelatorio(TDM& dm, Relatorio relatorio);
 
+// What a sub-annex without rows says when it prints nothing: the user is sent to its data-entry button.
+QString MensagemSemInformacao();
+void AvisaSemInformacao(TDM& dm);
+
 } // namespace annexes

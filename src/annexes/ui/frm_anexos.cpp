@@ -1,11 +1,15 @@
 #include "annexes/ui/frm_anexos.h"
 
+#include "annexes/prestacao/digitacao.h"
+#include "annexes/prestacao/licitacoes.h"
 #include "annexes/ui/campo_de_vinculo.h"
 #include "annexes/ui/frm_acomp_orc.h"
+#include "annexes/ui/frm_digitacao.h"
 #include "annexes/ui/frm_financeiro.h"
 #include "annexes/ui/frm_selecao_empenho.h"
 #include "annexes/ui/frm_sub_anexo_i.h"
 #include "annexes/ui/frm_sub_anx_iv.h"
+#include "annexes/ui/selecao_de_contratos.h"
 #include "core/dm.h"
 #include "core/print/ui/signature_dialog.h"
 #include "core/ui/entity_field.h"
@@ -94,6 +98,8 @@ TFrmAnexos::TFrmAnexos(TDM& dm, QWidget* parent) : Screen("Anexos", parent), dm_
     mensagem_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     mensagem_->setMinimumWidth(520);
     AddToBar(mensagem_);
+    AddButton(
+        "Digitação", [this] { Digita(); }, ui::Icon::Edit);
     AddPrimaryButton("Imprimir", [this] { Imprime(); });
     AddCloseButton("Fechar");
 
@@ -282,6 +288,8 @@ Escolhas TFrmAnexos::LeEscolhas() const {
 
 std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Contexto& contexto) {
     // The print runs behind the waiting window, on a worker; its dialogs open on the screen's thread.
+    if (dialogo == kSelecaoDeContratos)
+        return SelecionaContratos(this);
     std::optional<Selecao> selecao;
     if (dialogo == "Financeiro")
         ui::CallOnUiThread([&] { selecao = TFrmFinanceiro::Escolhe(dm_, contexto.mes, this); });
@@ -313,6 +321,17 @@ std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Conte
                 selecao = Selecao{{"EdLicitacaoDe", processo->Text("PROCLIC")}};
         });
     return selecao;
+}
+
+// The data-entry form of the highlighted sub-annex, for those that the user types.
+void TFrmAnexos::Digita() {
+    const LinhaDoDespacho* linha = ItemAtual();
+    if (!linha || linha->aba != Aba::Anexos || !linha->digitacao)
+        return;
+    if (const FormularioDigitado* formulario = FormularioDoItem(linha->indice)) {
+        TFrmDigitacao digitacao(dm_, *formulario, this);
+        digitacao.exec();
+    }
 }
 
 void TFrmAnexos::Imprime() {

@@ -44,6 +44,7 @@ private:
     void AoTrocarDeMes();
     void AoTrocarDeEscopo();
     void DefineAssinaturas();
+    void Digita();
     void Imprime();
 
     Escolhas LeEscolhas() const;

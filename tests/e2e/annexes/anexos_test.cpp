@@ -240,5 +240,30 @@ TEST_F(TelaDeAnexos, TheDateFilterStartsTodayAndEndsWithTheExercise) {
     EXPECT_EQ(filtro.Final(), QDate(2020, 12, 31));
 }
 
+// A concluded special audit typed on "Digitação" is stored with its month of two digits and the exercise, and
+// prints.
+TEST_F(TelaDeAnexos, TypesASubAnnexAndPrintsIt) {
+    Select("Mês de Referência", "03 - MARÇO");
+    Lista("CheckAnexosINS")->Choose(27);
+    InNextDialog([&] {
+        Click("Inserir");
+        Type("Mês", "3");
+        Find<CampoEntidade>()->SetValue(1);
+        Type("Processo", "77/2020");
+        Type("Período das Contas", "2019");
+        Type("Responsável", "Ana D'Ávila & Filhos");
+        Type("CPF", "52998224725");
+        Click("Confirmar");
+        Click("Sair (Esc)");
+    });
+    Click("Digitação");
+    TakeMessages();
+    EXPECT_EQ(Lines("SELECT MES || '|' || ANO || '|' || RESPONSAVEL FROM TCEMT_ANX_XXX"),
+              QStringList{"03|2020|Ana D'Ávila & Filhos"});
+    Click("Imprimir");
+    ASSERT_EQ(printed.documents.size(), 1u);
+    EXPECT_TRUE(Prints(printed.Last(), "Ana D'Ávila & Filhos"));
+}
+
 } // namespace
 } // namespace test

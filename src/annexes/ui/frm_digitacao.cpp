@@ -1,0 +1,175 @@
+#include "annexes/ui/frm_digitacao.h"
+
+#include "annexes/prestacao/contribuicoes.h"
+#include "annexes/prestacao/digitacao.h"
+#include "annexes/prestacao/utilizacao_dos_recursos.h"
+#include "annexes/previdencia/previdencia.h"
+#include "core/dm.h"
+#include "core/ui/entity_field.h"
+#include "core/util/cpf_cnpj.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/invalid_input.h"
+#include "platform/ui/widgets/choices.h"
+#include "platform/ui/widgets/edits.h"
+#include "platform/ui/widgets/grid.h"
+
+#include <QBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+namespace annexes {
+namespace {
+
+// The month of a typed row: digits only, kept with two.
+class EdicaoDeMes : public ui::TextEdit {
+public:
+    EdicaoDeMes() {
+        setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,2}"), this));
+        SetWidthInCharacters(3);
+    }
+
+protected:
+    Value Parse() const override { return MesComDoisDigitos(text()); }
+};
+
+// Which extra-budget accounts the automatic fill of VII or VIII reads for each group.
+class TFrmConfiguracao : public TelaDeCadastro {
+public:
+    TFrmConfiguracao(TDM& dm, bool regimeProprio, QWidget* parent)
+        : TelaDeCadastro(regimeProprio ? "Configuração do Anexo VII - RPPS" : "Configuração do Anexo VIII - RGPS",
+                         std::make_unique<CadastroDeConfiguracao>(dm, regimeProprio),
+                         {{"EXERCICIO", "Exercício"}, {"EMPRESA", "Entidade"}, {"TIPO", "Tipo"}, {"FICHA", "Ficha"}},
+                         parent) {
+        setWindowTitle("TCE - MS - Config");
+        FormularioDeCadastro& f = Formulario();
+        std::vector<ui::Choice> tipos;
+        for (int tipo = 1; const QString& texto : TiposDeSegurados())
+            tipos.push_back({tipo++, texto});
+        f.AddLinha({{"Entidade:", f.Campo<CampoEntidade>("EMPRESA", dm), 1}});
+        f.AddLinha({{"Ficha Extra: ", f.Campo<ui::IntegerEdit>("FICHA")},
+                    {"Tipo: ", f.Campo<ui::ComboBox>("TIPO", std::move(tipos)), 1}});
+    }
+};
+
+// "Critérios dos Cálculos Automáticos".
+class TFrmObservacoes : public ui::Screen {
+public:
+    TFrmObservacoes(const QStringList& linhas, QWidget* parent)
+        : ui::Screen("Critérios dos Cálculos Automáticos", parent) {
+        setWindowTitle("Observações");
+        auto* texto = new QPlainTextEdit(linhas.join('\n'));
+        texto->setReadOnly(true);
+        Body()->addWidget(texto, 1);
+        AddCloseButton("Fechar");
+        ui::ResizeWithinScreen(*this, QSize(820, 600));
+    }
+};
+
+} // namespace
+
+TFrmDigitacao::TFrmDigitacao(TDM& dm, const FormularioDigitado& formulario, QWidget* parent)
+    : TFrmDigitacao(dm, new CadastroDigitado(dm, formulario), parent) {}
+
+TFrmDigitacao::TFrmDigitacao(TDM& dm, CadastroDigitado* cadastro, QWidget* parent)
+    : TelaDeCadastro(QString("Digitação do Anexo %1").arg(cadastro->Formulario().anexo),
+                     std::unique_ptr<Cadastro>(cadastro), cadastro->Formulario().grade, parent),
+      cadastro_(cadastro) {
+    const FormularioDigitado& formulario = cadastro->Formulario();
+    setWindowTitle("TCE - MS");
+    MontaCampos(dm, formulario);
+    const bool contribuicoes = formulario.item == 6 || formulario.item == 7;
+    if (contribuicoes || formulario.item == 29) {
+        QPushButton* preenche =
+            ui::NewButton("Preencher Valores Automaticamente", [this, &dm] { PreencheAutomaticamente(dm); });
+        Formulario().Barra()->addWidget(preenche);
+        Formulario().Registro().EnableWhileBrowsing({preenche});
+    }
+    if (contribuicoes) {
+        const bool proprio = formulario.item == 6;
+        QPushButton* ajuda = ui::NewButton("Ajuda", [this, proprio] {
+            TFrmObservacoes observacoes(CriteriosDoPreenchimento(proprio), this);
+            observacoes.exec();
+        });
+        QPushButton* configura = ui::NewButton("Configuração", [this, &dm, proprio] {
+            TFrmConfiguracao configuracao(dm, proprio, this);
+            configuracao.exec();
+        });
+        Formulario().Barra()->addWidget(ajuda);
+        Formulario().Barra()->addWidget(configura);
+        Formulario().Registro().EnableWhileBrowsing({ajuda, configura});
+    }
+    // A month of the own scheme typed anew carries its balances into the later months.
+    if (formulario.item == 6) {
+        ui::Connect(&Formulario(), &FormularioDeCadastro::Gravado, this, [this, &dm](const Row& linha) {
+            EncadeiaRegimeProprio(dm, linha.Int("ENTIDADE"));
+            cadastro_->Recarrega();
+        });
+    }
+}
+
+// Month and entity on the first line; then up to three fields a line, two of the wide texts, and the pension values
+// four a line, one running account to each.
+void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
+    FormularioDeCadastro& f = Formulario();
+    const int porLinha = formulario.item == 6 || formulario.item == 7 ? 4 : 3;
+    std::vector<ui::Captioned> linha;
+    int ocupado = 0;
+    const auto fecha = [&] {
+        if (!linha.empty())
+            f.AddLinha(linha);
+        linha.clear();
+        ocupado = 0;
+    };
+    for (const CampoDigitado& campo : formulario.campos) {
+        const bool largo = campo.controle == Controle::Texto && campo.largura >= 40;
+        const int peso = largo ? porLinha / 2 + porLinha % 2 : 1;
+        if (ocupado + peso > porLinha)
+            fecha();
+        ocupado += peso;
+        switch (campo.controle) {
+        case Controle::Entidade:
+            linha.push_back({campo.legenda, f.Campo<CampoEntidade>(campo.campo, dm), 1});
+            ocupado = porLinha;
+            break;
+        case Controle::Mes: linha.push_back({campo.legenda, f.Campo<EdicaoDeMes>(campo.campo)}); break;
+        case Controle::Data: linha.push_back({campo.legenda, f.Campo<ui::DateEdit>(campo.campo)}); break;
+        case Controle::Valor: linha.push_back({campo.legenda, f.Campo<ui::MoneyEdit>(campo.campo)}); break;
+        case Controle::Texto: {
+            auto* texto = f.Campo<ui::TextEdit>(campo.campo);
+            texto->SetWidthInCharacters(std::min(campo.largura, 40));
+            linha.push_back({campo.legenda, texto, largo ? 1 : 0});
+            // The responsible's CPF is checked as the field is left.
+            if (QString(campo.campo) == "CPF") {
+                ui::Connect(texto, &ui::TextEdit::Left, this, [texto] {
+                    if (!texto->IsBlank() && !ValidaCPF(texto->text()))
+                        throw ui::InvalidInput(texto, "CPF Inválido!");
+                });
+            }
+            break;
+        }
+        }
+    }
+    fecha();
+    ui::ResizeWithinScreen(*this, QSize(1000, 720));
+}
+
+void TFrmDigitacao::PreencheAutomaticamente(TDM& dm) {
+    FormularioDeCadastro& f = Formulario();
+    const Row* atual = f.Grade()->CurrentRow();
+    if (!atual || atual->Text("ENTIDADE").trimmed().isEmpty() || atual->Text("MES").trimmed().isEmpty()) {
+        dm.Mensagem("É Necessário informar Empresa e Periodo antes de Prosseguir!", MessageKind::Information);
+        f.Registro().Insert(cadastro_->Novo());
+        return;
+    }
+    const int entidade = atual->Int("ENTIDADE");
+    const int mes = atual->Text("MES").toInt();
+    const int item = cadastro_->Formulario().item;
+    if (item == 29)
+        PreencheUtilizacaoDosRecursos(dm, entidade, mes);
+    else
+        MontaDadosAnexos(dm, item == 6 ? "VII" : "VIII", QString::number(entidade), QString::number(mes));
+    cadastro_->Recarrega();
+}
+
+} // namespace annexes

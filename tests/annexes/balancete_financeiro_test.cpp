@@ -1,0 +1,127 @@
+#include "annexes/prestacao/balancete_financeiro.h"
+
+#include "annexes/despacho.h"
+#include "platform/values/number_text.h"
+#include "tests/annexes/support.h"
+#include "tests/support/pages.h"
+
+namespace annexes {
+namespace {
+
+using namespace annexes::test;
+
+class BalanceteFinanceiroMensal : public ::test::SmallBooksTest {
+protected:
+    BalanceteFinanceiroDoMes Carrega(int mes, int empresa = 0, Vinculo vinculo = {}) {
+        Escolhas escolhas = EscolhasDoMes(mes, empresa);
+        escolhas.vinculo = vinculo;
+        return CarregaBalanceteFinanceiroDoMes(Dm(), ContextoDe(Dm(), escolhas));
+    }
+    static Currency Soma(const Table& tabela, const QString& campo, const QString& grupo2) {
+        Currency soma;
+        for (const Row& linha : tabela) {
+            if (linha.Text("GRUPO2") == grupo2)
+                soma += linha.Money(campo);
+        }
+        return soma;
+    }
+    static const Row& LinhaDe(const Table& tabela, const QString& nome) {
+        for (const Row& linha : tabela) {
+            if (linha.Text("NOME") == nome)
+                return linha;
+        }
+        throw std::runtime_error("no line " + nome.toStdString());
+    }
+};
+
+// The receipts, with the cash of 1 January, pay for the payments and the cash carried to the next month.
+TEST_F(BalanceteFinanceiroMensal, ReceiptsEqualPaymentsInEveryMonthForEachEntityAndConsolidated) {
+    for (int empresa : {0, 1, 2, 3, 4, 5}) {
+        for (int mes = 1; mes <= 12; ++mes) {
+            const BalanceteFinanceiroDoMes balancete = Carrega(mes, empresa);
+            EXPECT_EQ(annexes::test::Soma(balancete.receitas, "TOTAL"),
+                      annexes::test::Soma(balancete.despesas, "TOTAL"))
+                << "entidade " << empresa << " mês " << mes;
+        }
+    }
+}
+
+// The month's budget expense is what was committed on budget sheets in it; what is left to pay is the suite's own
+// figure of the unpaid commitments.
+TEST_F(BalanceteFinanceiroMensal, BudgetExpenseAndWhatIsLeftToPayMatchTheCommitments) {
+    for (int mes : {1, 3, 12}) {
+        const QDate inicio(2020, mes, 1);
+        const QDate fim = inicio.addMonths(1).addDays(-1);
+        const BalanceteFinanceiroDoMes balancete = Carrega(mes, 1);
+        const QString periodo = mes == 1 ? "E.DATAE > :a AND E.DATAE <= :b" : "E.DATAE BETWEEN :a AND :b";
+        EXPECT_EQ(Value(Soma(balancete.despesas, "MES", "ORÇAMENTÁRIA")),
+                  Scalar("SELECT SUM(E.VADEM) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA WHERE D.EMPRESA = 1 "
+                         "AND D.EXTRA = 'N' AND " +
+                             periodo,
+                         {{"a", inicio}, {"b", fim}}))
+            << mes;
+        EXPECT_EQ(Value(LinhaDe(balancete.receitas, "DESPESA ORCAM. DO EXERCICIO A PAGAR").Money("TOTAL")),
+                  Scalar("SELECT SUM(A.APAGAR) FROM CALCULA_APAGAR(:b) A JOIN DESDIS D ON D.FICHA = A.FICHA "
+                         "WHERE D.EMPRESA = 1 AND D.EXTRA = 'N'",
+                         {{"b", fim}}))
+            << mes;
+    }
+}
+
+// The opening cash is that of 1 January; the closing one, every movement up to the month's end.
+TEST_F(BalanceteFinanceiroMensal, TheCashBalancesOpenOnTheFirstDayAndCloseAtTheMonthsEnd) {
+    const BalanceteFinanceiroDoMes marco = Carrega(3, 1);
+    const QString saldo = "SELECT SUM(O.CREDI - O.DEBIT) FROM ORDCAI O JOIN DESCON C ON C.CONTA = O.CONTA "
+                          "WHERE C.EMPRESA = 1 AND C.BALCO STARTING '3111' AND O.DTLAN ";
+    EXPECT_EQ(Value(marco.receitas[marco.receitas.RowCount() - 6].Money("MES")), Scalar(saldo + "= '2020-01-01'"));
+    EXPECT_EQ(Value(marco.despesas[marco.despesas.RowCount() - 6].Money("MES")), Scalar(saldo + "<= '2020-03-31'"));
+    Currency fechamento;
+    for (int i = marco.despesas.RowCount() - 6; i < marco.despesas.RowCount(); ++i)
+        fechamento += marco.despesas[i].Money("MES");
+    EXPECT_EQ(marco.despesas[marco.despesas.RowCount() - 1].Money("TOTAL"), fechamento);
+    EXPECT_TRUE(marco.despesas[marco.despesas.RowCount() - 2].IsNull("TOTAL"));
+}
+
+// With a link only the functions that spent on it are listed; without it every function of the sheets is.
+TEST_F(BalanceteFinanceiroMensal, ALinkNarrowsTheFunctionsToThoseWithCommitments) {
+    const auto funcoes = [](const BalanceteFinanceiroDoMes& balancete) {
+        int funcoes = 0;
+        for (const Row& linha : balancete.despesas)
+            funcoes += linha.Text("GRUPO2") == "ORÇAMENTÁRIA" ? 1 : 0;
+        return funcoes;
+    };
+    const BalanceteFinanceiroDoMes todos = Carrega(3, 1);
+    EXPECT_EQ(Value(funcoes(todos)),
+              Scalar("SELECT COUNT(DISTINCT T.FUNCAO) FROM TABFUNCAO T JOIN DESDIS D ON D.FUNCAO = T.FUNCAO"));
+    const QStringList vinculo =
+        Lines("SELECT FIRST 1 E.VINGRUPO || '|' || E.VINCODIGO FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA "
+              "WHERE D.EMPRESA = 1 AND D.EXTRA = 'N' AND E.DATAE <= '2020-03-31' ORDER BY E.PKEMP")
+            .first()
+            .split('|');
+    const BalanceteFinanceiroDoMes doVinculo = Carrega(3, 1, {vinculo[0], vinculo[1]});
+    EXPECT_LT(funcoes(doVinculo), funcoes(todos));
+    EXPECT_GT(funcoes(doVinculo), 0);
+    EXPECT_EQ(Value(LinhaDe(doVinculo.receitas, "DESPESA ORCAM. DO EXERCICIO A PAGAR").Money("TOTAL")),
+              Scalar("SELECT SUM(A.APAGAR) FROM CALCULA_APAGAR('2020-03-31') A JOIN DESDIS D ON D.FICHA = A.FICHA "
+                     "JOIN DESPES E ON E.PKEMP = A.PKEMP WHERE D.EMPRESA = 1 AND D.EXTRA = 'N' AND E.VINGRUPO = :g "
+                     "AND E.VINCODIGO = :c",
+                     {{"g", vinculo[0]}, {"c", vinculo[1]}}));
+}
+
+TEST_F(BalanceteFinanceiroMensal, PrintsBothSectionsThroughTheMonthlyList) {
+    class SemSelecao : public Selecionador {
+        std::optional<Selecao> Seleciona(const QString&, const Contexto&) override { return {}; }
+    } nenhuma;
+    Escolhas escolhas = EscolhasDoMes(3, 1);
+    escolhas.item = 0;
+    Imprime(Dm(), escolhas, nenhuma);
+    const report::Document& impresso = printed.Last();
+    EXPECT_TRUE(::test::Prints(impresso, "R E C E I T A"));
+    EXPECT_TRUE(::test::Prints(impresso, "D E S P E S A"));
+    EXPECT_TRUE(::test::Prints(impresso, "Total ->"));
+    const BalanceteFinanceiroDoMes marco = Carrega(3, 1);
+    EXPECT_TRUE(::test::Prints(impresso, FormatMoney(annexes::test::Soma(marco.receitas, "TOTAL"))));
+}
+
+} // namespace
+} // namespace annexes

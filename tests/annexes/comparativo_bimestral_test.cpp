@@ -1,0 +1,70 @@
+#include "annexes/prestacao/comparativo_bimestral.h"
+
+#include "annexes/despacho.h"
+#include "annexes/prestacao/mensais.h"
+#include "tests/annexes/support.h"
+#include "tests/support/pages.h"
+
+namespace annexes {
+namespace {
+
+using namespace annexes::test;
+using testing::ElementsAre;
+
+TEST(NiveisAcima, AnAmountReachesEachUpperHeadingOnce) {
+    EXPECT_THAT(NiveisAcima("1110.00.0.0.00", 3), ElementsAre("1100.00.0.0.00", "1000.00.0.0.00"));
+    EXPECT_THAT(NiveisAcima("1010.00.0.0.00", 3), ElementsAre("1000.00.0.0.00"));
+    EXPECT_THAT(NiveisAcima("1112.50.1.1.00", 6),
+                ElementsAre("1112.50.0.0.00", "1112.00.0.0.00", "1110.00.0.0.00", "1100.00.0.0.00", "1000.00.0.0.00"));
+    EXPECT_THAT(NiveisAcima("1000.00.0.0.00", 1), ElementsAre());
+}
+
+class ComparativoBimestral : public ::test::SmallBooksTest {};
+
+// In an even month the exercise's collection is monthly annex III's, and the general total counts each amount once.
+TEST_F(ComparativoBimestral, TheExercisesCollectionIsAnnexIIIsInAnEvenMonth) {
+    for (int mes : {4, 12}) {
+        const Contexto contexto = ContextoDe(Dm(), EscolhasDoMes(mes));
+        const Table linhas = CarregaComparativoBimestral(Dm(), contexto);
+        ASSERT_FALSE(linhas.IsEmpty());
+        Currency geral;
+        Currency orcado;
+        for (const Row& linha : linhas) {
+            if (linha.Bool("GERAL")) {
+                geral += linha.Money("ARR2");
+                orcado += linha.Money("ORC2");
+            }
+            EXPECT_EQ(linha.Money("ORC1") + linha.Money("DIFMAIS1") - linha.Money("DIFMENOS1"), linha.Money("ARR1"));
+        }
+        EXPECT_EQ(geral, Soma(CarregaReceitaOrcadaEArrecadada(Dm(), contexto), "ATUAL")) << mes;
+        EXPECT_FALSE(orcado.IsZero());
+    }
+    const Table abril = CarregaComparativoBimestral(Dm(), ContextoDe(Dm(), EscolhasDoMes(4)));
+    Currency noBimestre;
+    for (const Row& linha : abril)
+        noBimestre += linha.Bool("GERAL") ? linha.Money("ARR1") : Currency();
+    const Table marco = CarregaReceitaOrcadaEArrecadada(Dm(), ContextoDe(Dm(), EscolhasDoMes(3)));
+    const Table abrilIII = CarregaReceitaOrcadaEArrecadada(Dm(), ContextoDe(Dm(), EscolhasDoMes(4)));
+    EXPECT_EQ(noBimestre, Soma(marco, "MES") + Soma(abrilIII, "MES"));
+}
+
+TEST_F(ComparativoBimestral, PrintsOnlyForTheMunicipality) {
+    class SemSelecao : public Selecionador {
+        std::optional<Selecao> Seleciona(const QString&, const Contexto&) override { return {}; }
+    } nenhuma;
+    Escolhas escolhas = EscolhasDoMes(4, 1);
+    escolhas.aba = Aba::Anexos;
+    escolhas.item = 39;
+    Imprime(Dm(), escolhas, nenhuma);
+    EXPECT_TRUE(printed.documents.empty());
+    EXPECT_THAT(messages.Shown(), ElementsAre("Emissão desse Anexo somente CONSOLIDADO."));
+    escolhas = EscolhasDoMes(4);
+    escolhas.aba = Aba::Anexos;
+    escolhas.item = 39;
+    Imprime(Dm(), escolhas, nenhuma);
+    EXPECT_TRUE(::test::Prints(printed.Last(), "2º. Bimestre - CONSOLIDADO"));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "A N E X O   XII"));
+}
+
+} // namespace
+} // namespace annexes

@@ -1,0 +1,110 @@
+#include "annexes/prestacao/contribuicoes.h"
+
+#include "annexes/despacho.h"
+#include "annexes/frame/moldura.h"
+#include "tests/annexes/support.h"
+#include "tests/support/pages.h"
+
+namespace annexes {
+namespace {
+
+using namespace annexes::test;
+
+class Contribuicoes : public ::test::SmallBooksTest {
+protected:
+    void SetUp() override {
+        Execute("DELETE FROM TCEMT_ANX_VII");
+        Execute("DELETE FROM TCEMT_ANX_VIII");
+        // Education's employer part of three months, chained; health's retentions.
+        for (const char* tabela : {"TCEMT_ANX_VII", "TCEMT_ANX_VIII"}) {
+            const QString insere = QString("INSERT INTO %1 (CODIGO, ENTIDADE, MES, ANO, ED_VALOR1, ED_VALOR2, "
+                                           "ED_VALOR3, ED_VALOR4, SA_VALOR6) VALUES (0, :e, :m, '2020', :v1, :v2, "
+                                           ":v3, :v4, :r)")
+                                       .arg(tabela);
+            Execute(insere, {{"e", 1}, {"m", "02"}, {"v1", 100}, {"v2", 50}, {"v3", 30}, {"v4", 120}, {"r", 5}});
+            Execute(insere, {{"e", 1}, {"m", "03"}, {"v1", 120}, {"v2", 60}, {"v3", 80}, {"v4", 100}, {"r", 6}});
+            Execute(insere, {{"e", 1}, {"m", "04"}, {"v1", 100}, {"v2", 10}, {"v3", 0}, {"v4", 110}, {"r", 7}});
+            Execute(insere, {{"e", 4}, {"m", "03"}, {"v1", 1}, {"v2", 2}, {"v3", 3}, {"v4", 0}, {"r", 1}});
+        }
+    }
+    Contexto Periodo(int de, int ate, int empresa) {
+        Escolhas escolhas = EscolhasDoMes(de, empresa);
+        escolhas.fim = QDate(2020, ate, 1).addMonths(1).addDays(-1);
+        return ContextoDe(Dm(), escolhas);
+    }
+    Contexto Grupo(int de, int ate) {
+        Escolhas escolhas = EscolhasDoMes(de);
+        escolhas.escopo = Escopo::Grupo;
+        escolhas.grupo = "1";
+        escolhas.fim = QDate(2020, ate, 1).addMonths(1).addDays(-1);
+        return ContextoDe(Dm(), escolhas);
+    }
+};
+
+// Over several months the balances come from the first and last month and the movements are summed.
+TEST_F(Contribuicoes, APeriodBringsForwardItsFirstMonthAndCarriesForwardItsLast) {
+    for (Regime regime : {Regime::Proprio, Regime::Geral}) {
+        const Table matriz = CarregaContribuicoes(Dm(), Periodo(2, 4, 1), regime);
+        ASSERT_EQ(matriz.RowCount(), 4);
+        EXPECT_EQ(matriz[0].Text("SEGURADOS"), "Educação");
+        EXPECT_EQ(matriz[0].Money("VALOR1"), 100_brl);
+        EXPECT_EQ(matriz[0].Money("VALOR2"), 120_brl);
+        EXPECT_EQ(matriz[0].Money("VALOR3"), 110_brl);
+        EXPECT_EQ(matriz[0].Money("VALOR4"), 110_brl);
+        EXPECT_EQ(matriz[0].Money("VALOR1") + matriz[0].Money("VALOR2") - matriz[0].Money("VALOR3"),
+                  matriz[0].Money("VALOR4"));
+        EXPECT_EQ(matriz[1].Money("VALOR6"), 18_brl);
+    }
+    // A first month without rows brings nothing forward.
+    EXPECT_TRUE(CarregaContribuicoes(Dm(), Periodo(1, 3, 1), Regime::Proprio)[0].Money("VALOR1").IsZero());
+}
+
+// The own scheme prints one matrix for the scope; the general one a matrix for each entity.
+TEST_F(Contribuicoes, TheGeneralSchemePrintsAMatrixForEachEntity) {
+    EXPECT_EQ(CarregaContribuicoes(Dm(), Grupo(3, 3), Regime::Proprio).RowCount(), 4);
+    const Table geral = CarregaContribuicoes(Dm(), Grupo(3, 3), Regime::Geral);
+    ASSERT_EQ(geral.RowCount(), 8);
+    EXPECT_EQ(geral[0].Int("MATRIZ"), 1);
+    EXPECT_EQ(geral[4].Int("MATRIZ"), 4);
+    EXPECT_EQ(geral[4].Money("VALOR2"), 2_brl);
+    EXPECT_EQ(CarregaContribuicoes(Dm(), Periodo(3, 3, 0), Regime::Geral).RowCount(), 4);
+    EXPECT_EQ(CarregaContribuicoes(Dm(), Grupo(3, 3), Regime::Proprio)[0].Money("VALOR2"), 62_brl);
+
+    class SemSelecao : public Selecionador {
+        std::optional<Selecao> Seleciona(const QString&, const Contexto&) override { return {}; }
+    } nenhuma;
+    Escolhas escolhas = EscolhasDoMes(2, 1);
+    escolhas.aba = Aba::Anexos;
+    escolhas.item = 6;
+    escolhas.fim = QDate(2020, 4, 30);
+    Imprime(Dm(), escolhas, nenhuma);
+    const report::Document& impresso = printed.Last();
+    EXPECT_TRUE(::test::Prints(impresso, "(Período de: 01/02/2020 até 30/04/2020)"));
+    EXPECT_TRUE(::test::Prints(impresso, "AO REGIME PRÓPRIO DE PREVIDÊNCIA SOCIAL (RPPS)"));
+    EXPECT_EQ(::test::AmountsWith(impresso, "Educação")[0], 100_brl);
+    // A period without rows says where to type them.
+    escolhas.mes = 6;
+    escolhas.inicio = QDate(2020, 6, 1);
+    escolhas.fim = QDate(2020, 6, 30);
+    const size_t antes = printed.documents.size();
+    Imprime(Dm(), escolhas, nenhuma);
+    EXPECT_EQ(printed.documents.size(), antes);
+    EXPECT_EQ(messages.Shown().back(), MensagemSemInformacao());
+}
+
+// A typed month of the own scheme carries its balances into the later months; a refusal stores nothing of the chain.
+TEST_F(Contribuicoes, ATypedMonthCarriesItsBalancesForward) {
+    ASSERT_TRUE(EncadeiaRegimeProprio(Dm(), 1));
+    EXPECT_EQ(Lines("SELECT MES || ':' || ED_VALOR1 || ':' || ED_VALOR4 FROM TCEMT_ANX_VII WHERE ENTIDADE = 1 ORDER "
+                    "BY MES"),
+              (QStringList{"02:0.00:20.00", "03:20.00:0.00", "04:0.00:10.00"}));
+
+    Execute("UPDATE TCEMT_ANX_VII SET ED_VALOR2 = 500 WHERE ENTIDADE = 1 AND MES = '02'");
+    Execute("ALTER TABLE TCEMT_ANX_VII ADD CONSTRAINT TETO CHECK (ED_VALOR1 < 100)");
+    EXPECT_FALSE(EncadeiaRegimeProprio(Dm(), 1));
+    EXPECT_EQ(messages.Shown().back(), "Erro ao Gravar o Registro!");
+    EXPECT_EQ(Lines("SELECT ED_VALOR1 FROM TCEMT_ANX_VII WHERE ENTIDADE = 1 AND MES = '03'"), QStringList{"20"});
+}
+
+} // namespace
+} // namespace annexes

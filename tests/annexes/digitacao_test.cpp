@@ -1,0 +1,112 @@
+#include "annexes/prestacao/digitacao.h"
+
+#include "annexes/prestacao/subanexos.h"
+#include "tests/annexes/support.h"
+
+namespace annexes {
+namespace {
+
+using namespace annexes::test;
+
+TEST(Digitacao, TheTypedItemsHaveTheirFormsAndMonthsKeepTwoDigits) {
+    for (int item : {6, 7, 21, 22, 26, 27, 28, 29, 30, 31})
+        EXPECT_NE(FormularioDoItem(item), nullptr) << item;
+    EXPECT_EQ(FormularioDoItem(6)->campos.size(), 34u);
+    EXPECT_EQ(FormularioDoItem(7)->grade[5].caption, "Pago Patronal (Edu)");
+    for (int item : {0, 25})
+        EXPECT_EQ(FormularioDoItem(item), nullptr) << item;
+    EXPECT_EQ(MesComDoisDigitos("3"), "03");
+    EXPECT_EQ(MesComDoisDigitos("12"), "12");
+    EXPECT_EQ(MesComDoisDigitos(" "), "");
+}
+
+class Digitados : public ::test::SmallBooksTest {
+protected:
+    // The message of the first check that the row fails, or nothing.
+    QString Recusa(int item, const NamedValues& valores) {
+        CadastroDigitado cadastro(Dm(), *FormularioDoItem(item));
+        cadastro.Recarrega();
+        const int linha = cadastro.Linhas().Append(cadastro.Novo());
+        cadastro.Linhas().Set(linha, valores);
+        try {
+            cadastro.Valida(cadastro.Linhas().Rows()[linha]);
+        } catch (const CampoRecusado& recusa) {
+            return recusa.Campo() + ": " + recusa.Message();
+        }
+        return {};
+    }
+};
+
+// The checks come in each form's order, each with its own message.
+TEST_F(Digitados, ChecksComeInTheFormsOrder) {
+    EXPECT_EQ(Recusa(21, {}), "ENTIDADE: Campo Entidade Obrigatório!");
+    EXPECT_EQ(Recusa(21, {{"ENTIDADE", 1}, {"LEI", "  "}}), "LEI: Campo Lei Obrigatório!");
+    EXPECT_EQ(Recusa(21, {{"ENTIDADE", 1}, {"LEI", "12"}}), "DATA: Campo Data da Lei Obrigatório!");
+    EXPECT_EQ(
+        Recusa(22, {{"ENTIDADE", 1}, {"LEI", "12"}, {"DATA", QDate(2020, 3, 1)}, {"VIGENCIA", QDate(2021, 1, 1)}}),
+        "EMPRESA: Campo Entidade Obrigatório!");
+    EXPECT_EQ(Recusa(27, {{"ENTIDADE", 1}}), "MES: Campo Mês Obrigatório!");
+    EXPECT_EQ(
+        Recusa(27, {{"MES", "03"}, {"ENTIDADE", 1}, {"PROCESSO", "1"}, {"PERIODO", "2019"}, {"RESPONSAVEL", "Ana"}}),
+        "CPF: Campo CPF do Responsável Obrigatório!");
+    EXPECT_EQ(Recusa(30, {{"MES", "03"}, {"ENTIDADE", 1}}), "");
+}
+
+// A typed row is stored with the database's code, or with the next one where the table numbers nothing, and then
+// prints; a month-based one carries the exercise.
+TEST_F(Digitados, ATypedRowIsNumberedStoredAndPrinted) {
+    CadastroDigitado beneficios(Dm(), *FormularioDoItem(21));
+    beneficios.Recarrega();
+    const int nova = beneficios.Linhas().Append(beneficios.Novo());
+    beneficios.Linhas().Set(nova, {{"ENTIDADE", 1},
+                                   {"LEI", "1.234"},
+                                   {"DATA", QDate(2020, 3, 2)},
+                                   {"VIGENCIA", QDate(2025, 12, 31)},
+                                   {"SEGMENTO", "Indústria \"têxtil\" & afins"},
+                                   {"VALOR", 1500_brl},
+                                   {"TIPOBENEFICIO", "Isenção"},
+                                   {"FINALIDADE", "Empregos"}});
+    const std::optional<Row> gravada = beneficios.Grava(nova);
+    ASSERT_TRUE(gravada);
+    EXPECT_GT(gravada->Int("CODIGO"), 0);
+    const Table impresso = CarregaSubanexo(Dm(), ContextoDe(Dm(), EscolhasDoMes(3, 1)), Subanexo::XXIV);
+    ASSERT_EQ(impresso.RowCount(), 1);
+    EXPECT_EQ(impresso[0].Text("SEGMENTO"), "Indústria \"têxtil\" & afins");
+
+    Execute("INSERT INTO TCEMS_ANX_XXXI (CODIGO, ENTIDADE, MES, ANO) VALUES (41, 3, '01', '2020')");
+    CadastroDigitado origens(Dm(), *FormularioDoItem(28));
+    origens.Recarrega();
+    const int outra = origens.Linhas().Append(origens.Novo());
+    origens.Linhas().Set(outra, {{"ENTIDADE", 3}, {"MES", "03"}, {"VALOR_TOTAL", 10_brl}});
+    const std::optional<Row> origem = origens.Grava(outra);
+    ASSERT_TRUE(origem);
+    EXPECT_EQ(origem->Int("CODIGO"), 42);
+    EXPECT_EQ(origem->Text("ANO"), "2020");
+}
+
+// The accounts of each group are kept for the exercise; the help tells the general scheme's own class.
+TEST_F(Digitados, ThePensionConfigurationKeepsAnAccountForAGroup) {
+    for (bool proprio : {true, false}) {
+        CadastroDeConfiguracao configuracao(Dm(), proprio);
+        configuracao.Recarrega();
+        const int antes = configuracao.Linhas().Rows().RowCount();
+        const int nova = configuracao.Linhas().Append(configuracao.Novo());
+        try {
+            configuracao.Valida(configuracao.Linhas().Rows()[nova]);
+            ADD_FAILURE() << "an empty row passed";
+        } catch (const CampoRecusado& recusa) {
+            EXPECT_EQ(recusa.Message(), "Informe a Entidade para Gravação !");
+        }
+        configuracao.Linhas().Set(nova, {{"EMPRESA", 4}, {"TIPO", 2}, {"FICHA", 9777}});
+        ASSERT_TRUE(configuracao.Grava(nova));
+        EXPECT_EQ(configuracao.Linhas().Rows().RowCount(), antes + 1);
+    }
+    EXPECT_EQ(Lines("SELECT EXERCICIO || '|' || TIPO FROM TCEMT_ANX_VIII_CONFIG WHERE FICHA = 9777"),
+              QStringList{"2020|2"});
+    EXPECT_TRUE(CriteriosDoPreenchimento(false).contains("1. Categoria da Despesa 3.1.90.13;"));
+    EXPECT_FALSE(CriteriosDoPreenchimento(true).contains("1. Categoria da Despesa 3.1.90.13;"));
+    EXPECT_EQ(CriteriosDoPreenchimento(false).size(), CriteriosDoPreenchimento(true).size() + 2);
+}
+
+} // namespace
+} // namespace annexes

@@ -1,0 +1,378 @@
+#include "annexes/despacho.h"
+#include "annexes/frame/moldura.h"
+#include "annexes/prestacao/subanexos.h"
+#include "demo/events.h"
+#include "tests/annexes/support.h"
+#include "tests/support/pages.h"
+
+namespace annexes {
+namespace {
+
+using namespace annexes::test;
+using testing::ElementsAre;
+
+class SemSelecao : public Selecionador {
+public:
+    std::optional<Selecao> Seleciona(const QString&, const Contexto&) override { return {}; }
+};
+
+class Subanexos : public ::test::SmallBooksTest {
+protected:
+    Escolhas Do(int item, int mes, int empresa = 0) {
+        Escolhas escolhas = EscolhasDoMes(mes, empresa);
+        escolhas.aba = Aba::Anexos;
+        escolhas.item = item;
+        return escolhas;
+    }
+    Escolhas DoGrupo(int item, int mes, const QString& grupo) {
+        Escolhas escolhas = Do(item, mes);
+        escolhas.escopo = Escopo::Grupo;
+        escolhas.grupo = grupo;
+        return escolhas;
+    }
+    // Prints through the dispatch as the print button does, and gives the pages.
+    const report::Document& Imprime(const Escolhas& escolhas) {
+        SemSelecao nenhuma;
+        const size_t antes = printed.documents.size();
+        annexes::Imprime(Dm(), escolhas, nenhuma);
+        EXPECT_EQ(printed.documents.size(), antes + 1);
+        return printed.Last();
+    }
+    Table Carrega(const Escolhas& escolhas, Subanexo subanexo) {
+        return CarregaSubanexo(Dm(), ContextoDe(Dm(), escolhas), subanexo);
+    }
+    std::vector<int> Entidades() {
+        std::vector<int> entidades;
+        for (const QString& linha : Lines("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA"))
+            entidades.push_back(linha.toInt());
+        return entidades;
+    }
+};
+
+// Every responsible prints, inactive ones too; a blank RG or start date leaves its line empty, and a typed text with
+// quotes and "&" prints as typed.
+TEST_F(Subanexos, TheResponsiblesCardsPrintEveryResponsibleOfTheEntity) {
+    Execute("INSERT INTO RESPONSAVEIS (EMPRESA, CODIGO, NOME, CARGO, RG, ENDERECO, NUMERO, BAIRRO, MUNICIPIO, ESTADO, "
+            "DDDFONE, FONE, ATIVO) VALUES (2, 9001, 'ZÉLIA D''ÁVILA & FILHOS', 'Tesoureira \"interina\"', '  ', "
+            "'Rua das Flores', '', 'Centro', 'Serra do Ipê', 'MS', '67', '33214455', 'N')");
+    const report::Document& cartoes = Imprime(Do(0, 3, 2));
+    EXPECT_EQ(::test::LineWith(cartoes, "ZÉLIA"), "NOME:|ZÉLIA D'ÁVILA & FILHOS");
+    EXPECT_TRUE(::test::Prints(cartoes, "Tesoureira \"interina\""));
+    EXPECT_TRUE(::test::Prints(cartoes, "Rua das Flores,  - Bairro: Centro - Cidade/UF: Serra do Ipê/MS"));
+    EXPECT_TRUE(::test::Prints(cartoes, "33214455"));
+    EXPECT_FALSE(::test::Prints(cartoes, "6733214455"));
+    EXPECT_TRUE(::test::Prints(cartoes, "TCE MS - SUBANEXO I - CADASTRO DOS RESPONSÁVEIS"));
+    EXPECT_TRUE(::test::Prints(cartoes, "MÊS/ANO: MARÇO DE 2020"));
+
+    int nomes = 0;
+    for (const QString& linha : ::test::BodyLines(cartoes))
+        nomes += linha.startsWith("NOME:|") ? 1 : 0;
+    EXPECT_EQ(Value(nomes), Scalar("SELECT COUNT(*) FROM RESPONSAVEIS WHERE EMPRESA = 2"));
+
+    const Table todos = Carrega(Do(0, 3), Subanexo::I);
+    EXPECT_EQ(Value(todos.RowCount()), Scalar("SELECT COUNT(*) FROM RESPONSAVEIS"));
+    for (const Row& linha : todos) {
+        if (linha.Text("NOME").startsWith("ZÉLIA")) {
+            EXPECT_EQ(linha.Text("LINHA_RG"), "");
+            EXPECT_EQ(linha.Text("LINHA_MANDATO"), "");
+        } else {
+            EXPECT_TRUE(linha.Text("LINHA_MANDATO").startsWith("De ")) << linha.Text("NOME").toStdString();
+        }
+    }
+}
+
+TEST_F(Subanexos, AnEntityWithoutResponsiblesIsToldSoAndNothingPrints) {
+    Execute("DELETE FROM RESPONSAVEIS WHERE EMPRESA = 5");
+    SemSelecao nenhuma;
+    annexes::Imprime(Dm(), Do(0, 3, 5), nenhuma);
+    EXPECT_TRUE(printed.documents.empty());
+    EXPECT_THAT(messages.Shown(), ElementsAre(MensagemSemInformacao()));
+}
+
+// Transfers granted are the month's payments on the 3237 sheets; those received, the receipts that name their origin.
+TEST_F(Subanexos, TransfersAddUpToThePaymentsAndReceiptsOfTheMonth) {
+    const QString pagos = "SELECT SUM(X.VAPAG) FROM VIEWVAPAG X JOIN DESDIS B ON B.FICHA = X.FICHA "
+                          "WHERE B.BALCO STARTING '3237' AND B.EXTRA = 'S' AND X.DTPAG BETWEEN :a AND :b";
+    const QString recebidos = "SELECT SUM(A.VAREC) FROM RECEIT A JOIN RECDIS B ON B.FICHA = A.FICHA "
+                              "WHERE B.BALCO STARTING '3237' AND B.EXTRA = 'S' AND A.TRANSFENTIDADE IS NOT NULL "
+                              "AND A.DTLAN BETWEEN :a AND :b";
+    int meses = 0;
+    for (int mes = 1; mes <= 12; ++mes) {
+        const db::Parameters periodo{{"a", QDate(2020, mes, 1)}, {"b", QDate(2020, mes, 1).addMonths(1).addDays(-1)}};
+        const Table concedidos = Carrega(Do(3, mes), Subanexo::IV);
+        const Table recebidas = Carrega(Do(4, mes), Subanexo::V);
+        EXPECT_EQ(Value(Soma(concedidos, "VAPAG")),
+                  Scalar("SELECT COALESCE((" + pagos + "), 0) FROM RDB$DATABASE", periodo));
+        EXPECT_EQ(Value(Soma(recebidas, "VALOR")),
+                  Scalar("SELECT COALESCE((" + recebidos + "), 0) FROM RDB$DATABASE", periodo));
+        meses += concedidos.IsEmpty() ? 0 : 1;
+    }
+    EXPECT_GT(meses, 0);
+
+    const report::Document& impresso = Imprime(Do(3, 3));
+    EXPECT_EQ(::test::AmountsWith(impresso, "Total:").back(), Soma(Carrega(Do(3, 3), Subanexo::IV), "VAPAG"));
+    Imprime(Do(4, 3));
+}
+
+// Consolidated is the sum over the entities; a group the sum of its members, a group of one too.
+TEST_F(Subanexos, ConsolidatedAndGroupsAreTheSumsOfTheirEntities) {
+    Execute("INSERT INTO TABEMPGRUPO (GRUPO, DESCRICAO) VALUES (9, 'PREVIDÊNCIA')");
+    Execute("INSERT INTO TABEMPREL (GRUPO, EMPRESA) VALUES (9, 3)");
+    const std::vector<std::pair<Subanexo, const char*>> totais = {
+        {Subanexo::IV, "VAPAG"}, {Subanexo::V, "VALOR"}, {Subanexo::VI, "SALDO_FINAL"}, {Subanexo::VI, "RETENCOES"}};
+    for (const auto& [subanexo, campo] : totais) {
+        Currency entidades;
+        std::map<int, Currency> porEntidade;
+        for (int empresa : Entidades()) {
+            porEntidade[empresa] = Soma(Carrega(Do(0, 3, empresa), subanexo), campo);
+            entidades += porEntidade[empresa];
+        }
+        EXPECT_EQ(Soma(Carrega(Do(0, 3), subanexo), campo), entidades) << campo;
+        EXPECT_EQ(Soma(Carrega(DoGrupo(0, 3, "1"), subanexo), campo), porEntidade[1] + porEntidade[4] + porEntidade[5])
+            << campo;
+        EXPECT_EQ(Soma(Carrega(DoGrupo(0, 3, "9"), subanexo), campo), porEntidade[3]) << campo;
+    }
+}
+
+// A month's closing balances are the next month's opening ones, and each closing balance is the opening one plus the
+// retentions less the payments.
+TEST_F(Subanexos, ExtraBudgetBalancesCarryFromMonthToMonth) {
+    for (int empresa : {0, 1}) {
+        for (int mes = 1; mes < 12; ++mes) {
+            const Table este = Carrega(Do(5, mes, empresa), Subanexo::VI);
+            const Table seguinte = Carrega(Do(5, mes + 1, empresa), Subanexo::VI);
+            ASSERT_FALSE(este.IsEmpty());
+            std::map<QString, Currency> finais;
+            for (const Row& linha : este) {
+                finais[linha.Text("IDENTIFICACAO")] = linha.Money("SALDO_FINAL");
+                EXPECT_EQ(linha.Money("SALDO_FINAL"),
+                          linha.Money("SALDO_INICIAL") + linha.Money("RETENCOES") - linha.Money("RECOLHIMENTOS"));
+            }
+            for (const Row& linha : seguinte)
+                EXPECT_EQ(linha.Money("SALDO_INICIAL"), finais[linha.Text("IDENTIFICACAO")])
+                    << mes << " " << linha.Text("IDENTIFICACAO").toStdString();
+        }
+    }
+    const Table marco = Carrega(Do(5, 3, 1), Subanexo::VI);
+    EXPECT_EQ(Value(Soma(marco, "RETENCOES")),
+              Scalar("SELECT SUM(CREDI) FROM RAZAO_EXTRA(NULL, '323%', '2020-03-01', '2020-03-31') WHERE EMPRESA = 1"));
+    const report::Document& impresso = Imprime(Do(5, 3, 1));
+    EXPECT_EQ(::test::AmountsWith(impresso, "Total:"),
+              (std::vector<Currency>{Soma(marco, "SALDO_INICIAL"), Soma(marco, "RETENCOES"),
+                                     Soma(marco, "RECOLHIMENTOS"), Soma(marco, "SALDO_FINAL")}));
+}
+
+// Two payments of one advance make two rows; each deadline is the period's last day.
+TEST_F(Subanexos, AdvancesListEachPaymentOfTheMonthWithItsDeadline) {
+    demo::Books books(Db());
+    const demo::Empenho adiantamento = demo::Empenhar(books, {.data = ::test::Day(5, 3),
+                                                              .ficha = books.Despesa(1, "3.3.90.39"),
+                                                              .valor = 150_brl,
+                                                              .tipo = demo::TipoDeEmpenho::Adiantamento});
+    const demo::Liquidacao liquidacao = demo::Liquidar(books, adiantamento, ::test::Day(6, 3), 150_brl);
+    demo::Pagar(books, liquidacao, {.data = ::test::Day(10, 3), .valor = 100_brl});
+    demo::Pagar(books, liquidacao, {.data = ::test::Day(20, 3), .valor = 50_brl});
+    Execute("INSERT INTO DESPESAD (PKEMP, TIPO) VALUES (:p, 'M')", {{"p", adiantamento.pkemp}});
+
+    const Table linhas = Carrega(Do(8, 3, 1), Subanexo::IX);
+    ASSERT_EQ(linhas.RowCount(), 2);
+    for (const Row& linha : linhas) {
+        EXPECT_EQ(linha.Int("NEMPG"), adiantamento.numero);
+        EXPECT_EQ(linha.Text("PRAZO"), "31.03.2020");
+    }
+    const report::Document& impresso = Imprime(Do(8, 3, 1));
+    EXPECT_EQ(::test::AmountsWith(impresso, "Total:").back(), 150_brl);
+    EXPECT_TRUE(::test::Prints(impresso, QString("%1").arg(adiantamento.numero, 6, 10, QChar('0'))));
+    EXPECT_TRUE(Carrega(Do(8, 3, 2), Subanexo::IX).IsEmpty());
+}
+
+// An allowance prints with its request's journey; one without a journey has an empty destination.
+TEST_F(Subanexos, DailyAllowancesPrintTheirRequestsByEntity) {
+    demo::Books books(Db());
+    const auto diaria = [&](int empresa, int solicitacao, Currency valor) {
+        const demo::Empenho empenho = demo::Empenhar(
+            books, {.data = ::test::Day(9, 3), .ficha = books.Despesa(empresa, "3.3.90.14"), .valor = valor});
+        demo::Liquidar(books, empenho, ::test::Day(9, 3), valor);
+        Execute("INSERT INTO ADIANT_SOLICITACAO (IDSOLIC, VALORLIBERADO, FINALIDADE) VALUES (:s, :v, 'Curso & "
+                "reunião na \"capital\"')",
+                {{"s", solicitacao}, {"v", valor}});
+        Execute("UPDATE LIQUIDACAO SET IDSOLIC = :s WHERE PKEMP = :p", {{"s", solicitacao}, {"p", empenho.pkemp}});
+        return empenho;
+    };
+    const int outra = Scalar("SELECT MIN(EMPRESA) FROM DESDIS WHERE CATEC STARTING '3.3.90.14' AND EMPRESA > 1").Int();
+    Execute("INSERT INTO TABEMPGRUPO (GRUPO, DESCRICAO) VALUES (9, 'DUAS')");
+    Insert("TABEMPREL (GRUPO, EMPRESA)", {{9, 1}, {9, outra}});
+    diaria(1, 801, 420_brl);
+    diaria(1, 802, 80_brl);
+    diaria(outra, 803, 210_brl);
+    Execute("INSERT INTO ADIANT_SOLIC_VIAGEM (IDSOLIC, DESTINO, UFDESTINO, DTSAIDA, DTCHEGADA) VALUES "
+            "(801, 'Campo Grande', 'MS', '2020-03-10', '2020-03-12')");
+    Execute("INSERT INTO ADIANT_SOLIC_DESPESA (IDSOLIC, QUANT) VALUES (801, 3)");
+
+    const Table linhas = Carrega(Do(9, 3), Subanexo::X);
+    ASSERT_EQ(linhas.RowCount(), 3);
+    EXPECT_EQ(linhas[0].Text("DESTINO"), "Campo Grande - MS");
+    EXPECT_EQ(linhas[1].Text("DESTINO"), " - ");
+    EXPECT_EQ(linhas[0].Text("MOTIVO"), "Curso & reunião na \"capital\"");
+    const report::Document& impresso = Imprime(DoGrupo(9, 3, "9"));
+    EXPECT_EQ(::test::AmountsAfter(impresso, "Valor Total:"), (std::vector<Currency>{500_brl, 210_brl}));
+    EXPECT_TRUE(::test::Prints(impresso, "10/03/2020 à 12/03/2020"));
+
+    SemSelecao nenhuma;
+    annexes::Imprime(Dm(), Do(9, 4), nenhuma);
+    ASSERT_EQ(messages.Shown().size(), 1);
+    EXPECT_TRUE(messages.Shown().first().contains("ter informado os dados de diaria no MODULO CONTAS"));
+}
+
+// Acquisitions list only assets that a commitment bought; write-offs give their reason.
+TEST_F(Subanexos, AssetsAcquiredAndWrittenOffInTheMonth) {
+    Insert("PT_CADPATD (CODIGO_DES, CODLO_DES, EMPRESA_DES)", {{901, "020201", 1}, {902, "030301", 2}});
+    Insert("PT_CADPATS (CODIGO_SET, CODLO, CODIGO_DES_SET)", {{911, Value(), 901}, {912, "030302", 902}});
+    Insert("PT_CADPAT (CODIGO_PAT, CODIGO_GRU_PAT, CHAPA_PAT, DISCR_PAT, ORIG_PAT, CODIGO_SET_ATU_PAT, NEMPG_PAT)",
+           {{1, 4, "000123", "Computador", "d", 911, Value()},
+            {2, 4, "000124", "Mesa", "X", 912, 77},
+            {3, 4, "000125", "Cadeira sem empenho", "", 911, Value()},
+            {4, 5, "000001", "Veículo baixado", "", 911, Value()}});
+    Insert("PT_CADPAT_EMPEN (CODIGO_PAT_PTE, NEMPG_PTE)", {{1, 55}, {2, 77}});
+    Insert("PT_CADBAI (CODIGO_BAI, DESCRICAO_BAI)", {{1, "Inservível"}});
+    Insert("PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, DATA_MOV, VALOR_MOV, NUMLIC_MOV, CODIGO_BAI_MOV)",
+           {{1, "A", QDate(2020, 3, 4), 3500_brl, "12/2020", Value()},
+            {2, "A", QDate(2020, 3, 5), 800_brl, Value(), Value()},
+            {3, "A", QDate(2020, 3, 6), 200_brl, Value(), Value()},
+            {4, "B", QDate(2020, 3, 7), 41000_brl, Value(), 1}});
+
+    const Table adquiridos = Carrega(Do(23, 3), Subanexo::XXVI);
+    ASSERT_EQ(adquiridos.RowCount(), 2);
+    EXPECT_EQ(Soma(adquiridos, "VALOR_MOV"), 4300_brl);
+    const Table daPrefeitura = Carrega(Do(23, 3, 1), Subanexo::XXVI);
+    ASSERT_EQ(daPrefeitura.RowCount(), 1);
+    EXPECT_EQ(daPrefeitura[0].Text("FORMA"), "DOAÇÃO");
+    EXPECT_EQ(daPrefeitura[0].Text("REG"), "4/000123");
+    EXPECT_EQ(daPrefeitura[0].Text("CODLO"), "020201");
+    EXPECT_EQ(daPrefeitura[0].Int("NEMPG_PAT"), 55);
+    const Table daCamara = Carrega(Do(23, 3, 2), Subanexo::XXVI);
+    EXPECT_EQ(daCamara[0].Text("FORMA"), "COMPRA");
+    EXPECT_EQ(daCamara[0].Text("CODLO"), "030302");
+    EXPECT_TRUE(Carrega(Do(23, 4), Subanexo::XXVI).IsEmpty());
+
+    const report::Document& baixados = Imprime(Do(24, 3, 1));
+    EXPECT_EQ(::test::LineWith(baixados, "Inservível"), "Inservível|5/000001|Veículo baixado|41.000,00");
+    Imprime(Do(23, 3));
+}
+
+// A contract signed in the month prints once, and again with each amendment registered in it; the amendments' list
+// adds up to the amendments' values of the cards.
+TEST_F(Subanexos, ContractsAndTheirAmendmentsOfTheMonth) {
+    const Table cartoes = Carrega(Do(16, 3, 1), Subanexo::XVIII);
+    EXPECT_EQ(Value(cartoes.RowCount()),
+              Scalar("SELECT (SELECT COUNT(*) FROM CONTRATOS WHERE EMPRESA = 1 AND DTASSI BETWEEN '2020-03-01' AND "
+                     "'2020-03-31') + (SELECT COUNT(*) FROM CONTRATOSADITAMENTO A JOIN CONTRATOS B ON B.CODIGO = "
+                     "A.CONTRATO WHERE B.EMPRESA = 1 AND A.DTLAN BETWEEN '2020-03-01' AND '2020-03-31') FROM "
+                     "RDB$DATABASE"));
+    const Table alteracoes = Carrega(Do(17, 3, 1), Subanexo::XIX);
+    ASSERT_FALSE(alteracoes.IsEmpty());
+    EXPECT_EQ(Soma(alteracoes, "VALOR"), Soma(cartoes, "ALTERVALOR"));
+    EXPECT_EQ(Value(Soma(alteracoes, "VALOR")),
+              Scalar("SELECT SUM(VALOR) FROM CONTRATOSADITAMENTO WHERE DTLAN BETWEEN '2020-03-01' AND '2020-03-31'"));
+    EXPECT_TRUE(alteracoes[0].Text("TIPO").startsWith("Aditamento n.º "));
+
+    const report::Document& impresso = Imprime(Do(16, 3, 1));
+    std::vector<Currency> valores;
+    for (const Currency& valor : ::test::AmountsAfter(impresso, "Alteração do Valor:"))
+        valores.push_back(valor);
+    Currency impressos;
+    for (const Currency& valor : valores)
+        impressos += valor;
+    EXPECT_EQ(impressos, Soma(alteracoes, "VALOR"));
+    EXPECT_EQ(::test::AmountsWith(Imprime(Do(17, 3, 1)), "Total:").back(), Soma(alteracoes, "VALOR"));
+    // An amendment without closing date runs to the contract's end.
+    Execute("UPDATE CONTRATOSADITAMENTO SET DATAENCERRAMENTO = NULL WHERE DTLAN BETWEEN '2020-03-01' AND '2020-03-31'");
+    const QString fim =
+        Lines("SELECT VIGENF FROM CONTRATOS WHERE CODIGO = :c", {{"c", alteracoes[0].Text("CODIGO")}}).first();
+    EXPECT_TRUE(Carrega(Do(17, 3, 1), Subanexo::XIX)[0].Text("VIGENCIA").endsWith(" a " + fim));
+}
+
+// An agreement's commitment and receipt of the same day give a line each among the transfers.
+TEST_F(Subanexos, AgreementsTheirAmendmentsAndTransfersOfTheMonth) {
+    Insert("CADCONV (CONVENIO, NUMCONV, DATA, NOME, ESPECIF, VALOR, TIPOPRES, CODIF, CODIF_CONC, EMPRESA)",
+           {{1, "000015", QDate(2020, 3, 2), "Saúde da Família", "Custeio de equipes & agentes", 90000_brl,
+             "MES 30 dias após o término", 101, 102, 1}});
+    Insert("CADCONVADITAMENTO (CONVENIO, TERMO, DESCRICAO, DTLAN, VALOR)",
+           {{1, "01", "Prorroga o prazo", QDate(2020, 3, 20), 1000_brl}});
+    const int pkemp = Scalar("SELECT MIN(E.PKEMP) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA WHERE D.EMPRESA = "
+                             "1 AND E.DATAE = :d AND E.VADEM > 0",
+                             {{"d", QDate(2020, 3, 12)}})
+                          .Int();
+    const int nlanc =
+        Scalar("SELECT MIN(R.NLANC) FROM RECEIT R JOIN RECDIS D ON D.FICHA = R.FICHA WHERE D.EMPRESA = 1 AND "
+               "R.DTLAN BETWEEN '2020-03-01' AND '2020-03-31' AND R.VAREC > 0")
+            .Int();
+    Execute("UPDATE DESPES SET CONVENIO = 1 WHERE PKEMP = :p", {{"p", pkemp}});
+    Execute("UPDATE RECEIT SET CONVENIO = 1 WHERE NLANC = :n", {{"n", nlanc}});
+
+    const Table convenios = Carrega(Do(18, 3, 1), Subanexo::XX);
+    ASSERT_EQ(convenios.RowCount(), 1);
+    EXPECT_EQ(convenios[0].Text("PRAZO"), "30 dias após o térmi");
+    EXPECT_TRUE(Carrega(Do(18, 3, 2), Subanexo::XX).IsEmpty());
+    const Table alteracoes = Carrega(Do(19, 3, 1), Subanexo::XXI);
+    ASSERT_EQ(alteracoes.RowCount(), 1);
+    EXPECT_EQ(alteracoes[0].Int("NEMPG"), Scalar("SELECT NEMPG FROM DESPES WHERE PKEMP = :p", {{"p", pkemp}}).Int());
+
+    const Table transferencias = Carrega(Do(20, 3), Subanexo::XXII);
+    EXPECT_EQ(Value(Soma(transferencias, "VALOR_CONCEDIDO")),
+              Scalar("SELECT VADEM FROM DESPES WHERE PKEMP = :p", {{"p", pkemp}}));
+    EXPECT_EQ(Value(Soma(transferencias, "VALOR_RECEBIDO")),
+              Scalar("SELECT VAREC FROM RECEIT WHERE NLANC = :n", {{"n", nlanc}}));
+    EXPECT_EQ(transferencias.RowCount(), 2);
+    for (int item : {18, 19, 20})
+        Imprime(Do(item, 3, 1));
+    EXPECT_TRUE(::test::Prints(printed.documents[0], "Custeio de equipes & agentes"));
+    const report::Document& vazio = Imprime(Do(18, 4, 1));
+    EXPECT_EQ(::test::AmountsWith(vazio, "Total:").back(), Currency());
+}
+
+// The typed sub-annexes list the month's rows of the exercise; those summed add up the entities' rows.
+TEST_F(Subanexos, TypedSubAnnexesPrintTheMonthsRowsOfTheExercise) {
+    Insert("TCEMT_ANX_XXIV (CODIGO, ENTIDADE, LEI, DATA, VIGENCIA, SEGMENTO, VALOR, TIPOBENEFICIO, FINALIDADE)",
+           {{0, 1, "1.234", QDate(2020, 3, 5), QDate(2024, 12, 31), "Indústria", 100_brl, "Isenção", "Empregos"},
+            {0, 2, "1.240", QDate(2020, 3, 9), QDate(2022, 12, 31), "Comércio", 50_brl, "Redução", "Renda"},
+            {0, 1, "1.100", QDate(2019, 3, 9), QDate(2022, 12, 31), "Comércio", 7_brl, "Redução", "Outro ano"},
+            {0, 1, "1.300", QDate(2020, 4, 1), QDate(2022, 12, 31), "Comércio", 9_brl, "Redução", "Outro mês"}});
+    Insert("TCEMS_ANX_XXXI (CODIGO, ENTIDADE, MES, ANO, VALOR_SERV_PRF, VALOR_PATR_PRF, VALOR_TOTAL)",
+           {{1, 3, "03", "2020", 10_brl, 20_brl, 30_brl},
+            {2, 3, "03", "2020", 1_brl, 2_brl, 3_brl},
+            {3, 1, "03", "2020", 5_brl, Value(), 5_brl},
+            {4, 3, "03", "2019", 100_brl, 100_brl, 200_brl}});
+    Insert("TCEMT_ANX_XXXIV (CODIGO, ENTIDADE, MES, ANO, AL_PATRONAL, AL_SERVIDOR, FU_PATRONAL)",
+           {{0, 1, "03", "2020", 22_brl, 14_brl, "Lei 1.000/2019"}, {0, 3, "03", "2020", 11_brl, 14_brl, "Lei 2"}});
+
+    EXPECT_EQ(Soma(Carrega(Do(21, 3), Subanexo::XXIV), "VALOR"), 150_brl);
+    EXPECT_EQ(Soma(Carrega(Do(21, 3, 1), Subanexo::XXIV), "VALOR"), 100_brl);
+    EXPECT_EQ(Soma(Carrega(DoGrupo(21, 3, "1"), Subanexo::XXIV), "VALOR"), 100_brl);
+    EXPECT_EQ(::test::AmountsWith(Imprime(Do(21, 3)), "Total:").back(), 150_brl);
+
+    const Table origens = Carrega(Do(28, 3), Subanexo::XXXI);
+    ASSERT_EQ(origens.RowCount(), 1);
+    EXPECT_EQ(origens[0].Money("VALOR_SERV_PRF"), 16_brl);
+    EXPECT_EQ(Carrega(Do(28, 3, 3), Subanexo::XXXI)[0].Money("VALOR_TOTAL"), 33_brl);
+    const report::Document& impresso = Imprime(Do(28, 3, 3));
+    EXPECT_EQ(::test::AmountsWith(impresso, "CONTRIBUIÇÃO DE SERVIDORES DA PREFEITURA").back(), 11_brl);
+    EXPECT_EQ(::test::AmountsWith(impresso, "TOTAL").back(), 33_brl);
+
+    const report::Document& aliquotas = Imprime(Do(31, 3));
+    EXPECT_EQ(aliquotas.pages.size(), 2u);
+    EXPECT_TRUE(::test::Prints(aliquotas, "Lei 1.000/2019"));
+
+    // A month without typed rows says where to type them, for every typed sub-annex.
+    SemSelecao nenhuma;
+    const size_t impressos = printed.documents.size();
+    for (int item : {21, 22, 26, 27, 28, 29, 30, 31})
+        annexes::Imprime(Dm(), Do(item, 5), nenhuma);
+    EXPECT_EQ(printed.documents.size(), impressos);
+    EXPECT_EQ(messages.Shown().size(), 8);
+    for (const QString& mensagem : messages.Shown())
+        EXPECT_EQ(mensagem, MensagemSemInformacao());
+}
+
+} // namespace
+} // namespace annexes
