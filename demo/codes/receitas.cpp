@@ -145,6 +145,8 @@ constexpr NaturezaDeReceita kNaturezas[] = {
     {"7990.01.0.0.00", "Aportes para Amortização do Déficit Atuarial"},
     {"7990.01.1.0.00", "Aportes Periódicos para Amortização do Déficit Atuarial"},
     {"7990.01.1.1.00", "Aportes para o Déficit Atuarial - Principal", "421120100"},
+    {"7990.01.2.0.00", "Contribuição Patronal Suplementar - Amortização"},
+    {"7990.01.2.1.00", "Contribuição Patronal Suplementar - Principal", "451320205"},
     {"8000.00.0.0.00", "Receitas de Capital Intraorçamentárias"},
     {"8200.00.0.0.00", "Alienação de Bens - Intraorçamentária"},
     {"8210.00.0.0.00", "Alienação de Bens Móveis - Intraorçamentária"},

@@ -33,13 +33,15 @@ ContaBancaria BancoDe(Books& books, const MovimentoExtra& movimento) {
 }
 
 void Lancar(Books& books, const MovimentoExtra& movimento, const Lancamento::Cabecalho& cabecalho,
-            postings::Postings partidas, const Fields& detalhe) {
+            postings::Postings partidas, const Fields& detalhe, const QString& variacao = {}) {
     const ContaBancaria conta = BancoDe(books, movimento);
     Lancamento lancamento(books, cabecalho,
                           Detalhe(movimento.extra.unidade) + ColunasDaFonte(conta.fonte) +
                               Fields{{"FICHA_DES", movimento.extra.numero}} + detalhe);
     lancamento.Define(postings::kBanco, ContaDe(conta));
     lancamento.Define(postings::kExtra, ContaDe(books, movimento.extra));
+    if (!variacao.isEmpty())
+        lancamento.Define(postings::kVariacao, {variacao, {}});
     lancamento.Post(partidas, movimento.valor);
 }
 
@@ -53,16 +55,19 @@ Fields DetalheDoRepasse(Books& books, const Value& repasse) {
             {"ORGAORECEBEDOR", books.CodigoTce(row.Int("ENTIDADEDESTINO"))}};
 }
 
+// `aporte` is the account of the pension fund's contributions that takes a contribution; empty for anything else.
 Recebimento Receber(Books& books, const MovimentoExtra& movimento, const Value& repasse,
-                    std::optional<int> estornado = {}) {
+                    std::optional<int> estornado = {}, const QString& aporte = {}) {
     const ContaExtra& extra = movimento.extra;
     const QString historico = (estornado ? "Estorno: " : "Entrada: ") + extra.descricao;
     const Recebimento recebimento =
         InserirRecebimento(books, {extra.numero, BancoDe(books, movimento), movimento.data, movimento.valor, historico},
                            {{"TRANSFENTIDADE", repasse}, {"NLANC_ANULA", estornado}});
     MoverSaldoExtra(books, extra.empresa, extra.numero, movimento.valor);
-    Lancar(books, movimento, {extra.empresa, movimento.data, "ENTRADA_EXTRA", historico}, PartidasDe(extra).entrada,
-           DetalheDeEntrada(estornado.value_or(recebimento.nlanc), movimento.valor) + DetalheDoRepasse(books, repasse));
+    Lancar(books, movimento, {extra.empresa, movimento.data, "ENTRADA_EXTRA", historico},
+           aporte.isEmpty() ? PartidasDe(extra).entrada : postings::kAporteRecebido,
+           DetalheDeEntrada(estornado.value_or(recebimento.nlanc), movimento.valor) + DetalheDoRepasse(books, repasse),
+           aporte);
     return recebimento;
 }
 
@@ -87,6 +92,27 @@ ContaExtra ContaDeRepasses(Books& books, int empresa) {
                                    .Int("EXTRA"));
 }
 
+Repasse EntreEntidades(Books& books, QDate data, const ContaBancaria& origem, const ContaBancaria& destino,
+                       Currency valor, const QString& aporte) {
+    Require(origem.empresa != destino.empresa, "Dentro de uma entidade, o repasse é uma transferência.");
+    const int repasse = books.Next(kRepasses);
+    books.Insert(
+        "TRANSFENTIDADE",
+        {{"TRANSFENTIDADE", repasse}, {"ENTIDADEORIGEM", origem.empresa}, {"ENTIDADEDESTINO", destino.empresa}});
+    const int recebedor =
+        books.ReadOne("SELECT CODIF FROM TABEMPRESA WHERE EMPRESA = ?", {destino.empresa}, "entidade").Int("CODIF");
+    return {Desembolsar(books, {data, ContaDeRepasses(books, origem.empresa), valor, origem}, recebedor, repasse),
+            Receber(books, {data, ContaDeRepasses(books, destino.empresa), valor, destino}, repasse, {}, aporte)};
+}
+
+// The account of the contributions in which a receipt was taken; empty for any other receipt.
+QString AporteDe(Books& books, int nlanc) {
+    return books
+        .ReadOne("SELECT MAX(BALCO) AS BALCO FROM CONDIA_TCE WHERE RECEIT = ? AND BALCO STARTING WITH '4513'", {nlanc},
+                 "lançamento de receita")
+        .Text("BALCO");
+}
+
 } // namespace
 
 Recebimento ReceberExtra(Books& books, const MovimentoExtra& movimento) {
@@ -106,15 +132,12 @@ void CancelarDeposito(Books& books, const MovimentoExtra& movimento) {
 }
 
 Repasse Repassar(Books& books, QDate data, const ContaBancaria& origem, const ContaBancaria& destino, Currency valor) {
-    Require(origem.empresa != destino.empresa, "Dentro de uma entidade, o repasse é uma transferência.");
-    const int repasse = books.Next(kRepasses);
-    books.Insert(
-        "TRANSFENTIDADE",
-        {{"TRANSFENTIDADE", repasse}, {"ENTIDADEORIGEM", origem.empresa}, {"ENTIDADEDESTINO", destino.empresa}});
-    const int recebedor =
-        books.ReadOne("SELECT CODIF FROM TABEMPRESA WHERE EMPRESA = ?", {destino.empresa}, "entidade").Int("CODIF");
-    return {Desembolsar(books, {data, ContaDeRepasses(books, origem.empresa), valor, origem}, recebedor, repasse),
-            Receber(books, {data, ContaDeRepasses(books, destino.empresa), valor, destino}, repasse)};
+    return EntreEntidades(books, data, origem, destino, valor, {});
+}
+
+Repasse Aportar(Books& books, QDate data, const ContaBancaria& origem, const ContaBancaria& destino, Currency valor,
+                const char* variacao) {
+    return EntreEntidades(books, data, origem, destino, valor, variacao);
 }
 
 std::vector<SaldoExtra> SaldosExtras(Books& books) {
@@ -136,7 +159,7 @@ Recebimento EstornarEntradaExtra(Books& books, const Recebimento& estornado, con
     const Value repasse = books.ReadOne("SELECT TRANSFENTIDADE FROM RECEIT WHERE NLANC = ?", {estornado.nlanc},
                                         "lançamento de receita")["TRANSFENTIDADE"];
     return Receber(books, {movimento.data, movimento.extra, -movimento.valor, movimento.conta}, repasse,
-                   estornado.nlanc);
+                   estornado.nlanc, AporteDe(books, estornado.nlanc));
 }
 
 void LancarSaidaExtra(Books& books, const Situacao& situacao, const Saque& saque, QDate data, int ordem) {

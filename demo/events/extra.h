@@ -27,6 +27,11 @@ struct Repasse {
 
 // Money that one entity hands to another.
 Repasse Repassar(Books& books, QDate data, const ContaBancaria& origem, const ContaBancaria& destino, Currency valor);
+// A contribution handed to a plan of the pension fund, which takes it in the account `variacao` of the contributions
+// (451320101 for the financial plan's cover of its insufficiencies) rather than among the ordinary transfers. Estornar
+// undoes it on the same account.
+Repasse Aportar(Books& books, QDate data, const ContaBancaria& origem, const ContaBancaria& destino, Currency valor,
+                const char* variacao);
 
 // What the ledger says is owed on a deposit account, or with a minus sign to be recovered, for one source of funds.
 struct SaldoExtra {

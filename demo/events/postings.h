@@ -87,6 +87,7 @@ inline constexpr Posting kGanhoDeInvestimento[] =   {{kBanco,      "461910000"},
 inline constexpr Posting kPerdaDeInvestimento[] =   {{"361710701", kBanco},      {"821110100", "721100000"}};
 inline constexpr Posting kRepasseRecebido[] =       {{kBanco,      "451220100"}, {"721100000", "821110100"}};
 inline constexpr Posting kRepasseConcedido[] =      {{"351220100", kBanco},      {"821110100", "721100000"}};
+inline constexpr Posting kAporteRecebido[] =        {{kBanco,      kVariacao},   {"721100000", "821110100"}};
 inline constexpr Posting kTransferenciaBancaria[] = {{kBancoDeDestino, kBanco}};
 inline constexpr Posting kIngressoNaFonte[] =       {{"721100000", "821110100"}};
 

@@ -1,6 +1,7 @@
-// The pension fund's own cases: a forecast change, an allocation change on a benefit sheet and benefits of December
-// left unliquidated; and the signers, note and errata with which the fiscal reports print. Its sheets, the deduction
-// of its insured's contributions and its resources of earlier years are in the budget (budget.cpp).
+// The pension fund's own cases: a forecast change, an allocation change on a benefit sheet, benefits of December
+// left unliquidated and the prefecture's cover of the financial plan; and the signers, note and errata with which the
+// fiscal reports print. Its sheets, the deduction of its insured's contributions and its resources of earlier years are
+// in the budget (budget.cpp).
 #include "demo/municipality/areas.h"
 #include "demo/municipality/budget.h"
 
@@ -35,6 +36,15 @@ void PlanYearEnd(Year& year) {
         const Liquidacao liquidada = Liquidar(books, aposentadoria, day, 4'120.10_brl);
         Pagar(books, liquidada, {.data = day});
         Empenhar(books, {day, books.Despesa(kPrevidencia, "3.1.90.03", kPlanoFinanceiro), 3'215.70_brl});
+    });
+}
+
+// The prefecture covers the financial plan's insufficiencies in December.
+void PlanContributions(Year& year) {
+    Books& books = year.books;
+    year.On(12, 22, [&books](QDate day) {
+        Aportar(books, day, books.Banco(kPrefeitura, kFonteOrdinaria), books.Banco(kPrevidencia, kPlanoFinanceiro),
+                12'908.35_brl, "451320101");
     });
 }
 
@@ -78,6 +88,7 @@ void AddPensionFund(Year& year) {
     PlanBudgetCases(year);
     PlanYearEnd(year);
     InsertReportSettings(year.books);
+    PlanContributions(year);
 }
 
 } // namespace demo

@@ -137,15 +137,17 @@ TEST_F(Events, MoneyMovesOutsideTheBudget) {
     AnularPagamento(books, PagarExtra(books, {Day(5, 4), caucoes, 90_brl}), Day(6, 4));
     CancelarDeposito(books, {Day(7, 4), caucoes, 30_brl});
     Repassar(books, Day(8, 4), books.Banco(1), books.Banco(2), 2'000_brl);
+    const Repasse aporte = Aportar(books, Day(8, 4), books.Banco(1), books.Banco("303"), 600_brl, "451320101");
+    Estornar(books, aporte.recebimento, Day(9, 4), 100_brl);
     Transferir(books, Day(9, 4), books.Banco("102", "101000"), books.Banco("104"), 75_brl);
     EXPECT_THROW(Transferir(books, Day(9, 4), books.Banco(1), books.Banco(2), 1_brl), Error);
     EXPECT_THROW(Repassar(books, Day(9, 4), books.Banco("102"), books.Banco("103"), 1_brl), Error);
 
-    EXPECT_THAT(Patrimony(), ElementsAre("111111900|305", "111115003|75", "218810401|-350", "351220100|2000",
-                                         "451220100|-2000", "464010000|-30"));
-    EXPECT_THAT(
-        Lines("SELECT UG, ORGAOCONCESSOR, ORGAORECEBEDOR FROM CONDIA_TCE WHERE BALCO LIKE '_512201%' ORDER BY 1"),
-        ElementsAre("1|1|2", "2|1|2"));
+    EXPECT_THAT(Patrimony(), ElementsAre("111111900|205", "111115003|75", "218810401|-350", "351220100|2600",
+                                         "451220100|-2000", "451320101|-500", "464010000|-30"));
+    EXPECT_THAT(Lines("SELECT UG, ORGAOCONCESSOR, ORGAORECEBEDOR FROM CONDIA_TCE "
+                      "WHERE BALCO LIKE '_512201%' OR BALCO LIKE '4513%' ORDER BY 1"),
+                ElementsAre("1|1|2", "1|1|3", "2|1|2", "3|1|3", "3|1|3"));
 }
 
 TEST_F(Events, LiquidationsPerformAContractThatWasPosted) {

@@ -96,6 +96,26 @@ TEST_F(Anexo4Test, ConcordaComOsLivrosLidosDiretamente) {
     EXPECT_NE(Linha("P", "DIREITO_RPPS", 2, "ACUMULADA"), Currency());
     EXPECT_EQ(Linha("P", "DIREITO_RPPS", 2, "ACUMULADA"), saldo("BALCO LIKE '1141109%'"));
 
+    // The prefecture's contributions to each plan, read straight from the court's ledger.
+    struct Aporte {
+        const char* plano;
+        const char* contas;
+        const char* fonte;
+    };
+    for (const auto& [plano, contas, fonte] :
+         {Aporte{"P", "L.BALCO LIKE '451320205%'", "_.410%"},
+          Aporte{"F", "L.BALCO LIKE '451320101%' OR L.BALCO LIKE '451320199%'", "_.420%"}}) {
+        const Currency aportado =
+            Scalar(QString("SELECT SUM(L.CREDI - L.DEBIT) FROM CONDIA_TCE L JOIN TABEMPRESA T ON T.EMPRESA = L.UG "
+                           "WHERE (%1) AND L.IE <> 34 AND L.IE <= 32 AND L.FONTE_STN LIKE :fonte AND "
+                           "L.DATAE <= '2020-12-31'")
+                       .arg(contas),
+                   {{"fonte", fonte}})
+                .Money();
+        EXPECT_NE(aportado, Currency()) << plano;
+        EXPECT_EQ(Linha(plano, "APORTE", 1, "ACUMULADA"), aportado) << plano;
+    }
+
     // The closed year's collections.
     const auto arrecadadoEm2019 = [&](const char* fonte) {
         return Db(2019)
