@@ -15,6 +15,7 @@ JobFunction AtualizaFontes;
 JobFunction AnexosMensais, Previdencia;
 JobFunction Verificacoes;
 JobFunction Rreo4;
+JobFunction Rreo12;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -41,6 +42,7 @@ std::span<const Job> Jobs() {
         {"previdencia", Previdencia},
         {"verificacoes", Verificacoes},
         {"rreo4", Rreo4},
+        {"rreo12", Rreo12},
     };
     // clang-format on
     return kJobs;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fiscal_reports/model/linhas.h"
+#include "platform/db/sql.h"
 
 #include <span>
 
@@ -12,10 +13,10 @@ class Connection;
 namespace fiscal_reports {
 
 // In one transaction: when `apaga`, deletes the period's computed lines (ANO null) of every discriminator, keeping
-// the rows typed for earlier exercises; then inserts every line of `conjuntos`. A refused row undoes it all and
-// raises.
+// the rows typed for earlier exercises, and of those only the rows that `alemDoPeriodo` takes; then inserts every
+// line of `conjuntos`. A refused row undoes it all and raises.
 void GravaLinhas(db::Connection& conexao, const DefinicaoDoAnexo& definicao, const QString& periodo, bool apaga,
-                 std::span<const LinhasDoAnexo* const> conjuntos);
+                 std::span<const LinhasDoAnexo* const> conjuntos, const db::Condition& alemDoPeriodo = {});
 
 // The stored lines of a period with ANO `ano` (null for the computed ones), in the fields of LinhasDoAnexo, amounts
 // rounded to cents and nulls kept.

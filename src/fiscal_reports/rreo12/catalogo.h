@@ -1,0 +1,30 @@
+// The layouts of RREO annex 12 for the exercises 2020 and 2021, national and RO: lines, groups in computing order
+// and sums.
+#pragma once
+
+#include "fiscal_reports/model/linhas.h"
+#include "fiscal_reports/rreo12/medida.h"
+
+#include <span>
+
+namespace fiscal_reports::rreo12 {
+
+// ANEXO_RREO_12, with its sixteen value columns and three levels.
+const DefinicaoDoAnexo& DefinicaoDoAnexo12();
+
+// Which catalogue an exercise, layout and client state have.
+enum class Leiaute { Nenhum, Nacional, Rondonia };
+Leiaute LeiauteDe(int ano, const QString& layoutStn, const QString& uf);
+
+// The lines in catalogue order. Descriptions with a year carry "{ano}", "{ano-1}" … "{ano-4}", which
+// `DescricaoNoAno` writes out.
+Catalogo12 LinhasDoAnexo12(Leiaute leiaute, int ano);
+QString DescricaoNoAno(const char* descricao, int ano);
+
+std::span<const Soma> SomasDoAnexo12();
+std::span<const OperacaoDeSoma> OperacoesDoAnexo12();
+
+// The section whose stored rows survive each calculation.
+inline constexpr const char* kExecucaoRestos = "EXECUCAO_RESTOS";
+
+} // namespace fiscal_reports::rreo12
