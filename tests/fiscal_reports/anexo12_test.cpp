@@ -3,6 +3,7 @@
 #include "fiscal_reports/rreo12/anexo12.h"
 
 #include "platform/base/error.h"
+#include "tests/support/printing.h"
 #include "tests/support/suite.h"
 
 namespace fiscal_reports::rreo12 {
@@ -70,6 +71,264 @@ TEST_F(Anexo12Test, ConcordaComOsLivrosLidosDiretamente) {
         EXPECT_EQ(Linha(55, coluna) + Linha(56, coluna), Linha(46, coluna));
         EXPECT_EQ(Linha(67, coluna) + Linha(68, coluna), Linha(47, coluna));
     }
+}
+
+// Own-source health commitments of the carry-over modalities, made up for earlier years: the controls take them by
+// their ANO_REF, the apuração deducts them all.
+TEST_F(Anexo12Test, OsControlesSomamOQueAApuracaoDeduz) {
+    const auto fichas = [&](const char* subfuncao) {
+        return Lines(QString("SELECT FIRST 2 FICHA FROM DESDIS WHERE EXTRA = 'N' AND CFPRO LIKE '10.%1%' AND "
+                             "FONTE_STN LIKE '1.211%' ORDER BY FICHA")
+                         .arg(subfuncao));
+    };
+    const QStringList atencao = fichas("301");
+    ASSERT_EQ(atencao.size(), 2);
+    Execute("UPDATE DESDIS SET MODALIDADE = '96' WHERE FICHA = :f", {{"f", atencao[0].toInt()}});
+    Execute("UPDATE DESDIS SET MODALIDADE = '95' WHERE FICHA = :f", {{"f", atencao[1].toInt()}});
+    Execute("UPDATE DESPES SET ANO_REF = IIF(MOD(PKEMP, 2) = 0, '2019', '2018') WHERE FICHA IN (:a, :b)",
+            {{"a", atencao[0].toInt()}, {"b", atencao[1].toInt()}});
+    ASSERT_TRUE(Calcula(OpcoesDoAnexo12{.inicio = Day(1, 1),
+                                        .fim = Day(31, 12),
+                                        .bimestre = 6,
+                                        .apaga = true,
+                                        .controlePercentualAnoAnterior = 1'000'000_brl,
+                                        .controleRestosAnosAnteriores = 500'000_brl}))
+        << messages.Shown().join('\n').toStdString();
+
+    const auto daFicha = [&](const QString& ficha, const char* ano) {
+        return Scalar("SELECT SUM(VADEM) FROM DESPES WHERE FICHA = :f AND ANO_REF = :ano",
+                      {{"f", ficha.toInt()}, {"ano", ano}})
+            .Money();
+    };
+    EXPECT_NE(daFicha(atencao[0], "2019"), Currency());
+    EXPECT_NE(daFicha(atencao[0], "2018"), Currency());
+    EXPECT_EQ(Linha(55, "DEMP_ACUMULADA"), daFicha(atencao[0], "2019"));
+    EXPECT_EQ(Linha(56, "DEMP_ACUMULADA"), daFicha(atencao[0], "2018"));
+    EXPECT_EQ(Linha(67, "DEMP_ACUMULADA"), daFicha(atencao[1], "2019"));
+    for (const char* coluna : {"DEMP_ACUMULADA", "DLIQ_ACUMULADA", "DPAG_ACUMULADA"}) {
+        SCOPED_TRACE(coluna);
+        EXPECT_NE(Linha(46, coluna), Currency());
+        EXPECT_EQ(Linha(55, coluna) + Linha(56, coluna), Linha(46, coluna));
+        EXPECT_EQ(Linha(67, coluna) + Linha(68, coluna), Linha(47, coluna));
+    }
+    // The opening balances less what was committed for them, at the year's end.
+    EXPECT_EQ(Linha(55, "DOT_INICIAL"), 1'000'000_brl);
+    EXPECT_EQ(Linha(55, "VALOR"), 1'000'000_brl - Linha(55, "DEMP_ACUMULADA"));
+    EXPECT_EQ(Linha(68, "VALOR"), 500'000_brl - Linha(68, "DEMP_ACUMULADA"));
+    EXPECT_EQ(Linha(57, "VALOR"), Linha(54, "VALOR") + Linha(55, "VALOR") + Linha(56, "VALOR"));
+    // Line 48 is 44 less the deductions.
+    EXPECT_EQ(Linha(48, "DEMP_ACUMULADA"), Linha(44, "DEMP_ACUMULADA") - Linha(45, "DEMP_ACUMULADA") -
+                                               Linha(46, "DEMP_ACUMULADA") - Linha(47, "DEMP_ACUMULADA"));
+}
+
+// Own-source commitments left unliquidated beyond the own sources' cash less their processed payables.
+TEST_F(Anexo12Test, RestosSemCaixaSaoOQueFaltaDeCaixaAosNaoProcessados) {
+    Execute("UPDATE DESDIS SET FONTE_STN = '1.211.0000' WHERE EXTRA = 'N' AND CFPRO LIKE '10%' "
+            "AND FONTE_STN LIKE '1.214%'");
+    // Half the money that came in to the own sources' accounts never did.
+    Execute("UPDATE ORDCAI SET CREDI = CREDI / 2 WHERE CONTAD IN (SELECT CONTAD FROM DESCON_DETALHE "
+            "WHERE FONTE_STN LIKE '1.211%')");
+    ASSERT_TRUE(Calcula()) << messages.Shown().join('\n').toStdString();
+    const QString proprias = "(D.FONTE_STN LIKE '1.211%' OR (D.FONTE_STN LIKE '1.001%' AND "
+                             "COALESCE(D.TIPO_MSC, :semTipo) = 'SD'))";
+    const auto aPagar = [&](const char* coluna) {
+        return Scalar(QString("SELECT SUM(A.%1) FROM CALCULA_APAGAR('2020-12-31') A JOIN DESDIS D ON D.FICHA = A.FICHA "
+                              "JOIN DESPES E ON E.PKEMP = A.PKEMP WHERE D.EXTRA = 'N' AND "
+                              "EXTRACT(YEAR FROM E.DATAE) = 2020 AND %2")
+                          .arg(coluna, proprias),
+                      {{"semTipo", "SD"}})
+            .Money();
+    };
+    const Currency caixa =
+        Scalar(QString("SELECT SUM(O.CREDI - O.DEBIT) FROM ORDCAI O JOIN DESCON_DETALHE D ON D.CONTAD = O.CONTAD "
+                       "AND D.CONTA = O.CONTA WHERE O.DTLAN <= '2020-12-31' AND %1")
+                   .arg(proprias),
+               {{"semTipo", "N"}})
+            .Money();
+    const Currency falta = aPagar("NPROCESSADO") - (caixa - aPagar("PROCESSADO"));
+    EXPECT_NE(aPagar("NPROCESSADO"), Currency());
+    EXPECT_TRUE(falta.IsPositive());
+    EXPECT_EQ(Linha(45, "DEMP_ACUMULADA"), falta);
+    EXPECT_EQ(Linha(48, "DEMP_ACUMULADA"), Linha(44, "DEMP_ACUMULADA") - falta);
+}
+
+// The minimum by the client's state, layout and municipal percentage (PARAMORC.INDICE, read as an integer).
+TEST_F(Anexo12Test, OMinimoSegueOEstadoOLayoutEOPercentualMunicipal) {
+    struct Caso {
+        const char* uf;
+        const char* layout;
+        std::optional<double> indice;
+        std::optional<Currency> linha49; // none: the line is not in the annex
+        std::optional<Currency> linha50;
+        const char* texto50;
+    };
+    // Line 21 collects 28,838,524.08; line 48 applies 4,775,588.40.
+    const Caso casos[] = {
+        {"MS", "S", std::nullopt, 4'325'778.61_brl, 4'325'778.61_brl, "(III) x 15% (Lei Orgânica Municipal)"},
+        {"MS", "S", 12, 4'325'778.61_brl, 3'460'622.89_brl, "(III) x 12% (Lei Orgânica Municipal)"},
+        {"SP", "S", 15, 4'325'778.61_brl, std::nullopt, nullptr},
+        {"SP", "S", 20, std::nullopt, 5'767'704.82_brl, "(III) x 20% (Lei Orgânica Municipal)"},
+        {"SP", "S", 12, std::nullopt, 4'325'778.61_brl, "(III) x 15% (Lei Orgânica Municipal)"},
+        {"RO", "N", 10, 4'325'778.61_brl, std::nullopt, nullptr},
+        {"RO", "N", 18, 4'325'778.61_brl, 5'190'934.33_brl, "(III) x 18% (Lei Orgânica Municipal)"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(caso.uf, caso.layout).arg(caso.indice.value_or(-1)).toStdString());
+        Execute("UPDATE CADCLI SET EST = :uf", {{"uf", caso.uf}});
+        Execute("UPDATE PARAMORC SET INDICE = :indice", {{"indice", caso.indice ? Value(*caso.indice) : Value()}});
+        OpcoesDoAnexo12 opcoes = Sexto();
+        opcoes.layoutStn = caso.layout;
+        ASSERT_TRUE(Calcula(opcoes)) << messages.Shown().join('\n').toStdString();
+        const auto linha = [&](int codigo, const char* coluna) -> std::optional<Currency> {
+            const Value valor = Scalar(QString("SELECT %1 FROM ANEXO_RREO_12 WHERE BIMESTRE = '6' AND "
+                                               "LAYOUT_STN = :layout AND CODIGO = :codigo")
+                                           .arg(coluna),
+                                       {{"layout", caso.layout}, {"codigo", codigo}});
+            return valor.IsNull() ? std::nullopt : std::optional(valor.Money());
+        };
+        EXPECT_EQ(linha(21, "ACUMULADA"), 28'838'524.08_brl);
+        EXPECT_EQ(linha(49, "DLIQ_ACUMULADA"), caso.linha49);
+        EXPECT_EQ(linha(50, "DLIQ_ACUMULADA"), caso.linha50);
+        if (caso.texto50) {
+            EXPECT_THAT(Scalar("SELECT DESCRICAO FROM ANEXO_RREO_12 WHERE LAYOUT_STN = :l AND CODIGO = 50",
+                               {{"l", caso.layout}})
+                            .Text()
+                            .toStdString(),
+                        HasSubstr(caso.texto50));
+        }
+        // Line 51 subtracts the minimum that the annex shows; a shortfall is carried to lines 52 and 54.
+        const Currency aplicado = *linha(48, "DEMP_ACUMULADA");
+        const Currency diferenca = aplicado - caso.linha49.value_or(caso.linha50.value_or(Currency()));
+        EXPECT_EQ(linha(51, "DLIQ_ACUMULADA"), diferenca);
+        EXPECT_EQ(linha(52, "DEMP_ACUMULADA"), diferenca.IsNegative() ? diferenca : Currency());
+        EXPECT_EQ(linha(54, "VALOR"), diferenca.IsNegative() ? diferenca : Currency());
+        EXPECT_EQ(linha(53, "DEMP_ACUMULADA"),
+                  Currency::FromCents(aplicado.MulDiv(10'000, 28'838'524'0800).ToScaled(4)));
+    }
+}
+
+TEST_F(Anexo12Test, GuardaAExecucaoDosRestosEAcrescentaASQueFaltam) {
+    ASSERT_TRUE(Calcula());
+    Execute("UPDATE ANEXO_RREO_12 SET DOT_INICIAL = 5, RP_NAO_PROCESSADO = -100 WHERE CODIGO = 58");
+    Execute("UPDATE ANEXO_RREO_12 SET RP_NAO_PROCESSADO = -20 WHERE CODIGO = 60");
+    Execute("DELETE FROM ANEXO_RREO_12 WHERE CODIGO IN (61, 62)");
+    OpcoesDoAnexo12 opcoes = Sexto();
+    opcoes.controleTotalRestosAnoAnterior = 30_brl;
+    ASSERT_TRUE(Calcula(opcoes)) << messages.Shown().join('\n').toStdString();
+    // The stored rows stay as they were, and the missing ones are not added while others are stored.
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_12").Int(), 106);
+    EXPECT_EQ(Linha(58, "DOT_INICIAL"), 5_brl);
+    EXPECT_EQ(Linha(63, "VALOR"), -120_brl);
+    EXPECT_EQ(Linha(64, "VALOR"), 30_brl);
+    EXPECT_EQ(Linha(65, "VALOR"), -150_brl);
+    EXPECT_EQ(Linha(66, "DOT_INICIAL"), -150_brl);
+    EXPECT_EQ(Linha(69, "VALOR"), Linha(66, "VALOR") + Linha(67, "VALOR") + Linha(68, "VALOR"));
+
+    // With none stored, the five are appended with zeros.
+    Execute("DELETE FROM ANEXO_RREO_12 WHERE TIPO_RELATORIO = 'EXECUCAO_RESTOS'");
+    ASSERT_TRUE(Calcula());
+    EXPECT_THAT(Lines("SELECT CODIGO, DESCRICAO, DOT_INICIAL FROM ANEXO_RREO_12 WHERE TIPO_RELATORIO = "
+                      "'EXECUCAO_RESTOS' ORDER BY CODIGO"),
+                testing::ElementsAre("58|Empenhos de 2020 |0", "59|Empenhos de 2019 |0", "60|Empenhos de 2018 |0",
+                                     "61|Empenhos de 2017 |0", "62|Empenhos de 2016 e anteriores |0"));
+}
+
+TEST_F(Anexo12Test, UmaLinhaRecusadaGuardaOQueHavia) {
+    ASSERT_TRUE(Calcula());
+    const QStringList antes = Gravadas();
+    Execute("CREATE EXCEPTION LINHA_RECUSADA 'Linha recusada'");
+    Execute("CREATE TRIGGER RECUSA_LINHA FOR ANEXO_RREO_12 BEFORE INSERT AS BEGIN "
+            "IF (NEW.CODIGO = 107) THEN EXCEPTION LINHA_RECUSADA; END");
+    Dm().Conexao().Execute("UPDATE DESPES SET VADEM = VADEM + 1 WHERE FICHA IN (SELECT FICHA FROM DESDIS "
+                           "WHERE CFPRO LIKE '10%')");
+
+    EXPECT_FALSE(Calcula());
+    EXPECT_THAT(messages.Shown(MessageKind::Error).join('\n').toStdString(), HasSubstr("Linha recusada"));
+    EXPECT_EQ(Gravadas(), antes);
+}
+
+TEST_F(Anexo12Test, UmCancelamentoNaoGravaNada) {
+    progress.Cancel();
+    EXPECT_FALSE(Calcula());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_12").Int(), 0);
+}
+
+// 2021 has its own texts; RO keeps 2020's and its own sources; another state's own layout, or another year, has no
+// catalogue: with the delete asked for, the bimester's computed rows go and nothing replaces them.
+TEST_F(Anexo12Test, CadaAnoELayoutTemSeuCatalogo) {
+    ASSERT_TRUE(Calcula());
+    Execute("UPDATE CADCLI SET MEXER = '2021'");
+    ASSERT_TRUE(Calcula());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_12").Int(), 108);
+    EXPECT_THAT(Lines("SELECT DESCRICAO FROM ANEXO_RREO_12 WHERE CODIGO IN (54, 55) ORDER BY CODIGO"),
+                testing::ElementsAre("Diferença de limite não cumprido em 2021 (saldo inicial = XIXd)",
+                                     "Diferença de limite não cumprido em 2020 (saldo inicial igual ao saldo final do "
+                                     "demonstrativo do exercício anterior)"));
+    // The execution rows of 2020 are kept.
+    EXPECT_EQ(Scalar("SELECT DESCRICAO FROM ANEXO_RREO_12 WHERE CODIGO = 58").Text(), "Empenhos de 2020 ");
+
+    Execute("UPDATE CADCLI SET EST = 'RO'");
+    OpcoesDoAnexo12 ro = Sexto();
+    ro.layoutStn = "N";
+    ASSERT_TRUE(Calcula(ro));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_12 WHERE LAYOUT_STN = 'N'").Int(), 107); // line 50 goes
+    EXPECT_EQ(Scalar("SELECT DESCRICAO FROM ANEXO_RREO_12 WHERE LAYOUT_STN = 'N' AND CODIGO = 54").Text(),
+              "Diferença de limite não cumprido em 2021 (saldo final = XIXd)");
+
+    Execute("UPDATE CADCLI SET EST = 'MT'");
+    ASSERT_TRUE(Calcula(ro));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_12 WHERE LAYOUT_STN = 'N'").Int(), 5);
+    Execute("UPDATE CADCLI SET EST = 'MS', MEXER = '2022'");
+    ASSERT_TRUE(Calcula());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_12 WHERE LAYOUT_STN = 'S'").Int(), 5);
+}
+
+TEST_F(Anexo12Test, AListagemDaSaudeTemAsDuasLinhas) {
+    TDM_RREO_ANEXO12 modulo(Dm(), Dm().Conexao(), Sexto(), progress);
+    const auto empenhos = [&](int linha) {
+        int linhas = 0;
+        for (const db::Row& row : Dm().Conexao().Query(modulo.RETORNA_SAUDE(linha, Day(31, 12))))
+            linhas += row.IsNull("PKEMP") ? 0 : 1;
+        return linhas;
+    };
+    EXPECT_GT(empenhos(1), 0);
+    EXPECT_GT(empenhos(2), 0);
+    EXPECT_EQ(empenhos(1) + empenhos(2),
+              Scalar("SELECT COUNT(*) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA WHERE D.CFPRO LIKE '10%' "
+                     "AND E.DATAE <= '2020-12-31'")
+                  .Int());
+    EXPECT_THROW(modulo.RETORNA_SAUDE(3, Day(31, 12)), Error);
+}
+
+TEST_F(Anexo12Test, ImprimeAsSecoesComNotaEErrata) {
+    Insert("LC101_NOTA (TIPO, ANEXO, PERIODO, NOTAEXPLICATIVA)",
+           {{"RRE", "ANEXO XII - Saúde", "3", "Aplicação conforme a lei orgânica do município."}});
+    Insert("PPA_LDO_NOTA (TIPO, ANEXO, NOTAEXPLICATIVA)", {{"RRE", "ANEXO XII - Saúde", "Republicado por correção."}});
+    TDM_RREO_ANEXO12 modulo(Dm(), Dm().Conexao(),
+                            {.inicio = Day(1, 1),
+                             .fim = Day(31, 12),
+                             .bimestre = 6,
+                             .apaga = true,
+                             .bimestreReferencia = "6º",
+                             .divisor = 1,
+                             .notaExplicativa = true,
+                             .errata = true},
+                            progress);
+    ASSERT_TRUE(modulo.CALCULA_ANEXO12(true, false)) << messages.Shown().join('\n').toStdString();
+    const report::Document& documento = printed.Last();
+    test::KeepPdf(documento);
+    EXPECT_TRUE(test::Prints(documento, "PERIODO: Janeiro a Dezembro 2020/BIMESTRE 6º"));
+    EXPECT_TRUE(test::Prints(documento, "RREO – ANEXO XII (LC n° 141/2012 art.35)"));
+    EXPECT_TRUE(test::Prints(documento, "R$ 1"));
+    EXPECT_TRUE(test::Prints(documento, "EXECUÇÃO DE RESTOS A PAGAR"));
+    EXPECT_TRUE(test::Prints(documento, "DESPESAS TOTAIS COM SAÚDE EXECUTADAS COM COM RECURSOS PRÓPRIOS"));
+    // The note of another bimester serves: the annex's note has no period.
+    EXPECT_TRUE(test::Prints(documento, "Aplicação conforme a lei orgânica do município."));
+    EXPECT_TRUE(test::Prints(documento, "Republicado por correção."));
+    const std::vector<Currency> total = test::AmountsWith(documento, "TOTAL DAS DESPESAS COM SAÚDE (XLVII)");
+    ASSERT_FALSE(total.empty());
+    EXPECT_EQ(total.front(), Linha(106, "DOT_INICIAL"));
+    EXPECT_THAT(messages.Shown(), testing::IsEmpty());
 }
 
 } // namespace
