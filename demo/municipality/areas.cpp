@@ -31,6 +31,7 @@ constexpr Area kAreas[] = {
     {"bidding", AddBidding},
     {"fiscal registers", AddFiscalRegisters},
     {"general balance", AddGeneralBalance},
+    {"health report", AddHealthReport, Years::Both},
 };
 
 } // namespace

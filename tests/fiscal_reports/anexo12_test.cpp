@@ -301,9 +301,8 @@ TEST_F(Anexo12Test, AListagemDaSaudeTemAsDuasLinhas) {
 }
 
 TEST_F(Anexo12Test, ImprimeAsSecoesComNotaEErrata) {
-    Insert("LC101_NOTA (TIPO, ANEXO, PERIODO, NOTAEXPLICATIVA)",
-           {{"RRE", "ANEXO XII - Saúde", "3", "Aplicação conforme a lei orgânica do município."}});
-    Insert("PPA_LDO_NOTA (TIPO, ANEXO, NOTAEXPLICATIVA)", {{"RRE", "ANEXO XII - Saúde", "Republicado por correção."}});
+    // The note of another bimester serves: the annex's note has no period.
+    Execute("UPDATE LC101_NOTA SET PERIODO = '3' WHERE ANEXO LIKE 'ANEXO XII -%'");
     TDM_RREO_ANEXO12 modulo(Dm(), Dm().Conexao(),
                             {.inicio = Day(1, 1),
                              .fim = Day(31, 12),
@@ -322,9 +321,8 @@ TEST_F(Anexo12Test, ImprimeAsSecoesComNotaEErrata) {
     EXPECT_TRUE(test::Prints(documento, "R$ 1"));
     EXPECT_TRUE(test::Prints(documento, "EXECUÇÃO DE RESTOS A PAGAR"));
     EXPECT_TRUE(test::Prints(documento, "DESPESAS TOTAIS COM SAÚDE EXECUTADAS COM COM RECURSOS PRÓPRIOS"));
-    // The note of another bimester serves: the annex's note has no period.
-    EXPECT_TRUE(test::Prints(documento, "Aplicação conforme a lei orgânica do município."));
-    EXPECT_TRUE(test::Prints(documento, "Republicado por correção."));
+    EXPECT_TRUE(test::Prints(documento, "A Lei Orgânica do Município fixa a aplicação mínima em saúde em 15%."));
+    EXPECT_TRUE(test::Prints(documento, "Republicado para incluir as transferências do SUS."));
     const std::vector<Currency> total = test::AmountsWith(documento, "TOTAL DAS DESPESAS COM SAÚDE (XLVII)");
     ASSERT_FALSE(total.empty());
     EXPECT_EQ(total.front(), Linha(106, "DOT_INICIAL"));
