@@ -73,6 +73,49 @@ TEST_F(Anexo12Test, ConcordaComOsLivrosLidosDiretamente) {
     }
 }
 
+// Line 21, which the education annex subtracts from its own base, is every tax and transfer of lines 3 to 19 with the
+// deductions that reduce them, read straight.
+TEST_F(Anexo12Test, OTotalDosImpostosETransferenciasSaoSuasReceitasMenosDeducoes) {
+    ASSERT_TRUE(Calcula()) << messages.Shown().join('\n').toStdString();
+    const auto dosImpostos = [](const char* s) {
+        return QString("(%1.CODRE LIKE '1118.01.1%' OR %1.CODRE LIKE '1118.01.4%' OR %1.CODRE LIKE '1118.02.3%' OR "
+                       "%1.CODRE LIKE '1118.02.4%' OR %1.CODRE LIKE '1113.03%' OR %1.CODRE LIKE '1718.01.2.1%' OR "
+                       "%1.CODRE LIKE '1718.01.5.1%' OR %1.CODRE LIKE '1728.01.2.1%' OR "
+                       "%1.CODRE LIKE '1728.01.1.1%' OR %1.CODRE LIKE '1728.01.3.1%' OR %1.CODRE LIKE '1718.06.1.1%')")
+            .arg(s);
+    };
+    const QString deducoes = "S.CODRE LIKE '9%' AND S.CODRE NOT LIKE '999%' AND S.CODRE NOT LIKE '95%' AND "
+                             "S.CODRE NOT LIKE '97%' AND EXISTS (SELECT 1 FROM RECORC_DEDUCOES B WHERE "
+                             "B.CODRE_REF = S.CODRE AND B.FICHA = X.FICHA)";
+    const Currency arrecadado =
+        Scalar("SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA WHERE S.EXTRA = 'N' AND "
+               "R.DTLAN <= '2020-12-31' AND " +
+               dosImpostos("S"))
+            .Money();
+    const Currency deduzido =
+        Scalar("SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA JOIN RECDIS X "
+               "ON X.FICHA = R.FICHADEDUZ WHERE S.EXTRA = 'N' AND R.DTLAN <= '2020-12-31' AND " +
+               deducoes + " AND " + dosImpostos("X"))
+            .Money();
+    // The FUNDEB's deductions (95…) reduce the transfers, but not the base of health.
+    EXPECT_LT(Scalar("SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA JOIN RECDIS X ON "
+                     "X.FICHA = R.FICHADEDUZ WHERE S.CODRE LIKE '95%' AND " +
+                     dosImpostos("X"))
+                  .Money(),
+              Currency());
+    EXPECT_EQ(Linha(21, "ACUMULADA"), arrecadado + deduzido);
+    const Currency previsto =
+        Scalar("SELECT SUM(S.TOTOR) FROM RECDIS S WHERE S.EXTRA = 'N' AND " + dosImpostos("S")).Money() +
+        Scalar("SELECT SUM(B.VALOR) FROM RECDIS S JOIN RECORC_DEDUCOES B ON B.CODRE_REF = S.CODRE JOIN RECDIS X ON "
+               "X.FICHA = B.FICHA WHERE S.EXTRA = 'N' AND " +
+               deducoes + " AND " + dosImpostos("X"))
+            .Money();
+    EXPECT_EQ(Linha(21, "DOT_INICIAL"), previsto);
+    EXPECT_EQ(
+        Linha(21, "PERC1"),
+        Currency::FromCents(Linha(21, "ACUMULADA").MulDiv(10'000, Linha(21, "DOT_ATUAL").ToScaled(4)).ToScaled(4)));
+}
+
 // Own-source health commitments of the carry-over modalities, made up for earlier years: the controls take them by
 // their ANO_REF, the apuração deducts them all.
 TEST_F(Anexo12Test, OsControlesSomamOQueAApuracaoDeduz) {
@@ -162,15 +205,15 @@ TEST_F(Anexo12Test, OMinimoSegueOEstadoOLayoutEOPercentualMunicipal) {
         std::optional<Currency> linha50;
         const char* texto50;
     };
-    // Line 21 collects 28,838,524.08; line 48 applies 4,775,588.40.
+    // Line 21 collects 26,292,302.38.
     const Caso casos[] = {
-        {"MS", "S", std::nullopt, 4'325'778.61_brl, 4'325'778.61_brl, "(III) x 15% (Lei Orgânica Municipal)"},
-        {"MS", "S", 12, 4'325'778.61_brl, 3'460'622.89_brl, "(III) x 12% (Lei Orgânica Municipal)"},
-        {"SP", "S", 15, 4'325'778.61_brl, std::nullopt, nullptr},
-        {"SP", "S", 20, std::nullopt, 5'767'704.82_brl, "(III) x 20% (Lei Orgânica Municipal)"},
-        {"SP", "S", 12, std::nullopt, 4'325'778.61_brl, "(III) x 15% (Lei Orgânica Municipal)"},
-        {"RO", "N", 10, 4'325'778.61_brl, std::nullopt, nullptr},
-        {"RO", "N", 18, 4'325'778.61_brl, 5'190'934.33_brl, "(III) x 18% (Lei Orgânica Municipal)"},
+        {"MS", "S", std::nullopt, 3'943'845.36_brl, 3'943'845.36_brl, "(III) x 15% (Lei Orgânica Municipal)"},
+        {"MS", "S", 12, 3'943'845.36_brl, 3'155'076.29_brl, "(III) x 12% (Lei Orgânica Municipal)"},
+        {"SP", "S", 15, 3'943'845.36_brl, std::nullopt, nullptr},
+        {"SP", "S", 20, std::nullopt, 5'258'460.48_brl, "(III) x 20% (Lei Orgânica Municipal)"},
+        {"SP", "S", 12, std::nullopt, 3'943'845.36_brl, "(III) x 15% (Lei Orgânica Municipal)"},
+        {"RO", "N", 10, 3'943'845.36_brl, std::nullopt, nullptr},
+        {"RO", "N", 18, 3'943'845.36_brl, 4'732'614.43_brl, "(III) x 18% (Lei Orgânica Municipal)"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(QString("%1 %2 %3").arg(caso.uf, caso.layout).arg(caso.indice.value_or(-1)).toStdString());
@@ -186,7 +229,7 @@ TEST_F(Anexo12Test, OMinimoSegueOEstadoOLayoutEOPercentualMunicipal) {
                                        {{"layout", caso.layout}, {"codigo", codigo}});
             return valor.IsNull() ? std::nullopt : std::optional(valor.Money());
         };
-        EXPECT_EQ(linha(21, "ACUMULADA"), 28'838'524.08_brl);
+        EXPECT_EQ(linha(21, "ACUMULADA"), 26'292'302.38_brl);
         EXPECT_EQ(linha(49, "DLIQ_ACUMULADA"), caso.linha49);
         EXPECT_EQ(linha(50, "DLIQ_ACUMULADA"), caso.linha50);
         if (caso.texto50) {
@@ -203,7 +246,7 @@ TEST_F(Anexo12Test, OMinimoSegueOEstadoOLayoutEOPercentualMunicipal) {
         EXPECT_EQ(linha(52, "DEMP_ACUMULADA"), diferenca.IsNegative() ? diferenca : Currency());
         EXPECT_EQ(linha(54, "VALOR"), diferenca.IsNegative() ? diferenca : Currency());
         EXPECT_EQ(linha(53, "DEMP_ACUMULADA"),
-                  Currency::FromCents(aplicado.MulDiv(10'000, 28'838'524'0800).ToScaled(4)));
+                  Currency::FromCents(aplicado.MulDiv(10'000, 26'292'302'3800).ToScaled(4)));
     }
 }
 
