@@ -250,6 +250,24 @@ TEST_F(Anexo12Test, OMinimoSegueOEstadoOLayoutEOPercentualMunicipal) {
     }
 }
 
+// Before the last bimester the apuração reads the liquidated column and no payables are inscribed.
+TEST_F(Anexo12Test, AntesDoUltimoBimestreValeOLiquidado) {
+    ASSERT_TRUE(Calcula(OpcoesDoAnexo12{.inicio = Day(1, 1), .fim = Day(30, 6), .bimestre = 3, .apaga = true}));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_12 WHERE BIMESTRE = '3'").Int(), 108);
+    EXPECT_EQ(Scalar("SELECT SUM(ABS(RP_NAO_PROCESSADO)) FROM ANEXO_RREO_12").Money(), Currency());
+    EXPECT_EQ(Linha(51, "DLIQ_ACUMULADA", "3"), Linha(48, "DLIQ_ACUMULADA", "3") - Linha(49, "DLIQ_ACUMULADA", "3"));
+    EXPECT_EQ(Linha(53, "DEMP_ACUMULADA", "3"), Currency());
+    EXPECT_EQ(
+        Linha(53, "DLIQ_ACUMULADA", "3"),
+        Currency::FromCents(
+            Linha(48, "DLIQ_ACUMULADA", "3").MulDiv(10'000, Linha(21, "ACUMULADA", "3").ToScaled(4)).ToScaled(4)));
+    EXPECT_EQ(Linha(106, "DEMP_ACUMULADA", "3"),
+              Scalar(QString("SELECT SUM(E.VADEM) FROM DESPES E WHERE E.DATAE <= '2020-06-30' AND "
+                             "EXISTS (SELECT 1 %1)")
+                         .arg(kSaude))
+                  .Money());
+}
+
 TEST_F(Anexo12Test, GuardaAExecucaoDosRestosEAcrescentaASQueFaltam) {
     ASSERT_TRUE(Calcula());
     Execute("UPDATE ANEXO_RREO_12 SET DOT_INICIAL = 5, RP_NAO_PROCESSADO = -100 WHERE CODIGO = 58");

@@ -82,5 +82,33 @@ TEST_F(MascarasDoAnexo12, CadaEmpenhoCaiNasLinhasDoSeuProgramaFonteECategoria) {
     }
 }
 
+// RO counts either first digit of 211, and of 001 with 'SD', as its own, and leaves them out of the others in every
+// line, that of epidemiological surveillance's current expense included.
+TEST_F(MascarasDoAnexo12, RondoniaContaAsFontesProprias211De2SoUmaVez) {
+    Execute("UPDATE CADCLI SET EST = 'RO'");
+    demo::Books books(Db());
+    struct CasoRO {
+        const char* fonte;
+        const char* tipoMsc;
+        int linha;
+    };
+    constexpr CasoRO kRondonia[] = {
+        {"2.211.0000", "N", 35}, {"2.001.0000", "SD", 35}, {"1.214.0000", "N", 90}, {"1.001.0000", "N", 90}};
+    for (size_t indice = 0; indice < std::size(kRondonia); ++indice) {
+        const demo::FichaDespesa ficha =
+            Orcar(books, {kEntidade, kUnidade, "10.305.0004.2013.0000", "3.3.90.30.00", "100000", 100'000_brl});
+        Execute("UPDATE DESDIS SET FONTE_STN = :fonte, TIPO_MSC = :tipo WHERE FICHA = :ficha",
+                {{"fonte", kRondonia[indice].fonte}, {"tipo", kRondonia[indice].tipoMsc}, {"ficha", ficha.numero}});
+        Empenhar(books, {Day(10, 3), ficha, Bit(indice)});
+    }
+    TDM_RREO_ANEXO12 modulo(Dm(), Dm().Conexao(),
+                            {.layoutStn = "N", .inicio = Day(1, 1), .fim = Day(31, 12), .bimestre = 6, .apaga = true},
+                            progress);
+    ASSERT_TRUE(modulo.CALCULA_ANEXO12(false, false)) << messages.Shown().join('\n').toStdString();
+    EXPECT_THAT(Lines("SELECT CODIGO, DEMP_ACUMULADA FROM ANEXO_RREO_12 WHERE LAYOUT_STN = 'N' AND CODIGO IN (35, 90) "
+                      "ORDER BY CODIGO"),
+                testing::ElementsAre("35|3", "90|12"));
+}
+
 } // namespace
 } // namespace fiscal_reports::rreo12
