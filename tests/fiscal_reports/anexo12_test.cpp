@@ -344,6 +344,44 @@ TEST_F(Anexo12Test, CadaAnoELayoutTemSeuCatalogo) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_12 WHERE LAYOUT_STN = 'S'").Int(), 5);
 }
 
+TEST_F(Anexo12Test, AsOperacoesAuxiliaresTrabalhamNasLinhasCalculadas) {
+    OpcoesDoAnexo12 opcoes = Sexto();
+    opcoes.apaga = false;
+    opcoes.controleTotalRestosAnoAnterior = 10_brl;
+    TDM_RREO_ANEXO12 modulo(Dm(), Dm().Conexao(), opcoes, progress);
+    ASSERT_TRUE(modulo.CALCULA_ANEXO12(false, true));
+    LinhasDoAnexo& linhas = *modulo.Linhas();
+    const auto linha = [&](int codigo) -> Row& { return *linhas.Acha(codigo); };
+
+    linha(45).Set("DEMP_ACUMULADA", 700_brl);
+    modulo.localizaRestos();
+    EXPECT_EQ(linha(58).Money("DLIQ_ACUMULADA"), 700_brl);
+
+    modulo.zeraRegistros();
+    EXPECT_EQ(linha(21).Money("ACUMULADA"), Currency());
+    EXPECT_EQ(linha(43).Money("DEMP_ACUMULADA"), Currency());
+    EXPECT_EQ(linha(58).Money("DLIQ_ACUMULADA"), Currency()); // line 45 was zeroed first
+
+    linha(59).Set("DOT_INICIAL", 4_brl);
+    linha(59).Set("DOT_ATUAL", 10_brl);
+    linha(59).Set("DLIQ_ACUMULADA", 1_brl);
+    linha(59).Set("DEMP_ACUMULADA", 20_brl);
+    linha(59).Set("CANCELADOS", 2_brl);
+    modulo.calculaCampos();
+    EXPECT_EQ(linha(59).Money("ACUMULADA"), 6_brl);
+    EXPECT_EQ(linha(59).Money("INSCRITOS"), 13_brl);
+    EXPECT_EQ(linha(59).Money("RP_NAO_PROCESSADO"), 5_brl);
+
+    linha(60).Set("RP_NAO_PROCESSADO", -30_brl);
+    linha(61).Set("RP_NAO_PROCESSADO", -5_brl);
+    modulo.calculaTotalRestosNegativos();
+    EXPECT_EQ(linha(63).Money("VALOR"), -35_brl);
+    EXPECT_EQ(linha(65).Money("VALOR"), -45_brl);
+    EXPECT_EQ(linha(66).Money("DOT_INICIAL"), -45_brl);
+    // Nothing was stored or deleted.
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_12").Int(), 0);
+}
+
 TEST_F(Anexo12Test, AListagemDaSaudeTemAsDuasLinhas) {
     TDM_RREO_ANEXO12 modulo(Dm(), Dm().Conexao(), Sexto(), progress);
     const auto empenhos = [&](int linha) {

@@ -68,13 +68,11 @@ public:
     // controls follow; nothing is deleted or stored.
     void calculaTotalRestosNegativos();
 
-    int Ano() const { return ano_; }
-    const QString& Uf() const { return uf_; }
+    // The lines of the last calculation, stored or not; null before the first.
     LinhasDoAnexo* Linhas() { return linhas_.get(); }
 
 private:
     class Medidor;
-    struct Livros12;
 
     bool Fechamento() const; // bimester 6, or GO's own layout: committed columns and unprocessed payables
     const char* ValorAPegar() const { return Fechamento() ? "DEMP_ACUMULADA" : "DLIQ_ACUMULADA"; }
