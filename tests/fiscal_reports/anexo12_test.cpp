@@ -344,6 +344,71 @@ TEST_F(Anexo12Test, CadaAnoELayoutTemSeuCatalogo) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_12 WHERE LAYOUT_STN = 'S'").Int(), 5);
 }
 
+// The earlier layout, on the closed year's books: its lines, the restos rows by year and the second batch numbered
+// after them.
+TEST_F(Anexo12Test, Em2019OLayoutAntigoNumeraOsRestosEASegundaParte) {
+    db::Connection& livros2019 = *Dm().ConexaoAnt();
+    TDM_RREO_ANEXO12 modulo(Dm(), livros2019, {.inicio = QDate(2019, 1, 1), .fim = QDate(2019, 12, 31), .apaga = true},
+                            progress);
+    ASSERT_TRUE(modulo.CALCULA_ANEXO12(false, false)) << messages.Shown().join('\n').toStdString();
+    const auto linha = [&](int codigo, const char* coluna) {
+        return Db(2019)
+            .Scalar(QString("SELECT %1 FROM ANEXO_RREO_12 WHERE BIMESTRE = '6' AND LAYOUT_STN = 'S' AND CODIGO = :c")
+                        .arg(coluna),
+                    {{"c", codigo}})
+            .Money();
+    };
+    const QStringList inscritos = test::Lines(
+        Db(2019),
+        "SELECT CODIGO, NIVEL_1, DESCRICAO FROM ANEXO_RREO_12 WHERE TIPO_RELATORIO = 'RP_INSCRITOS' ORDER BY 1");
+    ASSERT_FALSE(inscritos.isEmpty());
+    const int total = 51 + static_cast<int>(inscritos.size());
+    EXPECT_EQ(inscritos.front().section('|', 0, 0).toInt(), 52);
+    EXPECT_EQ(inscritos.back(), QString("%1|%2|Total").arg(total).arg(inscritos.size()));
+    EXPECT_EQ(Db(2019).Scalar("SELECT COUNT(*) FROM ANEXO_RREO_12", {}).Int(), total + 12);
+    EXPECT_THAT(test::Lines(Db(2019), "SELECT CODIGO, DESCRICAO FROM ANEXO_RREO_12 WHERE TIPO_RELATORIO = "
+                                      "'DESPESA_SUBFUNCAO' AND NIVEL_1 IN (1, 8) ORDER BY 1"),
+                testing::ElementsAre(QString("%1|Atenção Básica").arg(total + 5), QString("%1|TOTAL").arg(total + 12)));
+
+    // The health expense by group of nature and by subfunction, read straight.
+    const auto empenhado = [&](const char* condicao) {
+        return Db(2019)
+            .Scalar(QString("SELECT SUM(E.VADEM) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA WHERE D.EXTRA = 'N' "
+                            "AND E.DATAE <= '2019-12-31' AND %1")
+                        .arg(condicao),
+                    {})
+            .Money();
+    };
+    EXPECT_NE(linha(37, "DEMP_ACUMULADA"), Currency());
+    EXPECT_EQ(linha(37, "DEMP_ACUMULADA"),
+              empenhado("D.CFPRO LIKE '10%' AND (E.CATEC_STN LIKE '3.1%' OR E.CATEC_STN LIKE '3.2%' OR "
+                        "E.CATEC_STN LIKE '3.3%' OR E.CATEC_STN LIKE '4.4%' OR E.CATEC_STN LIKE '4.5%' OR "
+                        "E.CATEC_STN LIKE '4.6%')"));
+    EXPECT_EQ(linha(total + 12, "DEMP_ACUMULADA"), empenhado("D.FUNCAO = '10' AND D.SUBFUNCAO IS NOT NULL"));
+    EXPECT_EQ(linha(total + 12, "PERC1"), 100_brl);
+    // The applied amount, its percentage and the difference to the minimum.
+    EXPECT_EQ(linha(49, "DEMP_ACUMULADA"), linha(37, "DEMP_ACUMULADA") - linha(48, "DEMP_ACUMULADA"));
+    const Currency base = linha(19, "ACUMULADA");
+    EXPECT_NE(base, Currency());
+    EXPECT_EQ(linha(50, "PERC1"),
+              Currency::FromCents(linha(49, "DEMP_ACUMULADA").MulDiv(10'000, base.ToScaled(4)).ToScaled(4)));
+    EXPECT_EQ(linha(51, "VALOR"), (linha(49, "DEMP_ACUMULADA") - base.MulDiv(15, 100)).Rounded());
+    EXPECT_THAT(Db(2019).Scalar("SELECT DESCRICAO FROM ANEXO_RREO_12 WHERE CODIGO = 51", {}).Text().toStdString(),
+                HasSubstr("[VI(h) - (15 x IIIb)/100]"));
+
+    TDM_RREO_ANEXO12 quinto(Dm(), livros2019,
+                            {.inicio = QDate(2019, 1, 1), .fim = QDate(2019, 10, 31), .bimestre = 5, .apaga = true},
+                            progress);
+    ASSERT_TRUE(quinto.CALCULA_ANEXO12(true, false)) << messages.Shown().join('\n').toStdString();
+    EXPECT_THAT(Db(2019)
+                    .Scalar("SELECT DESCRICAO FROM ANEXO_RREO_12 WHERE BIMESTRE = '5' AND CODIGO = 50", {})
+                    .Text()
+                    .toStdString(),
+                HasSubstr("(VI(i) / IIIb x 100)6"));
+    EXPECT_TRUE(test::Prints(printed.Last(), "RREO – ANEXO 12 (LC 141/2012, art. 35)"));
+    EXPECT_TRUE(test::Prints(printed.Last(), "EXECUÇÃO DOS RESTOS A PAGAR NÃO PROCESSADOS"));
+}
+
 TEST_F(Anexo12Test, AsOperacoesAuxiliaresTrabalhamNasLinhasCalculadas) {
     OpcoesDoAnexo12 opcoes = Sexto();
     opcoes.apaga = false;

@@ -61,6 +61,7 @@ struct FichaDeDespesa {
     Codigo cfpro;
     Codigo modalidade;
     Codigo tipoMsc;
+    Codigo elemento;
 };
 
 // The commitments of a sheet of one element and kind, with their liquidations (VIEWLIQ) and payments

@@ -20,31 +20,35 @@ struct PorFonte {
     Codigo tipoMsc;
     Currency naoProcessado;
     Currency processado;
+    bool saude = false; // of function 10; for the bank, an account of DESCON
 };
 
 std::vector<PorFonte> APagarDoAno(db::Connection& conexao, QDate dia) {
     return conexao.Load(db::Sql(R"(
-        SELECT D.FONTE_STN, D.TIPO_MSC, SUM(A.NPROCESSADO) AS NPROCESSADO, SUM(A.PROCESSADO) AS PROCESSADO
+        SELECT D.FONTE_STN, D.TIPO_MSC, IIF(D.CFPRO LIKE '10%', 1, 0) AS SAUDE, SUM(A.NPROCESSADO) AS NPROCESSADO,
+               SUM(A.PROCESSADO) AS PROCESSADO
         FROM CALCULA_APAGAR(:dia) A
         JOIN DESDIS D ON D.FICHA = A.FICHA
         JOIN DESPES E ON E.PKEMP = A.PKEMP
         WHERE D.EXTRA = 'N' AND EXTRACT(YEAR FROM E.DATAE) = :ano
-        GROUP BY 1, 2)",
+        GROUP BY 1, 2, 3)",
                                 {{"dia", dia}, {"ano", dia.year()}}),
                         [](const db::Row& row) {
                             return PorFonte{row.OptionalText("FONTE_STN"), row.OptionalText("TIPO_MSC"),
-                                            row.Money("NPROCESSADO"), row.Money("PROCESSADO")};
+                                            row.Money("NPROCESSADO"), row.Money("PROCESSADO"), row.Int("SAUDE") == 1};
                         });
 }
 
 std::vector<PorFonte> CaixaAte(db::Connection& conexao, QDate dia) {
     return conexao.Load(
         db::Sql(R"(
-        SELECT D.FONTE_STN, D.TIPO_MSC, SUM(OD.CREDI - OD.DEBIT) AS SALDO
+        SELECT D.FONTE_STN, D.TIPO_MSC, IIF(DE.CONTA IS NULL, 0, 1) AS CONTA,
+               SUM(OD.CREDI - OD.DEBIT) AS SALDO
         FROM ORDCAI OD
         JOIN DESCON_DETALHE D ON D.CONTAD = OD.CONTAD AND D.CONTA = OD.CONTA
+        LEFT JOIN DESCON DE ON DE.CONTA = D.CONTA
         WHERE OD.DTLAN <= :dia
-        GROUP BY 1, 2)",
+        GROUP BY 1, 2, 3)",
                 {{"dia", dia}}),
         [](const db::Row& row) {
             return PorFonte{row.OptionalText("FONTE_STN"), row.OptionalText("TIPO_MSC"), row.Money("SALDO"), {}};
@@ -95,6 +99,11 @@ public:
             EscreveExecucao(calculada, rreo12::MedeDespesa(livros_.LeDespesas(), linha.medida));
             break;
         case Consulta::Controle: MedeControle(linha, calculada); break;
+        case Consulta::DespesaAntiga: MedeDespesaAntiga(linha, calculada); break;
+        case Consulta::Relativa:
+            MedeDespesaAntiga(linha, calculada);
+            PercentuaisDoTotal(calculada, linhas_.Acha(37));
+            break;
         }
     }
 
@@ -122,6 +131,18 @@ private:
         calculada.Set("PERC1", Percentual(valores.empenhado, valores.dotacaoAtualizada));
         calculada.Set("PERC2", Percentual(valores.liquidado, valores.dotacaoAtualizada));
         calculada.Set("PERC3", Percentual(valores.pago, valores.dotacaoAtualizada));
+    }
+
+    void MedeDespesaAntiga(const Linha<Medida>& linha, Row& calculada) {
+        const ValoresDeDespesa valores = rreo12::MedeDespesa(livros_.LeDespesas(), linha.medida);
+        Escreve(calculada, "DOT_INICIAL", valores.dotacaoInicial);
+        Escreve(calculada, "DOT_ATUAL", valores.dotacaoAtualizada);
+        Escreve(calculada, "DEMP_ACUMULADA", valores.empenhado);
+        Escreve(calculada, "DLIQ_ACUMULADA", valores.liquidado);
+        if (modulo_.Fechamento())
+            Escreve(calculada, "RP_NAO_PROCESSADO", valores.empenhado - valores.liquidado);
+        calculada.Set("PERC1", Percentual(valores.empenhado, valores.dotacaoAtualizada));
+        calculada.Set("PERC2", Percentual(valores.liquidado, valores.dotacaoAtualizada));
     }
 
     void EscreveExecucao(Row& calculada, const ValoresDeDespesa& valores) {
@@ -190,7 +211,9 @@ bool TDM_RREO_ANEXO12::CALCULA_ANEXO12(bool comImpressao, bool naoSalva) {
         Prepara();
         const QString bimestre = QString::number(opcoes_.bimestre);
         const Leiaute leiaute = LeiauteDe(ano_, opcoes_.layoutStn, uf_);
-        Catalogo12 catalogo = LinhasDoAnexo12(leiaute, ano_);
+        Catalogo12 catalogo = leiaute == Leiaute::Antigo || leiaute == Leiaute::AntigoRondonia
+                                  ? LinhasDe2019(leiaute, opcoes_.bimestre)
+                                  : LinhasDoAnexo12(leiaute, ano_);
         // The execution of the restos is kept from one calculation to the next: added only where none is stored.
         if (!restosGuardados_.empty())
             std::erase_if(catalogo,
@@ -228,9 +251,11 @@ bool TDM_RREO_ANEXO12::CALCULA_ANEXO12(bool comImpressao, bool naoSalva) {
             {{"DESPESAS_NAO_COMPUTADAS"}, Consulta::Despesa, 8},
             {{"DESPESA_TOTAIS"}, Consulta::Despesa, 9},
         };
-        if (leiaute != Leiaute::Nenhum)
+        if (leiaute == Leiaute::Nacional || leiaute == Leiaute::Rondonia)
             Calcula(*linhas, catalogo, grupos, SomasDoAnexo12(), OperacoesDoAnexo12(), progress_,
                     Medidor(*this, livros, *linhas));
+        else if (leiaute != Leiaute::Nenhum)
+            CalculaAntigo(*linhas, catalogo, livros);
         progress_.ThrowIfCancelled();
         if (!naoSalva) {
             const LinhasDoAnexo* conjunto[] = {linhas.get()};
@@ -247,6 +272,157 @@ bool TDM_RREO_ANEXO12::CALCULA_ANEXO12(bool comImpressao, bool naoSalva) {
         dm_.TrataErroBD(erro);
         return false;
     }
+}
+
+void TDM_RREO_ANEXO12::CalculaAntigo(LinhasDoAnexo& linhas, const Catalogo12& catalogo, Livros& livros) {
+    const std::vector<OperacaoDeSoma> operacoes = OperacoesDe2019(ano_);
+    const std::vector<Grupo<Consulta>> grupos{
+        {{"RECEITA_APLICACAO"}, Consulta::Receita, 1},
+        {{"RECEITAS_ADICIONAIS"}, Consulta::Receita, 2},
+        {{"DESPESA_SAUDE"}, Consulta::DespesaAntiga, 3},
+        {{"DESPESA_NAO_COMPUTADAS"},
+         Consulta::Relativa,
+         0,
+         [&](LinhasDoAnexo& l) {
+             if (Fechamento())
+                 calculaRestosSemCaixaAntigo(l);
+             AvaliaSomas(l, 4, SomasDe2019(), operacoes);
+             calculaPercentualAplicado(l);
+             calculaValorReferente(l);
+         }},
+    };
+    Calcula(linhas, catalogo, grupos, SomasDe2019(), operacoes, progress_, Medidor(*this, livros, linhas));
+
+    // The restos a pagar inscribed, a row for each year, and their total; the second batch is numbered on.
+    int codigo = 52;
+    int nivel = 1;
+    std::array<Currency, 5> total{};
+    static constexpr std::array kColunas{"INSCRITOS", "CANCELADOS", "PAGOS", "APAGAR", "PARCELA"};
+    for (const RestosDoAno& restos : LeRestosInscritos()) {
+        Row& linha =
+            linhas.Inclui("RP_INSCRITOS", codigo++, {nivel++, 0, 0}, "Inscritos em " + restos.ano, Filtro::Sql);
+        for (size_t coluna = 0; coluna < kColunas.size(); ++coluna) {
+            linhas.Escreve(linha, kColunas[coluna], restos.valores[coluna]);
+            total[coluna] += linha.Money(kColunas[coluna]);
+        }
+    }
+    Row& soma = linhas.Inclui("RP_INSCRITOS", codigo++, {nivel, 0, 0}, "Total", Filtro::Soma);
+    for (size_t coluna = 0; coluna < kColunas.size(); ++coluna)
+        soma.Set(kColunas[coluna], total[coluna].Rounded());
+
+    Catalogo12 segunda = SegundaParteDe2019();
+    for (Linha<Medida>& linha : segunda) {
+        linha.codigo = codigo++;
+        linhas.Inclui(linha.grupo, linha.codigo, linha.niveis, QString::fromUtf8(linha.descricao), linha.filtro,
+                      linha.impressao);
+    }
+    const std::vector<Grupo<Consulta>> porSubfuncao{
+        {{"DESPESA_SUBFUNCAO"}, Consulta::DespesaAntiga, 0, [](LinhasDoAnexo& l) {
+             // Each subfunction as a share of the TOTAL line, which is a share of itself.
+             Currency empenhado;
+             Currency liquidado;
+             for (const Row& linha : l.Tabela()) {
+                 if (linha.Text("TIPO_RELATORIO") == u"DESPESA_SUBFUNCAO" && linha.Int("NIVEL_1") == 8) {
+                     empenhado = linha.Money("DEMP_ACUMULADA");
+                     liquidado = linha.Money("DLIQ_ACUMULADA");
+                 }
+             }
+             for (Row& linha : l.Tabela()) {
+                 if (linha.Text("TIPO_RELATORIO") != u"DESPESA_SUBFUNCAO")
+                     continue;
+                 linha.Set("PERC1", Percentual(linha.Money("DEMP_ACUMULADA"), empenhado));
+                 linha.Set("PERC2", Percentual(linha.Money("DLIQ_ACUMULADA"), liquidado));
+             }
+         }}};
+    Calcula(linhas, segunda, porSubfuncao, SomasDe2019(), operacoes, progress_, Medidor(*this, livros, linhas));
+}
+
+void TDM_RREO_ANEXO12::calculaPercentualAplicado(LinhasDoAnexo& linhas) {
+    const Currency base = DaLinha(linhas, 19, "ACUMULADA");
+    const Currency aplicado = DaLinha(linhas, 49, opcoes_.bimestre == 6 ? "DEMP_ACUMULADA" : "DLIQ_ACUMULADA");
+    EscreveNaLinha(linhas, 50, "PERC1", PercentualSobre(aplicado, base));
+}
+
+void TDM_RREO_ANEXO12::calculaValorReferente(LinhasDoAnexo& linhas) {
+    const Currency base = DaLinha(linhas, 19, "ACUMULADA");
+    const Currency aplicado = DaLinha(linhas, 49, opcoes_.bimestre == 6 ? "DEMP_ACUMULADA" : "DLIQ_ACUMULADA");
+    EscreveNaLinha(linhas, 51, "VALOR", (aplicado - base.MulDiv(15, 100)).Rounded());
+}
+
+void TDM_RREO_ANEXO12::calculaRestosSemCaixaAntigo(LinhasDoAnexo& linhas) {
+    Row* linha45 = linhas.Acha(45);
+    if (!linha45)
+        return;
+    // The own sources, with TIPO_MSC 'SD' where the source is free.
+    const auto propria = [](const PorFonte& parte) {
+        return Mascara({"1.211%"}).Aceita(parte.fonte) ||
+               (Mascara({"1.001%"}).Aceita(parte.fonte) && parte.tipoMsc.Like({"SD"}));
+    };
+    const QDate dezembro(opcoes_.fim.year(), 12, 31);
+    Currency empenhos;
+    Currency total;
+    for (const PorFonte& parte : APagarDoAno(conexao_, dezembro)) {
+        if (parte.saude && propria(parte)) {
+            empenhos += parte.naoProcessado;
+            total -= parte.processado;
+        }
+    }
+    for (const PorFonte& parte : CaixaAte(conexao_, dezembro)) {
+        if (parte.saude && propria(parte))
+            total += parte.naoProcessado;
+    }
+    const Currency semCaixa = empenhos > total ? (total.IsPositive() ? empenhos - total : empenhos) : Currency();
+    linhas.Escreve(*linha45, "RP_NAO_PROCESSADO", semCaixa);
+    linhas.Escreve(*linha45, "DEMP_ACUMULADA", semCaixa);
+}
+
+std::vector<TDM_RREO_ANEXO12::RestosDoAno> TDM_RREO_ANEXO12::LeRestosInscritos() {
+    // The restos of health on the extra-budget sheets of unprocessed restos, by their restos year.
+    static constexpr auto kDosRestos = R"(
+        D.EXTRA = 'S' AND D.BALCO LIKE '3211%' AND E.CFPRO_ANT LIKE '10%' AND D.RPROC = 'N'
+        AND (E.FONTE_STN LIKE '_.211%' OR (E.FONTE_STN LIKE '_.001%' AND E.TIPO_MSC = 'SD')))";
+    static constexpr auto kAno = "COALESCE(E.ANO_RESTO, CAST(EXTRACT(YEAR FROM E.DATAE) AS VARCHAR(4)))";
+    std::map<QString, RestosDoAno> porAno;
+    const auto soma = [&](const db::Sql& sql, size_t coluna) {
+        for (const db::Row& row : conexao_.Query(sql)) {
+            RestosDoAno& restos = porAno[row.Text("ANO")];
+            restos.ano = row.Text("ANO");
+            restos.valores[coluna] += row.Money("VALOR");
+        }
+    };
+    const db::Sql dosRestos(kDosRestos);
+    const db::Sql ano(kAno);
+    const QDate fim = opcoes_.fim;
+    soma(db::Sql("SELECT :ano AS ANO, SUM(IIF(EXTRACT(YEAR FROM E.DATAE) <= :anterior, E.VADEM, 0)) AS VALOR "
+                 "FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA WHERE :restos GROUP BY 1",
+                 {{"ano", ano}, {"anterior", ano_ - 1}, {"restos", dosRestos}}),
+         0);
+    soma(db::Sql("SELECT :ano AS ANO, SUM(-E.VADEM) AS VALOR FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA "
+                 "WHERE E.VADEM < 0 AND E.DATAE <= :fim AND :restos GROUP BY 1",
+                 {{"ano", ano}, {"fim", fim}, {"restos", dosRestos}}),
+         1);
+    soma(db::Sql("SELECT :ano AS ANO, SUM(P.VALOR) AS VALOR FROM RATEIO_PAGAMENTO P JOIN DESPES E ON "
+                 "E.PKEMP = P.PKEMP JOIN DESDIS D ON D.FICHA = E.FICHA WHERE P.DTLAN <= :fim AND :restos GROUP BY 1",
+                 {{"ano", ano}, {"fim", fim}, {"restos", dosRestos}}),
+         2);
+    const auto aPagar = [&](QDate dia) {
+        return db::Sql("SELECT :ano AS ANO, SUM(A.APAGAR) AS VALOR FROM CALCULA_APAGAR(:dia) A JOIN DESPES E ON "
+                       "E.PKEMP = A.PKEMP JOIN DESDIS D ON D.FICHA = E.FICHA WHERE :restos GROUP BY 1",
+                       {{"ano", ano}, {"dia", dia}, {"restos", dosRestos}});
+    };
+    soma(aPagar(fim), 3);
+    // What each restos year left payable at its own end.
+    std::vector<RestosDoAno> anos;
+    for (auto& [texto, restos] : porAno) {
+        if (const int doAno = texto.toInt(); doAno > 0) {
+            for (const db::Row& row : conexao_.Query(aPagar(QDate(doAno, 12, 31)))) {
+                if (row.Text("ANO") == texto)
+                    restos.valores[4] += row.Money("VALOR");
+            }
+        }
+        anos.push_back(restos);
+    }
+    return anos;
 }
 
 void TDM_RREO_ANEXO12::calculaApuracao(LinhasDoAnexo& linhas) {

@@ -5,6 +5,7 @@
 
 #include "fiscal_reports/model/linhas.h"
 #include "fiscal_reports/parameters/parametros_stn.h"
+#include "fiscal_reports/rreo12/medida.h"
 
 #include <QDate>
 
@@ -17,6 +18,10 @@ namespace db {
 class Connection;
 class Sql;
 } // namespace db
+
+namespace fiscal_reports {
+class Livros;
+}
 
 namespace fiscal_reports::rreo12 {
 
@@ -79,7 +84,18 @@ private:
     bool TemAnoAnterior() const;
     void Prepara();
 
+    // The restos a pagar of health inscribed in each restos year: INSCRITOS, CANCELADOS, PAGOS, APAGAR, PARCELA.
+    struct RestosDoAno {
+        QString ano;
+        std::array<Currency, 5> valores{};
+    };
+    std::vector<RestosDoAno> LeRestosInscritos();
+    void CalculaAntigo(LinhasDoAnexo& linhas, const Catalogo<Medida>& catalogo, Livros& livros);
+
     // The annex's own steps, at their places in the group table.
+    void calculaPercentualAplicado(LinhasDoAnexo& linhas);
+    void calculaValorReferente(LinhasDoAnexo& linhas);
+    void calculaRestosSemCaixaAntigo(LinhasDoAnexo& linhas);
     void calculaApuracao(LinhasDoAnexo& linhas);
     void calculaRestosSemCaixa(LinhasDoAnexo& linhas);
     void calculaControlePercentual(LinhasDoAnexo& linhas);

@@ -83,6 +83,11 @@ const DefinicaoDoAnexo& DefinicaoDoAnexo12() {
 }
 
 Leiaute LeiauteDe(int ano, const QString& layoutStn, const QString& uf) {
+    if (ano == 2019) {
+        if (layoutStn == u"S")
+            return Leiaute::Antigo;
+        return uf == u"RO" ? Leiaute::AntigoRondonia : Leiaute::Nenhum;
+    }
     if (ano != 2020 && ano != 2021)
         return Leiaute::Nenhum;
     if (layoutStn == u"S")
@@ -98,7 +103,7 @@ QString DescricaoNoAno(const char* descricao, int ano) {
 }
 
 Catalogo12 LinhasDoAnexo12(Leiaute leiaute, int ano) {
-    if (leiaute == Leiaute::Nenhum)
+    if (leiaute != Leiaute::Nacional && leiaute != Leiaute::Rondonia)
         return {};
     const bool ro = leiaute == Leiaute::Rondonia;
     const Fontes& s1 = ro ? kPropriasRO : kProprias;

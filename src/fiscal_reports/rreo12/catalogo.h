@@ -12,8 +12,9 @@ namespace fiscal_reports::rreo12 {
 // ANEXO_RREO_12, with its sixteen value columns and three levels.
 const DefinicaoDoAnexo& DefinicaoDoAnexo12();
 
-// Which catalogue an exercise, layout and client state have.
-enum class Leiaute { Nenhum, Nacional, Rondonia };
+// Which catalogue an exercise, layout and client state have: the current one of 2020 and 2021, national or RO's, or
+// the earlier one of 2019, national or RO's.
+enum class Leiaute { Nenhum, Nacional, Rondonia, Antigo, AntigoRondonia };
 Leiaute LeiauteDe(int ano, const QString& layoutStn, const QString& uf);
 
 // The lines in catalogue order. Descriptions with a year carry "{ano}", "{ano-1}" … "{ano-4}", which
@@ -23,6 +24,13 @@ QString DescricaoNoAno(const char* descricao, int ano);
 
 std::span<const Soma> SomasDoAnexo12();
 std::span<const OperacaoDeSoma> OperacoesDoAnexo12();
+
+// The earlier layout: its first batch of lines, the second one (codes 0, numbered on by the module after the restos
+// rows), its sums and their operations, whose percentages of 2019 are shares of the health expense.
+Catalogo12 LinhasDe2019(Leiaute leiaute, int bimestre);
+Catalogo12 SegundaParteDe2019();
+std::span<const Soma> SomasDe2019();
+std::vector<OperacaoDeSoma> OperacoesDe2019(int ano);
 
 // The section whose stored rows survive each calculation.
 inline constexpr const char* kExecucaoRestos = "EXECUCAO_RESTOS";

@@ -69,13 +69,24 @@ ValoresDeReceita MedeReceita(const Receitas& receitas, const Medida& medida) {
 }
 
 bool AceitaFicha(const Medida& medida, const FichaDeDespesa& ficha) {
-    if (!medida.programa || !medida.programa->cfpro.Aceita(ficha.cfpro))
+    if (!medida.programa)
         return false;
-    if (!medida.programa->subfuncoesFora.isEmpty() && !ficha.subfuncao.NotLike(medida.programa->subfuncoesFora))
+    const Programa& programa = *medida.programa;
+    if ((programa.cfpro && !programa.cfpro->Aceita(ficha.cfpro)) ||
+        (programa.funcao && !programa.funcao->Aceita(ficha.funcao)))
         return false;
-    if (!medida.modalidades.isEmpty() && !ficha.modalidade.Like(medida.modalidades))
+    if ((!programa.subfuncoesFora.isEmpty() && !ficha.subfuncao.NotLike(programa.subfuncoesFora)) ||
+        (!programa.subfuncoes.isEmpty() && !ficha.subfuncao.Like(programa.subfuncoes)))
         return false;
-    return AceitaFonte(medida.fontes, ficha);
+    if ((!medida.modalidades.isEmpty() && !ficha.modalidade.Like(medida.modalidades)) ||
+        (!medida.modalidadesFora.isEmpty() && !ficha.modalidade.NotLike(medida.modalidadesFora)))
+        return false;
+    if ((!medida.elementos.isEmpty() && !ficha.elemento.Like(medida.elementos)) ||
+        (!medida.elementosFora.isEmpty() && !ficha.elemento.NotLike(medida.elementosFora)))
+        return false;
+    if (medida.catecDaFicha && !medida.catecDaFicha->Aceita(ficha.catec))
+        return false;
+    return medida.fontes.empty() || AceitaFonte(medida.fontes, ficha);
 }
 
 ValoresDeDespesa MedeDespesa(const Despesas& despesas, const Medida& medida) {

@@ -25,4 +25,10 @@ inline void PercentuaisDaDespesa(Row& linha) {
     linha.Set("PERC3", Percentual(linha.Money("DPAG_ACUMULADA"), dotacao));
 }
 
+// PERC1 and PERC2: committed and liquidated as shares of a total line's (0 without one).
+inline void PercentuaisDoTotal(Row& linha, const Row* total) {
+    linha.Set("PERC1", Percentual(linha.Money("DEMP_ACUMULADA"), total ? total->Money("DEMP_ACUMULADA") : Currency()));
+    linha.Set("PERC2", Percentual(linha.Money("DLIQ_ACUMULADA"), total ? total->Money("DLIQ_ACUMULADA") : Currency()));
+}
+
 } // namespace fiscal_reports::rreo12
