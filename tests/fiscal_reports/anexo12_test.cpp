@@ -409,6 +409,48 @@ TEST_F(Anexo12Test, Em2019OLayoutAntigoNumeraOsRestosEASegundaParte) {
     EXPECT_TRUE(test::Prints(printed.Last(), "EXECUÇÃO DOS RESTOS A PAGAR NÃO PROCESSADOS"));
 }
 
+// Goiás's own layout keeps the earlier lines in 2020, with its source groups, the commitment's own CATEC and the
+// unprocessed payables in every bimester.
+TEST_F(Anexo12Test, GoiasUsaOLayoutAntigoComSeusGruposDeFonte) {
+    Execute("UPDATE CADCLI SET EST = 'GO'");
+    OpcoesDoAnexo12 opcoes{.layoutStn = "N", .inicio = Day(1, 1), .fim = Day(30, 6), .bimestre = 3, .apaga = true};
+    ASSERT_TRUE(Calcula(opcoes)) << messages.Shown().join('\n').toStdString();
+    const auto linha = [&](int codigo, const char* coluna) {
+        return Scalar(QString("SELECT %1 FROM ANEXO_RREO_12 WHERE LAYOUT_STN = 'N' AND CODIGO = :c").arg(coluna),
+                      {{"c", codigo}})
+            .Money();
+    };
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_12 WHERE TIPO_RELATORIO = 'RECEITA_APLICACAO'").Int(), 19);
+    const QString grupos = "(G LIKE '114%' OR G LIKE '131%' OR G LIKE '121%' OR G LIKE '125%' OR G LIKE '190023%' OR "
+                           "G LIKE '191027%' OR G LIKE '112%' OR G LIKE '100%' OR G LIKE '102%')";
+    const auto daSaude = [&](const char* coluna, const char* categorias) {
+        return Scalar(QString("SELECT SUM(%1) FROM (SELECT E.VADEM, E.CATEC, D.FONGRUPO || D.FONCODIGO || D.VINGRUPO "
+                              "AS G FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA WHERE D.EXTRA = 'N' AND "
+                              "D.CFPRO LIKE '10%' AND E.DATAE <= '2020-06-30') WHERE %2 AND (%3)")
+                          .arg(coluna, grupos, categorias),
+                      {})
+            .Money();
+    };
+    const Currency empenhado = daSaude("VADEM", "CATEC LIKE '3.1%' OR CATEC LIKE '3.2%' OR CATEC LIKE '3.3%' OR "
+                                                "CATEC LIKE '4.4%' OR CATEC LIKE '4.5%' OR CATEC LIKE '4.6%'");
+    EXPECT_NE(empenhado, Currency());
+    EXPECT_EQ(linha(37, "DEMP_ACUMULADA"), empenhado);
+    EXPECT_EQ(linha(37, "RP_NAO_PROCESSADO"), linha(37, "DEMP_ACUMULADA") - linha(37, "DLIQ_ACUMULADA"));
+    // Before the last bimester the applied amount adds its unprocessed payables to the liquidated one.
+    const Currency aplicado = linha(49, "DLIQ_ACUMULADA") + linha(49, "RP_NAO_PROCESSADO");
+    EXPECT_EQ(linha(50, "PERC1"),
+              Currency::FromCents(aplicado.MulDiv(10'000, linha(19, "ACUMULADA").ToScaled(4)).ToScaled(4)));
+    EXPECT_EQ(linha(51, "VALOR"), (aplicado - linha(19, "ACUMULADA").MulDiv(15, 100)).Rounded());
+
+    // At the last bimester the committed amount alone, which already holds the unprocessed payables.
+    ASSERT_TRUE(Calcula(OpcoesDoAnexo12{.layoutStn = "N", .inicio = Day(1, 1), .fim = Day(31, 12), .apaga = true}));
+    EXPECT_EQ(
+        Scalar("SELECT VALOR FROM ANEXO_RREO_12 WHERE BIMESTRE = '6' AND CODIGO = 51").Money(),
+        (Scalar("SELECT DEMP_ACUMULADA FROM ANEXO_RREO_12 WHERE BIMESTRE = '6' AND CODIGO = 49").Money() -
+         Scalar("SELECT ACUMULADA FROM ANEXO_RREO_12 WHERE BIMESTRE = '6' AND CODIGO = 19").Money().MulDiv(15, 100))
+            .Rounded());
+}
+
 TEST_F(Anexo12Test, AsOperacoesAuxiliaresTrabalhamNasLinhasCalculadas) {
     OpcoesDoAnexo12 opcoes = Sexto();
     opcoes.apaga = false;

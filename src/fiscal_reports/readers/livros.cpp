@@ -31,7 +31,8 @@ constexpr auto kDeducoes = R"(
 
 constexpr auto kFichasDeDespesa = R"(
     SELECT D.FICHA, D.DOTAC, D.CATEC_STN, D.CATEC, D.FUNCAO, D.SUBFUNCAO, D.EXTRA, D.EMPRESA, D.FONTE_STN,
-           D.CFPRO, D.MODALIDADE, D.TIPO_MSC, D.ELEMENTO, A.VALOR AS ALTERACOES
+           D.CFPRO, D.MODALIDADE, D.TIPO_MSC, D.ELEMENTO, D.FONGRUPO || D.FONCODIGO || D.VINGRUPO AS GRUPO_DE_FONTE,
+           A.VALOR AS ALTERACOES
     FROM DESDIS D
     LEFT JOIN (SELECT FICHA, SUM(VALOR) AS VALOR FROM DESALD WHERE DTLAN <= :fim GROUP BY FICHA) A
            ON A.FICHA = D.FICHA)";
@@ -147,7 +148,8 @@ const Despesas& Livros::LeDespesas() {
                                                        .cfpro = row.OptionalText("CFPRO"),
                                                        .modalidade = row.OptionalText("MODALIDADE"),
                                                        .tipoMsc = row.OptionalText("TIPO_MSC"),
-                                                       .elemento = row.OptionalText("ELEMENTO")});
+                                                       .elemento = row.OptionalText("ELEMENTO"),
+                                                       .grupoDeFonte = row.OptionalText("GRUPO_DE_FONTE")});
     }
     using Chave = std::tuple<int, std::optional<QString>, std::optional<QString>, std::optional<QString>, bool,
                              std::optional<QString>>;

@@ -62,6 +62,7 @@ struct FichaDeDespesa {
     Codigo modalidade;
     Codigo tipoMsc;
     Codigo elemento;
+    Codigo grupoDeFonte; // FONGRUPO || FONCODIGO || VINGRUPO, the sources before the national ones
 };
 
 // The commitments of a sheet of one element and kind, with their liquidations (VIEWLIQ) and payments

@@ -104,6 +104,11 @@ public:
             MedeDespesaAntiga(linha, calculada);
             PercentuaisDoTotal(calculada, linhas_.Acha(37));
             break;
+        case Consulta::DespesaGoias: MedeDespesaAntiga(linha, calculada, true); break;
+        case Consulta::RelativaGoias:
+            MedeDespesaAntiga(linha, calculada, true);
+            PercentuaisDoTotal(calculada, linhas_.Acha(37));
+            break;
         }
     }
 
@@ -133,8 +138,9 @@ private:
         calculada.Set("PERC3", Percentual(valores.pago, valores.dotacaoAtualizada));
     }
 
-    void MedeDespesaAntiga(const Linha<Medida>& linha, Row& calculada) {
-        const ValoresDeDespesa valores = rreo12::MedeDespesa(livros_.LeDespesas(), linha.medida);
+    void MedeDespesaAntiga(const Linha<Medida>& linha, Row& calculada, bool deGoias = false) {
+        const ValoresDeDespesa valores = deGoias ? MedeDespesaDeGoias(livros_.LeDespesas(), linha.medida)
+                                                 : rreo12::MedeDespesa(livros_.LeDespesas(), linha.medida);
         Escreve(calculada, "DOT_INICIAL", valores.dotacaoInicial);
         Escreve(calculada, "DOT_ATUAL", valores.dotacaoAtualizada);
         Escreve(calculada, "DEMP_ACUMULADA", valores.empenhado);
@@ -211,9 +217,8 @@ bool TDM_RREO_ANEXO12::CALCULA_ANEXO12(bool comImpressao, bool naoSalva) {
         Prepara();
         const QString bimestre = QString::number(opcoes_.bimestre);
         const Leiaute leiaute = LeiauteDe(ano_, opcoes_.layoutStn, uf_);
-        Catalogo12 catalogo = leiaute == Leiaute::Antigo || leiaute == Leiaute::AntigoRondonia
-                                  ? LinhasDe2019(leiaute, opcoes_.bimestre)
-                                  : LinhasDoAnexo12(leiaute, ano_);
+        Catalogo12 catalogo =
+            EhAntigo(leiaute) ? LinhasDe2019(leiaute, opcoes_.bimestre) : LinhasDoAnexo12(leiaute, ano_);
         // The execution of the restos is kept from one calculation to the next: added only where none is stored.
         if (!restosGuardados_.empty())
             std::erase_if(catalogo,
@@ -275,13 +280,15 @@ bool TDM_RREO_ANEXO12::CALCULA_ANEXO12(bool comImpressao, bool naoSalva) {
 }
 
 void TDM_RREO_ANEXO12::CalculaAntigo(LinhasDoAnexo& linhas, const Catalogo12& catalogo, Livros& livros) {
+    const bool goias = LeiauteDe(ano_, opcoes_.layoutStn, uf_) == Leiaute::AntigoGoias;
+    const Consulta despesa = goias ? Consulta::DespesaGoias : Consulta::DespesaAntiga;
     const std::vector<OperacaoDeSoma> operacoes = OperacoesDe2019(ano_);
     const std::vector<Grupo<Consulta>> grupos{
         {{"RECEITA_APLICACAO"}, Consulta::Receita, 1},
         {{"RECEITAS_ADICIONAIS"}, Consulta::Receita, 2},
-        {{"DESPESA_SAUDE"}, Consulta::DespesaAntiga, 3},
+        {{"DESPESA_SAUDE"}, despesa, 3},
         {{"DESPESA_NAO_COMPUTADAS"},
-         Consulta::Relativa,
+         goias ? Consulta::RelativaGoias : Consulta::Relativa,
          0,
          [&](LinhasDoAnexo& l) {
              if (Fechamento())
@@ -317,7 +324,7 @@ void TDM_RREO_ANEXO12::CalculaAntigo(LinhasDoAnexo& linhas, const Catalogo12& ca
                       linha.impressao);
     }
     const std::vector<Grupo<Consulta>> porSubfuncao{
-        {{"DESPESA_SUBFUNCAO"}, Consulta::DespesaAntiga, 0, [](LinhasDoAnexo& l) {
+        {{"DESPESA_SUBFUNCAO"}, despesa, 0, [](LinhasDoAnexo& l) {
              // Each subfunction as a share of the TOTAL line, which is a share of itself.
              Currency empenhado;
              Currency liquidado;
@@ -337,22 +344,34 @@ void TDM_RREO_ANEXO12::CalculaAntigo(LinhasDoAnexo& linhas, const Catalogo12& ca
     Calcula(linhas, segunda, porSubfuncao, SomasDe2019(), operacoes, progress_, Medidor(*this, livros, linhas));
 }
 
+// Line 49's committed amount at the last bimester; before, its liquidated one, to which Goiás adds its unprocessed
+// payables. The committed amount already holds those.
+Currency TDM_RREO_ANEXO12::AplicadoNoAntigo(LinhasDoAnexo& linhas) const {
+    if (opcoes_.bimestre == 6)
+        return DaLinha(linhas, 49, "DEMP_ACUMULADA");
+    const bool goias = LeiauteDe(ano_, opcoes_.layoutStn, uf_) == Leiaute::AntigoGoias;
+    return DaLinha(linhas, 49, "DLIQ_ACUMULADA") + (goias ? DaLinha(linhas, 49, "RP_NAO_PROCESSADO") : Currency());
+}
+
 void TDM_RREO_ANEXO12::calculaPercentualAplicado(LinhasDoAnexo& linhas) {
-    const Currency base = DaLinha(linhas, 19, "ACUMULADA");
-    const Currency aplicado = DaLinha(linhas, 49, opcoes_.bimestre == 6 ? "DEMP_ACUMULADA" : "DLIQ_ACUMULADA");
-    EscreveNaLinha(linhas, 50, "PERC1", PercentualSobre(aplicado, base));
+    EscreveNaLinha(linhas, 50, "PERC1", PercentualSobre(AplicadoNoAntigo(linhas), DaLinha(linhas, 19, "ACUMULADA")));
 }
 
 void TDM_RREO_ANEXO12::calculaValorReferente(LinhasDoAnexo& linhas) {
     const Currency base = DaLinha(linhas, 19, "ACUMULADA");
-    const Currency aplicado = DaLinha(linhas, 49, opcoes_.bimestre == 6 ? "DEMP_ACUMULADA" : "DLIQ_ACUMULADA");
-    EscreveNaLinha(linhas, 51, "VALOR", (aplicado - base.MulDiv(15, 100)).Rounded());
+    EscreveNaLinha(linhas, 51, "VALOR", (AplicadoNoAntigo(linhas) - base.MulDiv(15, 100)).Rounded());
 }
 
 void TDM_RREO_ANEXO12::calculaRestosSemCaixaAntigo(LinhasDoAnexo& linhas) {
     Row* linha45 = linhas.Acha(45);
     if (!linha45)
         return;
+    if (LeiauteDe(ano_, opcoes_.layoutStn, uf_) == Leiaute::AntigoGoias) {
+        const Currency semCaixa = RestosSemCaixaDeGoias();
+        linhas.Escreve(*linha45, "RP_NAO_PROCESSADO", semCaixa);
+        linhas.Escreve(*linha45, "DEMP_ACUMULADA", semCaixa);
+        return;
+    }
     // The own sources, with TIPO_MSC 'SD' where the source is free.
     const auto propria = [](const PorFonte& parte) {
         return Mascara({"1.211%"}).Aceita(parte.fonte) ||
@@ -374,6 +393,39 @@ void TDM_RREO_ANEXO12::calculaRestosSemCaixaAntigo(LinhasDoAnexo& linhas) {
     const Currency semCaixa = empenhos > total ? (total.IsPositive() ? empenhos - total : empenhos) : Currency();
     linhas.Escreve(*linha45, "RP_NAO_PROCESSADO", semCaixa);
     linhas.Escreve(*linha45, "DEMP_ACUMULADA", semCaixa);
+}
+
+// Goiás, at the period end: the commitments of function 10 of the year on the free (100) and health (102) source
+// groups, but fuel; against the cash of the health group and of the free group of the health fund's entity.
+Currency TDM_RREO_ANEXO12::RestosSemCaixaDeGoias() {
+    Currency empenhos;
+    Currency total;
+    for (const db::Row& row : conexao_.Query(db::Sql(R"(
+            SELECT SUM(A.NPROCESSADO) AS NPROCESSADO, SUM(A.PROCESSADO) AS PROCESSADO
+            FROM CALCULA_APAGAR(:fim) A
+            JOIN DESDIS D ON D.FICHA = A.FICHA
+            JOIN DESPES E ON E.PKEMP = A.PKEMP
+            WHERE D.EXTRA = 'N' AND D.CFPRO LIKE '10%' AND EXTRACT(YEAR FROM E.DATAE) = :ano
+              AND ((D.FONGRUPO || D.FONCODIGO || D.VINGRUPO) LIKE '100%'
+                   OR (D.FONGRUPO || D.FONCODIGO || D.VINGRUPO) LIKE '102%')
+              AND E.CATEC NOT LIKE '3.3.90.30.07%')",
+                                                     {{"fim", opcoes_.fim}, {"ano", opcoes_.fim.year()}}))) {
+        empenhos += row.OptionalMoney("NPROCESSADO").value_or(Currency());
+        total -= row.OptionalMoney("PROCESSADO").value_or(Currency());
+    }
+    total += conexao_
+                 .Scalar(db::Sql(R"(
+                     SELECT COALESCE(SUM(OD.CREDI - OD.DEBIT), 0)
+                     FROM ORDCAI OD
+                     JOIN DESCON_DETALHE D ON D.CONTAD = OD.CONTAD AND D.CONTA = OD.CONTA
+                     JOIN DESCON DE ON DE.CONTA = D.CONTA
+                     WHERE OD.DTLAN <= :fim
+                       AND (((D.FONGRUPO || D.FONCODIGO || D.VINGRUPO) LIKE '100%'
+                             AND DE.EMPRESA = (SELECT FIRST 1 EMPRESA FROM DESDIS WHERE FUNCAO = '10'))
+                            OR (D.FONGRUPO || D.FONCODIGO || D.VINGRUPO) LIKE '102%'))",
+                                 {{"fim", opcoes_.fim}}))
+                 .Money();
+    return empenhos > total ? (total.IsPositive() ? empenhos - total : empenhos) : Currency();
 }
 
 std::vector<TDM_RREO_ANEXO12::RestosDoAno> TDM_RREO_ANEXO12::LeRestosInscritos() {

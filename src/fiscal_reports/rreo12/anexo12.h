@@ -96,6 +96,8 @@ private:
     void calculaPercentualAplicado(LinhasDoAnexo& linhas);
     void calculaValorReferente(LinhasDoAnexo& linhas);
     void calculaRestosSemCaixaAntigo(LinhasDoAnexo& linhas);
+    Currency AplicadoNoAntigo(LinhasDoAnexo& linhas) const;
+    Currency RestosSemCaixaDeGoias();
     void calculaApuracao(LinhasDoAnexo& linhas);
     void calculaRestosSemCaixa(LinhasDoAnexo& linhas);
     void calculaControlePercentual(LinhasDoAnexo& linhas);

@@ -83,6 +83,8 @@ const DefinicaoDoAnexo& DefinicaoDoAnexo12() {
 }
 
 Leiaute LeiauteDe(int ano, const QString& layoutStn, const QString& uf) {
+    if (ano >= 2019 && ano <= 2021 && layoutStn != u"S" && uf == u"GO")
+        return Leiaute::AntigoGoias;
     if (ano == 2019) {
         if (layoutStn == u"S")
             return Leiaute::Antigo;

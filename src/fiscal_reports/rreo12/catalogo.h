@@ -13,9 +13,12 @@ namespace fiscal_reports::rreo12 {
 const DefinicaoDoAnexo& DefinicaoDoAnexo12();
 
 // Which catalogue an exercise, layout and client state have: the current one of 2020 and 2021, national or RO's, or
-// the earlier one of 2019, national or RO's.
-enum class Leiaute { Nenhum, Nacional, Rondonia, Antigo, AntigoRondonia };
+// the earlier one of 2019, national or RO's, which Goiás's own layout keeps in every year.
+enum class Leiaute { Nenhum, Nacional, Rondonia, Antigo, AntigoRondonia, AntigoGoias };
 Leiaute LeiauteDe(int ano, const QString& layoutStn, const QString& uf);
+inline bool EhAntigo(Leiaute leiaute) {
+    return leiaute == Leiaute::Antigo || leiaute == Leiaute::AntigoRondonia || leiaute == Leiaute::AntigoGoias;
+}
 
 // The lines in catalogue order. Descriptions with a year carry "{ano}", "{ano-1}" … "{ano-4}", which
 // `DescricaoNoAno` writes out.

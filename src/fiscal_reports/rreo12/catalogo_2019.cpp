@@ -52,6 +52,51 @@ Medida DasModalidades(QStringList modalidades) {
     return medida;
 }
 
+// Goiás tells the sources by their earlier groups, FONGRUPO || FONCODIGO || VINGRUPO.
+Medida DeGoias(Mascara grupos, std::optional<Mascara> categoria = std::nullopt) {
+    return {.programa = kFuncao10, .categoria = std::move(categoria), .grupoDeFonte = std::move(grupos)};
+}
+const Mascara kGruposDaSaude({"114%", "131%", "121%", "125%", "190023%", "191027%", "112%", "100%", "102%"});
+
+Medida DaCategoriaEmGoias(const char* categoria) {
+    return DeGoias(kGruposDaSaude, Mascara({categoria}));
+}
+Medida InativosEmGoias() {
+    Medida medida = DeGoias(Mascara({"102%"}));
+    medida.elementos = {"01", "03", "05"};
+    medida.programa->subfuncoesFora = {"241", "242", "243", "244", "511", "512",
+                                       "451", "541", "542", "543", "544", "545"};
+    return medida;
+}
+Medida DaModalidadeEmGoias(const char* modalidade) {
+    Medida medida = DeGoias(Mascara({"_02%"}));
+    medida.modalidades = {modalidade};
+    return medida;
+}
+
+// The lines whose measure Goiás takes from its source groups and the commitment's CATEC.
+void ParaGoias(Catalogo12& catalogo) {
+    const std::map<int, Medida> deGoias{
+        {30, DaCategoriaEmGoias("3.1%")},
+        {31, DaCategoriaEmGoias("3.2%")},
+        {32, DaCategoriaEmGoias("3.3%")},
+        {34, DaCategoriaEmGoias("4.4%")},
+        {35, DaCategoriaEmGoias("4.5%")},
+        {36, DaCategoriaEmGoias("4.6%")},
+        {38, InativosEmGoias()},
+        {41, DeGoias(Mascara({"114%", "131%", "121%", "125%"}))},
+        {42, DeGoias(Mascara({"190023%", "191027%"}))},
+        {43, DeGoias(Mascara({"112%"}))},
+        {44, DeGoias(Mascara({"102%"}), Mascara({"3.3.90.30.07%"}))},
+        {46, DaModalidadeEmGoias("95")},
+        {47, DaModalidadeEmGoias("96")},
+    };
+    for (Linha<Medida>& linha : catalogo) {
+        if (const auto medida = deGoias.find(linha.codigo); medida != deGoias.end())
+            linha.medida = medida->second;
+    }
+}
+
 } // namespace
 
 Catalogo12 LinhasDe2019(Leiaute leiaute, int bimestre) {
@@ -76,7 +121,7 @@ Catalogo12 LinhasDe2019(Leiaute leiaute, int bimestre) {
         return Mascara::De(padroes);
     };
     // clang-format off
-    return {
+    Catalogo12 catalogo{
         {"RECEITA_APLICACAO", 1, {1, 0, 0}, "RECEITA DE IMPOSTOS LÍQUIDA (I)", SOMA, {}, "1"},
         {"RECEITA_APLICACAO", 2, {1, 1, 0}, "  Imposto Predial e Territorial Urbano - IPTU", SQL, Receita({"1118.01.1.1%"}), "1"},
         {"RECEITA_APLICACAO", 3, {1, 2, 0}, "  Imposto sobre Transmissão de Bens Intervivos - ITBI", SQL, Receita({"1118.01.4.1%"}), "1"},
@@ -138,6 +183,9 @@ Catalogo12 LinhasDe2019(Leiaute leiaute, int bimestre) {
         {"VALOR_REFERENTE", 51, {1, 0, 0}, linha51, SOMA, {}, "1"},
     };
     // clang-format on
+    if (leiaute == Leiaute::AntigoGoias)
+        ParaGoias(catalogo);
+    return catalogo;
 }
 
 Catalogo12 SegundaParteDe2019() {

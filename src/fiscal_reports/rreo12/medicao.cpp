@@ -84,7 +84,8 @@ bool AceitaFicha(const Medida& medida, const FichaDeDespesa& ficha) {
     if ((!medida.elementos.isEmpty() && !ficha.elemento.Like(medida.elementos)) ||
         (!medida.elementosFora.isEmpty() && !ficha.elemento.NotLike(medida.elementosFora)))
         return false;
-    if (medida.catecDaFicha && !medida.catecDaFicha->Aceita(ficha.catec))
+    if ((medida.catecDaFicha && !medida.catecDaFicha->Aceita(ficha.catec)) ||
+        (medida.grupoDeFonte && !medida.grupoDeFonte->Aceita(ficha.grupoDeFonte)))
         return false;
     return medida.fontes.empty() || AceitaFonte(medida.fontes, ficha);
 }
@@ -102,6 +103,28 @@ ValoresDeDespesa MedeDespesa(const Despesas& despesas, const Medida& medida) {
     }
     for (const ExecucaoDeDespesa& grupo : despesas.execucao) {
         if (!fichas.contains(grupo.ficha) || (medida.categoria && !medida.categoria->Aceita(grupo.catecStn)))
+            continue;
+        if (grupo.tpem.NotLike({"RD"}) && !grupo.reforcaRd)
+            valores.empenhado += grupo.empenhado;
+        valores.liquidado += grupo.liquidado;
+        valores.pago += grupo.pago;
+    }
+    return valores;
+}
+
+ValoresDeDespesa MedeDespesaDeGoias(const Despesas& despesas, const Medida& medida) {
+    ValoresDeDespesa valores;
+    for (const auto& [numero, ficha] : despesas.fichas) {
+        if (ficha.orcamentaria && AceitaFicha(medida, ficha) &&
+            (!medida.categoria || medida.categoria->Aceita(ficha.catec))) {
+            valores.dotacaoInicial += ficha.dotacao;
+            valores.dotacaoAtualizada += ficha.dotacao + ficha.alteracoes;
+        }
+    }
+    for (const ExecucaoDeDespesa& grupo : despesas.execucao) {
+        const auto ficha = despesas.fichas.find(grupo.ficha);
+        if (ficha == despesas.fichas.end() || !ficha->second.orcamentaria || !AceitaFicha(medida, ficha->second) ||
+            (medida.categoria && !medida.categoria->Aceita(grupo.catec)))
             continue;
         if (grupo.tpem.NotLike({"RD"}) && !grupo.reforcaRd)
             valores.empenhado += grupo.empenhado;

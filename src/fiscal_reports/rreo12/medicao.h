@@ -29,6 +29,10 @@ struct ValoresDeDespesa {
 // whose CATEC_STN fits the category too.
 ValoresDeDespesa MedeDespesa(const Despesas& despesas, const Medida& medida);
 
+// Goiás: the budget of the sheets that the line takes by their own CATEC, and, whether their sheet is taken so or
+// not, the commitments of sheets that the line's other masks take by the commitment's own CATEC.
+ValoresDeDespesa MedeDespesaDeGoias(const Despesas& despesas, const Medida& medida);
+
 // The commitments on budget sheets of the line's modalities whose ANO_REF is the year before `ano`, or two years
 // before or earlier; every kind of commitment counts.
 ValoresDeDespesa MedeControle(const Despesas& despesas, const Medida& medida, int ano);

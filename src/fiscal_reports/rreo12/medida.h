@@ -18,6 +18,8 @@ enum class Consulta {
     Controle = 4,      // commitments of the carry-over modalities by ANO_REF (lines 55, 56, 67 and 68)
     DespesaAntiga = 5, // the earlier layout's: appropriation, committed, liquidated, unprocessed payables
     Relativa = 6,      // the same, with the percentages as shares of the health expense (line 37)
+    DespesaGoias = 7,  // Goiás: one aggregate over the sheets and one over the commitments, by their own CATEC
+    RelativaGoias = 8, // the same, with the percentages as shares of line 37
 };
 
 // A source of funds of a sheet: FONTE_STN like one of the patterns and, where given, TIPO_MSC equal to it (a null
@@ -56,6 +58,7 @@ struct Medida {
     QStringList elementos;               // the sheet's ELEMENTO in the list, where one is given
     QStringList elementosFora;           // and outside this one
     std::optional<Mascara> catecDaFicha; // the sheet's own CATEC
+    std::optional<Mascara> grupoDeFonte; // Goiás: the sheet's FONGRUPO || FONCODIGO || VINGRUPO
     AnoDeReferencia anoDeReferencia = AnoDeReferencia::Qualquer;
 };
 

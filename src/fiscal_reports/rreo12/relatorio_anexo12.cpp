@@ -41,7 +41,7 @@ constexpr Secao kSecoes[] = {
 void TDM_RREO_ANEXO12::IMPRIMIR() {
     // The earlier layout prints in portrait, its note by the period.
     const Leiaute leiaute = LeiauteDe(ano_, opcoes_.layoutStn, uf_);
-    const bool antigo = leiaute == Leiaute::Antigo || leiaute == Leiaute::AntigoRondonia;
+    const bool antigo = EhAntigo(leiaute);
     const CabecalhoFiscal cabecalho{
         .nomeCliente = nomeCliente_,
         .periodo = QString("PERIODO: Janeiro a %1 %2/BIMESTRE %3")
