@@ -23,6 +23,15 @@ const Codigo& ElementoDaFicha(const FichaDeDespesa& ficha) {
     return ficha.catecStn.Like({"%"}) ? ficha.catecStn : ficha.catec;
 }
 
+// A group of commitments' execution; `semRd` leaves the 'RD' commitments and their reinforcements, and the
+// commitments of no kind, out of the committed column.
+void Soma(ValoresDeDespesa& valores, const ExecucaoDeDespesa& grupo, bool semRd) {
+    if (!semRd || (grupo.tpem.NotLike({"RD"}) && !grupo.reforcaRd))
+        valores.empenhado += grupo.empenhado;
+    valores.liquidado += grupo.liquidado;
+    valores.pago += grupo.pago;
+}
+
 } // namespace
 
 ValoresDeReceita MedeReceita(const Receitas& receitas, const Medida& medida) {
@@ -104,10 +113,7 @@ ValoresDeDespesa MedeDespesa(const Despesas& despesas, const Medida& medida) {
     for (const ExecucaoDeDespesa& grupo : despesas.execucao) {
         if (!fichas.contains(grupo.ficha) || (medida.categoria && !medida.categoria->Aceita(grupo.catecStn)))
             continue;
-        if (grupo.tpem.NotLike({"RD"}) && !grupo.reforcaRd)
-            valores.empenhado += grupo.empenhado;
-        valores.liquidado += grupo.liquidado;
-        valores.pago += grupo.pago;
+        Soma(valores, grupo, true);
     }
     return valores;
 }
@@ -126,10 +132,7 @@ ValoresDeDespesa MedeDespesaDeGoias(const Despesas& despesas, const Medida& medi
         if (ficha == despesas.fichas.end() || !ficha->second.orcamentaria || !AceitaFicha(medida, ficha->second) ||
             (medida.categoria && !medida.categoria->Aceita(grupo.catec)))
             continue;
-        if (grupo.tpem.NotLike({"RD"}) && !grupo.reforcaRd)
-            valores.empenhado += grupo.empenhado;
-        valores.liquidado += grupo.liquidado;
-        valores.pago += grupo.pago;
+        Soma(valores, grupo, true);
     }
     return valores;
 }
@@ -150,9 +153,7 @@ ValoresDeDespesa MedeControle(const Despesas& despesas, const Medida& medida, in
         if (ficha == despesas.fichas.end() || !ficha->second.orcamentaria ||
             !ficha->second.modalidade.Like(medida.modalidades) || !doAno(grupo.anoRef))
             continue;
-        valores.empenhado += grupo.empenhado;
-        valores.liquidado += grupo.liquidado;
-        valores.pago += grupo.pago;
+        Soma(valores, grupo, false);
     }
     return valores;
 }
