@@ -413,6 +413,9 @@ TEST_F(Anexo12Test, Em2019OLayoutAntigoNumeraOsRestosEASegundaParte) {
 // unprocessed payables in every bimester.
 TEST_F(Anexo12Test, GoiasUsaOLayoutAntigoComSeusGruposDeFonte) {
     Execute("UPDATE CADCLI SET EST = 'GO'");
+    // The health restos carried from 2019 stand as unprocessed.
+    Execute("UPDATE DESDIS SET RPROC = 'N' WHERE EXTRA = 'S' AND FICHA IN (SELECT FICHA FROM DESPES "
+            "WHERE CFPRO_ANT LIKE '10%')");
     OpcoesDoAnexo12 opcoes{.layoutStn = "N", .inicio = Day(1, 1), .fim = Day(30, 6), .bimestre = 3, .apaga = true};
     ASSERT_TRUE(Calcula(opcoes)) << messages.Shown().join('\n').toStdString();
     const auto linha = [&](int codigo, const char* coluna) {
@@ -441,6 +444,31 @@ TEST_F(Anexo12Test, GoiasUsaOLayoutAntigoComSeusGruposDeFonte) {
     EXPECT_EQ(linha(50, "PERC1"),
               Currency::FromCents(aplicado.MulDiv(10'000, linha(19, "ACUMULADA").ToScaled(4)).ToScaled(4)));
     EXPECT_EQ(linha(51, "VALOR"), (aplicado - linha(19, "ACUMULADA").MulDiv(15, 100)).Rounded());
+
+    // The restos of the own sources by their year, read straight, and their total.
+    const QString restos = "FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA WHERE D.EXTRA = 'S' AND "
+                           "D.BALCO LIKE '3211%' AND E.CFPRO_ANT LIKE '10%' AND D.RPROC = 'N' AND "
+                           "(E.FONTE_STN LIKE '_.211%' OR (E.FONTE_STN LIKE '_.001%' AND E.TIPO_MSC = 'SD')) AND "
+                           "COALESCE(E.ANO_RESTO, EXTRACT(YEAR FROM E.DATAE)) = '2019'";
+    const Currency inscrito =
+        Scalar("SELECT SUM(E.VADEM) " + restos + " AND EXTRACT(YEAR FROM E.DATAE) <= 2019").Money();
+    const Currency aPagar = Scalar("SELECT SUM(A.APAGAR) FROM CALCULA_APAGAR('2020-06-30') A JOIN (SELECT E.PKEMP " +
+                                   restos + ") R ON R.PKEMP = A.PKEMP")
+                                .Money();
+    const Currency pago = Scalar("SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P JOIN (SELECT E.PKEMP " + restos +
+                                 ") R ON R.PKEMP = P.PKEMP WHERE P.DTLAN <= '2020-06-30'")
+                              .Money();
+    EXPECT_NE(inscrito, Currency());
+    EXPECT_NE(pago, Currency());
+    EXPECT_THAT(Lines("SELECT CODIGO, NIVEL_1, DESCRICAO FROM ANEXO_RREO_12 WHERE TIPO_RELATORIO = 'RP_INSCRITOS' "
+                      "ORDER BY CODIGO"),
+                testing::ElementsAre("52|1|Inscritos em 2019", "53|2|Total"));
+    for (const int codigo : {52, 53}) {
+        EXPECT_EQ(linha(codigo, "INSCRITOS"), inscrito);
+        EXPECT_EQ(linha(codigo, "APAGAR"), aPagar);
+        EXPECT_EQ(linha(codigo, "PAGOS"), pago);
+    }
+    EXPECT_EQ(Scalar("SELECT MIN(CODIGO) FROM ANEXO_RREO_12 WHERE TIPO_RELATORIO = 'RP_CANCELADOS'").Int(), 54);
 
     // At the last bimester the committed amount alone, which already holds the unprocessed payables.
     ASSERT_TRUE(Calcula(OpcoesDoAnexo12{.layoutStn = "N", .inicio = Day(1, 1), .fim = Day(31, 12), .apaga = true}));
