@@ -19,6 +19,7 @@ JobFunction Rreo4;
 JobFunction BalanceteFinanceiro, MediaFicha, Acompanhamento, AnaliseExecucao, Res88;
 JobFunction Rreo3;
 JobFunction Subanexos, MensaisIaVII;
+JobFunction Rreo12;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -55,6 +56,7 @@ std::span<const Job> Jobs() {
         {"rreo3", Rreo3},
         {"subanexos", Subanexos},
         {"mensais-i-vii", MensaisIaVII},
+        {"rreo12", Rreo12},
     };
     // clang-format on
     return kJobs;

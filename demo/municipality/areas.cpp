@@ -32,6 +32,7 @@ constexpr Area kAreas[] = {
     {"bidding", AddBidding},
     {"fiscal registers", AddFiscalRegisters},
     {"general balance", AddGeneralBalance},
+    {"health report", AddHealthReport, Years::Both},
 };
 
 } // namespace

@@ -43,6 +43,7 @@ void AddFleet(Year& year);
 void AddBidding(Year& year);
 void AddFiscalRegisters(Year& year);
 void AddGeneralBalance(Year& year);
+void AddHealthReport(Year& year);
 
 enum class Years { Both, OpenOnly };
 

@@ -322,6 +322,8 @@ TEST(LivrosEstragados, CadaTrabalhoTerminaComResultadoOuMensagem) {
                          [&] { return rodada.HaLinhas("SELECT COUNT(*) FROM ANEXO_RREO_04 WHERE ANO IS NULL"); });
         rodada.RodaBench("rreo3", kEntidade, 4,
                          [&] { return rodada.HaLinhas("SELECT COUNT(*) FROM ANEXO_RREO_03 WHERE MES = '4'"); });
+        rodada.RodaBench("rreo12", kEntidade, 12,
+                         [&] { return rodada.HaLinhas("SELECT COUNT(*) FROM ANEXO_RREO_12 WHERE LAYOUT_STN = 'S'"); });
         rodada.ConfereDocumentosGuardados();
     }
     EsperaQueCadaUmProduziu(placar);

@@ -43,9 +43,11 @@ RelatorioFiscal::RelatorioFiscal(TDM& dm, db::Connection& conexao, const QString
 
     if (notas.nota) {
         const std::optional<QString> nota = TextoGuardado(
-            conexao, db::Sql("SELECT NOTAEXPLICATIVA FROM LC101_NOTA WHERE TIPO = 'RRE' AND ANEXO LIKE :anexo "
-                             "AND PERIODO = :periodo",
-                             {{"anexo", notas.anexo}, {"periodo", notas.periodo}}));
+            conexao,
+            db::Sql("SELECT NOTAEXPLICATIVA FROM LC101_NOTA WHERE TIPO = 'RRE' AND ANEXO LIKE :anexo AND :doPeriodo",
+                    {{"anexo", notas.anexo},
+                     {"doPeriodo", notas.periodo ? db::Condition("PERIODO = :periodo", {{"periodo", *notas.periodo}})
+                                                 : db::Condition()}}));
         if (nota && !nota->trimmed().isEmpty())
             SetNota(*nota);
         else

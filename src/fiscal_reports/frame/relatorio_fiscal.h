@@ -21,12 +21,12 @@ struct CabecalhoFiscal {
 };
 
 // Which stored note and errata the report prints: those of TIPO 'RRE' whose ANEXO is like `anexo` ("ANEXO IV -%"),
-// the note of the period `periodo`.
+// the note of the period `periodo`, or of any period without one.
 struct NotasFiscais {
     bool nota = false;
     bool errata = false;
     QString anexo;
-    QString periodo;
+    std::optional<QString> periodo;
 };
 
 class RelatorioFiscal : public Relatorio {

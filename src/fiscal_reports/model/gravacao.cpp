@@ -38,11 +38,11 @@ void InsereLinhas(db::Connection& conexao, const DefinicaoDoAnexo& definicao,
 } // namespace
 
 void GravaLinhas(db::Connection& conexao, const DefinicaoDoAnexo& definicao, const QString& periodo, bool apaga,
-                 std::span<const LinhasDoAnexo* const> conjuntos) {
+                 std::span<const LinhasDoAnexo* const> conjuntos, const db::Condition& alemDoPeriodo) {
     db::Transaction transacao(conexao);
     if (apaga)
         conexao.Execute(db::Sql("DELETE FROM ") + Tabela(definicao) + " WHERE " + DoPeriodo(definicao, periodo) +
-                        " AND ANO IS NULL");
+                        " AND ANO IS NULL AND " + alemDoPeriodo);
     InsereLinhas(conexao, definicao, conjuntos);
     transacao.Commit();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fiscal_reports/model/linhas.h"
+#include "platform/db/sql.h"
 
 #include <span>
 
@@ -13,10 +14,10 @@ class Sql;
 namespace fiscal_reports {
 
 // In one transaction: when `apaga`, deletes the period's computed lines (ANO null) of every discriminator, keeping
-// the rows typed for earlier exercises; then inserts every line of `conjuntos`. A refused row undoes it all and
-// raises.
+// the rows typed for earlier exercises, and of those only the rows that `alemDoPeriodo` takes; then inserts every
+// line of `conjuntos`. A refused row undoes it all and raises.
 void GravaLinhas(db::Connection& conexao, const DefinicaoDoAnexo& definicao, const QString& periodo, bool apaga,
-                 std::span<const LinhasDoAnexo* const> conjuntos);
+                 std::span<const LinhasDoAnexo* const> conjuntos, const db::Condition& alemDoPeriodo = {});
 
 // In one transaction: deletes the stored rows that `substituidas` selects (a condition on the annex's table), then
 // inserts every line of `conjuntos`. A refused row undoes it all and raises.

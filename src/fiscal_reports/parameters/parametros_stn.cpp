@@ -1,9 +1,27 @@
 #include "fiscal_reports/parameters/parametros_stn.h"
 
+#include "platform/base/error.h"
 #include "platform/db/connection.h"
 #include "platform/table/load_table.h"
 
 namespace fiscal_reports {
+
+Cliente LeCliente(db::Connection& conexao) {
+    Cliente cliente;
+    for (const db::Row& row : conexao.Query("SELECT MEXER, EST, CLNT1 FROM CADCLI")) {
+        cliente.ano = row.Text("MEXER").toInt();
+        cliente.uf = row.Text("EST");
+        cliente.nome = row.Text("CLNT1");
+    }
+    return cliente;
+}
+
+void ConfereBimestreEDivisor(int bimestre, int divisor) {
+    if (bimestre < 1 || bimestre > 6)
+        throw Error(QString("O bimestre deve ser de 1 a 6, e não %1.").arg(bimestre));
+    if (divisor < 1)
+        throw Error("O divisor dos valores deve ser 1 ou maior.");
+}
 
 const CincoAssinantes& ParametrosSTN::Assinantes() {
     if (assinantes_)

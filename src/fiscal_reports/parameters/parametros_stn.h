@@ -21,6 +21,17 @@ struct Assinante {
 
 using CincoAssinantes = std::array<Assinante, 5>;
 
+// The client of the books, from CADCLI: the exercise, the state and the name.
+struct Cliente {
+    int ano = 0;
+    QString uf;
+    QString nome;
+};
+Cliente LeCliente(db::Connection& conexao);
+
+// Raises an Error for a bimester other than 1 to 6 or a divisor below 1.
+void ConfereBimestreEDivisor(int bimestre, int divisor);
+
 class ParametrosSTN {
 public:
     explicit ParametrosSTN(db::Connection& conexao) : conexao_(conexao) {}

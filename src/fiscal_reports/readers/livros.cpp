@@ -31,6 +31,7 @@ constexpr auto kDeducoes = R"(
 
 constexpr auto kFichasDeDespesa = R"(
     SELECT D.FICHA, D.DOTAC, D.CATEC_STN, D.CATEC, D.FUNCAO, D.SUBFUNCAO, D.EXTRA, D.EMPRESA, D.FONTE_STN,
+           D.CFPRO, D.MODALIDADE, D.TIPO_MSC, D.ELEMENTO, D.FONGRUPO || D.FONCODIGO || D.VINGRUPO AS GRUPO_DE_FONTE,
            A.VALOR AS ALTERACOES
     FROM DESDIS D
     LEFT JOIN (SELECT FICHA, SUM(VALOR) AS VALOR FROM DESALD WHERE DTLAN <= :fim GROUP BY FICHA) A
@@ -39,14 +40,14 @@ constexpr auto kFichasDeDespesa = R"(
 // The commitment's kind, and whether it reinforces a commitment of kind 'RD', which the education and health
 // annexes leave out of their personnel expense.
 constexpr auto kChaveDoEmpenho = R"(
-    E.FICHA, E.CATEC_STN, E.CATEC, E.TPEM, IIF(R.PKEMP IS NULL, 0, 1) AS REFORCA_RD)";
+    E.FICHA, E.CATEC_STN, E.CATEC, E.TPEM, IIF(R.PKEMP IS NULL, 0, 1) AS REFORCA_RD, E.ANO_REF)";
 
 constexpr auto kEmpenhos = R"(
     SELECT :chave, COUNT(*) AS EMPENHOS, SUM(E.VADEM) AS VALOR
     FROM DESPES E
     LEFT JOIN DESPES R ON R.PKEMP = E.PKEMPA AND R.TPEM = 'RD'
     WHERE E.FICHA IS NOT NULL AND E.DATAE <= :fim
-    GROUP BY 1, 2, 3, 4, 5)";
+    GROUP BY 1, 2, 3, 4, 5, 6)";
 
 // The liquidations or the payments of each kind of commitment.
 constexpr auto kMovimentosDosEmpenhos = R"(
@@ -55,7 +56,7 @@ constexpr auto kMovimentosDosEmpenhos = R"(
     JOIN DESPES E ON E.PKEMP = M.PKEMP
     LEFT JOIN DESPES R ON R.PKEMP = E.PKEMPA AND R.TPEM = 'RD'
     WHERE E.FICHA IS NOT NULL AND M.DIA <= :fim
-    GROUP BY 1, 2, 3, 4, 5)";
+    GROUP BY 1, 2, 3, 4, 5, 6)";
 
 constexpr auto kLiquidacoes = "SELECT PKEMP, VADEM AS VALOR, DATAE AS DIA FROM VIEWLIQ";
 constexpr auto kPagamentos = "SELECT PKEMP, VALOR, DTLAN AS DIA FROM RATEIO_PAGAMENTO";
@@ -143,14 +144,20 @@ const Despesas& Livros::LeDespesas() {
                                                        .funcao = row.OptionalText("FUNCAO"),
                                                        .subfuncao = row.OptionalText("SUBFUNCAO"),
                                                        .orcamentaria = row.Text("EXTRA") == u"N",
-                                                       .origem = OrigemDe(entidades, row, "EMPRESA", "FONTE_STN")});
+                                                       .origem = OrigemDe(entidades, row, "EMPRESA", "FONTE_STN"),
+                                                       .cfpro = row.OptionalText("CFPRO"),
+                                                       .modalidade = row.OptionalText("MODALIDADE"),
+                                                       .tipoMsc = row.OptionalText("TIPO_MSC"),
+                                                       .elemento = row.OptionalText("ELEMENTO"),
+                                                       .grupoDeFonte = row.OptionalText("GRUPO_DE_FONTE")});
     }
-    using Chave = std::tuple<int, std::optional<QString>, std::optional<QString>, std::optional<QString>, bool>;
+    using Chave = std::tuple<int, std::optional<QString>, std::optional<QString>, std::optional<QString>, bool,
+                             std::optional<QString>>;
     std::map<Chave, size_t> porChave;
     const auto soma = [&](const db::Sql& sql, Currency ExecucaoDeDespesa::*coluna) {
         for (const db::Row& row : conexao_.Query(sql)) {
-            const Chave chave{row.Int("FICHA"), row.OptionalText("CATEC_STN"), row.OptionalText("CATEC"),
-                              row.OptionalText("TPEM"), row.Int("REFORCA_RD") == 1};
+            const Chave chave{row.Int("FICHA"),         row.OptionalText("CATEC_STN"), row.OptionalText("CATEC"),
+                              row.OptionalText("TPEM"), row.Int("REFORCA_RD") == 1,    row.OptionalText("ANO_REF")};
             auto [posicao, nova] = porChave.try_emplace(chave, despesas->execucao.size());
             if (nova)
                 despesas->execucao.push_back({.ficha = std::get<0>(chave),
@@ -158,6 +165,7 @@ const Despesas& Livros::LeDespesas() {
                                               .catec = std::get<2>(chave),
                                               .tpem = std::get<3>(chave),
                                               .reforcaRd = std::get<4>(chave),
+                                              .anoRef = std::get<5>(chave),
                                               .empenhos = 0});
             ExecucaoDeDespesa& execucao = despesas->execucao[posicao->second];
             execucao.empenhos += row.Int("EMPENHOS");

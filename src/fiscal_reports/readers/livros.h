@@ -58,6 +58,11 @@ struct FichaDeDespesa {
     Codigo subfuncao;
     bool orcamentaria; // EXTRA = 'N'
     Origem origem;
+    Codigo cfpro;
+    Codigo modalidade;
+    Codigo tipoMsc;
+    Codigo elemento;
+    Codigo grupoDeFonte; // FONGRUPO || FONCODIGO || VINGRUPO, the sources before the national ones
 };
 
 // The commitments of a sheet of one element and kind, with their liquidations (VIEWLIQ) and payments
@@ -68,6 +73,7 @@ struct ExecucaoDeDespesa {
     Codigo catec;
     Codigo tpem;
     bool reforcaRd; // reinforces a commitment of type 'RD'
+    Codigo anoRef;  // ANO_REF, the exercise that a commitment of the carry-over modalities makes up for
     int empenhos;   // commitments dated up to the period end
     Currency empenhado;
     Currency liquidado;

@@ -7,7 +7,6 @@
 #include "fiscal_reports/readers/livros.h"
 #include "fiscal_reports/rreo4/catalogo.h"
 #include "fiscal_reports/rreo4/medicao.h"
-#include "platform/base/error.h"
 #include "platform/db/connection.h"
 
 namespace fiscal_reports::rreo4 {
@@ -192,14 +191,10 @@ TDM_RREO_ANEXO4::TDM_RREO_ANEXO4(TDM& dm, db::Connection& conexao, db::Connectio
       opcoes_(std::move(opcoes)),
       progress_(progress),
       parametros_(conexao) {
-    if (opcoes_.bimestre < 1 || opcoes_.bimestre > 6)
-        throw Error(QString("O bimestre deve ser de 1 a 6, e não %1.").arg(opcoes_.bimestre));
-    if (opcoes_.divisor < 1)
-        throw Error("O divisor dos valores deve ser 1 ou maior.");
-    for (const db::Row& row : conexao_.Query("SELECT MEXER, EST, CLNT1 FROM CADCLI")) {
-        ano_ = row.Text("MEXER").toInt();
-        nomeCliente_ = row.Text("CLNT1");
-    }
+    ConfereBimestreEDivisor(opcoes_.bimestre, opcoes_.divisor);
+    const Cliente cliente = LeCliente(conexao_);
+    ano_ = cliente.ano;
+    nomeCliente_ = cliente.nome;
 }
 
 TDM_RREO_ANEXO4::~TDM_RREO_ANEXO4() = default;

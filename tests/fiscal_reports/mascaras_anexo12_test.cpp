@@ -1,0 +1,114 @@
+// Which lines of RREO annex 12 take a commitment, by the sheet's programme, source, TIPO_MSC and modality and the
+// commitment's category: small cases built from events on the empty books, whose 2020 has no movement. Each case
+// commits a power of two in reais, so that every line's total tells which cases it took.
+#include "demo/events.h"
+#include "fiscal_reports/rreo12/anexo12.h"
+#include "tests/support/suite.h"
+
+namespace fiscal_reports::rreo12 {
+namespace {
+
+using test::Day;
+
+constexpr int kEntidade = 3;
+constexpr char kUnidade[] = "020701";
+
+struct Caso {
+    const char* programa;
+    const char* fonte;
+    const char* tipoMsc; // null for none
+    const char* categoria;
+    const char* modalidade; // null for none
+    int linha;              // 0 for none
+    int deducao = 0;        // line 46 or 47, for the modalities that the apuração deducts
+};
+
+// clang-format off
+constexpr Caso kCasos[] = {
+    {"10.301.0004.2013.0000", "1.211.0000", "N",  "3.3.90.30", "90", 23},
+    {"10.301.0004.2013.0000", "1.211.0000", "N",  "4.4.90.52", "90", 24},
+    {"10.302.0004.2014.0000", "1.001.0000", "SD", "3.3.90.30", "90", 26},
+    {"10.302.0004.2014.0000", "1.001.0000", "N",  "3.3.90.30", "90", 81},
+    {"10.303.0004.2013.0000", "1.001.0000", nullptr, "3.3.90.30", "90", 0},   // a null TIPO_MSC fits neither
+    {"10.304.0004.2013.0000", "1.214.0000", "N",  "3.3.90.30", "90", 87},
+    {"10.305.0004.2013.0000", "2.211.0000", "N",  "4.4.90.52", "90", 91},
+    {"10.306.0004.2013.0000", "2.001.0000", "SD", "3.3.90.30", "90", 93},
+    {"10.122.0004.2013.0000", "1.211.0000", "N",  "3.3.90.30", "90", 41},
+    {"10.122.0004.2013.0000", "1.213.0000", "N",  "4.4.90.52", "90", 97},
+    {"08.244.0004.2013.0000", "1.211.0000", "N",  "3.3.90.30", "90", 0},      // not health
+    {"10.301.0004.2013.0000", "1.500.0000", "N",  "3.3.90.30", "90", 0},      // no source of the annex
+    {"10.301.0004.2013.0000", "1.211.0000", "N",  "3.3.90.30", "96", 23, 46},
+    {"10.302.0004.2014.0000", "1.001.0000", "SD", "3.3.90.30", "95", 26, 47},
+    {"10.302.0004.2014.0000", "1.214.0000", "N",  "3.3.90.30", "96", 81},     // not an own source: no deduction
+    {"10.301.0004.2013.0000", "1.211.0000", "N",  "3.3.90.30", nullptr, 23},  // a null modality is no deduction
+};
+// clang-format on
+
+Currency Bit(size_t indice) {
+    return Currency::FromInteger(qint64{1} << indice);
+}
+
+using MascarasDoAnexo12 = test::EmptyBooksTest;
+
+TEST_F(MascarasDoAnexo12, CadaEmpenhoCaiNasLinhasDoSeuProgramaFonteECategoria) {
+    demo::Books books(Db());
+    for (size_t indice = 0; indice < std::size(kCasos); ++indice) {
+        const Caso& caso = kCasos[indice];
+        const demo::FichaDespesa ficha =
+            Orcar(books, {kEntidade, kUnidade, caso.programa, QString(caso.categoria) + ".00", "100000", 100'000_brl});
+        Execute("UPDATE DESDIS SET FONTE_STN = :fonte, TIPO_MSC = :tipo, MODALIDADE = :modalidade WHERE FICHA = :ficha",
+                {{"fonte", caso.fonte},
+                 {"tipo", caso.tipoMsc ? Value(caso.tipoMsc) : Value()},
+                 {"modalidade", caso.modalidade ? Value(caso.modalidade) : Value()},
+                 {"ficha", ficha.numero}});
+        Empenhar(books, {Day(10, 3), ficha, Bit(indice)});
+    }
+    TDM_RREO_ANEXO12 modulo(Dm(), Dm().Conexao(),
+                            {.inicio = Day(1, 1), .fim = Day(31, 12), .bimestre = 6, .apaga = true}, progress);
+    ASSERT_TRUE(modulo.CALCULA_ANEXO12(false, false)) << messages.Shown().join('\n').toStdString();
+
+    std::map<int, qint64> esperados;
+    for (size_t indice = 0; indice < std::size(kCasos); ++indice) {
+        for (const int linha : {kCasos[indice].linha, kCasos[indice].deducao}) {
+            if (linha != 0)
+                esperados[linha] |= qint64{1} << indice;
+        }
+    }
+    for (const QString& linha :
+         Lines("SELECT CODIGO, DEMP_ACUMULADA FROM ANEXO_RREO_12 WHERE FILTRO = 'SQL' AND TIPO_RELATORIO IN "
+               "('DESPESAS_ACOES', 'APURACAO', 'DESPESAS_NAO_COMPUTADAS') ORDER BY CODIGO")) {
+        const int codigo = linha.section('|', 0, 0).toInt();
+        EXPECT_EQ(linha.section('|', 1).toLongLong(), esperados[codigo]) << "linha " << codigo;
+    }
+}
+
+// RO counts either first digit of 211, and of 001 with 'SD', as its own, and leaves them out of the others in every
+// line, that of epidemiological surveillance's current expense included.
+TEST_F(MascarasDoAnexo12, RondoniaContaAsFontesProprias211De2SoUmaVez) {
+    Execute("UPDATE CADCLI SET EST = 'RO'");
+    demo::Books books(Db());
+    struct CasoRO {
+        const char* fonte;
+        const char* tipoMsc;
+        int linha;
+    };
+    constexpr CasoRO kRondonia[] = {
+        {"2.211.0000", "N", 35}, {"2.001.0000", "SD", 35}, {"1.214.0000", "N", 90}, {"1.001.0000", "N", 90}};
+    for (size_t indice = 0; indice < std::size(kRondonia); ++indice) {
+        const demo::FichaDespesa ficha =
+            Orcar(books, {kEntidade, kUnidade, "10.305.0004.2013.0000", "3.3.90.30.00", "100000", 100'000_brl});
+        Execute("UPDATE DESDIS SET FONTE_STN = :fonte, TIPO_MSC = :tipo WHERE FICHA = :ficha",
+                {{"fonte", kRondonia[indice].fonte}, {"tipo", kRondonia[indice].tipoMsc}, {"ficha", ficha.numero}});
+        Empenhar(books, {Day(10, 3), ficha, Bit(indice)});
+    }
+    TDM_RREO_ANEXO12 modulo(Dm(), Dm().Conexao(),
+                            {.layoutStn = "N", .inicio = Day(1, 1), .fim = Day(31, 12), .bimestre = 6, .apaga = true},
+                            progress);
+    ASSERT_TRUE(modulo.CALCULA_ANEXO12(false, false)) << messages.Shown().join('\n').toStdString();
+    EXPECT_THAT(Lines("SELECT CODIGO, DEMP_ACUMULADA FROM ANEXO_RREO_12 WHERE LAYOUT_STN = 'N' AND CODIGO IN (35, 90) "
+                      "ORDER BY CODIGO"),
+                testing::ElementsAre("35|3", "90|12"));
+}
+
+} // namespace
+} // namespace fiscal_reports::rreo12
