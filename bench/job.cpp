@@ -16,6 +16,7 @@ JobFunction AtualizaFontes;
 JobFunction AnexosMensais, Previdencia;
 JobFunction Verificacoes;
 JobFunction Rreo4;
+JobFunction Rreo8;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -44,6 +45,7 @@ std::span<const Job> Jobs() {
         {"rreo4", Rreo4},
         {"bg-resgate", BalancoGeralResgate},
         {"bg-prints", BalancoGeralImpressos},
+        {"rreo8", Rreo8},
     };
     // clang-format on
     return kJobs;

@@ -42,6 +42,7 @@ void AddFleet(Year& year);
 void AddBidding(Year& year);
 void AddFiscalRegisters(Year& year);
 void AddGeneralBalance(Year& year);
+void AddEducation(Year& year);
 
 enum class Years { Both, OpenOnly };
 

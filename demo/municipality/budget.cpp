@@ -203,20 +203,8 @@ void InsertProgrammes(Books& books) {
 QString InsertAction(Books& books, const Action& action, int region) {
     QStringList parts = QString(action.functional).split(u'.');
     parts[3] = QString::number(parts[3].toInt() + region * kActionsPerRegion);
-    const QString name = action.name + (region == 0 ? "" : QString(" - Região %1").arg(region + 1));
-    books.Insert("TABPROJATIV", {{"PROJATIV", parts[3]},
-                                 {"NOME", name},
-                                 {"TIPO", parts[3].left(1)},
-                                 {"INDICADOR", parts[3].startsWith('1') ? "Obra concluída" : "Serviço mantido"},
-                                 {"UNIDADE", "Unidade"},
-                                 {"CODCADUNIMEDIDA", 1}});
-    books.Insert("TABACAO", {{"PROJATIV", parts[3]}, {"ACAO", "0000"}, {"NOME", name}});
-    books.Insert("TABPROGRAMAACAO", {{"FUNCAO", parts[0]},
-                                     {"SUBFUNCAO", parts[1]},
-                                     {"PROGRAMA", parts[2]},
-                                     {"PROJATIV", parts[3]},
-                                     {"FINALIDADE2", "Assegurar os meios necessários à ação: " + name + '.'}});
-    return parts.join(u'.') + ".0000";
+    return InsereAcao(books, parts.join(u'.'),
+                      action.name + (region == 0 ? "" : QString(" - Região %1").arg(region + 1)));
 }
 
 Currency Appropriate(Year& year, const Action& action, int region) {
@@ -268,6 +256,23 @@ void InsertSchedule(Books& books) {
 }
 
 } // namespace
+
+QString InsereAcao(Books& books, const QString& funcional, const QString& nome) {
+    const QStringList parts = funcional.split(u'.');
+    books.Insert("TABPROJATIV", {{"PROJATIV", parts[3]},
+                                 {"NOME", nome},
+                                 {"TIPO", parts[3].left(1)},
+                                 {"INDICADOR", parts[3].startsWith('1') ? "Obra concluída" : "Serviço mantido"},
+                                 {"UNIDADE", "Unidade"},
+                                 {"CODCADUNIMEDIDA", 1}});
+    books.Insert("TABACAO", {{"PROJATIV", parts[3]}, {"ACAO", "0000"}, {"NOME", nome}});
+    books.Insert("TABPROGRAMAACAO", {{"FUNCAO", parts[0]},
+                                     {"SUBFUNCAO", parts[1]},
+                                     {"PROGRAMA", parts[2]},
+                                     {"PROJATIV", parts[3]},
+                                     {"FINALIDADE2", "Assegurar os meios necessários à ação: " + nome + '.'}});
+    return funcional + ".0000";
+}
 
 Lei LeiOrcamentaria(const Year& year) {
     return {year.IsOpenYear() ? "1412" : "1358", QDate(year.books.Ano() - 1, 12, 12)};

@@ -320,6 +320,8 @@ TEST(LivrosEstragados, CadaTrabalhoTerminaComResultadoOuMensagem) {
         rodada.RodaBench("verificacoes", kEntidade, 12);
         rodada.RodaBench("rreo4", kEntidade, 12,
                          [&] { return rodada.HaLinhas("SELECT COUNT(*) FROM ANEXO_RREO_04 WHERE ANO IS NULL"); });
+        rodada.RodaBench("rreo8", kEntidade, 12,
+                         [&] { return rodada.HaLinhas("SELECT COUNT(*) FROM ANEXO_RREO_08 WHERE BIMESTRE = '6'"); });
         rodada.ConfereDocumentosGuardados();
     }
     EsperaQueCadaUmProduziu(placar);

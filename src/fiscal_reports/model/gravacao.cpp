@@ -18,11 +18,16 @@ db::Sql DoPeriodo(const DefinicaoDoAnexo& definicao, const QString& periodo) {
 } // namespace
 
 void GravaLinhas(db::Connection& conexao, const DefinicaoDoAnexo& definicao, const QString& periodo, bool apaga,
-                 std::span<const LinhasDoAnexo* const> conjuntos) {
+                 std::span<const LinhasDoAnexo* const> conjuntos, const std::optional<QString>& soDoDiscriminador) {
     db::Transaction transacao(conexao);
-    if (apaga)
+    if (apaga) {
+        const db::Sql doDiscriminador = soDoDiscriminador
+                                            ? " AND " + db::Sql::Name(definicao.discriminador) +
+                                                  db::Sql(" = :discriminador", {{"discriminador", *soDoDiscriminador}})
+                                            : db::Sql("");
         conexao.Execute(db::Sql("DELETE FROM ") + Tabela(definicao) + " WHERE " + DoPeriodo(definicao, periodo) +
-                        " AND ANO IS NULL");
+                        " AND ANO IS NULL" + doDiscriminador);
+    }
     const std::vector<Field> campos = definicao.Campos();
     QStringList nomes;
     for (const Field& campo : campos)

@@ -31,7 +31,7 @@ constexpr auto kDeducoes = R"(
 
 constexpr auto kFichasDeDespesa = R"(
     SELECT D.FICHA, D.DOTAC, D.CATEC_STN, D.CATEC, D.FUNCAO, D.SUBFUNCAO, D.EXTRA, D.EMPRESA, D.FONTE_STN,
-           A.VALOR AS ALTERACOES
+           D.CFPRO, D.TIPO_ZUVA, D.TIPO_MSC, D.FONGRUPO, D.FONCODIGO, D.VINGRUPO, A.VALOR AS ALTERACOES
     FROM DESDIS D
     LEFT JOIN (SELECT FICHA, SUM(VALOR) AS VALOR FROM DESALD WHERE DTLAN <= :fim GROUP BY FICHA) A
            ON A.FICHA = D.FICHA)";
@@ -104,6 +104,21 @@ Origem OrigemDe(const std::map<int, Origem>& entidades, const db::Row& row, cons
     return origem;
 }
 
+// GO's fund code, FONGRUPO || FONCODIGO || VINGRUPO.
+constexpr std::initializer_list<const char*> kFundo = {"FONGRUPO", "FONCODIGO", "VINGRUPO"};
+
+// The parts joined as SQL's || joins them: null when one is null.
+std::optional<QString> Concatenado(const db::Row& row, std::initializer_list<const char*> partes) {
+    QString texto;
+    for (const char* parte : partes) {
+        const std::optional<QString> valor = row.OptionalText(parte);
+        if (!valor)
+            return std::nullopt;
+        texto += *valor;
+    }
+    return texto;
+}
+
 } // namespace
 
 const Receitas& Livros::LeReceitas() {
@@ -143,7 +158,11 @@ const Despesas& Livros::LeDespesas() {
                                                        .funcao = row.OptionalText("FUNCAO"),
                                                        .subfuncao = row.OptionalText("SUBFUNCAO"),
                                                        .orcamentaria = row.Text("EXTRA") == u"N",
-                                                       .origem = OrigemDe(entidades, row, "EMPRESA", "FONTE_STN")});
+                                                       .origem = OrigemDe(entidades, row, "EMPRESA", "FONTE_STN"),
+                                                       .cfpro = row.OptionalText("CFPRO"),
+                                                       .tipoZuva = row.OptionalText("TIPO_ZUVA"),
+                                                       .tipoMsc = row.OptionalText("TIPO_MSC"),
+                                                       .fundo = Concatenado(row, kFundo)});
     }
     using Chave = std::tuple<int, std::optional<QString>, std::optional<QString>, std::optional<QString>, bool>;
     std::map<Chave, size_t> porChave;

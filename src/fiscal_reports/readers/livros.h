@@ -58,6 +58,13 @@ struct FichaDeDespesa {
     Codigo subfuncao;
     bool orcamentaria; // EXTRA = 'N'
     Origem origem;
+    // What the education and health annexes classify by: the programme, the suite's mark of the school level
+    // (TIPO_ZUVA), the court's mark of a source (TIPO_MSC) and the state's fund code FONGRUPO || FONCODIGO ||
+    // VINGRUPO, null when one of its parts is.
+    Codigo cfpro;
+    Codigo tipoZuva;
+    Codigo tipoMsc;
+    Codigo fundo;
 };
 
 // The commitments of a sheet of one element and kind, with their liquidations (VIEWLIQ) and payments
@@ -94,6 +101,9 @@ public:
     // `fimDasAlteracoes` limits the revenue forecast changes (annexes 8 and 12); annex 4 counts them all.
     Livros(db::Connection& conexao, QDate fim, std::optional<QDate> fimDasAlteracoes = std::nullopt);
     ~Livros();
+
+    db::Connection& Conexao() const { return conexao_; }
+    QDate Fim() const { return fim_; }
 
     const Receitas& LeReceitas();
     const Despesas& LeDespesas();
