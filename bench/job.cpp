@@ -20,6 +20,7 @@ JobFunction BalanceteFinanceiro, MediaFicha, Acompanhamento, AnaliseExecucao, Re
 JobFunction Rreo3;
 JobFunction Subanexos, MensaisIaVII;
 JobFunction Rreo12;
+JobFunction Rreo8;
 
 std::span<const Job> Jobs() {
     // clang-format off
@@ -57,6 +58,7 @@ std::span<const Job> Jobs() {
         {"subanexos", Subanexos},
         {"mensais-i-vii", MensaisIaVII},
         {"rreo12", Rreo12},
+        {"rreo8", Rreo8},
     };
     // clang-format on
     return kJobs;

@@ -15,6 +15,7 @@ constexpr Area kAreas[] = {
     {"accounts", AddAccounts, Years::Both},
     {"opening", AddOpening, Years::Both},
     {"budget", AddBudget, Years::Both},
+    {"education", AddEducation, Years::Both},
     {"planning", AddPlanning},
     {"amendments", AddAmendments, Years::Both},
     {"pension fund", AddPensionFund, Years::Both},

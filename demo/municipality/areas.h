@@ -44,6 +44,7 @@ void AddBidding(Year& year);
 void AddFiscalRegisters(Year& year);
 void AddGeneralBalance(Year& year);
 void AddHealthReport(Year& year);
+void AddEducation(Year& year);
 
 enum class Years { Both, OpenOnly };
 

@@ -88,6 +88,13 @@ const Action kActions[] = {
      {{"3.1.90.01", 520, "104000"}, {"3.1.90.03", 140, "104000"}}},
     {kPrevidencia, "020701", "09.122.0007.2018", "Equipamentos da Administração do Regime Próprio",
      {{"4.4.90.52", 20, "105000"}}},
+    // The FUNDEB's creche and pre-school, the secondary schooling and the school transport, last for the same reason;
+    // numbered past the other actions' regional copies.
+    {kFundeb, "020302", "12.365.0003.2500", "Manutenção das Creches", {{"3.1.90.11", 332, "118000"}}},
+    {kFundeb, "020302", "12.365.0003.2501", "Manutenção da Pré-Escola", {{"3.3.90.30", 156, "119000"}}},
+    {kPrefeitura, "020301", "12.365.0003.2502", "Material da Pré-Escola", {{"3.3.90.30", 130, "101000"}}},
+    {kPrefeitura, "020301", "12.362.0003.2503", "Apoio ao Ensino Médio", {{"3.3.90.39", 50, "101000"}}},
+    {kPrefeitura, "020301", "12.361.0003.2504", "Transporte Escolar", {{"3.3.90.39", 820}}},
 };
 // clang-format on
 
@@ -137,8 +144,8 @@ constexpr Forecast kForecasts[] = {
     {kFundoDeSaude, "1321.00.1.1.00", 20, "114008"},
     {kFundoDeSaude, "1718.03.1.1.00", 1'600, "114008"},
     {kFundoDeSaude, "1718.03.2.1.00", 400, "114010"},
-    {kFundeb, "1758.01.1.1.00", 4'900, "118000"},
-    {kFundeb, "1758.01.1.1.00", 2'100, "119000"},
+    {kFundeb, "1758.01.1.1.00", 5'220, "118000"},
+    {kFundeb, "1758.01.1.1.00", 2'250, "119000"},
     {kPrefeitura, "2428.10.9.1.00", 250, "127000", false, kClosedYear},
     {kPrefeitura, "1718.99.1.1.01", 300, "100502", false, kOpenYear},
     // The pension fund's compensation, financial plan and administration fee, last for the same reason as its last
@@ -151,6 +158,18 @@ constexpr Forecast kForecasts[] = {
     {kPrevidencia, "9990.00.0.0.00", 150, "103000", false, kClosedYear},
     // The supplementary employer contribution of the pension plan's amortisation, last for the same reason.
     {kPrevidencia, "7990.01.2.1.00", 180, "103000"},
+    // The taxes and transfers whose share goes to education and the interest of the FUNDEB's accounts, last for the
+    // same reason.
+    {kPrefeitura, "1118.01.1.2.00", 180, "101000"},
+    {kPrefeitura, "1118.02.4.2.00", 90},
+    {kPrefeitura, "1718.01.3.1.00", 320},
+    {kPrefeitura, "1718.01.4.1.00", 300},
+    {kPrefeitura, "1728.01.3.1.00", 60, kFonteOrdinaria, true},
+    {kPrefeitura, "1718.01.5.1.00", 45, kFonteOrdinaria, true},
+    {kPrefeitura, "1718.06.1.1.00", 25, kFonteOrdinaria, true},
+    {kPrefeitura, "1718.01.8.1.00", 6},
+    {kFundeb, "1321.00.1.1.00", 12, "118000"},
+    {kFundeb, "1321.00.1.1.00", 6, "119000"},
 };
 
 constexpr const char* kMonthColumns[] = {"VJANEIRO", "VFEVEREIRO", "VMARCO",    "VABRIL",   "VMAIO",     "VJUNHO",

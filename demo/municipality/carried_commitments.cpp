@@ -6,8 +6,8 @@ namespace {
 
 enum class Fate { PaidInMarch, CancelledInMarch, LeftOwing, PaidEarly, Untouched };
 
-// By a commitment's place among the prefecture's of its year and kind. The closed year leaves most of its own alone,
-// so that the open one receives commitments of two years.
+// By a commitment's place among the prefecture's of its year, kind and purpose. The closed year leaves most of its own
+// alone, so that the open one receives commitments of two years.
 Fate FateOf(const Year& year, int place) {
     constexpr Fate kFirst[] = {Fate::PaidInMarch, Fate::CancelledInMarch, Fate::LeftOwing};
     if (!year.IsOpenYear())
@@ -47,15 +47,24 @@ void TakeOver(Books& books, const RestoAberto& resto) {
         {books.CodigoTce(kFundoDeSaude), books.Banco(kFundoDeSaude).unidade.codigoTce, resto.empenho.pkemp});
 }
 
+// Those of education (function 12), whose statements follow each fate apart from the rest.
+std::set<int> EducationCommitments(Books& books) {
+    std::set<int> pkemps;
+    for (const db::Row& row : books.Database().Query("SELECT E.PKEMP FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA "
+                                                     "WHERE COALESCE(F.CFPRO, E.CFPRO_ANT) STARTING WITH '12.'"))
+        pkemps.insert(row.Int("PKEMP"));
+    return pkemps;
+}
+
 } // namespace
 
 void AddCarriedCommitments(Year& year) {
     const std::vector<RestoAberto> restos = RestosAbertos(year.books);
-    std::map<std::pair<int, bool>, int> places;
+    const std::set<int> education = EducationCommitments(year.books);
+    std::map<std::tuple<int, bool, bool>, int> places;
     for (const RestoAberto& resto : restos) {
-        Plan(year, resto,
-             resto.empresa == kPrefeitura ? FateOf(year, places[{resto.ano, resto.liquidacao.has_value()}]++)
-                                          : Fate::PaidEarly);
+        const auto kind = std::tuple(resto.ano, resto.liquidacao.has_value(), education.contains(resto.empenho.pkemp));
+        Plan(year, resto, resto.empresa == kPrefeitura ? FateOf(year, places[kind]++) : Fate::PaidEarly);
     }
     TakeOver(year.books, restos.front());
 }

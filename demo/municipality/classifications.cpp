@@ -22,7 +22,7 @@ const Names kSubfuncoes = {
     {"031", "Ação Legislativa"}, {"122", "Administração Geral"}, {"244", "Assistência Comunitária"},
     {"272", "Previdência do Regime Estatutário"}, {"301", "Atenção Básica"},
     {"302", "Assistência Hospitalar e Ambulatorial"}, {"306", "Alimentação e Nutrição"}, {"361", "Ensino Fundamental"},
-    {"365", "Educação Infantil"}, {"451", "Infraestrutura Urbana"}, {"452", "Serviços Urbanos"},
+    {"362", "Ensino Médio"}, {"365", "Educação Infantil"}, {"451", "Infraestrutura Urbana"}, {"452", "Serviços Urbanos"},
     {"541", "Preservação e Conservação Ambiental"}, {"752", "Energia Elétrica"}, {"782", "Transporte Rodoviário"},
     {"843", "Serviço da Dívida Interna"}, {"997", "Reserva do RPPS"}, {"999", "Reserva de Contingência"}};
 

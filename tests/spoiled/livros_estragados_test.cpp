@@ -324,6 +324,8 @@ TEST(LivrosEstragados, CadaTrabalhoTerminaComResultadoOuMensagem) {
                          [&] { return rodada.HaLinhas("SELECT COUNT(*) FROM ANEXO_RREO_03 WHERE MES = '4'"); });
         rodada.RodaBench("rreo12", kEntidade, 12,
                          [&] { return rodada.HaLinhas("SELECT COUNT(*) FROM ANEXO_RREO_12 WHERE LAYOUT_STN = 'S'"); });
+        rodada.RodaBench("rreo8", kEntidade, 12,
+                         [&] { return rodada.HaLinhas("SELECT COUNT(*) FROM ANEXO_RREO_08 WHERE BIMESTRE = '6'"); });
         rodada.ConfereDocumentosGuardados();
     }
     EsperaQueCadaUmProduziu(placar);

@@ -64,6 +64,10 @@ void LinhasDoAnexo::Escreve(Row& linha, const char* coluna, Currency emReais) co
     linha.Set(coluna, NaUnidade(emReais, divisor_));
 }
 
+void LinhasDoAnexo::EscreveNaUnidade(Row& linha, const char* coluna, std::optional<Currency> valor) {
+    linha.Set(coluna, valor ? Value(valor->Rounded()) : Value());
+}
+
 void LinhasDoAnexo::Avalia(const OperacaoDeSoma& operacao, const Soma& soma) {
     const bool noGrupo = operacao.termos == Termos::NoGrupo;
     const auto valoresDe = [&](int codigo) {

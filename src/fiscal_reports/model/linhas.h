@@ -48,12 +48,17 @@ public:
 
     // Writes an amount taken from the books, in reais: divided by the divisor and rounded to cents.
     void Escreve(Row& linha, const char* coluna, Currency emReais) const;
+    // Writes an amount already stated in the report's unit, rounded to cents; nothing writes null.
+    static void EscreveNaUnidade(Row& linha, const char* coluna, std::optional<Currency> valor);
 
     // Sets the target line to its formula over `operacao`'s columns, the totals rounded to cents. Terms that no line
     // carries count 0, and a null counts 0; without a target nothing changes.
     void Avalia(const OperacaoDeSoma& operacao, const Soma& soma);
 
+    const DefinicaoDoAnexo& Definicao() const { return definicao_; }
+    const QString& Periodo() const { return periodo_; }
     const QString& Discriminador() const { return discriminador_; }
+    int Divisor() const { return divisor_; }
     Table& Tabela() { return linhas_; }
     const Table& Tabela() const { return linhas_; }
 

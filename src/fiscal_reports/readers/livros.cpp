@@ -31,7 +31,7 @@ constexpr auto kDeducoes = R"(
 
 constexpr auto kFichasDeDespesa = R"(
     SELECT D.FICHA, D.DOTAC, D.CATEC_STN, D.CATEC, D.FUNCAO, D.SUBFUNCAO, D.EXTRA, D.EMPRESA, D.FONTE_STN,
-           D.CFPRO, D.MODALIDADE, D.TIPO_MSC, D.ELEMENTO, D.FONGRUPO || D.FONCODIGO || D.VINGRUPO AS GRUPO_DE_FONTE,
+           D.CFPRO, D.MODALIDADE, D.TIPO_ZUVA, D.TIPO_MSC, D.ELEMENTO, D.FONGRUPO, D.FONCODIGO, D.VINGRUPO,
            A.VALOR AS ALTERACOES
     FROM DESDIS D
     LEFT JOIN (SELECT FICHA, SUM(VALOR) AS VALOR FROM DESALD WHERE DTLAN <= :fim GROUP BY FICHA) A
@@ -105,6 +105,21 @@ Origem OrigemDe(const std::map<int, Origem>& entidades, const db::Row& row, cons
     return origem;
 }
 
+// GO's fund code, FONGRUPO || FONCODIGO || VINGRUPO.
+constexpr std::initializer_list<const char*> kFundo = {"FONGRUPO", "FONCODIGO", "VINGRUPO"};
+
+// The parts joined as SQL's || joins them: null when one is null.
+std::optional<QString> Concatenado(const db::Row& row, std::initializer_list<const char*> partes) {
+    QString texto;
+    for (const char* parte : partes) {
+        const std::optional<QString> valor = row.OptionalText(parte);
+        if (!valor)
+            return std::nullopt;
+        texto += *valor;
+    }
+    return texto;
+}
+
 } // namespace
 
 const Receitas& Livros::LeReceitas() {
@@ -147,9 +162,10 @@ const Despesas& Livros::LeDespesas() {
                                                        .origem = OrigemDe(entidades, row, "EMPRESA", "FONTE_STN"),
                                                        .cfpro = row.OptionalText("CFPRO"),
                                                        .modalidade = row.OptionalText("MODALIDADE"),
+                                                       .tipoZuva = row.OptionalText("TIPO_ZUVA"),
                                                        .tipoMsc = row.OptionalText("TIPO_MSC"),
                                                        .elemento = row.OptionalText("ELEMENTO"),
-                                                       .grupoDeFonte = row.OptionalText("GRUPO_DE_FONTE")});
+                                                       .fundo = Concatenado(row, kFundo)});
     }
     using Chave = std::tuple<int, std::optional<QString>, std::optional<QString>, std::optional<QString>, bool,
                              std::optional<QString>>;

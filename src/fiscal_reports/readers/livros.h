@@ -58,11 +58,15 @@ struct FichaDeDespesa {
     Codigo subfuncao;
     bool orcamentaria; // EXTRA = 'N'
     Origem origem;
+    // What the education and health annexes classify by: the programme, its modality and element, the suite's mark
+    // of the school level (TIPO_ZUVA), the court's mark of a source (TIPO_MSC) and the state's fund code FONGRUPO ||
+    // FONCODIGO || VINGRUPO, joined after reading and null when one of its parts is.
     Codigo cfpro;
     Codigo modalidade;
+    Codigo tipoZuva;
     Codigo tipoMsc;
     Codigo elemento;
-    Codigo grupoDeFonte; // FONGRUPO || FONCODIGO || VINGRUPO, the sources before the national ones
+    Codigo fundo;
 };
 
 // The commitments of a sheet of one element and kind, with their liquidations (VIEWLIQ) and payments
@@ -100,6 +104,9 @@ public:
     // `fimDasAlteracoes` limits the revenue forecast changes (annexes 8 and 12); annex 4 counts them all.
     Livros(db::Connection& conexao, QDate fim, std::optional<QDate> fimDasAlteracoes = std::nullopt);
     ~Livros();
+
+    db::Connection& Conexao() const { return conexao_; }
+    QDate Fim() const { return fim_; }
 
     const Receitas& LeReceitas();
     const Despesas& LeDespesas();

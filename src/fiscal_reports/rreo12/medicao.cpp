@@ -94,7 +94,7 @@ bool AceitaFicha(const Medida& medida, const FichaDeDespesa& ficha) {
         (!medida.elementosFora.isEmpty() && !ficha.elemento.NotLike(medida.elementosFora)))
         return false;
     if ((medida.catecDaFicha && !medida.catecDaFicha->Aceita(ficha.catec)) ||
-        (medida.grupoDeFonte && !medida.grupoDeFonte->Aceita(ficha.grupoDeFonte)))
+        (medida.grupoDeFonte && !medida.grupoDeFonte->Aceita(ficha.fundo)))
         return false;
     return medida.fontes.empty() || AceitaFonte(medida.fontes, ficha);
 }

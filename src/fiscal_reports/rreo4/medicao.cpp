@@ -1,32 +1,11 @@
 #include "fiscal_reports/rreo4/medicao.h"
 
+#include "fiscal_reports/readers/movimentos.h"
+
 namespace fiscal_reports::rreo4 {
 namespace {
 
 const Mascara kDeducao({"9%"});
-
-// A sheet's movements, by the sheet that a deduction reduces.
-using Movimentos = std::map<std::pair<int, std::optional<int>>, Currency>;
-
-Movimentos PorFicha(const std::vector<MovimentoDeReceita>& movimentos) {
-    Movimentos porFicha;
-    for (const MovimentoDeReceita& movimento : movimentos)
-        porFicha[{movimento.ficha, movimento.deduzida}] += movimento.valor;
-    return porFicha;
-}
-
-Currency DaFicha(const Movimentos& movimentos, int ficha) {
-    Currency total;
-    for (auto it = movimentos.lower_bound({ficha, std::nullopt}); it != movimentos.end() && it->first.first == ficha;
-         ++it)
-        total += it->second;
-    return total;
-}
-
-Currency DoPar(const Movimentos& movimentos, int ficha, int deduzida) {
-    const auto it = movimentos.find({ficha, deduzida});
-    return it == movimentos.end() ? Currency() : it->second;
-}
 
 // COALESCE(CATEC_STN, CATEC).
 const Codigo& ElementoDaFicha(const FichaDeDespesa& ficha) {

@@ -1,0 +1,165 @@
+#include "fiscal_reports/rreo8/anexo8.h"
+
+#include "core/dm.h"
+#include "fiscal_reports/model/ciclo.h"
+#include "fiscal_reports/model/gravacao.h"
+#include "fiscal_reports/rreo8/medicao.h"
+#include "fiscal_reports/rreo8/percentual.h"
+#include "fiscal_reports/rreo8/proprias.h"
+#include "platform/base/error.h"
+#include "platform/base/progress.h"
+#include "platform/db/connection.h"
+
+namespace fiscal_reports::rreo8 {
+
+// Fills the "SQL" lines, each by its group's query.
+class TDM_RREO_ANEXO8::Medidor {
+public:
+    Medidor(Livros& livros, Quantias& quantias, LinhasDoAnexo& linhas, Variante variante, bool comNaoProcessados)
+        : livros_(livros),
+          quantias_(quantias),
+          linhas_(linhas),
+          variante_(variante),
+          comNaoProcessados_(comNaoProcessados) {}
+
+    void operator()(Consulta consulta, const Linha<Medida>& linha, Row& calculada) {
+        const int codigo = CodigoNacional(variante_, linha.codigo);
+        switch (consulta) {
+        case Consulta::Receita: MedeReceita(linha, calculada); break;
+        case Consulta::Despesa: MedeDespesa(linha, calculada); break;
+        case Consulta::DeducaoFundeb:
+            Escreve(calculada, "VALOR",
+                    variante_ == Variante::Goias ? quantias_.DeducaoDoFundebDeGoias(linha.codigo)
+                                                 : quantias_.DeducaoDoFundeb(codigo));
+            break;
+        case Consulta::ControleRecursos: Escreve(calculada, "VALOR", quantias_.ControleDosRecursos(codigo)); break;
+        case Consulta::Restos: {
+            const ValoresDeRestos restos = quantias_.Restos(codigo);
+            Escreve(calculada, "SALDO_BIMESTRE", restos.saldo);
+            Escreve(calculada, "CANCELADO_EXER", restos.cancelado);
+            break;
+        }
+        case Consulta::Disponibilidade: {
+            const ValoresDosFundos fundos = quantias_.Disponibilidade(codigo);
+            Escreve(calculada, "FUNDEB", fundos.fundeb);
+            Escreve(calculada, "SALARIO_EDUCACAO", fundos.salarioEducacao);
+            break;
+        }
+        }
+    }
+
+private:
+    void Escreve(Row& linha, const char* coluna, Currency valor) { linhas_.Escreve(linha, coluna, valor); }
+
+    void MedeReceita(const Linha<Medida>& linha, Row& calculada) {
+        if (linha.medida.semConsulta)
+            return;
+        const ValoresDeReceita valores = rreo8::MedeReceita(livros_.LeReceitas(), linha.medida);
+        if (qstrcmp(linha.grupo, "RECEITA_FUNDEB") == 0) {
+            // What the municipality sends to the FUNDEB is shown positive; only its receipts keep their sign.
+            const int sinal = linha.codigo >= 46 && linha.codigo <= 48 ? 1 : -1;
+            Escreve(calculada, "DOT_INICIAL", valores.previsto);
+            Escreve(calculada, "DOT_ATUAL", valores.atualizado);
+            Escreve(calculada, "ACUMULADA", valores.arrecadado);
+            for (const char* coluna : {"DOT_INICIAL", "DOT_ATUAL", "ACUMULADA"})
+                calculada.Set(coluna, calculada.Money(coluna) * sinal);
+            if (calculada.Money("DOT_ATUAL").IsPositive())
+                calculada.Set("PERC1", Percentual(calculada.Money("ACUMULADA"), calculada.Money("DOT_ATUAL")));
+            return;
+        }
+        Escreve(calculada, "DOT_INICIAL", valores.previsto);
+        Escreve(calculada, "DOT_ATUAL", valores.atualizado);
+        Escreve(calculada, "ACUMULADA", valores.arrecadado);
+        if (valores.atualizado.IsPositive())
+            calculada.Set("PERC1", Percentual(valores.arrecadado, valores.atualizado));
+    }
+
+    void MedeDespesa(const Linha<Medida>& linha, Row& calculada) {
+        const ValoresDeDespesa valores = rreo8::MedeDespesa(livros_.LeDespesas(), linha.medida.despesa);
+        Escreve(calculada, "DOT_INICIAL", valores.dotacaoInicial);
+        Escreve(calculada, "DOT_ATUAL", valores.dotacaoAtualizada);
+        Escreve(calculada, "DEMP_ACUMULADA", valores.empenhado);
+        Escreve(calculada, "DLIQ_ACUMULADA", valores.liquidado);
+        Escreve(calculada, "DPAG_ACUMULADA", valores.pago);
+        if (valores.dotacaoAtualizada.IsPositive()) {
+            calculada.Set("PERC1", Percentual(valores.empenhado, valores.dotacaoAtualizada));
+            calculada.Set("PERC2", Percentual(valores.liquidado, valores.dotacaoAtualizada));
+        }
+        if (comNaoProcessados_)
+            Escreve(calculada, "RP_NAO_PROCESSADO", valores.empenhado - valores.liquidado);
+    }
+
+    Livros& livros_;
+    Quantias& quantias_;
+    LinhasDoAnexo& linhas_;
+    Variante variante_;
+    bool comNaoProcessados_;
+};
+
+TDM_RREO_ANEXO8::TDM_RREO_ANEXO8(TDM& dm, db::Connection& conexao, OpcoesDoAnexo8 opcoes, Progress& progress)
+    : dm_(dm), conexao_(conexao), opcoes_(std::move(opcoes)), progress_(progress), parametros_(conexao) {
+    if (opcoes_.bimestre < 1 || opcoes_.bimestre > 6)
+        throw Error(QString("O bimestre deve ser de 1 a 6, e não %1.").arg(opcoes_.bimestre));
+    if (opcoes_.divisor < 1)
+        throw Error("O divisor dos valores deve ser 1 ou maior.");
+    for (const db::Row& row : conexao_.Query("SELECT MEXER, EST, CLNT1 FROM CADCLI")) {
+        ano_ = row.Text("MEXER").toInt();
+        uf_ = row.Text("EST").trimmed();
+        nomeCliente_ = row.Text("CLNT1");
+    }
+}
+
+TDM_RREO_ANEXO8::~TDM_RREO_ANEXO8() = default;
+
+bool TDM_RREO_ANEXO8::CALCULA_ANEXO8(bool comImpressao, bool naoSalva) {
+    try {
+        const Variante variante = VarianteDe(ano_, opcoes_.layout, uf_);
+        const bool goias = variante == Variante::Goias;
+        // Up to the fifth bimester the limits count liquidated expense; at the sixth, and always in GO's layout,
+        // committed expense and the unprocessed payables.
+        const bool comNaoProcessados = opcoes_.bimestre == 6 || goias;
+        const Contexto contexto{.variante = variante,
+                                .pi = opcoes_.layout != u"S" && uf_ == u"PI",
+                                .gasto = comNaoProcessados ? "DEMP_ACUMULADA" : "DLIQ_ACUMULADA",
+                                .linha31 = opcoes_.linha31};
+
+        const QString bimestre = QString::number(opcoes_.bimestre);
+        auto linhas = std::make_unique<LinhasDoAnexo>(DefinicaoDoAnexo8(), bimestre, opcoes_.layout, opcoes_.divisor);
+        const Catalogo8 catalogo = LinhasDoAnexo8(ano_, variante);
+        linhas->Inclui(catalogo);
+        for (Row& linha : linhas->Tabela())
+            linha.Set("NIVEL_4", Value());
+
+        Livros livros(conexao_, opcoes_.fim, opcoes_.fim);
+        Leituras leituras(conexao_, opcoes_.fim);
+        Quantias quantias(livros, leituras, variante, ano_, opcoes_.bimestre);
+        PassosProprios passos{
+            .deducoesEIndicadoresDoFundeb =
+                [&](LinhasDoAnexo& calculadas) { CalculaDeducoesEIndicadoresDoFundeb(calculadas, contexto); },
+            .deducoesDoLimite =
+                [&](LinhasDoAnexo& calculadas) {
+                    if (goias)
+                        CalculaDeducoesDoLimiteDeGoias(calculadas, contexto, quantias);
+                    else
+                        CalculaDeducoesDoLimite(calculadas, contexto, quantias);
+                }};
+        progress_.Begin("RREO - Anexo 8");
+        Calcula(*linhas, catalogo, GruposDoAnexo8(variante, std::move(passos)), SomasDoAnexo8(variante),
+                OperacoesDoAnexo8(), progress_, Medidor(livros, quantias, *linhas, variante, comNaoProcessados));
+        progress_.ThrowIfCancelled();
+        if (!naoSalva) {
+            const LinhasDoAnexo* conjuntos[] = {linhas.get()};
+            GravaLinhas(conexao_, DefinicaoDoAnexo8(), bimestre, opcoes_.apaga, conjuntos,
+                        db::Condition("LAYOUT_STN = :layout", {{"layout", opcoes_.layout}}));
+        }
+        linhas_ = std::move(linhas);
+        if (comImpressao)
+            IMPRIMIR();
+        return true;
+    } catch (const std::exception& erro) {
+        dm_.TrataErroBD(erro);
+        return false;
+    }
+}
+
+} // namespace fiscal_reports::rreo8

@@ -1,0 +1,194 @@
+#include "fiscal_reports/rreo8/leituras.h"
+
+#include "platform/db/connection.h"
+
+namespace fiscal_reports::rreo8 {
+namespace {
+
+constexpr auto kDetalhes = R"(
+    SELECT D.CONTA, D.CONTAD, D.FONTE_STN, D.TIPO_MSC, D.FONGRUPO || D.FONCODIGO || D.VINGRUPO AS FUNDO,
+           SUM(IIF(OD.DTLAN <= :inicio, OD.CREDI - OD.DEBIT, 0)) AS NO_INICIO,
+           SUM(IIF(OD.DTLAN <= :dezembro, OD.CREDI - OD.DEBIT, 0)) AS EM_DEZEMBRO,
+           SUM(IIF(OD.DTLAN <= :fim, OD.CREDI - OD.DEBIT, 0)) AS NO_FIM
+    FROM DESCON_DETALHE D
+    JOIN ORDCAI OD ON OD.CONTAD = D.CONTAD AND OD.CONTA = D.CONTA
+    GROUP BY 1, 2, 3, 4, 5)";
+
+constexpr auto kPagamentos = R"(
+    SELECT CONTA, CONTAD, EXTRA, DE_RESTOS, COM_ORDEM, SUM(ATE_O_FIM) AS ATE_O_FIM, SUM(ATE_MARCO) AS ATE_MARCO
+    FROM (SELECT V.CONTA, V.CONTAD, F.EXTRA, IIF(F.BALCO LIKE '321%', 1, 0) AS DE_RESTOS,
+                 IIF(EXISTS (SELECT 1 FROM ORDPAG O WHERE O.ORDPG = V.ORDPG), 1, 0) AS COM_ORDEM,
+                 IIF(V.DTLAN <= :fim, V.VALOR, 0) AS ATE_O_FIM, IIF(V.DTLAN <= :marco, V.VALOR, 0) AS ATE_MARCO
+          FROM RATEIO_PAGAMENTO V
+          LEFT JOIN DESPES E ON E.PKEMP = V.PKEMP
+          LEFT JOIN DESDIS F ON F.FICHA = E.FICHA)
+    GROUP BY 1, 2, 3, 4, 5)";
+
+constexpr auto kAPagar = R"(
+    SELECT D.EXTRA, D.FONTE_STN, D.TIPO_MSC, D.CFPRO, D.FONGRUPO || D.FONCODIGO || D.VINGRUPO AS FUNDO,
+           E.FONTE_STN AS FONTE_DO_EMPENHO, E.CATEC, EXTRACT(YEAR FROM E.DATAE) AS ANO, SUM(A.APAGAR) AS APAGAR,
+           SUM(A.NPROCESSADO) AS NPROCESSADO
+    FROM CALCULA_APAGAR(:dia) A
+    JOIN DESDIS D ON D.FICHA = A.FICHA
+    JOIN DESPES E ON E.PKEMP = A.PKEMP
+    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8)";
+
+// The commitments of the restos sheets and, in the same rows, their payments.
+constexpr auto kRestos = R"(
+    SELECT FICHA, FONTE_STN, TIPO_MSC, CFPRO, PROGRAMA, SUM(EMPENHOS) AS EMPENHOS, SUM(EMPENHADO) AS EMPENHADO,
+           SUM(CANCELADO) AS CANCELADO, SUM(NO_INICIO) AS NO_INICIO, SUM(PAGO) AS PAGO
+    FROM (SELECT E.FICHA, E.FONTE_STN, E.TIPO_MSC, D.CFPRO, COALESCE(D.CFPRO, E.CFPRO_ANT) AS PROGRAMA,
+                 COUNT(IIF(E.DATAE <= :fim, 1, NULL)) AS EMPENHOS,
+                 SUM(IIF(E.DATAE <= :fim, E.VADEM, 0)) AS EMPENHADO,
+                 SUM(IIF(E.DATAE <= :fim AND E.VADEM < 0, E.VADEM, 0)) AS CANCELADO,
+                 SUM(IIF(E.DATAE <= :inicio, E.VADEM, 0)) AS NO_INICIO, 0 AS PAGO
+          FROM DESPES E
+          JOIN DESDIS D ON D.FICHA = E.FICHA
+          WHERE D.BALCO LIKE '3211%'
+          GROUP BY 1, 2, 3, 4, 5
+          UNION ALL
+          SELECT E.FICHA, E.FONTE_STN, E.TIPO_MSC, D.CFPRO, COALESCE(D.CFPRO, E.CFPRO_ANT), 0, 0, 0, 0, SUM(V.VALOR)
+          FROM RATEIO_PAGAMENTO V
+          JOIN DESPES E ON E.PKEMP = V.PKEMP
+          JOIN DESDIS D ON D.FICHA = E.FICHA
+          WHERE D.BALCO LIKE '3211%' AND V.DTLAN <= :fim
+          GROUP BY 1, 2, 3, 4, 5)
+    GROUP BY 1, 2, 3, 4, 5)";
+
+constexpr auto kExtras = R"(
+    SELECT BALCO_TCE, TIPO, FONTE_STN, SUM(PAGO) AS PAGO, SUM(RECEBIDO) AS RECEBIDO
+    FROM (SELECT X.BALCO_TCE, C.TIPO, DD.FONTE_STN, SUM(R.VALOR) AS PAGO, 0 AS RECEBIDO
+          FROM RATEIO_PAGAMENTO R
+          JOIN DESPES E ON E.PKEMP = R.PKEMP
+          JOIN DESDIS F ON F.FICHA = E.FICHA
+          JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA
+          LEFT JOIN DESCON C ON C.CONTA = R.CONTA
+          LEFT JOIN DESCON_DETALHE DD ON DD.CONTAD = R.CONTAD AND DD.CONTA = R.CONTA
+          WHERE R.DTLAN <= :fim AND (X.BALCO_TCE LIKE '2188%' OR X.BALCO_TCE LIKE '1138%')
+          GROUP BY 1, 2, 3
+          UNION ALL
+          SELECT X.BALCO_TCE, C.TIPO, DD.FONTE_STN, 0, SUM(R.VAREC)
+          FROM RECEIT R
+          JOIN RECDIS F ON F.FICHA = R.FICHA
+          JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA
+          LEFT JOIN DESCON C ON C.CONTA = R.CONTA
+          LEFT JOIN DESCON_DETALHE DD ON DD.CONTAD = R.CONTAD AND DD.CONTA = R.CONTA
+          WHERE R.DTLAN <= :fim AND (X.BALCO_TCE LIKE '2188%' OR X.BALCO_TCE LIKE '1138%')
+          GROUP BY 1, 2, 3)
+    GROUP BY 1, 2, 3)";
+
+constexpr auto kConciliacao = R"(
+    SELECT A.GRUPO, B.TIPO, SUM(A.CREDI) AS CREDI, SUM(A.DEBIT) AS DEBIT
+    FROM CONCILIA(:fim) A
+    LEFT JOIN DESCON B ON B.CONTA = A.CONTA
+    WHERE A.GRUPO NOT IN (0, 5) AND (B.DATA_ENCERRA IS NULL OR B.DATA_ENCERRA >= :fim)
+    GROUP BY 1, 2)";
+
+template <typename T, typename Le>
+const std::vector<T>& UmaVez(std::unique_ptr<std::vector<T>>& lidas, Le le) {
+    if (!lidas)
+        lidas = std::make_unique<std::vector<T>>(le());
+    return *lidas;
+}
+
+} // namespace
+
+Leituras::Leituras(db::Connection& conexao, QDate fim) : conexao_(conexao), fim_(fim) {}
+
+Leituras::~Leituras() = default;
+
+const std::vector<DetalheBancario>& Leituras::Detalhes() {
+    return UmaVez(detalhes_, [&] {
+        const int ano = fim_.year();
+        return conexao_.Load(
+            db::Sql(kDetalhes, {{"inicio", QDate(ano, 1, 1)}, {"dezembro", QDate(ano, 12, 31)}, {"fim", fim_}}),
+            [](const db::Row& row) {
+                return DetalheBancario{row.Text("CONTA"),
+                                       row.Int("CONTAD"),
+                                       row.OptionalText("FONTE_STN"),
+                                       row.OptionalText("TIPO_MSC"),
+                                       row.OptionalText("FUNDO"),
+                                       row.Money("NO_INICIO"),
+                                       row.Money("EM_DEZEMBRO"),
+                                       row.Money("NO_FIM")};
+            });
+    });
+}
+
+const std::vector<PagamentoPorConta>& Leituras::Pagamentos() {
+    return UmaVez(pagamentos_, [&] {
+        return conexao_.Load(db::Sql(kPagamentos, {{"fim", fim_}, {"marco", QDate(fim_.year(), 3, 31)}}),
+                             [](const db::Row& row) {
+                                 return PagamentoPorConta{row.Text("CONTA"),         row.OptionalInt("CONTAD"),
+                                                          row.OptionalText("EXTRA"), row.Int("DE_RESTOS") == 1,
+                                                          row.Int("COM_ORDEM") == 1, row.Money("ATE_O_FIM"),
+                                                          row.Money("ATE_MARCO")};
+                             });
+    });
+}
+
+const std::vector<APagar>& Leituras::AteODia(QDate dia) {
+    if (const auto lidas = aPagar_.find(dia); lidas != aPagar_.end())
+        return lidas->second;
+    return aPagar_[dia] = conexao_.Load(db::Sql(kAPagar, {{"dia", dia}}), [](const db::Row& row) {
+        return APagar{.extra = row.OptionalText("EXTRA"),
+                      .fonte = row.OptionalText("FONTE_STN"),
+                      .tipoMsc = row.OptionalText("TIPO_MSC"),
+                      .cfpro = row.OptionalText("CFPRO"),
+                      .fundo = row.OptionalText("FUNDO"),
+                      .fonteDoEmpenho = row.OptionalText("FONTE_DO_EMPENHO"),
+                      .catec = row.OptionalText("CATEC"),
+                      .ano = row.OptionalInt("ANO"),
+                      .aPagar = row.Money("APAGAR"),
+                      .naoProcessado = row.Money("NPROCESSADO")};
+    });
+}
+
+const std::vector<EmpenhoDeRestos>& Leituras::Restos() {
+    return UmaVez(restos_, [&] {
+        return conexao_.Load(db::Sql(kRestos, {{"fim", fim_}, {"inicio", QDate(fim_.year(), 1, 1)}}),
+                             [](const db::Row& row) {
+                                 return EmpenhoDeRestos{.ficha = row.Int("FICHA"),
+                                                        .fonte = row.OptionalText("FONTE_STN"),
+                                                        .tipoMsc = row.OptionalText("TIPO_MSC"),
+                                                        .cfpro = row.OptionalText("CFPRO"),
+                                                        .programa = row.OptionalText("PROGRAMA"),
+                                                        .empenhos = row.Int("EMPENHOS"),
+                                                        .empenhado = row.Money("EMPENHADO"),
+                                                        .cancelado = row.Money("CANCELADO"),
+                                                        .noInicio = row.Money("NO_INICIO"),
+                                                        .pago = row.Money("PAGO")};
+                             });
+    });
+}
+
+const std::vector<MovimentoExtra>& Leituras::Extras() {
+    return UmaVez(extras_, [&] {
+        return conexao_.Load(db::Sql(kExtras, {{"fim", fim_}}), [](const db::Row& row) {
+            return MovimentoExtra{row.OptionalText("BALCO_TCE"), row.OptionalText("TIPO"),
+                                  row.OptionalText("FONTE_STN"), row.Money("PAGO"), row.Money("RECEBIDO")};
+        });
+    });
+}
+
+const std::vector<ItemDeConciliacao>& Leituras::Conciliacao() {
+    return UmaVez(conciliacao_, [&] {
+        return conexao_.Load(db::Sql(kConciliacao, {{"fim", fim_}}), [](const db::Row& row) {
+            return ItemDeConciliacao{row.Int("GRUPO"), row.OptionalText("TIPO"), row.Money("CREDI"),
+                                     row.Money("DEBIT")};
+        });
+    });
+}
+
+bool Leituras::ContasPorTipo() {
+    if (!contasPorTipo_) {
+        contasPorTipo_ = false;
+        for (const db::Row& row : conexao_.Query("SELECT TIPO_CONTA FROM PARAMSTN")) {
+            contasPorTipo_ = row.OptionalText("TIPO_CONTA") == std::optional<QString>("S");
+            break;
+        }
+    }
+    return *contasPorTipo_;
+}
+
+} // namespace fiscal_reports::rreo8

@@ -1,0 +1,64 @@
+// The print of RREO annex 8: the stored rows of the bimester and layout, one section for each group.
+#include "core/dm.h"
+#include "core/print/print.h"
+#include "core/util/months.h"
+#include "fiscal_reports/frame/relatorio_fiscal.h"
+#include "fiscal_reports/model/gravacao.h"
+#include "fiscal_reports/rreo8/anexo8.h"
+#include "fiscal_reports/rreo8/catalogo.h"
+
+namespace fiscal_reports::rreo8 {
+namespace {
+
+struct Secao {
+    const char* tabela;
+    const char* grupo;
+};
+
+constexpr Secao kSecoes[] = {
+    {"ReceitaImpostos", "RECEITA_IMPOSTOS"},
+    {"ReceitaFinan", "RECEITA_FINANCIAMENTO"},
+    {"ReceitaFundeb", "RECEITA_FUNDEB"},
+    {"DespesaFundeb", "DESPESA_FUNDEB"},
+    {"DedFundeb", "DEDUCAO_FUNDEB"},
+    {"IndFundeb", "INDICADOR_FUNDEB"},
+    {"ControleRecu", "CONTROLE_RECURSOS"},
+    {"TipicasMDE", "TIPICAS_MDE"},
+    {"DedLimite", "DEDUCAO_LIMITE"},
+    {"FinEnsino", "FINANCIAMENTO_ENSINO"},
+    {"Restos", "RESTOS"},
+    {"DispFin", "DISP_FINANCEIRA"},
+};
+
+} // namespace
+
+void TDM_RREO_ANEXO8::IMPRIMIR() {
+    const int mes = 2 * opcoes_.bimestre;
+    const QString nomeDoMes = NomeMes(mes);
+    const CabecalhoFiscal cabecalho{
+        .nomeCliente = nomeCliente_,
+        .periodo =
+            QString("PERIODO: Janeiro a %1 %2/BIMESTRE %3").arg(nomeDoMes).arg(ano_).arg(opcoes_.bimestreReferencia),
+        .anexo = "RREO – Anexo 8 (LDB, Art. 72)",
+        .divisor = opcoes_.divisor,
+        .quartoAoMeio = true};
+    const NotasFiscais notas{.nota = opcoes_.notaExplicativa,
+                             .errata = opcoes_.errata,
+                             .anexo = "ANEXO VIII -%",
+                             .periodo = QString::number(opcoes_.bimestre)};
+    RelatorioFiscal relatorio(dm_, conexao_, ":/src/fiscal_reports/rreo8/anexo8.layout", parametros_, cabecalho, notas);
+    const Table gravadas = LeLinhasGravadas(conexao_, DefinicaoDoAnexo8(), QString::number(opcoes_.bimestre));
+    for (const Secao& secao : kSecoes) {
+        Table linhas = gravadas.Where([&](const Row& linha) {
+            return linha.Text("TIPO_RELATORIO") == secao.grupo && linha.Text("LAYOUT_STN") == opcoes_.layout;
+        });
+        // Rows of equal levels keep their stored order.
+        linhas.Sort({"NIVEL_1", "NIVEL_2", "NIVEL_3"});
+        relatorio.Add(secao.tabela, std::move(linhas));
+    }
+    relatorio.Set(
+        {{"Ate", ("Jan a " + nomeDoMes.left(3)).toUpper()}, {"Cancelado", QString("CANCELADO EM '%1' (j)").arg(ano_)}});
+    ImprimirRelatorioPadrao(dm_, relatorio);
+}
+
+} // namespace fiscal_reports::rreo8

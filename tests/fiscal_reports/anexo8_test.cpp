@@ -1,0 +1,219 @@
+// RREO annex 8 on the whole demo books: its lines against the books read straight, its layouts by exercise and
+// state, and what happens when something goes wrong.
+#include "fiscal_reports/rreo8/anexo8.h"
+
+#include "demo/events.h"
+#include "platform/base/error.h"
+#include "tests/support/suite.h"
+
+namespace fiscal_reports::rreo8 {
+namespace {
+
+using test::Day;
+using testing::HasSubstr;
+
+// The education restos of the year's cancellations and payables: restos sheets of the education sources, or of
+// source 001 marked 'ED' in an education programme.
+constexpr auto kRestosDaEducacao = R"(
+    D.BALCO LIKE '3211%' AND (E.FONTE_STN SIMILAR TO '_.11[1-7]%'
+        OR (E.FONTE_STN LIKE '_.001%' AND E.TIPO_MSC = 'ED'
+            AND COALESCE(D.CFPRO, E.CFPRO_ANT) SIMILAR TO '12.(361|365|366|367|368|122)%')))";
+
+class Anexo8Test : public test::SmallBooksTest {
+protected:
+    bool Calcula(OpcoesDoAnexo8 opcoes = {.fim = Day(31, 12), .bimestre = 6, .apaga = true}, bool naoSalva = false) {
+        modulo_ = std::make_unique<TDM_RREO_ANEXO8>(Dm(), Dm().Conexao(), std::move(opcoes), progress);
+        return modulo_->CALCULA_ANEXO8(false, naoSalva);
+    }
+
+    Currency Linha(int codigo, const char* coluna, const char* layout = "S") {
+        return Scalar(QString("SELECT %1 FROM ANEXO_RREO_08 WHERE BIMESTRE = '6' AND LAYOUT_STN = :layout "
+                              "AND CODIGO = :codigo")
+                          .arg(coluna),
+                      {{"layout", layout}, {"codigo", codigo}})
+            .Money();
+    }
+
+    QStringList Gravadas() {
+        return Lines("SELECT BIMESTRE, LAYOUT_STN, CODIGO, DOT_ATUAL, ACUMULADA, DEMP_ACUMULADA, VALOR, FUNDEB "
+                     "FROM ANEXO_RREO_08 ORDER BY 1, 2, 3");
+    }
+
+    std::unique_ptr<TDM_RREO_ANEXO8> modulo_;
+};
+
+TEST_F(Anexo8Test, ConcordaComOsLivrosLidosDiretamente) {
+    ASSERT_TRUE(Calcula()) << messages.Shown().join('\n').toStdString();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_08 WHERE BIMESTRE = '6' AND LAYOUT_STN = 'S'").Int(), 115);
+
+    // The FUNDEB expense by purpose is the same as by school level.
+    for (const char* coluna :
+         {"DOT_INICIAL", "DOT_ATUAL", "DEMP_ACUMULADA", "DLIQ_ACUMULADA", "DPAG_ACUMULADA", "RP_NAO_PROCESSADO"}) {
+        EXPECT_EQ(Linha(56, coluna), Linha(72, coluna) + Linha(75, coluna) + Linha(78, coluna)) << coluna;
+    }
+    for (const int codigo : {72, 75, 78})
+        EXPECT_NE(Linha(codigo, "DEMP_ACUMULADA"), Currency()) << codigo;
+
+    // The fines and charges of the ISS count those under 1118.02.4 as well.
+    const Currency encargos = Scalar("SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA "
+                                     "WHERE S.EXTRA = 'N' AND R.DTLAN <= '2020-12-31' AND S.CODRE LIKE '1118.02.4%' "
+                                     "AND S.CODRE NOT LIKE '1118.02.4.1%'")
+                                  .Money();
+    EXPECT_NE(encargos, Currency());
+    EXPECT_EQ(Linha(10, "ACUMULADA"), encargos);
+
+    // What the transfers sent to the FUNDEB: minus the year's collections on its deduction sheets.
+    const Currency aoFundeb = Scalar("SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA "
+                                     "WHERE (S.CODRE LIKE '95%' OR S.CODRE LIKE '97%') AND R.DTLAN <= '2020-12-31'")
+                                  .Money();
+    EXPECT_NE(aoFundeb, Currency());
+    EXPECT_EQ(Linha(38, "ACUMULADA"), -aoFundeb);
+
+    // The education restos cancelled in the year, read twice, and what is left to pay of them.
+    EXPECT_NE(Linha(100, "SALDO_BIMESTRE"), Currency());
+    EXPECT_EQ(Linha(90, "VALOR"), Linha(100, "CANCELADO_EXER"));
+    EXPECT_EQ(Linha(100, "SALDO_BIMESTRE"),
+              Scalar(QString("SELECT COALESCE(SUM(A.APAGAR), 0) FROM CALCULA_APAGAR('2020-12-31') A "
+                             "JOIN DESPES E ON E.PKEMP = A.PKEMP JOIN DESDIS D ON D.FICHA = E.FICHA WHERE %1")
+                         .arg(kRestosDaEducacao))
+                  .Money());
+
+    // The reconciled balance less the reconciliation is the bank's balance of the two funds' details.
+    const auto saldo = [&](const char* fonte) {
+        return Scalar("SELECT COALESCE(SUM(O.CREDI - O.DEBIT), 0) FROM ORDCAI O JOIN DESCON_DETALHE D "
+                      "ON D.CONTAD = O.CONTAD AND D.CONTA = O.CONTA WHERE O.DTLAN <= '2020-12-31' "
+                      "AND D.FONTE_STN SIMILAR TO :fonte",
+                      {{"fonte", fonte}})
+            .Money();
+    };
+    EXPECT_NE(saldo("_.11[2-7]%"), Currency());
+    EXPECT_NE(Linha(114, "FUNDEB"), Currency());
+    EXPECT_NE(Linha(111, "FUNDEB"), Currency());
+    EXPECT_EQ(Linha(115, "FUNDEB") - Linha(114, "FUNDEB"), saldo("_.11[2-7]%"));
+    EXPECT_EQ(Linha(115, "SALARIO_EDUCACAO") - Linha(114, "SALARIO_EDUCACAO"), saldo("_.120%"));
+}
+
+struct Variante {
+    int ano;
+    const char* layout;
+    const char* uf;
+    int linhas;
+};
+
+TEST_F(Anexo8Test, CadaExercicioLayoutEEstadoTemSuasLinhas) {
+    constexpr Variante kVariantes[] = {
+        {2020, "S", "MS", 115}, {2020, "S", "GO", 115}, {2020, "N", "GO", 119}, {2020, "N", "PI", 115},
+        {2020, "N", "MS", 0},   {2019, "S", "MS", 115}, {2019, "N", "GO", 119}, {2018, "S", "MS", 0},
+        {2021, "S", "MS", 0},   {2022, "S", "MS", 0},
+    };
+    for (const Variante& variante : kVariantes) {
+        Execute("UPDATE CADCLI SET MEXER = :ano, EST = :uf",
+                {{"ano", QString::number(variante.ano)}, {"uf", variante.uf}});
+        ASSERT_TRUE(Calcula({.layout = variante.layout, .fim = Day(31, 12), .bimestre = 6}, true));
+        const Table& linhas = modulo_->Linhas()->Tabela();
+        EXPECT_EQ(linhas.RowCount(), variante.linhas) << variante.ano << ' ' << variante.layout << ' ' << variante.uf;
+        for (const Row& linha : linhas) {
+            EXPECT_EQ(linha.Text("TIPO_IMPRESSAO"), "1");
+            EXPECT_TRUE(linha.IsNull("NIVEL_4"));
+            EXPECT_EQ(linha.Text("LAYOUT_STN"), variante.layout);
+        }
+        const auto texto = [&](int codigo) {
+            return linhas.Find({{"CODIGO", codigo}})->Text("DESCRICAO").toStdString();
+        };
+        if (variante.linhas == 115 && variante.ano == 2020) {
+            EXPECT_EQ(texto(68), "20 – RECURSOS RECEBIDOS DO FUNDEB EM 2019 QUE NÃO FORAM UTILIZADOS");
+            EXPECT_EQ(texto(69), "21 – DESPESAS CUSTEADAS COM O SALDO DO ITEM 20 ATÉ O 1º TRIMESTRE DE 2020");
+            EXPECT_EQ(texto(103), "45- DISPONIBILIDADE FINANCEIRA EM 31 DE DEZEMBRO DE 2019 ");
+            EXPECT_EQ(texto(93), "37- PERCENTUAL DE APLICAÇÃO EM MDE SOBRE A RECEITA LÍQUIDA DE IMPOSTOS ((36) / (3) x "
+                                 "100) % 6 - LIMITE CONSTITUCIONAL 25% ");
+            EXPECT_EQ(texto(65), "  19.1 - Mínimo de 60% do FUNDEB na Remuneração do Magistério1 (13 - (16.1 + 17.1)) "
+                                 "/ (11) x 100) %");
+        }
+        if (variante.linhas == 119) {
+            EXPECT_EQ(texto(66), "18- TOTAL DAS DEDUÇÕES CONSIDERADAS PARA FINS DE LIMITE DO FUNDEB (16 + 17 + SN)");
+            EXPECT_EQ(texto(96), "36- TOTAL DAS DESPESAS PARA FINS DE LIMITE ((22 + 23) – (35))");
+            EXPECT_EQ(texto(75), "    22.1.1- Despesas Custeadas com Recursos do FUNDEB");
+            for (const int creche : {74, 75, 76})
+                EXPECT_EQ(linhas.Find({{"CODIGO", creche}})->Money("DEMP_ACUMULADA"), Currency());
+            EXPECT_EQ(linhas.Find({{"CODIGO", 73}})->Money("DEMP_ACUMULADA"),
+                      linhas.Find({{"CODIGO", 77}})->Money("DEMP_ACUMULADA"));
+        }
+        if (variante.ano == 2019 && variante.linhas == 115) {
+            EXPECT_EQ(texto(68), "20 – RECURSOS RECEBIDOS DO FUNDEB EM 2018 QUE NÃO FORAM UTILIZADOS");
+        }
+    }
+}
+
+// The stored rows of the bimester and layout are replaced in the save's transaction, after the calculation: a
+// failure or a refused row keeps them, says why and answers false.
+TEST_F(Anexo8Test, UmaFalhaOuUmaLinhaRecusadaGuardaOQueHavia) {
+    Insert("ANEXO_RREO_08 (BIMESTRE, LAYOUT_STN, CODIGO, TIPO_RELATORIO, VALOR)",
+           {{"6", "N", 1, "RECEITA_IMPOSTOS", 7}});
+    ASSERT_TRUE(Calcula()) << messages.Shown().join('\n').toStdString();
+    const QStringList antes = Gravadas();
+    EXPECT_EQ(Scalar("SELECT VALOR FROM ANEXO_RREO_08 WHERE LAYOUT_STN = 'N'").Int(), 7);
+
+    // Without the delete, the rows of the bimester are there already.
+    EXPECT_FALSE(Calcula({.fim = Day(31, 12), .bimestre = 6}));
+    EXPECT_FALSE(messages.Shown(MessageKind::Error).isEmpty());
+    EXPECT_EQ(Gravadas(), antes);
+
+    Execute("DROP PROCEDURE CONCILIA");
+    Execute("UPDATE RECEIT SET VAREC = VAREC + 1");
+    EXPECT_FALSE(Calcula());
+    EXPECT_THAT(messages.Shown(MessageKind::Error).join('\n').toStdString(), HasSubstr("procedure"));
+    EXPECT_EQ(Gravadas(), antes);
+}
+
+TEST_F(Anexo8Test, UmCancelamentoNaoGravaNada) {
+    progress.Cancel();
+    EXPECT_FALSE(Calcula());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_08").Int(), 0);
+    EXPECT_THAT(messages.Shown(), testing::IsEmpty());
+}
+
+TEST_F(Anexo8Test, AntesDoSextoBimestreNaoHaRestosNaoProcessados) {
+    ASSERT_TRUE(Calcula({.fim = Day(30, 4), .bimestre = 2, .apaga = true}));
+    EXPECT_EQ(Scalar("SELECT SUM(ABS(RP_NAO_PROCESSADO)) FROM ANEXO_RREO_08 WHERE BIMESTRE = '2'").Money(), Currency());
+    EXPECT_EQ(Scalar("SELECT VALOR FROM ANEXO_RREO_08 WHERE BIMESTRE = '2' AND CODIGO = 89").Money(), Currency());
+    // Up to the fifth bimester the FUNDEB limit counts the liquidated expense.
+    EXPECT_EQ(Scalar("SELECT VALOR FROM ANEXO_RREO_08 WHERE BIMESTRE = '2' AND CODIGO = 64").Money(),
+              Scalar("SELECT DLIQ_ACUMULADA FROM ANEXO_RREO_08 WHERE BIMESTRE = '2' AND CODIGO = 56").Money() -
+                  Scalar("SELECT VALOR FROM ANEXO_RREO_08 WHERE BIMESTRE = '2' AND CODIGO = 63").Money());
+}
+
+// The listing of an education line holds the commitments that the line counts.
+TEST_F(Anexo8Test, AListagemDeUmaLinhaTrazSeusEmpenhos) {
+    const auto empenhos = [&](int linha, QDate fim) {
+        return Db().Load(TDM_RREO_ANEXO8::RETORNA_ENSINO(linha, fim),
+                         [](const db::Row& row) { return row.Int("PKEMP"); });
+    };
+    const auto empenhado = [&](const std::vector<int>& pkemps) {
+        Currency total;
+        for (const int pkemp : pkemps)
+            total += Scalar("SELECT VADEM FROM DESPES WHERE PKEMP = :pkemp", {{"pkemp", pkemp}}).Money();
+        return total;
+    };
+    ASSERT_TRUE(Calcula());
+    // The FUNDEB's 60 % of early childhood and primary school.
+    EXPECT_EQ(empenhado(empenhos(4, Day(31, 12))), Linha(51, "DEMP_ACUMULADA") + Linha(52, "DEMP_ACUMULADA"));
+    EXPECT_FALSE(empenhos(1, Day(31, 12)).empty());
+    EXPECT_FALSE(empenhos(2, Day(31, 12)).empty());
+    EXPECT_FALSE(empenhos(5, Day(31, 12)).empty());
+    // Only December adds the payables of the year.
+    demo::Books books(Db());
+    const demo::Empenho devido = Empenhar(books, {Day(10, 11), books.Despesa(1, "3.3.90.39", "101000"), 321.45_brl});
+    const std::vector<int> emDezembro = empenhos(3, Day(31, 12));
+    EXPECT_EQ(std::ranges::count(emDezembro, devido.pkemp), 1);
+    EXPECT_EQ(std::ranges::count(empenhos(3, Day(30, 11)), devido.pkemp), 0);
+    EXPECT_THROW(TDM_RREO_ANEXO8::RETORNA_ENSINO(6, Day(31, 12)), Error);
+}
+
+TEST_F(Anexo8Test, RecusaUmBimestreForaDe1a6) {
+    for (const int bimestre : {0, 7})
+        EXPECT_THROW(TDM_RREO_ANEXO8(Dm(), Dm().Conexao(), {.fim = Day(31, 12), .bimestre = bimestre}, progress),
+                     Error);
+}
+
+} // namespace
+} // namespace fiscal_reports::rreo8
