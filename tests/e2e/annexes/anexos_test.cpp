@@ -65,6 +65,21 @@ TEST_F(TelaDeAnexos, TheDatesFollowTheFirstMonthWhenTheBoxIsRefilledWithMonths) 
     EXPECT_EQ(Datas(), "01/05/2020|31/05/2020");
 }
 
+// "Digitação" is offered only while a typed item of the accountability list is highlighted.
+TEST_F(TelaDeAnexos, OffersDataEntryOnlyForTheTypedItems) {
+    EXPECT_FALSE(IsShown("Digitação"));
+    Lista("CheckAnexosINS")->Choose(6);
+    EXPECT_TRUE(IsShown("Digitação"));
+    Lista("CheckAnexosINS")->Choose(0);
+    EXPECT_FALSE(IsShown("Digitação"));
+    Lista("CheckAnexosINS")->Choose(27);
+    EXPECT_TRUE(IsShown("Digitação"));
+    Click("Balancetes Mensais");
+    EXPECT_FALSE(IsShown("Digitação"));
+    Lista("CheckAnexosBAL")->Choose(8);
+    EXPECT_FALSE(IsShown("Digitação"));
+}
+
 TEST_F(TelaDeAnexos, OnlyTheHighlightedItemIsCheckedAndAGreyedOneStillPrints) {
     Click("Balancetes Mensais");
     ui::CheckList* lista = Lista("CheckAnexosBAL");
