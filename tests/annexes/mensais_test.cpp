@@ -87,8 +87,8 @@ TEST_F(RelatoriosMensais, TheCashTermCountsTheCashOfTheAvailabilityReport) {
         EXPECT_EQ(saldo, tesouraria);
     }
     EXPECT_EQ(ValorDoTermo(1523.45_brl),
-              "R$ 1.523,45 (mil, quinhentos e vinte e três reais e quarenta e cinco centavos)");
-    EXPECT_EQ(ValorDoTermo({}), "R$ 0,00 ()");
+              "R$1.523,45 (mil, quinhentos e vinte e três reais e quarenta e cinco centavos)");
+    EXPECT_EQ(ValorDoTermo({}), "R$0,00 ()");
 }
 
 TEST(TermoDeCaixa, PlaceholdersAreMatchedExactly) {
