@@ -280,5 +280,21 @@ TEST_F(TelaDeAnexos, TypesASubAnnexAndPrintsIt) {
     EXPECT_TRUE(Prints(printed.Last(), "Ana D'Ávila & Filhos"));
 }
 
+// The automatic fill asks for the entity and the month first, in the words of each annex's form.
+TEST_F(TelaDeAnexos, TheAutomaticFillAsksForTheEntityAndTheMonth) {
+    for (const auto& [item, mensagem] :
+         {std::pair{6, "É Necessário informar Empresa e Período antes de Prosseguir!"},
+          std::pair{7, "É Necessário informar Empresa e Periodo antes de Prosseguir!"}}) {
+        Lista("CheckAnexosINS")->Choose(item);
+        InNextDialog([&] {
+            Click("Preencher Valores Automaticamente");
+            Click("Sair (Esc)");
+        });
+        Click("Digitação");
+        EXPECT_TRUE(TakeMessages().contains(mensagem)) << item;
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCEMT_ANX_VII"), 0);
+}
+
 } // namespace
 } // namespace test
