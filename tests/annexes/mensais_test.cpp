@@ -51,6 +51,7 @@ TEST_F(RelatoriosMensais, CreditChangesListEveryEntryInItsColumn) {
     EXPECT_EQ(Soma(alteracoes, "CANCELAMENTO"),
               Scalar("SELECT -SUM(D.VALOR)" + periodo + "AND D.VALOR < 0 AND D.IE < 5"));
     EXPECT_FALSE(Soma(alteracoes, "ESPECIAL").IsZero());
+    EXPECT_FALSE(Soma(alteracoes, "CANCELAMENTO").IsZero());
 
     // The columns that an entry does not fill print a zero, as the other amounts of the list do.
     ImprimeAlteracoesOrcamentarias(Dm(), Mes(3, 1));
