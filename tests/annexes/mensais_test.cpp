@@ -51,6 +51,13 @@ TEST_F(RelatoriosMensais, CreditChangesListEveryEntryInItsColumn) {
     EXPECT_EQ(Soma(alteracoes, "CANCELAMENTO"),
               Scalar("SELECT -SUM(D.VALOR)" + periodo + "AND D.VALOR < 0 AND D.IE < 5"));
     EXPECT_FALSE(Soma(alteracoes, "ESPECIAL").IsZero());
+    EXPECT_FALSE(Soma(alteracoes, "CANCELAMENTO").IsZero());
+
+    // The columns that an entry does not fill print a zero, as the other amounts of the list do.
+    ImprimeAlteracoesOrcamentarias(Dm(), Mes(3, 1));
+    const std::vector<Currency> valores = ::test::AmountsWith(printed.Last(), alteracoes[0].Text("NOME"));
+    ASSERT_GE(valores.size(), 3u);
+    EXPECT_GE(std::ranges::count(valores, Currency()), 2);
 }
 
 TEST_F(RelatoriosMensais, LocalRevenuesCarryTheMonthsCollectionIntoTheNextOne) {
@@ -87,8 +94,8 @@ TEST_F(RelatoriosMensais, TheCashTermCountsTheCashOfTheAvailabilityReport) {
         EXPECT_EQ(saldo, tesouraria);
     }
     EXPECT_EQ(ValorDoTermo(1523.45_brl),
-              "R$ 1.523,45 (mil, quinhentos e vinte e três reais e quarenta e cinco centavos)");
-    EXPECT_EQ(ValorDoTermo({}), "R$ 0,00 ()");
+              "R$1.523,45 (mil, quinhentos e vinte e três reais e quarenta e cinco centavos)");
+    EXPECT_EQ(ValorDoTermo({}), "R$0,00 ()");
 }
 
 TEST(TermoDeCaixa, PlaceholdersAreMatchedExactly) {

@@ -17,7 +17,7 @@ void ImprimeRendasLocais(TDM& dm, const Contexto& contexto);
 
 // TERMO: the cash held at the month's end.
 Currency SaldoDeCaixa(TDM& dm, const Contexto& contexto);
-// "R$ 1.234,56 (mil, duzentos e trinta e quatro reais e cinquenta e seis centavos)".
+// "R$1.234,56 (mil, duzentos e trinta e quatro reais e cinquenta e seis centavos)".
 QString ValorDoTermo(Currency saldo);
 // The term's text with <ano>, <mes> and <nome> put in; other names in angle brackets are dropped.
 QString PreencheTermo(const QString& modelo, const QString& ano, const QString& mes, const QString& nome);

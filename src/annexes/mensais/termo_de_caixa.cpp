@@ -37,8 +37,11 @@ Currency SaldoDeCaixa(TDM& dm, const Contexto& contexto) {
     return saldo.IsNull() ? Currency() : saldo.Money();
 }
 
+// The amount as the term has always written it, the sign before the currency and no blank after it: "R$1.523,45".
 QString ValorDoTermo(Currency saldo) {
-    return "R$ " + FormatNumber(saldo, "#,0.00") + " (" + ValorPorExtenso(saldo) + ")";
+    const QString sinal = saldo.IsNegative() ? "-" : "";
+    return sinal + "R$" + FormatNumber(saldo.IsNegative() ? -saldo : saldo, "#,0.00") + " (" + ValorPorExtenso(saldo) +
+           ")";
 }
 
 QString PreencheTermo(const QString& modelo, const QString& ano, const QString& mes, const QString& nome) {

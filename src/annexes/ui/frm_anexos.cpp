@@ -98,7 +98,7 @@ TFrmAnexos::TFrmAnexos(TDM& dm, QWidget* parent) : Screen("Anexos", parent), dm_
     mensagem_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     mensagem_->setMinimumWidth(520);
     AddToBar(mensagem_);
-    AddButton(
+    digita_ = AddButton(
         "Digitação", [this] { Digita(); }, ui::Icon::Edit);
     AddPrimaryButton("Imprimir", [this] { Imprime(); });
     AddCloseButton("Fechar");
@@ -222,6 +222,8 @@ void TFrmAnexos::AoTrocarDeAba() {
 void TFrmAnexos::AoEscolherItem() {
     const Aba aba = AbaAtual();
     const LinhaDoDespacho* linha = ItemAtual();
+    // Only the items of the accountability list that are typed here have a data-entry form.
+    digita_->setVisible(aba == Aba::Anexos && linha && linha->digitacao && FormularioDoItem(linha->indice));
     if (aba == Aba::Resolucao88) {
         grupoMes_->setVisible(linha && linha->texto == kSubanexoI);
         return;

@@ -67,6 +67,7 @@ private:
     QTabWidget* abas_;
     std::map<Aba, ui::CheckList*> listas_;
     QLabel* mensagem_;
+    QPushButton* digita_;
 };
 
 } // namespace annexes

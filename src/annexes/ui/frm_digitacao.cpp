@@ -157,14 +157,17 @@ void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
 void TFrmDigitacao::PreencheAutomaticamente(TDM& dm) {
     FormularioDeCadastro& f = Formulario();
     const Row* atual = f.Grade()->CurrentRow();
+    const int item = cadastro_->Formulario().item;
     if (!atual || atual->Text("ENTIDADE").trimmed().isEmpty() || atual->Text("MES").trimmed().isEmpty()) {
-        dm.Mensagem("É Necessário informar Empresa e Periodo antes de Prosseguir!", MessageKind::Information);
+        // Annex VII's form writes the accent; the others have always gone without it.
+        dm.Mensagem(item == 6 ? "É Necessário informar Empresa e Período antes de Prosseguir!"
+                              : "É Necessário informar Empresa e Periodo antes de Prosseguir!",
+                    MessageKind::Information);
         f.Registro().Insert(cadastro_->Novo());
         return;
     }
     const int entidade = atual->Int("ENTIDADE");
     const int mes = atual->Text("MES").toInt();
-    const int item = cadastro_->Formulario().item;
     if (item == 29)
         PreencheUtilizacaoDosRecursos(dm, entidade, mes);
     else

@@ -65,6 +65,21 @@ TEST_F(TelaDeAnexos, TheDatesFollowTheFirstMonthWhenTheBoxIsRefilledWithMonths) 
     EXPECT_EQ(Datas(), "01/05/2020|31/05/2020");
 }
 
+// "Digitação" is offered only while a typed item of the accountability list is highlighted.
+TEST_F(TelaDeAnexos, OffersDataEntryOnlyForTheTypedItems) {
+    EXPECT_FALSE(IsShown("Digitação"));
+    Lista("CheckAnexosINS")->Choose(6);
+    EXPECT_TRUE(IsShown("Digitação"));
+    Lista("CheckAnexosINS")->Choose(0);
+    EXPECT_FALSE(IsShown("Digitação"));
+    Lista("CheckAnexosINS")->Choose(27);
+    EXPECT_TRUE(IsShown("Digitação"));
+    Click("Balancetes Mensais");
+    EXPECT_FALSE(IsShown("Digitação"));
+    Lista("CheckAnexosBAL")->Choose(8);
+    EXPECT_FALSE(IsShown("Digitação"));
+}
+
 TEST_F(TelaDeAnexos, OnlyTheHighlightedItemIsCheckedAndAGreyedOneStillPrints) {
     Click("Balancetes Mensais");
     ui::CheckList* lista = Lista("CheckAnexosBAL");
@@ -263,6 +278,22 @@ TEST_F(TelaDeAnexos, TypesASubAnnexAndPrintsIt) {
     Click("Imprimir");
     ASSERT_EQ(printed.documents.size(), 1u);
     EXPECT_TRUE(Prints(printed.Last(), "Ana D'Ávila & Filhos"));
+}
+
+// The automatic fill asks for the entity and the month first, in the words of each annex's form.
+TEST_F(TelaDeAnexos, TheAutomaticFillAsksForTheEntityAndTheMonth) {
+    for (const auto& [item, mensagem] :
+         {std::pair{6, "É Necessário informar Empresa e Período antes de Prosseguir!"},
+          std::pair{7, "É Necessário informar Empresa e Periodo antes de Prosseguir!"}}) {
+        Lista("CheckAnexosINS")->Choose(item);
+        InNextDialog([&] {
+            Click("Preencher Valores Automaticamente");
+            Click("Sair (Esc)");
+        });
+        Click("Digitação");
+        EXPECT_TRUE(TakeMessages().contains(mensagem)) << item;
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCEMT_ANX_VII"), 0);
 }
 
 } // namespace
