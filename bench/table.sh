@@ -7,7 +7,7 @@ readonly bin=$1
 shift
 readonly cache=$bin/../books
 readonly books=${SICOM_BOOKS:-$cache/$(sha1sum "$bin/sicom-demo" | cut -c1-12)}
-readonly row='%-8s %-16s %9s %7s %8s %10s %9s %7s %9s\n'
+readonly row='%-8s %-20s %9s %7s %8s %10s %9s %7s %9s\n'
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # Qt warns on every start when this is unset, as it is for root.
@@ -57,7 +57,7 @@ for size in city capital; do
         if result=$(measure "$size" "$job"); then
             print_row "$size" "$job" "$result" "$scan"
         else
-            printf '%-8s %-14s failed\n' "$size" "$job"
+            printf '%-8s %-20s failed\n' "$size" "$job"
             status=1
         fi
     done
