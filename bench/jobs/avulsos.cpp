@@ -74,17 +74,21 @@ Findings MediaFicha(const Run& run) {
     return {};
 }
 
-// The resolution-88 sub-annexes, each for the first suitable key in code order; a sub-annex without one fails the job.
+// The resolution-88 sub-annexes, each for the first suitable key in code order; a sub-annex whose key the books lack
+// is passed over, and counts as a warning.
 Findings Res88(const Run& run) {
     db::Connection& conexao = run.dm.Conexao();
     const std::optional<annexes::Contexto> contexto = annexes::PreparaContexto(run.dm, EscolhasDoRun(run, 0));
     if (!contexto)
         throw Error("Não há contexto para os subanexos.");
     const db::Condition entidade = contexto->entidades.Condicao("L.EMPRESA");
-    const auto chave = [&](const QString& subanexo, const char* consulta) {
+    Findings findings;
+    const auto chave = [&](const QString& subanexo, const char* consulta) -> std::optional<std::pair<QString, int>> {
         for (const db::Row& linha : conexao.Query(consulta, {{"entidade", entidade}}))
             return std::pair{linha.Text("CHAVE"), linha.Has("ANO") ? linha.Int("ANO") : 0};
-        throw Error(QString("Nenhuma chave para o %1.").arg(subanexo));
+        run.messages.Show(MessageKind::Warning, QString("Nenhuma chave para o %1.").arg(subanexo), {});
+        ++findings.warnings;
+        return std::nullopt;
     };
     const auto contrato = chave("SUBANEXO I", R"(
         SELECT A.CONTRATO AS CHAVE FROM DESPES A JOIN DESDIS L ON L.FICHA = A.FICHA
@@ -102,18 +106,26 @@ Findings Res88(const Run& run) {
     const auto adiantamento = chave("SUBANEXO VIII", R"(
         SELECT A.PKEMP AS CHAVE FROM DESPES A JOIN DESDIS L ON L.FICHA = A.FICHA JOIN DESSUB E ON E.PKEMP = A.PKEMP
         WHERE A.TPEM = 'AD' AND :entidade ORDER BY A.PKEMP)");
-    annexes::FiltroDoSubanexoI filtro;
-    filtro.contrato = contrato.first;
-    filtro.entidades = contexto->entidades;
-    annexes::ImprimeSubanexoI(run.dm, *contexto, filtro);
-    annexes::ImprimeSubanexoII(run.dm, *contexto, adesao.first);
-    annexes::ImprimeSubanexoIIIB(run.dm, *contexto, chamada.first);
-    annexes::ImprimeSubanexoIIIC(run.dm, *contexto, registro.first, registro.second);
-    annexes::ImprimeSubanexoIV(run.dm, *contexto, annexes::CarregaCredenciados(run.dm, credenciamento.first.toInt()),
-                               {});
-    annexes::ImprimeSubanexoVIII(run.dm, *contexto, adiantamento.first.toInt());
-    annexes::ImprimeSubanexoIX(run.dm, *contexto, chamada.first);
-    return {};
+    if (contrato) {
+        annexes::FiltroDoSubanexoI filtro;
+        filtro.contrato = contrato->first;
+        filtro.entidades = contexto->entidades;
+        annexes::ImprimeSubanexoI(run.dm, *contexto, filtro);
+    }
+    if (adesao)
+        annexes::ImprimeSubanexoII(run.dm, *contexto, adesao->first);
+    if (chamada) {
+        annexes::ImprimeSubanexoIIIB(run.dm, *contexto, chamada->first);
+        annexes::ImprimeSubanexoIX(run.dm, *contexto, chamada->first);
+    }
+    if (registro)
+        annexes::ImprimeSubanexoIIIC(run.dm, *contexto, registro->first, registro->second);
+    if (credenciamento)
+        annexes::ImprimeSubanexoIV(run.dm, *contexto,
+                                   annexes::CarregaCredenciados(run.dm, credenciamento->first.toInt()), {});
+    if (adiantamento)
+        annexes::ImprimeSubanexoVIII(run.dm, *contexto, adiantamento->first.toInt());
+    return findings;
 }
 
 } // namespace bench
