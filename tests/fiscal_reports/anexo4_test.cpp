@@ -310,6 +310,9 @@ TEST_F(Anexo4Test, ImprimeOsPlanosComAssinantesNotaEErrata) {
     EXPECT_FALSE(test::Prints(documento, "Lúcia Ferraz"));
     EXPECT_TRUE(test::Prints(documento, "plano de amortização aprovado em lei"));
     EXPECT_TRUE(test::Prints(documento, "Republicado para incluir"));
+    // The closing note's second sentence opens a line of its own, the second of the note's four.
+    EXPECT_THAT(test::LineWith(documento, "Dessa forma, para maior transparência").toStdString(),
+                testing::StartsWith("Dessa forma, para maior transparência"));
     const std::vector<Currency> total = test::AmountsWith(documento, "TOTAL DAS RECEITAS PREVIDENCIÁRIAS RPPS - (IV)");
     ASSERT_FALSE(total.empty());
     EXPECT_EQ(total.back(), Linha("P", "RECEITA", 33, "ACUMULADA_ANT").Rounded(0));
