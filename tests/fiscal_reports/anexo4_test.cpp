@@ -2,10 +2,19 @@
 // goes wrong.
 #include "fiscal_reports/rreo4/anexo4.h"
 
+#include "core/print/print.h"
 #include "demo/events.h"
 #include "platform/base/error.h"
+#include "platform/report/output/pdf.h"
 #include "statements/trial_balance/calculo.h"
+#include "tests/support/printed_reports.h"
 #include "tests/support/suite.h"
+
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace fiscal_reports::rreo4 {
 namespace {
@@ -301,11 +310,56 @@ TEST_F(Anexo4Test, ImprimeOsPlanosComAssinantesNotaEErrata) {
     EXPECT_FALSE(test::Prints(documento, "Lúcia Ferraz"));
     EXPECT_TRUE(test::Prints(documento, "plano de amortização aprovado em lei"));
     EXPECT_TRUE(test::Prints(documento, "Republicado para incluir"));
+    // The closing note's second sentence opens a line of its own, the second of the note's four.
+    EXPECT_THAT(test::LineWith(documento, "Dessa forma, para maior transparência").toStdString(),
+                testing::StartsWith("Dessa forma, para maior transparência"));
     const std::vector<Currency> total = test::AmountsWith(documento, "TOTAL DAS RECEITAS PREVIDENCIÁRIAS RPPS - (IV)");
     ASSERT_FALSE(total.empty());
     EXPECT_EQ(total.back(), Linha("P", "RECEITA", 33, "ACUMULADA_ANT").Rounded(0));
     EXPECT_THAT(messages.Shown(), testing::IsEmpty());
 }
+
+#ifdef Q_OS_UNIX
+// Writes each report to a PDF in its folder, on a disk that fills up after 10 bytes.
+class ImpressoraNoDiscoCheio : public test::PrintedReports {
+public:
+    explicit ImpressoraNoDiscoCheio(QString pasta) : pasta_(std::move(pasta)) {}
+
+    void Imprime(TDM& dm, const Relatorio& relatorio) override {
+        Progress progresso;
+        const report::Document documento = Pagina(dm, relatorio, progresso);
+        rlimit normal{};
+        getrlimit(RLIMIT_FSIZE, &normal);
+        const rlimit cheio{10, normal.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &cheio);
+        try {
+            report::WritePdf(documento, QDir(pasta_).filePath("anexo4.pdf"), progresso);
+        } catch (...) {
+            setrlimit(RLIMIT_FSIZE, &normal);
+            throw;
+        }
+        setrlimit(RLIMIT_FSIZE, &normal);
+    }
+
+private:
+    QString pasta_;
+};
+
+// The rows are stored before the print, which then fails with the engine's own words and leaves no PDF behind.
+TEST_F(Anexo4Test, UmDiscoCheioNaImpressaoEhUmaFalhaSemPdf) {
+    const QTemporaryDir pasta;
+    ImpressoraNoDiscoCheio impressora(pasta.path());
+    Dm().SetImpressora(impressora);
+    TDM_RREO_ANEXO4 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(),
+                           {.inicio = Day(1, 1), .fim = Day(31, 12), .bimestre = 6, .apaga = true}, progress);
+    EXPECT_FALSE(modulo.CALCULA_ANEXO4(true, false));
+    Dm().SetImpressora(printed);
+    EXPECT_THAT(messages.Shown(MessageKind::Error).join('\n').toStdString(),
+                testing::AllOf(HasSubstr("anexo4.pdf"), HasSubstr("disco está cheio")));
+    EXPECT_THAT(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), testing::IsEmpty());
+}
+#endif
 
 } // namespace
 } // namespace fiscal_reports::rreo4

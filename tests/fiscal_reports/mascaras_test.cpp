@@ -3,6 +3,7 @@
 // total tells which cases it took.
 #include "demo/events.h"
 #include "fiscal_reports/rreo4/anexo4.h"
+#include "fiscal_reports/rreo4/catalogo.h"
 #include "tests/support/suite.h"
 
 namespace fiscal_reports::rreo4 {
@@ -187,6 +188,37 @@ TEST_F(MascarasTest, CodigosNulosOuEstranhosNaoCaemEmLinhaAlguma) {
               2_brl);
     EXPECT_EQ(Scalar("SELECT SUM(DEMP_ACUMULADA) FROM ANEXO_RREO_04 WHERE FILTRO = 'SQL' AND ANO IS NULL").Money(),
               Currency());
+}
+
+// The compensation between the regimes, ordinary and intra-budget, falls in one revenue line only: from 2019 to 2020
+// line 28 excepts both codes of line 26, the previous exercise of 2019 too; the 2021 layout keeps its own rule, under
+// which the intra-budget compensation is another current revenue.
+TEST(CompensacaoEntreRegimesTest, CaiNumaSoLinhaDeReceita) {
+    struct CasoDoCatalogo {
+        int ano;
+        bool anterior;
+        const char* codigo;
+        std::vector<int> linhas;
+    };
+    const CasoDoCatalogo casos[] = {
+        {2020, false, "1990.03.1.1.00", {26}}, {2020, false, "7990.03.1.1.00", {26}},
+        {2019, false, "7990.03.1.1.00", {26}}, {2019, true, "1990.03.1.1.00", {26}},
+        {2019, true, "7990.03.0.1.00", {26}},  {2019, true, "7990.01.1.1.00", {27}},
+        {2019, true, "1990.99.1.1.00", {28}},  {2021, false, "1990.03.1.1.00", {16}},
+        {2021, false, "7990.03.1.1.00", {18}},
+    };
+    for (const CasoDoCatalogo& caso : casos) {
+        std::vector<int> linhas;
+        for (const Linha<Medida>& linha : LinhasDoAnexo4(caso.ano, u'P')) {
+            if (qstrcmp(linha.grupo, "RECEITA") != 0 || linha.filtro != SQL)
+                continue;
+            const Mascara& mascara =
+                caso.anterior && linha.medida.anterior ? *linha.medida.anterior : linha.medida.mascara;
+            if (mascara.Aceita(Codigo(QString(caso.codigo))))
+                linhas.push_back(linha.codigo);
+        }
+        EXPECT_EQ(linhas, caso.linhas) << caso.ano << (caso.anterior ? " anterior " : " ") << caso.codigo;
+    }
 }
 
 } // namespace

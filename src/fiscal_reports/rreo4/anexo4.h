@@ -39,7 +39,8 @@ public:
 
     // Computes both plans and, unless `naoSalva`, stores them in one transaction with the delete of the bimester's
     // earlier rows; prints when `comImpressao`. False, having said why (a failure through TrataErroBD), when
-    // nothing was stored: the previous exercise's figures are missing, the books fail, or the user cancelled.
+    // nothing was stored: the previous exercise's figures are missing, the books fail, or the user cancelled; and
+    // also when the print fails after the save (a full disk), the rows then being stored and no PDF made.
     bool CALCULA_ANEXO4(bool comImpressao, bool naoSalva);
     // Prints the bimester's stored rows.
     void IMPRIMIR();
