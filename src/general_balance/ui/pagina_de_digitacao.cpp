@@ -214,7 +214,8 @@ std::vector<TableColumn> PaginaDeDigitacao::Colunas(const tela::TelaDoAnexo& tel
         const bool travada = std::find(travadas.begin(), travadas.end(), coluna.posicao) != travadas.end();
         TableColumn nova{.field = campo,
                          .caption = tela::LegendaComAno(coluna.legenda, motor_.chaves.exercicio),
-                         .editable = coluna.edicao != Edicao::Calculada};
+                         .editable = coluna.edicao != Edicao::Calculada,
+                         .width = coluna.largura};
         if (coluna.tipo == tela::TipoDoCampo::Real)
             nova.pattern = "#,##0.0000";
         // Where the lines' kinds count, a sum line is locked whole; a listed position is locked on every line.
