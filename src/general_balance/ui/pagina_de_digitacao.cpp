@@ -15,11 +15,14 @@
 
 #include <QBoxLayout>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace general_balance::ui {
 namespace {
@@ -30,6 +33,8 @@ using ::ui::Icon;
 
 constexpr int kConjuntoDoBalancoFinanceiro = 10;
 constexpr auto kLegendaDoBalancoFinanceiro = "XML 12 - Anexo 13 - Balanço Financeiro";
+// The layouts' widths are pixels beside an 11-pixel font; the grids keep their proportions in the program's own.
+constexpr double kFonteDosLeiautes = 11;
 
 Table TabelaDaLista() {
     return Table({{"NUMERO"}, {"NOME"}, {"STATUS"}});
@@ -205,6 +210,7 @@ std::vector<TableColumn> PaginaDeDigitacao::Colunas(const tela::TelaDoAnexo& tel
     std::vector<int> travadas(telaDoAnexo.travadas.begin(), telaDoAnexo.travadas.end());
     const bool porTipoDeLinha = grupo.modo == tela::ModoDaGrade::PorTipoDeLinha;
     const bool temFiltro = campos.Find("FILTRO").has_value();
+    const double escala = QFontInfo(font()).pixelSize() / kFonteDosLeiautes;
     std::vector<TableColumn> colunas;
     for (const tela::Coluna& coluna : grupo.colunas) {
         const QString campo = QString::fromLatin1(coluna.campo);
@@ -214,7 +220,8 @@ std::vector<TableColumn> PaginaDeDigitacao::Colunas(const tela::TelaDoAnexo& tel
         const bool travada = std::find(travadas.begin(), travadas.end(), coluna.posicao) != travadas.end();
         TableColumn nova{.field = campo,
                          .caption = tela::LegendaComAno(coluna.legenda, motor_.chaves.exercicio),
-                         .editable = coluna.edicao != Edicao::Calculada};
+                         .editable = coluna.edicao != Edicao::Calculada,
+                         .width = static_cast<int>(std::lround(coluna.largura * escala))};
         if (coluna.tipo == tela::TipoDoCampo::Real)
             nova.pattern = "#,##0.0000";
         // Where the lines' kinds count, a sum line is locked whole; a listed position is locked on every line.

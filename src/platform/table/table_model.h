@@ -20,6 +20,7 @@ struct TableColumn {
     std::function<bool(const Row&)> locked = {};  // of an editable column: the rows on which its cell may not change
     QString pattern = {};                         // of a number; by default money shows as 1.234,56
     std::function<QString(const Row&)> text = {}; // shown in place of the value, as a code's description is
+    int width = 0;                                // in pixels; 0: as wide as its content and caption need
 };
 
 // Qt::DisplayRole and Qt::EditRole are text, the second without grouping or rounding; setData takes typed text.

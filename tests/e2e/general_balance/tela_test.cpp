@@ -7,9 +7,12 @@
 #include "tests/e2e/support/app_test.h"
 #include "tests/support/printed_reports.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QXmlStreamReader>
@@ -37,6 +40,19 @@ protected:
     }
     QByteArray Anual() { return ReadWholeFile(Output("BG_TCE_BALANCETE-CONSOLIDADO_0000.xml")); }
     std::string Mensagens() { return TakeMessages().join(" || ").toStdString(); }
+    // A layout's width in the program's font: the layouts were drawn beside an 11-pixel one.
+    static long NaFonte(int largura) {
+        return std::lround(largura * QFontInfo(QApplication::font()).pixelSize() / 11.0);
+    }
+    // "caption=width" of each column of a grid.
+    static std::vector<QString> Larguras(const ui::TZUVADBGridConsulta* grade) {
+        std::vector<QString> larguras;
+        for (int coluna = 0; coluna < grade->model()->columnCount(); ++coluna)
+            larguras.push_back(QString("%1=%2")
+                                   .arg(grade->model()->headerData(coluna, Qt::Horizontal).toString())
+                                   .arg(grade->columnWidth(coluna)));
+        return larguras;
+    }
 
     // The numbers of the annex elements, as an independent parser reads them.
     static QStringList NumerosDosAnexos(const QByteArray& xml) {
@@ -127,6 +143,29 @@ TEST_F(TelaDoBalanco, Anexo05DigitadoESalvoEOsImpressosDaLista) {
     EXPECT_FALSE(modelo->flags(modelo->index(1, 2)).testFlag(Qt::ItemIsEditable));
     EXPECT_TRUE(modelo->flags(modelo->index(2, 2)).testFlag(Qt::ItemIsEditable));
     EXPECT_FALSE(modelo->flags(modelo->index(2, 0)).testFlag(Qt::ItemIsEditable));
+    // Each column takes its layout's width, in proportion to the program's font.
+    const std::pair<const char*, int> leiaute[] = {{"Linha", 50},
+                                                   {"Título", 350},
+                                                   {"Apoio Financeiro (Lei nº 14.041/2020)", 200},
+                                                   {"Aux. Finan. (LC nº 173/2020, art. 5, I, b)", 210},
+                                                   {"Aux. Finan. (LC nº 173/2020, art. 5, II, b)", 210},
+                                                   {"Rec. fed. vinc. ação orç. federal 21C0 (COVID-19)", 250},
+                                                   {"Auxílio Cultura (Lei nº 14.017/2020)", 200},
+                                                   {"Outros Recursos federais destinados ao COVID-19", 250},
+                                                   {"Total de Recursos federais destinados ao COVID-19 (a)", 270},
+                                                   {"Recursos estaduais destinados ao COVID-19 (b)", 250},
+                                                   {"Recursos próprios destinados ao COVID-19 (c)", 250},
+                                                   {"Total Geral (a + b + c)", 150}};
+    std::vector<QString> esperadas;
+    for (const auto& [legenda, largura] : leiaute)
+        esperadas.push_back(QString("%1=%2").arg(QString::fromUtf8(legenda)).arg(NaFonte(largura)));
+    EXPECT_EQ(Larguras(controle), esperadas);
+    // Every title of a line fits its column.
+    const int titulo = controle->Model().ColumnOf("TITULO");
+    for (int linha = 0; linha < controle->model()->rowCount(); ++linha)
+        EXPECT_LT(controle->fontMetrics().horizontalAdvance(modelo->index(linha, titulo).data().toString()),
+                  controle->columnWidth(titulo))
+            << linha;
     ClickCell(controle, 2, "Apoio Financeiro (Lei nº 14.041/2020)");
     Type("4321");
     Press(Qt::Key_Period, Qt::KeypadModifier);
@@ -256,6 +295,12 @@ TEST_F(TelaDoBalanco, BalancoFinanceiroSemOAnoAnteriorEhDigitadoNaTabela) {
     Type("20");
     Press(Qt::Key_Return);
     EXPECT_THAT(RowsOf(grade), Contains(QString(fonte + "|150,00|20,00|130,00")));
+    // The source takes its layout's width; the values, which have none, fit their captions and what was typed.
+    EXPECT_THAT(Larguras(grade), Contains(QString("Fonte (Foncodigo) - F2=%1").arg(NaFonte(120))));
+    for (int coluna = 1; coluna < grade->model()->columnCount(); ++coluna) {
+        EXPECT_GE(grade->columnWidth(coluna), grade->horizontalHeader()->sectionSizeHint(coluna)) << coluna;
+        EXPECT_GE(grade->columnWidth(coluna), grade->fontMetrics().horizontalAdvance("150,00")) << coluna;
+    }
     Screenshot("bg_balanco_financeiro");
     Click("Salvar");
     EXPECT_EQ(Mensagens(), "Dados salvos com sucesso.");

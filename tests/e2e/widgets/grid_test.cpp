@@ -107,6 +107,38 @@ TEST_F(Grid, ALinkActsOnItsOwnRow) {
     EXPECT_THAT(clicked, ElementsAre("Alfa"));
 }
 
+TEST_F(Grid, AColumnOfAChosenWidthKeepsItAndTheOthersFitTheirContent) {
+    Show(screen);
+    QHeaderView* titles = grid->horizontalHeader();
+    const int oneLine = titles->height();
+    model.SetColumns({{.field = "CODIGO", .caption = "Código do fornecedor na contabilidade", .width = 60},
+                      {.field = "NOME", .caption = "Nome", .width = 300},
+                      {.field = "VALOR", .caption = "Valor"},
+                      {.field = "TIPO", .caption = "Tipo"}});
+    const auto fits = [&](int column) {
+        return grid->columnWidth(column) >=
+                   grid->fontMetrics().horizontalAdvance(grid->model()->index(0, column).data().toString()) &&
+               grid->columnWidth(column) >= titles->sectionSizeHint(column);
+    };
+    EXPECT_EQ(grid->columnWidth(0), 60);
+    EXPECT_EQ(grid->columnWidth(1), 300);
+    EXPECT_TRUE(fits(2));
+    EXPECT_TRUE(fits(3));
+    EXPECT_LT(grid->columnWidth(2), 200) << "the spare width is left to no column of a chosen width";
+
+    // Rows put in later, longer than the column's chosen width, leave it as it was.
+    Table longer = Suppliers();
+    longer.AppendValues({4, "Fornecedor de nome comprido", 123456789_brl, "07"});
+    model.Reset(std::move(longer));
+    model.Append({{"CODIGO", 5}, {"NOME", "Outro"}});
+    EXPECT_EQ(grid->columnWidth(0), 60);
+    EXPECT_EQ(grid->columnWidth(1), 300);
+    EXPECT_TRUE(fits(2));
+    // The caption that is wider than its column takes more lines of the titles instead of being cut.
+    EXPECT_GT(titles->height(), oneLine);
+    Screenshot("grid_widths");
+}
+
 class Form : public Grid {
 protected:
     Form() {

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSortFilterProxyModel>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 #include <numeric>
@@ -22,6 +23,47 @@ constexpr int kWidestColumn = 900;
 constexpr int kNarrowestElasticColumn = 220;
 
 } // namespace
+
+// A caption longer than the chosen width of its column wraps between words onto further lines, instead of being cut.
+class TZUVADBGridConsulta::Titles : public QHeaderView {
+public:
+    Titles(TableModel* rows, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), rows_(rows) {
+        setSectionsClickable(true);
+        setTextElideMode(Qt::ElideNone);
+    }
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int section) const override {
+        QHeaderView::initStyleOptionForIndex(option, section);
+        option->textAlignment = Qt::Alignment(option->textAlignment.toInt() | Qt::TextWordWrap);
+    }
+
+    QSize sectionSizeFromContents(int section) const override {
+        const QSize natural = QHeaderView::sectionSizeFromContents(section);
+        const int logical = model() && section < model()->columnCount() ? section : -1;
+        if (logical < 0 || rows_->ColumnAt(logical).width <= 0 || natural.width() <= sectionSize(logical))
+            return natural;
+        // Measured by the style, which knows the titles' font and padding.
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.section = logical;
+        const auto measure = [&](const QString& text) {
+            option.text = text;
+            return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, {}, this);
+        };
+        QStringList lines;
+        for (const QString& word : model()->headerData(logical, Qt::Horizontal).toString().split(' ')) {
+            if (!lines.isEmpty() && measure(lines.back() + ' ' + word).width() <= sectionSize(logical))
+                lines.back() += ' ' + word;
+            else
+                lines << word;
+        }
+        return {natural.width(), measure(lines.join('\n')).height()};
+    }
+
+private:
+    TableModel* rows_;
+};
 
 // Hides rows. Sorting is left to the model, which compares values and not their texts.
 class TZUVADBGridConsulta::Filter : public QSortFilterProxyModel {
@@ -52,6 +94,7 @@ TZUVADBGridConsulta::TZUVADBGridConsulta(TableModel* rows, QWidget* parent)
       rows_(rows),
       filter_(new Filter(rows, this)),
       delegate_(new GridDelegate(rows, filter_, this)) {
+    setHorizontalHeader(new Titles(rows, this));
     setModel(filter_);
     setItemDelegate(delegate_);
     setSelectionMode(SingleSelection);
@@ -187,26 +230,37 @@ void TZUVADBGridConsulta::MeasureColumns() {
     ensurePolished();
     naturalWidths_.clear();
     for (int column = 0; column < filter_->columnCount(); ++column) {
+        if (const int chosen = rows_->ColumnAt(column).width; chosen > 0) {
+            naturalWidths_.push_back(chosen);
+            continue;
+        }
         const int content = std::min(sizeHintForColumn(column) + kCellPadding, kWidestColumn);
         naturalWidths_.push_back(std::max(content, horizontalHeader()->sectionSizeHint(column)));
     }
     FitColumns();
 }
 
-// Every column gets what its content needs, and the widest text column takes up the difference to the grid's width.
+// A column of a chosen width keeps it. Every other column gets what its content needs, and the widest text column
+// among them takes up the difference to the grid's width.
 void TZUVADBGridConsulta::FitColumns() {
     // A reset may resize the grid before the new columns are measured.
     if (naturalWidths_.empty() || std::ssize(naturalWidths_) != rows_->columnCount())
         return;
     std::vector<int> widths = naturalWidths_;
+    const auto elastic = [&](int column) { return rows_->ColumnAt(column).width <= 0; };
     const int spare = viewport()->width() - std::reduce(widths.begin(), widths.end());
     const auto claim = [&](int column) {
-        return std::pair(rows_->FieldAt(column).type == FieldType::Text, widths[static_cast<size_t>(column)]);
+        return std::tuple(elastic(column), rows_->FieldAt(column).type == FieldType::Text,
+                          widths[static_cast<size_t>(column)]);
     };
-    int& widest = widths[static_cast<size_t>(std::ranges::max(std::views::iota(0, rows_->columnCount()), {}, claim))];
-    widest = std::max(widest + spare, std::min(widest, kNarrowestElasticColumn));
+    const int widestColumn = std::ranges::max(std::views::iota(0, rows_->columnCount()), {}, claim);
+    if (int& widest = widths[static_cast<size_t>(widestColumn)]; elastic(widestColumn))
+        widest = std::max(widest + spare, std::min(widest, kNarrowestElasticColumn));
     for (int column = 0; const int width : widths)
         setColumnWidth(column++, width);
+    // Captions longer than a chosen width take further lines of the titles.
+    horizontalHeader()->headerDataChanged(Qt::Horizontal, 0, rows_->columnCount() - 1);
+    updateGeometries();
 }
 
 void TZUVADBGridConsulta::Click(const QModelIndex& cell) {

@@ -55,6 +55,7 @@ protected:
 
 private:
     class Filter;
+    class Titles;
 
     void RowsChanged();
     void MeasureColumns();
