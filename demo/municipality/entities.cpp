@@ -190,6 +190,36 @@ void InsertRights(Year& year) {
                       {{"CODIGO", cipher.CriptoBin(kUsuarioSemPermissao)}, {"MODULO", "COMPRAS_ENT"}, {"OPCAO", "1"}});
 }
 
+// Each entity's authority and accountant are also in the supplier register under their CPF, with the address,
+// telephone, e-mail and identity number of their term, as the suite keeps a person it pays. Drawn from nothing, so
+// that it moves no other row of the books.
+void InsertOfficersAsSuppliers(Books& books) {
+    for (const db::Row& officer : books.Database().Query(
+             "SELECT R.CODIGO, R.NOME, R.CPF, R.CARGO, R.RG, R.ORGAO_EXP, R.ENDERECO, R.NUMERO, R.BAIRRO, R.MUNICIPIO, "
+             "R.ESTADO, R.CEP, R.DDDFONE, R.FONE, R.EMAIL FROM RESPONSAVEIS R JOIN TABEMPRESA E "
+             "ON E.EMPRESA = R.EMPRESA AND R.CPF IN (E.CPF_AUTORID, E.CPF_CONT) ORDER BY R.CODIGO")) {
+        books.Insert("DESFOR", {{"CODIF", kFirstOfficerSerial + officer.Int("CODIGO")},
+                                {"NOME", officer.Text("NOME")},
+                                {"NOMEFOR", officer.Text("NOME")},
+                                {"INSMF", officer.Text("CPF")},
+                                {"CODTIP", "02"},
+                                {"AUDESP_TIPO", "02"},
+                                {"AUDESP_NUMERO", officer.Text("CPF")},
+                                {"TIPO_EMPRESA", "OUTRAS"},
+                                {"INEST", officer.Text("RG") + " " + officer.Text("ORGAO_EXP")},
+                                {"ENDER", officer.Text("ENDERECO")},
+                                {"NUMERO", officer.Text("NUMERO")},
+                                {"BAIRRO", officer.Text("BAIRRO")},
+                                {"CEPCI", officer.Text("MUNICIPIO")},
+                                {"UF", officer.Text("ESTADO")},
+                                {"CEP", officer.Text("CEP")},
+                                {"TELEF", officer.Text("DDDFONE") + officer.Text("FONE")},
+                                {"EMAIL", officer.Text("EMAIL")},
+                                {"ESTRANGEIRO", "N"},
+                                {"CARGO", officer.Text("CARGO")}});
+    }
+}
+
 } // namespace
 
 QString TreasuryUnit(int empresa) {
@@ -211,6 +241,7 @@ void AddEntities(Year& year) {
         InsertEntity(year, entity);
     InsertGroup(year.books);
     InsertRights(year);
+    InsertOfficersAsSuppliers(year.books);
 }
 
 } // namespace demo

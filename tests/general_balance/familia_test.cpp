@@ -279,6 +279,32 @@ TEST_F(AnexosDaFamilia, Anexo01ValidaOsCargosEOsDadosDeCadaLinha) {
     EXPECT_EQ(linhas[1].Text("LINHA_CARGO"), "55");
 }
 
+TEST_F(AnexosDaFamilia, Anexo01TomaOContatoDoGestorDoSeuCadastroDeFornecedor) {
+    const QString cpf = RetiraMascara(Scalar("SELECT CPF_AUTORID FROM TABEMPRESA WHERE EMPRESA = 1").Text());
+    const QStringList fornecedor =
+        Lines("SELECT ENDER, NUMERO, BAIRRO, CEPCI, UF, CEP, TELEF, EMAIL, INEST FROM DESFOR "
+              "WHERE AUDESP_NUMERO = :cpf ORDER BY CODIF ROWS 1",
+              {{"cpf", cpf}});
+    ASSERT_EQ(fornecedor.size(), 1) << "the prefect is in the supplier register";
+    const QStringList campos = fornecedor[0].split(u'|');
+    ASSERT_EQ(campos.size(), 9);
+    for (const QString& campo : campos)
+        ASSERT_FALSE(campo.isEmpty()) << fornecedor[0].toStdString();
+
+    Execucao& execucao = Balanco(QString("0001"));
+    ConjuntosDeDigitacao conjuntos(execucao.chaves);
+    ASSERT_TRUE(DigitarXML01(execucao, conjuntos, "BG_XML_01_0001.XML").ok);
+    Conteudo_XML01(execucao, conjuntos, "BG_XML_01_0001.XML");
+    const Row* gestor = conjuntos.Conjunto(1).Rows().Find({{"LINHA_NUMERO", 1}});
+    ASSERT_NE(gestor, nullptr);
+    EXPECT_EQ(gestor->Text("LINHA_CPF"), cpf);
+    EXPECT_EQ(gestor->Text("LINHA_ENDERECO"),
+              QString("%1, %2 - %3 - %4/%5 %6").arg(campos[0], campos[1], campos[2], campos[3], campos[4], campos[5]));
+    EXPECT_EQ(gestor->Text("LINHA_TELEFONE"), campos[6]);
+    EXPECT_EQ(gestor->Text("LINHA_EMAIL"), campos[7]);
+    EXPECT_EQ(gestor->Text("LINHA_RG"), campos[8]);
+}
+
 TEST_F(AnexosDaFamilia, Anexo01ComecaADigitacaoPelosOficiaisDaEntidade) {
     const QString cpf = Scalar("SELECT CPF_CONT FROM TABEMPRESA WHERE EMPRESA = 1").Text();
     Execute("UPDATE DESFOR SET AUDESP_NUMERO = :cpf, INEST = '998877 SSP/MS', TELEF = '6733334444' "
