@@ -1,42 +1,10 @@
 // The listing of the commitments behind an education line, with the columns by which the user checks them.
+#include "fiscal_reports/readers/empenhos_listados.h"
 #include "fiscal_reports/rreo8/anexo8.h"
 #include "platform/base/error.h"
 
 namespace fiscal_reports::rreo8 {
 namespace {
-
-constexpr auto kColunas = R"(
-    SELECT DESPES.*,
-           (SELECT R.ID_AD_REQ FROM AD_REQUISICAO R WHERE R.PK_AD_REQ = DESPES.PK_AD_REQ) AS ID_AD_REQ,
-           MODLIC.DESCMOD || ' ' || DESPES.NUMLICMOD AS LICMOD,
-           DESDIS.CODLO, DESDIS.CFPRO, DESDIS.PROJATIV, DESDIS.ACAO, DESDIS.EXTRA, DESDIS.EMPRESA,
-           DESFOR.NOME, DESFOR.ENDER, DESFOR.CEP, DESFOR.CEPCI, DESFOR.COMPL, DESFOR.INSMF,
-           TABEMPRESA.NOME AS EMPRESANOME, DESDIS.FONGRUPO || '.' || DESDIS.FONCODIGO AS FONTE,
-           TABCATEC.NOME AS NCATEC, TABACAO.NOME AS NCFPRO, FONGRUPO.FONGRUPODESC AS FONTE_NOME,
-           IIF(DESDIS.EXTRA = 'S', EXTRA.DESCRICAO, TABUNIDADE.NOME) AS NCODLO, FONRO.DESCRICAO AS NFONRO,
-           VG.VINGRUPONOME, VC.VINCODIGONOME, LPAD(DV.NDIV, 6, '0') || '/' || DV.ANODIV AS NRDIV,
-           CADLICITACAO.CODMOD, CADLICITACAO.ANOMOD, CADLICITACAO.MASCMOD, MODLIC.DESCMODLEI, MODLIC.DESCMOD,
-           MODLIC.SIGLAMOD, MODLIC.MASCMOD AS MASCMODLIC, FONTE_STN.NOME AS FONTE_STN_NOME
-    FROM DESPES
-    INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA
-    LEFT JOIN TABUNIDADE ON TABUNIDADE.CODLO = DESDIS.CODLO
-    LEFT JOIN EXTRA ON EXTRA.EXTRA = DESDIS.FICHA_EXTRA AND EXTRA.EMPRESA = DESDIS.EMPRESA
-    LEFT JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF
-    LEFT JOIN TABCATEC ON TABCATEC.CATEGORIA = DESPES.CATEGORIA AND TABCATEC.GRUPO = DESPES.GRUPO
-         AND TABCATEC.MODALIDADE = DESPES.MODALIDADE AND TABCATEC.ELEMENTO = DESPES.ELEMENTO
-         AND TABCATEC.DESDOBRO = DESPES.DESDOBRO
-    LEFT JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = DESDIS.EMPRESA
-    LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO = DESDIS.FONGRUPO
-    LEFT JOIN FONRO ON FONRO.FONRO = DESPES.FONRO
-    LEFT JOIN TABACAO ON TABACAO.PROJATIV = DESDIS.PROJATIV AND TABACAO.ACAO = DESDIS.ACAO
-    LEFT JOIN VINGRUPO VG ON VG.VINGRUPO = DESPES.VINGRUPO
-    LEFT JOIN VINCODIGO VC ON VC.VINGRUPO = DESPES.VINGRUPO AND VC.VINCODIGO = DESPES.VINCODIGO
-    LEFT JOIN DIVIDA DV ON DV.PKDIV = DESPES.PKDIV
-    LEFT JOIN CADLICITACAO ON CADLICITACAO.NLICITACAO = DESPES.NUMLIC
-    LEFT JOIN MODLICANO ON MODLICANO.CODMOD = CADLICITACAO.CODMOD AND MODLICANO.EMPRESA = CADLICITACAO.EMPRESA
-         AND MODLICANO.ANOMOD = CADLICITACAO.ANOMOD
-    LEFT JOIN MODLIC ON MODLIC.CODMOD = MODLICANO.CODMOD
-    LEFT JOIN FONTE_STN ON FONTE_STN.FONTE_STN = COALESCE(DESDIS.FONTE_STN, DESPES.FONTE_STN))";
 
 // The named fragments of the expense lines, on DESDIS.
 constexpr auto P_INF = "(DESDIS.CFPRO LIKE '12.365%' OR DESDIS.CFPRO LIKE '12.367%' OR DESDIS.CFPRO LIKE '12.368%' "
@@ -54,7 +22,7 @@ constexpr auto kProgramas = "(%1 LIKE '12.361%' OR %1 LIKE '12.365%' OR %1 LIKE 
                             "%1 LIKE '12.368%' OR %1 LIKE '12.122%')";
 
 db::Sql DaLinha(const QString& condicao, QDate fim) {
-    return db::Sql(QString(kColunas) + " WHERE DESPES.DATAE <= :fim AND " + condicao, {{"fim", fim}});
+    return db::Sql(QString(kEmpenhosListados) + " WHERE DESPES.DATAE <= :fim AND " + condicao, {{"fim", fim}});
 }
 
 // Line 3: the Union's complement and the education restos cancelled, the payments of last year's education taxes
@@ -64,19 +32,19 @@ db::Sql Deducoes(QDate fim) {
                                    "(DESPES.FONTE_STN SIMILAR TO '_.11[1-7]%' OR (DESPES.FONTE_STN LIKE '_.001%' AND "
                                    "COALESCE(DESPES.TIPO_MSC, 'N') = 'ED' AND %1)))")
                                .arg(QString(kProgramas).arg("COALESCE(DESDIS.CFPRO, DESPES.CFPRO_ANT)"));
-    db::Sql sql(QString(kColunas) +
+    db::Sql sql(QString(kEmpenhosListados) +
                     " WHERE DESPES.DATAE <= :fim AND ((DESDIS.FONTE_STN LIKE '1.114%' OR "
                     "DESDIS.FONTE_STN LIKE '1.115%' OR DESDIS.FONTE_STN LIKE '1.117%') OR " +
                     restos + ")",
                 {{"fim", fim}, {"ate2019", QDate(2019, 12, 31)}});
-    sql += db::Sql(" UNION ALL " + QString(kColunas) +
+    sql += db::Sql(" UNION ALL " + QString(kEmpenhosListados) +
                        " INNER JOIN RATEIO_PAGAMENTO V ON V.PKEMP = DESPES.PKEMP "
                        "INNER JOIN DESCON_DETALHE DE ON DE.CONTAD = V.CONTAD AND DE.CONTA = V.CONTA "
                        "WHERE V.DTLAN <= :fimDoPagamento AND DESDIS.EXTRA = 'N' AND (DE.FONTE_STN LIKE '2.111%' OR "
                        "(DE.FONTE_STN LIKE '2.001%' AND COALESCE(DE.TIPO_MSC, 'N') = 'ED'))",
                    {{"fimDoPagamento", fim}});
     if (fim.month() == 12) {
-        sql += db::Sql(" UNION ALL " + QString(kColunas) +
+        sql += db::Sql(" UNION ALL " + QString(kEmpenhosListados) +
                            " INNER JOIN CALCULA_APAGAR(:dezembro) A ON A.PKEMP = DESPES.PKEMP "
                            "WHERE EXTRACT(YEAR FROM DESPES.DATAE) = :ano AND " +
                            QString(kProgramas).arg("DESDIS.CFPRO") +
