@@ -47,11 +47,10 @@ TDM_RREO_ANEXO3::TDM_RREO_ANEXO3(TDM& dm, db::Connection& conexao, db::Connectio
       opcoes_(std::move(opcoes)),
       progress_(progress),
       parametros_(conexao) {
-    for (const db::Row& row : conexao_.Query("SELECT MEXER, EST, CLNT1 FROM CADCLI")) {
-        ano_ = row.Text("MEXER").toInt();
-        uf_ = row.Text("EST").trimmed().toUpper();
-        nomeCliente_ = row.Text("CLNT1");
-    }
+    const Cliente cliente = LeCliente(conexao_);
+    ano_ = cliente.ano;
+    uf_ = cliente.uf.trimmed().toUpper();
+    nomeCliente_ = cliente.nome;
 }
 
 TDM_RREO_ANEXO3::~TDM_RREO_ANEXO3() = default;

@@ -6,7 +6,6 @@
 #include "fiscal_reports/rreo8/medicao.h"
 #include "fiscal_reports/rreo8/percentual.h"
 #include "fiscal_reports/rreo8/proprias.h"
-#include "platform/base/error.h"
 #include "platform/base/progress.h"
 #include "platform/db/connection.h"
 
@@ -98,15 +97,11 @@ private:
 
 TDM_RREO_ANEXO8::TDM_RREO_ANEXO8(TDM& dm, db::Connection& conexao, OpcoesDoAnexo8 opcoes, Progress& progress)
     : dm_(dm), conexao_(conexao), opcoes_(std::move(opcoes)), progress_(progress), parametros_(conexao) {
-    if (opcoes_.bimestre < 1 || opcoes_.bimestre > 6)
-        throw Error(QString("O bimestre deve ser de 1 a 6, e não %1.").arg(opcoes_.bimestre));
-    if (opcoes_.divisor < 1)
-        throw Error("O divisor dos valores deve ser 1 ou maior.");
-    for (const db::Row& row : conexao_.Query("SELECT MEXER, EST, CLNT1 FROM CADCLI")) {
-        ano_ = row.Text("MEXER").toInt();
-        uf_ = row.Text("EST").trimmed();
-        nomeCliente_ = row.Text("CLNT1");
-    }
+    ConfereBimestreEDivisor(opcoes_.bimestre, opcoes_.divisor);
+    const Cliente cliente = LeCliente(conexao_);
+    ano_ = cliente.ano;
+    uf_ = cliente.uf.trimmed();
+    nomeCliente_ = cliente.nome;
 }
 
 TDM_RREO_ANEXO8::~TDM_RREO_ANEXO8() = default;
