@@ -3,6 +3,7 @@
 // then made in memory.
 #include "annexes/avulsos/avulsos.h"
 #include "annexes/frame/moldura.h"
+#include "annexes/frame/receita_dos_dois_niveis.h"
 #include "annexes/selecao.h"
 #include "core/dm.h"
 #include "core/print/header.h"
@@ -24,15 +25,6 @@ constexpr auto kSemTitulo = R"(
                       WHERE T.CODRE = SUBSTRING(RECDIS.CODRE FROM 1 FOR 2) || '00.00.0.0.00'
                         AND SUBSTRING(T.CODRE FROM 2 FOR 1) <> '0')
     ORDER BY 1)";
-
-// The budget revenue by its first two levels; the report picks categories and deductions from it.
-constexpr auto kReceita = R"(
-    SELECT A.N1, A.NOME1, A.N2, A.NOME2,
-           SUM(CAST(A.ANTERIOR AS DOUBLE PRECISION)) AS ANTERIOR, SUM(CAST(A.ATUAL AS DOUBLE PRECISION)) AS ATUAL
-    FROM RECEITA_NIVEL(:inicio, :fim) A
-    INNER JOIN RECDIS ON RECDIS.FICHA = A.FICHA
-    WHERE :vinculo AND :entidade
-    GROUP BY A.N1, A.NOME1, A.N2, A.NOME2)";
 
 // Per month of the commitment's date: what was committed (a cancellation only when its commitment is of the same
 // month), what was paid in that month without sub-commitments, and the cancellations of earlier months' commitments.
@@ -244,7 +236,7 @@ void Incluir_Receita(const Leitura& leitura, Table& receitas) {
         std::optional<Currency> anterior, atual;
     };
     std::vector<Nivel> linhas;
-    for (const db::Row& linha : leitura.Le(kReceita, leitura.Parametros("RECDIS", "RECDIS")))
+    for (const db::Row& linha : leitura.Le(kReceitaDosDoisNiveis, leitura.Parametros("RECDIS", "RECDIS")))
         linhas.push_back({linha.Text("N1"), linha.Text("NOME1"), linha.Text("N2"), linha.Text("NOME2"),
                           Quantia(linha, "ANTERIOR"), Quantia(linha, "ATUAL")});
     for (const Categoria& categoria : kCategorias) {

@@ -1,6 +1,7 @@
 #include "annexes/prestacao/balancete_financeiro.h"
 
 #include "annexes/frame/moldura.h"
+#include "annexes/frame/receita_dos_dois_niveis.h"
 #include "core/dm.h"
 #include "platform/db/connection.h"
 
@@ -10,15 +11,6 @@ namespace {
 constexpr auto kMovimento = "->";
 constexpr auto kOrcamentaria = "ORÇAMENTÁRIA";
 constexpr auto kExtra = "EXTRA-ORÇAMENTÁRIA";
-
-// The budget revenue by its two upper levels, before the month and up to its end.
-constexpr auto kReceitas = R"(
-    SELECT A.N1, A.NOME1, A.N2, A.NOME2,
-           SUM(CAST(A.ANTERIOR AS DOUBLE PRECISION)) AS ANTERIOR, SUM(CAST(A.ATUAL AS DOUBLE PRECISION)) AS ATUAL
-    FROM RECEITA_NIVEL(:inicio, :fim) A
-    INNER JOIN RECDIS ON RECDIS.FICHA = A.FICHA
-    WHERE :vinculo AND :entidade
-    GROUP BY A.N1, A.NOME1, A.N2, A.NOME2)";
 
 // The exercise's budget commitments and their payments, before the month and up to its end.
 constexpr auto kEmpenhado = R"(
@@ -145,8 +137,8 @@ public:
             std::optional<Currency> atual;
         };
         std::vector<std::map<QString, Soma>> somas(categorias.size());
-        for (const db::Row& linha :
-             Consulta(kReceitas, {{"vinculo", contexto_.Filtro("RECDIS")}, {"entidade", Entidade("RECDIS")}})) {
+        for (const db::Row& linha : Consulta(
+                 kReceitaDosDoisNiveis, {{"vinculo", contexto_.Filtro("RECDIS")}, {"entidade", Entidade("RECDIS")}})) {
             for (size_t i = 0; i < categorias.size(); ++i) {
                 const QString codigo = linha.Text(categorias[i].deducao ? "N1" : "N2");
                 if (codigo.isEmpty() || !QString(categorias[i].inicios).contains(codigo.front()))
