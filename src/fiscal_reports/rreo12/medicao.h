@@ -3,30 +3,17 @@
 #pragma once
 
 #include "fiscal_reports/readers/livros.h"
+#include "fiscal_reports/readers/valores.h"
 #include "fiscal_reports/rreo12/medida.h"
 
 namespace fiscal_reports::rreo12 {
-
-struct ValoresDeReceita {
-    Currency previsto;
-    Currency atualizado;
-    Currency arrecadado;
-};
 
 // The budget sheets that one of the line's alternatives takes, and the deductions (9…, but not 999, 95 or 97) that
 // RECORC_DEDUCOES pairs with a sheet that it takes.
 ValoresDeReceita MedeReceita(const Receitas& receitas, const Medida& medida);
 
-struct ValoresDeDespesa {
-    Currency dotacaoInicial;
-    Currency dotacaoAtualizada;
-    Currency empenhado; // commitments of type 'RD' and their reinforcements left out
-    Currency liquidado;
-    Currency pago;
-};
-
 // The budget sheets that the line takes (its category on COALESCE(CATEC_STN, CATEC)), and on them the commitments
-// whose CATEC_STN fits the category too.
+// whose CATEC_STN fits the category too, leaving out those of type 'RD' and their reinforcements.
 ValoresDeDespesa MedeDespesa(const Despesas& despesas, const Medida& medida);
 
 // Goiás: the budget of the sheets that the line takes by their own CATEC, and, whether their sheet is taken so or

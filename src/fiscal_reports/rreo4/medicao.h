@@ -3,14 +3,9 @@
 #pragma once
 
 #include "fiscal_reports/readers/livros.h"
+#include "fiscal_reports/readers/valores.h"
 
 namespace fiscal_reports::rreo4 {
-
-struct ValoresDeReceita {
-    Currency previsto;
-    Currency atualizado;
-    Currency arrecadado;
-};
 
 // The line's sheets of the plan (`mascara` on their code) and the deductions that reduce them: a deduction sheet
 // (code 9…) of the plan counts when RECORC_DEDUCOES pairs its code with a sheet that the line takes (by
@@ -24,14 +19,6 @@ struct DotacaoAuxiliar {
     Codigo plano;    // TIPO_PLANO
     // DOT_INICIAL, then DOT_ALTER_1 to DOT_ALTER_6; null where the table holds null.
     std::array<std::optional<Currency>, 7> valores;
-};
-
-struct ValoresDeDespesa {
-    Currency dotacaoInicial;
-    Currency dotacaoAtualizada;
-    Currency empenhado;
-    Currency liquidado;
-    Currency pago;
 };
 
 // The commitments of the plan whose detailed element fits `elemento`, on budget sheets; the budget of the sheets

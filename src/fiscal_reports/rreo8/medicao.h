@@ -2,30 +2,18 @@
 // Amounts are in reais; the cycle divides and rounds them.
 #pragma once
 
+#include "fiscal_reports/readers/valores.h"
 #include "fiscal_reports/rreo8/catalogo.h"
 
 namespace fiscal_reports::rreo8 {
-
-struct ValoresDeReceita {
-    Currency previsto;
-    Currency atualizado;
-    Currency arrecadado;
-};
 
 // The budget sheets that the line counts, and the deductions of its kind budgeted against the sheets that it
 // deducts from: a deduction sheet counts, for each sheet that RECORC_DEDUCOES pairs with its code, that pair's
 // budget and its changes and collections on that sheet.
 ValoresDeReceita MedeReceita(const Receitas& receitas, const Medida& medida);
 
-struct ValoresDeDespesa {
-    Currency dotacaoInicial;
-    Currency dotacaoAtualizada;
-    Currency empenhado; // without the commitments of kind 'RD', those that reinforce them and those of no kind
-    Currency liquidado;
-    Currency pago;
-};
-
-// The budget sheets that `condicao` takes, with their execution up to the period end.
+// The budget sheets that `condicao` takes, with their execution up to the period end; the commitments without those of
+// kind 'RD', those that reinforce them and those of no kind.
 ValoresDeDespesa MedeDespesa(const Despesas& despesas, const CondicaoDeDespesa& condicao);
 
 } // namespace fiscal_reports::rreo8
