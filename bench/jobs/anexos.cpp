@@ -3,6 +3,7 @@
 #include "annexes/despacho.h"
 #include "annexes/previdencia/previdencia.h"
 #include "bench/job.h"
+#include "bench/jobs/escolhas.h"
 #include "core/dm.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
@@ -21,13 +22,7 @@ constexpr std::array kMensais = {7, 8, 9, 10, 11, 12, 15, 16};
 } // namespace
 
 Findings AnexosMensais(const Run& run) {
-    annexes::Escolhas escolhas;
-    escolhas.aba = annexes::Aba::Balancetes;
-    escolhas.escopo = run.entity == 0 ? annexes::Escopo::Consolidado : annexes::Escopo::Entidade;
-    escolhas.empresa = QString::number(run.entity);
-    escolhas.mes = run.month;
-    escolhas.inicio = QDate(run.dm.Exercicio(), run.month, 1);
-    escolhas.fim = escolhas.inicio.addMonths(1).addDays(-1);
+    annexes::Escolhas escolhas = EscolhasDoMes(run, annexes::Aba::Balancetes);
     SemSelecao selecionador;
     for (int item : kMensais) {
         escolhas.item = item;

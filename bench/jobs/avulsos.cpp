@@ -4,6 +4,7 @@
 
 #include "annexes/resolucao88/resolucao88.h"
 #include "bench/job.h"
+#include "bench/jobs/escolhas.h"
 #include "core/dm.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
@@ -30,14 +31,8 @@ private:
 };
 
 annexes::Escolhas EscolhasDoRun(const Run& run, int item) {
-    annexes::Escolhas escolhas;
-    escolhas.aba = annexes::Aba::Balancetes;
+    annexes::Escolhas escolhas = EscolhasDoMes(run, annexes::Aba::Balancetes);
     escolhas.item = item;
-    escolhas.escopo = run.entity == 0 ? annexes::Escopo::Consolidado : annexes::Escopo::Entidade;
-    escolhas.empresa = QString::number(run.entity);
-    escolhas.mes = run.month;
-    escolhas.inicio = QDate(run.dm.Exercicio(), run.month, 1);
-    escolhas.fim = escolhas.inicio.addMonths(1).addDays(-1);
     return escolhas;
 }
 

@@ -2,6 +2,7 @@
 // annexes screen's dispatch as its print button goes through them.
 #include "annexes/despacho.h"
 #include "bench/job.h"
+#include "bench/jobs/escolhas.h"
 #include "core/dm.h"
 
 #include <QDir>
@@ -24,17 +25,6 @@ constexpr std::array kDuasFormas = {1, 2};
 constexpr std::array kMensais = {0, 2, 3, 4, 5, 6};
 // The bimonthly revenue comparison, on the accountability list.
 constexpr int kComparativoBimestral = 39;
-
-annexes::Escolhas EscolhasDo(const Run& run, annexes::Aba aba) {
-    annexes::Escolhas escolhas;
-    escolhas.aba = aba;
-    escolhas.escopo = run.entity == 0 ? annexes::Escopo::Consolidado : annexes::Escopo::Entidade;
-    escolhas.empresa = QString::number(run.entity);
-    escolhas.mes = run.month;
-    escolhas.inicio = QDate(run.dm.Exercicio(), run.month, 1);
-    escolhas.fim = escolhas.inicio.addMonths(1).addDays(-1);
-    return escolhas;
-}
 
 qsizetype Impressos(const Run& run) {
     return QDir(run.output).entryList({"*.pdf"}, QDir::Files).size();
@@ -68,16 +58,16 @@ void ImprimeLinha(const Run& run, annexes::Escolhas escolhas, int item, Findings
 Findings Subanexos(const Run& run) {
     Findings achados;
     for (int item : kSubanexos)
-        ImprimeLinha(run, EscolhasDo(run, annexes::Aba::Anexos), item, achados);
+        ImprimeLinha(run, EscolhasDoMes(run, annexes::Aba::Anexos), item, achados);
     return achados;
 }
 
 Findings MensaisIaVII(const Run& run) {
     Findings achados;
     for (int item : kMensais)
-        ImprimeLinha(run, EscolhasDo(run, annexes::Aba::Balancetes), item, achados);
+        ImprimeLinha(run, EscolhasDoMes(run, annexes::Aba::Balancetes), item, achados);
     if (run.entity == 0)
-        ImprimeLinha(run, EscolhasDo(run, annexes::Aba::Anexos), kComparativoBimestral, achados);
+        ImprimeLinha(run, EscolhasDoMes(run, annexes::Aba::Anexos), kComparativoBimestral, achados);
     return achados;
 }
 
