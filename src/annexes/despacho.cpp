@@ -55,10 +55,6 @@ LinhaDoDespacho Pessoal(int indice, const QString& texto) {
             Acao::Aviso(MensagemDePessoal())};
 }
 
-LinhaDoDespacho Anexo(int indice, const QString& texto, Variante variante = Variante::Nenhuma) {
-    return {.aba = Aba::Anexos, .indice = indice, .texto = texto, .variante = variante, .acao = Acao::Pendente()};
-}
-
 // A sub-annex of the accountability list that the books hold.
 LinhaDoDespacho Prestacao(int indice, const QString& texto, Subanexo subanexo) {
     return {.aba = Aba::Anexos,
@@ -172,7 +168,7 @@ std::vector<LinhaDoDespacho> Linhas() {
                   "ANEXO XXVII - Demonstrativo Analítico das Ocorrências Mensais Relativas a bens Móveis e Imóveis "
                   "Baixados",
                   Subanexo::XXVII),
-        Anexo(25, "ANEXO XXVIII - Demonstrativo Analítico das Contas Bancárias"),
+        Prestacao(25, "ANEXO XXVIII - Demonstrativo Analítico das Contas Bancárias", Subanexo::XXVIII),
         Digitado(26, "ANEXO XXIX - Demonstrativo dos Processos de Tomadas de Contas Especiais Iniciados no mês",
                  Subanexo::XXIX),
         Digitado(27, "ANEXO XXX - Demonstrativo dos Processos de Tomadas de Contas Especiais Concluídos no mês",

@@ -260,6 +260,37 @@ TEST_F(Subanexos, AssetsAcquiredAndWrittenOffInTheMonth) {
     Imprime(Do(23, 3));
 }
 
+// The bank accounts at the period end: investments under "Aplicação Financeira", cash accounts left out, movements
+// after the end date not counted, and the reconciled balance beside the book one.
+TEST_F(Subanexos, TheBankAccountsAtThePeriodEnd) {
+    Execute("DELETE FROM DESCON WHERE EMPRESA = 2");
+    Insert("DESCON (CONTA, EMPRESA, BALCO, BANCO, RECUR, AGENCIA, CONTAC)",
+           {{"C1", 2, "311201", 1, "Movimento", "1234", "5678-9"},
+            {"A1", 2, "311401", 1, "Aplicação", Value(), Value()},
+            {"X1", 2, "311101", 0, "Caixa", Value(), Value()}});
+    Insert("ORDCAI (CONTA, DTLAN, CREDI, DEBIT)", {{"C1", QDate(2020, 3, 1), 1000_brl, 0_brl},
+                                                   {"C1", QDate(2020, 3, 20), 0_brl, 300_brl},
+                                                   {"C1", QDate(2020, 4, 2), 50_brl, 0_brl},
+                                                   {"A1", QDate(2020, 3, 10), 5000_brl, 0_brl},
+                                                   {"X1", QDate(2020, 3, 10), 80_brl, 0_brl}});
+    // A deposit not yet on the bank's statement lowers the bank balance.
+    Insert("CONCILIACAO_PENDENTE (CONTA, GRUPO, DATA, CREDI, DEBIT)", {{"C1", 1, QDate(2020, 3, 15), 100_brl, 0_brl}});
+
+    const Table contas = Carrega(Do(25, 3, 2), Subanexo::XXVIII);
+    ASSERT_EQ(contas.RowCount(), 2);
+    EXPECT_EQ(contas[0].Text("CONTA"), "A1");
+    EXPECT_EQ(contas[0].Text("AGENCIA"), "00000");
+    EXPECT_EQ(contas[0].Money("DISPONIVEL"), 0_brl);
+    EXPECT_EQ(contas[0].Money("APLICACAO"), 5000_brl);
+    EXPECT_EQ(contas[1].Text("CONTA"), "5678-9");
+    EXPECT_EQ(contas[1].Money("DISPONIVEL"), 700_brl);
+    EXPECT_EQ(contas[1].Money("CONCILIADO"), 600_brl);
+
+    const report::Document& impresso = Imprime(Do(25, 3, 2));
+    EXPECT_EQ(::test::LineWith(impresso, "Movimento"), "001|1234|5678-9|Movimento|700,00|0,00|600,00");
+    EXPECT_EQ(::test::LineWith(impresso, "Saldo Total:"), "Saldo Total:|700,00|5.000,00|5.600,00");
+}
+
 // A contract signed in the month prints once, and again with each amendment registered in it; the amendments' list
 // adds up to the amendments' values of the cards.
 TEST_F(Subanexos, ContractsAndTheirAmendmentsOfTheMonth) {

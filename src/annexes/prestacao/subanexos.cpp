@@ -123,6 +123,21 @@ constexpr auto kBensAdquiridos = R"(
     INNER JOIN PT_CADPAT_EMPEN E ON E.CODIGO_PAT_PTE = B.CODIGO_PAT
     WHERE M.TIPO_MOV = 'A' AND M.DATA_MOV BETWEEN :mesInicio AND :mesFim AND :entidade)";
 
+constexpr auto kContasBancarias = R"(
+    WITH CONCILIADOS AS (
+        SELECT CONTA AS CONTABANCO, SUM(SALDOBANCO) AS CONCILIADO FROM CONCILIA(:fim) WHERE GRUPO = 5 GROUP BY CONTA),
+    MOVIMENTO AS (
+        SELECT CONTA, SUM(CREDI - DEBIT) AS SALDO FROM ORDCAI WHERE DTLAN <= :fim GROUP BY CONTA)
+    SELECT A.BANCO, COALESCE(A.AGENCIA, '00000') AS AGENCIA, COALESCE(A.CONTAC, A.CONTA) AS CONTA,
+           A.RECUR AS DENOMINACAO,
+           CASE WHEN A.BALCO LIKE '3114%' THEN 0 ELSE M.SALDO END AS DISPONIVEL,
+           CASE WHEN A.BALCO LIKE '3114%' THEN M.SALDO ELSE 0 END AS APLICACAO, C.CONCILIADO
+    FROM DESCON A
+    INNER JOIN CONCILIADOS C ON C.CONTABANCO = A.CONTA
+    LEFT JOIN MOVIMENTO M ON M.CONTA = A.CONTA
+    WHERE A.BALCO NOT LIKE '3111%' AND :entidade
+    ORDER BY 1, 2, 3)";
+
 constexpr auto kBensBaixados = R"(
     SELECT X.DESCRICAO_BAI AS MOTIVO_BAIXA, B.CODIGO_GRU_PAT || '/' || B.CHAPA_PAT AS REG, B.DISCR_PAT, M.VALOR_MOV
     FROM PT_MOVBEM M
@@ -546,6 +561,18 @@ const std::vector<Subanexos>& Membros() {
           .consulta = kBensBaixados,
           .colunaDaEntidade = "D.EMPRESA_DES",
           .campos = {{"MOTIVO_BAIXA"}, {"REG"}, {"DISCR_PAT"}, {"VALOR_MOV", FieldType::Money}}}},
+        {Subanexo::XXVIII,
+         {.titulo = "TCE MS - SUBANEXO XXVIII - DEMONSTRATIVO ANALÍTICO DAS CONTAS BANCÁRIAS",
+          .layout = ":/src/annexes/prestacao/contas_bancarias.layout",
+          .consulta = kContasBancarias,
+          .colunaDaEntidade = "A.EMPRESA",
+          .campos = {{"BANCO", FieldType::Integer},
+                     {"AGENCIA"},
+                     {"CONTA"},
+                     {"DENOMINACAO"},
+                     {"DISPONIVEL", FieldType::Money},
+                     {"APLICACAO", FieldType::Money},
+                     {"CONCILIADO", FieldType::Money}}}},
     };
     return kMembros;
 }

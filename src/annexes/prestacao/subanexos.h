@@ -21,6 +21,7 @@ enum class Subanexo {
     XXII,   // agreement transfers granted and received in the month
     XXVI,   // assets acquired in the month
     XXVII,  // assets written off in the month
+    XXVIII, // the bank accounts' balances at the period end
     XXIV,   // fiscal-benefit laws of the month, as typed
     XXV,    // their beneficiaries
     XXIX,   // special audits opened in the month
