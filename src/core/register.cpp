@@ -16,11 +16,11 @@ void ExigePreenchidos(const Row& linha, const std::vector<CampoObrigatorio>& cam
         Exige(Preenchido(linha, campo), campo, mensagem);
 }
 
-Cadastro::Cadastro(TDM& dm, SaveTarget destino, TextosDeExclusao exclusao)
-    : dm_(dm), destino_(std::move(destino)), exclusao_(std::move(exclusao)) {}
+Cadastro::Cadastro(TDM& dm, SaveTarget destino, TextosDoCadastro textos)
+    : dm_(dm), destino_(std::move(destino)), textos_(std::move(textos)) {}
 
 std::optional<Row> Cadastro::Grava(int linha) {
-    if (!Aplica())
+    if (!Aplica(textos_.falhaAoGravar))
         return std::nullopt;
     const Row gravada = linhas_.Rows()[linha];
     Recarrega();
@@ -38,31 +38,34 @@ std::optional<int> Cadastro::Localiza(const Row& gravada) const {
 
 bool Cadastro::Exclui(std::optional<int> linha) {
     if (!linha) {
-        dm_.Mensagem(exclusao_.semRegistros, MessageKind::Information);
+        dm_.Mensagem(textos_.semRegistros, MessageKind::Information);
         return false;
     }
-    if (!dm_.Pergunta({.text = exclusao_.pergunta, .title = exclusao_.titulo, .defaultAnswer = false}))
+    if (!dm_.Pergunta({.text = textos_.pergunta, .title = textos_.titulo, .defaultAnswer = false}))
         return false;
 
     linhas_.Remove(*linha);
-    const bool excluida = Aplica();
+    const bool excluida = Aplica(textos_.falhaAoExcluir);
     try {
         Recarrega();
     } catch (const Error& erro) {
         linhas_.UndoAll();
         MostraFalha("Excluir", erro);
     }
-    if (excluida && !exclusao_.sucesso.isEmpty())
-        dm_.Mensagem(exclusao_.sucesso, MessageKind::Information);
+    if (excluida && !textos_.sucesso.isEmpty())
+        dm_.Mensagem(textos_.sucesso, MessageKind::Information);
     return excluida;
 }
 
-bool Cadastro::Aplica() {
+bool Cadastro::Aplica(const QString& falha) {
     try {
         linhas_.Save(dm_.Conexao(), destino_);
         return true;
     } catch (const Error& erro) {
-        dm_.TrataErroBD(erro);
+        if (falha.isEmpty())
+            dm_.TrataErroBD(erro);
+        else
+            dm_.Mensagem(falha, MessageKind::Error, "Erro");
         return false;
     }
 }

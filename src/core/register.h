@@ -31,19 +31,26 @@ struct CampoObrigatorio {
 // Refuses the first of them that is blank.
 void ExigePreenchidos(const Row& linha, const std::vector<CampoObrigatorio>& campos);
 
-struct TextosDeExclusao {
+// What a register says. An empty success text is not shown; an empty failure text leaves the refusal to the
+// application's handler of database errors.
+struct TextosDoCadastro {
     QString semRegistros = "Não há registros para Excluir!!!";
+    QString semRegistrosParaAlterar = "Não há registros para Alterar!!!";
     QString pergunta = "Deseja realmente excluir o registro?";
     QString titulo = "Atenção";
-    QString sucesso = "Registro Excluído com Sucesso!!!"; // not shown when empty
+    QString sucesso = "Registro Excluído com Sucesso!!!";
+    QString gravado = "Registro gravado com Sucesso!!!";
+    QString falhaAoGravar;
+    QString falhaAoExcluir;
 };
 
 class Cadastro {
 public:
-    Cadastro(TDM& dm, SaveTarget destino, TextosDeExclusao exclusao = {});
+    Cadastro(TDM& dm, SaveTarget destino, TextosDoCadastro textos = {});
     virtual ~Cadastro() = default;
 
     TDM& Dm() const { return dm_; }
+    const TextosDoCadastro& Textos() const { return textos_; }
     TableModel& Linhas() { return linhas_; }
     // Reads the rows again, dropping what was not saved.
     void Recarrega() { linhas_.Reset(Consulta()); }
@@ -65,11 +72,11 @@ protected:
     virtual Table Consulta() const = 0;
 
 private:
-    bool Aplica();
+    bool Aplica(const QString& falha);
     void MostraFalha(const QString& operacao, const Error& erro) const;
 
     TDM& dm_;
     SaveTarget destino_;
-    TextosDeExclusao exclusao_;
+    TextosDoCadastro textos_;
     TableModel linhas_;
 };

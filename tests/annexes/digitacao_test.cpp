@@ -84,6 +84,26 @@ TEST_F(Digitados, ATypedRowIsNumberedStoredAndPrinted) {
     EXPECT_EQ(origem->Text("ANO"), "2020");
 }
 
+// A save or a deletion that the database refuses says so in the form's own words, and the list keeps what is stored.
+TEST_F(Digitados, ARefusalSaysSoInTheFormsWords) {
+    Execute("CREATE EXCEPTION RECUSA_DE_TESTE 'recusado'");
+    Execute("CREATE TRIGGER RECUSA_XXIV FOR TCEMT_ANX_XXIV BEFORE INSERT OR DELETE AS "
+            "BEGIN IF (DELETING OR NEW.LEI = 'recusada') THEN EXCEPTION RECUSA_DE_TESTE; END");
+    Execute("INSERT INTO TCEMT_ANX_XXIV (CODIGO, ENTIDADE, LEI) VALUES (71, 1, 'guardada')");
+    CadastroDigitado beneficios(Dm(), *FormularioDoItem(21));
+    beneficios.Recarrega();
+    const int nova = beneficios.Linhas().Append(beneficios.Novo());
+    beneficios.Linhas().Set(nova, {{"ENTIDADE", 1}, {"LEI", "recusada"}, {"DATA", QDate(2020, 3, 2)}});
+    EXPECT_FALSE(beneficios.Grava(nova));
+    EXPECT_EQ(messages.Shown().back(), "Erro ao Gravar o Registro!");
+
+    beneficios.Recarrega();
+    messages.WillAnswer("Deseja realmente Excluir", true);
+    EXPECT_FALSE(beneficios.Exclui(beneficios.Linhas().Rows().Locate({{"CODIGO", 71}})));
+    EXPECT_EQ(messages.Shown().back(), "Erro ao Excluir o Registro!");
+    EXPECT_EQ(Lines("SELECT LEI FROM TCEMT_ANX_XXIV"), QStringList{"guardada"});
+}
+
 // The accounts of each group are kept for the exercise; the help tells the general scheme's own class.
 TEST_F(Digitados, ThePensionConfigurationKeepsAnAccountForAGroup) {
     for (bool proprio : {true, false}) {

@@ -205,11 +205,15 @@ const std::vector<FormularioDigitado>& Formularios() {
     return kFormularios;
 }
 
-TextosDeExclusao Exclusao() {
+TextosDoCadastro TextosDosFormularios() {
     return {.semRegistros = "Não há Registros para Excluir!",
+            .semRegistrosParaAlterar = "Não há Registros para Alterar!",
             .pergunta = "Deseja realmente Excluir o Registro?",
             .titulo = "Atenção",
-            .sucesso = ""};
+            .sucesso = "",
+            .gravado = "",
+            .falhaAoGravar = "Erro ao Gravar o Registro!",
+            .falhaAoExcluir = "Erro ao Excluir o Registro!"};
 }
 
 } // namespace
@@ -244,7 +248,7 @@ SaveTarget DestinoDoFormulario(const FormularioDigitado& formulario) {
 } // namespace
 
 CadastroDigitado::CadastroDigitado(TDM& dm, const FormularioDigitado& formulario)
-    : Cadastro(dm, DestinoDoFormulario(formulario), Exclusao()), formulario_(formulario) {}
+    : Cadastro(dm, DestinoDoFormulario(formulario), TextosDosFormularios()), formulario_(formulario) {}
 
 NamedValues CadastroDigitado::Novo() const {
     NamedValues novo{{"CODIGO", 0}};
@@ -272,7 +276,7 @@ QString TabelaDeConfiguracao(bool regimeProprio) {
 
 CadastroDeConfiguracao::CadastroDeConfiguracao(TDM& dm, bool regimeProprio)
     : Cadastro(dm, SaveTarget{TabelaDeConfiguracao(regimeProprio), {"EXERCICIO", "EMPRESA", "TIPO", "FICHA"}},
-               Exclusao()),
+               TextosDosFormularios()),
       tabela_(TabelaDeConfiguracao(regimeProprio)) {}
 
 NamedValues CadastroDeConfiguracao::Novo() const {

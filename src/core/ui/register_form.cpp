@@ -34,7 +34,7 @@ FormularioDeCadastro::FormularioDeCadastro(std::unique_ptr<Cadastro> cadastro, s
         ui::NewButton(
             "&Inserir", [this] { registro_->Insert(cadastro_->Novo()); }, ui::Icon::Add),
         ui::NewButton(
-            "&Alterar", [this] { registro_->Edit(); }, ui::Icon::Edit),
+            "&Alterar", [this] { Altera(); }, ui::Icon::Edit),
         ui::NewButton(
             "&Excluir", [this] { cadastro_->Exclui(grade_->CurrentIndex()); }, ui::Icon::Delete),
     };
@@ -47,7 +47,7 @@ FormularioDeCadastro::FormularioDeCadastro(std::unique_ptr<Cadastro> cadastro, s
 
     registro_->EnableWhileBrowsing(botoes);
     registro_->EnableWhileEditing(BotoesDeEdicao());
-    ui::Connect(grade_, &ui::TZUVADBGridConsulta::RowChosen, this, [this] { registro_->Edit(); });
+    ui::Connect(grade_, &ui::TZUVADBGridConsulta::RowChosen, this, [this] { Altera(); });
 }
 
 void FormularioDeCadastro::MontaCorpo(const std::optional<Paginas>& paginas) {
@@ -96,8 +96,15 @@ void FormularioDeCadastro::Confirma() {
         return;
     Seleciona(*gravada);
     registro_->DesabilitaCampos();
-    cadastro_->Dm().Mensagem("Registro gravado com Sucesso!!!", MessageKind::Information);
+    if (!cadastro_->Textos().gravado.isEmpty())
+        cadastro_->Dm().Mensagem(cadastro_->Textos().gravado, MessageKind::Information);
     emit Gravado(*gravada);
+}
+
+void FormularioDeCadastro::Altera() {
+    if (!grade_->CurrentIndex())
+        throw Error(cadastro_->Textos().semRegistrosParaAlterar);
+    registro_->Edit();
 }
 
 // The list is read again, since a refused save may have been about a row that someone else changed.

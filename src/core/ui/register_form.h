@@ -65,6 +65,7 @@ signals:
 
 private:
     void MontaCorpo(const std::optional<Paginas>& paginas);
+    void Altera();
     void Confirma();
     void Cancela();
     void Seleciona(const Row& linha);
