@@ -66,8 +66,9 @@ std::optional<lrf::Anexo> EscreveDocumento(const DescritorDoAnexo& anexo, const 
             grupo = linha.Int("GRUPO_NUMERO");
             escrito.NovoGrupo(grupo, linha.Text("GRUPO_DESCRICAO"));
         }
+        const auto escritas = anexo.celulasDaLinha ? anexo.celulas.first(anexo.celulasDaLinha(linha)) : anexo.celulas;
         std::vector<lrf::Celula> celulas;
-        for (const CelulaDoAnexo& celula : anexo.celulas)
+        for (const CelulaDoAnexo& celula : escritas)
             celulas.push_back({celula.tag, TextoDaCelula(linha, celula)});
         escrito.CriaLinha(linha.Int("LINHA_NUMERO"), std::move(celulas));
     }

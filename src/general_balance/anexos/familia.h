@@ -57,6 +57,8 @@ struct DescritorDoAnexo {
     const char* campoEntidade = "ENTIDADE";
     RegraDeGrupo grupos = RegraDeGrupo::TrocaDeGrupo;
     std::span<const CelulaDoAnexo> celulas; // After the line number, in the order of the XML.
+    // How many of the cells a line carries, where that differs by line; all of them when missing.
+    std::size_t (*celulasDaLinha)(const Row& linha) = nullptr;
 
     // "Anexo 1 - BG"
     QString Descricao() const;
