@@ -8,6 +8,7 @@
 #include "general_balance/motor.h"
 #include "general_balance/painel.h"
 #include "general_balance/regras/regras.h"
+#include "general_balance/tela/conferencia.h"
 #include "platform/values/number_text.h"
 #include "tests/support/pages.h"
 #include "tests/support/printing.h"
@@ -191,10 +192,25 @@ TEST_F(OrcamentoDoBalanco, NoArquivoOsAnexos10E11ConferemComOs02E07) {
     BG_XML_11_Validar(execucao, "BG_XML_11_0000.XML", "BG_XML_07_0000.XML", "BG_XML_70_0000.XML", "BG_XML_12_0000.XML",
                       "BG_XML_20_0000.XML", "BG_XML_21_0000.XML");
     EXPECT_THAT(memo.join('\n').toStdString(), Not(HasSubstr("Chave : @A11L72C3 ")));
+    EXPECT_THAT(memo.join('\n').toStdString(), Not(HasSubstr("Chave : @A11L72C1 ")));
+
+    // The conference tab shows the stored lines, filtered by the four groups.
+    const tela::DocumentoDaConferencia conferencia =
+        tela::CarregaConferencia(Dm().Conexao(), tela::Telas(), "11", AnexoPorNumero(Anexos(), u"11")->legenda, "0000");
+    ASSERT_TRUE(conferencia.linhas);
+    EXPECT_EQ(conferencia.linhas->RowCount(), 117);
+    EXPECT_EQ(conferencia.gruposDoFiltro.size(), 4);
 }
 
 TEST_F(OrcamentoDoBalanco, Anexo11NaoGuardaNadaQuandoODemonstrativoOuOArmazemFalham) {
-    ASSERT_TRUE(Cria_Xml11(NovaExecucao(std::nullopt), "BG_XML_11_0000.XML"));
+    // The statement is computed once in a run, whoever asks for it.
+    const db::Counters& contagem = Dm().Conexao().Counts();
+    Execucao& execucao = NovaExecucao(std::nullopt);
+    const qint64 antes = contagem.queries;
+    ASSERT_TRUE(Cria_Xml11(execucao, "BG_XML_11_0000.XML"));
+    const qint64 primeira = contagem.queries - antes;
+    ASSERT_TRUE(Cria_Xml11(execucao, "BG_XML_11_0000.XML"));
+    EXPECT_LT(contagem.queries - antes - primeira, primeira / 2) << primeira;
     const Table anterior = Documento("BG_XML_11_0000.XML");
     const Table copiaAnterior = Documento("RREO_ANX1_RECEITA_0000.XML");
 
@@ -286,6 +302,21 @@ TEST_F(MargemOrcamentaria, CalculaAsLinhasDosCreditosEDaPrevisao) {
                                      "16|200001,40|20,0001", "17|250,00|0,0250", "18|199751,40|19,9751"));
     EXPECT_EQ(documento.Find({{"LINHA", 2}})->Text("DESCRICAO"), "    Inciso I Superavit Financeiro");
     EXPECT_EQ(documento.Find({{"LINHA", 1}})->Text("FILTRO"), "SOMA");
+}
+
+TEST_F(MargemOrcamentaria, SemCreditosNemPrevisaoTudoEhZeroENadaVaiAoArquivo) {
+    Execute("DELETE FROM DESALD");
+    Execute("DELETE FROM DESORC");
+    Execucao& execucao = NovaExecucao(std::nullopt);
+    ASSERT_TRUE(Cria_Xml10(execucao, "BG_XML_10_0000.XML"));
+    Documentos documentos;
+    documentos.tabelas.push_back(Documento("BG_XML_10_0000.XML"));
+    ASSERT_EQ(documentos.Primeiro()->RowCount(), 18);
+    for (const Row& linha : *documentos.Primeiro()) {
+        EXPECT_TRUE(linha.Money("VALOR").IsZero()) << linha.Int("LINHA");
+        EXPECT_EQ(linha.Real("PERCENTUAL"), 0.0) << linha.Int("LINHA");
+    }
+    EXPECT_FALSE(AnexoPorNumero(Anexos(), u"10")->ganchos.escreve(execucao, documentos));
 }
 
 TEST_F(MargemOrcamentaria, ARedigitacaoRecalculaOsTotaisEASegundaLinhaDeBaseZeroDaZero) {

@@ -102,20 +102,9 @@ constexpr auto kPrevisao = R"(
            (SELECT FIRST 1 COALESCE(PERCE, 0) FROM PARAMORC) AS PERCE
     FROM DESORC)";
 
-Table LinhasDoCatalogo(int entidade) {
-    Table documento = Cria_Tabela_XML10();
-    for (const LinhaDoCatalogo& linha : kLinhas)
-        IncluiLinha(documento, {{"LINHA", linha.linha}},
-                    {{"ENTIDADE", entidade},
-                     {"DESCRICAO", RemoveAcentos(QString::fromUtf8(linha.texto))},
-                     {"VALOR", Currency()},
-                     {"PERCENTUAL", 0.0},
-                     {"FILTRO", linha.filtro}});
-    return documento;
-}
-
 Table MontaLinhasXML10(Execucao& execucao) {
-    Table documento = LinhasDoCatalogo(execucao.chaves.Entidade());
+    Table documento = Cria_Tabela_XML10();
+    Conteudo_Xml10(documento, execucao.chaves.Entidade());
     const auto define = [&](int linha, Currency valor) { documento.Find({{"LINHA", linha}})->Set("VALOR", valor); };
     db::Connection& conexao = execucao.dm.Conexao();
     db::Rows linhasDeCreditos = conexao.Query(
@@ -153,11 +142,7 @@ std::optional<lrf::Anexo> BG_XML_10(Execucao& execucao, const Documentos& docume
     // An annex whose figures sum to nothing is not delivered.
     if (soma.IsZero())
         return std::nullopt;
-    lrf::Anexo escrito({.numero = kAnexo10.numeroXml,
-                        .descricao = kAnexo10.Descricao(),
-                        .tipo = 3,
-                        .informacaoAdicional = QString(),
-                        .notaExplicativa = documentos.nota});
+    lrf::Anexo escrito = AnexoSemGrupos(kAnexo10, documentos.nota);
     for (const int grupo : {1, 2}) {
         escrito.NovoGrupo(grupo, QString("Grupo %1").arg(grupo));
         for (const Row& linha : linhas) {
@@ -179,6 +164,16 @@ std::optional<lrf::Anexo> BG_XML_10(Execucao& execucao, const Documentos& docume
 
 Table Cria_Tabela_XML10() {
     return DocumentoVazio(kAnexo10);
+}
+
+void Conteudo_Xml10(Table& conjunto, int entidade) {
+    for (const LinhaDoCatalogo& linha : kLinhas)
+        IncluiLinha(conjunto, {{"LINHA", linha.linha}},
+                    {{"ENTIDADE", entidade},
+                     {"DESCRICAO", RemoveAcentos(QString::fromUtf8(linha.texto))},
+                     {"VALOR", Currency()},
+                     {"PERCENTUAL", 0.0},
+                     {"FILTRO", linha.filtro}});
 }
 
 bool Cria_Xml10(Execucao& execucao, const QString& arquivo) {

@@ -13,6 +13,9 @@ class Execucao;
 // The stored document's fields, without lines.
 Table Cria_Tabela_XML10();
 
+// Writes the 18 lines of the catalogue, at zero, into a set that has none (a line of that number is updated).
+void Conteudo_Xml10(Table& conjunto, int entidade);
+
 // Computes the 18 lines from the whole database's credits and forecast (no query looks at the entity, which only
 // names the document and its lines) and stores them. False after its message, the earlier document kept.
 bool Cria_Xml10(Execucao& execucao, const QString& arquivo);

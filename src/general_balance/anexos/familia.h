@@ -72,6 +72,9 @@ Table DocumentoVazio(const DescritorDoAnexo& anexo);
 // The lines of `entidade` in the order of the annex's key.
 Table LinhasDaEntidade(const DescritorDoAnexo& anexo, const Table& documento, int entidade);
 
+// The anexo element's head, without groups: number, "Anexo n - BG", type 3, an empty additional text and the note.
+lrf::Anexo AnexoSemGrupos(const DescritorDoAnexo& anexo, const std::optional<QString>& nota);
+
 // The anexo element of `entidade`'s lines, or nothing when the document holds none (then neither head nor note).
 std::optional<lrf::Anexo> EscreveDocumento(const DescritorDoAnexo& anexo, const Table* documento, int entidade,
                                            const std::optional<QString>& nota);
