@@ -181,10 +181,9 @@ TEST_F(OrcamentoDoBalanco, NoArquivoOsAnexos10E11ConferemComOs02E07) {
     EXPECT_EQ(l10(17), l10(11));
     EXPECT_EQ(l10(18), l10(16) - l10(17));
     EXPECT_EQ(l10(12), Scalar("SELECT SUM(DOTAC) FROM DESORC").Money());
-    // Where the voted budget is the appropriations', the margin's forecast is the budget balance's.
-    if (Scalar("SELECT SUM(DOTAC) FROM DESORC").Money() == Scalar("SELECT SUM(DOTAC) FROM DESDIS").Money()) {
-        EXPECT_EQ(l10(12), a11.linhas.at(96)[0] + a11.linhas.at(99)[0]);
-    }
+    // The demo's voted budget is its appropriations, so the margin's forecast is the budget balance's.
+    ASSERT_EQ(Scalar("SELECT SUM(DOTAC) FROM DESORC").Money(), Scalar("SELECT SUM(DOTAC) FROM DESDIS").Money());
+    EXPECT_EQ(l10(12), a11.linhas.at(96)[0] + a11.linhas.at(99)[0]);
 
     // With annex 07 beside it, its total agrees with the budget balance's.
     memo.clear();
