@@ -235,10 +235,7 @@ bool BG_XML_10_Validar(Execucao& execucao, const QString& arquivo) {
     static constexpr regras::ColunaDoDocumento kColunas[] = {{1, "VALOR"}, {2, "PERCENTUAL", true}};
     celulas.LeLinhas(10, LinhasDaEntidade(kAnexo10, *documento, execucao.chaves.Entidade()), "LINHA", "DESCRICAO",
                      kColunas);
-    const QStringList achados = regras::Verifica(10, celulas, execucao.chaves.tipoAnexo == "00");
-    for (const QString& achado : achados)
-        execucao.GravaMemoValidacoes(arquivo, achado);
-    return achados.isEmpty();
+    return regras::Relata(execucao, arquivo, 10, celulas);
 }
 
 void ImprimirXML10(Execucao& execucao) {

@@ -312,10 +312,7 @@ bool BG_XML_11_Validar(Execucao& execucao, const QString& arquivo, const QString
         celulas.Soma(QString("A%1G1C10").arg(anexo), restos, "LINHA_RPPROC", xml + "Processados");
     }
     celulas.LeLinhas(11, linhas(arquivo));
-    const QStringList achados = regras::Verifica(11, celulas, execucao.chaves.tipoAnexo == "00");
-    for (const QString& achado : achados)
-        execucao.GravaMemoValidacoes(arquivo, achado);
-    return achados.isEmpty();
+    return regras::Relata(execucao, arquivo, 11, celulas);
 }
 
 void ImprimirXML11(Execucao& execucao) {

@@ -1,5 +1,6 @@
 #include "general_balance/regras/regras.h"
 
+#include "general_balance/execucao.h"
 #include "platform/values/number_text.h"
 
 namespace general_balance::regras {
@@ -37,6 +38,13 @@ QStringList Verifica(int anexo, const Celulas& celulas, bool consolidado) {
             achados << Mensagem(regra, celulas);
     }
     return achados;
+}
+
+bool Relata(Execucao& execucao, const QString& arquivo, int anexo, const Celulas& celulas) {
+    const QStringList achados = Verifica(anexo, celulas, execucao.chaves.tipoAnexo == "00");
+    for (const QString& achado : achados)
+        execucao.GravaMemoValidacoes(arquivo, achado);
+    return achados.isEmpty();
 }
 
 Currency Percentual(Currency valor, Currency base) {

@@ -15,6 +15,10 @@
 
 #include <span>
 
+namespace general_balance {
+class Execucao;
+}
+
 namespace general_balance::regras {
 
 // When a rule is evaluated.
@@ -43,6 +47,10 @@ QString Mensagem(const RegraDeConsistencia& regra, const Celulas& celulas);
 
 // The messages of the rules of `anexo` that fail on these cells, in the table's order.
 QStringList Verifica(int anexo, const Celulas& celulas, bool consolidado);
+
+// A check's end: the findings of the annex's rules on these cells go to the report under `arquivo`, the consolidated
+// balance being the run of entity type "00"; true when there were none.
+bool Relata(Execucao& execucao, const QString& arquivo, int anexo, const Celulas& celulas);
 
 // A line's share of a base, in per cent at four decimals; 0 when the base is not above 0.
 Currency Percentual(Currency valor, Currency base);
