@@ -382,6 +382,34 @@ TEST_F(MargemOrcamentaria, AImpressaoMostraOGuardadoOuNada) {
     EXPECT_EQ(Celula(Documento("BG_XML_10_0000.XML"), 1, 0, "LINHA"), 380_brl);
 }
 
+// The same books with money as DOUBLE PRECISION, codes as padded CHAR and no index give the same annexes.
+QStringList LinhasDosAnexos10E11(test::Suite& livros) {
+    const ChavesDoBalanco chaves = *ChavesDaEntidade(livros.Dm(), std::nullopt);
+    QStringList memo;
+    Execucao execucao(livros.Dm(), livros.progress, chaves, memo);
+    EXPECT_TRUE(Cria_Xml10(execucao, "BG_XML_10_0000.XML"));
+    EXPECT_TRUE(Cria_Xml11(execucao, "BG_XML_11_0000.XML"));
+    QStringList textos;
+    for (const char* nome : {"BG_XML_10_0000.XML", "BG_XML_11_0000.XML"}) {
+        const Table documento = LOAD_XML_DB(livros.Dm().Conexao(), nome).value_or(Table());
+        for (const Row& linha : documento) {
+            QStringList campos;
+            for (const Field& campo : documento.Fields())
+                campos << linha.Text(campo.name);
+            textos << campos.join(u'|');
+        }
+    }
+    return textos;
+}
+
+TEST(OrcamentoEmOutroEsquema, DaOsMesmosAnexos) {
+    test::Suite inferido(test::Books::Small);
+    test::Suite grosso(test::Books::SmallCoarse);
+    const QStringList esperadas = LinhasDosAnexos10E11(inferido);
+    EXPECT_EQ(esperadas.size(), 18 + 117);
+    EXPECT_THAT(LinhasDosAnexos10E11(grosso), testing::ElementsAreArray(esperadas));
+}
+
 // The rules alone, on sheets made by hand.
 regras::Celulas Folha(std::initializer_list<std::pair<const char*, double>> valores) {
     regras::Celulas celulas;

@@ -4,7 +4,8 @@
 //     group 1   1 = 2 + 3 + 4 + 5 credits     6 = 7 + 8 + 9 + 10 exclusions     11 = 1 - 6
 //     group 2   12 = 13 + 14 + 15 forecast    16 margin    17 = 11    18 = 16 - 17, each also as a share of 12
 //
-// None of its queries looks at the entity: the court asks for the municipality's margin, whatever the balance.
+// None of its queries looks at the entity, as the annex has always been delivered: the entity only names the
+// document and its lines.
 #include "general_balance/anexos/anexo_10.h"
 
 #include "core/util/text.h"
