@@ -150,6 +150,32 @@ TEST_F(OrcamentoDoBalanco, Anexo11LancaOsQuadrosNasLinhasEFechaComOsLivros) {
     }
 }
 
+TEST_F(OrcamentoDoBalanco, OsRestosDoAnexo11ConferemComOsTotaisDoAnexo20DaEntidade) {
+    Execucao& execucao = NovaExecucao(std::nullopt);
+    ASSERT_TRUE(Cria_Xml11(execucao, "BG_XML_11_0000.XML"));
+    const Currency pagos = Celula(Documento("BG_XML_11_0000.XML"), 108, 4);
+    ASSERT_TRUE(pagos.IsPositive());
+    const auto verifica = [&](Currency segundaLinha) {
+        Table pagosNoAnexo20({{"ENTIDADE", FieldType::Integer},
+                              {"LINHA_RPNPROC", FieldType::Money},
+                              {"LINHA_RPPROC", FieldType::Money}});
+        pagosNoAnexo20.Append({{"ENTIDADE", 0}, {"LINHA_RPNPROC", pagos - 1_brl}});
+        pagosNoAnexo20.Append({{"ENTIDADE", 0}, {"LINHA_RPNPROC", segundaLinha}});
+        pagosNoAnexo20.Append({{"ENTIDADE", 1}, {"LINHA_RPNPROC", 1000_brl}});
+        SAVE_XML_DB(Dm().Conexao(), pagosNoAnexo20, "BG_XML_20_0000.XML");
+        memo.clear();
+        BG_XML_11_Validar(execucao, "BG_XML_11_0000.XML", "BG_XML_07_0000.XML", "BG_XML_70_0000.XML",
+                          "BG_XML_12_0000.XML", "BG_XML_20_0000.XML", "BG_XML_21_0000.XML");
+        return memo.join('\n');
+    };
+    EXPECT_FALSE(verifica(1_brl).contains("Chave : @A11L108C4 "));
+    const QString achado = verifica(2_brl);
+    EXPECT_TRUE(achado.contains("Chave : @A11L108C4 "));
+    EXPECT_TRUE(achado.contains("XML 20 - Valor total Restos á pagar Não Processados\rA20G1C9 : " +
+                                FormatNumber(pagos + 1_brl, "#,##0.00")))
+        << achado.toStdString();
+}
+
 TEST_F(OrcamentoDoBalanco, NoArquivoOsAnexos10E11ConferemComOs02E07) {
     std::vector<DefinicaoDoAnexo> tabela;
     for (const char* numero : {"02", "07", "10", "11"})
@@ -301,6 +327,15 @@ TEST_F(MargemOrcamentaria, CalculaAsLinhasDosCreditosEDaPrevisao) {
                                      "16|200001,40|20,0001", "17|250,00|0,0250", "18|199751,40|19,9751"));
     EXPECT_EQ(documento.Find({{"LINHA", 2}})->Text("DESCRICAO"), "    Inciso I Superavit Financeiro");
     EXPECT_EQ(documento.Find({{"LINHA", 1}})->Text("FILTRO"), "SOMA");
+
+    // No query looks at the entity: another's annex has the same figures under its own code.
+    ASSERT_TRUE(Cria_Xml10(NovaExecucao(QString("0001")), "BG_XML_10_0001.XML"));
+    const Table daEntidade = Documento("BG_XML_10_0001.XML");
+    ASSERT_EQ(daEntidade.RowCount(), 18);
+    for (int i = 0; i < 18; ++i) {
+        EXPECT_EQ(daEntidade[i].Int("ENTIDADE"), 1);
+        EXPECT_EQ(daEntidade[i].Money("VALOR"), documento[i].Money("VALOR"));
+    }
 }
 
 TEST_F(MargemOrcamentaria, SemCreditosNemPrevisaoTudoEhZeroENadaVaiAoArquivo) {
