@@ -26,15 +26,6 @@ constexpr CampoDoAnexo kCampos[] = {
     {"LINHA_VALOR4", FieldType::Money}, {"LINHA_VALOR5", FieldType::Money},   {"LINHA_VALOR6", FieldType::Money},
 };
 constexpr const char* kOrdem[] = {"GRUPO_NUMERO", "LINHA_NUMERO"};
-constexpr CelulaDoAnexo kCelulas[] = {
-    {"LINHA_DESCRICAO", lrf::Tag::Descricao, FormaDaCelula::Texto},
-    {"LINHA_VALOR1", lrf::Tag::Coluna},
-    {"LINHA_VALOR2", lrf::Tag::Coluna},
-    {"LINHA_VALOR3", lrf::Tag::Coluna},
-    {"LINHA_VALOR4", lrf::Tag::Coluna},
-    {"LINHA_VALOR5", lrf::Tag::Coluna},
-    {"LINHA_VALOR6", lrf::Tag::Coluna},
-};
 
 // The description and four values in group 1, six in groups 2 and 3, five in group 4.
 std::size_t CelulasDaLinha(const Row& linha) {
@@ -46,7 +37,7 @@ constexpr DescritorDoAnexo kAnexo11{.numero = "11",
                                     .numeroXml = 11,
                                     .campos = kCampos,
                                     .ordem = kOrdem,
-                                    .celulas = kCelulas,
+                                    .celulas = kDescricaoEValores,
                                     .celulasDaLinha = CelulasDaLinha};
 
 // The header names the legal annex, 12, although the XML says 11: stored documents of earlier runs hold it so.

@@ -35,6 +35,18 @@ struct CelulaDoAnexo {
     FormaDaCelula forma = FormaDaCelula::Dinheiro;
 };
 
+// The text and the values LINHA_VALOR1 to LINHA_VALOR6 of the standard line layout, in the order of the XML: a
+// member whose lines hold fewer values takes the first of them.
+inline constexpr CelulaDoAnexo kDescricaoEValores[] = {
+    {"LINHA_DESCRICAO", lrf::Tag::Descricao, FormaDaCelula::Texto},
+    {"LINHA_VALOR1", lrf::Tag::Coluna},
+    {"LINHA_VALOR2", lrf::Tag::Coluna},
+    {"LINHA_VALOR3", lrf::Tag::Coluna},
+    {"LINHA_VALOR4", lrf::Tag::Coluna},
+    {"LINHA_VALOR5", lrf::Tag::Coluna},
+    {"LINHA_VALOR6", lrf::Tag::Coluna},
+};
+
 // How the lines fall into groups.
 enum class RegraDeGrupo {
     // The first group is always written as 1, "Grupo 1"; a new group opens where GRUPO_NUMERO changes from one line
