@@ -58,6 +58,12 @@ const statements::DividaFlutuante& Execucao::DividaFlutuante() {
     return divida->second;
 }
 
+const statements::BalancoOrcamentario* Execucao::BalancoOrcamentario() {
+    if (!balancoOrcamentario_)
+        balancoOrcamentario_ = statements::TdmPCASPBalOrc({dm, progress}, ParametrosDosDemonstrativos()).Carregar();
+    return *balancoOrcamentario_ ? &**balancoOrcamentario_ : nullptr;
+}
+
 const ReceitaDoExercicio& Execucao::Receita() {
     if (!receita_)
         receita_ = LeReceitaDoExercicio(dm.Conexao(), chaves.exercicio);

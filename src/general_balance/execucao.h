@@ -7,6 +7,7 @@
 #include "general_balance/receita.h"
 #include "platform/base/progress.h"
 #include "platform/table/table.h"
+#include "statements/budget_balance/balanco_orcamentario.h"
 #include "statements/floating_debt/divida_flutuante.h"
 
 #include <QStringList>
@@ -39,6 +40,9 @@ public:
     // "Dezembro", the year's last day, the run's entity (blank when consolidated) and its signatures.
     statements::Parametros ParametrosDosDemonstrativos() const;
     const statements::DividaFlutuante& DividaFlutuante();
+    // The budget balance of the run's entity (of all of them when consolidated), computed on first use: nothing when
+    // the statement failed, which it has said, and then not tried again in the run.
+    const statements::BalancoOrcamentario* BalancoOrcamentario();
     // The year's revenue at every level, read on first use, and again after EsqueceReceita (when the books changed).
     const ReceitaDoExercicio& Receita();
     void EsqueceReceita() { receita_.reset(); }
@@ -50,6 +54,7 @@ public:
 private:
     QStringList& memoValidacoes_;
     std::map<QString, statements::DividaFlutuante> dividas_;
+    std::optional<std::optional<statements::BalancoOrcamentario>> balancoOrcamentario_;
     std::optional<ReceitaDoExercicio> receita_;
 };
 

@@ -71,9 +71,9 @@ const DefinicaoDoAnexo kAnexos[] = {
     {"10",
      "XML 10 - Subanexo do Demonstrativo de Créditos Adicionais - Cálculo do Saldo da Margem Orçamentária Autorizada "
      "(Digitado)",
-     "00", false, 0, Calcula, false, true, Documentos, nullptr, 1001},
+     "00", false, 0, Calcula, false, true, Documentos, nullptr, 1001, kGanchosAnexo10},
     {"11", "XML 11 - Anexo 12 - Balanço Orçamentário", "00 " COMUNS "03 09", true, 0, Calcula, false, true, Documentos,
-     nullptr, 12},
+     nullptr, 12, kGanchosAnexo11},
     {"12", "XML 12 - Anexo 13 - Balanço Financeiro", "00 " COMUNS "02 03 09", true, 0, Calcula, false, true, Documentos,
      nullptr, 13},
     {"13", "XML 13 - Anexo 14 - Balanço Patrimonial", "00 " COMUNS "02 03 09", true, 0, Calcula, false, true,

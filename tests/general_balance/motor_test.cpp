@@ -143,17 +143,17 @@ TEST_F(MotorDoBalancoGeral, OArquivoAnualSegueALista) {
     EXPECT_THAT(motor.xmlInvalido, Contains("BG_XML_13_0000.XML"));
     EXPECT_THAT(motor.memoValidacoes, Contains("Valor substituto recusado."));
     EXPECT_THAT(motor.memoValidacoes, Contains("Anexos ainda não disponíveis nesta versão:"));
-    EXPECT_THAT(motor.memoValidacoes, Contains(motor.Legenda(*AnexoPorNumero(tabela, u"11"))));
-    EXPECT_EQ(painel.Procura("BG_XML_11_0000.XML")->texto, kNaoDisponivel);
+    EXPECT_THAT(motor.memoValidacoes, Contains(motor.Legenda(*AnexoPorNumero(tabela, u"12"))));
+    EXPECT_EQ(painel.Procura("BG_XML_12_0000.XML")->texto, kNaoDisponivel);
     EXPECT_EQ(painel.Procura("BG_XML_02_0000.XML")->texto, kSucesso);
 
     const std::optional<QByteArray> xml = motor.GerarXMLBG(painel, progress);
     ASSERT_TRUE(xml);
     // The consolidated file carries no annex 08, though its document is stored.
     EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_08_0000.XML"));
-    // The demo books hold the persons of annex 01, the typed annexes 05 and 188, the revenue of 07 and December's
-    // current net revenue.
-    EXPECT_THAT(NumerosDosAnexos(*xml), ElementsAre("1", "99", "99", "5", "7", "99", "188", "189", "247"));
+    // The demo books hold the persons of annex 01, the typed annexes 05 and 188, the revenue of 07, the credits of 10,
+    // the budget of 11 and December's current net revenue.
+    EXPECT_THAT(NumerosDosAnexos(*xml), ElementsAre("1", "99", "99", "5", "7", "10", "11", "99", "188", "189", "247"));
     EXPECT_EQ(motor.GerarXMLBG(painel, progress), xml) << "two runs give the same bytes";
 }
 
@@ -239,15 +239,15 @@ TEST_F(MotorDoBalancoGeral, UmCalculoQueFalhaParaAGeracao) {
 TEST_F(MotorDoBalancoGeral, UmDigitadoGuardadoSemModuloNaoEstaDisponivel) {
     Table documento({{"ENTIDADE", FieldType::Integer}});
     documento.Append({{"ENTIDADE", 0}});
-    for (const char* nome : {"BG_XML_10_0000.XML", "BG_XML_18_0000.XML", "BG_XML_188_G1_0000.XML"})
+    for (const char* nome : {"BG_XML_16_0000.XML", "BG_XML_18_0000.XML", "BG_XML_188_G1_0000.XML"})
         SAVE_XML_DB(Dm().Conexao(), documento, nome);
     std::vector<DefinicaoDoAnexo> tabela;
-    for (const char* numero : {"10", "18", "188"})
+    for (const char* numero : {"16", "18", "188"})
         tabela.push_back(*AnexoPorNumero(Anexos(), QString::fromLatin1(numero)));
     MotorDoBalanco& motor = Motor(std::nullopt, tabela);
     ASSERT_TRUE(motor.GerarXML(painel, progress));
     ASSERT_EQ(painel.linhas.size(), 3u);
-    EXPECT_EQ(painel.Procura("BG_XML_10_0000.XML")->texto, kNaoDisponivel);
+    EXPECT_EQ(painel.Procura("BG_XML_16_0000.XML")->texto, kNaoDisponivel);
     EXPECT_EQ(painel.Procura("BG_XML_18_0000.XML")->texto, kNaoDisponivel);
     EXPECT_EQ(painel.Procura("BG_XML_188_G1_0000.XML")->texto, kSucesso);
 }

@@ -8,6 +8,8 @@
 #include "general_balance/tela/digitacao_do_anexo.h"
 #include "general_balance/tela/impressao_da_lista.h"
 #include "general_balance/tela/notas.h"
+#include "general_balance/tela/telas.h"
+#include "general_balance/xml/escritor.h"
 #include "platform/base/error.h"
 #include "platform/files/file_io.h"
 #include "tests/support/pages.h"
@@ -158,6 +160,40 @@ TEST_F(TelaDoBalancoGeral, ValorDigitadoNo05VaiAoXMLFicaNaGeracaoESaiQuandoExclu
     EXPECT_EQ(outra.Salva(progress), tela::ResultadoDoSalvar::Salvo);
     EXPECT_THAT(Anual(So("05")).toStdString(), Not(HasSubstr("Enfrentamento")));
     EXPECT_THAT(Lines("SELECT 1 FROM XMLFORFILES WHERE NOMEARQUIVO = 'BG_XML_05_G2_0000.XML'"), ElementsAre("1"));
+}
+
+TEST_F(TelaDoBalancoGeral, Anexo10CalculadoNaAberturaRedigitadoESalvoComOsTotais) {
+    Motor(std::nullopt);
+    const tela::TelaDoAnexo& tela = *tela::TelaPorNumero(tela::Telas(), u"10");
+    const DefinicaoDoAnexo& anexo = *AnexoPorNumero(Anexos(), u"10");
+    // Not computed (as when the computation failed): the catalogue's lines at zero.
+    EXPECT_EQ(Abre("10").Conjuntos().Conjunto(1).Rows().RowCount(), 18);
+    tela::DigitacaoDoAnexo digitacao(Dm(), motor_->chaves);
+    // Not stored yet: computed without asking; stored: only when the user says so.
+    ASSERT_TRUE(digitacao.TextoDoCalculo(tela, anexo));
+    ASSERT_TRUE(digitacao.Calcula(tela, anexo, progress));
+    EXPECT_EQ(digitacao.TextoDoCalculo(tela, anexo), QString::fromUtf8(tela.textos.esperaGuardado));
+    EXPECT_TRUE(messages.Asked().join('|').contains("BG_XML_10_0000.XML, já existe, deseja recalcular ?"));
+
+    TableModel& linhas = Abre("10").Conjuntos().Conjunto(1);
+    ASSERT_EQ(linhas.Rows().RowCount(), 18);
+    const auto indice = [&](int linha) {
+        for (int i = 0; i < linhas.Rows().RowCount(); ++i)
+            if (linhas.Rows()[i].Int("LINHA") == linha)
+                return i;
+        return -1;
+    };
+    const Currency antes = linhas.Rows()[indice(2)].Money("VALOR");
+    linhas.Set(indice(2), "VALOR", antes + 1234_brl);
+    EXPECT_EQ(digitacao_->Salva(progress), tela::ResultadoDoSalvar::Salvo);
+
+    const Table guardado = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_10_0000.XML");
+    const auto v = [&](int linha) { return guardado.Find({{"LINHA", linha}})->Money("VALOR"); };
+    EXPECT_EQ(v(1), v(2) + v(3) + v(4) + v(5));
+    EXPECT_EQ(v(11), v(1) - v(6));
+    EXPECT_EQ(v(17), v(11));
+    EXPECT_EQ(v(18), v(16) - v(17));
+    EXPECT_THAT(Anual(So("10")).toStdString(), HasSubstr(ValorZeroPontoZero(v(17)).toStdString()));
 }
 
 TEST_F(TelaDoBalancoGeral, AnexoDigitadoSemDocumentoEhDadosIncorretosEFicaForaDoXML) {

@@ -25,13 +25,8 @@ constexpr CampoDoAnexo kCampos[] = {
     {"LINHA_VALOR4", FieldType::Money},
 };
 constexpr const char* kOrdem[] = {"LINHA_NUMERO"};
-constexpr CelulaDoAnexo kCelulas[] = {
-    {"LINHA_DESCRICAO", lrf::Tag::Descricao, FormaDaCelula::Texto},
-    {"LINHA_VALOR1", lrf::Tag::Coluna},
-    {"LINHA_VALOR2", lrf::Tag::Coluna},
-    {"LINHA_VALOR3", lrf::Tag::Coluna},
-    {"LINHA_VALOR4", lrf::Tag::Coluna},
-};
+// The text and four values.
+constexpr std::span<const CelulaDoAnexo> kCelulas(kDescricaoEValores, 5);
 constexpr DescritorDoAnexo kAnexo07{.numero = "07",
                                     .numeroXml = 7,
                                     .campos = kCampos,

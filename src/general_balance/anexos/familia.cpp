@@ -46,6 +46,14 @@ Table LinhasDaEntidade(const DescritorDoAnexo& anexo, const Table& documento, in
     return linhas;
 }
 
+lrf::Anexo AnexoSemGrupos(const DescritorDoAnexo& anexo, const std::optional<QString>& nota) {
+    return lrf::Anexo({.numero = anexo.numeroXml,
+                       .descricao = anexo.Descricao(),
+                       .tipo = 3,
+                       .informacaoAdicional = QString(),
+                       .notaExplicativa = nota});
+}
+
 std::optional<lrf::Anexo> EscreveDocumento(const DescritorDoAnexo& anexo, const Table* documento, int entidade,
                                            const std::optional<QString>& nota) {
     if (!documento)
@@ -53,11 +61,7 @@ std::optional<lrf::Anexo> EscreveDocumento(const DescritorDoAnexo& anexo, const 
     const Table linhas = LinhasDaEntidade(anexo, *documento, entidade);
     if (linhas.IsEmpty())
         return std::nullopt;
-    lrf::Anexo escrito({.numero = anexo.numeroXml,
-                        .descricao = anexo.Descricao(),
-                        .tipo = 3,
-                        .informacaoAdicional = QString(),
-                        .notaExplicativa = nota});
+    lrf::Anexo escrito = AnexoSemGrupos(anexo, nota);
     escrito.NovoGrupo(1, "Grupo 1");
     const bool trocaDeGrupo = anexo.grupos == RegraDeGrupo::TrocaDeGrupo;
     int grupo = trocaDeGrupo ? linhas[0].Int("GRUPO_NUMERO") : 1;
@@ -66,8 +70,9 @@ std::optional<lrf::Anexo> EscreveDocumento(const DescritorDoAnexo& anexo, const 
             grupo = linha.Int("GRUPO_NUMERO");
             escrito.NovoGrupo(grupo, linha.Text("GRUPO_DESCRICAO"));
         }
+        const auto escritas = anexo.celulasDaLinha ? anexo.celulas.first(anexo.celulasDaLinha(linha)) : anexo.celulas;
         std::vector<lrf::Celula> celulas;
-        for (const CelulaDoAnexo& celula : anexo.celulas)
+        for (const CelulaDoAnexo& celula : escritas)
             celulas.push_back({celula.tag, TextoDaCelula(linha, celula)});
         escrito.CriaLinha(linha.Int("LINHA_NUMERO"), std::move(celulas));
     }

@@ -35,6 +35,18 @@ struct CelulaDoAnexo {
     FormaDaCelula forma = FormaDaCelula::Dinheiro;
 };
 
+// The text and the values LINHA_VALOR1 to LINHA_VALOR6 of the standard line layout, in the order of the XML: a
+// member whose lines hold fewer values takes the first of them.
+inline constexpr CelulaDoAnexo kDescricaoEValores[] = {
+    {"LINHA_DESCRICAO", lrf::Tag::Descricao, FormaDaCelula::Texto},
+    {"LINHA_VALOR1", lrf::Tag::Coluna},
+    {"LINHA_VALOR2", lrf::Tag::Coluna},
+    {"LINHA_VALOR3", lrf::Tag::Coluna},
+    {"LINHA_VALOR4", lrf::Tag::Coluna},
+    {"LINHA_VALOR5", lrf::Tag::Coluna},
+    {"LINHA_VALOR6", lrf::Tag::Coluna},
+};
+
 // How the lines fall into groups.
 enum class RegraDeGrupo {
     // The first group is always written as 1, "Grupo 1"; a new group opens where GRUPO_NUMERO changes from one line
@@ -57,6 +69,8 @@ struct DescritorDoAnexo {
     const char* campoEntidade = "ENTIDADE";
     RegraDeGrupo grupos = RegraDeGrupo::TrocaDeGrupo;
     std::span<const CelulaDoAnexo> celulas; // After the line number, in the order of the XML.
+    // How many of the cells a line carries, where that differs by line; all of them when missing.
+    std::size_t (*celulasDaLinha)(const Row& linha) = nullptr;
 
     // "Anexo 1 - BG"
     QString Descricao() const;
@@ -69,6 +83,9 @@ Table DocumentoVazio(const DescritorDoAnexo& anexo);
 
 // The lines of `entidade` in the order of the annex's key.
 Table LinhasDaEntidade(const DescritorDoAnexo& anexo, const Table& documento, int entidade);
+
+// The anexo element's head, without groups: number, "Anexo n - BG", type 3, an empty additional text and the note.
+lrf::Anexo AnexoSemGrupos(const DescritorDoAnexo& anexo, const std::optional<QString>& nota);
 
 // The anexo element of `entidade`'s lines, or nothing when the document holds none (then neither head nor note).
 std::optional<lrf::Anexo> EscreveDocumento(const DescritorDoAnexo& anexo, const Table* documento, int entidade,

@@ -2,6 +2,7 @@
 
 #include "general_balance/anexos/anexo_01.h"
 #include "general_balance/tela/ganchos.h"
+#include "general_balance/tela/ganchos_orcamento.h"
 
 namespace general_balance::tela {
 namespace {
@@ -649,8 +650,9 @@ const TelaDoAnexo kTelas[] = {
                 "Aguarde calculando...XML 10 - Subanexo do Demonstrativo de Créditos Adicionais - Cálculo do Saldo da "
                 "Margem Orçamentária Autorizada..."},
      .impressao = Modulo,
-     .conferencia = {.campoDaLinha = "LINHA", .colunas = kConf10}},
-    {.numero = "11", .impressao = Modulo, .conferencia = PorGrupo(kConf11)},
+     .conferencia = {.campoDaLinha = "LINHA", .colunas = kConf10},
+     .ganchos = kGanchosDaTela10},
+    {.numero = "11", .impressao = Modulo, .conferencia = PorGrupo(kConf11), .ganchos = kGanchosDaTela11},
     {.numero = "12",
      .abertura = BalancoFinanceiro,
      .grupos = kGrupos12,
