@@ -139,7 +139,7 @@ const DefinicaoDoAnexo kAnexos[] = {
     {"38", "XML 38 - Demonstrativo da Receita do FUNDEB", "06", false, 0, MarcaSucesso, false, false, SoEscritor,
      &kRreo08, 1020},
     {"39", "XML 39 - Demonstrativo dos Resultados Financeiros do Exercício (Digitado)", "06", false, 0, VerificaStatus,
-     false, false, Documentos, nullptr, 1021},
+     false, false, Documentos, nullptr, 1021, kGanchosAnexo39},
     {"40", "XML 40 - Demonstrativo das Aplicações do FUNDEB (Digitado) (Se Houver)", "06", false, 4, VerificaStatus,
      false, false, Documentos, nullptr, 1022},
     {"41", "XML 41 - Subanexo do Demonstrativo das Aplicações do FUNDEB (Digitado) (Se Houver)", "06", false, 0,

@@ -9,6 +9,7 @@ extern const Ganchos kGanchosAnexo01;
 extern const Ganchos kGanchosAnexo02;
 extern const Ganchos kGanchosAnexo05;
 extern const Ganchos kGanchosAnexo07;
+extern const Ganchos kGanchosAnexo39;
 extern const Ganchos kGanchosAnexo188;
 extern const Ganchos kGanchosAnexo189;
 extern const Ganchos kGanchosAnexo247;

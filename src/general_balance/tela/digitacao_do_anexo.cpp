@@ -94,6 +94,8 @@ bool DigitacaoDoAnexo::Abre(const TelaDoAnexo& tela, const DefinicaoDoAnexo& ane
         return AbreResponsaveis(tela);
     if (chaves_.exercicio == 2019)
         AtualizaLayoutDe2019(tela);
+    if (tela.ganchos.abre)
+        return AbrePeloModulo(tela);
     for (int grupo = 1; grupo <= static_cast<int>(tela.grupos.size()); ++grupo) {
         std::optional<Table> guardado = LOAD_XML_DB(dm_.Conexao(), documentos_.value(grupo - 1));
         Table conjunto = guardado ? std::move(*guardado) : Estrutura(tela, grupo);
@@ -119,6 +121,24 @@ bool DigitacaoDoAnexo::AbreResponsaveis(const TelaDoAnexo& tela) {
     if (conjuntos_.Conjunto(1).Rows().IsEmpty() && tela.ganchos.preenche)
         tela.ganchos.preenche(execucao, conjuntos_, documentos_.value(0));
     dm_.Mensagem(kAvisoDosResponsaveis, MessageKind::Information);
+    return true;
+}
+
+// A typed annex of the one frame: its module opens the sets, answering [ok, message], and enters the fixed lines of
+// each group that opened empty.
+bool DigitacaoDoAnexo::AbrePeloModulo(const TelaDoAnexo& tela) {
+    Progress semAviso;
+    QStringList memo;
+    Execucao execucao(dm_, semAviso, chaves_, memo);
+    const RespostaDaDigitacao resposta = tela.ganchos.abre(execucao, conjuntos_, documentos_.value(0));
+    if (!resposta.ok) {
+        aberto_ = nullptr;
+        conjuntos_.AtualizaCDS();
+        dm_.Mensagem(resposta.mensagem, MessageKind::Information);
+        return false;
+    }
+    if (tela.ganchos.preenche)
+        tela.ganchos.preenche(execucao, conjuntos_, documentos_.value(0));
     return true;
 }
 

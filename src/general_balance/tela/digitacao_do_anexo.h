@@ -71,6 +71,7 @@ public:
 
 private:
     bool AbreResponsaveis(const TelaDoAnexo& tela);
+    bool AbrePeloModulo(const TelaDoAnexo& tela);
     void AtualizaLayoutDe2019(const TelaDoAnexo& tela);
     void AbreBalancoFinanceiro();
     ResultadoDoSalvar SalvaBalancoFinanceiro();

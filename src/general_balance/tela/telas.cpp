@@ -2,6 +2,7 @@
 
 #include "general_balance/anexos/anexo_01.h"
 #include "general_balance/tela/ganchos.h"
+#include "general_balance/tela/ganchos_digitados.h"
 
 namespace general_balance::tela {
 namespace {
@@ -748,7 +749,12 @@ const TelaDoAnexo kTelas[] = {
      .impressao = OutroPrograma,
      .mensagemDaImpressao = kImpressaoRreo08,
      .conferencia = Fiscal(kConferenciaRreo08)},
-    {.numero = "39", .abertura = Digitado, .grupos = kGrupos39, .travadas = kTravadas67, .impressao = Modulo},
+    {.numero = "39",
+     .abertura = Digitado,
+     .grupos = kGrupos39,
+     .travadas = kTravadas67,
+     .impressao = Modulo,
+     .ganchos = kGanchosDaTela39},
     {.numero = "40",
      .abertura = Digitado,
      .grupos = kGrupos40,
