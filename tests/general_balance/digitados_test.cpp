@@ -283,6 +283,7 @@ TEST(FamiliaDosDigitados, GruposNumeracaoEOrdem) {
 // ---- Annex 39
 
 TEST_F(AnexosDigitados, Anexo39DigitadoSalvoEReabertoEhOQueOArquivoEscreveEOQueSeImprime) {
+    XML_DB_DELETE(Dm().Conexao(), "BG_XML_39_0005.XML");
     tela::DigitacaoDoAnexo& digitacao = Abre("39");
     const Table& novo = digitacao.Conjuntos().Conjunto(1).Rows();
     ASSERT_EQ(novo.RowCount(), 43);

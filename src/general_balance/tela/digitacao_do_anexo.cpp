@@ -2,6 +2,7 @@
 
 #include "core/dm.h"
 #include "core/document_store.h"
+#include "general_balance/anexos/anexo_47.h"
 #include "general_balance/execucao.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
@@ -354,39 +355,7 @@ void DigitacaoDoAnexo::ImportaMagisterio(const QString& arquivo) {
     const std::vector<Worksheet> planilhas = ReadWorkbook(arquivo);
     if (planilhas.empty())
         throw Error("A planilha " + arquivo + " não tem folhas.");
-    const Worksheet& folha = planilhas.front();
-    Table documento = aberto_->ganchos.estrutura(1);
-    const auto texto = [&](int linha, int coluna) { return folha.Cell(linha, coluna).Text().trimmed(); };
-    const auto numero = [&](int linha, int coluna) {
-        const Value celula = folha.Cell(linha, coluna);
-        if (celula.IsNull() || celula.Text().trimmed().isEmpty())
-            return std::optional<Value>();
-        if (!celula.IsNumber())
-            throw Error(
-                QString("Linha %1, coluna %2: \"%3\" não é um número.").arg(linha).arg(coluna).arg(celula.Text()));
-        return std::optional(celula);
-    };
-    int sequencia = 0;
-    for (int linha = 1; linha <= folha.RowCount(); ++linha) {
-        if (texto(linha, 1) == u"Matrícula")
-            continue;
-        const std::optional<Value> cpf = numero(linha, 2);
-        const std::optional<Value> valor = numero(linha, 7);
-        documento.Append({{"ENTIDADE", chaves_.Entidade()},
-                          {"ANEXO_NUMERO", "47"},
-                          {"ANEXO_DESCRICAO", "Anexo - 47"},
-                          {"ANEXO_TIPO", "3"},
-                          {"GRUPO_NUMERO", "1"},
-                          {"GRUPO_DESCRICAO", "Grupo 1"},
-                          {"NUMERO", QString::number(++sequencia)},
-                          {"MATRICULA", texto(linha, 1)},
-                          {"CPF", cpf ? QString("%1").arg(cpf->Int64(), 11, 10, QChar(u'0')) : QString()},
-                          {"NOME", texto(linha, 3)},
-                          {"CARGO", texto(linha, 4)},
-                          {"SERIE", texto(linha, 5)},
-                          {"LOTACAO", texto(linha, 6)},
-                          {"VALOR", valor ? valor->Money() : Currency()}});
-    }
+    Table documento = ProfessoresDaPlanilhaXML47(planilhas.front(), chaves_.Entidade());
     // Replaced in one statement, only now that every row was read.
     SAVE_XML_DB_VAZIO(dm_.Conexao(), documento, documentos_.value(0));
     conjuntos_.Abre(1, std::move(documento));

@@ -3,6 +3,7 @@
 #include "general_balance/anexos/anexo_01.h"
 #include "general_balance/tela/ganchos.h"
 #include "general_balance/tela/ganchos_digitados.h"
+#include "general_balance/tela/ganchos_digitados2.h"
 
 namespace general_balance::tela {
 namespace {
@@ -733,7 +734,8 @@ const TelaDoAnexo kTelas[] = {
      .inserir = true,
      .excluir = true,
      .travadas = kTravadas33,
-     .impressao = Modulo},
+     .impressao = Modulo,
+     .ganchos = kGanchosDaTela33},
     {.numero = "34",
      .abertura = Recalculado,
      .grupos = kGrupos34,
@@ -775,14 +777,22 @@ const TelaDoAnexo kTelas[] = {
      .grupos = kGrupos45,
      .quadros = true,
      .travadas = kTravadas67,
-     .impressao = Modulo},
-    {.numero = "46", .abertura = Digitado, .grupos = kGrupos46, .inserir = true, .excluir = true, .impressao = Modulo},
+     .impressao = Modulo,
+     .ganchos = kGanchosDaTela45},
+    {.numero = "46",
+     .abertura = Digitado,
+     .grupos = kGrupos46,
+     .inserir = true,
+     .excluir = true,
+     .impressao = Modulo,
+     .ganchos = kGanchosDaTela46},
     {.numero = "47",
      .abertura = Magisterio,
      .grupos = kGrupos47,
      .inserir = true,
      .excluir = true,
-     .impressao = Modulo},
+     .impressao = Modulo,
+     .ganchos = kGanchosDaTela47},
     {.numero = "49",
      .abertura = Digitado,
      .grupos = kGrupos49,
