@@ -23,16 +23,10 @@ constexpr CelulaDoAnexo kCelulas[] = {
     {"SERIE", lrf::Tag::ColunaDado, FormaDaCelula::Texto},     {"LOTACAO", lrf::Tag::ColunaDado, FormaDaCelula::Texto},
     {"VALOR", lrf::Tag::ColunaDado, FormaDaCelula::Curto}};
 
-// The court's messages carry no line number, and an empty CPF is reported twice.
 QStringList VerificaCPFs(const Table& linhas) {
     QStringList achados;
-    for (const Row& linha : linhas) {
-        const QString cpf = linha.Text("CPF");
-        if (cpf.isEmpty())
-            achados << "CPF não informado";
-        if (cpf.trimmed().size() < 11 || !ValidaCPF(cpf))
-            achados << "CPF > " + cpf + ", é inválido";
-    }
+    for (const Row& linha : linhas)
+        achados << AchadosDoCPF(linha.Text("CPF"));
     return achados;
 }
 
@@ -65,6 +59,15 @@ constexpr AnexoDigitado kAnexo47{.numero = "47",
                                  .layout = ":/src/general_balance/anexos/anexo_47.layout"};
 
 constinit const Ganchos kGanchosAnexo47 = GanchosDoDigitado<kAnexo47>(Verificacao::PeloMotor);
+
+QStringList AchadosDoCPF(const QString& cpf) {
+    QStringList achados;
+    if (cpf.isEmpty())
+        achados << "CPF não informado";
+    if (cpf.trimmed().size() < 11 || !ValidaCPF(cpf))
+        achados << "CPF > " + cpf + ", é inválido";
+    return achados;
+}
 
 Table Cria_Tabela_XML47() {
     return DocumentoVazio(kAnexo47);

@@ -10,6 +10,10 @@ namespace general_balance {
 
 extern const AnexoDigitado kAnexo47;
 
+// The findings of a teacher's or a beneficiary's CPF, as the court words them: none for a valid one; an empty one is
+// reported twice, and no message names its line.
+QStringList AchadosDoCPF(const QString& cpf);
+
 // The document without rows: what the workbook's import fills.
 Table Cria_Tabela_XML47();
 

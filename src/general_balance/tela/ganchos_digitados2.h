@@ -10,5 +10,9 @@ extern const GanchosDaTela kGanchosDaTela33;
 extern const GanchosDaTela kGanchosDaTela45;
 extern const GanchosDaTela kGanchosDaTela46;
 extern const GanchosDaTela kGanchosDaTela47;
+extern const GanchosDaTela kGanchosDaTela49;
+extern const GanchosDaTela kGanchosDaTela50;
+extern const GanchosDaTela kGanchosDaTela53;
+extern const GanchosDaTela kGanchosDaTela54;
 
 } // namespace general_balance::tela
