@@ -1,175 +1,23 @@
 // The typed annexes on the demo books: typed on the screen's sets, saved, opened again, totalled, printed and written
 // into the annual file, which a standard parser reads back.
-#include "core/document_store.h"
+#include "tests/general_balance/digitados.h"
+
 #include "general_balance/anexos/anexo_39.h"
 #include "general_balance/anexos/anexo_40.h"
 #include "general_balance/anexos/anexo_41.h"
 #include "general_balance/anexos/anexo_42.h"
 #include "general_balance/anexos/anexo_43.h"
-#include "general_balance/anexos/familia.h"
-#include "general_balance/dados.h"
-#include "general_balance/execucao.h"
-#include "general_balance/motor.h"
-#include "general_balance/tela/digitacao_do_anexo.h"
 #include "platform/base/error.h"
-#include "platform/values/number_text.h"
 #include "tests/support/pages.h"
 #include "tests/support/printing.h"
-#include "tests/support/suite.h"
 
 #include <QRegularExpression>
-#include <QXmlStreamReader>
-
-#include <map>
 
 namespace general_balance {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// An annex as a standard parser reads it back from the annual file: its groups, and each line's number and cells.
-struct Lido {
-    struct Linha {
-        QString numero;
-        QStringList celulas; // "descricao=..." or "coluna=..."
-    };
-    struct Grupo {
-        QString numero;
-        QString descricao;
-        std::vector<Linha> linhas;
-    };
-    std::vector<Grupo> grupos;
-    QString nota;
-
-    // The cells of a line by its number, anywhere in the annex.
-    QStringList Celulas(const QString& numero) const {
-        for (const Grupo& grupo : grupos)
-            for (const Linha& linha : grupo.linhas)
-                if (linha.numero == numero)
-                    return linha.celulas;
-        return {};
-    }
-};
-
-std::map<QString, Lido> LeAnexos(const QByteArray& xml) {
-    std::map<QString, Lido> anexos;
-    QXmlStreamReader leitor(xml);
-    Lido* anexo = nullptr;
-    Lido::Grupo* grupo = nullptr;
-    Lido::Linha* linha = nullptr;
-    QStringList caminho;
-    while (!leitor.atEnd()) {
-        leitor.readNext();
-        if (leitor.isEndElement()) {
-            if (leitor.name() == u"linha")
-                linha = nullptr;
-            caminho.removeLast();
-            continue;
-        }
-        if (!leitor.isStartElement())
-            continue;
-        const QString nome = leitor.name().toString();
-        const QString pai = caminho.value(caminho.size() - 1);
-        caminho << nome;
-        if (nome == u"grupo" && anexo) {
-            grupo = &anexo->grupos.emplace_back();
-        } else if (nome == u"linha" && grupo) {
-            linha = &grupo->linhas.emplace_back();
-        } else if (nome == u"numero" && pai == u"anexo") {
-            anexo = &anexos[leitor.readElementText()];
-            caminho.removeLast();
-        } else if (pai == u"grupo" && grupo && (nome == u"numero" || nome == u"descricao")) {
-            (nome == u"numero" ? grupo->numero : grupo->descricao) = leitor.readElementText();
-            caminho.removeLast();
-        } else if (pai == u"linha" && linha) {
-            const QString texto = leitor.readElementText();
-            if (nome == u"numero")
-                linha->numero = texto;
-            else
-                linha->celulas << nome + "=" + texto;
-            caminho.removeLast();
-        } else if (nome == u"notaExplicativa" && anexo) {
-            anexo->nota = leitor.readElementText().trimmed();
-            caminho.removeLast();
-        }
-    }
-    EXPECT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
-    return anexos;
-}
-
-class AnexosDigitados : public test::SmallBooksTest {
-protected:
-    AnexosDigitados() { messages.AnswerEveryQuestion(true); }
-
-    static constexpr auto kFundeb = "0005";
-
-    const ChavesDoBalanco& Chaves(const std::optional<QString>& entidade) {
-        chaves_ = *ChavesDaEntidade(Dm(), entidade);
-        return chaves_;
-    }
-
-    Execucao& Balanco(const std::optional<QString>& entidade) {
-        execucao_.emplace(Dm(), progress, Chaves(entidade), memo_);
-        return *execucao_;
-    }
-
-    // The annex opened on the screen's typing page, for the entity; `novo` first deletes what the books hold of it.
-    tela::DigitacaoDoAnexo& Abre(const char* numero, bool novo = false,
-                                 const std::optional<QString>& entidade = kFundeb) {
-        if (novo)
-            for (const QString& nome :
-                 NomesDosDocumentos(*AnexoPorNumero(Anexos(), QString(numero)), entidade.value_or("0000")))
-                XML_DB_DELETE(Dm().Conexao(), nome);
-        digitacao_.emplace(Dm(), Chaves(entidade));
-        EXPECT_TRUE(digitacao_->Abre(*tela::TelaPorNumero(tela::Telas(), QString(numero)),
-                                     *AnexoPorNumero(Anexos(), QString(numero))));
-        return *digitacao_;
-    }
-
-    // The run's validation of the annexes listed, for the entity: the documents found invalid and the report.
-    std::pair<QStringList, QStringList> Validacao(std::initializer_list<const char*> numeros) {
-        std::vector<DefinicaoDoAnexo> tabela;
-        for (const char* numero : numeros)
-            tabela.push_back(*AnexoPorNumero(Anexos(), QString(numero)));
-        MotorDoBalanco motor(Dm(), tabela);
-        motor.chaves = *ChavesDaEntidade(Dm(), kFundeb);
-        motor.CarregarAnexos();
-        PainelGravado painel;
-        motor.ValidarDadosXML(painel, progress);
-        return {motor.xmlInvalido, motor.memoValidacoes};
-    }
-
-    // Types a value into the line of that number of a group's set.
-    void Digita(int grupo, int numero, const QString& campo, const Value& valor) {
-        TableModel& conjunto = digitacao_->Conjuntos().Conjunto(grupo);
-        const std::optional<int> linha = conjunto.Rows().Locate({{"NUMERO", numero}});
-        ASSERT_TRUE(linha) << numero;
-        conjunto.Set(*linha, campo, valor);
-    }
-
-    // The annual file of the annexes listed, as the engine writes it for the entity.
-    std::optional<QByteArray> Anual(std::initializer_list<const char*> numeros,
-                                    const std::optional<QString>& entidade = kFundeb) {
-        std::vector<DefinicaoDoAnexo> tabela;
-        for (const char* numero : numeros)
-            tabela.push_back(*AnexoPorNumero(Anexos(), QString(numero)));
-        MotorDoBalanco motor(Dm(), tabela);
-        motor.chaves = *ChavesDaEntidade(Dm(), entidade);
-        motor.CarregarAnexos();
-        PainelGravado painel;
-        return motor.GerarXMLBG(painel, progress);
-    }
-
-    Table Guardado(const QString& nome) { return LOAD_XML_DB(Dm().Conexao(), nome).value_or(Table()); }
-
-    QStringList memo_;
-    std::optional<tela::DigitacaoDoAnexo> digitacao_;
-
-private:
-    ChavesDoBalanco chaves_;
-    std::optional<Execucao> execucao_;
-};
 
 // ---- The frame, on annexes of its own
 
@@ -419,24 +267,6 @@ TEST_F(AnexosDigitados, UmAnexoEsvaziadoESalvoGuardaOVazioENadaEscreve) {
     EXPECT_FALSE(LeAnexos(*Anual({"39"})).contains("39"));
 }
 
-// The number of lines of each group's set, and their numbers.
-std::vector<QList<int>> Numeros(tela::DigitacaoDoAnexo& digitacao, int grupos) {
-    std::vector<QList<int>> numeros;
-    for (int grupo = 1; grupo <= grupos; ++grupo) {
-        QList<int>& doGrupo = numeros.emplace_back();
-        for (const Row& linha : digitacao.Conjuntos().Conjunto(grupo).Rows())
-            doGrupo << linha.Int("NUMERO");
-    }
-    return numeros;
-}
-
-QList<int> DeAte(int primeiro, int ultimo) {
-    QList<int> numeros;
-    for (int numero = primeiro; numero <= ultimo; ++numero)
-        numeros << numero;
-    return numeros;
-}
-
 // ---- Annex 40
 
 TEST_F(AnexosDigitados, Anexo40SomaCadaGrupoEEscreveSuasDuasFormas) {
@@ -583,6 +413,8 @@ TEST_F(AnexosDigitados, Anexo43VerificaOsAtosEOsIndicesEEscreveOsQuatroGrupos) {
         Digita(1, numero, "NRODIARIO", "D.O. & <1>");
         Digita(1, numero, "LOCPUBLICACAO", "Diário \"Oficial\" & <MS>");
     }
+    // A control character that XML cannot hold is left out of the file.
+    Digita(1, 1, "NRODIARIO", QString("D.O.%1 & <1>").arg(QChar(0x01)));
     Digita(1, 2, "DTPUBLICACAO", "31/02/2020");
     Digita(1, 3, "DTPUBLICACAO", " ");
     Digita(2, 9, "ULTINDICE", 4.7);

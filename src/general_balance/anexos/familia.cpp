@@ -175,6 +175,7 @@ void Ordena(const AnexoDigitado& anexo, Table& linhas) {
 
 QString ComAnos(const char* titulo, int exercicio) {
     return QString::fromUtf8(titulo)
+        .replace("{Y+1}", QString::number(exercicio + 1))
         .replace("{Y-1}", QString::number(exercicio - 1))
         .replace("{Y}", QString::number(exercicio));
 }
@@ -282,7 +283,7 @@ QString AnexoDigitado::Descricao() const {
 
 Table DocumentoVazio(const AnexoDigitado& anexo, int grupo) {
     std::vector<Field> campos;
-    for (const auto parte : {kCabecalhoDoAnexo, DoGrupo(anexo, grupo).campos})
+    for (const auto parte : {DoGrupo(anexo, grupo).cabecalho, DoGrupo(anexo, grupo).campos})
         for (const CampoDoAnexo& campo : parte)
             campos.push_back({campo.nome, campo.tipo, campo.largura});
     return Table(std::move(campos));
@@ -376,9 +377,10 @@ std::optional<lrf::Anexo> EscreveDigitado(const AnexoDigitado& anexo, const Docu
     escrito.NovoGrupo(1, "Grupo 1");
     if (!anexo.Agrupado()) {
         // The first group is written as 1 whatever its lines store; a new one opens where the number changes.
-        int grupo = primeiras[0].Int("GRUPO_NUMERO");
+        const bool trocaDeGrupo = primeiras.Fields().Find("GRUPO_NUMERO").has_value();
+        int grupo = trocaDeGrupo ? primeiras[0].Int("GRUPO_NUMERO") : 1;
         for (const Row& linha : primeiras) {
-            if (linha.Int("GRUPO_NUMERO") != grupo) {
+            if (trocaDeGrupo && linha.Int("GRUPO_NUMERO") != grupo) {
                 grupo = linha.Int("GRUPO_NUMERO");
                 escrito.NovoGrupo(grupo, linha.Text("GRUPO_DESCRICAO"));
             }

@@ -112,7 +112,7 @@ QString AvisoDeEstrutura(const QString& arquivo, const Error& erro);
 struct LinhaFixa {
     int grupo;          // Of a grouped annex, the group whose document holds it; otherwise the line's own group.
     int numero;         // NUMERO, unique in the document: the key by which the line is found.
-    const char* titulo; // With its leading blanks, cut at its field's width; "{Y}" and "{Y-1}" are exercise years.
+    const char* titulo; // With its leading blanks, cut at its field's width; "{Y}", "{Y-1}", "{Y+1}" are years.
     const char* filtro; // "SOMA" for a total, "SQL" for a typed line, "" in a document without FILTRO.
 };
 
@@ -142,6 +142,8 @@ struct VerificacaoDoAnexo {
 
 // A document of a typed annex: its only one, or that of one group.
 struct DocumentoDigitado {
+    // The fields before `campos`; empty where these hold every field.
+    std::span<const CampoDoAnexo> cabecalho = kCabecalhoDoAnexo;
     std::span<const CampoDoAnexo> campos;   // After the six of the header, NUMERO first.
     std::span<const CelulaDoAnexo> celulas; // Of each line after its number, in the order of the XML; the title too.
     int tipo = 3;                           // ANEXO_TIPO of its lines.
