@@ -1,151 +1,23 @@
 // The typed annexes on the demo books: typed on the screen's sets, saved, opened again, totalled, printed and written
 // into the annual file, which a standard parser reads back.
-#include "core/document_store.h"
+#include "tests/general_balance/digitados.h"
+
 #include "general_balance/anexos/anexo_39.h"
-#include "general_balance/anexos/familia.h"
-#include "general_balance/dados.h"
-#include "general_balance/execucao.h"
-#include "general_balance/motor.h"
-#include "general_balance/tela/digitacao_do_anexo.h"
+#include "general_balance/anexos/anexo_40.h"
+#include "general_balance/anexos/anexo_41.h"
+#include "general_balance/anexos/anexo_42.h"
+#include "general_balance/anexos/anexo_43.h"
 #include "platform/base/error.h"
-#include "platform/values/number_text.h"
 #include "tests/support/pages.h"
 #include "tests/support/printing.h"
-#include "tests/support/suite.h"
 
-#include <QXmlStreamReader>
-
-#include <map>
+#include <QRegularExpression>
 
 namespace general_balance {
 namespace {
 
 using testing::ElementsAre;
-
-// An annex as a standard parser reads it back from the annual file: its groups, and each line's number and cells.
-struct Lido {
-    struct Linha {
-        QString numero;
-        QStringList celulas; // "descricao=..." or "coluna=..."
-    };
-    struct Grupo {
-        QString numero;
-        QString descricao;
-        std::vector<Linha> linhas;
-    };
-    std::vector<Grupo> grupos;
-    QString nota;
-
-    // The cells of a line by its number, anywhere in the annex.
-    QStringList Celulas(const QString& numero) const {
-        for (const Grupo& grupo : grupos)
-            for (const Linha& linha : grupo.linhas)
-                if (linha.numero == numero)
-                    return linha.celulas;
-        return {};
-    }
-};
-
-std::map<QString, Lido> LeAnexos(const QByteArray& xml) {
-    std::map<QString, Lido> anexos;
-    QXmlStreamReader leitor(xml);
-    Lido* anexo = nullptr;
-    Lido::Grupo* grupo = nullptr;
-    Lido::Linha* linha = nullptr;
-    QStringList caminho;
-    while (!leitor.atEnd()) {
-        leitor.readNext();
-        if (leitor.isEndElement()) {
-            if (leitor.name() == u"linha")
-                linha = nullptr;
-            caminho.removeLast();
-            continue;
-        }
-        if (!leitor.isStartElement())
-            continue;
-        const QString nome = leitor.name().toString();
-        const QString pai = caminho.value(caminho.size() - 1);
-        caminho << nome;
-        if (nome == u"grupo" && anexo) {
-            grupo = &anexo->grupos.emplace_back();
-        } else if (nome == u"linha" && grupo) {
-            linha = &grupo->linhas.emplace_back();
-        } else if (nome == u"numero" && pai == u"anexo") {
-            anexo = &anexos[leitor.readElementText()];
-            caminho.removeLast();
-        } else if (pai == u"grupo" && grupo && (nome == u"numero" || nome == u"descricao")) {
-            (nome == u"numero" ? grupo->numero : grupo->descricao) = leitor.readElementText();
-            caminho.removeLast();
-        } else if (pai == u"linha" && linha) {
-            const QString texto = leitor.readElementText();
-            if (nome == u"numero")
-                linha->numero = texto;
-            else
-                linha->celulas << nome + "=" + texto;
-            caminho.removeLast();
-        } else if (nome == u"notaExplicativa" && anexo) {
-            anexo->nota = leitor.readElementText().trimmed();
-            caminho.removeLast();
-        }
-    }
-    EXPECT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
-    return anexos;
-}
-
-class AnexosDigitados : public test::SmallBooksTest {
-protected:
-    AnexosDigitados() { messages.AnswerEveryQuestion(true); }
-
-    static constexpr auto kFundeb = "0005";
-
-    const ChavesDoBalanco& Chaves(const std::optional<QString>& entidade) {
-        chaves_ = *ChavesDaEntidade(Dm(), entidade);
-        return chaves_;
-    }
-
-    Execucao& Balanco(const std::optional<QString>& entidade) {
-        execucao_.emplace(Dm(), progress, Chaves(entidade), memo_);
-        return *execucao_;
-    }
-
-    // The annex opened on the screen's typing page, for the entity.
-    tela::DigitacaoDoAnexo& Abre(const char* numero, const std::optional<QString>& entidade = kFundeb) {
-        digitacao_.emplace(Dm(), Chaves(entidade));
-        EXPECT_TRUE(digitacao_->Abre(*tela::TelaPorNumero(tela::Telas(), QString(numero)),
-                                     *AnexoPorNumero(Anexos(), QString(numero))));
-        return *digitacao_;
-    }
-
-    // Types a value into the line of that number of a group's set.
-    void Digita(int grupo, int numero, const QString& campo, const Value& valor) {
-        TableModel& conjunto = digitacao_->Conjuntos().Conjunto(grupo);
-        const std::optional<int> linha = conjunto.Rows().Locate({{"NUMERO", numero}});
-        ASSERT_TRUE(linha) << numero;
-        conjunto.Set(*linha, campo, valor);
-    }
-
-    // The annual file of the annexes listed, as the engine writes it for the entity.
-    std::optional<QByteArray> Anual(std::initializer_list<const char*> numeros,
-                                    const std::optional<QString>& entidade = kFundeb) {
-        std::vector<DefinicaoDoAnexo> tabela;
-        for (const char* numero : numeros)
-            tabela.push_back(*AnexoPorNumero(Anexos(), QString(numero)));
-        MotorDoBalanco motor(Dm(), tabela);
-        motor.chaves = *ChavesDaEntidade(Dm(), entidade);
-        motor.CarregarAnexos();
-        PainelGravado painel;
-        return motor.GerarXMLBG(painel, progress);
-    }
-
-    Table Guardado(const QString& nome) { return LOAD_XML_DB(Dm().Conexao(), nome).value_or(Table()); }
-
-    QStringList memo_;
-    std::optional<tela::DigitacaoDoAnexo> digitacao_;
-
-private:
-    ChavesDoBalanco chaves_;
-    std::optional<Execucao> execucao_;
-};
+using testing::IsEmpty;
 
 // ---- The frame, on annexes of its own
 
@@ -283,8 +155,7 @@ TEST(FamiliaDosDigitados, GruposNumeracaoEOrdem) {
 // ---- Annex 39
 
 TEST_F(AnexosDigitados, Anexo39DigitadoSalvoEReabertoEhOQueOArquivoEscreveEOQueSeImprime) {
-    XML_DB_DELETE(Dm().Conexao(), "BG_XML_39_0005.XML");
-    tela::DigitacaoDoAnexo& digitacao = Abre("39");
+    tela::DigitacaoDoAnexo& digitacao = Abre("39", true);
     const Table& novo = digitacao.Conjuntos().Conjunto(1).Rows();
     ASSERT_EQ(novo.RowCount(), 43);
     QList<int> somas;
@@ -385,7 +256,7 @@ TEST_F(AnexosDigitados, UmDocumentoQueNaoServeNaoAbreENemSeEscreve) {
 }
 
 TEST_F(AnexosDigitados, UmAnexoEsvaziadoESalvoGuardaOVazioENadaEscreve) {
-    tela::DigitacaoDoAnexo& digitacao = Abre("39");
+    tela::DigitacaoDoAnexo& digitacao = Abre("39", true);
     ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo);
     ASSERT_TRUE(LeAnexos(*Anual({"39"})).contains("39"));
     while (digitacao.Exclui(1, 0)) {
@@ -394,6 +265,193 @@ TEST_F(AnexosDigitados, UmAnexoEsvaziadoESalvoGuardaOVazioENadaEscreve) {
     EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_39_0005.XML"));
     EXPECT_EQ(Guardado("BG_XML_39_0005.XML").RowCount(), 0);
     EXPECT_FALSE(LeAnexos(*Anual({"39"})).contains("39"));
+}
+
+// ---- Annex 40
+
+TEST_F(AnexosDigitados, Anexo40SomaCadaGrupoEEscreveSuasDuasFormas) {
+    tela::DigitacaoDoAnexo& digitacao = Abre("40", true);
+    EXPECT_THAT(Numeros(digitacao, 4), ElementsAre(DeAte(1, 12), DeAte(13, 16), DeAte(17, 32), DeAte(33, 37)));
+    for (const Row& linha : digitacao.Conjuntos().Conjunto(4).Rows())
+        EXPECT_EQ(linha.Int("ANEXO_TIPO"), 4);
+    EXPECT_EQ(digitacao.Conjuntos().Conjunto(3).Rows()[0].Int("ANEXO_TIPO"), 3);
+    Digita(1, 2, "QUANTIDADE", 10);
+    Digita(1, 2, "VALOR", Currency::FromInteger(5000));
+    Digita(1, 3, "QUANTIDADE", 4);
+    Digita(1, 3, "VALOR", Currency::FromInteger(2500));
+    Digita(2, 14, "PISO", Currency::FromInteger(1000));
+    Digita(2, 15, "PISO", Currency::FromInteger(2000));
+    Digita(2, 16, "MEDIA", Currency::FromCents(333333));
+    Digita(3, 18, "VALOR", Currency::FromInteger(7500));
+    Digita(4, 33, "VALOR", Currency::FromInteger(999));
+    Digita(4, 36, "VALOR", Currency::FromInteger(100));
+    Digita(4, 37, "VALOR", Currency::FromCents(2050));
+    ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo);
+
+    const Lido anexo = LeAnexos(*Anual({"40"})).at("40");
+    ASSERT_EQ(anexo.grupos.size(), 4u);
+    EXPECT_EQ(anexo.grupos[3].numero, "4");
+    EXPECT_EQ(anexo.grupos[3].descricao, "Grupo 4");
+    EXPECT_THAT(anexo.Celulas("1").mid(1), ElementsAre("colunaDado=14", "colunaDado=7500.0"));
+    EXPECT_THAT(anexo.Celulas("4"), ElementsAre("descricao=   Docentes Leigos (até 12/2007 - LDB, Art. 87, § 4º",
+                                                "colunaDado=0", "colunaDado=0.0"));
+    // Line 13 is the plain sum of the three averages, column by column.
+    EXPECT_THAT(anexo.Celulas("13").mid(1), ElementsAre("colunaDado=3000.0", "colunaDado=0.0", "colunaDado=3333.33"));
+    EXPECT_THAT(anexo.Celulas("17").mid(1), ElementsAre("colunaDado=7500"));
+    EXPECT_THAT(anexo.Celulas("19").mid(1), ElementsAre("colunaDado=0.00"));
+    EXPECT_THAT(anexo.Celulas("33").mid(1), ElementsAre("colunaDado=999"));
+    EXPECT_THAT(anexo.Celulas("35").mid(1), ElementsAre("colunaDado=120.5"));
+
+    ImprimeDigitado(Balanco(kFundeb), kAnexo40);
+    const report::Document& impresso = printed.Last();
+    EXPECT_TRUE(test::Prints(impresso, "G4 - QUADRO RESUMO"));
+    EXPECT_EQ(test::AmountsWith(impresso, "Remuneração dos Profissionais do Magistério"),
+              (std::vector{Currency::FromInteger(14), Currency::FromInteger(7500)}));
+    EXPECT_EQ(test::AmountsWith(impresso, "TOTAL PAGO NA REMUNERAÇÃO"), std::vector{Currency::FromCents(12050)});
+}
+
+// ---- Annex 41
+
+TEST_F(AnexosDigitados, Anexo41SoSaiComUmItemESeusIncompletosVaoComoMarcadores) {
+    tela::DigitacaoDoAnexo& digitacao = Abre("41", true);
+    const Table& novo = digitacao.Conjuntos().Conjunto(1).Rows();
+    ASSERT_EQ(novo.RowCount(), 60);
+    EXPECT_EQ(novo.Find({{"NUMERO", 10}})->Text("TIPO"), "ESCOLAS CONSTRUÍDAS/CONCLUÍDAS");
+    EXPECT_EQ(novo.Find({{"NUMERO", 11}})->Text("TIPO"), "ESCOLAS AMPLIADAS");
+    EXPECT_EQ(novo.Find({{"NUMERO", 60}})->Int("GRUPO_NUMERO"), 6);
+    EXPECT_TRUE(std::ranges::all_of(novo, [](const Row& linha) { return linha.Text("TITULO").isEmpty(); }));
+    // A negative quantity without a value writes nothing.
+    Digita(1, 5, "QUANTIDADE", -1);
+    ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo);
+    EXPECT_FALSE(LeAnexos(*Anual({"41"})).contains("41"));
+
+    Digita(1, 12, "TITULO", "Cadeiras & <mesas> \"novas\"");
+    Digita(1, 12, "QUANTIDADE", 1);
+    Digita(1, 12, "UNIDADE", "un & <cx>");
+    Digita(1, 12, "CONTA", "1.2.3 \"&\" <4>");
+    Digita(1, 12, "VALOR", Currency::FromInteger(100000));
+    // Quantity and value but no account: a placeholder line.
+    Digita(1, 13, "TITULO", "Mesas");
+    Digita(1, 13, "QUANTIDADE", 2);
+    Digita(1, 13, "UNIDADE", "un");
+    Digita(1, 13, "VALOR", Currency::FromInteger(50));
+    ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo);
+
+    const Lido anexo = LeAnexos(*Anual({"41"})).at("41");
+    ASSERT_EQ(anexo.grupos.size(), 6u);
+    int linhas = 0;
+    for (const Lido::Grupo& grupo : anexo.grupos)
+        linhas += static_cast<int>(grupo.linhas.size());
+    EXPECT_EQ(linhas, 60);
+    EXPECT_EQ(anexo.grupos[1].linhas[0].numero, "11") << "numbered on through the groups";
+    EXPECT_THAT(anexo.Celulas("12"),
+                ElementsAre("colunaDado=Cadeiras & <mesas> \"novas\"", "colunaDado=1", "colunaDado=un & <cx>",
+                            "colunaDado=1.2.3 \"&\" <4>", "colunaDado=100000"));
+    const auto marcadores =
+        ElementsAre("colunaDado=-", "colunaDado=0", "colunaDado=-", "colunaDado=-", "colunaDado=0.00");
+    EXPECT_THAT(anexo.Celulas("13"), marcadores);
+    EXPECT_THAT(anexo.Celulas("60"), marcadores);
+
+    // Its check, which the engine does not run, names the lines without a title.
+    QStringList memo;
+    Execucao execucao(Dm(), progress, Chaves(kFundeb), memo);
+    EXPECT_FALSE(BG_XML_41_Validar(
+        execucao, Documentos{{"BG_XML_41_0005.XML"}, {LOAD_XML_DB(Dm().Conexao(), "BG_XML_41_0005.XML")}}));
+    EXPECT_EQ(memo.filter("título não informado").size(), 58);
+    EXPECT_TRUE(memo.contains("Linha : 5, título não informado"));
+    EXPECT_THAT(Validacao({"41"}).first, IsEmpty());
+}
+
+// ---- Annex 42
+
+TEST_F(AnexosDigitados, Anexo42SomaOsAlunosEEscreveContagensInteiras) {
+    tela::DigitacaoDoAnexo& digitacao = Abre("42", true);
+    const Table& novo = digitacao.Conjuntos().Conjunto(1).Rows();
+    ASSERT_EQ(novo.RowCount(), 16);
+    EXPECT_EQ(novo.Find({{"NUMERO", 1}})->Text("FILTRO"), "SOMA");
+    EXPECT_EQ(novo.Where([](const Row& linha) { return linha.Text("FILTRO") == u"SQL"; }).RowCount(), 15);
+    for (int numero = 2; numero <= 14; ++numero) {
+        Digita(1, numero, "QTDULTIMOCENSO", 10);
+        Digita(1, numero, "QTDFIMEXERCICIO", 10);
+    }
+    Digita(1, 16, "QTDULTIMOCENSO", 7);
+    ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo);
+
+    const Lido anexo = LeAnexos(*Anual({"42"})).at("42");
+    EXPECT_THAT(anexo.Celulas("1"),
+                ElementsAre("descricao=QUANTIDADEDEALUNOSNAEDUCAÇÃOBÁSICA", "colunaDado=137", "colunaDado=130"));
+    EXPECT_THAT(anexo.Celulas("4").value(0), "descricao=Sériesiniciaisdoensinofundamentalurbano");
+    EXPECT_THAT(anexo.Celulas("15").mid(1), ElementsAre("colunaDado=0", "colunaDado=0"));
+    EXPECT_THAT(anexo.Celulas("16").mid(1), ElementsAre("colunaDado=7", "colunaDado=0"));
+
+    ImprimeDigitado(Balanco(kFundeb), kAnexo42);
+    EXPECT_EQ(test::AmountsWith(printed.Last(), "QUANTIDADE DE ALUNOS"),
+              (std::vector{Currency::FromInteger(137), Currency::FromInteger(130)}));
+}
+
+// ---- Annex 43
+
+TEST_F(AnexosDigitados, Anexo43VerificaOsAtosEOsIndicesEEscreveOsQuatroGrupos) {
+    tela::DigitacaoDoAnexo& digitacao = Abre("43", true);
+    EXPECT_THAT(Numeros(digitacao, 4), ElementsAre(DeAte(1, 6), DeAte(7, 11), DeAte(12, 15), DeAte(16, 18)));
+    const QString titulo4 = digitacao.Conjuntos().Conjunto(1).Rows().Find({{"NUMERO", 4}})->Text("TITULO");
+    EXPECT_EQ(titulo4.size(), 100);
+    EXPECT_TRUE(titulo4.endsWith("Art. 24"));
+    EXPECT_EQ(digitacao.Conjuntos().Conjunto(4).Rows()[0].Int("ANEXO_TIPO"), 4);
+    ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo);
+
+    // Untyped: four findings for each act and one for the indexes, all under the first document.
+    auto [invalidos, relatorio] = Validacao({"43"});
+    EXPECT_THAT(invalidos, ElementsAre("BG_XML_43_G1_0005.XML"));
+    EXPECT_EQ(relatorio.filter(QRegularExpression("^Linha : \\d, ")).size(), 24);
+    EXPECT_EQ(relatorio.filter("estão zerados").size(), 1);
+    EXPECT_EQ(relatorio.filter("BG_XML_43_G1_0005.XML").size(), 25);
+
+    for (int numero = 1; numero <= 6; ++numero) {
+        Digita(1, numero, "ATOLEGAL", QString("Lei %1 & <Dec> \"A\"").arg(numero));
+        Digita(1, numero, "DTPUBLICACAO", "05/03/2019");
+        Digita(1, numero, "NRODIARIO", "D.O. & <1>");
+        Digita(1, numero, "LOCPUBLICACAO", "Diário \"Oficial\" & <MS>");
+    }
+    // A control character that XML cannot hold is left out of the file.
+    Digita(1, 1, "NRODIARIO", QString("D.O.%1 & <1>").arg(QChar(0x01)));
+    Digita(1, 2, "DTPUBLICACAO", "31/02/2020");
+    Digita(1, 3, "DTPUBLICACAO", " ");
+    Digita(2, 9, "ULTINDICE", 4.7);
+    Digita(3, 12, "ANOCORRENTE", 2886.24);
+    Digita(4, 17, "NROMAR", 40);
+    Digita(4, 18, "NROMAR", 10);
+    Digita(4, 17, "PERC_PROF_TOTAL", 12.5);
+    ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo);
+
+    std::tie(invalidos, relatorio) = Validacao({"43"});
+    EXPECT_THAT(invalidos, ElementsAre("BG_XML_43_G1_0005.XML"));
+    EXPECT_EQ(relatorio.filter("Linha : ").size(), 2);
+    EXPECT_TRUE(relatorio.contains("Linha : 2, data da publicação > 31/02/2020, é inválida"));
+    EXPECT_TRUE(relatorio.contains("Linha : 3, data da publicação, não informada"));
+    Digita(1, 2, "DTPUBLICACAO", "29/02/2020");
+    Digita(1, 3, "DTPUBLICACAO", "1/12/2019");
+    ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo);
+    EXPECT_THAT(Validacao({"43"}).first, IsEmpty());
+
+    const Lido anexo = LeAnexos(*Anual({"43"})).at("43");
+    ASSERT_EQ(anexo.grupos.size(), 4u);
+    EXPECT_THAT(anexo.Celulas("1"),
+                ElementsAre("descricao=Lei Municipal de Criação do FUNDEB", "colunaDado=Lei 1 & <Dec> \"A\"",
+                            "colunaDado=05/03/2019", "colunaDado=D.O. & <1>", "colunaDado=Diário \"Oficial\" & <MS>"));
+    EXPECT_THAT(anexo.Celulas("9").mid(1), ElementsAre("colunaDado=0.00", "colunaDado=4.7"));
+    EXPECT_THAT(anexo.Celulas("12").mid(1), ElementsAre("colunaDado=0.00", "colunaDado=2886.24"));
+    EXPECT_THAT(anexo.Celulas("16").mid(1),
+                ElementsAre("colunaDado=0", "colunaDado=12.5", "colunaDado=50", "colunaDado=0"));
+    EXPECT_THAT(anexo.Celulas("18").mid(1),
+                ElementsAre("colunaDado=0", "colunaDado=0.0", "colunaDado=10", "colunaDado=0"));
+
+    ImprimeDigitado(Balanco(kFundeb), kAnexo43);
+    const report::Document& impresso = printed.Last();
+    EXPECT_TRUE(test::Prints(impresso, "G4 - ESPECIFICAÇÃO DOS NÚMERO DE PROFESSORES"));
+    EXPECT_TRUE(test::Prints(impresso, "Lei 1 & <Dec> \"A\""));
+    EXPECT_EQ(test::AmountsWith(impresso, "NÚMERO DE PROFESSORES COM"),
+              (std::vector{Currency(), Currency::FromCents(1250), Currency::FromInteger(50), Currency()}));
 }
 
 } // namespace

@@ -92,7 +92,7 @@ bool DigitacaoDoAnexo::Abre(const TelaDoAnexo& tela, const DefinicaoDoAnexo& ane
         return true;
     }
     if (tela.abertura == Abertura::Responsaveis)
-        return AbreResponsaveis(tela);
+        return AbrePeloModulo(tela);
     if (chaves_.exercicio == 2019)
         AtualizaLayoutDe2019(tela);
     if (tela.ganchos.abre)
@@ -107,26 +107,8 @@ bool DigitacaoDoAnexo::Abre(const TelaDoAnexo& tela, const DefinicaoDoAnexo& ane
     return true;
 }
 
-// Annex 01: the module opens its set with the stored document (re-synchronised on request before) or its fields, the
-// entity's officers fill a set that opened empty, and every opening ends with the reminder of the minimum persons.
-bool DigitacaoDoAnexo::AbreResponsaveis(const TelaDoAnexo& tela) {
-    Progress semAviso;
-    QStringList memo;
-    Execucao execucao(dm_, semAviso, chaves_, memo);
-    const RespostaDaDigitacao resposta = tela.ganchos.abre(execucao, conjuntos_, documentos_.value(0));
-    if (!resposta.ok) {
-        aberto_ = nullptr;
-        dm_.Mensagem(resposta.mensagem, MessageKind::Information);
-        return false;
-    }
-    if (conjuntos_.Conjunto(1).Rows().IsEmpty() && tela.ganchos.preenche)
-        tela.ganchos.preenche(execucao, conjuntos_, documentos_.value(0));
-    dm_.Mensagem(kAvisoDosResponsaveis, MessageKind::Information);
-    return true;
-}
-
-// A typed annex of the one frame: its module opens the sets, answering [ok, message], and enters the fixed lines of
-// each group that opened empty.
+// The module opens its sets, answering [ok, message], and fills what opened empty: annex 01 its set from the entity's
+// officers, then the reminder of the minimum persons; a typed annex the fixed lines of each empty group.
 bool DigitacaoDoAnexo::AbrePeloModulo(const TelaDoAnexo& tela) {
     Progress semAviso;
     QStringList memo;
@@ -138,8 +120,11 @@ bool DigitacaoDoAnexo::AbrePeloModulo(const TelaDoAnexo& tela) {
         dm_.Mensagem(resposta.mensagem, MessageKind::Information);
         return false;
     }
-    if (tela.ganchos.preenche)
+    const bool responsaveis = tela.abertura == Abertura::Responsaveis;
+    if (tela.ganchos.preenche && (!responsaveis || conjuntos_.Conjunto(1).Rows().IsEmpty()))
         tela.ganchos.preenche(execucao, conjuntos_, documentos_.value(0));
+    if (responsaveis)
+        dm_.Mensagem(kAvisoDosResponsaveis, MessageKind::Information);
     return true;
 }
 

@@ -70,7 +70,6 @@ public:
     void ImportaMagisterio(const QString& arquivo);
 
 private:
-    bool AbreResponsaveis(const TelaDoAnexo& tela);
     bool AbrePeloModulo(const TelaDoAnexo& tela);
     void AtualizaLayoutDe2019(const TelaDoAnexo& tela);
     void AbreBalancoFinanceiro();

@@ -38,5 +38,9 @@ constexpr GanchosDaTela GanchosDaTelaDigitada(LayoutAnterior anterior = {}) {
 }
 
 extern const GanchosDaTela kGanchosDaTela39;
+extern const GanchosDaTela kGanchosDaTela40;
+extern const GanchosDaTela kGanchosDaTela41;
+extern const GanchosDaTela kGanchosDaTela42;
+extern const GanchosDaTela kGanchosDaTela43;
 
 } // namespace general_balance::tela
