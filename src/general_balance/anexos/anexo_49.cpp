@@ -62,9 +62,9 @@ constexpr int kBase = 4;
 constexpr int kAliquota = 5;
 constexpr int kReceitaPrevista = 6;
 
-// The value of a line, or nothing when the document lacks it or it is empty.
+// The value of a line, or nothing when the document (stored or not) lacks it or it is empty.
 std::optional<Currency> Valor(const Table& documento, int numero) {
-    const Row* linha = documento.Find({{"NUMERO", numero}});
+    const Row* linha = documento.IsEmpty() ? nullptr : documento.Find({{"NUMERO", numero}});
     if (!linha || linha->IsNull("VALOR"))
         return std::nullopt;
     return linha->Money("VALOR");
