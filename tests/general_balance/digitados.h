@@ -72,12 +72,13 @@ protected:
     }
 
     // The run's validation of the annexes listed, for the entity: the documents found invalid and the report.
-    std::pair<QStringList, QStringList> Validacao(std::initializer_list<const char*> numeros) {
+    std::pair<QStringList, QStringList> Validacao(std::initializer_list<const char*> numeros,
+                                                  const std::optional<QString>& entidade = kFundeb) {
         std::vector<DefinicaoDoAnexo> tabela;
         for (const char* numero : numeros)
             tabela.push_back(*AnexoPorNumero(Anexos(), QString(numero)));
         MotorDoBalanco motor(Dm(), tabela);
-        motor.chaves = *ChavesDaEntidade(Dm(), kFundeb);
+        motor.chaves = *ChavesDaEntidade(Dm(), entidade);
         motor.CarregarAnexos();
         PainelGravado painel;
         motor.ValidarDadosXML(painel, progress);

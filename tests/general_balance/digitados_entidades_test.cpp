@@ -28,25 +28,10 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr auto kRpps = "0003";
-constexpr auto kFundeb = "0005";
 const std::optional<QString> kConsolidado;
 
 class DigitadosDasEntidades : public AnexosDigitados {
 protected:
-    // The engine's checks of the annexes listed, for the entity: the documents found invalid and the report.
-    std::pair<QStringList, QStringList> ValidacaoDe(const std::optional<QString>& entidade,
-                                                    std::initializer_list<const char*> numeros) {
-        std::vector<DefinicaoDoAnexo> tabela;
-        for (const char* numero : numeros)
-            tabela.push_back(*AnexoPorNumero(Anexos(), QString(numero)));
-        MotorDoBalanco motor(Dm(), tabela);
-        motor.chaves = *ChavesDaEntidade(Dm(), entidade);
-        motor.CarregarAnexos();
-        PainelGravado painel;
-        motor.ValidarDadosXML(painel, progress);
-        return {motor.xmlInvalido, motor.memoValidacoes};
-    }
-
     Lido Escrito(const char* numero, const std::optional<QString>& entidade) {
         const std::map<QString, Lido> anexos = LeAnexos(*Anual({numero}, entidade));
         EXPECT_TRUE(anexos.contains(numero)) << numero;
@@ -104,7 +89,7 @@ TEST_F(DigitadosDasEntidades, Anexo49CalculaSuasLinhasEVerificaALinha3ContraA8Ao
     for (const int grupo : {3, 4})
         for (const Row& linha : Guardado(QString("BG_XML_49_G%1_0003.XML").arg(grupo)))
             EXPECT_EQ(linha.Int("GRUPO_NUMERO"), 2);
-    EXPECT_THAT(ValidacaoDe(kRpps, {"49"}).first, IsEmpty());
+    EXPECT_THAT(Validacao({"49"}, kRpps).first, IsEmpty());
 
     const Lido anexo = Escrito("49", kRpps);
     ASSERT_EQ(anexo.grupos.size(), 4u);
@@ -127,13 +112,13 @@ TEST_F(DigitadosDasEntidades, Anexo49CalculaSuasLinhasEVerificaALinha3ContraA8Ao
     Digita(2, 5, "VALOR", Currency());
     ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo);
     EXPECT_EQ(valor(2, 6), Currency());
-    const auto [invalidos, relatorio] = ValidacaoDe(kRpps, {"49"});
+    const auto [invalidos, relatorio] = Validacao({"49"}, kRpps);
     EXPECT_THAT(invalidos, ElementsAre("BG_XML_49_G1_0003.XML"));
     EXPECT_EQ(relatorio.filter("Valores: 550,01 = 550,00 \nO valor das Despesas da Administração").size(), 1);
 
     // Without group 3 the check wants line 3 at zero, and the file keeps the other groups' numbers.
     XML_DB_DELETE(Dm().Conexao(), "BG_XML_49_G3_0003.XML");
-    EXPECT_THAT(ValidacaoDe(kRpps, {"49"}).first, ElementsAre("BG_XML_49_G1_0003.XML"));
+    EXPECT_THAT(Validacao({"49"}, kRpps).first, ElementsAre("BG_XML_49_G1_0003.XML"));
     std::vector<QString> grupos;
     for (const Lido::Grupo& grupo : Escrito("49", kRpps).grupos)
         grupos.push_back(grupo.numero);
@@ -141,7 +126,7 @@ TEST_F(DigitadosDasEntidades, Anexo49CalculaSuasLinhasEVerificaALinha3ContraA8Ao
 }
 
 TEST_F(DigitadosDasEntidades, Anexo49DosLivrosPassaEOsDaPrevidenciaSemDocumentoNaoImprimem) {
-    EXPECT_THAT(ValidacaoDe(kRpps, {"49", "50"}).first, IsEmpty());
+    EXPECT_THAT(Validacao({"49", "50"}, kRpps).first, IsEmpty());
     const size_t impressos = printed.documents.size();
     for (const char* numero : {"49", "50"})
         tela::TelaPorNumero(tela::Telas(), QString(numero))->ganchos.imprime(Balanco(kFundeb));
@@ -178,7 +163,7 @@ TEST_F(DigitadosDasEntidades, Anexo33EscreveOLiquidoRecalculadoNaOrdemDoNumeroCo
                 ElementsAre("colunaDado=14/06/2019", "colunaDado=52998224725",
                             "colunaDado=Conceicao Aparecida Goncalves", "colunaDado=03456789000188"));
     EXPECT_EQ(Celula(anexo.grupos[0].linhas[0].celulas[2]), "") << "a blank party stays blank";
-    EXPECT_THAT(ValidacaoDe(kConsolidado, {"33"}).first, IsEmpty());
+    EXPECT_THAT(Validacao({"33"}, kConsolidado).first, IsEmpty());
 
     // Saving stores the net amount that the print shows.
     tela::DigitacaoDoAnexo& digitacao = Abre("33", false, kConsolidado);
@@ -194,9 +179,9 @@ TEST_F(DigitadosDasEntidades, Anexo33EscreveOLiquidoRecalculadoNaOrdemDoNumeroCo
               Currency::FromCents(97'025));
     tela::TelaPorNumero(tela::Telas(), u"33")->ganchos.imprime(Balanco(kConsolidado));
     EXPECT_THAT(test::AmountsWith(printed.Last(), "11/2020"), Contains(Currency::FromCents(97'025)));
-    EXPECT_THAT(ValidacaoDe(kConsolidado, {"33"}).second,
+    EXPECT_THAT(Validacao({"33"}, kConsolidado).second,
                 Contains("Linha : 4, CPF\\CNPJ 123456789012 do requerente é inválido"));
-    EXPECT_THAT(ValidacaoDe(kConsolidado, {"33"}).second,
+    EXPECT_THAT(Validacao({"33"}, kConsolidado).second,
                 Contains("Linha : 4, CPF\\CNPJ 11222333000180 do beneficiário é inválido"));
 }
 
@@ -250,7 +235,7 @@ TEST_F(DigitadosDasEntidades, Anexo47ImportaAPlanilhaDosLivrosEUmaCelulaRuimDeix
     }
     EXPECT_EQ(escrito, colunaG);
     // The blank row in the sheet came in empty, and the check says so twice.
-    const QStringList relatorio = ValidacaoDe(kFundeb, {"47"}).second;
+    const QStringList relatorio = Validacao({"47"}, kFundeb).second;
     EXPECT_EQ(relatorio.filter("CPF não informado").size(), 1);
     EXPECT_THAT(relatorio, Contains("CPF > , é inválido"));
 }
@@ -314,6 +299,45 @@ TEST_F(DigitadosDasEntidades, LinhasLivresExcluidasESalvasGuardamOVazioENadaEscr
         EXPECT_EQ(Guardado(documento).RowCount(), 0) << numero;
         EXPECT_FALSE(LeAnexos(*Anual({numero}, entidade)).contains(numero)) << numero;
     }
+}
+
+// Every print shows what is stored for its entity, and nothing of it for another printed after.
+TEST_F(DigitadosDasEntidades, CadaImpressaoMostraOGuardadoDaEntidadeESoDela) {
+    struct Caso {
+        const char* numero;
+        std::optional<QString> entidade;
+        const char* documento;
+        NamedValues chave; // of the row looked for
+        const char* texto; // its field that the print shows whole
+        const char* valor; // its amount, or null
+        std::optional<QString> outra;
+    };
+    const std::vector<Caso> casos{
+        {"33", kConsolidado, "BG_XML_33_0000.XML", {{"LINHA_NUMERO", 2}}, "NUMERO_PRECATORIO", "VALOR_BRUTO", kFundeb},
+        {"45", kFundeb, "BG_XML_45_G1_0005.XML", {{"NUMERO", 2}}, "TITULO", "VALOR", kConsolidado},
+        {"46", kFundeb, "BG_XML_46_0005.XML", {{"NUMERO", 1}}, "TITULO", "VALOR", kConsolidado},
+        {"47", kFundeb, "BG_XML_47_0005.XML", {{"NUMERO", 2}}, "NOME", "VALOR", kConsolidado},
+        {"49", kRpps, "BG_XML_49_G2_0003.XML", {{"NUMERO", 4}}, "TITULO", "VALOR", kFundeb},
+        {"50", kRpps, "BG_XML_50_0003.XML", {{"NUMERO", 3}}, "BENEFICIARIO", nullptr, kFundeb},
+        {"53", kRpps, "BG_XML_53_0003.XML", {{"NUMERO", 6}}, "TITULO", "VALOR1", kFundeb},
+        {"54", kRpps, "BG_XML_54_0003.XML", {{"NUMERO", "2"}}, "ATOLEGAL", "SALDOREMANESCENTE", kFundeb},
+    };
+    for (const Caso& caso : casos) {
+        const Row linha = *Guardado(caso.documento).Find(caso.chave);
+        const QString texto = linha.Text(caso.texto).trimmed();
+        const tela::TelaDoAnexo& tela = *tela::TelaPorNumero(tela::Telas(), QString(caso.numero));
+        tela.ganchos.imprime(Balanco(caso.entidade));
+        EXPECT_TRUE(test::Prints(printed.Last(), texto)) << caso.numero;
+        if (caso.valor) {
+            EXPECT_THAT(test::AmountsWith(printed.Last(), texto), Contains(linha.Money(caso.valor))) << caso.numero;
+        }
+        const size_t impressos = printed.documents.size();
+        tela.ganchos.imprime(Balanco(caso.outra));
+        if (printed.documents.size() > impressos) {
+            EXPECT_FALSE(test::Prints(printed.Last(), texto)) << caso.numero;
+        }
+    }
+    EXPECT_THAT(messages.Shown(MessageKind::Error), IsEmpty());
 }
 
 // ---- The forms and rules of 45, 46, 50, 53 and 54
@@ -386,7 +410,7 @@ TEST_F(DigitadosDasEntidades, Anexo50Eo47PedemCPFValidoEO50ADataDoProcesso) {
     QStringList esperados;
     for (const Caso& caso : casos)
         esperados << caso.achados;
-    const auto [invalidos, relatorio] = ValidacaoDe(kRpps, {"50"});
+    const auto [invalidos, relatorio] = Validacao({"50"}, kRpps);
     EXPECT_THAT(invalidos, ElementsAre("BG_XML_50_0003.XML"));
     EXPECT_EQ(relatorio.filter(QRegularExpression("^(CPF|Data do processo)")), esperados);
     EXPECT_THAT(Escrito("50", kRpps).Celulas("2").value(1), "colunaDado=52998224725");
