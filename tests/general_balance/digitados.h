@@ -71,15 +71,22 @@ protected:
         return *digitacao_;
     }
 
+    // The engine over the annexes listed alone, with the keys that the screen sets for the entity.
+    MotorDoBalanco& Motor(std::initializer_list<const char*> numeros, const std::optional<QString>& entidade) {
+        motor_.reset();
+        tabela_.clear();
+        for (const char* numero : numeros)
+            tabela_.push_back(*AnexoPorNumero(Anexos(), QString(numero)));
+        motor_.emplace(Dm(), tabela_);
+        motor_->chaves = *ChavesDaEntidade(Dm(), entidade);
+        motor_->CarregarAnexos();
+        return *motor_;
+    }
+
     // The run's validation of the annexes listed, for the entity: the documents found invalid and the report.
     std::pair<QStringList, QStringList> Validacao(std::initializer_list<const char*> numeros,
                                                   const std::optional<QString>& entidade = kFundeb) {
-        std::vector<DefinicaoDoAnexo> tabela;
-        for (const char* numero : numeros)
-            tabela.push_back(*AnexoPorNumero(Anexos(), QString(numero)));
-        MotorDoBalanco motor(Dm(), tabela);
-        motor.chaves = *ChavesDaEntidade(Dm(), entidade);
-        motor.CarregarAnexos();
+        MotorDoBalanco& motor = Motor(numeros, entidade);
         PainelGravado painel;
         motor.ValidarDadosXML(painel, progress);
         return {motor.xmlInvalido, motor.memoValidacoes};
@@ -96,14 +103,8 @@ protected:
     // The annual file of the annexes listed, as the engine writes it for the entity.
     std::optional<QByteArray> Anual(std::initializer_list<const char*> numeros,
                                     const std::optional<QString>& entidade = kFundeb) {
-        std::vector<DefinicaoDoAnexo> tabela;
-        for (const char* numero : numeros)
-            tabela.push_back(*AnexoPorNumero(Anexos(), QString(numero)));
-        MotorDoBalanco motor(Dm(), tabela);
-        motor.chaves = *ChavesDaEntidade(Dm(), entidade);
-        motor.CarregarAnexos();
         PainelGravado painel;
-        return motor.GerarXMLBG(painel, progress);
+        return Motor(numeros, entidade).GerarXMLBG(painel, progress);
     }
 
     Table Guardado(const QString& nome) { return LOAD_XML_DB(Dm().Conexao(), nome).value_or(Table()); }
@@ -114,6 +115,8 @@ protected:
 private:
     ChavesDoBalanco chaves_;
     std::optional<Execucao> execucao_;
+    std::vector<DefinicaoDoAnexo> tabela_;
+    std::optional<MotorDoBalanco> motor_;
 };
 
 // The line numbers of each group's set, group 1 first.

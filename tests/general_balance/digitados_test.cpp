@@ -8,6 +8,7 @@
 #include "general_balance/anexos/anexo_42.h"
 #include "general_balance/anexos/anexo_43.h"
 #include "platform/base/error.h"
+#include "platform/values/number_text.h"
 #include "tests/support/pages.h"
 #include "tests/support/printing.h"
 
@@ -245,6 +246,11 @@ TEST_F(AnexosDigitados, UmDocumentoQueNaoServeNaoAbreENemSeEscreve) {
         EXPECT_THAT(erro.Message(), test::HasText("O documento BG_XML_39_0005.XML não tem o campo ANEXO_NUMERO."));
     }
 
+    ImprimeDigitado(Balanco(kFundeb), kAnexo39);
+    EXPECT_THAT(messages.Shown(MessageKind::Error).back(),
+                test::HasText("Ocorreu um problema no procedimento imprimir XML39.\nO documento BG_XML_39_0005.XML"));
+    EXPECT_TRUE(printed.documents.empty());
+
     // A set whose layout lacks a field: each fixed line is warned of, naming the document.
     ConjuntosDeDigitacao conjuntos(Chaves(kFundeb));
     conjuntos.Abre(1, Table({{"ENTIDADE", FieldType::Integer}, {"NUMERO", FieldType::Integer}}));
@@ -452,6 +458,56 @@ TEST_F(AnexosDigitados, Anexo43VerificaOsAtosEOsIndicesEEscreveOsQuatroGrupos) {
     EXPECT_TRUE(test::Prints(impresso, "Lei 1 & <Dec> \"A\""));
     EXPECT_EQ(test::AmountsWith(impresso, "NÚMERO DE PROFESSORES COM"),
               (std::vector{Currency(), Currency::FromCents(1250), Currency::FromInteger(50), Currency()}));
+}
+
+// ---- On the demo books
+
+// The amounts of the listed columns of a line of the file, as the parser gave them.
+std::vector<Currency> Valores(const Lido& anexo, int numero) {
+    std::vector<Currency> valores;
+    for (const QString& celula : anexo.Celulas(QString::number(numero)))
+        if (!celula.startsWith(u"descricao="))
+            valores.push_back(ParseMoney(celula.section(u'=', 1), kPointDecimal).value_or(Currency()));
+    return valores;
+}
+
+// The sum, column by column, of the lines from `primeira` to `ultima`.
+std::vector<Currency> Soma(const Lido& anexo, int primeira, int ultima) {
+    std::vector<Currency> soma = Valores(anexo, primeira);
+    for (int numero = primeira + 1; numero <= ultima; ++numero) {
+        const std::vector<Currency> valores = Valores(anexo, numero);
+        for (size_t coluna = 0; coluna < soma.size() && coluna < valores.size(); ++coluna)
+            soma[coluna] += valores[coluna];
+    }
+    return soma;
+}
+
+// What an accountant typed and saved is in the books; in the file each total line is the sum of its lines.
+TEST_F(AnexosDigitados, NosLivrosDeDemonstracaoCadaTotalEhSuasLinhas) {
+    for (const char* nome :
+         {"BG_XML_39_0005.XML", "BG_XML_40_G1_0005.XML", "BG_XML_42_0005.XML", "BG_XML_43_G4_0005.XML"})
+        if (!XML_DB_EXISTE(Dm().Conexao(), nome))
+            GTEST_SKIP() << "the demo books hold no " << nome;
+    const std::map<QString, Lido> anexos = LeAnexos(*Anual({"39", "40", "42", "43"}));
+    ASSERT_EQ(anexos.size(), 4u);
+    struct Total {
+        const char* anexo;
+        int linha;
+        int primeira;
+        int ultima;
+    };
+    const Total totais[] = {{"39", 1, 3, 5},    {"39", 2, 3, 5},  {"39", 6, 7, 31},   {"39", 32, 33, 35},
+                            {"39", 36, 37, 42}, {"40", 1, 2, 12}, {"40", 13, 14, 16}, {"40", 17, 18, 32},
+                            {"40", 35, 36, 37}, {"42", 1, 2, 16}, {"43", 16, 17, 18}};
+    for (const Total& total : totais) {
+        const Lido& anexo = anexos.at(total.anexo);
+        const std::vector<Currency> linha = Valores(anexo, total.linha);
+        ASSERT_FALSE(linha.empty()) << total.anexo << " " << total.linha;
+        EXPECT_EQ(linha, Soma(anexo, total.primeira, total.ultima)) << total.anexo << " " << total.linha;
+    }
+    EXPECT_TRUE(std::ranges::any_of(Valores(anexos.at("39"), 1), [](Currency v) { return !v.IsZero(); }));
+    // The note that the books keep for annex 39 goes with it.
+    EXPECT_FALSE(anexos.at("39").nota.isEmpty());
 }
 
 } // namespace

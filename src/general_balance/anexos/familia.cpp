@@ -184,12 +184,16 @@ NamedValues ValoresDaLinhaFixa(const AnexoDigitado& anexo, const Table& document
                                int exercicio) {
     const DocumentoDigitado& grupo = DoGrupo(anexo, GrupoDaLinha(anexo, fixa));
     const int grupoGuardado = grupo.grupoGuardado ? grupo.grupoGuardado : fixa.grupo;
-    NamedValues valores{{"ENTIDADE", entidade},
-                        {"ANEXO_NUMERO", anexo.numeroXml},
-                        {"ANEXO_DESCRICAO", anexo.Descricao()},
-                        {"ANEXO_TIPO", grupo.tipo},
-                        {"GRUPO_NUMERO", grupoGuardado},
-                        {"GRUPO_DESCRICAO", QString("Grupo %1").arg(grupoGuardado)}};
+    const NamedValues cabecalho{{"ENTIDADE", entidade},
+                                {"ANEXO_NUMERO", anexo.numeroXml},
+                                {"ANEXO_DESCRICAO", anexo.Descricao()},
+                                {"ANEXO_TIPO", grupo.tipo},
+                                {"GRUPO_NUMERO", grupoGuardado},
+                                {"GRUPO_DESCRICAO", QString("Grupo %1").arg(grupoGuardado)}};
+    NamedValues valores;
+    for (const NamedValue& valor : cabecalho)
+        if (std::ranges::any_of(grupo.cabecalho, [&](const CampoDoAnexo& campo) { return valor.field == campo.nome; }))
+            valores.push_back(valor);
     for (const CampoDoAnexo& campo : grupo.campos) {
         const QString nome = QString::fromUtf8(campo.nome);
         if (nome == u"NUMERO")

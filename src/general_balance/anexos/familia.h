@@ -144,7 +144,7 @@ struct VerificacaoDoAnexo {
 struct DocumentoDigitado {
     // The fields before `campos`; empty where these hold every field.
     std::span<const CampoDoAnexo> cabecalho = kCabecalhoDoAnexo;
-    std::span<const CampoDoAnexo> campos;   // After the six of the header, NUMERO first.
+    std::span<const CampoDoAnexo> campos;   // After the header, NUMERO first.
     std::span<const CelulaDoAnexo> celulas; // Of each line after its number, in the order of the XML; the title too.
     int tipo = 3;                           // ANEXO_TIPO of its lines.
     int grupoGuardado = 0;                  // GRUPO_NUMERO of its lines; 0: its group's own number.
@@ -189,7 +189,7 @@ struct AnexoDigitado {
     int Grupos() const { return static_cast<int>(documentos.size()); }
 };
 
-// The empty document of a group (from 1): the six fields of the header, then its own.
+// The empty document of a group (from 1): the fields of its header, then its own.
 Table DocumentoVazio(const AnexoDigitado& anexo, int grupo = 1);
 
 // The names of its documents for an entity code: "BG_XML_39_0006.XML", or "BG_XML_40_G1_0006.XML" to "_G4_".
@@ -212,8 +212,8 @@ RespostaDaDigitacao DigitarXML(Execucao& execucao, ConjuntosDeDigitacao& conjunt
 void Conteudo_Xml(Execucao& execucao, ConjuntosDeDigitacao& conjuntos, const AnexoDigitado& anexo,
                   const QStringList& documentos);
 
-// The totals of each document, one pass in the order of its rows; a total line that is missing is skipped. Integer
-// columns sum as integers, money and floating point as currency of four decimals.
+// The totals of each document, one pass in the order in which they are listed; a total line that is missing is
+// skipped. Integer columns sum as integers, money and floating point as currency of four decimals.
 void Calcular_Colunas(const AnexoDigitado& anexo, std::span<Table> documentos);
 
 // The anexo element of the entity's lines; nothing when group 1 holds none or the annex's rule writes none.
