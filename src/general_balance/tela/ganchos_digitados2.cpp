@@ -1,5 +1,6 @@
 #include "general_balance/tela/ganchos_digitados2.h"
 
+#include "core/document_store.h"
 #include "general_balance/anexos/anexo_33.h"
 #include "general_balance/anexos/anexo_45.h"
 #include "general_balance/anexos/anexo_46.h"
@@ -29,7 +30,7 @@ constexpr GanchosDaTela Ganchos33() {
 template <const AnexoDigitado& kAnexo>
 void ImprimeSeGuardado(Execucao& execucao) {
     for (const QString& nome : NomesDosDocumentos(kAnexo, execucao.chaves.entidadePadrao))
-        if (execucao.AbreAnexo(nome)) {
+        if (XML_DB_EXISTE(execucao.dm.Conexao(), nome)) {
             ImprimeDigitado(execucao, kAnexo);
             return;
         }
