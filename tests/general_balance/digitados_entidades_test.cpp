@@ -10,6 +10,7 @@
 #include "general_balance/motor.h"
 #include "general_balance/tela/digitacao_do_anexo.h"
 #include "platform/base/error.h"
+#include "platform/files/file_io.h"
 #include "platform/files/spreadsheet/workbook.h"
 #include "platform/values/number_text.h"
 #include "tests/general_balance/digitados.h"
@@ -216,6 +217,8 @@ TEST_F(DigitadosDasEntidades, Anexo47ImportaAPlanilhaDosLivrosEUmaCelulaRuimDeix
     } catch (const Error& erro) {
         EXPECT_THAT(erro.Message(), test::HasText("Linha 2, coluna B: \"sem cpf\" não é um número."));
     }
+    WriteFileSafely(Output("estragada.xls"), "isto não é uma planilha");
+    EXPECT_THROW(digitacao.ImportaMagisterio(Output("estragada.xls")), Error);
     EXPECT_EQ(Anual({"47"}), antes);
     ImprimeDigitado(Balanco(kFundeb), kAnexo47);
     EXPECT_EQ(test::AmountsWith(printed.Last(), "Ana Paula Rodrigues"), impressoAntes);
