@@ -133,6 +133,7 @@ void AddGeneralBalance(Year& year) {
     GuardaNotas(year.books);
     PlanejaInvestimentos(year);
     GuardaAnexosDigitados(year);
+    GuardaAnexosDigitadosDasEntidades(year);
     // After every receipt of the year, which come on working days.
     year.On(12, 31, [&books = year.books](QDate) { GuardaReceitaCorrenteLiquida(books); });
 }

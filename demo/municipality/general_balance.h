@@ -20,6 +20,8 @@ std::span<const Investimento> Investimentos();
 
 // As the accountants leave them for the consolidated balance, "0000", once they have typed and confirmed them.
 void GuardaAnexosDigitados(Year& year);
+// Those of the FUNDEB and the pension institute, and the court-ordered payments of "0000".
+void GuardaAnexosDigitadosDasEntidades(Year& year);
 
 // December's twelve months, as the fiscal report of the national layout stores them.
 void GuardaReceitaCorrenteLiquida(Books& books);

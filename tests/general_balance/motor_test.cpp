@@ -151,9 +151,10 @@ TEST_F(MotorDoBalancoGeral, OArquivoAnualSegueALista) {
     ASSERT_TRUE(xml);
     // The consolidated file carries no annex 08, though its document is stored.
     EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_08_0000.XML"));
-    // The demo books hold the persons of annex 01, the typed annexes 05 and 188, the revenue of 07, the credits of 10,
-    // the budget of 11 and December's current net revenue.
-    EXPECT_THAT(NumerosDosAnexos(*xml), ElementsAre("1", "99", "99", "5", "7", "10", "11", "99", "188", "189", "247"));
+    // The demo books hold the persons of annex 01, the typed annexes 05, 33 and 188, the revenue of 07, the credits of
+    // 10, the budget of 11 and December's current net revenue.
+    EXPECT_THAT(NumerosDosAnexos(*xml),
+                ElementsAre("1", "99", "99", "5", "7", "10", "11", "99", "33", "188", "189", "247"));
     EXPECT_EQ(motor.GerarXMLBG(painel, progress), xml) << "two runs give the same bytes";
 }
 

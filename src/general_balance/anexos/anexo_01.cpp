@@ -123,11 +123,6 @@ NamedValues Cabecalho(int entidade) {
             {"ANEXO_TIPO", 3},      {"GRUPO_NUMERO", 1}, {"GRUPO_DESCRICAO", "Grupo 1"}};
 }
 
-QString AvisoDeEstrutura(const QString& arquivo, const Error& erro) {
-    return "Ocorreram erros na estrutura do arquivo XML usados para emitir esse relatório. " + erro.Message() +
-           "\nExclua o arquivo:\n" + arquivo + "\nSe necessário Digite as informações novamente.";
-}
-
 QString MensagemDeCargoInvalido(const QString& nome) {
     return "O tipo do cargo informado para o responsável \"" + nome +
            "\" é inválido ou está vazio. Verifique na aba Digitação (XML 01)";

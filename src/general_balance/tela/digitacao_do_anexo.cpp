@@ -2,6 +2,7 @@
 
 #include "core/dm.h"
 #include "core/document_store.h"
+#include "general_balance/anexos/anexo_47.h"
 #include "general_balance/execucao.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
@@ -91,9 +92,11 @@ bool DigitacaoDoAnexo::Abre(const TelaDoAnexo& tela, const DefinicaoDoAnexo& ane
         return true;
     }
     if (tela.abertura == Abertura::Responsaveis)
-        return AbreResponsaveis(tela);
+        return AbrePeloModulo(tela);
     if (chaves_.exercicio == 2019)
         AtualizaLayoutDe2019(tela);
+    if (tela.ganchos.abre)
+        return AbrePeloModulo(tela);
     for (int grupo = 1; grupo <= static_cast<int>(tela.grupos.size()); ++grupo) {
         std::optional<Table> guardado = LOAD_XML_DB(dm_.Conexao(), documentos_.value(grupo - 1));
         Table conjunto = guardado ? std::move(*guardado) : Estrutura(tela, grupo);
@@ -104,21 +107,24 @@ bool DigitacaoDoAnexo::Abre(const TelaDoAnexo& tela, const DefinicaoDoAnexo& ane
     return true;
 }
 
-// Annex 01: the module opens its set with the stored document (re-synchronised on request before) or its fields, the
-// entity's officers fill a set that opened empty, and every opening ends with the reminder of the minimum persons.
-bool DigitacaoDoAnexo::AbreResponsaveis(const TelaDoAnexo& tela) {
+// The module opens its sets, answering [ok, message], and fills what opened empty: annex 01 its set from the entity's
+// officers, then the reminder of the minimum persons; a typed annex the fixed lines of each empty group.
+bool DigitacaoDoAnexo::AbrePeloModulo(const TelaDoAnexo& tela) {
     Progress semAviso;
     QStringList memo;
     Execucao execucao(dm_, semAviso, chaves_, memo);
     const RespostaDaDigitacao resposta = tela.ganchos.abre(execucao, conjuntos_, documentos_.value(0));
     if (!resposta.ok) {
         aberto_ = nullptr;
+        conjuntos_.AtualizaCDS();
         dm_.Mensagem(resposta.mensagem, MessageKind::Information);
         return false;
     }
-    if (conjuntos_.Conjunto(1).Rows().IsEmpty() && tela.ganchos.preenche)
+    const bool responsaveis = tela.abertura == Abertura::Responsaveis;
+    if (tela.ganchos.preenche && (!responsaveis || conjuntos_.Conjunto(1).Rows().IsEmpty()))
         tela.ganchos.preenche(execucao, conjuntos_, documentos_.value(0));
-    dm_.Mensagem(kAvisoDosResponsaveis, MessageKind::Information);
+    if (responsaveis)
+        dm_.Mensagem(kAvisoDosResponsaveis, MessageKind::Information);
     return true;
 }
 
@@ -334,39 +340,7 @@ void DigitacaoDoAnexo::ImportaMagisterio(const QString& arquivo) {
     const std::vector<Worksheet> planilhas = ReadWorkbook(arquivo);
     if (planilhas.empty())
         throw Error("A planilha " + arquivo + " não tem folhas.");
-    const Worksheet& folha = planilhas.front();
-    Table documento = aberto_->ganchos.estrutura(1);
-    const auto texto = [&](int linha, int coluna) { return folha.Cell(linha, coluna).Text().trimmed(); };
-    const auto numero = [&](int linha, int coluna) {
-        const Value celula = folha.Cell(linha, coluna);
-        if (celula.IsNull() || celula.Text().trimmed().isEmpty())
-            return std::optional<Value>();
-        if (!celula.IsNumber())
-            throw Error(
-                QString("Linha %1, coluna %2: \"%3\" não é um número.").arg(linha).arg(coluna).arg(celula.Text()));
-        return std::optional(celula);
-    };
-    int sequencia = 0;
-    for (int linha = 1; linha <= folha.RowCount(); ++linha) {
-        if (texto(linha, 1) == u"Matrícula")
-            continue;
-        const std::optional<Value> cpf = numero(linha, 2);
-        const std::optional<Value> valor = numero(linha, 7);
-        documento.Append({{"ENTIDADE", chaves_.Entidade()},
-                          {"ANEXO_NUMERO", "47"},
-                          {"ANEXO_DESCRICAO", "Anexo - 47"},
-                          {"ANEXO_TIPO", "3"},
-                          {"GRUPO_NUMERO", "1"},
-                          {"GRUPO_DESCRICAO", "Grupo 1"},
-                          {"NUMERO", QString::number(++sequencia)},
-                          {"MATRICULA", texto(linha, 1)},
-                          {"CPF", cpf ? QString("%1").arg(cpf->Int64(), 11, 10, QChar(u'0')) : QString()},
-                          {"NOME", texto(linha, 3)},
-                          {"CARGO", texto(linha, 4)},
-                          {"SERIE", texto(linha, 5)},
-                          {"LOTACAO", texto(linha, 6)},
-                          {"VALOR", valor ? valor->Money() : Currency()}});
-    }
+    Table documento = ProfessoresDaPlanilhaXML47(planilhas.front(), chaves_.Entidade());
     // Replaced in one statement, only now that every row was read.
     SAVE_XML_DB_VAZIO(dm_.Conexao(), documento, documentos_.value(0));
     conjuntos_.Abre(1, std::move(documento));

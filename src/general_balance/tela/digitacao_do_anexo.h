@@ -70,7 +70,7 @@ public:
     void ImportaMagisterio(const QString& arquivo);
 
 private:
-    bool AbreResponsaveis(const TelaDoAnexo& tela);
+    bool AbrePeloModulo(const TelaDoAnexo& tela);
     void AtualizaLayoutDe2019(const TelaDoAnexo& tela);
     void AbreBalancoFinanceiro();
     ResultadoDoSalvar SalvaBalancoFinanceiro();

@@ -102,10 +102,11 @@ struct GanchosDaTela {
     Table (*estrutura)(int grupo) = nullptr;
     // Appends the fixed lines of a group whose set is empty.
     void (*linhasFixas)(Table& conjunto, int grupo, int entidade) = nullptr;
-    // 01: opens the module's typing set with the stored document or its fields; [false, message] when it cannot.
+    // 01 and the typed annexes: opens the module's typing sets with the stored documents or their fields; [false,
+    // message] when it cannot.
     RespostaDaDigitacao (*abre)(Execucao& execucao, ConjuntosDeDigitacao& conjuntos,
                                 const QString& documento) = nullptr;
-    // 01: writes the default lines into the set that opened empty, through the sets' one insert.
+    // Writes the default lines into the sets that opened empty (01: its one set), through the sets' one insert.
     void (*preenche)(Execucao& execucao, ConjuntosDeDigitacao& conjuntos, const QString& documento) = nullptr;
     // 01: the values that a row added in the grid starts with.
     NamedValues (*novaLinha)(Execucao& execucao) = nullptr;

@@ -33,7 +33,7 @@ Formula::Formula(const QString& texto) {
         termos_.push_back({termo.captured(1).toInt(), termo.captured(2).front()});
 }
 
-Formula::Valores Formula::Avalia(size_t colunas, const std::function<Valores(int ordem)>& valoresDe) const {
+Formula::Valores Formula::Avalia(size_t colunas, const std::function<Valores(int ordem)>& valoresDe, int casas) const {
     Valores totais(colunas);
     for (const Termo& termo : termos_) {
         const Valores valores = valoresDe(termo.ordem);
@@ -42,7 +42,7 @@ Formula::Valores Formula::Avalia(size_t colunas, const std::function<Valores(int
             totais[coluna] = anula ? Currency() : Aplica(termo.operador, totais[coluna], valores[coluna]);
     }
     for (Currency& total : totais)
-        total = total.Rounded();
+        total = total.Rounded(casas);
     return totais;
 }
 

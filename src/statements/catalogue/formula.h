@@ -19,9 +19,9 @@ public:
 
     explicit Formula(const QString& texto);
 
-    // Applies the terms, left to right, to totals that start at zero, and rounds to cents. A division by a line whose
-    // first column is zero gives zero in every column.
-    Valores Avalia(size_t colunas, const std::function<Valores(int ordem)>& valoresDe) const;
+    // Applies the terms, left to right, to totals that start at zero, and rounds to `casas` decimals (cents unless
+    // asked). A division by a line whose first column is zero gives zero in every column.
+    Valores Avalia(size_t colunas, const std::function<Valores(int ordem)>& valoresDe, int casas = 2) const;
 
 private:
     struct Termo {
