@@ -7,6 +7,7 @@
 #include "general_balance/anexos/anexo_41.h"
 #include "general_balance/anexos/anexo_42.h"
 #include "general_balance/anexos/anexo_43.h"
+#include "general_balance/tela/telas.h"
 #include "platform/base/error.h"
 #include "platform/values/number_text.h"
 #include "tests/support/pages.h"
@@ -151,6 +152,25 @@ TEST(FamiliaDosDigitados, GruposNumeracaoEOrdem) {
     } catch (const Error& erro) {
         EXPECT_THAT(erro.Message(), test::HasText("O documento BG_XML_98_0007.XML não tem o campo"));
     }
+}
+
+// The screen's grids name each column's field by its position in the document: they agree with the module's layout.
+TEST(FamiliaDosDigitados, AsGradesDaTelaLeemOsCamposDoDocumento) {
+    int conferidas = 0;
+    for (const tela::TelaDoAnexo& tela : tela::Telas()) {
+        if (tela.abertura != tela::Abertura::Digitado || !tela.ganchos.estrutura)
+            continue;
+        for (int grupo = 1; grupo <= static_cast<int>(tela.grupos.size()); ++grupo) {
+            const Table documento = tela.ganchos.estrutura(grupo);
+            for (const tela::Coluna& coluna : tela.grupos[static_cast<size_t>(grupo - 1)].colunas) {
+                ASSERT_LT(coluna.posicao, documento.Fields().Count()) << tela.numero << " G" << grupo;
+                EXPECT_EQ(documento.Fields()[coluna.posicao].name, QString(coluna.campo))
+                    << tela.numero << " G" << grupo;
+                ++conferidas;
+            }
+        }
+    }
+    EXPECT_GT(conferidas, 100);
 }
 
 // ---- Annex 39
