@@ -58,6 +58,12 @@ const statements::DividaFlutuante& Execucao::DividaFlutuante() {
     return divida->second;
 }
 
+const std::vector<ContaBancaria>& Execucao::ContasBancarias() {
+    if (!contasBancarias_)
+        contasBancarias_ = LeContasBancarias(dm.Conexao(), chaves);
+    return *contasBancarias_;
+}
+
 const ReceitaDoExercicio& Execucao::Receita() {
     if (!receita_)
         receita_ = LeReceitaDoExercicio(dm.Conexao(), chaves.exercicio);

@@ -4,6 +4,7 @@
 
 #include "core/dm.h"
 #include "general_balance/chaves.h"
+#include "general_balance/contas_bancarias.h"
 #include "general_balance/receita.h"
 #include "platform/base/progress.h"
 #include "platform/table/table.h"
@@ -39,6 +40,8 @@ public:
     // "Dezembro", the year's last day, the run's entity (blank when consolidated) and its signatures.
     statements::Parametros ParametrosDosDemonstrativos() const;
     const statements::DividaFlutuante& DividaFlutuante();
+    // The bank accounts of annexes 27 and 28, read on first use.
+    const std::vector<ContaBancaria>& ContasBancarias();
     // The year's revenue at every level, read on first use, and again after EsqueceReceita (when the books changed).
     const ReceitaDoExercicio& Receita();
     void EsqueceReceita() { receita_.reset(); }
@@ -51,6 +54,7 @@ private:
     QStringList& memoValidacoes_;
     std::map<QString, statements::DividaFlutuante> dividas_;
     std::optional<ReceitaDoExercicio> receita_;
+    std::optional<std::vector<ContaBancaria>> contasBancarias_;
 };
 
 // "=" 84 times: the rule between the blocks of the report.

@@ -13,6 +13,7 @@ QString TextoDaCelula(const Row& linha, const CelulaDoAnexo& celula) {
     switch (celula.forma) {
     case FormaDaCelula::Dinheiro: return ValorZeroPontoZero(linha.Money(celula.campo));
     case FormaDaCelula::Texto: return linha.Text(celula.campo);
+    case FormaDaCelula::SemAcentos: return RemoveAcentos(linha.Text(celula.campo));
     case FormaDaCelula::SeVazio: return SeVazio(linha.Text(celula.campo), ".");
     case FormaDaCelula::SoNumeros: return SeVazio(SoNumeros(linha.Text(celula.campo)), ".");
     }

@@ -25,6 +25,7 @@ using CampoDoAnexo = lrf::CampoDoDocumento;
 enum class FormaDaCelula {
     Dinheiro,  // "0.0#" with a point: 0.0, 1234.5, -12.35.
     Texto,     // As stored.
+    SemAcentos, // As stored, without accents (RemoveAcentos).
     SeVazio,   // As stored, "." when blank.
     SoNumeros, // Its digits alone, "." when none.
 };
