@@ -49,8 +49,8 @@ std::vector<ContaBancaria> LeContasBancarias(db::Connection& conexao, const Chav
     std::vector<ContaBancaria> contas;
     std::map<QString, size_t> porConta;
     std::map<int, std::pair<size_t, size_t>> porDetalhe;
-    for (const db::Row& row : conexao.Query(db::Sql(
-             kContasEDetalhes, {{"inicio", chaves.DataInicial()}, {"entidade", entidade}}))) {
+    for (const db::Row& row :
+         conexao.Query(db::Sql(kContasEDetalhes, {{"inicio", chaves.DataInicial()}, {"entidade", entidade}}))) {
         const QString codigo = row.Text("CONTA");
         auto [conta, nova] = porConta.try_emplace(codigo, contas.size());
         if (nova) {

@@ -14,11 +14,8 @@ namespace {
 constexpr CelulaDoAnexo kCelulas[] = {CELULAS_DO_EMPENHO,
                                       {"LINHA_AMPAROTIPO", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},
                                       {"LINHA_AMPARONUMERO", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos}};
-constexpr DescritorDoAnexo kAnexo21{.numero = "21",
-                                    .numeroXml = 21,
-                                    .ordem = kOrdemDosRestos,
-                                    .grupos = RegraDeGrupo::GrupoUnico,
-                                    .celulas = kCelulas};
+constexpr DescritorDoAnexo kAnexo21{
+    .numero = "21", .numeroXml = 21, .ordem = kOrdemDosRestos, .grupos = RegraDeGrupo::GrupoUnico, .celulas = kCelulas};
 
 constexpr auto kTitulo = "Anexo 26 - Restos a Pagar - Cancelados";
 // The kind of act under which the cancellations were made; its number and year are the settings'.
@@ -27,8 +24,8 @@ constexpr auto kCanceladosAteOFim = "DESPES.DATAE <= :fim";
 
 // Nothing after the message of a creditor whose document does not check.
 std::optional<Table> LinhasXML21(Execucao& execucao) {
-    const db::Condition filtro = CondicaoDoBalanco(kFichasDeRestos, execucao.chaves) &&
-                                 CondicaoDoBalanco(kCanceladosAteOFim, execucao.chaves);
+    const db::Condition filtro =
+        CondicaoDoBalanco(kFichasDeRestos, execucao.chaves) && CondicaoDoBalanco(kCanceladosAteOFim, execucao.chaves);
     std::optional<Table> linhas =
         LinhasCanceladas(execucao.dm, execucao.chaves, filtro, QString::fromUtf8(kTitulo), kAnexo21.numeroXml);
     if (!linhas)

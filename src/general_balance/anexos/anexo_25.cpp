@@ -20,12 +20,11 @@ constexpr auto kDesdeMaio = "DESPES.DATAE >= :maio";
 
 bool Cria_Xml25(Execucao& execucao, const QString& arquivo) {
     try {
-        const db::Condition filtro =
-            CondicaoDoBalanco(kInscritosNoExercicio, execucao.chaves) &&
-            db::Condition(kDesdeMaio, {{"maio", QDate(execucao.chaves.exercicio, 5, 1)}});
-        const std::optional<Table> linhas = LinhasInscritas(execucao.dm, execucao.chaves, filtro,
-                                                            QString::fromUtf8(kTitulo), kAnexo25.numeroXml,
-                                                            Cria_Tabela_XML_20_24(), true);
+        const db::Condition filtro = CondicaoDoBalanco(kInscritosNoExercicio, execucao.chaves) &&
+                                     db::Condition(kDesdeMaio, {{"maio", QDate(execucao.chaves.exercicio, 5, 1)}});
+        const std::optional<Table> linhas =
+            LinhasInscritas(execucao.dm, execucao.chaves, filtro, QString::fromUtf8(kTitulo), kAnexo25.numeroXml,
+                            Cria_Tabela_XML_20_24(), true);
         if (!linhas)
             return false;
         execucao.GravaAnexo(*linhas, arquivo);

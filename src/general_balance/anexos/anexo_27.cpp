@@ -1,18 +1,21 @@
 // Annex 27 (Anexo 24): the bank accounts with their balances at the end of the year before and of this one, one line
 // per part of an account by source of funds. Cash is left out.
+#include "general_balance/anexos/bancos.h"
 #include "general_balance/anexos/familia.h"
+#include "general_balance/anexos/impressao.h"
 #include "general_balance/anexos/modulos.h"
 #include "general_balance/execucao.h"
+#include "platform/base/error.h"
 
 namespace general_balance {
 namespace {
 
 constexpr CampoDoAnexo kCampos[] = {
-    {"LINHA_NUMERO", FieldType::Integer},           {"LINHA_CONTA", FieldType::Text, 12},
-    {"LINHA_UNIDADEGESTORA", FieldType::Text, 10},  {"LINHA_BANCO", FieldType::Text, 10},
-    {"LINHA_AGENCIA", FieldType::Text, 10},         {"LINHA_CONTACORRENTE", FieldType::Text, 20},
-    {"LINHA_TIPOCONTA", FieldType::Text, 30},       {"LINHA_FONTEREC", FieldType::Text, 20},
-    {"LINHA_FONTERECDESCR", FieldType::Text, 100},  {"LINHA_SALDOANTERIOR", FieldType::Money},
+    {"LINHA_NUMERO", FieldType::Integer},          {"LINHA_CONTA", FieldType::Text, 12},
+    {"LINHA_UNIDADEGESTORA", FieldType::Text, 10}, {"LINHA_BANCO", FieldType::Text, 10},
+    {"LINHA_AGENCIA", FieldType::Text, 10},        {"LINHA_CONTACORRENTE", FieldType::Text, 20},
+    {"LINHA_TIPOCONTA", FieldType::Text, 30},      {"LINHA_FONTEREC", FieldType::Text, 20},
+    {"LINHA_FONTERECDESCR", FieldType::Text, 100}, {"LINHA_SALDOANTERIOR", FieldType::Money},
     {"LINHA_SALDOATUAL", FieldType::Money},
 };
 constexpr const char* kOrdem[] = {"LINHA_NUMERO"};
@@ -72,6 +75,15 @@ std::optional<lrf::Anexo> BG_XML_27(Execucao& execucao, const Documentos& docume
 }
 
 } // namespace
+
+void ImprimirXML27(Execucao& execucao) {
+    try {
+        ImprimeAnexo(execucao, ":/src/general_balance/anexos/anexo_27.layout", {{"Linhas", MontaLinhasXML27(execucao)}},
+                     {{"Ano", execucao.chaves.exercicio}, {"AnoAnterior", execucao.chaves.exercicio - 1}});
+    } catch (const Error& erro) {
+        execucao.Falha("ImprimirBG XML27", erro);
+    }
+}
 
 const Ganchos kGanchosAnexo27{.calcula = Cria_Xml27, .escreve = BG_XML_27};
 

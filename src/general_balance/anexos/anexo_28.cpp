@@ -1,8 +1,11 @@
 // Annex 28 (Anexo 23): the bank reconciliation on 31 December of each account of annex 27, in six groups: the book
 // balance, the four kinds of pending items and the bank balance that they explain.
+#include "general_balance/anexos/bancos.h"
 #include "general_balance/anexos/familia.h"
+#include "general_balance/anexos/impressao.h"
 #include "general_balance/anexos/modulos.h"
 #include "general_balance/execucao.h"
+#include "platform/base/error.h"
 #include "platform/values/number_text.h"
 
 #include <map>
@@ -11,8 +14,8 @@ namespace general_balance {
 namespace {
 
 constexpr CampoDoAnexo kCampos[] = {
-    {"LINHA_CONTA", FieldType::Text, 12},     {"LINHA_CONTADESCR", FieldType::Text, 100},
-    {"LINHA_NUMERO", FieldType::Integer},     {"LINHA_DESCRICAO", FieldType::Text, 100},
+    {"LINHA_CONTA", FieldType::Text, 12}, {"LINHA_CONTADESCR", FieldType::Text, 100},
+    {"LINHA_NUMERO", FieldType::Integer}, {"LINHA_DESCRICAO", FieldType::Text, 100},
     {"LINHA_VALOR", FieldType::Money},
 };
 constexpr const char* kOrdem[] = {"LINHA_NUMERO"};
@@ -111,6 +114,15 @@ bool BG_XML_28_Validar(Execucao& execucao, const Documentos& documentos) {
 }
 
 } // namespace
+
+void ImprimirXML28(Execucao& execucao) {
+    try {
+        ImprimeAnexo(execucao, ":/src/general_balance/anexos/anexo_28.layout",
+                     {{"Linhas", MontaLinhasXML28(execucao)}});
+    } catch (const Error& erro) {
+        execucao.Falha("ImprimirBG XML28", erro);
+    }
+}
 
 const Ganchos kGanchosAnexo28{.calcula = Cria_Xml28, .escreve = BG_XML_28, .valida = BG_XML_28_Validar};
 

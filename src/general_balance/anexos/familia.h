@@ -23,11 +23,11 @@ using CampoDoAnexo = lrf::CampoDoDocumento;
 
 // How a cell's stored value becomes the text of its element.
 enum class FormaDaCelula {
-    Dinheiro,  // "0.0#" with a point: 0.0, 1234.5, -12.35.
-    Texto,     // As stored.
+    Dinheiro,   // "0.0#" with a point: 0.0, 1234.5, -12.35.
+    Texto,      // As stored.
     SemAcentos, // As stored, without accents (RemoveAcentos).
-    SeVazio,   // As stored, "." when blank.
-    SoNumeros, // Its digits alone, "." when none.
+    SeVazio,    // As stored, "." when blank.
+    SoNumeros,  // Its digits alone, "." when none.
 };
 
 struct CelulaDoAnexo {

@@ -57,8 +57,8 @@ void ImprimeRestos(Execucao& execucao, const DescritorDoAnexo& anexo,
 
 namespace {
 
-using Construtor = bool (*)(TDM& dm, const ChavesDoBalanco& chaves, const QString& arquivo,
-                            const db::Condition& filtro, const QString& anexoDescricao, int anexoNumero);
+using Construtor = bool (*)(TDM& dm, const ChavesDoBalanco& chaves, const QString& arquivo, const db::Condition& filtro,
+                            const QString& anexoDescricao, int anexoNumero);
 
 struct ListaDeRestos {
     DescritorDoAnexo anexo; // Its fields are those of the builder's table.
@@ -81,14 +81,24 @@ constexpr DescritorDoAnexo Descritor(const char* numero, int numeroXml, std::spa
 }
 
 const ListaDeRestos kListas[] = {
-    {Descritor("20", 20, kCelulasDosPagos), Gera_XML_20_24, RelacaoDeRestos::Pagos, {kFichasDeRestos, kPagosAteOFim},
+    {Descritor("20", 20, kCelulasDosPagos),
+     Gera_XML_20_24,
+     RelacaoDeRestos::Pagos,
+     {kFichasDeRestos, kPagosAteOFim},
      "Anexo 25 - Restos a Pagar - Pagos"},
-    {Descritor("22", 22, kCelulasDosInscritos), Gera_XML_22_23, RelacaoDeRestos::Inscritos, {kInscritosNoExercicio},
+    {Descritor("22", 22, kCelulasDosInscritos),
+     Gera_XML_22_23,
+     RelacaoDeRestos::Inscritos,
+     {kInscritosNoExercicio},
      "Anexo 27 - Relação de Restos a Pagar Inscritos no Exercício"},
-    {Descritor("23", 23, kCelulasDosInscritos), Gera_XML_22_23, RelacaoDeRestos::Inscritos,
+    {Descritor("23", 23, kCelulasDosInscritos),
+     Gera_XML_22_23,
+     RelacaoDeRestos::Inscritos,
      {kInscritosNoExercicio, kSaudeEEducacao},
      "Relação dos Restos a Pagar da Saúde, Educação e FUNDEB Inscritos no Exercício"},
-    {Descritor("24", 24, kCelulasDosPagos), Gera_XML_20_24, RelacaoDeRestos::Pagos,
+    {Descritor("24", 24, kCelulasDosPagos),
+     Gera_XML_20_24,
+     RelacaoDeRestos::Pagos,
      {kFichasDeRestos, kPagosAteOFim, kSaudeEEducacao},
      "Relação dos Restos a Pagar da Saúde, Educação e FUNDEB Pagos no Exercício"},
 };

@@ -13,22 +13,22 @@ namespace general_balance {
 
 // The fields of a line but LINHA_UNIDADEDESCR and LINHA_FONTERECDESCR, so that the unprocessed and the processed
 // amounts are cells 9 and 10, where the checks of the budget balance read them.
-#define CELULAS_DO_EMPENHO                                                                                          \
-    {"LINHA_EMPENHO", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                             \
-        {"LINHA_DATAEMISSAO", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                     \
-        {"LINHA_UNIDADEORC", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                      \
-        {"LINHA_PROGTRABALHO", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                    \
-        {"LINHA_NATUREZADESP", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                    \
-        {"LINHA_FONTEREC", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                        \
-        {"LINHA_CREDOR", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                          \
+#define CELULAS_DO_EMPENHO                                                                                           \
+    {"LINHA_EMPENHO", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                              \
+        {"LINHA_DATAEMISSAO", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                      \
+        {"LINHA_UNIDADEORC", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                       \
+        {"LINHA_PROGTRABALHO", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                     \
+        {"LINHA_NATUREZADESP", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                     \
+        {"LINHA_FONTEREC", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                         \
+        {"LINHA_CREDOR", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                           \
         {"LINHA_CREDORDESCR", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos}, {"LINHA_RPNPROC", lrf::Tag::Coluna}, \
         {"LINHA_RPPROC", lrf::Tag::Coluna}, {                                                                        \
-        "LINHA_RPTOTAL", lrf::Tag::Coluna                                                                           \
+        "LINHA_RPTOTAL", lrf::Tag::Coluna                                                                            \
     }
-#define CELULAS_DO_PAGAMENTO                                                                                        \
-    {"LINHA_TIPODOC", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                             \
-        {"LINHA_NRODOC", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos}, {                                        \
-        "LINHA_DATADOC", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos                                            \
+#define CELULAS_DO_PAGAMENTO                                                 \
+    {"LINHA_TIPODOC", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},      \
+        {"LINHA_NRODOC", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos}, { \
+        "LINHA_DATADOC", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos     \
     }
 
 inline constexpr const char* kOrdemDosRestos[] = {"LINHA_NUMERO"};

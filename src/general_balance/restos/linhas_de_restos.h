@@ -38,8 +38,7 @@ bool Gera_XML_20_24(TDM& dm, const ChavesDoBalanco& chaves, const QString& arqui
 // nothing after the message of the first creditor whose document does not check. Raises an Error when the books
 // do not read.
 std::optional<Table> LinhasInscritas(TDM& dm, const ChavesDoBalanco& chaves, const db::Condition& filtro,
-                                     const QString& anexoDescricao, int anexoNumero, Table campos,
-                                     bool validaCredores);
+                                     const QString& anexoDescricao, int anexoNumero, Table campos, bool validaCredores);
 
 // One line per annulment (DESPES.VADEM below zero) that `filtro` lets through, its amount made positive, as
 // unprocessed or processed by its sheet's DESDIS.RPROC, on the fields of 22/23. Nothing after the message of the
