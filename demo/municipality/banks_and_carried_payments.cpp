@@ -6,6 +6,7 @@
 #include "demo/municipality/areas.h"
 
 #include <map>
+#include <memory>
 
 namespace demo {
 namespace {
@@ -42,6 +43,7 @@ void Contas(Year& year) {
     Books& books = year.books;
     constexpr auto kPoupanca = "108";
     CopiaConta(books, "102", kPoupanca, "Poupança", "111115002", {});
+    books.Execute("UPDATE DESCON SET BALCO = '311401' WHERE CONTA = ?", {kPoupanca});
     CopiaConta(books, "103", "109", "Arrecadação 2019", "111111900", QDate(kOpenYear - 1, 10, 31));
     if (!year.IsOpenYear())
         return;
@@ -96,21 +98,27 @@ void PagaEmParcelas(Year& year) {
         if (resto.empresa == kPrefeitura && resto.liquidacao)
             processados.push_back(resto);
     }
-    year.On(11, 10, [&books, processados](QDate dia) {
+    // The parcels are paid a week apart, each on its own day of the agenda, so that the numbers follow the dates.
+    auto devido = std::make_shared<std::optional<std::pair<RestoAberto, Currency>>>();
+    year.On(11, 10, [&books, processados, devido](QDate dia) {
         std::map<int, Currency> aPagar;
         for (const db::Row& row :
              books.Database().Query(db::Sql("SELECT PKEMP, APAGAR FROM CALCULA_APAGAR(:dia)", {{"dia", dia}})))
             aPagar[row.Int("PKEMP")] = row.Money("APAGAR");
-        const auto devido = std::ranges::find_if(
-            processados, [&](const RestoAberto& resto) { return aPagar[resto.empenho.pkemp] >= 100_brl; });
-        if (devido == processados.end())
+        const auto resto = std::ranges::find_if(
+            processados, [&](const RestoAberto& aberto) { return aPagar[aberto.empenho.pkemp] >= 100_brl; });
+        if (resto == processados.end())
             return;
-        const Currency saldo = aPagar[devido->empenho.pkemp];
-        Pagar(books, *devido->liquidacao,
-              {.data = dia, .valor = saldo.MulDiv(40, 100).Rounded(), .meio = Meio::Transferencia});
-        const Currency segunda = saldo.MulDiv(30, 100).Rounded();
-        Pagar(books, *devido->liquidacao,
-              {.data = dia.addDays(7),
+        *devido = std::pair(*resto, aPagar[resto->empenho.pkemp]);
+        Pagar(books, *resto->liquidacao,
+              {.data = dia, .valor = (*devido)->second.MulDiv(40, 100).Rounded(), .meio = Meio::Transferencia});
+    });
+    year.On(11, 17, [&books, devido](QDate dia) {
+        if (!*devido)
+            return;
+        const Currency segunda = (*devido)->second.MulDiv(30, 100).Rounded();
+        Pagar(books, *(*devido)->first.liquidacao,
+              {.data = dia,
                .valor = segunda,
                .retencoes = {{books.Extra(kPrefeitura, "218810102"), segunda.MulDiv(11, 100).Rounded()}},
                .meio = Meio::Ted});

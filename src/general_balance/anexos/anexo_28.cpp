@@ -8,6 +8,7 @@
 #include "platform/base/error.h"
 #include "platform/values/number_text.h"
 
+#include <algorithm>
 #include <map>
 
 namespace general_balance {
@@ -56,20 +57,24 @@ Currency ValorDoGrupo(const GrupoDaConciliacao& grupo, const ContaBancaria& cont
 }
 
 Table MontaLinhasXML28(Execucao& execucao) {
+    std::vector<const ContaBancaria*> contas;
+    for (const ContaBancaria& conta : execucao.ContasBancarias())
+        contas.push_back(&conta);
+    std::ranges::sort(contas, {}, &ContaBancaria::conta);
     Table linhas = DocumentoVazio(kAnexo28);
     for (const GrupoDaConciliacao& grupo : kGrupos) {
-        for (const ContaBancaria& conta : execucao.ContasBancarias()) {
+        for (const ContaBancaria* conta : contas) {
             linhas.Append({{"ENTIDADE", execucao.chaves.Entidade()},
                            {"ANEXO_NUMERO", kAnexo28.numeroXml},
                            {"ANEXO_DESCRICAO", kTitulo},
                            {"ANEXO_TIPO", 3},
                            {"GRUPO_NUMERO", grupo.numero},
                            {"GRUPO_DESCRICAO", grupo.titulo},
-                           {"LINHA_CONTA", conta.conta},
-                           {"LINHA_CONTADESCR", conta.nome},
+                           {"LINHA_CONTA", conta->conta},
+                           {"LINHA_CONTADESCR", conta->nome},
                            {"LINHA_NUMERO", linhas.RowCount() + 1},
                            {"LINHA_DESCRICAO", grupo.titulo},
-                           {"LINHA_VALOR", ValorDoGrupo(grupo, conta)}});
+                           {"LINHA_VALOR", ValorDoGrupo(grupo, *conta)}});
         }
     }
     return linhas;
