@@ -1,11 +1,9 @@
 // Annex 16: the floating-debt statement's four groups as lines that the user may correct before delivering them.
 #include "general_balance/anexos/anexo_16.h"
 
-#include "core/util/text.h"
 #include "general_balance/anexos/familia.h"
 #include "general_balance/anexos/modulos.h"
 #include "general_balance/execucao.h"
-#include "general_balance/xml/escritor.h"
 #include "platform/base/error.h"
 #include "statements/floating_debt/divida_flutuante.h"
 
@@ -20,6 +18,30 @@ constexpr auto kTotal = "TOTAL";
 constexpr const char* kGrupos[] = {"RESTOS A PAGAR - PROCESSADOS", "RESTOS A PAGAR - NÃO PROCESSADOS",
                                    "SERVIÇOS DA DÍVIDA A PAGAR", "DEPÓSITOS E CONSIGNAÇÕES"};
 constexpr const char* kValores[] = {"SALDO_ANTERIOR", "INSCRICAO", "BAIXAPGTO", "BAIXACANC", "TOTAL"};
+
+// Its own fields, without the header that most documents begin with.
+constexpr CampoDoAnexo kCampos[] = {
+    {"ENTIDADE", FieldType::Integer},     {"NUMERO", FieldType::Integer},  {"TITULO", FieldType::Text, 100},
+    {"SALDO_ANTERIOR", FieldType::Money}, {"INSCRICAO", FieldType::Money}, {"BAIXAPGTO", FieldType::Money},
+    {"BAIXACANC", FieldType::Money},      {"TOTAL", FieldType::Money},     {"FILTRO", FieldType::Text, 5},
+};
+constexpr const char* kOrdem[] = {"NUMERO"};
+constexpr CelulaDoAnexo kCelulas[] = {
+    {"TITULO", lrf::Tag::Descricao, FormaDaCelula::SemAcentos},
+    {"SALDO_ANTERIOR", lrf::Tag::Coluna},
+    {"INSCRICAO", lrf::Tag::Coluna},
+    {"BAIXAPGTO", lrf::Tag::Coluna},
+    {"BAIXACANC", lrf::Tag::Coluna},
+    {"TOTAL", lrf::Tag::Coluna},
+};
+constexpr DescritorDoAnexo kAnexo16{.numero = "16",
+                                    .numeroXml = 16,
+                                    .cabecalho = {},
+                                    .campos = kCampos,
+                                    .ordem = kOrdem,
+                                    .grupos = RegraDeGrupo::GrupoUnico,
+                                    .celulas = kCelulas,
+                                    .campoDoNumero = "NUMERO"};
 
 Currency Saldo(Currency anterior, Currency inscricao, Currency pagamento, Currency cancelamento) {
     return anterior + inscricao - pagamento - cancelamento;
@@ -50,37 +72,13 @@ private:
 };
 
 std::optional<lrf::Anexo> BG_XML_16(Execucao& execucao, const Documentos& documentos) {
-    const Table* documento = documentos.Primeiro();
-    if (!documento)
-        return std::nullopt;
-    Table linhas = documento->Where([&](const Row& row) { return row.Int("ENTIDADE") == execucao.chaves.Entidade(); });
-    if (linhas.IsEmpty())
-        return std::nullopt;
-    linhas.Sort({"NUMERO"});
-    lrf::Anexo anexo({.numero = 16,
-                      .descricao = "Anexo 16 - BG",
-                      .tipo = 3,
-                      .informacaoAdicional = QString(),
-                      .notaExplicativa = documentos.nota});
-    anexo.NovoGrupo(1, "Grupo 1");
-    for (const Row& linha : linhas) {
-        std::vector<lrf::Celula> celulas{{lrf::Tag::Descricao, RemoveAcentos(linha.Text("TITULO"))}};
-        for (const char* valor : kValores)
-            celulas.push_back({lrf::Tag::Coluna, ValorZeroPontoZero(linha.Money(valor))});
-        anexo.CriaLinha(linha.Int("NUMERO"), std::move(celulas));
-    }
-    return anexo;
+    return EscreveDocumento(kAnexo16, documentos.Primeiro(), execucao.chaves.Entidade(), documentos.nota);
 }
 
 } // namespace
 
 Table Cria_Tabela_XML16() {
-    std::vector<Field> campos{
-        {"ENTIDADE", FieldType::Integer}, {"NUMERO", FieldType::Integer}, {"TITULO", FieldType::Text, 100}};
-    for (const char* valor : kValores)
-        campos.push_back({valor, FieldType::Money});
-    campos.push_back({"FILTRO", FieldType::Text, 5});
-    return Table(std::move(campos));
+    return DocumentoVazio(kAnexo16);
 }
 
 Table MontaXML16(const statements::DividaFlutuante& divida, int entidade) {
@@ -125,12 +123,8 @@ void Calcular_Colunas_XML16(Table& linhas) {
 }
 
 bool Cria_Xml16(Execucao& execucao, const QString& arquivo) {
-    try {
-        execucao.GravaAnexo(MontaXML16(execucao.DividaFlutuante(), execucao.chaves.Entidade()), arquivo);
-        return true;
-    } catch (const Error& erro) {
-        return execucao.Falha("Cria_Xml16", erro);
-    }
+    return CalculaDocumento(execucao, kAnexo16, arquivo,
+                            [&] { return MontaXML16(execucao.DividaFlutuante(), execucao.chaves.Entidade()); });
 }
 
 void ImprimeDividaFlutuante(Execucao& execucao, bool detalhaCredores, const QString& procedimento) {

@@ -43,15 +43,7 @@ bool Cria_Xml21(Execucao& execucao, const QString& arquivo) {
         execucao.dm.Mensagem(kSemAmparoLegal, MessageKind::Information);
         return false;
     }
-    try {
-        const std::optional<Table> linhas = LinhasXML21(execucao);
-        if (!linhas)
-            return false;
-        execucao.GravaAnexo(*linhas, arquivo);
-        return true;
-    } catch (const Error& erro) {
-        return execucao.Falha(kAnexo21.ProcedimentoDeCalculo(), erro);
-    }
+    return CalculaDocumentoSeAceito(execucao, kAnexo21, arquivo, [&] { return LinhasXML21(execucao); });
 }
 
 std::optional<lrf::Anexo> BG_XML_21(Execucao& execucao, const Documentos& documentos) {

@@ -4,7 +4,6 @@
 #include "general_balance/anexos/restos_a_pagar.h"
 #include "general_balance/execucao.h"
 #include "general_balance/restos/linhas_de_restos.h"
-#include "platform/base/error.h"
 
 namespace general_balance {
 namespace {
@@ -19,19 +18,12 @@ constexpr auto kTitulo = "Demonstrativo das Despesas Contraídas nos Dois Últim
 constexpr auto kDesdeMaio = "DESPES.DATAE >= :maio";
 
 bool Cria_Xml25(Execucao& execucao, const QString& arquivo) {
-    try {
+    return CalculaDocumentoSeAceito(execucao, kAnexo25, arquivo, [&] {
         const db::Condition filtro = CondicaoDoBalanco(kInscritosNoExercicio, execucao.chaves) &&
                                      db::Condition(kDesdeMaio, {{"maio", QDate(execucao.chaves.exercicio, 5, 1)}});
-        const std::optional<Table> linhas =
-            LinhasInscritas(execucao.dm, execucao.chaves, filtro, QString::fromUtf8(kTitulo), kAnexo25.numeroXml,
-                            Cria_Tabela_XML_20_24(), true);
-        if (!linhas)
-            return false;
-        execucao.GravaAnexo(*linhas, arquivo);
-        return true;
-    } catch (const Error& erro) {
-        return execucao.Falha(kAnexo25.ProcedimentoDeCalculo(), erro);
-    }
+        return LinhasInscritas(execucao.dm, execucao.chaves, filtro, QString::fromUtf8(kTitulo), kAnexo25.numeroXml,
+                               Cria_Tabela_XML_20_24(), true);
+    });
 }
 
 std::optional<lrf::Anexo> BG_XML_25(Execucao& execucao, const Documentos& documentos) {

@@ -70,7 +70,7 @@ std::optional<lrf::Anexo> EscreveDocumento(const DescritorDoAnexo& anexo, const 
         std::vector<lrf::Celula> celulas;
         for (const CelulaDoAnexo& celula : anexo.celulas)
             celulas.push_back({celula.tag, TextoDaCelula(linha, celula)});
-        escrito.CriaLinha(linha.Int("LINHA_NUMERO"), std::move(celulas));
+        escrito.CriaLinha(linha.Int(anexo.campoDoNumero), std::move(celulas));
     }
     return escrito;
 }
@@ -80,6 +80,19 @@ bool CalculaDocumento(Execucao& execucao, const DescritorDoAnexo& anexo, const Q
     try {
         // An annex with nothing to list is stored empty, so that the checks know it was computed.
         execucao.GravaAnexo(monta(), arquivo);
+        return true;
+    } catch (const Error& erro) {
+        return execucao.Falha(anexo.ProcedimentoDeCalculo(), erro);
+    }
+}
+
+bool CalculaDocumentoSeAceito(Execucao& execucao, const DescritorDoAnexo& anexo, const QString& arquivo,
+                              const std::function<std::optional<Table>()>& monta) {
+    try {
+        const std::optional<Table> linhas = monta();
+        if (!linhas)
+            return false;
+        execucao.GravaAnexo(*linhas, arquivo);
         return true;
     } catch (const Error& erro) {
         return execucao.Falha(anexo.ProcedimentoDeCalculo(), erro);

@@ -57,7 +57,8 @@ struct DescritorDoAnexo {
     std::span<const char* const> ordem; // The key that orders the lines, as written and as stored.
     const char* campoEntidade = "ENTIDADE";
     RegraDeGrupo grupos = RegraDeGrupo::TrocaDeGrupo;
-    std::span<const CelulaDoAnexo> celulas; // After the line number, in the order of the XML.
+    std::span<const CelulaDoAnexo> celulas;     // After the line number, in the order of the XML.
+    const char* campoDoNumero = "LINHA_NUMERO"; // The line number's field.
 
     // "Anexo 1 - BG"
     QString Descricao() const;
@@ -80,6 +81,11 @@ std::optional<lrf::Anexo> EscreveDocumento(const DescritorDoAnexo& anexo, const 
 // with the error and answers false, the earlier document kept; a cancel passes through, the document kept too.
 bool CalculaDocumento(Execucao& execucao, const DescritorDoAnexo& anexo, const QString& arquivo,
                       const std::function<Table()>& monta);
+
+// The same for a builder that may refuse its lines after its own message (an invalid creditor, say): then it gives
+// nothing, the answer is false and the earlier document stays.
+bool CalculaDocumentoSeAceito(Execucao& execucao, const DescritorDoAnexo& anexo, const QString& arquivo,
+                              const std::function<std::optional<Table>()>& monta);
 
 // The check step: false without a message when the document is not stored; "não há dados informados" when it holds
 // no line of `entidade`; otherwise `verifica` returns the findings of those lines. Each finding goes to the report
