@@ -266,19 +266,45 @@ TEST_F(RestosEBancos, AsContasTrazemTiposFontesEDeixamDeFora_OCaixaEAsEncerradas
               0);
 }
 
-TEST_F(RestosEBancos, UmaConciliacaoQueNaoFechaEhApontada) {
-    Execucao& execucao = Balanco(kConsolidado);
-    Table conciliacao = Calcula("28");
-    Row& pendencia = *std::find_if(conciliacao.begin(), conciliacao.end(),
-                                   [](const Row& linha) { return linha.Int("GRUPO_NUMERO") == 3; });
-    const QString conta = pendencia.Text("LINHA_CONTA");
-    pendencia.Set("LINHA_VALOR", pendencia.Money("LINHA_VALOR") + Currency::FromCents(1000));
-    const DefinicaoDoAnexo& anexo28 = *AnexoPorNumero(Anexos(), u"28");
-    const Documentos documentos{{"BG_XML_28_0000.XML"}, {conciliacao}};
-    EXPECT_FALSE(anexo28.ganchos.valida(execucao, documentos));
-    ASSERT_EQ(memo_.size(), 5);
-    EXPECT_TRUE(memo_[3].startsWith("Conta " + conta + " - ")) << memo_[3].toStdString();
-    EXPECT_TRUE(memo_[3].endsWith("difere do saldo bancário em 10,00.")) << memo_[3].toStdString();
+TEST_F(RestosEBancos, OsValidadoresApontamCredoresEConciliacoesQueNaoFecham) {
+    struct Caso {
+        const char* anexo;
+        const char* campo; // What the user's typing or an old document spoils.
+        Value valor;
+        const char* inicio; // Of the finding.
+        const char* fim;
+    };
+    for (const Caso& caso : {Caso{"21", "LINHA_CREDOR", "123", "Linha 1: o documento do credor ",
+                                  "(123) não é um "
+                                  "CNPJ nem um CPF "
+                                  "válido."},
+                             Caso{"22", "LINHA_CREDOR", "11111111111", "Linha 1: o documento do credor ",
+                                  "(11111111111) não é um CNPJ nem um CPF válido."},
+                             Caso{"28", "LINHA_VALOR", Value(), "Conta ", "difere do saldo bancário em 10,00."}}) {
+        SCOPED_TRACE(caso.anexo);
+        Execucao& execucao = Balanco(kConsolidado);
+        const DefinicaoDoAnexo& anexo = *AnexoPorNumero(Anexos(), QString(caso.anexo));
+        const QString nome = NomeSimples(anexo, "0000");
+        Table documento = Calcula(caso.anexo);
+        ASSERT_FALSE(documento.IsEmpty());
+        EXPECT_TRUE(anexo.ganchos.valida(execucao, {{nome}, {documento}})) << memo_.join('\n').toStdString();
+        // The lists may be empty; the reconciliation may not.
+        const Table vazio = documento.Where([](const Row&) { return false; });
+        EXPECT_EQ(anexo.ganchos.valida(execucao, {{nome}, {vazio}}), !caso.valor.IsNull());
+        memo_.clear();
+
+        // The first line of 28's group 3, whose pending items go into the bank balance with a plus.
+        Row& linha = caso.valor.IsNull() ? *std::find_if(documento.begin(), documento.end(),
+                                                         [](const Row& row) { return row.Int("GRUPO_NUMERO") == 3; })
+                                         : documento[0];
+        linha.Set(caso.campo,
+                  caso.valor.IsNull() ? Value(linha.Money(caso.campo) + Currency::FromInteger(10)) : caso.valor);
+        EXPECT_FALSE(anexo.ganchos.valida(execucao, {{nome}, {documento}}));
+        ASSERT_EQ(memo_.size(), 5);
+        EXPECT_EQ(memo_[1], nome);
+        EXPECT_TRUE(memo_[3].startsWith(caso.inicio)) << memo_[3].toStdString();
+        EXPECT_TRUE(memo_[3].endsWith(caso.fim)) << memo_[3].toStdString();
+    }
 }
 
 TEST_F(RestosEBancos, Anexo16SomaAsLinhasDigitadas) {
