@@ -11,9 +11,11 @@
 namespace general_balance {
 namespace {
 
-constexpr CelulaDoAnexo kCelulas[] = {CELULAS_DO_EMPENHO,
-                                      {"LINHA_AMPAROTIPO", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},
-                                      {"LINHA_AMPARONUMERO", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos}};
+constexpr CelulaDoAnexo kCelulasDoAmparo[] = {
+    {"LINHA_AMPAROTIPO", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},
+    {"LINHA_AMPARONUMERO", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},
+};
+constexpr auto kCelulas = JuntaCelulas(kCelulasDosInscritos, kCelulasDoAmparo);
 constexpr DescritorDoAnexo kAnexo21{
     .numero = "21", .numeroXml = 21, .ordem = kOrdemDosRestos, .grupos = RegraDeGrupo::GrupoUnico, .celulas = kCelulas};
 

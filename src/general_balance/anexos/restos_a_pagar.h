@@ -9,31 +9,45 @@
 #include "general_balance/tabela.h"
 #include "platform/db/sql.h"
 
+#include <algorithm>
+#include <array>
+
 namespace general_balance {
+
+inline constexpr const char* kOrdemDosRestos[] = {"LINHA_NUMERO"};
 
 // The fields of a line but LINHA_UNIDADEDESCR and LINHA_FONTERECDESCR, so that the unprocessed and the processed
 // amounts are cells 9 and 10, where the checks of the budget balance read them.
-#define CELULAS_DO_EMPENHO                                                                                           \
-    {"LINHA_EMPENHO", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                              \
-        {"LINHA_DATAEMISSAO", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                      \
-        {"LINHA_UNIDADEORC", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                       \
-        {"LINHA_PROGTRABALHO", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                     \
-        {"LINHA_NATUREZADESP", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                     \
-        {"LINHA_FONTEREC", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                         \
-        {"LINHA_CREDOR", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},                                           \
-        {"LINHA_CREDORDESCR", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos}, {"LINHA_RPNPROC", lrf::Tag::Coluna}, \
-        {"LINHA_RPPROC", lrf::Tag::Coluna}, {                                                                        \
-        "LINHA_RPTOTAL", lrf::Tag::Coluna                                                                            \
-    }
-#define CELULAS_DO_PAGAMENTO                                                 \
-    {"LINHA_TIPODOC", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},      \
-        {"LINHA_NRODOC", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos}, { \
-        "LINHA_DATADOC", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos     \
-    }
+inline constexpr CelulaDoAnexo kCelulasDosInscritos[] = {
+    {"LINHA_EMPENHO", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},
+    {"LINHA_DATAEMISSAO", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},
+    {"LINHA_UNIDADEORC", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},
+    {"LINHA_PROGTRABALHO", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},
+    {"LINHA_NATUREZADESP", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},
+    {"LINHA_FONTEREC", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},
+    {"LINHA_CREDOR", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},
+    {"LINHA_CREDORDESCR", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},
+    {"LINHA_RPNPROC", lrf::Tag::Coluna},
+    {"LINHA_RPPROC", lrf::Tag::Coluna},
+    {"LINHA_RPTOTAL", lrf::Tag::Coluna},
+};
+inline constexpr CelulaDoAnexo kCelulasDoPagamento[] = {
+    {"LINHA_TIPODOC", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},
+    {"LINHA_NRODOC", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},
+    {"LINHA_DATADOC", lrf::Tag::ColunaDado, FormaDaCelula::SemAcentos},
+};
 
-inline constexpr const char* kOrdemDosRestos[] = {"LINHA_NUMERO"};
-inline constexpr CelulaDoAnexo kCelulasDosInscritos[] = {CELULAS_DO_EMPENHO};
-inline constexpr CelulaDoAnexo kCelulasDosPagos[] = {CELULAS_DO_EMPENHO, CELULAS_DO_PAGAMENTO};
+// The cells of `primeiras`, then those of `seguintes`.
+template <std::size_t N, std::size_t M>
+constexpr std::array<CelulaDoAnexo, N + M> JuntaCelulas(const CelulaDoAnexo (&primeiras)[N],
+                                                        const CelulaDoAnexo (&seguintes)[M]) {
+    std::array<CelulaDoAnexo, N + M> celulas{};
+    std::ranges::copy(primeiras, celulas.begin());
+    std::ranges::copy(seguintes, celulas.begin() + N);
+    return celulas;
+}
+
+inline constexpr auto kCelulasDosPagos = JuntaCelulas(kCelulasDosInscritos, kCelulasDoPagamento);
 
 // The commitments of the year's budget sheets, without those of the kind 'RD' or annulling one: what the
 // floating-debt statement counts as inscribed.
