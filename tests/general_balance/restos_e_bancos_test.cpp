@@ -8,6 +8,7 @@
 #include "general_balance/execucao.h"
 #include "general_balance/motor.h"
 #include "general_balance/painel.h"
+#include "general_balance/tela/digitacao_do_anexo.h"
 #include "general_balance/tela/telas.h"
 #include "general_balance/xml/escritor.h"
 #include "platform/base/error.h"
@@ -339,11 +340,31 @@ TEST_F(RestosEBancos, Anexo16SomaAsLinhasDigitadas) {
             EXPECT_EQ(linhas[indice].Money(valor), Currency::FromInteger(esperada[coluna++]))
                 << esperada[0] << " " << valor;
     }
+}
 
+// On the typing tab: computed when not stored, a typed payment, and the sums recomputed as it is saved.
+TEST_F(RestosEBancos, Anexo16DigitadoEhCalculadoCorrigidoESomadoAoSalvar) {
+    Balanco(kConsolidado);
     const tela::TelaDoAnexo& tela = *tela::TelaPorNumero(tela::Telas(), u"16");
-    EXPECT_TRUE(tela.DigitacaoDisponivel());
-    std::vector<Table> grupos{linhas};
-    EXPECT_TRUE(tela.ganchos.antesDeSalvar(Balanco(kConsolidado), grupos).isEmpty());
+    const DefinicaoDoAnexo& anexo = *AnexoPorNumero(Anexos(), u"16");
+    tela::DigitacaoDoAnexo digitacao(Dm(), chaves_);
+    EXPECT_EQ(digitacao.TextoDoCalculo(tela, anexo),
+              "Aguarde calculando...Anexo 17 - Demonstrativo da Dívida Flutuante");
+    ASSERT_TRUE(digitacao.Calcula(tela, anexo, progress));
+    ASSERT_TRUE(digitacao.Abre(tela, anexo));
+    TableModel& grade = digitacao.Conjuntos().Conjunto(1);
+    ASSERT_EQ(grade.Rows()[0].Text("FILTRO"), "SOMA");
+    ASSERT_EQ(grade.Rows()[1].Text("FILTRO"), "SQL");
+    const Currency total = grade.Rows()[grade.Rows().RowCount() - 1].Money("BAIXAPGTO");
+    const Currency primeiro = grade.Rows()[0].Money("BAIXAPGTO");
+    grade.Set(1, "BAIXAPGTO", grade.Rows()[1].Money("BAIXAPGTO") + Currency::FromInteger(250));
+    EXPECT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo);
+
+    const Table guardado = Guardado("BG_XML_16_0000.XML");
+    EXPECT_EQ(guardado[0].Money("BAIXAPGTO"), primeiro + Currency::FromInteger(250));
+    EXPECT_EQ(guardado[guardado.RowCount() - 1].Money("BAIXAPGTO"), total + Currency::FromInteger(250));
+    EXPECT_EQ(guardado[1].Money("TOTAL"), guardado[1].Money("SALDO_ANTERIOR") + guardado[1].Money("INSCRICAO") -
+                                              guardado[1].Money("BAIXAPGTO") - guardado[1].Money("BAIXACANC"));
 }
 
 // Stage 1 over these annexes: a second run gives the same documents and the same file, byte for byte, and keeps a
