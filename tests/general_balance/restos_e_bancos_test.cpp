@@ -8,6 +8,7 @@
 #include "general_balance/execucao.h"
 #include "general_balance/motor.h"
 #include "general_balance/painel.h"
+#include "general_balance/tela/conferencia.h"
 #include "general_balance/tela/digitacao_do_anexo.h"
 #include "general_balance/tela/telas.h"
 #include "general_balance/xml/escritor.h"
@@ -305,6 +306,39 @@ TEST_F(RestosEBancos, OsValidadoresApontamCredoresEConciliacoesQueNaoFecham) {
         EXPECT_EQ(memo_[1], nome);
         EXPECT_TRUE(memo_[3].startsWith(caso.inicio)) << memo_[3].toStdString();
         EXPECT_TRUE(memo_[3].endsWith(caso.fim)) << memo_[3].toStdString();
+    }
+}
+
+// The conference tab shows the documents by position: each position that it names holds the field it means.
+TEST_F(RestosEBancos, AConferenciaAchaCadaCampoNaSuaPosicao) {
+    struct Caso {
+        const char* anexo;
+        std::vector<std::pair<int, const char*>> posicoes;
+    };
+    const Caso casos[] = {
+        {"20", {{6, "LINHA_NUMERO"}, {10, "LINHA_UNIDADEDESCR"}, {17, "LINHA_RPNPROC"}, {22, "LINHA_DATADOC"}}},
+        {"21", {{19, "LINHA_RPTOTAL"}, {20, "LINHA_AMPAROTIPO"}, {21, "LINHA_AMPARONUMERO"}}},
+        {"25", {{18, "LINHA_RPPROC"}, {22, "LINHA_DATADOC"}}},
+        {"27", {{7, "LINHA_CONTA"}, {12, "LINHA_TIPOCONTA"}, {15, "LINHA_SALDOANTERIOR"}, {16, "LINHA_SALDOATUAL"}}},
+        {"28", {{6, "LINHA_CONTA"}, {7, "LINHA_CONTADESCR"}, {8, "LINHA_NUMERO"}, {10, "LINHA_VALOR"}}},
+    };
+    Balanco(kConsolidado);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.anexo);
+        Calcula(caso.anexo);
+        const tela::DocumentoDaConferencia documento =
+            tela::CarregaConferencia(Dm().Conexao(), tela::Telas(), caso.anexo, "XML " + QString(caso.anexo), "0000");
+        ASSERT_TRUE(documento.linhas);
+        const FieldList& campos = documento.linhas->Fields();
+        for (const tela::ColunaDeConferencia& coluna : documento.tela->conferencia.colunas)
+            EXPECT_LT(coluna.posicao, campos.Count()) << coluna.titulo;
+        for (const auto& [posicao, campo] : caso.posicoes)
+            EXPECT_EQ(campos[posicao].name, campo);
+        if (QString(caso.anexo) == u"28") {
+            EXPECT_EQ(documento.gruposDoFiltro.size(), 6);
+            const QString conta = documento.contasDoFiltro.value(0);
+            EXPECT_EQ(documento.linhas->Where(tela::FiltroDaConferencia(documento, "", "6", conta)).RowCount(), 1);
+        }
     }
 }
 
