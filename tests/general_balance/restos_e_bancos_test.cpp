@@ -75,11 +75,6 @@ protected:
         return Scalar("SELECT ARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = :n", {{"n", nome}}).Bytes();
     }
 
-    // The entity condition of a plain sum, on the sheet's entity F.EMPRESA.
-    QString DaEntidade(const QString& entidade) const {
-        return entidade == kConsolidado ? QString("1 = 1") : "F.EMPRESA = " + QString::number(entidade.toInt());
-    }
-
     ChavesDoBalanco chaves_;
     QStringList memo_;
     std::optional<Execucao> execucao_;
@@ -122,9 +117,8 @@ TEST_F(RestosEBancos, ADividaFlutuanteFechaComOsRestosEOsDepositos) {
         EXPECT_TRUE(Soma(naoProcessados, "BAIXACANC").IsPositive());
         const Currency aPagar = Scalar("SELECT COALESCE(SUM(A.APAGAR), 0) FROM CALCULA_APAGAR(:fim) A "
                                        "JOIN DESPES E ON E.PKEMP = A.PKEMP JOIN DESDIS F ON F.FICHA = E.FICHA "
-                                       "WHERE " +
-                                           DaEntidade(entidade),
-                                       {{"fim", test::Day(31, 12)}})
+                                       "WHERE :empresa IN (0, F.EMPRESA)",
+                                       {{"fim", test::Day(31, 12)}, {"empresa", entidade.toInt()}})
                                     .Money();
         EXPECT_EQ(Soma(processados, "TOTAL") + Soma(naoProcessados, "TOTAL"), aPagar);
         EXPECT_EQ(Chaves(grupos[4], {"TITULO", "SALDO_ANTERIOR", "INSCRICAO", "BAIXAPGTO", "BAIXACANC", "TOTAL"}),
@@ -204,7 +198,6 @@ TEST_F(RestosEBancos, AsContasBancariasEAConciliacaoFechamComOCaixa) {
         const Table contas = Calcula("27");
         const Table conciliacao = Calcula("28");
         ASSERT_FALSE(contas.IsEmpty());
-        const QString daConta = entidade == kConsolidado ? QString() : " AND C.EMPRESA = " + entidade;
 
         // Each account's parts close at its book balance, which is the plain sum of its entries.
         std::map<QString, Currency> porConta;
@@ -227,16 +220,15 @@ TEST_F(RestosEBancos, AsContasBancariasEAConciliacaoFechamComOCaixa) {
         // With the cash, the accounts hold what the ledger's accounts named by their parts hold on both days.
         const auto caixa = [&](const QDate& dia) {
             return Scalar("SELECT COALESCE(SUM(O.CREDI - O.DEBIT), 0) FROM ORDCAI O JOIN DESCON C ON C.CONTA = O.CONTA "
-                          "WHERE C.BALCO LIKE '3111%' AND O.DTLAN <= :dia" +
-                              daConta,
-                          {{"dia", dia}})
+                          "WHERE C.BALCO LIKE '3111%' AND O.DTLAN <= :dia AND :empresa IN (0, C.EMPRESA)",
+                          {{"dia", dia}, {"empresa", entidade.toInt()}})
                 .Money();
         };
         const auto razao = [&](const QDate& dia) {
             return Scalar("SELECT COALESCE(SUM(DEBIT - CREDI), 0) FROM CONDIA_TCE WHERE EXISTS (SELECT 1 FROM "
-                          "DESCON_DETALHE D WHERE CONDIA_TCE.BALCO STARTING WITH D.BALCO_TCE) AND DATAE <= :dia" +
-                              QString(entidade == kConsolidado ? "" : " AND UG = " + entidade),
-                          {{"dia", dia}})
+                          "DESCON_DETALHE D WHERE CONDIA_TCE.BALCO STARTING WITH D.BALCO_TCE) AND DATAE <= :dia "
+                          "AND :empresa IN (0, UG)",
+                          {{"dia", dia}, {"empresa", entidade.toInt()}})
                 .Money();
         };
         EXPECT_EQ(Soma(contas, "LINHA_SALDOANTERIOR") + caixa(test::Day(1, 1)), razao(test::Day(1, 1)));
