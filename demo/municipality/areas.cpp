@@ -34,6 +34,7 @@ constexpr Area kAreas[] = {
     {"fiscal registers", AddFiscalRegisters},
     {"general balance", AddGeneralBalance},
     {"health report", AddHealthReport, Years::Both},
+    {"banks and carried payments", AddBanksAndCarriedPayments, Years::Both},
 };
 
 } // namespace

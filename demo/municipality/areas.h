@@ -45,6 +45,7 @@ void AddFiscalRegisters(Year& year);
 void AddGeneralBalance(Year& year);
 void AddHealthReport(Year& year);
 void AddEducation(Year& year);
+void AddBanksAndCarriedPayments(Year& year);
 
 enum class Years { Both, OpenOnly };
 

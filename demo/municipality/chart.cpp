@@ -24,6 +24,7 @@ constexpr Row kChart[] = {
     {"111110602", "Bancos Conta Movimento - RPPS"},
     {"1111119", "Bancos Conta Movimento - Demais Contas"},
     {"1111150", "Aplicações Financeiras de Liquidez Imediata"},
+    {"111115002", "Caderneta de Poupança"},
     {"111115003", "Fundos de Investimento"},
     {"112", "Créditos a Curto Prazo"},
     {"1121", "Créditos Tributários a Receber"},

@@ -64,6 +64,12 @@ const statements::BalancoOrcamentario* Execucao::BalancoOrcamentario() {
     return *balancoOrcamentario_ ? &**balancoOrcamentario_ : nullptr;
 }
 
+const std::vector<ContaBancaria>& Execucao::ContasBancarias() {
+    if (!contasBancarias_)
+        contasBancarias_ = LeContasBancarias(dm.Conexao(), chaves);
+    return *contasBancarias_;
+}
+
 const ReceitaDoExercicio& Execucao::Receita() {
     if (!receita_)
         receita_ = LeReceitaDoExercicio(dm.Conexao(), chaves.exercicio);

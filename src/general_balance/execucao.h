@@ -4,6 +4,7 @@
 
 #include "core/dm.h"
 #include "general_balance/chaves.h"
+#include "general_balance/contas_bancarias.h"
 #include "general_balance/receita.h"
 #include "platform/base/progress.h"
 #include "platform/table/table.h"
@@ -43,6 +44,8 @@ public:
     // The budget balance of the run's entity (of all of them when consolidated), computed on first use: nothing when
     // the statement failed, which it has said, and then not tried again in the run.
     const statements::BalancoOrcamentario* BalancoOrcamentario();
+    // The bank accounts of annexes 27 and 28, read on first use.
+    const std::vector<ContaBancaria>& ContasBancarias();
     // The year's revenue at every level, read on first use, and again after EsqueceReceita (when the books changed).
     const ReceitaDoExercicio& Receita();
     void EsqueceReceita() { receita_.reset(); }
@@ -56,6 +59,7 @@ private:
     std::map<QString, statements::DividaFlutuante> dividas_;
     std::optional<std::optional<statements::BalancoOrcamentario>> balancoOrcamentario_;
     std::optional<ReceitaDoExercicio> receita_;
+    std::optional<std::vector<ContaBancaria>> contasBancarias_;
 };
 
 // "=" 84 times: the rule between the blocks of the report.

@@ -3,6 +3,7 @@
 #include "core/configuration.h"
 #include "core/document_store.h"
 #include "core/print/notes.h"
+#include "general_balance/amparo_legal.h"
 #include "general_balance/xml/escritor.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
@@ -23,14 +24,7 @@ namespace {
 constexpr auto kServidorDoTribunal = "www.tce.ms.gov.br";
 constexpr auto kLegendaDoBalancete =
     "XML35 - Anexo 35 - Balancete de Verificação do Razão Analítico com Saldos Acumulados no Exercício";
-constexpr auto kSemAmparoLegal = "Não foi informado o decreto de Amparo Legal para anulação dos restos à pagar. "
-                                 "Clique em \"Parâmetros\" e informe.";
 constexpr auto kTituloDosIndisponiveis = "Anexos ainda não disponíveis nesta versão:";
-
-bool AmparoLegalAusente(const QString& amparo) {
-    const QString texto = amparo.trimmed();
-    return texto.isEmpty() || texto == u"/";
-}
 
 QStringList BlocoDeFaltante(const QString& nome, const QString& legenda, const QString& mensagem) {
     return {LinhaDeSeparacao(), "XML : " + nome + " - " + legenda, mensagem, LinhaDeSeparacao()};

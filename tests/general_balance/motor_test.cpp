@@ -152,9 +152,10 @@ TEST_F(MotorDoBalancoGeral, OArquivoAnualSegueALista) {
     // The consolidated file carries no annex 08, though its document is stored.
     EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_08_0000.XML"));
     // The demo books hold the persons of annex 01, the typed annexes 05, 33 and 188, the revenue of 07, the credits of
-    // 10, the budget of 11 and December's current net revenue.
-    EXPECT_THAT(NumerosDosAnexos(*xml),
-                ElementsAre("1", "99", "99", "5", "7", "10", "11", "99", "33", "188", "189", "247"));
+    // 10, the budget of 11, the floating debt, the unpaid commitments and bank accounts of 16 to 28, and December's
+    // current net revenue.
+    EXPECT_THAT(NumerosDosAnexos(*xml), ElementsAre("1", "99", "99", "5", "7", "10", "11", "99", "16", "20", "21", "22",
+                                                    "23", "24", "25", "27", "28", "33", "188", "189", "247"));
     EXPECT_EQ(motor.GerarXMLBG(painel, progress), xml) << "two runs give the same bytes";
 }
 
@@ -245,6 +246,9 @@ TEST_F(MotorDoBalancoGeral, UmDigitadoGuardadoSemModuloNaoEstaDisponivel) {
     std::vector<DefinicaoDoAnexo> tabela;
     for (const char* numero : {"16", "18", "188"})
         tabela.push_back(*AnexoPorNumero(Anexos(), QString::fromLatin1(numero)));
+    // 16 and 18 as rows that no module serves yet.
+    tabela[0].ganchos = {};
+    tabela[1].ganchos = {};
     MotorDoBalanco& motor = Motor(std::nullopt, tabela);
     ASSERT_TRUE(motor.GerarXML(painel, progress));
     ASSERT_EQ(painel.linhas.size(), 3u);

@@ -2,6 +2,7 @@
 #include "general_balance/anexos/anexo_247.h"
 
 #include "core/util/text.h"
+#include "general_balance/anexos/anexo_16.h"
 #include "general_balance/anexos/modulos.h"
 #include "general_balance/execucao.h"
 #include "general_balance/xml/escritor.h"
@@ -93,15 +94,8 @@ std::optional<lrf::Anexo> BG_XML_247(Execucao& execucao, const Documentos& docum
 } // namespace
 
 void ImprimirXML247(Execucao& execucao) {
-    try {
-        const bool detalha = execucao.dm.Pergunta({.text = "Detalhar [Credor/Fornecedor] ?"});
-        const statements::TdmPCASPBALFLUT17N demonstrativo(
-            {execucao.dm, execucao.progress}, execucao.ParametrosDosDemonstrativos(),
-            {.detalhaCredores = detalha, .diarioFechado = execucao.chaves.diarioFechado});
-        demonstrativo.Imprimir(demonstrativo.Carregar());
-    } catch (const Error& erro) {
-        execucao.Falha("Imprimir XML247", erro);
-    }
+    const bool detalha = execucao.dm.Pergunta({.text = "Detalhar [Credor/Fornecedor] ?"});
+    ImprimeDividaFlutuante(execucao, detalha, "Imprimir XML247");
 }
 
 const Ganchos kGanchosAnexo247{.calcula = Cria_Xml247, .escreve = BG_XML_247};

@@ -34,6 +34,7 @@ QString TextoDaCelula(const Row& linha, const CelulaDoAnexo& celula) {
         return ValorZeroPontoZero(TipoDoCampo(linha, campo) == FieldType::Real ? Currency::FromDouble(linha.Real(campo))
                                                                                : linha.Money(campo));
     case FormaDaCelula::Texto: return linha.Text(campo);
+    case FormaDaCelula::SemAcentos: return RemoveAcentos(linha.Text(campo));
     case FormaDaCelula::SeVazio: return SeVazio(linha.Text(campo), ".");
     case FormaDaCelula::SoNumeros: return SeVazio(SoNumeros(linha.Text(campo)), ".");
     case FormaDaCelula::Curto: return TextoCurto(linha, campo);
@@ -102,7 +103,7 @@ std::optional<lrf::Anexo> EscreveDocumento(const DescritorDoAnexo& anexo, const 
         std::vector<lrf::Celula> celulas;
         for (const CelulaDoAnexo& celula : escritas)
             celulas.push_back({celula.tag, TextoDaCelula(linha, celula)});
-        escrito.CriaLinha(linha.Int("LINHA_NUMERO"), std::move(celulas));
+        escrito.CriaLinha(linha.Int(anexo.campoDoNumero), std::move(celulas));
     }
     return escrito;
 }
@@ -112,6 +113,19 @@ bool CalculaDocumento(Execucao& execucao, const DescritorDoAnexo& anexo, const Q
     try {
         // An annex with nothing to list is stored empty, so that the checks know it was computed.
         execucao.GravaAnexo(monta(), arquivo);
+        return true;
+    } catch (const Error& erro) {
+        return execucao.Falha(anexo.ProcedimentoDeCalculo(), erro);
+    }
+}
+
+bool CalculaDocumentoSeAceito(Execucao& execucao, const DescritorDoAnexo& anexo, const QString& arquivo,
+                              const std::function<std::optional<Table>()>& monta) {
+    try {
+        const std::optional<Table> linhas = monta();
+        if (!linhas)
+            return false;
+        execucao.GravaAnexo(*linhas, arquivo);
         return true;
     } catch (const Error& erro) {
         return execucao.Falha(anexo.ProcedimentoDeCalculo(), erro);

@@ -32,6 +32,7 @@ using CampoDoAnexo = lrf::CampoDoDocumento;
 enum class FormaDaCelula {
     Dinheiro,   // "0.0#" with a point: 0.0, 1234.5, -12.35.
     Texto,      // As stored.
+    SemAcentos, // As stored, without accents (RemoveAcentos).
     SeVazio,    // As stored, "." when blank.
     SoNumeros,  // Its digits alone, "." when none.
     Curto,      // The value's shortest text with a point, "0.00" for zero or blank: 1234.5, 12, 0.00.
@@ -84,6 +85,7 @@ struct DescritorDoAnexo {
     std::span<const CelulaDoAnexo> celulas; // After the line number, in the order of the XML.
     // How many of the cells a line carries, where that differs by line; all of them when missing.
     std::size_t (*celulasDaLinha)(const Row& linha) = nullptr;
+    const char* campoDoNumero = "LINHA_NUMERO"; // The line number's field.
 
     // "Anexo 1 - BG"
     QString Descricao() const;
@@ -109,6 +111,11 @@ std::optional<lrf::Anexo> EscreveDocumento(const DescritorDoAnexo& anexo, const 
 // with the error and answers false, the earlier document kept; a cancel passes through, the document kept too.
 bool CalculaDocumento(Execucao& execucao, const DescritorDoAnexo& anexo, const QString& arquivo,
                       const std::function<Table()>& monta);
+
+// The same for a builder that may refuse its lines after its own message (an invalid creditor, say): then it gives
+// nothing, the answer is false and the earlier document stays.
+bool CalculaDocumentoSeAceito(Execucao& execucao, const DescritorDoAnexo& anexo, const QString& arquivo,
+                              const std::function<std::optional<Table>()>& monta);
 
 // The check step: false without a message when the document is not stored; "não há dados informados" when it holds
 // no line of `entidade`; otherwise `verifica` returns the findings of those lines. Each finding goes to the report

@@ -20,11 +20,13 @@ void CopiaDocumento(const Execucao& execucao, const QString& nome, Table& tabela
         tabela.Sort(ordem);
 }
 
-void ImprimeAnexo(Execucao& execucao, const QString& layout, std::vector<std::pair<QString, Table>> tabelas) {
+void ImprimeAnexo(Execucao& execucao, const QString& layout, std::vector<std::pair<QString, Table>> tabelas,
+                  const NamedValues& parametros) {
     Relatorio relatorio(execucao.dm, layout);
     for (auto& [nome, tabela] : tabelas)
         relatorio.Add(nome, std::move(tabela));
     relatorio.Set({{"Tipo", execucao.chaves.descTipoBalanco}});
+    relatorio.Set(parametros);
     relatorio.SetCabecalho(Retorna_Entidade(execucao.dm, execucao.chaves.Entidade()));
     relatorio.SetAssinaturas(execucao.chaves.assinaturas);
     ImprimirRelatorioPadrao(execucao.dm, relatorio);

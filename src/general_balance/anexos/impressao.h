@@ -17,6 +17,8 @@ void CopiaDocumento(const Execucao& execucao, const QString& nome, Table& tabela
                     const std::vector<SortKey>& ordem = {});
 
 // Prints `layout` with its tables by name, headed by the run's entity and kind of balance, and signed as its keys say.
-void ImprimeAnexo(Execucao& execucao, const QString& layout, std::vector<std::pair<QString, Table>> tabelas);
+// `parametros` are the layout's own, beside "Tipo".
+void ImprimeAnexo(Execucao& execucao, const QString& layout, std::vector<std::pair<QString, Table>> tabelas,
+                  const NamedValues& parametros = {});
 
 } // namespace general_balance

@@ -62,6 +62,14 @@ constexpr auto kInscritos = R"(
     WHERE :filtro
     ORDER BY :ordem)";
 
+// The annulments, each on its own row of DESPES.
+constexpr auto kCancelados = R"(
+    SELECT :colunas, -DESPES.VADEM AS CANCELADO, COALESCE(DESDIS.RPROC, 'N') AS RPROC
+    FROM DESPES
+    :juncoes
+    WHERE DESPES.VADEM < 0 AND :filtro
+    ORDER BY :ordem)";
+
 // What was paid of each commitment, split by whether its sheet holds processed ones.
 constexpr auto kPagos = R"(
     SELECT :colunas, SUM(IIF(COALESCE(DESDIS.RPROC, 'N') <> 'S', VP.VALOR, 0)) AS PAGONP,
@@ -233,10 +241,18 @@ Grouped<int, Parcela> LeParcelas(TDM& dm, const std::vector<EmpenhoPago>& empenh
 }
 
 // Worded, misspelling and all, as users have always read it.
-void MostraCredorInvalido(TDM& dm, const EmpenhoPago& empenho) {
+void MostraCredorInvalido(TDM& dm, const QString& nome, const QString& credor) {
     dm.Mensagem("Documento do fornecedor é inválido! Corrija antes de contiunar a geração do XML.\n\nFornecedor: " +
-                    empenho.nome + "\nDocumento: " + empenho.credor,
+                    nome + "\nDocumento: " + credor,
                 MessageKind::Error);
+}
+
+// False after the message when the row's creditor does not check.
+bool CredorConfere(TDM& dm, const db::Row& empenho) {
+    if (ValidaCredor(empenho.Text("CODTIP"), empenho.Text("CREDOR")))
+        return true;
+    MostraCredorInvalido(dm, empenho.Text("NOME"), empenho.Text("CREDOR"));
+    return false;
 }
 
 } // namespace
@@ -253,21 +269,46 @@ Table Cria_Tabela_XML_20_24() {
     return Table(campos);
 }
 
+std::optional<Table> LinhasInscritas(TDM& dm, const ChavesDoBalanco& chaves, const db::Condition& filtro,
+                                     const QString& anexoDescricao, int anexoNumero, Table campos,
+                                     bool validaCredores) {
+    Linhas linhas(std::move(campos), chaves, anexoDescricao, anexoNumero);
+    for (const db::Row& empenho : dm.Conexao().Query(Consulta(kInscritos, chaves, filtro))) {
+        const Currency naoProcessado = empenho.Money("NPROCESSADO");
+        const Currency processado = empenho.Money("PROCESSADO");
+        if (EmBrancoNoRelatorio(naoProcessado) && EmBrancoNoRelatorio(processado))
+            continue;
+        if (validaCredores && !CredorConfere(dm, empenho))
+            return std::nullopt;
+        linhas.Nova(DoEmpenho(empenho))
+            .Set({{"LINHA_RPNPROC", naoProcessado},
+                  {"LINHA_RPPROC", processado},
+                  {"LINHA_RPTOTAL", empenho.Money("APAGAR")}});
+    }
+    return linhas.Tabela();
+}
+
+std::optional<Table> LinhasCanceladas(TDM& dm, const ChavesDoBalanco& chaves, const db::Condition& filtro,
+                                      const QString& anexoDescricao, int anexoNumero) {
+    Linhas linhas(Cria_Tabela_XML_22_23(), chaves, anexoDescricao, anexoNumero);
+    for (const db::Row& anulacao : dm.Conexao().Query(Consulta(kCancelados, chaves, filtro))) {
+        if (!CredorConfere(dm, anulacao))
+            return std::nullopt;
+        const Currency valor = anulacao.Money("CANCELADO");
+        const bool processado = anulacao.Text("RPROC") == u"S";
+        linhas.Nova(DoEmpenho(anulacao))
+            .Set({{"LINHA_RPNPROC", processado ? Value() : Value(valor)},
+                  {"LINHA_RPPROC", processado ? Value(valor) : Value()},
+                  {"LINHA_RPTOTAL", valor}});
+    }
+    return linhas.Tabela();
+}
+
 bool Gera_XML_22_23(TDM& dm, const ChavesDoBalanco& chaves, const QString& arquivo, const db::Condition& filtro,
                     const QString& anexoDescricao, int anexoNumero) {
     return Gera(dm, "Gera_XML_22_23", [&] {
-        Linhas linhas(Cria_Tabela_XML_22_23(), chaves, anexoDescricao, anexoNumero);
-        for (const db::Row& empenho : dm.Conexao().Query(Consulta(kInscritos, chaves, filtro))) {
-            const Currency naoProcessado = empenho.Money("NPROCESSADO");
-            const Currency processado = empenho.Money("PROCESSADO");
-            if (EmBrancoNoRelatorio(naoProcessado) && EmBrancoNoRelatorio(processado))
-                continue;
-            linhas.Nova(DoEmpenho(empenho))
-                .Set({{"LINHA_RPNPROC", naoProcessado},
-                      {"LINHA_RPPROC", processado},
-                      {"LINHA_RPTOTAL", empenho.Money("APAGAR")}});
-        }
-        Guarda(dm, linhas.Tabela(), arquivo);
+        Guarda(dm, *LinhasInscritas(dm, chaves, filtro, anexoDescricao, anexoNumero, Cria_Tabela_XML_22_23(), false),
+               arquivo);
         return true;
     });
 }
@@ -281,7 +322,7 @@ bool Gera_XML_20_24(TDM& dm, const ChavesDoBalanco& chaves, const QString& arqui
         for (const EmpenhoPago& empenho : empenhos) {
             for (const Parcela& parcela : parcelas[empenho.pkemp]) {
                 if (!ValidaCredor(empenho.tipoDoCredor, empenho.credor)) {
-                    MostraCredorInvalido(dm, empenho);
+                    MostraCredorInvalido(dm, empenho.nome, empenho.credor);
                     return false;
                 }
                 // A parcel above what the commitment paid of its kind, as after an annulled payment, fills the total

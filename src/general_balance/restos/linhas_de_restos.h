@@ -7,6 +7,8 @@
 #include "platform/db/sql.h"
 #include "platform/table/table.h"
 
+#include <optional>
+
 class TDM;
 
 namespace general_balance {
@@ -30,5 +32,18 @@ bool Gera_XML_22_23(TDM& dm, const ChavesDoBalanco& chaves, const QString& arqui
 // Stops at the first creditor whose document does not check (ValidaCredor).
 bool Gera_XML_20_24(TDM& dm, const ChavesDoBalanco& chaves, const QString& arquivo, const db::Condition& filtro,
                     const QString& anexoDescricao, int anexoNumero);
+
+// The lines of the commitments still to pay on the year's last day, as Gera_XML_22_23 lists them, in memory and on
+// the fields of `campos` (those of 22/23, or those of 20/24, whose payment cells stay empty). With `validaCredores`,
+// nothing after the message of the first creditor whose document does not check. Raises an Error when the books
+// do not read.
+std::optional<Table> LinhasInscritas(TDM& dm, const ChavesDoBalanco& chaves, const db::Condition& filtro,
+                                     const QString& anexoDescricao, int anexoNumero, Table campos, bool validaCredores);
+
+// One line per annulment (DESPES.VADEM below zero) that `filtro` lets through, its amount made positive, as
+// unprocessed or processed by its sheet's DESDIS.RPROC, on the fields of 22/23. Nothing after the message of the
+// first creditor whose document does not check.
+std::optional<Table> LinhasCanceladas(TDM& dm, const ChavesDoBalanco& chaves, const db::Condition& filtro,
+                                      const QString& anexoDescricao, int anexoNumero);
 
 } // namespace general_balance

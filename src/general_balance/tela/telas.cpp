@@ -5,6 +5,7 @@
 #include "general_balance/tela/ganchos_digitados.h"
 #include "general_balance/tela/ganchos_digitados2.h"
 #include "general_balance/tela/ganchos_orcamento.h"
+#include "general_balance/tela/ganchos_restos.h"
 
 namespace general_balance::tela {
 namespace {
@@ -678,7 +679,8 @@ const TelaDoAnexo kTelas[] = {
      .travadas = kTravadas16,
      .textos = {kRecalcular, "Aguarde recalculando...XML 16 - Demonstrativo da Dívida Flutuante",
                 "Aguarde calculando...Anexo 17 - Demonstrativo da Dívida Flutuante"},
-     .impressao = Modulo},
+     .impressao = Modulo,
+     .ganchos = kGanchosDaTela16},
     {.numero = "17", .impressao = Modulo, .conferencia = PorGrupo(kConf14)},
     {.numero = "18", .abertura = Digitado, .grupos = kGrupos18, .travadas = kTravadas18, .impressao = Modulo},
     {.numero = "19",
@@ -691,11 +693,11 @@ const TelaDoAnexo kTelas[] = {
                 "Aguarde calculando...XML19 - XML 19 - Anexo 10 Consolidado - Comparativo da Receita Orçada com a "
                 "Arrecadada...."},
      .impressao = Modulo},
-    {.numero = "20", .impressao = Modulo, .conferencia = Linhas(kConf20)},
-    {.numero = "21", .impressao = Modulo, .conferencia = Linhas(kConf21)},
-    {.numero = "22", .impressao = Modulo, .conferencia = Linhas(kConf22)},
-    {.numero = "23", .impressao = Modulo, .conferencia = Linhas(kConf23)},
-    {.numero = "24", .impressao = Modulo, .conferencia = Linhas(kConf23)},
+    {.numero = "20", .impressao = Modulo, .conferencia = Linhas(kConf20), .ganchos = kGanchosDaTela20},
+    {.numero = "21", .impressao = Modulo, .conferencia = Linhas(kConf21), .ganchos = kGanchosDaTela21},
+    {.numero = "22", .impressao = Modulo, .conferencia = Linhas(kConf22), .ganchos = kGanchosDaTela22},
+    {.numero = "23", .impressao = Modulo, .conferencia = Linhas(kConf23), .ganchos = kGanchosDaTela23},
+    {.numero = "24", .impressao = Modulo, .conferencia = Linhas(kConf23), .ganchos = kGanchosDaTela24},
     {.numero = "25", .conferencia = Linhas(kConf25)},
     {.numero = "26",
      .abertura = Digitado,
@@ -703,8 +705,11 @@ const TelaDoAnexo kTelas[] = {
      .quadros = true,
      .travadas = kTravadas26,
      .impressao = Modulo},
-    {.numero = "27", .impressao = Modulo, .conferencia = Linhas(kConf27)},
-    {.numero = "28", .impressao = Modulo, .conferencia = {.grupo = true, .conta = true, .colunas = kConf28}},
+    {.numero = "27", .impressao = Modulo, .conferencia = Linhas(kConf27), .ganchos = kGanchosDaTela27},
+    {.numero = "28",
+     .impressao = Modulo,
+     .conferencia = {.grupo = true, .conta = true, .colunas = kConf28},
+     .ganchos = kGanchosDaTela28},
     {.numero = "29",
      .impressao = OutroPrograma,
      .mensagemDaImpressao = "Acesse Módulo principal => LC 101 => RREO => Anexo IV - Demonstrativo das Receitas e "

@@ -1,0 +1,100 @@
+#include "general_balance/contas_bancarias.h"
+
+#include "platform/db/connection.h"
+
+#include <map>
+
+namespace general_balance {
+namespace {
+
+// The account search of the typing tab names the kind of account so, by the court's account of the part.
+constexpr auto kContasEDetalhes = R"(
+    SELECT D.CONTA, D.RECUR, D.NOME_COMPLETO, D.BANCO, T.CODLO_TCE,
+           COALESCE(D.AGENCIA_XML, '') || COALESCE(D.DVAGENCIA_XML, '') AS AGENCIA,
+           COALESCE(D.CONTA_XML, '') || COALESCE(D.DV_CONTA_XML, '') AS CONTACORRENTE,
+           DD.CONTAD, DD.FONCODIGO, F.FONCODIGODESC,
+           CASE WHEN DD.BALCO_TCE LIKE '111115002%' THEN '02 - CONTA POUPANÇA'
+                WHEN DD.BALCO_TCE LIKE '1111150%' THEN '03 - CONTA INVESTIMENTO'
+                WHEN DD.BALCO_TCE LIKE '1141109%' THEN '03 - CONTA INVESTIMENTO'
+                WHEN DD.BALCO_TCE LIKE '114111%' THEN '03 - CONTA INVESTIMENTO'
+                ELSE '01 - CONTA CORRENTE' END AS TIPOCONTA
+    FROM DESCON D
+    JOIN DESCON_DETALHE DD ON DD.CONTA = D.CONTA
+    LEFT JOIN TABEMPRESA T ON T.EMPRESA = D.EMPRESA
+    LEFT JOIN FONCODIGO F ON F.FONCODIGO = DD.FONCODIGO
+    WHERE (D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA >= :inicio) AND D.BALCO NOT LIKE '3111%' AND :entidade
+    ORDER BY D.BANCO, 6, 7, D.CONTA, DD.CONTAD)";
+
+constexpr auto kSaldos = R"(
+    SELECT CONTA, CONTAD, SUM(IIF(DTLAN <= :inicio, CREDI - DEBIT, 0)) AS ANTERIOR, SUM(CREDI - DEBIT) AS ATUAL
+    FROM ORDCAI
+    WHERE DTLAN <= :fim
+    GROUP BY CONTA, CONTAD)";
+
+constexpr auto kConciliacao = "SELECT CONTA, GRUPO, CREDI, DEBIT, SALDOBANCO FROM CONCILIA(:fim)";
+
+// The column of a pending item that the procedure counts, by its group.
+Currency Pendente(const db::Row& item) {
+    const int grupo = item.Int("GRUPO");
+    return grupo == 1 || grupo == 4 ? item.Money("CREDI") : item.Money("DEBIT");
+}
+
+} // namespace
+
+std::vector<ContaBancaria> LeContasBancarias(db::Connection& conexao, const ChavesDoBalanco& chaves) {
+    const db::Parameters datas{{"inicio", chaves.DataInicial()}, {"fim", chaves.DataFinal()}};
+    const db::Condition entidade =
+        chaves.Isolado() ? db::Condition("D.EMPRESA = :empresa", {{"empresa", chaves.Entidade()}}) : db::Condition();
+
+    std::vector<ContaBancaria> contas;
+    std::map<QString, size_t> porConta;
+    std::map<int, std::pair<size_t, size_t>> porDetalhe;
+    for (const db::Row& row :
+         conexao.Query(db::Sql(kContasEDetalhes, {{"inicio", chaves.DataInicial()}, {"entidade", entidade}}))) {
+        const QString codigo = row.Text("CONTA");
+        auto [conta, nova] = porConta.try_emplace(codigo, contas.size());
+        if (nova) {
+            const QString nome = row.Text("NOME_COMPLETO").trimmed();
+            contas.push_back({.conta = codigo,
+                              .nome = nome.isEmpty() ? row.Text("RECUR") : nome,
+                              .unidadeGestora = row.Text("CODLO_TCE"),
+                              .banco = row.Text("BANCO"),
+                              .agencia = row.Text("AGENCIA"),
+                              .contaCorrente = row.Text("CONTACORRENTE")});
+        }
+        ContaBancaria& dona = contas[conta->second];
+        porDetalhe[row.Int("CONTAD")] = {conta->second, dona.detalhes.size()};
+        dona.detalhes.push_back({.contad = row.Int("CONTAD"),
+                                 .tipoConta = row.Text("TIPOCONTA"),
+                                 .fonte = row.Text("FONCODIGO"),
+                                 .fonteDescricao = row.Text("FONCODIGODESC")});
+    }
+    if (contas.empty())
+        return contas;
+
+    for (const db::Row& row : conexao.Query(db::Sql(kSaldos, datas))) {
+        const auto conta = porConta.find(row.Text("CONTA"));
+        if (conta == porConta.end())
+            continue;
+        contas[conta->second].saldoContabil += row.Money("ATUAL");
+        const auto detalhe = porDetalhe.find(row.Int("CONTAD"));
+        if (detalhe != porDetalhe.end() && detalhe->second.first == conta->second) {
+            DetalheDaConta& parte = contas[conta->second].detalhes[detalhe->second.second];
+            parte.saldoAnterior += row.Money("ANTERIOR");
+            parte.saldoAtual += row.Money("ATUAL");
+        }
+    }
+    for (const db::Row& item : conexao.Query(db::Sql(kConciliacao, datas))) {
+        const auto conta = porConta.find(item.Text("CONTA"));
+        const int grupo = item.Int("GRUPO");
+        if (conta == porConta.end())
+            continue;
+        if (grupo >= 1 && grupo <= 4)
+            contas[conta->second].pendentes[grupo - 1] += Pendente(item);
+        else if (grupo == 5)
+            contas[conta->second].saldoBancario += item.Money("SALDOBANCO");
+    }
+    return contas;
+}
+
+} // namespace general_balance

@@ -1,0 +1,549 @@
+// Annexes 16, 20 to 25, 27 and 28 on the demo books: the floating debt, the unpaid commitments and the bank accounts
+// agree with the floating-debt statement, with each other and with plain sums of the books.
+#include "core/document_store.h"
+#include "demo/events.h"
+#include "general_balance/anexos/anexo_16.h"
+#include "general_balance/anexos/anexo_247.h"
+#include "general_balance/dados.h"
+#include "general_balance/execucao.h"
+#include "general_balance/motor.h"
+#include "general_balance/painel.h"
+#include "general_balance/tela/conferencia.h"
+#include "general_balance/tela/digitacao_do_anexo.h"
+#include "general_balance/tela/telas.h"
+#include "general_balance/xml/escritor.h"
+#include "platform/base/error.h"
+#include "statements/floating_debt/divida_flutuante.h"
+#include "tests/support/pages.h"
+#include "tests/support/suite.h"
+
+#include <QXmlStreamReader>
+
+#include <array>
+#include <map>
+#include <set>
+
+namespace general_balance {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSubsetOf;
+
+const QString kConsolidado = "0000";
+const QString kPrefeitura = "0001";
+
+Currency Soma(const Table& linhas, const char* campo) {
+    Currency soma;
+    for (const Row& linha : linhas)
+        soma += linha.Money(campo);
+    return soma;
+}
+
+// A line as the court reads it: every cell but the line number.
+QStringList Chaves(const Table& linhas, std::initializer_list<const char*> campos) {
+    QStringList chaves;
+    for (const Row& linha : linhas) {
+        QStringList valores;
+        for (const char* campo : campos)
+            valores << linha.Text(campo);
+        chaves << valores.join(u'|');
+    }
+    return chaves;
+}
+
+class RestosEBancos : public test::SmallBooksTest {
+protected:
+    RestosEBancos() { messages.AnswerEveryQuestion(true); }
+
+    Execucao& Balanco(const QString& entidade) {
+        chaves_ = *ChavesDaEntidade(Dm(), entidade == kConsolidado ? std::nullopt : std::optional(entidade));
+        memo_.clear();
+        execucao_.emplace(Dm(), progress, chaves_, memo_);
+        return *execucao_;
+    }
+
+    // Computes the annex through its row's hook and reads back what was stored.
+    Table Calcula(const char* numero) {
+        const DefinicaoDoAnexo& anexo = *AnexoPorNumero(Anexos(), QString(numero));
+        const QString nome = NomeSimples(anexo, chaves_.entidadePadrao);
+        EXPECT_TRUE(anexo.ganchos.calcula(*execucao_, nome)) << numero << messages.Shown().join('\n').toStdString();
+        return Guardado(nome);
+    }
+
+    Table Guardado(const QString& nome) { return LOAD_XML_DB(Dm().Conexao(), nome).value_or(Table()); }
+    QByteArray Bytes(const QString& nome) {
+        return Scalar("SELECT ARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = :n", {{"n", nome}}).Bytes();
+    }
+
+    ChavesDoBalanco chaves_;
+    QStringList memo_;
+    std::optional<Execucao> execucao_;
+};
+
+// The lines of annex 16 by the statement's group: each sum line opens a group, the last one ("TOTAL") all of them.
+std::map<int, Table> GruposDo16(const Table& documento) {
+    std::map<int, Table> grupos;
+    int grupo = 0;
+    for (const Row& linha : documento) {
+        if (linha.Text("FILTRO") == u"SOMA")
+            ++grupo;
+        else
+            grupos.try_emplace(grupo, Cria_Tabela_XML16()).first->second.AppendCopy(linha);
+    }
+    return grupos;
+}
+
+TEST_F(RestosEBancos, ADividaFlutuanteFechaComOsRestosEOsDepositos) {
+    for (const QString& entidade : {kConsolidado, kPrefeitura}) {
+        SCOPED_TRACE(entidade.toStdString());
+        Execucao& execucao = Balanco(entidade);
+        const Table anexo16 = Calcula("16");
+        const Table pagos = Calcula("20");
+        const Table cancelados = Calcula("21");
+        const Table inscritos = Calcula("22");
+        const Table depositos = Calcula("247");
+        ASSERT_FALSE(pagos.IsEmpty());
+        ASSERT_FALSE(cancelados.IsEmpty());
+        ASSERT_FALSE(inscritos.IsEmpty());
+
+        std::map<int, Table> grupos = GruposDo16(anexo16);
+        const Table& processados = grupos[1];
+        const Table& naoProcessados = grupos[2];
+        EXPECT_EQ(Soma(processados, "INSCRICAO") + Soma(naoProcessados, "INSCRICAO"), Soma(inscritos, "LINHA_RPTOTAL"));
+        EXPECT_EQ(Soma(processados, "BAIXAPGTO"), Soma(pagos, "LINHA_RPPROC"));
+        EXPECT_EQ(Soma(naoProcessados, "BAIXAPGTO"), Soma(pagos, "LINHA_RPNPROC"));
+        EXPECT_EQ(Soma(processados, "BAIXACANC"), Soma(cancelados, "LINHA_RPPROC"));
+        EXPECT_EQ(Soma(naoProcessados, "BAIXACANC"), Soma(cancelados, "LINHA_RPNPROC"));
+        EXPECT_TRUE(Soma(naoProcessados, "BAIXACANC").IsPositive());
+        const Currency aPagar = Scalar("SELECT COALESCE(SUM(A.APAGAR), 0) FROM CALCULA_APAGAR(:fim) A "
+                                       "JOIN DESPES E ON E.PKEMP = A.PKEMP JOIN DESDIS F ON F.FICHA = E.FICHA "
+                                       "WHERE :empresa IN (0, F.EMPRESA)",
+                                       {{"fim", test::Day(31, 12)}, {"empresa", entidade.toInt()}})
+                                    .Money();
+        EXPECT_EQ(Soma(processados, "TOTAL") + Soma(naoProcessados, "TOTAL"), aPagar);
+        EXPECT_EQ(Chaves(grupos[4], {"TITULO", "SALDO_ANTERIOR", "INSCRICAO", "BAIXAPGTO", "BAIXACANC", "TOTAL"}),
+                  Chaves(depositos, {"TITULO", "SALDO_ANTERIOR", "INSCRICAO", "BAIXAPGTO", "BAIXACANC", "TOTAL"}));
+
+        // Every line closes at the statement's balance, and the sum lines hold what they sum.
+        const statements::DividaFlutuante& divida = execucao.DividaFlutuante();
+        Currency saldo;
+        for (const Row& linha : divida.linhas)
+            saldo += linha.Money("SALDO");
+        const Row& total = anexo16[anexo16.RowCount() - 1];
+        EXPECT_EQ(total.Text("TITULO"), "TOTAL");
+        EXPECT_EQ(total.Money("TOTAL"), saldo);
+        EXPECT_EQ(
+            total.Money("INSCRICAO"),
+            Soma(anexo16, "INSCRICAO") -
+                Soma(anexo16.Where([](const Row& linha) { return linha.Text("FILTRO") == u"SOMA"; }), "INSCRICAO"));
+        EXPECT_EQ(divida.linhas.RowCount() + 5, anexo16.RowCount());
+    }
+}
+
+TEST_F(RestosEBancos, ASaudeEAEducacaoSaoLinhasDasListasGerais) {
+    Balanco(kConsolidado);
+    const auto chaves = [](const Table& linhas) {
+        return Chaves(linhas, {"LINHA_EMPENHO", "LINHA_DATAEMISSAO", "LINHA_UNIDADEORC", "LINHA_PROGTRABALHO",
+                               "LINHA_CREDOR", "LINHA_RPNPROC", "LINHA_RPPROC", "LINHA_RPTOTAL"});
+    };
+    const auto funcoes = [](const Table& linhas) {
+        QSet<QString> funcoes;
+        for (const Row& linha : linhas)
+            funcoes.insert(linha.Text("LINHA_PROGTRABALHO").left(2));
+        return funcoes;
+    };
+    for (const auto& [todos, saude] : {std::pair("22", "23"), std::pair("20", "24")}) {
+        SCOPED_TRACE(saude);
+        const Table gerais = Calcula(todos);
+        const Table daSaude = Calcula(saude);
+        ASSERT_FALSE(daSaude.IsEmpty());
+        EXPECT_THAT(chaves(daSaude), IsSubsetOf(chaves(gerais)));
+        EXPECT_EQ(funcoes(daSaude), (QSet<QString>{"10", "12"}));
+        EXPECT_GT(funcoes(gerais).size(), 2);
+    }
+}
+
+TEST_F(RestosEBancos, CanceladosEContraidosDesdeMaioSomamComoOsLivros) {
+    Balanco(kConsolidado);
+    const Table cancelados = Calcula("21");
+    EXPECT_EQ(Soma(cancelados, "LINHA_RPTOTAL"),
+              Scalar("SELECT SUM(-E.VADEM) FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA "
+                     "WHERE E.VADEM < 0 AND F.EXTRA = 'S' AND F.BALCO LIKE '3211%' AND E.DATAE <= :fim",
+                     {{"fim", test::Day(31, 12)}})
+                  .Money());
+    for (const Row& linha : cancelados) {
+        EXPECT_EQ(linha.Text("LINHA_AMPAROTIPO"), "DECRETO");
+        EXPECT_EQ(linha.Text("LINHA_AMPARONUMERO"), chaves_.anexo26AmparoLegal);
+        EXPECT_EQ(linha.Money("LINHA_RPNPROC") + linha.Money("LINHA_RPPROC"), linha.Money("LINHA_RPTOTAL"));
+    }
+
+    const Table contraidos = Calcula("25");
+    ASSERT_FALSE(contraidos.IsEmpty());
+    EXPECT_EQ(Soma(contraidos, "LINHA_RPTOTAL"),
+              Scalar("SELECT SUM(A.APAGAR) FROM CALCULA_APAGAR(:fim) A JOIN DESPES E ON E.PKEMP = A.PKEMP "
+                     "JOIN DESDIS F ON F.FICHA = E.FICHA WHERE F.EXTRA = 'N' AND E.TPEM <> 'RD' AND E.DATAE >= :maio "
+                     "AND (A.PROCESSADO <> 0 OR A.NPROCESSADO <> 0)",
+                     {{"fim", test::Day(31, 12)}, {"maio", test::Day(1, 5)}})
+                  .Money());
+    for (const Row& linha : contraidos) {
+        EXPECT_GE(*ParseDate(linha.Text("LINHA_DATAEMISSAO")), test::Day(1, 5));
+        EXPECT_TRUE(linha.Text("LINHA_TIPODOC").isEmpty() && linha.Text("LINHA_NRODOC").isEmpty());
+    }
+}
+
+TEST_F(RestosEBancos, AsContasBancariasEAConciliacaoFechamComOCaixa) {
+    for (const QString& entidade : {kConsolidado, kPrefeitura}) {
+        SCOPED_TRACE(entidade.toStdString());
+        Execucao& execucao = Balanco(entidade);
+        const Table contas = Calcula("27");
+        const Table conciliacao = Calcula("28");
+        ASSERT_FALSE(contas.IsEmpty());
+
+        // Each account's parts close at its book balance, which is the plain sum of its entries.
+        std::map<QString, Currency> porConta;
+        for (const Row& linha : contas)
+            porConta[linha.Text("LINHA_CONTA")] += linha.Money("LINHA_SALDOATUAL");
+        for (const Row& linha : conciliacao.Where([](const Row& linha) { return linha.Int("GRUPO_NUMERO") == 1; })) {
+            const QString conta = linha.Text("LINHA_CONTA");
+            EXPECT_EQ(linha.Money("LINHA_VALOR"), porConta[conta]) << conta.toStdString();
+            EXPECT_EQ(linha.Money("LINHA_VALOR"),
+                      Scalar("SELECT COALESCE(SUM(CREDI - DEBIT), 0) FROM ORDCAI WHERE CONTA = :c AND DTLAN <= :fim",
+                             {{"c", conta}, {"fim", test::Day(31, 12)}})
+                          .Money());
+        }
+        std::set<int> grupos;
+        for (const Row& linha : conciliacao)
+            grupos.insert(linha.Int("GRUPO_NUMERO"));
+        EXPECT_EQ(grupos, (std::set<int>{1, 2, 3, 4, 5, 6}));
+        EXPECT_EQ(conciliacao.RowCount(), 6 * static_cast<int>(porConta.size()));
+
+        // With the cash, the accounts hold what the ledger's accounts named by their parts hold on both days.
+        const auto caixa = [&](const QDate& dia) {
+            return Scalar("SELECT COALESCE(SUM(O.CREDI - O.DEBIT), 0) FROM ORDCAI O JOIN DESCON C ON C.CONTA = O.CONTA "
+                          "WHERE C.BALCO LIKE '3111%' AND O.DTLAN <= :dia AND :empresa IN (0, C.EMPRESA)",
+                          {{"dia", dia}, {"empresa", entidade.toInt()}})
+                .Money();
+        };
+        const auto razao = [&](const QDate& dia) {
+            return Scalar("SELECT COALESCE(SUM(DEBIT - CREDI), 0) FROM CONDIA_TCE WHERE EXISTS (SELECT 1 FROM "
+                          "DESCON_DETALHE D WHERE CONDIA_TCE.BALCO STARTING WITH D.BALCO_TCE) AND DATAE <= :dia "
+                          "AND :empresa IN (0, UG)",
+                          {{"dia", dia}, {"empresa", entidade.toInt()}})
+                .Money();
+        };
+        EXPECT_EQ(Soma(contas, "LINHA_SALDOANTERIOR") + caixa(test::Day(1, 1)), razao(test::Day(1, 1)));
+        EXPECT_EQ(Soma(contas, "LINHA_SALDOATUAL") + caixa(test::Day(31, 12)), razao(test::Day(31, 12)));
+
+        const DefinicaoDoAnexo& anexo28 = *AnexoPorNumero(Anexos(), u"28");
+        const Documentos documentos{{NomeSimples(anexo28, chaves_.entidadePadrao)}, {conciliacao}};
+        EXPECT_TRUE(anexo28.ganchos.valida(execucao, documentos)) << memo_.join('\n').toStdString();
+    }
+}
+
+TEST_F(RestosEBancos, AsContasTrazemTiposFontesEDeixamDeFora_OCaixaEAsEncerradas) {
+    Balanco(kConsolidado);
+    const Table contas = Calcula("27");
+    QSet<QString> tipos;
+    QSet<QString> codigos;
+    for (const Row& linha : contas) {
+        tipos.insert(linha.Text("LINHA_TIPOCONTA"));
+        codigos.insert(linha.Text("LINHA_CONTA"));
+        EXPECT_FALSE(linha.Text("LINHA_FONTEREC").isEmpty());
+    }
+    EXPECT_EQ(tipos, (QSet<QString>{"01 - CONTA CORRENTE", "02 - CONTA POUPANÇA", "03 - CONTA INVESTIMENTO"}));
+    const QStringList deFora = Lines("SELECT CONTA FROM DESCON WHERE BALCO LIKE '3111%' OR DATA_ENCERRA < :inicio",
+                                     {{"inicio", test::Day(1, 1)}});
+    EXPECT_FALSE(deFora.isEmpty());
+    for (const QString& conta : deFora)
+        EXPECT_FALSE(codigos.contains(conta)) << conta.toStdString();
+    EXPECT_GT(Scalar("SELECT COUNT(*) FROM DESCON WHERE DATA_ENCERRA < :inicio", {{"inicio", test::Day(1, 1)}}).Int(),
+              0);
+}
+
+TEST_F(RestosEBancos, OsValidadoresApontamCredoresEConciliacoesQueNaoFecham) {
+    struct Caso {
+        const char* anexo;
+        const char* campo; // What the user's typing or an old document spoils.
+        Value valor;
+        const char* inicio; // Of the finding.
+        const char* fim;
+    };
+    for (const Caso& caso : {Caso{"21", "LINHA_CREDOR", "123", "Linha 1: o documento do credor ",
+                                  "(123) não é um "
+                                  "CNPJ nem um CPF "
+                                  "válido."},
+                             Caso{"22", "LINHA_CREDOR", "11111111111", "Linha 1: o documento do credor ",
+                                  "(11111111111) não é um CNPJ nem um CPF válido."},
+                             Caso{"28", "LINHA_VALOR", Value(), "Conta ", "difere do saldo bancário em 10,00."}}) {
+        SCOPED_TRACE(caso.anexo);
+        Execucao& execucao = Balanco(kConsolidado);
+        const DefinicaoDoAnexo& anexo = *AnexoPorNumero(Anexos(), QString(caso.anexo));
+        const QString nome = NomeSimples(anexo, "0000");
+        Table documento = Calcula(caso.anexo);
+        ASSERT_FALSE(documento.IsEmpty());
+        EXPECT_TRUE(anexo.ganchos.valida(execucao, {{nome}, {documento}})) << memo_.join('\n').toStdString();
+        // The lists may be empty; the reconciliation may not.
+        const Table vazio = documento.Where([](const Row&) { return false; });
+        EXPECT_EQ(anexo.ganchos.valida(execucao, {{nome}, {vazio}}), !caso.valor.IsNull());
+        memo_.clear();
+
+        // The first line of 28's group 3, whose pending items go into the bank balance with a plus.
+        Row& linha = caso.valor.IsNull() ? *std::find_if(documento.begin(), documento.end(),
+                                                         [](const Row& row) { return row.Int("GRUPO_NUMERO") == 3; })
+                                         : documento[0];
+        linha.Set(caso.campo,
+                  caso.valor.IsNull() ? Value(linha.Money(caso.campo) + Currency::FromInteger(10)) : caso.valor);
+        EXPECT_FALSE(anexo.ganchos.valida(execucao, {{nome}, {documento}}));
+        ASSERT_EQ(memo_.size(), 5);
+        EXPECT_EQ(memo_[1], nome);
+        EXPECT_TRUE(memo_[3].startsWith(caso.inicio)) << memo_[3].toStdString();
+        EXPECT_TRUE(memo_[3].endsWith(caso.fim)) << memo_[3].toStdString();
+    }
+}
+
+// The conference tab shows the documents by position: each position that it names holds the field it means.
+TEST_F(RestosEBancos, AConferenciaAchaCadaCampoNaSuaPosicao) {
+    struct Caso {
+        const char* anexo;
+        std::vector<std::pair<int, const char*>> posicoes;
+    };
+    const Caso casos[] = {
+        {"20", {{6, "LINHA_NUMERO"}, {10, "LINHA_UNIDADEDESCR"}, {17, "LINHA_RPNPROC"}, {22, "LINHA_DATADOC"}}},
+        {"21", {{19, "LINHA_RPTOTAL"}, {20, "LINHA_AMPAROTIPO"}, {21, "LINHA_AMPARONUMERO"}}},
+        {"25", {{18, "LINHA_RPPROC"}, {22, "LINHA_DATADOC"}}},
+        {"27", {{7, "LINHA_CONTA"}, {12, "LINHA_TIPOCONTA"}, {15, "LINHA_SALDOANTERIOR"}, {16, "LINHA_SALDOATUAL"}}},
+        {"28", {{6, "LINHA_CONTA"}, {7, "LINHA_CONTADESCR"}, {8, "LINHA_NUMERO"}, {10, "LINHA_VALOR"}}},
+    };
+    Balanco(kConsolidado);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.anexo);
+        Calcula(caso.anexo);
+        const tela::DocumentoDaConferencia documento =
+            tela::CarregaConferencia(Dm().Conexao(), tela::Telas(), caso.anexo, "XML " + QString(caso.anexo), "0000");
+        ASSERT_TRUE(documento.linhas);
+        const FieldList& campos = documento.linhas->Fields();
+        for (const tela::ColunaDeConferencia& coluna : documento.tela->conferencia.colunas)
+            EXPECT_LT(coluna.posicao, campos.Count()) << coluna.titulo;
+        for (const auto& [posicao, campo] : caso.posicoes)
+            EXPECT_EQ(campos[posicao].name, campo);
+        if (QString(caso.anexo) == u"28") {
+            EXPECT_EQ(documento.gruposDoFiltro.size(), 6);
+            const QString conta = documento.contasDoFiltro.value(0);
+            EXPECT_EQ(documento.linhas->Where(tela::FiltroDaConferencia(documento, "", "6", conta)).RowCount(), 1);
+        }
+    }
+}
+
+TEST_F(RestosEBancos, Anexo16SomaAsLinhasDigitadas) {
+    // A user's edits: a line's payments grow, a new line under the debt service, totals left stale.
+    Table linhas = Cria_Tabela_XML16();
+    const auto linha = [&](int numero, const char* filtro, int anterior, int inscricao, int pago, int cancelado) {
+        linhas.Append({{"NUMERO", numero},
+                       {"TITULO", QString("L%1").arg(numero)},
+                       {"SALDO_ANTERIOR", Currency::FromCents(anterior * 100)},
+                       {"INSCRICAO", Currency::FromCents(inscricao * 100)},
+                       {"BAIXAPGTO", Currency::FromCents(pago * 100)},
+                       {"BAIXACANC", Currency::FromCents(cancelado * 100)},
+                       {"TOTAL", Currency::FromCents(99)},
+                       {"FILTRO", filtro}});
+    };
+    linha(1, "SOMA", 0, 0, 0, 0);
+    linha(2, "SQL", 100, 50, 30, 5);
+    linha(5, "SOMA", 7, 7, 7, 7);
+    linha(4, "SQL", 10, 1, 2, 3); // Typed with a lower number: it belongs to the first group.
+    linha(6, "SQL", 200, 0, 20, 0);
+    linha(7, "SOMA", 0, 0, 0, 0);
+    Calcular_Colunas_XML16(linhas);
+    const std::vector<std::array<int, 6>> esperadas{{1, 110, 51, 32, 8, 121}, {2, 100, 50, 30, 5, 115},
+                                                    {5, 200, 0, 20, 0, 180},  {4, 10, 1, 2, 3, 6},
+                                                    {6, 200, 0, 20, 0, 180},  {7, 310, 51, 52, 8, 301}};
+    ASSERT_EQ(linhas.RowCount(), std::ssize(esperadas));
+    for (int indice = 0; indice < linhas.RowCount(); ++indice) {
+        const std::array<int, 6>& esperada = esperadas[indice];
+        EXPECT_EQ(linhas[indice].Int("NUMERO"), esperada[0]);
+        int coluna = 1;
+        for (const char* valor : {"SALDO_ANTERIOR", "INSCRICAO", "BAIXAPGTO", "BAIXACANC", "TOTAL"})
+            EXPECT_EQ(linhas[indice].Money(valor), Currency::FromInteger(esperada[coluna++]))
+                << esperada[0] << " " << valor;
+    }
+}
+
+// On the typing tab: computed when not stored, a typed payment, and the sums recomputed as it is saved.
+TEST_F(RestosEBancos, Anexo16DigitadoEhCalculadoCorrigidoESomadoAoSalvar) {
+    Balanco(kConsolidado);
+    const tela::TelaDoAnexo& tela = *tela::TelaPorNumero(tela::Telas(), u"16");
+    const DefinicaoDoAnexo& anexo = *AnexoPorNumero(Anexos(), u"16");
+    tela::DigitacaoDoAnexo digitacao(Dm(), chaves_);
+    EXPECT_EQ(digitacao.TextoDoCalculo(tela, anexo),
+              "Aguarde calculando...Anexo 17 - Demonstrativo da Dívida Flutuante");
+    ASSERT_TRUE(digitacao.Calcula(tela, anexo, progress));
+    ASSERT_TRUE(digitacao.Abre(tela, anexo));
+    TableModel& grade = digitacao.Conjuntos().Conjunto(1);
+    ASSERT_EQ(grade.Rows()[0].Text("FILTRO"), "SOMA");
+    ASSERT_EQ(grade.Rows()[1].Text("FILTRO"), "SQL");
+    const Currency total = grade.Rows()[grade.Rows().RowCount() - 1].Money("BAIXAPGTO");
+    const Currency primeiro = grade.Rows()[0].Money("BAIXAPGTO");
+    grade.Set(1, "BAIXAPGTO", grade.Rows()[1].Money("BAIXAPGTO") + Currency::FromInteger(250));
+    EXPECT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo);
+
+    const Table guardado = Guardado("BG_XML_16_0000.XML");
+    EXPECT_EQ(guardado[0].Money("BAIXAPGTO"), primeiro + Currency::FromInteger(250));
+    EXPECT_EQ(guardado[guardado.RowCount() - 1].Money("BAIXAPGTO"), total + Currency::FromInteger(250));
+    EXPECT_EQ(guardado[1].Money("TOTAL"), guardado[1].Money("SALDO_ANTERIOR") + guardado[1].Money("INSCRICAO") -
+                                              guardado[1].Money("BAIXAPGTO") - guardado[1].Money("BAIXACANC"));
+}
+
+// Stage 1 over these annexes: a second run gives the same documents and the same file, byte for byte, and keeps a
+// stored annex 16 as the user left it.
+TEST_F(RestosEBancos, UmaSegundaGeracaoDaOsMesmosAnexos) {
+    std::vector<DefinicaoDoAnexo> tabela;
+    for (const char* numero : {"16", "20", "21", "22", "23", "24", "25", "27", "28"})
+        tabela.push_back(*AnexoPorNumero(Anexos(), QString(numero)));
+    MotorDoBalanco motor(Dm(), tabela);
+    motor.chaves = *ChavesDaEntidade(Dm(), std::nullopt);
+    motor.CarregarAnexos();
+    PainelGravado painel;
+    ASSERT_TRUE(motor.GerarXML(painel, progress)) << messages.Shown().join('\n').toStdString();
+    std::map<QString, QByteArray> primeiros;
+    for (const DefinicaoDoAnexo& anexo : tabela)
+        primeiros[NomeSimples(anexo, "0000")] = Bytes(NomeSimples(anexo, "0000"));
+    Table digitado = Guardado("BG_XML_16_0000.XML");
+    digitado[1].Set("TITULO", "Corrigido pelo contador");
+    SAVE_XML_DB(Dm().Conexao(), digitado, "BG_XML_16_0000.XML");
+    primeiros["BG_XML_16_0000.XML"] = Bytes("BG_XML_16_0000.XML");
+    const std::optional<QByteArray> xml = motor.GerarXMLBG(painel, progress);
+    ASSERT_TRUE(xml);
+
+    ASSERT_TRUE(motor.GerarXML(painel, progress));
+    for (const auto& [nome, bytes] : primeiros)
+        EXPECT_EQ(Bytes(nome), bytes) << nome.toStdString();
+    EXPECT_EQ(motor.GerarXMLBG(painel, progress), xml);
+
+    // In each line of 20, the unprocessed and processed amounts are its cells 9 and 10.
+    QXmlStreamReader leitor(*xml);
+    QStringList primeiraLinha;
+    bool no20 = false;
+    int profundidade = 0;
+    while (!leitor.atEnd() && primeiraLinha.isEmpty()) {
+        leitor.readNext();
+        if (leitor.isStartElement() && ++profundidade == 3 && leitor.name() == u"numero")
+            no20 = leitor.readElementText() == u"20", --profundidade;
+        else if (leitor.isEndElement())
+            --profundidade;
+        if (no20 && leitor.isStartElement() && leitor.name() == u"linha") {
+            while (leitor.readNextStartElement())
+                primeiraLinha << leitor.readElementText();
+        }
+    }
+    const Table pagos = Guardado("BG_XML_20_0000.XML");
+    const Row& linha = pagos[0];
+    ASSERT_EQ(primeiraLinha.size(), 15);
+    EXPECT_EQ(primeiraLinha[0], "1");
+    EXPECT_EQ(primeiraLinha[9], ValorZeroPontoZero(linha.Money("LINHA_RPNPROC")));
+    EXPECT_EQ(primeiraLinha[10], ValorZeroPontoZero(linha.Money("LINHA_RPPROC")));
+    EXPECT_EQ(primeiraLinha[14], linha.Text("LINHA_DATADOC"));
+}
+
+TEST_F(RestosEBancos, UmCredorInvalidoParaAGeracaoEGuardaODocumentoAnterior) {
+    Balanco(kConsolidado);
+    std::map<QString, Table> anteriores;
+    for (const char* numero : {"20", "21", "24", "25"})
+        anteriores[numero] = Calcula(numero);
+    Execute("UPDATE DESFOR SET INSMF = '11.111.111/1111-11'");
+    for (const auto& [numero, anterior] : anteriores) {
+        SCOPED_TRACE(numero.toStdString());
+        const qsizetype antes = messages.Shown(MessageKind::Error).size();
+        const DefinicaoDoAnexo& anexo = *AnexoPorNumero(Anexos(), numero);
+        const QString nome = NomeSimples(anexo, "0000");
+        EXPECT_FALSE(anexo.ganchos.calcula(*execucao_, nome));
+        ASSERT_EQ(messages.Shown(MessageKind::Error).size(), antes + 1);
+        EXPECT_TRUE(
+            messages.Shown(MessageKind::Error)
+                .last()
+                .startsWith(
+                    "Documento do fornecedor é inválido! Corrija antes de contiunar a geração do XML.\n\nFornecedor: "));
+        EXPECT_EQ(Guardado(nome).RowCount(), anterior.RowCount());
+    }
+
+    // Stage 1 stops at the first of them and marks it.
+    std::vector<DefinicaoDoAnexo> tabela{*AnexoPorNumero(Anexos(), u"20"), *AnexoPorNumero(Anexos(), u"22")};
+    MotorDoBalanco motor(Dm(), tabela);
+    motor.chaves = chaves_;
+    motor.CarregarAnexos();
+    PainelGravado painel;
+    EXPECT_FALSE(motor.GerarXML(painel, progress));
+    EXPECT_EQ(painel.Procura("BG_XML_20_0000.XML")->texto, kErroNaGeracao);
+    EXPECT_EQ(painel.Procura("BG_XML_22_0000.XML"), nullptr);
+}
+
+TEST_F(RestosEBancos, Anexo21SemAmparoLegalNaoEhRecalculado) {
+    Balanco(kConsolidado);
+    const Table anterior = Calcula("21");
+    std::vector<DefinicaoDoAnexo> tabela{*AnexoPorNumero(Anexos(), u"21")};
+    for (const char* amparo : {"", "  ", "/"}) {
+        const qsizetype antes = messages.Shown(MessageKind::Information).size();
+        MotorDoBalanco motor(Dm(), tabela);
+        motor.chaves = chaves_;
+        motor.chaves.anexo26AmparoLegal = amparo;
+        motor.CarregarAnexos();
+        PainelGravado painel;
+        EXPECT_FALSE(motor.ReGerarXML("BG_XML_21_0000.XML", painel, progress).sucesso);
+        ASSERT_EQ(messages.Shown(MessageKind::Information).size(), antes + 1);
+        EXPECT_EQ(messages.Shown(MessageKind::Information).last(),
+                  "Não foi informado o decreto de Amparo Legal para anulação dos restos à pagar. "
+                  "Clique em \"Parâmetros\" e informe.");
+        EXPECT_EQ(Guardado("BG_XML_21_0000.XML").RowCount(), anterior.RowCount());
+    }
+}
+
+TEST_F(RestosEBancos, UmaLeituraQueFalhaDizPorQueEGuardaODocumentoAnterior) {
+    struct Caso {
+        const char* anexo;
+        const char* quebra;
+        const char* procedimento;
+    };
+    for (const Caso& caso : {Caso{"16", "ALTER TABLE CONPLA_TCE DROP TITCO", "Cria_Xml16"},
+                             Caso{"27", "ALTER TABLE DESCON_DETALHE DROP BALCO_TCE", "Cria_Xml27"},
+                             Caso{"21", "ALTER TABLE DESDIS DROP RPROC", "Cria_Xml21"},
+                             Caso{"22", "ALTER TABLE DESFOR DROP CODTIP", "Gera_XML_22_23"}}) {
+        SCOPED_TRACE(caso.anexo);
+        Balanco(kConsolidado);
+        const Table anterior = Calcula(caso.anexo);
+        Execute(caso.quebra);
+        Balanco(kConsolidado);
+        const qsizetype antes = messages.Shown(MessageKind::Error).size();
+        const DefinicaoDoAnexo& anexo = *AnexoPorNumero(Anexos(), QString(caso.anexo));
+        const QString nome = NomeSimples(anexo, "0000");
+        EXPECT_FALSE(anexo.ganchos.calcula(*execucao_, nome));
+        ASSERT_EQ(messages.Shown(MessageKind::Error).size(), antes + 1);
+        EXPECT_TRUE(messages.Shown(MessageKind::Error)
+                        .last()
+                        .startsWith(QString("Ocorreu um problema no procedimento %1.\n").arg(caso.procedimento)))
+            << messages.Shown(MessageKind::Error).last().toStdString();
+        EXPECT_EQ(Guardado(nome).RowCount(), anterior.RowCount());
+    }
+}
+
+TEST_F(RestosEBancos, ImprimirAsListasAsRefazEGuarda) {
+    Balanco(kPrefeitura);
+    for (const char* numero : {"20", "21", "22", "23", "24", "27", "28", "16"}) {
+        SCOPED_TRACE(numero);
+        const QString nome = NomeSimples(*AnexoPorNumero(Anexos(), QString(numero)), "0001");
+        const size_t antes = printed.documents.size();
+        tela::TelaPorNumero(tela::Telas(), QString(numero))->ganchos.imprime(*execucao_);
+        ASSERT_EQ(printed.documents.size(), antes + 1) << messages.Shown().join('\n').toStdString();
+        if (QString(numero).toInt() <= 24 && QString(numero) != u"16") {
+            const Table guardado = Guardado(nome);
+            ASSERT_FALSE(guardado.IsEmpty());
+            EXPECT_EQ(test::AmountsWith(printed.Last(), "T O T A L").back(), Soma(guardado, "LINHA_RPTOTAL"));
+        }
+    }
+    // Annex 16 prints the statement itself, whatever its typed lines say.
+    Currency saldo;
+    for (const Row& linha : execucao_->DividaFlutuante().linhas)
+        saldo += linha.Money("SALDO");
+    EXPECT_EQ(test::AmountsWith(printed.Last(), "T O T A L").back(), saldo);
+}
+
+} // namespace
+} // namespace general_balance
