@@ -7,6 +7,7 @@ namespace general_balance {
 
 extern const Ganchos kGanchosAnexo01;
 extern const Ganchos kGanchosAnexo02;
+extern const Ganchos kGanchosAnexo04;
 extern const Ganchos kGanchosAnexo05;
 extern const Ganchos kGanchosAnexo07;
 extern const Ganchos kGanchosAnexo188;

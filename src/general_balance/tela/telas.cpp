@@ -2,6 +2,7 @@
 
 #include "general_balance/anexos/anexo_01.h"
 #include "general_balance/tela/ganchos.h"
+#include "general_balance/tela/ganchos_despesa.h"
 
 namespace general_balance::tela {
 namespace {
@@ -626,7 +627,10 @@ const TelaDoAnexo kTelas[] = {
      .impressao = Modulo,
      .ganchos = kGanchosDaTela01},
     {.numero = "02", .impressao = Modulo, .conferencia = PorGrupo(kConf02), .ganchos = kGanchosDaTela02},
-    {.numero = "04", .impressao = Modulo, .conferencia = {.campoDaLinha = "LINHA_SUBFUNCAO", .colunas = kConf04}},
+    {.numero = "04",
+     .impressao = Modulo,
+     .conferencia = {.campoDaLinha = "LINHA_SUBFUNCAO", .colunas = kConf04},
+     .ganchos = kGanchosDaTela04},
     {.numero = "05",
      .abertura = Digitado,
      .grupos = kGrupos05,
