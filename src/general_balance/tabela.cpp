@@ -61,6 +61,7 @@ const DefinicaoDoAnexo kAnexos[] = {
      .regenera = true,
      .xml = SoIsolado,
      .nota = 11,
+     .ganchos = kGanchosAnexo08,
      .porUnidade = true},
     {.numero = "09",
      .legenda = "XML 09 - Anexo 29 - Demonstrativo de Abertura de Créditos Adicionais (Se Houver)",

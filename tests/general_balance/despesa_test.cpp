@@ -3,8 +3,10 @@
 #include "core/document_store.h"
 #include "demo/events/empenho.h"
 #include "demo/events/liquidacao.h"
+#include "demo/events/orcamento.h"
 #include "demo/events/pagamento.h"
 #include "general_balance/anexos/anexo_04.h"
+#include "general_balance/anexos/despesa_autorizada.h"
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
 #include "general_balance/motor.h"
@@ -168,6 +170,149 @@ TEST_F(DespesaDoBalanco, ImpressaoDoProgramaDeTrabalho) {
     EXPECT_TRUE(test::Prints(printed.Last(), "Conforme o Vínculo do Recurso"));
     EXPECT_THAT(test::AmountsWith(printed.Last(), "T O T A L"),
                 ElementsAre(Soma(anexo, 8), Soma(anexo, 9), Soma(anexo, 10), Soma(anexo, 11)));
+}
+
+// The stored lines of annex 08 by key: the five columns.
+using Colunas = std::array<Currency, 5>;
+std::map<QString, Colunas> LinhasDoAnexo08(db::Connection& conexao, const QString& documento) {
+    std::map<QString, Colunas> linhas;
+    for (const Row& linha : LOAD_XML_DB(conexao, documento).value_or(Table()))
+        linhas[linha.Text("LINHA_CATEGORIA")] = {linha.Money("LINHA_VALOR1"), linha.Money("LINHA_VALOR2"),
+                                                 linha.Money("LINHA_VALOR3"), linha.Money("LINHA_VALOR4"),
+                                                 linha.Money("LINHA_VALOR5")};
+    return linhas;
+}
+
+Colunas Mais(Colunas a, const Colunas& b) {
+    for (size_t i = 0; i < a.size(); ++i)
+        a[i] += b[i];
+    return a;
+}
+
+// The key of the level above a line's ("cgmmee00"): element to modality, modality to group, group to category.
+std::optional<QString> Acima(const QString& chave) {
+    if (chave.mid(4, 2) != "00")
+        return chave.left(4) + "0000";
+    if (chave.mid(2, 2) != "00")
+        return chave.left(2) + "000000";
+    if (chave.mid(1, 1) != "0")
+        return chave.left(1) + "0000000";
+    return std::nullopt;
+}
+
+TEST_F(DespesaDoBalanco, DespesaAutorizadaFechaPelaPlanilhaEPelosLivros) {
+    for (const int entidade : {1, 2}) {
+        const std::vector<AnexoLido> anexos = Gera(QString::number(entidade), {"04", "08"});
+        EXPECT_TRUE(messages.Shown().filter("não encontrada").isEmpty()) << messages.Shown().join('\n').toStdString();
+        const QString documento = QString("BG_XML_08_%1.XML").arg(entidade);
+        const std::map<QString, Colunas> linhas = LinhasDoAnexo08(Dm().Conexao(), documento);
+        ASSERT_EQ(linhas.size(), 712u);
+        const Colunas total = linhas.at("TOTALGERAL");
+        EXPECT_EQ(total, Mais(Mais(linhas.at("30000000"), linhas.at("40000000")), linhas.at("99999900")));
+        // Every line above the elements is the sum of the lines under it.
+        std::map<QString, Colunas> debaixo;
+        for (const auto& [chave, colunas] : linhas)
+            if (const std::optional<QString> acima = Acima(chave);
+                acima && chave.left(1) != "9" && chave != "TOTALGERAL")
+                debaixo[*acima] = Mais(debaixo[*acima], colunas);
+        for (const auto& [chave, soma] : debaixo) {
+            ASSERT_TRUE(linhas.contains(chave)) << chave.toStdString();
+            EXPECT_EQ(linhas.at(chave), soma) << chave.toStdString();
+        }
+        const db::Parameters daEntidade{{"empresa", entidade}};
+        EXPECT_EQ(total[3], Scalar("SELECT SUM(E.VADEM) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA WHERE "
+                                   "D.EXTRA = 'N' AND D.EMPRESA = :empresa AND E.DATAE <= '2020-12-31'",
+                                   daEntidade)
+                                .Money());
+        EXPECT_EQ(total[2],
+                  Scalar("SELECT SUM(DOTAC) FROM DESDIS WHERE EXTRA = 'N' AND EMPRESA = :empresa", daEntidade).Money() +
+                      Scalar("SELECT COALESCE(SUM(A.VALOR), 0) FROM DESALD A JOIN DESDIS D ON D.FICHA = "
+                             "A.FICHA WHERE D.EXTRA = 'N' AND D.EMPRESA = :empresa",
+                             daEntidade)
+                          .Money());
+        EXPECT_EQ(total[0] + total[1], total[2]);
+        EXPECT_EQ(total[2] - total[3], total[4]);
+        EXPECT_TRUE(total[1].IsPositive() || entidade != 1) << "the prefecture has special credits";
+        // The file carries the stored lines, the total last.
+        const AnexoLido* anexo08 = Anexo(anexos, "8");
+        ASSERT_TRUE(anexo08);
+        ASSERT_EQ(anexo08->linhas.size(), 712u);
+        EXPECT_EQ(Dinheiro(anexo08->linhas.back().value(4)), total[3]);
+        EXPECT_EQ(Soma(*Anexo(anexos, "4"), 8), total[3]) << "committed of the work programme";
+    }
+}
+
+using DespesaAutorizada = test::EmptyBooksTest;
+
+// Sheets of one entity, each with figures worked out by hand, added to the worksheet's lines.
+TEST_F(DespesaAutorizada, CadaFichaSomaUmaVezEmCadaLinhaAcimaDaSua) {
+    demo::Books books(Db());
+    const demo::FichaDespesa pessoal = books.Despesa(1, "3.1.90.11");
+    Execute("DELETE FROM DESDIS WHERE EMPRESA = 1 AND FICHA <> :ficha", {{"ficha", pessoal.numero}});
+    Execute("UPDATE DESDIS SET DOTAC = 1000 WHERE FICHA = :ficha", {{"ficha", pessoal.numero}});
+    const auto abre = [&](const char* catec, demo::Credito credito, Currency dotac) {
+        const demo::FichaDespesa ficha = demo::AbrirFicha(books, pessoal, catec, credito);
+        Execute("UPDATE DESDIS SET DOTAC = :dotac WHERE FICHA = :ficha", {{"dotac", dotac}, {"ficha", ficha.numero}});
+        return ficha.numero;
+    };
+    abre("3.3.90.00.00", demo::Credito::Ordinario, 500_brl);
+    abre("3.3.20.01.00", demo::Credito::Ordinario, 70_brl);
+    abre("3.3.90.02.00", demo::Credito::Ordinario, 30_brl);
+    const int especial = abre("4.4.90.52.00", demo::Credito::Especial, {});
+    const int ordinariaSemDotacao = abre("3.3.90.30.00", demo::Credito::Ordinario, {});
+    // Marked blank, the ordinary sheet counts as ordinary once the run has marked it again.
+    Execute("UPDATE DESDIS SET ESPECIAL = '' WHERE FICHA = :ficha", {{"ficha", ordinariaSemDotacao}});
+    Insert("DESALD (NLANC, FICHA, DTLAN, VALOR, IE)", {{9001, pessoal.numero, test::Day(2, 3), 200_brl, 1},
+                                                       {9002, pessoal.numero, test::Day(2, 3), -30_brl, 2},
+                                                       {9003, pessoal.numero, test::Day(2, 3), 50_brl, 7},
+                                                       {9004, pessoal.numero, test::Day(2, 3), -80_brl, 8},
+                                                       {9005, especial, test::Day(2, 3), 48_brl, 3},
+                                                       {9006, ordinariaSemDotacao, test::Day(2, 3), 10_brl, 2}});
+    demo::Empenhar(books, {test::Day(10, 3), pessoal, 900_brl});
+
+    const std::vector<DefinicaoDoAnexo> so08{*AnexoPorNumero(Anexos(), u"08")};
+    MotorDoBalanco motor(Dm(), so08);
+    motor.chaves = *ChavesDaEntidade(Dm(), QString("1"));
+    motor.CarregarAnexos();
+    PainelGravado painel;
+    ASSERT_TRUE(motor.GerarXML(painel, progress));
+    const std::map<QString, Colunas> l = LinhasDoAnexo08(Dm().Conexao(), "BG_XML_08_1.XML");
+    const Colunas doPessoal{1'170_brl, -30_brl, 1'140_brl, 900_brl, 240_brl};
+    for (const char* chave : {"31901100", "31900000", "31000000"})
+        EXPECT_EQ(l.at(chave), doPessoal) << chave;
+    EXPECT_EQ(l.at("33900000"), (Colunas{540_brl, {}, 540_brl, {}, 540_brl})) << "the modality's sheet counts once";
+    EXPECT_EQ(l.at("33903000"), (Colunas{10_brl, {}, 10_brl, {}, 10_brl}));
+    EXPECT_EQ(l.at("33204100"), (Colunas{70_brl, {}, 70_brl, {}, 70_brl}));
+    EXPECT_EQ(l.at("33200100"), Colunas{});
+    EXPECT_EQ(l.at("33000000"), (Colunas{610_brl, {}, 610_brl, {}, 610_brl})) << "the unmatched element counts here";
+    EXPECT_EQ(l.at("30000000"), Mais(doPessoal, l.at("33000000")));
+    EXPECT_EQ(l.at("44905200"), (Colunas{0_brl, 48_brl, 48_brl, 0_brl, 48_brl}));
+    EXPECT_EQ(l.at("TOTALGERAL"), Mais(l.at("30000000"), l.at("40000000")));
+    EXPECT_EQ(Scalar("SELECT ESPECIAL FROM DESDIS WHERE FICHA = :ficha", {{"ficha", ordinariaSemDotacao}}), "N");
+    EXPECT_EQ(messages.Shown().filter("Categoria inválida para o Balanço Geral: 3.3.20.01.00").size(), 1);
+    const QStringList naoEncontradas = messages.Shown().filter("Categorias da Despesa não encontrada");
+    ASSERT_EQ(naoEncontradas.size(), 1);
+    EXPECT_THAT(naoEncontradas[0].toStdString(), testing::HasSubstr("TCE: \n\n3.3.90.02.00\n"));
+    EXPECT_EQ(motor.memoValidacoes.filter("3.3.90.02.00").size(), 1) << "counted among the findings";
+
+    // The print recomputes: one line per classification, and the worksheet's total.
+    QStringList memo;
+    Execucao execucao(Dm(), progress, motor.chaves, memo);
+    ASSERT_EQ(tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_08_1.XML"), std::nullopt);
+    ASSERT_FALSE(printed.documents.empty()) << messages.Shown().join('\n').toStdString();
+    const Colunas& total = l.at("TOTALGERAL");
+    EXPECT_THAT(test::AmountsWith(printed.Last(), "T O T A L  O R C A M E N T A R I O"),
+                ElementsAre(total[0], 48_brl, total[1] - 48_brl, total[2], total[3], total[4]));
+    EXPECT_THAT(test::AmountsWith(printed.Last(), "3.3.20.01.00"),
+                ElementsAre(70_brl, 0_brl, 0_brl, 70_brl, 0_brl, 70_brl));
+
+    // Grouped by power and organ, the group holds both codes whole.
+    const QString poderEOrgao =
+        Lines("SELECT TRIM(PODER) || TRIM(ORGAO) FROM DESDIS WHERE FICHA = :ficha", {{"ficha", pessoal.numero}})
+            .value(0);
+    ASSERT_GT(poderEOrgao.size(), 2);
+    for (const FichaDoAnexo11& ficha : CarregaAnexo11(execucao, Agrupamento::PorPoderEOrgao))
+        EXPECT_EQ(ficha.org, poderEOrgao);
 }
 
 using ProgramaDeTrabalho = test::EmptyBooksTest;

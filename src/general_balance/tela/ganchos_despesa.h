@@ -7,5 +7,6 @@
 namespace general_balance::tela {
 
 extern const GanchosDaTela kGanchosDaTela04;
+extern const GanchosDaTela kGanchosDaTela08;
 
 } // namespace general_balance::tela

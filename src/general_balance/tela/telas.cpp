@@ -639,7 +639,7 @@ const TelaDoAnexo kTelas[] = {
      .impressao = Modulo,
      .ganchos = kGanchosDaTela05},
     {.numero = "07", .impressao = Modulo, .conferencia = Linhas(kConf07), .ganchos = kGanchosDaTela07},
-    {.numero = "08", .impressao = Modulo, .conferencia = Linhas(kConf08)},
+    {.numero = "08", .impressao = Modulo, .conferencia = Linhas(kConf08), .ganchos = kGanchosDaTela08},
     {.numero = "09",
      .impressao = Modulo,
      .conferencia = {.campoDaLinha = "UNIDADEORC", .linha = FiltroDeLinha::UmaVez, .colunas = kConf09}},
