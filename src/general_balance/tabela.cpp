@@ -68,6 +68,7 @@ const DefinicaoDoAnexo kAnexos[] = {
      .listas = "00 " COMUNS "02",
      .regenera = true,
      .nota = 29,
+     .ganchos = kGanchosAnexo09,
      .listasSemSeHouver = "02"},
     {"10",
      "XML 10 - Subanexo do Demonstrativo de Créditos Adicionais - Cálculo do Saldo da Margem Orçamentária Autorizada "
@@ -218,7 +219,7 @@ bool DefinicaoDoAnexo::Disponivel() const {
         default: return true;
         }
     }();
-    return geraSe && (xml == EtapaDoXml::NaoEscreve || ganchos.escreve != nullptr);
+    return geraSe && (xml == EtapaDoXml::NaoEscreve || ganchos.escreve != nullptr || ganchos.escreveVarios != nullptr);
 }
 
 int DefinicaoDoAnexo::NumeroXml() const {

@@ -6,6 +6,7 @@
 #include "demo/events/orcamento.h"
 #include "demo/events/pagamento.h"
 #include "general_balance/anexos/anexo_04.h"
+#include "general_balance/anexos/anexo_09.h"
 #include "general_balance/anexos/despesa_autorizada.h"
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
@@ -16,6 +17,7 @@
 #include "tests/support/pages.h"
 #include "tests/support/suite.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <gmock/gmock.h>
@@ -313,6 +315,209 @@ TEST_F(DespesaAutorizada, CadaFichaSomaUmaVezEmCadaLinhaAcimaDaSua) {
     ASSERT_GT(poderEOrgao.size(), 2);
     for (const FichaDoAnexo11& ficha : CarregaAnexo11(execucao, Agrupamento::PorPoderEOrgao))
         EXPECT_EQ(ficha.org, poderEOrgao);
+}
+
+// The alterations of the year up to kind 5, summed as the annex of credits splits them.
+Currency Alterado(test::Suite& suite, const QString& condicao, std::optional<int> entidade = {}) {
+    return suite
+        .Scalar("SELECT COALESCE(SUM(A.VALOR), 0) FROM DESALD A JOIN CADDECRETO C ON C.DECRETO = A.DECRETO JOIN DESDIS "
+                "D ON D.FICHA = A.FICHA WHERE D.FICHA > 0 AND A.DTLAN BETWEEN '2020-01-01' AND '2020-12-31' AND " +
+                condicao + (entidade ? QString(" AND D.EMPRESA = %1").arg(*entidade) : QString()))
+        .Money();
+}
+
+TEST_F(DespesaDoBalanco, CreditosAdicionaisPorAtoLegal) {
+    const std::vector<AnexoLido> anexos = Gera(std::nullopt, {"09"});
+    ASSERT_GE(anexos.size(), 4u) << "the demo's decrees are acts of their own";
+    Currency superavit, excesso, suplementado, anulado, operacao;
+    QStringList atos;
+    for (size_t i = 0; i < anexos.size(); ++i) {
+        const AnexoLido& ato = anexos[i];
+        EXPECT_EQ(ato.numero, QString::number(900001 + i));
+        EXPECT_TRUE(ato.informacaoAdicional.startsWith("Lei nº:")) << ato.informacaoAdicional.toStdString();
+        atos << ato.informacaoAdicional;
+        for (const QStringList& linha : ato.linhas) {
+            ASSERT_EQ(linha.size(), 16);
+            EXPECT_EQ(linha[7].size(), 2) << "the source is written with two digits";
+            const auto v = [&](int celula) { return Dinheiro(linha[celula]); };
+            EXPECT_EQ(v(15), v(8) + v(9) + v(10) + v(11) - v(12) + v(13));
+            superavit += v(9);
+            excesso += v(10);
+            suplementado += v(11);
+            anulado += v(12);
+            operacao += v(13);
+        }
+    }
+    QStringList ordenados = atos;
+    std::ranges::sort(ordenados);
+    EXPECT_EQ(atos, ordenados);
+    EXPECT_EQ(superavit, Alterado(*this, "A.IE IN (3, 5)"));
+    EXPECT_EQ(excesso, Alterado(*this, "A.IE = 2"));
+    EXPECT_EQ(suplementado, Alterado(*this, "A.IE = 1 AND A.VALOR > 0"));
+    EXPECT_EQ(anulado, -Alterado(*this, "A.IE = 1 AND A.VALOR < 0"));
+    EXPECT_EQ(operacao, Alterado(*this, "A.IE = 4"));
+    EXPECT_EQ(suplementado, anulado) << "the annulments balance the supplements";
+    EXPECT_TRUE(superavit.IsPositive() && excesso.IsPositive() && operacao.IsPositive());
+
+    // A fresh consolidated document has nothing to report: a decree without law takes the budget law's.
+    QStringList memo;
+    Execucao execucao(Dm(), progress, motor_->chaves, memo);
+    EXPECT_TRUE(BG_XML_09_Validar(execucao, "BG_XML_09_0000.XML"));
+    EXPECT_TRUE(memo.isEmpty()) << memo.join('\n').toStdString();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCEMS_XML_009 WHERE EMPRESA = 0").Int(),
+              LOAD_XML_DB(Dm().Conexao(), "BG_XML_09_0000.XML")->RowCount());
+}
+
+class CreditosAdicionais : public test::EmptyBooksTest {
+protected:
+    CreditosAdicionais() : books_(Db()) { messages.AnswerEveryQuestion(true); }
+
+    void Decreto(int decreto, const QString& lei, std::optional<QDate> dataDaLei, QDate publicacao) {
+        Insert("CADDECRETO (DECRETO, DECRETONUM, LEI, DTLEI, DATAPUB, DTLAN)",
+               {{decreto, QString::number(decreto), lei.isNull() ? Value() : Value(lei),
+                 dataDaLei ? Value(*dataDaLei) : Value(), publicacao, publicacao}});
+    }
+    void Movimento(int decreto, int ficha, Currency valor, int ie) {
+        Insert("DESALD (NLANC, FICHA, DECRETO, DTLAN, VALOR, IE)",
+               {{++nlanc_, ficha, decreto, test::Day(10, 4), valor, ie}});
+    }
+    bool Calcula() {
+        motor_.emplace(Dm(), so09_);
+        // The consolidated balance: the prefecture's list holds no credits.
+        motor_->chaves = *ChavesDaEntidade(Dm(), std::nullopt);
+        motor_->CarregarAnexos();
+        return motor_->GerarXML(painel_, progress);
+    }
+    std::vector<AnexoLido> Escritos() { return LeAnexos(motor_->GerarXMLBG(painel_, progress).value_or("")); }
+
+    demo::Books books_;
+    const std::vector<DefinicaoDoAnexo> so09_{*AnexoPorNumero(Anexos(), u"09")};
+    int nlanc_ = 9000;
+    PainelGravado painel_;
+    std::optional<MotorDoBalanco> motor_;
+};
+
+TEST_F(CreditosAdicionais, AcumulaPorAtoClassificacaoEFonte) {
+    const demo::FichaDespesa pessoal = books_.Despesa(1, "3.1.90.11");
+    const demo::FichaDespesa outraUnidade = demo::AbrirFicha(books_, pessoal, pessoal.catec, demo::Credito::Ordinario);
+    Execute("UPDATE DESDIS SET CODLO = '099999' WHERE FICHA = :ficha", {{"ficha", outraUnidade.numero}});
+    const demo::FichaDespesa excesso = books_.Despesa(1, "3.3.90.39");
+    const demo::FichaDespesa semFonte = books_.Despesa(1, "3.3.90.30");
+    Execute("UPDATE DESDIS SET FONCODIGO = '05' WHERE FICHA = :ficha", {{"ficha", excesso.numero}});
+    Execute("UPDATE DESDIS SET FONCODIGO = NULL WHERE FICHA = :ficha", {{"ficha", semFonte.numero}});
+    const Currency dotacao =
+        Scalar("SELECT DOTAC FROM DESDIS WHERE FICHA = :ficha", {{"ficha", pessoal.numero}}).Money();
+
+    Decreto(11, "2001", test::Day(1, 4), test::Day(3, 4));
+    Movimento(11, pessoal.numero, 300_brl, 1);
+    Movimento(11, outraUnidade.numero, 200_brl, 1);
+    Movimento(11, semFonte.numero, -300_brl, 1);
+    // Without law: the budget law's number and date. A law number of ten digits makes a key too long for its column.
+    Decreto(12, {}, std::nullopt, test::Day(5, 4));
+    Movimento(12, excesso.numero, 1'000_brl, 2);
+    Movimento(12, excesso.numero, -150_brl, 2);
+    Decreto(13, "1234567890", test::Day(6, 4), test::Day(8, 4));
+    Movimento(13, pessoal.numero, 40_brl, 4);
+    Movimento(13, pessoal.numero, 60_brl, 3);
+    Movimento(13, pessoal.numero, 7_brl, 5);
+    Movimento(13, pessoal.numero, 90_brl, 8);
+
+    ASSERT_TRUE(Calcula()) << messages.Shown().join('\n').toStdString();
+    const QStringList linhas = Lines(
+        "SELECT CHAVE, LEI, DECRETO, UNIDADEORC, FONTERECURSO, CLASSIFICACAOCRED, CAST(VLRDOTACAOINICIAL AS "
+        "NUMERIC(15,2)), VLRINCISO1SUPERAVIT, VLRINCISO2EXCESSO, VLRINCISO3SUPL, VLRINCISO3ANULA, VLRINCISO4SUPL, "
+        "CAST(VLRDOTACAOFINAL AS NUMERIC(15,2)) FROM TCEMS_XML_009 WHERE EMPRESA = 0 ORDER BY DECRETO, ELEMENTO");
+    const QString leiDoOrcamento = Scalar("SELECT LEI FROM PARAMORC").Text();
+    ASSERT_EQ(linhas.size(), 4) << linhas.join('\n').toStdString();
+    const auto campos = [&](int linha) { return linhas[linha].split('|'); };
+    const auto valor = [&](int linha, int campo) { return Dinheiro(campos(linha)[campo].replace(',', '.')); };
+    // The two units share the first one's line and its appropriation; a sheet without source is source 0.
+    EXPECT_EQ(campos(0).mid(1, 5), (QStringList{"2001", "11", pessoal.unidade.codlo, "0", "I"}));
+    EXPECT_EQ(valor(0, 6), dotacao);
+    EXPECT_EQ(valor(0, 9), 500_brl);
+    EXPECT_EQ(valor(0, 12), dotacao + 500_brl);
+    EXPECT_EQ(campos(1).mid(4, 2), (QStringList{"0", "I"}));
+    EXPECT_EQ(valor(1, 10), 300_brl) << "an annulment, as a positive amount";
+    EXPECT_EQ(valor(1, 12), valor(1, 6) - 300_brl);
+    EXPECT_EQ(campos(2).mid(1, 1), QStringList{leiDoOrcamento});
+    EXPECT_EQ(campos(2).mid(4, 2), (QStringList{"5", "II"}));
+    EXPECT_EQ(valor(2, 8), 850_brl);
+    // The long law number: its key is the digest; the reallocation (kind 8) is not a credit of this annex.
+    EXPECT_EQ(campos(3)[0].size(), 64);
+    EXPECT_FALSE(campos(3)[0].startsWith("1")) << "kept as its digest";
+    EXPECT_EQ(valor(3, 6), dotacao + 300_brl) << "the appropriation before the decree";
+    EXPECT_EQ(valor(3, 7), 67_brl);
+    EXPECT_EQ(valor(3, 11), 40_brl);
+    EXPECT_EQ(valor(3, 12), dotacao + 300_brl + 107_brl);
+
+    // One anexo per act, in order of their texts; the source with two digits.
+    const std::vector<AnexoLido> anexos = Escritos();
+    ASSERT_EQ(anexos.size(), 3u);
+    EXPECT_EQ(anexos[0].numero, "900001");
+    EXPECT_EQ(anexos[2].numero, "900003");
+    EXPECT_EQ(anexos[0].informacaoAdicional, "Lei nº:1234567890@Data de Publicação da Lei:06/04/2020@Decreto nº: "
+                                             "13@Data de Publicação do Decreto:08/04/2020");
+    for (const AnexoLido& ato : anexos) {
+        for (const QStringList& linha : ato.linhas) {
+            if (linha[14] == "II") {
+                EXPECT_EQ(linha[7], "05");
+            }
+        }
+    }
+}
+
+TEST_F(CreditosAdicionais, LeiZeroOuSemDataEhApontada) {
+    const demo::FichaDespesa ficha = books_.Despesa(1, "3.1.90.11");
+    Execute("UPDATE PARAMORC SET DTLEI = NULL");
+    Decreto(21, "0", test::Day(1, 4), test::Day(3, 4));
+    Movimento(21, ficha.numero, 10_brl, 3);
+    Decreto(22, "77", std::nullopt, test::Day(3, 4));
+    Movimento(22, ficha.numero, 10_brl, 3);
+    ASSERT_TRUE(Calcula());
+    QStringList memo;
+    Execucao execucao(Dm(), progress, motor_->chaves, memo);
+    EXPECT_FALSE(BG_XML_09_Validar(execucao, "BG_XML_09_0000.XML"));
+    EXPECT_EQ(memo.filter("Número da lei ou Data de Publicação da Lei não foram informados").size(), 2);
+    EXPECT_EQ(memo.filter(QRegularExpression("^Demonstrativo de Abertura de Créditos Adicionais : 2[12] - Unidade "
+                                             "Orçamentária : "))
+                  .size(),
+              2);
+    // The engine runs the check among its validations.
+    motor_->ValidarDadosXML(painel_, progress);
+    EXPECT_THAT(motor_->xmlInvalido, testing::Contains("BG_XML_09_0000.XML"));
+}
+
+// A refused row leaves the table and the document as they were; a year without alterations clears both.
+TEST_F(CreditosAdicionais, NadaSePerdeEmUmaFalha) {
+    const demo::FichaDespesa ficha = books_.Despesa(1, "3.1.90.11");
+    Decreto(31, "900", test::Day(1, 4), test::Day(3, 4));
+    Movimento(31, ficha.numero, 10_brl, 3);
+    ASSERT_TRUE(Calcula());
+    const QStringList antes = Lines("SELECT CHAVE, VLRINCISO1SUPERAVIT FROM TCEMS_XML_009 ORDER BY CHAVE");
+    ASSERT_EQ(antes.size(), 1);
+
+    Movimento(31, ficha.numero, 5_brl, 3);
+    Execute("UPDATE DESDIS SET CODLO = '12345678' WHERE FICHA = :ficha", {{"ficha", ficha.numero}});
+    EXPECT_FALSE(Calcula());
+    EXPECT_EQ(messages.Shown(MessageKind::Error).filter("Ocorreu um problema no procedimento Cria_Xml09.").size(), 1);
+    EXPECT_EQ(Lines("SELECT CHAVE, VLRINCISO1SUPERAVIT FROM TCEMS_XML_009 ORDER BY CHAVE"), antes);
+    EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_09_0000.XML"));
+
+    // Printed from the table.
+    QStringList memo;
+    Execucao execucao(Dm(), progress, motor_->chaves, memo);
+    ImprimirXML09(execucao);
+    ASSERT_FALSE(printed.documents.empty());
+    EXPECT_THAT(test::AmountsWith(printed.Last(), "Totais do Decreto:"), testing::Contains(10_brl));
+
+    Execute("DELETE FROM DESALD");
+    ASSERT_TRUE(Calcula());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCEMS_XML_009").Int(), 0);
+    EXPECT_FALSE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_09_0000.XML"));
+    EXPECT_TRUE(Escritos().empty());
+    ImprimirXML09(execucao);
+    EXPECT_FALSE(test::Prints(printed.Last(), "Totais do Decreto:")) << "a blank report";
+    EXPECT_TRUE(test::Prints(printed.Last(), "Demonstrativo de Abertura de Créditos Adicionais"));
 }
 
 using ProgramaDeTrabalho = test::EmptyBooksTest;

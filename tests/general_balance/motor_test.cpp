@@ -151,9 +151,18 @@ TEST_F(MotorDoBalancoGeral, OArquivoAnualSegueALista) {
     ASSERT_TRUE(xml);
     // The consolidated file carries no annex 08, though its document is stored.
     EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_08_0000.XML"));
-    // The demo books hold the persons of annex 01, the typed annexes 05 and 188, the revenue of 07 and December's
-    // current net revenue.
-    EXPECT_THAT(NumerosDosAnexos(*xml), ElementsAre("1", "99", "99", "5", "7", "99", "188", "189", "247"));
+    // The demo books hold the persons of annex 01, the typed annexes 05 and 188, the revenue of 07, the additional
+    // credits of 09 (one element per legal act) and December's current net revenue.
+    QStringList numeros{"1", "99", "99", "5", "7"};
+    const int atos = Scalar("SELECT COUNT(DISTINCT ATOLEGAL) FROM TCEMS_XML_009 WHERE EMPRESA = 0").Int();
+    ASSERT_GT(atos, 1);
+    for (int ato = 1; ato <= atos; ++ato)
+        numeros << QString::number(900000 + ato);
+    numeros << "99"
+            << "188"
+            << "189"
+            << "247";
+    EXPECT_EQ(NumerosDosAnexos(*xml), numeros);
     EXPECT_EQ(motor.GerarXMLBG(painel, progress), xml) << "two runs give the same bytes";
 }
 

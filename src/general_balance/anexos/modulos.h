@@ -11,6 +11,7 @@ extern const Ganchos kGanchosAnexo04;
 extern const Ganchos kGanchosAnexo05;
 extern const Ganchos kGanchosAnexo07;
 extern const Ganchos kGanchosAnexo08;
+extern const Ganchos kGanchosAnexo09;
 extern const Ganchos kGanchosAnexo188;
 extern const Ganchos kGanchosAnexo189;
 extern const Ganchos kGanchosAnexo247;

@@ -8,5 +8,6 @@ namespace general_balance::tela {
 
 extern const GanchosDaTela kGanchosDaTela04;
 extern const GanchosDaTela kGanchosDaTela08;
+extern const GanchosDaTela kGanchosDaTela09;
 
 } // namespace general_balance::tela
