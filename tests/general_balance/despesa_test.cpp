@@ -17,6 +17,8 @@
 #include "tests/support/pages.h"
 #include "tests/support/suite.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -86,10 +88,10 @@ protected:
     // The anexo elements of the annual file, after stage 1 of the given annexes for the entity (nothing:
     // consolidated).
     std::vector<AnexoLido> Gera(std::optional<QString> entidade, std::initializer_list<const char*> numeros) {
-        std::vector<DefinicaoDoAnexo> tabela;
+        tabela_.clear();
         for (const char* numero : numeros)
-            tabela.push_back(*AnexoPorNumero(Anexos(), QString::fromLatin1(numero)));
-        motor_.emplace(Dm(), tabela);
+            tabela_.push_back(*AnexoPorNumero(Anexos(), QString::fromLatin1(numero)));
+        motor_.emplace(Dm(), tabela_);
         motor_->chaves = *ChavesDaEntidade(Dm(), entidade);
         motor_->CarregarAnexos();
         EXPECT_TRUE(motor_->GerarXML(painel_, progress)) << messages.Shown().join('\n').toStdString();
@@ -131,6 +133,7 @@ protected:
                                     entidade);
     }
 
+    std::vector<DefinicaoDoAnexo> tabela_;
     PainelGravado painel_;
     std::optional<MotorDoBalanco> motor_;
 };
@@ -244,7 +247,48 @@ TEST_F(DespesaDoBalanco, DespesaAutorizadaFechaPelaPlanilhaEPelosLivros) {
     }
 }
 
+// The consolidated run writes no annex 08, but a file of it for each entity, with that entity's own lines.
+TEST_F(DespesaDoBalanco, DespesaAutorizadaDeCadaUnidadeGestora) {
+    Gera(std::nullopt, {"08"});
+    QDir().mkpath(Output());
+    ASSERT_TRUE(motor_->GerarXMLPorUnidade(Output(), painel_, progress));
+    for (const QString& entidade : Lines("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA")) {
+        QFile arquivo(Output("BG_TCE_CONSOLIDADO_UG_XML08_" + entidade + ".XML"));
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << entidade.toStdString();
+        const std::vector<AnexoLido> anexos = LeAnexos(arquivo.readAll());
+        ASSERT_EQ(anexos.size(), 1u);
+        ASSERT_EQ(anexos[0].linhas.size(), 712u);
+        const Colunas total = LinhasDoAnexo08(Dm().Conexao(), "BG_XML_08_" + entidade + ".XML").at("TOTALGERAL");
+        EXPECT_EQ(Dinheiro(anexos[0].linhas.back().value(3)), total[2]) << entidade.toStdString();
+        EXPECT_EQ(total[3], Scalar("SELECT COALESCE(SUM(E.VADEM), 0) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA "
+                                   "WHERE D.EXTRA = 'N' AND D.EMPRESA = :empresa AND E.DATAE <= '2020-12-31'",
+                                   {{"empresa", entidade.toInt()}})
+                                .Money());
+    }
+}
+
 using DespesaAutorizada = test::EmptyBooksTest;
+
+// An exercise without a worksheet of the court: no line, every classification listed (fifty at most), no annex.
+TEST_F(DespesaAutorizada, ExercicioSemPlanilha) {
+    const std::vector<DefinicaoDoAnexo> so08{*AnexoPorNumero(Anexos(), u"08")};
+    MotorDoBalanco motor(Dm(), so08);
+    motor.chaves = *ChavesDaEntidade(Dm(), QString("1"));
+    motor.chaves.exercicio = 2021;
+    motor.CarregarAnexos();
+    PainelGravado painel;
+    ASSERT_TRUE(motor.GerarXML(painel, progress));
+    EXPECT_TRUE(LOAD_XML_DB(Dm().Conexao(), "BG_XML_08_1.XML").value_or(Table()).IsEmpty());
+    const QStringList mensagem = messages.Shown().filter("Categorias da Despesa não encontrada");
+    ASSERT_EQ(mensagem.size(), 1);
+    const int classificacoes =
+        Scalar("SELECT COUNT(DISTINCT CATEGORIA || GRUPO || MODALIDADE || ELEMENTO) FROM DESDIS WHERE EMPRESA = 1 AND "
+               "EXTRA = 'N'")
+            .Int();
+    ASSERT_GT(classificacoes, 1);
+    EXPECT_EQ(mensagem[0].count(QRegularExpression("\\d\\.\\d\\.\\d\\d\\.\\d\\d\\.00")), std::min(classificacoes, 50));
+    EXPECT_TRUE(LeAnexos(*motor.GerarXMLBG(painel, progress)).empty());
+}
 
 // Sheets of one entity, each with figures worked out by hand, added to the worksheet's lines.
 TEST_F(DespesaAutorizada, CadaFichaSomaUmaVezEmCadaLinhaAcimaDaSua) {
