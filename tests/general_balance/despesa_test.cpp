@@ -614,3 +614,36 @@ TEST_F(ProgramaDeTrabalho, UmEmpenhoComReforcoEAnulacao) {
 
 } // namespace
 } // namespace general_balance
+
+namespace general_balance {
+namespace {
+
+// Money as DOUBLE PRECISION, codes as padded CHAR and no index but the keys give the same annexes.
+TEST(DespesaEmOutroEsquema, DaOsMesmosAnexos) {
+    const auto anexos = [](test::Books livros, std::optional<QString> entidade) {
+        test::Suite suite(livros);
+        suite.messages.AnswerEveryQuestion(true);
+        const std::vector<DefinicaoDoAnexo> tabela{*AnexoPorNumero(Anexos(), u"04"), *AnexoPorNumero(Anexos(), u"08"),
+                                                   *AnexoPorNumero(Anexos(), u"09")};
+        MotorDoBalanco motor(suite.Dm(), tabela);
+        motor.chaves = *ChavesDaEntidade(suite.Dm(), entidade);
+        motor.CarregarAnexos();
+        PainelGravado painel;
+        EXPECT_TRUE(motor.GerarXML(painel, suite.progress));
+        std::vector<QStringList> lidos;
+        for (const AnexoLido& anexo : LeAnexos(motor.GerarXMLBG(painel, suite.progress).value_or(QByteArray()))) {
+            lidos.push_back({anexo.numero, anexo.informacaoAdicional});
+            for (const QStringList& linha : anexo.linhas)
+                lidos.push_back(linha);
+        }
+        return lidos;
+    };
+    for (const std::optional<QString>& entidade : {std::optional<QString>(), std::optional<QString>("2")}) {
+        const std::vector<QStringList> inferido = anexos(test::Books::Small, entidade);
+        EXPECT_GT(inferido.size(), 20u);
+        EXPECT_EQ(anexos(test::Books::SmallCoarse, entidade), inferido);
+    }
+}
+
+} // namespace
+} // namespace general_balance
