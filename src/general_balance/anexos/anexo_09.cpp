@@ -3,7 +3,6 @@
 #include "general_balance/anexos/anexo_09.h"
 
 #include "core/document_store.h"
-#include "core/entities.h"
 #include "core/util/text.h"
 #include "general_balance/anexos/despesa_autorizada.h"
 #include "general_balance/anexos/impressao.h"
@@ -82,10 +81,6 @@ struct LinhaDoAnexo09 {
     Currency Final() const { return inicial + suplementacao + excesso + superavit + operacaoDeCredito - anulacao; }
 };
 
-db::Condition DaEntidade(const Execucao& execucao) {
-    return Entidades::Uma(execucao.chaves.Isolado() ? execucao.chaves.Entidade() : 0).Condicao("DESDIS.EMPRESA");
-}
-
 Ato AtoDoMovimento(const db::Row& row, const Ato& padrao, int exercicio) {
     Ato ato;
     ato.lei = row.Text("LEI").trimmed();
@@ -138,8 +133,11 @@ public:
         for (const db::Row& row : conexao.Query(db::Sql(kAlteracoesPorDecreto, {{"entidade", entidade}})))
             porFicha_[row.Int("FICHA")][row.Int("DECRETO")] += row.Money("VALOR");
     }
-    Currency Antes(int ficha, Currency dotacao, int decreto) const {
-        Currency valor = dotacao;
+    // A sheet without appropriation has none before any decree, as the database's sum of a null gives.
+    Currency Antes(int ficha, const std::optional<Currency>& dotacao, int decreto) const {
+        if (!dotacao)
+            return {};
+        Currency valor = *dotacao;
         if (const auto alteracoes = porFicha_.find(ficha); alteracoes != porFicha_.end())
             for (auto alteracao = alteracoes->second.begin();
                  alteracao != alteracoes->second.end() && alteracao->first < decreto; ++alteracao)
@@ -164,7 +162,7 @@ Ato AtoPadrao(db::Connection& conexao) {
 std::vector<LinhaDoAnexo09> LeCreditos(Execucao& execucao) {
     db::Connection& conexao = execucao.dm.Conexao();
     const ChavesDoBalanco& chaves = execucao.chaves;
-    const db::Condition entidade = DaEntidade(execucao);
+    const db::Condition entidade = FichasDaEntidade(execucao);
     const Ato padrao = AtoPadrao(conexao);
     const DotacaoAnterior dotacaoAnterior(conexao, entidade);
     const QString ano = QString::number(chaves.exercicio);
@@ -198,7 +196,7 @@ std::vector<LinhaDoAnexo09> LeCreditos(Execucao& execucao) {
                  .elemento = elemento,
                  .fonte = fonte,
                  .classificacao = classificacao,
-                 .inicial = dotacaoAnterior.Antes(row.Int("FICHA"), row.Money("DOTAC"), row.Int("DECRETO"))});
+                 .inicial = dotacaoAnterior.Antes(row.Int("FICHA"), row.OptionalMoney("DOTAC"), row.Int("DECRETO"))});
         Acumula(linhas[posicao->second], row.Int("IE"), row.Money("VALOR"));
     }
     return linhas;

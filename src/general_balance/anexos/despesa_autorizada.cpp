@@ -49,10 +49,6 @@ struct Alteracoes {
     Currency suple, especial, remanejamento;
 };
 
-db::Condition DaEntidade(const Execucao& execucao) {
-    return Entidades::Uma(execucao.chaves.Isolado() ? execucao.chaves.Entidade() : 0).Condicao("DESDIS.EMPRESA");
-}
-
 std::map<QString, QString> Nomes(db::Connection& conexao, const char* sql) {
     std::map<QString, QString> nomes;
     for (const db::Row& row : conexao.Query(db::Sql(sql)))
@@ -67,6 +63,10 @@ QString Nome(const std::map<QString, QString>& nomes, const QString& codigo) {
 
 } // namespace
 
+db::Condition FichasDaEntidade(const Execucao& execucao) {
+    return Entidades::Uma(execucao.chaves.Isolado() ? execucao.chaves.Entidade() : 0).Condicao("DESDIS.EMPRESA");
+}
+
 void MarcaCreditosEspeciais(db::Connection& conexao) {
     for (const char* sql : kMarcasDosCreditos)
         conexao.Execute(db::Sql(sql));
@@ -75,7 +75,7 @@ void MarcaCreditosEspeciais(db::Connection& conexao) {
 std::vector<FichaDoAnexo11> CarregaAnexo11(Execucao& execucao, Agrupamento agrupamento) {
     db::Connection& conexao = execucao.dm.Conexao();
     MarcaCreditosEspeciais(conexao);
-    const db::Condition entidade = DaEntidade(execucao);
+    const db::Condition entidade = FichasDaEntidade(execucao);
     const QDate fim = execucao.chaves.DataFinal();
 
     std::map<int, Alteracoes> alteracoes;

@@ -11,8 +11,9 @@
 #include <vector>
 
 namespace db {
+class Condition;
 class Connection;
-}
+} // namespace db
 
 namespace general_balance {
 
@@ -39,6 +40,9 @@ enum class Agrupamento { PorPoder, PorPoderEOrgao };
 // sheet, with the changes and commitments dated up to the year's last day. Each source is read once, grouped by
 // sheet. First marks the special credits (see MarcaCreditosEspeciais).
 std::vector<FichaDoAnexo11> CarregaAnexo11(Execucao& execucao, Agrupamento agrupamento = Agrupamento::PorPoder);
+
+// The budget sheets (DESDIS) of the run's entity: of every entity for the consolidated balance.
+db::Condition FichasDaEntidade(const Execucao& execucao);
 
 // Sets DESDIS.ESPECIAL from the kind of credit of every sheet of every entity: 'S' for a special credit ('ES'), 'N'
 // for an ordinary one ('OR'), nothing where the kind is missing or the mark blank. Each statement is committed on its
