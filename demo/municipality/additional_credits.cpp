@@ -1,6 +1,7 @@
 // The additional credits that the general balance's annexes of credits show besides the year's usual decrees: one
-// opened from a credit operation, an extraordinary credit opened from excess revenue, and a supplement of the
-// council's that the law's margin does not count (EXCECAO 'S').
+// opened from a credit operation, an extraordinary credit opened from excess revenue, a supplement of the council's
+// that the law's margin does not count (EXCECAO 'S'), and the pension fund's sheets of debt and financial investment,
+// opened from its reserve, so that a second entity has budget lines in groups 2, 5 and 6.
 #include "demo/municipality/areas.h"
 #include "demo/municipality/budget.h"
 
@@ -40,9 +41,25 @@ void SupplementBeyondTheMargin(Year& year, QDate day) {
     books.Execute("UPDATE DESALD SET EXCECAO = 'S' WHERE DECRETO = (SELECT MAX(DECRETO) FROM CADDECRETO)", {});
 }
 
+void OpenDebtSheetsOfThePensionFund(Year& year, QDate day) {
+    Books& books = year.books;
+    const Lei lei = LeiOrcamentaria(year);
+    const FichaDespesa modelo = books.Despesa(kPrevidencia, "3.1.90.01");
+    Decreto decreto{day, lei.numero, lei.data, {}};
+    Currency total;
+    for (const auto& [catec, valor] :
+         {std::pair{"3.2.90.21.00", 2'300_brl}, {"4.5.90.61.00", 5'600_brl}, {"4.6.90.71.00", 4'100_brl}}) {
+        decreto.alteracoes.push_back({AbrirFicha(books, modelo, catec, Credito::Ordinario), valor * year.Scale()});
+        total += valor * year.Scale();
+    }
+    decreto.alteracoes.push_back({books.Despesa(kPrevidencia, "9.9.99.99"), -total});
+    Decretar(books, decreto);
+}
+
 } // namespace
 
 void AddAdditionalCredits(Year& year) {
+    year.On(5, 8, std::bind_front(OpenDebtSheetsOfThePensionFund, std::ref(year)));
     year.On(5, 12, std::bind_front(OpenFromCreditOperation, std::ref(year)));
     year.On(5, 19, std::bind_front(OpenExtraordinaryCredit, std::ref(year)));
     year.On(7, 7, std::bind_front(SupplementBeyondTheMargin, std::ref(year)));
