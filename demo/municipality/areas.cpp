@@ -18,6 +18,7 @@ constexpr Area kAreas[] = {
     {"education", AddEducation, Years::Both},
     {"planning", AddPlanning},
     {"amendments", AddAmendments, Years::Both},
+    {"additional credits", AddAdditionalCredits},
     {"pension fund", AddPensionFund, Years::Both},
     {"revenue", AddRevenue, Years::Both},
     {"current net revenue cases", AddCurrentNetRevenueCases, Years::Both},

@@ -28,6 +28,7 @@ void AddOpening(Year& year);
 void AddBudget(Year& year);
 void AddPlanning(Year& year);
 void AddAmendments(Year& year);
+void AddAdditionalCredits(Year& year);
 void AddPensionFund(Year& year);
 void AddRevenue(Year& year);
 void AddCurrentNetRevenueCases(Year& year);

@@ -151,11 +151,31 @@ TEST_F(MotorDoBalancoGeral, OArquivoAnualSegueALista) {
     ASSERT_TRUE(xml);
     // The consolidated file carries no annex 08, though its document is stored.
     EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_08_0000.XML"));
-    // The demo books hold the persons of annex 01, the typed annexes 05, 33 and 188, the revenue of 07, the credits of
-    // 10, the budget of 11, the floating debt, the unpaid commitments and bank accounts of 16 to 28, and December's
-    // current net revenue.
-    EXPECT_THAT(NumerosDosAnexos(*xml), ElementsAre("1", "99", "99", "5", "7", "10", "11", "99", "16", "20", "21", "22",
-                                                    "23", "24", "25", "27", "28", "33", "188", "189", "247"));
+    // The demo books hold the persons of annex 01, the typed annexes 05, 33 and 188, the revenue of 07, the additional
+    // credits of 09 (one element per legal act), the credits of 10, the budget of 11, the floating debt, the unpaid
+    // commitments and bank accounts of 16 to 28, and December's current net revenue.
+    QStringList numeros{"1", "99", "99", "5", "7"};
+    const int atos = Scalar("SELECT COUNT(DISTINCT ATOLEGAL) FROM TCEMS_XML_009 WHERE EMPRESA = 0").Int();
+    ASSERT_GT(atos, 1);
+    for (int ato = 1; ato <= atos; ++ato)
+        numeros << QString::number(900000 + ato);
+    numeros << "10"
+            << "11"
+            << "99"
+            << "16"
+            << "20"
+            << "21"
+            << "22"
+            << "23"
+            << "24"
+            << "25"
+            << "27"
+            << "28"
+            << "33"
+            << "188"
+            << "189"
+            << "247";
+    EXPECT_EQ(NumerosDosAnexos(*xml), numeros);
     EXPECT_EQ(motor.GerarXMLBG(painel, progress), xml) << "two runs give the same bytes";
 }
 

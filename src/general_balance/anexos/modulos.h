@@ -7,6 +7,7 @@ namespace general_balance {
 
 extern const Ganchos kGanchosAnexo01;
 extern const Ganchos kGanchosAnexo02;
+extern const Ganchos kGanchosAnexo04;
 extern const Ganchos kGanchosAnexo05;
 extern const Ganchos kGanchosAnexo07;
 extern const Ganchos kGanchosAnexo10;
@@ -33,6 +34,8 @@ extern const Ganchos kGanchosAnexo24;
 extern const Ganchos kGanchosAnexo25;
 extern const Ganchos kGanchosAnexo27;
 extern const Ganchos kGanchosAnexo28;
+extern const Ganchos kGanchosAnexo08;
+extern const Ganchos kGanchosAnexo09;
 extern const Ganchos kGanchosAnexo188;
 extern const Ganchos kGanchosAnexo189;
 extern const Ganchos kGanchosAnexo247;

@@ -2,6 +2,7 @@
 
 #include "general_balance/anexos/anexo_01.h"
 #include "general_balance/tela/ganchos.h"
+#include "general_balance/tela/ganchos_despesa.h"
 #include "general_balance/tela/ganchos_digitados.h"
 #include "general_balance/tela/ganchos_digitados2.h"
 #include "general_balance/tela/ganchos_orcamento.h"
@@ -630,7 +631,10 @@ const TelaDoAnexo kTelas[] = {
      .impressao = Modulo,
      .ganchos = kGanchosDaTela01},
     {.numero = "02", .impressao = Modulo, .conferencia = PorGrupo(kConf02), .ganchos = kGanchosDaTela02},
-    {.numero = "04", .impressao = Modulo, .conferencia = {.campoDaLinha = "LINHA_SUBFUNCAO", .colunas = kConf04}},
+    {.numero = "04",
+     .impressao = Modulo,
+     .conferencia = {.campoDaLinha = "LINHA_SUBFUNCAO", .colunas = kConf04},
+     .ganchos = kGanchosDaTela04},
     {.numero = "05",
      .abertura = Digitado,
      .grupos = kGrupos05,
@@ -639,10 +643,11 @@ const TelaDoAnexo kTelas[] = {
      .impressao = Modulo,
      .ganchos = kGanchosDaTela05},
     {.numero = "07", .impressao = Modulo, .conferencia = Linhas(kConf07), .ganchos = kGanchosDaTela07},
-    {.numero = "08", .impressao = Modulo, .conferencia = Linhas(kConf08)},
+    {.numero = "08", .impressao = Modulo, .conferencia = Linhas(kConf08), .ganchos = kGanchosDaTela08},
     {.numero = "09",
      .impressao = Modulo,
-     .conferencia = {.campoDaLinha = "UNIDADEORC", .linha = FiltroDeLinha::UmaVez, .colunas = kConf09}},
+     .conferencia = {.campoDaLinha = "UNIDADEORC", .linha = FiltroDeLinha::UmaVez, .colunas = kConf09},
+     .ganchos = kGanchosDaTela09},
     {.numero = "10",
      .abertura = Recalculado,
      .grupos = kGrupos10,
