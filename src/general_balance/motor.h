@@ -85,12 +85,15 @@ private:
     std::optional<QString> NotaDoAnexo(const DefinicaoDoAnexo& anexo, const ChavesDoBalanco& chaves) const;
     void MostraProgressoGeracao(PainelDoBalanco& painel, Progress& progress, const QString& arquivo,
                                 const QString& legenda) const;
-    void VerificaBalancete(PainelDoBalanco& painel, Progress& progress);
+    // The findings of the closing trial balance that stage 1 viewed, or of the stored one.
+    void VerificaBalancete(Execucao& execucao);
     bool Existe(const QString& arquivo) const;
 
     TDM& dm_;
     TabelaDeAnexos tabela_;
     std::vector<const DefinicaoDoAnexo*> lista_;
+    // Computed by stage 1, shared by the checks of the same run.
+    std::optional<BalanceteDeEncerramento> balancete_;
 };
 
 // The key of an annex's explanatory note in DOCUMENTOS_RTF: December of the exercise, and two characters of the

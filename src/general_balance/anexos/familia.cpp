@@ -15,6 +15,8 @@ QString TextoDaCelula(const Row& linha, const CelulaDoAnexo& celula) {
     case FormaDaCelula::Texto: return linha.Text(celula.campo);
     case FormaDaCelula::SeVazio: return SeVazio(linha.Text(celula.campo), ".");
     case FormaDaCelula::SoNumeros: return SeVazio(SoNumeros(linha.Text(celula.campo)), ".");
+    case FormaDaCelula::Aparado: return linha.Text(celula.campo).trimmed();
+    case FormaDaCelula::Curto: return ValorCurto(linha.Money(celula.campo));
     }
     return {};
 }
@@ -69,7 +71,7 @@ std::optional<lrf::Anexo> EscreveDocumento(const DescritorDoAnexo& anexo, const 
         std::vector<lrf::Celula> celulas;
         for (const CelulaDoAnexo& celula : anexo.celulas)
             celulas.push_back({celula.tag, TextoDaCelula(linha, celula)});
-        escrito.CriaLinha(linha.Int("LINHA_NUMERO"), std::move(celulas));
+        escrito.CriaLinha(linha.Int(anexo.campoNumero), std::move(celulas));
     }
     return escrito;
 }

@@ -27,6 +27,8 @@ enum class FormaDaCelula {
     Texto,     // As stored.
     SeVazio,   // As stored, "." when blank.
     SoNumeros, // Its digits alone, "." when none.
+    Aparado,   // As stored, without leading and trailing blanks.
+    Curto,     // Money as its field's text: 1500.5, 0.00 for zero.
 };
 
 struct CelulaDoAnexo {
@@ -55,6 +57,7 @@ struct DescritorDoAnexo {
     std::span<const CampoDoAnexo> campos;
     std::span<const char* const> ordem; // The key that orders the lines, as written and as stored.
     const char* campoEntidade = "ENTIDADE";
+    const char* campoNumero = "LINHA_NUMERO"; // The line's number, as the XML writes it.
     RegraDeGrupo grupos = RegraDeGrupo::TrocaDeGrupo;
     std::span<const CelulaDoAnexo> celulas; // After the line number, in the order of the XML.
 

@@ -1,0 +1,208 @@
+// The computed annexes of the general balance on the demo books, through the engine: what their lines must agree on
+// with plain sums of the books, with one another and with the other statements.
+#include "core/configuration.h"
+#include "core/document_store.h"
+#include "general_balance/anexos/anexo_35.h"
+#include "platform/files/file_io.h"
+#include "platform/table/data_packet.h"
+#include "platform/values/number_text.h"
+#include "tests/general_balance/anexos_do_arquivo.h"
+#include "tests/support/suite.h"
+
+#include <QFile>
+
+#include <gmock/gmock.h>
+
+namespace general_balance {
+namespace {
+
+using testing::HasSubstr;
+
+// The six columns of an annex-35 line.
+struct Colunas35 {
+    Currency inicialDevedor, inicialCredor, debito, credito, finalDevedor, finalCredor;
+    bool operator==(const Colunas35&) const = default;
+};
+
+Colunas35 Colunas(const std::vector<Currency>& celulas) {
+    return {celulas.at(0), celulas.at(1), celulas.at(2), celulas.at(3), celulas.at(4), celulas.at(5)};
+}
+
+TEST(Anexo35, LancaCadaContaAnaliticaNaSuaLinhaEUmaVezEmCadaSuperior) {
+    const std::vector<LinhaDoPlano> plano = {{1, "1.0.0.0.0.00.00", "ATIVO"},
+                                             {2, "1.1.0.0.0.00.00", ""},
+                                             {3, "1.1.1.0.0.00.00", ""},
+                                             {4, "1.1.1.1.0.00.00", ""},
+                                             {5, "1.1.1.1.1.00.00", ""},
+                                             {6, "1.1.1.1.1.01.00", "Caixa"},
+                                             {7, "2.1.1.1.1.01.00", "Pessoal"},
+                                             {8, "4.0.0.0.0.00.00", ""},
+                                             {9, "4.2.0.0.0.00.00", ""},
+                                             {10, "4.2.3.0.0.00.00", ""},
+                                             {11, "4.2.3.0.1.00.00", "Iluminação pública"},
+                                             {12, "5.2.2.1.1.01.00", "Empenhada"},
+                                             {13, "5.2.2.1.1.01.01", "A liquidar"}};
+    const auto conta = [](const char* balco, const char* tipo, int ug, Currency inicial, Currency debito,
+                          Currency credito) {
+        return statements::LinhaDoBalancete{.ug = ug,
+                                            .balco = balco,
+                                            .saldoInicial = inicial,
+                                            .credito = credito,
+                                            .debito = debito,
+                                            .saldoFinal = inicial + debito - credito,
+                                            .tipo = tipo};
+    };
+    const std::vector<statements::LinhaDoBalancete> linhas = {
+        conta("111110100", "A", 1, 100_brl, 500_brl, 1'100_brl), // An asset gone credit: -500 in the debit column.
+        conta("211110100", "A", 1, 0_brl, 500_brl, 0_brl),       // A liability gone debit: -500 in the credit one.
+        conta("423010000", "A", 1, 0_brl, 0_brl, 300_brl),       // Its heading 423000000 is reached twice.
+        conta("522110101", "A", 1, 0_brl, 0_brl, 200_brl),       // Class 5 by the sign: 200 credit.
+        conta("111120100", "A", 1, 0_brl, 999_brl, 0_brl),       // No line: reaches no heading either.
+        conta("111110000", "S", 1, 0_brl, 7'000_brl, 0_brl),     // A heading's own row is not taken.
+        conta("111110100", "A", 2, 0_brl, 8'000_brl, 0_brl),     // Another entity's.
+    };
+    const Table documento = LancaNoPlano(plano, linhas, 1);
+    ASSERT_EQ(documento.RowCount(), 13);
+    std::map<QString, Colunas35> porCodigo;
+    for (const Row& linha : documento)
+        porCodigo[linha.Text("LINHA_CODIGO")] = {
+            linha.Money("LINHA_SALDO_ANTERIOR_DEVEDOR"), linha.Money("LINHA_SALDO_ANTERIOR_CREDOR"),
+            linha.Money("LINHA_MOVIMENTO_DEVEDOR"),      linha.Money("LINHA_MOVIMENTO_CREDOR"),
+            linha.Money("LINHA_SALDO_FINAL_DEVEDOR"),    linha.Money("LINHA_SALDO_FINAL_CREDOR")};
+    const Colunas35 caixa{100_brl, 0_brl, 500_brl, 1'100_brl, -500_brl, 0_brl};
+    const Colunas35 iluminacao{0_brl, 0_brl, 0_brl, 300_brl, 0_brl, 300_brl};
+    for (const char* codigo : {"100000000", "110000000", "111000000", "111100000", "111110000", "111110100"})
+        EXPECT_EQ(porCodigo[codigo], caixa) << codigo;
+    EXPECT_EQ(porCodigo["211110100"], (Colunas35{0_brl, 0_brl, 500_brl, 0_brl, 0_brl, -500_brl}));
+    for (const char* codigo : {"400000000", "420000000", "423000000", "423010000"})
+        EXPECT_EQ(porCodigo[codigo], iluminacao) << codigo;
+    const Colunas35 aLiquidar{0_brl, 0_brl, 0_brl, 200_brl, 0_brl, 200_brl};
+    EXPECT_EQ(porCodigo["522110100"], aLiquidar);
+    EXPECT_EQ(porCodigo["522110101"], aLiquidar);
+    EXPECT_EQ(documento.Find({{"LINHA_NUMERO", 11}})->Text("LINHA_DESCRICAO"), "Iluminacao publica");
+}
+
+class AnexosCalculados : public test::SmallBooksTest {
+protected:
+    AnexosCalculados() { messages.AnswerEveryQuestion(true); }
+
+    QString PlanoDoAnexo35() { return Dm().Config().Arquivo(Pasta::Tabelas, kPlanoDoAnexo35); }
+
+    // The line numbers of the chart file by the code's digits, read as the court's file stands.
+    std::map<int, QString> CodigosDoPlano() {
+        std::map<int, QString> codigos;
+        for (const Row& linha : ReadDataPacket(ReadWholeFile(PlanoDoAnexo35())))
+            codigos[linha.Int("NUMERO")] = linha.Text("CODIGO").remove(u'.');
+        return codigos;
+    }
+
+    Linhas Anexo35(std::optional<QString> entidade) {
+        const Corrida corrida = Executa(Dm(), progress, entidade, {"35"});
+        EXPECT_TRUE(corrida.gerou);
+        return LeAnexos(corrida.xml.value_or(QByteArray()))[35];
+    }
+};
+
+TEST_F(AnexosCalculados, Anexo35DaOsMovimentosESaldosDoBalanceteDoPeriodo15) {
+    const Linhas anexo = Anexo35("0001");
+    const std::map<int, QString> codigos = CodigosDoPlano();
+    ASSERT_EQ(anexo.size(), codigos.size());
+    // The trial balance as stored for the prefecture, rows of headings and of accounts alike, over their indicators.
+    std::map<QString, std::array<Currency, 4>> balancete;
+    for (const QString& linha : Lines("SELECT BALCO, SUM(SALDO_INICIAL), SUM(DEBIT), SUM(CREDI), SUM(SALDO_FINAL) "
+                                      "FROM CONPLA_TCE_MES WHERE MES = 15 AND UG = 1 GROUP BY BALCO")) {
+        const QStringList c = linha.split(u'|');
+        balancete[c[0]] = {*ParseMoney(c[1]), *ParseMoney(c[2]), *ParseMoney(c[3]), *ParseMoney(c[4])};
+    }
+    int comMovimento = 0;
+    for (const auto& [numero, celulas] : anexo) {
+        const QString codigo = codigos.at(numero);
+        const Colunas35 c = Colunas(celulas);
+        const std::array<Currency, 4> b = balancete[codigo];
+        EXPECT_EQ(c.debito, b[1]) << codigo.toStdString();
+        EXPECT_EQ(c.credito, b[2]) << codigo.toStdString();
+        // Whatever the column, a balance is its debit part less its credit part.
+        EXPECT_EQ(c.inicialDevedor - c.inicialCredor, b[0]) << codigo.toStdString();
+        EXPECT_EQ(c.finalDevedor - c.finalCredor, b[3]) << codigo.toStdString();
+        const QChar classe = codigo[0];
+        if (classe == u'1' || classe == u'3')
+            EXPECT_TRUE(c.finalCredor.IsZero()) << codigo.toStdString();
+        else if (classe == u'2' || classe == u'4')
+            EXPECT_TRUE(c.finalDevedor.IsZero()) << codigo.toStdString();
+        else
+            EXPECT_TRUE(!c.finalDevedor.IsNegative() && !c.finalCredor.IsNegative()) << codigo.toStdString();
+        comMovimento += !c.debito.IsZero();
+    }
+    EXPECT_GT(comMovimento, 100);
+}
+
+TEST_F(AnexosCalculados, Anexo35ConsolidadoSomaOsDasEntidades) {
+    // First, on fresh books: nothing that an entity's run leaves may make it right.
+    const Linhas consolidado = Anexo35(std::nullopt);
+    ASSERT_FALSE(consolidado.empty());
+    std::map<int, Colunas35> soma;
+    for (const QString& empresa : Lines("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA")) {
+        const Linhas daEntidade = Anexo35(empresa.rightJustified(4, u'0'));
+        // Entities whose list lacks the annex stand outside this sum, and so must have no movement.
+        if (daEntidade.empty()) {
+            EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = :ug", {{"ug", empresa.toInt()}}).Int(), 0);
+            continue;
+        }
+        for (const auto& [numero, celulas] : daEntidade) {
+            const Colunas35 c = Colunas(celulas);
+            Colunas35& s = soma[numero];
+            s.debito += c.debito;
+            s.credito += c.credito;
+            s.inicialDevedor += c.inicialDevedor - c.inicialCredor;
+            s.finalDevedor += c.finalDevedor - c.finalCredor;
+        }
+    }
+    ASSERT_EQ(soma.size(), consolidado.size());
+    for (const auto& [numero, celulas] : consolidado) {
+        const Colunas35 c = Colunas(celulas);
+        EXPECT_EQ(c.debito, soma[numero].debito) << numero;
+        EXPECT_EQ(c.credito, soma[numero].credito) << numero;
+        EXPECT_EQ(c.inicialDevedor - c.inicialCredor, soma[numero].inicialDevedor) << numero;
+        EXPECT_EQ(c.finalDevedor - c.finalCredor, soma[numero].finalDevedor) << numero;
+    }
+}
+
+TEST_F(AnexosCalculados, Anexo35QueNaoSeCalculaNaoGravaNadaEGuardaOAnterior) {
+    const QString documento = "BG_XML_35_0001.XML";
+    ASSERT_FALSE(Anexo35("0001").empty());
+    const QByteArray anterior = WriteDataPacket(*LOAD_XML_DB(Dm().Conexao(), documento));
+    const QByteArray plano = ReadWholeFile(PlanoDoAnexo35());
+    // The last case spoils the books for good.
+    struct Caso {
+        const char* nome;
+        std::function<void()> estraga;
+        const char* mensagem;
+    } casos[] = {
+        {"sem o plano", [&] { QFile::remove(PlanoDoAnexo35()); },
+         "\"BalancoGeralPlanoContas2020_v1\" não foi encontrado"},
+        {"plano danificado", [&] { WriteFileSafely(PlanoDoAnexo35(), "<DATAPACKET Version=\"2.0\"><METADATA>"); },
+         "BalancoGeralPlanoContas2020_v1.xml"},
+        {"plano sem CODIGO",
+         [&] {
+             Table semCodigo({{"NUMERO", FieldType::Integer}, {"DESCRICAO", FieldType::Text, 20}});
+             semCodigo.AppendValues({1, "ATIVO"});
+             WriteFileSafely(PlanoDoAnexo35(), WriteDataPacket(semCodigo));
+         },
+         "(campos NUMERO e CODIGO)"},
+        {"plano de contas sem níveis", [&] { Execute("UPDATE CONPLA_TCE SET N1 = NULL WHERE BALCO = '111110100'"); },
+         "É necessário atualizar o plano de contas!"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        caso.estraga();
+        const int antes = static_cast<int>(messages.Shown().size());
+        const Corrida corrida = Executa(Dm(), progress, "0001", {"35"});
+        EXPECT_FALSE(corrida.gerou);
+        EXPECT_THAT(messages.Shown().mid(antes).join('\n').toStdString(), HasSubstr(caso.mensagem));
+        EXPECT_EQ(WriteDataPacket(*LOAD_XML_DB(Dm().Conexao(), documento)), anterior);
+        WriteFileSafely(PlanoDoAnexo35(), plano);
+    }
+}
+
+} // namespace
+} // namespace general_balance
