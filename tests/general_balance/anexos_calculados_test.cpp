@@ -3,6 +3,8 @@
 #include "core/configuration.h"
 #include "core/document_store.h"
 #include "general_balance/anexos/anexo_35.h"
+#include "general_balance/dados.h"
+#include "general_balance/motor.h"
 #include "platform/files/file_io.h"
 #include "platform/table/data_packet.h"
 #include "platform/values/number_text.h"
@@ -202,6 +204,65 @@ TEST_F(AnexosCalculados, Anexo35QueNaoSeCalculaNaoGravaNadaEGuardaOAnterior) {
         EXPECT_EQ(WriteDataPacket(*LOAD_XML_DB(Dm().Conexao(), documento)), anterior);
         WriteFileSafely(PlanoDoAnexo35(), plano);
     }
+}
+
+TEST_F(AnexosCalculados, Anexo51FechaAsSomasEDaAReceitaDoRegimeProprio) {
+    const Corrida corrida = Executa(Dm(), progress, "0003", {"51"});
+    ASSERT_TRUE(corrida.gerou) << messages.Shown().join('\n').toStdString();
+    const Linhas anexo = LeAnexos(corrida.xml.value_or(QByteArray()))[51];
+    ASSERT_EQ(anexo.size(), 24U);
+    for (size_t coluna = 0; coluna < 5; ++coluna) {
+        const auto v = [&](int linha) { return anexo.at(linha).at(coluna); };
+        EXPECT_EQ(v(24), v(1) + v(23)) << coluna;
+        EXPECT_EQ(v(1), v(2) + v(18) - v(22)) << coluna;
+        EXPECT_EQ(v(3), v(4) + v(8) + v(9)) << coluna;
+    }
+    for (const auto& [numero, celulas] : anexo) {
+        EXPECT_EQ(celulas.at(2), celulas.at(3)) << numero;
+        EXPECT_TRUE(celulas.at(4).IsZero()) << numero;
+    }
+    const auto receita = [&](const QString& condicao) {
+        return Scalar("SELECT COALESCE(SUM(A.ATUAL), 0) FROM RECEITA_NIVEL(:inicio, :fim) A "
+                      "JOIN RECDIS R ON R.FICHA = A.FICHA WHERE R.EMPRESA = 3 AND " +
+                          condicao,
+                      {{"inicio", test::Day(1, 1)}, {"fim", test::Day(31, 12)}})
+            .Money();
+    };
+    EXPECT_EQ(anexo.at(3).at(2), receita("R.CODRE STARTING WITH '12'"));
+    EXPECT_TRUE(anexo.at(3).at(2).IsPositive());
+    // The deduction of the insured's contributions, kept negative in the books, lowers line 1.
+    EXPECT_EQ(anexo.at(22).at(2), -receita("R.CODRE STARTING WITH '9'"));
+    EXPECT_TRUE(anexo.at(22).at(2).IsPositive());
+    EXPECT_EQ(anexo.at(23).at(2), receita("R.CODRE STARTING WITH '7218.01'"));
+    EXPECT_TRUE(anexo.at(23).at(2).IsPositive());
+}
+
+TEST_F(AnexosCalculados, Anexo51DigitadoSoSeRecalculaQuandoPedidoEDepoisDeDarCerto) {
+    const QString arquivo = "BG_XML_51_0003.XML";
+    ASSERT_TRUE(Executa(Dm(), progress, "0003", {"51"}).gerou);
+    Table digitado = *LOAD_XML_DB(Dm().Conexao(), arquivo);
+    digitado.Find({{"NUMERO", 5}})->Set("VALOR5", 321_brl);
+    SAVE_XML_DB(Dm().Conexao(), digitado, arquivo);
+    const auto valor5 = [&] { return LOAD_XML_DB(Dm().Conexao(), arquivo)->Find({{"NUMERO", 5}})->Money("VALOR5"); };
+
+    // A stored annex is the user's: stage 1 leaves it.
+    ASSERT_TRUE(Executa(Dm(), progress, "0003", {"51"}).gerou);
+    EXPECT_EQ(valor5(), 321_brl);
+
+    std::vector<DefinicaoDoAnexo> tabela{*AnexoPorNumero(Anexos(), u"51")};
+    MotorDoBalanco motor(Dm(), tabela);
+    motor.chaves = *ChavesDaEntidade(Dm(), QString("0003"));
+    motor.CarregarAnexos();
+    PainelGravado painel;
+    // A recompute that fails keeps what was typed.
+    Execute("ALTER TABLE TABEMPRESA ALTER COLUMN TIPO TO TIPO_ANTIGO");
+    EXPECT_FALSE(motor.ReGerarXML(arquivo, painel, progress).sucesso);
+    EXPECT_THAT(messages.Shown(MessageKind::Error).join('\n').toStdString(),
+                HasSubstr("Ocorreu um problema no procedimento Cria_Xml51."));
+    EXPECT_EQ(valor5(), 321_brl);
+    Execute("ALTER TABLE TABEMPRESA ALTER COLUMN TIPO_ANTIGO TO TIPO");
+    EXPECT_TRUE(motor.ReGerarXML(arquivo, painel, progress).sucesso);
+    EXPECT_EQ(valor5(), Currency());
 }
 
 } // namespace

@@ -234,6 +234,6 @@ std::optional<lrf::Anexo> BG_XML_51(Execucao& execucao, const Documentos& docume
 
 } // namespace
 
-const Ganchos kGanchosAnexo51{.preenche = DigitarXML51, .escreve = BG_XML_51};
+const Ganchos kGanchosAnexo51{.calcula = DigitarXML51, .escreve = BG_XML_51};
 
 } // namespace general_balance
