@@ -1,5 +1,6 @@
 // What the computed annexes of the general balance draw on beyond the books: the court's chart of annex 35's lines,
-// which the court ships with its auxiliary tables and the demo makes from its own court chart, and annex 35's note.
+// which the court ships with its auxiliary tables and the demo makes from its own court chart, annex 35's note, and
+// the movements of the fixed assets that annex 34 tells apart by the suite's event codes.
 #include "demo/municipality/areas.h"
 #include "demo/municipality/editor_rtf.h"
 #include "platform/files/file_io.h"
@@ -42,11 +43,40 @@ void GuardaNotaDoAnexo35(Books& books) {
                                         "Os valores foram extraídos do razão analítico em 31/12."})}});
 }
 
+// The prefecture's fixed assets move beside their opening balances and monthly depreciation: one acquisition, two
+// write-offs of the two kinds that the court counts apart, and a donation posted without an event.
+struct MovimentoDoImobilizado {
+    int mes;
+    int dia;
+    const char* evento; // Null: posted without one.
+    const char* historico;
+    const char* debito;
+    const char* credito;
+    Currency valor; // In the small municipality.
+};
+const MovimentoDoImobilizado kMovimentosDoImobilizado[] = {
+    {3, 10, "5.R.004", "Aquisição de equipamentos de informática", "123110200", "464010000", 12'400_brl},
+    {6, 15, "02.R.04.05", "Baixa de veículo inservível", "333110100", "123110500", 8'300_brl},
+    {8, 20, "5.R.003", "Baixa de móveis por desfazimento", "333110100", "123110300", 2'150_brl},
+    {9, 10, nullptr, "Incorporação de móveis recebidos em doação", "123110300", "464010000", 1'780.45_brl},
+};
+
+void PlanFixedAssets(Year& year) {
+    for (const MovimentoDoImobilizado& movimento : kMovimentosDoImobilizado) {
+        const Currency valor = movimento.valor * year.Scale();
+        year.On(movimento.mes, movimento.dia, [&books = year.books, movimento, valor](QDate day) {
+            Lancamento(books, {kPrefeitura, day, movimento.evento, movimento.historico, Momento::Independente})
+                .Post({movimento.debito}, {movimento.credito}, valor);
+        });
+    }
+}
+
 } // namespace
 
 void AddComputedAnnexes(Year& year) {
     EscrevePlanoDoAnexo35(year.books, QFileInfo(year.folder.Pcasp().file).path());
     GuardaNotaDoAnexo35(year.books);
+    PlanFixedAssets(year);
 }
 
 } // namespace demo

@@ -129,7 +129,7 @@ const DefinicaoDoAnexo kAnexos[] = {
     {"33", "XML 33 - Relação dos Precatórios Pagos em Ordem Cronológica\u00A0(Se Houver) (Digitado)", "00", false, 0,
      VerificaStatus, false, false, Documentos, nullptr, 1017},
     {"34", "XML 34 - Demonstrativo Sintético da Movimentação de Bens Patrimoniais (Digitado) (Se Houver)",
-     "00 " COMUNS "02 03 04 09 12", false, 0, Calcula, false, true, Documentos, nullptr, 1018},
+     "00 " COMUNS "02 03 04 09 12", false, 0, Calcula, false, true, Documentos, nullptr, 1018, kGanchosAnexo34},
     {.numero = "35",
      .legenda = "XML 35 - Balancete de Verificação do Razão Analítico com Saldos Acumulados no Exercício",
      .listas = "00 " COMUNS "02 03 09",

@@ -2,6 +2,7 @@
 // with plain sums of the books, with one another and with the other statements.
 #include "core/configuration.h"
 #include "core/document_store.h"
+#include "general_balance/anexos/anexo_34.h"
 #include "general_balance/anexos/anexo_35.h"
 #include "general_balance/dados.h"
 #include "general_balance/motor.h"
@@ -12,6 +13,7 @@
 #include "tests/support/suite.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -263,6 +265,67 @@ TEST_F(AnexosCalculados, Anexo51DigitadoSoSeRecalculaQuandoPedidoEDepoisDeDarCer
     Execute("ALTER TABLE TABEMPRESA ALTER COLUMN TIPO_ANTIGO TO TIPO");
     EXPECT_TRUE(motor.ReGerarXML(arquivo, painel, progress).sucesso);
     EXPECT_EQ(valor5(), Currency());
+}
+
+TEST(Anexo34, UmValorVazioContaComoZeroNoSaldoAtual) {
+    Table linhas({{"SALDO_ANTERIOR", FieldType::Money},
+                  {"ENT_INCORPORACOES", FieldType::Money},
+                  {"ENT_AQUISICOES", FieldType::Money},
+                  {"SAI_DEPRECIACOES", FieldType::Money},
+                  {"SAI_BAIXAS", FieldType::Money},
+                  {"SALDO_ATUAL", FieldType::Money}});
+    linhas.Append({{"SALDO_ANTERIOR", 10'000_brl}, {"ENT_AQUISICOES", 2'000_brl}, {"SAI_BAIXAS", 500_brl}});
+    linhas.Append({{"SALDO_ANTERIOR", 4'000_brl}, {"SAI_DEPRECIACOES", -1'000_brl}});
+    Calcular_Colunas(linhas);
+    EXPECT_EQ(linhas[0].Money("SALDO_ATUAL"), 11'500_brl);
+    EXPECT_EQ(linhas[1].Money("SALDO_ATUAL"), 3'000_brl);
+}
+
+TEST_F(AnexosCalculados, Anexo34SeparaAsEntradasESaidasEFechaComOAnexo35) {
+    const Corrida corrida = Executa(Dm(), progress, "0001", {"34", "35"});
+    ASSERT_TRUE(corrida.gerou);
+    const Table documento = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_34_0001.XML");
+    std::map<QString, const Row*> porConta;
+    Currency anterior;
+    Currency atual;
+    for (const Row& linha : documento) {
+        porConta[linha.Text("CONTA")] = &linha;
+        anterior += linha.Money("SALDO_ANTERIOR");
+        atual += linha.Money("SALDO_ATUAL");
+        EXPECT_EQ(linha.Money("SALDO_ATUAL"), linha.Money("SALDO_ANTERIOR") + linha.Money("ENT_AQUISICOES") +
+                                                  linha.Money("ENT_INCORPORACOES") - linha.Money("SAI_BAIXAS") +
+                                                  linha.Money("SAI_DEPRECIACOES"));
+    }
+    // The demo's own movements: each counted once, in its column.
+    EXPECT_EQ(porConta.at("123110200")->Money("ENT_AQUISICOES"), 12'400_brl);
+    // Beside the write-offs of their events, whatever leaves an account under another event or none.
+    const auto semEventoDeBaixa = [&](const char* coluna, const char* conta) {
+        return Scalar(QString("SELECT COALESCE(SUM(%1), 0) FROM CONDIA_TCE WHERE UG = 1 AND BALCO = '%2' AND IE > 1 "
+                              "AND (EVENTO IS NULL OR EVENTO NOT IN ('5.R.004', '02.R.04.05', '5.R.003'))")
+                          .arg(coluna, conta))
+            .Money();
+    };
+    EXPECT_EQ(porConta.at("123110500")->Money("SAI_BAIXAS"), 8'300_brl + semEventoDeBaixa("CREDI", "123110500"));
+    EXPECT_EQ(porConta.at("123110300")->Money("SAI_BAIXAS"), 2'150_brl + semEventoDeBaixa("CREDI", "123110300"));
+    EXPECT_EQ(porConta.at("123110300")->Money("ENT_INCORPORACOES"), semEventoDeBaixa("DEBIT", "123110300"));
+    EXPECT_GE(porConta.at("123110300")->Money("ENT_INCORPORACOES"), 1'780.45_brl);
+    EXPECT_EQ(
+        porConta.at("123810100")->Money("SAI_DEPRECIACOES"),
+        -Scalar("SELECT SUM(CREDI - DEBIT) FROM CONDIA_TCE WHERE UG = 1 AND BALCO = '123810100' AND IE > 1").Money());
+    EXPECT_TRUE(porConta.at("123810100")->Money("SAI_DEPRECIACOES").IsNegative());
+
+    // The opening entries stand alone on 1 January, so both annexes begin from the same balance.
+    std::map<int, QString> codigos = CodigosDoPlano();
+    const auto linha = std::ranges::find_if(codigos, [](const auto& c) { return c.second == "123000000"; });
+    ASSERT_NE(linha, codigos.end());
+    const std::vector<Currency> imobilizado = LeAnexos(*corrida.xml)[35].at(linha->first);
+    EXPECT_EQ(anterior, imobilizado.at(0));
+    EXPECT_EQ(atual, imobilizado.at(4));
+    // Written in account order, numbered from 1, the code with its dots.
+    const QString xml = QString::fromLatin1(*corrida.xml);
+    EXPECT_TRUE(xml.contains(QRegularExpression("<numero>34</numero>.*?<numero>1</numero>\\s*"
+                                                "<colunaDado>1\\.2\\.3\\.1\\.1\\.02\\.00</colunaDado>",
+                                                QRegularExpression::DotMatchesEverythingOption)));
 }
 
 } // namespace

@@ -9,6 +9,7 @@ extern const Ganchos kGanchosAnexo01;
 extern const Ganchos kGanchosAnexo02;
 extern const Ganchos kGanchosAnexo05;
 extern const Ganchos kGanchosAnexo07;
+extern const Ganchos kGanchosAnexo34;
 extern const Ganchos kGanchosAnexo35;
 extern const Ganchos kGanchosAnexo51;
 extern const Ganchos kGanchosAnexo188;
