@@ -292,8 +292,8 @@ std::optional<QString> MotorDoBalanco::NotaDoAnexo(const DefinicaoDoAnexo& anexo
     return chave ? LeTextoDaNota(dm_.Conexao(), *chave) : std::nullopt;
 }
 
-std::optional<lrf::Anexo> MotorDoBalanco::EscreveAnexo(Execucao& execucao, const DefinicaoDoAnexo& anexo,
-                                                       const ChavesDoBalanco& chavesDaNota) const {
+std::vector<lrf::Anexo> MotorDoBalanco::EscreveAnexo(Execucao& execucao, const DefinicaoDoAnexo& anexo,
+                                                     const ChavesDoBalanco& chavesDaNota) const {
     Documentos documentos;
     documentos.nota = NotaDoAnexo(anexo, chavesDaNota);
     if (anexo.xml != EtapaDoXml::SoEscritor) {
@@ -301,9 +301,12 @@ std::optional<lrf::Anexo> MotorDoBalanco::EscreveAnexo(Execucao& execucao, const
         for (const QString& nome : documentos.nomes)
             documentos.tabelas.push_back(execucao.AbreAnexo(nome));
     }
-    std::optional<lrf::Anexo> escrito;
+    std::vector<lrf::Anexo> escrito;
     try {
-        escrito = anexo.ganchos.escreve(execucao, documentos);
+        if (anexo.ganchos.escreveVarios)
+            escrito = anexo.ganchos.escreveVarios(execucao, documentos);
+        else if (std::optional<lrf::Anexo> unico = anexo.ganchos.escreve(execucao, documentos))
+            escrito.push_back(std::move(*unico));
     } catch (const Error& erro) {
         const QString documento = documentos.nomes.isEmpty() ? Legenda(anexo) : documentos.nomes.constFirst();
         throw Error(QString("%1\n%2").arg(documento, QString::fromUtf8(erro.what())));
@@ -344,8 +347,8 @@ std::optional<QByteArray> MotorDoBalanco::GerarXMLBG(PainelDoBalanco& painel, Pr
                 continue;
             break;
         }
-        if (const std::optional<lrf::Anexo> escrito = EscreveAnexo(execucao, *anexo, chaves))
-            xml.EscreveAnexo(*escrito);
+        for (const lrf::Anexo& escrito : EscreveAnexo(execucao, *anexo, chaves))
+            xml.EscreveAnexo(escrito);
     }
     return xml.Fecha();
 }
@@ -401,9 +404,11 @@ bool MotorDoBalanco::GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& p
                 }
                 if (!Existe(nome))
                     continue;
-                if (const std::optional<lrf::Anexo> escrito = EscreveAnexo(execucao, *anexo, chavesDaNota)) {
+                if (const std::vector<lrf::Anexo> escritos = EscreveAnexo(execucao, *anexo, chavesDaNota);
+                    !escritos.empty()) {
                     XmlDoBalanco xml(Codificacao::Utf8, Servidor());
-                    xml.EscreveAnexo(*escrito);
+                    for (const lrf::Anexo& escrito : escritos)
+                        xml.EscreveAnexo(escrito);
                     WriteFileSafely(entrega.Path("BG_TCE_CONSOLIDADO_UG_XML08_" + entidade + ".XML"), xml.Fecha());
                 }
             }

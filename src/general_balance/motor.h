@@ -75,9 +75,9 @@ public:
     // False, with `mensagem`, when a copy cannot be removed.
     bool DELETE_ARQUIVO_LOCAL(const QString& arquivo, QString& mensagem) const;
 
-    // The annex element of one annex from its stored documents, with its note; nothing when it writes nothing.
-    std::optional<lrf::Anexo> EscreveAnexo(Execucao& execucao, const DefinicaoDoAnexo& anexo,
-                                           const ChavesDoBalanco& chavesDaNota) const;
+    // The annex elements of one annex from its stored documents, with its note; none when it writes nothing.
+    std::vector<lrf::Anexo> EscreveAnexo(Execucao& execucao, const DefinicaoDoAnexo& anexo,
+                                         const ChavesDoBalanco& chavesDaNota) const;
 
 private:
     Execucao NovaExecucao(Progress& progress, const ChavesDoBalanco& chaves);

@@ -162,7 +162,7 @@ const DefinicaoDoAnexo kAnexos[] = {
     {"51", "XML 51 - Avaliação do Desempenho da Receita Previdenciária em Relação à Previsão (Digitado)", "10", false,
      0, Calcula, false, true, Documentos, nullptr, 1031, kGanchosAnexo51},
     {"52", "XML 52 - Avaliação de Desempenho das Aplicações Financeiras (Digitado)", "10", false, 0, VerificaStatus,
-     false, false, Documentos, nullptr, 1032},
+     false, false, Documentos, nullptr, 1032, kGanchosAnexo52},
     {"53", "XML 53 - Subanexo da Avaliação de Desempenho das Aplicações Financeiras (Digitado)", "10", false, 0,
      VerificaStatus, false, false, Documentos, nullptr, 1033},
     {"54", "XML 54 - Parcelamento de Contribuições devidas pelo Ente - Parte Patronal (Digitado) (Se Houver)", "10",
@@ -218,7 +218,7 @@ bool DefinicaoDoAnexo::Disponivel() const {
         default: return true;
         }
     }();
-    return geraSe && (xml == EtapaDoXml::NaoEscreve || ganchos.escreve != nullptr);
+    return geraSe && (xml == EtapaDoXml::NaoEscreve || ganchos.escreve != nullptr || ganchos.escreveVarios != nullptr);
 }
 
 int DefinicaoDoAnexo::NumeroXml() const {

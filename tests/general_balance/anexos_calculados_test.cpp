@@ -4,7 +4,9 @@
 #include "core/document_store.h"
 #include "general_balance/anexos/anexo_34.h"
 #include "general_balance/anexos/anexo_35.h"
+#include "general_balance/anexos/anexo_52.h"
 #include "general_balance/dados.h"
+#include "general_balance/execucao.h"
 #include "general_balance/motor.h"
 #include "platform/files/file_io.h"
 #include "platform/table/data_packet.h"
@@ -326,6 +328,65 @@ TEST_F(AnexosCalculados, Anexo34SeparaAsEntradasESaidasEFechaComOAnexo35) {
     EXPECT_TRUE(xml.contains(QRegularExpression("<numero>34</numero>.*?<numero>1</numero>\\s*"
                                                 "<colunaDado>1\\.2\\.3\\.1\\.1\\.02\\.00</colunaDado>",
                                                 QRegularExpression::DotMatchesEverythingOption)));
+}
+
+TEST_F(AnexosCalculados, Anexo52EscreveUmAnexoPorAplicacaoNaOrdemDosIdentificadores) {
+    const Corrida corrida = Executa(Dm(), progress, "0003", {"52"});
+    ASSERT_TRUE(corrida.gerou);
+    const QString xml = QString::fromLatin1(corrida.xml.value_or(QByteArray()));
+    const std::map<int, Linhas> anexos = LeAnexos(*corrida.xml);
+    ASSERT_EQ(anexos.size(), 2U);
+    EXPECT_EQ(anexos.at(5200001).size(), 21U);
+    EXPECT_EQ(anexos.at(5200002).size(), 21U);
+    // "10" comes before "2": identifiers are ordered as text.
+    const qsizetype primeiro = xml.indexOf("<numero>5200001</numero>");
+    const qsizetype segundo = xml.indexOf("<numero>5200002</numero>");
+    ASSERT_TRUE(primeiro >= 0 && segundo > primeiro);
+    const QString caixa = xml.mid(primeiro, segundo - primeiro);
+    const QString bancoDoBrasil = xml.mid(segundo);
+    EXPECT_TRUE(caixa.contains("<informacaoAdicional>Código do Banco:104@Código da Agência:0456@Número da "
+                               "Conta:00987-1@Tipo da Conta:CC</informacaoAdicional>"));
+    for (const char* valor : {"<colunaDado>00360305000104</colunaDado>", "<colunaDado>1234.56</colunaDado>",
+                              "<colunaDado>12.5</colunaDado>", "<colunaDado>S&amp;P</colunaDado>",
+                              "<colunaDado>Alto &lt; moderado</colunaDado>", "<colunaDado>45000.5</colunaDado>"})
+        EXPECT_TRUE(caixa.contains(QString::fromUtf8(valor))) << valor;
+    for (const char* valor : {"<colunaDado>5432100987.65</colunaDado>", "<colunaDado>0.01</colunaDado>",
+                              "<colunaDado>Fitch &amp; Moody's</colunaDado>"})
+        EXPECT_TRUE(bancoDoBrasil.contains(QString::fromUtf8(valor))) << valor;
+    EXPECT_FALSE(xml.contains("&amp;amp;"));
+}
+
+TEST_F(AnexosCalculados, Anexo52ExigeCadaItemEComparaOIdentificadorComoValor) {
+    const QString arquivo = "BG_XML_52_0003.XML";
+    Table documento = *LOAD_XML_DB(Dm().Conexao(), arquivo);
+    EXPECT_EQ(CarregarAplicacoes(documento), (QStringList{"10", "2"}));
+    EXPECT_EQ(LinhasDaAplicacao(documento, 3, "2").RowCount(), 21);
+    EXPECT_EQ(LinhasDaAplicacao(documento, 3, "2' OR '1' = '1").RowCount(), 0);
+
+    const ChavesDoBalanco chaves = *ChavesDaEntidade(Dm(), QString("0003"));
+    QStringList relatorio;
+    Execucao execucao(Dm(), progress, chaves, relatorio);
+    const Ganchos& ganchos = AnexoPorNumero(Anexos(), u"52")->ganchos;
+    const auto valida = [&](const Table& tabela) {
+        return ganchos.valida(execucao, Documentos{{arquivo}, {tabela}, std::nullopt});
+    };
+    EXPECT_TRUE(valida(documento));
+    EXPECT_TRUE(relatorio.isEmpty());
+    for (Row& linha : documento)
+        if (linha.Text("APLICACAO") == "2" && linha.Int("NUMERO") == 5)
+            linha.Set("DESCRICAO", "   ");
+    EXPECT_FALSE(valida(documento));
+    EXPECT_TRUE(relatorio.contains("5 - Fundo - Descrição não foi informada"));
+
+    // A new investment takes its 21 items; adding it again keeps what was typed.
+    Conteudo_Xml52(documento, 3, 2020, {"7", "237", "Bradesco", "0012", "4455-6", "CC"});
+    documento.Find({{"APLICACAO", "7"}, {"NUMERO", 3}})->Set("DESCRICAO", "Banco Bradesco S.A.");
+    Conteudo_Xml52(documento, 3, 2020, {"7", "237", "Bradesco", "0099", "4455-6", "CC"});
+    const Table novo = LinhasDaAplicacao(documento, 3, "7");
+    ASSERT_EQ(novo.RowCount(), 21);
+    EXPECT_EQ(novo.Find({{"NUMERO", 3}})->Text("DESCRICAO"), "Banco Bradesco S.A.");
+    EXPECT_EQ(novo.Find({{"NUMERO", 3}})->Text("CODIGOAGENCIA"), "0099");
+    EXPECT_EQ(novo.Find({{"NUMERO", 14}})->Text("TITULO"), "Saldo da aplicação em 31/12/2019");
 }
 
 } // namespace
