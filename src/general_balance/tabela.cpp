@@ -48,7 +48,7 @@ const DefinicaoDoAnexo kAnexos[] = {
     {"02", "XML 02 - Anexo 01 - Demonstração da Receita e Despesa Segundo as Categorias Econômicas",
      "00 " COMUNS "02 03 09", false, 0, Calcula, false, true, Documentos, nullptr, 1, kGanchosAnexo02},
     {"04", "XML 04 - Anexo 07 - Demonstrativo de Funções, Programas e Subprogramas por Projetos e Atividades",
-     "00 " COMUNS "02 03 09", false, 0, Calcula, false, true, Documentos, nullptr, 7},
+     "00 " COMUNS "02 03 09", false, 0, Calcula, false, true, Documentos, nullptr, 7, kGanchosAnexo04},
     {"05",
      "XML 05 - Subanexo 4.1 COVID-19 - Programa de Trabalho de Governo por Órgão, Funções, Subfunções, Projetos e "
      "Atividades conforme o vínculo do recurso (Digitado)",
@@ -61,6 +61,7 @@ const DefinicaoDoAnexo kAnexos[] = {
      .regenera = true,
      .xml = SoIsolado,
      .nota = 11,
+     .ganchos = kGanchosAnexo08,
      .porUnidade = true},
     {.numero = "09",
      .legenda = "XML 09 - Anexo 29 - Demonstrativo de Abertura de Créditos Adicionais (Se Houver)",

@@ -481,7 +481,7 @@ TEST_F(TelaDoBalancoGeral, ImpressaoDaListaPeloNumeroInteiro) {
     EXPECT_EQ(tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_25_0000.XML"), "Relatório indisponível");
     EXPECT_THAT(tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_29_0000.XML")->toStdString(),
                 HasSubstr("Anexo IV"));
-    EXPECT_EQ(tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_04_0000.XML"), "Relatório indisponível");
+    EXPECT_EQ(tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_04_0000.XML"), std::nullopt);
     EXPECT_EQ(tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_247_0000.XML"), std::nullopt);
     messages.Shown();
 }

@@ -7,8 +7,10 @@ namespace general_balance {
 
 extern const Ganchos kGanchosAnexo01;
 extern const Ganchos kGanchosAnexo02;
+extern const Ganchos kGanchosAnexo04;
 extern const Ganchos kGanchosAnexo05;
 extern const Ganchos kGanchosAnexo07;
+extern const Ganchos kGanchosAnexo08;
 extern const Ganchos kGanchosAnexo34;
 extern const Ganchos kGanchosAnexo35;
 extern const Ganchos kGanchosAnexo51;

@@ -2,6 +2,7 @@
 
 #include "general_balance/anexos/anexo_01.h"
 #include "general_balance/tela/ganchos.h"
+#include "general_balance/tela/ganchos_despesa.h"
 
 namespace general_balance::tela {
 namespace {
@@ -626,7 +627,10 @@ const TelaDoAnexo kTelas[] = {
      .impressao = Modulo,
      .ganchos = kGanchosDaTela01},
     {.numero = "02", .impressao = Modulo, .conferencia = PorGrupo(kConf02), .ganchos = kGanchosDaTela02},
-    {.numero = "04", .impressao = Modulo, .conferencia = {.campoDaLinha = "LINHA_SUBFUNCAO", .colunas = kConf04}},
+    {.numero = "04",
+     .impressao = Modulo,
+     .conferencia = {.campoDaLinha = "LINHA_SUBFUNCAO", .colunas = kConf04},
+     .ganchos = kGanchosDaTela04},
     {.numero = "05",
      .abertura = Digitado,
      .grupos = kGrupos05,
@@ -635,7 +639,7 @@ const TelaDoAnexo kTelas[] = {
      .impressao = Modulo,
      .ganchos = kGanchosDaTela05},
     {.numero = "07", .impressao = Modulo, .conferencia = Linhas(kConf07), .ganchos = kGanchosDaTela07},
-    {.numero = "08", .impressao = Modulo, .conferencia = Linhas(kConf08)},
+    {.numero = "08", .impressao = Modulo, .conferencia = Linhas(kConf08), .ganchos = kGanchosDaTela08},
     {.numero = "09",
      .impressao = Modulo,
      .conferencia = {.campoDaLinha = "UNIDADEORC", .linha = FiltroDeLinha::UmaVez, .colunas = kConf09}},

@@ -1,0 +1,367 @@
+// The expense annexes on the demo books: the work programme (04), the expense compared with its authorisation (08)
+// and the additional credits (09), against plain sums of the books and against each other.
+#include "core/document_store.h"
+#include "demo/events/empenho.h"
+#include "demo/events/liquidacao.h"
+#include "demo/events/orcamento.h"
+#include "demo/events/pagamento.h"
+#include "general_balance/anexos/anexo_04.h"
+#include "general_balance/anexos/despesa_autorizada.h"
+#include "general_balance/dados.h"
+#include "general_balance/execucao.h"
+#include "general_balance/motor.h"
+#include "general_balance/tela/impressao_da_lista.h"
+#include "general_balance/tela/telas.h"
+#include "platform/values/number_text.h"
+#include "tests/support/pages.h"
+#include "tests/support/suite.h"
+
+#include <QXmlStreamReader>
+
+#include <gmock/gmock.h>
+
+namespace general_balance {
+namespace {
+
+using testing::ElementsAre;
+
+// An anexo element as an independent parser reads it: its number, its additional text and its lines' cells.
+struct AnexoLido {
+    QString numero;
+    QString informacaoAdicional;
+    std::vector<QStringList> linhas; // Each line's number, then its cells' texts.
+};
+
+std::vector<AnexoLido> LeAnexos(const QByteArray& xml) {
+    std::vector<AnexoLido> anexos;
+    QXmlStreamReader leitor(xml);
+    int profundidade = 0;
+    while (!leitor.atEnd()) {
+        leitor.readNext();
+        if (leitor.isEndElement()) {
+            --profundidade;
+            continue;
+        }
+        if (!leitor.isStartElement())
+            continue;
+        ++profundidade;
+        const auto nome = leitor.name();
+        const auto texto = [&] {
+            --profundidade;
+            return leitor.readElementText();
+        };
+        if (profundidade == 2 && nome == u"anexo")
+            anexos.emplace_back();
+        else if (profundidade == 3 && nome == u"numero")
+            anexos.back().numero = texto();
+        else if (profundidade == 3 && nome == u"informacaoAdicional")
+            anexos.back().informacaoAdicional = texto();
+        else if (profundidade == 4 && nome == u"linha")
+            anexos.back().linhas.emplace_back();
+        else if (profundidade == 5 && nome != u"descricao")
+            anexos.back().linhas.back() << texto();
+    }
+    EXPECT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
+    return anexos;
+}
+
+Currency Dinheiro(const QString& texto) {
+    return ParseMoney(texto, kPointDecimal).value_or(Currency());
+}
+
+// The sum of one cell (1 is the line's number) over the lines.
+Currency Soma(const AnexoLido& anexo, int celula) {
+    Currency soma;
+    for (const QStringList& linha : anexo.linhas)
+        soma += Dinheiro(linha.value(celula));
+    return soma;
+}
+
+class DespesaDoBalanco : public test::SmallBooksTest {
+protected:
+    DespesaDoBalanco() { messages.AnswerEveryQuestion(true); }
+
+    // The anexo elements of the annual file, after stage 1 of the given annexes for the entity (nothing:
+    // consolidated).
+    std::vector<AnexoLido> Gera(std::optional<QString> entidade, std::initializer_list<const char*> numeros) {
+        std::vector<DefinicaoDoAnexo> tabela;
+        for (const char* numero : numeros)
+            tabela.push_back(*AnexoPorNumero(Anexos(), QString::fromLatin1(numero)));
+        motor_.emplace(Dm(), tabela);
+        motor_->chaves = *ChavesDaEntidade(Dm(), entidade);
+        motor_->CarregarAnexos();
+        EXPECT_TRUE(motor_->GerarXML(painel_, progress)) << messages.Shown().join('\n').toStdString();
+        return LeAnexos(motor_->GerarXMLBG(painel_, progress).value_or(QByteArray()));
+    }
+
+    static const AnexoLido* Anexo(const std::vector<AnexoLido>& anexos, const QString& numero) {
+        const auto anexo = std::ranges::find(anexos, numero, &AnexoLido::numero);
+        return anexo == anexos.end() ? nullptr : &*anexo;
+    }
+
+    // The commitments that the work programme counts: of the year, on budget sheets, none a reinforcement, an
+    // annulment or an advance; and the rows that name them.
+    Currency DoProgramaDeTrabalho(const QString& soma, const QString& de, std::optional<int> entidade) {
+        const QString principais =
+            "SELECT A.PKEMP FROM DESPES A JOIN DESDIS B ON B.FICHA = A.FICHA JOIN TABPROJATIV C ON "
+            "C.PROJATIV = B.PROJATIV WHERE A.REFORCO IS NULL AND A.VADEM >= 0 AND A.TPEM NOT IN ('AN', 'DA') AND "
+            "B.EXTRA = 'N' AND EXTRACT(YEAR FROM A.DATAE) = 2020" +
+            (entidade ? QString(" AND B.EMPRESA = %1").arg(*entidade) : QString());
+        return Scalar("SELECT COALESCE(SUM(" + soma + "), 0) FROM " + de.arg(principais)).Money();
+    }
+    Currency Empenhado(std::optional<int> entidade) {
+        return DoProgramaDeTrabalho("Z.VADEM",
+                                    "DESPES Z WHERE EXTRACT(YEAR FROM Z.DATAE) = 2020 AND ((Z.REFORCO IS NULL AND "
+                                    "Z.VADEM >= 0 AND Z.PKEMP IN (%1)) OR ((Z.REFORCO = 'S' OR Z.VADEM < 0) AND "
+                                    "Z.PKEMPA IN (%1)))",
+                                    entidade);
+    }
+    Currency Liquidado(std::optional<int> entidade) {
+        return DoProgramaDeTrabalho("L.VADEM",
+                                    "LIQUIDACAO L JOIN DESPES Y ON Y.PKEMP = L.PKEMP WHERE EXTRACT(YEAR FROM L.DATAE) "
+                                    "= 2020 AND (Y.PKEMP IN (%1) OR Y.PKEMPA IN (%1))",
+                                    entidade);
+    }
+    Currency Pago(std::optional<int> entidade) {
+        return DoProgramaDeTrabalho("P.VALOR",
+                                    "RATEIO_PAGAMENTO P JOIN DESPES Y ON Y.PKEMP = P.PKEMP WHERE EXTRACT(YEAR FROM "
+                                    "P.DTLAN) = 2020 AND (Y.PKEMP IN (%1) OR Y.PKEMPA IN (%1))",
+                                    entidade);
+    }
+
+    PainelGravado painel_;
+    std::optional<MotorDoBalanco> motor_;
+};
+
+TEST_F(DespesaDoBalanco, ProgramaDeTrabalhoSomaOsEmpenhosDoAnoPorAcao) {
+    for (const std::optional<int> entidade : {std::optional<int>(), std::optional<int>(1), std::optional<int>(2)}) {
+        const std::vector<AnexoLido> anexos =
+            Gera(entidade ? std::optional(QString::number(*entidade)) : std::nullopt, {"04"});
+        const AnexoLido* anexo = Anexo(anexos, "4");
+        ASSERT_TRUE(anexo);
+        ASSERT_GT(anexo->linhas.size(), 3u);
+        EXPECT_EQ(Soma(*anexo, 8), Empenhado(entidade));
+        EXPECT_EQ(Soma(*anexo, 9), Liquidado(entidade));
+        EXPECT_EQ(Soma(*anexo, 10), Pago(entidade));
+        EXPECT_EQ(Soma(*anexo, 11), Soma(*anexo, 8) - Soma(*anexo, 9));
+        EXPECT_TRUE(Soma(*anexo, 8).IsPositive() && Soma(*anexo, 10).IsPositive());
+        // Numbered as written, in the order of function and subfunction.
+        std::pair<int, int> anterior;
+        for (size_t i = 0; i < anexo->linhas.size(); ++i) {
+            const QStringList& linha = anexo->linhas[i];
+            ASSERT_EQ(linha.size(), 12);
+            EXPECT_EQ(linha[0], QString::number(i + 1));
+            const std::pair funcional{linha[1].toInt(), linha[2].toInt()};
+            EXPECT_LE(anterior, funcional);
+            anterior = funcional;
+            EXPECT_EQ(linha[3].size(), 4) << "the programme keeps its zeros";
+            EXPECT_EQ(linha[6].size(), 2) << "the source keeps two characters";
+        }
+    }
+}
+
+// The print, as the screen's list calls it, totals what the annual file carries.
+TEST_F(DespesaDoBalanco, ImpressaoDoProgramaDeTrabalho) {
+    const AnexoLido anexo = *Anexo(Gera(std::nullopt, {"04"}), "4");
+    QStringList memo;
+    Execucao execucao(Dm(), progress, motor_->chaves, memo);
+    ASSERT_EQ(tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_04_0000.XML"), std::nullopt);
+    ASSERT_FALSE(printed.documents.empty()) << messages.Shown().join('\n').toStdString();
+    EXPECT_TRUE(test::Prints(printed.Last(), "Conforme o Vínculo do Recurso"));
+    EXPECT_THAT(test::AmountsWith(printed.Last(), "T O T A L"),
+                ElementsAre(Soma(anexo, 8), Soma(anexo, 9), Soma(anexo, 10), Soma(anexo, 11)));
+}
+
+// The stored lines of annex 08 by key: the five columns.
+using Colunas = std::array<Currency, 5>;
+std::map<QString, Colunas> LinhasDoAnexo08(db::Connection& conexao, const QString& documento) {
+    std::map<QString, Colunas> linhas;
+    for (const Row& linha : LOAD_XML_DB(conexao, documento).value_or(Table()))
+        linhas[linha.Text("LINHA_CATEGORIA")] = {linha.Money("LINHA_VALOR1"), linha.Money("LINHA_VALOR2"),
+                                                 linha.Money("LINHA_VALOR3"), linha.Money("LINHA_VALOR4"),
+                                                 linha.Money("LINHA_VALOR5")};
+    return linhas;
+}
+
+Colunas Mais(Colunas a, const Colunas& b) {
+    for (size_t i = 0; i < a.size(); ++i)
+        a[i] += b[i];
+    return a;
+}
+
+// The key of the level above a line's ("cgmmee00"): element to modality, modality to group, group to category.
+std::optional<QString> Acima(const QString& chave) {
+    if (chave.mid(4, 2) != "00")
+        return chave.left(4) + "0000";
+    if (chave.mid(2, 2) != "00")
+        return chave.left(2) + "000000";
+    if (chave.mid(1, 1) != "0")
+        return chave.left(1) + "0000000";
+    return std::nullopt;
+}
+
+TEST_F(DespesaDoBalanco, DespesaAutorizadaFechaPelaPlanilhaEPelosLivros) {
+    for (const int entidade : {1, 2}) {
+        const std::vector<AnexoLido> anexos = Gera(QString::number(entidade), {"04", "08"});
+        EXPECT_TRUE(messages.Shown().filter("não encontrada").isEmpty()) << messages.Shown().join('\n').toStdString();
+        const QString documento = QString("BG_XML_08_%1.XML").arg(entidade);
+        const std::map<QString, Colunas> linhas = LinhasDoAnexo08(Dm().Conexao(), documento);
+        ASSERT_EQ(linhas.size(), 712u);
+        const Colunas total = linhas.at("TOTALGERAL");
+        EXPECT_EQ(total, Mais(Mais(linhas.at("30000000"), linhas.at("40000000")), linhas.at("99999900")));
+        // Every line above the elements is the sum of the lines under it.
+        std::map<QString, Colunas> debaixo;
+        for (const auto& [chave, colunas] : linhas)
+            if (const std::optional<QString> acima = Acima(chave);
+                acima && chave.left(1) != "9" && chave != "TOTALGERAL")
+                debaixo[*acima] = Mais(debaixo[*acima], colunas);
+        for (const auto& [chave, soma] : debaixo) {
+            ASSERT_TRUE(linhas.contains(chave)) << chave.toStdString();
+            EXPECT_EQ(linhas.at(chave), soma) << chave.toStdString();
+        }
+        const db::Parameters daEntidade{{"empresa", entidade}};
+        EXPECT_EQ(total[3], Scalar("SELECT SUM(E.VADEM) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA WHERE "
+                                   "D.EXTRA = 'N' AND D.EMPRESA = :empresa AND E.DATAE <= '2020-12-31'",
+                                   daEntidade)
+                                .Money());
+        EXPECT_EQ(total[2],
+                  Scalar("SELECT SUM(DOTAC) FROM DESDIS WHERE EXTRA = 'N' AND EMPRESA = :empresa", daEntidade).Money() +
+                      Scalar("SELECT COALESCE(SUM(A.VALOR), 0) FROM DESALD A JOIN DESDIS D ON D.FICHA = "
+                             "A.FICHA WHERE D.EXTRA = 'N' AND D.EMPRESA = :empresa",
+                             daEntidade)
+                          .Money());
+        EXPECT_EQ(total[0] + total[1], total[2]);
+        EXPECT_EQ(total[2] - total[3], total[4]);
+        EXPECT_TRUE(total[1].IsPositive() || entidade != 1) << "the prefecture has special credits";
+        // The file carries the stored lines, the total last.
+        const AnexoLido* anexo08 = Anexo(anexos, "8");
+        ASSERT_TRUE(anexo08);
+        ASSERT_EQ(anexo08->linhas.size(), 712u);
+        EXPECT_EQ(Dinheiro(anexo08->linhas.back().value(4)), total[3]);
+        EXPECT_EQ(Soma(*Anexo(anexos, "4"), 8), total[3]) << "committed of the work programme";
+    }
+}
+
+using DespesaAutorizada = test::EmptyBooksTest;
+
+// Sheets of one entity, each with figures worked out by hand, added to the worksheet's lines.
+TEST_F(DespesaAutorizada, CadaFichaSomaUmaVezEmCadaLinhaAcimaDaSua) {
+    demo::Books books(Db());
+    const demo::FichaDespesa pessoal = books.Despesa(1, "3.1.90.11");
+    Execute("DELETE FROM DESDIS WHERE EMPRESA = 1 AND FICHA <> :ficha", {{"ficha", pessoal.numero}});
+    Execute("UPDATE DESDIS SET DOTAC = 1000 WHERE FICHA = :ficha", {{"ficha", pessoal.numero}});
+    const auto abre = [&](const char* catec, demo::Credito credito, Currency dotac) {
+        const demo::FichaDespesa ficha = demo::AbrirFicha(books, pessoal, catec, credito);
+        Execute("UPDATE DESDIS SET DOTAC = :dotac WHERE FICHA = :ficha", {{"dotac", dotac}, {"ficha", ficha.numero}});
+        return ficha.numero;
+    };
+    abre("3.3.90.00.00", demo::Credito::Ordinario, 500_brl);
+    abre("3.3.20.01.00", demo::Credito::Ordinario, 70_brl);
+    abre("3.3.90.02.00", demo::Credito::Ordinario, 30_brl);
+    const int especial = abre("4.4.90.52.00", demo::Credito::Especial, {});
+    const int ordinariaSemDotacao = abre("3.3.90.30.00", demo::Credito::Ordinario, {});
+    // Marked blank, the ordinary sheet counts as ordinary once the run has marked it again.
+    Execute("UPDATE DESDIS SET ESPECIAL = '' WHERE FICHA = :ficha", {{"ficha", ordinariaSemDotacao}});
+    Insert("DESALD (NLANC, FICHA, DTLAN, VALOR, IE)", {{9001, pessoal.numero, test::Day(2, 3), 200_brl, 1},
+                                                       {9002, pessoal.numero, test::Day(2, 3), -30_brl, 2},
+                                                       {9003, pessoal.numero, test::Day(2, 3), 50_brl, 7},
+                                                       {9004, pessoal.numero, test::Day(2, 3), -80_brl, 8},
+                                                       {9005, especial, test::Day(2, 3), 48_brl, 3},
+                                                       {9006, ordinariaSemDotacao, test::Day(2, 3), 10_brl, 2}});
+    demo::Empenhar(books, {test::Day(10, 3), pessoal, 900_brl});
+
+    const std::vector<DefinicaoDoAnexo> so08{*AnexoPorNumero(Anexos(), u"08")};
+    MotorDoBalanco motor(Dm(), so08);
+    motor.chaves = *ChavesDaEntidade(Dm(), QString("1"));
+    motor.CarregarAnexos();
+    PainelGravado painel;
+    ASSERT_TRUE(motor.GerarXML(painel, progress));
+    const std::map<QString, Colunas> l = LinhasDoAnexo08(Dm().Conexao(), "BG_XML_08_1.XML");
+    const Colunas doPessoal{1'170_brl, -30_brl, 1'140_brl, 900_brl, 240_brl};
+    for (const char* chave : {"31901100", "31900000", "31000000"})
+        EXPECT_EQ(l.at(chave), doPessoal) << chave;
+    EXPECT_EQ(l.at("33900000"), (Colunas{540_brl, {}, 540_brl, {}, 540_brl})) << "the modality's sheet counts once";
+    EXPECT_EQ(l.at("33903000"), (Colunas{10_brl, {}, 10_brl, {}, 10_brl}));
+    EXPECT_EQ(l.at("33204100"), (Colunas{70_brl, {}, 70_brl, {}, 70_brl}));
+    EXPECT_EQ(l.at("33200100"), Colunas{});
+    EXPECT_EQ(l.at("33000000"), (Colunas{610_brl, {}, 610_brl, {}, 610_brl})) << "the unmatched element counts here";
+    EXPECT_EQ(l.at("30000000"), Mais(doPessoal, l.at("33000000")));
+    EXPECT_EQ(l.at("44905200"), (Colunas{0_brl, 48_brl, 48_brl, 0_brl, 48_brl}));
+    EXPECT_EQ(l.at("TOTALGERAL"), Mais(l.at("30000000"), l.at("40000000")));
+    EXPECT_EQ(Scalar("SELECT ESPECIAL FROM DESDIS WHERE FICHA = :ficha", {{"ficha", ordinariaSemDotacao}}), "N");
+    EXPECT_EQ(messages.Shown().filter("Categoria inválida para o Balanço Geral: 3.3.20.01.00").size(), 1);
+    const QStringList naoEncontradas = messages.Shown().filter("Categorias da Despesa não encontrada");
+    ASSERT_EQ(naoEncontradas.size(), 1);
+    EXPECT_THAT(naoEncontradas[0].toStdString(), testing::HasSubstr("TCE: \n\n3.3.90.02.00\n"));
+    EXPECT_EQ(motor.memoValidacoes.filter("3.3.90.02.00").size(), 1) << "counted among the findings";
+
+    // The print recomputes: one line per classification, and the worksheet's total.
+    QStringList memo;
+    Execucao execucao(Dm(), progress, motor.chaves, memo);
+    ASSERT_EQ(tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_08_1.XML"), std::nullopt);
+    ASSERT_FALSE(printed.documents.empty()) << messages.Shown().join('\n').toStdString();
+    const Colunas& total = l.at("TOTALGERAL");
+    EXPECT_THAT(test::AmountsWith(printed.Last(), "T O T A L  O R C A M E N T A R I O"),
+                ElementsAre(total[0], 48_brl, total[1] - 48_brl, total[2], total[3], total[4]));
+    EXPECT_THAT(test::AmountsWith(printed.Last(), "3.3.20.01.00"),
+                ElementsAre(70_brl, 0_brl, 0_brl, 70_brl, 0_brl, 70_brl));
+
+    // Grouped by power and organ, the group holds both codes whole.
+    const QString poderEOrgao =
+        Lines("SELECT TRIM(PODER) || TRIM(ORGAO) FROM DESDIS WHERE FICHA = :ficha", {{"ficha", pessoal.numero}})
+            .value(0);
+    ASSERT_GT(poderEOrgao.size(), 2);
+    for (const FichaDoAnexo11& ficha : CarregaAnexo11(execucao, Agrupamento::PorPoderEOrgao))
+        EXPECT_EQ(ficha.org, poderEOrgao);
+}
+
+using ProgramaDeTrabalho = test::EmptyBooksTest;
+
+// One commitment reinforced, partly annulled, liquidated and paid in part: its line holds what is left of it.
+TEST_F(ProgramaDeTrabalho, UmEmpenhoComReforcoEAnulacao) {
+    demo::Books books(Db());
+    const demo::FichaDespesa ficha = books.Despesa(1, "3.3.90.30");
+    const demo::Empenho empenho = demo::Empenhar(books, {test::Day(10, 3), ficha, 1'000_brl});
+    demo::Reforcar(books, empenho, test::Day(12, 3), 100_brl);
+    demo::AnularEmpenho(books, empenho, test::Day(20, 3), 30_brl);
+    demo::Pagar(books, demo::Liquidar(books, empenho, test::Day(25, 3), 600_brl), {.data = test::Day(26, 3)});
+    demo::Liquidar(books, empenho, test::Day(27, 3), 120.5_brl);
+    Execute("UPDATE DESDIS SET FONCODIGO = '0100' WHERE FICHA = :ficha", {{"ficha", ficha.numero}});
+
+    ChavesDoBalanco chaves = *ChavesDaEntidade(Dm(), QString("1"));
+    QStringList memo;
+    Execucao execucao(Dm(), progress, chaves, memo);
+    const std::vector<LinhaDoProgramaDeTrabalho> linhas = general_balance::ProgramaDeTrabalho(execucao);
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].empenhada, 1'070_brl);
+    EXPECT_EQ(linhas[0].liquidada, 720.5_brl);
+    EXPECT_EQ(linhas[0].paga, 600_brl);
+    EXPECT_EQ(linhas[0].inscritoEmRestos, 349.5_brl);
+
+    const std::vector<DefinicaoDoAnexo> so04{*AnexoPorNumero(Anexos(), u"04")};
+    MotorDoBalanco motor(Dm(), so04);
+    motor.chaves = chaves;
+    motor.CarregarAnexos();
+    PainelGravado painel;
+    ASSERT_TRUE(motor.GerarXML(painel, progress));
+    const std::vector<AnexoLido> anexos = LeAnexos(*motor.GerarXMLBG(painel, progress));
+    ASSERT_EQ(anexos.size(), 1u);
+    const QStringList funcional = Lines("SELECT CAST(FUNCAO AS INTEGER) || '|' || CAST(SUBFUNCAO AS INTEGER) || '|' "
+                                        "|| LPAD(PROGRAMA, 4, '0') FROM DESDIS WHERE FICHA = :ficha",
+                                        {{"ficha", ficha.numero}})
+                                      .value(0)
+                                      .split('|');
+    EXPECT_THAT(anexos[0].linhas,
+                ElementsAre(ElementsAre("1", funcional.value(0), funcional.value(1), funcional.value(2), testing::_,
+                                        "3.3.90.30.00", "01", testing::_, "1070.0", "720.5", "600.0", "349.5")));
+
+    // Nothing of the year: the earlier document goes, and the annex is not written.
+    Execute("DELETE FROM RATEIO_PAGAMENTO");
+    Execute("DELETE FROM LIQUIDACAO");
+    Execute("DELETE FROM DESPES");
+    ASSERT_TRUE(motor.GerarXML(painel, progress));
+    EXPECT_TRUE(LeAnexos(*motor.GerarXMLBG(painel, progress)).empty());
+}
+
+} // namespace
+} // namespace general_balance
