@@ -169,7 +169,7 @@ const DefinicaoDoAnexo kAnexos[] = {
     {"54", "XML 54 - Parcelamento de Contribuições devidas pelo Ente - Parte Patronal (Digitado) (Se Houver)", "10",
      false, 0, VerificaStatus, false, false, Documentos, nullptr, 1034},
     {"70", "XML 70 - Anexo 2 - Consolidação Geral - Resumo Geral da Despesa Segundo as Categorias Econômicas", "00",
-     false, 0, Calcula, false, true, Documentos, nullptr, 1035},
+     false, 0, Calcula, false, true, Documentos, nullptr, 1035, kGanchosAnexo70},
     {"188",
      "XML 188 - Quadro Demonstrativo do Programa Anual de Trabalho do Governo em Termos de Realização de Obras e de "
      "Prestação de Serviços (Digitado)",

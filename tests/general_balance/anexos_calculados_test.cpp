@@ -5,12 +5,14 @@
 #include "general_balance/anexos/anexo_34.h"
 #include "general_balance/anexos/anexo_35.h"
 #include "general_balance/anexos/anexo_52.h"
+#include "general_balance/anexos/anexo_70.h"
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
 #include "general_balance/motor.h"
 #include "platform/files/file_io.h"
 #include "platform/table/data_packet.h"
 #include "platform/values/number_text.h"
+#include "statements/budget_balance/balanco_orcamentario.h"
 #include "tests/general_balance/anexos_do_arquivo.h"
 #include "tests/support/suite.h"
 
@@ -387,6 +389,81 @@ TEST_F(AnexosCalculados, Anexo52ExigeCadaItemEComparaOIdentificadorComoValor) {
     EXPECT_EQ(novo.Find({{"NUMERO", 3}})->Text("DESCRICAO"), "Banco Bradesco S.A.");
     EXPECT_EQ(novo.Find({{"NUMERO", 3}})->Text("CODIGOAGENCIA"), "0099");
     EXPECT_EQ(novo.Find({{"NUMERO", 14}})->Text("TITULO"), "Saldo da aplicação em 31/12/2019");
+}
+
+TEST(Anexo70, OCatalogoDeCadaAnoTemAsLinhasDoTribunal) {
+    struct Caso {
+        int exercicio;
+        int numero;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {2020, 1, "3.0.00.00.00 - Despesas Correntes"},
+        {2020, 229, "3.3.90.00.00 - Aplicações Diretas"},
+        {2020, 246, "3.3.90.33.00 - Passagens e Despesas Com Locomoção"},
+        {2020, 396, "4.0.00.00.00 - Despesas de Capital"},
+        {2020, 475, "4.4.60.45.00 - Subvenções Econômicas"},
+        {2020, 513, "4.4.90.00.00 - Aplicações Diretas"},
+        {2020, 708, "9.0.00.00.00 - Reserva de Contingência"},
+        {2020, 711, "9.9.99.99.00 - Reserva de Contingência ou Reserva do Rpps"},
+        {2020, 712, "TOTAL DAS DESPESAS"},
+        {2019, 15, "3.1.90.00.00 - Aplicações Diretas"},
+        {2019, 59, "3.2.00.00.00 - Juros e Encargos da Dívida"},
+        {2019, 89, "3.3.00.00.00 - Outras Despesas Correntes"},
+        {2019, 220, "3.3.90.00.00 - Aplicações Diretas"},
+        {2019, 384, "4.0.00.00.00 - Despesas de Capital"},
+        {2019, 385, "4.4.00.00.00 - Investimentos"},
+        {2019, 446, "4.4.60.41.00 - Contribuições"},
+        {2019, 450, "4.4.60.81.00 - Distribuição Constitucional ou Legal de Receitas"},
+        {2019, 484, "4.4.90.00.00 - Aplicações Diretas"},
+        {2019, 529, "4.5.00.00.00 - Inversões Financeiras"},
+        {2019, 607, "4.6.00.00.00 - Amortização da Dívida"},
+        {2019, 650, "9.0.00.00.00 - Reserva de Contingência"},
+        {2019, 652, "9.9.99.00.00 - Reserva de Contingência ou Reserva do Rpps"},
+        {2019, 654, "TOTAL DAS DESPESAS"},
+    };
+    const std::map<int, std::vector<LinhaDoAnexo70>> catalogos{{2019, CatalogoDoAnexo70(2019)},
+                                                               {2020, CatalogoDoAnexo70(2020)}};
+    EXPECT_EQ(catalogos.at(2019).size(), 654U);
+    EXPECT_EQ(catalogos.at(2020).size(), 712U);
+    for (const Caso& caso : casos) {
+        const LinhaDoAnexo70& linha = catalogos.at(caso.exercicio).at(static_cast<size_t>(caso.numero - 1));
+        EXPECT_EQ(linha.numero, caso.numero);
+        EXPECT_EQ(linha.texto, QString::fromUtf8(caso.texto)) << caso.exercicio << " " << caso.numero;
+    }
+    EXPECT_TRUE(CatalogoDoAnexo70(2021).empty());
+}
+
+TEST_F(AnexosCalculados, Anexo70SomaOEmpenhadoEmCadaNivelEFechaComOBalancoOrcamentario) {
+    const Corrida corrida = Executa(Dm(), progress, std::nullopt, {"70"});
+    ASSERT_TRUE(corrida.gerou);
+    const Linhas anexo = LeAnexos(*corrida.xml)[70];
+    ASSERT_EQ(anexo.size(), 712U);
+    const std::vector<Currency>& total = anexo.at(712);
+    const Currency empenhado =
+        Scalar("SELECT SUM(E.VADEM) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA WHERE D.CATEGORIA IS NOT NULL")
+            .Money();
+    EXPECT_TRUE(empenhado.IsPositive());
+    for (const Currency coluna : total)
+        EXPECT_EQ(coluna, empenhado);
+    // Each line carries its level's column alone, and the categories sum to the total.
+    EXPECT_EQ(anexo.at(1).at(3) + anexo.at(396).at(3) + anexo.at(708).at(3), empenhado);
+    EXPECT_TRUE(anexo.at(1).at(0).IsZero() && anexo.at(1).at(1).IsZero() && anexo.at(1).at(2).IsZero());
+    EXPECT_EQ(anexo.at(229).at(1),
+              Scalar("SELECT SUM(E.VADEM) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA WHERE D.CATEGORIA IS NOT "
+                     "NULL AND E.CATEGORIA = '3' AND E.GRUPO = '3' AND E.MODALIDADE = '90'")
+                  .Money());
+
+    const statements::BalancoOrcamentario orcamento =
+        statements::TdmPCASPBalOrc({Dm(), progress}, {.mes = "Dezembro", .data = test::Day(31, 12)}).Carregar().value();
+    Currency doBalanco;
+    for (const Row& linha : orcamento.despesas)
+        if (linha.Int("ORDEM") == 80 || linha.Int("ORDEM") == 101)
+            doBalanco += linha.Money("DEMP_ACUM");
+    EXPECT_EQ(total.at(0), doBalanco);
+
+    // A second run gives the same file, byte for byte.
+    EXPECT_EQ(Executa(Dm(), progress, std::nullopt, {"70"}).xml, corrida.xml);
 }
 
 } // namespace

@@ -152,8 +152,9 @@ TEST_F(MotorDoBalancoGeral, OArquivoAnualSegueALista) {
     // The consolidated file carries no annex 08, though its document is stored.
     EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_08_0000.XML"));
     // The demo books hold the persons of annex 01, the typed annexes 05 and 188, the revenue of 07 and December's
-    // current net revenue; annexes 34 and 35 are computed.
-    EXPECT_THAT(NumerosDosAnexos(*xml), ElementsAre("1", "99", "99", "5", "7", "99", "34", "35", "188", "189", "247"));
+    // current net revenue; annexes 34, 35 and 70 are computed.
+    EXPECT_THAT(NumerosDosAnexos(*xml),
+                ElementsAre("1", "99", "99", "5", "7", "99", "34", "35", "70", "188", "189", "247"));
     EXPECT_EQ(motor.GerarXMLBG(painel, progress), xml) << "two runs give the same bytes";
 }
 

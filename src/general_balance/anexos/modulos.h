@@ -15,6 +15,7 @@ extern const Ganchos kGanchosAnexo34;
 extern const Ganchos kGanchosAnexo35;
 extern const Ganchos kGanchosAnexo51;
 extern const Ganchos kGanchosAnexo52;
+extern const Ganchos kGanchosAnexo70;
 extern const Ganchos kGanchosAnexo188;
 extern const Ganchos kGanchosAnexo189;
 extern const Ganchos kGanchosAnexo247;
