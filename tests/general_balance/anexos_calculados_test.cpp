@@ -9,11 +9,14 @@
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
 #include "general_balance/motor.h"
+#include "general_balance/tela/impressao_da_lista.h"
+#include "general_balance/tela/telas.h"
 #include "platform/files/file_io.h"
 #include "platform/table/data_packet.h"
 #include "platform/values/number_text.h"
 #include "statements/budget_balance/balanco_orcamentario.h"
 #include "tests/general_balance/anexos_do_arquivo.h"
+#include "tests/support/pages.h"
 #include "tests/support/suite.h"
 
 #include <QFile>
@@ -464,6 +467,45 @@ TEST_F(AnexosCalculados, Anexo70SomaOEmpenhadoEmCadaNivelEFechaComOBalancoOrcame
 
     // A second run gives the same file, byte for byte.
     EXPECT_EQ(Executa(Dm(), progress, std::nullopt, {"70"}).xml, corrida.xml);
+}
+
+TEST_F(AnexosCalculados, AsImpressoesMostramOQueOsAnexosGuardam) {
+    ASSERT_TRUE(Executa(Dm(), progress, std::nullopt, {"34", "35", "70"}).gerou);
+    ASSERT_TRUE(Executa(Dm(), progress, "0003", {"51", "52"}).gerou);
+    const auto imprime = [&](std::optional<QString> entidade, const QString& documento) -> const report::Document& {
+        const ChavesDoBalanco chaves = *ChavesDaEntidade(Dm(), entidade);
+        QStringList memo;
+        Execucao execucao(Dm(), progress, chaves, memo);
+        const size_t antes = printed.documents.size();
+        EXPECT_EQ(tela::ImprimeDaLista(execucao, tela::Telas(), documento), std::nullopt) << documento.toStdString();
+        EXPECT_EQ(printed.documents.size(), antes + 1) << messages.Shown().join('\n').toStdString();
+        return printed.Last();
+    };
+
+    // Annex 70 prints the statement itself: its grand total is the whole committed expense.
+    const std::vector<Currency> total70 = test::AmountsWith(imprime(std::nullopt, "BG_XML_70_0000.XML"), "T O T A L");
+    const Currency empenhado =
+        Scalar("SELECT SUM(E.VADEM) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA WHERE D.CATEGORIA IS NOT NULL")
+            .Money();
+    EXPECT_EQ(total70, std::vector<Currency>{empenhado});
+
+    const Table bens = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_34_0000.XML");
+    Currency atual;
+    for (const Row& linha : bens)
+        atual += linha.Money("SALDO_ATUAL");
+    const std::vector<Currency> total34 = test::AmountsWith(imprime(std::nullopt, "BG_XML_34_0000.XML"), "TOTAL");
+    ASSERT_EQ(total34.size(), 6U);
+    EXPECT_EQ(total34.back(), atual);
+
+    EXPECT_TRUE(test::Prints(imprime(std::nullopt, "BG_XML_35_0000.XML"), "123000000"));
+
+    const report::Document& receita = imprime(QString("0003"), "BG_XML_51_0003.XML");
+    EXPECT_TRUE(test::Prints(receita, "Receitas Realiazadas"));
+    EXPECT_TRUE(test::Prints(receita, "TOTAL DAS RECEITAS PREVIDENCIÁRIAS RPPS"));
+
+    const report::Document& aplicacoes = imprime(QString("0003"), "BG_XML_52_0003.XML");
+    EXPECT_TRUE(test::Prints(aplicacoes, "Fitch & Moody's"));
+    EXPECT_TRUE(test::Prints(aplicacoes, "S&P"));
 }
 
 } // namespace

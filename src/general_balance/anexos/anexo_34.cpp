@@ -4,8 +4,10 @@
 #include "general_balance/anexos/anexo_34.h"
 
 #include "general_balance/anexos/familia.h"
+#include "general_balance/anexos/impressao.h"
 #include "general_balance/anexos/modulos.h"
 #include "general_balance/execucao.h"
+#include "platform/base/error.h"
 #include "platform/db/connection.h"
 
 namespace general_balance {
@@ -164,20 +166,6 @@ Table MontaLinhasXML34(Execucao& execucao, const std::vector<Movimento>& movimen
     return linhas;
 }
 
-bool DigitarXML34(Execucao& execucao, const QString& arquivo) {
-    const std::vector<Movimento> movimentos = LeMovimentos(execucao);
-    // Without fixed-asset entries an earlier document stays as it was, and a missing one missing.
-    if (movimentos.empty())
-        return true;
-    return CalculaDocumento(execucao, kAnexo34, arquivo, [&] {
-        Table documento = execucao.AbreAnexo(arquivo).value_or(DocumentoVazio(kAnexo34));
-        documento.RemoveIf([&](const Row& linha) { return linha.Int("ENTIDADE") == execucao.chaves.Entidade(); });
-        for (const Row& linha : MontaLinhasXML34(execucao, movimentos))
-            documento.AppendCopy(linha);
-        return documento;
-    });
-}
-
 // 123810199 is "1.2.3.8.1.01.99".
 QString ContaComPontos(const QString& conta) {
     return QStringList{conta.mid(0, 1), conta.mid(1, 1), conta.mid(2, 1), conta.mid(3, 1),
@@ -198,6 +186,36 @@ std::optional<lrf::Anexo> BG_XML_34(Execucao& execucao, const Documentos& docume
 }
 
 } // namespace
+
+bool DigitarXML34(Execucao& execucao, const QString& arquivo) {
+    const std::vector<Movimento> movimentos = LeMovimentos(execucao);
+    // Without fixed-asset entries an earlier document stays as it was, and a missing one missing.
+    if (movimentos.empty())
+        return true;
+    return CalculaDocumento(execucao, kAnexo34, arquivo, [&] {
+        Table documento = execucao.AbreAnexo(arquivo).value_or(DocumentoVazio(kAnexo34));
+        documento.RemoveIf([&](const Row& linha) { return linha.Int("ENTIDADE") == execucao.chaves.Entidade(); });
+        for (const Row& linha : MontaLinhasXML34(execucao, movimentos))
+            documento.AppendCopy(linha);
+        return documento;
+    });
+}
+
+Table Cria_Tabela_XML34() {
+    return DocumentoVazio(kAnexo34);
+}
+
+void ImprimirXML34(Execucao& execucao) {
+    try {
+        Table linhas = DocumentoVazio(kAnexo34);
+        CopiaDocumento(execucao, NomePrincipal(*AnexoPorNumero(Anexos(), u"34"), execucao.chaves.entidadePadrao),
+                       linhas, {SortKey("LINHA")});
+        ImprimeAnexo(execucao, ":/src/general_balance/anexos/anexo_34.layout", {{"Linhas", std::move(linhas)}},
+                     NotaDoAnexo(execucao, "34"));
+    } catch (const Error& erro) {
+        execucao.Falha("imprimir XML34", erro);
+    }
+}
 
 void Calcular_Colunas(Table& linhas) {
     for (Row& linha : linhas) {

@@ -9,6 +9,7 @@
 #include "platform/base/error.h"
 #include "platform/files/file_io.h"
 #include "platform/table/data_packet.h"
+#include "statements/trial_balance/impressao.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -173,6 +174,16 @@ Table LancaNoPlano(const std::vector<LinhaDoPlano>& plano, const std::vector<sta
             acrescenta(superior, valores);
     }
     return documento;
+}
+
+void ImprimirXML35(Execucao& execucao) {
+    try {
+        // The print views the stored trial balance itself, not the annex's document: its lines and signs differ.
+        statements::ImpANX35(execucao.dm, execucao.progress, execucao.chaves.Isolado() ? execucao.chaves.Entidade() : 0,
+                             execucao.chaves.assinaturas);
+    } catch (const Error& erro) {
+        execucao.Falha("imprimir XML35", erro);
+    }
 }
 
 const Ganchos kGanchosAnexo35{.calcula = Cria_Xml35, .escreve = BG_XML_35};

@@ -11,6 +11,8 @@
 
 namespace general_balance {
 
+class Execucao;
+
 // The court's chart of the annex's lines, among the auxiliary files of the table folder.
 inline const QString kPlanoDoAnexo35 = "BalancoGeralPlanoContas2020_v1.xml";
 
@@ -27,5 +29,8 @@ std::vector<LinhaDoPlano> CarregaPlanoDoAnexo35(const QString& arquivo);
 // distinct heading above it.
 Table LancaNoPlano(const std::vector<LinhaDoPlano>& plano, const std::vector<statements::LinhaDoBalancete>& linhas,
                    int ug);
+
+// The trial balance's own annex-35 report of period 15.
+void ImprimirXML35(Execucao& execucao);
 
 } // namespace general_balance

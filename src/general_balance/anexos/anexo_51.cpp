@@ -1,10 +1,14 @@
 // Annex 51, the pension revenue against its forecast: the own pension scheme's initial and updated forecast and its
 // collected revenue, line by line of the court's layout, pre-filled from the year's revenue and then corrected by
 // the user, who types the credit recovery of columns 4 and 5.
+#include "general_balance/anexos/anexo_51.h"
+
 #include "core/util/like.h"
 #include "general_balance/anexos/familia.h"
+#include "general_balance/anexos/impressao.h"
 #include "general_balance/anexos/modulos.h"
 #include "general_balance/execucao.h"
+#include "platform/base/error.h"
 #include "platform/db/connection.h"
 
 #include <QHash>
@@ -224,15 +228,31 @@ Table MontaLinhasXML51(Execucao& execucao) {
     return documento;
 }
 
-bool DigitarXML51(Execucao& execucao, const QString& arquivo) {
-    return CalculaDocumento(execucao, kAnexo51, arquivo, [&] { return MontaLinhasXML51(execucao); });
-}
-
 std::optional<lrf::Anexo> BG_XML_51(Execucao& execucao, const Documentos& documentos) {
     return EscreveDocumento(kAnexo51, documentos.Primeiro(), execucao.chaves.Entidade(), documentos.nota);
 }
 
 } // namespace
+
+bool DigitarXML51(Execucao& execucao, const QString& arquivo) {
+    return CalculaDocumento(execucao, kAnexo51, arquivo, [&] { return MontaLinhasXML51(execucao); });
+}
+
+Table Cria_Tabela_XML51() {
+    return DocumentoVazio(kAnexo51);
+}
+
+void ImprimirXML51(Execucao& execucao) {
+    try {
+        Table linhas = DocumentoVazio(kAnexo51);
+        CopiaDocumento(execucao, NomePrincipal(*AnexoPorNumero(Anexos(), u"51"), execucao.chaves.entidadePadrao),
+                       linhas, {SortKey("NUMERO")});
+        ImprimeAnexo(execucao, ":/src/general_balance/anexos/anexo_51.layout", {{"Linhas", std::move(linhas)}},
+                     NotaDoAnexo(execucao, "51"));
+    } catch (const Error& erro) {
+        execucao.Falha("imprimir XML51", erro);
+    }
+}
 
 const Ganchos kGanchosAnexo51{.calcula = DigitarXML51, .escreve = BG_XML_51};
 

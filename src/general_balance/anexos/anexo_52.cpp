@@ -2,8 +2,10 @@
 
 #include "core/util/text.h"
 #include "general_balance/anexos/familia.h"
+#include "general_balance/anexos/impressao.h"
 #include "general_balance/anexos/modulos.h"
 #include "general_balance/execucao.h"
+#include "platform/base/error.h"
 
 #include <set>
 
@@ -161,6 +163,21 @@ Table LinhasDaAplicacao(const Table& documento, int entidade, const QString& apl
     Table linhas = LinhasDaEntidade(kAnexo52, documento, entidade);
     linhas.RemoveIf([&](const Row& linha) { return linha.Text("APLICACAO") != aplicacao; });
     return linhas;
+}
+
+void ImprimirXML52(Execucao& execucao) {
+    try {
+        const QString nome = NomePrincipal(*AnexoPorNumero(Anexos(), u"52"), execucao.chaves.entidadePadrao);
+        Table linhas = DocumentoVazio(kAnexo52);
+        // Every row of the document prints, whichever entity it names.
+        if (const std::optional<Table> documento = execucao.AbreAnexo(nome))
+            for (const Row& linha : *documento)
+                linhas.AppendCopy(linha);
+        linhas.Sort({SortKey("APLICACAO"), SortKey("NUMERO")});
+        ImprimeAnexo(execucao, ":/src/general_balance/anexos/anexo_52.layout", {{"Linhas", std::move(linhas)}});
+    } catch (const Error& erro) {
+        execucao.Falha("imprimir XML52", erro);
+    }
 }
 
 const Ganchos kGanchosAnexo52{.escreveVarios = BG_XML_52, .valida = BG_XML_52_Validar};

@@ -8,6 +8,8 @@
 
 namespace general_balance {
 
+class Execucao;
+
 // The bank account that holds an investment, as the user types it when adding one.
 struct ContaDaAplicacao {
     QString aplicacao; // The investment's identifier.
@@ -30,5 +32,8 @@ QStringList CarregarAplicacoes(const Table& documento);
 
 // The items of one investment of the entity, by number. The identifier is compared as a value.
 Table LinhasDaAplicacao(const Table& documento, int entidade, const QString& aplicacao);
+
+// Every investment of the stored document, item by item, with the signatures.
+void ImprimirXML52(Execucao& execucao);
 
 } // namespace general_balance

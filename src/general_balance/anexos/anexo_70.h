@@ -18,6 +18,9 @@ struct LinhaDoAnexo70 {
 // The court's lines of an exercise, with their accents: none for a year without a catalogue.
 std::vector<LinhaDoAnexo70> CatalogoDoAnexo70(int exercicio);
 
+// The year's commitments by classification under the headings of its levels, with the grand total "T O T A L".
+void ImprimirXML70(Execucao& execucao);
+
 // Checks the stored annex against a comparison document: capital and total lines and the four totals. The findings
 // go to the report; false when there were any. The engine runs no check of this annex.
 bool BG_XML_70_Validar(Execucao& execucao, const QString& arquivo, const QString& arquivo2);
