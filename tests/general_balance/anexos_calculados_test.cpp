@@ -464,9 +464,16 @@ TEST_F(AnexosCalculados, Anexo70SomaOEmpenhadoEmCadaNivelEFechaComOBalancoOrcame
         if (linha.Int("ORDEM") == 80 || linha.Int("ORDEM") == 101)
             doBalanco += linha.Money("DEMP_ACUM");
     EXPECT_EQ(total.at(0), doBalanco);
+}
 
-    // A second run gives the same file, byte for byte.
-    EXPECT_EQ(Executa(Dm(), progress, std::nullopt, {"70"}).xml, corrida.xml);
+TEST_F(AnexosCalculados, DuasExecucoesDaoOMesmoArquivo) {
+    for (const std::optional<QString>& entidade : {std::optional<QString>(), std::optional<QString>("0003")}) {
+        const Corrida primeira = Executa(Dm(), progress, entidade, {"34", "35", "51", "52", "70"});
+        ASSERT_TRUE(primeira.xml);
+        EXPECT_GE(LeAnexos(*primeira.xml).size(), 3U);
+        EXPECT_EQ(Executa(Dm(), progress, entidade, {"34", "35", "51", "52", "70"}).xml, primeira.xml)
+            << entidade.value_or("0000").toStdString();
+    }
 }
 
 TEST_F(AnexosCalculados, AsImpressoesMostramOQueOsAnexosGuardam) {
