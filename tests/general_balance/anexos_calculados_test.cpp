@@ -464,6 +464,22 @@ TEST_F(AnexosCalculados, Anexo70SomaOEmpenhadoEmCadaNivelEFechaComOBalancoOrcame
         if (linha.Int("ORDEM") == 80 || linha.Int("ORDEM") == 101)
             doBalanco += linha.Money("DEMP_ACUM");
     EXPECT_EQ(total.at(0), doBalanco);
+
+    // Its check, against itself: the comparisons hold, and line 696, an element line of 2020's catalogue that
+    // nothing was committed on, is no total above zero.
+    ChavesDoBalanco chaves = *ChavesDaEntidade(Dm(), std::nullopt);
+    QStringList relatorio;
+    Execucao execucao(Dm(), progress, chaves, relatorio);
+    EXPECT_FALSE(BG_XML_70_Validar(execucao, "BG_XML_70_0000.XML", "BG_XML_70_0000.XML"));
+    EXPECT_EQ(relatorio.filter("Chave : @A70L").size(), 1);
+    EXPECT_EQ(relatorio.filter("Chave : @A70L696C1").size(), 1);
+
+    // A year without a catalogue succeeds and writes nothing.
+    chaves.exercicio = 2021;
+    const Ganchos& ganchos = AnexoPorNumero(Anexos(), u"70")->ganchos;
+    ASSERT_TRUE(ganchos.calcula(execucao, "BG_XML_70_0000.XML"));
+    const std::optional<Table> semLinhas = LOAD_XML_DB(Dm().Conexao(), "BG_XML_70_0000.XML");
+    EXPECT_EQ(ganchos.escreve(execucao, {{"BG_XML_70_0000.XML"}, {semLinhas}, std::nullopt}), std::nullopt);
 }
 
 TEST_F(AnexosCalculados, DuasExecucoesDaoOMesmoArquivo) {
