@@ -9,6 +9,7 @@
 #include "platform/base/error.h"
 #include "platform/files/file_io.h"
 #include "platform/table/data_packet.h"
+#include "statements/trial_balance/anexo35.h"
 #include "statements/trial_balance/impressao.h"
 
 #include <QDir>
@@ -20,17 +21,6 @@
 namespace general_balance {
 namespace {
 
-constexpr CampoDoAnexo kCampos[] = {
-    {"LINHA_NUMERO", FieldType::Integer},
-    {"LINHA_CODIGO", FieldType::Text, 50},
-    {"LINHA_DESCRICAO", FieldType::Text, 100},
-    {"LINHA_SALDO_ANTERIOR_DEVEDOR", FieldType::Money},
-    {"LINHA_SALDO_ANTERIOR_CREDOR", FieldType::Money},
-    {"LINHA_MOVIMENTO_DEVEDOR", FieldType::Money},
-    {"LINHA_MOVIMENTO_CREDOR", FieldType::Money},
-    {"LINHA_SALDO_FINAL_DEVEDOR", FieldType::Money},
-    {"LINHA_SALDO_FINAL_CREDOR", FieldType::Money},
-};
 constexpr const char* kOrdem[] = {"LINHA_NUMERO"};
 constexpr CelulaDoAnexo kCelulas[] = {
     {"LINHA_DESCRICAO", lrf::Tag::Descricao, FormaDaCelula::Texto},
@@ -43,7 +33,7 @@ constexpr CelulaDoAnexo kCelulas[] = {
 };
 constexpr DescritorDoAnexo kAnexo35{.numero = "35",
                                     .numeroXml = 35,
-                                    .campos = kCampos,
+                                    .campos = statements::kCamposDaLinhaDoAnexo35,
                                     .ordem = kOrdem,
                                     .grupos = RegraDeGrupo::GrupoUnico,
                                     .celulas = kCelulas};

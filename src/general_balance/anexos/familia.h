@@ -50,6 +50,15 @@ enum class RegraDeGrupo {
 // GRUPO_DESCRICAO.
 inline constexpr std::span<const CampoDoAnexo> kCabecalhoDoAnexo = lrf::kCamposDoDocumento;
 
+// The line fields of the annexes whose lines the court keys by category and that carry four values (07 and 70), after
+// the six of the header.
+inline constexpr CampoDoAnexo kCamposDeQuatroValores[] = {
+    {"LINHA_NUMERO", FieldType::Integer},      {"LINHA_CATEGORIA", FieldType::Text, 20},
+    {"LINHA_DESCRICAO", FieldType::Text, 100}, {"LINHA_VALOR1", FieldType::Money},
+    {"LINHA_VALOR2", FieldType::Money},        {"LINHA_VALOR3", FieldType::Money},
+    {"LINHA_VALOR4", FieldType::Money},
+};
+
 struct DescritorDoAnexo {
     const char* numero;                                          // As the list writes it: "01".
     int numeroXml;                                               // As the anexo element does: 1.
