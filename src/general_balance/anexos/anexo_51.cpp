@@ -136,16 +136,11 @@ struct Valores {
     Currency previsaoAtualizada;
     Currency realizada;
 
-    Valores& operator+=(const Valores& outros) {
-        previsaoInicial += outros.previsaoInicial;
-        previsaoAtualizada += outros.previsaoAtualizada;
-        realizada += outros.realizada;
-        return *this;
-    }
-    Valores& operator-=(const Valores& outros) { return *this += Valores{} - outros; }
-    friend Valores operator-(const Valores& a, const Valores& b) {
-        return {a.previsaoInicial - b.previsaoInicial, a.previsaoAtualizada - b.previsaoAtualizada,
-                a.realizada - b.realizada};
+    // Adds `outros` once for `sinal` 1, takes it off for -1.
+    void Acrescenta(const Valores& outros, int sinal = 1) {
+        previsaoInicial += outros.previsaoInicial * sinal;
+        previsaoAtualizada += outros.previsaoAtualizada * sinal;
+        realizada += outros.realizada * sinal;
     }
 };
 
@@ -187,19 +182,16 @@ std::map<int, Valores> ReceitaPorLinha(Execucao& execucao) {
         for (const ClasseDeReceita& classe : kClasses) {
             if (!Cabe(classe, ficha->codre, *nome))
                 continue;
-            porLinha[classe.linha] +=
+            porLinha[classe.linha].Acrescenta(
                 classe.absoluto ? Valores{linha.orcadaInicial.Abs(), linha.orcadaAtual.Abs(), linha.atual.Abs()}
-                                : Valores{linha.orcadaInicial, linha.orcadaAtual, linha.atual};
+                                : Valores{linha.orcadaInicial, linha.orcadaAtual, linha.atual});
         }
     }
     for (const Formula& formula : kFormulas) {
         Valores soma;
-        for (const int termo : formula.termos) {
-            if (termo > 0)
-                soma += porLinha[termo];
-            else if (termo < 0)
-                soma -= porLinha[-termo];
-        }
+        for (const int termo : formula.termos)
+            if (termo != 0)
+                soma.Acrescenta(porLinha[std::abs(termo)], termo > 0 ? 1 : -1);
         porLinha[formula.linha] = soma;
     }
     return porLinha;
