@@ -474,9 +474,18 @@ TEST_F(AnexosCalculados, Anexo70SomaOEmpenhadoEmCadaNivelEFechaComOBalancoOrcame
     EXPECT_EQ(relatorio.filter("Chave : @A70L").size(), 1);
     EXPECT_EQ(relatorio.filter("Chave : @A70L696C1").size(), 1);
 
+    // A fill that fails says so, answers false and keeps the document it would have replaced.
+    const QByteArray guardado = WriteDataPacket(*LOAD_XML_DB(Dm().Conexao(), "BG_XML_70_0000.XML"));
+    Execute("ALTER TABLE TABCATEC ALTER COLUMN NOME TO NOME_ANTIGO");
+    const Ganchos& ganchos = AnexoPorNumero(Anexos(), u"70")->ganchos;
+    EXPECT_FALSE(ganchos.calcula(execucao, "BG_XML_70_0000.XML"));
+    EXPECT_THAT(messages.Shown(MessageKind::Error).join('\n').toStdString(),
+                HasSubstr("Ocorreu um problema no procedimento Cria_Xml70."));
+    EXPECT_EQ(WriteDataPacket(*LOAD_XML_DB(Dm().Conexao(), "BG_XML_70_0000.XML")), guardado);
+    Execute("ALTER TABLE TABCATEC ALTER COLUMN NOME_ANTIGO TO NOME");
+
     // A year without a catalogue succeeds and writes nothing.
     chaves.exercicio = 2021;
-    const Ganchos& ganchos = AnexoPorNumero(Anexos(), u"70")->ganchos;
     ASSERT_TRUE(ganchos.calcula(execucao, "BG_XML_70_0000.XML"));
     const std::optional<Table> semLinhas = LOAD_XML_DB(Dm().Conexao(), "BG_XML_70_0000.XML");
     EXPECT_EQ(ganchos.escreve(execucao, {{"BG_XML_70_0000.XML"}, {semLinhas}, std::nullopt}), std::nullopt);
