@@ -142,7 +142,6 @@ constexpr const char* kValores[] = {"SALDO_ANTERIOR", "ENT_INCORPORACOES", "ENT_
 Table MontaLinhasXML34(Execucao& execucao, const std::vector<Movimento>& movimentos) {
     const int entidade = execucao.chaves.Entidade();
     // In account order; a consolidated balance sums every entity's.
-    std::map<QString, Row*> porConta;
     Table linhas = DocumentoVazio(kAnexo34);
     std::map<QString, QString> titulos;
     for (const Movimento& movimento : movimentos)
@@ -153,6 +152,7 @@ Table MontaLinhasXML34(Execucao& execucao, const std::vector<Movimento>& movimen
         for (const char* campo : kValores)
             linha.Set(campo, Currency());
     }
+    std::map<QString, Row*> porConta;
     for (Row& linha : linhas)
         porConta[linha.Text("CONTA")] = &linha;
     for (const Movimento& movimento : movimentos) {

@@ -44,9 +44,9 @@ constexpr const char* kColunas[] = {"LINHA_SALDO_ANTERIOR_DEVEDOR", "LINHA_SALDO
                                     "LINHA_MOVIMENTO_DEVEDOR",      "LINHA_MOVIMENTO_CREDOR",
                                     "LINHA_SALDO_FINAL_DEVEDOR",    "LINHA_SALDO_FINAL_CREDOR"};
 
-// A balance (debits less credits) in the annex's two columns. Assets and expense (classes 1 and 3) stay in the debit
-// column and liabilities and revenue (2 and 4) in the credit one whatever their sign, as the court's chart has them;
-// the other classes go by the sign, the credit column positive.
+// A balance (debits less credits) in the annex's two columns. Classes 1 and 3 stay in the debit column and classes 2
+// and 4 in the credit one whatever their sign, so that they may go negative: the court's layout has them so. The
+// other classes go by the sign, the credit column positive.
 std::pair<Currency, Currency> DivideNoAnexo(Currency saldo, QChar classe) {
     if (classe == u'1' || classe == u'3')
         return {saldo, Currency()};
@@ -80,14 +80,6 @@ bool TudoZero(const statements::LinhaDoBalancete& conta) {
     return conta.saldoInicial.IsZero() && conta.debito.IsZero() && conta.credito.IsZero() && conta.saldoFinal.IsZero();
 }
 
-Table MontaLinhasXML35(Execucao& execucao, const QString& caminhoDoPlano) {
-    const BalanceteDeEncerramento* balancete = execucao.Balancete();
-    if (!balancete)
-        throw Error("O balancete de verificação do período 15 não foi calculado.");
-    execucao.AcrescentaAoRelatorio(balancete->relatorio);
-    return LancaNoPlano(CarregaPlanoDoAnexo35(caminhoDoPlano), balancete->vista.linhas, execucao.chaves.Entidade());
-}
-
 bool Cria_Xml35(Execucao& execucao, const QString& arquivo) {
     const QString caminho = execucao.dm.Config().Arquivo(Pasta::Tabelas, kPlanoDoAnexo35);
     if (!QFileInfo::exists(caminho)) {
@@ -97,9 +89,13 @@ bool Cria_Xml35(Execucao& execucao, const QString& arquivo) {
         return false;
     }
     // A trial balance that could not be computed has told why; the earlier document stays as it was.
-    if (!execucao.Balancete())
+    const BalanceteDeEncerramento* balancete = execucao.Balancete();
+    if (!balancete)
         return false;
-    return CalculaDocumento(execucao, kAnexo35, arquivo, [&] { return MontaLinhasXML35(execucao, caminho); });
+    execucao.AcrescentaAoRelatorio(balancete->relatorio);
+    return CalculaDocumento(execucao, kAnexo35, arquivo, [&] {
+        return LancaNoPlano(CarregaPlanoDoAnexo35(caminho), balancete->vista.linhas, execucao.chaves.Entidade());
+    });
 }
 
 std::optional<lrf::Anexo> BG_XML_35(Execucao& execucao, const Documentos& documentos) {
