@@ -60,8 +60,8 @@ public:
     const ReceitaDoExercicio& Receita();
     void EsqueceReceita() { receita_.reset(); }
     // Period 15 of the run's entity, or of every entity and then the consolidated one, computed and viewed on first
-    // use and then shared by annex 35, its check and its print. Nothing, after the trial balance told why, when it
-    // could not be computed or viewed.
+    // use and then shared by annex 35 and the engine's check of the trial balance. Nothing, after the trial balance
+    // told why, when it could not be computed or viewed.
     const BalanceteDeEncerramento* Balancete();
     // The trial balance as a run that did not compute it views it: what an earlier computation stored.
     const BalanceteDeEncerramento* BalanceteGravado();
