@@ -377,6 +377,14 @@ TEST_F(AnexosCalculados, Anexo52ExigeCadaItemEComparaOIdentificadorComoValor) {
     };
     EXPECT_TRUE(valida(documento));
     EXPECT_TRUE(relatorio.isEmpty());
+    // A line without an identifier is neither written nor counted.
+    Row& semAplicacao = documento.AppendCopy(documento[0]);
+    semAplicacao.Set("APLICACAO", "");
+    const std::vector<lrf::Anexo> escritos =
+        ganchos.escreveVarios(execucao, Documentos{{arquivo}, {documento}, std::nullopt});
+    ASSERT_EQ(escritos.size(), 2U);
+    EXPECT_EQ(escritos.back().Cabecalho().numero, 5200002);
+    documento.RemoveIf([](const Row& linha) { return linha.Text("APLICACAO").isEmpty(); });
     for (Row& linha : documento)
         if (linha.Text("APLICACAO") == "2" && linha.Int("NUMERO") == 5)
             linha.Set("DESCRICAO", "   ");
