@@ -34,6 +34,7 @@ constexpr Area kAreas[] = {
     {"bidding", AddBidding},
     {"fiscal registers", AddFiscalRegisters},
     {"general balance", AddGeneralBalance},
+    {"computed annexes", AddComputedAnnexes},
     {"health report", AddHealthReport, Years::Both},
     {"banks and carried payments", AddBanksAndCarriedPayments, Years::Both},
 };

@@ -154,7 +154,7 @@ constexpr Forecast kForecasts[] = {
     {kPrevidencia, "1990.03.1.1.00", 90, "103000"},
     {kPrevidencia, "1218.01.1.1.00", 430, "104000"},
     {kPrevidencia, "7218.03.1.1.00", 480, "104000"},
-    {kPrevidencia, "7218.03.1.1.00", 400, "105000"},
+    {kPrevidencia, "7218.01.1.1.00", 400, "105000"},
     {kPrevidencia, "9990.00.0.0.00", 150, "103000", false, kClosedYear},
     // The supplementary employer contribution of the pension plan's amortisation, last for the same reason.
     {kPrevidencia, "7990.01.2.1.00", 180, "103000"},

@@ -3,6 +3,7 @@
 #include "core/document_store.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
+#include "statements/trial_balance/calculo.h"
 
 namespace general_balance {
 
@@ -74,6 +75,35 @@ const ReceitaDoExercicio& Execucao::Receita() {
     if (!receita_)
         receita_ = LeReceitaDoExercicio(dm.Conexao(), chaves.exercicio);
     return *receita_;
+}
+
+const BalanceteDeEncerramento* Execucao::Balancete() {
+    if (*balancete_)
+        return &**balancete_;
+    const bool calculado = chaves.Isolado() ? statements::CalculaBalancete(dm, progress,
+                                                                           {.mes = statements::kAcumulado,
+                                                                            .escopo = statements::Escopo::Entidade,
+                                                                            .entidade = chaves.Entidade()})
+                                            : statements::CalculaBalanceteConsolidado(dm, progress);
+    return calculado ? BalanceteGravado() : nullptr;
+}
+
+const BalanceteDeEncerramento* Execucao::BalanceteGravado() {
+    if (*balancete_)
+        return &**balancete_;
+    const statements::PedidoDeVista pedido{
+        .entidade = chaves.Isolado() ? chaves.Entidade() : 0,
+        .mes = statements::kAcumulado,
+        .escopo = chaves.Isolado() ? statements::Escopo::Entidade : statements::Escopo::Consolidado};
+    BalanceteDeEncerramento balancete;
+    statements::RegistroDeErros erros;
+    std::optional<statements::VistaDoBalancete> vista =
+        statements::Visualizar(dm, progress, pedido, balancete.relatorio, erros);
+    if (!vista)
+        return nullptr;
+    balancete.vista = std::move(*vista);
+    *balancete_ = std::move(balancete);
+    return &**balancete_;
 }
 
 bool Execucao::Falha(const QString& procedimento, const std::exception& erro) const {

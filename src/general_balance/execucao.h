@@ -10,6 +10,7 @@
 #include "platform/table/table.h"
 #include "statements/budget_balance/balanco_orcamentario.h"
 #include "statements/floating_debt/divida_flutuante.h"
+#include "statements/trial_balance/vista.h"
 
 #include <QStringList>
 
@@ -18,10 +19,24 @@
 
 namespace general_balance {
 
+// The closing trial balance of the run's entity, or the consolidated one, as it was computed and viewed: its rows and
+// the findings of the court's rules over them.
+struct BalanceteDeEncerramento {
+    statements::VistaDoBalancete vista;
+    QStringList relatorio;
+};
+
 class Execucao {
 public:
-    Execucao(TDM& dm, Progress& progress, const ChavesDoBalanco& chaves, QStringList& memoValidacoes)
-        : dm(dm), progress(progress), chaves(chaves), memoValidacoes_(memoValidacoes) {}
+    // `balancete` is where the closing trial balance is kept between the stages of one run; the execution's own
+    // when none is given.
+    Execucao(TDM& dm, Progress& progress, const ChavesDoBalanco& chaves, QStringList& memoValidacoes,
+             std::optional<BalanceteDeEncerramento>* balancete = nullptr)
+        : dm(dm),
+          progress(progress),
+          chaves(chaves),
+          memoValidacoes_(memoValidacoes),
+          balancete_(balancete ? balancete : &proprioBalancete_) {}
 
     TDM& dm;
     Progress& progress;
@@ -29,6 +44,8 @@ public:
 
     // The five lines of a finding: a rule, the annex, a blank, the text, a rule. Nothing when either is empty.
     void GravaMemoValidacoes(const QString& anexo, const QString& mensagem);
+    // Lines that go to the report as they stand, such as the trial balance's own findings.
+    void AcrescentaAoRelatorio(const QStringList& linhas) { memoValidacoes_ << linhas; }
 
     // Whether the previous-year store holds rows of `balanco` ("ANEXO 13") of the run's entity for the year before.
     bool VerificaDadosdoExercicioAnterior(const QString& balanco) const;
@@ -49,6 +66,12 @@ public:
     // The year's revenue at every level, read on first use, and again after EsqueceReceita (when the books changed).
     const ReceitaDoExercicio& Receita();
     void EsqueceReceita() { receita_.reset(); }
+    // Period 15 of the run's entity, or of every entity and then the consolidated one, computed and viewed on first
+    // use and then shared by annex 35 and the engine's check of the trial balance. Nothing, after the trial balance
+    // told why, when it could not be computed or viewed.
+    const BalanceteDeEncerramento* Balancete();
+    // The trial balance as a run that did not compute it views it: what an earlier computation stored.
+    const BalanceteDeEncerramento* BalanceteGravado();
 
     // Shows "Ocorreu um problema no procedimento <procedimento>." with the failure, and answers false. A cancel
     // passes through.
@@ -60,6 +83,8 @@ private:
     std::optional<std::optional<statements::BalancoOrcamentario>> balancoOrcamentario_;
     std::optional<ReceitaDoExercicio> receita_;
     std::optional<std::vector<ContaBancaria>> contasBancarias_;
+    std::optional<BalanceteDeEncerramento> proprioBalancete_;
+    std::optional<BalanceteDeEncerramento>* balancete_;
 };
 
 // "=" 84 times: the rule between the blocks of the report.

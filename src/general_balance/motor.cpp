@@ -41,7 +41,7 @@ void MotorDoBalanco::CarregarAnexos() {
 }
 
 Execucao MotorDoBalanco::NovaExecucao(Progress& progress, const ChavesDoBalanco& chavesDaExecucao) {
-    return Execucao(dm_, progress, chavesDaExecucao, memoValidacoes);
+    return Execucao(dm_, progress, chavesDaExecucao, memoValidacoes, &balancete_);
 }
 
 bool MotorDoBalanco::Existe(const QString& arquivo) const {
@@ -77,6 +77,7 @@ bool MotorDoBalanco::Calcula(Execucao& execucao, const DefinicaoDoAnexo& anexo, 
 
 bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
     painel.Barra(Etapa::Geracao, static_cast<int>(lista_.size()) - 1);
+    balancete_.reset();
     Execucao execucao = NovaExecucao(progress, chaves);
     for (const DefinicaoDoAnexo* anexo : lista_) {
         const QString legenda = Legenda(*anexo);
@@ -162,6 +163,7 @@ ResultadoDaRegeracao MotorDoBalanco::ReGerarXML(const QString& arquivo, PainelDo
         return {};
     }
     try {
+        balancete_.reset();
         Execucao execucao = NovaExecucao(progress, chaves);
         const auto calcula = anexo->ganchos.calcula ? anexo->ganchos.calcula : anexo->ganchos.preenche;
         const bool sucesso = calcula(execucao, nome);
@@ -223,7 +225,7 @@ void MotorDoBalanco::ValidarDadosXML(PainelDoBalanco& painel, Progress& progress
         progress.ThrowIfCancelled();
         if (anexo->verificaBalancete) {
             mostra(NomeSimples(*anexo, chaves.entidadePadrao), kLegendaDoBalancete);
-            VerificaBalancete(painel, progress);
+            VerificaBalancete(execucao);
             continue;
         }
         if (!anexo->ganchos.valida || !anexo->Disponivel())
@@ -240,14 +242,10 @@ void MotorDoBalanco::ValidarDadosXML(PainelDoBalanco& painel, Progress& progress
     }
 }
 
-void MotorDoBalanco::VerificaBalancete(PainelDoBalanco& /*painel*/, Progress& progress) {
+void MotorDoBalanco::VerificaBalancete(Execucao& execucao) {
     memoValidacoesXML35.clear();
-    const statements::PedidoDeVista pedido{
-        .entidade = chaves.Isolado() ? chaves.Entidade() : 0,
-        .mes = statements::kAcumulado,
-        .escopo = chaves.Isolado() ? statements::Escopo::Entidade : statements::Escopo::Consolidado};
-    statements::RegistroDeErros erros;
-    statements::Visualizar(dm_, progress, pedido, memoValidacoesXML35, erros);
+    if (const BalanceteDeEncerramento* balancete = execucao.BalanceteGravado())
+        memoValidacoesXML35 = balancete->relatorio;
     if (!statements::TemImpeditivo(memoValidacoesXML35))
         return;
     const QString nome = "BG_XML_35_" + chaves.entidadePadrao + ".XML";

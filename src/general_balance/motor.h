@@ -76,7 +76,7 @@ public:
     bool DELETE_ARQUIVO_LOCAL(const QString& arquivo, QString& mensagem) const;
 
     // The annex elements of one annex from its stored documents, with its note: none when it writes nothing, one for
-    // most annexes, one per legal act for the additional credits.
+    // most annexes, one per legal act for the additional credits and one per investment for annex 52.
     std::vector<lrf::Anexo> EscreveAnexo(Execucao& execucao, const DefinicaoDoAnexo& anexo,
                                          const ChavesDoBalanco& chavesDaNota) const;
 
@@ -86,12 +86,15 @@ private:
     std::optional<QString> NotaDoAnexo(const DefinicaoDoAnexo& anexo, const ChavesDoBalanco& chaves) const;
     void MostraProgressoGeracao(PainelDoBalanco& painel, Progress& progress, const QString& arquivo,
                                 const QString& legenda) const;
-    void VerificaBalancete(PainelDoBalanco& painel, Progress& progress);
+    // The findings of the closing trial balance that stage 1 viewed, or of the stored one.
+    void VerificaBalancete(Execucao& execucao);
     bool Existe(const QString& arquivo) const;
 
     TDM& dm_;
     TabelaDeAnexos tabela_;
     std::vector<const DefinicaoDoAnexo*> lista_;
+    // Computed by stage 1, shared by the checks of the same run.
+    std::optional<BalanceteDeEncerramento> balancete_;
 };
 
 // The key of an annex's explanatory note in DOCUMENTOS_RTF: December of the exercise, and two characters of the

@@ -63,7 +63,7 @@ struct Ganchos {
     // The annex element, or nothing when the documents hold no line of the entity. Writer-only annexes get no
     // documents and read their own tables.
     std::optional<lrf::Anexo> (*escreve)(Execucao& execucao, const Documentos& documentos) = nullptr;
-    // In place of `escreve`, for an annex written as several anexo elements (one per legal act).
+    // In place of `escreve`, for an annex written as several anexo elements (one per legal act, one per investment).
     std::vector<lrf::Anexo> (*escreveVarios)(Execucao& execucao, const Documentos& documentos) = nullptr;
     // Adds its findings to the report; false when the annex is invalid.
     bool (*valida)(Execucao& execucao, const Documentos& documentos) = nullptr;

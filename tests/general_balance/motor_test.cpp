@@ -153,7 +153,7 @@ TEST_F(MotorDoBalancoGeral, OArquivoAnualSegueALista) {
     EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_08_0000.XML"));
     // The demo books hold the persons of annex 01, the typed annexes 05, 33 and 188, the revenue of 07, the additional
     // credits of 09 (one element per legal act), the credits of 10, the budget of 11, the floating debt, the unpaid
-    // commitments and bank accounts of 16 to 28, and December's current net revenue.
+    // commitments and bank accounts of 16 to 28, the computed 34, 35 and 70, and December's current net revenue.
     QStringList numeros{"1", "99", "99", "5", "7"};
     const int atos = Scalar("SELECT COUNT(DISTINCT ATOLEGAL) FROM TCEMS_XML_009 WHERE EMPRESA = 0").Int();
     ASSERT_GT(atos, 1);
@@ -172,6 +172,9 @@ TEST_F(MotorDoBalancoGeral, OArquivoAnualSegueALista) {
             << "27"
             << "28"
             << "33"
+            << "34"
+            << "35"
+            << "70"
             << "188"
             << "189"
             << "247";

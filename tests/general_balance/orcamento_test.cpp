@@ -360,7 +360,7 @@ TEST_F(MargemOrcamentaria, ARedigitacaoRecalculaOsTotaisEASegundaLinhaDeBaseZero
     linhas.Find({{"LINHA", 2}})->Set("VALOR", 1000_brl);
     linhas.Find({{"LINHA", 16}})->Set("VALOR", 300000_brl);
     linhas.Find({{"LINHA", 17}})->Set("VALOR", 5_brl);
-    Calcular_Colunas(linhas);
+    Calcular_ColunasXML10(linhas);
     const auto v = [&](int linha) { return Celula(linhas, linha, 0, "LINHA"); };
     EXPECT_EQ(v(1), 1255_brl);
     EXPECT_EQ(v(11), v(1) - v(6));
@@ -392,7 +392,7 @@ TEST_F(MargemOrcamentaria, ARedigitacaoRecalculaOsTotaisEASegundaLinhaDeBaseZero
     // Without the forecast every share is 0; without the document there is nothing to check.
     for (int linha : {13, 14, 15})
         linhas.Find({{"LINHA", linha}})->Set("VALOR", Currency());
-    Calcular_Colunas(linhas);
+    Calcular_ColunasXML10(linhas);
     for (const Row& linha : linhas)
         EXPECT_EQ(linha.Real("PERCENTUAL"), 0.0) << linha.Int("LINHA");
     XML_DB_DELETE(Dm().Conexao(), "BG_XML_10_0000.XML");

@@ -12,12 +12,12 @@
 #include "general_balance/tela/telas.h"
 #include "platform/files/file_io.h"
 #include "platform/values/number_text.h"
+#include "tests/general_balance/anexos_do_arquivo.h"
 #include "tests/support/pages.h"
 #include "tests/support/printing.h"
 #include "tests/support/suite.h"
 
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <gmock/gmock.h>
 
@@ -26,57 +26,16 @@
 namespace general_balance {
 namespace {
 
-// An annex as the file carries it: the cells of each line by its number.
-using Linhas = std::map<int, std::vector<Currency>>;
-
 class ReceitasDoBalanco : public test::SmallBooksTest {
 protected:
     ReceitasDoBalanco() { messages.AnswerEveryQuestion(true); }
 
     // The annexes of the file by number, after stages 1 and 2 of the given annexes.
     std::map<int, Linhas> Gera(std::optional<QString> entidade, std::initializer_list<const char*> numeros) {
-        std::vector<DefinicaoDoAnexo> tabela;
-        for (const char* numero : numeros)
-            tabela.push_back(*AnexoPorNumero(Anexos(), QString::fromLatin1(numero)));
-        MotorDoBalanco motor(Dm(), tabela);
-        motor.chaves = *ChavesDaEntidade(Dm(), entidade);
-        motor.CarregarAnexos();
-        PainelGravado painel;
-        EXPECT_TRUE(motor.GerarXML(painel, progress));
-        const std::optional<QByteArray> xml = motor.GerarXMLBG(painel, progress);
-        EXPECT_TRUE(xml);
-        return Le(xml.value_or(QByteArray()));
-    }
-
-    static std::map<int, Linhas> Le(const QByteArray& xml) {
-        std::map<int, Linhas> anexos;
-        QXmlStreamReader leitor(xml);
-        int anexo = 0;
-        int linha = 0;
-        int profundidade = 0;
-        while (!leitor.atEnd()) {
-            leitor.readNext();
-            if (leitor.isStartElement()) {
-                ++profundidade;
-                const auto nome = leitor.name();
-                if (profundidade == 3 && nome == u"numero") {
-                    anexo = leitor.readElementText().toInt();
-                    --profundidade;
-                } else if (profundidade == 5 && nome == u"numero") {
-                    linha = leitor.readElementText().toInt();
-                    anexos[anexo][linha];
-                    --profundidade;
-                } else if (profundidade == 5 && nome == u"coluna") {
-                    anexos[anexo][linha].push_back(
-                        ParseMoney(leitor.readElementText(), kPointDecimal).value_or(Currency()));
-                    --profundidade;
-                }
-            } else if (leitor.isEndElement()) {
-                --profundidade;
-            }
-        }
-        EXPECT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
-        return anexos;
+        const Corrida corrida = Executa(Dm(), progress, entidade, numeros);
+        EXPECT_TRUE(corrida.gerou);
+        EXPECT_TRUE(corrida.xml);
+        return LeValoresDosAnexos(corrida.xml.value_or(QByteArray()));
     }
 
     Currency Arrecadado(const QString& prefixo, std::optional<int> entidade) {

@@ -192,7 +192,8 @@ public:
     }
 
     // It wrote what it is for when its folder holds files or a report was printed, unless `produziu` says more.
-    void RodaBench(const QString& nome, int entidade, int mes, const std::function<bool()>& produziu = {}) {
+    void RodaBench(const QString& nome, int entidade, int mes, const std::function<bool()>& produziu = {},
+                   const QString& anexos = {}) {
         const auto jobs = bench::Jobs();
         const auto job = std::ranges::find(jobs, nome.toStdString(), &bench::Job::name);
         ASSERT_NE(job, jobs.end());
@@ -203,7 +204,8 @@ public:
                                                            .progress = livros_.progress,
                                                            .entity = entidade,
                                                            .month = mes,
-                                                           .output = pasta});
+                                                           .output = pasta,
+                                                           .anexos = anexos});
             const size_t impressosAgora = livros_.printed.documents.size() - impressos;
             if (produziu ? !produziu() : ArquivosEm(pasta) == 0 && impressosAgora == 0)
                 return std::nullopt;
@@ -326,6 +328,8 @@ TEST(LivrosEstragados, CadaTrabalhoTerminaComResultadoOuMensagem) {
                          [&] { return rodada.HaLinhas("SELECT COUNT(*) FROM ANEXO_RREO_12 WHERE LAYOUT_STN = 'S'"); });
         rodada.RodaBench("rreo8", kEntidade, 12,
                          [&] { return rodada.HaLinhas("SELECT COUNT(*) FROM ANEXO_RREO_08 WHERE BIMESTRE = '6'"); });
+        for (const int entidade : {kEntidade, 0, 3})
+            rodada.RodaBench("bg", entidade, 12, {}, "34,35,51,52,70");
         rodada.ConfereDocumentosGuardados();
     }
     EsperaQueCadaUmProduziu(placar);

@@ -18,18 +18,12 @@ namespace general_balance {
 namespace {
 
 // After the six of the header.
-constexpr CampoDoAnexo kCampos[] = {
-    {"LINHA_NUMERO", FieldType::Integer},      {"LINHA_CATEGORIA", FieldType::Text, 20},
-    {"LINHA_DESCRICAO", FieldType::Text, 100}, {"LINHA_VALOR1", FieldType::Money},
-    {"LINHA_VALOR2", FieldType::Money},        {"LINHA_VALOR3", FieldType::Money},
-    {"LINHA_VALOR4", FieldType::Money},
-};
 constexpr const char* kOrdem[] = {"LINHA_NUMERO"};
 // The text and four values.
 constexpr std::span<const CelulaDoAnexo> kCelulas(kDescricaoEValores, 5);
 constexpr DescritorDoAnexo kAnexo07{.numero = "07",
                                     .numeroXml = 7,
-                                    .campos = kCampos,
+                                    .campos = kCamposDeQuatroValores,
                                     .ordem = kOrdem,
                                     .grupos = RegraDeGrupo::GrupoUnico,
                                     .celulas = kCelulas};

@@ -128,7 +128,7 @@ Table MontaLinhasXML10(Execucao& execucao) {
         define(15, previsao->Money("INVESTIMENTO"));
         define(16, (previsao->Money("TOTAL") * previsao->Money("PERCE")).MulDiv(1, 100));
     }
-    Calcular_Colunas(documento);
+    Calcular_ColunasXML10(documento);
     return documento;
 }
 
@@ -186,7 +186,7 @@ bool Cria_Xml10(Execucao& execucao, const QString& arquivo) {
     }
 }
 
-void Calcular_Colunas(Table& linhas) {
+void Calcular_ColunasXML10(Table& linhas) {
     std::map<int, Row*> porLinha;
     for (Row& linha : linhas)
         porLinha.try_emplace(linha.Int("LINHA"), &linha);

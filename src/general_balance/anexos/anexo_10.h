@@ -22,7 +22,7 @@ bool Cria_Xml10(Execucao& execucao, const QString& arquivo);
 
 // After typing: the sum lines 1, 6, 11, 12, 17 and 18 from the typed ones (line 16 stays as typed), then the share of
 // line 12 of every line from 12 on, 0 when line 12 is not above 0.
-void Calcular_Colunas(Table& linhas);
+void Calcular_ColunasXML10(Table& linhas);
 
 // The court's rules of the annex against the additional credits of annex 09 (table TCEMS_XML_009) and itself:
 // findings to the report, true when there were none, or when the document is not stored. The engine runs no check of

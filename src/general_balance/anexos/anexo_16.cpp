@@ -39,9 +39,9 @@ constexpr DescritorDoAnexo kAnexo16{.numero = "16",
                                     .cabecalho = {},
                                     .campos = kCampos,
                                     .ordem = kOrdem,
+                                    .campoNumero = "NUMERO",
                                     .grupos = RegraDeGrupo::GrupoUnico,
-                                    .celulas = kCelulas,
-                                    .campoDoNumero = "NUMERO"};
+                                    .celulas = kCelulas};
 
 Currency Saldo(Currency anterior, Currency inscricao, Currency pagamento, Currency cancelamento) {
     return anterior + inscricao - pagamento - cancelamento;

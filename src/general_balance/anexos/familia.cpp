@@ -103,7 +103,7 @@ std::optional<lrf::Anexo> EscreveDocumento(const DescritorDoAnexo& anexo, const 
         std::vector<lrf::Celula> celulas;
         for (const CelulaDoAnexo& celula : escritas)
             celulas.push_back({celula.tag, TextoDaCelula(linha, celula)});
-        escrito.CriaLinha(linha.Int(anexo.campoDoNumero), std::move(celulas));
+        escrito.CriaLinha(linha.Int(anexo.campoNumero), std::move(celulas));
     }
     return escrito;
 }

@@ -74,6 +74,15 @@ enum class RegraDeGrupo {
 // GRUPO_DESCRICAO.
 inline constexpr std::span<const CampoDoAnexo> kCabecalhoDoAnexo = lrf::kCamposDoDocumento;
 
+// The line fields of the annexes whose lines the court keys by category and that carry four values (07 and 70), after
+// the six of the header.
+inline constexpr CampoDoAnexo kCamposDeQuatroValores[] = {
+    {"LINHA_NUMERO", FieldType::Integer},      {"LINHA_CATEGORIA", FieldType::Text, 20},
+    {"LINHA_DESCRICAO", FieldType::Text, 100}, {"LINHA_VALOR1", FieldType::Money},
+    {"LINHA_VALOR2", FieldType::Money},        {"LINHA_VALOR3", FieldType::Money},
+    {"LINHA_VALOR4", FieldType::Money},
+};
+
 struct DescritorDoAnexo {
     const char* numero;                                          // As the list writes it: "01".
     int numeroXml;                                               // As the anexo element does: 1.
@@ -81,11 +90,11 @@ struct DescritorDoAnexo {
     std::span<const CampoDoAnexo> campos;
     std::span<const char* const> ordem; // The key that orders the lines, as written and as stored.
     const char* campoEntidade = "ENTIDADE";
+    const char* campoNumero = "LINHA_NUMERO"; // The line's number, as the XML writes it.
     RegraDeGrupo grupos = RegraDeGrupo::TrocaDeGrupo;
     std::span<const CelulaDoAnexo> celulas; // After the line number, in the order of the XML.
     // How many of the cells a line carries, where that differs by line; all of them when missing.
     std::size_t (*celulasDaLinha)(const Row& linha) = nullptr;
-    const char* campoDoNumero = "LINHA_NUMERO"; // The line number's field.
 
     // "Anexo 1 - BG"
     QString Descricao() const;

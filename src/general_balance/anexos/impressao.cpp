@@ -1,7 +1,9 @@
 #include "general_balance/anexos/impressao.h"
 
+#include "core/print/notes.h"
 #include "core/print/print.h"
 #include "general_balance/execucao.h"
+#include "general_balance/motor.h"
 #include "platform/base/error.h"
 
 namespace general_balance {
@@ -20,8 +22,14 @@ void CopiaDocumento(const Execucao& execucao, const QString& nome, Table& tabela
         tabela.Sort(ordem);
 }
 
+std::optional<QString> NotaDoAnexo(Execucao& execucao, const char* numero) {
+    const std::optional<ChaveNota> chave =
+        ChaveDaNotaDoAnexo(*AnexoPorNumero(Anexos(), QString::fromLatin1(numero)), execucao.chaves);
+    return chave ? LeTextoDaNota(execucao.dm.Conexao(), *chave) : std::nullopt;
+}
+
 void ImprimeAnexo(Execucao& execucao, const QString& layout, std::vector<std::pair<QString, Table>> tabelas,
-                  const NamedValues& parametros) {
+                  const NamedValues& parametros, const std::optional<QString>& nota) {
     Relatorio relatorio(execucao.dm, layout);
     for (auto& [nome, tabela] : tabelas)
         relatorio.Add(nome, std::move(tabela));
@@ -29,6 +37,8 @@ void ImprimeAnexo(Execucao& execucao, const QString& layout, std::vector<std::pa
     relatorio.Set(parametros);
     relatorio.SetCabecalho(Retorna_Entidade(execucao.dm, execucao.chaves.Entidade()));
     relatorio.SetAssinaturas(execucao.chaves.assinaturas);
+    if (nota)
+        relatorio.SetNota(*nota);
     ImprimirRelatorioPadrao(execucao.dm, relatorio);
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/table/table.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,9 +17,12 @@ class Execucao;
 void CopiaDocumento(const Execucao& execucao, const QString& nome, Table& tabela,
                     const std::vector<SortKey>& ordem = {});
 
-// Prints `layout` with its tables by name, headed by the run's entity and kind of balance, and signed as its keys say.
-// `parametros` are the layout's own, beside "Tipo".
+// The explanatory note that the run's entity keeps for annex `numero`, or nothing.
+std::optional<QString> NotaDoAnexo(Execucao& execucao, const char* numero);
+
+// Prints `layout` with its tables by name, headed by the run's entity and kind of balance, and signed as its keys say;
+// with the annex's explanatory note when one is given. `parametros` are the layout's own, beside "Tipo".
 void ImprimeAnexo(Execucao& execucao, const QString& layout, std::vector<std::pair<QString, Table>> tabelas,
-                  const NamedValues& parametros = {});
+                  const NamedValues& parametros = {}, const std::optional<QString>& nota = std::nullopt);
 
 } // namespace general_balance

@@ -16,7 +16,7 @@ void LinhasFixas10(Table& conjunto, int /*grupo*/, int entidade) {
 }
 
 QStringList AntesDeSalvar10(Execucao& /*execucao*/, std::span<Table> grupos) {
-    Calcular_Colunas(grupos[0]);
+    Calcular_ColunasXML10(grupos[0]);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "general_balance/anexos/anexo_01.h"
 #include "general_balance/tela/ganchos.h"
+#include "general_balance/tela/ganchos_calculados.h"
 #include "general_balance/tela/ganchos_despesa.h"
 #include "general_balance/tela/ganchos_digitados.h"
 #include "general_balance/tela/ganchos_digitados2.h"
@@ -757,8 +758,9 @@ const TelaDoAnexo kTelas[] = {
      .textos = {kRecalcular,
                 "Aguarde recalculando...XML34 - Demonstrativo Sintético da Movimentação de Bens Patrimoniais....",
                 "Aguarde calculando...XML34 - Demonstrativo Sintético da Movimentação de Bens Patrimoniais...."},
-     .impressao = Modulo},
-    {.numero = "35", .impressao = Modulo, .conferencia = Linhas(kConf35)},
+     .impressao = Modulo,
+     .ganchos = kGanchosDaTela34},
+    {.numero = "35", .impressao = Modulo, .conferencia = Linhas(kConf35), .ganchos = kGanchosDaTela35},
     {.numero = "38",
      .impressao = OutroPrograma,
      .mensagemDaImpressao = kImpressaoRreo08,
@@ -834,13 +836,15 @@ const TelaDoAnexo kTelas[] = {
                 "Previsão....",
                 "Aguarde calculando...XML34 - XML 51 - Avaliação do Desempenho da Receita Previdenciária em Relação "
                 "à Previsão...."},
-     .impressao = Modulo},
+     .impressao = Modulo,
+     .ganchos = kGanchosDaTela51},
     {.numero = "52",
      .abertura = Aplicacoes,
      .grupos = kGrupos52,
      .excluir = true,
      .travadas = kTravadas52,
-     .impressao = Modulo},
+     .impressao = Modulo,
+     .ganchos = kGanchosDaTela52},
     {.numero = "53",
      .abertura = Digitado,
      .grupos = kGrupos53,
@@ -854,7 +858,7 @@ const TelaDoAnexo kTelas[] = {
      .excluir = true,
      .impressao = Modulo,
      .ganchos = kGanchosDaTela54},
-    {.numero = "70", .impressao = Modulo, .conferencia = Linhas(kConf70)},
+    {.numero = "70", .impressao = Modulo, .conferencia = Linhas(kConf70), .ganchos = kGanchosDaTela70},
     {.numero = "188",
      .abertura = ProgramaDeTrabalho,
      .grupos = kGrupos188,

@@ -9,15 +9,8 @@ namespace statements {
 
 Table TabelaDoAnexo35() {
     std::vector<Field> campos = lrf::CamposDoDocumento();
-    campos.insert(campos.end(), {{"LINHA_NUMERO", FieldType::Integer},
-                                 {"LINHA_CODIGO", FieldType::Text, 50},
-                                 {"LINHA_DESCRICAO", FieldType::Text, 100},
-                                 {"LINHA_SALDO_ANTERIOR_DEVEDOR", FieldType::Money},
-                                 {"LINHA_SALDO_ANTERIOR_CREDOR", FieldType::Money},
-                                 {"LINHA_MOVIMENTO_DEVEDOR", FieldType::Money},
-                                 {"LINHA_MOVIMENTO_CREDOR", FieldType::Money},
-                                 {"LINHA_SALDO_FINAL_DEVEDOR", FieldType::Money},
-                                 {"LINHA_SALDO_FINAL_CREDOR", FieldType::Money}});
+    for (const lrf::CampoDoDocumento& campo : kCamposDaLinhaDoAnexo35)
+        campos.push_back({campo.nome, campo.tipo, campo.largura});
     return Table(std::move(campos));
 }
 

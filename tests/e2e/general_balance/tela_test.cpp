@@ -78,6 +78,8 @@ TEST_F(TelaDoBalanco, GeradoEResgatadoEscrevemOMesmoArquivo) {
     Start();
     AbreConsolidado();
     Screenshot("bg_aberta");
+    // Annex 35 computes the closing trial balance, which asks once for every entity.
+    WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
     WillAnswer("Validar informações do XMLs gerados ?", "Sim");
     Click("Gerar Anexos");
     const std::string fimDaGeracao = Mensagens();
