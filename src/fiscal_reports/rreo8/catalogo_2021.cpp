@@ -127,8 +127,10 @@ Catalogo8 LinhasDe2021() {
         {"TOTAL_GERAL", 97, {47, 1, 3}, "    47.1.3 - Transferências às instituições comunitárias, confessionais ou filantrópicas sem fins lucrativos", SQL, Despesa(P_EDUC && Catec({"3.3.50%"}))},
         {"TOTAL_GERAL", 98, {47, 1, 4}, "    47.1.4 - Outras Despesas Correntes", SQL, Despesa(P_EDUC && Catec({"3%"}, {"3.1%", "3.3.50%"}))},
         {"TOTAL_GERAL", 99, {47, 2, 0}, "  47.2 - Despesas de Capital", SOMA},
-        {"TOTAL_GERAL", 100, {47, 2, 1}, "    47.2.1 - Transferências às instituições comunitárias, confessionais ou filantrópicas sem fins lucrativos", SQL, Despesa(P_EDUC && Catec({"4.__.50%"}))},
-        {"TOTAL_GERAL", 101, {47, 2, 2}, "    47.2.2 - Outras Despesas de Capital", SQL, Despesa(P_EDUC && Catec({"4%"}, {"4.__.50%"}))},
+        // The court's pattern '4.__.50%' gives the group two digits, so that it fits no code of the chart
+        // ("4.4.50.42.00"); the modality 50 of any capital group is meant.
+        {"TOTAL_GERAL", 100, {47, 2, 1}, "    47.2.1 - Transferências às instituições comunitárias, confessionais ou filantrópicas sem fins lucrativos", SQL, Despesa(P_EDUC && Catec({"4._.50%"}))},
+        {"TOTAL_GERAL", 101, {47, 2, 2}, "    47.2.2 - Outras Despesas de Capital", SQL, Despesa(P_EDUC && Catec({"4%"}, {"4._.50%"}))},
         {"DISPONIBILIDADE", 102, {48, 0, 0}, "48. DISPONIBILIDADE FINANCEIRA EM 31 DE DEZEMBRO DO EXERCÍCIO ANTERIOR", SQL},
         {"DISPONIBILIDADE", 103, {49, 0, 0}, "49. (+) INGRESSO DE RECURSOS ATÉ O BIMESTRE (orçamentário)", SQL},
         {"DISPONIBILIDADE", 104, {50, 0, 0}, "50. (-) PAGAMENTOS EFETUADOS ATÉ O BIMESTRE (orçamentário e restos a pagar)", SQL},
