@@ -174,6 +174,27 @@ TEST_F(Mascaras8De2021Test, CadaDespesaCaiNasLinhasDoSeuProgramaFonteNivelEEleme
                   {"DESPESA_REC_FUNDEB", "DESPESA_FUNDEB", "TIPICAS_MDE", "DESPESAS_RECEITAS", "TOTAL_GERAL"});
 }
 
+// An amount to recover that a fund's account pays is a negative adjustment of that fund, of the FUNDEB and of the
+// salário-educação alike.
+TEST_F(Mascaras8De2021Test, ValoresARecuperarSaoAjustesNegativosDosDoisFundos) {
+    demo::Books books(Db());
+    const demo::ContaBancaria fundeb = books.Banco(kPrefeitura);
+    const demo::ContaBancaria salario = books.Banco(kPrefeitura, "115049");
+    Execute("UPDATE DESCON SET TIPO = 'FU', FONTE_STN = '1.112.0000' WHERE CONTA = :conta", {{"conta", fundeb.conta}});
+    Execute("UPDATE DESCON SET TIPO = 'QE', FONTE_STN = '1.120.0000' WHERE CONTA = :conta", {{"conta", salario.conta}});
+    Execute("DELETE FROM PARAMSTN");
+    Insert("PARAMSTN (TIPO_CONTA)", {{"S"}});
+    const demo::ContaExtra aRecuperar = books.Extra(kPrefeitura, "113810800");
+    PagarExtra(books, {Day(10, 3), aRecuperar, 100_brl, fundeb});
+    PagarExtra(books, {Day(10, 3), aRecuperar, 40_brl, salario});
+
+    Calcula();
+    EXPECT_EQ(Linha(107, "FUNDEB"), 100_brl);
+    EXPECT_EQ(Linha(107, "SALARIO_EDUCACAO"), 40_brl);
+    for (const char* coluna : {"FUNDEB", "SALARIO_EDUCACAO"})
+        EXPECT_EQ(Linha(108, coluna), Linha(105, coluna) + Linha(106, coluna) - Linha(107, coluna)) << coluna;
+}
+
 // ---- The annex's own lines, worked by hand on a small case ----------------------------------------------------
 
 class Proprias8De2021Test : public De2021<test::EmptyBooksTest> {
@@ -357,6 +378,18 @@ TEST_F(Anexo8De2021Test, RestosEDisponibilidadeConcordamComOsLivros) {
                                    "JOIN DESDIS F ON F.FICHA = E.FICHA WHERE R.DTLAN <= '2020-12-31' AND %1");
     EXPECT_NE(pago, Currency());
     EXPECT_EQ(Linha(104, "FUNDEB"), pago);
+
+    // Last year's FUNDEB balance that the restos a pagar of its sources at 1 January do not take.
+    const auto daFonte = [&](const char* sql) {
+        return Scalar(QString(sql).arg("SIMILAR TO '1.1(1[2-9]|29)%'")).Money();
+    };
+    const Currency saldo = daFonte("SELECT COALESCE(SUM(O.CREDI - O.DEBIT), 0) FROM ORDCAI O JOIN DESCON_DETALHE D "
+                                   "ON D.CONTAD = O.CONTAD AND D.CONTA = O.CONTA WHERE O.DTLAN <= '2020-01-01' "
+                                   "AND D.FONTE_STN %1");
+    const Currency restos = daFonte("SELECT COALESCE(SUM(E.VADEM), 0) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA "
+                                    "WHERE D.BALCO LIKE '3211%' AND E.DATAE <= '2020-01-01' AND E.FONTE_STN %1");
+    EXPECT_GT(saldo, restos);
+    EXPECT_EQ(Linha(31, "ACUMULADA"), saldo - restos);
     // Lines 51 and 54 are their formulas, whatever line 51 itself would read.
     for (const char* coluna : {"FUNDEB", "SALARIO_EDUCACAO"}) {
         EXPECT_EQ(Linha(105, coluna), Linha(102, coluna) + Linha(103, coluna) - Linha(104, coluna)) << coluna;
