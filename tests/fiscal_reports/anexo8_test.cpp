@@ -104,7 +104,8 @@ TEST_F(Anexo8Test, CadaExercicioLayoutEEstadoTemSuasLinhas) {
     constexpr Variante kVariantes[] = {
         {2020, "S", "MS", 115}, {2020, "S", "GO", 115}, {2020, "N", "GO", 119}, {2020, "N", "PI", 115},
         {2020, "N", "MS", 0},   {2019, "S", "MS", 115}, {2019, "N", "GO", 119}, {2018, "S", "MS", 0},
-        {2021, "S", "MS", 0},   {2022, "S", "MS", 0},
+        {2021, "S", "MS", 108}, {2021, "S", "GO", 108}, {2021, "N", "MS", 0},   {2021, "N", "GO", 0},
+        {2022, "S", "MS", 0},
     };
     for (const Variante& variante : kVariantes) {
         Execute("UPDATE CADCLI SET MEXER = :ano, EST = :uf",
@@ -137,6 +138,18 @@ TEST_F(Anexo8Test, CadaExercicioLayoutEEstadoTemSuasLinhas) {
                 EXPECT_EQ(linhas.Find({{"CODIGO", creche}})->Money("DEMP_ACUMULADA"), Currency());
             EXPECT_EQ(linhas.Find({{"CODIGO", 73}})->Money("DEMP_ACUMULADA"),
                       linhas.Find({{"CODIGO", 77}})->Money("DEMP_ACUMULADA"));
+        }
+        if (variante.linhas == 108) {
+            EXPECT_EQ(texto(18), "5 - VALOR MÍNIMO A SER APLICADO ALÉM DO VALOR DESTINADO AO FUNDEB - 5% DE ((2.1.1) + "
+                                 "(2.2) + (2.3) + (2.4) + (2.5)) + 25% DE ((1.1) + (1.2) + (1.3) + (1.4) + (2.1.2) + "
+                                 "(2.6) + (2.7))");
+            EXPECT_EQ(texto(33), "9 -  TOTAL DOS RECURSOS DO FUNDEB DISPONÍVEIS PARA UTILIZAÇÃO (6 +8) ");
+            EXPECT_EQ(texto(37), "    10.1.2 - Pré - Escola");
+            EXPECT_EQ(texto(63), "27 - TOTAL DAS DESPESAS DE MDE CUSTEADAS COM RECURSOS DE IMPOSTOS  (FUNDEB E "
+                                 "RECEITAS DE IMPOSTOS) = (L14 (d ou e) + L26 (d ou e) + L23.1 (t)) ");
+            EXPECT_EQ(texto(108), "54. (=) SALDO FINANCEIRO CONCILIADO (Saldo Bancário)");
+            EXPECT_EQ(linhas.Find({{"CODIGO", 105}})->Text("FILTRO"), "SQL");
+            EXPECT_EQ(linhas.Find({{"CODIGO", 101}})->Int("NIVEL_1"), 47);
         }
         if (variante.ano == 2019 && variante.linhas == 115) {
             EXPECT_EQ(texto(68), "20 – RECURSOS RECEBIDOS DO FUNDEB EM 2018 QUE NÃO FORAM UTILIZADOS");

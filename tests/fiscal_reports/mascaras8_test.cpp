@@ -1,6 +1,6 @@
 // Which lines of RREO annex 8 take a revenue or an expense, by its code or programme, its source and its marks:
-// small cases built from events on the empty books, whose 2020 has no movement. Each case moves a power of two in
-// reais, so that every line's total tells which cases it took.
+// small cases built from events on the empty books, whose 2020 has no movement, for the layout of 2020 and for that of
+// 2021. Each case moves a power of two in reais, so that every line's total tells which cases it took.
 #include "demo/events.h"
 #include "fiscal_reports/rreo8/anexo8.h"
 #include "tests/support/suite.h"
@@ -111,6 +111,27 @@ protected:
         }
     }
 
+    struct ContasDosFundos {
+        demo::ContaBancaria fundeb;
+        demo::ContaBancaria salario;
+        demo::ContaExtra aRecuperar;
+    };
+    // The bank accounts of the FUNDEB and of the salário-educação, told by their kind, each paying an amount to
+    // recover: 100.00 and 40.00.
+    ContasDosFundos PagaValoresARecuperar(demo::Books& books) {
+        const ContasDosFundos contas{books.Banco(kPrefeitura), books.Banco(kPrefeitura, "115049"),
+                                     books.Extra(kPrefeitura, "113810800")};
+        Execute("UPDATE DESCON SET TIPO = 'FU', FONTE_STN = '1.112.0000' WHERE CONTA = :conta",
+                {{"conta", contas.fundeb.conta}});
+        Execute("UPDATE DESCON SET TIPO = 'QE', FONTE_STN = '1.120.0000' WHERE CONTA = :conta",
+                {{"conta", contas.salario.conta}});
+        Execute("DELETE FROM PARAMSTN");
+        Insert("PARAMSTN (TIPO_CONTA)", {{"S"}});
+        PagarExtra(books, {Day(10, 3), contas.aRecuperar, 100_brl, contas.fundeb});
+        PagarExtra(books, {Day(10, 3), contas.aRecuperar, 40_brl, contas.salario});
+        return contas;
+    }
+
     std::unique_ptr<TDM_RREO_ANEXO8> modulo_;
 };
 
@@ -170,16 +191,8 @@ TEST_F(Mascaras8Test, DeducoesDoFundebVaoAsSuasLinhasEAsOutrasFicamComAReceita) 
 // alike; line 50, the adjustments, subtracts it.
 TEST_F(Mascaras8Test, ValoresARecuperarBaixamOSaldoDosDoisFundos) {
     demo::Books books(Db());
-    const demo::ContaBancaria fundeb = books.Banco(kPrefeitura);
-    const demo::ContaBancaria salario = books.Banco(kPrefeitura, "115049");
-    Execute("UPDATE DESCON SET TIPO = 'FU' WHERE CONTA = :conta", {{"conta", fundeb.conta}});
-    Execute("UPDATE DESCON SET TIPO = 'QE' WHERE CONTA = :conta", {{"conta", salario.conta}});
-    Execute("DELETE FROM PARAMSTN");
-    Insert("PARAMSTN (TIPO_CONTA)", {{"S"}});
-    const demo::ContaExtra aRecuperar = books.Extra(kPrefeitura, "113810800");
-    PagarExtra(books, {Day(10, 3), aRecuperar, 100_brl, fundeb});
-    PagarExtra(books, {Day(10, 3), aRecuperar, 40_brl, salario});
-    ReceberExtra(books, {Day(20, 3), aRecuperar, 10_brl, fundeb});
+    const ContasDosFundos contas = PagaValoresARecuperar(books);
+    ReceberExtra(books, {Day(20, 3), contas.aRecuperar, 10_brl, contas.fundeb});
 
     Calcula();
     const Table& linhas = modulo_->Linhas()->Tabela();
@@ -210,6 +223,145 @@ TEST_F(Mascaras8Test, NulosNaoCaemEmLinhaAlguma) {
     for (const Row& linha : linhas.Tabela())
         total += linha.Money("DEMP_ACUMULADA") + linha.Money("ACUMULADA");
     EXPECT_EQ(total, Currency());
+}
+
+struct ReceitaDe2021 {
+    const char* codigo;
+    const char* fonte; // FONTE_STN
+    std::vector<int> linhas;
+};
+
+struct DespesaDe2021 {
+    const char* programa; // function and subfunction
+    const char* fonte;    // FONTE_STN
+    const char* zuva;     // TIPO_ZUVA; null when empty
+    const char* msc;      // TIPO_MSC; null when empty
+    const char* catec;    // the sheet's expense classification
+    std::vector<int> linhas;
+};
+
+// clang-format off
+const ReceitaDe2021 kReceitasDe2021[] = {
+    {"1118.01.1.1.00", "1.001.0000", {2}},
+    {"1118.01.1.2.00", "1.001.0000", {2}},
+    {"1118.01.4.1.00", "1.001.0000", {3}},
+    {"1118.02.3.1.00", "1.001.0000", {4}},
+    {"1118.02.4.2.00", "1.001.0000", {4}},
+    {"1113.03.1.1.00", "1.001.0000", {5}},
+    {"1718.01.2.1.00", "1.001.0000", {8}},
+    {"1718.01.3.1.00", "1.001.0000", {9}},
+    {"1718.01.4.1.00", "1.001.0000", {9}},
+    {"1728.01.1.1.00", "1.001.0000", {10}},
+    {"1728.01.3.1.00", "1.001.0000", {11}},
+    {"1718.01.5.1.00", "1.001.0000", {12}},
+    {"1728.01.2.1.00", "1.001.0000", {13}},
+    {"1718.01.8.1.00", "1.001.0000", {14}},
+    {"1718.06.1.1.00", "1.001.0000", {}},     // the ICMS relief has no line of its own in 2021
+    {"1758.01.1.1.00", "1.112.0000", {21}},
+    {"1321.00.1.1.00", "1.113.0000", {22}},
+    {"1321.00.1.1.00", "1.151.0000", {22}},
+    {"1718.09.1.1.00", "1.115.0000", {24}},
+    {"1321.00.1.1.00", "1.117.0000", {25}},
+    {"1718.09.1.1.00", "1.129.0000", {27}},
+    {"1321.00.1.1.00", "1.118.0000", {28}},
+    {"1718.09.1.1.00", "1.112.0000", {}},     // the Union's complement under the FUNDEB's own taxes
+    {"1718.05.1.1.00", "1.120.0000", {75}},
+    {"1321.00.1.1.00", "1.120.0000", {75}},
+    {"1718.05.3.1.00", "1.122.0000", {77}},
+    {"1718.05.9.1.00", "1.124.0000", {79}},
+    {"1718.05.1.1.00", "1.124.0000", {}},     // the salário-educação is no other transfer of the FNDE
+    {"1718.10.2.1.00", "1.125.0000", {80}},
+    {"1321.00.1.1.00", "1.140.0000", {81}},
+    {"2118.01.1.1.00", "1.130.0000", {82}},
+    {"1321.00.1.1.00", "1.190.0000", {83}},
+    {"1321.00.1.1.00", "1.150.0000", {83}},
+    {"1321.00.1.1.00", "1.001.0000", {}},
+};
+
+const DespesaDe2021 kDespesasDe2021[] = {
+    {"12.365", "1.112.0000", "CR", "ED", "3.3.90.39.00", {36, 45, 46, 98}},
+    {"12.365", "1.114.0000", "PE", nullptr, "3.1.90.11.00", {37, 45, 47, 95}},
+    {"12.361", "1.118.0000", "EF", nullptr, "4.4.90.52.00", {38, 45, 48, 50, 101}},
+    {"12.122", "1.116.0060", "EF", nullptr, "3.1.90.01.00", {38, 45, 46, 96}},
+    {"12.367", "1.113.0000", "CR", nullptr, "3.3.50.43.00", {41, 46, 97}},
+    {"12.368", "1.119.0000", "PE", nullptr, "4.4.50.42.00", {42, 48, 49, 50, 100}}, // capital, to non-profits
+    {"12.366", "1.115.0000", nullptr, nullptr, "3.3.90.39.00", {43, 47, 98}},
+    {"12.365", "1.129.0040", "CR", nullptr, "3.3.90.39.00", {41, 48, 49, 98}},
+    {"12.365", "1.112.0000", "EF", nullptr, "3.3.90.39.00", {45, 46, 98}},   // early childhood of no such level
+    {"12.361", "2.112.0000", "EF", nullptr, "3.1.90.11.00", {38, 95}},       // last year's FUNDEB
+    {"12.365", "1.111.0000", "CR", nullptr, "3.3.90.39.00", {59, 98}},
+    {"12.365", "1.001.0000", "PE", "ED", "3.3.90.39.00", {60, 98}},
+    {"12.361", "1.001.0000", "EF", nullptr, "3.3.90.39.00", {88, 98}},       // ordinary resources not marked 'ED'
+    {"12.365", "1.001.0000", "CR", "N", "3.3.90.39.00", {86, 98}},
+    {"12.365", "1.120.0000", "CR", nullptr, "3.3.90.39.00", {86, 98}},
+    {"12.367", "1.190.0000", "PE", nullptr, "3.3.90.39.00", {87, 98}},
+    {"12.365", "1.122.0000", "CR", "N", "3.1.90.91.09", {86, 96}},
+    {"12.361", "1.140.0000", nullptr, nullptr, "3.3.90.39.00", {88, 98}},
+    {"12.362", "1.111.0000", nullptr, nullptr, "3.3.90.39.00", {89, 98}},
+    {"12.364", "1.500.0000", nullptr, nullptr, "3.3.90.39.00", {90}},        // of no education source
+    {"12.363", "1.001.0000", nullptr, "ED", "3.3.90.39.00", {91, 98}},
+    {"12.306", "1.111.0000", nullptr, nullptr, "3.3.90.39.00", {}},
+    {"10.301", "1.112.0000", "CR", "ED", "3.3.90.39.00", {}},
+};
+// clang-format on
+
+// The same on the books of a client in 2021, whose layout has lines of its own, for the new FUNDEB.
+class Mascaras8De2021Test : public Mascaras8Test {
+protected:
+    void SetUp() override { Execute("UPDATE CADCLI SET MEXER = '2021'"); }
+
+    Currency Linha(int codigo, const char* coluna) const {
+        return modulo_->Linhas()->Tabela().Find({{"CODIGO", codigo}})->Money(coluna);
+    }
+};
+
+TEST_F(Mascaras8De2021Test, CadaReceitaCaiNaLinhaDoSeuCodigoEDaSuaFonte) {
+    demo::Books books(Db());
+    const demo::ContaBancaria conta = books.Banco(kPrefeitura);
+    for (size_t indice = 0; indice < std::size(kReceitasDe2021); ++indice) {
+        const ReceitaDe2021& caso = kReceitasDe2021[indice];
+        const demo::FichaReceita ficha = Prever(books, {kPrefeitura, kUnidade, "1118.01.1.1.00", "100000", 1'000_brl});
+        Arrecadar(books, {Day(10, 3), ficha, Bit(indice), conta});
+        Execute("UPDATE RECDIS SET CODRE = :codre, FONTE_STN = :fonte WHERE FICHA = :ficha",
+                {{"codre", caso.codigo}, {"fonte", caso.fonte}, {"ficha", ficha.numero}});
+    }
+    ConfereLinhas(Calcula(), kReceitasDe2021, "ACUMULADA",
+                  {"RECEITA_IMPOSTOS", "RECEITA_FUNDEB", "RECEITA_ADICIONAIS"});
+    // The court's line 2.7 takes nothing.
+    EXPECT_EQ(Linha(15, "ACUMULADA"), Currency());
+}
+
+TEST_F(Mascaras8De2021Test, CadaDespesaCaiNasLinhasDoSeuProgramaFonteNivelEElemento) {
+    demo::Books books(Db());
+    for (size_t indice = 0; indice < std::size(kDespesasDe2021); ++indice) {
+        const DespesaDe2021& caso = kDespesasDe2021[indice];
+        const demo::FichaDespesa ficha =
+            Orcar(books, {kPrefeitura, kUnidade, QString("%1.0003.2009.0000").arg(caso.programa), "3.3.90.39.00",
+                          "100000", 100'000'000_brl});
+        Execute("UPDATE DESDIS SET FONTE_STN = :fonte, TIPO_ZUVA = :zuva, TIPO_MSC = :msc, CATEC = :catec "
+                "WHERE FICHA = :ficha",
+                {{"fonte", caso.fonte},
+                 {"zuva", caso.zuva ? Value(caso.zuva) : Value()},
+                 {"msc", caso.msc ? Value(caso.msc) : Value()},
+                 {"catec", caso.catec},
+                 {"ficha", ficha.numero}});
+        Empenhar(books, {Day(10, 3), ficha, Bit(indice)});
+    }
+    ConfereLinhas(Calcula(), kDespesasDe2021, "DEMP_ACUMULADA",
+                  {"DESPESA_REC_FUNDEB", "DESPESA_FUNDEB", "TIPICAS_MDE", "DESPESAS_RECEITAS", "TOTAL_GERAL"});
+}
+
+// An amount to recover that a fund's account pays is a negative adjustment of that fund, of the FUNDEB and of the
+// salário-educação alike.
+TEST_F(Mascaras8De2021Test, ValoresARecuperarSaoAjustesNegativosDosDoisFundos) {
+    demo::Books books(Db());
+    PagaValoresARecuperar(books);
+
+    Calcula();
+    EXPECT_EQ(Linha(107, "FUNDEB"), 100_brl);
+    EXPECT_EQ(Linha(107, "SALARIO_EDUCACAO"), 40_brl);
+    for (const char* coluna : {"FUNDEB", "SALARIO_EDUCACAO"})
+        EXPECT_EQ(Linha(108, coluna), Linha(105, coluna) + Linha(106, coluna) - Linha(107, coluna)) << coluna;
 }
 
 } // namespace

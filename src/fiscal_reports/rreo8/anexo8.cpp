@@ -44,6 +44,8 @@ public:
             Escreve(calculada, "SALARIO_EDUCACAO", fundos.salarioEducacao);
             break;
         }
+        case Consulta::Superavit:
+        case Consulta::SuperavitAplicado: break; // queries of 2021 only
         }
     }
 
@@ -137,10 +139,21 @@ bool TDM_RREO_ANEXO8::CALCULA_ANEXO8(bool comImpressao, bool naoSalva) {
                         CalculaDeducoesDoLimiteDeGoias(calculadas, contexto, quantias);
                     else
                         CalculaDeducoesDoLimite(calculadas, contexto, quantias);
-                }};
+                },
+            .valorMinimo = CalculaValorMinimo2021,
+            .indicadoresDoFundeb =
+                [&](LinhasDoAnexo& calculadas) {
+                    CalculaIndicadoresDoFundeb2021(calculadas, opcoes_.linha23Superavit, opcoes_.linha23Aplicado);
+                },
+            .despesaDoLimite =
+                [&](LinhasDoAnexo& calculadas) { CalculaDespesaDoLimite2021(calculadas, opcoes_.bimestre); },
+            .limiteConstitucional = CalculaLimiteConstitucional2021};
+        const MedeLinha medidor = variante == Variante::De2021
+                                      ? MedidorDe2021(livros, quantias, *linhas, opcoes_.bimestre)
+                                      : MedeLinha(Medidor(livros, quantias, *linhas, variante, comNaoProcessados));
         progress_.Begin("RREO - Anexo 8");
         Calcula(*linhas, catalogo, GruposDoAnexo8(variante, std::move(passos)), SomasDoAnexo8(variante),
-                OperacoesDoAnexo8(), progress_, Medidor(livros, quantias, *linhas, variante, comNaoProcessados));
+                OperacoesDoAnexo8(variante, opcoes_.linha23Superavit, opcoes_.linha23Aplicado), progress_, medidor);
         progress_.ThrowIfCancelled();
         if (!naoSalva) {
             const LinhasDoAnexo* conjuntos[] = {linhas.get()};

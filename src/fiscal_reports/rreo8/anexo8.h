@@ -48,7 +48,7 @@ public:
     // earlier rows of the layout; prints the stored rows when `comImpressao`. False, having shown why through
     // TrataErroBD (a refused row too), when nothing was stored; a cancel of the progress stores nothing either.
     bool CALCULA_ANEXO8(bool comImpressao, bool naoSalva);
-    // Prints the stored rows of the bimester and layout.
+    // Prints the stored rows of the bimester and layout; the exercise 2021 in its own layout.
     void IMPRIMIR();
 
     // The commitments behind an education line, up to `fim`, for the user's own checks: 1 early childhood, 2 primary

@@ -1,5 +1,6 @@
-// The layouts of RREO annex 8 (education) for the exercises 2019 and 2020: the national layout "S", which PI also
-// uses, and GO's own. Lines, groups in computing order, sums and the operations that evaluate them.
+// The layouts of RREO annex 8 (education): for the exercises 2019 and 2020 the national layout "S", which PI also
+// uses, and GO's own; for 2021 the national layout of the new FUNDEB. Lines, groups in computing order, sums and the
+// operations that evaluate them.
 #pragma once
 
 #include "fiscal_reports/model/linhas.h"
@@ -47,7 +48,11 @@ CondicaoDeDespesa Zuva(std::initializer_list<const char*> valores);
 CondicaoDeDespesa Msc(const char* valor);
 // COALESCE(TIPO_MSC, 'N') = valor.
 CondicaoDeDespesa MscOuN(const char* valor);
+// COALESCE(TIPO_MSC, 'N') <> valor.
+CondicaoDeDespesa MscOuNDiferenteDe(const char* valor);
 CondicaoDeDespesa Fundo(std::initializer_list<const char*> padroes);
+// The sheet's expense classification (DESDIS.CATEC).
+CondicaoDeDespesa Catec(const QStringList& padroes, const QStringList& excecoes = {});
 
 // The named fragments of the expense conditions.
 extern const CondicaoDeDespesa P_INF;    // early-childhood programmes
@@ -56,19 +61,28 @@ extern const CondicaoDeDespesa S_60;     // the FUNDEB 60 % sources
 extern const CondicaoDeDespesa S_40;     // the FUNDEB 40 % sources
 extern const CondicaoDeDespesa S_FUNDEB; // every FUNDEB source
 extern const CondicaoDeDespesa S_IMP;    // the education share of the taxes, source 111 or 001 marked 'ED'
+// And those of 2021, whose FUNDEB has the Union's complements VAAF and VAAT.
+extern const CondicaoDeDespesa S_60_21;  // the FUNDEB 70 % sources
+extern const CondicaoDeDespesa S_40_21;  // the FUNDEB sources of the other expenses
+extern const CondicaoDeDespesa P_TODOS;  // the programmes of the FUNDEB's expense
+extern const CondicaoDeDespesa S_OUTROS; // the additional resources of education
+extern const CondicaoDeDespesa P_EDUC;   // every education programme, of the exercise's sources
+extern const QStringList INATIVOS;       // the expense classifications of inactive staff
 
 // Which deductions a revenue line counts with the revenue that they reduce: the other deductions (9…, but not 95…,
-// 97… and 999…), or only the FUNDEB ones (95… and 97…).
-enum class Deducoes { Outras, Fundeb };
+// 97… and 999…), only the FUNDEB ones (95… and 97…), any deduction of the sheets, or none.
+enum class Deducoes { Outras, Fundeb, Todas, Nenhuma };
 
-// The annex's queries, by the kind that the court's layout gives each group.
+// The annex's queries, by the kind that the court's layout gives each group (2019 and 2020, then 2021's number).
 enum class Consulta {
     Receita = 1,          // forecast, updated forecast, collected
     Despesa = 2,          // appropriation, committed, liquidated, paid, unprocessed payables
     DeducaoFundeb = 3,    // an amount: FUNDEB payables without cash, or spent from last year's surplus
     ControleRecursos = 4, // an amount: last year's FUNDEB balance and what it paid up to 31 March
-    Restos = 5,           // restos a pagar of the education sheets '3211'
-    Disponibilidade = 6,  // the FUNDEB and salário-educação columns of the cash control
+    Restos = 5,           // restos a pagar of the education sheets '3211' (2021: 3)
+    Disponibilidade = 6,  // the FUNDEB and salário-educação columns of the cash control (2021: 4)
+    Superavit = 7,        // 2021's 5: last year's FUNDEB balance that no restos a pagar takes
+    SuperavitAplicado = 8 // 2021's 6: what last year's FUNDEB balance paid up to 31 March 2021 and after
 };
 
 // What an "SQL" line takes from the books.
@@ -82,6 +96,8 @@ struct Medida {
     CondicaoDeDespesa despesa;
     // Lines whose query its formula throws away: nothing is read.
     bool semConsulta = false;
+    // -1 where the line shows its revenue negated (2021's share sent to the FUNDEB).
+    int sinal = 1;
 };
 
 inline Medida Receita(CondicaoDeReceita receita) {
@@ -93,6 +109,10 @@ inline Medida Receita(CondicaoDeReceita receita, CondicaoDeReceita deduzida) {
 // The FUNDEB deductions of one transfer, and no revenue.
 inline Medida DestinadaAoFundeb(const char* transferencia) {
     return {.deducoes = Deducoes::Fundeb, .deduzida = Codre({transferencia})};
+}
+// The deductions of any code of the sheets that `deduzida` takes, besides the sheets that `receita` takes.
+inline Medida ComTodasAsDeducoes(CondicaoDeReceita receita, CondicaoDeReceita deduzida) {
+    return {.receita = std::move(receita), .deducoes = Deducoes::Todas, .deduzida = std::move(deduzida)};
 }
 inline Medida Despesa(CondicaoDeDespesa despesa) {
     return {.despesa = std::move(despesa)};
@@ -106,9 +126,9 @@ using Catalogo8 = Catalogo<Medida>;
 inline constexpr Filtro SQL = Filtro::Sql;
 inline constexpr Filtro SOMA = Filtro::Soma;
 
-// Whose lines an exercise, layout and state get: layout "S" the national ones whatever the state, another layout
-// GO's own in GO and the national ones in PI; anything else none.
-enum class Variante { Nenhuma, Nacional, Goias };
+// Whose lines an exercise, layout and state get: in 2019 and 2020 layout "S" the national ones whatever the state,
+// another layout GO's own in GO and the national ones in PI; in 2021 layout "S" its own; anything else none.
+enum class Variante { Nenhuma, Nacional, Goias, De2021 };
 Variante VarianteDe(int ano, const QString& layout, const QString& uf);
 
 // ANEXO_RREO_08, with its fourteen value columns.
@@ -117,15 +137,25 @@ const DefinicaoDoAnexo& DefinicaoDoAnexo8();
 Catalogo8 LinhasDoAnexo8(int ano, Variante variante);
 Catalogo8 LinhasNacionais(int ano);
 Catalogo8 LinhasDeGoias(int ano);
+Catalogo8 LinhasDe2021();
 
 // The annex's own steps, which the module runs at their places in the group table.
 struct PassosProprios {
     std::function<void(LinhasDoAnexo&)> deducoesEIndicadoresDoFundeb; // after "DEDUCAO_FUNDEB"
     std::function<void(LinhasDoAnexo&)> deducoesDoLimite;             // after "TIPICAS_MDE"
+    // 2021
+    std::function<void(LinhasDoAnexo&)> valorMinimo;          // after the sums of "RECEITA_IMPOSTOS"
+    std::function<void(LinhasDoAnexo&)> indicadoresDoFundeb;  // after "INDICADOR_FUNDEB_25", before its sums
+    std::function<void(LinhasDoAnexo&)> despesaDoLimite;      // after the sums of "RESTOS", before those of the limit
+    std::function<void(LinhasDoAnexo&)> limiteConstitucional; // after the sums of the limit
 };
 std::vector<Grupo<Consulta>> GruposDoAnexo8(Variante variante, PassosProprios passos);
 std::span<const Soma> SomasDoAnexo8(Variante variante);
-std::span<const OperacaoDeSoma> OperacoesDoAnexo8();
+// FAZ_SOMA, FAZ_SOMA_DESPESA and FAZ_SOMA_DISPONIBILIDADE by group. In 2021 line 55, the expense paid from last
+// year's FUNDEB surplus, takes the surplus allowed (q) and not applied (r) that the caller types, in the report's
+// unit.
+std::vector<OperacaoDeSoma> OperacoesDoAnexo8(Variante variante, Currency superavitPermitido = {},
+                                              Currency superavitNaoAplicado = {});
 
 // The codes of the GO catalogue for the national lines that the amount queries answer (63 and beyond move on).
 int CodigoNacional(Variante variante, int codigo);

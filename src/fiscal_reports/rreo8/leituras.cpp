@@ -15,14 +15,18 @@ constexpr auto kDetalhes = R"(
     GROUP BY 1, 2, 3, 4, 5)";
 
 constexpr auto kPagamentos = R"(
-    SELECT CONTA, CONTAD, EXTRA, DE_RESTOS, COM_ORDEM, SUM(ATE_O_FIM) AS ATE_O_FIM, SUM(ATE_MARCO) AS ATE_MARCO
-    FROM (SELECT V.CONTA, V.CONTAD, F.EXTRA, IIF(F.BALCO LIKE '321%', 1, 0) AS DE_RESTOS,
+    SELECT CONTA, CONTAD, EXTRA, COM_FICHA, DE_RESTOS, COM_ORDEM, SUM(ATE_O_FIM) AS ATE_O_FIM,
+           SUM(ATE_MARCO) AS ATE_MARCO, SUM(ATE_MARCO_2021) AS ATE_MARCO_2021, SUM(APOS_MARCO_2021) AS APOS_MARCO_2021
+    FROM (SELECT V.CONTA, V.CONTAD, F.EXTRA, IIF(F.FICHA IS NULL, 0, 1) AS COM_FICHA,
+                 IIF(F.BALCO LIKE '321%', 1, 0) AS DE_RESTOS,
                  IIF(EXISTS (SELECT 1 FROM ORDPAG O WHERE O.ORDPG = V.ORDPG), 1, 0) AS COM_ORDEM,
-                 IIF(V.DTLAN <= :fim, V.VALOR, 0) AS ATE_O_FIM, IIF(V.DTLAN <= :marco, V.VALOR, 0) AS ATE_MARCO
+                 IIF(V.DTLAN <= :fim, V.VALOR, 0) AS ATE_O_FIM, IIF(V.DTLAN <= :marco, V.VALOR, 0) AS ATE_MARCO,
+                 IIF(V.DTLAN <= :marcoDe2021, V.VALOR, 0) AS ATE_MARCO_2021,
+                 IIF(V.DTLAN > :marcoDe2021, V.VALOR, 0) AS APOS_MARCO_2021
           FROM RATEIO_PAGAMENTO V
           LEFT JOIN DESPES E ON E.PKEMP = V.PKEMP
           LEFT JOIN DESDIS F ON F.FICHA = E.FICHA)
-    GROUP BY 1, 2, 3, 4, 5)";
+    GROUP BY 1, 2, 3, 4, 5, 6)";
 
 constexpr auto kAPagar = R"(
     SELECT D.EXTRA, D.FONTE_STN, D.TIPO_MSC, D.CFPRO, D.FONGRUPO || D.FONCODIGO || D.VINGRUPO AS FUNDO,
@@ -33,31 +37,39 @@ constexpr auto kAPagar = R"(
     JOIN DESPES E ON E.PKEMP = A.PKEMP
     GROUP BY 1, 2, 3, 4, 5, 6, 7, 8)";
 
-// The commitments of the restos sheets and, in the same rows, their payments.
+// The commitments of the restos sheets and, in the same rows, their payments and liquidations.
 constexpr auto kRestos = R"(
     SELECT FICHA, FONTE_STN, TIPO_MSC, CFPRO, PROGRAMA, SUM(EMPENHOS) AS EMPENHOS, SUM(EMPENHADO) AS EMPENHADO,
-           SUM(CANCELADO) AS CANCELADO, SUM(NO_INICIO) AS NO_INICIO, SUM(PAGO) AS PAGO
+           SUM(CANCELADO) AS CANCELADO, SUM(NO_INICIO) AS NO_INICIO, SUM(PAGO) AS PAGO, SUM(LIQUIDADO) AS LIQUIDADO
     FROM (SELECT E.FICHA, E.FONTE_STN, E.TIPO_MSC, D.CFPRO, COALESCE(D.CFPRO, E.CFPRO_ANT) AS PROGRAMA,
                  COUNT(IIF(E.DATAE <= :fim, 1, NULL)) AS EMPENHOS,
                  SUM(IIF(E.DATAE <= :fim, E.VADEM, 0)) AS EMPENHADO,
                  SUM(IIF(E.DATAE <= :fim AND E.VADEM < 0, E.VADEM, 0)) AS CANCELADO,
-                 SUM(IIF(E.DATAE <= :inicio, E.VADEM, 0)) AS NO_INICIO, 0 AS PAGO
+                 SUM(IIF(E.DATAE <= :inicio, E.VADEM, 0)) AS NO_INICIO, 0 AS PAGO, 0 AS LIQUIDADO
           FROM DESPES E
           JOIN DESDIS D ON D.FICHA = E.FICHA
           WHERE D.BALCO LIKE '3211%'
           GROUP BY 1, 2, 3, 4, 5
           UNION ALL
-          SELECT E.FICHA, E.FONTE_STN, E.TIPO_MSC, D.CFPRO, COALESCE(D.CFPRO, E.CFPRO_ANT), 0, 0, 0, 0, SUM(V.VALOR)
+          SELECT E.FICHA, E.FONTE_STN, E.TIPO_MSC, D.CFPRO, COALESCE(D.CFPRO, E.CFPRO_ANT), 0, 0, 0, 0, SUM(V.VALOR), 0
           FROM RATEIO_PAGAMENTO V
           JOIN DESPES E ON E.PKEMP = V.PKEMP
           JOIN DESDIS D ON D.FICHA = E.FICHA
           WHERE D.BALCO LIKE '3211%' AND V.DTLAN <= :fim
+          GROUP BY 1, 2, 3, 4, 5
+          UNION ALL
+          SELECT E.FICHA, E.FONTE_STN, E.TIPO_MSC, D.CFPRO, COALESCE(D.CFPRO, E.CFPRO_ANT), 0, 0, 0, 0, 0, SUM(L.VADEM)
+          FROM VIEWLIQ L
+          JOIN DESPES E ON E.PKEMP = L.PKEMP
+          JOIN DESDIS D ON D.FICHA = E.FICHA
+          WHERE D.BALCO LIKE '3211%' AND L.DATAE <= :fim
           GROUP BY 1, 2, 3, 4, 5)
     GROUP BY 1, 2, 3, 4, 5)";
 
 constexpr auto kExtras = R"(
-    SELECT BALCO_TCE, TIPO, FONTE_STN, SUM(PAGO) AS PAGO, SUM(RECEBIDO) AS RECEBIDO
-    FROM (SELECT X.BALCO_TCE, C.TIPO, DD.FONTE_STN, SUM(R.VALOR) AS PAGO, 0 AS RECEBIDO
+    SELECT BALCO_TCE, TIPO, FONTE_STN, FONTE_DO_BANCO, SUM(PAGO) AS PAGO, SUM(RECEBIDO) AS RECEBIDO
+    FROM (SELECT X.BALCO_TCE, C.TIPO, DD.FONTE_STN, C.FONTE_STN AS FONTE_DO_BANCO, SUM(R.VALOR) AS PAGO,
+                 0 AS RECEBIDO
           FROM RATEIO_PAGAMENTO R
           JOIN DESPES E ON E.PKEMP = R.PKEMP
           JOIN DESDIS F ON F.FICHA = E.FICHA
@@ -65,17 +77,17 @@ constexpr auto kExtras = R"(
           LEFT JOIN DESCON C ON C.CONTA = R.CONTA
           LEFT JOIN DESCON_DETALHE DD ON DD.CONTAD = R.CONTAD AND DD.CONTA = R.CONTA
           WHERE R.DTLAN <= :fim AND (X.BALCO_TCE LIKE '2188%' OR X.BALCO_TCE LIKE '1138%')
-          GROUP BY 1, 2, 3
+          GROUP BY 1, 2, 3, 4
           UNION ALL
-          SELECT X.BALCO_TCE, C.TIPO, DD.FONTE_STN, 0, SUM(R.VAREC)
+          SELECT X.BALCO_TCE, C.TIPO, DD.FONTE_STN, C.FONTE_STN, 0, SUM(R.VAREC)
           FROM RECEIT R
           JOIN RECDIS F ON F.FICHA = R.FICHA
           JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA
           LEFT JOIN DESCON C ON C.CONTA = R.CONTA
           LEFT JOIN DESCON_DETALHE DD ON DD.CONTAD = R.CONTAD AND DD.CONTA = R.CONTA
           WHERE R.DTLAN <= :fim AND (X.BALCO_TCE LIKE '2188%' OR X.BALCO_TCE LIKE '1138%')
-          GROUP BY 1, 2, 3)
-    GROUP BY 1, 2, 3)";
+          GROUP BY 1, 2, 3, 4)
+    GROUP BY 1, 2, 3, 4)";
 
 constexpr auto kConciliacao = R"(
     SELECT A.GRUPO, B.TIPO, SUM(A.CREDI) AS CREDI, SUM(A.DEBIT) AS DEBIT
@@ -117,13 +129,20 @@ const std::vector<DetalheBancario>& Leituras::Detalhes() {
 
 const std::vector<PagamentoPorConta>& Leituras::Pagamentos() {
     return UmaVez(pagamentos_, [&] {
-        return conexao_.Load(db::Sql(kPagamentos, {{"fim", fim_}, {"marco", QDate(fim_.year(), 3, 31)}}),
-                             [](const db::Row& row) {
-                                 return PagamentoPorConta{row.Text("CONTA"),         row.OptionalInt("CONTAD"),
-                                                          row.OptionalText("EXTRA"), row.Int("DE_RESTOS") == 1,
-                                                          row.Int("COM_ORDEM") == 1, row.Money("ATE_O_FIM"),
-                                                          row.Money("ATE_MARCO")};
-                             });
+        const db::Parameters parametros{
+            {"fim", fim_}, {"marco", QDate(fim_.year(), 3, 31)}, {"marcoDe2021", QDate(2021, 3, 31)}};
+        return conexao_.Load(db::Sql(kPagamentos, parametros), [](const db::Row& row) {
+            return PagamentoPorConta{.conta = row.Text("CONTA"),
+                                     .contad = row.OptionalInt("CONTAD"),
+                                     .extra = row.OptionalText("EXTRA"),
+                                     .comFicha = row.Int("COM_FICHA") == 1,
+                                     .deRestos = row.Int("DE_RESTOS") == 1,
+                                     .comOrdem = row.Int("COM_ORDEM") == 1,
+                                     .ateOFim = row.Money("ATE_O_FIM"),
+                                     .ateMarco = row.Money("ATE_MARCO"),
+                                     .ateMarcoDe2021 = row.Money("ATE_MARCO_2021"),
+                                     .aposMarcoDe2021 = row.Money("APOS_MARCO_2021")};
+        });
     });
 }
 
@@ -157,7 +176,8 @@ const std::vector<EmpenhoDeRestos>& Leituras::Restos() {
                                                         .empenhado = row.Money("EMPENHADO"),
                                                         .cancelado = row.Money("CANCELADO"),
                                                         .noInicio = row.Money("NO_INICIO"),
-                                                        .pago = row.Money("PAGO")};
+                                                        .pago = row.Money("PAGO"),
+                                                        .liquidado = row.Money("LIQUIDADO")};
                              });
     });
 }
@@ -165,8 +185,9 @@ const std::vector<EmpenhoDeRestos>& Leituras::Restos() {
 const std::vector<MovimentoExtra>& Leituras::Extras() {
     return UmaVez(extras_, [&] {
         return conexao_.Load(db::Sql(kExtras, {{"fim", fim_}}), [](const db::Row& row) {
-            return MovimentoExtra{row.OptionalText("BALCO_TCE"), row.OptionalText("TIPO"),
-                                  row.OptionalText("FONTE_STN"), row.Money("PAGO"), row.Money("RECEBIDO")};
+            return MovimentoExtra{
+                row.OptionalText("BALCO_TCE"),      row.OptionalText("TIPO"), row.OptionalText("FONTE_STN"),
+                row.OptionalText("FONTE_DO_BANCO"), row.Money("PAGO"),        row.Money("RECEBIDO")};
         });
     });
 }

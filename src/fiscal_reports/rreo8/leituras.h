@@ -32,15 +32,19 @@ struct DetalheBancario {
 };
 
 // Payments (RATEIO_PAGAMENTO) from one bank detail, by their sheet's EXTRA and whether it is a restos sheet
-// ('321…'), up to the period end and up to 31 March.
+// ('321…'), up to the period end and up to 31 March; and, for the 2021 layout's use of last year's FUNDEB surplus,
+// up to and after 31 March 2021, with no other bound.
 struct PagamentoPorConta {
     QString conta;
     std::optional<int> contad;
     Codigo extra;  // the sheet's EXTRA; null without a commitment
+    bool comFicha; // it has a commitment and that a sheet
     bool deRestos; // the sheet's BALCO is like '321%'
     bool comOrdem; // its payment order is in ORDPAG
     Currency ateOFim;
     Currency ateMarco;
+    Currency ateMarcoDe2021;
+    Currency aposMarcoDe2021;
 };
 
 // What CALCULA_APAGAR leaves to pay at a day, by the sheet and the commitment.
@@ -69,6 +73,7 @@ struct EmpenhoDeRestos {
     Currency cancelado; // the negative commitments up to the period end, as stored
     Currency noInicio;  // up to 1 January
     Currency pago;      // up to the period end
+    Currency liquidado; // VIEWLIQ, up to the period end
 };
 
 // Payments and receipts through an extra-budget account, by its court account and the bank account's kind and
@@ -77,6 +82,7 @@ struct MovimentoExtra {
     Codigo balcoTce;
     Codigo tipoDaConta;  // DESCON.TIPO
     Codigo fonteDaConta; // DESCON_DETALHE.FONTE_STN
+    Codigo fonteDoBanco; // DESCON.FONTE_STN
     Currency pago;
     Currency recebido;
 };

@@ -7,8 +7,24 @@ namespace {
 
 const CondicaoDeReceita kOutrasDeducoes = Codre({"9%"}, {"999%", "95%", "97%"});
 const CondicaoDeReceita kDeducoesDoFundeb = Codre({"95%", "97%"});
+// Any sheet whose code RECORC_DEDUCOES pairs with a sheet.
+const CondicaoDeReceita kTodasAsDeducoes([](const FichaDeReceita&) { return true; });
+
+const CondicaoDeReceita& DeducoesDoTipo(Deducoes deducoes) {
+    switch (deducoes) {
+    case Deducoes::Fundeb: return kDeducoesDoFundeb;
+    case Deducoes::Todas: return kTodasAsDeducoes;
+    case Deducoes::Outras:
+    case Deducoes::Nenhuma: break;
+    }
+    return kOutrasDeducoes;
+}
 
 // NOT TPEM = 'RD', which a null fails too, and not reinforcing such a commitment.
+ValoresDeReceita ComSinal(ValoresDeReceita valores, int sinal) {
+    return {valores.previsto * sinal, valores.atualizado * sinal, valores.arrecadado * sinal};
+}
+
 bool ForaDoPessoalRd(const ExecucaoDeDespesa& execucao) {
     return execucao.tpem.NotLike({"RD"}) && !execucao.reforcaRd;
 }
@@ -26,7 +42,9 @@ ValoresDeReceita MedeReceita(const Receitas& receitas, const Medida& medida) {
         valores.atualizado += ficha.previsto + DaFicha(alteracoes, numero);
         valores.arrecadado += DaFicha(arrecadacoes, numero);
     }
-    const CondicaoDeReceita& daDeducao = medida.deducoes == Deducoes::Fundeb ? kDeducoesDoFundeb : kOutrasDeducoes;
+    if (medida.deducoes == Deducoes::Nenhuma)
+        return ComSinal(valores, medida.sinal);
+    const CondicaoDeReceita& daDeducao = DeducoesDoTipo(medida.deducoes);
     const CondicaoDeReceita& deduzida = medida.deduzida ? medida.deduzida : medida.receita;
     std::multimap<QString, const ParDeDeducao*> pares;
     for (const ParDeDeducao& par : receitas.deducoes) {
@@ -46,7 +64,7 @@ ValoresDeReceita MedeReceita(const Receitas& receitas, const Medida& medida) {
             valores.arrecadado += DoPar(arrecadacoes, numero, par->second->ficha);
         }
     }
-    return valores;
+    return ComSinal(valores, medida.sinal);
 }
 
 ValoresDeDespesa MedeDespesa(const Despesas& despesas, const CondicaoDeDespesa& condicao) {

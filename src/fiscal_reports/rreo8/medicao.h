@@ -4,6 +4,7 @@
 
 #include "fiscal_reports/readers/valores.h"
 #include "fiscal_reports/rreo8/catalogo.h"
+#include "fiscal_reports/rreo8/quantias.h"
 
 namespace fiscal_reports::rreo8 {
 
@@ -15,5 +16,10 @@ ValoresDeReceita MedeReceita(const Receitas& receitas, const Medida& medida);
 // The budget sheets that `condicao` takes, with their execution up to the period end; the commitments without those of
 // kind 'RD', those that reinforce them and those of no kind.
 ValoresDeDespesa MedeDespesa(const Despesas& despesas, const CondicaoDeDespesa& condicao);
+
+// Fills an "SQL" line of the 2021 layout by its group's query. No line gets a percentage; the unprocessed restos a
+// pagar only at the sixth bimester.
+using MedeLinha = std::function<void(Consulta, const Linha<Medida>&, Row&)>;
+MedeLinha MedidorDe2021(Livros& livros, Quantias& quantias, LinhasDoAnexo& linhas, int bimestre);
 
 } // namespace fiscal_reports::rreo8

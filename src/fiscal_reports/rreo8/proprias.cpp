@@ -22,11 +22,30 @@ void EscreveDosLivros(LinhasDoAnexo& linhas, int codigo, Currency emReais) {
         linhas.Escreve(*linha, "VALOR", emReais);
 }
 
-Currency Soma(LinhasDoAnexo& linhas, std::initializer_list<int> codigos) {
+Currency Soma(LinhasDoAnexo& linhas, std::initializer_list<int> codigos, const char* coluna = "VALOR") {
     Currency total;
     for (const int codigo : codigos)
-        total += Valor(linhas, codigo);
+        total += Valor(linhas, codigo, coluna);
     return total;
+}
+
+// A share of a base, rounded to cents.
+Currency Parcela(Currency base, int porCento) {
+    return base.MulDiv(porCento, 100).Rounded();
+}
+
+// Zero when the base is.
+Currency PercentualOuZero(Currency parte, Currency base) {
+    return base.IsZero() ? Currency() : Percentual(parte, base);
+}
+
+// An indicator of 2021: required (i), applied (j), considered after the deductions (k) and its share of the base (l).
+void EscreveIndicador(LinhasDoAnexo& linhas, int codigo, Currency exigido, Currency aplicado, Currency considerado,
+                      Currency base) {
+    Escreve(linhas, codigo, exigido);
+    Escreve(linhas, codigo, aplicado, "ACUMULADA");
+    Escreve(linhas, codigo, considerado, "SALDO_BIMESTRE");
+    Escreve(linhas, codigo, PercentualOuZero(considerado, base), "PERC1");
 }
 
 } // namespace
@@ -89,6 +108,58 @@ void CalculaDeducoesDoLimiteDeGoias(LinhasDoAnexo& linhas, const Contexto& conte
     Escreve(linhas, 96, Valor(linhas, 73, contexto.gasto) + Valor(linhas, 80, contexto.gasto) - Valor(linhas, 95));
     if (const Currency receita = Valor(linhas, 23, "ACUMULADA"); !receita.IsZero())
         Escreve(linhas, 97, Percentual(Valor(linhas, 96), receita));
+}
+
+} // namespace fiscal_reports::rreo8
+
+namespace fiscal_reports::rreo8 {
+
+void CalculaValorMinimo2021(LinhasDoAnexo& linhas) {
+    // A quarter of the 20 % sent to the FUNDEB is the 5 % of the same base.
+    for (const char* coluna : {"DOT_ATUAL", "ACUMULADA"}) {
+        const Currency impostos = Soma(linhas, {2, 3, 4, 5, 9, 14, 15}, coluna);
+        Escreve(linhas, 18, (impostos + Valor(linhas, 17, coluna)).MulDiv(1, 4), coluna);
+    }
+}
+
+void CalculaIndicadoresDoFundeb2021(LinhasDoAnexo& linhas, Currency superavitPermitido, Currency superavitNaoAplicado) {
+    const Currency recebido = Valor(linhas, 19, "ACUMULADA");
+    const Currency vaat = Valor(linhas, 26, "ACUMULADA");
+    const auto empenhado = [&](int codigo) { return Valor(linhas, codigo, "DEMP_ACUMULADA"); };
+    const auto semRestos = [&](int codigo) { return empenhado(codigo) - Valor(linhas, codigo, "RP_NAO_PROCESSADO"); };
+    EscreveIndicador(linhas, 51, Parcela(recebido, 70), empenhado(45), semRestos(45), recebido);
+    EscreveIndicador(linhas, 52, Parcela(vaat, 50), empenhado(49), semRestos(49), vaat);
+    EscreveIndicador(linhas, 53, Parcela(vaat, 15), empenhado(50), semRestos(50), vaat);
+    const Currency naoAplicado = recebido - Soma(linhas, {46, 47, 48}, "DEMP_ACUMULADA");
+    EscreveIndicador(linhas, 54, Parcela(recebido, 10), naoAplicado,
+                     Soma(linhas, {46, 47, 48}, "RP_NAO_PROCESSADO") + naoAplicado, recebido);
+    for (const int codigo : {56, 57}) {
+        Row* linha = linhas.Acha(codigo);
+        if (!linha)
+            continue;
+        const Currency ateOQuadrimestre = linha->Money("DPAG_ACUMULADA");
+        linha->Set("DEMP_ACUMULADA", Currency());
+        linha->Set("DLIQ_ACUMULADA", Currency());
+        linha->Set("DOT_INICIAL", ateOQuadrimestre <= superavitPermitido ? ateOQuadrimestre : superavitPermitido);
+        linha->Set("SALDO_BIMESTRE", superavitNaoAplicado - ateOQuadrimestre - linha->Money("DOT_ATUAL"));
+    }
+}
+
+void CalculaDespesaDoLimite2021(LinhasDoAnexo& linhas, int bimestre) {
+    const char* gasto = bimestre == 6 ? "DEMP_ACUMULADA" : "DLIQ_ACUMULADA";
+    Escreve(linhas, 63, Valor(linhas, 56, "DOT_INICIAL") + Valor(linhas, 46, gasto) + Valor(linhas, 62, gasto));
+    Escreve(linhas, 64, Valor(linhas, 29, "ACUMULADA"));
+    Escreve(linhas, 65, Valor(linhas, 46));
+    Escreve(linhas, 66, Currency());
+    Escreve(linhas, 67, Soma(linhas, {71, 72}, "CANCELADO_EXER"));
+}
+
+void CalculaLimiteConstitucional2021(LinhasDoAnexo& linhas) {
+    const Currency receita = Valor(linhas, 16, "ACUMULADA");
+    const Currency aplicado = Valor(linhas, 68);
+    Escreve(linhas, 69, Parcela(receita, 25));
+    Escreve(linhas, 69, aplicado, "ACUMULADA");
+    Escreve(linhas, 69, PercentualOuZero(aplicado, receita), "PERC1");
 }
 
 } // namespace fiscal_reports::rreo8

@@ -25,4 +25,17 @@ void CalculaDeducoesDoLimite(LinhasDoAnexo& linhas, const Contexto& contexto, Qu
 // Lines 88 to 97 of GO's layout, with its own deductions (94).
 void CalculaDeducoesDoLimiteDeGoias(LinhasDoAnexo& linhas, const Contexto& contexto, Quantias& quantias);
 
+// The 2021 layout. Line 18: what must be applied beyond the FUNDEB's share, in the updated forecast and the
+// collections.
+void CalculaValorMinimo2021(LinhasDoAnexo& linhas);
+// Lines 51 to 54, the FUNDEB's indicators of the constitution and of its law; and lines 56 and 57, the surplus spent
+// up to the first four-month period counted up to the surplus allowed (`superavitPermitido`), and what is left of
+// the surplus not applied (`superavitNaoAplicado`), both typed in the report's unit.
+void CalculaIndicadoresDoFundeb2021(LinhasDoAnexo& linhas, Currency superavitPermitido, Currency superavitNaoAplicado);
+// Lines 63 to 67, the expense for the constitutional limit and its deductions: committed at the sixth bimester,
+// liquidated before.
+void CalculaDespesaDoLimite2021(LinhasDoAnexo& linhas, int bimestre);
+// Line 69: the 25 % required of the tax revenue, the expense for the limit and its share.
+void CalculaLimiteConstitucional2021(LinhasDoAnexo& linhas);
+
 } // namespace fiscal_reports::rreo8

@@ -146,16 +146,14 @@ Currency Quantias::DeducaoDoFundebDeGoias(int codigo) {
     return total;
 }
 
-namespace {
-
-// The payments by bank detail (CONTA and CONTAD) whose detail's source `fonte` takes.
-template <typename Aceita>
-Currency PagoPelasContas(Leituras& leituras, Currency PagamentoPorConta::*ate, Aceita aceita) {
+Currency Quantias::PagoPelasContas(
+    Currency PagamentoPorConta::*ate,
+    const std::function<bool(const PagamentoPorConta&, const DetalheBancario&)>& aceita) {
     std::map<std::pair<QString, int>, const DetalheBancario*> detalhes;
-    for (const DetalheBancario& detalhe : leituras.Detalhes())
+    for (const DetalheBancario& detalhe : leituras_.Detalhes())
         detalhes.emplace(std::pair(detalhe.conta, detalhe.contad), &detalhe);
     Currency pago;
-    for (const PagamentoPorConta& pagamento : leituras.Pagamentos()) {
+    for (const PagamentoPorConta& pagamento : leituras_.Pagamentos()) {
         if (!pagamento.contad)
             continue;
         const auto detalhe = detalhes.find({pagamento.conta, *pagamento.contad});
@@ -164,8 +162,6 @@ Currency PagoPelasContas(Leituras& leituras, Currency PagamentoPorConta::*ate, A
     }
     return pago;
 }
-
-} // namespace
 
 Currency Quantias::ControleDosRecursos(int codigo) {
     if (codigo == 68) {
@@ -177,7 +173,7 @@ Currency Quantias::ControleDosRecursos(int codigo) {
         return SaldoBancario(&DetalheBancario::noInicio, kFundeb) - empenhado;
     }
     if (codigo == 69) {
-        return PagoPelasContas(leituras_, &PagamentoPorConta::ateMarco,
+        return PagoPelasContas(&PagamentoPorConta::ateMarco,
                                [](const PagamentoPorConta&, const DetalheBancario& detalhe) {
                                    return kFundebAnterior.Aceita(detalhe.fonte);
                                });
@@ -185,9 +181,27 @@ Currency Quantias::ControleDosRecursos(int codigo) {
     return {};
 }
 
+RestosDaLinha Quantias::SomaDosRestos(const std::function<bool(const EmpenhoDeRestos&)>& daLinha) {
+    std::set<int> fichas;
+    for (const EmpenhoDeRestos& empenho : leituras_.Restos()) {
+        if (empenho.empenhos > 0 && daLinha(empenho))
+            fichas.insert(empenho.ficha);
+    }
+    RestosDaLinha restos;
+    for (const EmpenhoDeRestos& empenho : leituras_.Restos()) {
+        if (!fichas.contains(empenho.ficha) || !daLinha(empenho))
+            continue;
+        restos.empenhado += empenho.empenhado;
+        restos.liquidado += empenho.liquidado;
+        restos.pago += empenho.pago;
+        restos.cancelado -= empenho.cancelado;
+    }
+    return restos;
+}
+
 ValoresDeRestos Quantias::Restos(int codigo) {
     const bool comAnterior = variante_ != Variante::Goias;
-    const auto daLinha = [&](const EmpenhoDeRestos& empenho) {
+    const RestosDaLinha restos = SomaDosRestos([&](const EmpenhoDeRestos& empenho) {
         if (codigo == 102)
             return kFundeb.Aceita(empenho.fonte);
         if (codigo != 101)
@@ -195,45 +209,38 @@ ValoresDeRestos Quantias::Restos(int codigo) {
         return kImpostosDaEducacao.Aceita(empenho.fonte) ||
                (Mascara({"_.001%"}).Aceita(empenho.fonte) && Ed(empenho.tipoMsc) &&
                 kProgramasDaEducacao.Aceita(comAnterior ? empenho.programa : empenho.cfpro));
-    };
-    std::set<int> fichas;
-    for (const EmpenhoDeRestos& empenho : leituras_.Restos()) {
-        if (empenho.empenhos > 0 && daLinha(empenho))
-            fichas.insert(empenho.ficha);
-    }
-    ValoresDeRestos valores;
-    for (const EmpenhoDeRestos& empenho : leituras_.Restos()) {
-        if (!fichas.contains(empenho.ficha) || !daLinha(empenho))
+    });
+    return {.saldo = restos.empenhado - restos.pago, .cancelado = restos.cancelado};
+}
+
+Currency Quantias::Arrecadado(const std::function<bool(const FichaDeReceita&)>& aceita, bool soOrcamentarias,
+                              bool comDeducoes) {
+    const Receitas& receitas = livros_.LeReceitas();
+    const Mascara outrasDeducoes({"9%"}, {"95%", "97%"});
+    Currency total;
+    for (const MovimentoDeReceita& movimento : receitas.arrecadacoes) {
+        const auto ficha = receitas.fichas.find(movimento.ficha);
+        if (ficha == receitas.fichas.end())
             continue;
-        valores.saldo += empenho.empenhado - empenho.pago;
-        valores.cancelado -= empenho.cancelado;
+        const FichaDeReceita& receita = ficha->second;
+        if (soOrcamentarias && !receita.orcamentaria)
+            continue;
+        bool conta = aceita(receita);
+        if (!conta && comDeducoes && movimento.deduzida && outrasDeducoes.Aceita(receita.codre)) {
+            const auto deduzida = receitas.fichas.find(*movimento.deduzida);
+            conta = deduzida != receitas.fichas.end() && aceita(deduzida->second);
+        }
+        if (conta)
+            total += movimento.valor;
     }
-    return valores;
+    return total;
 }
 
 ValoresDosFundos Quantias::Disponibilidade(int codigo) {
     // GO and the exercise 2019 count no deductions in the receipts and in the application revenue.
     const bool comDeducoes = variante_ == Variante::Nacional && ano_ != 2019;
-    const Receitas& receitas = livros_.LeReceitas();
-    // Collections of the sheets that `aceita` takes, or (with `comDeducoes`) of the other deductions of them.
-    const auto arrecadado = [&](auto aceita, bool soOrcamentarias) {
-        Currency total;
-        for (const MovimentoDeReceita& movimento : receitas.arrecadacoes) {
-            const auto ficha = receitas.fichas.find(movimento.ficha);
-            if (ficha == receitas.fichas.end())
-                continue;
-            const FichaDeReceita& receita = ficha->second;
-            if (soOrcamentarias && !receita.orcamentaria)
-                continue;
-            bool conta = aceita(receita);
-            if (!conta && comDeducoes && movimento.deduzida && Mascara({"9%"}, {"95%", "97%"}).Aceita(receita.codre)) {
-                const auto deduzida = receitas.fichas.find(*movimento.deduzida);
-                conta = deduzida != receitas.fichas.end() && aceita(deduzida->second);
-            }
-            if (conta)
-                total += movimento.valor;
-        }
-        return total;
+    const auto arrecadado = [&](const std::function<bool(const FichaDeReceita&)>& aceita, bool soOrcamentarias) {
+        return Arrecadado(aceita, soOrcamentarias, comDeducoes);
     };
     ValoresDosFundos valores;
     switch (codigo) {
@@ -253,12 +260,11 @@ ValoresDosFundos Quantias::Disponibilidade(int codigo) {
     case 106:
     case 107: {
         const auto pago = [&](const Mascara& fonte) {
-            return PagoPelasContas(leituras_, &PagamentoPorConta::ateOFim,
-                                   [&](const PagamentoPorConta& pagamento, const DetalheBancario& detalhe) {
-                                       const bool daFicha =
-                                           codigo == 106 ? pagamento.extra.Like({"N"}) : pagamento.deRestos;
-                                       return daFicha && fonte.Aceita(detalhe.fonte);
-                                   });
+            return PagoPelasContas(
+                &PagamentoPorConta::ateOFim, [&](const PagamentoPorConta& pagamento, const DetalheBancario& detalhe) {
+                    const bool daFicha = codigo == 106 ? pagamento.extra.Like({"N"}) : pagamento.deRestos;
+                    return daFicha && fonte.Aceita(detalhe.fonte);
+                });
         };
         valores.fundeb = pago(kFundeb);
         valores.salarioEducacao = pago(kSalarioEducacao);
@@ -326,7 +332,7 @@ Currency Quantias::Complemento() {
 }
 
 Currency Quantias::SuperavitDeOutrosImpostos(bool comOrdem) {
-    return PagoPelasContas(leituras_, &PagamentoPorConta::ateOFim,
+    return PagoPelasContas(&PagamentoPorConta::ateOFim,
                            [&](const PagamentoPorConta& pagamento, const DetalheBancario& detalhe) {
                                return pagamento.extra.Like({"N"}) && (!comOrdem || pagamento.comOrdem) &&
                                       (Mascara({"2.111%"}).Aceita(detalhe.fonte) ||

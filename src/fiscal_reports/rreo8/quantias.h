@@ -19,6 +19,26 @@ struct ValoresDosFundos {
     Currency salarioEducacao;
 };
 
+// 2021's restos of a line: committed (cancellations included), liquidated, paid and cancelled (positive).
+struct RestosDaLinha {
+    Currency empenhado;
+    Currency liquidado;
+    Currency pago;
+    Currency cancelado;
+};
+
+// 2021's surplus of last year's FUNDEB: the bank balance and the restos a pagar that it owes, both at 1 January.
+struct SuperavitDoFundeb {
+    Currency empenhado;
+    Currency saldo;
+};
+
+// 2021's payments from last year's FUNDEB balance, up to the first four-month period and after it.
+struct SuperavitAplicado {
+    Currency ateMarco;
+    Currency aposMarco;
+};
+
 class Quantias {
 public:
     // `codigo`s are those of the national catalogue (CodigoNacional). `ano` is the exercise; `bimestre` 1 to 6.
@@ -51,10 +71,27 @@ public:
     Currency RestosSemDisponibilidadeDeGoias();
     Currency ClassesExcluidasDeGoias();
 
+    // The 2021 layout: lines 71 to 73 (34.1 to 34.3), 102 to 107 of the cash control (48 to 53), 31 and 32 (8.1,
+    // 8.2) and 56 and 57 (23.1, 23.2). Another code gives zeros.
+    RestosDaLinha RestosDe2021(int codigo);
+    ValoresDosFundos DisponibilidadeDe2021(int codigo);
+    SuperavitDoFundeb Superavit(int codigo);
+    SuperavitAplicado Aplicado(int codigo);
+
 private:
     Currency SaldoBancario(Currency DetalheBancario::*ate, const Mascara& fonte);
     bool DoFundeb(const Codigo& tipo, const Codigo& fonte);
     bool DoSalarioEducacao(const Codigo& tipo, const Codigo& fonte);
+    // The restos of the sheets that have a commitment of the line dated up to the period end, and of those only
+    // the commitments of the line.
+    RestosDaLinha SomaDosRestos(const std::function<bool(const EmpenhoDeRestos&)>& daLinha);
+    // The collections of the sheets that `aceita` takes, of the budget only where asked; with `comDeducoes` also those
+    // of the other deductions (9…, but not 95… and 97…) of such sheets.
+    Currency Arrecadado(const std::function<bool(const FichaDeReceita&)>& aceita, bool soOrcamentarias,
+                        bool comDeducoes);
+    // The payments by bank detail (CONTA and CONTAD) that `aceita` takes with the detail.
+    Currency PagoPelasContas(Currency PagamentoPorConta::*ate,
+                             const std::function<bool(const PagamentoPorConta&, const DetalheBancario&)>& aceita);
 
     Livros& livros_;
     Leituras& leituras_;

@@ -1,4 +1,5 @@
-// The print of RREO annex 8: the stored rows of the bimester and layout, one section for each group.
+// The print of RREO annex 8: the stored rows of the bimester and layout, one section for each group; 2021 has a
+// layout of its own.
 #include "core/dm.h"
 #include "core/print/print.h"
 #include "core/util/months.h"
@@ -13,6 +14,14 @@ namespace {
 struct Secao {
     const char* tabela;
     const char* grupo;
+    // Where a group prints in two sections: the line that the second one takes alone (> 0), or leaves out (< 0).
+    int linha = 0;
+
+    bool Imprime(const Row& linhaGravada) const {
+        if (linha == 0)
+            return true;
+        return (linhaGravada.Int("CODIGO") == std::abs(linha)) == (linha > 0);
+    }
 };
 
 constexpr Secao kSecoes[] = {
@@ -28,6 +37,26 @@ constexpr Secao kSecoes[] = {
     {"FinEnsino", "FINANCIAMENTO_ENSINO"},
     {"Restos", "RESTOS"},
     {"DispFin", "DISP_FINANCEIRA"},
+};
+
+// The FUNDEB's indicators of the constitution, and apart from them line 54, the revenue not applied.
+constexpr Secao kSecoesDe2021[] = {
+    {"ReceitaImpostos", "RECEITA_IMPOSTOS"},
+    {"ReceitaFundeb", "RECEITA_FUNDEB"},
+    {"RecursosRecebidos", "RECURSOS_RECEBIDOS"},
+    {"DespesaRecFundeb", "DESPESA_REC_FUNDEB"},
+    {"DespesaFundeb", "DESPESA_FUNDEB"},
+    {"Indicadores212", "INDICADOR_FUNDEB_212", -54},
+    {"Indicador54", "INDICADOR_FUNDEB_212", 54},
+    {"Indicador25", "INDICADOR_FUNDEB_25"},
+    {"TipicasMDE", "TIPICAS_MDE"},
+    {"DespesaLimite", "DESPESA_LIMITE"},
+    {"LimiteConstitucional", "LIMITE_CONSTITUCIONAL"},
+    {"Restos", "RESTOS"},
+    {"ReceitaAdicionais", "RECEITA_ADICIONAIS"},
+    {"DespesasReceitas", "DESPESAS_RECEITAS"},
+    {"TotalGeral", "TOTAL_GERAL"},
+    {"Disponibilidade", "DISPONIBILIDADE"},
 };
 
 } // namespace
@@ -46,11 +75,16 @@ void TDM_RREO_ANEXO8::IMPRIMIR() {
                              .errata = opcoes_.errata,
                              .anexo = "ANEXO VIII -%",
                              .periodo = QString::number(opcoes_.bimestre)};
-    RelatorioFiscal relatorio(dm_, conexao_, ":/src/fiscal_reports/rreo8/anexo8.layout", parametros_, cabecalho, notas);
+    const bool de2021 = ano_ == 2021;
+    RelatorioFiscal relatorio(
+        dm_, conexao_,
+        de2021 ? ":/src/fiscal_reports/rreo8/anexo8_2021.layout" : ":/src/fiscal_reports/rreo8/anexo8.layout",
+        parametros_, cabecalho, notas);
     const Table gravadas = LeLinhasGravadas(conexao_, DefinicaoDoAnexo8(), QString::number(opcoes_.bimestre));
-    for (const Secao& secao : kSecoes) {
+    for (const Secao& secao : de2021 ? std::span<const Secao>(kSecoesDe2021) : std::span<const Secao>(kSecoes)) {
         Table linhas = gravadas.Where([&](const Row& linha) {
-            return linha.Text("TIPO_RELATORIO") == secao.grupo && linha.Text("LAYOUT_STN") == opcoes_.layout;
+            return linha.Text("TIPO_RELATORIO") == secao.grupo && linha.Text("LAYOUT_STN") == opcoes_.layout &&
+                   secao.Imprime(linha);
         });
         // Rows of equal levels keep their stored order.
         linhas.Sort({"NIVEL_1", "NIVEL_2", "NIVEL_3"});
