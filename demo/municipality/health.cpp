@@ -166,10 +166,19 @@ void PlanejaCompensacoes(Year& year, const FichaDespesa& gestao) {
             books.Execute("UPDATE DESPES SET ANO_REF = ? WHERE PKEMP = ?",
                           {QString::number(books.Ano() - parcela.anosAntes), empenho.pkemp});
             year.On(5, 14, [&year, &books, empenho, valor](QDate maio) {
-                const Liquidacao liquidacao = Liquidar(books, empenho, maio, valor.MulDiv(3, 4).Rounded());
+                const Currency entregue = valor.MulDiv(3, 4).Rounded();
+                const Liquidacao liquidacao = Liquidar(books, empenho, maio, entregue);
                 year.On(6, 16, [&books, liquidacao, valor](QDate junho) {
                     Pagar(books, liquidacao, {.data = junho, .valor = valor.MulDiv(1, 2).Rounded()});
                 });
+                // The closed year settles them, so that none passes to the open one as a resto without its year of
+                // reference.
+                if (!year.IsOpenYear()) {
+                    year.On(12, 10, [&books, empenho, liquidacao, valor, entregue](QDate dezembro) {
+                        Pagar(books, liquidacao, {.data = dezembro});
+                        Pagar(books, Liquidar(books, empenho, dezembro, valor - entregue), {.data = dezembro});
+                    });
+                }
             });
         }
     });
