@@ -47,7 +47,7 @@ const BankAccount kBankAccounts[] = {
     {303, "Plano Financeiro", 104, kCurrent, {"104000"}},
     {304, "Administração", 104, kCurrent, {"105000"}},
     {401, "Saúde", 1, kCurrent, {"102000"}},
-    {402, "Custeio SUS", 1, kCurrent, {"114008", "114010"}},
+    {402, "Custeio SUS", 1, kCurrent, {"114008", "114010", "114012", "124000", "125000", "126000"}},
     {501, "FUNDEB", 1, kCurrent, {"118000", "119000"}},
 };
 

@@ -15,6 +15,7 @@ constexpr Area kAreas[] = {
     {"accounts", AddAccounts, Years::Both},
     {"opening", AddOpening, Years::Both},
     {"budget", AddBudget, Years::Both},
+    {"health", AddHealth, Years::Both},
     {"education", AddEducation, Years::Both},
     {"planning", AddPlanning},
     {"amendments", AddAmendments, Years::Both},

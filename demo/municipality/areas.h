@@ -45,6 +45,7 @@ void AddBidding(Year& year);
 void AddFiscalRegisters(Year& year);
 void AddGeneralBalance(Year& year);
 void AddComputedAnnexes(Year& year);
+void AddHealth(Year& year);
 void AddHealthReport(Year& year);
 void AddEducation(Year& year);
 void AddBanksAndCarriedPayments(Year& year);

@@ -224,20 +224,8 @@ void InsertProgrammes(Books& books) {
 QString InsertAction(Books& books, const Action& action, int region) {
     QStringList parts = QString(action.functional).split(u'.');
     parts[3] = QString::number(parts[3].toInt() + region * kActionsPerRegion);
-    const QString name = action.name + (region == 0 ? "" : QString(" - Região %1").arg(region + 1));
-    books.Insert("TABPROJATIV", {{"PROJATIV", parts[3]},
-                                 {"NOME", name},
-                                 {"TIPO", parts[3].left(1)},
-                                 {"INDICADOR", parts[3].startsWith('1') ? "Obra concluída" : "Serviço mantido"},
-                                 {"UNIDADE", "Unidade"},
-                                 {"CODCADUNIMEDIDA", 1}});
-    books.Insert("TABACAO", {{"PROJATIV", parts[3]}, {"ACAO", "0000"}, {"NOME", name}});
-    books.Insert("TABPROGRAMAACAO", {{"FUNCAO", parts[0]},
-                                     {"SUBFUNCAO", parts[1]},
-                                     {"PROGRAMA", parts[2]},
-                                     {"PROJATIV", parts[3]},
-                                     {"FINALIDADE2", "Assegurar os meios necessários à ação: " + name + '.'}});
-    return parts.join(u'.') + ".0000";
+    return RegisterAction(books, parts.join(u'.'),
+                          action.name + (region == 0 ? "" : QString(" - Região %1").arg(region + 1)));
 }
 
 Currency Appropriate(Year& year, const Action& action, int region) {
@@ -277,8 +265,11 @@ Currency ForecastRevenue(Year& year) {
     return books.Database().Scalar("SELECT SUM(TOTOR) FROM RECORC").Money();
 }
 
+} // namespace
+
 // Twelfths, with the odd cents in December.
-void InsertSchedule(Books& books) {
+void ScheduleRevenue(Books& books) {
+    books.Execute("DELETE FROM PREREC", {});
     for (const db::Row& row : books.Database().Query("SELECT CODRE, SUM(TOTOR) AS TOTAL FROM RECORC GROUP BY CODRE")) {
         const Currency monthly = row.Money("TOTAL").MulDiv(1, 12).Rounded();
         Fields fields{{"CODRE", row["CODRE"]}};
@@ -288,10 +279,25 @@ void InsertSchedule(Books& books) {
     }
 }
 
-} // namespace
-
 Lei LeiOrcamentaria(const Year& year) {
     return {year.IsOpenYear() ? "1412" : "1358", QDate(year.books.Ano() - 1, 12, 12)};
+}
+
+QString RegisterAction(Books& books, const QString& functional, const QString& name) {
+    const QStringList parts = functional.split(u'.');
+    books.Insert("TABPROJATIV", {{"PROJATIV", parts[3]},
+                                 {"NOME", name},
+                                 {"TIPO", parts[3].left(1)},
+                                 {"INDICADOR", parts[3].startsWith('1') ? "Obra concluída" : "Serviço mantido"},
+                                 {"UNIDADE", "Unidade"},
+                                 {"CODCADUNIMEDIDA", 1}});
+    books.Insert("TABACAO", {{"PROJATIV", parts[3]}, {"ACAO", "0000"}, {"NOME", name}});
+    books.Insert("TABPROGRAMAACAO", {{"FUNCAO", parts[0]},
+                                     {"SUBFUNCAO", parts[1]},
+                                     {"PROGRAMA", parts[2]},
+                                     {"PROJATIV", parts[3]},
+                                     {"FINALIDADE2", "Assegurar os meios necessários à ação: " + name + '.'}});
+    return functional + ".0000";
 }
 
 bool IsRegional(const FichaDespesa& ficha) {
@@ -303,7 +309,7 @@ void AddBudget(Year& year) {
     InsertLaw(year);
     InsertProgrammes(books);
     Currency unassigned = ForecastRevenue(year);
-    InsertSchedule(books);
+    ScheduleRevenue(books);
     for (int region = 0; region < year.Scale(); ++region) {
         for (const Action& action : kActions) {
             if (region == 0 || IsRegionalFunction(action.functional))

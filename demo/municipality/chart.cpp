@@ -220,6 +220,8 @@ constexpr Row kChart[] = {
     {"4521399", "Outras Transferências Legais da União"},
     {"4521401", "Cota-Parte do ICMS"},
     {"4521402", "Cota-Parte do IPVA"},
+    {"4521499", "Outras Transferências Legais dos Estados"},
+    {"4521599", "Outras Transferências Legais dos Municípios"},
     {"4522", "Transferências do FUNDEB"},
     {"45224"},
     {"4523", "Transferências Voluntárias"},

@@ -2,6 +2,7 @@
 // wrong.
 #include "fiscal_reports/rreo12/anexo12.h"
 
+#include "fiscal_reports/rreo8/anexo8.h"
 #include "platform/base/error.h"
 #include "tests/support/printing.h"
 #include "tests/support/suite.h"
@@ -39,6 +40,21 @@ protected:
 constexpr auto kSaude = "FROM DESDIS D WHERE D.EXTRA = 'N' AND D.CFPRO LIKE '10%' AND D.FICHA = E.FICHA";
 
 TEST_F(Anexo12Test, ConcordaComOsLivrosLidosDiretamente) {
+    // What lets line 106 be read so: every function-10 sheet is under an own source or another one, every
+    // commitment has its CATEC_STN, and none is of kind 'RD'.
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM DESDIS D WHERE D.EXTRA = 'N' AND D.CFPRO LIKE '10%' AND NOT ("
+                     "D.FONTE_STN SIMILAR TO '_.(212|213|214|215|220|230|240|250|290|560)%' OR "
+                     "D.FONTE_STN SIMILAR TO '(1|2).211%' OR (D.FONTE_STN SIMILAR TO '(1|2).001%' AND "
+                     "D.TIPO_MSC IN ('SD', 'N')))")
+                  .Int(),
+              0);
+    EXPECT_GE(Scalar("SELECT COUNT(DISTINCT FONTE_STN) FROM DESDIS WHERE EXTRA = 'N' AND CFPRO LIKE '10%'").Int(), 6);
+    EXPECT_EQ(Scalar(QString("SELECT COUNT(*) FROM DESPES E WHERE (E.CATEC_STN IS NULL OR E.TPEM = 'RD') AND "
+                             "EXISTS (SELECT 1 %1)")
+                         .arg(kSaude))
+                  .Int(),
+              0);
+
     ASSERT_TRUE(Calcula()) << messages.Shown().join('\n').toStdString();
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_12 WHERE BIMESTRE = '6' AND LAYOUT_STN = 'S'").Int(), 108);
 
@@ -116,20 +132,92 @@ TEST_F(Anexo12Test, OTotalDosImpostosETransferenciasSaoSuasReceitasMenosDeducoes
         Currency::FromCents(Linha(21, "ACUMULADA").MulDiv(10'000, Linha(21, "DOT_ATUAL").ToScaled(4)).ToScaled(4)));
 }
 
-// Own-source health commitments of the carry-over modalities, made up for earlier years: the controls take them by
+// Line 21 is annex 8's total of taxes and transfers without the FPM of December and July and the IOF-ouro, which
+// health does not share.
+TEST_F(Anexo12Test, OTotalDosImpostosEODoEnsinoSemOQueASaudeNaoPartilha) {
+    ASSERT_TRUE(Calcula()) << messages.Shown().join('\n').toStdString();
+    rreo8::TDM_RREO_ANEXO8 ensino(Dm(), Dm().Conexao(), {.fim = Day(31, 12), .bimestre = 6, .apaga = true}, progress);
+    ASSERT_TRUE(ensino.CALCULA_ANEXO8(false, false)) << messages.Shown().join('\n').toStdString();
+    const auto doEnsino = [&](int codigo, const char* coluna) {
+        return Scalar(QString("SELECT %1 FROM ANEXO_RREO_08 WHERE BIMESTRE = '6' AND LAYOUT_STN = 'S' AND "
+                              "CODIGO = :codigo")
+                          .arg(coluna),
+                      {{"codigo", codigo}})
+            .Money();
+    };
+    for (const char* coluna : {"DOT_INICIAL", "DOT_ATUAL", "ACUMULADA"}) {
+        SCOPED_TRACE(coluna);
+        for (const int codigo : {15, 16, 22})
+            EXPECT_NE(doEnsino(codigo, coluna), Currency()) << codigo;
+        EXPECT_EQ(Linha(21, coluna),
+                  doEnsino(23, coluna) - doEnsino(15, coluna) - doEnsino(16, coluna) - doEnsino(22, coluna));
+    }
+}
+
+// The health transfers and the other revenues for health, each by its codes and sources, read straight.
+TEST_F(Anexo12Test, AsReceitasAdicionaisSaoAsDeSuasFontes) {
+    ASSERT_TRUE(Calcula()) << messages.Shown().join('\n').toStdString();
+    const struct {
+        int linha;
+        const char* condicao;
+    } receitas[] = {
+        {71, "S.CODRE SIMILAR TO '(1718|2418).0(3|4)%' AND S.FONTE_STN SIMILAR TO '1.21(4|5)%'"},
+        {72, "S.CODRE SIMILAR TO '(1728|2428).03%' AND S.FONTE_STN LIKE '1.213%'"},
+        {73, "S.CODRE LIKE '1738.01%' AND S.FONTE_STN LIKE '1.212%'"},
+        {75, "(S.CODRE SIMILAR TO '(17|24)(1|2|3)8.10.1%' AND S.FONTE_STN LIKE '1.220%') OR "
+             "(S.CODRE LIKE '1321%' AND S.FONTE_STN LIKE '1.2%') OR S.FONTE_STN SIMILAR TO '1.(240|290|560)%'"},
+    };
+    for (const auto& receita : receitas) {
+        SCOPED_TRACE(receita.linha);
+        const QString daLinha = QString(" FROM RECDIS S WHERE S.EXTRA = 'N' AND (%1)").arg(receita.condicao);
+        const Currency arrecadado =
+            Scalar("SELECT SUM(R.VAREC) FROM RECEIT R WHERE R.DTLAN <= '2020-12-31' AND R.FICHA IN (SELECT S.FICHA" +
+                   daLinha + ")")
+                .Money();
+        EXPECT_TRUE(arrecadado.IsPositive());
+        EXPECT_EQ(Linha(receita.linha, "ACUMULADA"), arrecadado);
+        EXPECT_EQ(Linha(receita.linha, "DOT_INICIAL"), Scalar("SELECT SUM(S.TOTOR)" + daLinha).Money());
+    }
+    // The agreement and the interest of a health source are both in line 75.
+    EXPECT_GT(Linha(75, "ACUMULADA"),
+              Scalar("SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA WHERE "
+                     "S.CODRE LIKE '1718.10.1%'")
+                  .Money());
+    EXPECT_EQ(Linha(76, "ACUMULADA"), Linha(70, "ACUMULADA") + Linha(74, "ACUMULADA") + Linha(75, "ACUMULADA"));
+}
+
+// Each subfunction's current and capital expense, of the own sources and of the others, is the books' own: the
+// appropriation and the commitments of its sheets, read straight.
+TEST_F(Anexo12Test, CadaSubfuncaoTemSuasDespesasPorFonteECategoria) {
+    ASSERT_TRUE(Calcula()) << messages.Shown().join('\n').toStdString();
+    const QString proprias = "(D.FONTE_STN LIKE '1.211%' OR (D.FONTE_STN LIKE '1.001%' AND D.TIPO_MSC = 'SD'))";
+    const QString outras = "D.FONTE_STN SIMILAR TO '1.(212|213|214|220)%'";
+    const char* subfuncoes[] = {"301", "302", "303", "304", "305", "306", nullptr};
+    for (int indice = 0; indice < 7; ++indice) {
+        const QString subfuncao = subfuncoes[indice]
+                                      ? QString("D.CFPRO LIKE '10.%1%'").arg(subfuncoes[indice])
+                                      : QString("D.CFPRO LIKE '10%' AND D.SUBFUNCAO NOT BETWEEN '301' AND '306'");
+        for (const auto& [primeira, fontes] : {std::pair(23, proprias), std::pair(78, outras)}) {
+            for (const char* categoria : {"3", "4"}) {
+                const int linha = primeira + 3 * indice + (categoria == QString("4") ? 1 : 0);
+                SCOPED_TRACE(linha);
+                const QString fichas = QString("SELECT D.FICHA FROM DESDIS D WHERE D.EXTRA = 'N' AND %1 AND %2 AND "
+                                               "D.CATEC LIKE '%3%'")
+                                           .arg(subfuncao, fontes, categoria);
+                const Currency dotacao =
+                    Scalar("SELECT SUM(DOTAC) FROM DESDIS WHERE FICHA IN (" + fichas + ")").Money();
+                EXPECT_TRUE(dotacao.IsPositive());
+                EXPECT_EQ(Linha(linha, "DOT_INICIAL"), dotacao);
+                EXPECT_EQ(Linha(linha, "DEMP_ACUMULADA"),
+                          Scalar("SELECT SUM(VADEM) FROM DESPES WHERE FICHA IN (" + fichas + ")").Money());
+            }
+        }
+    }
+}
+
+// The fund's own-source commitments of the carry-over modalities, for the two years before: the controls take them by
 // their ANO_REF, the apuração deducts them all.
 TEST_F(Anexo12Test, OsControlesSomamOQueAApuracaoDeduz) {
-    const auto fichas = [&](const char* subfuncao) {
-        return Lines(QString("SELECT FIRST 2 FICHA FROM DESDIS WHERE EXTRA = 'N' AND CFPRO LIKE '10.%1%' AND "
-                             "FONTE_STN LIKE '1.211%' ORDER BY FICHA")
-                         .arg(subfuncao));
-    };
-    const QStringList atencao = fichas("301");
-    ASSERT_EQ(atencao.size(), 2);
-    Execute("UPDATE DESDIS SET MODALIDADE = '96' WHERE FICHA = :f", {{"f", atencao[0].toInt()}});
-    Execute("UPDATE DESDIS SET MODALIDADE = '95' WHERE FICHA = :f", {{"f", atencao[1].toInt()}});
-    Execute("UPDATE DESPES SET ANO_REF = IIF(MOD(PKEMP, 2) = 0, '2019', '2018') WHERE FICHA IN (:a, :b)",
-            {{"a", atencao[0].toInt()}, {"b", atencao[1].toInt()}});
     ASSERT_TRUE(Calcula(OpcoesDoAnexo12{.inicio = Day(1, 1),
                                         .fim = Day(31, 12),
                                         .bimestre = 6,
@@ -138,22 +226,36 @@ TEST_F(Anexo12Test, OsControlesSomamOQueAApuracaoDeduz) {
                                         .controleRestosAnosAnteriores = 500'000_brl}))
         << messages.Shown().join('\n').toStdString();
 
-    const auto daFicha = [&](const QString& ficha, const char* ano) {
-        return Scalar("SELECT SUM(VADEM) FROM DESPES WHERE FICHA = :f AND ANO_REF = :ano",
-                      {{"f", ficha.toInt()}, {"ano", ano}})
-            .Money();
+    // Read straight: the commitments of a modality and year of reference, with their liquidations and payments.
+    const auto daModalidade = [&](const char* modalidade, const char* ano, const char* coluna) {
+        const QString empenhos = "SELECT E.PKEMP FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA "
+                                 "WHERE D.MODALIDADE = :modalidade AND E.ANO_REF = :ano";
+        const QString sql =
+            coluna == QString("DEMP_ACUMULADA") ? "SELECT SUM(VADEM) FROM DESPES WHERE PKEMP IN (" + empenhos + ")"
+            : coluna == QString("DLIQ_ACUMULADA")
+                ? "SELECT SUM(VADEM) FROM VIEWLIQ WHERE DATAE <= '2020-12-31' AND PKEMP IN (" + empenhos + ")"
+                : "SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE DTLAN <= '2020-12-31' AND PKEMP IN (" + empenhos + ")";
+        return Scalar(sql, {{"modalidade", modalidade}, {"ano", ano}}).Money();
     };
-    EXPECT_NE(daFicha(atencao[0], "2019"), Currency());
-    EXPECT_NE(daFicha(atencao[0], "2018"), Currency());
-    EXPECT_EQ(Linha(55, "DEMP_ACUMULADA"), daFicha(atencao[0], "2019"));
-    EXPECT_EQ(Linha(56, "DEMP_ACUMULADA"), daFicha(atencao[0], "2018"));
-    EXPECT_EQ(Linha(67, "DEMP_ACUMULADA"), daFicha(atencao[1], "2019"));
+    const struct {
+        int linha;
+        const char* modalidade;
+        const char* ano;
+    } controles[] = {{55, "96", "2019"}, {56, "96", "2018"}, {67, "95", "2019"}, {68, "95", "2018"}};
     for (const char* coluna : {"DEMP_ACUMULADA", "DLIQ_ACUMULADA", "DPAG_ACUMULADA"}) {
         SCOPED_TRACE(coluna);
-        EXPECT_NE(Linha(46, coluna), Currency());
+        for (const auto& controle : controles) {
+            SCOPED_TRACE(controle.linha);
+            EXPECT_NE(Linha(controle.linha, coluna), Currency());
+            EXPECT_EQ(Linha(controle.linha, coluna), daModalidade(controle.modalidade, controle.ano, coluna));
+        }
         EXPECT_EQ(Linha(55, coluna) + Linha(56, coluna), Linha(46, coluna));
         EXPECT_EQ(Linha(67, coluna) + Linha(68, coluna), Linha(47, coluna));
     }
+    // Partly delivered and partly paid, so that each column is its own.
+    EXPECT_LT(Linha(46, "DLIQ_ACUMULADA"), Linha(46, "DEMP_ACUMULADA"));
+    EXPECT_LT(Linha(46, "DPAG_ACUMULADA"), Linha(46, "DLIQ_ACUMULADA"));
+
     // The opening balances less what was committed for them, at the year's end.
     EXPECT_EQ(Linha(55, "DOT_INICIAL"), 1'000'000_brl);
     EXPECT_EQ(Linha(55, "VALOR"), 1'000'000_brl - Linha(55, "DEMP_ACUMULADA"));
@@ -164,13 +266,10 @@ TEST_F(Anexo12Test, OsControlesSomamOQueAApuracaoDeduz) {
                                                Linha(46, "DEMP_ACUMULADA") - Linha(47, "DEMP_ACUMULADA"));
 }
 
-// Own-source commitments left unliquidated beyond the own sources' cash less their processed payables.
+// Own-source commitments left unliquidated at the year's end beyond the own sources' cash less their processed
+// payables: the December purchase of the prefecture's ordinary source for health, which the cash of 1.211 does not
+// cover.
 TEST_F(Anexo12Test, RestosSemCaixaSaoOQueFaltaDeCaixaAosNaoProcessados) {
-    Execute("UPDATE DESDIS SET FONTE_STN = '1.211.0000' WHERE EXTRA = 'N' AND CFPRO LIKE '10%' "
-            "AND FONTE_STN LIKE '1.214%'");
-    // Half the money that came in to the own sources' accounts never did.
-    Execute("UPDATE ORDCAI SET CREDI = CREDI / 2 WHERE CONTAD IN (SELECT CONTAD FROM DESCON_DETALHE "
-            "WHERE FONTE_STN LIKE '1.211%')");
     ASSERT_TRUE(Calcula()) << messages.Shown().join('\n').toStdString();
     const QString proprias = "(D.FONTE_STN LIKE '1.211%' OR (D.FONTE_STN LIKE '1.001%' AND "
                              "COALESCE(D.TIPO_MSC, :semTipo) = 'SD'))";
@@ -188,11 +287,12 @@ TEST_F(Anexo12Test, RestosSemCaixaSaoOQueFaltaDeCaixaAosNaoProcessados) {
                    .arg(proprias),
                {{"semTipo", "N"}})
             .Money();
+    EXPECT_TRUE(caixa.IsPositive());
     const Currency falta = aPagar("NPROCESSADO") - (caixa - aPagar("PROCESSADO"));
-    EXPECT_NE(aPagar("NPROCESSADO"), Currency());
     EXPECT_TRUE(falta.IsPositive());
     EXPECT_EQ(Linha(45, "DEMP_ACUMULADA"), falta);
-    EXPECT_EQ(Linha(48, "DEMP_ACUMULADA"), Linha(44, "DEMP_ACUMULADA") - falta);
+    EXPECT_EQ(Linha(48, "DEMP_ACUMULADA"),
+              Linha(44, "DEMP_ACUMULADA") - falta - Linha(46, "DEMP_ACUMULADA") - Linha(47, "DEMP_ACUMULADA"));
 }
 
 // The minimum by the client's state, layout and municipal percentage (PARAMORC.INDICE, read as an integer).
