@@ -186,6 +186,24 @@ TEST_F(DigitadosDasEntidades, Anexo33EscreveOLiquidoRecalculadoNaOrdemDoNumeroCo
                 Contains("Linha : 4, CPF\\CNPJ 11222333000180 do beneficiário é inválido"));
 }
 
+// The user types and prints the payments in the order of their own line number, while the file goes by court order.
+TEST_F(DigitadosDasEntidades, Anexo33SeDigitaESeImprimeNaOrdemDaLinhaDoUsuario) {
+    const QStringList porLinha{"9/2019", "10/2018", "0001234-56.2017.8.12.0019"};
+    tela::DigitacaoDoAnexo& digitacao = Abre("33", false, kConsolidado);
+    QStringList digitados;
+    for (const Row& linha : digitacao.Conjuntos().Conjunto(1).Rows())
+        digitados << linha.Text("NUMERO_PRECATORIO");
+    EXPECT_EQ(digitados, porLinha);
+
+    tela::TelaPorNumero(tela::Telas(), u"33")->ganchos.imprime(Balanco(kConsolidado));
+    QList<qsizetype> posicoes;
+    const QString impresso = test::BodyLines(printed.Last()).join(u'\n');
+    for (const QString& precatorio : porLinha)
+        posicoes << impresso.indexOf(precatorio);
+    EXPECT_THAT(posicoes, testing::Not(Contains(-1)));
+    EXPECT_TRUE(std::ranges::is_sorted(posicoes)) << impresso.toStdString();
+}
+
 // ---- 47: the teachers' workbook
 
 TEST_F(DigitadosDasEntidades, Anexo47ImportaAPlanilhaDosLivrosEUmaCelulaRuimDeixaOQueEstava) {
@@ -372,6 +390,54 @@ TEST_F(DigitadosDasEntidades, Anexo45NomeiaOsAnosECortaOsTitulosEEscreveAFormaFi
     SAVE_XML_DB(Dm().Conexao(), Guardado("BG_XML_45_G1_0005.XML"), "BG_XML_45_G2_0005.XML");
     XML_DB_DELETE(Dm().Conexao(), "BG_XML_45_G1_0005.XML");
     EXPECT_FALSE(LeAnexos(*Anual({"45"})).contains("45"));
+}
+
+// A line whose number the user left blank goes to the court with an empty number element, not 0.
+TEST_F(DigitadosDasEntidades, LinhaSemNumeroDo46EDo54TemONumeroVazio) {
+    struct Caso {
+        const char* numero;
+        std::optional<QString> entidade;
+        NamedValues valores;
+        const char* antesDoTexto; // what the line holds before its text "Sem linha"
+    };
+    const std::vector<Caso> casos{
+        {"46",
+         kFundeb,
+         {{"TITULO", "Sem linha"}, {"VALOR", Currency::FromInteger(7)}},
+         "<linha> <numero></numero> <colunaDado>"},
+        {"54", kRpps, {{"ATOLEGAL", "Sem linha"}}, "<linha> <numero></numero> <colunaDado></colunaDado> <colunaDado>"},
+    };
+    for (const Caso& caso : casos) {
+        tela::DigitacaoDoAnexo& digitacao = Abre(caso.numero, false, caso.entidade);
+        Acrescenta(caso.valores);
+        ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo) << caso.numero;
+        const QString xml = QString::fromLatin1(*Anual({caso.numero}, caso.entidade));
+        const qsizetype texto = xml.indexOf("Sem linha");
+        ASSERT_GE(texto, 0) << caso.numero;
+        const qsizetype linha = xml.lastIndexOf("<linha>", texto);
+        EXPECT_EQ(xml.mid(linha, texto - linha).simplified(), caso.antesDoTexto) << caso.numero;
+        EXPECT_FALSE(xml.contains("<numero>0</numero>")) << caso.numero;
+    }
+}
+
+// 53 and 54 print every row of their document, a row stored under another entity too.
+TEST_F(DigitadosDasEntidades, Anexos53E54ImprimemTodasAsLinhasDoDocumento) {
+    const std::vector<std::tuple<const char*, const char*, NamedValues>> casos{
+        {"53", "BG_XML_53_0003.XML", {{"NUMERO", 3}}},
+        {"54", "BG_XML_54_0003.XML", {{"NUMERO", "2"}}},
+    };
+    for (const auto& [numero, documento, chave] : casos) {
+        Table guardado = Guardado(documento);
+        Row& linha = *guardado.Find(chave);
+        linha.Set(numero == QString("53") ? "TITULO" : "ATOLEGAL", "Alheia");
+        linha.Set("ENTIDADE", 77);
+        SAVE_XML_DB(Dm().Conexao(), guardado, documento);
+        tela::TelaPorNumero(tela::Telas(), QString(numero))->ganchos.imprime(Balanco(kRpps));
+        EXPECT_TRUE(test::Prints(printed.Last(), "Alheia")) << numero;
+        const QString movida = numero == QString("53") ? "3" : "2";
+        EXPECT_THAT(LeAnexos(*Anual({numero}, kRpps)).at(numero).Celulas(movida), IsEmpty())
+            << "the file keeps the entity's own rows";
+    }
 }
 
 TEST_F(DigitadosDasEntidades, Anexo46SoSaiComUmValorPositivoEEntaoComTodos) {
