@@ -420,23 +420,30 @@ TEST_F(DigitadosDasEntidades, LinhaSemNumeroDo46EDo54TemONumeroVazio) {
     }
 }
 
-// 53 and 54 print every row of their document, a row stored under another entity too.
-TEST_F(DigitadosDasEntidades, Anexos53E54ImprimemTodasAsLinhasDoDocumento) {
-    const std::vector<std::tuple<const char*, const char*, NamedValues>> casos{
-        {"53", "BG_XML_53_0003.XML", {{"NUMERO", 3}}},
-        {"54", "BG_XML_54_0003.XML", {{"NUMERO", "2"}}},
+// A print shows every row of the entity's document, one stored under another entity too; the file keeps to the entity.
+TEST_F(DigitadosDasEntidades, ImpressaoMostraTodasAsLinhasDoDocumento) {
+    struct Caso {
+        const char* numero;
+        std::optional<QString> entidade;
+        const char* documento;
+        NamedValues chave; // of the row moved to another entity
+        const char* texto; // its field that the print shows
+        const char* noXml; // its line number in the file
     };
-    for (const auto& [numero, documento, chave] : casos) {
-        Table guardado = Guardado(documento);
-        Row& linha = *guardado.Find(chave);
-        linha.Set(numero == QString("53") ? "TITULO" : "ATOLEGAL", "Alheia");
+    const std::vector<Caso> casos{
+        {"47", kFundeb, "BG_XML_47_0005.XML", {{"NUMERO", 2}}, "NOME", "2"},
+        {"53", kRpps, "BG_XML_53_0003.XML", {{"NUMERO", 3}}, "TITULO", "3"},
+        {"54", kRpps, "BG_XML_54_0003.XML", {{"NUMERO", "2"}}, "ATOLEGAL", "2"},
+    };
+    for (const Caso& caso : casos) {
+        Table guardado = Guardado(caso.documento);
+        Row& linha = *guardado.Find(caso.chave);
+        linha.Set(caso.texto, "Alheia");
         linha.Set("ENTIDADE", 77);
-        SAVE_XML_DB(Dm().Conexao(), guardado, documento);
-        tela::TelaPorNumero(tela::Telas(), QString(numero))->ganchos.imprime(Balanco(kRpps));
-        EXPECT_TRUE(test::Prints(printed.Last(), "Alheia")) << numero;
-        const QString movida = numero == QString("53") ? "3" : "2";
-        EXPECT_THAT(LeAnexos(*Anual({numero}, kRpps)).at(numero).Celulas(movida), IsEmpty())
-            << "the file keeps the entity's own rows";
+        SAVE_XML_DB(Dm().Conexao(), guardado, caso.documento);
+        tela::TelaPorNumero(tela::Telas(), QString(caso.numero))->ganchos.imprime(Balanco(caso.entidade));
+        EXPECT_TRUE(test::Prints(printed.Last(), "Alheia")) << caso.numero;
+        EXPECT_THAT(Escrito(caso.numero, caso.entidade).Celulas(caso.noXml), IsEmpty()) << caso.numero;
     }
 }
 

@@ -65,12 +65,10 @@ constexpr LinhaFixa kLinhas[] = {
 
 } // namespace
 
-// The print shows every row of the document, whatever its entity.
 constexpr AnexoDigitado kAnexo53{.numero = "53",
                                  .numeroXml = 53,
                                  .documentos = kDocumento,
                                  .linhasFixas = kLinhas,
-                                 .impressao = LinhasDaImpressao::Todas,
                                  .layout = ":/src/general_balance/anexos/anexo_53.layout"};
 
 constinit const Ganchos kGanchosAnexo53 = GanchosDoDigitado<kAnexo53>();

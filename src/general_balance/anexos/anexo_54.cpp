@@ -37,13 +37,12 @@ constexpr DocumentoDigitado kDocumento[] = {{.campos = kCampos, .celulas = kCelu
 
 } // namespace
 
-// Ordered by the agreement's line as text: 1, 10, 2. The print shows every row of the document, whatever its entity.
+// Ordered by the agreement's line as text: 1, 10, 2.
 constexpr AnexoDigitado kAnexo54{.numero = "54",
                                  .numeroXml = 54,
                                  .documentos = kDocumento,
                                  .ordem = OrdemDasLinhas::ComoTexto,
                                  .numeracao = Numeracao::GuardadaOuVazia,
-                                 .impressao = LinhasDaImpressao::Todas,
                                  .layout = ":/src/general_balance/anexos/anexo_54.layout"};
 
 constinit const Ganchos kGanchosAnexo54 = GanchosDoDigitado<kAnexo54>();

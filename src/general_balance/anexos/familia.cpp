@@ -463,13 +463,9 @@ void ImprimeDigitado(Execucao& execucao, const AnexoDigitado& anexo) {
             if (std::optional<Table> guardado = execucao.AbreAnexo(nomes.value(grupo - 1))) {
                 const QString nome = nomes.value(grupo - 1);
                 ConfereCampos(anexo, grupo, *guardado, nome);
-                Table linhas = anexo.impressao == LinhasDaImpressao::Todas
-                                   ? std::move(*guardado)
-                                   : guardado->Where([&](const Row& linha) {
-                                         return linha.Int("ENTIDADE") == execucao.chaves.Entidade();
-                                     });
-                OrdenaParaDigitar(anexo, linhas);
-                for (const Row& linha : linhas)
+                // The document is the entity's own: its every line prints, as stored; only the file picks by entity.
+                OrdenaParaDigitar(anexo, *guardado);
+                for (const Row& linha : *guardado)
                     tabela.AppendCopy(linha);
             }
             tabelas.emplace_back(QString("G%1").arg(grupo), std::move(tabela));

@@ -185,12 +185,6 @@ enum class Numeracao {
     Corrida,         // 1, 2, 3, ... over the whole annex.
 };
 
-// Which stored lines the print shows.
-enum class LinhasDaImpressao {
-    DaEntidade, // Those of the run's entity.
-    Todas,      // Every line of the document, whatever its entity.
-};
-
 // The order of the lines in the XML and in the print.
 enum class OrdemDasLinhas {
     PorValor,  // By the value of the order field.
@@ -210,7 +204,6 @@ struct AnexoDigitado {
     // The order of the typing set and the print, by its value, where it differs from the XML's.
     const char* campoDaDigitacao = nullptr;
     Numeracao numeracao = Numeracao::Guardada;
-    LinhasDaImpressao impressao = LinhasDaImpressao::DaEntidade;
     // Whether the entity's lines of group 1 are written at all; always when missing.
     bool (*escreveSe)(const Table& linhas) = nullptr;
     // A member's own cells of a line, given those that its rows make.
@@ -259,9 +252,9 @@ std::optional<lrf::Anexo> EscreveDigitado(const AnexoDigitado& anexo, Execucao& 
 // first document; true when there was none.
 bool ValidaDigitado(Execucao& execucao, const AnexoDigitado& anexo, const Documentos& documentos);
 
-// Prints the stored documents of the run's entity (their lines of that entity, or all of them where the annex says so),
-// each group in a table of its own ("G1" to "Gn", empty when not stored), in the typing set's order, through the
-// annex's layout. A failure shows "Ocorreu um problema no procedimento imprimir XMLnn." with it.
+// Prints the stored documents of the run's entity, every line they hold, each group in a table of its own ("G1" to
+// "Gn", empty when not stored), in the typing set's order, through the annex's layout. A failure shows "Ocorreu um
+// problema no procedimento imprimir XMLnn." with it.
 void ImprimeDigitado(Execucao& execucao, const AnexoDigitado& anexo);
 
 // The hooks of a typed annex's row in the table of annexes: its writer, and its checks where the engine runs them.
