@@ -392,27 +392,38 @@ TEST_F(DigitadosDasEntidades, Anexo45NomeiaOsAnosECortaOsTitulosEEscreveAFormaFi
     EXPECT_FALSE(LeAnexos(*Anual({"45"})).contains("45"));
 }
 
-// A line whose number the user left blank goes to the court with an empty number element, not 0.
-TEST_F(DigitadosDasEntidades, LinhaSemNumeroDo46EDo54TemONumeroVazio) {
+// A line's number goes to the court as the user typed it: an empty element where left blank, never 0.
+TEST_F(DigitadosDasEntidades, NumeroDaLinhaDo46EDo54SaiComoDigitado) {
     struct Caso {
         const char* numero;
         std::optional<QString> entidade;
-        NamedValues valores;
-        const char* antesDoTexto; // what the line holds before its text "Sem linha"
+        NamedValues valores; // the row, with its text `marca`
+        const char* marca;
+        const char* antesDoTexto; // what the line holds before that text
     };
     const std::vector<Caso> casos{
         {"46",
          kFundeb,
-         {{"TITULO", "Sem linha"}, {"VALOR", Currency::FromInteger(7)}},
+         {{"TITULO", "Marca1"}, {"VALOR", Currency::FromInteger(7)}},
+         "Marca1",
          "<linha> <numero></numero> <colunaDado>"},
-        {"54", kRpps, {{"ATOLEGAL", "Sem linha"}}, "<linha> <numero></numero> <colunaDado></colunaDado> <colunaDado>"},
+        {"54",
+         kRpps,
+         {{"ATOLEGAL", "Marca2"}},
+         "Marca2",
+         "<linha> <numero></numero> <colunaDado></colunaDado> <colunaDado>"},
+        {"54",
+         kRpps,
+         {{"NUMERO", "04A"}, {"ATOLEGAL", "Marca3"}},
+         "Marca3",
+         "<linha> <numero>04A</numero> <colunaDado></colunaDado> <colunaDado>"},
     };
     for (const Caso& caso : casos) {
         tela::DigitacaoDoAnexo& digitacao = Abre(caso.numero, false, caso.entidade);
         Acrescenta(caso.valores);
         ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo) << caso.numero;
         const QString xml = QString::fromLatin1(*Anual({caso.numero}, caso.entidade));
-        const qsizetype texto = xml.indexOf("Sem linha");
+        const qsizetype texto = xml.indexOf(caso.marca);
         ASSERT_GE(texto, 0) << caso.numero;
         const qsizetype linha = xml.lastIndexOf("<linha>", texto);
         EXPECT_EQ(xml.mid(linha, texto - linha).simplified(), caso.antesDoTexto) << caso.numero;

@@ -403,8 +403,8 @@ std::optional<lrf::Anexo> EscreveDigitado(const AnexoDigitado& anexo, const Docu
         if (anexo.celulasDaLinha)
             celulas = anexo.celulasDaLinha(linha, std::move(celulas));
         ++corrida;
-        if (anexo.numeracao == Numeracao::GuardadaOuVazia && linha.Text("NUMERO").trimmed().isEmpty())
-            escrito.CriaLinhaDeNumeroEmBranco(std::move(celulas));
+        if (anexo.numeracao == Numeracao::ComoDigitada)
+            escrito.CriaLinha(linha.Text("NUMERO"), std::move(celulas));
         else
             escrito.CriaLinha(anexo.numeracao == Numeracao::Corrida ? corrida : linha.Int("NUMERO"),
                               std::move(celulas));

@@ -180,9 +180,9 @@ struct DocumentoDigitado {
 
 // The line numbers of the XML.
 enum class Numeracao {
-    Guardada,        // NUMERO, as stored.
-    GuardadaOuVazia, // NUMERO, as stored; an empty element where the user left it blank.
-    Corrida,         // 1, 2, 3, ... over the whole annex.
+    Guardada,     // NUMERO, as stored.
+    ComoDigitada, // NUMERO's text as the user typed it: an empty element where left blank.
+    Corrida,      // 1, 2, 3, ... over the whole annex.
 };
 
 // The order of the lines in the XML and in the print.
