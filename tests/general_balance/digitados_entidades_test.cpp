@@ -186,8 +186,9 @@ TEST_F(DigitadosDasEntidades, Anexo33EscreveOLiquidoRecalculadoNaOrdemDoNumeroCo
                 Contains("Linha : 4, CPF\\CNPJ 11222333000180 do beneficiário é inválido"));
 }
 
-// The user types and prints the payments in the order of their own line number, while the file goes by court order.
-TEST_F(DigitadosDasEntidades, Anexo33SeDigitaESeImprimeNaOrdemDaLinhaDoUsuario) {
+// The user types, prints and checks the payments in the order of their own line number, while the file goes by court
+// order.
+TEST_F(DigitadosDasEntidades, Anexo33SeDigitaImprimeEVerificaNaOrdemDaLinhaDoUsuario) {
     const QStringList porLinha{"9/2019", "10/2018", "0001234-56.2017.8.12.0019"};
     tela::DigitacaoDoAnexo& digitacao = Abre("33", false, kConsolidado);
     QStringList digitados;
@@ -202,6 +203,14 @@ TEST_F(DigitadosDasEntidades, Anexo33SeDigitaESeImprimeNaOrdemDaLinhaDoUsuario) 
         posicoes << impresso.indexOf(precatorio);
     EXPECT_THAT(posicoes, testing::Not(Contains(-1)));
     EXPECT_TRUE(std::ranges::is_sorted(posicoes)) << impresso.toStdString();
+
+    // Lines 1 ("9/2019") and 3 ("0001234-...") given a CPF of wrong check digits: line 1's finding comes first.
+    for (const int linha : {2, 0})
+        digitacao.Conjuntos().Conjunto(1).Set(linha, "REQUERENTE_CNPJ_CPF", "52998224724");
+    ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo);
+    EXPECT_THAT(Validacao({"33"}, kConsolidado).second.filter("CPF\\CNPJ"),
+                ElementsAre("Linha : 1, CPF\\CNPJ 52998224724 do requerente é inválido",
+                            "Linha : 3, CPF\\CNPJ 52998224724 do requerente é inválido"));
 }
 
 // ---- 47: the teachers' workbook

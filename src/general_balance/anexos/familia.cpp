@@ -444,10 +444,13 @@ std::optional<lrf::Anexo> EscreveDigitado(const AnexoDigitado& anexo, Execucao& 
 bool ValidaDigitado(Execucao& execucao, const AnexoDigitado& anexo, const Documentos& documentos) {
     QStringList achados;
     for (int grupo = 1; grupo <= anexo.Grupos(); ++grupo)
-        if (const Table* documento = documentos.Grupo(grupo))
-            achados << Verifica(DoGrupo(anexo, grupo),
-                                LinhasDaEntidade(anexo, grupo, *documento, execucao.chaves.Entidade(),
-                                                 documentos.nomes.value(grupo - 1)));
+        if (const Table* documento = documentos.Grupo(grupo)) {
+            // The findings follow the lines as the user sees them.
+            Table linhas = LinhasDaEntidade(anexo, grupo, *documento, execucao.chaves.Entidade(),
+                                            documentos.nomes.value(grupo - 1));
+            OrdenaParaDigitar(anexo, linhas);
+            achados << Verifica(DoGrupo(anexo, grupo), linhas);
+        }
     for (const QString& achado : achados)
         execucao.GravaMemoValidacoes(documentos.nomes.value(0), achado);
     return achados.isEmpty();
