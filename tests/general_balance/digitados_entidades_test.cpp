@@ -186,6 +186,33 @@ TEST_F(DigitadosDasEntidades, Anexo33EscreveOLiquidoRecalculadoNaOrdemDoNumeroCo
                 Contains("Linha : 4, CPF\\CNPJ 11222333000180 do beneficiário é inválido"));
 }
 
+// The user types, prints and checks the payments in the order of their own line number, while the file goes by court
+// order.
+TEST_F(DigitadosDasEntidades, Anexo33SeDigitaImprimeEVerificaNaOrdemDaLinhaDoUsuario) {
+    const QStringList porLinha{"9/2019", "10/2018", "0001234-56.2017.8.12.0019"};
+    tela::DigitacaoDoAnexo& digitacao = Abre("33", false, kConsolidado);
+    QStringList digitados;
+    for (const Row& linha : digitacao.Conjuntos().Conjunto(1).Rows())
+        digitados << linha.Text("NUMERO_PRECATORIO");
+    EXPECT_EQ(digitados, porLinha);
+
+    tela::TelaPorNumero(tela::Telas(), u"33")->ganchos.imprime(Balanco(kConsolidado));
+    QList<qsizetype> posicoes;
+    const QString impresso = test::BodyLines(printed.Last()).join(u'\n');
+    for (const QString& precatorio : porLinha)
+        posicoes << impresso.indexOf(precatorio);
+    EXPECT_THAT(posicoes, testing::Not(Contains(-1)));
+    EXPECT_TRUE(std::ranges::is_sorted(posicoes)) << impresso.toStdString();
+
+    // Lines 1 ("9/2019") and 3 ("0001234-...") given a CPF of wrong check digits: line 1's finding comes first.
+    for (const int linha : {2, 0})
+        digitacao.Conjuntos().Conjunto(1).Set(linha, "REQUERENTE_CNPJ_CPF", "52998224724");
+    ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo);
+    EXPECT_THAT(Validacao({"33"}, kConsolidado).second.filter("CPF\\CNPJ"),
+                ElementsAre("Linha : 1, CPF\\CNPJ 52998224724 do requerente é inválido",
+                            "Linha : 3, CPF\\CNPJ 52998224724 do requerente é inválido"));
+}
+
 // ---- 47: the teachers' workbook
 
 TEST_F(DigitadosDasEntidades, Anexo47ImportaAPlanilhaDosLivrosEUmaCelulaRuimDeixaOQueEstava) {
@@ -372,6 +399,72 @@ TEST_F(DigitadosDasEntidades, Anexo45NomeiaOsAnosECortaOsTitulosEEscreveAFormaFi
     SAVE_XML_DB(Dm().Conexao(), Guardado("BG_XML_45_G1_0005.XML"), "BG_XML_45_G2_0005.XML");
     XML_DB_DELETE(Dm().Conexao(), "BG_XML_45_G1_0005.XML");
     EXPECT_FALSE(LeAnexos(*Anual({"45"})).contains("45"));
+}
+
+// A line's number goes to the court as the user typed it: an empty element where left blank, never 0.
+TEST_F(DigitadosDasEntidades, NumeroDaLinhaDo46EDo54SaiComoDigitado) {
+    struct Caso {
+        const char* numero;
+        std::optional<QString> entidade;
+        NamedValues valores; // the row, with its text `marca`
+        const char* marca;
+        const char* antesDoTexto; // what the line holds before that text
+    };
+    const std::vector<Caso> casos{
+        {"46",
+         kFundeb,
+         {{"TITULO", "Marca1"}, {"VALOR", Currency::FromInteger(7)}},
+         "Marca1",
+         "<linha> <numero></numero> <colunaDado>"},
+        {"54",
+         kRpps,
+         {{"ATOLEGAL", "Marca2"}},
+         "Marca2",
+         "<linha> <numero></numero> <colunaDado></colunaDado> <colunaDado>"},
+        {"54",
+         kRpps,
+         {{"NUMERO", "04A"}, {"ATOLEGAL", "Marca3"}},
+         "Marca3",
+         "<linha> <numero>04A</numero> <colunaDado></colunaDado> <colunaDado>"},
+    };
+    for (const Caso& caso : casos) {
+        tela::DigitacaoDoAnexo& digitacao = Abre(caso.numero, false, caso.entidade);
+        Acrescenta(caso.valores);
+        ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo) << caso.numero;
+        const QString xml = QString::fromLatin1(*Anual({caso.numero}, caso.entidade));
+        const qsizetype texto = xml.indexOf(caso.marca);
+        ASSERT_GE(texto, 0) << caso.numero;
+        const qsizetype linha = xml.lastIndexOf("<linha>", texto);
+        EXPECT_EQ(xml.mid(linha, texto - linha).simplified(), caso.antesDoTexto) << caso.numero;
+        EXPECT_FALSE(xml.contains("<numero>0</numero>")) << caso.numero;
+    }
+}
+
+// A print shows every row of the entity's document, one stored under another entity too; the file keeps to the entity.
+TEST_F(DigitadosDasEntidades, ImpressaoMostraTodasAsLinhasDoDocumento) {
+    struct Caso {
+        const char* numero;
+        std::optional<QString> entidade;
+        const char* documento;
+        NamedValues chave; // of the row moved to another entity
+        const char* texto; // its field that the print shows
+        const char* noXml; // its line number in the file
+    };
+    const std::vector<Caso> casos{
+        {"47", kFundeb, "BG_XML_47_0005.XML", {{"NUMERO", 2}}, "NOME", "2"},
+        {"53", kRpps, "BG_XML_53_0003.XML", {{"NUMERO", 3}}, "TITULO", "3"},
+        {"54", kRpps, "BG_XML_54_0003.XML", {{"NUMERO", "2"}}, "ATOLEGAL", "2"},
+    };
+    for (const Caso& caso : casos) {
+        Table guardado = Guardado(caso.documento);
+        Row& linha = *guardado.Find(caso.chave);
+        linha.Set(caso.texto, "Alheia");
+        linha.Set("ENTIDADE", 77);
+        SAVE_XML_DB(Dm().Conexao(), guardado, caso.documento);
+        tela::TelaPorNumero(tela::Telas(), QString(caso.numero))->ganchos.imprime(Balanco(caso.entidade));
+        EXPECT_TRUE(test::Prints(printed.Last(), "Alheia")) << caso.numero;
+        EXPECT_THAT(Escrito(caso.numero, caso.entidade).Celulas(caso.noXml), IsEmpty()) << caso.numero;
+    }
 }
 
 TEST_F(DigitadosDasEntidades, Anexo46SoSaiComUmValorPositivoEEntaoComTodos) {

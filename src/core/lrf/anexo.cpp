@@ -51,4 +51,8 @@ void Anexo::CriaLinha(int numero, std::vector<Celula> celulas) {
     Acrescenta({numero, std::move(celulas)});
 }
 
+void Anexo::CriaLinha(const QString& numeroDigitado, std::vector<Celula> celulas) {
+    Acrescenta({std::nullopt, std::move(celulas), numeroDigitado});
+}
+
 } // namespace lrf

@@ -22,6 +22,8 @@ struct Celula {
 struct Linha {
     std::optional<int> numero; // The functional lines of the budget program have none.
     std::vector<Celula> celulas;
+    // A typed line's number as the user typed it, blank included; it stands in for `numero`.
+    std::optional<QString> numeroDigitado = {};
 };
 
 struct Grupo {
@@ -62,6 +64,8 @@ public:
                             const QStringList& valores);
     // A line whose cells are all given.
     void CriaLinha(int numero, std::vector<Celula> celulas);
+    // The same for a typed line whose number goes out as typed: "01", "3A" or blank.
+    void CriaLinha(const QString& numeroDigitado, std::vector<Celula> celulas);
 
 private:
     void Acrescenta(Linha linha) { grupos_.back().linhas.push_back(std::move(linha)); }

@@ -89,12 +89,14 @@ constexpr DocumentoDigitado kDocumento[] = {
 
 } // namespace
 
-// Ordered by the court order's number as text (10 before 9), not by date; the lines are numbered as written.
+// Written in the order of the court order's number as text (10 before 9), not by date, the lines numbered as written;
+// typed and printed in the order of the user's own line number.
 constexpr AnexoDigitado kAnexo33{.numero = "33",
                                  .numeroXml = 33,
                                  .documentos = kDocumento,
                                  .campoDaOrdem = "NUMERO_PRECATORIO",
                                  .ordem = OrdemDasLinhas::ComoTexto,
+                                 .campoDaDigitacao = "LINHA_NUMERO",
                                  .numeracao = Numeracao::Corrida,
                                  .celulasDaLinha = ComAcertos,
                                  .layout = ":/src/general_balance/anexos/anexo_33.layout"};

@@ -29,6 +29,7 @@ bool TemValorPositivo(const Table& linhas) {
 constexpr AnexoDigitado kAnexo46{.numero = "46",
                                  .numeroXml = 46,
                                  .documentos = kDocumento,
+                                 .numeracao = Numeracao::ComoDigitada,
                                  .escreveSe = TemValorPositivo,
                                  .layout = ":/src/general_balance/anexos/anexo_46.layout"};
 

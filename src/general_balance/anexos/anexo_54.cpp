@@ -42,6 +42,7 @@ constexpr AnexoDigitado kAnexo54{.numero = "54",
                                  .numeroXml = 54,
                                  .documentos = kDocumento,
                                  .ordem = OrdemDasLinhas::ComoTexto,
+                                 .numeracao = Numeracao::ComoDigitada,
                                  .layout = ":/src/general_balance/anexos/anexo_54.layout"};
 
 constinit const Ganchos kGanchosAnexo54 = GanchosDoDigitado<kAnexo54>();

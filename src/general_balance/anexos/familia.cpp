@@ -192,6 +192,14 @@ void Ordena(const AnexoDigitado& anexo, Table& linhas) {
         linhas.AppendCopy(linha);
 }
 
+// As the user sees the lines: on the typing grid and in the print.
+void OrdenaParaDigitar(const AnexoDigitado& anexo, Table& linhas) {
+    if (anexo.campoDaDigitacao)
+        linhas.Sort({anexo.campoDaDigitacao});
+    else
+        Ordena(anexo, linhas);
+}
+
 QString ComAnos(const char* titulo, int exercicio) {
     return QString::fromUtf8(titulo)
         .replace("{Y+1}", QString::number(exercicio + 1))
@@ -332,7 +340,7 @@ RespostaDaDigitacao DigitarXML(Execucao& execucao, ConjuntosDeDigitacao& conjunt
             std::optional<Table> guardado = execucao.AbreAnexo(nome);
             if (guardado) {
                 ConfereCampos(anexo, grupo, *guardado, nome);
-                Ordena(anexo, *guardado);
+                OrdenaParaDigitar(anexo, *guardado);
             }
             conjuntos.Abre(grupo, guardado ? std::move(*guardado) : DocumentoVazio(anexo, grupo));
         }
@@ -395,7 +403,11 @@ std::optional<lrf::Anexo> EscreveDigitado(const AnexoDigitado& anexo, const Docu
         if (anexo.celulasDaLinha)
             celulas = anexo.celulasDaLinha(linha, std::move(celulas));
         ++corrida;
-        escrito.CriaLinha(anexo.numeracao == Numeracao::Corrida ? corrida : linha.Int("NUMERO"), std::move(celulas));
+        if (anexo.numeracao == Numeracao::ComoDigitada)
+            escrito.CriaLinha(linha.Text("NUMERO"), std::move(celulas));
+        else
+            escrito.CriaLinha(anexo.numeracao == Numeracao::Corrida ? corrida : linha.Int("NUMERO"),
+                              std::move(celulas));
     };
     escrito.NovoGrupo(1, "Grupo 1");
     if (!anexo.Agrupado()) {
@@ -432,10 +444,13 @@ std::optional<lrf::Anexo> EscreveDigitado(const AnexoDigitado& anexo, Execucao& 
 bool ValidaDigitado(Execucao& execucao, const AnexoDigitado& anexo, const Documentos& documentos) {
     QStringList achados;
     for (int grupo = 1; grupo <= anexo.Grupos(); ++grupo)
-        if (const Table* documento = documentos.Grupo(grupo))
-            achados << Verifica(DoGrupo(anexo, grupo),
-                                LinhasDaEntidade(anexo, grupo, *documento, execucao.chaves.Entidade(),
-                                                 documentos.nomes.value(grupo - 1)));
+        if (const Table* documento = documentos.Grupo(grupo)) {
+            // The findings follow the lines as the user sees them.
+            Table linhas = LinhasDaEntidade(anexo, grupo, *documento, execucao.chaves.Entidade(),
+                                            documentos.nomes.value(grupo - 1));
+            OrdenaParaDigitar(anexo, linhas);
+            achados << Verifica(DoGrupo(anexo, grupo), linhas);
+        }
     for (const QString& achado : achados)
         execucao.GravaMemoValidacoes(documentos.nomes.value(0), achado);
     return achados.isEmpty();
@@ -448,10 +463,14 @@ void ImprimeDigitado(Execucao& execucao, const AnexoDigitado& anexo) {
         std::vector<std::pair<QString, Table>> tabelas;
         for (int grupo = 1; grupo <= anexo.Grupos(); ++grupo) {
             Table tabela = DocumentoVazio(anexo, grupo);
-            if (const std::optional<Table> guardado = execucao.AbreAnexo(nomes.value(grupo - 1)))
-                for (const Row& linha :
-                     LinhasDaEntidade(anexo, grupo, *guardado, execucao.chaves.Entidade(), nomes.value(grupo - 1)))
+            if (std::optional<Table> guardado = execucao.AbreAnexo(nomes.value(grupo - 1))) {
+                const QString nome = nomes.value(grupo - 1);
+                ConfereCampos(anexo, grupo, *guardado, nome);
+                // The document is the entity's own: its every line prints, as stored; only the file picks by entity.
+                OrdenaParaDigitar(anexo, *guardado);
+                for (const Row& linha : *guardado)
                     tabela.AppendCopy(linha);
+            }
             tabelas.emplace_back(QString("G%1").arg(grupo), std::move(tabela));
         }
         ImprimeAnexo(execucao, QString::fromUtf8(anexo.layout), std::move(tabelas));

@@ -189,8 +189,9 @@ struct DocumentoDigitado {
 
 // The line numbers of the XML.
 enum class Numeracao {
-    Guardada, // NUMERO, as stored.
-    Corrida,  // 1, 2, 3, ... over the whole annex.
+    Guardada,     // NUMERO, as stored.
+    ComoDigitada, // NUMERO's text as the user typed it: an empty element where left blank.
+    Corrida,      // 1, 2, 3, ... over the whole annex.
 };
 
 // The order of the lines in the XML and in the print.
@@ -209,6 +210,8 @@ struct AnexoDigitado {
     const char* campoDoTitulo = "TITULO"; // Where a fixed line's title goes.
     const char* campoDaOrdem = "NUMERO";
     OrdemDasLinhas ordem = OrdemDasLinhas::PorValor;
+    // The order of the typing set and the print, by its value, where it differs from the XML's.
+    const char* campoDaDigitacao = nullptr;
     Numeracao numeracao = Numeracao::Guardada;
     // Whether the entity's lines of group 1 are written at all; always when missing.
     bool (*escreveSe)(const Table& linhas) = nullptr;
@@ -258,8 +261,9 @@ std::optional<lrf::Anexo> EscreveDigitado(const AnexoDigitado& anexo, Execucao& 
 // first document; true when there was none.
 bool ValidaDigitado(Execucao& execucao, const AnexoDigitado& anexo, const Documentos& documentos);
 
-// Prints the stored documents of the run's entity, each group in a table of its own ("G1" to "Gn", empty when not
-// stored), through the annex's layout. A failure shows "Ocorreu um problema no procedimento imprimir XMLnn." with it.
+// Prints the stored documents of the run's entity, every line they hold, each group in a table of its own ("G1" to
+// "Gn", empty when not stored), in the typing set's order, through the annex's layout. A failure shows "Ocorreu um
+// problema no procedimento imprimir XMLnn." with it.
 void ImprimeDigitado(Execucao& execucao, const AnexoDigitado& anexo);
 
 // The hooks of a typed annex's row in the table of annexes: its writer, and its checks where the engine runs them.

@@ -71,7 +71,9 @@ void XmlDoBalanco::EscreveAnexo(const lrf::Anexo& anexo) {
         Elemento(12, "descricao", grupo.descricao);
         for (const lrf::Linha& linha : grupo.linhas) {
             GravaLinha(12, "<linha>");
-            if (linha.numero)
+            if (linha.numeroDigitado)
+                Elemento(16, "numero", *linha.numeroDigitado);
+            else if (linha.numero)
                 Elemento(16, "numero", QString::number(*linha.numero));
             for (const lrf::Celula& celula : linha.celulas)
                 Elemento(16, lrf::NomeDaTag(celula.tag), celula.texto);

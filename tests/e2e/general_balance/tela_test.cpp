@@ -207,6 +207,20 @@ TEST_F(TelaDoBalanco, Anexo05DigitadoESalvoEOsImpressosDaLista) {
     Screenshot("bg_nota");
 }
 
+// The court-ordered payments are typed in the order of the user's own line number, whatever their court orders.
+TEST_F(TelaDoBalanco, Anexo33AbreNaOrdemDaLinhaDoUsuario) {
+    Start();
+    AbreConsolidado();
+    Click("Digitação");
+    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+    ClickCell(lista, LinhaDe(lista, "NUMERO", "33"), "Nome");
+    QStringList linhas;
+    for (const Row& linha : Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1")->Model().Rows())
+        linhas << linha.Text("LINHA_NUMERO") + " " + linha.Text("NUMERO_PRECATORIO");
+    EXPECT_EQ(linhas, QStringList({"1 9/2019", "2 10/2018", "3 0001234-56.2017.8.12.0019"}));
+    Screenshot("bg_digitacao_33");
+}
+
 TEST_F(TelaDoBalanco, Anexo01DigitadoNaTelaComecaPelosOficiaisEGuardaONovoResponsavel) {
     Execute("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO STARTING WITH 'BG_XML_01_'");
     const int entidade = Scalar("SELECT MIN(EMPRESA) FROM TABEMPRESA WHERE TIPO = 1").Int();
