@@ -1,0 +1,60 @@
+#include "fiscal_reports/readers/despesa_mensal.h"
+
+#include "platform/db/connection.h"
+
+namespace fiscal_reports {
+namespace {
+
+// What the personnel lines may take, on either code of the commitment.
+constexpr auto kDePessoal = R"(
+    (B.CATEC LIKE '3.1%' OR B.CATEC_STN LIKE '3.1%' OR B.CATEC LIKE '3.3.__.34%' OR B.CATEC_STN LIKE '3.3.__.34%'
+     OR B.CATEC LIKE '3.3.90.92.34%' OR B.CATEC_STN LIKE '3.3.90.92.34%'))";
+
+constexpr auto kChave = R"(
+    B.CATEC, B.CATEC_STN, B.FONTE_STN AS FONTE_EMPENHO, C.FONTE_STN AS FONTE_FICHA, C.EXTRA, C.EMPRESA,
+    D.TIPO AS TIPO_EMPRESA, B.DT_APURACAO)";
+
+constexpr auto kLiquidacoes = R"(
+    SELECT EXTRACT(YEAR FROM A.DATAE) AS ANO, EXTRACT(MONTH FROM A.DATAE) AS MES, :chave, SUM(A.VADEM) AS VALOR
+    FROM VIEWLIQ A
+    JOIN DESPES B ON B.PKEMP = A.PKEMP
+    JOIN DESDIS C ON C.FICHA = B.FICHA
+    JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA
+    WHERE A.DATAE IS NOT NULL AND :dePessoal
+    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10)";
+
+constexpr auto kEmpenhos = R"(
+    SELECT EXTRACT(YEAR FROM B.DATAE) AS ANO, EXTRACT(MONTH FROM B.DATAE) AS MES, :chave, SUM(B.VADEM) AS VALOR
+    FROM DESPES B
+    JOIN DESDIS C ON C.FICHA = B.FICHA
+    JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA
+    WHERE B.DATAE IS NOT NULL AND :dePessoal
+    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10)";
+
+std::vector<FatoMensal> LeFatos(db::Connection& conexao, const char* consulta) {
+    return conexao.Load(
+        db::Sql(consulta, {{"chave", db::Sql(kChave)}, {"dePessoal", db::Sql(kDePessoal)}}), [](const db::Row& row) {
+            const std::optional<QString> catec = row.OptionalText("CATEC");
+            const std::optional<QString> catecStn = row.OptionalText("CATEC_STN");
+            return FatoMensal{
+                .ano = row.Int("ANO"),
+                .mes = row.Int("MES"),
+                .catec = catec,
+                .elemento = catecStn ? catecStn : catec,
+                .fonteDoEmpenho = row.OptionalText("FONTE_EMPENHO"),
+                .fonteDaFicha = row.OptionalText("FONTE_FICHA"),
+                .extra = row.Text("EXTRA"),
+                .empresa = row.Int("EMPRESA"),
+                .tipoDaEmpresa = row.OptionalInt("TIPO_EMPRESA"),
+                .apuracao = row.IsNull("DT_APURACAO") ? std::nullopt : std::optional(row.Date("DT_APURACAO")),
+                .valor = row.Money("VALOR")};
+        });
+}
+
+} // namespace
+
+DespesaMensal DespesaMensal::Le(db::Connection& conexao) {
+    return {.empenhos = LeFatos(conexao, kEmpenhos), .liquidacoes = LeFatos(conexao, kLiquidacoes)};
+}
+
+} // namespace fiscal_reports

@@ -1,0 +1,44 @@
+// The commitments and liquidations of one year's books month by month, each read once and grouped by what the
+// personnel-expense lines test: the element, the sources of the sheet and of the commitment, the kind of sheet, the
+// entity and the date on which an expense of an earlier exercise was assessed. Every line then picks its facts in
+// memory.
+#pragma once
+
+#include "fiscal_reports/model/mascara.h"
+#include "platform/values/currency.h"
+
+#include <QDate>
+
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace fiscal_reports {
+
+// The amount of the commitments (DESPES.VADEM) or of the liquidations (VIEWLIQ.VADEM) dated in one month.
+struct FatoMensal {
+    int ano = 0;
+    int mes = 0;
+    Codigo catec;          // DESPES.CATEC
+    Codigo elemento;       // COALESCE(DESPES.CATEC_STN, DESPES.CATEC), the element in the court's chart
+    Codigo fonteDoEmpenho; // DESPES.FONTE_STN
+    Codigo fonteDaFicha;   // DESDIS.FONTE_STN
+    QString extra;         // DESDIS.EXTRA: 'N' for the budget's own sheets
+    int empresa = 0;       // DESDIS.EMPRESA, registered in TABEMPRESA
+    std::optional<int> tipoDaEmpresa;
+    std::optional<QDate> apuracao; // DESPES.DT_APURACAO
+    Currency valor;
+};
+
+// The personnel elements (group 3.1) and the outsourced labour and earlier exercises' expenses of group 3.3 that
+// the personnel-expense report reads; nothing else is fetched.
+struct DespesaMensal {
+    std::vector<FatoMensal> empenhos;
+    std::vector<FatoMensal> liquidacoes;
+
+    static DespesaMensal Le(db::Connection& conexao);
+};
+
+} // namespace fiscal_reports

@@ -1,0 +1,78 @@
+#include "fiscal_reports/rgf1/medicao.h"
+
+namespace fiscal_reports::rgf1 {
+namespace {
+
+// The pension fund's sources: its plans' own resources.
+const QStringList kFontesVinculadas{"_.410%", "_.420%"};
+
+enum class Parte { Liquidado, Restos };
+
+// The source that the line tests. In the restos part the court's query names the commitment's source where the
+// sheet's stands, except in 2020, whose query keeps the sheet's.
+const Codigo* FonteTestada(const FatoMensal& fato, Fonte fonte, const Janela& janela, Parte parte) {
+    if (fonte == Fonte::Nenhuma)
+        return nullptr;
+    if (parte == Parte::Restos && janela.ano != 2020)
+        return &fato.fonteDoEmpenho;
+    switch (fonte) {
+    case Fonte::DaFicha: return &fato.fonteDaFicha;
+    case Fonte::DoEmpenho: return &fato.fonteDoEmpenho;
+    case Fonte::DaFichaEmDezembro: return janela.mes == 12 ? &fato.fonteDaFicha : &fato.fonteDoEmpenho;
+    case Fonte::Nenhuma: break;
+    }
+    return nullptr;
+}
+
+bool Aceita(const FatoMensal& fato, const Condicao& condicao, const Janela& janela, Parte parte) {
+    if (!condicao.elemento.Aceita(fato.elemento) && !condicao.catec.Aceita(fato.catec))
+        return false;
+    if (!condicao.excetoElemento.isEmpty() && !fato.elemento.NotLike(condicao.excetoElemento))
+        return false;
+    if (const Codigo* fonte = FonteTestada(fato, condicao.fonte, janela, parte);
+        fonte && !fonte->Like(kFontesVinculadas))
+        return false;
+    return condicao.daPrevidencia ? fato.tipoDaEmpresa == 8 : janela.selecao.Aceita(fato.empresa, fato.tipoDaEmpresa);
+}
+
+} // namespace
+
+bool Selecao::Aceita(int empresa, std::optional<int> tipoDaEmpresa) const {
+    switch (tipo) {
+    case Tipo::Todas: return true;
+    case Tipo::Entidade: return empresa == entidade;
+    // "NOT IN (the chambers)": an entity without a type is no chamber.
+    case Tipo::SemCamaras: return tipoDaEmpresa != 2;
+    case Tipo::Camaras: return tipoDaEmpresa == 2;
+    }
+    return false;
+}
+
+MesesDaLinha Mede(const DespesaMensal& despesa, const Condicao& condicao, bool apuracao, const Janela& janela) {
+    MesesDaLinha meses;
+    for (const FatoMensal& fato : despesa.liquidacoes) {
+        if (fato.mes < 1 || fato.mes > 12 || fato.extra != u"N" || !Aceita(fato, condicao, janela, Parte::Liquidado))
+            continue;
+        // An earlier exercise's expense counts only when it was assessed before the window opened.
+        if (apuracao && (!fato.apuracao || *fato.apuracao >= janela.apuradoAntesDe))
+            continue;
+        meses.liquidado[static_cast<size_t>(fato.mes - 1)] += fato.valor;
+    }
+    const auto dosRestos = [&](const FatoMensal& fato) {
+        return fato.ano == janela.anoDosRestos && fato.extra == janela.extraDosRestos &&
+               Aceita(fato, condicao, janela, Parte::Restos);
+    };
+    for (const FatoMensal& fato : despesa.empenhos) {
+        if (dosRestos(fato))
+            meses.restos = meses.restos.value_or(Currency()) + fato.valor;
+    }
+    if (meses.restos) {
+        for (const FatoMensal& fato : despesa.liquidacoes) {
+            if (dosRestos(fato))
+                *meses.restos -= fato.valor;
+        }
+    }
+    return meses;
+}
+
+} // namespace fiscal_reports::rgf1

@@ -1,0 +1,33 @@
+// What an "SQL" line of RGF annex 1 takes from the books: the liquidations and commitments of its elements, in the
+// exercise's chart and in the previous exercise's, with the source and assessment-date tests that some lines add.
+#pragma once
+
+#include "fiscal_reports/model/linha.h"
+#include "fiscal_reports/model/mascara.h"
+
+namespace fiscal_reports::rgf1 {
+
+// Which source a line tests against the pension fund's sources '_.410%' and '_.420%': none, the sheet's, the
+// commitment's, or (2020's line 15) the sheet's when the window ends in December and the commitment's otherwise.
+enum class Fonte { Nenhuma, DaFicha, DoEmpenho, DaFichaEmDezembro };
+
+// A commitment qualifies when its element (COALESCE(CATEC_STN, CATEC)) fits `elemento` or its CATEC fits `catec`,
+// and its element fits none of `excetoElemento`; nulls fail as in SQL. `daPrevidencia` takes the entities of type 8
+// in place of the run's selection.
+struct Condicao {
+    Mascara elemento;
+    Mascara catec;
+    QStringList excetoElemento;
+    Fonte fonte = Fonte::Nenhuma;
+    bool daPrevidencia = false;
+};
+
+struct Medida {
+    Condicao atual;
+    Condicao anterior;     // the previous exercise's chart
+    bool apuracao = false; // only expenses assessed before the window's first month (DT_APURACAO)
+};
+
+using Catalogo1 = Catalogo<Medida>;
+
+} // namespace fiscal_reports::rgf1
