@@ -50,11 +50,11 @@ bool Responde(db::Connection& conexao) {
     }
 }
 
-// MESa + ... + MESb, or nothing when the range is empty.
+// MESa + ... + MESb, a null month counting 0; nothing when the range is empty.
 std::optional<db::Sql> SomaDosMeses(int de, int ate) {
     QStringList colunas;
     for (int mes = de; mes <= ate; ++mes)
-        colunas.append(kMeses[mes - 1]);
+        colunas.append(QString("COALESCE(%1, 0)").arg(kMeses[mes - 1]));
     if (colunas.isEmpty())
         return std::nullopt;
     return db::Sql(QString("COALESCE(SUM(%1), 0)").arg(colunas.join(" + ")), {});
