@@ -3,6 +3,7 @@
 #include "core/dm.h"
 #include "fiscal_reports/model/ciclo.h"
 #include "fiscal_reports/model/gravacao.h"
+#include "fiscal_reports/parameters/vinculos_de_pessoal.h"
 #include "fiscal_reports/rgf1/catalogo.h"
 #include "fiscal_reports/rreo3/anexo3.h"
 #include "fiscal_reports/rreo3/catalogo.h"
@@ -135,6 +136,10 @@ QString TDM_RGF_ANEXO1::Layout() const {
 
 QString TDM_RGF_ANEXO1::LayoutGravado() const {
     return Layout() == u"X" ? QString("N") : Layout();
+}
+
+void TDM_RGF_ANEXO1::CRIA_XML_PI() {
+    fiscal_reports::CRIA_XML_PI(conexao_);
 }
 
 db::Sql TDM_RGF_ANEXO1::DaSelecao() const {

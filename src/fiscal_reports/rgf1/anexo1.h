@@ -74,6 +74,11 @@ public:
     // Refreshes the return path at the end of a period, then prints the month's stored rows.
     void IMPRIMIR();
 
+    // The listing of the month's personnel commitments, by the element lists of exercise `ano`.
+    static db::Sql RETORNA_RGF(int mes, int ano);
+    // Stores the Piauí layout's parameter document, with its one row to be filled, unless it is stored.
+    void CRIA_XML_PI();
+
     int Ano() const { return ano_; }
     const OpcoesDoAnexo1& Opcoes() const { return opcoes_; }
     // The lines of the last computation.

@@ -265,6 +265,22 @@ const OperacaoDeSoma& OperacaoDoAnexo1() {
     return operacao;
 }
 
+std::vector<Condicao> CondicoesDaListagem(int ano) {
+    Filtros f = Filtros2019(true);
+    if (ano != 2019) {
+        f.anteriores.atual = E({"3.1.__.92%", "3.3.90.92.34%"});
+        f.vinculados.atual =
+            ComFonte(E({"3.1.90.01%", "3.1.90.03%", "3.1.90.05%", "3.1.90.92.01%", "3.1.90.92.03%", "3.1.90.92.05%"}),
+                     Fonte::DaFicha);
+    }
+    std::vector<Condicao> condicoes;
+    for (const Medida* medida :
+         {&f.ativo, &f.patronais, &f.beneficios, &f.aposentadorias, &f.pensoes, &f.outrosBeneficios, &f.terceirizacao,
+          &f.demissao, &f.judicial, &f.anteriores, &f.vinculados})
+        condicoes.push_back(medida->atual);
+    return condicoes;
+}
+
 std::optional<LinhasDaRcl> LinhasDaRclDe(int ano) {
     if (ano == 2019)
         return LinhasDaRcl{17, 18, std::nullopt, 19, 20, 21, 22, 23};

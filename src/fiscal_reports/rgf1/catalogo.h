@@ -23,6 +23,11 @@ Catalogo1 LinhasDoAnexo1(int ano, bool previdenciaNoAnterior);
 std::span<const Soma> SomasDoAnexo1();
 const OperacaoDeSoma& OperacaoDoAnexo1();
 
+// What the listing of one month's personnel commitments takes: the exercise-chart conditions of 2019's "SQL" lines;
+// from 2020 the earlier exercises' expenses with the intra-budget outsourcing, and the linked resources with the
+// pension fund's own pay.
+std::vector<Condicao> CondicoesDaListagem(int ano);
+
 // The net personnel expense, III = I - II.
 inline constexpr int kDespesaLiquida = 16;
 

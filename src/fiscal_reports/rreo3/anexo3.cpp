@@ -3,6 +3,7 @@
 #include "core/dm.h"
 #include "fiscal_reports/model/ciclo.h"
 #include "fiscal_reports/model/gravacao.h"
+#include "fiscal_reports/parameters/vinculos_de_pessoal.h"
 #include "fiscal_reports/rreo3/catalogo.h"
 #include "fiscal_reports/rreo3/receitas_mensais.h"
 #include "platform/db/connection.h"
@@ -109,6 +110,10 @@ bool TDM_RREO_ANEXO3::CALCULA_ANEXO3(bool comImpressao, bool naoSalva) {
         dm_.TrataErroBD(erro);
         return false;
     }
+}
+
+void TDM_RREO_ANEXO3::CRIA_XML_PI() {
+    fiscal_reports::CRIA_XML_PI(conexao_);
 }
 
 std::unique_ptr<LinhasDoAnexo> TDM_RREO_ANEXO3::Calcula(Leituras& leituras) {

@@ -41,6 +41,8 @@ public:
     bool CALCULA_ANEXO3(bool comImpressao, bool naoSalva);
     // Prints the month's stored rows.
     void IMPRIMIR();
+    // Stores the Piauí layout's parameter document, with its one row to be filled, unless it is stored.
+    void CRIA_XML_PI();
 
     int Ano() const { return ano_; }
     // The lines of the last computation.

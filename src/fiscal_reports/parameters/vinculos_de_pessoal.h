@@ -1,0 +1,24 @@
+// The parameter documents of the Piauí and Rondônia layouts of the personnel expense and the current net revenue:
+// which account links (group and code joined, ";"-separated prefixes in CONTAS) fund the family-health programmes.
+#pragma once
+
+#include "platform/db/sql.h"
+
+namespace db {
+class Connection;
+}
+
+namespace fiscal_reports {
+
+inline constexpr auto kVinculosDoPiaui = "DESPSA_PESSOAL_PI.XML";
+inline constexpr auto kVinculosDeRondonia = "DESPSA_PESSOAL_RO.XML";
+
+// Stores the Piauí document with its one row, "Receitas PSF e PACS" and no links, unless one is stored.
+void CRIA_XML_PI(db::Connection& conexao);
+
+// The links of a stored document as a condition on `campo` (MontaFiltroOR's); none when the document is missing.
+// A document that cannot be read raises.
+std::optional<db::Condition> VinculosDoDocumento(db::Connection& conexao, const QString& documento,
+                                                 const db::Sql& campo);
+
+} // namespace fiscal_reports
