@@ -12,7 +12,8 @@ constexpr auto kDePessoal = R"(
 
 constexpr auto kChave = R"(
     B.CATEC, B.CATEC_STN, B.FONTE_STN AS FONTE_EMPENHO, C.FONTE_STN AS FONTE_FICHA, C.EXTRA, C.EMPRESA,
-    D.TIPO AS TIPO_EMPRESA, B.DT_APURACAO)";
+    D.TIPO AS TIPO_EMPRESA, B.DT_APURACAO, C.FONCODIGO, C.FONRO, C.VINGRUPO AS VINGRUPO_FICHA,
+    C.VINCODIGO AS VINCODIGO_FICHA, B.VINGRUPO AS VINGRUPO_EMPENHO, B.VINCODIGO AS VINCODIGO_EMPENHO)";
 
 constexpr auto kLiquidacoes = R"(
     SELECT EXTRACT(YEAR FROM A.DATAE) AS ANO, EXTRACT(MONTH FROM A.DATAE) AS MES, :chave, SUM(A.VADEM) AS VALOR
@@ -21,7 +22,7 @@ constexpr auto kLiquidacoes = R"(
     JOIN DESDIS C ON C.FICHA = B.FICHA
     JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA
     WHERE A.DATAE IS NOT NULL AND :dePessoal
-    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10)";
+    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16)";
 
 constexpr auto kEmpenhos = R"(
     SELECT EXTRACT(YEAR FROM B.DATAE) AS ANO, EXTRACT(MONTH FROM B.DATAE) AS MES, :chave, SUM(B.VADEM) AS VALOR
@@ -29,7 +30,7 @@ constexpr auto kEmpenhos = R"(
     JOIN DESDIS C ON C.FICHA = B.FICHA
     JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA
     WHERE B.DATAE IS NOT NULL AND :dePessoal
-    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10)";
+    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16)";
 
 std::vector<FatoMensal> LeFatos(db::Connection& conexao, const char* consulta) {
     return conexao.Load(
@@ -47,14 +48,47 @@ std::vector<FatoMensal> LeFatos(db::Connection& conexao, const char* consulta) {
                 .empresa = row.Int("EMPRESA"),
                 .tipoDaEmpresa = row.OptionalInt("TIPO_EMPRESA"),
                 .apuracao = row.IsNull("DT_APURACAO") ? std::nullopt : std::optional(row.Date("DT_APURACAO")),
+                .fonCodigoDaFicha = row.OptionalText("FONCODIGO"),
+                .fonroDaFicha = row.OptionalInt("FONRO"),
+                .vinculoDaFicha = row.Joined({"VINGRUPO_FICHA", "VINCODIGO_FICHA"}),
+                .vinculoDoEmpenho = row.Joined({"VINGRUPO_EMPENHO", "VINCODIGO_EMPENHO"}),
                 .valor = row.Money("VALOR")};
         });
 }
 
+constexpr auto kReceitas = R"(
+    SELECT EXTRACT(MONTH FROM Z.DTLAN) AS MES, Y.CODRE, Y.FONCODIGO, Y.FONRO, Y.VINGRUPO, Y.VINCODIGO, Y.EXTRA,
+           Y.EMPRESA, T.TIPO AS TIPO_EMPRESA, Z.FICHADEDUZ, X.CODRE AS X_CODRE, X.FONCODIGO AS X_FONCODIGO,
+           X.FONRO AS X_FONRO, X.VINGRUPO AS X_VINGRUPO, X.VINCODIGO AS X_VINCODIGO, SUM(Z.VAREC) AS VALOR
+    FROM RECEIT Z
+    JOIN RECDIS Y ON Y.FICHA = Z.FICHA
+    LEFT JOIN RECDIS X ON X.FICHA = Z.FICHADEDUZ
+    LEFT JOIN TABEMPRESA T ON T.EMPRESA = Y.EMPRESA
+    WHERE Z.DTLAN IS NOT NULL
+    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15)";
+
+std::vector<ReceitaMensal> LeReceitas(db::Connection& conexao) {
+    return conexao.Load(kReceitas, {}, [](const db::Row& row) {
+        ReceitaMensal receita{.mes = row.Int("MES"),
+                              .ficha = {row.OptionalText("CODRE"), row.OptionalText("FONCODIGO"),
+                                        row.OptionalInt("FONRO"), row.Joined({"VINGRUPO", "VINCODIGO"})},
+                              .orcamentaria = row.Text("EXTRA") == u"N",
+                              .empresa = row.OptionalInt("EMPRESA"),
+                              .tipoDaEmpresa = row.OptionalInt("TIPO_EMPRESA"),
+                              .valor = row.Money("VALOR")};
+        if (!row.IsNull("FICHADEDUZ"))
+            receita.deduzida = FundoDaReceita{row.OptionalText("X_CODRE"), row.OptionalText("X_FONCODIGO"),
+                                              row.OptionalInt("X_FONRO"), row.Joined({"X_VINGRUPO", "X_VINCODIGO"})};
+        return receita;
+    });
+}
+
 } // namespace
 
-DespesaMensal DespesaMensal::Le(db::Connection& conexao) {
-    return {.empenhos = LeFatos(conexao, kEmpenhos), .liquidacoes = LeFatos(conexao, kLiquidacoes)};
+DespesaMensal DespesaMensal::Le(db::Connection& conexao, bool comReceitas) {
+    return {.empenhos = LeFatos(conexao, kEmpenhos),
+            .liquidacoes = LeFatos(conexao, kLiquidacoes),
+            .receitas = comReceitas ? LeReceitas(conexao) : std::vector<ReceitaMensal>()};
 }
 
 } // namespace fiscal_reports

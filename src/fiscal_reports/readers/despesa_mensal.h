@@ -29,6 +29,29 @@ struct FatoMensal {
     int empresa = 0;       // DESDIS.EMPRESA, registered in TABEMPRESA
     std::optional<int> tipoDaEmpresa;
     std::optional<QDate> apuracao; // DESPES.DT_APURACAO
+    Codigo fonCodigoDaFicha;       // DESDIS.FONCODIGO
+    std::optional<int> fonroDaFicha;
+    Codigo vinculoDaFicha;   // DESDIS.VINGRUPO || DESDIS.VINCODIGO, null when one is
+    Codigo vinculoDoEmpenho; // DESPES.VINGRUPO || DESPES.VINCODIGO
+    Currency valor;
+};
+
+// A revenue sheet's fund, as the states' layouts test it: its code, its resource and its account link.
+struct FundoDaReceita {
+    Codigo codre;
+    Codigo fonCodigo; // FONCODIGO
+    std::optional<int> fonro;
+    Codigo vinculo; // VINGRUPO || VINCODIGO
+};
+
+// The receipts of a month on a revenue sheet (RECEIT, by RECDIS), with the sheet that a deduction reduces.
+struct ReceitaMensal {
+    int mes = 0;
+    FundoDaReceita ficha;
+    std::optional<FundoDaReceita> deduzida;
+    bool orcamentaria = false; // EXTRA = 'N'
+    std::optional<int> empresa;
+    std::optional<int> tipoDaEmpresa;
     Currency valor;
 };
 
@@ -37,8 +60,9 @@ struct FatoMensal {
 struct DespesaMensal {
     std::vector<FatoMensal> empenhos;
     std::vector<FatoMensal> liquidacoes;
+    std::vector<ReceitaMensal> receitas; // only where a layout takes lines from the revenue
 
-    static DespesaMensal Le(db::Connection& conexao);
+    static DespesaMensal Le(db::Connection& conexao, bool comReceitas = false);
 };
 
 } // namespace fiscal_reports

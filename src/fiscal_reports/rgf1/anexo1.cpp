@@ -1,6 +1,7 @@
 #include "fiscal_reports/rgf1/anexo1.h"
 
 #include "core/dm.h"
+#include "core/document_store.h"
 #include "fiscal_reports/model/ciclo.h"
 #include "fiscal_reports/model/gravacao.h"
 #include "fiscal_reports/parameters/vinculos_de_pessoal.h"
@@ -77,25 +78,17 @@ std::optional<int> LinhaDaRclDoEstado(const QString& uf, int ano) {
     return linha == kLinhas.end() ? std::nullopt : std::optional(linha->second);
 }
 
-// The RCL section's line of the expense percentage and the expense line it is made of, by state layout; 2021 keeps
-// 2020's codes, since its section holds the percentage where 2020's does.
-std::pair<int, int> LinhasDoPercentual(const QString& layout, const QString& uf, int ano) {
-    const bool de2019 = ano == 2019;
-    if (layout != u"S") {
-        if (uf == u"SP")
-            return {18, 20};
-        if (uf == u"RO" && layout == u"N")
-            return {19, de2019 ? 23 : 24};
-        if ((uf == u"MA" || uf == u"PI") && layout == u"N")
-            return {17, de2019 ? 21 : 22};
-        // The court's 2020 code names the prudential line; the percentage stands on the expense line.
-        if (uf == u"GO" && layout == u"N")
-            return {10, 12};
-        // RS keeps the percentage on its expense line, 61.
-        if (uf == u"RS")
-            return {35, 61};
+// A parameter document's links as a mask on the account link: its prefixes, "%" when it lists none, as the court's
+// program has it; none at all when the document is missing.
+Mascara Vinculos(const std::optional<Table>& documento) {
+    if (!documento)
+        return {};
+    QStringList prefixos;
+    for (const QString& prefixo : (documento->IsEmpty() ? QString() : (*documento)[0].Text("CONTAS")).split(u';')) {
+        if (!prefixo.trimmed().isEmpty())
+            prefixos.append(prefixo.trimmed().toUpper() + "%");
     }
-    return {kDespesaLiquida, de2019 ? 20 : 21};
+    return Mascara::De(prefixos.isEmpty() ? QStringList{"%"} : prefixos);
 }
 
 } // namespace
@@ -200,7 +193,13 @@ std::optional<Preparo> TDM_RGF_ANEXO1::Prepara() {
         preparo.colunaDaRcl = "TOTAL";
         preparo.linhaDaRcl = Layout() == u"S" ? std::optional(29) : LinhaDaRclDoEstado(uf_, ano_);
     }
-    std::tie(preparo.codigoDaDespesaTotal, preparo.linhaDoPercentual) = LinhasDoPercentual(Layout(), uf_, ano_);
+    preparo.leiaute = LeiauteDe(Layout(), uf_);
+    if (const std::optional<LinhasDaRcl> codigos = LinhasDaRclDe(ano_, preparo.leiaute)) {
+        preparo.codigoDaDespesaTotal = codigos->despesaLiquida;
+        preparo.linhaDoPercentual = codigos->despesaTotal;
+    }
+    if (!PreparaEstado(preparo))
+        return std::nullopt;
 
     for (const db::Row& row :
          conexao_.Query(db::Sql("SELECT COALESCE(PIB, 'N') AS PIB, IMPORTADO, SEMESTRAL FROM PARAMSTN"))) {
@@ -210,6 +209,36 @@ std::optional<Preparo> TDM_RGF_ANEXO1::Prepara() {
         break;
     }
     return preparo;
+}
+
+bool TDM_RGF_ANEXO1::PreparaEstado(Preparo& preparo) {
+    if (Layout() != u"N")
+        return true;
+    ParametrosDoEstado& estado = preparo.estado;
+    if (uf_ == u"RO") {
+        for (const db::Row& row : conexao_.Query("SELECT IRRF, PACS, VERBAS, PACS_RE_DESP FROM PARAMSTN", {})) {
+            estado.irrf = row.Text("IRRF") == u"S";
+            estado.pacs = row.Text("PACS") == u"S";
+            estado.verbas = row.Text("VERBAS") == u"S";
+            estado.pacsPelaReceita = row.Text("PACS_RE_DESP") == u"R";
+            break;
+        }
+        if (estado.pacs && preparo.temAnoAnterior && ano_ == 2019)
+            estado.vinculosPacsAnterior = Vinculos(LOAD_XML_DB(*conexaoAnterior_, kVinculosDeRondonia));
+    } else if (uf_ == u"PI") {
+        const std::optional<Table> vinculos = LOAD_XML_DB(conexao_, kVinculosDoPiaui);
+        if (!vinculos) {
+            dm_.Mensagem("Por favor, informar os vinculos (Grupo e Código) do PAC/PSF para a geração do layout do "
+                         "Piauí no ANEXO III - RREO e ANEXO I - RGF",
+                         MessageKind::Warning);
+            return false;
+        }
+        estado.vinculosPiaui = Vinculos(vinculos);
+        // The court's program reads Rondônia's document of the previous year here.
+        if (preparo.temAnoAnterior)
+            estado.vinculosPiauiAnterior = Vinculos(LOAD_XML_DB(*conexaoAnterior_, kVinculosDeRondonia));
+    }
+    return true;
 }
 
 bool TDM_RGF_ANEXO1::CALCULA_ANEXO_RGF1(bool comImpressao, bool naoSalva) {
@@ -254,7 +283,7 @@ std::unique_ptr<LinhasDoAnexo> TDM_RGF_ANEXO1::Calcula(const Preparo& preparo) {
     const int mes = opcoes_.mes;
     const bool previdenciaNoAnterior = opcoes_.tipoEntidade == u"C" || opcoes_.tipoEntidade == u"E" ||
                                        (opcoes_.tipoEntidade == u"UG" && opcoes_.tipoUG.trimmed().toInt() == 8);
-    const Catalogo1 catalogo = Layout() == u"S" ? LinhasDoAnexo1(ano_, previdenciaNoAnterior) : Catalogo1();
+    const Catalogo1 catalogo = LinhasDoAnexo1(ano_, preparo.leiaute, previdenciaNoAnterior, preparo.estado);
     auto linhas = std::make_unique<LinhasDoAnexo>(DefinicaoDoAnexo1(), QString::number(mes), Layout(), opcoes_.divisor);
     linhas->Inclui(catalogo);
     for (Row& linha : linhas->Tabela()) {
@@ -278,7 +307,9 @@ std::unique_ptr<LinhasDoAnexo> TDM_RGF_ANEXO1::Calcula(const Preparo& preparo) {
 
 void TDM_RGF_ANEXO1::MedeMeses(const Preparo& preparo, LinhasDoAnexo& linhas, const Catalogo<Medida>& catalogo) {
     const int mes = opcoes_.mes;
-    const DespesaMensal doExercicio = DespesaMensal::Le(conexao_);
+    // Rondônia and Maranhão take lines from the revenue.
+    const bool comReceitas = preparo.leiaute == Leiaute::Rondonia || preparo.leiaute == Leiaute::Maranhao;
+    const DespesaMensal doExercicio = DespesaMensal::Le(conexao_, comReceitas);
     std::optional<DespesaMensal> doAnterior;
     // The rows of the previous year by code: those of this selection typed for it, and the chamber's imported ones.
     std::map<int, std::array<Currency, 12>> digitadas;
@@ -294,7 +325,7 @@ void TDM_RGF_ANEXO1::MedeMeses(const Preparo& preparo, LinhasDoAnexo& linhas, co
                                 {{"ano", QString::number(ano_ - 1)}, {"layout", LayoutGravado()}});
     if (mes != 12) {
         if (preparo.temAnoAnterior) {
-            doAnterior = DespesaMensal::Le(*conexaoAnterior_);
+            doAnterior = DespesaMensal::Le(*conexaoAnterior_, comReceitas);
             if (preparo.importado)
                 leLinhas(db::Sql("SELECT * FROM ANEXO_RGF_01 WHERE ANO = :ano AND LAYOUT_STN = :layout AND "
                                  "TIPO_ENTIDADE = 'L' ORDER BY CODIGO, MES DESC",
@@ -307,13 +338,15 @@ void TDM_RGF_ANEXO1::MedeMeses(const Preparo& preparo, LinhasDoAnexo& linhas, co
 
     // The earlier exercises' expenses count when assessed before the window's first month.
     const QDate apuradoAntesDe = mes == 12 ? QDate(ano_, 1, 1) : QDate(ano_ - 1, mes + 1, 1);
-    Janela janela{.ano = ano_,
-                  .mes = mes,
-                  .selecao = preparo.selecao,
-                  .apuradoAntesDe = apuradoAntesDe,
-                  // December's restos are the exercise's own; in other months those carried from the year before.
-                  .extraDosRestos = ano_ == 2019 || mes != 12 ? "S" : "N",
-                  .anoDosRestos = mes == 12 ? ano_ : ano_ - 1};
+    // December's restos are the exercise's own; in other months those carried from the year before. The court's
+    // queries of 2019, and Rondônia's, look for them on the extra-budget sheets in December too.
+    const bool restosExtra = ano_ == 2019 || mes != 12 || preparo.leiaute == Leiaute::Rondonia;
+    const Janela janela{.mes = mes,
+                        .selecao = preparo.selecao,
+                        .apuradoAntesDe = apuradoAntesDe,
+                        .extraDosRestos = restosExtra ? "S" : "N",
+                        .anoDosRestos = mes == 12 ? ano_ : ano_ - 1,
+                        .fonteDoEmpenhoNosRestos = !(preparo.leiaute == Leiaute::Nacional && ano_ == 2020)};
 
     const auto mede = [&](int, const Linha<Medida>& linha, Row& calculada) {
         const auto escreve = [&](int coluna, Currency valor) { linhas.Escreve(calculada, kMeses[coluna - 1], valor); };
@@ -342,7 +375,7 @@ void TDM_RGF_ANEXO1::MedeMeses(const Preparo& preparo, LinhasDoAnexo& linhas, co
     };
     const std::vector<Grupo<int>> grupos{{.grupos = {kDespesa}, .consulta = 0, .soma = 1}};
     const OperacaoDeSoma operacoes[] = {OperacaoDoAnexo1()};
-    fiscal_reports::Calcula(linhas, catalogo, grupos, SomasDoAnexo1(), operacoes, progress_, mede);
+    fiscal_reports::Calcula(linhas, catalogo, grupos, SomasDoAnexo1(preparo.leiaute), operacoes, progress_, mede);
 }
 
 Currency TDM_RGF_ANEXO1::Emendas(const Preparo& preparo, bool deBancada) const {
@@ -378,10 +411,10 @@ Currency TDM_RGF_ANEXO1::Emendas(const Preparo& preparo, bool deBancada) const {
     if (!preparo.temAnoAnterior) {
         // The previous year's months of this annex as typed, on the amendments' own lines.
         const std::optional<db::Sql> meses = SomaDosMeses(mes + 1, 12);
-        const std::optional<LinhasDaRcl> codigos = LinhasDaRclDe(ano_);
-        const std::optional<int> codigo =
-            codigos ? (individuais ? std::optional(codigos->emendasIndividuais) : codigos->emendasDeBancada)
-                    : std::nullopt;
+        const std::optional<LinhasDaRcl> codigos = LinhasDaRclDe(ano_, preparo.leiaute);
+        const std::optional<int> codigo = codigos ? std::optional(individuais ? codigos->emendasIndividuaisDigitadas
+                                                                              : codigos->emendasDeBancadaDigitadas)
+                                                  : std::nullopt;
         if (meses && codigo)
             total += conexao_
                          .Scalar(db::Sql("SELECT :meses FROM ANEXO_RGF_01 WHERE CODIGO = :codigo AND ANO = :ano AND "
@@ -402,7 +435,7 @@ Currency TDM_RGF_ANEXO1::Emendas(const Preparo& preparo, bool deBancada) const {
 }
 
 bool TDM_RGF_ANEXO1::CalculaRcl(const Preparo& preparo, LinhasDoAnexo& linhas) {
-    const std::optional<LinhasDaRcl> codigos = LinhasDaRclDe(ano_);
+    const std::optional<LinhasDaRcl> codigos = LinhasDaRclDe(ano_, preparo.leiaute);
     Currency rcl;
     // A state without a layout has no revenue line to read.
     if (preparo.linhaDaRcl) {
@@ -431,7 +464,7 @@ bool TDM_RGF_ANEXO1::CalculaRcl(const Preparo& preparo, LinhasDoAnexo& linhas) {
             break;
         }
     }
-    if (!codigos || Layout() != u"S")
+    if (!codigos)
         return true;
 
     const auto escreve = [&](int codigo, Currency valor, std::optional<Currency> percentual) {
@@ -445,14 +478,19 @@ bool TDM_RGF_ANEXO1::CalculaRcl(const Preparo& preparo, LinhasDoAnexo& linhas) {
         return linha ? linha->Money("VALOR") : Currency();
     };
     escreve(codigos->rcl, rcl, std::nullopt);
-    escreve(codigos->emendasIndividuais, NaUnidade(Emendas(preparo, false), opcoes_.divisor), std::nullopt);
-    Currency ajustada = valor(codigos->rcl) - valor(codigos->emendasIndividuais);
+    // Goiás sets the limits against the revenue itself.
+    Currency ajustada = valor(codigos->rcl);
+    if (codigos->emendasIndividuais) {
+        escreve(*codigos->emendasIndividuais, NaUnidade(Emendas(preparo, false), opcoes_.divisor), std::nullopt);
+        ajustada -= valor(*codigos->emendasIndividuais);
+    }
     if (codigos->emendasDeBancada) {
         escreve(*codigos->emendasDeBancada, NaUnidade(Emendas(preparo, true), opcoes_.divisor), std::nullopt);
         ajustada -= valor(*codigos->emendasDeBancada);
     }
-    escreve(codigos->rclAjustada, ajustada, std::nullopt);
-    const Row* liquida = linhas.Acha(kDespesaLiquida);
+    if (codigos->rclAjustada)
+        escreve(*codigos->rclAjustada, ajustada, std::nullopt);
+    const Row* liquida = linhas.Acha(codigos->despesaLiquida);
     const Currency despesaTotal = liquida ? liquida->Money("TOTAL") + liquida->Money("RNPROC") : Currency();
     // Without a revenue the expense line keeps its zeros.
     if (!ajustada.IsZero())

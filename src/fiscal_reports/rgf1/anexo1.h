@@ -6,6 +6,7 @@
 
 #include "fiscal_reports/model/linhas.h"
 #include "fiscal_reports/parameters/parametros_stn.h"
+#include "fiscal_reports/rgf1/catalogo.h"
 #include "fiscal_reports/rgf1/medicao.h"
 
 #include <array>
@@ -56,6 +57,8 @@ struct Preparo {
     bool importado = false; // adds the legislative rows imported for the previous year
     QString pib;            // "S" doubles the deadlines of the return path
     bool semestral = false; // the half-yearly regime
+    Leiaute leiaute = Leiaute::Nacional;
+    ParametrosDoEstado estado;
 };
 
 class TDM_RGF_ANEXO1 {
@@ -91,6 +94,8 @@ public:
 
 private:
     std::optional<Preparo> Prepara();
+    // Rondônia's switches and the Piauí document, for their layouts; false, having said why, without the document.
+    bool PreparaEstado(Preparo& preparo);
     std::unique_ptr<LinhasDoAnexo> Calcula(const Preparo& preparo);
     void MedeMeses(const Preparo& preparo, LinhasDoAnexo& linhas, const Catalogo<Medida>& catalogo);
     bool CalculaRcl(const Preparo& preparo, LinhasDoAnexo& linhas);

@@ -1,63 +1,13 @@
 #include "fiscal_reports/rgf1/catalogo.h"
 
+#include "fiscal_reports/rgf1/filtros.h"
+
 namespace fiscal_reports::rgf1 {
-namespace {
-
-// The element lists of the court's layout, in its order.
-const QStringList kP3{
-    "3.1.20%",       "3.1.22%",       "3.1.31%",       "3.1.32%",       "3.1.35%",       "3.1.36%",
-    "3.1.40%",       "3.1.41%",       "3.1.42%",       "3.1.45%",       "3.1.46%",       "3.1.50%",
-    "3.1.60%",       "3.1.67%",       "3.1.71%",       "3.1.72%",       "3.1.73%",       "3.1.74%",
-    "3.1.75%",       "3.1.76%",       "3.1.93%",       "3.1.94%",       "3.1.99%",       "3.1.__.04%",
-    "3.1.__.11%",    "3.1.90.12%",    "3.1.__.16%",    "3.1.90.17%",    "3.1.__.41%",    "3.1.__.67%",
-    "3.1.90.91.01%", "3.1.90.91.02%", "3.1.90.91.08%", "3.1.90.91.11%", "3.1.90.91.14%", "3.1.90.91.17%",
-    "3.1.90.91.20%", "3.1.90.91.25%", "3.1.90.91.26%", "3.1.90.91.27%", "3.1.90.91.97%", "3.1.90.91.99%",
-    "3.1.90.92.04%", "3.1.90.92.11%", "3.1.90.92.12%", "3.1.90.92.16%", "3.1.90.92.17%", "3.1.90.92.91%",
-    "3.1.90.92.94%", "3.1.90.92.96%", "3.1.90.92.98%", "3.1.90.92.99%", "3.1.90.94.01%", "3.1.90.94.02%",
-    "3.1.90.94.14%", "3.1.90.94.15%", "3.1.90.94.98%", "3.1.90.94.99%", "3.1.__.96%",    "3.1.__.99%",
-    "3.1.91.91.99%", "3.1.91.92.04%", "3.1.91.92.91%", "3.1.91.92.96%", "3.1.91.92.98%", "3.1.91.92.99%",
-    "3.1.91.94.98%", "3.1.91.94.99%", "3.1.95.91%",    "3.1.95.92%",    "3.1.95.94%",    "3.1.96.91%",
-    "3.1.96.92%",    "3.1.96.94%"};
-const QStringList kP4{"3.1.__.07%",    "3.1.__.13%",    "3.1.90.92.07%", "3.1.90.92.13%", "3.1.91.91.51%",
-                      "3.1.91.91.52%", "3.1.91.91.53%", "3.1.91.91.54%", "3.1.91.92.13%", "3.1.91.94.51%",
-                      "3.1.91.92.05%", "3.1.91.92.06%", "3.1.91.92.07%", "3.1.91.92.08%", "3.1.91.92.09%",
-                      "3.1.91.92.10%", "3.1.91.92.11%", "3.1.91.92.12%", "3.1.91.92.51%"};
-// The court's list has 3.1.90.04.04 among the benefits, where 3.1.90.05.04 belongs: it would count a temporary
-// contract twice and leave a benefit out.
-const QStringList kP5{"3.1.90.05.01%", "3.1.90.05.03%", "3.1.90.05.04%", "3.1.90.05.09%",
-                      "3.1.90.05.10%", "3.1.90.05.98%", "3.1.90.05.99%", "3.1.90.92.05%"};
-const QStringList kP5Sem98e99{"3.1.90.05.01%", "3.1.90.05.03%", "3.1.90.05.04%",
-                              "3.1.90.05.09%", "3.1.90.05.10%", "3.1.90.92.05%"};
-const QStringList kP7{"3.1.90.01%",    "3.1.90.91.09%", "3.1.90.91.12%", "3.1.90.91.15%",
-                      "3.1.90.91.18%", "3.1.90.91.23%", "3.1.90.91.24%", "3.1.90.91.28%",
-                      "3.1.90.91.29%", "3.1.90.92.01%", "3.1.90.94.03%", "3.1.90.94.04%"};
-const QStringList kP8{"3.1.90.03%",    "3.1.90.91.10%", "3.1.90.91.13%", "3.1.90.91.16%", "3.1.90.91.19%",
-                      "3.1.90.91.30%", "3.1.90.91.31%", "3.1.90.91.36%", "3.1.90.91.37%", "3.1.90.92.59%",
-                      "3.1.90.94.06%", "3.1.90.94.13%", "3.1.90.92.03%"};
-const QStringList kP9{"3.1.90.05.05%", "3.1.90.05.06%", "3.1.90.05.07%", "3.1.90.05.08%"};
-const QStringList kP9Com98e99 = kP9 + QStringList{"3.1.90.05.98%", "3.1.90.05.99%"};
-const QStringList kP10{"3.3.__.34%", "3.3.90.92.34%"};
-
-// The chart of 2018, which 2019 reads for the months of the previous exercise: old elements on CATEC, detailed
-// codes on the element.
-const QStringList kO3Catec{"3.1.__.04%", "3.1.__.07%", "3.1.__.08%", "3.1.__.11%", "3.1.90.12%",
-                           "3.1.__.16%", "3.1.90.17%", "3.1.__.67%", "3.1.__.96%", "3.1.__.99%"};
-const QStringList kO3Elemento{"3.1.__.91.01%", "3.1.__.91.02%", "3.1.__.91.08%", "3.1.__.91.11%", "3.1.__.91.14%",
-                              "3.1.__.91.17%", "3.1.__.91.20%", "3.1.__.91.25%", "3.1.__.91.26%", "3.1.__.91.27%",
-                              "3.1.__.91.97%", "3.1.__.91.99%", "3.1.__.94.01%", "3.1.__.94.02%", "3.1.__.94.14%",
-                              "3.1.__.94.15%", "3.1.__.94.99%", "3.1.71.70%",    "3.1.__.92%"};
-const QStringList kO3Excecoes{"3.1.__.92.01%", "3.1.__.92.03%", "3.1.__.92.05%", "3.1.__.92.13%", "3.1.__.92.59%"};
-const QStringList kO7Elemento{"3.1.__.91.09%", "3.1.__.91.12%", "3.1.__.91.15%", "3.1.__.91.18%",
-                              "3.1.__.91.23%", "3.1.__.91.24%", "3.1.__.91.28%", "3.1.__.91.29%",
-                              "3.1.__.92.01%", "3.1.__.92.03%", "3.1.__.94.03%", "3.1.__.94.04%"};
-const QStringList kO8Elemento{"3.1.__.91.10%", "3.1.__.91.13%", "3.1.__.91.16%", "3.1.__.91.19%",
-                              "3.1.__.91.3%",  "3.1.__.92.59%", "3.1.__.94.06%", "3.1.__.94.13%"};
-
 Condicao E(const QStringList& padroes) {
     return {.elemento = Mascara::De(padroes)};
 }
 
-Condicao EouO(const QStringList& elemento, const QStringList& catec, QStringList excetoElemento = {}) {
+Condicao EouO(const QStringList& elemento, const QStringList& catec, QStringList excetoElemento) {
     return {
         .elemento = Mascara::De(elemento), .catec = Mascara::De(catec), .excetoElemento = std::move(excetoElemento)};
 }
@@ -67,22 +17,13 @@ Condicao ComFonte(Condicao condicao, Fonte fonte) {
     return condicao;
 }
 
-// Takes nothing, as the court's "LIKE '-1%'" does.
-const Condicao kNada{};
-
-Medida M(Condicao atual, Condicao anterior, bool apuracao = false) {
+Medida M(Condicao atual, Condicao anterior, bool apuracao) {
     return {.atual = std::move(atual), .anterior = std::move(anterior), .apuracao = apuracao};
 }
 
-Medida M(const Condicao& ambas, bool apuracao = false) {
+Medida M(const Condicao& ambas, bool apuracao) {
     return M(ambas, ambas, apuracao);
 }
-
-// The twelve-month filters of one exercise, by line.
-struct Filtros {
-    Medida ativo, patronais, beneficios, aposentadorias, pensoes, outrosBeneficios, terceirizacao;
-    Medida demissao, judicial, anteriores, vinculados;
-};
 
 Filtros Filtros2019(bool previdenciaNoAnterior) {
     const QStringList inativos{"3.1.90.01%", "3.1.90.03%", "3.1.90.05%"};
@@ -146,7 +87,7 @@ Linha<Medida> Sql(int codigo, Niveis niveis, const char* descricao, Medida medid
     return {kDespesa, codigo, niveis, descricao, Filtro::Sql, std::move(medida), "1"};
 }
 
-Linha<Medida> Total(const char* grupo, int codigo, Niveis niveis, const char* descricao, const char* impressao = "1") {
+Linha<Medida> Total(const char* grupo, int codigo, Niveis niveis, const char* descricao, const char* impressao) {
     return {grupo, codigo, niveis, descricao, Filtro::Soma, {}, impressao};
 }
 
@@ -171,10 +112,12 @@ Catalogo1 Despesa(Filtros f) {
         Sql(14, {2, 3, 0}, "    Despesas de Exercícios Anteriores de período anterior ao da apuração",
             std::move(f.anteriores)),
         Sql(15, {2, 4, 0}, "    Inativos e Pensionistas com Recursos Vinculados", std::move(f.vinculados)),
-        Total(kDespesa, kDespesaLiquida, {3, 0, 0}, "DESPESA LÍQUIDA COM PESSOAL (III) = (I-II)", "2"),
+        Total(kDespesa, kDespesaLiquidaNacional, {3, 0, 0}, "DESPESA LÍQUIDA COM PESSOAL (III) = (I-II)", "2"),
         Total(kDespesa, 0, {0, 0, 0}, "MESES"),
     };
 }
+
+namespace {
 
 const Catalogo1 kRcl2019{
     Total(kRcl, 17, {1, 0, 0}, "RECEITA CORRENTE LÍQUIDA - RCL (IV)"),
@@ -206,7 +149,7 @@ const Soma kSomas[] = {
     {1, kDespesa, 6, "7+8+9+"},
     {1, kDespesa, 1, "2+6+10+"},
     {1, kDespesa, 11, "12+13+14+15+"},
-    {1, kDespesa, kDespesaLiquida, "1+11-"},
+    {1, kDespesa, kDespesaLiquidaNacional, "1+11-"},
 };
 // clang-format on
 
@@ -240,7 +183,20 @@ const DefinicaoDoAnexo& DefinicaoDoAnexo1() {
     return definicao;
 }
 
-Catalogo1 LinhasDoAnexo1(int ano, bool previdenciaNoAnterior) {
+Leiaute LeiauteDe(const QString& layout, const QString& uf) {
+    if (layout == u"S" || layout.isEmpty())
+        return Leiaute::Nacional;
+    static const std::map<QString, Leiaute> kEstados{
+        {"GO", Leiaute::Goias}, {"MA", Leiaute::Maranhao}, {"PI", Leiaute::Piaui}, {"RO", Leiaute::Rondonia}};
+    const auto estado = kEstados.find(uf);
+    return estado == kEstados.end() ? Leiaute::Nenhum : estado->second;
+}
+
+Catalogo1 LinhasDoAnexo1(int ano, Leiaute leiaute, bool previdenciaNoAnterior, const ParametrosDoEstado& parametros) {
+    if (ano < 2019 || ano > 2021 || leiaute == Leiaute::Nenhum)
+        return {};
+    if (leiaute != Leiaute::Nacional)
+        return LinhasDoEstado(ano, leiaute, previdenciaNoAnterior, parametros);
     Catalogo1 linhas;
     switch (ano) {
     case 2019: linhas = Despesa(Filtros2019(previdenciaNoAnterior)); break;
@@ -253,8 +209,12 @@ Catalogo1 LinhasDoAnexo1(int ano, bool previdenciaNoAnterior) {
     return linhas;
 }
 
-std::span<const Soma> SomasDoAnexo1() {
-    return kSomas;
+const Catalogo1& RclNacional(int ano) {
+    return ano == 2019 ? kRcl2019 : kRcl2020;
+}
+
+std::span<const Soma> SomasDoAnexo1(Leiaute leiaute) {
+    return leiaute == Leiaute::Nacional ? std::span<const Soma>(kSomas) : SomasDoEstado(leiaute);
 }
 
 const OperacaoDeSoma& OperacaoDoAnexo1() {
@@ -281,12 +241,36 @@ std::vector<Condicao> CondicoesDaListagem(int ano) {
     return condicoes;
 }
 
-std::optional<LinhasDaRcl> LinhasDaRclDe(int ano) {
-    if (ano == 2019)
-        return LinhasDaRcl{17, 18, std::nullopt, 19, 20, 21, 22, 23};
-    if (ano == 2020 || ano == 2021)
-        return LinhasDaRcl{17, 18, 19, 20, 21, 22, 23, 24};
-    return std::nullopt;
+std::optional<LinhasDaRcl> LinhasDaRclDe(int ano, Leiaute leiaute) {
+    if (ano < 2019 || ano > 2021 || leiaute == Leiaute::Nenhum)
+        return std::nullopt;
+    if (leiaute == Leiaute::Goias)
+        return LinhasDaRcl{11, std::nullopt, std::nullopt, std::nullopt, 12, 13, 14, 15, 10, 21, 22};
+    // The states' sections are the national one, moved on by the lines that each adds.
+    const int desvio = leiaute == Leiaute::Rondonia ? 3 : leiaute == Leiaute::Nacional ? 0 : 1;
+    const auto [individuais, deBancada] = leiaute == Leiaute::Nacional ? std::pair(18, 19)
+                                          : leiaute == Leiaute::Maranhao || leiaute == Leiaute::Piaui
+                                              ? std::pair(19, 20)
+                                              : std::pair(12, 13);
+    LinhasDaRcl linhas{17, 18, std::nullopt, 19, 20, 21, 22, 23, 16, individuais, deBancada};
+    if (ano != 2019)
+        linhas = {17, 18, 19, 20, 21, 22, 23, 24, 16, individuais, deBancada};
+    const auto move = [desvio](auto& codigo) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(codigo)>, int>)
+            codigo += desvio;
+        else if (codigo)
+            *codigo += desvio;
+    };
+    move(linhas.rcl);
+    move(linhas.emendasIndividuais);
+    move(linhas.emendasDeBancada);
+    move(linhas.rclAjustada);
+    move(linhas.despesaTotal);
+    move(linhas.limiteMaximo);
+    move(linhas.limitePrudencial);
+    move(linhas.limiteDeAlerta);
+    move(linhas.despesaLiquida);
+    return linhas;
 }
 
 } // namespace fiscal_reports::rgf1

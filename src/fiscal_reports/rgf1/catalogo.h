@@ -16,11 +16,29 @@ inline constexpr const char* kRcl = "RCL";
 // the limit lines; the entity of the selection is kept in ENTIDADE and TIPO_ENTIDADE.
 const DefinicaoDoAnexo& DefinicaoDoAnexo1();
 
-// The lines of the exercise, the caption row (code 0) after the expense; empty for another year.
-// `previdenciaNoAnterior`: whether the selection reaches the pension fund (executive, consolidated, or the fund's
-// own unit), which is how the previous chart of 2019 tells inactive staff paid from linked resources.
-Catalogo1 LinhasDoAnexo1(int ano, bool previdenciaNoAnterior);
-std::span<const Soma> SomasDoAnexo1();
+// Which catalogue a run takes: the national layout ("S"), or a state's own (any other code) for the four states
+// that have one here.
+enum class Leiaute { Nacional, Goias, Maranhao, Piaui, Rondonia, Nenhum };
+Leiaute LeiauteDe(const QString& layout, const QString& uf);
+
+// What the states' own lines read of PARAMSTN and of the parameter documents. Rondônia's IRRF, PACS/PSF and
+// indemnifying allowances count only when switched on; its PACS/PSF comes from the revenue or from the expense.
+struct ParametrosDoEstado {
+    bool irrf = false;
+    bool pacs = false;
+    bool verbas = false;
+    bool pacsPelaReceita = false;
+    Mascara vinculosPacsAnterior; // Rondônia's links of the previous exercise, on the sheet
+    Mascara vinculosPiaui;        // Piauí's health-programme links, on the commitment
+    Mascara vinculosPiauiAnterior;
+};
+
+// The lines of the exercise and layout, the caption row (code 0) after the expense; empty for another year or a
+// state without a layout. `previdenciaNoAnterior`: whether the selection reaches the pension fund (executive,
+// consolidated, or the fund's own unit), which is how the previous chart of 2019 tells inactive staff paid from
+// linked resources.
+Catalogo1 LinhasDoAnexo1(int ano, Leiaute leiaute, bool previdenciaNoAnterior, const ParametrosDoEstado& parametros);
+std::span<const Soma> SomasDoAnexo1(Leiaute leiaute);
 const OperacaoDeSoma& OperacaoDoAnexo1();
 
 // What the listing of one month's personnel commitments takes: the exercise-chart conditions of 2019's "SQL" lines;
@@ -28,20 +46,30 @@ const OperacaoDeSoma& OperacaoDoAnexo1();
 // pension fund's own pay.
 std::vector<Condicao> CondicoesDaListagem(int ano);
 
-// The net personnel expense, III = I - II.
-inline constexpr int kDespesaLiquida = 16;
+// The national layout's net personnel expense, III = I - II.
+inline constexpr int kDespesaLiquidaNacional = 16;
 
-// The codes of the current-net-revenue section of the exercise.
+// The codes of the current-net-revenue section of the exercise and layout: the revenue, the amendments that reduce
+// it into the adjusted revenue (none in Goiás), the expense with its percentage, the limits, and the net expense
+// that the expense line adds up from.
 struct LinhasDaRcl {
     int rcl;
-    int emendasIndividuais;
+    std::optional<int> emendasIndividuais;
     std::optional<int> emendasDeBancada; // from 2020
-    int rclAjustada;
+    std::optional<int> rclAjustada;
     int despesaTotal;
     int limiteMaximo;
     int limitePrudencial;
     int limiteDeAlerta;
+    int despesaLiquida;
+    // The lines whose previous-year months a typed row of the amendments is read from.
+    int emendasIndividuaisDigitadas;
+    int emendasDeBancadaDigitadas;
 };
-std::optional<LinhasDaRcl> LinhasDaRclDe(int ano);
+std::optional<LinhasDaRcl> LinhasDaRclDe(int ano, Leiaute leiaute);
+
+// The states' layouts, patches on the national one.
+Catalogo1 LinhasDoEstado(int ano, Leiaute leiaute, bool previdenciaNoAnterior, const ParametrosDoEstado& parametros);
+std::span<const Soma> SomasDoEstado(Leiaute leiaute);
 
 } // namespace fiscal_reports::rgf1

@@ -8,12 +8,18 @@ const QStringList kFontesVinculadas{"_.410%", "_.420%"};
 
 enum class Parte { Liquidado, Restos };
 
-// The source that the line tests. In the restos part the court's query names the commitment's source where the
-// sheet's stands, except in 2020, whose query keeps the sheet's.
+const Mascara kDeducoes({"9%"}, {"999%", "95%", "97%"});
+
+// "IN (…)": a null is in no list.
+bool Entre(const std::vector<int>& valores, std::optional<int> valor) {
+    return valor && std::ranges::find(valores, *valor) != valores.end();
+}
+
+// The source that the line tests.
 const Codigo* FonteTestada(const FatoMensal& fato, Fonte fonte, const Janela& janela, Parte parte) {
     if (fonte == Fonte::Nenhuma)
         return nullptr;
-    if (parte == Parte::Restos && janela.ano != 2020)
+    if (parte == Parte::Restos && janela.fonteDoEmpenhoNosRestos)
         return &fato.fonteDoEmpenho;
     switch (fonte) {
     case Fonte::DaFicha: return &fato.fonteDaFicha;
@@ -29,10 +35,43 @@ bool Aceita(const FatoMensal& fato, const Condicao& condicao, const Janela& jane
         return false;
     if (!condicao.excetoElemento.isEmpty() && !fato.elemento.NotLike(condicao.excetoElemento))
         return false;
+    if (!condicao.excetoCatec.isEmpty() && !fato.catec.NotLike(condicao.excetoCatec))
+        return false;
+    if (!condicao.fonCodigoDaFicha.Vazia() && !condicao.fonCodigoDaFicha.Aceita(fato.fonCodigoDaFicha))
+        return false;
+    if (!condicao.fonrosDaFicha.empty() && !Entre(condicao.fonrosDaFicha, fato.fonroDaFicha))
+        return false;
+    if (condicao.vinculoDaFicha && !condicao.vinculoDaFicha->Aceita(fato.vinculoDaFicha))
+        return false;
+    if (condicao.vinculoDoEmpenho && !condicao.vinculoDoEmpenho->Aceita(fato.vinculoDoEmpenho))
+        return false;
     if (const Codigo* fonte = FonteTestada(fato, condicao.fonte, janela, parte);
         fonte && !fonte->Like(kFontesVinculadas))
         return false;
     return condicao.daPrevidencia ? fato.tipoDaEmpresa == 8 : janela.selecao.Aceita(fato.empresa, fato.tipoDaEmpresa);
+}
+
+bool DoFundo(const FundoDaReceita& fundo, const CondicaoDeReceita& condicao) {
+    return (condicao.codre.Vazia() || condicao.codre.Aceita(fundo.codre)) &&
+           (condicao.fonCodigo.Vazia() || condicao.fonCodigo.Aceita(fundo.fonCodigo)) &&
+           (condicao.fonros.empty() || Entre(condicao.fonros, fundo.fonro)) &&
+           (!condicao.vinculo || condicao.vinculo->Aceita(fundo.vinculo));
+}
+
+// The revenue form of the states' layouts has no restos: its "RE" row is 0.
+MesesDaLinha MedeReceita(const DespesaMensal& livros, const CondicaoDeReceita& condicao, const Janela& janela) {
+    MesesDaLinha meses{.restos = Currency()};
+    for (const ReceitaMensal& receita : livros.receitas) {
+        if (receita.mes < 1 || receita.mes > 12 || !receita.orcamentaria ||
+            !janela.selecao.Aceita(receita.empresa.value_or(0), receita.tipoDaEmpresa))
+            continue;
+        const bool daFicha = DoFundo(receita.ficha, condicao);
+        const bool daDeducao =
+            kDeducoes.Aceita(receita.ficha.codre) && receita.deduzida && DoFundo(*receita.deduzida, condicao);
+        if (daFicha || daDeducao)
+            meses.liquidado[static_cast<size_t>(receita.mes - 1)] += receita.valor;
+    }
+    return meses;
 }
 
 } // namespace
@@ -49,6 +88,8 @@ bool Selecao::Aceita(int empresa, std::optional<int> tipoDaEmpresa) const {
 }
 
 MesesDaLinha Mede(const DespesaMensal& despesa, const Condicao& condicao, bool apuracao, const Janela& janela) {
+    if (condicao.receita)
+        return MedeReceita(despesa, *condicao.receita, janela);
     MesesDaLinha meses;
     for (const FatoMensal& fato : despesa.liquidacoes) {
         if (fato.mes < 1 || fato.mes > 12 || fato.extra != u"N" || !Aceita(fato, condicao, janela, Parte::Liquidado))

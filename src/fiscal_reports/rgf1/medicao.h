@@ -17,16 +17,18 @@ struct Selecao {
     bool Aceita(int empresa, std::optional<int> tipoDaEmpresa) const;
 };
 
-// What a pass over one year's books counts: the exercise (the court's rules of the year), the reference month, the
-// selection, the assessment-date limit of the earlier exercises' expenses, and the commitments that the unprocessed
-// restos a pagar are made of (their sheets' EXTRA and their year).
+// What a pass over one year's books counts: the exercise, the reference month, the selection, the assessment-date limit
+// of the earlier exercises' expenses, and the commitments that the unprocessed restos a pagar are made of (their
+// sheets' EXTRA and their year).
 struct Janela {
-    int ano = 0;
     int mes = 12;
     Selecao selecao;
     QDate apuradoAntesDe;
     QString extraDosRestos = "N";
     int anoDosRestos = 0;
+    // The restos part names the commitment's source where the sheet's stands: every layout but the national one of
+    // 2020.
+    bool fonteDoEmpenhoNosRestos = true;
 };
 
 struct MesesDaLinha {

@@ -11,15 +11,32 @@ namespace fiscal_reports::rgf1 {
 // commitment's, or (2020's line 15) the sheet's when the window ends in December and the commitment's otherwise.
 enum class Fonte { Nenhuma, DaFicha, DoEmpenho, DaFichaEmDezembro };
 
+// Where a state's layout takes a line from the revenue: the receipts of the sheets whose fund fits, with the
+// deduction receipts (codes 9… but 999…, 95… and 97…) that reduce such a sheet. An empty part tests nothing.
+struct CondicaoDeReceita {
+    Mascara codre;
+    Mascara fonCodigo;
+    std::vector<int> fonros;
+    std::optional<Mascara> vinculo;
+};
+
 // A commitment qualifies when its element (COALESCE(CATEC_STN, CATEC)) fits `elemento` or its CATEC fits `catec`,
-// and its element fits none of `excetoElemento`; nulls fail as in SQL. `daPrevidencia` takes the entities of type 8
-// in place of the run's selection.
+// its element fits none of `excetoElemento` and its CATEC none of `excetoCatec`; nulls fail as in SQL.
+// `daPrevidencia` takes the entities of type 8 in place of the run's selection. The states' layouts add their
+// sheet's fund (FONCODIGO and FONRO) and an account link of the sheet or of the commitment, or take the line from
+// the revenue instead.
 struct Condicao {
     Mascara elemento;
     Mascara catec;
     QStringList excetoElemento;
     Fonte fonte = Fonte::Nenhuma;
     bool daPrevidencia = false;
+    QStringList excetoCatec;
+    Mascara fonCodigoDaFicha;
+    std::vector<int> fonrosDaFicha;
+    std::optional<Mascara> vinculoDaFicha;
+    std::optional<Mascara> vinculoDoEmpenho;
+    std::optional<CondicaoDeReceita> receita;
 };
 
 struct Medida {

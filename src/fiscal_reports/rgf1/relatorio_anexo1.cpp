@@ -68,6 +68,15 @@ void TDM_RGF_ANEXO1::IMPRIMIR() {
     Table despesa = gravadas.Where(
         [](const Row& linha) { return linha.Text("TIPO_RELATORIO") == kDespesa && linha.Text("FILTRO") != u"MES"; });
     despesa.Sort({"NIVEL_1", "NIVEL_2", "NIVEL_3"});
+    // Rondônia's own deductions print only where its parameters switch them on.
+    if (preparo.leiaute == Leiaute::Rondonia && Layout() == u"N") {
+        const ParametrosDoEstado& estado = preparo.estado;
+        despesa = despesa.Where([&](const Row& linha) {
+            const int codigo = linha.Int("CODIGO");
+            return !(codigo == 16 && !estado.irrf) && !(codigo == 17 && !estado.pacs) &&
+                   !(codigo == 18 && !estado.verbas);
+        });
+    }
     Table rcl = gravadas.Where([](const Row& linha) { return linha.Text("TIPO_RELATORIO") == kRcl; });
     rcl.Sort({"NIVEL_1", "NIVEL_2", "NIVEL_3"});
 
@@ -161,7 +170,7 @@ void TDM_RGF_ANEXO1::IMPRIMIR() {
 }
 
 void TDM_RGF_ANEXO1::DetalhaRcl(const Preparo& preparo, Table& rcl, const Table& despesa, Table& percentualMensal) {
-    const std::optional<LinhasDaRcl> codigos = LinhasDaRclDe(ano_);
+    const std::optional<LinhasDaRcl> codigos = LinhasDaRclDe(ano_, preparo.leiaute);
     if (!codigos || !preparo.linhaDaRcl)
         return;
     // Annex 3 from its revenue line on, in code order.
@@ -197,17 +206,20 @@ void TDM_RGF_ANEXO1::DetalhaRcl(const Preparo& preparo, Table& rcl, const Table&
     std::map<int, std::array<Currency, 12>> porCodigo;
     std::array<Currency, 12> base;
     porCodigo[codigos->rcl] = linha(0);
-    if (codigos->emendasDeBancada) {
-        porCodigo[codigos->emendasIndividuais] = linha(1);
+    if (!codigos->emendasIndividuais || !codigos->rclAjustada) {
+        base = linha(0);
+    } else if (codigos->emendasDeBancada) {
+        porCodigo[*codigos->emendasIndividuais] = linha(1);
         porCodigo[*codigos->emendasDeBancada] = linha(3);
         base = linha(4);
     } else {
         const std::array<Currency, 12> emendas = EmendasPorMes(preparo);
-        porCodigo[codigos->emendasIndividuais] = emendas;
+        porCodigo[*codigos->emendasIndividuais] = emendas;
         for (size_t coluna = 0; coluna < 12; ++coluna)
             base[coluna] = linha(0)[coluna] - emendas[coluna];
     }
-    porCodigo[codigos->rclAjustada] = base;
+    if (codigos->rclAjustada)
+        porCodigo[*codigos->rclAjustada] = base;
     porCodigo[codigos->limiteMaximo] = porcento(base, preparo.limites.maximo);
     porCodigo[codigos->limitePrudencial] = porcento(base, preparo.limites.prudencial);
     porCodigo[codigos->limiteDeAlerta] = porcento(base, preparo.limites.alerta);

@@ -1,0 +1,168 @@
+// The states' layouts of RGF annex 1 against the national one on the same books: what they share, what they merge,
+// and their own deductions read straight from the revenue.
+#include "core/dm.h"
+#include "core/document_store.h"
+#include "fiscal_reports/parameters/vinculos_de_pessoal.h"
+#include "fiscal_reports/rgf1/anexo1.h"
+#include "fiscal_reports/rreo3/anexo3.h"
+#include "tests/support/suite.h"
+
+namespace fiscal_reports::rgf1 {
+namespace {
+
+using testing::HasSubstr;
+
+const QStringList kColunas{"MES1", "MES2", "MES3",  "MES4",  "MES5",  "MES6",  "MES7",
+                           "MES8", "MES9", "MES10", "MES11", "MES12", "TOTAL", "RNPROC"};
+
+class EstadosRgf1Test : public test::SmallBooksTest {
+protected:
+    // The national layout first, on the client's own state.
+    void SetUp() override {
+        rreo3::TDM_RREO_ANEXO3 anexo3(Dm(), Dm().Conexao(), Dm().ConexaoAnt(), {.apaga = true}, progress);
+        ASSERT_TRUE(anexo3.CALCULA_ANEXO3(false, false));
+        ASSERT_TRUE(Calcula("S"));
+    }
+
+    bool Calcula(const QString& layout) {
+        TDM_RGF_ANEXO1 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(), {.layout = layout}, progress);
+        return modulo.CALCULA_ANEXO_RGF1(false, false);
+    }
+
+    void NoEstado(const char* uf) { Execute("UPDATE CADCLI SET EST = :uf", {{"uf", uf}}); }
+
+    Currency Linha(const char* layout, int codigo, const QString& coluna) {
+        return Scalar(QString("SELECT %1 FROM ANEXO_RGF_01 WHERE MES = '12' AND LAYOUT_STN = :layout AND CODIGO = "
+                              ":codigo AND TIPO_ENTIDADE = 'E'")
+                          .arg(coluna),
+                      {{"layout", layout}, {"codigo", codigo}})
+            .Money();
+    }
+
+    // The state's line is the sum of the national ones, in every column (but the restos, for a layout that looks
+    // for them on the extra-budget sheets).
+    void ComoNacionais(int codigo, std::initializer_list<int> nacionais, bool comRestos = true) {
+        for (const QString& coluna : kColunas) {
+            if (!comRestos && coluna == u"RNPROC")
+                continue;
+            Currency soma;
+            for (const int nacional : nacionais)
+                soma += Linha("S", nacional, coluna);
+            EXPECT_EQ(Linha("N", codigo, coluna), soma) << codigo << " " << coluna.toStdString();
+        }
+    }
+
+    // The receipts of the year whose sheet `Y` meets `condicao`, with the deduction receipts that reduce such a
+    // sheet, in the entities that are not chambers.
+    Currency Receitas(const QString& condicao) {
+        QString deduzida = condicao;
+        deduzida.replace("Y.", "X.");
+        return Scalar(QString(R"(
+            SELECT COALESCE(SUM(V), 0) FROM (
+                SELECT Z.VAREC AS V FROM RECEIT Z JOIN RECDIS Y ON Y.FICHA = Z.FICHA
+                WHERE Y.EXTRA = 'N' AND %1 AND Y.EMPRESA NOT IN (SELECT EMPRESA FROM TABEMPRESA WHERE TIPO = 2)
+                UNION ALL
+                SELECT Z.VAREC FROM RECEIT Z JOIN RECDIS Y ON Y.FICHA = Z.FICHA JOIN RECDIS X ON X.FICHA = Z.FICHADEDUZ
+                WHERE Y.EXTRA = 'N' AND Y.CODRE LIKE '9%' AND Y.CODRE NOT LIKE '999%' AND Y.CODRE NOT LIKE '95%'
+                  AND Y.CODRE NOT LIKE '97%' AND %2
+                  AND Y.EMPRESA NOT IN (SELECT EMPRESA FROM TABEMPRESA WHERE TIPO = 2)))")
+                          .arg(condicao, deduzida))
+            .Money();
+    }
+
+    void PlantaRcl(int codigo, int total) {
+        Insert("ANEXO_RREO_03 (MES, ANO, LAYOUT_STN, CODIGO, TIPO_RELATORIO, FILTRO, TOTAL)",
+               {{"12", "2020", "N", codigo, "RECEITA", "SOMA", total}});
+    }
+};
+
+TEST_F(EstadosRgf1Test, GoiasJuntaOAtivoEOInativoEPoeOsLimitesSobreARcl) {
+    NoEstado("GO");
+    PlantaRcl(27, 40'000'000);
+    ASSERT_TRUE(Calcula("N")) << messages.Shown().join('\n').toStdString();
+    ComoNacionais(2, {3, 4, 5});
+    ComoNacionais(3, {7, 8, 9});
+    ComoNacionais(4, {10});
+    ComoNacionais(6, {12});
+    ComoNacionais(8, {14});
+    ComoNacionais(9, {15});
+    ComoNacionais(10, {16});
+    EXPECT_EQ(Linha("N", 11, "VALOR"), 40'000'000_brl);
+    const Currency dtp = Linha("N", 10, "TOTAL") + Linha("N", 10, "RNPROC");
+    EXPECT_EQ(Linha("N", 12, "VALOR"), dtp);
+    EXPECT_EQ(Linha("N", 12, "PERC1"), dtp.MulDiv(100, 40'000'000).Rounded());
+    EXPECT_EQ(Linha("N", 13, "VALOR"), 21'600'000_brl);
+    EXPECT_EQ(Linha("N", 14, "VALOR"), 20'520'000_brl);
+    EXPECT_EQ(Linha("N", 15, "PERC1"), 48.6_brl);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RGF_01 WHERE LAYOUT_STN = 'N'"), 16);
+}
+
+TEST_F(EstadosRgf1Test, MaranhaoDeduzOIrrfDaReceitaETomaARclNacional) {
+    NoEstado("MA");
+    ASSERT_TRUE(Calcula("N")) << messages.Shown().join('\n').toStdString();
+    for (int codigo = 1; codigo <= 15; ++codigo) {
+        if (codigo != 11)
+            ComoNacionais(codigo, {codigo});
+    }
+    EXPECT_EQ(Linha("N", 11, "TOTAL"), Linha("S", 11, "TOTAL") + Linha("N", 16, "TOTAL"));
+    const Currency irrf = Receitas("Y.CODRE LIKE '1113.03%'");
+    EXPECT_NE(irrf, Currency());
+    EXPECT_EQ(Linha("N", 16, "TOTAL"), irrf);
+    EXPECT_EQ(Linha("N", 17, "TOTAL"), Linha("S", 16, "TOTAL") - irrf);
+    for (int codigo = 18; codigo <= 20; ++codigo)
+        EXPECT_EQ(Linha("N", codigo, "VALOR"), Linha("S", codigo - 1, "VALOR")) << codigo;
+    EXPECT_EQ(Linha("N", 22, "VALOR"), Linha("N", 17, "TOTAL") + Linha("N", 17, "RNPROC"));
+}
+
+TEST_F(EstadosRgf1Test, RondoniaSoDeduzOQueSeusParametrosLigam) {
+    NoEstado("RO");
+    PlantaRcl(31, 40'000'000);
+    Execute("UPDATE PARAMSTN SET IRRF = 'N', PACS = 'N', VERBAS = 'N'");
+    ASSERT_TRUE(Calcula("N")) << messages.Shown().join('\n').toStdString();
+    for (const int codigo : {16, 17, 18})
+        EXPECT_EQ(Linha("N", codigo, "TOTAL"), Currency()) << codigo;
+    // Its restos are those of the extra-budget sheets in December too.
+    ComoNacionais(19, {16}, false);
+    EXPECT_EQ(Linha("N", 20, "VALOR"), 40'000'000_brl);
+
+    // The IRRF withheld from the staff, and the programmes' pay by the sheets' fund.
+    Execute("UPDATE PARAMSTN SET IRRF = 'S', PACS = 'S', PACS_RE_DESP = 'D'");
+    Execute("UPDATE DESDIS SET FONCODIGO = '27', FONRO = 10 WHERE CATEC LIKE '3.1.90.16%'");
+    ASSERT_TRUE(Calcula("N"));
+    EXPECT_EQ(Linha("N", 16, "TOTAL"), Receitas("Y.CODRE LIKE '1113.03.1%'"));
+    EXPECT_NE(Linha("N", 16, "TOTAL"), Currency());
+    EXPECT_EQ(Linha("N", 17, "TOTAL"),
+              Scalar("SELECT SUM(A.VADEM) FROM VIEWLIQ A JOIN DESPES B ON B.PKEMP = A.PKEMP JOIN DESDIS C ON "
+                     "C.FICHA = B.FICHA WHERE C.EXTRA = 'N' AND C.CATEC LIKE '3.1.90.16%' AND C.EMPRESA NOT IN "
+                     "(SELECT EMPRESA FROM TABEMPRESA WHERE TIPO = 2)")
+                  .Money());
+    EXPECT_EQ(Linha("N", 19, "TOTAL"), Linha("N", 1, "TOTAL") - Linha("N", 11, "TOTAL"));
+}
+
+TEST_F(EstadosRgf1Test, PiauiPedeOsVinculosDosProgramasDeSaude) {
+    NoEstado("PI");
+    const QStringList antes = Lines("SELECT COUNT(*) FROM ANEXO_RGF_01");
+    EXPECT_FALSE(Calcula("N"));
+    EXPECT_THAT(messages.Shown(MessageKind::Warning).join('\n').toStdString(),
+                HasSubstr("Por favor, informar os vinculos (Grupo e Código) do PAC/PSF"));
+    EXPECT_EQ(Lines("SELECT COUNT(*) FROM ANEXO_RGF_01"), antes);
+
+    CRIA_XML_PI(Dm().Conexao());
+    std::optional<Table> documento = LOAD_XML_DB(Dm().Conexao(), kVinculosDoPiaui);
+    (*documento)[0].Set("CONTAS", "000");
+    SAVE_XML_DB(Dm().Conexao(), *documento, kVinculosDoPiaui);
+    PlantaRcl(30, 40'000'000);
+    ASSERT_TRUE(Calcula("N")) << messages.Shown().join('\n').toStdString();
+    // Every personnel commitment of the demo has the link 000.000.
+    EXPECT_EQ(Linha("N", 16, "TOTAL"), Linha("S", 1, "TOTAL") - Linha("S", 10, "TOTAL"));
+    EXPECT_EQ(Linha("N", 18, "VALOR"), 40'000'000_brl);
+}
+
+TEST_F(EstadosRgf1Test, UmEstadoSemLeiauteProprioNaoTemLinhas) {
+    NoEstado("MS");
+    ASSERT_TRUE(Calcula("N"));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RGF_01 WHERE LAYOUT_STN = 'N'"), 0);
+}
+
+} // namespace
+} // namespace fiscal_reports::rgf1
