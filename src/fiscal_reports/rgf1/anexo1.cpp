@@ -3,18 +3,16 @@
 #include "core/dm.h"
 #include "core/document_store.h"
 #include "fiscal_reports/model/ciclo.h"
+#include "fiscal_reports/model/doze_meses.h"
 #include "fiscal_reports/model/gravacao.h"
 #include "fiscal_reports/parameters/vinculos_de_pessoal.h"
 #include "fiscal_reports/rgf1/catalogo.h"
 #include "fiscal_reports/rreo3/anexo3.h"
-#include "fiscal_reports/rreo3/catalogo.h"
 #include "platform/base/progress.h"
 #include "platform/db/connection.h"
 
 namespace fiscal_reports::rgf1 {
 namespace {
-
-using rreo3::kMeses;
 
 constexpr auto kEntidadeDoCliente = R"(
     SELECT COALESCE(T.TIPO, 0) AS TIPO FROM CADCLI C JOIN TABEMPRESA T ON T.EMPRESA = C.EMPRESA)";
@@ -42,15 +40,6 @@ constexpr auto kEmendasIndividuais = "((R.CODRE LIKE '171%' AND R.COMPFR_STN LIK
                                      "(T.CODRE LIKE '171%' AND T.COMPFR_STN LIKE '3110%'))";
 constexpr auto kEmendasDeBancada = "((R.CODRE LIKE '171%' AND R.COMPFR_STN LIKE '3120%') OR "
                                    "(T.CODRE LIKE '171%' AND T.COMPFR_STN LIKE '3120%'))";
-
-bool Responde(db::Connection& conexao) {
-    try {
-        conexao.Scalar("SELECT COUNT(*) FROM CADCLI");
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 // MESa + ... + MESb, a null month counting 0; nothing when the range is empty.
 std::optional<db::Sql> SomaDosMeses(int de, int ate) {
@@ -242,15 +231,8 @@ bool TDM_RGF_ANEXO1::PreparaEstado(Preparo& preparo) {
 }
 
 bool TDM_RGF_ANEXO1::CALCULA_ANEXO_RGF1(bool comImpressao, bool naoSalva) {
-    if (opcoes_.mes < 1 || opcoes_.mes > 12) {
-        dm_.Mensagem(QString("O mês de referência deve ser de 1 a 12, e não %1.").arg(opcoes_.mes),
-                     MessageKind::Warning);
+    if (!MesEDivisorValidos(dm_, opcoes_.mes, opcoes_.divisor))
         return false;
-    }
-    if (opcoes_.divisor < 1) {
-        dm_.Mensagem("O divisor dos valores deve ser 1 ou maior.", MessageKind::Warning);
-        return false;
-    }
     try {
         preparo_ = Prepara();
         if (!preparo_)
@@ -297,7 +279,7 @@ std::unique_ptr<LinhasDoAnexo> TDM_RGF_ANEXO1::Calcula(const Preparo& preparo) {
             continue;
         linha.Set("FILTRO", "MES");
         for (int coluna = 1; coluna <= 12; ++coluna)
-            linha.Set(kMeses[coluna - 1], Currency::FromInteger(rreo3::LegendaDoMes(coluna, mes, ano_)));
+            linha.Set(kMeses[coluna - 1], Currency::FromInteger(LegendaDoMes(coluna, mes, ano_)));
     }
     MedeMeses(preparo, *linhas, catalogo);
     if (!CalculaRcl(preparo, *linhas))

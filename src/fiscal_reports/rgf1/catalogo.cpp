@@ -1,5 +1,6 @@
 #include "fiscal_reports/rgf1/catalogo.h"
 
+#include "fiscal_reports/model/doze_meses.h"
 #include "fiscal_reports/rgf1/filtros.h"
 
 namespace fiscal_reports::rgf1 {
@@ -161,22 +162,7 @@ const DefinicaoDoAnexo& DefinicaoDoAnexo1() {
         .periodo = "MES",
         .discriminador = "LAYOUT_STN",
         .temImpressao = true,
-        .valores = {{"MES1"},
-                    {"MES2"},
-                    {"MES3"},
-                    {"MES4"},
-                    {"MES5"},
-                    {"MES6"},
-                    {"MES7"},
-                    {"MES8"},
-                    {"MES9"},
-                    {"MES10"},
-                    {"MES11"},
-                    {"MES12"},
-                    {"RNPROC"},
-                    {"TOTAL"},
-                    {"VALOR"},
-                    {"PERC1"}},
+        .valores = ColunasDosMeses({"RNPROC", "TOTAL", "VALOR", "PERC1"}),
         .niveis = 3,
         .outros = {{"ENTIDADE", FieldType::Text, 3}, {"TIPO_ENTIDADE", FieldType::Text, 2}},
     };

@@ -4,17 +4,15 @@
 #include "core/dm.h"
 #include "core/print/print.h"
 #include "fiscal_reports/frame/relatorio_fiscal.h"
+#include "fiscal_reports/model/doze_meses.h"
 #include "fiscal_reports/model/gravacao.h"
 #include "fiscal_reports/rgf1/anexo1.h"
 #include "fiscal_reports/rgf1/catalogo.h"
 #include "fiscal_reports/rgf1/trajetoria.h"
-#include "fiscal_reports/rreo3/catalogo.h"
 #include "platform/db/connection.h"
 
 namespace fiscal_reports::rgf1 {
 namespace {
-
-using rreo3::kMeses;
 
 constexpr auto kNota =
     "Nota: Durante o exercício, somente as despesas liquidadas são consideradas executadas. No encerramento do "
@@ -24,18 +22,6 @@ constexpr auto kNota =
     "empenhadas mas não liquidadas, inscritas em Restos a Pagar não processados, consideradas liquidadas no "
     "encerramento do exercício, por força do art. 35, inciso II da Lei 4.320/64. A despesa com pessoal do Poder "
     "Legislativo observa também o limite de 70% da sua receita (art. 29-A, § 1º, da Constituição Federal).";
-
-constexpr const char* kAbreviaturas[] = {"JAN/", "FEV/", "MAR/", "ABR/", "MAI/", "JUN/",
-                                         "JUL/", "AGO/", "SET/", "OUT/", "NOV/", "DEZ/"};
-
-// 122020 reads DEZ/2020 and 12020 JAN/2020; anything else prints as it stands.
-QString Legenda(Currency valor) {
-    const QString digitos = QString("%1").arg(valor.ToScaled(0), 6, 10, QChar(u'0'));
-    const int mes = digitos.left(2).toInt();
-    if (mes < 1 || mes > 12)
-        return digitos;
-    return kAbreviaturas[mes - 1] + digitos.right(4);
-}
 
 std::array<Currency, 12> Meses(const Row& linha) {
     std::array<Currency, 12> meses;
@@ -86,7 +72,7 @@ void TDM_RGF_ANEXO1::IMPRIMIR() {
         if (linha.Text("FILTRO") != u"MES")
             continue;
         for (size_t coluna = 0; coluna < 12; ++coluna)
-            captions[coluna] = Legenda(linha.Money(kMeses[coluna]));
+            captions[coluna] = LegendaImpressa(linha.Money(kMeses[coluna]));
         break;
     }
     for (size_t coluna = 0; coluna < 12; ++coluna)

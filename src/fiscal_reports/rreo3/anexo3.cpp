@@ -21,15 +21,6 @@ constexpr auto kDigitadasDoAnoAnterior = R"(
 constexpr auto kSubstituidas = "MES = :mes AND ANO = :ano AND LAYOUT_STN = :layout AND TIPO_RELATORIO <> 'TRANSF' "
                                "AND TIPO_RELATORIO <> 'TRANSF_BANCADA'";
 
-bool Responde(db::Connection& conexao) {
-    try {
-        conexao.Scalar("SELECT COUNT(*) FROM CADCLI");
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 } // namespace
 
 // The books of one computation: the exercise's, and for the months before the exercise either the previous year's
@@ -57,15 +48,8 @@ TDM_RREO_ANEXO3::TDM_RREO_ANEXO3(TDM& dm, db::Connection& conexao, db::Connectio
 TDM_RREO_ANEXO3::~TDM_RREO_ANEXO3() = default;
 
 bool TDM_RREO_ANEXO3::CALCULA_ANEXO3(bool comImpressao, bool naoSalva) {
-    if (opcoes_.mes < 1 || opcoes_.mes > 12) {
-        dm_.Mensagem(QString("O mês de referência deve ser de 1 a 12, e não %1.").arg(opcoes_.mes),
-                     MessageKind::Warning);
+    if (!MesEDivisorValidos(dm_, opcoes_.mes, opcoes_.divisor))
         return false;
-    }
-    if (opcoes_.divisor < 1) {
-        dm_.Mensagem("O divisor dos valores deve ser 1 ou maior.", MessageKind::Warning);
-        return false;
-    }
     try {
         Leituras leituras{.atual = {}};
         // In December the twelve months all lie in the exercise.

@@ -1,6 +1,7 @@
 // The national layout of RREO annex 3 for the exercises 2019, 2020 and 2021: lines, sums and the caption row.
 #pragma once
 
+#include "fiscal_reports/model/doze_meses.h"
 #include "fiscal_reports/model/linhas.h"
 #include "fiscal_reports/rreo3/medida.h"
 
@@ -19,11 +20,5 @@ const OperacaoDeSoma& OperacaoDoAnexo3();
 
 // The line whose receipts are stored with their sign turned, so that the deductions add up: the FUNDEB's.
 inline constexpr int kDeducaoDoFundeb = 28;
-inline constexpr const char* kMeses[] = {"MES1", "MES2", "MES3", "MES4",  "MES5",  "MES6",
-                                         "MES7", "MES8", "MES9", "MES10", "MES11", "MES12"};
-
-// The caption of month column `coluna` (1 to 12) of a report whose last column is `mes` of `ano`: the month's
-// digits followed by the year, 122020 for December 2020 and 12020 for January.
-int LegendaDoMes(int coluna, int mes, int ano);
 
 } // namespace fiscal_reports::rreo3
