@@ -71,7 +71,7 @@ TEST_F(FerramentasRgf1Test, AClassificacaoDaAoElementoOCodigoDetalhadoEGravaPorE
 }
 
 TEST_F(FerramentasRgf1Test, ODocumentoDoPiauiECriadoUmaVez) {
-    EXPECT_EQ(VinculosDoDocumento(Dm().Conexao(), kVinculosDoPiaui, db::Sql("X")), std::nullopt);
+    EXPECT_FALSE(VinculosDoDocumento(Dm().Conexao(), kVinculosDoPiaui));
     TDM_RGF_ANEXO1 modulo(Dm(), Dm().Conexao(), nullptr, {}, progress);
     modulo.CRIA_XML_PI();
     std::optional<Table> documento = LOAD_XML_DB(Dm().Conexao(), kVinculosDoPiaui);
@@ -85,15 +85,14 @@ TEST_F(FerramentasRgf1Test, ODocumentoDoPiauiECriadoUmaVez) {
     (*documento)[0].Set("CONTAS", "0101;0203");
     SAVE_XML_DB(Dm().Conexao(), *documento, kVinculosDoPiaui);
     modulo.CRIA_XML_PI();
-    const std::optional<db::Condition> vinculos = VinculosDoDocumento(Dm().Conexao(), kVinculosDoPiaui, db::Sql("V.X"));
+    const std::optional<Mascara> vinculos = VinculosDoDocumento(Dm().Conexao(), kVinculosDoPiaui);
     ASSERT_TRUE(vinculos);
-    EXPECT_EQ(
-        Dm().Conexao()
-            .Scalar(db::Sql("SELECT LIST(TRIM(V.X)) FROM (SELECT '010177' AS X FROM RDB$DATABASE UNION ALL SELECT "
-                            "'0305' FROM RDB$DATABASE UNION ALL SELECT '0203' FROM RDB$DATABASE) V WHERE ") +
-                    *vinculos)
-            .Text(),
-        "010177,0203");
+    for (const auto& [vinculo, aceito] : {std::pair("010177", true), std::pair("0203", true), std::pair("0305", false)})
+        EXPECT_EQ(vinculos->Aceita(Codigo(QString(vinculo))), aceito) << vinculo;
+    // A list without links takes every link.
+    (*documento)[0].Set("CONTAS", " ; ");
+    SAVE_XML_DB(Dm().Conexao(), *documento, kVinculosDoPiaui);
+    EXPECT_TRUE(VinculosDoDocumento(Dm().Conexao(), kVinculosDoPiaui)->Aceita(Codigo(QString("0305"))));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "fiscal_reports/parameters/vinculos_de_pessoal.h"
 
 #include "core/document_store.h"
-#include "core/filters.h"
 
 namespace fiscal_reports {
 
@@ -14,14 +13,16 @@ void CRIA_XML_PI(db::Connection& conexao) {
     SAVE_XML_DB(conexao, documento, kVinculosDoPiaui);
 }
 
-std::optional<db::Condition> VinculosDoDocumento(db::Connection& conexao, const QString& documento,
-                                                 const db::Sql& campo) {
+std::optional<Mascara> VinculosDoDocumento(db::Connection& conexao, const QString& documento) {
     const std::optional<Table> vinculos = LOAD_XML_DB(conexao, documento);
     if (!vinculos)
         return std::nullopt;
-    // An empty list takes every account, as the court's program has it.
-    const QString contas = vinculos->IsEmpty() ? QString() : (*vinculos)[0].Text("CONTAS");
-    return MontaFiltroOR(campo, contas);
+    QStringList prefixos;
+    for (const QString& prefixo : (vinculos->IsEmpty() ? QString() : (*vinculos)[0].Text("CONTAS")).split(u';')) {
+        if (!prefixo.trimmed().isEmpty())
+            prefixos.append(prefixo.trimmed().toUpper() + "%");
+    }
+    return Mascara::De(prefixos.isEmpty() ? QStringList{"%"} : prefixos);
 }
 
 } // namespace fiscal_reports

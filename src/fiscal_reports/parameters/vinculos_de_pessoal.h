@@ -2,7 +2,7 @@
 // which account links (group and code joined, ";"-separated prefixes in CONTAS) fund the family-health programmes.
 #pragma once
 
-#include "platform/db/sql.h"
+#include "fiscal_reports/model/mascara.h"
 
 namespace db {
 class Connection;
@@ -16,9 +16,8 @@ inline constexpr auto kVinculosDeRondonia = "DESPSA_PESSOAL_RO.XML";
 // Stores the Piauí document with its one row, "Receitas PSF e PACS" and no links, unless one is stored.
 void CRIA_XML_PI(db::Connection& conexao);
 
-// The links of a stored document as a condition on `campo` (MontaFiltroOR's); none when the document is missing.
-// A document that cannot be read raises.
-std::optional<db::Condition> VinculosDoDocumento(db::Connection& conexao, const QString& documento,
-                                                 const db::Sql& campo);
+// The links of a stored document as prefixes of the account link, as the court's program has them: "%" when it
+// lists none; nothing when the document is missing. A document that cannot be read raises.
+std::optional<Mascara> VinculosDoDocumento(db::Connection& conexao, const QString& documento);
 
 } // namespace fiscal_reports

@@ -1,7 +1,6 @@
 #include "fiscal_reports/rgf1/anexo1.h"
 
 #include "core/dm.h"
-#include "core/document_store.h"
 #include "fiscal_reports/model/ciclo.h"
 #include "fiscal_reports/model/doze_meses.h"
 #include "fiscal_reports/model/gravacao.h"
@@ -65,19 +64,6 @@ std::optional<int> LinhaDaRclDoEstado(const QString& uf, int ano) {
     static const std::map<QString, int> kLinhas{{"RO", 31}, {"PI", 30}, {"GO", 27}, {"RS", 52}};
     const auto linha = kLinhas.find(uf);
     return linha == kLinhas.end() ? std::nullopt : std::optional(linha->second);
-}
-
-// A parameter document's links as a mask on the account link: its prefixes, "%" when it lists none, as the court's
-// program has it; none at all when the document is missing.
-Mascara Vinculos(const std::optional<Table>& documento) {
-    if (!documento)
-        return {};
-    QStringList prefixos;
-    for (const QString& prefixo : (documento->IsEmpty() ? QString() : (*documento)[0].Text("CONTAS")).split(u';')) {
-        if (!prefixo.trimmed().isEmpty())
-            prefixos.append(prefixo.trimmed().toUpper() + "%");
-    }
-    return Mascara::De(prefixos.isEmpty() ? QStringList{"%"} : prefixos);
 }
 
 } // namespace
@@ -213,19 +199,21 @@ bool TDM_RGF_ANEXO1::PreparaEstado(Preparo& preparo) {
             break;
         }
         if (estado.pacs && preparo.temAnoAnterior && ano_ == 2019)
-            estado.vinculosPacsAnterior = Vinculos(LOAD_XML_DB(*conexaoAnterior_, kVinculosDeRondonia));
+            estado.vinculosPacsAnterior =
+                VinculosDoDocumento(*conexaoAnterior_, kVinculosDeRondonia).value_or(Mascara());
     } else if (uf_ == u"PI") {
-        const std::optional<Table> vinculos = LOAD_XML_DB(conexao_, kVinculosDoPiaui);
+        const std::optional<Mascara> vinculos = VinculosDoDocumento(conexao_, kVinculosDoPiaui);
         if (!vinculos) {
             dm_.Mensagem("Por favor, informar os vinculos (Grupo e Código) do PAC/PSF para a geração do layout do "
                          "Piauí no ANEXO III - RREO e ANEXO I - RGF",
                          MessageKind::Warning);
             return false;
         }
-        estado.vinculosPiaui = Vinculos(vinculos);
+        estado.vinculosPiaui = *vinculos;
         // The court's program reads Rondônia's document of the previous year here.
         if (preparo.temAnoAnterior)
-            estado.vinculosPiauiAnterior = Vinculos(LOAD_XML_DB(*conexaoAnterior_, kVinculosDeRondonia));
+            estado.vinculosPiauiAnterior =
+                VinculosDoDocumento(*conexaoAnterior_, kVinculosDeRondonia).value_or(Mascara());
     }
     return true;
 }

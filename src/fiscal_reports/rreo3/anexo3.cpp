@@ -29,6 +29,7 @@ struct TDM_RREO_ANEXO3::Leituras {
     ReceitasMensais atual;
     std::optional<ReceitasMensais> anterior;
     std::map<int, std::array<Currency, 12>> digitadas;
+    ParametrosDoAnexo3 estado;
 };
 
 TDM_RREO_ANEXO3::TDM_RREO_ANEXO3(TDM& dm, db::Connection& conexao, db::Connection* conexaoAnterior,
@@ -52,9 +53,12 @@ bool TDM_RREO_ANEXO3::CALCULA_ANEXO3(bool comImpressao, bool naoSalva) {
         return false;
     try {
         Leituras leituras{.atual = {}};
+        const bool temAnoAnterior = opcoes_.mes != 12 && conexaoAnterior_ && Responde(*conexaoAnterior_);
+        if (!ParametrosDoEstado(leituras.estado, temAnoAnterior))
+            return false;
         // In December the twelve months all lie in the exercise.
         if (opcoes_.mes != 12) {
-            if (conexaoAnterior_ && Responde(*conexaoAnterior_)) {
+            if (temAnoAnterior) {
                 leituras.anterior = ReceitasMensais::Le(*conexaoAnterior_);
             } else {
                 for (const db::Row& row : conexao_.Query(kDigitadasDoAnoAnterior,
@@ -96,13 +100,44 @@ bool TDM_RREO_ANEXO3::CALCULA_ANEXO3(bool comImpressao, bool naoSalva) {
     }
 }
 
+bool TDM_RREO_ANEXO3::ParametrosDoEstado(ParametrosDoAnexo3& estado, bool temAnoAnterior) {
+    if (Layout() != u"N")
+        return true;
+    if (uf_ == u"RO") {
+        for (const db::Row& row : conexao_.Query("SELECT IRRF, PACS FROM PARAMSTN", {})) {
+            estado.irrf = row.Text("IRRF") == u"S";
+            estado.pacs = row.Text("PACS") == u"S";
+            break;
+        }
+        if (estado.pacs && ano_ == 2019 && temAnoAnterior)
+            estado.vinculosPacsAnterior =
+                VinculosDoDocumento(*conexaoAnterior_, kVinculosDeRondonia).value_or(Mascara());
+    } else if (uf_ == u"PI") {
+        const std::optional<Mascara> vinculos = VinculosDoDocumento(conexao_, kVinculosDoPiaui);
+        if (!vinculos) {
+            dm_.Mensagem("Por favor, informar os vinculos (Grupo e Código) do PAC/PSF para a geração do layout do "
+                         "Piauí no ANEXO III - RREO e ANEXO I - RGF.",
+                         MessageKind::Warning);
+            return false;
+        }
+        estado.vinculosPiaui = *vinculos;
+        // The court's program reads Rondônia's document of the previous year here.
+        if (temAnoAnterior)
+            estado.vinculosPiauiAnterior =
+                VinculosDoDocumento(*conexaoAnterior_, kVinculosDeRondonia).value_or(Mascara());
+    }
+    return true;
+}
+
 void TDM_RREO_ANEXO3::CRIA_XML_PI() {
     fiscal_reports::CRIA_XML_PI(conexao_);
 }
 
 std::unique_ptr<LinhasDoAnexo> TDM_RREO_ANEXO3::Calcula(Leituras& leituras) {
     const int mes = opcoes_.mes;
-    const Catalogo3 catalogo = Layout() == u"S" ? LinhasDoAnexo3(ano_, uf_) : Catalogo3();
+    const bool nacional = Layout() == u"S";
+    const Catalogo3 catalogo = nacional ? LinhasDoAnexo3(ano_, uf_) : LinhasDoEstado3(ano_, uf_, leituras.estado);
+    const int deducaoDoFundeb = LinhaDaDeducaoDoFundeb(Layout(), uf_);
     auto linhas = std::make_unique<LinhasDoAnexo>(DefinicaoDoAnexo3(), QString::number(mes), Layout(), opcoes_.divisor);
     linhas->Inclui(catalogo);
     for (Row& linha : linhas->Tabela()) {
@@ -115,7 +150,7 @@ std::unique_ptr<LinhasDoAnexo> TDM_RREO_ANEXO3::Calcula(Leituras& leituras) {
     }
 
     const auto mede = [&](int, const Linha<Medida>& linha, Row& calculada) {
-        const int sinal = linha.codigo == kDeducaoDoFundeb ? -1 : 1;
+        const int sinal = linha.codigo == deducaoDoFundeb ? -1 : 1;
         const auto escreve = [&](int coluna, Currency valor) { linhas->Escreve(calculada, kMeses[coluna - 1], valor); };
         const ValoresMensais doExercicio = Mede(leituras.atual, linha.medida.atual, mes);
         linhas->Escreve(calculada, "DOT_ATUAL", doExercicio.previsao * sinal);
@@ -139,7 +174,8 @@ std::unique_ptr<LinhasDoAnexo> TDM_RREO_ANEXO3::Calcula(Leituras& leituras) {
     };
     const std::vector<Grupo<int>> grupos{{.grupos = {"RECEITA"}, .consulta = 0, .soma = 1}};
     const OperacaoDeSoma operacoes[] = {OperacaoDoAnexo3()};
-    fiscal_reports::Calcula(*linhas, catalogo, grupos, SomasDoAnexo3(ano_), operacoes, progress_, mede);
+    fiscal_reports::Calcula(*linhas, catalogo, grupos, nacional ? SomasDoAnexo3(ano_) : SomasDoEstado3(ano_, uf_),
+                            operacoes, progress_, mede);
     return linhas;
 }
 

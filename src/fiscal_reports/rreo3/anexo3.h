@@ -5,6 +5,7 @@
 
 #include "fiscal_reports/model/linhas.h"
 #include "fiscal_reports/parameters/parametros_stn.h"
+#include "fiscal_reports/rreo3/catalogo.h"
 
 #include <memory>
 
@@ -52,6 +53,8 @@ private:
     struct Leituras;
 
     std::unique_ptr<LinhasDoAnexo> Calcula(Leituras& leituras);
+    // Rondônia's switches and the Piauí document, for their layouts; false, having said why, without the document.
+    bool ParametrosDoEstado(ParametrosDoAnexo3& estado, bool temAnoAnterior);
     QString Layout() const { return opcoes_.layout.isEmpty() ? QString("S") : opcoes_.layout; }
 
     TDM& dm_;

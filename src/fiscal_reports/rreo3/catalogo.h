@@ -18,6 +18,24 @@ Catalogo3 LinhasDoAnexo3(int ano, const QString& uf);
 std::span<const Soma> SomasDoAnexo3(int ano);
 const OperacaoDeSoma& OperacaoDoAnexo3();
 
+// What the states' own lines read of PARAMSTN and of the parameter documents: Rondônia's IRRF and PACS/PSF count
+// only when switched on, the PACS/PSF of 2019's previous chart by the sheets' account links; Piauí's health
+// programmes by theirs.
+struct ParametrosDoAnexo3 {
+    bool irrf = false;
+    bool pacs = false;
+    Mascara vinculosPacsAnterior;
+    Mascara vinculosPiaui;
+    Mascara vinculosPiauiAnterior;
+};
+
+// The layouts of Rondônia, Piauí and Goiás (any layout but "S"), as patches on the national one; empty for another
+// state or year.
+Catalogo3 LinhasDoEstado3(int ano, const QString& uf, const ParametrosDoAnexo3& parametros);
+std::span<const Soma> SomasDoEstado3(int ano, const QString& uf);
+// The FUNDEB's line, whose receipts are stored with their sign turned: Goiás's layout numbers it 26.
+int LinhaDaDeducaoDoFundeb(const QString& layout, const QString& uf);
+
 // The line whose receipts are stored with their sign turned, so that the deductions add up: the FUNDEB's.
 inline constexpr int kDeducaoDoFundeb = 28;
 

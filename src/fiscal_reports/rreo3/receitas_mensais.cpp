@@ -6,7 +6,8 @@ namespace fiscal_reports::rreo3 {
 namespace {
 
 constexpr auto kFichas = R"(
-    SELECT R.FICHA, R.CODRE, R.COMPFR_STN, R.TIPO, R.EXTRA, R.TOTOR, T.TIPO AS TIPO_ENTIDADE
+    SELECT R.FICHA, R.CODRE, R.COMPFR_STN, R.TIPO, R.EXTRA, R.TOTOR, T.TIPO AS TIPO_ENTIDADE, R.FONCODIGO, R.FONRO,
+           R.VINGRUPO, R.VINCODIGO
     FROM RECDIS R
     LEFT JOIN TABEMPRESA T ON T.EMPRESA = R.EMPRESA
     WHERE R.FICHA IS NOT NULL)";
@@ -31,10 +32,27 @@ std::vector<MovimentoMensal> LeMovimentos(db::Connection& conexao, const char* s
 
 const Mascara kDeducoes({"9%"}, {"999%", "95%", "97%"});
 
-// The line's revenue condition on a sheet, whatever its entity and whether it is budgetary.
+// "IN (…)": a null is in no list.
+bool Entre(const std::vector<int>& valores, std::optional<int> valor) {
+    return valor && std::ranges::find(valores, *valor) != valores.end();
+}
+
+// The fund that a state's layout asks of a sheet.
+bool DoFundo(const FichaMensal& ficha, const Condicao& condicao) {
+    return (condicao.fonCodigo.Vazia() || condicao.fonCodigo.Aceita(ficha.fonCodigo)) &&
+           (condicao.fonros.empty() || Entre(condicao.fonros, ficha.fonro)) &&
+           (!condicao.vinculo || condicao.vinculo->Aceita(ficha.vinculo));
+}
+
+// The line's revenue condition on a sheet, whatever its entity and whether it is budgetary. A condition of the
+// fund alone takes every code.
 bool DaReceita(const FichaMensal& ficha, const Condicao& condicao) {
-    if (condicao.codigo.Aceita(ficha.codre) &&
-        (!condicao.compensacao || condicao.compensacao->Aceita(ficha.compensacao)))
+    if (!DoFundo(ficha, condicao))
+        return false;
+    const bool soPeloFundo =
+        condicao.codigo.Vazia() && (!condicao.fonCodigo.Vazia() || !condicao.fonros.empty() || condicao.vinculo);
+    if (soPeloFundo || (condicao.codigo.Aceita(ficha.codre) &&
+                        (!condicao.compensacao || condicao.compensacao->Aceita(ficha.compensacao))))
         return true;
     return condicao.deCompensacao.Aceita(ficha.codre) && ficha.tipo.Like({"CF"});
 }
@@ -54,7 +72,10 @@ ReceitasMensais ReceitasMensais::Le(db::Connection& conexao) {
                                                               .tipo = row.OptionalText("TIPO"),
                                                               .orcamentaria = row.Text("EXTRA") == u"N",
                                                               .previdencia = row.OptionalInt("TIPO_ENTIDADE") == 8,
-                                                              .previsto = row.Money("TOTOR")});
+                                                              .previsto = row.Money("TOTOR"),
+                                                              .fonCodigo = row.OptionalText("FONCODIGO"),
+                                                              .fonro = row.OptionalInt("FONRO"),
+                                                              .vinculo = row.Joined({"VINGRUPO", "VINCODIGO"})});
     }
     receitas.arrecadacoes = LeMovimentos(conexao, kArrecadacoes);
     receitas.alteracoes = LeMovimentos(conexao, kAlteracoes);
@@ -76,7 +97,11 @@ ValoresMensais Mede(const ReceitasMensais& receitas, const Condicao& condicao, i
         bool conta = DaReceita(*lancada, condicao);
         // A deduction receipt counts when it reduces a revenue of the line.
         if (condicao.comDeducoes && kDeducoes.Aceita(lancada->codre)) {
-            if (const FichaMensal* deduzida = ficha(arrecadacao.deduzida); deduzida && DaReceita(*deduzida, condicao))
+            const FichaMensal* deduzida = ficha(arrecadacao.deduzida);
+            const bool daLinha = deduzida && (condicao.deduzidas ? condicao.deduzidas->Aceita(deduzida->codre) &&
+                                                                       DoFundo(*deduzida, condicao)
+                                                                 : DaReceita(*deduzida, condicao));
+            if (daLinha)
                 conta = true;
         }
         if (conta)

@@ -21,6 +21,9 @@ struct FichaMensal {
     bool orcamentaria;  // EXTRA = 'N'
     bool previdencia;   // of the pension fund's entity (TABEMPRESA.TIPO 8)
     Currency previsto;  // TOTOR
+    Codigo fonCodigo;   // FONCODIGO
+    std::optional<int> fonro;
+    Codigo vinculo; // VINGRUPO || VINCODIGO
 };
 
 // The receipts or forecast changes of a sheet in a month, by the sheet that a deduction reduces (null when none).

@@ -8,6 +8,7 @@
 #include "fiscal_reports/rreo3/catalogo.h"
 
 namespace fiscal_reports::rreo3 {
+
 void TDM_RREO_ANEXO3::IMPRIMIR() {
     const QString mes = QString::number(opcoes_.mes);
     const Table gravadas = LeLinhasGravadas(conexao_, DefinicaoDoAnexo3(), mes, QString::number(ano_));
@@ -17,6 +18,15 @@ void TDM_RREO_ANEXO3::IMPRIMIR() {
                grupo != u"TRANSF_BANCADA";
     });
     receita.Sort({"NIVEL_1", "NIVEL_2", "NIVEL_3"});
+    // Rondônia's IRRF and PACS/PSF print only where its parameters switch them on.
+    if (uf_ == u"RO" && Layout() == u"N") {
+        ParametrosDoAnexo3 estado;
+        ParametrosDoEstado(estado, false);
+        receita = receita.Where([&](const Row& linha) {
+            const int codigo = linha.Int("CODIGO");
+            return !(codigo == 29 && !estado.irrf) && !(codigo == 30 && !estado.pacs);
+        });
+    }
     NamedValues legendas;
     for (const Row& linha : gravadas) {
         if (linha.Text("FILTRO") != u"MES")

@@ -1,0 +1,302 @@
+// The states' layouts of RREO annex 3, as patches on the national one: Rondônia and Piauí keep its lines and add
+// their own deductions, Goiás drops the two lines of the property revenue. Each takes most filters from a national
+// line, of 2019 for 2019 and of 2020 for the later years, and has a few of its own.
+#include "fiscal_reports/rreo3/catalogo.h"
+
+namespace fiscal_reports::rreo3 {
+namespace {
+
+constexpr const char* kGrupo = "RECEITA";
+
+Medida M(Mascara codigo) {
+    return {.atual = {.codigo = std::move(codigo)}};
+}
+
+Medida M(Condicao ambas) {
+    return {.atual = std::move(ambas)};
+}
+
+Medida M(Condicao atual, Condicao anterior) {
+    return {.atual = std::move(atual), .anterior = std::move(anterior)};
+}
+
+// A revenue that takes the deductions of other codes than its own.
+Condicao ComDeduzidas(Mascara codigo, Mascara deduzidas) {
+    return {.codigo = std::move(codigo), .deduzidas = std::move(deduzidas)};
+}
+
+const Medida kNenhuma = M(Condicao{.comDeducoes = false});
+const Medida kFundeb = M(Condicao{.codigo = Mascara({"95%", "97%"}), .comDeducoes = false});
+const Medida kIss = M(Mascara({"1118.02.3%"}, {"1118.02.4%"}));
+const Medida kIrrf = M(Mascara({"1113.03%"}));
+const Medida kPatrimonialAplicacoes = M(Mascara({"132%"}));
+const Medida kOutrasPatrimoniais = M(Mascara({"13%"}, {"132%"}));
+const Medida kOutrasCorrentes = M(Mascara({"19%"}));
+const Mascara kFundebGoias({"1758.01.1.1%", "1718.09.1.1%"});
+const Mascara kFundebDeduzido({"1758.01.1.1%", "1718.09.1%"});
+
+Mascara OutrasTransferencias(const char* fundeb) {
+    return Mascara({"17%"}, {"1718.01.2.1%", "1718.01.3.1%", "1718.01.4.1%", "1728.01.1.1%", "1728.01.2.1%",
+                             "1718.01.5.1%", "1718.06.1.1%", "1728.01.3.1%", fundeb, "1718.09.1%"});
+}
+
+// The servers' contribution to the pension fund, on the fund's own sheets.
+Condicao DoServidor(Mascara codigo) {
+    return {.codigo = std::move(codigo), .previdencia = true};
+}
+
+const Linha<Medida>& Nacional(const Catalogo3& catalogo, int codigo) {
+    return *std::ranges::find_if(catalogo, [&](const Linha<Medida>& linha) { return linha.codigo == codigo; });
+}
+
+// The chart in which a national line reads: "as line n (previous)" is its previous chart's condition in both.
+Medida DoAnterior(const Linha<Medida>& linha) {
+    return M(linha.medida.anterior.value_or(linha.medida.atual));
+}
+
+Medida DoAtual(const Linha<Medida>& linha) {
+    return M(linha.medida.atual);
+}
+
+// The national lines 1 to 28 of 2019, as texts and levels, each with the measure the state gives it (the national
+// one where it gives none); then the state's own lines.
+Catalogo3 ComoNacional(const std::map<int, Medida>& medidas, Catalogo3 proprias) {
+    Catalogo3 linhas;
+    for (Linha<Medida> linha : LinhasDoAnexo3(2019, "")) {
+        if (linha.codigo < 1 || linha.codigo > 28)
+            continue;
+        if (const auto medida = medidas.find(linha.codigo); medida != medidas.end())
+            linha.medida = medida->second;
+        linhas.push_back(std::move(linha));
+    }
+    for (Linha<Medida>& propria : proprias)
+        linhas.push_back(std::move(propria));
+    linhas.push_back({kGrupo, 0, {}, "MESES", Filtro::Soma, {}, "1"});
+    return linhas;
+}
+
+Linha<Medida> Sql(int codigo, Niveis niveis, const char* descricao, Medida medida, const char* impressao = "1") {
+    return {kGrupo, codigo, niveis, descricao, Filtro::Sql, std::move(medida), impressao};
+}
+
+Linha<Medida> Total(int codigo, Niveis niveis, const char* descricao, const char* impressao = "1") {
+    return {kGrupo, codigo, niveis, descricao, Filtro::Soma, {}, impressao};
+}
+
+// The national amendments' lines of 2020 and the adjusted revenues after them.
+Catalogo3 Emendas(int primeira, const Catalogo3& nacional2020) {
+    return {
+        Sql(primeira, {4, 0, 0},
+            "( - ) Transferências obrigatórias da União relativas às emendasindividuais (art. 166-A, § 1º, da CF) "
+            "(IV) ",
+            Nacional(nacional2020, 30).medida, "3"),
+        Total(primeira + 1, {5, 0, 0},
+              "RECEITA CORRENTE LÍQUIDA AJUSTADA PARA PARA CÁLCULO DOS LIMITES DE ENDIVIDAMENTO (V) = (III - IV) ",
+              "4"),
+        Sql(primeira + 2, {6, 0, 0},
+            "( - ) Transferências obrigatórias da União relativas às emendas de bancada (art. 166, § 16, da CF) (VI) ",
+            Nacional(nacional2020, 32).medida, "5"),
+        Total(primeira + 3, {7, 0, 0},
+              "RECEITA CORRENTE LÍQUIDA AJUSTADA PARA CÁLCULO DOS LIMITES DA DESPESA COM PESSOAL (VII) = (V - VI) ",
+              "6"),
+    };
+}
+
+// The national 2020 measures of lines 1 to 28, which the states' "common lines" are.
+std::map<int, Medida> Comuns2020(const Catalogo3& nacional2020) {
+    std::map<int, Medida> medidas;
+    for (const Linha<Medida>& linha : nacional2020) {
+        if (linha.codigo >= 1 && linha.codigo <= 28 && linha.filtro == Filtro::Sql)
+            medidas.emplace(linha.codigo, linha.medida);
+    }
+    return medidas;
+}
+
+Catalogo3 Rondonia(int ano, const ParametrosDoAnexo3& p) {
+    const Catalogo3 sp2019 = LinhasDoAnexo3(2019, "SP");
+    const Catalogo3 pi2019 = LinhasDoAnexo3(2019, "PI");
+    const Catalogo3 nacional2020 = LinhasDoAnexo3(2020, "");
+    const Medida irrf = p.irrf ? M(Mascara({"1113.03.1%"})) : kNenhuma;
+    Medida pacs = kNenhuma;
+    if (p.pacs) {
+        const Condicao atual{.fonCodigo = Mascara({"07", "27", "28"}), .fonros = {9, 10, 11}};
+        pacs = ano == 2019 ? M(atual, Condicao{.vinculo = p.vinculosPacsAnterior}) : M(atual);
+    }
+    std::map<int, Medida> medidas;
+    if (ano == 2019) {
+        medidas = {{4, kIss},
+                   {6, kIrrf},
+                   {10, kPatrimonialAplicacoes},
+                   {11, kOutrasPatrimoniais},
+                   {22, M(ComDeduzidas(Mascara({"1758.01%", "1718.09.1%"}), kFundebDeduzido))},
+                   {23, M(OutrasTransferencias("1758.01.1.1%"))},
+                   {24, kOutrasCorrentes},
+                   {26, M(Nacional(sp2019, 26).medida.atual, *Nacional(sp2019, 26).medida.anterior)},
+                   {27, DoAnterior(Nacional(pi2019, 27))},
+                   {28, kFundeb}};
+    } else {
+        medidas = Comuns2020(nacional2020);
+        medidas[6] = kIrrf;
+        medidas[7] = DoAnterior(Nacional(nacional2020, 7));
+        medidas[10] = kPatrimonialAplicacoes;
+        medidas[11] = kOutrasPatrimoniais;
+        medidas[16] = DoAnterior(Nacional(nacional2020, 16));
+        medidas[22] = DoAtual(Nacional(nacional2020, 22));
+        medidas[23] =
+            M(Nacional(nacional2020, 23).medida.atual, Condicao{.codigo = OutrasTransferencias("1758.01.1%")});
+        medidas[24] = kOutrasCorrentes;
+        medidas[27] = DoAnterior(Nacional(pi2019, 27));
+    }
+    Catalogo3 proprias{
+        Sql(29, {2, 4, 0}, "  Rec. do IRRF Pessoal ativo (Parecer Prévio nº056/2002/TCE-RO) ", irrf),
+        Sql(30, {2, 5, 0}, "  Rec. do PACS/PSF (Parecer Prévio nº177/2003/TCE-RO) ", pacs),
+        Total(31, {3, 0, 0}, "RECEITA CORRENTE LÍQUIDA (I)-(II) "),
+    };
+    if (ano != 2019) {
+        Catalogo3 emendas = Emendas(32, nacional2020);
+        proprias.insert(proprias.end(), emendas.begin(), emendas.end());
+    }
+    return ComoNacional(medidas, std::move(proprias));
+}
+
+Catalogo3 Piaui(int ano, const ParametrosDoAnexo3& p) {
+    const Catalogo3 pi2019 = LinhasDoAnexo3(2019, "PI");
+    const Catalogo3 outros2019 = LinhasDoAnexo3(2019, "");
+    const Catalogo3 nacional2020 = LinhasDoAnexo3(2020, "");
+    std::map<int, Medida> medidas;
+    const Condicao saude{.vinculo = p.vinculosPiaui};
+    Medida programas = M(saude, Condicao{.vinculo = p.vinculosPiauiAnterior});
+    if (ano == 2019) {
+        medidas = {{4, kIss},
+                   {6, kIrrf},
+                   {8, M(Condicao{.codigo = Mascara({"12%"}, {"1218.03%", "1218.04%"})},
+                         *Nacional(outros2019, 8).medida.anterior)},
+                   {22, M(ComDeduzidas(kFundebGoias, kFundebDeduzido),
+                          Nacional(outros2019, 22).medida.anterior.value_or(Nacional(outros2019, 22).medida.atual))},
+                   {26, Nacional(outros2019, 26).medida},
+                   {27, Nacional(pi2019, 27).medida},
+                   {28, kFundeb}};
+    } else {
+        medidas = Comuns2020(nacional2020);
+        programas = M(saude);
+    }
+    Catalogo3 proprias{
+        Sql(29, {2, 4, 0}, "  Programas com Saúde(Acordão 1.153/2014 TCE-PI) ", programas),
+        Total(30, {3, 0, 0}, "RECEITA CORRENTE LÍQUIDA (I)-(II) ", ano == 2019 ? "1" : "2"),
+    };
+    if (ano != 2019) {
+        Catalogo3 emendas = Emendas(31, nacional2020);
+        proprias.insert(proprias.end(), emendas.begin(), emendas.end());
+    }
+    return ComoNacional(medidas, std::move(proprias));
+}
+
+// Goiás: the national lines without the two of the property revenue, which stands as one line, 9.
+Catalogo3 Goias(int ano) {
+    const Catalogo3 pi2019 = LinhasDoAnexo3(2019, "PI");
+    const Catalogo3 nacional2020 = LinhasDoAnexo3(2020, "");
+    const Mascara doServidor2020(
+        {"1218.01.1%", "1218.01.2%", "1218.01.3%", "1218.01.4%", "1218.01.5%", "1218.01.6%", "1218.02%"});
+    std::map<int, Medida> medidas;
+    if (ano == 2019) {
+        medidas = {
+            {4, kIss},
+            {6, kIrrf},
+            {7, M(Condicao{.codigo = Mascara({"11%"}, {"1118.01.1%", "1118.02.3%", "1118.02.4%", "1118.01.4%",
+                                                       "1113.03.1%", "1113.03.4%"})},
+                  Nacional(LinhasDoAnexo3(2019, ""), 7).medida.atual)},
+            {8, M(Condicao{.codigo = Mascara({"12%"}, {"1218.03%", "1218.04%"})},
+                  Condicao{.codigo = Mascara({"12%"}, {"1218.03.1%", "1218.03.2%", "1218.03.3%", "1218.03.4%",
+                                                       "1218.03.5%", "1218.03.6%"})})},
+            {22, M(ComDeduzidas(kFundebGoias, kFundebDeduzido))},
+            {23, DoAtual(Nacional(LinhasDoAnexo3(2019, ""), 23))},
+            {26, M(DoServidor(doServidor2020), DoServidor(Mascara({"1210.04.2%", "1210.04.3%", "1210.04.4%",
+                                                                   "1210.04.6%", "1210.04.7%", "1210.04.8%"})))},
+            {27, DoAtual(Nacional(pi2019, 27))},
+            {28, kFundeb},
+        };
+    } else {
+        medidas = Comuns2020(nacional2020);
+        medidas[6] = kIrrf;
+        medidas[7] = DoAnterior(Nacional(nacional2020, 7));
+        medidas[8] = DoAtual(Nacional(nacional2020, 8));
+        medidas[26] = M(DoServidor(doServidor2020));
+    }
+    // The national codes 12 to 28 move back by two; line 9 takes the whole property revenue.
+    Catalogo3 linhas;
+    for (Linha<Medida> linha : ComoNacional(medidas, {})) {
+        if (linha.codigo == 10 || linha.codigo == 11)
+            continue;
+        if (linha.codigo == 9)
+            linha = Sql(9, {1, 3, 0}, "  Receita Patrimonial", M(Mascara({"13%"})));
+        else if (linha.codigo >= 12)
+            linha.codigo -= 2;
+        linhas.push_back(std::move(linha));
+    }
+    linhas.insert(linhas.end() - 1,
+                  Total(27, {3, 0, 0}, "RECEITA CORRENTE LÍQUIDA (I)-(II) ", ano == 2019 ? "1" : "2"));
+    return linhas;
+}
+
+// clang-format off
+constexpr Soma kSomasDeRondonia[] = {
+    {1, kGrupo, 2, "3+4+5+6+7+"},
+    {1, kGrupo, 9, "10+11+"},
+    {1, kGrupo, 15, "16+17+18+19+20+21+22+23+"},
+    {1, kGrupo, 1, "2+8+9+12+13+14+15+24+"},
+    {1, kGrupo, 25, "26+27+28+29+30+"},
+    {1, kGrupo, 31, "1+25-"},
+    {1, kGrupo, 33, "31+32-"},
+    {1, kGrupo, 35, "33+34-"},
+};
+constexpr Soma kSomasDoPiaui[] = {
+    {1, kGrupo, 2, "3+4+5+6+7+"},
+    {1, kGrupo, 9, "10+11+"},
+    {1, kGrupo, 15, "16+17+18+19+20+21+22+23+"},
+    {1, kGrupo, 1, "2+8+9+12+13+14+15+24+"},
+    {1, kGrupo, 25, "26+27+28+29+"},
+    {1, kGrupo, 30, "1+25-"},
+    {1, kGrupo, 32, "30+31-"},
+    {1, kGrupo, 34, "32+33-"},
+};
+// The court's total of the current revenues leaves the agricultural and industrial revenues out; here they count,
+// as in the national layout.
+constexpr Soma kSomasDeGoias[] = {
+    {1, kGrupo, 2, "3+4+5+6+7+"},
+    {1, kGrupo, 13, "14+15+16+17+18+19+20+21+"},
+    {1, kGrupo, 1, "2+8+9+10+11+12+13+22+"},
+    {1, kGrupo, 23, "24+25+26+"},
+    {1, kGrupo, 27, "1+23-"},
+};
+// clang-format on
+
+} // namespace
+
+Catalogo3 LinhasDoEstado3(int ano, const QString& uf, const ParametrosDoAnexo3& parametros) {
+    if (ano < 2019 || ano > 2021)
+        return {};
+    if (uf == u"RO")
+        return Rondonia(ano, parametros);
+    if (uf == u"PI")
+        return Piaui(ano, parametros);
+    if (uf == u"GO")
+        return Goias(ano);
+    return {};
+}
+
+std::span<const Soma> SomasDoEstado3(int ano, const QString& uf) {
+    const size_t de2019 = ano == 2019 ? 6 : 8;
+    if (uf == u"RO")
+        return std::span(kSomasDeRondonia).first(de2019);
+    if (uf == u"PI")
+        return std::span(kSomasDoPiaui).first(de2019);
+    if (uf == u"GO")
+        return kSomasDeGoias;
+    return {};
+}
+
+int LinhaDaDeducaoDoFundeb(const QString& layout, const QString& uf) {
+    return layout != u"S" && uf == u"GO" ? 26 : kDeducaoDoFundeb;
+}
+
+} // namespace fiscal_reports::rreo3
