@@ -103,5 +103,19 @@ TEST_F(EstadosAnexo3Test, PiauiPedeOsVinculosEDeduzOsProgramasDeSaude) {
     EXPECT_EQ(Linha("N", 34), Linha("N", 30) - Linha("S", 30) - Linha("S", 32));
 }
 
+TEST_F(EstadosAnexo3Test, SaoPauloTemLinhasPropriasSemPrevisao) {
+    Execute("UPDATE CADCLI SET EST = 'SP'");
+    ASSERT_TRUE(Calcula("N")) << messages.Shown().join('\n').toStdString();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_03 WHERE LAYOUT_STN = 'N'"), 20);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_03 WHERE LAYOUT_STN = 'N' AND DOT_ATUAL <> 0"), 0);
+    EXPECT_EQ(Linha("N", 2), Receitas("Y.CODRE LIKE '11%'"));
+    EXPECT_NE(Linha("N", 2), Currency());
+    EXPECT_EQ(Linha("N", 3), Linha("S", 8));
+    EXPECT_EQ(Linha("N", 11), Linha("S", 26));
+    EXPECT_EQ(Linha("N", 14), Linha("S", 28));
+    EXPECT_EQ(Linha("N", 15), Linha("N", 1) - Linha("N", 10));
+    EXPECT_EQ(Linha("N", 19), Linha("N", 15) - Linha("N", 16) - Linha("N", 18));
+}
+
 } // namespace
 } // namespace fiscal_reports::rreo3

@@ -137,7 +137,7 @@ std::unique_ptr<LinhasDoAnexo> TDM_RREO_ANEXO3::Calcula(Leituras& leituras) {
     const int mes = opcoes_.mes;
     const bool nacional = Layout() == u"S";
     const Catalogo3 catalogo = nacional ? LinhasDoAnexo3(ano_, uf_) : LinhasDoEstado3(ano_, uf_, leituras.estado);
-    const int deducaoDoFundeb = LinhaDaDeducaoDoFundeb(Layout(), uf_);
+    const int deducaoDoFundeb = LinhaDaDeducaoDoFundeb(ano_, Layout(), uf_);
     auto linhas = std::make_unique<LinhasDoAnexo>(DefinicaoDoAnexo3(), QString::number(mes), Layout(), opcoes_.divisor);
     linhas->Inclui(catalogo);
     for (Row& linha : linhas->Tabela()) {
@@ -153,7 +153,8 @@ std::unique_ptr<LinhasDoAnexo> TDM_RREO_ANEXO3::Calcula(Leituras& leituras) {
         const int sinal = linha.codigo == deducaoDoFundeb ? -1 : 1;
         const auto escreve = [&](int coluna, Currency valor) { linhas->Escreve(calculada, kMeses[coluna - 1], valor); };
         const ValoresMensais doExercicio = Mede(leituras.atual, linha.medida.atual, mes);
-        linhas->Escreve(calculada, "DOT_ATUAL", doExercicio.previsao * sinal);
+        if (linha.medida.comPrevisao)
+            linhas->Escreve(calculada, "DOT_ATUAL", doExercicio.previsao * sinal);
         // The months 1 to `mes` of the exercise fill the last columns, the earlier ones the first.
         for (int q = 1; q <= mes; ++q)
             escreve(q + 12 - mes, doExercicio.meses[static_cast<size_t>(q - 1)] * sinal);

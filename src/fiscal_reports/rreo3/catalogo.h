@@ -29,12 +29,13 @@ struct ParametrosDoAnexo3 {
     Mascara vinculosPiauiAnterior;
 };
 
-// The layouts of Rondônia, Piauí and Goiás (any layout but "S"), as patches on the national one; empty for another
-// state or year.
+// The layouts of São Paulo, Rondônia, Piauí and Goiás (any layout but "S"), as patches on the national one; empty for
+// another state or year.
 Catalogo3 LinhasDoEstado3(int ano, const QString& uf, const ParametrosDoAnexo3& parametros);
 std::span<const Soma> SomasDoEstado3(int ano, const QString& uf);
-// The FUNDEB's line, whose receipts are stored with their sign turned: Goiás's layout numbers it 26.
-int LinhaDaDeducaoDoFundeb(const QString& layout, const QString& uf);
+// The FUNDEB's line, whose receipts are stored with their sign turned: Goiás's layout numbers it 26, São Paulo's 13
+// in 2019 and 14 later.
+int LinhaDaDeducaoDoFundeb(int ano, const QString& layout, const QString& uf);
 
 // The line whose receipts are stored with their sign turned, so that the deductions add up: the FUNDEB's.
 inline constexpr int kDeducaoDoFundeb = 28;

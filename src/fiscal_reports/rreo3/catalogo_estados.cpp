@@ -1,4 +1,5 @@
-// The states' layouts of RREO annex 3, as patches on the national one: Rondônia and Piauí keep its lines and add
+// The states' layouts of RREO annex 3, as patches on the national one (São Paulo's has lines of its own, taken
+// without the forecast): Rondônia and Piauí keep its lines and add
 // their own deductions, Goiás drops the two lines of the property revenue. Each takes most filters from a national
 // line, of 2019 for 2019 and of 2020 for the later years, and has a few of its own.
 #include "fiscal_reports/rreo3/catalogo.h"
@@ -238,7 +239,105 @@ Catalogo3 Goias(int ano) {
     return linhas;
 }
 
+// São Paulo's layout, without the forecast.
+Medida SemPrevisao(Condicao atual, std::optional<Condicao> anterior = std::nullopt) {
+    return {.atual = std::move(atual), .anterior = std::move(anterior), .comPrevisao = false};
+}
+
+Medida SemPrevisao(const Medida& medida) {
+    return SemPrevisao(medida.atual, medida.anterior);
+}
+
+Linha<Medida> SqlSP(int codigo, const char* descricao, Medida medida) {
+    return Sql(codigo, {codigo, 0, 0}, descricao, std::move(medida));
+}
+
+Linha<Medida> TotalSP(int codigo, const char* descricao) {
+    return Total(codigo, {codigo, 0, 0}, descricao);
+}
+
+Catalogo3 SaoPaulo(int ano) {
+    const Condicao industrial{.codigo = Mascara({"15%"}, {"1118.01.4%", "1113.03%"}), .deduzidas = Mascara({"15%"})};
+    const Condicao outras{.codigo = Mascara({"19%"}, {"1321.00.4.1%", "1321.00.5.1%", "1329%"}),
+                          .deduzidas = Mascara({"19%"})};
+    const Condicao doServidor = DoServidor(Mascara({"1218.01%", "1218.02%"}));
+    const Condicao ganhos = DoServidor(Mascara({"1321%"}));
+    const Medida fundeb = SemPrevisao(kFundeb.atual);
+    if (ano == 2019) {
+        const Catalogo3 nacional = LinhasDoAnexo3(2019, "SP");
+        return {
+            SqlSP(1, "RECEITA TRIBUTÁRIA", SemPrevisao(Condicao{.codigo = Mascara({"11%"})})),
+            SqlSP(2, "RECEITA DE CONTRIBUIÇÕES",
+                  SemPrevisao(Condicao{.codigo = Mascara({"12%"}, {"1218.03%", "1218.04%"})})),
+            SqlSP(3, "RECEITA PATRIMONIAL", SemPrevisao(Condicao{.codigo = Mascara({"13%"})})),
+            SqlSP(4, "RECEITA AGROPECUÁRIA", SemPrevisao(Nacional(nacional, 12).medida)),
+            SqlSP(5, "RECEITA INDUSTRIAL", SemPrevisao(industrial)),
+            SqlSP(6, "RECEITA DE SERVIÇOS", SemPrevisao(Nacional(nacional, 14).medida)),
+            SqlSP(7, "TRANSFERÊNCIAS CORRENTES", SemPrevisao(Condicao{.codigo = Mascara({"17%"})})),
+            SqlSP(8, "OUTRAS RECEITAS CORRENTES", SemPrevisao(outras)),
+            TotalSP(9, "TOTAL RECEITAS CORRENTES"),
+            SqlSP(10, " Contribuição do Servidor a R.P.P.S",
+                  SemPrevisao(doServidor, DoServidor(Mascara({"1210.04.2%", "1210.04.3%", "1210.04.4%", "1210.04.6%",
+                                                              "1210.04.7%", "1210.04.8%"})))),
+            SqlSP(11, " Receitas de Compensação Previdenciária  ",
+                  SemPrevisao(Condicao{.codigo = Mascara({"1990.03.1%"})})),
+            SqlSP(12, " Ganhos com Aplicação Financeira do RPPS", SemPrevisao(ganhos)),
+            SqlSP(13, " Dedução da Receita para Formação do FUNDEB", fundeb),
+            TotalSP(14, "TOTAL DEDUÇÕES"),
+            TotalSP(15, "RECEITA CORRENTE LÍQUIDA"),
+            {kGrupo, 0, {}, "MESES", Filtro::Soma, {}, "1"},
+        };
+    }
+    const Catalogo3 nacional = LinhasDoAnexo3(2020, "");
+    const auto fundo = [](const char* vinGrupo) {
+        return SemPrevisao(Condicao{.codigo = Mascara({"1%"}), .vinGrupo = Mascara({vinGrupo})});
+    };
+    return {
+        TotalSP(1, "RECEITAS CORRENTES (I)"),
+        SqlSP(2, " Receita Tributária ", SemPrevisao(Condicao{.codigo = Mascara({"11%"})})),
+        SqlSP(3, " Receita de Contribuições", SemPrevisao(Nacional(nacional, 8).medida.atual)),
+        SqlSP(4, " Receita Patrimonial", SemPrevisao(Condicao{.codigo = Mascara({"13%"})})),
+        SqlSP(5, " Receita Agropecuária", SemPrevisao(Nacional(nacional, 12).medida)),
+        SqlSP(6, " Receita Industrial", SemPrevisao(industrial)),
+        SqlSP(7, " Receita de Serviços", SemPrevisao(Nacional(nacional, 14).medida)),
+        SqlSP(8, " Transferências Correntes", SemPrevisao(Condicao{.codigo = Mascara({"17%"})})),
+        SqlSP(9, " Outras Transferências Correntes", SemPrevisao(outras)),
+        TotalSP(10, "DEDUÇÕES (II)"),
+        SqlSP(11, " Contribuição do Servidor a R.P.P.S", SemPrevisao(doServidor)),
+        SqlSP(12, " Receitas de Compensação Previdenciária  ",
+              SemPrevisao(Condicao{.codigo = Mascara({"1990.03.1%"})})),
+        SqlSP(13, " Ganhos com Aplicação Financeira do RPPS", SemPrevisao(ganhos)),
+        SqlSP(14, " Dedução da Receita para Formação do FUNDEB", fundeb),
+        TotalSP(15, "RECEITA CORRENTE LÍQUIDA (III) = (I - II)"),
+        SqlSP(16,
+              "( - ) Transferências obrigatórias da União relativas às emendas individuais (art. 166-A, § 1º, da "
+              "CF) (IV)",
+              fundo("800%")),
+        TotalSP(17, "RECEITA CORRENTE LÍQUIDA AJUSTADA PARA PARA CÁLCULO DOS LIMITES DE ENDIVIDAMENTO (V) = (III - "
+                    "IV)"),
+        SqlSP(18,
+              "( - ) Transferências obrigatórias da União relativas às emendas de bancada (art. 166, § 16, da CF) "
+              "(VI)",
+              fundo("900%")),
+        TotalSP(19, "RECEITA CORRENTE LÍQUIDA AJUSTADA PARA CÁLCULO DOS LIMITES DA DESPESA COM PESSOAL (VII) = (V - "
+                    "VI)"),
+        {kGrupo, 0, {}, "MESES", Filtro::Soma, {}, "1"},
+    };
+}
+
 // clang-format off
+constexpr Soma kSomasDeSaoPaulo2019[] = {
+    {1, kGrupo, 9, "1+2+3+4+5+6+7+8+"},
+    {1, kGrupo, 14, "10+11+12+13+"},
+    {1, kGrupo, 15, "9+14-"},
+};
+constexpr Soma kSomasDeSaoPaulo[] = {
+    {1, kGrupo, 1, "2+3+4+5+6+7+8+9+"},
+    {1, kGrupo, 10, "11+12+13+14+"},
+    {1, kGrupo, 15, "1+10-"},
+    {1, kGrupo, 17, "15+16-"},
+    {1, kGrupo, 19, "17+18-"},
+};
 constexpr Soma kSomasDeRondonia[] = {
     {1, kGrupo, 2, "3+4+5+6+7+"},
     {1, kGrupo, 9, "10+11+"},
@@ -281,6 +380,8 @@ Catalogo3 LinhasDoEstado3(int ano, const QString& uf, const ParametrosDoAnexo3& 
         return Piaui(ano, parametros);
     if (uf == u"GO")
         return Goias(ano);
+    if (uf == u"SP")
+        return SaoPaulo(ano);
     return {};
 }
 
@@ -292,11 +393,19 @@ std::span<const Soma> SomasDoEstado3(int ano, const QString& uf) {
         return std::span(kSomasDoPiaui).first(de2019);
     if (uf == u"GO")
         return kSomasDeGoias;
+    if (uf == u"SP")
+        return ano == 2019 ? std::span<const Soma>(kSomasDeSaoPaulo2019) : std::span<const Soma>(kSomasDeSaoPaulo);
     return {};
 }
 
-int LinhaDaDeducaoDoFundeb(const QString& layout, const QString& uf) {
-    return layout != u"S" && uf == u"GO" ? 26 : kDeducaoDoFundeb;
+int LinhaDaDeducaoDoFundeb(int ano, const QString& layout, const QString& uf) {
+    if (layout == u"S")
+        return kDeducaoDoFundeb;
+    if (uf == u"GO")
+        return 26;
+    if (uf == u"SP")
+        return ano == 2019 ? 13 : 14;
+    return kDeducaoDoFundeb;
 }
 
 } // namespace fiscal_reports::rreo3

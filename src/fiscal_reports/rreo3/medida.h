@@ -27,12 +27,14 @@ struct Condicao {
     Mascara fonCodigo;
     std::vector<int> fonros;
     std::optional<Mascara> vinculo;
+    std::optional<Mascara> vinGrupo; // VINGRUPO alone
     std::optional<Mascara> deduzidas;
 };
 
 struct Medida {
     Condicao atual;
     std::optional<Condicao> anterior; // the previous exercise's chart, where it differs
+    bool comPrevisao = true;          // São Paulo's and Rio Grande do Sul's layouts leave the forecast at 0
 };
 
 using Catalogo3 = Catalogo<Medida>;

@@ -41,7 +41,8 @@ bool Entre(const std::vector<int>& valores, std::optional<int> valor) {
 bool DoFundo(const FichaMensal& ficha, const Condicao& condicao) {
     return (condicao.fonCodigo.Vazia() || condicao.fonCodigo.Aceita(ficha.fonCodigo)) &&
            (condicao.fonros.empty() || Entre(condicao.fonros, ficha.fonro)) &&
-           (!condicao.vinculo || condicao.vinculo->Aceita(ficha.vinculo));
+           (!condicao.vinculo || condicao.vinculo->Aceita(ficha.vinculo)) &&
+           (!condicao.vinGrupo || condicao.vinGrupo->Aceita(ficha.vinGrupo));
 }
 
 // The line's revenue condition on a sheet, whatever its entity and whether it is budgetary. A condition of the
@@ -75,7 +76,8 @@ ReceitasMensais ReceitasMensais::Le(db::Connection& conexao) {
                                                               .previsto = row.Money("TOTOR"),
                                                               .fonCodigo = row.OptionalText("FONCODIGO"),
                                                               .fonro = row.OptionalInt("FONRO"),
-                                                              .vinculo = row.Joined({"VINGRUPO", "VINCODIGO"})});
+                                                              .vinculo = row.Joined({"VINGRUPO", "VINCODIGO"}),
+                                                              .vinGrupo = row.OptionalText("VINGRUPO")});
     }
     receitas.arrecadacoes = LeMovimentos(conexao, kArrecadacoes);
     receitas.alteracoes = LeMovimentos(conexao, kAlteracoes);

@@ -24,6 +24,7 @@ struct FichaMensal {
     Codigo fonCodigo;   // FONCODIGO
     std::optional<int> fonro;
     Codigo vinculo; // VINGRUPO || VINCODIGO
+    Codigo vinGrupo;
 };
 
 // The receipts or forecast changes of a sheet in a month, by the sheet that a deduction reduces (null when none).
