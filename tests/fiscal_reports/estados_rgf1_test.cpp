@@ -158,6 +158,59 @@ TEST_F(EstadosRgf1Test, PiauiPedeOsVinculosDosProgramasDeSaude) {
     EXPECT_EQ(Linha("N", 18, "VALOR"), 40'000'000_brl);
 }
 
+TEST_F(EstadosRgf1Test, SaoPauloContaPelasModalidadesEDeduzOsInativosDaPrevidencia) {
+    NoEstado("SP");
+    const auto liquidado = [&](const QString& condicao, int mes) {
+        return Scalar(QString("SELECT COALESCE(SUM(A.VADEM), 0) FROM VIEWLIQ A JOIN DESPES B ON B.PKEMP = A.PKEMP "
+                              "JOIN DESDIS C ON C.FICHA = B.FICHA JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA WHERE "
+                              "C.EXTRA = 'N' AND (%1) AND EXTRACT(MONTH FROM A.DATAE) = :mes")
+                          .arg(condicao),
+                      {{"mes", mes}})
+            .Money();
+    };
+    // The pension fund's result accounts, credits less debits, but the closing and opening entries.
+    const auto daPrevidencia = [&](int mes) {
+        return Scalar("SELECT COALESCE(SUM(P.CREDI - P.DEBIT), 0) FROM CONDIA_TCE P JOIN TABEMPRESA T ON T.EMPRESA = "
+                      "P.UG WHERE T.TIPO = 8 AND P.IE NOT IN (14, 34) AND (P.BALCO LIKE '4513201%' OR P.BALCO LIKE "
+                      "'4511201%' OR P.BALCO LIKE '4511202%' OR P.BALCO LIKE '4511203%' OR P.BALCO LIKE '451320201%' "
+                      "OR P.BALCO LIKE '451320299%') AND EXTRACT(MONTH FROM P.DATAE) = :mes",
+                      {{"mes", mes}})
+            .Money();
+    };
+    for (const char* layout : {"X", "N"}) {
+        ASSERT_TRUE(Calcula(layout)) << messages.Shown().join('\n').toStdString();
+        const auto linha = [&](int codigo, int mes) {
+            return Scalar(QString("SELECT MES%1 FROM ANEXO_RGF_01 WHERE MES = '12' AND LAYOUT_STN = :layout AND "
+                                  "CODIGO = :codigo")
+                              .arg(mes),
+                          {{"layout", layout}, {"codigo", codigo}})
+                .Money();
+        };
+        const QString semCamaras = " AND C.EMPRESA NOT IN (SELECT EMPRESA FROM TABEMPRESA WHERE TIPO = 2)";
+        for (int mes = 1; mes <= 12; ++mes) {
+            EXPECT_EQ(linha(1, mes),
+                      liquidado("B.CATEC LIKE '3.1.9_.11%' AND B.CATEC NOT LIKE '_._.__.__.75%'" + semCamaras, mes))
+                << layout << mes;
+            EXPECT_EQ(linha(5, mes),
+                      liquidado("(B.CATEC LIKE '3.1.9_.07%' OR B.CATEC LIKE '3.1.9_.13%')" + semCamaras, mes))
+                << layout << mes;
+            EXPECT_EQ(linha(16, mes), liquidado("(B.CATEC LIKE '3.1.90.01%' OR B.CATEC LIKE '3.1.90.03%' OR B.CATEC "
+                                                "LIKE '3.1.90.05%') AND D.TIPO = 8",
+                                                mes) -
+                                          daPrevidencia(mes))
+                << layout << mes;
+        }
+    }
+    EXPECT_NE(Linha("N", 16, "TOTAL"), Currency());
+    // Without a line 13 outside "N".
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RGF_01 WHERE LAYOUT_STN = 'X' AND CODIGO = 13"), 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RGF_01 WHERE LAYOUT_STN = 'N' AND CODIGO = 13"), 1);
+    // The revenue of São Paulo's own annex 3, computed for the purpose.
+    EXPECT_EQ(Linha("N", 19, "VALOR"),
+              Scalar("SELECT TOTAL FROM ANEXO_RREO_03 WHERE MES = '12' AND LAYOUT_STN = 'N' AND CODIGO = 19").Money());
+    EXPECT_EQ(Linha("N", 20, "VALOR"), Linha("N", 18, "TOTAL") + Linha("N", 18, "RNPROC"));
+}
+
 TEST_F(EstadosRgf1Test, UmEstadoSemLeiauteProprioNaoTemLinhas) {
     NoEstado("MS");
     ASSERT_TRUE(Calcula("N"));

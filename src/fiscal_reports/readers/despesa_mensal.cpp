@@ -83,12 +83,31 @@ std::vector<ReceitaMensal> LeReceitas(db::Connection& conexao) {
     });
 }
 
+constexpr auto kRazao = R"(
+    SELECT EXTRACT(MONTH FROM P.DATAE) AS MES, P.BALCO, P.IE, T.TIPO AS TIPO_EMPRESA,
+           SUM(P.CREDI) - SUM(P.DEBIT) AS VALOR
+    FROM CONDIA_TCE P
+    JOIN TABEMPRESA T ON T.EMPRESA = P.UG
+    WHERE P.DATAE IS NOT NULL AND P.BALCO LIKE '45%'
+    GROUP BY 1, 2, 3, 4)";
+
+std::vector<RazaoMensal> LeRazao(db::Connection& conexao) {
+    return conexao.Load(kRazao, {}, [](const db::Row& row) {
+        return RazaoMensal{.mes = row.Int("MES"),
+                           .balco = row.OptionalText("BALCO"),
+                           .ie = row.OptionalInt("IE"),
+                           .tipoDaEmpresa = row.OptionalInt("TIPO_EMPRESA"),
+                           .creditoMenosDebito = row.Money("VALOR")};
+    });
+}
+
 } // namespace
 
-DespesaMensal DespesaMensal::Le(db::Connection& conexao, bool comReceitas) {
+DespesaMensal DespesaMensal::Le(db::Connection& conexao, LeiturasDaDespesa alem) {
     return {.empenhos = LeFatos(conexao, kEmpenhos),
             .liquidacoes = LeFatos(conexao, kLiquidacoes),
-            .receitas = comReceitas ? LeReceitas(conexao) : std::vector<ReceitaMensal>()};
+            .receitas = alem.receitas ? LeReceitas(conexao) : std::vector<ReceitaMensal>(),
+            .razao = alem.razao ? LeRazao(conexao) : std::vector<RazaoMensal>()};
 }
 
 } // namespace fiscal_reports

@@ -57,12 +57,28 @@ struct ReceitaMensal {
 
 // The personnel elements (group 3.1) and the outsourced labour and earlier exercises' expenses of group 3.3 that
 // the personnel-expense report reads; nothing else is fetched.
+// Credits less debits of a month on a ledger account of the court's chart, by entity and entry kind.
+struct RazaoMensal {
+    int mes = 0;
+    Codigo balco;
+    std::optional<int> ie;
+    std::optional<int> tipoDaEmpresa;
+    Currency creditoMenosDebito;
+};
+
+// What a layout reads beyond the expense: the revenue, or the ledger's accounts of the pension fund's result (4.5…).
+struct LeiturasDaDespesa {
+    bool receitas = false;
+    bool razao = false;
+};
+
 struct DespesaMensal {
     std::vector<FatoMensal> empenhos;
     std::vector<FatoMensal> liquidacoes;
-    std::vector<ReceitaMensal> receitas; // only where a layout takes lines from the revenue
+    std::vector<ReceitaMensal> receitas;
+    std::vector<RazaoMensal> razao;
 
-    static DespesaMensal Le(db::Connection& conexao, bool comReceitas = false);
+    static DespesaMensal Le(db::Connection& conexao, LeiturasDaDespesa alem = {});
 };
 
 } // namespace fiscal_reports

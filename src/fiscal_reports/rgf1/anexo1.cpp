@@ -253,7 +253,7 @@ std::unique_ptr<LinhasDoAnexo> TDM_RGF_ANEXO1::Calcula(const Preparo& preparo) {
     const int mes = opcoes_.mes;
     const bool previdenciaNoAnterior = opcoes_.tipoEntidade == u"C" || opcoes_.tipoEntidade == u"E" ||
                                        (opcoes_.tipoEntidade == u"UG" && opcoes_.tipoUG.trimmed().toInt() == 8);
-    const Catalogo1 catalogo = LinhasDoAnexo1(ano_, preparo.leiaute, previdenciaNoAnterior, preparo.estado);
+    const Catalogo1 catalogo = LinhasDoAnexo1(ano_, preparo.leiaute, previdenciaNoAnterior, preparo.estado, Layout());
     auto linhas = std::make_unique<LinhasDoAnexo>(DefinicaoDoAnexo1(), QString::number(mes), Layout(), opcoes_.divisor);
     linhas->Inclui(catalogo);
     for (Row& linha : linhas->Tabela()) {
@@ -277,9 +277,11 @@ std::unique_ptr<LinhasDoAnexo> TDM_RGF_ANEXO1::Calcula(const Preparo& preparo) {
 
 void TDM_RGF_ANEXO1::MedeMeses(const Preparo& preparo, LinhasDoAnexo& linhas, const Catalogo<Medida>& catalogo) {
     const int mes = opcoes_.mes;
-    // Rondônia and Maranhão take lines from the revenue.
-    const bool comReceitas = preparo.leiaute == Leiaute::Rondonia || preparo.leiaute == Leiaute::Maranhao;
-    const DespesaMensal doExercicio = DespesaMensal::Le(conexao_, comReceitas);
+    // Rondônia and Maranhão take lines from the revenue, São Paulo one from the ledger.
+    const LeiturasDaDespesa alem{
+        .receitas = preparo.leiaute == Leiaute::Rondonia || preparo.leiaute == Leiaute::Maranhao,
+        .razao = preparo.leiaute == Leiaute::SaoPaulo};
+    const DespesaMensal doExercicio = DespesaMensal::Le(conexao_, alem);
     std::optional<DespesaMensal> doAnterior;
     // The rows of the previous year by code: those of this selection typed for it, and the chamber's imported ones.
     std::map<int, std::array<Currency, 12>> digitadas;
@@ -295,7 +297,7 @@ void TDM_RGF_ANEXO1::MedeMeses(const Preparo& preparo, LinhasDoAnexo& linhas, co
                                 {{"ano", QString::number(ano_ - 1)}, {"layout", LayoutGravado()}});
     if (mes != 12) {
         if (preparo.temAnoAnterior) {
-            doAnterior = DespesaMensal::Le(*conexaoAnterior_, comReceitas);
+            doAnterior = DespesaMensal::Le(*conexaoAnterior_, alem);
             if (preparo.importado)
                 leLinhas(db::Sql("SELECT * FROM ANEXO_RGF_01 WHERE ANO = :ano AND LAYOUT_STN = :layout AND "
                                  "TIPO_ENTIDADE = 'L' ORDER BY CODIGO, MES DESC",
@@ -320,7 +322,12 @@ void TDM_RGF_ANEXO1::MedeMeses(const Preparo& preparo, LinhasDoAnexo& linhas, co
 
     const auto mede = [&](int, const Linha<Medida>& linha, Row& calculada) {
         const auto escreve = [&](int coluna, Currency valor) { linhas.Escreve(calculada, kMeses[coluna - 1], valor); };
-        const MesesDaLinha doMes = Mede(doExercicio, linha.medida.atual, linha.medida.apuracao, janela);
+        MesesDaLinha doMes = Mede(doExercicio, linha.medida.atual, linha.medida.apuracao, janela);
+        if (linha.medida.atualDeSetembro && mes >= 9) {
+            const MesesDaLinha deSetembro = Mede(doExercicio, *linha.medida.atualDeSetembro, false, janela);
+            std::copy(deSetembro.liquidado.begin() + 8, deSetembro.liquidado.end(), doMes.liquidado.begin() + 8);
+            doMes.restos = deSetembro.restos;
+        }
         for (int q = 1; q <= mes; ++q)
             escreve(q + 12 - mes, doMes.liquidado[static_cast<size_t>(q - 1)]);
         if (doMes.restos)
@@ -345,7 +352,8 @@ void TDM_RGF_ANEXO1::MedeMeses(const Preparo& preparo, LinhasDoAnexo& linhas, co
     };
     const std::vector<Grupo<int>> grupos{{.grupos = {kDespesa}, .consulta = 0, .soma = 1}};
     const OperacaoDeSoma operacoes[] = {OperacaoDoAnexo1()};
-    fiscal_reports::Calcula(linhas, catalogo, grupos, SomasDoAnexo1(preparo.leiaute), operacoes, progress_, mede);
+    fiscal_reports::Calcula(linhas, catalogo, grupos, SomasDoAnexo1(preparo.leiaute, ano_, Layout()), operacoes,
+                            progress_, mede);
 }
 
 Currency TDM_RGF_ANEXO1::Emendas(const Preparo& preparo, bool deBancada) const {

@@ -16,9 +16,9 @@ inline constexpr const char* kRcl = "RCL";
 // the limit lines; the entity of the selection is kept in ENTIDADE and TIPO_ENTIDADE.
 const DefinicaoDoAnexo& DefinicaoDoAnexo1();
 
-// Which catalogue a run takes: the national layout ("S"), or a state's own (any other code) for the four states
+// Which catalogue a run takes: the national layout ("S"), or a state's own (any other code) for the five states
 // that have one here.
-enum class Leiaute { Nacional, Goias, Maranhao, Piaui, Rondonia, Nenhum };
+enum class Leiaute { Nacional, Goias, Maranhao, Piaui, Rondonia, SaoPaulo, Nenhum };
 Leiaute LeiauteDe(const QString& layout, const QString& uf);
 
 // What the states' own lines read of PARAMSTN and of the parameter documents. Rondônia's IRRF, PACS/PSF and
@@ -37,8 +37,9 @@ struct ParametrosDoEstado {
 // state without a layout. `previdenciaNoAnterior`: whether the selection reaches the pension fund (executive,
 // consolidated, or the fund's own unit), which is how the previous chart of 2019 tells inactive staff paid from
 // linked resources.
-Catalogo1 LinhasDoAnexo1(int ano, Leiaute leiaute, bool previdenciaNoAnterior, const ParametrosDoEstado& parametros);
-std::span<const Soma> SomasDoAnexo1(Leiaute leiaute);
+Catalogo1 LinhasDoAnexo1(int ano, Leiaute leiaute, bool previdenciaNoAnterior, const ParametrosDoEstado& parametros,
+                         const QString& layout = "S");
+std::span<const Soma> SomasDoAnexo1(Leiaute leiaute, int ano = 0, const QString& layout = "S");
 const OperacaoDeSoma& OperacaoDoAnexo1();
 
 // What the listing of one month's personnel commitments takes: the exercise-chart conditions of 2019's "SQL" lines;
@@ -71,5 +72,9 @@ std::optional<LinhasDaRcl> LinhasDaRclDe(int ano, Leiaute leiaute);
 // The states' layouts, patches on the national one.
 Catalogo1 LinhasDoEstado(int ano, Leiaute leiaute, bool previdenciaNoAnterior, const ParametrosDoEstado& parametros);
 std::span<const Soma> SomasDoEstado(Leiaute leiaute);
+// São Paulo's layout: its own lines, by the element's modalities; layout "N" and 2021 change their lists in
+// September; 2020 under another code has no line 13.
+Catalogo1 LinhasDeSaoPaulo(int ano, const QString& layout);
+std::span<const Soma> SomasDeSaoPaulo(int ano, const QString& layout);
 
 } // namespace fiscal_reports::rgf1

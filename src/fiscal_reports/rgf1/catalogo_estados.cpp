@@ -195,6 +195,7 @@ Catalogo1 LinhasDoEstado(int ano, Leiaute leiaute, bool previdenciaNoAnterior, c
     case Leiaute::Piaui: return Piaui(ano, previdenciaNoAnterior, parametros);
     case Leiaute::Goias: return Goias(ano, previdenciaNoAnterior);
     case Leiaute::Nacional:
+    case Leiaute::SaoPaulo:
     case Leiaute::Nenhum: break;
     }
     return {};
@@ -207,6 +208,7 @@ std::span<const Soma> SomasDoEstado(Leiaute leiaute) {
     case Leiaute::Piaui: return kSomasDoMaranhao;
     case Leiaute::Goias: return kSomasDeGoias;
     case Leiaute::Nacional:
+    case Leiaute::SaoPaulo:
     case Leiaute::Nenhum: break;
     }
     return {};

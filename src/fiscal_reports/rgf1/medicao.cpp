@@ -91,6 +91,7 @@ MesesDaLinha Mede(const DespesaMensal& despesa, const Condicao& condicao, bool a
     if (condicao.receita)
         return MedeReceita(despesa, *condicao.receita, janela);
     MesesDaLinha meses;
+    std::array<bool, 12> liquidados{};
     for (const FatoMensal& fato : despesa.liquidacoes) {
         if (fato.mes < 1 || fato.mes > 12 || fato.extra != u"N" || !Aceita(fato, condicao, janela, Parte::Liquidado))
             continue;
@@ -98,6 +99,16 @@ MesesDaLinha Mede(const DespesaMensal& despesa, const Condicao& condicao, bool a
         if (apuracao && (!fato.apuracao || *fato.apuracao >= janela.apuradoAntesDe))
             continue;
         meses.liquidado[static_cast<size_t>(fato.mes - 1)] += fato.valor;
+        liquidados[static_cast<size_t>(fato.mes - 1)] = true;
+    }
+    if (condicao.razao) {
+        for (const RazaoMensal& razao : despesa.razao) {
+            const bool doMes = razao.mes >= 1 && razao.mes <= 12 &&
+                               (!condicao.razaoNosMesesLiquidados || liquidados[static_cast<size_t>(razao.mes - 1)]);
+            if (doMes && razao.ie && *razao.ie != 14 && *razao.ie != 34 && razao.tipoDaEmpresa == 8 &&
+                condicao.razao->Aceita(razao.balco))
+                meses.liquidado[static_cast<size_t>(razao.mes - 1)] -= razao.creditoMenosDebito;
+        }
     }
     const auto dosRestos = [&](const FatoMensal& fato) {
         return fato.ano == janela.anoDosRestos && fato.extra == janela.extraDosRestos &&

@@ -37,12 +37,18 @@ struct Condicao {
     std::optional<Mascara> vinculoDaFicha;
     std::optional<Mascara> vinculoDoEmpenho;
     std::optional<CondicaoDeReceita> receita;
+    // São Paulo's inactive staff: the month's credits less debits on these accounts of the pension fund's entities
+    // (entries but kinds 14 and 34) come off; in 2019 only in the months that have liquidations.
+    std::optional<Mascara> razao;
+    bool razaoNosMesesLiquidados = false;
 };
 
 struct Medida {
     Condicao atual;
     Condicao anterior;     // the previous exercise's chart
     bool apuracao = false; // only expenses assessed before the window's first month (DT_APURACAO)
+    // São Paulo's lists of the exercise's chart change in September: from then on, when the window reaches it.
+    std::optional<Condicao> atualDeSetembro;
 };
 
 using Catalogo1 = Catalogo<Medida>;
