@@ -117,5 +117,30 @@ TEST_F(EstadosAnexo3Test, SaoPauloTemLinhasPropriasSemPrevisao) {
     EXPECT_EQ(Linha("N", 19), Linha("N", 15) - Linha("N", 16) - Linha("N", 18));
 }
 
+TEST_F(EstadosAnexo3Test, RioGrandeDoSulSomaAsReceitasSemDeducoesEAPerdaParaOFundeb) {
+    Execute("UPDATE CADCLI SET EST = 'RS'");
+    // The FUNDEB's revenue on its source, with its origin in the revenue table.
+    Execute("UPDATE RECDIS SET FONCODIGO = '0031' WHERE CODRE LIKE '1758.01%'");
+    Execute("UPDATE RECTAB SET TIPO = 'A', CODRE_ORIGEM = CODRE, CODRENUMERO = REPLACE(CODRE, '.', '') "
+            "WHERE CODRE LIKE '1758.01%'");
+    ASSERT_TRUE(Calcula("N")) << messages.Shown().join('\n').toStdString();
+    const auto doAno = [&](const QString& sql) { return Scalar(sql).Money(); };
+    EXPECT_EQ(Linha("N", 1), doAno("SELECT SUM(Z.VAREC) FROM RECEIT Z JOIN RECDIS Y ON Y.FICHA = Z.FICHA WHERE "
+                                   "Y.EXTRA = 'N' AND Y.CODRE LIKE '1%'"));
+    const Currency deducoes = doAno("SELECT COALESCE(SUM(Z.VAREC), 0) FROM RECEIT Z JOIN RECDIS Y ON Y.FICHA = "
+                                    "Z.FICHA JOIN RECDIS X ON X.FICHA = Z.FICHADEDUZ WHERE Y.EXTRA = 'N' AND "
+                                    "X.CODRE LIKE '1%'");
+    EXPECT_EQ(Linha("N", 2), deducoes);
+    EXPECT_NE(deducoes, Currency());
+    const Currency perda = doAno("SELECT SUM(Z.VAREC) FROM RECEIT Z JOIN RECDIS Y ON Y.FICHA = Z.FICHA WHERE "
+                                 "Y.EXTRA = 'N' AND Y.CODRE LIKE '1758.01%'");
+    EXPECT_EQ(Linha("N", 51), perda);
+    EXPECT_NE(perda, Currency());
+    EXPECT_EQ(Linha("N", 50), Linha("N", 1) + Linha("N", 2) - Linha("N", 3));
+    EXPECT_EQ(Linha("N", 52), Linha("N", 50) - perda);
+    EXPECT_EQ(Linha("N", 54), Linha("N", 52) - Linha("N", 53));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_03 WHERE LAYOUT_STN = 'N' AND DOT_ATUAL <> 0"), 0);
+}
+
 } // namespace
 } // namespace fiscal_reports::rreo3

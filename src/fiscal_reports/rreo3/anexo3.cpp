@@ -30,6 +30,9 @@ struct TDM_RREO_ANEXO3::Leituras {
     std::optional<ReceitasMensais> anterior;
     std::map<int, std::array<Currency, 12>> digitadas;
     ParametrosDoAnexo3 estado;
+    // Rio Grande do Sul's loss to the FUNDEB, read once for each year when its layout asks.
+    std::optional<std::array<Currency, 12>> perdaAtual;
+    std::optional<std::array<Currency, 12>> perdaAnterior;
 };
 
 TDM_RREO_ANEXO3::TDM_RREO_ANEXO3(TDM& dm, db::Connection& conexao, db::Connection* conexaoAnterior,
@@ -152,15 +155,25 @@ std::unique_ptr<LinhasDoAnexo> TDM_RREO_ANEXO3::Calcula(Leituras& leituras) {
     const auto mede = [&](int, const Linha<Medida>& linha, Row& calculada) {
         const int sinal = linha.codigo == deducaoDoFundeb ? -1 : 1;
         const auto escreve = [&](int coluna, Currency valor) { linhas->Escreve(calculada, kMeses[coluna - 1], valor); };
-        const ValoresMensais doExercicio = Mede(leituras.atual, linha.medida.atual, mes);
+        const auto medeNoAno = [&](const ReceitasMensais& receitas, db::Connection& livros,
+                                   std::optional<std::array<Currency, 12>>& perda, const Condicao& condicao,
+                                   int ateOMes) {
+            if (!linha.medida.perdaDoFundeb)
+                return Mede(receitas, condicao, ateOMes);
+            if (!perda)
+                perda = PerdaDoFundeb(livros);
+            return ValoresMensais{.meses = *perda};
+        };
+        const ValoresMensais doExercicio =
+            medeNoAno(leituras.atual, conexao_, leituras.perdaAtual, linha.medida.atual, mes);
         if (linha.medida.comPrevisao)
             linhas->Escreve(calculada, "DOT_ATUAL", doExercicio.previsao * sinal);
         // The months 1 to `mes` of the exercise fill the last columns, the earlier ones the first.
         for (int q = 1; q <= mes; ++q)
             escreve(q + 12 - mes, doExercicio.meses[static_cast<size_t>(q - 1)] * sinal);
         if (leituras.anterior) {
-            const ValoresMensais doAnterior =
-                Mede(*leituras.anterior, linha.medida.anterior.value_or(linha.medida.atual), 12);
+            const ValoresMensais doAnterior = medeNoAno(*leituras.anterior, *conexaoAnterior_, leituras.perdaAnterior,
+                                                        linha.medida.anterior.value_or(linha.medida.atual), 12);
             for (int q = mes + 1; q <= 12; ++q)
                 escreve(q - mes, doAnterior.meses[static_cast<size_t>(q - 1)] * sinal);
         } else if (const auto digitada = leituras.digitadas.find(linha.codigo); digitada != leituras.digitadas.end()) {

@@ -325,7 +325,69 @@ Catalogo3 SaoPaulo(int ano) {
     };
 }
 
+// Rio Grande do Sul's layout: the current revenues, their deductions by code (many of which no revenue code
+// has), the loss to the FUNDEB and the individual amendments, without the forecast and without the deductions.
+Catalogo3 RioGrandeDoSul(int ano) {
+    const auto so = [](std::initializer_list<const char*> padroes) {
+        return SemPrevisao(Condicao{.codigo = Mascara(padroes), .comDeducoes = false});
+    };
+    const auto deducao = [&](int codigo, const char* descricao, const char* padrao) {
+        return Sql(codigo, {2, 1, 0}, descricao, so({padrao}));
+    };
+    Medida emendas = so({"1718.08.1%"});
+    if (ano != 2019) {
+        emendas.atual = {.codigo = Mascara({"171%"}), .comDeducoes = false, .fonros = {3110, 3120, 3140, 3150}};
+        emendas.anterior = Condicao{.codigo = Mascara({"1718.08.1%"}), .comDeducoes = false};
+    }
+    Medida perda = SemPrevisao(Condicao{});
+    perda.perdaDoFundeb = true;
+    // clang-format off
+    Catalogo3 linhas{
+        Sql(1, {1, 0, 0}, "RECEITAS CORRENTES (I) ", so({"1%"})),
+        Sql(2, {2, 0, 0}, "(R) Deduções das Receitas Correntes ",
+            SemPrevisao(Condicao{.deduzidas = Mascara({"1%"}), .deducaoDeQualquerCodigo = true})),
+        Total(3, {2, 0, 0}, "DEDUÇÕES (II) "),
+        deducao(5, "Ativos/Inativos Poder Executivo/Indiretas ", "1113.03.1._.01%"),
+        deducao(6, "Ativos/Inativos Poder Legislativo ", "1113.03.1._.02%"),
+        deducao(10, "Contribuições Sociais Específicas de Estados, DF e Municípios ", "1218%"),
+        deducao(15, "Compensações Financeiras entre o Regime Geral e os Regimes Próprios de Previdência dos "
+                    "Servidores ", "1.9.9.0.03.0.0.00%"),
+        deducao(20, "Remuneração dos Recursos do Regime Próprio de Previdência Social - RPPS ", "1321.00.4%"),
+        deducao(21, "Outras Receitas Diretamente Arrecadadas pelo RPPS ", "1.9.9.0.99.1._.01%"),
+        deducao(25, "Remuneração de Depósitos Bancários de Recursos Vinculados - Fundo de Assistência Social do "
+                    "Servidor ", "1.3.2.1.00.1._.01.09%"),
+        deducao(26, "Receitas Diretamente Arrecadadas pelo Fundo de Assistência Social dos Servidores ",
+                "1.9.9.0.99.1._.02%"),
+        deducao(30, "Remuneração de Depósitos Bancários de Recursos Vinculados - Fundo de Assistência à Saúde do "
+                    "Servidor ", "1.3.2.1.00.1._.01.10%"),
+        deducao(31, "Receitas Diretamente Arrecadadas pelo Fundo de Assistência à Saúde dos Servidores ",
+                "1.9.9.0.99.1._.03%"),
+        deducao(35, "Outras Contribuições Sociais", "1.2.1.9.00.0.0.00%"),
+        deducao(36, "(-) Compensação Previdenciária à Prefeitura Municipal", "1.2.1.9.99.1._.01.00.00%"),
+        deducao(37, "(-) Contribuição de Inativos e Pensionistas à Prefeitura Municipal ", "1.2.1.9.99.1._.02.00.00%"),
+        Total(50, {3, 0, 0}, "III - SUBTOTAL (III = I - II) ", "2"),
+        Sql(51, {3, 0, 0}, "IV - ( + ) PERDA PARA O FUNDEB ", perda, "2"),
+        // Its query takes nothing; the sum writes over it.
+        Sql(52, {3, 0, 0}, ano == 2019 ? "V - RECEITA CORRENTE LÍQUIDA (V = III + IV) "
+                                       : "RECEITA CORRENTE LÍQUIDA (V = III + IV) ", so({}), "2"),
+        Sql(53, {3, 0, 0}, "VI - Transferências Advindas de Emendas Parlamentares Individuais (§ 13 do Artigo 166 da "
+                           "CF) ", emendas),
+    };
+    // clang-format on
+    const char* ajustada = "VII - RECEITA CORRENTE LÍQUIDA AJUSTADA - EC 86/2015 (VII = V - VI) ";
+    linhas.push_back(ano == 2019 ? Total(54, {3, 0, 0}, ajustada, "2") : Sql(54, {3, 0, 0}, ajustada, so({}), "2"));
+    linhas.push_back({kGrupo, 0, {}, "MESES", Filtro::Soma, {}, "1"});
+    return linhas;
+}
+
 // clang-format off
+constexpr Soma kSomasDoRioGrandeDoSul[] = {
+    {1, kGrupo, 3, "5+6+10+15+20+21+25+26+30+31+35+36+37+"},
+    {1, kGrupo, 50, "01+02+03-"},
+    // The court's formula subtracts the loss, though the line's text adds it.
+    {1, kGrupo, 52, "50+51-"},
+    {1, kGrupo, 54, "52+53-"},
+};
 constexpr Soma kSomasDeSaoPaulo2019[] = {
     {1, kGrupo, 9, "1+2+3+4+5+6+7+8+"},
     {1, kGrupo, 14, "10+11+12+13+"},
@@ -382,6 +444,8 @@ Catalogo3 LinhasDoEstado3(int ano, const QString& uf, const ParametrosDoAnexo3& 
         return Goias(ano);
     if (uf == u"SP")
         return SaoPaulo(ano);
+    if (uf == u"RS")
+        return RioGrandeDoSul(ano);
     return {};
 }
 
@@ -395,6 +459,8 @@ std::span<const Soma> SomasDoEstado3(int ano, const QString& uf) {
         return kSomasDeGoias;
     if (uf == u"SP")
         return ano == 2019 ? std::span<const Soma>(kSomasDeSaoPaulo2019) : std::span<const Soma>(kSomasDeSaoPaulo);
+    if (uf == u"RS")
+        return kSomasDoRioGrandeDoSul;
     return {};
 }
 

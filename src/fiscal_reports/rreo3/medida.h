@@ -29,12 +29,14 @@ struct Condicao {
     std::optional<Mascara> vinculo;
     std::optional<Mascara> vinGrupo; // VINGRUPO alone
     std::optional<Mascara> deduzidas;
+    bool deducaoDeQualquerCodigo = false; // every receipt that reduces such a sheet, whatever its own code
 };
 
 struct Medida {
     Condicao atual;
     std::optional<Condicao> anterior; // the previous exercise's chart, where it differs
     bool comPrevisao = true;          // São Paulo's and Rio Grande do Sul's layouts leave the forecast at 0
+    bool perdaDoFundeb = false;       // Rio Grande do Sul's loss to the FUNDEB, by a reading of its own
 };
 
 using Catalogo3 = Catalogo<Medida>;

@@ -65,6 +65,44 @@ bool Lancavel(const FichaMensal& ficha, const Condicao& condicao) {
 
 } // namespace
 
+// The receipts of the FUNDEB's own revenue on its source 0031, and, counted once where a month's two amounts are
+// equal, its deductions on revenues of the shared taxes and transfers (by their origin in RECTAB).
+constexpr auto kPerdaDoFundeb = R"(
+    WITH TAB AS (
+        SELECT EXTRACT(MONTH FROM A.DTLAN) AS MES, SUM(A.VAREC) AS VALOR
+        FROM RECEIT A
+        JOIN RECDIS B ON B.FICHA = A.FICHA
+        JOIN RECTAB C ON C.CODRE = B.CODRE
+        JOIN RECTAB Z ON Z.CODRE = C.CODRE_ORIGEM
+        WHERE B.EXTRA = 'N' AND C.TIPO = 'A' AND B.CODRE NOT LIKE '9%' AND Z.CODRENUMERO LIKE '175801%'
+          AND B.FONCODIGO = '0031' AND A.DTLAN IS NOT NULL
+        GROUP BY 1
+        UNION
+        SELECT EXTRACT(MONTH FROM A.DTLAN) AS MES, SUM(A.VAREC) AS VALOR
+        FROM RECEIT A
+        JOIN RECDIS B ON B.FICHA = A.FICHA
+        JOIN RECTAB C ON C.CODRE = B.CODRE
+        JOIN RECORC_DEDUCOES D ON D.CODRE_REF = B.CODRE
+        JOIN RECDIS W ON W.FICHA = D.FICHA
+        JOIN RECTAB Y ON Y.CODRE = W.CODRE
+        JOIN RECTAB Z ON Z.CODRE = Y.CODRE_ORIGEM
+        WHERE B.EXTRA = 'N' AND C.TIPO = 'A' AND B.CODRE LIKE '95%' AND B.FONCODIGO = '0031'
+          AND (Z.CODRENUMERO LIKE '175801%' OR Z.CODRENUMERO LIKE '1112011%' OR Z.CODRENUMERO LIKE '171%'
+               OR Z.CODRENUMERO LIKE '172%')
+          AND A.DTLAN IS NOT NULL
+        GROUP BY 1)
+    SELECT MES, SUM(VALOR) AS VALOR FROM TAB GROUP BY 1)";
+
+std::array<Currency, 12> PerdaDoFundeb(db::Connection& conexao) {
+    std::array<Currency, 12> meses;
+    for (const db::Row& row : conexao.Query(kPerdaDoFundeb, {})) {
+        const int mes = row.Int("MES");
+        if (mes >= 1 && mes <= 12)
+            meses[static_cast<size_t>(mes - 1)] = row.Money("VALOR");
+    }
+    return meses;
+}
+
 ReceitasMensais ReceitasMensais::Le(db::Connection& conexao) {
     ReceitasMensais receitas;
     for (const db::Row& row : conexao.Query(kFichas)) {
@@ -98,7 +136,7 @@ ValoresMensais Mede(const ReceitasMensais& receitas, const Condicao& condicao, i
             continue;
         bool conta = DaReceita(*lancada, condicao);
         // A deduction receipt counts when it reduces a revenue of the line.
-        if (condicao.comDeducoes && kDeducoes.Aceita(lancada->codre)) {
+        if (condicao.comDeducoes && (condicao.deducaoDeQualquerCodigo || kDeducoes.Aceita(lancada->codre))) {
             const FichaMensal* deduzida = ficha(arrecadacao.deduzida);
             const bool daLinha = deduzida && (condicao.deduzidas ? condicao.deduzidas->Aceita(deduzida->codre) &&
                                                                        DoFundo(*deduzida, condicao)

@@ -52,4 +52,7 @@ struct ValoresMensais {
 
 ValoresMensais Mede(const ReceitasMensais& receitas, const Condicao& condicao, int ateOMes);
 
+// Rio Grande do Sul's loss to the FUNDEB of each month, January first: one reading of its own.
+std::array<Currency, 12> PerdaDoFundeb(db::Connection& conexao);
+
 } // namespace fiscal_reports::rreo3
