@@ -442,6 +442,32 @@ TEST(TrajetoriaTest, PrazosEPercentuais) {
     EXPECT_EQ(TextoDoPercentual(51.3_brl), "51,3%");
     EXPECT_EQ(TextoDoPercentual((54.01_brl - 54_brl).Rounded()), "0,01%");
     EXPECT_EQ(TextoDoPercentual(-0.5_brl), "-0,5%");
+
+    // The selection as the columns keep it: an entity's code by its last three digits, one entity as "U".
+    EXPECT_EQ(TDM_RGF_ANEXO1::EntidadeGravada("0003"), "003");
+    EXPECT_EQ(TDM_RGF_ANEXO1::EntidadeGravada("12345"), "345");
+    EXPECT_EQ(TDM_RGF_ANEXO1::EntidadeGravada(""), "");
+    EXPECT_EQ(TDM_RGF_ANEXO1::SelecaoDaTrajetoria("UG"), "U");
+    EXPECT_EQ(TDM_RGF_ANEXO1::SelecaoDaTrajetoria("E"), "E");
+}
+
+// With PARAMSTN's IMPORTADO the chambers' rows imported for the previous year add to the previous year's months of
+// the consolidated selection, and not to the executive's.
+TEST_F(AnexoRgf1Test, OConsolidadoSomaOLegislativoImportado) {
+    ASSERT_TRUE(CalculaAnexo3(4));
+    ASSERT_TRUE(Calcula({.mes = 4, .tipoEntidade = "C"}));
+    ASSERT_TRUE(Calcula({.mes = 4}));
+    const Currency consolidado1 = Linha(3, "MES1", "TIPO_ENTIDADE = 'C'", 4);
+    const Currency consolidado8 = Linha(3, "MES8", "TIPO_ENTIDADE = 'C'", 4);
+    const Currency executivo = Linha(3, "MES1", "TIPO_ENTIDADE = 'E'", 4);
+    Execute("UPDATE PARAMSTN SET IMPORTADO = 'S'");
+    Insert("ANEXO_RGF_01 (MES, ANO, LAYOUT_STN, TIPO_ENTIDADE, CODIGO, TIPO_RELATORIO, FILTRO, MES5, MES12)",
+           {{"12", "2019", "S", "L", 3, "DESPESA", "SQL", 1'000.004, 250}});
+    ASSERT_TRUE(Calcula({.mes = 4, .tipoEntidade = "C"}));
+    ASSERT_TRUE(Calcula({.mes = 4}));
+    EXPECT_EQ(Linha(3, "MES1", "TIPO_ENTIDADE = 'C'", 4), consolidado1 + 1'000_brl);
+    EXPECT_EQ(Linha(3, "MES8", "TIPO_ENTIDADE = 'C'", 4), consolidado8 + 250_brl);
+    EXPECT_EQ(Linha(3, "MES1", "TIPO_ENTIDADE = 'E'", 4), executivo);
 }
 
 // The previous year's rows reach the exercise's database once, and never blank what the exercise recorded.
