@@ -11,6 +11,12 @@ std::vector<ColunaDeValor> ColunasDosMeses(std::initializer_list<const char*> ou
     return colunas;
 }
 
+std::vector<const char*> SomadasComOsMeses(std::initializer_list<const char*> outras) {
+    std::vector<const char*> colunas(std::begin(kMeses), std::end(kMeses));
+    colunas.insert(colunas.end(), outras);
+    return colunas;
+}
+
 int LegendaDoMes(int coluna, int mes, int ano) {
     int mesDaColuna = mes - (12 - coluna);
     if (mesDaColuna < 1) {

@@ -12,6 +12,8 @@ inline constexpr const char* kMeses[] = {"MES1", "MES2", "MES3", "MES4",  "MES5"
 
 // MES1 to MES12 followed by the annex's own value columns.
 std::vector<ColunaDeValor> ColunasDosMeses(std::initializer_list<const char*> outras);
+// The same as the columns that a sum adds.
+std::vector<const char*> SomadasComOsMeses(std::initializer_list<const char*> outras);
 
 // The caption of month column `coluna` (1 to 12) of a report whose last column is `mes` of `ano`: the month's
 // digits followed by the year, 122020 for December 2020 and 12020 for January.

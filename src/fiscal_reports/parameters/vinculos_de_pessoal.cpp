@@ -1,5 +1,6 @@
 #include "fiscal_reports/parameters/vinculos_de_pessoal.h"
 
+#include "core/dm.h"
 #include "core/document_store.h"
 
 namespace fiscal_reports {
@@ -23,6 +24,23 @@ std::optional<Mascara> VinculosDoDocumento(db::Connection& conexao, const QStrin
             prefixos.append(prefixo.trimmed().toUpper() + "%");
     }
     return Mascara::De(prefixos.isEmpty() ? QStringList{"%"} : prefixos);
+}
+
+std::optional<VinculosDoPiaui> LeVinculosDoPiaui(TDM& dm, db::Connection& conexao, db::Connection* anterior,
+                                                 const char* fimDaMensagem) {
+    const std::optional<Mascara> atual = VinculosDoDocumento(conexao, kVinculosDoPiaui);
+    if (!atual) {
+        dm.Mensagem(QString("Por favor, informar os vinculos (Grupo e Código) do PAC/PSF para a geração do layout do "
+                            "Piauí no ANEXO III - RREO e ANEXO I - RGF") +
+                        fimDaMensagem,
+                    MessageKind::Warning);
+        return std::nullopt;
+    }
+    return VinculosDoPiaui{*atual, anterior ? VinculosPacsDeRondonia(*anterior) : Mascara()};
+}
+
+Mascara VinculosPacsDeRondonia(db::Connection& anterior) {
+    return VinculosDoDocumento(anterior, kVinculosDeRondonia).value_or(Mascara());
 }
 
 } // namespace fiscal_reports

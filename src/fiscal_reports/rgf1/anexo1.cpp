@@ -199,21 +199,14 @@ bool TDM_RGF_ANEXO1::PreparaEstado(Preparo& preparo) {
             break;
         }
         if (estado.pacs && preparo.temAnoAnterior && ano_ == 2019)
-            estado.vinculosPacsAnterior =
-                VinculosDoDocumento(*conexaoAnterior_, kVinculosDeRondonia).value_or(Mascara());
+            estado.vinculosPacsAnterior = VinculosPacsDeRondonia(*conexaoAnterior_);
     } else if (uf_ == u"PI") {
-        const std::optional<Mascara> vinculos = VinculosDoDocumento(conexao_, kVinculosDoPiaui);
-        if (!vinculos) {
-            dm_.Mensagem("Por favor, informar os vinculos (Grupo e Código) do PAC/PSF para a geração do layout do "
-                         "Piauí no ANEXO III - RREO e ANEXO I - RGF",
-                         MessageKind::Warning);
+        const std::optional<VinculosDoPiaui> vinculos =
+            LeVinculosDoPiaui(dm_, conexao_, preparo.temAnoAnterior ? conexaoAnterior_ : nullptr, "");
+        if (!vinculos)
             return false;
-        }
-        estado.vinculosPiaui = *vinculos;
-        // The court's program reads Rondônia's document of the previous year here.
-        if (preparo.temAnoAnterior)
-            estado.vinculosPiauiAnterior =
-                VinculosDoDocumento(*conexaoAnterior_, kVinculosDeRondonia).value_or(Mascara());
+        estado.vinculosPiaui = vinculos->atual;
+        estado.vinculosPiauiAnterior = vinculos->anterior;
     }
     return true;
 }

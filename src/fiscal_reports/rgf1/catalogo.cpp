@@ -212,10 +212,8 @@ std::span<const Soma> SomasDoAnexo1(Leiaute leiaute, int ano, const QString& lay
 }
 
 const OperacaoDeSoma& OperacaoDoAnexo1() {
-    static const OperacaoDeSoma operacao{.grupo = kDespesa,
-                                         .colunas = {"MES1", "MES2", "MES3", "MES4", "MES5", "MES6", "MES7", "MES8",
-                                                     "MES9", "MES10", "MES11", "MES12", "TOTAL", "RNPROC"},
-                                         .termos = Termos::NoAnexo};
+    static const OperacaoDeSoma operacao{
+        .grupo = kDespesa, .colunas = SomadasComOsMeses({"TOTAL", "RNPROC"}), .termos = Termos::NoAnexo};
     return operacao;
 }
 

@@ -113,21 +113,14 @@ bool TDM_RREO_ANEXO3::ParametrosDoEstado(ParametrosDoAnexo3& estado, bool temAno
             break;
         }
         if (estado.pacs && ano_ == 2019 && temAnoAnterior)
-            estado.vinculosPacsAnterior =
-                VinculosDoDocumento(*conexaoAnterior_, kVinculosDeRondonia).value_or(Mascara());
+            estado.vinculosPacsAnterior = VinculosPacsDeRondonia(*conexaoAnterior_);
     } else if (uf_ == u"PI") {
-        const std::optional<Mascara> vinculos = VinculosDoDocumento(conexao_, kVinculosDoPiaui);
-        if (!vinculos) {
-            dm_.Mensagem("Por favor, informar os vinculos (Grupo e Código) do PAC/PSF para a geração do layout do "
-                         "Piauí no ANEXO III - RREO e ANEXO I - RGF.",
-                         MessageKind::Warning);
+        const std::optional<VinculosDoPiaui> vinculos =
+            LeVinculosDoPiaui(dm_, conexao_, temAnoAnterior ? conexaoAnterior_ : nullptr, ".");
+        if (!vinculos)
             return false;
-        }
-        estado.vinculosPiaui = *vinculos;
-        // The court's program reads Rondônia's document of the previous year here.
-        if (temAnoAnterior)
-            estado.vinculosPiauiAnterior =
-                VinculosDoDocumento(*conexaoAnterior_, kVinculosDeRondonia).value_or(Mascara());
+        estado.vinculosPiaui = vinculos->atual;
+        estado.vinculosPiauiAnterior = vinculos->anterior;
     }
     return true;
 }

@@ -212,10 +212,8 @@ std::span<const Soma> SomasDoAnexo3(int ano) {
 }
 
 const OperacaoDeSoma& OperacaoDoAnexo3() {
-    static const OperacaoDeSoma kOperacao{.grupo = kGrupo,
-                                          .colunas = {"MES1", "MES2", "MES3", "MES4", "MES5", "MES6", "MES7", "MES8",
-                                                      "MES9", "MES10", "MES11", "MES12", "TOTAL", "DOT_ATUAL"},
-                                          .termos = Termos::NoAnexo};
+    static const OperacaoDeSoma kOperacao{
+        .grupo = kGrupo, .colunas = SomadasComOsMeses({"TOTAL", "DOT_ATUAL"}), .termos = Termos::NoAnexo};
     return kOperacao;
 }
 
