@@ -211,6 +211,52 @@ TEST_F(EstadosRgf1Test, SaoPauloContaPelasModalidadesEDeduzOsInativosDaPrevidenc
     EXPECT_EQ(Linha("N", 20, "VALOR"), Linha("N", 18, "TOTAL") + Linha("N", 18, "RNPROC"));
 }
 
+TEST_F(EstadosRgf1Test, RioGrandeDoSulDeduzPorSubelementoEPoeOsRestosEOConsorcio) {
+    NoEstado("RS");
+    // The pension fund's units by the court's code, and the overtime of the year with its sub-element and open.
+    Execute("UPDATE TABUNIDADE SET CODTCE = '05' WHERE CODLO IN (SELECT CODLO FROM DESDIS WHERE CATEC LIKE "
+            "'3.1.90.01%')");
+    Execute("UPDATE DESPES SET SUBDESDOBRO = '00.00.00', ANULA = 0, SUBEMPENHADO = 0 WHERE CATEC LIKE '3.1.90.16%'");
+    ASSERT_TRUE(Calcula("N")) << messages.Shown().join('\n').toStdString();
+    const QString semCamaras = " AND C.EMPRESA NOT IN (SELECT EMPRESA FROM TABEMPRESA WHERE TIPO = 2)";
+    const auto liquidado = [&](const QString& condicao) {
+        return Scalar("SELECT COALESCE(SUM(A.VADEM), 0) FROM VIEWLIQ A JOIN DESPES B ON B.PKEMP = A.PKEMP JOIN "
+                      "DESDIS C ON C.FICHA = B.FICHA LEFT JOIN TABUNIDADE U ON U.CODLO = COALESCE(B.CODLO_ANT, "
+                      "C.CODLO) WHERE C.EXTRA = 'N' AND " +
+                      condicao + semCamaras)
+            .Money();
+    };
+    EXPECT_EQ(Linha("N", 1, "TOTAL"), liquidado("COALESCE(B.CATEC, B.CATEC_ANT) LIKE '3.1%'"));
+    EXPECT_EQ(Linha("N", 3, "TOTAL"), liquidado("B.CATEC LIKE '3.1.90.01%' AND U.CODTCE IN ('05', '07')"));
+    EXPECT_NE(Linha("N", 3, "TOTAL"), Currency());
+    EXPECT_EQ(Linha("N", 4, "TOTAL"), liquidado("B.CATEC LIKE '3.1.90.03%'"));
+    EXPECT_EQ(Linha("N", 35, "TOTAL"), Linha("N", 1, "TOTAL") - Linha("N", 2, "TOTAL"));
+    // The open overtime commitments, carried ones too, less what was liquidated of them.
+    const QString abertos = " FROM DESPES B JOIN DESDIS C ON C.FICHA = B.FICHA WHERE B.VADEM > 0 AND B.CATEC LIKE "
+                            "'3.1.90.16%'" +
+                            semCamaras;
+    const Currency restos =
+        Scalar("SELECT COALESCE(SUM(B.VADEM), 0)" + abertos).Money() -
+        Scalar("SELECT COALESCE(SUM(A.VADEM), 0) FROM VIEWLIQ A WHERE A.PKEMP IN (SELECT B.PKEMP" + abertos + ")")
+            .Money();
+    EXPECT_EQ(Linha("N", 51, "TOTAL"), restos);
+    EXPECT_NE(restos, Currency());
+    EXPECT_EQ(Linha("N", 53, "TOTAL"),
+              Scalar("SELECT COALESCE(SUM(B.CREDI - B.DEBIT), 0) FROM CONPLA_TCE_MES B JOIN CONPLA_TCE C ON "
+                     "C.BALCO = B.BALCO WHERE C.TIPO = 'A' AND B.MES BETWEEN 1 AND 12")
+                  .Money());
+    // The revenue of its own annex 3, and the expense with the control accounts, less the IRRF and the restos.
+    const Currency rcl =
+        Scalar("SELECT TOTAL FROM ANEXO_RREO_03 WHERE MES = '12' AND LAYOUT_STN = 'N' AND CODIGO = 52").Money();
+    EXPECT_EQ(Linha("N", 60, "VALOR"), rcl);
+    EXPECT_EQ(Linha("N", 61, "VALOR"),
+              Linha("N", 35, "TOTAL") + Linha("N", 52, "TOTAL") - Linha("N", 41, "TOTAL") - Linha("N", 35, "RNPROC"));
+    EXPECT_EQ(Linha("N", 64, "VALOR"), rcl.MulDiv(54, 100).Rounded());
+    EXPECT_EQ(Linha("N", 62, "VALOR"), Linha("N", 64, "VALOR").MulDiv(90, 100).Rounded());
+    EXPECT_EQ(Linha("N", 63, "PERC1"), 51.3_brl);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RGF_01 WHERE LAYOUT_STN = 'N' AND CODIGO = 0"), 0);
+}
+
 TEST_F(EstadosRgf1Test, UmEstadoSemLeiauteProprioNaoTemLinhas) {
     NoEstado("MS");
     ASSERT_TRUE(Calcula("N"));

@@ -7,13 +7,16 @@ namespace {
 
 // What the personnel lines may take, on either code of the commitment.
 constexpr auto kDePessoal = R"(
-    (B.CATEC LIKE '3.1%' OR B.CATEC_STN LIKE '3.1%' OR B.CATEC LIKE '3.3.__.34%' OR B.CATEC_STN LIKE '3.3.__.34%'
+    (B.CATEC LIKE '3.1%' OR B.CATEC_STN LIKE '3.1%' OR B.CATEC_ANT LIKE '3.1%' OR B.CATEC LIKE '3.3.__.34%'
+     OR B.CATEC_STN LIKE '3.3.__.34%'
      OR B.CATEC LIKE '3.3.90.92.34%' OR B.CATEC_STN LIKE '3.3.90.92.34%'))";
 
 constexpr auto kChave = R"(
     B.CATEC, B.CATEC_STN, B.FONTE_STN AS FONTE_EMPENHO, C.FONTE_STN AS FONTE_FICHA, C.EXTRA, C.EMPRESA,
     D.TIPO AS TIPO_EMPRESA, B.DT_APURACAO, C.FONCODIGO, C.FONRO, C.VINGRUPO AS VINGRUPO_FICHA,
-    C.VINCODIGO AS VINCODIGO_FICHA, B.VINGRUPO AS VINGRUPO_EMPENHO, B.VINCODIGO AS VINCODIGO_EMPENHO)";
+    C.VINCODIGO AS VINCODIGO_FICHA, B.VINGRUPO AS VINGRUPO_EMPENHO, B.VINCODIGO AS VINCODIGO_EMPENHO,
+    B.CATEC_ANT, B.SUBDESDOBRO, U.CODTCE, IIF(B.VADEM - B.ANULA - B.SUBEMPENHADO > 0, 1, 0) AS ABERTO,
+    EXTRACT(MONTH FROM B.DATAE) AS MES_EMPENHO)";
 
 constexpr auto kLiquidacoes = R"(
     SELECT EXTRACT(YEAR FROM A.DATAE) AS ANO, EXTRACT(MONTH FROM A.DATAE) AS MES, :chave, SUM(A.VADEM) AS VALOR
@@ -21,16 +24,25 @@ constexpr auto kLiquidacoes = R"(
     JOIN DESPES B ON B.PKEMP = A.PKEMP
     JOIN DESDIS C ON C.FICHA = B.FICHA
     JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA
+    LEFT JOIN TABUNIDADE U ON U.CODLO = COALESCE(B.CODLO_ANT, C.CODLO)
     WHERE A.DATAE IS NOT NULL AND :dePessoal
-    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16)";
+    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21)";
 
 constexpr auto kEmpenhos = R"(
     SELECT EXTRACT(YEAR FROM B.DATAE) AS ANO, EXTRACT(MONTH FROM B.DATAE) AS MES, :chave, SUM(B.VADEM) AS VALOR
     FROM DESPES B
     JOIN DESDIS C ON C.FICHA = B.FICHA
     JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA
+    LEFT JOIN TABUNIDADE U ON U.CODLO = COALESCE(B.CODLO_ANT, C.CODLO)
     WHERE B.DATAE IS NOT NULL AND :dePessoal
-    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16)";
+    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21)";
+
+// A code and its sub-element as SQL joins them, "code.sub": null when either is.
+std::optional<QString> Junto(const std::optional<QString>& codigo, const std::optional<QString>& sub) {
+    if (!codigo || !sub)
+        return std::nullopt;
+    return *codigo + "." + *sub;
+}
 
 std::vector<FatoMensal> LeFatos(db::Connection& conexao, const char* consulta) {
     return conexao.Load(
@@ -52,6 +64,13 @@ std::vector<FatoMensal> LeFatos(db::Connection& conexao, const char* consulta) {
                 .fonroDaFicha = row.OptionalInt("FONRO"),
                 .vinculoDaFicha = row.Joined({"VINGRUPO_FICHA", "VINCODIGO_FICHA"}),
                 .vinculoDoEmpenho = row.Joined({"VINGRUPO_EMPENHO", "VINCODIGO_EMPENHO"}),
+                .catecOuAnterior = catec ? catec : row.OptionalText("CATEC_ANT"),
+                .comSubdesdobro = Junto(catec, row.OptionalText("SUBDESDOBRO")),
+                .comSubdesdobroOuAnterior =
+                    Junto(catec ? catec : row.OptionalText("CATEC_ANT"), row.OptionalText("SUBDESDOBRO")),
+                .codTceDaUnidade = row.OptionalText("CODTCE"),
+                .aberto = row.Int("ABERTO") == 1,
+                .mesDoEmpenho = row.Int("MES_EMPENHO"),
                 .valor = row.Money("VALOR")};
         });
 }
@@ -101,13 +120,25 @@ std::vector<RazaoMensal> LeRazao(db::Connection& conexao) {
     });
 }
 
+constexpr auto kBalancete = R"(
+    SELECT BAL.MES, SUM(BAL.CREDI - BAL.DEBIT) AS VALOR
+    FROM CONPLA_TCE_MES BAL
+    JOIN CONPLA_TCE CNT ON CNT.BALCO = BAL.BALCO
+    WHERE CNT.TIPO = 'A'
+    GROUP BY 1)";
+
 } // namespace
 
 DespesaMensal DespesaMensal::Le(db::Connection& conexao, LeiturasDaDespesa alem) {
     return {.empenhos = LeFatos(conexao, kEmpenhos),
             .liquidacoes = LeFatos(conexao, kLiquidacoes),
             .receitas = alem.receitas ? LeReceitas(conexao) : std::vector<ReceitaMensal>(),
-            .razao = alem.razao ? LeRazao(conexao) : std::vector<RazaoMensal>()};
+            .razao = alem.razao ? LeRazao(conexao) : std::vector<RazaoMensal>(),
+            .balancete = alem.balancete ? conexao.Load(kBalancete, {},
+                                                       [](const db::Row& row) {
+                                                           return BalanceteMensal{row.Int("MES"), row.Money("VALOR")};
+                                                       })
+                                        : std::vector<BalanceteMensal>()};
 }
 
 } // namespace fiscal_reports

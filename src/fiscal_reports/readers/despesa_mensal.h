@@ -33,6 +33,16 @@ struct FatoMensal {
     std::optional<int> fonroDaFicha;
     Codigo vinculoDaFicha;   // DESDIS.VINGRUPO || DESDIS.VINCODIGO, null when one is
     Codigo vinculoDoEmpenho; // DESPES.VINGRUPO || DESPES.VINCODIGO
+    // What Rio Grande do Sul's layout tests: the element of the previous chart where CATEC is null (CATEC_ANT), the
+    // code with its sub-element (CATEC || '.' || SUBDESDOBRO, and the same on the previous chart's), the court's
+    // code of the unit (TABUNIDADE.CODTCE of CODLO_ANT or else the sheet's unit), whether the commitment still has
+    // an open amount (VADEM - ANULA - SUBEMPENHADO > 0), and for a liquidation the month of its commitment.
+    Codigo catecOuAnterior;
+    Codigo comSubdesdobro;
+    Codigo comSubdesdobroOuAnterior;
+    Codigo codTceDaUnidade;
+    bool aberto = false;
+    int mesDoEmpenho = 0;
     Currency valor;
 };
 
@@ -66,10 +76,18 @@ struct RazaoMensal {
     Currency creditoMenosDebito;
 };
 
-// What a layout reads beyond the expense: the revenue, or the ledger's accounts of the pension fund's result (4.5…).
+// What a layout reads beyond the expense: the revenue, the ledger's accounts of the pension fund's result (4.5…), or
+// the monthly balances of the analytic accounts.
 struct LeiturasDaDespesa {
     bool receitas = false;
     bool razao = false;
+    bool balancete = false;
+};
+
+// Credits less debits of a month on the analytic accounts (CONPLA_TCE_MES), for Rio Grande do Sul's consortium line.
+struct BalanceteMensal {
+    int mes = 0;
+    Currency creditoMenosDebito;
 };
 
 struct DespesaMensal {
@@ -77,6 +95,7 @@ struct DespesaMensal {
     std::vector<FatoMensal> liquidacoes;
     std::vector<ReceitaMensal> receitas;
     std::vector<RazaoMensal> razao;
+    std::vector<BalanceteMensal> balancete;
 
     static DespesaMensal Le(db::Connection& conexao, LeiturasDaDespesa alem = {});
 };

@@ -270,10 +270,13 @@ std::unique_ptr<LinhasDoAnexo> TDM_RGF_ANEXO1::Calcula(const Preparo& preparo) {
 
 void TDM_RGF_ANEXO1::MedeMeses(const Preparo& preparo, LinhasDoAnexo& linhas, const Catalogo<Medida>& catalogo) {
     const int mes = opcoes_.mes;
-    // Rondônia and Maranhão take lines from the revenue, São Paulo one from the ledger.
-    const LeiturasDaDespesa alem{
-        .receitas = preparo.leiaute == Leiaute::Rondonia || preparo.leiaute == Leiaute::Maranhao,
-        .razao = preparo.leiaute == Leiaute::SaoPaulo};
+    // Rondônia, Maranhão and Rio Grande do Sul take lines from the revenue, São Paulo one from the ledger, Rio Grande
+    // do Sul one from the monthly balances.
+    const LeiturasDaDespesa alem{.receitas = preparo.leiaute == Leiaute::Rondonia ||
+                                             preparo.leiaute == Leiaute::Maranhao ||
+                                             preparo.leiaute == Leiaute::RioGrandeDoSul,
+                                 .razao = preparo.leiaute == Leiaute::SaoPaulo,
+                                 .balancete = preparo.leiaute == Leiaute::RioGrandeDoSul};
     const DespesaMensal doExercicio = DespesaMensal::Le(conexao_, alem);
     std::optional<DespesaMensal> doAnterior;
     // The rows of the previous year by code: those of this selection typed for it, and the chamber's imported ones.
@@ -315,7 +318,12 @@ void TDM_RGF_ANEXO1::MedeMeses(const Preparo& preparo, LinhasDoAnexo& linhas, co
 
     const auto mede = [&](int, const Linha<Medida>& linha, Row& calculada) {
         const auto escreve = [&](int coluna, Currency valor) { linhas.Escreve(calculada, kMeses[coluna - 1], valor); };
-        MesesDaLinha doMes = Mede(doExercicio, linha.medida.atual, linha.medida.apuracao, janela);
+        const bool propria = linha.medida.propria != Propria::Nenhuma;
+        const auto medeNoAno = [&](const DespesaMensal& livros, const Condicao& condicao, int deMes, int ateMes) {
+            return propria ? MedePropria(livros, linha.medida.propria, janela, deMes, ateMes, ano_ == 2019)
+                           : Mede(livros, condicao, linha.medida.apuracao, janela);
+        };
+        MesesDaLinha doMes = medeNoAno(doExercicio, linha.medida.atual, 1, mes);
         if (linha.medida.atualDeSetembro && mes >= 9) {
             const MesesDaLinha deSetembro = Mede(doExercicio, *linha.medida.atualDeSetembro, false, janela);
             std::copy(deSetembro.liquidado.begin() + 8, deSetembro.liquidado.end(), doMes.liquidado.begin() + 8);
@@ -326,7 +334,7 @@ void TDM_RGF_ANEXO1::MedeMeses(const Preparo& preparo, LinhasDoAnexo& linhas, co
         if (doMes.restos)
             linhas.Escreve(calculada, "RNPROC", *doMes.restos);
         if (doAnterior) {
-            const MesesDaLinha anterior = Mede(*doAnterior, linha.medida.anterior, linha.medida.apuracao, janela);
+            const MesesDaLinha anterior = medeNoAno(*doAnterior, linha.medida.anterior, mes + 1, 12);
             const auto importada = importadas.find(linha.codigo);
             for (int q = mes + 1; q <= 12; ++q) {
                 Currency valor = NaUnidade(anterior.liquidado[static_cast<size_t>(q - 1)], linhas.Divisor());
@@ -347,6 +355,29 @@ void TDM_RGF_ANEXO1::MedeMeses(const Preparo& preparo, LinhasDoAnexo& linhas, co
     const OperacaoDeSoma operacoes[] = {OperacaoDoAnexo1()};
     fiscal_reports::Calcula(linhas, catalogo, grupos, SomasDoAnexo1(preparo.leiaute, ano_, Layout()), operacoes,
                             progress_, mede);
+}
+
+// The expense total of Rio Grande do Sul adds the control accounts and takes off the IRRF and the restos of its
+// natures; the alert limit comes before the prudential one.
+void TDM_RGF_ANEXO1::EscreveRclDoRioGrandeDoSul(const Preparo& preparo, LinhasDoAnexo& linhas, Currency rcl) {
+    const auto coluna = [&](int codigo, const char* nome) {
+        const Row* linha = linhas.Acha(codigo);
+        return linha ? linha->Money(nome) : Currency();
+    };
+    const auto escreve = [&](int codigo, Currency valor, std::optional<Currency> percentual) {
+        if (Row* linha = linhas.Acha(codigo)) {
+            linha->Set("VALOR", valor.Rounded());
+            linha->Set("PERC1", percentual ? Value(percentual->Rounded()) : Value());
+        }
+    };
+    escreve(60, rcl, std::nullopt);
+    const Currency despesa = coluna(35, "TOTAL") + coluna(52, "TOTAL") - coluna(41, "TOTAL") - coluna(35, "RNPROC");
+    if (!rcl.IsZero())
+        escreve(61, despesa, despesa.MulDiv(100 * 10'000, rcl.ToScaled(Currency::kDecimals)));
+    escreve(64, rcl.MulDiv(preparo.limites.maximo.ToScaled(4), 100 * 10'000), preparo.limites.maximo);
+    const Currency maximo = coluna(64, "VALOR");
+    escreve(62, maximo.MulDiv(90, 100), preparo.limites.alerta);
+    escreve(63, maximo.MulDiv(95, 100), preparo.limites.prudencial);
 }
 
 Currency TDM_RGF_ANEXO1::Emendas(const Preparo& preparo, bool deBancada) const {
@@ -423,16 +454,25 @@ bool TDM_RGF_ANEXO1::CalculaRcl(const Preparo& preparo, LinhasDoAnexo& linhas) {
                 return false;
         }
         // Stored rows are taken as they stand, whatever their divisor.
-        db::Parameters daLinha = doMes;
-        daLinha.push_back({"codigo", *preparo.linhaDaRcl});
+        std::map<int, Currency> anexo3;
         for (const db::Row& row : conexao_.Query(
-                 db::Sql(QString("SELECT %1 AS VALOR FROM ANEXO_RREO_03 WHERE CODIGO = :codigo AND MES = :mes AND "
-                                 "ANO = :ano AND LAYOUT_STN = :layout AND TIPO_RELATORIO <> 'TRANSF' AND "
-                                 "TIPO_RELATORIO <> 'TRANSF_BANCADA'")
+                 db::Sql(QString("SELECT CODIGO, %1 AS VALOR FROM ANEXO_RREO_03 WHERE MES = :mes AND ANO = :ano AND "
+                                 "LAYOUT_STN = :layout AND TIPO_RELATORIO <> 'TRANSF' AND "
+                                 "TIPO_RELATORIO <> 'TRANSF_BANCADA' ORDER BY CODIGO")
                              .arg(db::Sql::Name(preparo.colunaDaRcl).Text()),
-                         daLinha))) {
-            rcl = row.Money("VALOR").Rounded();
-            break;
+                         doMes)))
+            anexo3.try_emplace(row.Int("CODIGO"), row.Money("VALOR").Rounded());
+        const auto doAnexo3 = [&](int codigo) {
+            const auto linha = anexo3.find(codigo);
+            return linha == anexo3.end() ? Currency() : linha->second;
+        };
+        rcl = doAnexo3(*preparo.linhaDaRcl);
+        // Rio Grande do Sul's revenue is the subtotal when it lost to the FUNDEB, less the individual amendments.
+        if (preparo.leiaute == Leiaute::RioGrandeDoSul) {
+            if (doAnexo3(51).IsPositive())
+                rcl = doAnexo3(50);
+            if (doAnexo3(53).IsPositive())
+                rcl -= doAnexo3(53);
         }
     }
     if (!codigos)
@@ -448,6 +488,10 @@ bool TDM_RGF_ANEXO1::CalculaRcl(const Preparo& preparo, LinhasDoAnexo& linhas) {
         const Row* linha = linhas.Acha(codigo);
         return linha ? linha->Money("VALOR") : Currency();
     };
+    if (preparo.leiaute == Leiaute::RioGrandeDoSul) {
+        EscreveRclDoRioGrandeDoSul(preparo, linhas, rcl);
+        return true;
+    }
     escreve(codigos->rcl, rcl, std::nullopt);
     // Goiás sets the limits against the revenue itself.
     Currency ajustada = valor(codigos->rcl);

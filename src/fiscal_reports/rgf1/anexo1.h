@@ -100,6 +100,7 @@ private:
     void MedeMeses(const Preparo& preparo, LinhasDoAnexo& linhas, const Catalogo<Medida>& catalogo);
     bool CalculaRcl(const Preparo& preparo, LinhasDoAnexo& linhas);
     Currency Emendas(const Preparo& preparo, bool deBancada) const;
+    void EscreveRclDoRioGrandeDoSul(const Preparo& preparo, LinhasDoAnexo& linhas, Currency rcl);
     // The revenue section month by month, and the expense's percentage of each month's adjusted revenue.
     void DetalhaRcl(const Preparo& preparo, Table& rcl, const Table& despesa, Table& percentualMensal);
     std::array<Currency, 12> EmendasPorMes(const Preparo& preparo);

@@ -172,11 +172,9 @@ const DefinicaoDoAnexo& DefinicaoDoAnexo1() {
 Leiaute LeiauteDe(const QString& layout, const QString& uf) {
     if (layout == u"S" || layout.isEmpty())
         return Leiaute::Nacional;
-    static const std::map<QString, Leiaute> kEstados{{"GO", Leiaute::Goias},
-                                                     {"MA", Leiaute::Maranhao},
-                                                     {"PI", Leiaute::Piaui},
-                                                     {"RO", Leiaute::Rondonia},
-                                                     {"SP", Leiaute::SaoPaulo}};
+    static const std::map<QString, Leiaute> kEstados{{"GO", Leiaute::Goias},    {"MA", Leiaute::Maranhao},
+                                                     {"PI", Leiaute::Piaui},    {"RO", Leiaute::Rondonia},
+                                                     {"SP", Leiaute::SaoPaulo}, {"RS", Leiaute::RioGrandeDoSul}};
     const auto estado = kEstados.find(uf);
     return estado == kEstados.end() ? Leiaute::Nenhum : estado->second;
 }
@@ -187,6 +185,8 @@ Catalogo1 LinhasDoAnexo1(int ano, Leiaute leiaute, bool previdenciaNoAnterior, c
         return {};
     if (leiaute == Leiaute::SaoPaulo)
         return LinhasDeSaoPaulo(ano, layout);
+    if (leiaute == Leiaute::RioGrandeDoSul)
+        return LinhasDoRioGrandeDoSul();
     if (leiaute != Leiaute::Nacional)
         return LinhasDoEstado(ano, leiaute, previdenciaNoAnterior, parametros);
     Catalogo1 linhas;
@@ -208,6 +208,8 @@ const Catalogo1& RclNacional(int ano) {
 std::span<const Soma> SomasDoAnexo1(Leiaute leiaute, int ano, const QString& layout) {
     if (leiaute == Leiaute::SaoPaulo)
         return SomasDeSaoPaulo(ano, layout);
+    if (leiaute == Leiaute::RioGrandeDoSul)
+        return SomasDoRioGrandeDoSul();
     return leiaute == Leiaute::Nacional ? std::span<const Soma>(kSomas) : SomasDoEstado(leiaute);
 }
 
@@ -240,6 +242,8 @@ std::optional<LinhasDaRcl> LinhasDaRclDe(int ano, Leiaute leiaute) {
         return LinhasDaRcl{11, std::nullopt, std::nullopt, std::nullopt, 12, 13, 14, 15, 10, 21, 22};
     if (leiaute == Leiaute::SaoPaulo)
         return LinhasDaRcl{19, std::nullopt, std::nullopt, std::nullopt, 20, 21, 22, 23, 18, 12, 13};
+    if (leiaute == Leiaute::RioGrandeDoSul)
+        return LinhasDaRcl{60, std::nullopt, std::nullopt, std::nullopt, 61, 64, 63, 62, 35, 12, 13};
     // The states' sections are the national one, moved on by the lines that each adds.
     const int desvio = leiaute == Leiaute::Rondonia ? 3 : leiaute == Leiaute::Nacional ? 0 : 1;
     const auto [individuais, deBancada] = leiaute == Leiaute::Nacional ? std::pair(18, 19)

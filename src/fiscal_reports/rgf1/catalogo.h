@@ -16,9 +16,9 @@ inline constexpr const char* kRcl = "RCL";
 // the limit lines; the entity of the selection is kept in ENTIDADE and TIPO_ENTIDADE.
 const DefinicaoDoAnexo& DefinicaoDoAnexo1();
 
-// Which catalogue a run takes: the national layout ("S"), or a state's own (any other code) for the five states
-// that have one here.
-enum class Leiaute { Nacional, Goias, Maranhao, Piaui, Rondonia, SaoPaulo, Nenhum };
+// Which catalogue a run takes: the national layout ("S"), or a state's own (any other code) for the six states
+// that have one here: GO, MA, PI, RO, SP and RS.
+enum class Leiaute { Nacional, Goias, Maranhao, Piaui, Rondonia, SaoPaulo, RioGrandeDoSul, Nenhum };
 Leiaute LeiauteDe(const QString& layout, const QString& uf);
 
 // What the states' own lines read of PARAMSTN and of the parameter documents. Rondônia's IRRF, PACS/PSF and
@@ -76,5 +76,8 @@ std::span<const Soma> SomasDoEstado(Leiaute leiaute);
 // September; 2020 under another code has no line 13.
 Catalogo1 LinhasDeSaoPaulo(int ano, const QString& layout);
 std::span<const Soma> SomasDeSaoPaulo(int ano, const QString& layout);
+// Rio Grande do Sul's, the same every year.
+Catalogo1 LinhasDoRioGrandeDoSul();
+std::span<const Soma> SomasDoRioGrandeDoSul();
 
 } // namespace fiscal_reports::rgf1

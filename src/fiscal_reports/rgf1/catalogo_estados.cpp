@@ -196,6 +196,7 @@ Catalogo1 LinhasDoEstado(int ano, Leiaute leiaute, bool previdenciaNoAnterior, c
     case Leiaute::Goias: return Goias(ano, previdenciaNoAnterior);
     case Leiaute::Nacional:
     case Leiaute::SaoPaulo:
+    case Leiaute::RioGrandeDoSul:
     case Leiaute::Nenhum: break;
     }
     return {};
@@ -209,6 +210,7 @@ std::span<const Soma> SomasDoEstado(Leiaute leiaute) {
     case Leiaute::Goias: return kSomasDeGoias;
     case Leiaute::Nacional:
     case Leiaute::SaoPaulo:
+    case Leiaute::RioGrandeDoSul:
     case Leiaute::Nenhum: break;
     }
     return {};

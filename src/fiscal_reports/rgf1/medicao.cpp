@@ -31,7 +31,10 @@ const Codigo* FonteTestada(const FatoMensal& fato, Fonte fonte, const Janela& ja
 }
 
 bool Aceita(const FatoMensal& fato, const Condicao& condicao, const Janela& janela, Parte parte) {
-    if (!condicao.elemento.Aceita(fato.elemento) && !condicao.catec.Aceita(fato.catec))
+    if (!condicao.elemento.Aceita(fato.elemento) && !condicao.catec.Aceita(fato.catec) &&
+        !condicao.catecOuAnterior.Aceita(fato.catecOuAnterior) && !condicao.comSubdesdobro.Aceita(fato.comSubdesdobro))
+        return false;
+    if (!condicao.codTce.isEmpty() && !fato.codTceDaUnidade.Like(condicao.codTce))
         return false;
     if (!condicao.excetoElemento.isEmpty() && !fato.elemento.NotLike(condicao.excetoElemento))
         return false;
@@ -66,8 +69,8 @@ MesesDaLinha MedeReceita(const DespesaMensal& livros, const CondicaoDeReceita& c
             !janela.selecao.Aceita(receita.empresa.value_or(0), receita.tipoDaEmpresa))
             continue;
         const bool daFicha = DoFundo(receita.ficha, condicao);
-        const bool daDeducao =
-            kDeducoes.Aceita(receita.ficha.codre) && receita.deduzida && DoFundo(*receita.deduzida, condicao);
+        const bool daDeducao = !condicao.semDeducoes && kDeducoes.Aceita(receita.ficha.codre) && receita.deduzida &&
+                               DoFundo(*receita.deduzida, condicao);
         if (daFicha || daDeducao)
             meses.liquidado[static_cast<size_t>(receita.mes - 1)] += receita.valor;
     }
@@ -123,6 +126,71 @@ MesesDaLinha Mede(const DespesaMensal& despesa, const Condicao& condicao, bool a
             if (dosRestos(fato))
                 *meses.restos -= fato.valor;
         }
+    }
+    return meses;
+}
+
+MesesDaLinha MedePropria(const DespesaMensal& despesa, Propria propria, const Janela& janela, int deMes, int ateMes,
+                         bool semLiquidadoDosRestos) {
+    MesesDaLinha meses;
+    const auto noMes = [](int mes) { return mes >= 1 && mes <= 12; };
+    switch (propria) {
+    case Propria::OutrosBeneficios: {
+        // The benefits of the entities but the chambers, less (when positive) those of the units whose court code is
+        // not 05 or 07.
+        const Mascara beneficios({"3.1.90.05.00.01%"});
+        std::array<Currency, 12> foraDoRegime;
+        for (const FatoMensal& fato : despesa.liquidacoes) {
+            if (!noMes(fato.mes) || fato.extra != u"N" || !beneficios.Aceita(fato.comSubdesdobro) ||
+                fato.tipoDaEmpresa == 2 || !janela.selecao.Aceita(fato.empresa, fato.tipoDaEmpresa))
+                continue;
+            meses.liquidado[static_cast<size_t>(fato.mes - 1)] += fato.valor;
+            if (fato.codTceDaUnidade.NotLike({"05", "07"}))
+                foraDoRegime[static_cast<size_t>(fato.mes - 1)] += fato.valor;
+        }
+        for (size_t mes = 0; mes < 12; ++mes) {
+            if (foraDoRegime[mes].IsPositive())
+                meses.liquidado[mes] -= foraDoRegime[mes];
+        }
+        break;
+    }
+    case Propria::Restos: {
+        // The open personnel commitments by the month of commitment, but the sub-elements that the layout deducts
+        // on lines of their own; from 2020 less what was liquidated of them in the window's months.
+        static const Mascara kDeduzidos(
+            {"3.1.90.03.00.00.00.00%", "3.1.90.05.00.03.00.00%", "3.1.90.08.00.00.00.00%", "3.1.90.11.07.00.00.00%",
+             "3.1.90.11.48.00.00.00%", "3.1.90.11.75.00.00.00%", "3.1.90.13.02.05.00.00%", "3.1.90.16.04.00.00.00%",
+             "3.1.90.16.99.01.00.00%", "3.1.90.16.99.02.00.00%", "3.1.90.47.00.00.00.00%", "3.1.90.91.36.00.00.00%",
+             "3.1.90.92.12.00.00.00%", "3.1.90.92.25.00.00.00%", "3.1.90.94.00.00.00.00%", "3.1.91.13.03.03.00.00%",
+             "3.1.91.13.08.00.00.00%", "3.1.91.13.10.00.00.00%", "3.1.91.13.12.00.00.00%", "3.1.91.13.15.02.00.00%",
+             "3.1.91.13.17.02.00.00%", "3.1.91.13.99.01.00.00%"});
+        const Mascara pessoal({"3.1%"});
+        for (const FatoMensal& fato : despesa.empenhos) {
+            if (!noMes(fato.mes) || !fato.aberto || !janela.selecao.Aceita(fato.empresa, fato.tipoDaEmpresa))
+                continue;
+            if (pessoal.Aceita(fato.comSubdesdobroOuAnterior))
+                meses.liquidado[static_cast<size_t>(fato.mes - 1)] += fato.valor;
+            if (kDeduzidos.Aceita(fato.comSubdesdobroOuAnterior))
+                meses.liquidado[static_cast<size_t>(fato.mes - 1)] -= fato.valor;
+        }
+        if (semLiquidadoDosRestos)
+            break;
+        for (const FatoMensal& fato : despesa.liquidacoes) {
+            if (noMes(fato.mesDoEmpenho) && fato.mes >= deMes && fato.mes <= ateMes && fato.aberto &&
+                pessoal.Aceita(fato.comSubdesdobroOuAnterior) &&
+                janela.selecao.Aceita(fato.empresa, fato.tipoDaEmpresa))
+                meses.liquidado[static_cast<size_t>(fato.mesDoEmpenho - 1)] -= fato.valor;
+        }
+        break;
+    }
+    case Propria::Consorcio:
+        meses.restos = Currency();
+        for (const BalanceteMensal& balancete : despesa.balancete) {
+            if (noMes(balancete.mes))
+                meses.liquidado[static_cast<size_t>(balancete.mes - 1)] += balancete.creditoMenosDebito;
+        }
+        break;
+    case Propria::Nenhuma: break;
     }
     return meses;
 }

@@ -38,5 +38,9 @@ struct MesesDaLinha {
 };
 
 MesesDaLinha Mede(const DespesaMensal& despesa, const Condicao& condicao, bool apuracao, const Janela& janela);
+// A line of Rio Grande do Sul's with a query of its own, over the months `deMes` to `ateMes` of the pass; 2019's
+// restos leave the liquidations alone (`semLiquidadoDosRestos`).
+MesesDaLinha MedePropria(const DespesaMensal& despesa, Propria propria, const Janela& janela, int deMes, int ateMes,
+                         bool semLiquidadoDosRestos);
 
 } // namespace fiscal_reports::rgf1

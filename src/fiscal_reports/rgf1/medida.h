@@ -18,6 +18,7 @@ struct CondicaoDeReceita {
     Mascara fonCodigo;
     std::vector<int> fonros;
     std::optional<Mascara> vinculo;
+    bool semDeducoes = false;
 };
 
 // A commitment qualifies when its element (COALESCE(CATEC_STN, CATEC)) fits `elemento` or its CATEC fits `catec`,
@@ -41,7 +42,17 @@ struct Condicao {
     // (entries but kinds 14 and 34) come off; in 2019 only in the months that have liquidations.
     std::optional<Mascara> razao;
     bool razaoNosMesesLiquidados = false;
+    // Rio Grande do Sul's codes: the element, the previous chart's where CATEC is null; the code with its
+    // sub-element; the court's code of the unit.
+    Mascara catecOuAnterior;
+    Mascara comSubdesdobro;
+    QStringList codTce;
 };
+
+// Rio Grande do Sul's lines that have queries of their own: the active staff's other benefits less those of the
+// units outside its own regime, the unprocessed restos of the personnel commitments, and the consortium's
+// execution from the monthly balances.
+enum class Propria { Nenhuma, OutrosBeneficios, Restos, Consorcio };
 
 struct Medida {
     Condicao atual;
@@ -49,6 +60,7 @@ struct Medida {
     bool apuracao = false; // only expenses assessed before the window's first month (DT_APURACAO)
     // São Paulo's lists of the exercise's chart change in September: from then on, when the window reaches it.
     std::optional<Condicao> atualDeSetembro;
+    Propria propria = Propria::Nenhuma;
 };
 
 using Catalogo1 = Catalogo<Medida>;
