@@ -79,6 +79,21 @@ TEST_F(EstadosAnexo3Test, RondoniaDeduzOIrrfQuandoLigadoEMantemAsEmendas) {
     EXPECT_EQ(Linha("N", 34), Linha("S", 32));
     EXPECT_EQ(Linha("N", 35), Linha("N", 31) - Linha("N", 32) - Linha("N", 34));
     EXPECT_EQ(Linha("N", 11), Receitas("Y.CODRE LIKE '13%' AND Y.CODRE NOT LIKE '132%'"));
+
+    // From the expense: the personnel liquidations of the programmes' sheets, their appropriation as forecast.
+    Execute("UPDATE PARAMSTN SET PACS_RE_DESP = 'D'");
+    Execute("UPDATE DESDIS SET FONCODIGO = '07', FONRO = 9 WHERE CATEC LIKE '3.1.90.16%'");
+    ASSERT_TRUE(Calcula("N"));
+    const Currency liquidado = Scalar("SELECT SUM(A.VADEM) FROM VIEWLIQ A JOIN DESPES B ON B.PKEMP = A.PKEMP JOIN "
+                                      "DESDIS Y ON Y.FICHA = B.FICHA WHERE Y.EXTRA = 'N' AND Y.CATEC LIKE '3.1.90.16%'")
+                                   .Money();
+    EXPECT_EQ(Linha("N", 30), liquidado);
+    EXPECT_NE(liquidado, Currency());
+    EXPECT_EQ(Linha("N", 30, "DOT_ATUAL"),
+              Scalar("SELECT SUM(Y.DOTAC) + (SELECT SUM(Z.VALOR) FROM DESALD Z JOIN DESDIS W ON W.FICHA = Z.FICHA "
+                     "WHERE W.EXTRA = 'N' AND W.CATEC LIKE '3.1.90.16%') FROM DESDIS Y WHERE Y.EXTRA = 'N' AND "
+                     "Y.CATEC LIKE '3.1.90.16%'")
+                  .Money());
 }
 
 TEST_F(EstadosAnexo3Test, PiauiPedeOsVinculosEDeduzOsProgramasDeSaude) {

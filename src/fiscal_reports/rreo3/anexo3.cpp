@@ -107,9 +107,10 @@ bool TDM_RREO_ANEXO3::ParametrosDoEstado(ParametrosDoAnexo3& estado, bool temAno
     if (Layout() != u"N")
         return true;
     if (uf_ == u"RO") {
-        for (const db::Row& row : conexao_.Query("SELECT IRRF, PACS FROM PARAMSTN", {})) {
+        for (const db::Row& row : conexao_.Query("SELECT IRRF, PACS, PACS_RE_DESP FROM PARAMSTN", {})) {
             estado.irrf = row.Text("IRRF") == u"S";
             estado.pacs = row.Text("PACS") == u"S";
+            estado.pacsPelaDespesa = row.Text("PACS_RE_DESP") == u"D";
             break;
         }
         if (estado.pacs && ano_ == 2019 && temAnoAnterior)
@@ -151,6 +152,8 @@ std::unique_ptr<LinhasDoAnexo> TDM_RREO_ANEXO3::Calcula(Leituras& leituras) {
         const auto medeNoAno = [&](const ReceitasMensais& receitas, db::Connection& livros,
                                    std::optional<std::array<Currency, 12>>& perda, const Condicao& condicao,
                                    int ateOMes) {
+            if (linha.medida.programasPelaDespesa)
+                return ProgramasPelaDespesa(livros, condicao, ateOMes);
             if (!linha.medida.perdaDoFundeb)
                 return Mede(receitas, condicao, ateOMes);
             if (!perda)

@@ -24,6 +24,7 @@ const OperacaoDeSoma& OperacaoDoAnexo3();
 struct ParametrosDoAnexo3 {
     bool irrf = false;
     bool pacs = false;
+    bool pacsPelaDespesa = false; // PACS_RE_DESP "D": from the personnel expense of those sheets
     Mascara vinculosPacsAnterior;
     Mascara vinculosPiaui;
     Mascara vinculosPiauiAnterior;

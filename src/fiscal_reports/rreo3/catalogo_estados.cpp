@@ -123,6 +123,12 @@ Catalogo3 Rondonia(int ano, const ParametrosDoAnexo3& p) {
         const Condicao atual{.fonCodigo = Mascara({"07", "27", "28"}), .fonros = {9, 10, 11}};
         pacs = ano == 2019 ? M(atual, Condicao{.vinculo = p.vinculosPacsAnterior}) : M(atual);
     }
+    // From the expense the court's query takes every personnel expense when PACS/PSF is off.
+    if (p.pacsPelaDespesa) {
+        if (!p.pacs)
+            pacs = M(Condicao{});
+        pacs.programasPelaDespesa = true;
+    }
     std::map<int, Medida> medidas;
     if (ano == 2019) {
         medidas = {{4, kIss},

@@ -37,6 +37,9 @@ struct Medida {
     std::optional<Condicao> anterior; // the previous exercise's chart, where it differs
     bool comPrevisao = true;          // São Paulo's and Rio Grande do Sul's layouts leave the forecast at 0
     bool perdaDoFundeb = false;       // Rio Grande do Sul's loss to the FUNDEB, by a reading of its own
+    // Rondônia's PACS/PSF from the expense: the personnel liquidations and the appropriations of the sheets whose
+    // fund and link the condition names, by a reading of its own.
+    bool programasPelaDespesa = false;
 };
 
 using Catalogo3 = Catalogo<Medida>;

@@ -103,6 +103,47 @@ std::array<Currency, 12> PerdaDoFundeb(db::Connection& conexao) {
     return meses;
 }
 
+constexpr auto kProgramasLiquidados = R"(
+    SELECT EXTRACT(MONTH FROM A.DATAE) AS MES, SUM(A.VADEM) AS VALOR
+    FROM VIEWLIQ A
+    JOIN DESPES B ON B.PKEMP = A.PKEMP
+    JOIN DESDIS Y ON Y.FICHA = B.FICHA
+    WHERE Y.EXTRA = 'N' AND B.TPEM <> 'RD' AND B.CATEC LIKE '3.1%' AND A.DATAE IS NOT NULL AND :programas
+      AND NOT EXISTS (SELECT Z.PKEMP FROM DESPES Z WHERE Z.VADEM < 0 AND Z.PKEMP = A.PKEMP
+                      AND EXISTS (SELECT R.PKEMP FROM DESPES R WHERE R.TPEM = 'RD' AND R.PKEMP = Z.PKEMPA))
+    GROUP BY 1)";
+
+constexpr auto kProgramasDotados = R"(
+    SELECT COALESCE(SUM(Y.DOTAC), 0)
+           + COALESCE((SELECT SUM(Z.VALOR) FROM DESALD Z JOIN DESDIS Y ON Y.FICHA = Z.FICHA
+                       WHERE Y.EXTRA = 'N' AND EXTRACT(MONTH FROM Z.DTLAN) <= :mes AND :programas), 0) AS VALOR
+    FROM DESDIS Y
+    WHERE Y.EXTRA = 'N' AND :programas)";
+
+// The condition's fund and link on the sheets `Y`; every sheet when it names neither.
+db::Condition DosProgramas(const Condicao& condicao) {
+    db::Condition programas;
+    if (!condicao.fonCodigo.Vazia())
+        programas &= condicao.fonCodigo.ComoCondicao(db::Sql("Y.FONCODIGO"));
+    if (!condicao.fonros.empty())
+        programas &= db::In(db::Sql("Y.FONRO"), condicao.fonros);
+    if (condicao.vinculo)
+        programas &= condicao.vinculo->ComoCondicao(db::Sql("(Y.VINGRUPO || Y.VINCODIGO)"));
+    return programas;
+}
+
+ValoresMensais ProgramasPelaDespesa(db::Connection& conexao, const Condicao& condicao, int ateOMes) {
+    const db::Condition programas = DosProgramas(condicao);
+    ValoresMensais valores;
+    for (const db::Row& row : conexao.Query(db::Sql(kProgramasLiquidados, {{"programas", programas}}))) {
+        const int mes = row.Int("MES");
+        if (mes >= 1 && mes <= 12)
+            valores.meses[static_cast<size_t>(mes - 1)] = row.Money("VALOR");
+    }
+    valores.previsao = conexao.Scalar(db::Sql(kProgramasDotados, {{"programas", programas}, {"mes", ateOMes}})).Money();
+    return valores;
+}
+
 ReceitasMensais ReceitasMensais::Le(db::Connection& conexao) {
     ReceitasMensais receitas;
     for (const db::Row& row : conexao.Query(kFichas)) {
