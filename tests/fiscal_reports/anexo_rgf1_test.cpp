@@ -333,7 +333,7 @@ TEST_F(AnexoRgf1Test, ATrajetoriaSegueOExcessoPorTresQuadrimestres) {
                {{QString::number(mes), "2020", "S", 29, "RECEITA", "SOMA", rcl}});
     };
     const auto percentual = [&](int mes) { return Linha(21, "PERC1", "TIPO_ENTIDADE = 'E'", mes); };
-    // "57,35%", as the court's program wrote a percentage.
+    // "57,35%", as stored rows hold a percentage.
     const auto texto = [](Currency valor) {
         QString numero = QString::number(valor.ToDouble(), 'f', 2);
         while (numero.contains(u'.') && (numero.endsWith(u'0') || numero.endsWith(u'.')))

@@ -16,7 +16,7 @@ class Connection;
 
 namespace fiscal_reports::rgf1 {
 
-// A stored row; the percentages are texts such as "54%" or "57,35%", as the court's program wrote them.
+// A stored row; the percentages are texts such as "54%" or "57,35%", as the stored rows hold them.
 struct PeriodoDaTrajetoria {
     int quad = 0;
     int ano = 0;
