@@ -18,6 +18,7 @@ JobFunction Verificacoes;
 JobFunction Rreo4;
 JobFunction BalanceteFinanceiro, MediaFicha, Acompanhamento, AnaliseExecucao, Res88;
 JobFunction Rreo3;
+JobFunction Rgf1;
 JobFunction Subanexos, MensaisIaVII;
 JobFunction Rreo12;
 JobFunction Rreo8;
@@ -55,6 +56,7 @@ std::span<const Job> Jobs() {
         {"analise-execucao", AnaliseExecucao},
         {"res88", Res88},
         {"rreo3", Rreo3},
+        {"rgf1", Rgf1},
         {"subanexos", Subanexos},
         {"mensais-i-vii", MensaisIaVII},
         {"rreo12", Rreo12},

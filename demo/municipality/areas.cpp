@@ -25,6 +25,7 @@ constexpr Area kAreas[] = {
     {"current net revenue cases", AddCurrentNetRevenueCases, Years::Both},
     {"spending", AddSpending, Years::Both},
     {"expense cases", AddExpenseCases, Years::Both},
+    {"personnel expense cases", AddPersonnelExpenseCases, Years::Both},
     {"annulled commitments", AddAnnulledCommitments},
     {"carried commitments", AddCarriedCommitments, Years::Both},
     {"treasury", AddTreasury, Years::Both},

@@ -34,6 +34,7 @@ void AddRevenue(Year& year);
 void AddCurrentNetRevenueCases(Year& year);
 void AddSpending(Year& year);
 void AddExpenseCases(Year& year);
+void AddPersonnelExpenseCases(Year& year);
 void AddAnnulledCommitments(Year& year);
 void AddCarriedCommitments(Year& year);
 void AddTreasury(Year& year);

@@ -39,7 +39,10 @@ const Names kModalidades = {
 
 const Names kElementos = {
     {"01", "Aposentadorias, Reserva Remunerada e Reformas"}, {"03", "Pensões"},
-    {"11", "Vencimentos e Vantagens Fixas - Pessoal Civil"}, {"13", "Obrigações Patronais"}, {"14", "Diárias - Civil"},
+    {"05", "Outros Benefícios Previdenciários do Servidor ou do Militar"},
+    {"11", "Vencimentos e Vantagens Fixas - Pessoal Civil"}, {"16", "Outras Despesas Variáveis - Pessoal Civil"},
+    {"34", "Outras Despesas de Pessoal - Contratos de Terceirização"}, {"91", "Sentenças Judiciais"},
+    {"92", "Despesas de Exercícios Anteriores"}, {"94", "Indenizações e Restituições Trabalhistas"}, {"13", "Obrigações Patronais"}, {"14", "Diárias - Civil"},
     {"21", "Juros sobre a Dívida por Contrato"}, {"30", "Material de Consumo"},
     {"32", "Material, Bem ou Serviço para Distribuição Gratuita"}, {"33", "Passagens e Despesas com Locomoção"},
     {"35", "Serviços de Consultoria"}, {"36", "Outros Serviços de Terceiros - Pessoa Física"},

@@ -44,8 +44,9 @@ RelatorioFiscal::RelatorioFiscal(TDM& dm, db::Connection& conexao, const QString
     if (notas.nota) {
         const std::optional<QString> nota = TextoGuardado(
             conexao,
-            db::Sql("SELECT NOTAEXPLICATIVA FROM LC101_NOTA WHERE TIPO = 'RRE' AND ANEXO LIKE :anexo AND :doPeriodo",
-                    {{"anexo", notas.anexo},
+            db::Sql("SELECT NOTAEXPLICATIVA FROM LC101_NOTA WHERE TIPO = :tipo AND ANEXO LIKE :anexo AND :doPeriodo",
+                    {{"tipo", notas.tipo},
+                     {"anexo", notas.anexo},
                      {"doPeriodo", notas.periodo ? db::Condition("PERIODO = :periodo", {{"periodo", *notas.periodo}})
                                                  : db::Condition()}}));
         if (nota && !nota->trimmed().isEmpty())
@@ -56,9 +57,9 @@ RelatorioFiscal::RelatorioFiscal(TDM& dm, db::Connection& conexao, const QString
     }
     if (notas.errata) {
         const std::optional<QString> errata = TextoGuardado(
-            conexao, db::Sql("SELECT NOTAEXPLICATIVA FROM PPA_LDO_NOTA WHERE TIPO = 'RRE' AND ANEXO LIKE :anexo "
+            conexao, db::Sql("SELECT NOTAEXPLICATIVA FROM PPA_LDO_NOTA WHERE TIPO = :tipo AND ANEXO LIKE :anexo "
                              "ORDER BY ANEXO",
-                             {{"anexo", notas.anexo}}));
+                             {{"tipo", notas.tipo}, {"anexo", notas.anexo}}));
         if (errata && !errata->isEmpty())
             Set("Errata", *errata);
         else

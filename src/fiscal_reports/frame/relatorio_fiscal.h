@@ -20,13 +20,14 @@ struct CabecalhoFiscal {
     bool quartoAoMeio = true;
 };
 
-// Which stored note and errata the report prints: those of TIPO 'RRE' whose ANEXO is like `anexo` ("ANEXO IV -%"),
-// the note of the period `periodo`, or of any period without one.
+// Which stored note and errata the report prints: those of TIPO `tipo` ('RRE', or 'RGF') whose ANEXO is like `anexo`
+// ("ANEXO IV -%"), the note of the period `periodo`, or of any period without one.
 struct NotasFiscais {
     bool nota = false;
     bool errata = false;
     QString anexo;
     std::optional<QString> periodo;
+    QString tipo = "RRE";
 };
 
 class RelatorioFiscal : public Relatorio {

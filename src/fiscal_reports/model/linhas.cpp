@@ -17,6 +17,7 @@ std::vector<Field> DefinicaoDoAnexo::Campos() const {
         campos.push_back({"TIPO_IMPRESSAO", FieldType::Text, 2});
     for (const ColunaDeValor& coluna : valores)
         campos.push_back({coluna.nome, FieldType::Money});
+    campos.insert(campos.end(), outros.begin(), outros.end());
     return campos;
 }
 

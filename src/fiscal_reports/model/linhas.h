@@ -22,7 +22,8 @@ struct DefinicaoDoAnexo {
     const char* discriminador;
     bool temImpressao; // TIPO_IMPRESSAO
     std::vector<ColunaDeValor> valores;
-    int niveis = 4; // NIVEL_1 to NIVEL_n: annex 12 and the twelve-month reports have three
+    int niveis = 4;                 // NIVEL_1 to NIVEL_n: annex 12 and the twelve-month reports have three
+    std::vector<Field> outros = {}; // columns of the annex's own, which the line model leaves to the annex
 
     std::vector<Field> Campos() const;
 };

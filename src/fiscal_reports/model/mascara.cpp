@@ -48,6 +48,21 @@ QStringList Mascara::Padroes() const {
     return padroes;
 }
 
+db::Condition Mascara::ComoCondicao(const db::Sql& coluna) const {
+    const auto cada = [&](const QStringList& padroes, const char* operador, bool todos) {
+        db::Condition condicao = todos ? db::Condition() : db::Condition::Never();
+        for (const QString& padrao : padroes) {
+            const db::Condition termo(coluna + operador + db::Sql::Bound(padrao));
+            condicao = todos ? condicao && termo : condicao || termo;
+        }
+        return condicao;
+    };
+    db::Condition condicao = db::Condition::Never();
+    for (const Alternativa& alternativa : alternativas_)
+        condicao |= cada(alternativa.padroes, " LIKE ", false) && cada(alternativa.excecoes, " NOT LIKE ", true);
+    return condicao;
+}
+
 bool Mascara::Aceita(const Codigo& codigo) const {
     return std::ranges::any_of(alternativas_, [&](const Alternativa& alternativa) {
         return codigo.Like(alternativa.padroes) &&

@@ -1,6 +1,7 @@
 // Which codes of the books a fiscal-report line takes: SQL LIKE patterns, kept as data and tried in memory.
 #pragma once
 
+#include "platform/db/sql.h"
 #include "statements/frame/codigo.h"
 
 #include <initializer_list>
@@ -28,6 +29,8 @@ public:
     bool Vazia() const { return alternativas_.empty(); }
     // The positive patterns of every alternative, twins included, for a mask that excepts what another takes.
     QStringList Padroes() const;
+    // The same test in SQL on `coluna`, the patterns bound: for a listing of what the mask takes.
+    db::Condition ComoCondicao(const db::Sql& coluna) const;
 
 private:
     struct Alternativa {

@@ -1,5 +1,6 @@
 #include "fiscal_reports/parameters/parametros_stn.h"
 
+#include "core/dm.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
 #include "platform/table/load_table.h"
@@ -38,6 +39,27 @@ const CincoAssinantes& ParametrosSTN::Assinantes() {
         }
     }
     return *assinantes_;
+}
+
+bool MesEDivisorValidos(TDM& dm, int mes, int divisor) {
+    if (mes < 1 || mes > 12) {
+        dm.Mensagem(QString("O mês de referência deve ser de 1 a 12, e não %1.").arg(mes), MessageKind::Warning);
+        return false;
+    }
+    if (divisor < 1) {
+        dm.Mensagem("O divisor dos valores deve ser 1 ou maior.", MessageKind::Warning);
+        return false;
+    }
+    return true;
+}
+
+bool Responde(db::Connection& conexao) {
+    try {
+        conexao.Scalar("SELECT COUNT(*) FROM CADCLI");
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 Table ParametrosSTN::ParametrosOrcamento() const {

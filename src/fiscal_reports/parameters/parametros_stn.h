@@ -6,6 +6,8 @@
 
 #include <array>
 
+class TDM;
+
 namespace db {
 class Connection;
 }
@@ -31,6 +33,10 @@ Cliente LeCliente(db::Connection& conexao);
 
 // Raises an Error for a bimester other than 1 to 6 or a divisor below 1.
 void ConfereBimestreEDivisor(int bimestre, int divisor);
+// Says why, through `dm`, and answers false for a reference month other than 1 to 12 or a divisor below 1.
+bool MesEDivisorValidos(TDM& dm, int mes, int divisor);
+// Whether a database of earlier books answers.
+bool Responde(db::Connection& conexao);
 
 class ParametrosSTN {
 public:

@@ -3,6 +3,7 @@
 #include "core/dm.h"
 #include "fiscal_reports/model/ciclo.h"
 #include "fiscal_reports/model/gravacao.h"
+#include "fiscal_reports/parameters/vinculos_de_pessoal.h"
 #include "fiscal_reports/rreo3/catalogo.h"
 #include "fiscal_reports/rreo3/receitas_mensais.h"
 #include "platform/db/connection.h"
@@ -20,15 +21,6 @@ constexpr auto kDigitadasDoAnoAnterior = R"(
 constexpr auto kSubstituidas = "MES = :mes AND ANO = :ano AND LAYOUT_STN = :layout AND TIPO_RELATORIO <> 'TRANSF' "
                                "AND TIPO_RELATORIO <> 'TRANSF_BANCADA'";
 
-bool Responde(db::Connection& conexao) {
-    try {
-        conexao.Scalar("SELECT COUNT(*) FROM CADCLI");
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 } // namespace
 
 // The books of one computation: the exercise's, and for the months before the exercise either the previous year's
@@ -37,6 +29,10 @@ struct TDM_RREO_ANEXO3::Leituras {
     ReceitasMensais atual;
     std::optional<ReceitasMensais> anterior;
     std::map<int, std::array<Currency, 12>> digitadas;
+    ParametrosDoAnexo3 estado;
+    // Rio Grande do Sul's loss to the FUNDEB, read once for each year when its layout asks.
+    std::optional<std::array<Currency, 12>> perdaAtual;
+    std::optional<std::array<Currency, 12>> perdaAnterior;
 };
 
 TDM_RREO_ANEXO3::TDM_RREO_ANEXO3(TDM& dm, db::Connection& conexao, db::Connection* conexaoAnterior,
@@ -56,20 +52,16 @@ TDM_RREO_ANEXO3::TDM_RREO_ANEXO3(TDM& dm, db::Connection& conexao, db::Connectio
 TDM_RREO_ANEXO3::~TDM_RREO_ANEXO3() = default;
 
 bool TDM_RREO_ANEXO3::CALCULA_ANEXO3(bool comImpressao, bool naoSalva) {
-    if (opcoes_.mes < 1 || opcoes_.mes > 12) {
-        dm_.Mensagem(QString("O mês de referência deve ser de 1 a 12, e não %1.").arg(opcoes_.mes),
-                     MessageKind::Warning);
+    if (!MesEDivisorValidos(dm_, opcoes_.mes, opcoes_.divisor))
         return false;
-    }
-    if (opcoes_.divisor < 1) {
-        dm_.Mensagem("O divisor dos valores deve ser 1 ou maior.", MessageKind::Warning);
-        return false;
-    }
     try {
         Leituras leituras{.atual = {}};
+        const bool temAnoAnterior = opcoes_.mes != 12 && conexaoAnterior_ && Responde(*conexaoAnterior_);
+        if (!ParametrosDoEstado(leituras.estado, temAnoAnterior))
+            return false;
         // In December the twelve months all lie in the exercise.
         if (opcoes_.mes != 12) {
-            if (conexaoAnterior_ && Responde(*conexaoAnterior_)) {
+            if (temAnoAnterior) {
                 leituras.anterior = ReceitasMensais::Le(*conexaoAnterior_);
             } else {
                 for (const db::Row& row : conexao_.Query(kDigitadasDoAnoAnterior,
@@ -111,9 +103,38 @@ bool TDM_RREO_ANEXO3::CALCULA_ANEXO3(bool comImpressao, bool naoSalva) {
     }
 }
 
+bool TDM_RREO_ANEXO3::ParametrosDoEstado(ParametrosDoAnexo3& estado, bool temAnoAnterior) {
+    if (Layout() != u"N")
+        return true;
+    if (uf_ == u"RO") {
+        for (const db::Row& row : conexao_.Query("SELECT IRRF, PACS, PACS_RE_DESP FROM PARAMSTN", {})) {
+            estado.irrf = row.Text("IRRF") == u"S";
+            estado.pacs = row.Text("PACS") == u"S";
+            estado.pacsPelaDespesa = row.Text("PACS_RE_DESP") == u"D";
+            break;
+        }
+        if (estado.pacs && ano_ == 2019 && temAnoAnterior)
+            estado.vinculosPacsAnterior = VinculosPacsDeRondonia(*conexaoAnterior_);
+    } else if (uf_ == u"PI") {
+        const std::optional<VinculosDoPiaui> vinculos =
+            LeVinculosDoPiaui(dm_, conexao_, temAnoAnterior ? conexaoAnterior_ : nullptr, ".");
+        if (!vinculos)
+            return false;
+        estado.vinculosPiaui = vinculos->atual;
+        estado.vinculosPiauiAnterior = vinculos->anterior;
+    }
+    return true;
+}
+
+void TDM_RREO_ANEXO3::CRIA_XML_PI() {
+    fiscal_reports::CRIA_XML_PI(conexao_);
+}
+
 std::unique_ptr<LinhasDoAnexo> TDM_RREO_ANEXO3::Calcula(Leituras& leituras) {
     const int mes = opcoes_.mes;
-    const Catalogo3 catalogo = Layout() == u"S" ? LinhasDoAnexo3(ano_, uf_) : Catalogo3();
+    const bool nacional = Layout() == u"S";
+    const Catalogo3 catalogo = nacional ? LinhasDoAnexo3(ano_, uf_) : LinhasDoEstado3(ano_, uf_, leituras.estado);
+    const int deducaoDoFundeb = LinhaDaDeducaoDoFundeb(ano_, Layout(), uf_);
     auto linhas = std::make_unique<LinhasDoAnexo>(DefinicaoDoAnexo3(), QString::number(mes), Layout(), opcoes_.divisor);
     linhas->Inclui(catalogo);
     for (Row& linha : linhas->Tabela()) {
@@ -126,16 +147,29 @@ std::unique_ptr<LinhasDoAnexo> TDM_RREO_ANEXO3::Calcula(Leituras& leituras) {
     }
 
     const auto mede = [&](int, const Linha<Medida>& linha, Row& calculada) {
-        const int sinal = linha.codigo == kDeducaoDoFundeb ? -1 : 1;
+        const int sinal = linha.codigo == deducaoDoFundeb ? -1 : 1;
         const auto escreve = [&](int coluna, Currency valor) { linhas->Escreve(calculada, kMeses[coluna - 1], valor); };
-        const ValoresMensais doExercicio = Mede(leituras.atual, linha.medida.atual, mes);
-        linhas->Escreve(calculada, "DOT_ATUAL", doExercicio.previsao * sinal);
+        const auto medeNoAno = [&](const ReceitasMensais& receitas, db::Connection& livros,
+                                   std::optional<std::array<Currency, 12>>& perda, const Condicao& condicao,
+                                   int ateOMes) {
+            if (linha.medida.programasPelaDespesa)
+                return ProgramasPelaDespesa(livros, condicao, ateOMes);
+            if (!linha.medida.perdaDoFundeb)
+                return Mede(receitas, condicao, ateOMes);
+            if (!perda)
+                perda = PerdaDoFundeb(livros);
+            return ValoresMensais{.meses = *perda};
+        };
+        const ValoresMensais doExercicio =
+            medeNoAno(leituras.atual, conexao_, leituras.perdaAtual, linha.medida.atual, mes);
+        if (linha.medida.comPrevisao)
+            linhas->Escreve(calculada, "DOT_ATUAL", doExercicio.previsao * sinal);
         // The months 1 to `mes` of the exercise fill the last columns, the earlier ones the first.
         for (int q = 1; q <= mes; ++q)
             escreve(q + 12 - mes, doExercicio.meses[static_cast<size_t>(q - 1)] * sinal);
         if (leituras.anterior) {
-            const ValoresMensais doAnterior =
-                Mede(*leituras.anterior, linha.medida.anterior.value_or(linha.medida.atual), 12);
+            const ValoresMensais doAnterior = medeNoAno(*leituras.anterior, *conexaoAnterior_, leituras.perdaAnterior,
+                                                        linha.medida.anterior.value_or(linha.medida.atual), 12);
             for (int q = mes + 1; q <= 12; ++q)
                 escreve(q - mes, doAnterior.meses[static_cast<size_t>(q - 1)] * sinal);
         } else if (const auto digitada = leituras.digitadas.find(linha.codigo); digitada != leituras.digitadas.end()) {
@@ -150,7 +184,8 @@ std::unique_ptr<LinhasDoAnexo> TDM_RREO_ANEXO3::Calcula(Leituras& leituras) {
     };
     const std::vector<Grupo<int>> grupos{{.grupos = {"RECEITA"}, .consulta = 0, .soma = 1}};
     const OperacaoDeSoma operacoes[] = {OperacaoDoAnexo3()};
-    fiscal_reports::Calcula(*linhas, catalogo, grupos, SomasDoAnexo3(ano_), operacoes, progress_, mede);
+    fiscal_reports::Calcula(*linhas, catalogo, grupos, nacional ? SomasDoAnexo3(ano_) : SomasDoEstado3(ano_, uf_),
+                            operacoes, progress_, mede);
     return linhas;
 }
 

@@ -5,6 +5,7 @@
 
 #include "fiscal_reports/model/linhas.h"
 #include "fiscal_reports/parameters/parametros_stn.h"
+#include "fiscal_reports/rreo3/catalogo.h"
 
 #include <memory>
 
@@ -41,6 +42,8 @@ public:
     bool CALCULA_ANEXO3(bool comImpressao, bool naoSalva);
     // Prints the month's stored rows.
     void IMPRIMIR();
+    // Stores the Piauí layout's parameter document, with its one row to be filled, unless it is stored.
+    void CRIA_XML_PI();
 
     int Ano() const { return ano_; }
     // The lines of the last computation.
@@ -50,6 +53,8 @@ private:
     struct Leituras;
 
     std::unique_ptr<LinhasDoAnexo> Calcula(Leituras& leituras);
+    // Rondônia's switches and the Piauí document, for their layouts; false, having said why, without the document.
+    bool ParametrosDoEstado(ParametrosDoAnexo3& estado, bool temAnoAnterior);
     QString Layout() const { return opcoes_.layout.isEmpty() ? QString("S") : opcoes_.layout; }
 
     TDM& dm_;

@@ -186,20 +186,7 @@ const DefinicaoDoAnexo& DefinicaoDoAnexo3() {
                                              .periodo = "MES",
                                              .discriminador = "LAYOUT_STN",
                                              .temImpressao = true,
-                                             .valores = {{"MES1"},
-                                                         {"MES2"},
-                                                         {"MES3"},
-                                                         {"MES4"},
-                                                         {"MES5"},
-                                                         {"MES6"},
-                                                         {"MES7"},
-                                                         {"MES8"},
-                                                         {"MES9"},
-                                                         {"MES10"},
-                                                         {"MES11"},
-                                                         {"MES12"},
-                                                         {"TOTAL"},
-                                                         {"DOT_ATUAL"}},
+                                             .valores = ColunasDosMeses({"TOTAL", "DOT_ATUAL"}),
                                              .niveis = 3};
     return kDefinicao;
 }
@@ -225,20 +212,9 @@ std::span<const Soma> SomasDoAnexo3(int ano) {
 }
 
 const OperacaoDeSoma& OperacaoDoAnexo3() {
-    static const OperacaoDeSoma kOperacao{.grupo = kGrupo,
-                                          .colunas = {"MES1", "MES2", "MES3", "MES4", "MES5", "MES6", "MES7", "MES8",
-                                                      "MES9", "MES10", "MES11", "MES12", "TOTAL", "DOT_ATUAL"},
-                                          .termos = Termos::NoAnexo};
+    static const OperacaoDeSoma kOperacao{
+        .grupo = kGrupo, .colunas = SomadasComOsMeses({"TOTAL", "DOT_ATUAL"}), .termos = Termos::NoAnexo};
     return kOperacao;
-}
-
-int LegendaDoMes(int coluna, int mes, int ano) {
-    int mesDaColuna = mes - (12 - coluna);
-    if (mesDaColuna < 1) {
-        mesDaColuna += 12;
-        --ano;
-    }
-    return mesDaColuna * 10'000 + ano;
 }
 
 } // namespace fiscal_reports::rreo3

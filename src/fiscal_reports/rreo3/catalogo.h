@@ -1,6 +1,7 @@
 // The national layout of RREO annex 3 for the exercises 2019, 2020 and 2021: lines, sums and the caption row.
 #pragma once
 
+#include "fiscal_reports/model/doze_meses.h"
 #include "fiscal_reports/model/linhas.h"
 #include "fiscal_reports/rreo3/medida.h"
 
@@ -17,13 +18,27 @@ Catalogo3 LinhasDoAnexo3(int ano, const QString& uf);
 std::span<const Soma> SomasDoAnexo3(int ano);
 const OperacaoDeSoma& OperacaoDoAnexo3();
 
+// What the states' own lines read of PARAMSTN and of the parameter documents: Rondônia's IRRF and PACS/PSF count
+// only when switched on, the PACS/PSF of 2019's previous chart by the sheets' account links; Piauí's health
+// programmes by theirs.
+struct ParametrosDoAnexo3 {
+    bool irrf = false;
+    bool pacs = false;
+    bool pacsPelaDespesa = false; // PACS_RE_DESP "D": from the personnel expense of those sheets
+    Mascara vinculosPacsAnterior;
+    Mascara vinculosPiaui;
+    Mascara vinculosPiauiAnterior;
+};
+
+// The layouts of São Paulo, Rondônia, Piauí and Goiás (any layout but "S"), as patches on the national one; empty for
+// another state or year.
+Catalogo3 LinhasDoEstado3(int ano, const QString& uf, const ParametrosDoAnexo3& parametros);
+std::span<const Soma> SomasDoEstado3(int ano, const QString& uf);
+// The FUNDEB's line, whose receipts are stored with their sign turned: Goiás's layout numbers it 26, São Paulo's 13
+// in 2019 and 14 later.
+int LinhaDaDeducaoDoFundeb(int ano, const QString& layout, const QString& uf);
+
 // The line whose receipts are stored with their sign turned, so that the deductions add up: the FUNDEB's.
 inline constexpr int kDeducaoDoFundeb = 28;
-inline constexpr const char* kMeses[] = {"MES1", "MES2", "MES3", "MES4",  "MES5",  "MES6",
-                                         "MES7", "MES8", "MES9", "MES10", "MES11", "MES12"};
-
-// The caption of month column `coluna` (1 to 12) of a report whose last column is `mes` of `ano`: the month's
-// digits followed by the year, 122020 for December 2020 and 12020 for January.
-int LegendaDoMes(int coluna, int mes, int ano);
 
 } // namespace fiscal_reports::rreo3

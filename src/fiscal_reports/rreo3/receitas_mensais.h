@@ -21,6 +21,10 @@ struct FichaMensal {
     bool orcamentaria;  // EXTRA = 'N'
     bool previdencia;   // of the pension fund's entity (TABEMPRESA.TIPO 8)
     Currency previsto;  // TOTOR
+    Codigo fonCodigo;   // FONCODIGO
+    std::optional<int> fonro;
+    Codigo vinculo; // VINGRUPO || VINCODIGO
+    Codigo vinGrupo;
 };
 
 // The receipts or forecast changes of a sheet in a month, by the sheet that a deduction reduces (null when none).
@@ -47,5 +51,13 @@ struct ValoresMensais {
 };
 
 ValoresMensais Mede(const ReceitasMensais& receitas, const Condicao& condicao, int ateOMes);
+
+// Rio Grande do Sul's loss to the FUNDEB of each month, January first: one reading of its own.
+std::array<Currency, 12> PerdaDoFundeb(db::Connection& conexao);
+
+// Rondônia's PACS/PSF from the expense: the personnel expense (3.1) liquidated each month on the budget's sheets
+// whose fund and account link fit `condicao`, but the 'RD' commitments and the annulments of what reinforces them;
+// the forecast is those sheets' appropriation with its changes up to `ateOMes`. One reading of its own.
+ValoresMensais ProgramasPelaDespesa(db::Connection& conexao, const Condicao& condicao, int ateOMes);
 
 } // namespace fiscal_reports::rreo3

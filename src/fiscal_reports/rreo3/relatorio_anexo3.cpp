@@ -8,21 +8,6 @@
 #include "fiscal_reports/rreo3/catalogo.h"
 
 namespace fiscal_reports::rreo3 {
-namespace {
-
-constexpr const char* kAbreviaturas[] = {"JAN/", "FEV/", "MAR/", "ABR/", "MAI/", "JUN/",
-                                         "JUL/", "AGO/", "SET/", "OUT/", "NOV/", "DEZ/"};
-
-// 122020 reads DEZ/2020 and 12020 JAN/2020; anything else prints as it stands.
-QString Legenda(Currency valor) {
-    const QString digitos = QString("%1").arg(valor.ToScaled(0), 6, 10, QChar(u'0'));
-    const int mes = digitos.left(2).toInt();
-    if (mes < 1 || mes > 12)
-        return digitos;
-    return kAbreviaturas[mes - 1] + digitos.right(4);
-}
-
-} // namespace
 
 void TDM_RREO_ANEXO3::IMPRIMIR() {
     const QString mes = QString::number(opcoes_.mes);
@@ -33,12 +18,21 @@ void TDM_RREO_ANEXO3::IMPRIMIR() {
                grupo != u"TRANSF_BANCADA";
     });
     receita.Sort({"NIVEL_1", "NIVEL_2", "NIVEL_3"});
+    // Rondônia's IRRF and PACS/PSF print only where its parameters switch them on.
+    if (uf_ == u"RO" && Layout() == u"N") {
+        ParametrosDoAnexo3 estado;
+        ParametrosDoEstado(estado, false);
+        receita = receita.Where([&](const Row& linha) {
+            const int codigo = linha.Int("CODIGO");
+            return !(codigo == 29 && !estado.irrf) && !(codigo == 30 && !estado.pacs);
+        });
+    }
     NamedValues legendas;
     for (const Row& linha : gravadas) {
         if (linha.Text("FILTRO") != u"MES")
             continue;
         for (int coluna = 1; coluna <= 12; ++coluna)
-            legendas.push_back({QString("Legenda%1").arg(coluna), Legenda(linha.Money(kMeses[coluna - 1]))});
+            legendas.push_back({QString("Legenda%1").arg(coluna), LegendaImpressa(linha.Money(kMeses[coluna - 1]))});
         break;
     }
     const QString primeiro = legendas.empty() ? QString() : legendas.front().value.Text();

@@ -1,0 +1,161 @@
+// The states' layouts of RREO annex 3 against the national one on the same books, their own lines read straight,
+// and RGF annex 1 of those states taking its revenue from them.
+#include "core/dm.h"
+#include "core/document_store.h"
+#include "fiscal_reports/parameters/vinculos_de_pessoal.h"
+#include "fiscal_reports/rgf1/anexo1.h"
+#include "fiscal_reports/rreo3/anexo3.h"
+#include "tests/support/suite.h"
+
+namespace fiscal_reports::rreo3 {
+namespace {
+
+using testing::HasSubstr;
+
+class EstadosAnexo3Test : public test::SmallBooksTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(Calcula("S")); }
+
+    bool Calcula(const QString& layout) {
+        TDM_RREO_ANEXO3 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(), {.layout = layout}, progress);
+        return modulo.CALCULA_ANEXO3(false, false);
+    }
+
+    Currency Linha(const char* layout, int codigo, const char* coluna = "TOTAL") {
+        return Scalar(QString("SELECT %1 FROM ANEXO_RREO_03 WHERE MES = '12' AND ANO = '2020' AND LAYOUT_STN = "
+                              ":layout AND CODIGO = :codigo")
+                          .arg(coluna),
+                      {{"layout", layout}, {"codigo", codigo}})
+            .Money();
+    }
+
+    // The receipts of the year on budget sheets that meet `condicao`, with the deductions that reduce such sheets.
+    Currency Receitas(const QString& condicao) {
+        QString deduzida = condicao;
+        deduzida.replace("Y.", "X.");
+        return Scalar(QString(R"(
+            SELECT COALESCE(SUM(V), 0) FROM (
+                SELECT Z.VAREC AS V FROM RECEIT Z JOIN RECDIS Y ON Y.FICHA = Z.FICHA WHERE Y.EXTRA = 'N' AND %1
+                UNION ALL
+                SELECT Z.VAREC FROM RECEIT Z JOIN RECDIS Y ON Y.FICHA = Z.FICHA JOIN RECDIS X ON X.FICHA = Z.FICHADEDUZ
+                WHERE Y.EXTRA = 'N' AND Y.CODRE LIKE '9%' AND Y.CODRE NOT LIKE '999%' AND Y.CODRE NOT LIKE '95%'
+                  AND Y.CODRE NOT LIKE '97%' AND %2))")
+                          .arg(condicao, deduzida))
+            .Money();
+    }
+};
+
+TEST_F(EstadosAnexo3Test, GoiasJuntaAReceitaPatrimonialEChegaAMesmaRcl) {
+    Execute("UPDATE CADCLI SET EST = 'GO'");
+    ASSERT_TRUE(Calcula("N")) << messages.Shown().join('\n').toStdString();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_03 WHERE LAYOUT_STN = 'N'"), 28);
+    EXPECT_EQ(Linha("N", 9), Linha("S", 10) + Linha("S", 11));
+    for (const int codigo : {3, 4, 5, 8})
+        EXPECT_EQ(Linha("N", codigo), Linha("S", codigo)) << codigo;
+    // Its FUNDEB's line, 26, is turned as the national 28 is.
+    for (int codigo = 10; codigo <= 26; ++codigo)
+        EXPECT_EQ(Linha("N", codigo), Linha("S", codigo + 2)) << codigo;
+    EXPECT_EQ(Linha("N", 27), Linha("N", 1) - Linha("N", 23));
+    EXPECT_EQ(Linha("N", 27), Linha("S", 29));
+
+    // RGF annex 1 of Goiás sets its limits against that revenue.
+    rgf1::TDM_RGF_ANEXO1 rgf(Dm(), Dm().Conexao(), nullptr, {.layout = "N"}, progress);
+    ASSERT_TRUE(rgf.CALCULA_ANEXO_RGF1(false, false));
+    EXPECT_EQ(Scalar("SELECT VALOR FROM ANEXO_RGF_01 WHERE LAYOUT_STN = 'N' AND CODIGO = 11").Money(), Linha("N", 27));
+}
+
+TEST_F(EstadosAnexo3Test, RondoniaDeduzOIrrfQuandoLigadoEMantemAsEmendas) {
+    Execute("UPDATE CADCLI SET EST = 'RO'");
+    Execute("UPDATE PARAMSTN SET IRRF = 'S', PACS = 'S'");
+    Execute("UPDATE RECDIS SET FONCODIGO = '27', FONRO = 10 WHERE CODRE LIKE '1728.01.3%'");
+    ASSERT_TRUE(Calcula("N")) << messages.Shown().join('\n').toStdString();
+    EXPECT_EQ(Linha("N", 29), Receitas("Y.CODRE LIKE '1113.03.1%'"));
+    // The programmes' revenue by the sheets' fund.
+    EXPECT_EQ(Linha("N", 30), Receitas("Y.FONCODIGO = '27' AND Y.FONRO = 10"));
+    EXPECT_NE(Linha("N", 30), Currency());
+    EXPECT_EQ(Linha("N", 25), Linha("N", 26) + Linha("N", 27) + Linha("N", 28) + Linha("N", 29) + Linha("N", 30));
+    EXPECT_EQ(Linha("N", 31), Linha("N", 1) - Linha("N", 25));
+    EXPECT_EQ(Linha("N", 32), Linha("S", 30));
+    EXPECT_EQ(Linha("N", 34), Linha("S", 32));
+    EXPECT_EQ(Linha("N", 35), Linha("N", 31) - Linha("N", 32) - Linha("N", 34));
+    EXPECT_EQ(Linha("N", 11), Receitas("Y.CODRE LIKE '13%' AND Y.CODRE NOT LIKE '132%'"));
+
+    // From the expense: the personnel liquidations of the programmes' sheets, their appropriation as forecast.
+    Execute("UPDATE PARAMSTN SET PACS_RE_DESP = 'D'");
+    Execute("UPDATE DESDIS SET FONCODIGO = '07', FONRO = 9 WHERE CATEC LIKE '3.1.90.16%'");
+    ASSERT_TRUE(Calcula("N"));
+    const Currency liquidado = Scalar("SELECT SUM(A.VADEM) FROM VIEWLIQ A JOIN DESPES B ON B.PKEMP = A.PKEMP JOIN "
+                                      "DESDIS Y ON Y.FICHA = B.FICHA WHERE Y.EXTRA = 'N' AND Y.CATEC LIKE '3.1.90.16%'")
+                                   .Money();
+    EXPECT_EQ(Linha("N", 30), liquidado);
+    EXPECT_NE(liquidado, Currency());
+    EXPECT_EQ(Linha("N", 30, "DOT_ATUAL"),
+              Scalar("SELECT SUM(Y.DOTAC) + (SELECT SUM(Z.VALOR) FROM DESALD Z JOIN DESDIS W ON W.FICHA = Z.FICHA "
+                     "WHERE W.EXTRA = 'N' AND W.CATEC LIKE '3.1.90.16%') FROM DESDIS Y WHERE Y.EXTRA = 'N' AND "
+                     "Y.CATEC LIKE '3.1.90.16%'")
+                  .Money());
+}
+
+TEST_F(EstadosAnexo3Test, PiauiPedeOsVinculosEDeduzOsProgramasDeSaude) {
+    Execute("UPDATE CADCLI SET EST = 'PI'");
+    EXPECT_FALSE(Calcula("N"));
+    EXPECT_THAT(messages.Shown(MessageKind::Warning).join('\n').toStdString(),
+                HasSubstr("Por favor, informar os vinculos (Grupo e Código) do PAC/PSF"));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_03 WHERE LAYOUT_STN = 'N'"), 0);
+
+    CRIA_XML_PI(Dm().Conexao());
+    std::optional<Table> documento = LOAD_XML_DB(Dm().Conexao(), kVinculosDoPiaui);
+    (*documento)[0].Set("CONTAS", "008;010");
+    SAVE_XML_DB(Dm().Conexao(), *documento, kVinculosDoPiaui);
+    ASSERT_TRUE(Calcula("N")) << messages.Shown().join('\n').toStdString();
+    const Currency programas = Receitas("(Y.VINGRUPO || Y.VINCODIGO LIKE '008%' OR Y.VINGRUPO || Y.VINCODIGO LIKE "
+                                        "'010%')");
+    EXPECT_EQ(Linha("N", 29), programas);
+    EXPECT_NE(programas, Currency());
+    for (int codigo = 1; codigo <= 24; ++codigo)
+        EXPECT_EQ(Linha("N", codigo), Linha("S", codigo)) << codigo;
+    EXPECT_EQ(Linha("N", 30), Linha("S", 29) - programas);
+    EXPECT_EQ(Linha("N", 34), Linha("N", 30) - Linha("S", 30) - Linha("S", 32));
+}
+
+TEST_F(EstadosAnexo3Test, SaoPauloTemLinhasPropriasSemPrevisao) {
+    Execute("UPDATE CADCLI SET EST = 'SP'");
+    ASSERT_TRUE(Calcula("N")) << messages.Shown().join('\n').toStdString();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_03 WHERE LAYOUT_STN = 'N'"), 20);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_03 WHERE LAYOUT_STN = 'N' AND DOT_ATUAL <> 0"), 0);
+    EXPECT_EQ(Linha("N", 2), Receitas("Y.CODRE LIKE '11%'"));
+    EXPECT_NE(Linha("N", 2), Currency());
+    EXPECT_EQ(Linha("N", 3), Linha("S", 8));
+    EXPECT_EQ(Linha("N", 11), Linha("S", 26));
+    EXPECT_EQ(Linha("N", 14), Linha("S", 28));
+    EXPECT_EQ(Linha("N", 15), Linha("N", 1) - Linha("N", 10));
+    EXPECT_EQ(Linha("N", 19), Linha("N", 15) - Linha("N", 16) - Linha("N", 18));
+}
+
+TEST_F(EstadosAnexo3Test, RioGrandeDoSulSomaAsReceitasSemDeducoesEAPerdaParaOFundeb) {
+    Execute("UPDATE CADCLI SET EST = 'RS'");
+    // The FUNDEB's revenue on its source, with its origin in the revenue table.
+    Execute("UPDATE RECDIS SET FONCODIGO = '0031' WHERE CODRE LIKE '1758.01%'");
+    Execute("UPDATE RECTAB SET TIPO = 'A', CODRE_ORIGEM = CODRE, CODRENUMERO = REPLACE(CODRE, '.', '') "
+            "WHERE CODRE LIKE '1758.01%'");
+    ASSERT_TRUE(Calcula("N")) << messages.Shown().join('\n').toStdString();
+    const auto doAno = [&](const QString& sql) { return Scalar(sql).Money(); };
+    EXPECT_EQ(Linha("N", 1), doAno("SELECT SUM(Z.VAREC) FROM RECEIT Z JOIN RECDIS Y ON Y.FICHA = Z.FICHA WHERE "
+                                   "Y.EXTRA = 'N' AND Y.CODRE LIKE '1%'"));
+    const Currency deducoes = doAno("SELECT COALESCE(SUM(Z.VAREC), 0) FROM RECEIT Z JOIN RECDIS Y ON Y.FICHA = "
+                                    "Z.FICHA JOIN RECDIS X ON X.FICHA = Z.FICHADEDUZ WHERE Y.EXTRA = 'N' AND "
+                                    "X.CODRE LIKE '1%'");
+    EXPECT_EQ(Linha("N", 2), deducoes);
+    EXPECT_NE(deducoes, Currency());
+    const Currency perda = doAno("SELECT SUM(Z.VAREC) FROM RECEIT Z JOIN RECDIS Y ON Y.FICHA = Z.FICHA WHERE "
+                                 "Y.EXTRA = 'N' AND Y.CODRE LIKE '1758.01%'");
+    EXPECT_EQ(Linha("N", 51), perda);
+    EXPECT_NE(perda, Currency());
+    EXPECT_EQ(Linha("N", 50), Linha("N", 1) + Linha("N", 2) - Linha("N", 3));
+    EXPECT_EQ(Linha("N", 52), Linha("N", 50) - perda);
+    EXPECT_EQ(Linha("N", 54), Linha("N", 52) - Linha("N", 53));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_03 WHERE LAYOUT_STN = 'N' AND DOT_ATUAL <> 0"), 0);
+}
+
+} // namespace
+} // namespace fiscal_reports::rreo3
