@@ -413,7 +413,7 @@ TEST_F(MargemOrcamentaria, AImpressaoMostraOGuardadoOuNada) {
     Execute("ALTER TABLE DESALD DROP EXCECAO");
     EXPECT_FALSE(Cria_Xml10(execucao, "BG_XML_10_0000.XML"));
     EXPECT_THAT(messages.Shown(MessageKind::Error),
-                Contains(test::HasText("Ocorreu um problema no procedimento Gera_XMLAnexo29.")));
+                Contains(test::HasText("Ocorreu um problema no procedimento Gera_XMLAnexo29\n")));
     EXPECT_EQ(Celula(Documento("BG_XML_10_0000.XML"), 1, 0, "LINHA"), 380_brl);
 }
 
