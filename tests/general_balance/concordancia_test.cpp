@@ -10,10 +10,10 @@
 #include "general_balance/motor.h"
 #include "general_balance/painel.h"
 #include "platform/values/number_text.h"
+#include "tests/general_balance/digitados.h"
 #include "tests/support/suite.h"
 
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <gmock/gmock.h>
 
@@ -23,80 +23,50 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-// The anexo elements of the annual file as an independent parser reads them: per annex number (the acts of 09 all
-// under 9), its lines in order, each its number and then its cells' texts, the description left out.
-using Linha = QStringList;
-std::map<int, std::vector<Linha>> LeArquivo(const QByteArray& xml) {
-    std::map<int, std::vector<Linha>> anexos;
-    QXmlStreamReader leitor(xml);
-    int anexo = 0, profundidade = 0;
-    while (!leitor.atEnd()) {
-        leitor.readNext();
-        if (leitor.isEndElement()) {
-            --profundidade;
-            continue;
-        }
-        if (!leitor.isStartElement())
-            continue;
-        ++profundidade;
-        const auto nome = leitor.name();
-        const auto texto = [&] {
-            --profundidade;
-            return leitor.readElementText();
-        };
-        if (profundidade == 3 && nome == u"numero") {
-            anexo = texto().toInt();
-            anexo = anexo > 900000 ? 9 : anexo;
-        } else if (profundidade == 4 && nome == u"linha")
-            anexos[anexo].emplace_back();
-        else if (profundidade == 5 && nome != u"descricao")
-            anexos[anexo].back() << texto();
-    }
-    EXPECT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
-    return anexos;
+// A cell's amount: "coluna=1500.0" or "colunaDado=1500.0".
+Currency Valor(const QString& celula) {
+    return ParseMoney(celula.section('=', 1), kPointDecimal).value_or(Currency());
 }
 
-Currency Dinheiro(const QString& texto) {
-    return ParseMoney(texto, kPointDecimal).value_or(Currency());
+size_t Linhas(const Lido& anexo) {
+    size_t linhas = 0;
+    for (const Lido::Grupo& grupo : anexo.grupos)
+        linhas += grupo.linhas.size();
+    return linhas;
 }
 
-// The sum of one cell over the lines (0 is the line's number).
-Currency Soma(const std::vector<Linha>& linhas, int celula) {
+// The sum of the n-th cell (from 1) of every line of these annexes.
+Currency Soma(const std::vector<const Lido*>& anexos, int celula) {
     Currency soma;
-    for (const Linha& linha : linhas)
-        soma += Dinheiro(linha.value(celula));
+    for (const Lido* anexo : anexos)
+        for (const Lido::Grupo& grupo : anexo->grupos)
+            for (const Lido::Linha& linha : grupo.linhas)
+                soma += Valor(linha.celulas.value(celula - 1));
     return soma;
 }
 
-// Column n (from 1) of the line numbered so.
-Currency Coluna(const std::vector<Linha>& linhas, int numero, int coluna) {
-    const auto linha = std::ranges::find_if(linhas, [&](const Linha& l) { return l.value(0).toInt() == numero; });
-    EXPECT_NE(linha, linhas.end()) << numero;
-    return linha == linhas.end() ? Currency() : Dinheiro(linha->value(coluna));
+// The n-th amount (from 1) of the line numbered so, its description aside.
+Currency Coluna(const Lido& anexo, int linha, int coluna) {
+    const QStringList valores = anexo.Celulas(QString::number(linha)).filter(QRegularExpression("^coluna="));
+    EXPECT_GE(valores.size(), coluna) << linha;
+    return Valor(valores.value(coluna - 1));
 }
 
-class ConcordanciaDosAnexos : public test::SmallBooksTest {
+class ConcordanciaDosAnexos : public AnexosDigitados {
 protected:
-    ConcordanciaDosAnexos() { messages.AnswerEveryQuestion(true); }
-
-    // Stage 1 of these annexes for the entity (nothing: consolidated), true when it ended; then the annual file.
-    bool Gera(std::optional<QString> entidade, std::initializer_list<const char*> numeros) {
-        tabela_.clear();
-        for (const char* numero : numeros)
-            tabela_.push_back(*AnexoPorNumero(Anexos(), QString::fromLatin1(numero)));
-        motor_.emplace(Dm(), tabela_);
-        motor_->chaves = *ChavesDaEntidade(Dm(), entidade);
-        motor_->CarregarAnexos();
-        painel_ = PainelGravado();
-        return motor_->GerarXML(painel_, progress);
+    // Stage 1 of these annexes for the entity (nothing: consolidated), true when it ended.
+    bool Gera(const std::optional<QString>& entidade, std::initializer_list<const char*> numeros) {
+        PainelGravado painel;
+        return Motor(numeros, entidade).GerarXML(painel, progress);
     }
-    std::map<int, std::vector<Linha>> Arquivo() {
-        return LeArquivo(motor_->GerarXMLBG(painel_, progress).value_or(QByteArray()));
+    // Then the annual file of the same annexes.
+    std::map<QString, Lido> Arquivo(const std::optional<QString>& entidade,
+                                    std::initializer_list<const char*> numeros) {
+        return LeAnexos(Anual(numeros, entidade).value_or(QByteArray()));
     }
-    Execucao& NovaExecucao() {
-        memo.clear();
-        execucao_.emplace(Dm(), progress, motor_->chaves, memo);
-        return *execucao_;
+    Execucao& NovaExecucao(const std::optional<QString>& entidade) {
+        memo_.clear();
+        return Balanco(entidade);
     }
 
     // The stored annex 08's total line, its five columns.
@@ -117,14 +87,6 @@ protected:
                Lines("SELECT CHAVE || EMPRESA || VLRINCISO1SUPERAVIT || VLRINCISO2EXCESSO || VLRINCISO3ANULA || "
                      "VLRINCISO4SUPL || VLRDOTACAOFINAL FROM TCEMS_XML_009 ORDER BY CHAVE");
     }
-
-    QStringList memo;
-
-private:
-    std::vector<DefinicaoDoAnexo> tabela_;
-    PainelGravado painel_;
-    std::optional<MotorDoBalanco> motor_;
-    std::optional<Execucao> execucao_;
 };
 
 // Committed, liquidated and paid agree between the work programme, the expense against its authorisation and the
@@ -139,32 +101,32 @@ TEST_F(ConcordanciaDosAnexos, ProgramaDespesaEBalancoOrcamentarioDeCadaEntidade)
         SCOPED_TRACE(codigo.toStdString());
         const std::optional<QString> entidade = codigo == "0000" ? std::nullopt : std::optional(codigo);
         ASSERT_TRUE(Gera(entidade, {"04", "08", "11"})) << messages.Shown().join('\n').toStdString();
-        std::map<int, std::vector<Linha>> anexos = Arquivo();
-        const std::vector<Linha>& a04 = anexos[4];
-        const std::vector<Linha>& a11 = anexos[11];
-        if (a11.empty()) // An entity without a list of these annexes.
+        std::map<QString, Lido> anexos = Arquivo(entidade, {"04", "08", "11"});
+        if (!anexos.contains("11")) // An entity without a list of these annexes.
             continue;
-        ASSERT_EQ(a11.size(), 117u);
+        const Lido& a04 = anexos["4"];
+        const Lido& a11 = anexos["11"];
+        ASSERT_EQ(Linhas(a11), 117u);
         const auto l11 = [&](int linha, int coluna) { return Coluna(a11, linha, coluna); };
         const std::array<Currency, 5> total08 = TotalDoAnexo08(codigo);
 
-        EXPECT_EQ(Soma(a04, 8), l11(96, 3));
+        EXPECT_EQ(Soma({&a04}, 8), l11(96, 3));
         EXPECT_EQ(total08[3], l11(96, 3));
-        EXPECT_EQ(Soma(a04, 9), l11(96, 4));
-        EXPECT_EQ(Soma(a04, 10), l11(96, 5));
+        EXPECT_EQ(Soma({&a04}, 9), l11(96, 4));
+        EXPECT_EQ(Soma({&a04}, 10), l11(96, 5));
         EXPECT_EQ(total08[2], l11(96, 2) + l11(99, 2));
         // Annex 08 goes to the file only for an isolated balance, and then with the stored total.
-        EXPECT_EQ(anexos.contains(8), entidade.has_value());
-        if (entidade && anexos.contains(8)) {
-            EXPECT_EQ(Dinheiro(anexos[8].back().value(4)), total08[3]);
+        EXPECT_EQ(anexos.contains("8"), entidade.has_value());
+        if (entidade && anexos.contains("8")) {
+            EXPECT_EQ(Coluna(anexos["8"], Linhas(anexos["8"]), 4), total08[3]);
         }
         comDespesa += l11(96, 3).IsPositive();
 
-        Execucao& execucao = NovaExecucao();
+        Execucao& execucao = NovaExecucao(entidade);
         const auto nome = [&](const char* anexo) { return QString("BG_XML_%1_%2.XML").arg(anexo, codigo); };
         BG_XML_11_Validar(execucao, nome("11"), nome("07"), nome("70"), nome("12"), nome("20"), nome("21"));
         for (const char* chave : {"A11L73C3 ", "A11L74C4 ", "A11L96C6 ", "A11L97C3 ", "A11L117C5 "})
-            EXPECT_THAT(memo.join('\n').toStdString(), Not(HasSubstr(std::string("Chave : @") + chave))) << chave;
+            EXPECT_THAT(memo_.join('\n').toStdString(), Not(HasSubstr(std::string("Chave : @") + chave))) << chave;
     }
     EXPECT_GE(comDespesa, 3) << "the consolidated balance and two entities with expense";
 }
@@ -172,11 +134,14 @@ TEST_F(ConcordanciaDosAnexos, ProgramaDespesaEBalancoOrcamentarioDeCadaEntidade)
 // The consolidated margin against the additional credits and the budget balance, fresh and after a retype.
 TEST_F(ConcordanciaDosAnexos, MargemCreditosEBalancoOrcamentarioConsolidados) {
     ASSERT_TRUE(Gera(std::nullopt, {"09", "10", "11"})) << messages.Shown().join('\n').toStdString();
-    std::map<int, std::vector<Linha>> anexos = Arquivo();
-    const std::vector<Linha>& a09 = anexos[9];
-    const std::vector<Linha>& a10 = anexos[10];
+    std::map<QString, Lido> anexos = Arquivo(std::nullopt, {"09", "10", "11"});
+    std::vector<const Lido*> a09; // One per legal act.
+    for (const auto& [numero, anexo] : anexos)
+        if (numero.toInt() > 900000)
+            a09.push_back(&anexo);
+    const Lido& a10 = anexos["10"];
     ASSERT_GT(a09.size(), 3u);
-    ASSERT_EQ(a10.size(), 18u);
+    ASSERT_EQ(Linhas(a10), 18u);
     const auto l10 = [&](int linha) { return Coluna(a10, linha, 1); };
     EXPECT_EQ(l10(2), Soma(a09, 9));
     EXPECT_EQ(l10(3), Soma(a09, 10));
@@ -185,15 +150,15 @@ TEST_F(ConcordanciaDosAnexos, MargemCreditosEBalancoOrcamentarioConsolidados) {
     EXPECT_EQ(Soma(a09, 11), Soma(a09, 12)) << "the demo's annulments balance";
     EXPECT_TRUE(l10(2).IsPositive() && l10(3).IsPositive() && l10(4).IsPositive() && l10(5).IsPositive());
     ASSERT_EQ(Scalar("SELECT SUM(DOTAC) FROM DESORC").Money(), Scalar("SELECT SUM(DOTAC) FROM DESDIS").Money());
-    EXPECT_EQ(l10(12), Coluna(anexos[11], 96, 1) + Coluna(anexos[11], 99, 1));
+    EXPECT_EQ(l10(12), Coluna(anexos["11"], 96, 1) + Coluna(anexos["11"], 99, 1));
     EXPECT_EQ(l10(11), l10(1) - l10(6));
     EXPECT_EQ(l10(17), l10(11));
     EXPECT_EQ(l10(18), l10(16) - l10(17));
 
-    Execucao& execucao = NovaExecucao();
-    EXPECT_TRUE(BG_XML_09_Validar(execucao, "BG_XML_09_0000.XML")) << memo.join('\n').toStdString();
-    EXPECT_TRUE(BG_XML_10_Validar(execucao, "BG_XML_10_0000.XML")) << memo.join('\n').toStdString();
-    EXPECT_TRUE(memo.isEmpty());
+    Execucao& execucao = NovaExecucao(std::nullopt);
+    EXPECT_TRUE(BG_XML_09_Validar(execucao, "BG_XML_09_0000.XML")) << memo_.join('\n').toStdString();
+    EXPECT_TRUE(BG_XML_10_Validar(execucao, "BG_XML_10_0000.XML")) << memo_.join('\n').toStdString();
+    EXPECT_TRUE(memo_.isEmpty());
 
     // Retyped: the credit of line 3 grows by 1,000 and the exclusion of line 7 by 250, as the typing tab saves them.
     Table linhas = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_10_0000.XML");
@@ -203,7 +168,7 @@ TEST_F(ConcordanciaDosAnexos, MargemCreditosEBalancoOrcamentarioConsolidados) {
     linhas.Find({{"LINHA", 7}})->Set("VALOR", v(7) + 250_brl);
     Calcular_Colunas(linhas);
     SAVE_XML_DB(Dm().Conexao(), linhas, "BG_XML_10_0000.XML");
-    const std::vector<Linha> redigitado = Arquivo()[10];
+    const Lido redigitado = Arquivo(std::nullopt, {"10"})["10"];
     const auto r10 = [&](int linha) { return Coluna(redigitado, linha, 1); };
     EXPECT_EQ(r10(1), antes1 + 1000_brl);
     EXPECT_EQ(r10(6), antes6 + 250_brl);
@@ -212,9 +177,9 @@ TEST_F(ConcordanciaDosAnexos, MargemCreditosEBalancoOrcamentarioConsolidados) {
     EXPECT_EQ(r10(16), l10(16));
     EXPECT_EQ(r10(18), r10(16) - r10(17));
     // Its own rules still pass; against annex 09 only line 3 now differs.
-    EXPECT_FALSE(BG_XML_10_Validar(NovaExecucao(), "BG_XML_10_0000.XML"));
-    EXPECT_EQ(memo.join('\n').count("Chave : @"), 1);
-    EXPECT_THAT(memo.join('\n').toStdString(), HasSubstr("Chave : @A10L3C1 "));
+    EXPECT_FALSE(BG_XML_10_Validar(NovaExecucao(std::nullopt), "BG_XML_10_0000.XML"));
+    EXPECT_EQ(memo_.join('\n').count("Chave : @"), 1);
+    EXPECT_THAT(memo_.join('\n').toStdString(), HasSubstr("Chave : @A10L3C1 "));
 }
 
 // A step that fails leaves every earlier document and every row of the additional credits as they were, and stage 1
