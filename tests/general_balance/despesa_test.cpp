@@ -15,6 +15,7 @@
 #include "general_balance/tela/telas.h"
 #include "platform/values/number_text.h"
 #include "tests/support/pages.h"
+#include "tests/support/printing.h"
 #include "tests/support/suite.h"
 
 #include <QDir>
@@ -546,6 +547,17 @@ TEST_F(CreditosAdicionais, NadaSePerdeEmUmaFalha) {
     EXPECT_EQ(messages.Shown(MessageKind::Error).filter("Ocorreu um problema no procedimento Cria_Xml09.").size(), 1);
     EXPECT_EQ(Lines("SELECT CHAVE, VLRINCISO1SUPERAVIT FROM TCEMS_XML_009 ORDER BY CHAVE"), antes);
     EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_09_0000.XML"));
+
+    // A table whose rows cannot be deleted: its own warning, then false, and nothing changed.
+    Execute("UPDATE DESDIS SET CODLO = '1' WHERE FICHA = :ficha", {{"ficha", ficha.numero}});
+    Execute("CREATE EXCEPTION GUARDADO 'Linhas guardadas'");
+    Execute("CREATE TRIGGER GUARDA FOR TCEMS_XML_009 BEFORE DELETE AS BEGIN EXCEPTION GUARDADO; END");
+    EXPECT_FALSE(Calcula());
+    EXPECT_THAT(messages.Shown(MessageKind::Warning),
+                testing::Contains(test::HasText("Falha no procedimento Gera_XMLAnexo09 \n")));
+    EXPECT_EQ(Lines("SELECT CHAVE, VLRINCISO1SUPERAVIT FROM TCEMS_XML_009 ORDER BY CHAVE"), antes);
+    EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_09_0000.XML"));
+    Execute("DROP TRIGGER GUARDA");
 
     // Printed from the table.
     QStringList memo;

@@ -385,7 +385,7 @@ TEST_F(MargemOrcamentaria, ARedigitacaoRecalculaOsTotaisEASegundaLinhaDeBaseZero
     ASSERT_EQ(memo.size(), 5);
     EXPECT_TRUE(memo[3].startsWith("O valor do \"Inciso I Superávit Financeiro\" (linha 2 coluna 1)"));
     EXPECT_TRUE(memo[3].endsWith(" \rChave : @A10L2C1 \rValidação : ($V == @A9G1C9) \r    Inciso I Superavit "
-                                 "Financeiro\rA10L2C1: 1.000,00\rAbertura de Créditos Art. 43 - Inc.I Superávit "
+                                 "Financeiro\rA10L2C1 : 1.000,00\rAbertura de Créditos Art. 43 - Inc.I Superávit "
                                  "Financeiro.\rA9G1C9 : 600,50"))
         << memo[3].toStdString();
 
@@ -413,7 +413,7 @@ TEST_F(MargemOrcamentaria, AImpressaoMostraOGuardadoOuNada) {
     Execute("ALTER TABLE DESALD DROP EXCECAO");
     EXPECT_FALSE(Cria_Xml10(execucao, "BG_XML_10_0000.XML"));
     EXPECT_THAT(messages.Shown(MessageKind::Error),
-                Contains(test::HasText("Ocorreu um problema no procedimento Gera_XMLAnexo29.")));
+                Contains(test::HasText("Ocorreu um problema no procedimento Gera_XMLAnexo29\n")));
     EXPECT_EQ(Celula(Documento("BG_XML_10_0000.XML"), 1, 0, "LINHA"), 380_brl);
 }
 

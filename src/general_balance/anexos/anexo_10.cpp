@@ -182,7 +182,10 @@ bool Cria_Xml10(Execucao& execucao, const QString& arquivo) {
         execucao.GravaAnexo(MontaLinhasXML10(execucao), arquivo);
         return true;
     } catch (const Error& erro) {
-        return execucao.Falha("Gera_XMLAnexo29", erro);
+        // This step's message has always lacked the full stop that the others' carry.
+        execucao.dm.Mensagem("Ocorreu um problema no procedimento Gera_XMLAnexo29\n" + QString::fromUtf8(erro.what()),
+                             MessageKind::Error);
+        return false;
     }
 }
 

@@ -23,7 +23,7 @@ QString Mensagem(const RegraDeConsistencia& regra, const Celulas& celulas) {
         blocos << celula.descricao + "\r" + termo + separador +
                       FormatNumber(celula.valor, celula.percentual ? "#,####0.0000" : "#,##0.00");
     };
-    bloco(chave, ": ");
+    bloco(chave, regra.separador);
     for (const QString& termo : QString::fromLatin1(regra.termos).split(u' ', Qt::SkipEmptyParts))
         bloco(termo, " : ");
     return mensagem + blocos.join("\r");

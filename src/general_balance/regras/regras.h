@@ -6,6 +6,8 @@
 //     <sentence>\rChave : @A11L20C3 \rValidação : $V == @A7L267C2 \r
 //     <line text of A11L20C3>\rA11L20C3: 1.234,56\r<line text of A7L267C2>\rA7L267C2 : 1.234,56
 //
+// (annex 10's messages set their own cell apart as the others: "A10L2C1 : 1.234,56").
+//
 // Comparisons are exact, at the four decimals that the documents keep.
 #pragma once
 
@@ -35,6 +37,7 @@ struct RegraDeConsistencia {
     const char* termos; // The other cells that its message shows, in order, between blanks.
     bool (*vale)(const Celulas& c);
     Alcance alcance = Alcance::Sempre;
+    const char* separador = ": "; // Between the rule's own cell and its value in the message.
 };
 
 std::span<const RegraDeConsistencia> RegrasDeConsistencia();

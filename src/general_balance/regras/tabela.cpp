@@ -10,6 +10,9 @@ bool DiferencaPositiva(Currency v, Currency maior, Currency menor) {
     return menor < maior ? v == maior - menor : v.IsZero();
 }
 
+// Annex 10's messages set its own cell apart from its value as they do the others.
+constexpr const char* kChaveDoSubanexo = " : ";
+
 // clang-format off
 constexpr RegraDeConsistencia kRegras[] = {
     // ---- Annex 10, the budget margin, against the additional credits of annex 09 and itself.
@@ -18,51 +21,60 @@ constexpr RegraDeConsistencia kRegras[] = {
      "Adicionais deve ser igual ao total da Abertura de Créditos Art. 43 - Inc.I Superávit Financeiro (coluna 9 do "
      "XML nº 09). ",
      "($V == @A9G1C9)", "A9G1C9",
-     [](const Celulas& c) { return c("A10L2C1") == c("A9G1C9"); }},
+     [](const Celulas& c) { return c("A10L2C1") == c("A9G1C9"); },
+     Alcance::Sempre, kChaveDoSubanexo},
     {"A10L3C1",
      "O valor do \"Inciso II Excesso de Arrecadação\" (linha 3 coluna 1) do Subanexo do Demonstrativo de Créditos "
      "Adicionais deve ser igual ao total da Abertura de Créditos Art. 43 - Inc.II Excesso de Arrecadação (coluna 10 "
      "do XML nº 09). ",
      "($V == @A9G1C10)", "A9G1C10",
-     [](const Celulas& c) { return c("A10L3C1") == c("A9G1C10"); }},
+     [](const Celulas& c) { return c("A10L3C1") == c("A9G1C10"); },
+     Alcance::Sempre, kChaveDoSubanexo},
     // The court compares the credits by annulment with the annulled side of annex 09.
     {"A10L4C1",
      "O valor do \"Inciso III Anulação Total ou Parcial de Dotação\" (linha 4 coluna 1) do Subanexo do "
      "Demonstrativo de Créditos Adicionais deve ser igual ao total da Abertura de Créditos Art. 43 - Inc.III "
      "Anulação Total ou Parcial de Dotação (coluna 12 do XML nº 09). ",
      "($V == @A9G1C12)", "A9G1C12",
-     [](const Celulas& c) { return c("A10L4C1") == c("A9G1C12"); }},
+     [](const Celulas& c) { return c("A10L4C1") == c("A9G1C12"); },
+     Alcance::Sempre, kChaveDoSubanexo},
     {"A10L5C1",
      "O valor do \"Inciso IV Operações de Crédito\" (linha 5 coluna 1) do Subanexo do Demonstrativo de Créditos "
      "Adicionais deve ser igual ao total da Abertura de Créditos Art. 43 - Inc.IV Operações de Crédito (coluna 13 do "
      "XML nº 09). ",
      "($V == @A9G1C13)", "A9G1C13",
-     [](const Celulas& c) { return c("A10L5C1") == c("A9G1C13"); }},
+     [](const Celulas& c) { return c("A10L5C1") == c("A9G1C13"); },
+     Alcance::Sempre, kChaveDoSubanexo},
     {"A10L16C2",
      "O percentual da \"Margem Orçamentária Autorizada\" (linha 16 coluna 2) deve ser o valor da linha 16 coluna 1 "
      "dividido pela \"Previsão Inicial de Despesas\" (linha 12 coluna 1) vezes 100. ",
      "($V == ((@A10L16C1 / @A10L12C1) * 100).toFixed(4))", "A10L16C1 A10L12C1",
-     [](const Celulas& c) { return c("A10L16C2") == Percentual(c("A10L16C1"), c("A10L12C1")); }},
+     [](const Celulas& c) { return c("A10L16C2") == Percentual(c("A10L16C1"), c("A10L12C1")); },
+     Alcance::Sempre, kChaveDoSubanexo},
     {"A10L17C1",
      "O valor da \"Abertura de Crédito\" (linha 17 coluna 1) deve ser igual ao valor da \"Abertura de Crédito "
      "Utilizando a Margem Orçamentária\" (linha 11 coluna 1). ",
      "($V == @A10L11C1)", "A10L11C1",
-     [](const Celulas& c) { return c("A10L17C1") == c("A10L11C1"); }},
+     [](const Celulas& c) { return c("A10L17C1") == c("A10L11C1"); },
+     Alcance::Sempre, kChaveDoSubanexo},
     {"A10L17C2",
      "O percentual da \"Abertura de Crédito\" (linha 17 coluna 2) deve ser o valor da linha 17 coluna 1 dividido "
      "pela \"Previsão Inicial de Despesas\" (linha 12 coluna 1) vezes 100. ",
      "($V == ((@A10L17C1 / @A10L12C1) * 100).toFixed(4))", "A10L17C1 A10L12C1",
-     [](const Celulas& c) { return c("A10L17C2") == Percentual(c("A10L17C1"), c("A10L12C1")); }},
+     [](const Celulas& c) { return c("A10L17C2") == Percentual(c("A10L17C1"), c("A10L12C1")); },
+     Alcance::Sempre, kChaveDoSubanexo},
     {"A10L18C1",
      "O valor do \"Saldo da Margem Orçamentária Utilizada\" (linha 18 coluna 1) deve ser a \"Margem Orçamentária "
      "Autorizada\" (linha 16 coluna 1) menos a \"Abertura de Crédito\" (linha 17 coluna 1). ",
      "($V == (@A10L16C1 - @A10L17C1).toFixed(2))", "A10L16C1 A10L17C1",
-     [](const Celulas& c) { return c("A10L18C1") == c("A10L16C1") - c("A10L17C1"); }},
+     [](const Celulas& c) { return c("A10L18C1") == c("A10L16C1") - c("A10L17C1"); },
+     Alcance::Sempre, kChaveDoSubanexo},
     {"A10L18C2",
      "O percentual do \"Saldo da Margem Orçamentária Utilizada\" (linha 18 coluna 2) deve ser o valor da linha 18 "
      "coluna 1 dividido pela \"Previsão Inicial de Despesas\" (linha 12 coluna 1) vezes 100. ",
      "($V == ((@A10L18C1 / @A10L12C1) * 100).toFixed(4))", "A10L18C1 A10L12C1",
-     [](const Celulas& c) { return c("A10L18C2") == Percentual(c("A10L18C1"), c("A10L12C1")); }},
+     [](const Celulas& c) { return c("A10L18C2") == Percentual(c("A10L18C1"), c("A10L12C1")); },
+     Alcance::Sempre, kChaveDoSubanexo},
 
     // ---- Annex 11, the budget balance, against annexes 07, 12, 20, 21, 70 and itself. Annex 07's total is its
     // model's line 3490, "TOTAL GERAL", where the court's older layout had 1163.

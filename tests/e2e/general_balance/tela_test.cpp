@@ -4,6 +4,7 @@
 #include "platform/files/file_io.h"
 #include "platform/files/ini_file.h"
 #include "platform/ui/widgets/grid.h"
+#include "platform/values/number_text.h"
 #include "tests/e2e/support/app_test.h"
 #include "tests/support/printed_reports.h"
 
@@ -219,6 +220,43 @@ TEST_F(TelaDoBalanco, Anexo33AbreNaOrdemDaLinhaDoUsuario) {
         linhas << linha.Text("LINHA_NUMERO") + " " + linha.Text("NUMERO_PRECATORIO");
     EXPECT_EQ(linhas, QStringList({"1 9/2019", "2 10/2018", "3 0001234-56.2017.8.12.0019"}));
     Screenshot("bg_digitacao_33");
+}
+
+// The budget margin, not stored yet, is computed on opening, retyped in the grid, and saved with its totals and shares.
+TEST_F(TelaDoBalanco, Anexo10CalculadoRedigitadoESalvoComOsTotais) {
+    Start();
+    AbreConsolidado();
+    Click("Digitação");
+    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+    ClickCell(lista, LinhaDe(lista, "NUMERO", "10"), "Nome");
+    TakeMessages();
+    auto* controle = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+    ASSERT_EQ(controle->model()->rowCount(), 18);
+    const int linha3 = LinhaDe(controle, "LINHA", "3");
+    ASSERT_EQ(controle->Model().Rows()[linha3].Int("LINHA"), 3);
+    const Currency antes = controle->Model().Rows()[linha3].Money("VALOR");
+    // A sum line is locked; a detail line's value is open.
+    const QAbstractItemModel* modelo = controle->model();
+    const int valor = controle->Model().ColumnOf("VALOR");
+    EXPECT_FALSE(modelo->flags(modelo->index(LinhaDe(controle, "LINHA", "1"), valor)).testFlag(Qt::ItemIsEditable));
+    EXPECT_TRUE(modelo->flags(modelo->index(linha3, valor)).testFlag(Qt::ItemIsEditable));
+    ClickCell(controle, linha3, "Valor");
+    const QStringList digitado = FormatNumber(antes + 1000_brl, "0.00").split(',');
+    Type(digitado[0]);
+    Press(Qt::Key_Period, Qt::KeypadModifier);
+    Type(digitado[1]);
+    Press(Qt::Key_Return);
+    Screenshot("bg_digitacao_10");
+    Click("Salvar");
+    EXPECT_EQ(Mensagens(), "Dados salvos com sucesso.");
+    const Table guardado = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_10_0000.XML");
+    const auto v = [&](int linha) { return guardado.Find({{"LINHA", linha}})->Money("VALOR"); };
+    EXPECT_EQ(v(3), antes + 1000_brl);
+    EXPECT_EQ(v(1), v(2) + v(3) + v(4) + v(5));
+    EXPECT_EQ(v(11), v(1) - v(6));
+    EXPECT_EQ(v(17), v(11));
+    EXPECT_EQ(v(18), v(16) - v(17));
+    EXPECT_NEAR(guardado.Find({{"LINHA", 17}})->Real("PERCENTUAL"), 100 * v(17).ToDouble() / v(12).ToDouble(), 5e-5);
 }
 
 TEST_F(TelaDoBalanco, Anexo01DigitadoNaTelaComecaPelosOficiaisEGuardaONovoResponsavel) {
