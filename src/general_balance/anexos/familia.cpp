@@ -66,8 +66,12 @@ std::optional<lrf::Anexo> EscreveDocumento(const DescritorDoAnexo& anexo, const 
             grupo = linha.Int("GRUPO_NUMERO");
             escrito.NovoGrupo(grupo, linha.Text("GRUPO_DESCRICAO"));
         }
+        const std::span<const CelulaDoAnexo> doGrupo =
+            anexo.celulasDoGrupo
+                ? anexo.celulas.first(std::min(anexo.celulas.size(), anexo.celulasDoGrupo(linha.Int("GRUPO_NUMERO"))))
+                : anexo.celulas;
         std::vector<lrf::Celula> celulas;
-        for (const CelulaDoAnexo& celula : anexo.celulas)
+        for (const CelulaDoAnexo& celula : doGrupo)
             celulas.push_back({celula.tag, TextoDaCelula(linha, celula)});
         escrito.CriaLinha(linha.Int("LINHA_NUMERO"), std::move(celulas));
     }

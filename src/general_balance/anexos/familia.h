@@ -57,6 +57,8 @@ struct DescritorDoAnexo {
     const char* campoEntidade = "ENTIDADE";
     RegraDeGrupo grupos = RegraDeGrupo::TrocaDeGrupo;
     std::span<const CelulaDoAnexo> celulas; // After the line number, in the order of the XML.
+    // How many of the first `celulas` the lines of a stored group (GRUPO_NUMERO) carry; all of them when null.
+    std::size_t (*celulasDoGrupo)(int grupo) = nullptr;
 
     // "Anexo 1 - BG"
     QString Descricao() const;

@@ -2,6 +2,7 @@
 
 #include "general_balance/anexos/anexo_01.h"
 #include "general_balance/tela/ganchos.h"
+#include "general_balance/tela/ganchos_demonstrativos.h"
 
 namespace general_balance::tela {
 namespace {
@@ -657,10 +658,11 @@ const TelaDoAnexo kTelas[] = {
      .inserir = true,
      .excluir = true,
      .impressao = Modulo,
-     .conferencia = PorGrupo(kConf12)},
-    {.numero = "13", .impressao = Modulo, .conferencia = PorGrupo(kConf13)},
-    {.numero = "14", .impressao = Modulo, .conferencia = Linhas(kConf14)},
-    {.numero = "14b", .impressao = Modulo, .imprimeDoAnexo13 = true},
+     .conferencia = PorGrupo(kConf12),
+     .ganchos = kGanchosDaTela12},
+    {.numero = "13", .impressao = Modulo, .conferencia = PorGrupo(kConf13), .ganchos = kGanchosDaTela13},
+    {.numero = "14", .impressao = Modulo, .conferencia = Linhas(kConf14), .ganchos = kGanchosDaTela14},
+    {.numero = "14b", .impressao = Modulo, .imprimeDoAnexo13 = true, .ganchos = kGanchosDaTela14b},
     {.numero = "15",
      .abertura = Digitado,
      .grupos = kGrupos15,
@@ -675,7 +677,7 @@ const TelaDoAnexo kTelas[] = {
      .textos = {kRecalcular, "Aguarde recalculando...XML 16 - Demonstrativo da Dívida Flutuante",
                 "Aguarde calculando...Anexo 17 - Demonstrativo da Dívida Flutuante"},
      .impressao = Modulo},
-    {.numero = "17", .impressao = Modulo, .conferencia = PorGrupo(kConf14)},
+    {.numero = "17", .impressao = Modulo, .conferencia = PorGrupo(kConf14), .ganchos = kGanchosDaTela17},
     {.numero = "18", .abertura = Digitado, .grupos = kGrupos18, .travadas = kTravadas18, .impressao = Modulo},
     {.numero = "19",
      .abertura = ReceitaAnterior,
