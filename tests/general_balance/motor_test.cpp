@@ -240,16 +240,16 @@ TEST_F(MotorDoBalancoGeral, UmCalculoQueFalhaParaAGeracao) {
 TEST_F(MotorDoBalancoGeral, UmDigitadoGuardadoSemModuloNaoEstaDisponivel) {
     Table documento({{"ENTIDADE", FieldType::Integer}});
     documento.Append({{"ENTIDADE", 0}});
-    for (const char* nome : {"BG_XML_10_0000.XML", "BG_XML_18_0000.XML", "BG_XML_188_G1_0000.XML"})
+    for (const char* nome : {"BG_XML_10_0000.XML", "BG_XML_33_0000.XML", "BG_XML_188_G1_0000.XML"})
         SAVE_XML_DB(Dm().Conexao(), documento, nome);
     std::vector<DefinicaoDoAnexo> tabela;
-    for (const char* numero : {"10", "18", "188"})
+    for (const char* numero : {"10", "33", "188"})
         tabela.push_back(*AnexoPorNumero(Anexos(), QString::fromLatin1(numero)));
     MotorDoBalanco& motor = Motor(std::nullopt, tabela);
     ASSERT_TRUE(motor.GerarXML(painel, progress));
     ASSERT_EQ(painel.linhas.size(), 3u);
     EXPECT_EQ(painel.Procura("BG_XML_10_0000.XML")->texto, kNaoDisponivel);
-    EXPECT_EQ(painel.Procura("BG_XML_18_0000.XML")->texto, kNaoDisponivel);
+    EXPECT_EQ(painel.Procura("BG_XML_33_0000.XML")->texto, kNaoDisponivel);
     EXPECT_EQ(painel.Procura("BG_XML_188_G1_0000.XML")->texto, kSucesso);
 }
 

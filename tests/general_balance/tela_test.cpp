@@ -211,7 +211,7 @@ Table Estrutura19(int) {
                   {"LINHA_VALOR3", FieldType::Money},
                   {"LINHA_VALOR4", FieldType::Money}});
 }
-void IncluiLinha19(Table& documento, int linha, const QString& codigo, const QString& descricao,
+void IncluiLinha19(Table& documento, int /*entidade*/, int linha, const QString& codigo, const QString& descricao,
                    const std::array<Currency, 4>& valores) {
     documento.Append({{"LINHA_NUMERO", linha},
                       {"LINHA_CATEGORIA", codigo},

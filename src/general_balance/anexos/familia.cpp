@@ -73,7 +73,25 @@ std::optional<lrf::Anexo> EscreveDocumento(const DescritorDoAnexo& anexo, const 
         std::vector<lrf::Celula> celulas;
         for (const CelulaDoAnexo& celula : doGrupo)
             celulas.push_back({celula.tag, TextoDaCelula(linha, celula)});
-        escrito.CriaLinha(linha.Int("LINHA_NUMERO"), std::move(celulas));
+        escrito.CriaLinha(linha.Int(anexo.campoNumero), std::move(celulas));
+    }
+    return escrito;
+}
+
+std::optional<lrf::Anexo> EscreveGrupos(std::span<const DescritorDoAnexo* const> grupos, const Documentos& documentos,
+                                        int entidade) {
+    std::optional<lrf::Anexo> escrito;
+    for (std::size_t indice = 0; indice < grupos.size(); ++indice) {
+        const int grupo = static_cast<int>(indice) + 1;
+        const std::optional<lrf::Anexo> doGrupo =
+            EscreveDocumento(*grupos[indice], documentos.Grupo(grupo), entidade, documentos.nota);
+        if (!doGrupo)
+            continue;
+        if (!escrito)
+            escrito.emplace(doGrupo->Cabecalho());
+        escrito->NovoGrupo(grupo, QString("Grupo %1").arg(grupo));
+        for (const lrf::Linha& linha : doGrupo->Grupos().front().linhas)
+            escrito->CriaLinha(linha.numero.value_or(0), linha.celulas);
     }
     return escrito;
 }
@@ -106,6 +124,34 @@ Row& IncluiLinha(Table& documento, const NamedValues& chave, const NamedValues& 
         linha = &documento.Append(chave);
     linha->Set(valores);
     return *linha;
+}
+
+void IncluiLinhasFixas(Table& documento, std::span<const LinhaFixa> linhas, const char* campoNumero,
+                       const char* campoTitulo, const NamedValues& valores) {
+    for (const LinhaFixa& fixa : linhas) {
+        NamedValues daLinha = valores;
+        daLinha.push_back({campoTitulo, RemoveAcentos(QString::fromUtf8(fixa.titulo))});
+        daLinha.push_back({"FILTRO", fixa.filtro});
+        IncluiLinha(documento, {{campoNumero, fixa.numero}}, daLinha);
+    }
+}
+
+void SomaLinhasFixas(Table& documento, std::span<const LinhaFixa> linhas, const char* campoNumero,
+                     std::span<const char* const> colunas) {
+    std::vector<Currency> somas(colunas.size());
+    for (const LinhaFixa& fixa : linhas) {
+        Row* linha = documento.Find({{campoNumero, fixa.numero}});
+        const bool soma = QLatin1String(fixa.filtro) == u"SOMA";
+        for (std::size_t coluna = 0; coluna < colunas.size(); ++coluna) {
+            if (soma) {
+                if (linha)
+                    linha->Set(colunas[coluna], somas[coluna]);
+                somas[coluna] = Currency();
+            } else if (linha) {
+                somas[coluna] += fixa.sinal < 0 ? -linha->Money(colunas[coluna]) : linha->Money(colunas[coluna]);
+            }
+        }
+    }
 }
 
 } // namespace general_balance

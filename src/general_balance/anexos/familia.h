@@ -8,6 +8,7 @@
 
 #include "core/lrf/anexo.h"
 #include "core/lrf/documento.h"
+#include "general_balance/tabela.h"
 #include "platform/table/table.h"
 
 #include <functional>
@@ -55,6 +56,7 @@ struct DescritorDoAnexo {
     std::span<const CampoDoAnexo> campos;
     std::span<const char* const> ordem; // The key that orders the lines, as written and as stored.
     const char* campoEntidade = "ENTIDADE";
+    const char* campoNumero = "LINHA_NUMERO"; // The line's number in the XML.
     RegraDeGrupo grupos = RegraDeGrupo::TrocaDeGrupo;
     std::span<const CelulaDoAnexo> celulas; // After the line number, in the order of the XML.
     // How many of the first `celulas` the lines of a stored group (GRUPO_NUMERO) carry; all of them when null.
@@ -76,6 +78,11 @@ Table LinhasDaEntidade(const DescritorDoAnexo& anexo, const Table& documento, in
 std::optional<lrf::Anexo> EscreveDocumento(const DescritorDoAnexo& anexo, const Table* documento, int entidade,
                                            const std::optional<QString>& nota);
 
+// A typed annex with a document per group: group k holds the lines of `entidade` in document k, read by `grupos[k-1]`
+// (GrupoUnico), and is written when it has lines, whatever the others hold; nothing when no group has.
+std::optional<lrf::Anexo> EscreveGrupos(std::span<const DescritorDoAnexo* const> grupos, const Documentos& documentos,
+                                        int entidade);
+
 // The compute step. `monta` builds the lines in memory; the stored document is replaced only when it has succeeded,
 // and deleted when it succeeded without lines. A failure shows "Ocorreu um problema no procedimento Cria_Xmlnn."
 // with the error and answers false, the earlier document kept; a cancel passes through, the document kept too.
@@ -90,5 +97,24 @@ bool ValidaDocumento(Execucao& execucao, const DescritorDoAnexo& anexo, const QS
 
 // Writes a default or catalogue line: the line that matches `chave` is updated, else one is appended.
 Row& IncluiLinha(Table& documento, const NamedValues& chave, const NamedValues& valores);
+
+// A fixed line of a typed annex: its number, its kind ("SQL" typed, "SOMA" summed) and its title; a typed line enters
+// the next sum with its sign.
+struct LinhaFixa {
+    int numero;
+    const char* filtro;
+    const char* titulo;
+    int sinal = 1;
+};
+
+// Writes the fixed lines into `documento` through IncluiLinha, keyed by `campoNumero`: the title in `campoTitulo`,
+// the kind in FILTRO, `valores` (the header and the amounts at zero) on each.
+void IncluiLinhasFixas(Table& documento, std::span<const LinhaFixa> linhas, const char* campoNumero,
+                       const char* campoTitulo, const NamedValues& valores);
+
+// Each SOMA line of `linhas` found in `documento` takes, in every one of `colunas`, the signed sum of the typed lines
+// since the previous SOMA line; an empty cell counts as zero.
+void SomaLinhasFixas(Table& documento, std::span<const LinhaFixa> linhas, const char* campoNumero,
+                     std::span<const char* const> colunas);
 
 } // namespace general_balance

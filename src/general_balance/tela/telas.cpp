@@ -2,7 +2,7 @@
 
 #include "general_balance/anexos/anexo_01.h"
 #include "general_balance/tela/ganchos.h"
-#include "general_balance/tela/ganchos_demonstrativos.h"
+#include "general_balance/tela/ganchos_12_a_31.h"
 
 namespace general_balance::tela {
 namespace {
@@ -669,7 +669,8 @@ const TelaDoAnexo kTelas[] = {
      .quadros = true,
      .inserir = true,
      .excluir = true,
-     .impressao = Modulo},
+     .impressao = Modulo,
+     .ganchos = kGanchosDaTela15},
     {.numero = "16",
      .abertura = Recalculado,
      .grupos = kGrupos16,
@@ -678,7 +679,12 @@ const TelaDoAnexo kTelas[] = {
                 "Aguarde calculando...Anexo 17 - Demonstrativo da Dívida Flutuante"},
      .impressao = Modulo},
     {.numero = "17", .impressao = Modulo, .conferencia = PorGrupo(kConf14), .ganchos = kGanchosDaTela17},
-    {.numero = "18", .abertura = Digitado, .grupos = kGrupos18, .travadas = kTravadas18, .impressao = Modulo},
+    {.numero = "18",
+     .abertura = Digitado,
+     .grupos = kGrupos18,
+     .travadas = kTravadas18,
+     .impressao = Modulo,
+     .ganchos = kGanchosDaTela18},
     {.numero = "19",
      .abertura = ReceitaAnterior,
      .grupos = kGrupos19,
@@ -688,7 +694,8 @@ const TelaDoAnexo kTelas[] = {
                 "Arrecadada....",
                 "Aguarde calculando...XML19 - XML 19 - Anexo 10 Consolidado - Comparativo da Receita Orçada com a "
                 "Arrecadada...."},
-     .impressao = Modulo},
+     .impressao = Modulo,
+     .ganchos = kGanchosDaTela19},
     {.numero = "20", .impressao = Modulo, .conferencia = Linhas(kConf20)},
     {.numero = "21", .impressao = Modulo, .conferencia = Linhas(kConf21)},
     {.numero = "22", .impressao = Modulo, .conferencia = Linhas(kConf22)},
@@ -700,7 +707,8 @@ const TelaDoAnexo kTelas[] = {
      .grupos = kGrupos26,
      .quadros = true,
      .travadas = kTravadas26,
-     .impressao = Modulo},
+     .impressao = Modulo,
+     .ganchos = kGanchosDaTela26},
     {.numero = "27", .impressao = Modulo, .conferencia = Linhas(kConf27)},
     {.numero = "28", .impressao = Modulo, .conferencia = {.grupo = true, .conta = true, .colunas = kConf28}},
     {.numero = "29",
