@@ -241,6 +241,8 @@ Table Estrutura47(int) {
 
 TEST_F(TelaDoBalancoGeral, Grupo1GuardadoSempreQueOutroGrupoOFor) {
     Motor(std::nullopt);
+    // Typed afresh: without the demo's documents.
+    Execute("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO STARTING WITH 'BG_XML_15_'");
     const tela::Grupo grupos[] = {{"G1"}, {"G2"}};
     const tela::TelaDoAnexo substituto{.numero = "15",
                                        .abertura = tela::Abertura::Digitado,

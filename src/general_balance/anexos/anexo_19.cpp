@@ -39,7 +39,7 @@ NamedValues CabecalhoGuardado(int entidade) {
 }
 
 QString DocumentoDoAnoAnterior(int exercicio, const QString& entidade) {
-    return exercicio - 1 == 2019 ? QString("BG_ANEXO_10.XML") : "BG_XML_07_" + entidade + ".XML";
+    return exercicio == 2019 ? QString("BG_ANEXO_10.XML") : "BG_XML_07_" + entidade + ".XML";
 }
 
 std::optional<lrf::Anexo> BG_XML_19(Execucao& execucao, const Documentos& documentos) {
