@@ -31,7 +31,7 @@ struct Contrato {
     const char* lei;
     const char* contrato;
     const char* credor;
-    Currency moeda; // The external debt's rate of exchange; none for the internal.
+    Currency moeda; // The external debt's rate of exchange, as typed; none for the internal.
     Currency valor;
     std::array<Currency, 7> movimento;
 };
@@ -54,7 +54,7 @@ const Contrato kExternos[] = {
     {"Lei nº 1.301 de 20/08/2017",
      "BID-4412/OC",
      "Banco Interamericano de Desenvolvimento",
-     5.3967_brl,
+     5.40_brl,
      2'400'000_brl,
      {1'680'000_brl, 0_brl, 142'600.35_brl, 0_brl, 120'000_brl, 51'840.20_brl, 0_brl}},
 };
