@@ -152,9 +152,10 @@ TEST_F(MotorDoBalancoGeral, OArquivoAnualSegueALista) {
     // The consolidated file carries no annex 08, though its document is stored.
     EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_08_0000.XML"));
     // The demo books hold the persons of annex 01, the typed annexes 05, 15, 18, 26 and 188, the revenue of 07, the
-    // statements of 12, 14 and 17, the closed year's annex 07 for 19 and December's current net revenue.
+    // statements of 12, 14 and 17, the closed year's annex 07 for 19, RREO annexes 4, 8 and 12 and December's current
+    // net revenue.
     EXPECT_THAT(NumerosDosAnexos(*xml), ElementsAre("1", "99", "99", "5", "7", "12", "99", "14", "15", "17", "18", "19",
-                                                    "26", "188", "189", "247"));
+                                                    "26", "29", "30", "31", "188", "189", "247"));
     EXPECT_EQ(motor.GerarXMLBG(painel, progress), xml) << "two runs give the same bytes";
 }
 
