@@ -25,19 +25,12 @@ constexpr CampoDoAnexo kCampos[] = {
     {"LINHA_VALOR4", FieldType::Money},
 };
 constexpr const char* kOrdem[] = {"LINHA_NUMERO"};
-constexpr CelulaDoAnexo kCelulas[] = {
-    {"LINHA_DESCRICAO", lrf::Tag::Descricao, FormaDaCelula::Texto},
-    {"LINHA_VALOR1", lrf::Tag::Coluna},
-    {"LINHA_VALOR2", lrf::Tag::Coluna},
-    {"LINHA_VALOR3", lrf::Tag::Coluna},
-    {"LINHA_VALOR4", lrf::Tag::Coluna},
-};
 constexpr DescritorDoAnexo kAnexo07{.numero = "07",
                                     .numeroXml = 7,
                                     .campos = kCampos,
                                     .ordem = kOrdem,
                                     .grupos = RegraDeGrupo::GrupoUnico,
-                                    .celulas = kCelulas};
+                                    .celulas = TituloEValores(4)};
 
 // Where a level's court code is cut, and what completes it.
 struct Corte {

@@ -6,6 +6,7 @@
 #include "core/document_store.h"
 #include "core/util/text.h"
 #include "general_balance/anexos/anexo_07.h"
+#include "general_balance/anexos/comparativo_da_receita.h"
 #include "general_balance/anexos/familia.h"
 #include "general_balance/anexos/impressao.h"
 #include "general_balance/anexos/modulos.h"
@@ -109,31 +110,25 @@ void ImprimirXML19(Execucao& execucao) {
         Table guardadas = Cria_Tabela_XML19();
         CopiaDocumento(execucao, NomeSimples(*AnexoPorNumero(Anexos(), u"19"), execucao.chaves.entidadePadrao),
                        guardadas, {"LINHA_NUMERO"});
-        Table niveis({{"N1", FieldType::Text, 25},
-                      {"NOME1", FieldType::Text, 100},
-                      {"ORCADA_ATUAL", FieldType::Money},
-                      {"ATUAL", FieldType::Money},
-                      {"DIF_MAIS", FieldType::Money},
-                      {"DIF_MENOS", FieldType::Money}});
-        Table totais({{"ORCADA", FieldType::Money},
-                      {"ARRECADADA", FieldType::Money},
-                      {"MAIS", FieldType::Money},
-                      {"MENOS", FieldType::Money}});
+        Anexo10 anexo;
         for (const Row& linha : guardadas) {
-            const std::vector<Value> valores{linha["LINHA_VALOR1"], linha["LINHA_VALOR2"], linha["LINHA_VALOR3"],
-                                             linha["LINHA_VALOR4"]};
-            if (linha.Text("LINHA_CATEGORIA") == u"TOTALGERAL") {
-                totais.AppendValues(valores);
-                continue;
+            const LinhaDoAnexo10 lida{.codigo = linha.Text("LINHA_CATEGORIA"),
+                                      .nome = linha.Text("LINHA_DESCRICAO"),
+                                      .orcada = linha.Money("LINHA_VALOR1"),
+                                      .arrecadada = linha.Money("LINHA_VALOR2"),
+                                      .difMais = linha.Money("LINHA_VALOR3"),
+                                      .difMenos = linha.Money("LINHA_VALOR4")};
+            // The total line is the print's totals.
+            if (lida.codigo == u"TOTALGERAL") {
+                anexo.soma1 = lida.orcada;
+                anexo.soma2 = lida.arrecadada;
+                anexo.soma3 = lida.difMais;
+                anexo.soma4 = lida.difMenos;
+            } else {
+                anexo.linhas.push_back(lida);
             }
-            std::vector<Value> nivel{linha.Text("LINHA_CATEGORIA"), linha.Text("LINHA_DESCRICAO")};
-            nivel.insert(nivel.end(), valores.begin(), valores.end());
-            niveis.AppendValues(nivel);
         }
-        if (totais.IsEmpty())
-            totais.AppendValues({Currency(), Currency(), Currency(), Currency()});
-        ImprimeAnexo(execucao, ":/src/general_balance/anexos/comparativo_da_receita.layout",
-                     {{"Niveis", std::move(niveis)}, {"Totais", std::move(totais)}});
+        ImprimeComparativo(execucao, anexo);
     } catch (const Error& erro) {
         execucao.Falha("imprimir XML19", erro);
     }

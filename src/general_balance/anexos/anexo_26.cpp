@@ -38,34 +38,18 @@ constexpr CelulaDoAnexo kCelulasG1[] = {{"LINHA_DESCRICAO", lrf::Tag::Descricao,
                                         {"LINHA_NROLEI", lrf::Tag::ColunaDado, FormaDaCelula::SeVazio},
                                         {"LINHA_VALOR1", lrf::Tag::Coluna},
                                         {"LINHA_VALOR2", lrf::Tag::Coluna}};
-constexpr CelulaDoAnexo kCelulasG2[] = {{"LINHA_DESCRICAO", lrf::Tag::Descricao, FormaDaCelula::Texto},
-                                        {"LINHA_VALOR1", lrf::Tag::Coluna}};
-constexpr CelulaDoAnexo kCelulasG3[] = {{"LINHA_DESCRICAO", lrf::Tag::Descricao, FormaDaCelula::Texto},
-                                        {"LINHA_VALOR1", lrf::Tag::Coluna},
-                                        {"LINHA_VALOR2", lrf::Tag::Coluna},
-                                        {"LINHA_VALOR3", lrf::Tag::Coluna},
-                                        {"LINHA_VALOR4", lrf::Tag::Coluna},
-                                        {"LINHA_VALOR5", lrf::Tag::Coluna},
-                                        {"LINHA_VALOR6", lrf::Tag::Coluna}};
-
-constexpr DescritorDoAnexo kGrupo1{.numero = "26",
-                                   .numeroXml = 26,
-                                   .campos = kCamposG1,
-                                   .ordem = kOrdem,
-                                   .grupos = RegraDeGrupo::GrupoUnico,
-                                   .celulas = kCelulasG1};
-constexpr DescritorDoAnexo kGrupo2{.numero = "26",
-                                   .numeroXml = 26,
-                                   .campos = kCamposG2,
-                                   .ordem = kOrdem,
-                                   .grupos = RegraDeGrupo::GrupoUnico,
-                                   .celulas = kCelulasG2};
-constexpr DescritorDoAnexo kGrupo3{.numero = "26",
-                                   .numeroXml = 26,
-                                   .campos = kCamposG3,
-                                   .ordem = kOrdem,
-                                   .grupos = RegraDeGrupo::GrupoUnico,
-                                   .celulas = kCelulasG3};
+// The groups differ only in their fields and cells.
+constexpr DescritorDoAnexo Grupo(std::span<const CampoDoAnexo> campos, std::span<const CelulaDoAnexo> celulas) {
+    return {.numero = "26",
+            .numeroXml = 26,
+            .campos = campos,
+            .ordem = kOrdem,
+            .grupos = RegraDeGrupo::GrupoUnico,
+            .celulas = celulas};
+}
+constexpr DescritorDoAnexo kGrupo1 = Grupo(kCamposG1, kCelulasG1);
+constexpr DescritorDoAnexo kGrupo2 = Grupo(kCamposG2, TituloEValores(1));
+constexpr DescritorDoAnexo kGrupo3 = Grupo(kCamposG3, TituloEValores(6));
 constexpr const DescritorDoAnexo* kGrupos[] = {&kGrupo1, &kGrupo2, &kGrupo3};
 
 constexpr LinhaFixa kAcoes[] = {

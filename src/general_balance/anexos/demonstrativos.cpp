@@ -167,16 +167,6 @@ constexpr CampoDoAnexo kValores[] = {{"LINHA_VALOR1", FieldType::Money}, {"LINHA
                                      {"LINHA_VALOR3", FieldType::Money}, {"LINHA_VALOR4", FieldType::Money},
                                      {"LINHA_VALOR5", FieldType::Money}, {"LINHA_VALOR6", FieldType::Money}};
 constexpr const char* kOrdem[] = {"LINHA_NUMERO"};
-constexpr CelulaDoAnexo kCelulas[] = {
-    {"LINHA_DESCRICAO", lrf::Tag::Descricao, FormaDaCelula::Texto},
-    {"LINHA_VALOR1", lrf::Tag::Coluna},
-    {"LINHA_VALOR2", lrf::Tag::Coluna},
-    {"LINHA_VALOR3", lrf::Tag::Coluna},
-    {"LINHA_VALOR4", lrf::Tag::Coluna},
-    {"LINHA_VALOR5", lrf::Tag::Coluna},
-    {"LINHA_VALOR6", lrf::Tag::Coluna},
-};
-
 // The positions that the conference reads: 12 the number, title and the six amounts (a) to (f) from 6 on; 13 the
 // code at 6 and, after the amounts, its heading; 14 and 17 the code or key at 7.
 constexpr CampoDoAnexo kCampos12[] = {{"LINHA_NUMERO", FieldType::Integer},
@@ -204,18 +194,18 @@ constexpr DescritorDoAnexo kAnexo12{.numero = "12",
                                     .numeroXml = 12,
                                     .campos = kCampos12,
                                     .ordem = kOrdem,
-                                    .celulas = kCelulas,
+                                    .celulas = kTituloEValores,
                                     .celulasDoGrupo = CelulasDoAnexo12};
 constexpr DescritorDoAnexo kAnexo13{
-    .numero = "13", .numeroXml = 13, .campos = kCampos13, .ordem = kOrdem, .celulas = std::span(kCelulas).first(3)};
+    .numero = "13", .numeroXml = 13, .campos = kCampos13, .ordem = kOrdem, .celulas = TituloEValores(2)};
 constexpr DescritorDoAnexo kAnexo14{.numero = "14",
                                     .numeroXml = 14,
                                     .campos = kCampos14,
                                     .ordem = kOrdem,
                                     .grupos = RegraDeGrupo::GrupoUnico,
-                                    .celulas = std::span(kCelulas).first(3)};
+                                    .celulas = TituloEValores(2)};
 constexpr DescritorDoAnexo kAnexo17{
-    .numero = "17", .numeroXml = 17, .campos = kCampos14, .ordem = kOrdem, .celulas = std::span(kCelulas).first(3)};
+    .numero = "17", .numeroXml = 17, .campos = kCampos14, .ordem = kOrdem, .celulas = TituloEValores(2)};
 
 // The lines that the cash flow's main statement prints: those of the main quadro and, from 2019, the revenues.
 Table QuadroPrincipalDoFluxo(const statements::FluxoDeCaixa& fluxo, int exercicio) {

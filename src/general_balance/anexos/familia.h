@@ -36,6 +36,21 @@ struct CelulaDoAnexo {
     FormaDaCelula forma = FormaDaCelula::Dinheiro;
 };
 
+// The title and up to six amounts: the cells of most documents whose lines are LINHA_DESCRICAO and LINHA_VALOR1 on.
+inline constexpr CelulaDoAnexo kTituloEValores[] = {
+    {"LINHA_DESCRICAO", lrf::Tag::Descricao, FormaDaCelula::Texto},
+    {"LINHA_VALOR1", lrf::Tag::Coluna},
+    {"LINHA_VALOR2", lrf::Tag::Coluna},
+    {"LINHA_VALOR3", lrf::Tag::Coluna},
+    {"LINHA_VALOR4", lrf::Tag::Coluna},
+    {"LINHA_VALOR5", lrf::Tag::Coluna},
+    {"LINHA_VALOR6", lrf::Tag::Coluna},
+};
+// The title and the first `valores` amounts.
+constexpr std::span<const CelulaDoAnexo> TituloEValores(std::size_t valores) {
+    return std::span(kTituloEValores).first(1 + valores);
+}
+
 // How the lines fall into groups.
 enum class RegraDeGrupo {
     // The first group is always written as 1, "Grupo 1"; a new group opens where GRUPO_NUMERO changes from one line
