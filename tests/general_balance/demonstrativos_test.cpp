@@ -186,6 +186,17 @@ TEST_F(AnexosDosDemonstrativos, CadaLinhaDosQuadrosUmaVezEUmSegundoCalculoDaOMes
     Execucao& execucao = NovaExecucao(std::nullopt);
     const statements::BalancoPatrimonial& balanco = execucao.BalancoPatrimonial();
     const Escrito escrito = LeArquivo(primeiro);
+    const auto linhas = [&](int anexo, int de, int ate) {
+        std::size_t total = 0;
+        for (int grupo = de; grupo <= ate; ++grupo)
+            total += escrito.at(anexo).contains(grupo) ? escrito.at(anexo).at(grupo).size() : 0;
+        return static_cast<int>(total);
+    };
+    const statements::BalancoFinanceiro& financeiro =
+        execucao.BalancoFinanceiro(statements::FormaDasTransferencias::DoDemonstrativo);
+    EXPECT_EQ(linhas(12, 1, 5), financeiro.ingressos.RowCount());
+    EXPECT_EQ(linhas(12, 6, 10), financeiro.dispendios.RowCount());
+    EXPECT_EQ(linhas(12, 11, 11), execucao.BalancoPorFonte().RowCount());
     EXPECT_EQ(escrito.at(13).at(1).size(), static_cast<std::size_t>(balanco.ativo.RowCount()));
     EXPECT_EQ(escrito.at(13).at(2).size(), static_cast<std::size_t>(balanco.passivo.RowCount()));
     EXPECT_EQ(escrito.at(13).at(3).size(), 5U);
