@@ -403,9 +403,8 @@ std::optional<lrf::Anexo> BG_XML_17(Execucao& execucao, const Documentos& docume
 bool VerificaAnterior(Execucao& execucao, const QString& arquivo, const QString& balanco) {
     if (execucao.VerificaDadosdoExercicioAnterior(balanco))
         return true;
-    execucao.GravaMemoValidacoes(arquivo, QString("Não foram encontrados os dados do exercício anterior (%1) da "
-                                                  "entidade. Apure-os em Demonstrativos => Balanço do Exercício "
-                                                  "Anterior, e gere o anexo novamente.")
+    execucao.GravaMemoValidacoes(arquivo, QString("Os dados do exercício anterior (%1) da entidade não foram "
+                                                  "apurados: a coluna do exercício anterior sai zerada.")
                                               .arg(balanco));
     return false;
 }
