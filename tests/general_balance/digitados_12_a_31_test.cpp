@@ -190,9 +190,16 @@ TEST_F(AnexosDigitados, Anexo19EhOAnexo07DoAnoFechado) {
 }
 
 TEST_F(AnexosDigitados, AImportacaoDoTextoIncluiTresLinhasNoAnexo19Vazio) {
-    QFile::remove(Dm().Config().Arquivo(Pasta::Tabelas, kModeloDoAnexo07));
     const ChavesDoBalanco chaves = *ChavesDaEntidade(Dm(), std::nullopt);
     tela::DigitacaoDoAnexo digitacao(Dm(), chaves);
+    // Not stored, it opens on the lines of annex 07's model file.
+    ASSERT_TRUE(digitacao.Abre(*tela::TelaPorNumero(tela::Telas(), u"19"), *AnexoPorNumero(Anexos(), u"19")));
+    const Table& doModelo = digitacao.Conjuntos().Conjunto(1).Rows();
+    ASSERT_GT(doModelo.RowCount(), 100);
+    EXPECT_EQ(doModelo[0].Int("ANEXO_NUMERO"), 38);
+    EXPECT_TRUE(doModelo[0].Money("LINHA_VALOR2").IsZero());
+
+    QFile::remove(Dm().Config().Arquivo(Pasta::Tabelas, kModeloDoAnexo07));
     ASSERT_TRUE(digitacao.Abre(*tela::TelaPorNumero(tela::Telas(), u"19"), *AnexoPorNumero(Anexos(), u"19")));
     ASSERT_TRUE(digitacao.Conjuntos().Conjunto(1).Rows().IsEmpty());
     const auto linha = [](int numero, const QString& codigo, const QString& descricao, const QString& valor) {
