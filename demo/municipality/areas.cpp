@@ -34,6 +34,7 @@ constexpr Area kAreas[] = {
     {"bidding", AddBidding},
     {"fiscal registers", AddFiscalRegisters},
     {"general balance", AddGeneralBalance},
+    {"typed annexes 12 to 31", AddTypedAnnexes12To31, Years::Both},
     {"health report", AddHealthReport, Years::Both},
     {"banks and carried payments", AddBanksAndCarriedPayments, Years::Both},
 };

@@ -44,6 +44,7 @@ void AddFleet(Year& year);
 void AddBidding(Year& year);
 void AddFiscalRegisters(Year& year);
 void AddGeneralBalance(Year& year);
+void AddTypedAnnexes12To31(Year& year);
 void AddHealthReport(Year& year);
 void AddEducation(Year& year);
 void AddBanksAndCarriedPayments(Year& year);

@@ -102,6 +102,8 @@ bool DigitacaoDoAnexo::Abre(const TelaDoAnexo& tela, const DefinicaoDoAnexo& ane
         Table conjunto = guardado ? std::move(*guardado) : Estrutura(tela, grupo);
         if (conjunto.IsEmpty() && tela.ganchos.linhasFixas && tela.abertura != Abertura::Lista)
             tela.ganchos.linhasFixas(conjunto, grupo, chaves_.Entidade());
+        if (conjunto.IsEmpty() && tela.ganchos.linhasDoModelo)
+            tela.ganchos.linhasDoModelo(dm_, conjunto, chaves_.Entidade());
         conjuntos_.Abre(grupo, std::move(conjunto));
     }
     return true;
@@ -329,7 +331,8 @@ void DigitacaoDoAnexo::ImportaReceitaAnterior(const QString& arquivo) {
         const int linhaNumero = Trecho(linha, 1, 10).trimmed().toInt(&numero);
         if (!numero)
             throw Error(QString("Linha %1: o número da linha não é um número.").arg(numeroDaLinha));
-        aberto_->ganchos.incluiLinha(documento, linhaNumero, codigo, Trecho(linha, 25, 110).trimmed(), valores);
+        aberto_->ganchos.incluiLinha(documento, chaves_.Entidade(), linhaNumero, codigo,
+                                     Trecho(linha, 25, 110).trimmed(), valores);
     }
     conjuntos_.Abre(1, std::move(documento));
 }

@@ -14,6 +14,8 @@
 #include <span>
 #include <vector>
 
+class TDM;
+
 namespace general_balance {
 class Execucao;
 }
@@ -115,13 +117,15 @@ struct GanchosDaTela {
     // Before saving: totals recomputed; the messages that refuse the save.
     QStringList (*antesDeSalvar)(Execucao& execucao, std::span<Table> grupos) = nullptr;
     void (*imprime)(Execucao& execucao) = nullptr;
-    // 19: one line of the text file into the document (edits the line of that number or appends one).
-    void (*incluiLinha)(Table& documento, int linha, const QString& codigo, const QString& descricao,
+    // 19: one line of the text file into the document (edits the line of that number or appends one for the entity).
+    void (*incluiLinha)(Table& documento, int entidade, int linha, const QString& codigo, const QString& descricao,
                         const std::array<Currency, 4>& valores) = nullptr;
     // 2019's documents in an older layout: the position whose field must be floating point, and the group.
     int grupoDaAtualizacao = 0;
     const char* campoDaAtualizacao = nullptr; // Tested at its position; null: rewritten whenever stored.
     int posicaoDaAtualizacao = 0;
+    // 19: the lines of its model file among the auxiliary tables, into the set that opened empty.
+    void (*linhasDoModelo)(TDM& dm, Table& conjunto, int entidade) = nullptr;
 };
 
 struct TelaDoAnexo {

@@ -78,6 +78,8 @@ TEST_F(TelaDoBalanco, GeradoEResgatadoEscrevemOMesmoArquivo) {
     Start();
     AbreConsolidado();
     Screenshot("bg_aberta");
+    // The financial balance of annex 12 offers to compute the previous year's figures first.
+    WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Não");
     WillAnswer("Validar informações do XMLs gerados ?", "Sim");
     Click("Gerar Anexos");
     const std::string fimDaGeracao = Mensagens();
