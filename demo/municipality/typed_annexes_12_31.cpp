@@ -2,29 +2,12 @@
 // the prefecture), and in the closed year the annex 07 documents that annex 19 of the next year takes over.
 #include "core/document_store.h"
 #include "demo/municipality/areas.h"
+#include "demo/municipality/general_balance.h"
 
 namespace demo {
 namespace {
 
 constexpr int kConsolidado = 0;
-
-std::vector<::Field> Cabecalho(std::vector<::Field> proprios) {
-    std::vector<::Field> campos{{"ENTIDADE", FieldType::Integer},          {"ANEXO_NUMERO", FieldType::Integer},
-                                {"ANEXO_DESCRICAO", FieldType::Text, 100}, {"ANEXO_TIPO", FieldType::Integer},
-                                {"GRUPO_NUMERO", FieldType::Integer},      {"GRUPO_DESCRICAO", FieldType::Text, 100}};
-    campos.insert(campos.end(), proprios.begin(), proprios.end());
-    return campos;
-}
-
-NamedValues DoCabecalho(int entidade, int anexo, int grupo) {
-    return {{"ENTIDADE", entidade}, {"ANEXO_NUMERO", anexo}, {"ANEXO_DESCRICAO", QString("Anexo %1 - BG").arg(anexo)},
-            {"ANEXO_TIPO", 3},      {"GRUPO_NUMERO", grupo}, {"GRUPO_DESCRICAO", QString("Grupo %1").arg(grupo)}};
-}
-
-NamedValues Com(NamedValues valores, const NamedValues& mais) {
-    valores.insert(valores.end(), mais.begin(), mais.end());
-    return valores;
-}
 
 // Annex 15: a contract of the funded debt, its value and its movement A to G.
 struct Contrato {
@@ -138,13 +121,13 @@ Table Anexo18() {
 
 // Annex 26: the actions of collection with their laws, the movement of the outstanding debt and its make-up.
 Table Anexo26G1() {
-    Table documento(Cabecalho({{"LINHA_NUMERO", FieldType::Integer},
-                               {"LINHA_DESCRICAO", FieldType::Text, 100},
-                               {"LINHA_DATALEI", FieldType::Text, 10},
-                               {"LINHA_NROLEI", FieldType::Text, 20},
-                               {"LINHA_VALOR1", FieldType::Money},
-                               {"LINHA_VALOR2", FieldType::Money},
-                               {"FILTRO", FieldType::Text, 5}}));
+    Table documento(ComCabecalho({{"LINHA_NUMERO", FieldType::Integer},
+                                  {"LINHA_DESCRICAO", FieldType::Text, 100},
+                                  {"LINHA_DATALEI", FieldType::Text, 10},
+                                  {"LINHA_NROLEI", FieldType::Text, 20},
+                                  {"LINHA_VALOR1", FieldType::Money},
+                                  {"LINHA_VALOR2", FieldType::Money},
+                                  {"FILTRO", FieldType::Text, 5}}));
     struct Acao {
         const char* titulo;
         const char* data;
@@ -162,43 +145,43 @@ Table Anexo26G1() {
     Currency obtidos;
     int numero = 0;
     for (const Acao& acao : kAcoes) {
-        documento.Append(Com(DoCabecalho(kConsolidado, 26, 1), {{"LINHA_NUMERO", ++numero},
-                                                                {"LINHA_DESCRICAO", acao.titulo},
-                                                                {"LINHA_DATALEI", acao.data},
-                                                                {"LINHA_NROLEI", acao.lei},
-                                                                {"LINHA_VALOR1", acao.acoes},
-                                                                {"LINHA_VALOR2", acao.obtidos},
-                                                                {"FILTRO", "SQL"}}));
+        documento.Append(Mais(Cabecalho(kConsolidado, 26, 1), {{"LINHA_NUMERO", ++numero},
+                                                               {"LINHA_DESCRICAO", acao.titulo},
+                                                               {"LINHA_DATALEI", acao.data},
+                                                               {"LINHA_NROLEI", acao.lei},
+                                                               {"LINHA_VALOR1", acao.acoes},
+                                                               {"LINHA_VALOR2", acao.obtidos},
+                                                               {"FILTRO", "SQL"}}));
         acoes += acao.acoes;
         obtidos += acao.obtidos;
     }
-    documento.Append(Com(DoCabecalho(kConsolidado, 26, 1), {{"LINHA_NUMERO", ++numero},
-                                                            {"LINHA_DESCRICAO", "Total"},
-                                                            {"LINHA_VALOR1", acoes},
-                                                            {"LINHA_VALOR2", obtidos},
-                                                            {"FILTRO", "SOMA"}}));
+    documento.Append(Mais(Cabecalho(kConsolidado, 26, 1), {{"LINHA_NUMERO", ++numero},
+                                                           {"LINHA_DESCRICAO", "Total"},
+                                                           {"LINHA_VALOR1", acoes},
+                                                           {"LINHA_VALOR2", obtidos},
+                                                           {"FILTRO", "SOMA"}}));
     return documento;
 }
 
 Table Anexo26G2() {
-    Table documento(Cabecalho({{"LINHA_NUMERO", FieldType::Integer},
-                               {"LINHA_DESCRICAO", FieldType::Text, 100},
-                               {"LINHA_VALOR1", FieldType::Money},
-                               {"FILTRO", FieldType::Text, 5}}));
+    Table documento(ComCabecalho({{"LINHA_NUMERO", FieldType::Integer},
+                                  {"LINHA_DESCRICAO", FieldType::Text, 100},
+                                  {"LINHA_VALOR1", FieldType::Money},
+                                  {"FILTRO", FieldType::Text, 5}}));
     const std::pair<const char*, Currency> kMovimento[] = {{"Saldo do Exercicio Anterior", 3'846'120.75_brl},
                                                            {"Inscricoes no Exercicio", 1'120'430.10_brl},
                                                            {"Recebimentos no Exercicio", 383'900.85_brl},
                                                            {"Cancelamentos no Exercicio", 64'215_brl}};
     int numero = 0;
     for (const auto& [titulo, valor] : kMovimento)
-        documento.Append(
-            Com(DoCabecalho(kConsolidado, 26, 2),
-                {{"LINHA_NUMERO", ++numero}, {"LINHA_DESCRICAO", titulo}, {"LINHA_VALOR1", valor}, {"FILTRO", "SQL"}}));
+        documento.Append(Mais(
+            Cabecalho(kConsolidado, 26, 2),
+            {{"LINHA_NUMERO", ++numero}, {"LINHA_DESCRICAO", titulo}, {"LINHA_VALOR1", valor}, {"FILTRO", "SQL"}}));
     const Currency saldo = kMovimento[0].second + kMovimento[1].second - kMovimento[2].second - kMovimento[3].second;
-    documento.Append(Com(DoCabecalho(kConsolidado, 26, 2), {{"LINHA_NUMERO", ++numero},
-                                                            {"LINHA_DESCRICAO", "Saldo para o Exercicio Seguinte"},
-                                                            {"LINHA_VALOR1", saldo},
-                                                            {"FILTRO", "SOMA"}}));
+    documento.Append(Mais(Cabecalho(kConsolidado, 26, 2), {{"LINHA_NUMERO", ++numero},
+                                                           {"LINHA_DESCRICAO", "Saldo para o Exercicio Seguinte"},
+                                                           {"LINHA_VALOR1", saldo},
+                                                           {"FILTRO", "SOMA"}}));
     return documento;
 }
 
@@ -207,7 +190,7 @@ Table Anexo26G3() {
     for (int coluna = 1; coluna <= 6; ++coluna)
         proprios.push_back({QString("LINHA_VALOR%1").arg(coluna), FieldType::Money});
     proprios.push_back({"FILTRO", FieldType::Text, 5});
-    Table documento(Cabecalho(proprios));
+    Table documento(ComCabecalho(proprios));
     // Principal, monetary correction, fine and interest; the total and its share follow.
     const std::pair<const char*, std::array<Currency, 4>> kDividas[] = {
         {"Divida Ativa Tributaria", {2'610'300.40_brl, 480'120.15_brl, 210'450_brl, 395'760.30_brl}},
@@ -229,7 +212,7 @@ Table Anexo26G3() {
             valores.push_back({QString("LINHA_VALOR%1").arg(parte + 1), partes[parte]});
         valores.push_back({"LINHA_VALOR5", daLinha});
         valores.push_back({"LINHA_VALOR6", daLinha.MulDiv(100 * 10'000, total.ToScaled(4)).Rounded()});
-        documento.Append(Com(DoCabecalho(kConsolidado, 26, 3), valores));
+        documento.Append(Mais(Cabecalho(kConsolidado, 26, 3), valores));
     };
     for (const auto& [titulo, partes] : kDividas)
         inclui(titulo, partes, "SQL");
@@ -239,13 +222,13 @@ Table Anexo26G3() {
 
 // Annex 07 of the closed year, as the program stored it for the consolidated balance and for the prefecture.
 Table Anexo07(int entidade, int percentual) {
-    Table documento(Cabecalho({{"LINHA_NUMERO", FieldType::Integer},
-                               {"LINHA_CATEGORIA", FieldType::Text, 20},
-                               {"LINHA_DESCRICAO", FieldType::Text, 100},
-                               {"LINHA_VALOR1", FieldType::Money},
-                               {"LINHA_VALOR2", FieldType::Money},
-                               {"LINHA_VALOR3", FieldType::Money},
-                               {"LINHA_VALOR4", FieldType::Money}}));
+    Table documento(ComCabecalho({{"LINHA_NUMERO", FieldType::Integer},
+                                  {"LINHA_CATEGORIA", FieldType::Text, 20},
+                                  {"LINHA_DESCRICAO", FieldType::Text, 100},
+                                  {"LINHA_VALOR1", FieldType::Money},
+                                  {"LINHA_VALOR2", FieldType::Money},
+                                  {"LINHA_VALOR3", FieldType::Money},
+                                  {"LINHA_VALOR4", FieldType::Money}}));
     struct Linha {
         int numero;
         const char* categoria;
@@ -263,14 +246,13 @@ Table Anexo07(int entidade, int percentual) {
         const Currency orcada = linha.orcada.MulDiv(percentual, 100).Rounded();
         const Currency arrecadada = linha.arrecadada.MulDiv(percentual, 100).Rounded();
         const bool mais = arrecadada >= orcada;
-        documento.Append(
-            Com(DoCabecalho(entidade, 10, 1), {{"LINHA_NUMERO", linha.numero},
-                                               {"LINHA_CATEGORIA", linha.categoria},
-                                               {"LINHA_DESCRICAO", linha.titulo},
-                                               {"LINHA_VALOR1", orcada},
-                                               {"LINHA_VALOR2", arrecadada},
-                                               {"LINHA_VALOR3", mais ? arrecadada - orcada : Currency()},
-                                               {"LINHA_VALOR4", mais ? Currency() : orcada - arrecadada}}));
+        documento.Append(Mais(Cabecalho(entidade, 10, 1), {{"LINHA_NUMERO", linha.numero},
+                                                           {"LINHA_CATEGORIA", linha.categoria},
+                                                           {"LINHA_DESCRICAO", linha.titulo},
+                                                           {"LINHA_VALOR1", orcada},
+                                                           {"LINHA_VALOR2", arrecadada},
+                                                           {"LINHA_VALOR3", mais ? arrecadada - orcada : Currency()},
+                                                           {"LINHA_VALOR4", mais ? Currency() : orcada - arrecadada}}));
     }
     return documento;
 }
