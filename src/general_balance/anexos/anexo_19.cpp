@@ -79,17 +79,35 @@ bool DigitarXML19(Execucao& execucao, const QString& arquivo) {
     }
 }
 
-void Conteudo_Anexo38(TDM& dm, Table& documento, int entidade) {
-    const QString caminho = dm.Config().Arquivo(Pasta::Tabelas, kModeloDoAnexo07);
+RespostaDaDigitacao DigitarXML19(Execucao& execucao, ConjuntosDeDigitacao& conjuntos, const QString& arquivo) {
+    try {
+        std::optional<Table> guardado = execucao.AbreAnexo(arquivo);
+        conjuntos.Abre(1, guardado ? std::move(*guardado) : Cria_Tabela_XML19());
+        return {true, {}};
+    } catch (const Error& erro) {
+        return {false, "Ocorreu um problema no procedimento DigitarXML19.\n" + erro.Message()};
+    }
+}
+
+void Conteudo_Anexo38(Execucao& execucao, ConjuntosDeDigitacao& conjuntos, const QString& /*arquivo*/) {
+    if (!conjuntos.Conjunto(1).Rows().IsEmpty())
+        return;
+    const QString caminho = execucao.dm.Config().Arquivo(Pasta::Tabelas, kModeloDoAnexo07);
     if (!QFileInfo::exists(caminho))
         return;
+    const int entidade = execucao.chaves.Entidade();
     const NamedValues cabecalho = CabecalhoGuardado(entidade);
-    for (const Row& linha : LinhasDoModeloDoAnexo07(caminho, entidade)) {
-        NamedValues valores = cabecalho;
-        for (const char* campo :
-             {"LINHA_CATEGORIA", "LINHA_DESCRICAO", "LINHA_VALOR1", "LINHA_VALOR2", "LINHA_VALOR3", "LINHA_VALOR4"})
-            valores.push_back({campo, linha[campo]});
-        IncluiLinha(documento, {{"LINHA_NUMERO", linha.Int("LINHA_NUMERO")}}, valores);
+    try {
+        const ConjuntosDeDigitacao::ForaDaRotina foraDaRotina(conjuntos);
+        for (const Row& linha : LinhasDoModeloDoAnexo07(caminho, entidade)) {
+            NamedValues valores = cabecalho;
+            for (const char* campo : {"LINHA_NUMERO", "LINHA_CATEGORIA", "LINHA_DESCRICAO", "LINHA_VALOR1",
+                                      "LINHA_VALOR2", "LINHA_VALOR3", "LINHA_VALOR4"})
+                valores.push_back({campo, linha[campo]});
+            conjuntos.NovaLinha(1, valores);
+        }
+    } catch (const Error& erro) {
+        execucao.Falha("Conteudo_Anexo38", erro);
     }
 }
 

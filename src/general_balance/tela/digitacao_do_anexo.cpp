@@ -102,8 +102,6 @@ bool DigitacaoDoAnexo::Abre(const TelaDoAnexo& tela, const DefinicaoDoAnexo& ane
         Table conjunto = guardado ? std::move(*guardado) : Estrutura(tela, grupo);
         if (conjunto.IsEmpty() && tela.ganchos.linhasFixas && tela.abertura != Abertura::Lista)
             tela.ganchos.linhasFixas(conjunto, grupo, chaves_.Entidade());
-        if (conjunto.IsEmpty() && tela.ganchos.linhasDoModelo)
-            tela.ganchos.linhasDoModelo(dm_, conjunto, chaves_.Entidade());
         conjuntos_.Abre(grupo, std::move(conjunto));
     }
     return true;

@@ -10,10 +10,6 @@
 namespace general_balance::tela {
 namespace {
 
-Table Estrutura19(int /*grupo*/) {
-    return Cria_Tabela_XML19();
-}
-
 // Saving annex 26 also stores each debt's share of the total.
 constexpr GanchosDaTela Ganchos26() {
     GanchosDaTela ganchos = GanchosDaTelaDigitada<kAnexo26>();
@@ -33,11 +29,12 @@ const GanchosDaTela kGanchosDaTela14b{.imprime = ImprimirXML14b};
 constinit const GanchosDaTela kGanchosDaTela15 = GanchosDaTelaDigitada<kAnexo15>();
 const GanchosDaTela kGanchosDaTela17{.imprime = ImprimirXML17};
 constinit const GanchosDaTela kGanchosDaTela18 = GanchosDaTelaDigitada<kAnexo18>();
-const GanchosDaTela kGanchosDaTela19{.estrutura = Estrutura19,
+const GanchosDaTela kGanchosDaTela19{.estrutura = [](int /*grupo*/) { return Cria_Tabela_XML19(); },
+                                     .abre = DigitarXML19,
+                                     .preenche = Conteudo_Anexo38,
                                      .calcula = DigitarXML19,
                                      .imprime = ImprimirXML19,
-                                     .incluiLinha = Incluir_Anexo38,
-                                     .linhasDoModelo = Conteudo_Anexo38};
+                                     .incluiLinha = Incluir_Anexo38};
 constinit const GanchosDaTela kGanchosDaTela26 = Ganchos26();
 
 } // namespace general_balance::tela

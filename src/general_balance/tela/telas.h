@@ -14,8 +14,6 @@
 #include <span>
 #include <vector>
 
-class TDM;
-
 namespace general_balance {
 class Execucao;
 }
@@ -124,8 +122,6 @@ struct GanchosDaTela {
     int grupoDaAtualizacao = 0;
     const char* campoDaAtualizacao = nullptr; // Tested at its position; null: rewritten whenever stored.
     int posicaoDaAtualizacao = 0;
-    // 19: the lines of its model file among the auxiliary tables, into the set that opened empty.
-    void (*linhasDoModelo)(TDM& dm, Table& conjunto, int entidade) = nullptr;
 };
 
 struct TelaDoAnexo {
