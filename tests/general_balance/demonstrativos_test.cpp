@@ -8,6 +8,7 @@
 #include "general_balance/execucao.h"
 #include "general_balance/motor.h"
 #include "platform/values/number_text.h"
+#include "tests/general_balance/digitados.h"
 #include "tests/support/pages.h"
 #include "tests/support/printing.h"
 #include "tests/support/suite.h"
@@ -92,43 +93,19 @@ const LinhaEscrita& Linha(const std::vector<LinhaEscrita>& linhas, const QString
     return *linha;
 }
 
-class AnexosDosDemonstrativos : public test::SmallBooksTest {
+// The shared fixture of the annexes' runs, for the consolidated balance unless told otherwise.
+class AnexosDosDemonstrativos : public AnexosDigitados {
 protected:
-    AnexosDosDemonstrativos() { messages.AnswerEveryQuestion(true); }
-
-    MotorDoBalanco& Motor(std::optional<QString> entidade, std::initializer_list<const char*> numeros) {
-        tabela_.clear();
-        for (const char* numero : numeros)
-            tabela_.push_back(*AnexoPorNumero(Anexos(), QString::fromLatin1(numero)));
-        motor_.emplace(Dm(), tabela_);
-        motor_->chaves = *ChavesDaEntidade(Dm(), entidade);
-        motor_->CarregarAnexos();
-        return *motor_;
-    }
-
     // Stage 1 and the annual file of the statement annexes.
     QByteArray Gera(std::optional<QString> entidade) {
-        MotorDoBalanco& motor = Motor(entidade, {"12", "13", "14", "14b", "17"});
+        MotorDoBalanco& motor = Motor({"12", "13", "14", "14b", "17"}, entidade);
         EXPECT_TRUE(motor.GerarXML(painel, progress));
         const std::optional<QByteArray> xml = motor.GerarXMLBG(painel, progress);
         EXPECT_TRUE(xml);
         return xml.value_or(QByteArray());
     }
 
-    Execucao& NovaExecucao(std::optional<QString> entidade) {
-        chaves_ = *ChavesDaEntidade(Dm(), entidade);
-        execucao_.emplace(Dm(), progress, chaves_, memo);
-        return *execucao_;
-    }
-
     PainelGravado painel;
-    QStringList memo;
-
-private:
-    std::vector<DefinicaoDoAnexo> tabela_;
-    std::optional<MotorDoBalanco> motor_;
-    ChavesDoBalanco chaves_;
-    std::optional<Execucao> execucao_;
 };
 
 TEST_F(AnexosDosDemonstrativos, OsDemonstrativosConcordamEntreSiNoConsolidadoENaPrefeitura) {
@@ -183,7 +160,7 @@ TEST_F(AnexosDosDemonstrativos, OsDemonstrativosConcordamEntreSiNoConsolidadoENa
 
 TEST_F(AnexosDosDemonstrativos, CadaLinhaDosQuadrosUmaVezEUmSegundoCalculoDaOMesmoArquivo) {
     const QByteArray primeiro = Gera(std::nullopt);
-    Execucao& execucao = NovaExecucao(std::nullopt);
+    Execucao& execucao = Balanco(std::nullopt);
     const statements::BalancoPatrimonial& balanco = execucao.BalancoPatrimonial();
     const Escrito escrito = LeArquivo(primeiro);
     const auto linhas = [&](int anexo, int de, int ate) {
@@ -246,7 +223,7 @@ TEST_F(AnexosDosDemonstrativos, PagamentosSemRateioParamOFluxoSemOutraMensagemEG
     SAVE_XML_DB(Dm().Conexao(), anterior, "BG_XML_17_0000.XML");
     Insert("ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, DTPAG, COMP, VALOR)",
            {{999001, 77, 1, test::Day(15, 6), "S", Currency::FromCents(12345)}});
-    MotorDoBalanco& motor = Motor(std::nullopt, {"17"});
+    MotorDoBalanco& motor = Motor({"17"}, std::nullopt);
     EXPECT_FALSE(motor.GerarXML(painel, progress));
     EXPECT_EQ(painel.Procura("BG_XML_17_0000.XML")->situacao, Situacao::Erro);
     EXPECT_THAT(messages.Asked(), ElementsAre(test::HasText("pagamentos sem especificação do empenho")));
@@ -254,7 +231,7 @@ TEST_F(AnexosDosDemonstrativos, PagamentosSemRateioParamOFluxoSemOutraMensagemEG
     EXPECT_THAT(messages.Shown(), Not(testing::Contains(test::HasText("Ocorreu um problema"))));
 
     const std::size_t impressos = printed.documents.size();
-    ImprimirXML17(NovaExecucao(std::nullopt));
+    ImprimirXML17(Balanco(std::nullopt));
     EXPECT_EQ(printed.documents.size(), impressos);
 }
 
@@ -267,35 +244,35 @@ TEST_F(AnexosDosDemonstrativos, OsValidadoresPedemOsDadosDoExercicioAnterior) {
                              Caso{BG_XML_17_Validar, "ANEXO 18"}}) {
         SCOPED_TRACE(caso.balanco);
         Execute("DELETE FROM BALANCOANTERIOR WHERE BALANCO = :b", {{"b", QString(caso.balanco)}});
-        memo.clear();
-        Execucao& execucao = NovaExecucao("0001");
+        memo_.clear();
+        Execucao& execucao = Balanco("0001");
         EXPECT_FALSE(caso.valida(execucao, "BG_XML_12_0001.XML"));
-        EXPECT_EQ(memo.count(LinhaDeSeparacao()), 2);
-        EXPECT_THAT(memo, testing::Contains(test::HasText(caso.balanco)));
+        EXPECT_EQ(memo_.count(LinhaDeSeparacao()), 2);
+        EXPECT_THAT(memo_, testing::Contains(test::HasText(caso.balanco)));
 
         Insert("BALANCOANTERIOR (EMPRESA, EXERCICIO, BALANCO, CONTABIL, VALOR, TOTALIZADOR)",
                {{1, 2019, caso.balanco, "X_TESTE", 1.0, "N"}});
-        memo.clear();
-        EXPECT_TRUE(caso.valida(NovaExecucao("0001"), "BG_XML_12_0001.XML"));
-        EXPECT_TRUE(memo.isEmpty());
-        EXPECT_FALSE(caso.valida(NovaExecucao("0002"), "BG_XML_12_0002.XML"));
+        memo_.clear();
+        EXPECT_TRUE(caso.valida(Balanco("0001"), "BG_XML_12_0001.XML"));
+        EXPECT_TRUE(memo_.isEmpty());
+        EXPECT_FALSE(caso.valida(Balanco("0002"), "BG_XML_12_0002.XML"));
         Execute("DELETE FROM BALANCOANTERIOR WHERE CONTABIL = 'X_TESTE'");
     }
 }
 
 TEST_F(AnexosDosDemonstrativos, O14bImprimeOQuadroDDoDocumentoDo13) {
-    ImprimirXML14b(NovaExecucao(std::nullopt));
+    ImprimirXML14b(Balanco(std::nullopt));
     EXPECT_TRUE(printed.documents.empty());
     EXPECT_THAT(messages.Shown(), testing::Contains(test::HasText("Gere primeiro o XML 13")));
 
-    ASSERT_TRUE(Motor(std::nullopt, {"13"}).GerarXML(painel, progress));
+    ASSERT_TRUE(Motor({"13"}, std::nullopt).GerarXML(painel, progress));
     Currency saldo;
     const Table documento = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_13_0000.XML");
     for (const Row& linha : documento)
         if (linha.Int("GRUPO_NUMERO") == 5)
             saldo += linha.Money("LINHA_VALOR1");
     ASSERT_TRUE(saldo.IsPositive());
-    ImprimirXML14b(NovaExecucao(std::nullopt));
+    ImprimirXML14b(Balanco(std::nullopt));
     EXPECT_TRUE(test::Prints(printed.Last(), "QUADRO DO SUPERÁVIT/DÉFICIT FINANCEIRO"));
     EXPECT_EQ(test::AmountsWith(printed.Last(), "TOTAL").at(0), saldo);
 }

@@ -15,6 +15,7 @@
 #include "general_balance/xml/escritor.h"
 #include "platform/files/file_io.h"
 #include "platform/values/number_text.h"
+#include "tests/general_balance/digitados.h"
 #include "tests/support/pages.h"
 #include "tests/support/printing.h"
 #include "tests/support/suite.h"
@@ -39,47 +40,18 @@ QStringList Escrito(const lrf::Anexo& anexo) {
     return linhas;
 }
 
-class DigitadosDoBalanco : public test::SmallBooksTest {
+// The consolidated balance unless told otherwise.
+class DigitadosDoBalanco : public AnexosDigitados {
 protected:
-    DigitadosDoBalanco() { messages.AnswerEveryQuestion(true); }
-
-    Execucao& NovaExecucao(std::optional<QString> entidade) {
-        chaves_ = *ChavesDaEntidade(Dm(), entidade);
-        execucao_.emplace(Dm(), progress, chaves_, memo);
-        return *execucao_;
-    }
-
     // The annex as its writer gives it from the stored documents.
     std::optional<lrf::Anexo> Escreve(const char* numero, std::optional<QString> entidade) {
-        Execucao& execucao = NovaExecucao(entidade);
+        Execucao& execucao = Balanco(entidade);
         const DefinicaoDoAnexo& anexo = *AnexoPorNumero(Anexos(), QString::fromLatin1(numero));
-        Documentos documentos{NomesDosDocumentos(anexo, chaves_.entidadePadrao), {}};
+        Documentos documentos{NomesDosDocumentos(anexo, execucao.chaves.entidadePadrao), {}};
         for (const QString& nome : documentos.nomes)
             documentos.tabelas.push_back(execucao.AbreAnexo(nome));
         return anexo.ganchos.escreve(execucao, documentos);
     }
-
-    // The annex opened on the screen's typing page for the consolidated balance.
-    tela::DigitacaoDoAnexo& AbreNaTela(const char* numero) {
-        digitacao_.emplace(Dm(), *ChavesDaEntidade(Dm(), std::nullopt));
-        EXPECT_TRUE(digitacao_->Abre(*tela::TelaPorNumero(tela::Telas(), QString(numero)),
-                                     *AnexoPorNumero(Anexos(), QString(numero))));
-        return *digitacao_;
-    }
-
-    // Types the values into the line of that number.
-    static void Digita(TableModel& conjunto, const char* campoDoNumero, int numero, const NamedValues& valores) {
-        const std::optional<int> linha = conjunto.Rows().Locate({{campoDoNumero, numero}});
-        ASSERT_TRUE(linha) << numero;
-        conjunto.Set(*linha, valores);
-    }
-
-    QStringList memo;
-    ChavesDoBalanco chaves_;
-    std::optional<tela::DigitacaoDoAnexo> digitacao_;
-
-private:
-    std::optional<Execucao> execucao_;
 };
 
 TEST_F(DigitadosDoBalanco, Anexo15EscreveCadaGrupoQueTemLinhasDaEntidade) {
@@ -110,15 +82,17 @@ TEST_F(DigitadosDoBalanco, Anexo18SomaAsPartesEOSaldoFinalSomaAsMutacoes) {
     EXPECT_EQ(linhas[3], "G1 L4|Resultado do Exercicio|0.0|0.0|0.0|0.0|0.0|0.0|10372311.35|0.0|10372311.35");
 
     // Typed afresh on the screen: the fixed lines, each line's total and the closing balance on saving.
-    Execute("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO = 'BG_XML_18_0000.XML'");
-    TableModel& conjunto = AbreNaTela("18").Conjuntos().Conjunto(1);
-    ASSERT_EQ(conjunto.Rows().RowCount(), 8);
-    EXPECT_EQ(conjunto.Rows()[7].Text("FILTRO"), "SOMA");
-    Digita(conjunto, "NUMERO", 1, {{"PATRIMONIO_SOCIAL", 1000_brl}, {"RESULTADO_ACUMULADO", 250.50_brl}});
-    Digita(conjunto, "NUMERO", 4, {{"RESULTADO_ACUMULADO", 80.25_brl}});
-    Digita(conjunto, "NUMERO", 7, {{"AVALIACAO_PATRIMONIAL", -10_brl}, {"COTA_TESOURARIA", -5_brl}});
-    Digita(conjunto, "NUMERO", 8, {{"PATRIMONIO_SOCIAL", 99_brl}}); // Typed over, recomputed.
-    ASSERT_EQ(digitacao_->Salva(progress), tela::ResultadoDoSalvar::Salvo);
+    tela::DigitacaoDoAnexo& digitacao = Abre("18", true, std::nullopt);
+    const Table& fixas = digitacao.Conjuntos().Conjunto(1).Rows();
+    ASSERT_EQ(fixas.RowCount(), 8);
+    EXPECT_EQ(fixas[7].Text("FILTRO"), "SOMA");
+    Digita(1, 1, "PATRIMONIO_SOCIAL", 1000_brl);
+    Digita(1, 1, "RESULTADO_ACUMULADO", 250.50_brl);
+    Digita(1, 4, "RESULTADO_ACUMULADO", 80.25_brl);
+    Digita(1, 7, "AVALIACAO_PATRIMONIAL", -10_brl);
+    Digita(1, 7, "COTA_TESOURARIA", -5_brl);
+    Digita(1, 8, "PATRIMONIO_SOCIAL", 99_brl); // Typed over, recomputed.
+    ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo);
     const Table documento = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_18_0000.XML");
     const Row& final = *documento.Find({{"NUMERO", 8}});
     EXPECT_EQ(documento.Find({{"NUMERO", 1}})->Money("TOTAL"), 1250.50_brl);
@@ -134,22 +108,22 @@ TEST_F(DigitadosDoBalanco, Anexo18SomaAsPartesEOSaldoFinalSomaAsMutacoes) {
 }
 
 TEST_F(DigitadosDoBalanco, Anexo26FechaAMovimentacaoEDivideOSaldo) {
-    Execute("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO STARTING WITH 'BG_XML_26_'");
-    tela::DigitacaoDoAnexo& digitacao = AbreNaTela("26");
-    TableModel& g1 = digitacao.Conjuntos().Conjunto(1);
-    TableModel& g2 = digitacao.Conjuntos().Conjunto(2);
-    TableModel& g3 = digitacao.Conjuntos().Conjunto(3);
-    EXPECT_EQ(g1.Rows().RowCount(), 6);
-    ASSERT_EQ(g2.Rows().RowCount(), 5);
-    ASSERT_EQ(g3.Rows().RowCount(), 3);
-    EXPECT_EQ(g2.Rows()[0].Int("GRUPO_NUMERO"), 2);
-    Digita(g1, "LINHA_NUMERO", 2, {{"LINHA_VALOR1", 40_brl}, {"LINHA_VALOR2", 10_brl}});
-    Digita(g1, "LINHA_NUMERO", 3, {{"LINHA_VALOR1", 60_brl}});
+    tela::DigitacaoDoAnexo& digitacao = Abre("26", true, std::nullopt);
+    EXPECT_EQ(digitacao.Conjuntos().Conjunto(1).Rows().RowCount(), 6);
+    ASSERT_EQ(digitacao.Conjuntos().Conjunto(2).Rows().RowCount(), 5);
+    ASSERT_EQ(digitacao.Conjuntos().Conjunto(3).Rows().RowCount(), 3);
+    EXPECT_EQ(digitacao.Conjuntos().Conjunto(2).Rows()[0].Int("GRUPO_NUMERO"), 2);
+    constexpr auto kLinha = "LINHA_NUMERO";
+    Digita(1, 2, "LINHA_VALOR1", 40_brl, kLinha);
+    Digita(1, 2, "LINHA_VALOR2", 10_brl, kLinha);
+    Digita(1, 3, "LINHA_VALOR1", 60_brl, kLinha);
     for (const auto& [linha, valor] :
          std::vector<std::pair<int, Currency>>{{1, 1000_brl}, {2, 300_brl}, {3, 250_brl}, {4, 50.40_brl}})
-        Digita(g2, "LINHA_NUMERO", linha, {{"LINHA_VALOR1", valor}});
-    Digita(g3, "LINHA_NUMERO", 1, {{"LINHA_VALOR1", 500_brl}, {"LINHA_VALOR3", 100_brl}});
-    Digita(g3, "LINHA_NUMERO", 2, {{"LINHA_VALOR2", 150_brl}, {"LINHA_VALOR4", 50_brl}});
+        Digita(2, linha, "LINHA_VALOR1", valor, kLinha);
+    Digita(3, 1, "LINHA_VALOR1", 500_brl, kLinha);
+    Digita(3, 1, "LINHA_VALOR3", 100_brl, kLinha);
+    Digita(3, 2, "LINHA_VALOR2", 150_brl, kLinha);
+    Digita(3, 2, "LINHA_VALOR4", 50_brl, kLinha);
     ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo);
     const Table acoes = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_26_G1_0000.XML");
     EXPECT_EQ(acoes.Find({{"LINHA_NUMERO", 6}})->Money("LINHA_VALOR1"), 100_brl);
@@ -168,20 +142,20 @@ TEST_F(DigitadosDoBalanco, Anexo26FechaAMovimentacaoEDivideOSaldo) {
     // The check reads group 1: the entity's lines pass, none at all are reported.
     const DefinicaoDoAnexo& anexo = *AnexoPorNumero(Anexos(), u"26");
     const auto valida = [&](std::optional<QString> entidade) {
-        Execucao& execucao = NovaExecucao(entidade);
-        Documentos documentos{NomesDosDocumentos(anexo, chaves_.entidadePadrao), {}};
+        Execucao& execucao = Balanco(entidade);
+        Documentos documentos{NomesDosDocumentos(anexo, execucao.chaves.entidadePadrao), {}};
         for (const QString& nome : documentos.nomes)
             documentos.tabelas.push_back(execucao.AbreAnexo(nome));
         return anexo.ganchos.valida(execucao, documentos);
     };
     EXPECT_TRUE(valida(std::nullopt));
-    EXPECT_TRUE(memo.isEmpty());
+    EXPECT_TRUE(memo_.isEmpty());
     Table deOutra = acoes;
     for (Row& linha : deOutra)
         linha.Set("ENTIDADE", 7);
     SAVE_XML_DB(Dm().Conexao(), deOutra, "BG_XML_26_G1_0000.XML");
     EXPECT_FALSE(valida(std::nullopt));
-    EXPECT_THAT(memo, testing::Contains("não há dados informados"));
+    EXPECT_THAT(memo_, testing::Contains("não há dados informados"));
 }
 
 TEST_F(DigitadosDoBalanco, Anexo19EhOAnexo07DoAnoFechado) {
@@ -271,13 +245,13 @@ TEST_F(DigitadosDoBalanco, ImprimemOQueEstaGuardado) {
         {[](Execucao& execucao) { ImprimeDigitado(execucao, kAnexo26); }, "BG_XML_26_G2_0000.XML", "LINHA_NUMERO", 5,
          "LINHA_VALOR1", "Saldo para o Exercicio"},
     };
-    ASSERT_TRUE(DigitarXML19(NovaExecucao(std::nullopt), "BG_XML_19_0000.XML"));
+    ASSERT_TRUE(DigitarXML19(Balanco(std::nullopt), "BG_XML_19_0000.XML"));
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.documento);
         const Table documento = *LOAD_XML_DB(Dm().Conexao(), caso.documento);
         const Currency valor = documento.Find({{caso.campoDaLinha, caso.linha}})->Money(caso.campoDoValor);
         const std::size_t antes = printed.documents.size();
-        caso.imprime(NovaExecucao(std::nullopt));
+        caso.imprime(Balanco(std::nullopt));
         ASSERT_EQ(printed.documents.size(), antes + 1);
         EXPECT_THAT(test::AmountsWith(printed.Last(), caso.texto), testing::Contains(valor));
     }
