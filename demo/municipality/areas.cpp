@@ -37,6 +37,7 @@ constexpr Area kAreas[] = {
     {"fiscal registers", AddFiscalRegisters},
     {"general balance", AddGeneralBalance},
     {"computed annexes", AddComputedAnnexes},
+    {"typed annexes 12 to 31", AddTypedAnnexes12To31, Years::Both},
     {"health report", AddHealthReport, Years::Both},
     {"banks and carried payments", AddBanksAndCarriedPayments, Years::Both},
 };

@@ -47,6 +47,7 @@ void AddFiscalRegisters(Year& year);
 void AddGeneralBalance(Year& year);
 void AddComputedAnnexes(Year& year);
 void AddHealth(Year& year);
+void AddTypedAnnexes12To31(Year& year);
 void AddHealthReport(Year& year);
 void AddEducation(Year& year);
 void AddBanksAndCarriedPayments(Year& year);

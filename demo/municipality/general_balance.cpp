@@ -138,4 +138,22 @@ void AddGeneralBalance(Year& year) {
     year.On(12, 31, [&books = year.books](QDate) { GuardaReceitaCorrenteLiquida(books); });
 }
 
+std::vector<::Field> ComCabecalho(std::vector<::Field> proprios) {
+    std::vector<::Field> campos{{"ENTIDADE", FieldType::Integer},          {"ANEXO_NUMERO", FieldType::Integer},
+                                {"ANEXO_DESCRICAO", FieldType::Text, 100}, {"ANEXO_TIPO", FieldType::Integer},
+                                {"GRUPO_NUMERO", FieldType::Integer},      {"GRUPO_DESCRICAO", FieldType::Text, 100}};
+    campos.insert(campos.end(), proprios.begin(), proprios.end());
+    return campos;
+}
+
+NamedValues Cabecalho(int empresa, int anexo, int grupo, int tipo) {
+    return {{"ENTIDADE", empresa}, {"ANEXO_NUMERO", anexo}, {"ANEXO_DESCRICAO", QString("Anexo %1 - BG").arg(anexo)},
+            {"ANEXO_TIPO", tipo},  {"GRUPO_NUMERO", grupo}, {"GRUPO_DESCRICAO", QString("Grupo %1").arg(grupo)}};
+}
+
+NamedValues Mais(NamedValues valores, const NamedValues& outros) {
+    valores.insert(valores.end(), outros.begin(), outros.end());
+    return valores;
+}
+
 } // namespace demo

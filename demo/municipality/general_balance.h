@@ -3,8 +3,11 @@
 #pragma once
 
 #include "demo/year.h"
+#include "platform/table/field.h"
+#include "platform/table/row.h"
 
 #include <span>
+#include <vector>
 
 namespace demo {
 
@@ -22,6 +25,13 @@ std::span<const Investimento> Investimentos();
 void GuardaAnexosDigitados(Year& year);
 // Those of the FUNDEB and the pension institute, and the court-ordered payments of "0000".
 void GuardaAnexosDigitadosDasEntidades(Year& year);
+
+// The six fields that most typed documents begin with, and then the annex's own.
+std::vector<::Field> ComCabecalho(std::vector<::Field> proprios);
+// Their values on a line: the entity, the annex, "Anexo n - BG", the type, the group and "Grupo n".
+NamedValues Cabecalho(int empresa, int anexo, int grupo, int tipo = 3);
+// `valores`, then `outros`.
+NamedValues Mais(NamedValues valores, const NamedValues& outros);
 
 // December's twelve months, as the fiscal report of the national layout stores them.
 void GuardaReceitaCorrenteLiquida(Books& books);

@@ -163,14 +163,6 @@ std::vector<Table> GruposDeProgramas() {
 
 // Annex 188: group 1 by function, subfunction, programme and action; group 2 the works in progress.
 
-std::vector<::Field> CamposDo188(std::vector<::Field> proprios) {
-    std::vector<::Field> campos{{"ENTIDADE", FieldType::Integer},          {"ANEXO_NUMERO", FieldType::Integer},
-                                {"ANEXO_DESCRICAO", FieldType::Text, 100}, {"ANEXO_TIPO", FieldType::Integer},
-                                {"GRUPO_NUMERO", FieldType::Integer},      {"GRUPO_DESCRICAO", FieldType::Text, 100}};
-    campos.insert(campos.end(), proprios.begin(), proprios.end());
-    return campos;
-}
-
 struct Especificacao {
     QString funcao;
     QString subfuncao;
@@ -214,15 +206,15 @@ Table Grupo1Do188(Year& year) {
               .At(0)
               .Money());
 
-    Table grupo(CamposDo188({{"FUNCAO", FieldType::Text, 2},
-                             {"SUBFUNCAO", FieldType::Text, 3},
-                             {"DETALHE", FieldType::Text, 1000},
-                             {"VALOR1", FieldType::Money},
-                             {"VALOR2", FieldType::Money},
-                             {"VALOR3", FieldType::Money},
-                             {"VALOR4", FieldType::Money},
-                             {"VALOR5", FieldType::Money},
-                             {"VALOR6", FieldType::Money}}));
+    Table grupo(ComCabecalho({{"FUNCAO", FieldType::Text, 2},
+                              {"SUBFUNCAO", FieldType::Text, 3},
+                              {"DETALHE", FieldType::Text, 1000},
+                              {"VALOR1", FieldType::Money},
+                              {"VALOR2", FieldType::Money},
+                              {"VALOR3", FieldType::Money},
+                              {"VALOR4", FieldType::Money},
+                              {"VALOR5", FieldType::Money},
+                              {"VALOR6", FieldType::Money}}));
     for (const auto& [funcional, linha] : linhas) {
         Currency total;
         for (const Currency valor : linha.valores)
@@ -246,15 +238,15 @@ Table Grupo2Do188(Books& books) {
     const db::Row& contrato =
         books.ReadOne("SELECT C.VALCON, F.NOME FROM CONTRATOS C JOIN DESFOR F ON F.CODIF = C.CODIF WHERE C.CODIGO = ?",
                       {kContratoDaObra}, "contrato da obra");
-    Table grupo(CamposDo188({{"DESCRICAO", FieldType::Text, 1000},
-                             {"DESCRICAO2", FieldType::Text, 1000},
-                             {"DESCRICAO3", FieldType::Text, 1000},
-                             {"DESCRICAO4", FieldType::Text, 1000},
-                             {"DESCRICAO5", FieldType::Text, 1000},
-                             {"PERCENTUAL", FieldType::Real},
-                             {"DESCRICAO6", FieldType::Text, 1000},
-                             {"DESCRICAO7", FieldType::Text, 1000},
-                             {"VALOR2", FieldType::Money}}));
+    Table grupo(ComCabecalho({{"DESCRICAO", FieldType::Text, 1000},
+                              {"DESCRICAO2", FieldType::Text, 1000},
+                              {"DESCRICAO3", FieldType::Text, 1000},
+                              {"DESCRICAO4", FieldType::Text, 1000},
+                              {"DESCRICAO5", FieldType::Text, 1000},
+                              {"PERCENTUAL", FieldType::Real},
+                              {"DESCRICAO6", FieldType::Text, 1000},
+                              {"DESCRICAO7", FieldType::Text, 1000},
+                              {"VALOR2", FieldType::Money}}));
     grupo.Append({{"ENTIDADE", kConsolidado},
                   {"DESCRICAO", "Pavimentação asfáltica da Rua dos Ipês"},
                   {"DESCRICAO2", "Secretaria Municipal de Obras e Serviços Urbanos"},

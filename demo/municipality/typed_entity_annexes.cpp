@@ -28,26 +28,6 @@ QString NomeDoDocumento(int anexo, int grupo, int empresa) {
                       : QString("BG_XML_%1_G%2_%3.XML").arg(anexo).arg(grupo).arg(entidade);
 }
 
-// The six fields that most documents begin with, and then the annex's own.
-Campos ComCabecalho(Campos proprios) {
-    Campos campos{{"ENTIDADE", FieldType::Integer},          {"ANEXO_NUMERO", FieldType::Integer},
-                  {"ANEXO_DESCRICAO", FieldType::Text, 100}, {"ANEXO_TIPO", FieldType::Integer},
-                  {"GRUPO_NUMERO", FieldType::Integer},      {"GRUPO_DESCRICAO", FieldType::Text, 100}};
-    campos.insert(campos.end(), proprios.begin(), proprios.end());
-    return campos;
-}
-
-// What the fixed line list gives a line: its entity, annex and group.
-NamedValues Cabecalho(int empresa, int anexo, int grupo, int tipo = 3) {
-    return {{"ENTIDADE", empresa}, {"ANEXO_NUMERO", anexo}, {"ANEXO_DESCRICAO", QString("Anexo %1 - BG").arg(anexo)},
-            {"ANEXO_TIPO", tipo},  {"GRUPO_NUMERO", grupo}, {"GRUPO_DESCRICAO", QString("Grupo %1").arg(grupo)}};
-}
-
-NamedValues Mais(NamedValues valores, const NamedValues& outros) {
-    valores.insert(valores.end(), outros.begin(), outros.end());
-    return valores;
-}
-
 Currency R(qint64 centavos) {
     return Currency::FromCents(centavos);
 }

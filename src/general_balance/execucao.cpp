@@ -3,6 +3,8 @@
 #include "core/document_store.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
+#include "statements/financial_balance/balanco_por_fonte.h"
+#include "statements/previous_year/balanco_anterior.h"
 #include "statements/trial_balance/calculo.h"
 
 namespace general_balance {
@@ -69,6 +71,49 @@ const std::vector<ContaBancaria>& Execucao::ContasBancarias() {
     if (!contasBancarias_)
         contasBancarias_ = LeContasBancarias(dm.Conexao(), chaves);
     return *contasBancarias_;
+}
+
+statements::Ambiente Execucao::AmbienteDosDemonstrativos() {
+    return {dm, progress, &notaSigla_};
+}
+
+const statements::BalancoFinanceiro& Execucao::BalancoFinanceiro(statements::FormaDasTransferencias forma) {
+    auto balanco = balancosFinanceiros_.find(forma);
+    if (balanco == balancosFinanceiros_.end()) {
+        const statements::TdmPCASPBalFin demonstrativo(AmbienteDosDemonstrativos(), ParametrosDosDemonstrativos(),
+                                                       forma);
+        statements::TDmBalancoAnterior apuracao(dm, progress);
+        apuracao.descTipoBalanco = chaves.descTipoBalanco;
+        demonstrativo.Carregar(apuracao);
+        balanco = balancosFinanceiros_.emplace(forma, demonstrativo.Apura()).first;
+    }
+    return balanco->second;
+}
+
+const Table& Execucao::BalancoPorFonte() {
+    if (!balancoPorFonte_)
+        balancoPorFonte_ =
+            statements::TdmPCASPBalFinanceiro13B(AmbienteDosDemonstrativos(), ParametrosDosDemonstrativos()).Carregar();
+    return *balancoPorFonte_;
+}
+
+const statements::BalancoPatrimonial& Execucao::BalancoPatrimonial() {
+    if (!balancoPatrimonial_)
+        balancoPatrimonial_ = statements::TdmPCASPBalPatr(AmbienteDosDemonstrativos(), ParametrosDosDemonstrativos())
+                                  .Carregar(statements::QuadroD::Com);
+    return *balancoPatrimonial_;
+}
+
+const statements::VariacoesPatrimoniais& Execucao::VariacoesPatrimoniais() {
+    if (!variacoes_)
+        variacoes_ = statements::TdmPCASPVarPatr(AmbienteDosDemonstrativos(), ParametrosDosDemonstrativos()).Carregar();
+    return *variacoes_;
+}
+
+const std::optional<statements::FluxoDeCaixa>& Execucao::FluxoDeCaixa() {
+    if (!fluxo_)
+        fluxo_ = statements::TdmPCASPFluxoCaixa(AmbienteDosDemonstrativos(), ParametrosDosDemonstrativos()).Carregar();
+    return *fluxo_;
 }
 
 const ReceitaDoExercicio& Execucao::Receita() {

@@ -8,8 +8,13 @@
 #include "general_balance/receita.h"
 #include "platform/base/progress.h"
 #include "platform/table/table.h"
+#include "statements/balance_sheet/balanco_patrimonial.h"
 #include "statements/budget_balance/balanco_orcamentario.h"
+#include "statements/cash_flow/fluxo_caixa.h"
+#include "statements/financial_balance/balanco_financeiro.h"
 #include "statements/floating_debt/divida_flutuante.h"
+#include "statements/net_assets/variacoes_patrimoniais.h"
+#include "statements/notes/nota_sigla.h"
 #include "statements/trial_balance/vista.h"
 
 #include <QStringList>
@@ -36,6 +41,7 @@ public:
           progress(progress),
           chaves(chaves),
           memoValidacoes_(memoValidacoes),
+          notaSigla_(dm.Conexao()),
           balancete_(balancete ? balancete : &proprioBalancete_) {}
 
     TDM& dm;
@@ -63,6 +69,17 @@ public:
     const statements::BalancoOrcamentario* BalancoOrcamentario();
     // The bank accounts of annexes 27 and 28, read on first use.
     const std::vector<ContaBancaria>& ContasBancarias();
+    // The open year with the note markers, where the statements of the annexes run.
+    statements::Ambiente AmbienteDosDemonstrativos();
+    // The financial balance; when no previous-year figures are stored the user is first offered to compute them.
+    const statements::BalancoFinanceiro& BalancoFinanceiro(statements::FormaDasTransferencias forma);
+    // Its quadro B, the revenue and deductions by source.
+    const Table& BalancoPorFonte();
+    // With quadro D.
+    const statements::BalancoPatrimonial& BalancoPatrimonial();
+    const statements::VariacoesPatrimoniais& VariacoesPatrimoniais();
+    // Nothing when the check of the payments stopped the statement; its question was the user's message.
+    const std::optional<statements::FluxoDeCaixa>& FluxoDeCaixa();
     // The year's revenue at every level, read on first use, and again after EsqueceReceita (when the books changed).
     const ReceitaDoExercicio& Receita();
     void EsqueceReceita() { receita_.reset(); }
@@ -81,6 +98,12 @@ private:
     QStringList& memoValidacoes_;
     std::map<QString, statements::DividaFlutuante> dividas_;
     std::optional<std::optional<statements::BalancoOrcamentario>> balancoOrcamentario_;
+    statements::TDmNotaSigla notaSigla_;
+    std::map<statements::FormaDasTransferencias, statements::BalancoFinanceiro> balancosFinanceiros_;
+    std::optional<Table> balancoPorFonte_;
+    std::optional<statements::BalancoPatrimonial> balancoPatrimonial_;
+    std::optional<statements::VariacoesPatrimoniais> variacoes_;
+    std::optional<std::optional<statements::FluxoDeCaixa>> fluxo_;
     std::optional<ReceitaDoExercicio> receita_;
     std::optional<std::vector<ContaBancaria>> contasBancarias_;
     std::optional<BalanceteDeEncerramento> proprioBalancete_;

@@ -93,9 +93,9 @@ protected:
     }
 
     // Types a value into the line of that number of a group's set.
-    void Digita(int grupo, int numero, const QString& campo, const Value& valor) {
+    void Digita(int grupo, int numero, const QString& campo, const Value& valor, const char* campoDoNumero = "NUMERO") {
         TableModel& conjunto = digitacao_->Conjuntos().Conjunto(grupo);
-        const std::optional<int> linha = conjunto.Rows().Locate({{"NUMERO", numero}});
+        const std::optional<int> linha = conjunto.Rows().Locate({{campoDoNumero, numero}});
         ASSERT_TRUE(linha) << numero;
         conjunto.Set(*linha, campo, valor);
     }

@@ -136,6 +136,8 @@ TEST_F(MotorDoBalancoGeral, OArquivoAnualSegueALista) {
     for (const char* numero : {"02", "04", "08", "13"})
         Linha(tabela, numero).ganchos = kSubstituto;
     Linha(tabela, "13").ganchos.valida = ValidaSubstituto;
+    // 34 as a row that no module serves yet.
+    Linha(tabela, "34").ganchos = {};
     MotorDoBalanco& motor = Motor(std::nullopt, tabela);
     ASSERT_TRUE(motor.GerarXML(painel, progress));
     motor.ValidarGeracaoXML(painel, progress);
@@ -143,17 +145,19 @@ TEST_F(MotorDoBalancoGeral, OArquivoAnualSegueALista) {
     EXPECT_THAT(motor.xmlInvalido, Contains("BG_XML_13_0000.XML"));
     EXPECT_THAT(motor.memoValidacoes, Contains("Valor substituto recusado."));
     EXPECT_THAT(motor.memoValidacoes, Contains("Anexos ainda não disponíveis nesta versão:"));
-    EXPECT_THAT(motor.memoValidacoes, Contains(motor.Legenda(*AnexoPorNumero(tabela, u"12"))));
-    EXPECT_EQ(painel.Procura("BG_XML_12_0000.XML")->texto, kNaoDisponivel);
+    EXPECT_THAT(motor.memoValidacoes, Contains(motor.Legenda(*AnexoPorNumero(tabela, u"34"))));
+    EXPECT_EQ(painel.Procura("BG_XML_34_0000.XML")->texto, kNaoDisponivel);
     EXPECT_EQ(painel.Procura("BG_XML_02_0000.XML")->texto, kSucesso);
 
     const std::optional<QByteArray> xml = motor.GerarXMLBG(painel, progress);
     ASSERT_TRUE(xml);
     // The consolidated file carries no annex 08, though its document is stored.
     EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_08_0000.XML"));
-    // The demo books hold the persons of annex 01, the typed annexes 05, 33 and 188, the revenue of 07, the additional
-    // credits of 09 (one element per legal act), the credits of 10, the budget of 11, the floating debt, the unpaid
-    // commitments and bank accounts of 16 to 28, the computed 34, 35 and 70, and December's current net revenue.
+    // The demo books hold the persons of annex 01, the typed annexes 05, 15, 18, 26, 33 and 188, the revenue of 07, the
+    // additional credits of 09 (one element per legal act), the credits of 10, the budget of 11, the statements of 12,
+    // 14 and 17, the floating debt, the unpaid commitments and bank accounts of 16 to 28, the closed year's annex 07
+    // for 19, RREO annexes 4, 8 and 12, the computed 35 and 70 (34 stands as not available here), and December's
+    // current net revenue.
     QStringList numeros{"1", "99", "99", "5", "7"};
     const int atos = Scalar("SELECT COUNT(DISTINCT ATOLEGAL) FROM TCEMS_XML_009 WHERE EMPRESA = 0").Int();
     ASSERT_GT(atos, 1);
@@ -161,18 +165,27 @@ TEST_F(MotorDoBalancoGeral, OArquivoAnualSegueALista) {
         numeros << QString::number(900000 + ato);
     numeros << "10"
             << "11"
+            << "12"
             << "99"
+            << "14"
+            << "15"
             << "16"
+            << "17"
+            << "18"
+            << "19"
             << "20"
             << "21"
             << "22"
             << "23"
             << "24"
             << "25"
+            << "26"
             << "27"
             << "28"
+            << "29"
+            << "30"
+            << "31"
             << "33"
-            << "34"
             << "35"
             << "70"
             << "188"

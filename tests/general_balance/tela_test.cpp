@@ -247,7 +247,7 @@ Table Estrutura19(int) {
                   {"LINHA_VALOR3", FieldType::Money},
                   {"LINHA_VALOR4", FieldType::Money}});
 }
-void IncluiLinha19(Table& documento, int linha, const QString& codigo, const QString& descricao,
+void IncluiLinha19(Table& documento, int /*entidade*/, int linha, const QString& codigo, const QString& descricao,
                    const std::array<Currency, 4>& valores) {
     documento.Append({{"LINHA_NUMERO", linha},
                       {"LINHA_CATEGORIA", codigo},
@@ -277,6 +277,8 @@ Table Estrutura47(int) {
 
 TEST_F(TelaDoBalancoGeral, Grupo1GuardadoSempreQueOutroGrupoOFor) {
     Motor(std::nullopt);
+    // Typed afresh: without the demo's documents.
+    Execute("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO STARTING WITH 'BG_XML_15_'");
     const tela::Grupo grupos[] = {{"G1"}, {"G2"}};
     const tela::TelaDoAnexo substituto{.numero = "15",
                                        .abertura = tela::Abertura::Digitado,

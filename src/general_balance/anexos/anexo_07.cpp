@@ -302,6 +302,15 @@ QStringList VerificaReceitas(const Table& linhas, bool consolidado) {
 
 } // namespace
 
+const DescritorDoAnexo& DescritorDoAnexo07() {
+    return kAnexo07;
+}
+
+Table LinhasDoModeloDoAnexo07(const QString& caminhoDoModelo, int entidade) {
+    LinhasDoModelo modelo(op_fr::CarregaTabelaDoTribunal(caminhoDoModelo), entidade);
+    return std::move(modelo.Linhas());
+}
+
 bool BG_XML_07_Validar(Execucao& execucao, const QString& arquivo) {
     const std::optional<Table> documento = execucao.AbreAnexo(arquivo);
     const bool consolidado = execucao.chaves.tipoAnexo == "00";

@@ -1,6 +1,8 @@
 // Annex 07, the revenue forecast against the collected on the court's lines.
 #pragma once
 
+#include "platform/table/table.h"
+
 #include <QString>
 
 namespace general_balance {
@@ -11,6 +13,13 @@ inline const QString kModeloDoAnexo07 = "BalancoGeralReceitas2020_v1.xml";
 inline const QString kAtualizador = "AtualizaArquivosAuxiliares.exe";
 
 class Execucao;
+struct DescritorDoAnexo;
+
+// The fields and cells of its document, which annex 19 keeps too.
+const DescritorDoAnexo& DescritorDoAnexo07();
+
+// The lines of the court's model file as the document holds them before any amount: number, category, title.
+Table LinhasDoModeloDoAnexo07(const QString& caminhoDoModelo, int entidade);
 
 // Checks the stored document: the differences of every line against its forecast and collected, the totals of the
 // court's layout of 1163 lines, and, in a consolidated balance, the deductions of transfers that must have been made.

@@ -157,25 +157,27 @@ Anexo10 CarregaAnexo10(Execucao& execucao, const OpcoesDoAnexo10& opcoes) {
     return anexo;
 }
 
+void ImprimeComparativo(Execucao& execucao, const Anexo10& anexo) {
+    Table linhas({{"N1", FieldType::Text, 25},
+                  {"NOME1", FieldType::Text, 100},
+                  {"ORCADA_ATUAL", FieldType::Money},
+                  {"ATUAL", FieldType::Money},
+                  {"DIF_MAIS", FieldType::Money},
+                  {"DIF_MENOS", FieldType::Money}});
+    for (const LinhaDoAnexo10& linha : anexo.linhas)
+        linhas.AppendValues({linha.codigo, linha.nome, linha.orcada, linha.arrecadada, linha.difMais, linha.difMenos});
+    Table totais({{"ORCADA", FieldType::Money},
+                  {"ARRECADADA", FieldType::Money},
+                  {"MAIS", FieldType::Money},
+                  {"MENOS", FieldType::Money}});
+    totais.AppendValues({anexo.soma1, anexo.soma2, anexo.soma3, anexo.soma4});
+    ImprimeAnexo(execucao, ":/src/general_balance/anexos/comparativo_da_receita.layout",
+                 {{"Niveis", std::move(linhas)}, {"Totais", std::move(totais)}});
+}
+
 void ImprimirXML07(Execucao& execucao) {
     try {
-        const Anexo10 anexo = CarregaAnexo10(execucao);
-        Table linhas({{"N1", FieldType::Text, 25},
-                      {"NOME1", FieldType::Text, 100},
-                      {"ORCADA_ATUAL", FieldType::Money},
-                      {"ATUAL", FieldType::Money},
-                      {"DIF_MAIS", FieldType::Money},
-                      {"DIF_MENOS", FieldType::Money}});
-        for (const LinhaDoAnexo10& linha : anexo.linhas)
-            linhas.AppendValues(
-                {linha.codigo, linha.nome, linha.orcada, linha.arrecadada, linha.difMais, linha.difMenos});
-        Table totais({{"ORCADA", FieldType::Money},
-                      {"ARRECADADA", FieldType::Money},
-                      {"MAIS", FieldType::Money},
-                      {"MENOS", FieldType::Money}});
-        totais.AppendValues({anexo.soma1, anexo.soma2, anexo.soma3, anexo.soma4});
-        ImprimeAnexo(execucao, ":/src/general_balance/anexos/comparativo_da_receita.layout",
-                     {{"Niveis", std::move(linhas)}, {"Totais", std::move(totais)}});
+        ImprimeComparativo(execucao, CarregaAnexo10(execucao));
     } catch (const Error& erro) {
         execucao.Falha("imprimir XML07", erro);
     }

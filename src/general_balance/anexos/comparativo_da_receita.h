@@ -49,4 +49,7 @@ Anexo10 CarregaAnexo10(Execucao& execucao, const OpcoesDoAnexo10& opcoes = {});
 // The print of annex 07: annex 10 on the initial forecast, computed afresh.
 void ImprimirXML07(Execucao& execucao);
 
+// Prints an annex 10 in the layout of annex 07's print; raises when the print fails.
+void ImprimeComparativo(Execucao& execucao, const Anexo10& anexo);
+
 } // namespace general_balance

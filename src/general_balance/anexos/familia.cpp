@@ -223,7 +223,7 @@ NamedValues ValoresDaLinhaFixa(const AnexoDigitado& anexo, const Table& document
             valores.push_back(valor);
     for (const CampoDoAnexo& campo : grupo.campos) {
         const QString nome = QString::fromUtf8(campo.nome);
-        if (nome == u"NUMERO")
+        if (nome == QLatin1String(anexo.campoDoNumero))
             valores.push_back({nome, fixa.numero});
         else if (nome == QLatin1String(anexo.campoDoTitulo))
             valores.push_back({nome, ComAnos(fixa.titulo, exercicio)});
@@ -260,17 +260,34 @@ Value DaMoeda(Currency valor, FieldType tipo) {
     }
 }
 
-void CalculaTotais(const DocumentoDigitado& grupo, Table& documento) {
+FieldType TipoNoDocumento(const Table& documento, const char* campo) {
+    return documento.Fields()[documento.Fields().IndexOf(campo)].type;
+}
+
+void SomaAsLinhas(const DocumentoDigitado& grupo, Table& documento) {
+    for (const SomaDaLinha& soma : grupo.somasDaLinha) {
+        const FieldType tipo = TipoNoDocumento(documento, soma.coluna);
+        for (Row& linha : documento) {
+            Currency total;
+            for (const char* parte : soma.partes)
+                total += ComoMoeda(linha, parte, TipoNoDocumento(documento, parte));
+            linha.Set(soma.coluna, DaMoeda(total, tipo));
+        }
+    }
+}
+
+void CalculaTotais(const AnexoDigitado& anexo, const DocumentoDigitado& grupo, Table& documento) {
+    SomaAsLinhas(grupo, documento);
     for (const TotalDoAnexo& total : grupo.totais) {
-        Row* alvo = documento.Find({{"NUMERO", total.linha}});
+        Row* alvo = documento.Find({{anexo.campoDoNumero, total.linha}});
         if (!alvo)
             continue;
         std::vector<FieldType> tipos;
         for (const char* coluna : total.colunas)
-            tipos.push_back(documento.Fields()[documento.Fields().IndexOf(coluna)].type);
+            tipos.push_back(TipoNoDocumento(documento, coluna));
         const auto valoresDe = [&](int numero) {
             statements::Formula::Valores valores(total.colunas.size());
-            if (const Row* linha = documento.Find({{"NUMERO", numero}}))
+            if (const Row* linha = documento.Find({{anexo.campoDoNumero, numero}}))
                 for (size_t coluna = 0; coluna < total.colunas.size(); ++coluna)
                     valores[coluna] = ComoMoeda(*linha, total.colunas[coluna], tipos[coluna]);
             return valores;
@@ -292,13 +309,13 @@ bool Falha(const VerificacaoDoAnexo& verificacao, const QString& texto) {
     return false;
 }
 
-QStringList Verifica(const DocumentoDigitado& grupo, const Table& linhas) {
+QStringList Verifica(const AnexoDigitado& anexo, const DocumentoDigitado& grupo, const Table& linhas) {
     QStringList achados;
     for (const Row& linha : linhas)
         for (const VerificacaoDoAnexo& verificacao : grupo.verificacoes) {
             const QString texto = linha.Text(verificacao.campo).trimmed();
             if (Falha(verificacao, texto))
-                achados << "Linha : " + linha.Text("NUMERO") + ", " +
+                achados << "Linha : " + linha.Text(anexo.campoDoNumero) + ", " +
                                QString::fromUtf8(verificacao.mensagem).replace("{valor}", texto);
         }
     if (grupo.verificaDocumento)
@@ -364,7 +381,7 @@ void Conteudo_Xml(Execucao& execucao, ConjuntosDeDigitacao& conjuntos, const Ane
         try {
             const NamedValues valores =
                 ValoresDaLinhaFixa(anexo, conjunto.Rows(), fixa, execucao.chaves.Entidade(), execucao.chaves.exercicio);
-            if (const auto linha = conjunto.Rows().Locate({{"NUMERO", fixa.numero}})) {
+            if (const auto linha = conjunto.Rows().Locate({{anexo.campoDoNumero, fixa.numero}})) {
                 conjunto.Set(*linha, valores);
             } else {
                 const ConjuntosDeDigitacao::ForaDaRotina foraDaRotina(conjuntos);
@@ -378,7 +395,7 @@ void Conteudo_Xml(Execucao& execucao, ConjuntosDeDigitacao& conjuntos, const Ane
 
 void Calcular_Colunas(const AnexoDigitado& anexo, std::span<Table> documentos) {
     for (int grupo = 1; grupo <= std::min(anexo.Grupos(), static_cast<int>(documentos.size())); ++grupo)
-        CalculaTotais(DoGrupo(anexo, grupo), documentos[static_cast<size_t>(grupo - 1)]);
+        CalculaTotais(anexo, DoGrupo(anexo, grupo), documentos[static_cast<size_t>(grupo - 1)]);
 }
 
 std::optional<lrf::Anexo> EscreveDigitado(const AnexoDigitado& anexo, const Documentos& documentos, int entidade) {
@@ -388,7 +405,8 @@ std::optional<lrf::Anexo> EscreveDigitado(const AnexoDigitado& anexo, const Docu
                          : Table();
     };
     const Table primeiras = linhasDe(1);
-    if (primeiras.IsEmpty() || (anexo.escreveSe && !anexo.escreveSe(primeiras)))
+    const bool cadaUm = anexo.Agrupado() && anexo.escrita == EscritaDosGrupos::CadaUm;
+    if ((primeiras.IsEmpty() && !cadaUm) || (anexo.escreveSe && !anexo.escreveSe(primeiras)))
         return std::nullopt;
     lrf::Anexo escrito({.numero = anexo.numeroXml,
                         .descricao = anexo.Descricao(),
@@ -404,13 +422,13 @@ std::optional<lrf::Anexo> EscreveDigitado(const AnexoDigitado& anexo, const Docu
             celulas = anexo.celulasDaLinha(linha, std::move(celulas));
         ++corrida;
         if (anexo.numeracao == Numeracao::ComoDigitada)
-            escrito.CriaLinha(linha.Text("NUMERO"), std::move(celulas));
+            escrito.CriaLinha(linha.Text(anexo.campoDoNumero), std::move(celulas));
         else
-            escrito.CriaLinha(anexo.numeracao == Numeracao::Corrida ? corrida : linha.Int("NUMERO"),
+            escrito.CriaLinha(anexo.numeracao == Numeracao::Corrida ? corrida : linha.Int(anexo.campoDoNumero),
                               std::move(celulas));
     };
-    escrito.NovoGrupo(1, "Grupo 1");
     if (!anexo.Agrupado()) {
+        escrito.NovoGrupo(1, "Grupo 1");
         // The first group is written as 1 whatever its lines store; a new one opens where the number changes.
         const bool trocaDeGrupo = primeiras.Fields().Find("GRUPO_NUMERO").has_value();
         int grupo = trocaDeGrupo ? primeiras[0].Int("GRUPO_NUMERO") : 1;
@@ -423,16 +441,18 @@ std::optional<lrf::Anexo> EscreveDigitado(const AnexoDigitado& anexo, const Docu
         }
         return escrito;
     }
-    for (const Row& linha : primeiras)
-        escreveLinha(anexo.documentos[0], linha);
-    for (int grupo = 2; grupo <= anexo.Grupos(); ++grupo) {
-        const Table linhas = linhasDe(grupo);
+    bool escreveuAlgum = false;
+    for (int grupo = 1; grupo <= anexo.Grupos(); ++grupo) {
+        const Table linhas = grupo == 1 ? primeiras : linhasDe(grupo);
         if (linhas.IsEmpty())
             continue;
         escrito.NovoGrupo(grupo, QString("Grupo %1").arg(grupo));
         for (const Row& linha : linhas)
             escreveLinha(DoGrupo(anexo, grupo), linha);
+        escreveuAlgum = true;
     }
+    if (!escreveuAlgum)
+        return std::nullopt;
     return escrito;
 }
 
@@ -449,7 +469,7 @@ bool ValidaDigitado(Execucao& execucao, const AnexoDigitado& anexo, const Docume
             Table linhas = LinhasDaEntidade(anexo, grupo, *documento, execucao.chaves.Entidade(),
                                             documentos.nomes.value(grupo - 1));
             OrdenaParaDigitar(anexo, linhas);
-            achados << Verifica(DoGrupo(anexo, grupo), linhas);
+            achados << Verifica(anexo, DoGrupo(anexo, grupo), linhas);
         }
     for (const QString& achado : achados)
         execucao.GravaMemoValidacoes(documentos.nomes.value(0), achado);

@@ -173,14 +173,21 @@ struct VerificacaoDoAnexo {
     const char* mensagem;
 };
 
+// A column that sums other columns of the same line, on every line, before the totals: "TOTAL" of "A", "B" and "C".
+struct SomaDaLinha {
+    const char* coluna;
+    std::span<const char* const> partes;
+};
+
 // A document of a typed annex: its only one, or that of one group.
 struct DocumentoDigitado {
     // The fields before `campos`; empty where these hold every field.
     std::span<const CampoDoAnexo> cabecalho = kCabecalhoDoAnexo;
-    std::span<const CampoDoAnexo> campos;   // After the header, NUMERO first.
+    std::span<const CampoDoAnexo> campos;   // After the header, the line number's first.
     std::span<const CelulaDoAnexo> celulas; // Of each line after its number, in the order of the XML; the title too.
     int tipo = 3;                           // ANEXO_TIPO of its lines.
     int grupoGuardado = 0;                  // GRUPO_NUMERO of its lines; 0: its group's own number.
+    std::span<const SomaDaLinha> somasDaLinha = {};
     std::span<const TotalDoAnexo> totais = {};
     std::span<const VerificacaoDoAnexo> verificacoes = {};
     // A check of the entity's lines as a whole, whose findings go to the report as they are.
@@ -189,8 +196,8 @@ struct DocumentoDigitado {
 
 // The line numbers of the XML.
 enum class Numeracao {
-    Guardada,     // NUMERO, as stored.
-    ComoDigitada, // NUMERO's text as the user typed it: an empty element where left blank.
+    Guardada,     // The line number's field, as stored.
+    ComoDigitada, // That field's text as the user typed it: an empty element where left blank.
     Corrida,      // 1, 2, 3, ... over the whole annex.
 };
 
@@ -200,6 +207,12 @@ enum class OrdemDasLinhas {
     ComoTexto, // By its text: 10 before 9.
 };
 
+// Which groups of a grouped annex the XML carries.
+enum class EscritaDosGrupos {
+    ComOGrupo1, // Those with lines of the entity, and none when group 1 has none.
+    CadaUm,     // Each one with lines of the entity, whatever group 1 holds.
+};
+
 // A typed annex, as its layout reads. Its single document holds all its groups, a new one opening where GRUPO_NUMERO
 // changes; a grouped annex has one document per group, each written as that group's block.
 struct AnexoDigitado {
@@ -207,12 +220,14 @@ struct AnexoDigitado {
     int numeroXml;                                 // As the anexo element does.
     std::span<const DocumentoDigitado> documentos; // One, or the groups' in order.
     std::span<const LinhaFixa> linhasFixas = {};
+    const char* campoDoNumero = "NUMERO"; // The line number's field: unique in a document, the key of a fixed line.
     const char* campoDoTitulo = "TITULO"; // Where a fixed line's title goes.
     const char* campoDaOrdem = "NUMERO";
     OrdemDasLinhas ordem = OrdemDasLinhas::PorValor;
     // The order of the typing set and the print, by its value, where it differs from the XML's.
     const char* campoDaDigitacao = nullptr;
     Numeracao numeracao = Numeracao::Guardada;
+    EscritaDosGrupos escrita = EscritaDosGrupos::ComOGrupo1;
     // Whether the entity's lines of group 1 are written at all; always when missing.
     bool (*escreveSe)(const Table& linhas) = nullptr;
     // A member's own cells of a line, given those that its rows make.
@@ -248,11 +263,13 @@ RespostaDaDigitacao DigitarXML(Execucao& execucao, ConjuntosDeDigitacao& conjunt
 void Conteudo_Xml(Execucao& execucao, ConjuntosDeDigitacao& conjuntos, const AnexoDigitado& anexo,
                   const QStringList& documentos);
 
-// The totals of each document, one pass in the order in which they are listed; a total line that is missing is
-// skipped. Integer columns sum as integers, money and floating point as currency of four decimals.
+// The totals of each document: first the sums of each line, then one pass over the totals in the order in which they
+// are listed; a total line that is missing is skipped. Integer columns sum as integers, money and floating point as
+// currency of four decimals.
 void Calcular_Colunas(const AnexoDigitado& anexo, std::span<Table> documentos);
 
-// The anexo element of the entity's lines; nothing when group 1 holds none or the annex's rule writes none.
+// The anexo element of the entity's lines; nothing when group 1 holds none (any group, for an annex that writes each
+// one) or the annex's rule writes none.
 std::optional<lrf::Anexo> EscreveDigitado(const AnexoDigitado& anexo, const Documentos& documentos, int entidade);
 // The same for the run's entity.
 std::optional<lrf::Anexo> EscreveDigitado(const AnexoDigitado& anexo, Execucao& execucao, const Documentos& documentos);

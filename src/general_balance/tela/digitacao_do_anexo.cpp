@@ -329,7 +329,8 @@ void DigitacaoDoAnexo::ImportaReceitaAnterior(const QString& arquivo) {
         const int linhaNumero = Trecho(linha, 1, 10).trimmed().toInt(&numero);
         if (!numero)
             throw Error(QString("Linha %1: o número da linha não é um número.").arg(numeroDaLinha));
-        aberto_->ganchos.incluiLinha(documento, linhaNumero, codigo, Trecho(linha, 25, 110).trimmed(), valores);
+        aberto_->ganchos.incluiLinha(documento, chaves_.Entidade(), linhaNumero, codigo,
+                                     Trecho(linha, 25, 110).trimmed(), valores);
     }
     conjuntos_.Abre(1, std::move(documento));
 }

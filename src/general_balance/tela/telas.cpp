@@ -2,6 +2,7 @@
 
 #include "general_balance/anexos/anexo_01.h"
 #include "general_balance/tela/ganchos.h"
+#include "general_balance/tela/ganchos_12_a_31.h"
 #include "general_balance/tela/ganchos_calculados.h"
 #include "general_balance/tela/ganchos_despesa.h"
 #include "general_balance/tela/ganchos_digitados.h"
@@ -668,17 +669,19 @@ const TelaDoAnexo kTelas[] = {
      .inserir = true,
      .excluir = true,
      .impressao = Modulo,
-     .conferencia = PorGrupo(kConf12)},
-    {.numero = "13", .impressao = Modulo, .conferencia = PorGrupo(kConf13)},
-    {.numero = "14", .impressao = Modulo, .conferencia = Linhas(kConf14)},
-    {.numero = "14b", .impressao = Modulo, .imprimeDoAnexo13 = true},
+     .conferencia = PorGrupo(kConf12),
+     .ganchos = kGanchosDaTela12},
+    {.numero = "13", .impressao = Modulo, .conferencia = PorGrupo(kConf13), .ganchos = kGanchosDaTela13},
+    {.numero = "14", .impressao = Modulo, .conferencia = Linhas(kConf14), .ganchos = kGanchosDaTela14},
+    {.numero = "14b", .impressao = Modulo, .imprimeDoAnexo13 = true, .ganchos = kGanchosDaTela14b},
     {.numero = "15",
      .abertura = Digitado,
      .grupos = kGrupos15,
      .quadros = true,
      .inserir = true,
      .excluir = true,
-     .impressao = Modulo},
+     .impressao = Modulo,
+     .ganchos = kGanchosDaTela15},
     {.numero = "16",
      .abertura = Recalculado,
      .grupos = kGrupos16,
@@ -687,8 +690,13 @@ const TelaDoAnexo kTelas[] = {
                 "Aguarde calculando...Anexo 17 - Demonstrativo da Dívida Flutuante"},
      .impressao = Modulo,
      .ganchos = kGanchosDaTela16},
-    {.numero = "17", .impressao = Modulo, .conferencia = PorGrupo(kConf14)},
-    {.numero = "18", .abertura = Digitado, .grupos = kGrupos18, .travadas = kTravadas18, .impressao = Modulo},
+    {.numero = "17", .impressao = Modulo, .conferencia = PorGrupo(kConf14), .ganchos = kGanchosDaTela17},
+    {.numero = "18",
+     .abertura = Digitado,
+     .grupos = kGrupos18,
+     .travadas = kTravadas18,
+     .impressao = Modulo,
+     .ganchos = kGanchosDaTela18},
     {.numero = "19",
      .abertura = ReceitaAnterior,
      .grupos = kGrupos19,
@@ -698,7 +706,8 @@ const TelaDoAnexo kTelas[] = {
                 "Arrecadada....",
                 "Aguarde calculando...XML19 - XML 19 - Anexo 10 Consolidado - Comparativo da Receita Orçada com a "
                 "Arrecadada...."},
-     .impressao = Modulo},
+     .impressao = Modulo,
+     .ganchos = kGanchosDaTela19},
     {.numero = "20", .impressao = Modulo, .conferencia = Linhas(kConf20), .ganchos = kGanchosDaTela20},
     {.numero = "21", .impressao = Modulo, .conferencia = Linhas(kConf21), .ganchos = kGanchosDaTela21},
     {.numero = "22", .impressao = Modulo, .conferencia = Linhas(kConf22), .ganchos = kGanchosDaTela22},
@@ -710,7 +719,8 @@ const TelaDoAnexo kTelas[] = {
      .grupos = kGrupos26,
      .quadros = true,
      .travadas = kTravadas26,
-     .impressao = Modulo},
+     .impressao = Modulo,
+     .ganchos = kGanchosDaTela26},
     {.numero = "27", .impressao = Modulo, .conferencia = Linhas(kConf27), .ganchos = kGanchosDaTela27},
     {.numero = "28",
      .impressao = Modulo,

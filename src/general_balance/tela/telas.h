@@ -115,8 +115,8 @@ struct GanchosDaTela {
     // Before saving: totals recomputed; the messages that refuse the save.
     QStringList (*antesDeSalvar)(Execucao& execucao, std::span<Table> grupos) = nullptr;
     void (*imprime)(Execucao& execucao) = nullptr;
-    // 19: one line of the text file into the document (edits the line of that number or appends one).
-    void (*incluiLinha)(Table& documento, int linha, const QString& codigo, const QString& descricao,
+    // 19: one line of the text file into the document (edits the line of that number or appends one for the entity).
+    void (*incluiLinha)(Table& documento, int entidade, int linha, const QString& codigo, const QString& descricao,
                         const std::array<Currency, 4>& valores) = nullptr;
     // 2019's documents in an older layout: the position whose field must be floating point, and the group.
     int grupoDaAtualizacao = 0;

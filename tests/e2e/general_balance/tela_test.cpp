@@ -79,7 +79,9 @@ TEST_F(TelaDoBalanco, GeradoEResgatadoEscrevemOMesmoArquivo) {
     Start();
     AbreConsolidado();
     Screenshot("bg_aberta");
-    // Annex 35 computes the closing trial balance, which asks once for every entity.
+    // The financial balance of annex 12 offers to compute the previous year's figures first; annex 35 then computes
+    // the closing trial balance, which asks once for every entity.
+    WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Não");
     WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
     WillAnswer("Validar informações do XMLs gerados ?", "Sim");
     Click("Gerar Anexos");
