@@ -160,7 +160,7 @@ bool LinhaDaDespesaComPessoal(const Row& linha, std::vector<lrf::Celula>& /*celu
 bool LinhaDosLimites(const Row& linha, std::vector<lrf::Celula>& celulas, AnexoEmEscrita& escrita) {
     if (!LinhaDaDespesaComPessoal(linha, celulas, escrita))
         return false;
-    const Currency valor = linha.IsNull("VALOR") ? Currency() : Currency::FromDouble(linha.Real("VALOR"));
+    const Currency valor = ValorGuardado(linha, "VALOR");
     const int codigo = linha.Int("CODIGO");
     if (codigo == kCodigoDaRcl)
         escrita.lembrado = valor;
@@ -240,7 +240,7 @@ bool LinhaDaReceitaDoFundeb(const Row& linha, std::vector<lrf::Celula>& celulas,
         celulas.resize(5, {lrf::Tag::Coluna, "0.0"});
     }
     if (linha.Int("CODIGO") == kCodigoDoResultadoDoFundeb)
-        escrita.lembrado = linha.IsNull("ACUMULADA") ? Currency() : Currency::FromDouble(linha.Real("ACUMULADA"));
+        escrita.lembrado = ValorGuardado(linha, "ACUMULADA");
     return true;
 }
 

@@ -23,10 +23,6 @@ Table LinhasGuardadas(Execucao& execucao, const RelatorioDoAnexo& relatorio) {
     return LoadTable(execucao.dm.Conexao().Query(consulta, {{"ano", QString::number(execucao.chaves.exercicio)}}));
 }
 
-Currency Valor(const Row& linha, const char* coluna) {
-    return linha.IsNull(coluna) ? Currency() : Currency::FromDouble(linha.Real(coluna));
-}
-
 QString Titulo(const Row& linha, TituloDaLinha forma) {
     const QString descricao = linha.Text("DESCRICAO");
     switch (forma) {
@@ -49,6 +45,10 @@ QString TituloDoGrupo(const RelatorioDoAnexo& relatorio, const SecaoDoRelatorio&
 }
 
 } // namespace
+
+Currency ValorGuardado(const Row& linha, const char* coluna) {
+    return linha.IsNull(coluna) ? Currency() : Currency::FromDouble(linha.Real(coluna));
+}
 
 std::optional<lrf::Anexo> EscreveSecoes(Execucao& execucao, const RelatorioDoAnexo& relatorio,
                                         const Documentos& documentos) {
@@ -87,8 +87,8 @@ std::optional<lrf::Anexo> EscreveSecoes(Execucao& execucao, const RelatorioDoAne
                 continue;
             std::vector<lrf::Celula> celulas{{lrf::Tag::Descricao, Titulo(linha, secao.titulo)}};
             for (const char* coluna : secao.colunas)
-                celulas.push_back({lrf::Tag::Coluna, corrida ? ValorCurto(Valor(linha, coluna))
-                                                             : ValorZeroPontoZero(Valor(linha, coluna))});
+                celulas.push_back({lrf::Tag::Coluna, corrida ? ValorCurto(ValorGuardado(linha, coluna))
+                                                             : ValorZeroPontoZero(ValorGuardado(linha, coluna))});
             if (secao.linha && !secao.linha(linha, celulas, escrita))
                 continue;
             if (!aberto) {

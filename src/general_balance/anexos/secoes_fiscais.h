@@ -72,6 +72,9 @@ struct RelatorioDoAnexo {
     void (*depoisDaSecao)(Execucao& execucao, int secao, AnexoEmEscrita& escrita) = nullptr;
 };
 
+// A stored amount; an empty one is 0.
+Currency ValorGuardado(const Row& linha, const char* coluna);
+
 // The annex element. The rows are read once; when there are none the report is computed and they are read again.
 // Raises an Error naming the annex when the computation answers false (or, as the member says, when the rows are still
 // missing after it), so that no annual file is written without them.
