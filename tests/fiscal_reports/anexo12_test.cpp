@@ -500,6 +500,32 @@ TEST_F(Anexo12Test, Em2019OLayoutAntigoNumeraOsRestosEASegundaParte) {
     EXPECT_THAT(Db(2019).Scalar("SELECT DESCRICAO FROM ANEXO_RREO_12 WHERE CODIGO = 51", {}).Text().toStdString(),
                 HasSubstr("[VI(h) - (15 x IIIb)/100]"));
 
+    // Line 45: the year's own-source health commitments left unprocessed, less what the own sources' bank accounts
+    // hold beyond the processed ones, read straight.
+    const QString proprias = "(D.FONTE_STN LIKE '1.211%' OR (D.FONTE_STN LIKE '1.001%' AND D.TIPO_MSC = 'SD'))";
+    const auto aPagar = [&](const char* coluna) {
+        return Db(2019)
+            .Scalar(QString("SELECT SUM(A.%1) FROM CALCULA_APAGAR('2019-12-31') A JOIN DESDIS D ON D.FICHA = A.FICHA "
+                            "JOIN DESPES E ON E.PKEMP = A.PKEMP WHERE D.EXTRA = 'N' AND D.CFPRO LIKE '10%' AND "
+                            "EXTRACT(YEAR FROM E.DATAE) = 2019 AND %2")
+                        .arg(coluna, proprias),
+                    {})
+            .Money();
+    };
+    const Currency banco = Db(2019)
+                               .Scalar(QString("SELECT SUM(O.CREDI - O.DEBIT) FROM ORDCAI O JOIN DESCON_DETALHE D ON "
+                                               "D.CONTAD = O.CONTAD AND D.CONTA = O.CONTA JOIN DESCON C ON "
+                                               "C.CONTA = D.CONTA WHERE O.DTLAN <= '2019-12-31' AND %1")
+                                           .arg(proprias),
+                                       {})
+                               .Money();
+    ASSERT_TRUE(banco.IsPositive());
+    const Currency empenhos = aPagar("NPROCESSADO");
+    const Currency caixa = banco - aPagar("PROCESSADO");
+    const Currency semCaixa = empenhos > caixa ? (caixa.IsPositive() ? empenhos - caixa : empenhos) : Currency();
+    EXPECT_EQ(linha(45, "DEMP_ACUMULADA"), semCaixa);
+    EXPECT_EQ(linha(45, "RP_NAO_PROCESSADO"), semCaixa);
+
     TDM_RREO_ANEXO12 quinto(Dm(), livros2019,
                             {.inicio = QDate(2019, 1, 1), .fim = QDate(2019, 10, 31), .bimestre = 5, .apaga = true},
                             progress);

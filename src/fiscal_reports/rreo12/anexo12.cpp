@@ -40,8 +40,7 @@ std::vector<PorFonte> APagarDoAno(db::Connection& conexao, QDate dia) {
 }
 
 std::vector<PorFonte> CaixaAte(db::Connection& conexao, QDate dia) {
-    return conexao.Load(
-        db::Sql(R"(
+    return conexao.Load(db::Sql(R"(
         SELECT D.FONTE_STN, D.TIPO_MSC, IIF(DE.CONTA IS NULL, 0, 1) AS CONTA,
                SUM(OD.CREDI - OD.DEBIT) AS SALDO
         FROM ORDCAI OD
@@ -49,10 +48,14 @@ std::vector<PorFonte> CaixaAte(db::Connection& conexao, QDate dia) {
         LEFT JOIN DESCON DE ON DE.CONTA = D.CONTA
         WHERE OD.DTLAN <= :dia
         GROUP BY 1, 2, 3)",
-                {{"dia", dia}}),
-        [](const db::Row& row) {
-            return PorFonte{row.OptionalText("FONTE_STN"), row.OptionalText("TIPO_MSC"), row.Money("SALDO"), {}};
-        });
+                                {{"dia", dia}}),
+                        [](const db::Row& row) {
+                            return PorFonte{row.OptionalText("FONTE_STN"),
+                                            row.OptionalText("TIPO_MSC"),
+                                            row.Money("SALDO"),
+                                            {},
+                                            row.Int("CONTA") == 1};
+                        });
 }
 
 // The own sources of the apuração: '1.211%', or '1.001%' of TIPO_MSC 'SD' (RO: any first digit), a null TIPO_MSC
