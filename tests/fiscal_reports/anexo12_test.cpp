@@ -526,6 +526,18 @@ TEST_F(Anexo12Test, Em2019OLayoutAntigoNumeraOsRestosEASegundaParte) {
     EXPECT_EQ(linha(45, "DEMP_ACUMULADA"), semCaixa);
     EXPECT_EQ(linha(45, "RP_NAO_PROCESSADO"), semCaixa);
 
+    // Outside 2020 and 2021 line 64 is the closed year's line 63, and 2019 has no closed year to ask: 0, whatever
+    // value was given for it.
+    TDM_RREO_ANEXO12 auxiliar(Dm(), livros2019,
+                              {.inicio = QDate(2019, 1, 1),
+                               .fim = QDate(2019, 12, 31),
+                               .apaga = true,
+                               .controleTotalRestosAnoAnterior = 10_brl},
+                              progress);
+    ASSERT_TRUE(auxiliar.CALCULA_ANEXO12(false, true));
+    auxiliar.calculaTotalRestosNegativos();
+    EXPECT_EQ(auxiliar.Linhas()->Acha(64)->Money("VALOR"), Currency());
+
     TDM_RREO_ANEXO12 quinto(Dm(), livros2019,
                             {.inicio = QDate(2019, 1, 1), .fim = QDate(2019, 10, 31), .bimestre = 5, .apaga = true},
                             progress);

@@ -567,9 +567,9 @@ void TDM_RREO_ANEXO12::calculaTotalRestos(LinhasDoAnexo& linhas) {
         }
         EscreveNaLinha(linhas, 63, "VALOR", negativos);
     }
-    Currency anterior = opcoes_.controleTotalRestosAnoAnterior;
-    if ((ano_ != 2020 && ano_ != 2021) && opcoes_.conexaoAnterior) {
-        anterior = Currency();
+    // Outside 2020 and 2021 the previous annex's line 63, or 0 where the closed year cannot tell.
+    Currency anterior = ano_ == 2020 || ano_ == 2021 ? opcoes_.controleTotalRestosAnoAnterior : Currency();
+    if (ano_ != 2020 && ano_ != 2021 && opcoes_.conexaoAnterior) {
         try {
             for (const db::Row& row : opcoes_.conexaoAnterior->Query(db::Sql(
                      "SELECT VALOR FROM ANEXO_RREO_12 WHERE CODIGO = 63 AND LAYOUT_STN = :layout AND BIMESTRE = :b",
