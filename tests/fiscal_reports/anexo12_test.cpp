@@ -705,5 +705,40 @@ TEST_F(Anexo12Test, ImprimeAsSecoesComNotaEErrata) {
     EXPECT_THAT(messages.Shown(), testing::IsEmpty());
 }
 
+// Without the fifth signer the fourth moves away from the second row's left place, leaving no empty signature line;
+// with it, the two share the second row.
+TEST_F(Anexo12Test, SemOQuintoAssinanteOQuartoMuda) {
+    // The strip that prints a text, and where its cell begins.
+    const auto achaCaixa = [](const report::Document& documento,
+                              const QString& texto) -> std::pair<const report::Strip*, std::optional<float>> {
+        for (const report::Page& pagina : documento.pages)
+            for (const report::Strip& faixa : pagina.strips)
+                for (const report::Box& caixa : faixa.boxes)
+                    if (caixa.text == texto)
+                        return {&faixa, caixa.left};
+        return {nullptr, std::nullopt};
+    };
+    for (const char* quinto : {"N", "S"}) {
+        SCOPED_TRACE(quinto);
+        Execute("UPDATE PARAMRELATORIO SET ASSINA5 = :quinto", {{"quinto", quinto}});
+        TDM_RREO_ANEXO12 modulo(Dm(), Dm().Conexao(), Sexto(), progress);
+        ASSERT_TRUE(modulo.CALCULA_ANEXO12(true, false)) << messages.Shown().join('\n').toStdString();
+        const report::Document& documento = printed.Last();
+        const auto [faixa, quarto] = achaCaixa(documento, "Paulo Henrique Sá");
+        const std::optional<float> segundo = achaCaixa(documento, "Marcos Vieira Lima").second;
+        ASSERT_TRUE(quarto && segundo);
+        if (quinto == QString("N")) {
+            EXPECT_EQ(*quarto, *segundo);
+            EXPECT_FALSE(achaCaixa(documento, "Lúcia Ferraz").second);
+            // No signature line over an empty place beside the fourth.
+            for (const report::Box& caixa : faixa->boxes)
+                EXPECT_FALSE(caixa.borders.top && caixa.text.isEmpty());
+        } else {
+            EXPECT_LT(*quarto, *segundo);
+            EXPECT_TRUE(achaCaixa(documento, "Lúcia Ferraz").second);
+        }
+    }
+}
+
 } // namespace
 } // namespace fiscal_reports::rreo12

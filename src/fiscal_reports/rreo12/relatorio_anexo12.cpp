@@ -50,7 +50,8 @@ void TDM_RREO_ANEXO12::IMPRIMIR() {
                        .arg(opcoes_.bimestreReferencia),
         .anexo = antigo ? "RREO – ANEXO 12 (LC 141/2012, art. 35)" : "RREO – ANEXO XII (LC n° 141/2012 art.35)",
         .divisor = opcoes_.divisor,
-        .quartoAoMeio = false};
+        // Without the fifth signer the fourth moves in from the left, under the second.
+        .quartoAoMeio = true};
     // The current layout's note is the same in every bimester.
     const NotasFiscais notas{.nota = opcoes_.notaExplicativa,
                              .errata = opcoes_.errata,
