@@ -703,6 +703,18 @@ TEST_F(Anexo12Test, ImprimeAsSecoesComNotaEErrata) {
     ASSERT_FALSE(total.empty());
     EXPECT_EQ(total.front(), Linha(106, "DOT_INICIAL"));
     EXPECT_THAT(messages.Shown(), testing::IsEmpty());
+
+    // Without them the print goes on, and the user is informed of both.
+    Execute("DELETE FROM LC101_NOTA WHERE ANEXO LIKE 'ANEXO XII -%'");
+    Execute("DELETE FROM PPA_LDO_NOTA WHERE ANEXO LIKE 'ANEXO XII -%'");
+    OpcoesDoAnexo12 opcoes = Sexto();
+    opcoes.notaExplicativa = opcoes.errata = true;
+    TDM_RREO_ANEXO12 semNotas(Dm(), Dm().Conexao(), opcoes, progress);
+    ASSERT_TRUE(semNotas.CALCULA_ANEXO12(true, false));
+    EXPECT_THAT(messages.Shown(MessageKind::Information),
+                testing::ElementsAre("Nota Explicativa não cadastrada no menu Relatórios -> Nota Explicativa",
+                                     "Errata não cadastrada no menu Relatórios -> Cadastro de Errata"));
+    EXPECT_FALSE(test::Prints(printed.Last(), "Republicado para incluir as transferências do SUS."));
 }
 
 // Without the fifth signer the fourth moves away from the second row's left place, leaving no empty signature line;

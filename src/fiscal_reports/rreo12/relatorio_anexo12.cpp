@@ -56,7 +56,8 @@ void TDM_RREO_ANEXO12::IMPRIMIR() {
     const NotasFiscais notas{.nota = opcoes_.notaExplicativa,
                              .errata = opcoes_.errata,
                              .anexo = "ANEXO XII -%",
-                             .periodo = antigo ? std::optional(QString::number(opcoes_.bimestre)) : std::nullopt};
+                             .periodo = antigo ? std::optional(QString::number(opcoes_.bimestre)) : std::nullopt,
+                             .faltaDeErrata = MessageKind::Information};
     RelatorioFiscal relatorio(
         dm_, conexao_,
         antigo ? ":/src/fiscal_reports/rreo12/anexo12_2019.layout" : ":/src/fiscal_reports/rreo12/anexo12.layout",
