@@ -549,6 +549,17 @@ TEST_F(Anexo12Test, Em2019OLayoutAntigoNumeraOsRestosEASegundaParte) {
                 HasSubstr("(VI(i) / IIIb x 100)6"));
     EXPECT_TRUE(test::Prints(printed.Last(), "RREO – ANEXO 12 (LC 141/2012, art. 35)"));
     EXPECT_TRUE(test::Prints(printed.Last(), "EXECUÇÃO DOS RESTOS A PAGAR NÃO PROCESSADOS"));
+    // The seven notes stay together on one page.
+    const auto paginaCom = [&](const QString& texto) {
+        const std::vector<report::Page>& paginas = printed.Last().pages;
+        for (size_t pagina = 0; pagina < paginas.size(); ++pagina) {
+            if (!test::PageLines(paginas[pagina]).filter(texto).isEmpty())
+                return static_cast<int>(pagina);
+        }
+        return -1;
+    };
+    EXPECT_NE(paginaCom("1) Essa linha apresentará valor"), -1);
+    EXPECT_EQ(paginaCom("1) Essa linha apresentará valor"), paginaCom("7) Essa coluna poderá ser apresentada"));
 }
 
 // Goiás's own layout keeps the earlier lines in 2020, with its source groups, the commitment's own CATEC and the
