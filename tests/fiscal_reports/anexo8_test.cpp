@@ -3,6 +3,7 @@
 #include "fiscal_reports/rreo8/anexo8.h"
 
 #include "demo/events.h"
+#include "fiscal_reports/rreo12/anexo12.h"
 #include "platform/base/error.h"
 #include "tests/support/suite.h"
 
@@ -91,6 +92,23 @@ TEST_F(Anexo8Test, ConcordaComOsLivrosLidosDiretamente) {
     EXPECT_NE(Linha(111, "FUNDEB"), Currency());
     EXPECT_EQ(Linha(115, "FUNDEB") - Linha(114, "FUNDEB"), saldo("_.11[2-7]%"));
     EXPECT_EQ(Linha(115, "SALARIO_EDUCACAO") - Linha(114, "SALARIO_EDUCACAO"), saldo("_.120%"));
+}
+
+// The health annex takes its base from the same taxes and transfers, without the FPM's 1 % shares of lines 15 and
+// 16 and without the IOF-ouro of line 22.
+TEST_F(Anexo8Test, ABaseDaSaudeEAReceitaDeImpostosSemOsRepassesQueElaNaoConta) {
+    ASSERT_TRUE(Calcula()) << messages.Shown().join('\n').toStdString();
+    rreo12::TDM_RREO_ANEXO12 saude(Dm(), Dm().Conexao(),
+                                   {.inicio = Day(1, 1), .fim = Day(31, 12), .bimestre = 6, .apaga = true}, progress);
+    ASSERT_TRUE(saude.CALCULA_ANEXO12(false, false)) << messages.Shown().join('\n').toStdString();
+    for (const char* coluna : {"DOT_INICIAL", "DOT_ATUAL", "ACUMULADA"}) {
+        const Currency base = Scalar(QString("SELECT %1 FROM ANEXO_RREO_12 WHERE BIMESTRE = '6' AND LAYOUT_STN = 'S' "
+                                             "AND CODIGO = 21")
+                                         .arg(coluna))
+                                  .Money();
+        EXPECT_NE(base, Currency()) << coluna;
+        EXPECT_EQ(Linha(23, coluna) - Linha(15, coluna) - Linha(16, coluna) - Linha(22, coluna), base) << coluna;
+    }
 }
 
 struct Variante {
