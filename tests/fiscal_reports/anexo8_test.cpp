@@ -5,6 +5,7 @@
 #include "demo/events.h"
 #include "fiscal_reports/rreo12/anexo12.h"
 #include "platform/base/error.h"
+#include "tests/support/pages.h"
 #include "tests/support/suite.h"
 
 namespace fiscal_reports::rreo8 {
@@ -238,6 +239,34 @@ TEST_F(Anexo8Test, AListagemDeUmaLinhaTrazSeusEmpenhos) {
     EXPECT_EQ(std::ranges::count(emDezembro, devido.pkemp), 1);
     EXPECT_EQ(std::ranges::count(empenhos(3, Day(30, 11)), devido.pkemp), 0);
     EXPECT_THROW(TDM_RREO_ANEXO8::RETORNA_ENSINO(6, Day(31, 12)), Error);
+}
+
+// The print of the stored rows, with the demo's note and errata; without them the user is told, as information.
+TEST_F(Anexo8Test, ImprimeComNotaEErrataOuDizQueFaltam) {
+    OpcoesDoAnexo8 opcoes{.fim = Day(31, 12),
+                          .bimestre = 6,
+                          .apaga = true,
+                          .bimestreReferencia = "6º",
+                          .notaExplicativa = true,
+                          .errata = true};
+    ASSERT_TRUE(Calcula(opcoes));
+    modulo_->IMPRIMIR();
+    for (const char* texto : {"PERIODO: Janeiro a Dezembro 2020/BIMESTRE 6º", "JAN A DEZ (b)",
+                              "CANCELADO EM '2020' (j)", "CONTROLE DA UTILIZAÇÃO DE RECURSOS NO EXERCÍCIO SUBSEQÜENTE",
+                              "As creches e a pré-escola passaram a ser custeadas pelo FUNDEB.",
+                              "Republicado para incluir o ensino médio."})
+        EXPECT_TRUE(test::Prints(printed.Last(), texto)) << texto;
+    EXPECT_EQ(test::AmountsWith(printed.Last(), "34- CANCELAMENTO, NO EXERCÍCIO").front(), Linha(90, "VALOR"));
+    EXPECT_THAT(messages.Shown(), testing::IsEmpty());
+
+    Execute("DELETE FROM LC101_NOTA");
+    Execute("DELETE FROM PPA_LDO_NOTA");
+    ASSERT_TRUE(Calcula(opcoes));
+    modulo_->IMPRIMIR();
+    EXPECT_THAT(messages.Shown(MessageKind::Information),
+                testing::UnorderedElementsAre("Nota Explicativa não cadastrada no menu Relatórios -> Nota Explicativa",
+                                              "Errata não cadastrada no menu Relatórios -> Cadastro de Errata"));
+    EXPECT_FALSE(test::Prints(printed.Last(), "Republicado para incluir o ensino médio."));
 }
 
 TEST_F(Anexo8Test, RecusaUmBimestreForaDe1a6) {

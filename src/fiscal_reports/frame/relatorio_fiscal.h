@@ -4,6 +4,7 @@
 
 #include "core/print/relatorio.h"
 #include "fiscal_reports/parameters/parametros_stn.h"
+#include "platform/base/messages.h"
 
 namespace fiscal_reports {
 
@@ -27,6 +28,8 @@ struct NotasFiscais {
     bool errata = false;
     QString anexo;
     std::optional<QString> periodo;
+    // How a missing errata is told: annex 4 warns, the others only inform.
+    MessageKind errataAusente = MessageKind::Warning;
 };
 
 class RelatorioFiscal : public Relatorio {
