@@ -80,6 +80,7 @@ constexpr ExtraAccount kExtraAccounts[] = {
     {"Repasses entre entidades", "451220100", "323701", kPrefeitura},
     {"Restos a pagar processados", "632100000", kProcessed, kPrefeitura},
     {"Restos a pagar não processados", "631100000", kUnprocessed, kPrefeitura},
+    {"Salário-família a recuperar", "113810800", kReceivable, kInss, 3, 7, kFundeb},
 };
 
 constexpr Sequence kDetails{"DESCON_DETALHE", "CONTAD"};

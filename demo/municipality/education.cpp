@@ -1,6 +1,6 @@
 // What the education statements need beyond the budget's schools and the revenue shared with education: the court's
-// marks of the sources and school levels, a withholding in the FUNDEB's account, the salário-educação account, a
-// pending reconciliation item and the annex's note and errata.
+// marks of the sources and school levels, a withholding and an amount to recover in the FUNDEB's account, the
+// salário-educação account, a pending reconciliation item and the annex's note and errata.
 #include "demo/municipality/areas.h"
 
 namespace demo {
@@ -42,6 +42,17 @@ void PagaComRetencao(Year& year) {
     });
 }
 
+// The FUNDEB pays its employees' salário-família from its account and recovers part of it from the INSS.
+void AdiantaSalarioFamilia(Year& year) {
+    Books& books = year.books;
+    year.On(6, 5, [&books](QDate dia) {
+        PagarExtra(books, {dia, books.Extra(kFundeb, "113810800"), 186.40_brl, books.Banco(kFundeb, "118000")});
+    });
+    year.On(8, 20, [&books](QDate dia) {
+        ReceberExtra(books, {dia, books.Extra(kFundeb, "113810800"), 124.25_brl, books.Banco(kFundeb, "118000")});
+    });
+}
+
 void Registra(Year& year) {
     Books& books = year.books;
     // The salário-educação has its own account, and the FUNDEB's and its are told by their kind.
@@ -69,6 +80,7 @@ void Registra(Year& year) {
 
 void AddEducation(Year& year) {
     PagaComRetencao(year);
+    AdiantaSalarioFamilia(year);
     Marca(year);
     Registra(year);
 }

@@ -91,6 +91,7 @@ TEST_F(Anexo8Test, ConcordaComOsLivrosLidosDiretamente) {
     EXPECT_NE(saldo("_.11[2-7]%"), Currency());
     EXPECT_NE(Linha(114, "FUNDEB"), Currency());
     EXPECT_NE(Linha(111, "FUNDEB"), Currency());
+    EXPECT_EQ(Linha(112, "FUNDEB"), 62.15_brl); // the salário-família paid, 186.40, less the 124.25 recovered
     EXPECT_EQ(Linha(115, "FUNDEB") - Linha(114, "FUNDEB"), saldo("_.11[2-7]%"));
     EXPECT_EQ(Linha(115, "SALARIO_EDUCACAO") - Linha(114, "SALARIO_EDUCACAO"), saldo("_.120%"));
 }
