@@ -215,6 +215,22 @@ TEST_F(Anexo8Test, AntesDoSextoBimestreNaoHaRestosNaoProcessados) {
                   Scalar("SELECT VALOR FROM ANEXO_RREO_08 WHERE BIMESTRE = '2' AND CODIGO = 63").Money());
 }
 
+// GO's court layout "N" counts committed expense and the unprocessed payables at every bimester; any other layout
+// of GO, which builds the same lines, only at the sixth. In April the demo has liquidated all it committed, but
+// for a FUNDEB commitment of 500.00.
+TEST_F(Anexo8Test, EmGoiasOLayoutNContaOEmpenhadoEmTodoBimestre) {
+    Execute("UPDATE CADCLI SET EST = 'GO'");
+    demo::Books books(Db());
+    Empenhar(books, {Day(10, 4), books.Despesa(5, "3.1.90.11", "118000"), 500_brl});
+    const auto naoProcessados = [&](const char* layout) {
+        EXPECT_TRUE(Calcula({.layout = layout, .fim = Day(30, 4), .bimestre = 2}, true));
+        EXPECT_EQ(modulo_->Linhas()->Tabela().RowCount(), 119) << layout;
+        return modulo_->Linhas()->Tabela().Find({{"CODIGO", 56}})->Money("RP_NAO_PROCESSADO");
+    };
+    EXPECT_EQ(naoProcessados("N"), 500_brl);
+    EXPECT_EQ(naoProcessados("G"), Currency());
+}
+
 // The listing of an education line holds the commitments that the line counts.
 TEST_F(Anexo8Test, AListagemDeUmaLinhaTrazSeusEmpenhos) {
     const auto empenhos = [&](int linha, QDate fim) {
