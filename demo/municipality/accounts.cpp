@@ -48,7 +48,7 @@ const BankAccount kBankAccounts[] = {
     {304, "Administração", 104, kCurrent, {"105000"}},
     {401, "Saúde", 1, kCurrent, {"102000"}},
     {402, "Custeio SUS", 1, kCurrent, {"114008", "114010"}},
-    {501, "FUNDEB", 1, kCurrent, {"118000", "119000"}},
+    {501, "FUNDEB", 1, kCurrent, {"118000", "119000", "218000"}},
 };
 
 struct ExtraAccount {

@@ -92,6 +92,8 @@ TEST_F(Anexo8Test, ConcordaComOsLivrosLidosDiretamente) {
     EXPECT_NE(Linha(114, "FUNDEB"), Currency());
     EXPECT_NE(Linha(111, "FUNDEB"), Currency());
     EXPECT_EQ(Linha(112, "FUNDEB"), 62.15_brl); // the salário-família paid, 186.40, less the 124.25 recovered
+    // Last year's FUNDEB pays 980.60 of salaries in March, from the detail of its previous-exercise source.
+    EXPECT_EQ(Linha(69, "VALOR"), 980.60_brl);
     EXPECT_EQ(Linha(115, "FUNDEB") - Linha(114, "FUNDEB"), saldo("_.11[2-7]%"));
     EXPECT_EQ(Linha(115, "SALARIO_EDUCACAO") - Linha(114, "SALARIO_EDUCACAO"), saldo("_.120%"));
 }
