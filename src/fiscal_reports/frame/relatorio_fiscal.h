@@ -29,7 +29,7 @@ struct NotasFiscais {
     QString anexo;
     std::optional<QString> periodo;
     QString tipo = "RRE";
-    // How a missing errata is told: most annexes warn, some only inform.
+    // How a missing errata is told: annex 4 warns, the others only inform.
     MessageKind faltaDeErrata = MessageKind::Warning;
 };
 
