@@ -32,6 +32,7 @@ constexpr Area kAreas[] = {
     {"contracts", AddContracts},
     {"fleet", AddFleet},
     {"bidding", AddBidding},
+    {"resolution 88", AddResolution88, Years::Both},
     {"fiscal registers", AddFiscalRegisters},
     {"general balance", AddGeneralBalance},
     {"health report", AddHealthReport, Years::Both},
