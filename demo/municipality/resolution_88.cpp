@@ -206,10 +206,11 @@ void Credenciar(Year& year) {
         const Liquidacao liquidacao = Liquidar(books, empenho, day.addDays(9), 5'000_brl);
         books.Execute("UPDATE NOTA SET VALOR = 3000 WHERE PKEMP = ? AND NUMSUB = ?",
                       {empenho.pkemp, liquidacao.numero});
-        books.Execute("INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, DTLAN, VALOR, TIPO_PB, SERIE, VLR_BRUTO) "
-                      "SELECT PKEMP, NUMSUB, NOTA || 'B', DTLAN, 2000, TIPO_PB, SERIE, 2000 FROM NOTA "
-                      "WHERE PKEMP = ? AND NUMSUB = ?",
-                      {empenho.pkemp, liquidacao.numero});
+        books.Execute(
+            "INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, DTLAN, VALOR, TIPO_PB, SERIE, VLR_BRUTO) "
+            "SELECT PKEMP, NUMSUB, SUBSTRING(TRIM(NOTA) FROM 1 FOR 11) || 'B', DTLAN, 2000, TIPO_PB, SERIE, 2000 FROM NOTA "
+            "WHERE PKEMP = ? AND NUMSUB = ?",
+            {empenho.pkemp, liquidacao.numero});
         Pagar(books, liquidacao, {.data = day.addDays(16), .meio = Meio::Cheque});
     });
     year.On(10, 5, [=, &books](QDate day) { Executar(books, segundo, kDupla, day, 2'500_brl); });

@@ -237,5 +237,62 @@ TEST_F(Resolucao88Test, TheCommitmentSearchNarrowsByWhatWasFilled) {
     EXPECT_EQ(quantos({.licitacao = "      /  "}), todos);
 }
 
+// On the demo books as they are: the adhesion contract 0881/20 of 24,000.00, amended by 2,400.00 in May and 1,200.00
+// in July; the public call 000092/20, whose one contract 0882/20 was committed, invoiced and paid whole at 7,500.00
+// with 112.50 of income tax, 375.00 of ISS and 825.00 of INSS withheld; and contract 0883/20 of the other call,
+// committed at 6,000.00, annulled by 1,000.00 and liquidated at 5,000.00 on two invoices of 3,000.00 and 2,000.00.
+class Resolucao88NosLivrosTest : public ::test::SmallBooksTest {
+protected:
+    static Currency Soma(const Table& linhas, const char* campo) {
+        Currency total;
+        for (const Row& linha : linhas)
+            total += linha.Money(campo);
+        return total;
+    }
+};
+
+TEST_F(Resolucao88NosLivrosTest, TheAdhesionContractsLastValueIsItsValueWithItsAmendments) {
+    const QString contrato = Lines("SELECT A.CODIGO FROM CONTRATOS A JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC "
+                                   "JOIN CADLIC C ON C.NUMLIC = L.NUMLIC WHERE C.CARONA = 'S' ORDER BY A.CODIGO")
+                                 .first();
+    EXPECT_EQ(contrato, "0881/20");
+    const SubanexoII ii = CarregaSubanexoII(Dm(), contrato);
+    ASSERT_EQ(ii.aditivos.RowCount(), 2);
+    const Currency atualizado = ii.aditivos[1].Money("VALOR_ATUAL");
+    EXPECT_EQ(atualizado, 27'600_brl);
+    const Table i = CarregaSubanexoI(Dm(), {.contrato = contrato});
+    ASSERT_FALSE(i.IsEmpty());
+    EXPECT_EQ(i[0].Money("VALCON") + i[0].Money("VALOR_ADITADO"), atualizado);
+    EXPECT_EQ(Lines("SELECT TIPO FROM CONTRATOS_RESPONSAVEL WHERE NUMERO = '0881/20'"), QStringList{"F"});
+}
+
+TEST_F(Resolucao88NosLivrosTest, SubAnnexesIAndIXGiveTheSameTotalsForTheCredentialedContract) {
+    const Table i = CarregaSubanexoI(Dm(), {.contrato = "0882/20"});
+    const Table ix = CarregaSubanexoIX(Dm(), "000092/20");
+    ASSERT_FALSE(ix.IsEmpty());
+    const struct {
+        const char* i;
+        const char* ix;
+        Currency esperado;
+    } totais[] = {{"T_EMPENHO", "VALOR_EMPENHO", 7'500_brl},
+                  {"T_NF", "T_NOTA", 7'500_brl},
+                  {"T_OP", "T_PAGO", 7'500_brl},
+                  {"T_IRRF", "T_IR", 112.50_brl},
+                  {"T_ISS", "T_ISS", 375_brl},
+                  {"T_INSS", "T_INSS", 825_brl}};
+    for (const auto& total : totais) {
+        EXPECT_EQ(Soma(i, total.i), total.esperado) << total.i;
+        EXPECT_EQ(Soma(ix, total.ix), total.esperado) << total.ix;
+    }
+}
+
+TEST_F(Resolucao88NosLivrosTest, TwoInvoicesAndAnAnnulmentEnterSubAnnexIOnce) {
+    const Table i = CarregaSubanexoI(Dm(), {.contrato = "0883/20"});
+    ASSERT_GE(i.RowCount(), 2);
+    EXPECT_EQ(Soma(i, "T_EMPENHO"), 5'000_brl);
+    EXPECT_EQ(Soma(i, "T_NF"), 5'000_brl);
+    EXPECT_EQ(Soma(i, "T_OP"), 5'000_brl);
+}
+
 } // namespace
 } // namespace annexes
