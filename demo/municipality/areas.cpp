@@ -10,7 +10,6 @@ constexpr Area kAreas[] = {
     {"classifications", AddClassifications, Years::Both},
     {"chart", AddChart, Years::Both},
     {"own chart", AddOwnChart, Years::Both},
-    {"own journal", AddOwnJournal, Years::Both},
     {"court tables", AddCourtTables},
     {"court bodies", AddCourtBodies},
     {"accounts", AddAccounts, Years::Both},

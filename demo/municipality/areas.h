@@ -21,7 +21,6 @@ void AddPrinting(Year& year);
 void AddClassifications(Year& year);
 void AddChart(Year& year);
 void AddOwnChart(Year& year);
-void AddOwnJournal(Year& year);
 void AddCourtTables(Year& year);
 void AddCourtBodies(Year& year);
 void AddAccounts(Year& year);

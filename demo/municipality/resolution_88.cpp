@@ -1,14 +1,14 @@
-// What the court's resolution-88 sub-annexes follow from process to payment: an adhesion to another body's price
-// registration with a contract amended twice, a public call with one credentialed contract paid whole with its
-// taxes withheld, another with two contracts, one of them partly annulled and liquidated on two invoices, and a
-// price registration of the closed year committed in both years.
+// What the court's resolution-88 sub-annexes follow from process to payment. Processes homologated in the closed year:
+// an adhesion to another body's price registration, whose contract is amended twice; a public call with one
+// credentialed contract paid whole with its taxes withheld; another with two contracts, one of them partly annulled
+// and liquidated on two invoices; and a price registration committed in both years.
 #include "demo/events/pagamento.h"
 #include "demo/municipality/areas.h"
+#include "demo/municipality/contracts.h"
 
 namespace demo {
 namespace {
 
-constexpr char kUnidade[] = "020501";
 constexpr char kInss[] = "218810102";
 constexpr char kIrrf[] = "218810104";
 constexpr char kIss[] = "218810108";
@@ -20,7 +20,6 @@ constexpr int kPrimeiroRegistro = 800;
 
 struct NovoProcesso {
     Processo numero;
-    int ano;
     const char* modlic;
     const char* licit;
     const char* objeto;
@@ -28,6 +27,7 @@ struct NovoProcesso {
     bool registroDePreco = false;
     bool carona = false;
     bool chamadaPublica = false;
+    const char* fundamento = ""; // The court's code of the legal basis of an unenforceability.
 };
 
 int Numero(Processo processo) {
@@ -37,11 +37,14 @@ int Numero(Processo processo) {
 QString Proclic(const NovoProcesso& novo) {
     return QString("%1/%2")
         .arg(static_cast<int>(novo.numero), 6, 10, QChar('0'))
-        .arg(novo.ano % 100, 2, 10, QChar('0'));
+        .arg(novo.homologacao.year() % 100, 2, 10, QChar('0'));
 }
 
 Licitacao LicitacaoDe(const NovoProcesso& novo) {
-    return {.modalidade = novo.licit, .processo = Proclic(novo), .nlicitacao = Numero(novo.numero)};
+    return {.modalidade = novo.licit,
+            .processo = Proclic(novo),
+            .fundamento = novo.fundamento,
+            .nlicitacao = Numero(novo.numero)};
 }
 
 void InserirProcesso(Books& books, const NovoProcesso& novo) {
@@ -59,10 +62,10 @@ void InserirProcesso(Books& books, const NovoProcesso& novo) {
     books.Insert("CADLIC", {{"NUMLIC", numlic},
                             {"PROCLIC", proclic},
                             {"EMPRESA", kPrefeitura},
-                            {"ANO", novo.ano},
+                            {"ANO", novo.homologacao.year()},
                             {"NUMERO", proclic.left(6)},
-                            {"PROCESSO", QString("%1/%2").arg(numlic + 300).arg(novo.ano)},
-                            {"PROCESSO_ANO", novo.ano},
+                            {"PROCESSO", QString("%1/%2").arg(numlic + 300).arg(novo.homologacao.year())},
+                            {"PROCESSO_ANO", novo.homologacao.year()},
                             {"PROCESSO_DATA", novo.homologacao.addDays(-45)},
                             {"COMP", "3"},
                             {"LICIT", novo.licit},
@@ -71,6 +74,7 @@ void InserirProcesso(Books& books, const NovoProcesso& novo) {
                             {"CHAMADAPUB", sim(novo.chamadaPublica)},
                             {"OBRA", "N"},
                             {"DISCR", novo.objeto},
+                            {"ARTIGO_INCISO", *novo.fundamento ? Value("ART. 25 CAPUT") : Value()},
                             {"PRAZOEX", 12},
                             {"PRAZOEXTP", "M"},
                             {"DATAE", novo.homologacao.addDays(-30)},
@@ -78,172 +82,132 @@ void InserirProcesso(Books& books, const NovoProcesso& novo) {
                             {"DTENC", QDateTime(novo.homologacao, {})}});
 }
 
-struct NovoContrato {
-    QString codigo;
-    const NovoProcesso& processo;
-    QDate assinatura;
-    Currency valor;
-    int credor;
-    const char* objeto;
-};
-
-Contrato InserirContrato(Books& books, const NovoContrato& novo) {
-    books.Insert("CONTRATOS", {{"CODIGO", novo.codigo},
-                               {"CONTRATONUM", novo.codigo.section('/', 0, 0)},
-                               {"ANO", novo.assinatura.year()},
-                               {"EMPRESA", kPrefeitura},
-                               {"CODIF", novo.credor},
-                               {"NUMLIC", Numero(novo.processo.numero)},
-                               {"PROCLIC", Proclic(novo.processo)},
-                               {"DTASSI", novo.assinatura},
-                               {"VIGENI", novo.assinatura},
-                               {"VIGENF", novo.assinatura.addYears(1).addDays(-1)},
-                               {"VALCON", novo.valor},
-                               {"MODALI", novo.processo.licit},
-                               {"OBJETO", novo.objeto},
-                               {"OBJETI", novo.objeto},
-                               {"CODLOCO", kUnidade},
-                               {"SEQTCE", 1},
-                               {"ASSUNTO", "01"},
-                               {"TIPOCO", "02"},
-                               {"ENVIO_PADRAO_TCE", "D"}});
-    return {novo.codigo, kPrefeitura, kUnidade, novo.credor};
+Contrato Contratar(Year& year, const NovoProcesso& processo, int numero, QDate assinatura, Currency valor,
+                   const char* objeto) {
+    const Contrato contrato = InserirContrato(year, {.numero = numero,
+                                                     .assinatura = assinatura,
+                                                     .fim = assinatura.addYears(1).addDays(-1),
+                                                     .valor = valor,
+                                                     .credor = year.Company(),
+                                                     .objeto = objeto,
+                                                     .modalidade = processo.licit,
+                                                     .numlic = Numero(processo.numero),
+                                                     .processo = Proclic(processo),
+                                                     .inciso = processo.fundamento});
+    year.On(assinatura.month(), assinatura.day(),
+            [=, &books = year.books](QDate day) { LancarContrato(books, contrato, day, valor); });
+    return contrato;
 }
 
-// An amendment of value, signed and launched on its day.
-void Aditar(Books& books, const Contrato& contrato, const QString& termo, QDate dia, Currency valor) {
-    books.Insert("CONTRATOSADITAMENTO", {{"CONTRATO", contrato.codigo},
-                                         {"TERMO", termo},
-                                         {"DTLAN", dia},
-                                         {"DATAABERTURA", dia},
-                                         {"DATAENCERRAMENTO", dia.addMonths(6)},
-                                         {"VALOR", valor},
-                                         {"DESCRICAO", "ACRÉSCIMO"},
-                                         {"TIPOHIST", "ACRÉSCIMO"},
-                                         {"TIPO_TCE", "10"}});
-    LancarContrato(books, contrato, dia, valor);
+NovoEmpenho EmpenhoDe(Books& books, const NovoProcesso& processo, QDate dia, Currency valor, int credor,
+                      const QString& contrato = {}, const char* elemento = "3.3.90.39") {
+    return {.data = dia,
+            .ficha = books.Despesa(kPrefeitura, elemento),
+            .valor = valor,
+            .credor = credor,
+            .licitacao = LicitacaoDe(processo),
+            .contrato = contrato};
 }
 
-// Commits, liquidates and pays the contract's part on one day.
-Pagamento Executar(Books& books, const Contrato& contrato, const NovoProcesso& processo, QDate dia, Currency valor,
-                   const std::vector<Retencao>& retencoes = {}) {
-    return EmpenharEPagar(books,
-                          {.data = dia,
-                           .ficha = books.Despesa(kPrefeitura, "3.3.90.39"),
-                           .valor = valor,
-                           .credor = contrato.credor,
-                           .licitacao = LicitacaoDe(processo),
-                           .contrato = contrato.codigo},
-                          retencoes);
-}
+const NovoProcesso kCarona{.numero = Processo::Carona,
+                           .modlic = "PP01",
+                           .licit = "PREGÃO PRESENCIAL",
+                           .objeto = "Adesão à ata de registro de preços de material hospitalar",
+                           .homologacao = QDate(2019, 10, 14),
+                           .registroDePreco = true,
+                           .carona = true};
+const NovoProcesso kChamada{.numero = Processo::Chamada,
+                            .modlic = "IN01",
+                            .licit = "INEXIGIBILIDADE",
+                            .objeto = "Credenciamento de laboratórios de análises clínicas",
+                            .homologacao = QDate(2019, 11, 4),
+                            .chamadaPublica = true,
+                            .fundamento = "79"};
+const NovoProcesso kDupla{.numero = Processo::ChamadaDupla,
+                          .modlic = "IN01",
+                          .licit = "INEXIGIBILIDADE",
+                          .objeto = "Credenciamento de transporte de pacientes",
+                          .homologacao = QDate(2019, 11, 11),
+                          .chamadaPublica = true,
+                          .fundamento = "79"};
+const NovoProcesso kRegistro{.numero = Processo::RegistroDePreco,
+                             .modlic = "PE01",
+                             .licit = "PREGÃO ELETRÔNICO",
+                             .objeto = "Registro de preços de material de limpeza",
+                             .homologacao = QDate(2019, 9, 16),
+                             .registroDePreco = true};
 
 void AderirAAta(Year& year) {
     Books& books = year.books;
-    static const NovoProcesso kCarona{Processo::Carona,
-                                      2020,
-                                      "PP01",
-                                      "PREGÃO PRESENCIAL",
-                                      "Adesão à ata de registro de preços de material hospitalar",
-                                      QDate(2020, 2, 14),
-                                      true,
-                                      true};
-    InserirProcesso(books, kCarona);
-    const Currency valor = 24'000_brl;
-    const Contrato contrato = InserirContrato(
-        books, {"0881/20", kCarona, books.Dia(3, 2), valor, year.Company(), "Material hospitalar por adesão à ata"});
+    const Contrato contrato =
+        Contratar(year, kCarona, 881, books.Dia(6, 1), 24'000_brl, "Material hospitalar por adesão à ata");
     books.Insert("CONTRATOS_RESPONSAVEL", {{"NUMERO", contrato.codigo}, {"CODIF", year.Person()}, {"TIPO", "F"}});
-    year.On(3, 2, [=, &books](QDate day) { LancarContrato(books, contrato, day, valor); });
-    year.On(5, 4, [=, &books](QDate day) { Aditar(books, contrato, "00001/20", day, 2'400_brl); });
-    year.On(7, 6, [=, &books](QDate day) { Aditar(books, contrato, "00002/20", day, 1'200_brl); });
-    year.On(8, 3, [=, &books](QDate day) { Executar(books, contrato, kCarona, day, 9'800_brl); });
+    year.On(8, 4, [=, &year](QDate day) {
+        Aditar(year, contrato, {"00001/20", day, "ACRÉSCIMO", "10", 2'400_brl, day.addMonths(6)});
+    });
+    year.On(9, 3, [=, &books](QDate day) {
+        EmpenharEPagar(books, EmpenhoDe(books, kCarona, day, 9'800_brl, contrato.credor, contrato.codigo));
+    });
+    year.On(10, 6, [=, &year](QDate day) {
+        Aditar(year, contrato, {"00002/20", day, "ACRÉSCIMO", "10", 1'200_brl, day.addMonths(6)});
+    });
 }
 
 void Credenciar(Year& year) {
     Books& books = year.books;
-    static const NovoProcesso kChamada{Processo::Chamada,
-                                       2020,
-                                       "IN01",
-                                       "INEXIGIBILIDADE",
-                                       "Credenciamento de laboratórios de análises clínicas",
-                                       QDate(2020, 4, 6),
-                                       false,
-                                       false,
-                                       true};
-    static const NovoProcesso kDupla{Processo::ChamadaDupla,
-                                     2020,
-                                     "IN01",
-                                     "INEXIGIBILIDADE",
-                                     "Credenciamento de transporte de pacientes",
-                                     QDate(2020, 5, 11),
-                                     false,
-                                     false,
-                                     true};
-    InserirProcesso(books, kChamada);
-    InserirProcesso(books, kDupla);
-
-    const Contrato laboratorio = InserirContrato(
-        books, {"0882/20", kChamada, books.Dia(4, 13), 12'000_brl, year.Company(), "Exames laboratoriais"});
+    const Contrato laboratorio = Contratar(year, kChamada, 882, books.Dia(4, 13), 12'000_brl, "Exames laboratoriais");
     year.On(9, 8, [=, &books](QDate day) {
-        Executar(books, laboratorio, kChamada, day, 7'500_brl,
-                 {{books.Extra(kPrefeitura, kInss), 825_brl},
-                  {books.Extra(kPrefeitura, kIrrf), 112.50_brl},
-                  {books.Extra(kPrefeitura, kIss), 375_brl}});
+        EmpenharEPagar(books, EmpenhoDe(books, kChamada, day, 7'500_brl, laboratorio.credor, laboratorio.codigo),
+                       {{books.Extra(kPrefeitura, kInss), 825_brl},
+                        {books.Extra(kPrefeitura, kIrrf), 112.50_brl},
+                        {books.Extra(kPrefeitura, kIss), 375_brl}});
     });
 
-    const Contrato primeiro = InserirContrato(
-        books, {"0883/20", kDupla, books.Dia(5, 18), 18'000_brl, year.Company(), "Transporte de pacientes"});
-    const Contrato segundo = InserirContrato(
-        books, {"0884/20", kDupla, books.Dia(5, 18), 9'000_brl, year.Company(), "Transporte de pacientes"});
-    year.On(10, 5, [=, &books](QDate day) {
-        const Empenho empenho = Empenhar(books, {.data = day,
-                                                 .ficha = books.Despesa(kPrefeitura, "3.3.90.39"),
-                                                 .valor = 6'000_brl,
-                                                 .credor = primeiro.credor,
-                                                 .licitacao = LicitacaoDe(kDupla),
-                                                 .contrato = primeiro.codigo});
-        AnularEmpenho(books, empenho, day.addDays(2), 1'000_brl);
-        // Two invoices for one liquidation.
-        const Liquidacao liquidacao = Liquidar(books, empenho, day.addDays(9), 5'000_brl);
-        books.Execute("UPDATE NOTA SET VALOR = 3000 WHERE PKEMP = ? AND NUMSUB = ?",
-                      {empenho.pkemp, liquidacao.numero});
-        books.Execute(
-            "INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, DTLAN, VALOR, TIPO_PB, SERIE, VLR_BRUTO) "
-            "SELECT PKEMP, NUMSUB, SUBSTRING(TRIM(NOTA) FROM 1 FOR 11) || 'B', DTLAN, 2000, TIPO_PB, SERIE, 2000 FROM NOTA "
-            "WHERE PKEMP = ? AND NUMSUB = ?",
-            {empenho.pkemp, liquidacao.numero});
-        Pagar(books, liquidacao, {.data = day.addDays(16), .meio = Meio::Cheque});
+    const Contrato primeiro = Contratar(year, kDupla, 883, books.Dia(5, 18), 18'000_brl, "Transporte de pacientes");
+    const Contrato segundo = Contratar(year, kDupla, 884, books.Dia(5, 18), 9'000_brl, "Transporte de pacientes");
+    year.On(10, 5, [=, &year, &books](QDate day) {
+        const Empenho empenho =
+            Empenhar(books, EmpenhoDe(books, kDupla, day, 6'000_brl, primeiro.credor, primeiro.codigo));
+        year.agenda.On(day.addDays(2), [=, &books] { AnularEmpenho(books, empenho, day.addDays(2), 1'000_brl); });
+        year.agenda.On(day.addDays(9), [=, &year, &books] {
+            // One liquidation on two invoices.
+            const Liquidacao liquidacao = Liquidar(books, empenho, day.addDays(9), 5'000_brl);
+            books.Execute("UPDATE NOTA SET VALOR = 3000, VLR_BRUTO = 3000 WHERE PKEMP = ? AND NUMSUB = ?",
+                          {empenho.pkemp, liquidacao.numero});
+            books.Execute("INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, DTLAN, VALOR, TIPO_PB, SERIE, VLR_BRUTO) "
+                          "SELECT PKEMP, NUMSUB, SUBSTRING(TRIM(NOTA) FROM 1 FOR 11) || 'B', DTLAN, 2000, TIPO_PB, "
+                          "SERIE, 2000 FROM NOTA WHERE PKEMP = ? AND NUMSUB = ?",
+                          {empenho.pkemp, liquidacao.numero});
+            year.agenda.On(day.addDays(16),
+                           [=, &books] { Pagar(books, liquidacao, {.data = day.addDays(16), .meio = Meio::Cheque}); });
+        });
+        Empenhar(books, EmpenhoDe(books, kDupla, day, 2'500_brl, segundo.credor, segundo.codigo));
     });
-    year.On(10, 5, [=, &books](QDate day) { Executar(books, segundo, kDupla, day, 2'500_brl); });
 }
 
 void RegistrarPrecos(Year& year) {
     Books& books = year.books;
-    static const NovoProcesso kRegistro{
-        Processo::RegistroDePreco, 2019, "PE01", "PREGÃO ELETRÔNICO", "Registro de preços de material de limpeza",
-        QDate(2019, 9, 16),        true};
-    InserirProcesso(books, kRegistro);
     const int fornecedor = kFornecedor + 7;
     const int numlic = Numero(kRegistro.numero);
     books.Insert("REGPRECO", {{"NUMLIC", numlic}, {"CODIF", fornecedor}, {"VATO1", 30'000_brl}});
     books.Insert("REGPRECODOC", {{"NUMLIC", numlic}, {"DTPRAZO", QDateTime(QDate(2020, 9, 15), {})}, {"ULTIMA", "S"}});
     books.Insert("REGPRECODOC", {{"NUMLIC", numlic}, {"DTPRAZO", QDateTime(QDate(2019, 12, 31), {})}, {"ULTIMA", "N"}});
     books.Insert("CADLIC_CARONA_ENTIDADE", {{"NUMLIC", numlic}, {"CODIF", kPrefeitura}});
-    const int mes = books.Ano() == 2019 ? 10 : 2;
-    year.On(mes, 1, [=, &books](QDate day) {
-        const Empenho empenho = Empenhar(books, {.data = day,
-                                                 .ficha = books.Despesa(kPrefeitura, "3.3.90.30"),
-                                                 .valor = 4'200_brl,
-                                                 .credor = fornecedor,
-                                                 .licitacao = LicitacaoDe(kRegistro)});
-        Liquidar(books, empenho, day.addDays(10), 4'200_brl);
+    // On the first of a month.
+    year.On(books.Ano() == 2019 ? 10 : 2, 1, [=, &year, &books](QDate day) {
+        const Empenho empenho =
+            Empenhar(books, EmpenhoDe(books, kRegistro, day, 4'200_brl, fornecedor, {}, "3.3.90.30"));
+        year.agenda.On(day.addDays(10), [=, &books] { Liquidar(books, empenho, day.addDays(10), 4'200_brl); });
     });
 }
 
 } // namespace
 
 void AddResolution88(Year& year) {
+    for (const NovoProcesso* processo : {&kCarona, &kChamada, &kDupla, &kRegistro})
+        InserirProcesso(year.books, *processo);
     RegistrarPrecos(year);
-    if (year.books.Ano() != 2020)
+    if (year.books.Ano() == 2019)
         return;
     AderirAAta(year);
     Credenciar(year);

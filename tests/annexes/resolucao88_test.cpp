@@ -238,7 +238,7 @@ TEST_F(Resolucao88Test, TheCommitmentSearchNarrowsByWhatWasFilled) {
 }
 
 // On the demo books as they are: the adhesion contract 0881/20 of 24,000.00, amended by 2,400.00 in May and 1,200.00
-// in July; the public call 000092/20, whose one contract 0882/20 was committed, invoiced and paid whole at 7,500.00
+// in July; the public call 000092/19, whose one contract 0882/20 was committed, invoiced and paid whole at 7,500.00
 // with 112.50 of income tax, 375.00 of ISS and 825.00 of INSS withheld; and contract 0883/20 of the other call,
 // committed at 6,000.00, annulled by 1,000.00 and liquidated at 5,000.00 on two invoices of 3,000.00 and 2,000.00.
 class Resolucao88NosLivrosTest : public ::test::SmallBooksTest {
@@ -268,7 +268,7 @@ TEST_F(Resolucao88NosLivrosTest, TheAdhesionContractsLastValueIsItsValueWithItsA
 
 TEST_F(Resolucao88NosLivrosTest, SubAnnexesIAndIXGiveTheSameTotalsForTheCredentialedContract) {
     const Table i = CarregaSubanexoI(Dm(), {.contrato = "0882/20"});
-    const Table ix = CarregaSubanexoIX(Dm(), "000092/20");
+    const Table ix = CarregaSubanexoIX(Dm(), "000092/19");
     ASSERT_FALSE(ix.IsEmpty());
     const struct {
         const char* i;
