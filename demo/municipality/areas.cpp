@@ -32,6 +32,7 @@ constexpr Area kAreas[] = {
     {"fleet", AddFleet},
     {"bidding", AddBidding},
     {"resolution 88", AddResolution88, Years::Both},
+    {"budget reserves", AddBudgetReserves},
     {"fiscal registers", AddFiscalRegisters},
     {"general balance", AddGeneralBalance},
     {"health report", AddHealthReport, Years::Both},

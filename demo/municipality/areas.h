@@ -42,6 +42,7 @@ void AddContracts(Year& year);
 void AddFleet(Year& year);
 void AddBidding(Year& year);
 void AddResolution88(Year& year);
+void AddBudgetReserves(Year& year);
 void AddFiscalRegisters(Year& year);
 void AddGeneralBalance(Year& year);
 void AddHealthReport(Year& year);

@@ -1,7 +1,8 @@
 // What the court's resolution-88 sub-annexes follow from process to payment. Processes homologated in the closed year:
 // an adhesion to another body's price registration, whose contract is amended twice; a public call with one
 // credentialed contract paid whole with its taxes withheld; another with two contracts, one of them partly annulled
-// and liquidated on two invoices; and a price registration committed in both years.
+// and liquidated on two invoices; and a price registration committed in both years. And an advance with its
+// documents.
 #include "demo/events/pagamento.h"
 #include "demo/municipality/areas.h"
 #include "demo/municipality/contracts.h"
@@ -201,6 +202,30 @@ void RegistrarPrecos(Year& year) {
     });
 }
 
+// An advance for small purchases, paid by cheque on 3 February, its purchases' invoice and its accounts rendered.
+void Adiantar(Year& year) {
+    Books& books = year.books;
+    const int suprido = year.Person();
+    year.On(2, 3, [=, &books](QDate day) {
+        const Empenho empenho = Empenhar(books, {.data = day,
+                                                 .ficha = books.Despesa(kPrefeitura, "3.3.90.30"),
+                                                 .valor = 1'500_brl,
+                                                 .credor = suprido,
+                                                 .historico = "Adiantamento para despesas miúdas de pronto pagamento",
+                                                 .tipo = TipoDeEmpenho::Adiantamento});
+        const Liquidacao liquidacao = Liquidar(books, empenho, day, 1'500_brl, Documento::Recibo);
+        Pagar(books, liquidacao, {.data = day, .meio = Meio::Cheque});
+        books.Insert("LIQUIDACAO_DOCFISCAL", {{"PKEMP", empenho.pkemp},
+                                              {"NUMSUB", liquidacao.numero},
+                                              {"NUMDOC", "4471"},
+                                              {"DATADOC", day.addDays(9)},
+                                              {"VALORDOC", 1'500_brl},
+                                              {"TIPODOC", "NOTA FISCAL"},
+                                              {"SERIE", "1"}});
+        books.Insert("DESPESPRESTACAO", {{"PKEMP", empenho.pkemp}, {"DTPRESTACAO", day.addDays(30)}});
+    });
+}
+
 } // namespace
 
 void AddResolution88(Year& year) {
@@ -211,6 +236,7 @@ void AddResolution88(Year& year) {
         return;
     AderirAAta(year);
     Credenciar(year);
+    Adiantar(year);
 }
 
 } // namespace demo
