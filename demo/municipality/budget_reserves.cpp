@@ -1,4 +1,4 @@
-// Reserves of appropriation: on 6 July the prefecture reserves part of a sheet of consumables, commits against the
+// Reserves of appropriation: on 8 June the prefecture reserves part of a sheet of consumables, commits against the
 // reserve a week later, and holds another part of the sheet with an 'RD' commitment until November.
 #include "demo/municipality/areas.h"
 
@@ -8,8 +8,8 @@ void AddBudgetReserves(Year& year) {
     Books& books = year.books;
     const FichaDespesa ficha = books.Despesa(kPrefeitura, "3.3.90.30");
     constexpr int kReserva = 1;
-    books.Insert("RESERVA", {{"FICHA", ficha.numero}, {"DATA", books.Dia(7, 6)}, {"VALOR", 1'800_brl}});
-    year.On(7, 13, [=, &year, &books](QDate day) {
+    books.Insert("RESERVA", {{"FICHA", ficha.numero}, {"DATA", books.Dia(6, 8)}, {"VALOR", 1'800_brl}});
+    year.On(6, 15, [=, &year, &books](QDate day) {
         const Empenho empenho = Empenhar(books, {.data = day, .ficha = ficha, .valor = 1'200_brl});
         books.Execute("UPDATE DESPES SET RESERVA = ? WHERE PKEMP = ?", {kReserva, empenho.pkemp});
         const Empenho reserva =

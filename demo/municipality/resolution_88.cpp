@@ -202,7 +202,7 @@ void RegistrarPrecos(Year& year) {
     });
 }
 
-// An advance for small purchases, paid by cheque on 3 February, its purchases' invoice and its accounts rendered.
+// An advance for small purchases, paid by cheque on 3 February against its receipt, and its accounts rendered.
 void Adiantar(Year& year) {
     Books& books = year.books;
     const int suprido = year.Person();
@@ -215,13 +215,6 @@ void Adiantar(Year& year) {
                                                  .tipo = TipoDeEmpenho::Adiantamento});
         const Liquidacao liquidacao = Liquidar(books, empenho, day, 1'500_brl, Documento::Recibo);
         Pagar(books, liquidacao, {.data = day, .meio = Meio::Cheque});
-        books.Insert("LIQUIDACAO_DOCFISCAL", {{"PKEMP", empenho.pkemp},
-                                              {"NUMSUB", liquidacao.numero},
-                                              {"NUMDOC", "4471"},
-                                              {"DATADOC", day.addDays(9)},
-                                              {"VALORDOC", 1'500_brl},
-                                              {"TIPODOC", "NOTA FISCAL"},
-                                              {"SERIE", "1"}});
         books.Insert("DESPESPRESTACAO", {{"PKEMP", empenho.pkemp}, {"DTPRESTACAO", day.addDays(30)}});
     });
 }

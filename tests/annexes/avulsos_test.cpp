@@ -178,6 +178,26 @@ TEST_F(BalanceteFinanceiroTest, TheFollowUpAgreesWithTheCreditChangesAndTheTrial
     EXPECT_TRUE(messages.Shown().back().contains("Informe a data de Referência!!!"));
 }
 
+// The demo's reserve of 1,800.00 of 8 June on a sheet of consumables, 1,200.00 of it committed on 15 June, and the
+// 'RD' commitment of 900.00 of that day, released on 16 November.
+TEST_F(BalanceteFinanceiroTest, TheFollowUpShowsTheReserveWhatWasDrawnOnItAndTheReserveCommitment) {
+    const int ficha = Scalar("SELECT FICHA FROM RESERVA").Int();
+    const auto daFicha = [&](QDate dia) -> std::optional<Row> {
+        for (const Row& linha : CarregaAcompanhamento(Dm(), dia, {}, Entidades::Uma(1)))
+            if (linha.Int("FICHA") == ficha)
+                return linha;
+        return std::nullopt;
+    };
+    const std::optional<Row> junho = daFicha(QDate(2020, 6, 30));
+    ASSERT_TRUE(junho);
+    EXPECT_EQ(junho->Money("RESERVA"), 1'800_brl);
+    EXPECT_EQ(junho->Money("RESERVAEMP"), 1'200_brl);
+    EXPECT_EQ(junho->Money("EMPENHORD"), 900_brl);
+    const std::optional<Row> dezembro = daFicha(QDate(2020, 12, 31));
+    ASSERT_TRUE(dezembro);
+    EXPECT_EQ(dezembro->Money("EMPENHORD"), 0_brl);
+}
+
 // On the demo books, whose events post the suite's own journal beside the court's.
 class AnaliseDaExecucaoTest : public ::test::SmallBooksTest {
 protected:

@@ -294,5 +294,24 @@ TEST_F(Resolucao88NosLivrosTest, TwoInvoicesAndAnAnnulmentEnterSubAnnexIOnce) {
     EXPECT_EQ(Soma(i, "T_OP"), 5'000_brl);
 }
 
+// The first advance of the books, of 1,500.00 paid by cheque on 3 February against its receipt, with its accounts
+// rendered on 4 March.
+TEST_F(Resolucao88NosLivrosTest, SubAnnexVIIIShowsTheAdvancesDocumentAndCheque) {
+    const int pkemp = Scalar("SELECT MIN(PKEMP) FROM DESPES WHERE TPEM = 'AD'").Int();
+    const SubanexoVIII viii = CarregaSubanexoVIII(Dm(), pkemp);
+    ASSERT_EQ(viii.adiantamento.RowCount(), 1);
+    EXPECT_EQ(viii.adiantamento[0].Money("VALOR"), 1'500_brl);
+    EXPECT_EQ(viii.adiantamento[0].Date("DTPRESTACAO"), QDate(2020, 3, 4));
+    ASSERT_EQ(viii.documentos.RowCount(), 1);
+    EXPECT_EQ(viii.documentos[0].Text("DOCUMENTO"),
+              Scalar("SELECT NUMDOC FROM VIEWLIQ_DOCFISCAL WHERE PKEMP = :p", {{"p", pkemp}}).Text());
+    EXPECT_EQ(
+        viii.documentos[0].Text("CHEQUE"),
+        Scalar("SELECT C.CHEQN FROM CHEQORD C JOIN SUBORD S ON S.ORDPG = C.ORDPG WHERE S.PKEMP = :p", {{"p", pkemp}})
+            .Text());
+    EXPECT_EQ(viii.documentos[0].Money("VALORDOCUMENTO"), 1'500_brl);
+    EXPECT_EQ(viii.documentos[0].Money("VALOR_CHEQUE"), 1'500_brl);
+}
+
 } // namespace
 } // namespace annexes
