@@ -10,8 +10,8 @@ namespace {
 constexpr char kUnidadeDeObras[] = "020501";
 constexpr char kContratoAssinado[] = "712310200";
 
-QString Codigo(const Year& year, int numero) {
-    return QString("%1/%2").arg(numero, 4, 10, QChar('0')).arg(year.books.Ano() % 100, 2, 10, QChar('0'));
+QString Codigo(int ano, int numero) {
+    return QString("%1/%2").arg(numero, 4, 10, QChar('0')).arg(ano % 100, 2, 10, QChar('0'));
 }
 
 QString Cpf(Year& year, int serial) {
@@ -124,19 +124,20 @@ void HireServices(Year& year) {
 
 Contrato InserirContrato(Year& year, const NovoContrato& novo) {
     Books& books = year.books;
-    const Contrato contrato{Codigo(year, novo.numero), kPrefeitura, kUnidadeDeObras, novo.credor};
-    const QString processo = novo.processo.isEmpty()
-                                 ? QString("%1/%2").arg(novo.numero, 6, 10, QChar('0')).arg(books.Ano() % 100)
-                                 : novo.processo;
+    // A contract of an earlier year stands in the books of each year that it runs through, under the same code.
+    const int ano = novo.assinatura.year();
+    const Contrato contrato{Codigo(ano, novo.numero), kPrefeitura, kUnidadeDeObras, novo.credor};
+    const QString processo =
+        novo.processo.isEmpty() ? QString("%1/%2").arg(novo.numero, 6, 10, QChar('0')).arg(ano % 100) : novo.processo;
     const bool obra = novo.tipo == "01";
     books.Insert("CONTRATOS", {{"CODIGO", contrato.codigo},
                                {"CONTRATONUM", QString::number(novo.numero)},
-                               {"ANO", books.Ano()},
+                               {"ANO", ano},
                                {"EMPRESA", kPrefeitura},
                                {"CODIF", novo.credor},
                                {"NUMLIC", novo.numlic},
                                {"PROCLIC", processo},
-                               {"NPROLI", QString("%1/%2").arg(novo.numero).arg(books.Ano())},
+                               {"NPROLI", QString("%1/%2").arg(novo.numero).arg(ano)},
                                {"DTASSI", novo.assinatura},
                                {"VIGENI", novo.assinatura},
                                {"VIGENF", novo.fim},

@@ -138,6 +138,53 @@ const NovoProcesso kRegistro{.numero = Processo::RegistroDePreco,
                              .homologacao = QDate(2019, 9, 16),
                              .registroDePreco = true};
 
+// Fleet maintenance under contract 0885/19, signed on 4 November 2019 and committed that day; what was not liquidated
+// is carried into 2020 under the same number and date, where the contract is committed again and amended twice.
+void ContratarEmDoisAnos(Year& year) {
+    Books& books = year.books;
+    constexpr int kCredor = kFornecedor + 9;
+    static const QString kHistorico = "Manutenção preventiva da frota, contrato 0885/19";
+    const Contrato contrato = InserirContrato(year, {.numero = 885,
+                                                     .assinatura = QDate(2019, 11, 4),
+                                                     .fim = QDate(2020, 11, 3),
+                                                     .valor = 20'000_brl,
+                                                     .credor = kCredor,
+                                                     .objeto = "Manutenção preventiva da frota",
+                                                     .modalidade = "PREGÃO ELETRÔNICO"});
+    const auto empenho = [=, &books](QDate dia, Currency valor) {
+        return NovoEmpenho{.data = dia,
+                           .ficha = books.Despesa(kPrefeitura, "3.3.90.39"),
+                           .valor = valor,
+                           .credor = kCredor,
+                           .historico = kHistorico,
+                           .contrato = contrato.codigo};
+    };
+    if (books.Ano() == 2019) {
+        year.On(11, 4, [=, &year, &books](QDate day) {
+            LancarContrato(books, contrato, day, 20'000_brl);
+            const Empenho empenhado = Empenhar(books, empenho(day, 10'000_brl));
+            year.agenda.On(day.addDays(16), [=, &books] {
+                Pagar(books, Liquidar(books, empenhado, day.addDays(16), 6'000_brl), {.data = day.addDays(16)});
+            });
+        });
+        return;
+    }
+    books.Insert("CONTRATOS_RESPONSAVEL", {{"NUMERO", contrato.codigo}, {"CODIF", year.Person()}, {"TIPO", "F"}});
+    // Sent again with January's delivery, so that this year's files may cite it.
+    books.Execute("UPDATE CONTRATOS SET DTENVIO_TCE = ? WHERE CODIGO = ?", {books.Dia(1, 10), contrato.codigo});
+    year.On(1, 3, [=, &books](QDate) {
+        books.Execute("UPDATE DESPES SET CONTRATO = ? WHERE ANO_RESTO = '2019' AND CODIF = ? AND PRODU = ?",
+                      {contrato.codigo, kCredor, kHistorico});
+    });
+    year.On(2, 3, [=, &books](QDate day) { Empenhar(books, empenho(day, 8'000_brl)); });
+    year.On(4, 14, [=, &year](QDate day) {
+        Aditar(year, contrato, {"00001/20", day, "ACRÉSCIMO", "10", 2'000_brl, {}});
+    });
+    year.On(8, 18, [=, &year](QDate day) {
+        Aditar(year, contrato, {"00002/20", day, "ACRÉSCIMO", "10", 1'000_brl, {}});
+    });
+}
+
 void AderirAAta(Year& year) {
     Books& books = year.books;
     const Contrato contrato =
@@ -225,6 +272,7 @@ void AddResolution88(Year& year) {
     for (const NovoProcesso* processo : {&kCarona, &kChamada, &kDupla, &kRegistro})
         InserirProcesso(year.books, *processo);
     RegistrarPrecos(year);
+    ContratarEmDoisAnos(year);
     if (year.books.Ano() == 2019)
         return;
     AderirAAta(year);

@@ -313,5 +313,28 @@ TEST_F(Resolucao88NosLivrosTest, SubAnnexVIIIShowsTheAdvancesDocumentAndCheque) 
     EXPECT_EQ(viii.documentos[0].Money("VALOR_CHEQUE"), 1'500_brl);
 }
 
+// Contract 0885/19: a commitment of 4 November 2019, of 10,000.00, 6,000.00 of it paid that month and the rest
+// carried into 2020 under the same number and date; and 8,000.00 committed again on 3 February 2020. Read from the
+// books of both years, the carried commitment prints once, as the commitment of 2019.
+TEST_F(Resolucao88NosLivrosTest, SubAnnexIFollowsTheContractThroughBothYears) {
+    const Table i = CarregaSubanexoI(Dm(), {.contrato = "0885/19"});
+    const int carregado =
+        Scalar("SELECT NEMPG FROM DESPES WHERE CONTRATO = '0885/19' AND ANO_RESTO = '2019' AND VADEM > 0").Int();
+    Currency comprometido;
+    int vezes = 0;
+    for (const Row& linha : i) {
+        comprometido += linha.Money("T_EMPENHO");
+        if (linha.Int("CODEMP") == carregado && linha.Date("DATEMP") == QDate(2019, 11, 4) &&
+            linha.Bool("IMPRIME_EMPENHO")) {
+            ++vezes;
+            EXPECT_EQ(linha.Money("VALEMP"), 10'000_brl);
+        }
+    }
+    EXPECT_EQ(vezes, 1);
+    // 10,000.00 of 2019 and 8,000.00 of 2020, less the 4,000.00 of the carried commitment cancelled in March.
+    EXPECT_EQ(comprometido, 14'000_brl);
+    EXPECT_EQ(Soma(i, "T_OP"), 6'000_brl);
+}
+
 } // namespace
 } // namespace annexes
