@@ -278,6 +278,13 @@ void AddResolution88(Year& year) {
     AderirAAta(year);
     Credenciar(year);
     Adiantar(year);
+    // What the suite keeps on each contract of these processes: the year's liquidations.
+    year.On(12, 31, [&books = year.books](QDate) {
+        books.Execute("UPDATE CONTRATOS K SET LIQUIDADO = (SELECT COALESCE(SUM(L.VADEM), 0) FROM VIEWLIQ L "
+                      "JOIN DESPES E ON E.PKEMP = L.PKEMP WHERE E.CONTRATO = K.CODIGO) "
+                      "WHERE K.NUMLIC BETWEEN ? AND ?",
+                      {Numero(Processo::Carona), Numero(Processo::RegistroDePreco)});
+    });
 }
 
 } // namespace demo
