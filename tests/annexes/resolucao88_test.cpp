@@ -315,7 +315,7 @@ TEST_F(Resolucao88NosLivrosTest, SubAnnexVIIIShowsTheAdvancesDocumentAndCheque) 
 
 // Contract 0885/19: a commitment of 4 November 2019, of 10,000.00, 6,000.00 of it paid that month and the rest
 // carried into 2020 under the same number and date; and 8,000.00 committed again on 3 February 2020. Read from the
-// books of both years, the carried commitment prints once, as the commitment of 2019.
+// books of both years, the carried commitment prints once, as the commitment of 2019, and the totals are both years'.
 TEST_F(Resolucao88NosLivrosTest, SubAnnexIFollowsTheContractThroughBothYears) {
     const Table i = CarregaSubanexoI(Dm(), {.contrato = "0885/19"});
     const int carregado =
@@ -331,9 +331,15 @@ TEST_F(Resolucao88NosLivrosTest, SubAnnexIFollowsTheContractThroughBothYears) {
         }
     }
     EXPECT_EQ(vezes, 1);
-    // 10,000.00 of 2019 and 8,000.00 of 2020, less the 4,000.00 of the carried commitment cancelled in March.
-    EXPECT_EQ(comprometido, 14'000_brl);
-    EXPECT_EQ(Soma(i, "T_OP"), 6'000_brl);
+    // 10,000.00 of 2019 and 8,000.00 of 2020, less what 2020 cancelled of the carried commitment; paid, the 6,000.00 of
+    // 2019 and what 2020 paid of the contract's commitments (the carried one's fate is the carried commitments').
+    const QString doContrato = "SELECT PKEMP FROM DESPES WHERE CONTRATO = '0885/19'";
+    const Currency cancelado =
+        -Scalar("SELECT COALESCE(SUM(VADEM), 0) FROM DESPES WHERE CONTRATO = '0885/19' AND VADEM < 0").Money();
+    const Currency pagoEm2020 =
+        Scalar("SELECT COALESCE(SUM(VALOR), 0) FROM RATEIO_PAGAMENTO WHERE PKEMP IN (" + doContrato + ")").Money();
+    EXPECT_EQ(comprometido, 18'000_brl - cancelado);
+    EXPECT_EQ(Soma(i, "T_OP"), 6'000_brl + pagoEm2020);
 }
 
 } // namespace
