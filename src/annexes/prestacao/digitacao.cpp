@@ -213,7 +213,10 @@ TextosDoCadastro TextosDosFormularios() {
             .sucesso = "",
             .gravado = "",
             .falhaAoGravar = "Erro ao Gravar o Registro!",
-            .falhaAoExcluir = "Erro ao Excluir o Registro!"};
+            .falhaAoExcluir = "Erro ao Excluir o Registro!",
+            .incluir = "&Incluir",
+            .fechar = "&Fechar",
+            .avisaListaVazia = true};
 }
 
 } // namespace
