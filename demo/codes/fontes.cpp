@@ -21,6 +21,7 @@ constexpr Fonte kFontes[] = {
     {"117000", "1.620.0000", "Contribuição para o Custeio da Iluminação Pública", kSemDetalhe, "OU"},
     {"118000", "1.112.0000", "Transferências do FUNDEB - Magistério (60%)", kSemDetalhe, "ED"},
     {"119000", "1.113.0000", "Transferências do FUNDEB - Outras Despesas (40%)", kSemDetalhe, "ED"},
+    {"218000", "2.112.0000", "Transferências do FUNDEB - Magistério (60%) - Exercícios Anteriores", kSemDetalhe, "ED"},
     {"123000", "1.510.0000", "Transferências de Convênios - União", kSemDetalhe, "OU"},
     {"124000", "1.213.0000", "Transferências do Sistema Único de Saúde - Estado", kSemDetalhe, "SD"},
     {"125000", "1.212.0000", "Transferências de Outros Municípios - Saúde", kSemDetalhe, "SD"},

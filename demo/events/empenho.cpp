@@ -12,6 +12,7 @@ const char* Sigla(TipoDeEmpenho tipo) {
     case TipoDeEmpenho::Global: return "GL";
     case TipoDeEmpenho::Estimativo: return "ES";
     case TipoDeEmpenho::Adiantamento: return "AD";
+    case TipoDeEmpenho::Reserva: return "RD";
     case TipoDeEmpenho::Ordinario: break;
     }
     return "OR";

@@ -8,7 +8,8 @@ namespace demo {
 // The demo books' first supplier, a company. The next ones are numbered after it.
 inline constexpr int kFornecedor = 101;
 
-enum class TipoDeEmpenho { Ordinario, Global, Estimativo, Adiantamento };
+// Reserva: a commitment that only holds the credit of a reserve of appropriation ('RD').
+enum class TipoDeEmpenho { Ordinario, Global, Estimativo, Adiantamento, Reserva };
 
 // How the supplier was chosen.
 struct Licitacao {

@@ -1,5 +1,6 @@
 #include "demo/events/lancamento.h"
 
+#include "demo/events/diario_proprio.h"
 #include "platform/base/error.h"
 
 namespace demo {
@@ -109,6 +110,7 @@ void Lancamento::Line(const Conta& conta, Currency debito) {
                              {"DEBIT", std::max(debito, Currency())},
                              {"CREDI", std::max(-debito, Currency())}});
     books_.Insert("CONDIA_TCE", line);
+    LancarNoDiarioProprio(books_, line);
 }
 
 Conta Lancamento::Resolve(const char* conta, const Fields& detalhe) const {

@@ -48,7 +48,7 @@ const BankAccount kBankAccounts[] = {
     {304, "Administração", 104, kCurrent, {"105000"}},
     {401, "Saúde", 1, kCurrent, {"102000"}},
     {402, "Custeio SUS", 1, kCurrent, {"114008", "114010", "114012", "124000", "125000", "126000"}},
-    {501, "FUNDEB", 1, kCurrent, {"118000", "119000"}},
+    {501, "FUNDEB", 1, kCurrent, {"118000", "119000", "218000"}},
 };
 
 struct ExtraAccount {
@@ -80,6 +80,7 @@ constexpr ExtraAccount kExtraAccounts[] = {
     {"Repasses entre entidades", "451220100", "323701", kPrefeitura},
     {"Restos a pagar processados", "632100000", kProcessed, kPrefeitura},
     {"Restos a pagar não processados", "631100000", kUnprocessed, kPrefeitura},
+    {"Salário-família a recuperar", "113810800", kReceivable, kInss, 3, 7, kFundeb},
 };
 
 constexpr Sequence kDetails{"DESCON_DETALHE", "CONTAD"};

@@ -34,6 +34,8 @@ constexpr Area kAreas[] = {
     {"contracts", AddContracts},
     {"fleet", AddFleet},
     {"bidding", AddBidding},
+    {"resolution 88", AddResolution88, Years::Both},
+    {"budget reserves", AddBudgetReserves},
     {"fiscal registers", AddFiscalRegisters},
     {"general balance", AddGeneralBalance},
     {"computed annexes", AddComputedAnnexes},

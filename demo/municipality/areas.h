@@ -43,6 +43,8 @@ void AddStatementNotes(Year& year);
 void AddContracts(Year& year);
 void AddFleet(Year& year);
 void AddBidding(Year& year);
+void AddResolution88(Year& year);
+void AddBudgetReserves(Year& year);
 void AddFiscalRegisters(Year& year);
 void AddGeneralBalance(Year& year);
 void AddComputedAnnexes(Year& year);

@@ -1,5 +1,7 @@
 // Contracts and public works: a paving works contract followed by its inspector, and service contracts that are
 // prolonged, changed in value, cancelled and apostilled.
+#include "demo/municipality/contracts.h"
+
 #include "demo/municipality/areas.h"
 
 namespace demo {
@@ -8,90 +10,13 @@ namespace {
 constexpr char kUnidadeDeObras[] = "020501";
 constexpr char kContratoAssinado[] = "712310200";
 
-struct NovoContrato {
-    int numero;
-    QDate assinatura;
-    QDate fim;
-    Currency valor;
-    int credor;
-    QString objeto;
-    QString modalidade;
-    QString tipo = "02"; // TIPOCO: 01 works, 02 services.
-};
-
-QString Codigo(const Year& year, int numero) {
-    return QString("%1/%2").arg(numero, 4, 10, QChar('0')).arg(year.books.Ano() % 100, 2, 10, QChar('0'));
+QString Codigo(int ano, int numero) {
+    return QString("%1/%2").arg(numero, 4, 10, QChar('0')).arg(ano % 100, 2, 10, QChar('0'));
 }
 
 QString Cpf(Year& year, int serial) {
     const QString digitos = year.random.Cpf(serial);
     return digitos.left(3) + "." + digitos.mid(3, 3) + "." + digitos.mid(6, 3) + "-" + digitos.mid(9);
-}
-
-Contrato InserirContrato(Year& year, const NovoContrato& novo) {
-    Books& books = year.books;
-    const Contrato contrato{Codigo(year, novo.numero), kPrefeitura, kUnidadeDeObras, novo.credor};
-    const QString processo = QString("%1/%2").arg(novo.numero, 6, 10, QChar('0')).arg(books.Ano() % 100);
-    const bool obra = novo.tipo == "01";
-    books.Insert("CONTRATOS", {{"CODIGO", contrato.codigo},
-                               {"CONTRATONUM", QString::number(novo.numero)},
-                               {"ANO", books.Ano()},
-                               {"EMPRESA", kPrefeitura},
-                               {"CODIF", novo.credor},
-                               {"PROCLIC", processo},
-                               {"NPROLI", QString("%1/%2").arg(novo.numero).arg(books.Ano())},
-                               {"DTASSI", novo.assinatura},
-                               {"VIGENI", novo.assinatura},
-                               {"VIGENF", novo.fim},
-                               {"VALCON", novo.valor},
-                               {"MODALI", novo.modalidade},
-                               {"OBJETO", novo.objeto.left(60)},
-                               {"OBJETI", novo.objeto},
-                               {"DTPUBL", novo.assinatura.addDays(2)},
-                               {"CODLOCO", kUnidadeDeObras},
-                               {"SEQTCE", 1},
-                               {"ASSUNTO", obra ? "03" : "01"},
-                               {"TIPOCO", novo.tipo},
-                               {"TIPOCOOBRA", obra ? Value("01") : Value()},
-                               {"BALCO_DEBITO", kContratoAssinado},
-                               {"ENVIO_PADRAO_TCE", "D"}});
-    books.Insert("CPFCONTRATOS", {{"CONTRATO", contrato.codigo},
-                                  {"CPF", Cpf(year, 9'000 + novo.numero)},
-                                  {"NOME", year.random.PersonName()},
-                                  {"TIPOASSINATURA", "F"},
-                                  {"TIPO", "C"}});
-    return contrato;
-}
-
-struct NovoAditamento {
-    QString termo;
-    QDate data;
-    QString historico;
-    QString tipoTce;
-    Currency valor;
-    QDate encerramento;
-};
-
-void Aditar(Year& year, const Contrato& contrato, const NovoAditamento& novo) {
-    year.books.Insert("CONTRATOSADITAMENTO", {{"CONTRATO", contrato.codigo},
-                                              {"TERMO", novo.termo},
-                                              {"DTLAN", novo.data},
-                                              {"DATAABERTURA", novo.data},
-                                              {"DATAENCERRAMENTO", novo.encerramento},
-                                              {"VALOR", novo.valor},
-                                              {"DESCRICAO", novo.historico},
-                                              {"TIPOHIST", novo.historico},
-                                              {"TIPO_TCE", OrNull(novo.tipoTce)}});
-    if (novo.termo != "00000/00") {
-        year.books.Insert("CPFCONTRATOS", {{"CONTRATO", contrato.codigo},
-                                           {"CPF", Cpf(year, 9'500 + year.random.Between(0, 400))},
-                                           {"NOME", year.random.PersonName()},
-                                           {"TIPOASSINATURA", "F"},
-                                           {"TERMO", novo.termo},
-                                           {"TIPO", "A"}});
-    }
-    if (!novo.valor.IsZero())
-        LancarContrato(year.books, contrato, novo.data, novo.valor);
 }
 
 // Work 12 of the year, whose register number is not the number that commitments cite.
@@ -196,6 +121,68 @@ void HireServices(Year& year) {
 }
 
 } // namespace
+
+Contrato InserirContrato(Year& year, const NovoContrato& novo) {
+    Books& books = year.books;
+    // A contract of an earlier year stands in the books of each year that it runs through, under the same code.
+    const int ano = novo.assinatura.year();
+    const Contrato contrato{Codigo(ano, novo.numero), kPrefeitura, kUnidadeDeObras, novo.credor};
+    const QString processo =
+        novo.processo.isEmpty() ? QString("%1/%2").arg(novo.numero, 6, 10, QChar('0')).arg(ano % 100) : novo.processo;
+    const bool obra = novo.tipo == "01";
+    books.Insert("CONTRATOS", {{"CODIGO", contrato.codigo},
+                               {"CONTRATONUM", QString::number(novo.numero)},
+                               {"ANO", ano},
+                               {"EMPRESA", kPrefeitura},
+                               {"CODIF", novo.credor},
+                               {"NUMLIC", novo.numlic},
+                               {"PROCLIC", processo},
+                               {"NPROLI", QString("%1/%2").arg(novo.numero).arg(ano)},
+                               {"DTASSI", novo.assinatura},
+                               {"VIGENI", novo.assinatura},
+                               {"VIGENF", novo.fim},
+                               {"VALCON", novo.valor},
+                               {"MODALI", novo.modalidade},
+                               {"INCISO", OrNull(novo.inciso)},
+                               {"OBJETO", novo.objeto.left(60)},
+                               {"OBJETI", novo.objeto},
+                               {"DTPUBL", novo.assinatura.addDays(2)},
+                               {"CODLOCO", kUnidadeDeObras},
+                               {"SEQTCE", 1},
+                               {"ASSUNTO", obra ? "03" : "01"},
+                               {"TIPOCO", novo.tipo},
+                               {"TIPOCOOBRA", obra ? Value("01") : Value()},
+                               {"BALCO_DEBITO", kContratoAssinado},
+                               {"ENVIO_PADRAO_TCE", "D"}});
+    books.Insert("CPFCONTRATOS", {{"CONTRATO", contrato.codigo},
+                                  {"CPF", Cpf(year, 9'000 + novo.numero)},
+                                  {"NOME", year.random.PersonName()},
+                                  {"TIPOASSINATURA", "F"},
+                                  {"TIPO", "C"}});
+    return contrato;
+}
+
+void Aditar(Year& year, const Contrato& contrato, const NovoAditamento& novo) {
+    year.books.Insert("CONTRATOSADITAMENTO", {{"CONTRATO", contrato.codigo},
+                                              {"TERMO", novo.termo},
+                                              {"DTLAN", novo.data},
+                                              {"DATAABERTURA", novo.data},
+                                              {"DATAENCERRAMENTO", novo.encerramento},
+                                              {"VALOR", novo.valor},
+                                              {"DESCRICAO", novo.historico},
+                                              {"TIPOHIST", novo.historico},
+                                              {"TIPO_TCE", OrNull(novo.tipoTce)}});
+    if (novo.termo != "00000/00") {
+        year.books.Insert("CPFCONTRATOS", {{"CONTRATO", contrato.codigo},
+                                           {"CPF", Cpf(year, 9'500 + year.random.Between(0, 400))},
+                                           {"NOME", year.random.PersonName()},
+                                           {"TIPOASSINATURA", "F"},
+                                           {"TERMO", novo.termo},
+                                           {"TIPO", "A"}});
+    }
+    if (!novo.valor.IsZero())
+        LancarContrato(year.books, contrato, novo.data, novo.valor);
+}
 
 void AddContracts(Year& year) {
     PaveAStreet(year);

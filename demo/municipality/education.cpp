@@ -1,6 +1,7 @@
 // What the education statements need beyond the budget's schools and the revenue shared with education: the court's
-// marks of the sources and school levels, a withholding in the FUNDEB's account, the salário-educação account, a
-// pending reconciliation item and the annex's note and errata.
+// marks of the sources and school levels, a withholding and an amount to recover in the FUNDEB's account, last year's
+// FUNDEB spent before April, the salário-educação account, a pending reconciliation item and the annex's note and
+// errata.
 #include "demo/municipality/areas.h"
 
 namespace demo {
@@ -42,6 +43,31 @@ void PagaComRetencao(Year& year) {
     });
 }
 
+// The FUNDEB pays its employees' salário-família from its account and recovers part of it from the INSS.
+void AdiantaSalarioFamilia(Year& year) {
+    Books& books = year.books;
+    year.On(6, 5, [&books](QDate dia) {
+        PagarExtra(books, {dia, books.Extra(kFundeb, "113810800"), 186.40_brl, books.Banco(kFundeb, "118000")});
+    });
+    year.On(8, 20, [&books](QDate dia) {
+        ReceberExtra(books, {dia, books.Extra(kFundeb, "113810800"), 124.25_brl, books.Banco(kFundeb, "118000")});
+    });
+}
+
+// Last year's FUNDEB balance goes to the detail of its previous-exercise source, which pays teachers' salaries
+// before the end of March.
+void GastaOSaldoAnterior(Year& year) {
+    Books& books = year.books;
+    year.On(1, 2, [&books](QDate dia) {
+        Transferir(books, dia, books.Banco(kFundeb, "118000"), books.Banco(kFundeb, "218000"), 1'250_brl);
+    });
+    year.On(3, 20, [&books](QDate dia) {
+        const Empenho empenho = Empenhar(books, {dia, books.Despesa(kFundeb, "3.1.90.11", "118000"), 980.60_brl});
+        const Liquidacao liquidacao = Liquidar(books, empenho, dia, 980.60_brl);
+        Pagar(books, liquidacao, {.data = dia, .saques = {{books.Banco(kFundeb, "218000"), 980.60_brl}}});
+    });
+}
+
 void Registra(Year& year) {
     Books& books = year.books;
     // The salário-educação has its own account, and the FUNDEB's and its are told by their kind.
@@ -69,6 +95,8 @@ void Registra(Year& year) {
 
 void AddEducation(Year& year) {
     PagaComRetencao(year);
+    AdiantaSalarioFamilia(year);
+    GastaOSaldoAnterior(year);
     Marca(year);
     Registra(year);
 }

@@ -38,7 +38,10 @@ std::optional<int> Cadastro::Localiza(const Row& gravada) const {
 
 bool Cadastro::Exclui(std::optional<int> linha) {
     if (!linha) {
-        dm_.Mensagem(textos_.semRegistros, MessageKind::Information);
+        if (textos_.avisaListaVazia)
+            dm_.Mensagem(textos_.semRegistros, MessageKind::Warning, textos_.titulo);
+        else
+            dm_.Mensagem(textos_.semRegistros, MessageKind::Information);
         return false;
     }
     if (!dm_.Pergunta({.text = textos_.pergunta, .title = textos_.titulo, .defaultAnswer = false}))

@@ -42,6 +42,12 @@ struct TextosDoCadastro {
     QString gravado = "Registro gravado com Sucesso!!!";
     QString falhaAoGravar;
     QString falhaAoExcluir;
+    QString incluir = "&Inserir";
+    // When set, the window has one button of this caption beside "Confirmar": it closes the window while browsing
+    // and, reading "Cancelar", drops the edit. Unset, "Cancelar" stands beside "Confirmar" and "Sair (Esc)" closes.
+    QString fechar;
+    // The messages of an empty list as warnings under `titulo`, rather than as information and as an error.
+    bool avisaListaVazia = false;
 };
 
 class Cadastro {

@@ -178,42 +178,29 @@ TEST_F(BalanceteFinanceiroTest, TheFollowUpAgreesWithTheCreditChangesAndTheTrial
     EXPECT_TRUE(messages.Shown().back().contains("Informe a data de Referência!!!"));
 }
 
+// The demo's reserve of 1,800.00 of 8 June on a sheet of consumables, 1,200.00 of it committed on 15 June, and the
+// 'RD' commitment of 900.00 of that day, released on 16 November.
+TEST_F(BalanceteFinanceiroTest, TheFollowUpShowsTheReserveWhatWasDrawnOnItAndTheReserveCommitment) {
+    const int ficha = Scalar("SELECT FICHA FROM RESERVA").Int();
+    const auto daFicha = [&](QDate dia) -> std::optional<Row> {
+        for (const Row& linha : CarregaAcompanhamento(Dm(), dia, {}, Entidades::Uma(1)))
+            if (linha.Int("FICHA") == ficha)
+                return linha;
+        return std::nullopt;
+    };
+    const std::optional<Row> junho = daFicha(QDate(2020, 6, 30));
+    ASSERT_TRUE(junho);
+    EXPECT_EQ(junho->Money("RESERVA"), 1'800_brl);
+    EXPECT_EQ(junho->Money("RESERVAEMP"), 1'200_brl);
+    EXPECT_EQ(junho->Money("EMPENHORD"), 900_brl);
+    const std::optional<Row> dezembro = daFicha(QDate(2020, 12, 31));
+    ASSERT_TRUE(dezembro);
+    EXPECT_EQ(dezembro->Money("EMPENHORD"), 0_brl);
+}
+
+// On the demo books, whose events post the suite's own journal beside the court's.
 class AnaliseDaExecucaoTest : public ::test::SmallBooksTest {
 protected:
-    void SetUp() override {
-        const struct {
-            const char* conta;
-            const char* natureza;
-        } contas[] = {{"111101", "D"}, {"241101", "C"}, {"242101", "C"}, {"351101", "D"}, {"361101", "C"},
-                      {"391101", "C"}, {"451101", "D"}, {"461101", "C"}, {"491101", "C"}, {"151101", "D"},
-                      {"153101", "C"}, {"161101", "C"}, {"163101", "D"}, {"325101", "C"}, {"132101", "D"},
-                      {"142101", "C"}, {"321102", "C"}, {"321104", "C"}, {"321105", "C"}};
-        for (const auto& conta : contas)
-            Execute("UPDATE OR INSERT INTO CONPLA_ZUVA (EMPRESA, BALCO, TITCO, D_C) VALUES (1, :b, :t, :d) "
-                    "MATCHING (EMPRESA, BALCO)",
-                    {{"b", conta.conta}, {"t", QString("CONTA ") + conta.conta}, {"d", conta.natureza}});
-        // Every account that a closing posts to is in the journal, so that it has a line of its own.
-        const struct {
-            const char* dia;
-            const char* debito;
-            const char* credito;
-            int valor;
-            int ie;
-        } partidas[] = {{"2020-01-01", "111101", "241101", 1000, 1}, {"2020-01-01", "351101", "361101", 100, 1},
-                        {"2020-01-01", "391101", "451101", 0, 1},    {"2020-01-01", "461101", "132101", 0, 1},
-                        {"2020-01-01", "142101", "321102", 0, 1},    {"2020-01-01", "321104", "321105", 0, 1},
-                        {"2020-03-01", "111101", "491101", 300, 1},  {"2020-03-10", "151101", "153101", 800, 1},
-                        {"2020-06-01", "163101", "161101", 600, 1},  {"2020-06-02", "111101", "325101", 400, 1},
-                        {"2020-06-03", "111101", "242101", 250, 1},  {"2020-12-31", "111101", "241101", 5, 34}};
-        for (const auto& partida : partidas)
-            for (const auto& [conta, debito] : {std::pair{partida.debito, true}, std::pair{partida.credito, false}})
-                Execute("INSERT INTO CONDIA (EMPRESA, BALCO, DATAE, DEBIT, CREDI, IE) VALUES (1, :b, :d, :x, :y, :ie)",
-                        {{"b", conta},
-                         {"d", QDate::fromString(partida.dia, Qt::ISODate)},
-                         {"x", debito ? partida.valor : 0},
-                         {"y", debito ? 0 : partida.valor},
-                         {"ie", partida.ie}});
-    }
     Table Carrega(int mes) { return CarregaAnaliseDaExecucao(Dm(), ContextoDe(Dm(), EscolhasDoMes(mes, 1))); }
     static const Row* Linha(const Table& linhas, const QString& balco) {
         for (const Row& linha : linhas)
@@ -221,41 +208,61 @@ protected:
                 return &linha;
         return nullptr;
     }
+    static Currency Saldo(const Table& linhas, const QString& balco) {
+        const Row* linha = Linha(linhas, balco);
+        return linha ? linha->Money("DEVSAL") + linha->Money("CRESAL") : Currency();
+    }
 };
 
-// Each month's closing keeps the debits equal to the credits; December closes the budget, the result and the
-// financial accounts to zero; the journal is read, never written.
+// Each month's closing keeps the debits equal to the credits and leaves nothing in the period's result; December
+// closes the budget, the year's payables and the committed funds to zero; the journal is read, never written.
 TEST_F(AnaliseDaExecucaoTest, TheClosingsBalanceAndDecemberClosesTheAccountsToZero) {
     const QString diario = "SELECT COUNT(*) || '/' || SUM(DEBIT) || '/' || SUM(CREDI) FROM CONDIA";
     const QString antes = Lines(diario).first();
     for (int mes = 1; mes <= 11; ++mes) {
         const Table linhas = Carrega(mes);
+        EXPECT_FALSE(Soma(linhas, "T_DEVMOV").IsZero()) << "month " << mes;
         EXPECT_EQ(Soma(linhas, "T_DEVMOV"), Soma(linhas, "T_CREMOV")) << "month " << mes;
+        ASSERT_NE(Linha(linhas, "491101"), nullptr);
+        EXPECT_EQ(Saldo(linhas, "491101"), 0_brl) << "month " << mes;
     }
-    const Table marco = Carrega(3);
-    // The revenue of March closes through 491101 into the patrimonial result.
-    EXPECT_EQ(Linha(marco, "491101")->Money("DEVMOV"), 300_brl);
-    EXPECT_EQ(Linha(marco, "491101")->Money("CRESAL"), 0_brl);
 
     const Table dezembro = Carrega(12);
-    for (const char* conta : {"325101", "242101", "151101", "161101"}) {
+    for (const char* conta : {"325101", "242101", "151101", "152101", "161101", "162101", "153101", "163101"}) {
         ASSERT_NE(Linha(dezembro, conta), nullptr) << conta;
-        EXPECT_EQ(Linha(dezembro, conta)->Money("DEVSAL") + Linha(dezembro, conta)->Money("CRESAL"), 0_brl) << conta;
+        EXPECT_EQ(Saldo(dezembro, conta), 0_brl) << conta;
     }
-    // The journal's own year-end closing gives way to the simulated one.
-    EXPECT_EQ(Linha(dezembro, "241101")->Money("CREMOV"), 250_brl);
+    // The year's payables move to the carried commitments, the committed funds to the available ones.
+    const QString ate =
+        "SELECT SUM(CREDI - DEBIT) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = :b AND IE NOT IN (34, 35, 36)";
+    EXPECT_EQ(Linha(dezembro, "325101")->Money("DEVMOV"),
+              Scalar("SELECT SUM(DEBIT) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = '325101' AND IE NOT IN (34, 35, 36) "
+                     "AND DATAE >= '2020-12-01'")
+                      .Money() +
+                  Scalar(ate, {{"b", "325101"}}).Money());
+    EXPECT_EQ(Linha(dezembro, "241101")->Money("CREMOV"),
+              Scalar("SELECT SUM(CREDI) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = '241101' AND IE NOT IN (34, 35, 36) "
+                     "AND DATAE >= '2020-12-01'")
+                      .Money() +
+                  Scalar(ate, {{"b", "242101"}}).Money());
     EXPECT_EQ(Lines(diario).first(), antes);
 }
 
 // In January the opening is the previous balance and no movement; a line that holds others stays out of the total.
 TEST_F(AnaliseDaExecucaoTest, JanuaryOpensWithTheFirstDayAndTotalsCountEachAmountOnce) {
     const Table janeiro = Carrega(1);
-    const Row* caixa = Linha(janeiro, "111101");
-    ASSERT_NE(caixa, nullptr);
-    const QString caixaAte = "SELECT SUM(%1) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = '111101' AND IE <> 35 AND %2";
-    EXPECT_EQ(caixa->Money("DEVANT"), Scalar(caixaAte.arg("DEBIT - CREDI", "DATAE <= '2020-01-01'")));
-    EXPECT_EQ(caixa->Money("DEVMOV"),
-              Scalar(caixaAte.arg("DEBIT", "DATAE BETWEEN '2020-01-02' AND '2020-01-31'")).Money());
+    const QString contaAte = "SELECT SUM(%1) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = :b AND IE <> 35 AND %2";
+    for (const char* conta : {"311201", "351101"}) {
+        const Row* linha = Linha(janeiro, conta);
+        ASSERT_NE(linha, nullptr) << conta;
+        EXPECT_FALSE(linha->Money("DEVANT").IsZero()) << conta;
+        EXPECT_EQ(linha->Money("DEVANT"),
+                  Scalar(contaAte.arg("DEBIT - CREDI", "DATAE <= '2020-01-01'"), {{"b", conta}}));
+        EXPECT_EQ(linha->Money("DEVMOV"),
+                  Scalar(contaAte.arg("DEBIT", "DATAE BETWEEN '2020-01-02' AND '2020-01-31'"), {{"b", conta}}).Money());
+    }
+    // The opening of 1 January is what the monthly closing weighs the result against.
+    EXPECT_FALSE(Linha(janeiro, "361101")->Money("CREANT").IsZero());
     for (const Row& linha : janeiro)
         if (!linha.Bool("TOTALIZA")) {
             EXPECT_TRUE(linha.Text("BALCO").size() > 1 && linha.Text("BALCO").size() < 6)
@@ -264,6 +271,7 @@ TEST_F(AnaliseDaExecucaoTest, JanuaryOpensWithTheFirstDayAndTotalsCountEachAmoun
 
     ImprimeAnaliseDaExecucao(Dm(), ContextoDe(Dm(), EscolhasDoMes(3, 1)));
     EXPECT_TRUE(::test::Prints(printed.Last(), "TOTAL DO SISTEMA"));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "Variações ativas e passivas"));
 }
 
 } // namespace

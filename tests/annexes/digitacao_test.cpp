@@ -20,6 +20,31 @@ TEST(Digitacao, TheTypedItemsHaveTheirFormsAndMonthsKeepTwoDigits) {
     EXPECT_EQ(MesComDoisDigitos(" "), "");
 }
 
+// Each list shows its columns in the order and under the titles that the users know, and the fields are captioned
+// apart from the titles where the two differ.
+TEST(Digitacao, TheListsAndFieldsCarryTheirOwnTitles) {
+    const auto titulos = [](int item) {
+        QStringList titulos;
+        for (const TableColumn& coluna : FormularioDoItem(item)->grade)
+            titulos << coluna.field + "=" + coluna.caption.value_or(coluna.field);
+        return titulos.join(' ');
+    };
+    const auto legenda = [](int item, const char* campo) {
+        for (const CampoDigitado& digitado : FormularioDoItem(item)->campos) {
+            if (QString(digitado.campo) == campo)
+                return QString(digitado.legenda);
+        }
+        return QString();
+    };
+    EXPECT_EQ(titulos(27), "ENTIDADE=Entidade MES=Mês ANO=Ano PROCESSO=Processo PROCESSO_TCE=Processo TCE/MT");
+    EXPECT_EQ(legenda(27, "PROCESSO_TCE"), "Processo TCE");
+    EXPECT_TRUE(titulos(29).startsWith("MES=Mês ENTIDADE=Ent. ANO=Ano VL_PROV=Proventos e Pensões")) << titulos(29);
+    EXPECT_EQ(legenda(29, "VL_PROV"), "Prov./Pensões");
+    EXPECT_EQ(FormularioDoItem(28)->grade.size(), 15u);
+    EXPECT_EQ(FormularioDoItem(28)->grade[3].caption, "Contrib. Serv. Prefeitura");
+    EXPECT_EQ(legenda(28, "VALOR_SERV_PRF"), "Contrib. Servidores da Prefeitura");
+}
+
 class Digitados : public ::test::SmallBooksTest {
 protected:
     // The message of the first check that the row fails, or nothing.

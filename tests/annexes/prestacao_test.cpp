@@ -1,5 +1,6 @@
 #include "annexes/despacho.h"
 #include "annexes/frame/moldura.h"
+#include "annexes/prestacao/balancete_financeiro.h"
 #include "annexes/prestacao/subanexos.h"
 #include "demo/events.h"
 #include "tests/annexes/support.h"
@@ -289,6 +290,26 @@ TEST_F(Subanexos, TheBankAccountsAtThePeriodEnd) {
     const report::Document& impresso = Imprime(Do(25, 3, 2));
     EXPECT_EQ(::test::LineWith(impresso, "Movimento"), "001|1234|5678-9|Movimento|700,00|0,00|600,00");
     EXPECT_EQ(::test::LineWith(impresso, "Saldo Total:"), "Saldo Total:|700,00|5.000,00|5.600,00");
+}
+
+// On the demo's books, where every bank account has a reconciled balance, the bank accounts hold what annex I carries
+// to the next month in everything but cash.
+TEST_F(Subanexos, TheBankAccountsHoldAnnexIsBalancesButCash) {
+    const auto valor = [](const Row& linha, const QString& campo) {
+        return linha.IsNull(campo) ? Currency() : linha.Money(campo);
+    };
+    for (const auto& [mes, empresa] : {std::pair{3, 1}, std::pair{12, 1}, std::pair{12, 0}}) {
+        Currency contas;
+        for (const Row& conta : Carrega(Do(25, mes, empresa), Subanexo::XXVIII))
+            contas += valor(conta, "DISPONIVEL") + valor(conta, "APLICACAO");
+        const Table saldos =
+            CarregaBalanceteFinanceiroDoMes(Dm(), ContextoDe(Dm(), EscolhasDoMes(mes, empresa))).despesas;
+        Currency semCaixa;
+        for (int i = saldos.RowCount() - 5; i < saldos.RowCount(); ++i)
+            semCaixa += valor(saldos[i], "MES");
+        EXPECT_FALSE(contas.IsZero()) << mes << " " << empresa;
+        EXPECT_EQ(contas, semCaixa) << mes << " " << empresa;
+    }
 }
 
 // A contract signed in the month prints once, and again with each amendment registered in it; the amendments' list

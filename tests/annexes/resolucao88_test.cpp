@@ -237,5 +237,110 @@ TEST_F(Resolucao88Test, TheCommitmentSearchNarrowsByWhatWasFilled) {
     EXPECT_EQ(quantos({.licitacao = "      /  "}), todos);
 }
 
+// On the demo books as they are: the adhesion contract 0881/20 of 24,000.00, amended by 2,400.00 in May and 1,200.00
+// in July; the public call 000092/19, whose one contract 0882/20 was committed, invoiced and paid whole at 7,500.00
+// with 112.50 of income tax, 375.00 of ISS and 825.00 of INSS withheld; and contract 0883/20 of the other call,
+// committed at 6,000.00, annulled by 1,000.00 and liquidated at 5,000.00 on two invoices of 3,000.00 and 2,000.00.
+class Resolucao88NosLivrosTest : public ::test::SmallBooksTest {
+protected:
+    static Currency Soma(const Table& linhas, const char* campo) {
+        Currency total;
+        for (const Row& linha : linhas)
+            total += linha.Money(campo);
+        return total;
+    }
+};
+
+TEST_F(Resolucao88NosLivrosTest, TheAdhesionContractsLastValueIsItsValueWithItsAmendments) {
+    const QString contrato = Lines("SELECT A.CODIGO FROM CONTRATOS A JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC "
+                                   "JOIN CADLIC C ON C.NUMLIC = L.NUMLIC WHERE C.CARONA = 'S' ORDER BY A.CODIGO")
+                                 .first();
+    EXPECT_EQ(contrato, "0881/20");
+    const SubanexoII ii = CarregaSubanexoII(Dm(), contrato);
+    ASSERT_EQ(ii.aditivos.RowCount(), 2);
+    const Currency atualizado = ii.aditivos[1].Money("VALOR_ATUAL");
+    EXPECT_EQ(atualizado, 27'600_brl);
+    const Table i = CarregaSubanexoI(Dm(), {.contrato = contrato});
+    ASSERT_FALSE(i.IsEmpty());
+    EXPECT_EQ(i[0].Money("VALCON") + i[0].Money("VALOR_ADITADO"), atualizado);
+    EXPECT_EQ(Lines("SELECT TIPO FROM CONTRATOS_RESPONSAVEL WHERE NUMERO = '0881/20'"), QStringList{"F"});
+}
+
+TEST_F(Resolucao88NosLivrosTest, SubAnnexesIAndIXGiveTheSameTotalsForTheCredentialedContract) {
+    const Table i = CarregaSubanexoI(Dm(), {.contrato = "0882/20"});
+    const Table ix = CarregaSubanexoIX(Dm(), "000092/19");
+    ASSERT_FALSE(ix.IsEmpty());
+    const struct {
+        const char* i;
+        const char* ix;
+        Currency esperado;
+    } totais[] = {{"T_EMPENHO", "VALOR_EMPENHO", 7'500_brl},
+                  {"T_NF", "T_NOTA", 7'500_brl},
+                  {"T_OP", "T_PAGO", 7'500_brl},
+                  {"T_IRRF", "T_IR", 112.50_brl},
+                  {"T_ISS", "T_ISS", 375_brl},
+                  {"T_INSS", "T_INSS", 825_brl}};
+    for (const auto& total : totais) {
+        EXPECT_EQ(Soma(i, total.i), total.esperado) << total.i;
+        EXPECT_EQ(Soma(ix, total.ix), total.esperado) << total.ix;
+    }
+}
+
+TEST_F(Resolucao88NosLivrosTest, TwoInvoicesAndAnAnnulmentEnterSubAnnexIOnce) {
+    const Table i = CarregaSubanexoI(Dm(), {.contrato = "0883/20"});
+    ASSERT_GE(i.RowCount(), 2);
+    EXPECT_EQ(Soma(i, "T_EMPENHO"), 5'000_brl);
+    EXPECT_EQ(Soma(i, "T_NF"), 5'000_brl);
+    EXPECT_EQ(Soma(i, "T_OP"), 5'000_brl);
+}
+
+// The first advance of the books, of 1,500.00 paid by cheque on 3 February against its receipt, with its accounts
+// rendered on 4 March.
+TEST_F(Resolucao88NosLivrosTest, SubAnnexVIIIShowsTheAdvancesDocumentAndCheque) {
+    const int pkemp = Scalar("SELECT MIN(PKEMP) FROM DESPES WHERE TPEM = 'AD'").Int();
+    const SubanexoVIII viii = CarregaSubanexoVIII(Dm(), pkemp);
+    ASSERT_EQ(viii.adiantamento.RowCount(), 1);
+    EXPECT_EQ(viii.adiantamento[0].Money("VALOR"), 1'500_brl);
+    EXPECT_EQ(viii.adiantamento[0].Date("DTPRESTACAO"), QDate(2020, 3, 4));
+    ASSERT_EQ(viii.documentos.RowCount(), 1);
+    EXPECT_EQ(viii.documentos[0].Text("DOCUMENTO"),
+              Scalar("SELECT NUMDOC FROM VIEWLIQ_DOCFISCAL WHERE PKEMP = :p", {{"p", pkemp}}).Text());
+    EXPECT_EQ(
+        viii.documentos[0].Text("CHEQUE"),
+        Scalar("SELECT C.CHEQN FROM CHEQORD C JOIN SUBORD S ON S.ORDPG = C.ORDPG WHERE S.PKEMP = :p", {{"p", pkemp}})
+            .Text());
+    EXPECT_EQ(viii.documentos[0].Money("VALORDOCUMENTO"), 1'500_brl);
+    EXPECT_EQ(viii.documentos[0].Money("VALOR_CHEQUE"), 1'500_brl);
+}
+
+// Contract 0885/19: a commitment of 4 November 2019, of 10,000.00, 6,000.00 of it paid that month and the rest
+// carried into 2020 under the same number and date; and 8,000.00 committed again on 3 February 2020. Read from the
+// books of both years, the carried commitment prints once, as the commitment of 2019, and the totals are both years'.
+TEST_F(Resolucao88NosLivrosTest, SubAnnexIFollowsTheContractThroughBothYears) {
+    const Table i = CarregaSubanexoI(Dm(), {.contrato = "0885/19"});
+    const int carregado =
+        Scalar("SELECT NEMPG FROM DESPES WHERE CONTRATO = '0885/19' AND ANO_RESTO = '2019' AND VADEM > 0").Int();
+    Currency comprometido;
+    int vezes = 0;
+    for (const Row& linha : i) {
+        comprometido += linha.Money("T_EMPENHO");
+        if (linha.Int("CODEMP") == carregado && linha.Date("DATEMP") == QDate(2019, 11, 4) &&
+            linha.Bool("IMPRIME_EMPENHO")) {
+            ++vezes;
+            EXPECT_EQ(linha.Money("VALEMP"), 10'000_brl);
+        }
+    }
+    EXPECT_EQ(vezes, 1);
+    // 10,000.00 of 2019 and 8,000.00 of 2020, less what 2020 cancelled of the carried commitment; paid, the 6,000.00 of
+    // 2019 and what 2020 paid of the contract's commitments (the carried one's fate is the carried commitments').
+    const QString doContrato = "SELECT PKEMP FROM DESPES WHERE CONTRATO = '0885/19'";
+    const Currency cancelado =
+        -Scalar("SELECT COALESCE(SUM(VADEM), 0) FROM DESPES WHERE CONTRATO = '0885/19' AND VADEM < 0").Money();
+    const Currency pagoEm2020 =
+        Scalar("SELECT COALESCE(SUM(VALOR), 0) FROM RATEIO_PAGAMENTO WHERE PKEMP IN (" + doContrato + ")").Money();
+    EXPECT_EQ(comprometido, 18'000_brl - cancelado);
+    EXPECT_EQ(Soma(i, "T_OP"), 6'000_brl + pagoEm2020);
+}
+
 } // namespace
 } // namespace annexes

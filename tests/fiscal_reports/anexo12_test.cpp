@@ -500,6 +500,44 @@ TEST_F(Anexo12Test, Em2019OLayoutAntigoNumeraOsRestosEASegundaParte) {
     EXPECT_THAT(Db(2019).Scalar("SELECT DESCRICAO FROM ANEXO_RREO_12 WHERE CODIGO = 51", {}).Text().toStdString(),
                 HasSubstr("[VI(h) - (15 x IIIb)/100]"));
 
+    // Line 45: the year's own-source health commitments left unprocessed, less what the own sources' bank accounts
+    // hold beyond the processed ones, read straight.
+    const QString proprias = "(D.FONTE_STN LIKE '1.211%' OR (D.FONTE_STN LIKE '1.001%' AND D.TIPO_MSC = 'SD'))";
+    const auto aPagar = [&](const char* coluna) {
+        return Db(2019)
+            .Scalar(QString("SELECT SUM(A.%1) FROM CALCULA_APAGAR('2019-12-31') A JOIN DESDIS D ON D.FICHA = A.FICHA "
+                            "JOIN DESPES E ON E.PKEMP = A.PKEMP WHERE D.EXTRA = 'N' AND D.CFPRO LIKE '10%' AND "
+                            "EXTRACT(YEAR FROM E.DATAE) = 2019 AND %2")
+                        .arg(coluna, proprias),
+                    {})
+            .Money();
+    };
+    const Currency banco = Db(2019)
+                               .Scalar(QString("SELECT SUM(O.CREDI - O.DEBIT) FROM ORDCAI O JOIN DESCON_DETALHE D ON "
+                                               "D.CONTAD = O.CONTAD AND D.CONTA = O.CONTA JOIN DESCON C ON "
+                                               "C.CONTA = D.CONTA WHERE O.DTLAN <= '2019-12-31' AND %1")
+                                           .arg(proprias),
+                                       {})
+                               .Money();
+    ASSERT_TRUE(banco.IsPositive());
+    const Currency empenhos = aPagar("NPROCESSADO");
+    const Currency caixa = banco - aPagar("PROCESSADO");
+    const Currency semCaixa = empenhos > caixa ? (caixa.IsPositive() ? empenhos - caixa : empenhos) : Currency();
+    EXPECT_EQ(linha(45, "DEMP_ACUMULADA"), semCaixa);
+    EXPECT_EQ(linha(45, "RP_NAO_PROCESSADO"), semCaixa);
+
+    // Outside 2020 and 2021 line 64 is the closed year's line 63, and 2019 has no closed year to ask: 0, whatever
+    // value was given for it.
+    TDM_RREO_ANEXO12 auxiliar(Dm(), livros2019,
+                              {.inicio = QDate(2019, 1, 1),
+                               .fim = QDate(2019, 12, 31),
+                               .apaga = true,
+                               .controleTotalRestosAnoAnterior = 10_brl},
+                              progress);
+    ASSERT_TRUE(auxiliar.CALCULA_ANEXO12(false, true));
+    auxiliar.calculaTotalRestosNegativos();
+    EXPECT_EQ(auxiliar.Linhas()->Acha(64)->Money("VALOR"), Currency());
+
     TDM_RREO_ANEXO12 quinto(Dm(), livros2019,
                             {.inicio = QDate(2019, 1, 1), .fim = QDate(2019, 10, 31), .bimestre = 5, .apaga = true},
                             progress);
@@ -511,6 +549,17 @@ TEST_F(Anexo12Test, Em2019OLayoutAntigoNumeraOsRestosEASegundaParte) {
                 HasSubstr("(VI(i) / IIIb x 100)6"));
     EXPECT_TRUE(test::Prints(printed.Last(), "RREO – ANEXO 12 (LC 141/2012, art. 35)"));
     EXPECT_TRUE(test::Prints(printed.Last(), "EXECUÇÃO DOS RESTOS A PAGAR NÃO PROCESSADOS"));
+    // The seven notes stay together on one page.
+    const auto paginaCom = [&](const QString& texto) {
+        const std::vector<report::Page>& paginas = printed.Last().pages;
+        for (size_t pagina = 0; pagina < paginas.size(); ++pagina) {
+            if (!test::PageLines(paginas[pagina]).filter(texto).isEmpty())
+                return static_cast<int>(pagina);
+        }
+        return -1;
+    };
+    EXPECT_NE(paginaCom("1) Essa linha apresentará valor"), -1);
+    EXPECT_EQ(paginaCom("1) Essa linha apresentará valor"), paginaCom("7) Essa coluna poderá ser apresentada"));
 }
 
 // Goiás's own layout keeps the earlier lines in 2020, with its source groups, the commitment's own CATEC and the
@@ -665,6 +714,53 @@ TEST_F(Anexo12Test, ImprimeAsSecoesComNotaEErrata) {
     ASSERT_FALSE(total.empty());
     EXPECT_EQ(total.front(), Linha(106, "DOT_INICIAL"));
     EXPECT_THAT(messages.Shown(), testing::IsEmpty());
+
+    // Without them the print goes on, and the user is informed of both.
+    Execute("DELETE FROM LC101_NOTA WHERE ANEXO LIKE 'ANEXO XII -%'");
+    Execute("DELETE FROM PPA_LDO_NOTA WHERE ANEXO LIKE 'ANEXO XII -%'");
+    OpcoesDoAnexo12 opcoes = Sexto();
+    opcoes.notaExplicativa = opcoes.errata = true;
+    TDM_RREO_ANEXO12 semNotas(Dm(), Dm().Conexao(), opcoes, progress);
+    ASSERT_TRUE(semNotas.CALCULA_ANEXO12(true, false));
+    EXPECT_THAT(messages.Shown(MessageKind::Information),
+                testing::ElementsAre("Nota Explicativa não cadastrada no menu Relatórios -> Nota Explicativa",
+                                     "Errata não cadastrada no menu Relatórios -> Cadastro de Errata"));
+    EXPECT_FALSE(test::Prints(printed.Last(), "Republicado para incluir as transferências do SUS."));
+}
+
+// Without the fifth signer the fourth moves away from the second row's left place, leaving no empty signature line;
+// with it, the two share the second row.
+TEST_F(Anexo12Test, SemOQuintoAssinanteOQuartoMuda) {
+    // The strip that prints a text, and where its cell begins.
+    const auto achaCaixa = [](const report::Document& documento,
+                              const QString& texto) -> std::pair<const report::Strip*, std::optional<float>> {
+        for (const report::Page& pagina : documento.pages)
+            for (const report::Strip& faixa : pagina.strips)
+                for (const report::Box& caixa : faixa.boxes)
+                    if (caixa.text == texto)
+                        return {&faixa, caixa.left};
+        return {nullptr, std::nullopt};
+    };
+    for (const char* quinto : {"N", "S"}) {
+        SCOPED_TRACE(quinto);
+        Execute("UPDATE PARAMRELATORIO SET ASSINA5 = :quinto", {{"quinto", quinto}});
+        TDM_RREO_ANEXO12 modulo(Dm(), Dm().Conexao(), Sexto(), progress);
+        ASSERT_TRUE(modulo.CALCULA_ANEXO12(true, false)) << messages.Shown().join('\n').toStdString();
+        const report::Document& documento = printed.Last();
+        const auto [faixa, quarto] = achaCaixa(documento, "Paulo Henrique Sá");
+        const std::optional<float> segundo = achaCaixa(documento, "Marcos Vieira Lima").second;
+        ASSERT_TRUE(quarto && segundo);
+        if (quinto == QString("N")) {
+            EXPECT_EQ(*quarto, *segundo);
+            EXPECT_FALSE(achaCaixa(documento, "Lúcia Ferraz").second);
+            // No signature line over an empty place beside the fourth.
+            for (const report::Box& caixa : faixa->boxes)
+                EXPECT_FALSE(caixa.borders.top && caixa.text.isEmpty());
+        } else {
+            EXPECT_LT(*quarto, *segundo);
+            EXPECT_TRUE(achaCaixa(documento, "Lúcia Ferraz").second);
+        }
+    }
 }
 
 } // namespace

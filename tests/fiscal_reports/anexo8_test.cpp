@@ -3,7 +3,9 @@
 #include "fiscal_reports/rreo8/anexo8.h"
 
 #include "demo/events.h"
+#include "fiscal_reports/rreo12/anexo12.h"
 #include "platform/base/error.h"
+#include "tests/support/pages.h"
 #include "tests/support/suite.h"
 
 namespace fiscal_reports::rreo8 {
@@ -89,8 +91,28 @@ TEST_F(Anexo8Test, ConcordaComOsLivrosLidosDiretamente) {
     EXPECT_NE(saldo("_.11[2-7]%"), Currency());
     EXPECT_NE(Linha(114, "FUNDEB"), Currency());
     EXPECT_NE(Linha(111, "FUNDEB"), Currency());
+    EXPECT_EQ(Linha(112, "FUNDEB"), 62.15_brl); // the salário-família paid, 186.40, less the 124.25 recovered
+    // Last year's FUNDEB pays 980.60 of salaries in March, from the detail of its previous-exercise source.
+    EXPECT_EQ(Linha(69, "VALOR"), 980.60_brl);
     EXPECT_EQ(Linha(115, "FUNDEB") - Linha(114, "FUNDEB"), saldo("_.11[2-7]%"));
     EXPECT_EQ(Linha(115, "SALARIO_EDUCACAO") - Linha(114, "SALARIO_EDUCACAO"), saldo("_.120%"));
+}
+
+// The health annex takes its base from the same taxes and transfers, without the FPM's 1 % shares of lines 15 and
+// 16 and without the IOF-ouro of line 22.
+TEST_F(Anexo8Test, ABaseDaSaudeEAReceitaDeImpostosSemOsRepassesQueElaNaoConta) {
+    ASSERT_TRUE(Calcula()) << messages.Shown().join('\n').toStdString();
+    rreo12::TDM_RREO_ANEXO12 saude(Dm(), Dm().Conexao(),
+                                   {.inicio = Day(1, 1), .fim = Day(31, 12), .bimestre = 6, .apaga = true}, progress);
+    ASSERT_TRUE(saude.CALCULA_ANEXO12(false, false)) << messages.Shown().join('\n').toStdString();
+    for (const char* coluna : {"DOT_INICIAL", "DOT_ATUAL", "ACUMULADA"}) {
+        const Currency base = Scalar(QString("SELECT %1 FROM ANEXO_RREO_12 WHERE BIMESTRE = '6' AND LAYOUT_STN = 'S' "
+                                             "AND CODIGO = 21")
+                                         .arg(coluna))
+                                  .Money();
+        EXPECT_NE(base, Currency()) << coluna;
+        EXPECT_EQ(Linha(23, coluna) - Linha(15, coluna) - Linha(16, coluna) - Linha(22, coluna), base) << coluna;
+    }
 }
 
 struct Variante {
@@ -195,6 +217,22 @@ TEST_F(Anexo8Test, AntesDoSextoBimestreNaoHaRestosNaoProcessados) {
                   Scalar("SELECT VALOR FROM ANEXO_RREO_08 WHERE BIMESTRE = '2' AND CODIGO = 63").Money());
 }
 
+// GO's court layout "N" counts committed expense and the unprocessed payables at every bimester; any other layout
+// of GO, which builds the same lines, only at the sixth. In April the demo has liquidated all it committed, but
+// for a FUNDEB commitment of 500.00.
+TEST_F(Anexo8Test, EmGoiasOLayoutNContaOEmpenhadoEmTodoBimestre) {
+    Execute("UPDATE CADCLI SET EST = 'GO'");
+    demo::Books books(Db());
+    Empenhar(books, {Day(10, 4), books.Despesa(5, "3.1.90.11", "118000"), 500_brl});
+    const auto naoProcessados = [&](const char* layout) {
+        EXPECT_TRUE(Calcula({.layout = layout, .fim = Day(30, 4), .bimestre = 2}, true));
+        EXPECT_EQ(modulo_->Linhas()->Tabela().RowCount(), 119) << layout;
+        return modulo_->Linhas()->Tabela().Find({{"CODIGO", 56}})->Money("RP_NAO_PROCESSADO");
+    };
+    EXPECT_EQ(naoProcessados("N"), 500_brl);
+    EXPECT_EQ(naoProcessados("G"), Currency());
+}
+
 // The listing of an education line holds the commitments that the line counts.
 TEST_F(Anexo8Test, AListagemDeUmaLinhaTrazSeusEmpenhos) {
     const auto empenhos = [&](int linha, QDate fim) {
@@ -220,6 +258,34 @@ TEST_F(Anexo8Test, AListagemDeUmaLinhaTrazSeusEmpenhos) {
     EXPECT_EQ(std::ranges::count(emDezembro, devido.pkemp), 1);
     EXPECT_EQ(std::ranges::count(empenhos(3, Day(30, 11)), devido.pkemp), 0);
     EXPECT_THROW(TDM_RREO_ANEXO8::RETORNA_ENSINO(6, Day(31, 12)), Error);
+}
+
+// The print of the stored rows, with the demo's note and errata; without them the user is told, as information.
+TEST_F(Anexo8Test, ImprimeComNotaEErrataOuDizQueFaltam) {
+    OpcoesDoAnexo8 opcoes{.fim = Day(31, 12),
+                          .bimestre = 6,
+                          .apaga = true,
+                          .bimestreReferencia = "6º",
+                          .notaExplicativa = true,
+                          .errata = true};
+    ASSERT_TRUE(Calcula(opcoes));
+    modulo_->IMPRIMIR();
+    for (const char* texto : {"PERIODO: Janeiro a Dezembro 2020/BIMESTRE 6º", "JAN A DEZ (b)",
+                              "CANCELADO EM '2020' (j)", "CONTROLE DA UTILIZAÇÃO DE RECURSOS NO EXERCÍCIO SUBSEQÜENTE",
+                              "As creches e a pré-escola passaram a ser custeadas pelo FUNDEB.",
+                              "Republicado para incluir o ensino médio."})
+        EXPECT_TRUE(test::Prints(printed.Last(), texto)) << texto;
+    EXPECT_EQ(test::AmountsWith(printed.Last(), "34- CANCELAMENTO, NO EXERCÍCIO").front(), Linha(90, "VALOR"));
+    EXPECT_THAT(messages.Shown(), testing::IsEmpty());
+
+    Execute("DELETE FROM LC101_NOTA");
+    Execute("DELETE FROM PPA_LDO_NOTA");
+    ASSERT_TRUE(Calcula(opcoes));
+    modulo_->IMPRIMIR();
+    EXPECT_THAT(messages.Shown(MessageKind::Information),
+                testing::UnorderedElementsAre("Nota Explicativa não cadastrada no menu Relatórios -> Nota Explicativa",
+                                              "Errata não cadastrada no menu Relatórios -> Cadastro de Errata"));
+    EXPECT_FALSE(test::Prints(printed.Last(), "Republicado para incluir o ensino médio."));
 }
 
 TEST_F(Anexo8Test, RecusaUmBimestreForaDe1a6) {

@@ -356,6 +356,18 @@ TEST_F(AnexoRgf1Test, ATrajetoriaSegueOExcessoPorTresQuadrimestres) {
                                                             texto(terco.Rounded()), texto((abril - terco).Rounded()))));
     EXPECT_TRUE(test::Prints(printed.Last(), "TRAJETÓRIA DE RETORNO AO LIMITE DA DESPESA TOTAL COM PESSOAL"));
     EXPECT_TRUE(test::Prints(printed.Last(), "1º Quadrimestre"));
+    // Its percentages stand at the right of their columns, as the annex's amounts do.
+    const auto alinhamento = [&](const QString& texto) {
+        for (const report::Page& pagina : printed.Last().pages)
+            for (const report::Strip& faixa : pagina.strips)
+                for (const report::Box& celula : faixa.boxes)
+                    if (celula.text == texto)
+                        return celula.alignment;
+        ADD_FAILURE() << "não impresso: " << texto.toStdString();
+        return report::Alignment::Justify;
+    };
+    EXPECT_EQ(alinhamento(texto(abril)), report::Alignment::Right);
+    EXPECT_EQ(alinhamento(texto(excesso.Rounded())), report::Alignment::Right);
 
     planta(8, 29'500'000);
     ASSERT_TRUE(Calcula({.mes = 8}, true, false, true));

@@ -120,6 +120,9 @@ TEST_F(EstadosAnexo3Test, PiauiPedeOsVinculosEDeduzOsProgramasDeSaude) {
 
 TEST_F(EstadosAnexo3Test, SaoPauloTemLinhasPropriasSemPrevisao) {
     Execute("UPDATE CADCLI SET EST = 'SP'");
+    // A FUNDEB receipt that names no reduced sheet is no deduction of São Paulo's.
+    Execute("UPDATE RECEIT SET FICHADEDUZ = NULL WHERE EXTRACT(MONTH FROM DTLAN) <= 6 AND FICHA IN (SELECT FICHA "
+            "FROM RECDIS WHERE CODRE LIKE '95%' OR CODRE LIKE '97%')");
     ASSERT_TRUE(Calcula("N")) << messages.Shown().join('\n').toStdString();
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_03 WHERE LAYOUT_STN = 'N'"), 20);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_03 WHERE LAYOUT_STN = 'N' AND DOT_ATUAL <> 0"), 0);
@@ -127,7 +130,13 @@ TEST_F(EstadosAnexo3Test, SaoPauloTemLinhasPropriasSemPrevisao) {
     EXPECT_NE(Linha("N", 2), Currency());
     EXPECT_EQ(Linha("N", 3), Linha("S", 8));
     EXPECT_EQ(Linha("N", 11), Linha("S", 26));
-    EXPECT_EQ(Linha("N", 14), Linha("S", 28));
+    const Currency fundebDeduzido = Scalar("SELECT SUM(Z.VAREC) FROM RECEIT Z JOIN RECDIS Y ON Y.FICHA = Z.FICHA "
+                                           "JOIN RECDIS X ON X.FICHA = Z.FICHADEDUZ WHERE Y.EXTRA = 'N' AND "
+                                           "(Y.CODRE LIKE '95%' OR Y.CODRE LIKE '97%')")
+                                        .Money();
+    EXPECT_EQ(Linha("N", 14), -fundebDeduzido);
+    EXPECT_NE(fundebDeduzido, Currency());
+    EXPECT_NE(Linha("N", 14), Linha("S", 28));
     EXPECT_EQ(Linha("N", 15), Linha("N", 1) - Linha("N", 10));
     EXPECT_EQ(Linha("N", 19), Linha("N", 15) - Linha("N", 16) - Linha("N", 18));
 }

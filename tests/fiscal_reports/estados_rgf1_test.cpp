@@ -211,6 +211,32 @@ TEST_F(EstadosRgf1Test, SaoPauloContaPelasModalidadesEDeduzOsInativosDaPrevidenc
     EXPECT_EQ(Linha("N", 20, "VALOR"), Linha("N", 18, "TOTAL") + Linha("N", 18, "RNPROC"));
 }
 
+TEST_F(EstadosRgf1Test, SaoPauloTiraOsRestosDosInativosDasFichasExtraorcamentariasNoLeiauteN) {
+    NoEstado("SP");
+    // Some of the pension fund's personnel sheets made extra-budget: their commitments are the "N" layout's restos.
+    Execute("UPDATE DESDIS SET EXTRA = 'S' WHERE FICHA IN (SELECT B.FICHA FROM DESPES B JOIN DESDIS C ON C.FICHA = "
+            "B.FICHA JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA WHERE D.TIPO = 8 AND B.CATEC LIKE '3.1.90.01%')");
+    const auto restos = [&](const char* extra) {
+        const QString elementos = "(B.CATEC LIKE '3.1.90.01%' OR B.CATEC LIKE '3.1.90.03%' OR B.CATEC LIKE "
+                                  "'3.1.90.05%' OR B.CATEC LIKE '3.1.95.01%' OR B.CATEC LIKE '3.1.95.03%' OR B.CATEC "
+                                  "LIKE '3.1.95.05%' OR B.CATEC LIKE '3.1.96.01%' OR B.CATEC LIKE '3.1.96.03%' OR "
+                                  "B.CATEC LIKE '3.1.96.05%')";
+        const QString da = " JOIN DESDIS C ON C.FICHA = B.FICHA JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA WHERE "
+                           "D.TIPO = 8 AND C.EXTRA = :extra AND " +
+                           elementos;
+        return Scalar("SELECT COALESCE(SUM(B.VADEM), 0) FROM DESPES B" + da + " AND EXTRACT(YEAR FROM B.DATAE) = 2020",
+                      {{"extra", extra}})
+                   .Money() -
+               Scalar("SELECT COALESCE(SUM(A.VADEM), 0) FROM VIEWLIQ A JOIN DESPES B ON B.PKEMP = A.PKEMP" + da +
+                          " AND EXTRACT(YEAR FROM A.DATAE) = 2020",
+                      {{"extra", extra}})
+                   .Money();
+    };
+    ASSERT_TRUE(Calcula("N")) << messages.Shown().join('\n').toStdString();
+    EXPECT_EQ(Linha("N", 16, "RNPROC"), restos("S"));
+    EXPECT_NE(restos("S"), restos("N"));
+}
+
 TEST_F(EstadosRgf1Test, RioGrandeDoSulDeduzPorSubelementoEPoeOsRestosEOConsorcio) {
     NoEstado("RS");
     // The pension fund's units by the court's code, and the overtime of the year with its sub-element and open.

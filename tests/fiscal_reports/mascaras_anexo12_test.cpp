@@ -15,7 +15,7 @@ constexpr char kUnidade[] = "020701";
 
 struct Caso {
     const char* programa;
-    const char* fonte;
+    const char* fonte;   // null for none
     const char* tipoMsc; // null for none
     const char* categoria;
     const char* modalidade; // null for none
@@ -37,6 +37,7 @@ constexpr Caso kCasos[] = {
     {"10.122.0004.2013.0000", "1.213.0000", "N",  "4.4.90.52", "90", 97},
     {"08.244.0004.2013.0000", "1.211.0000", "N",  "3.3.90.30", "90", 0},      // not health
     {"10.301.0004.2013.0000", "1.500.0000", "N",  "3.3.90.30", "90", 0},      // no source of the annex
+    {"10.301.0004.2013.0000", nullptr,      "SD", "3.3.90.30", "96", 0},      // a null source is in no group
     {"10.301.0004.2013.0000", "1.211.0000", "N",  "3.3.90.30", "96", 23, 46},
     {"10.302.0004.2014.0000", "1.001.0000", "SD", "3.3.90.30", "95", 26, 47},
     {"10.302.0004.2014.0000", "1.214.0000", "N",  "3.3.90.30", "96", 81},     // not an own source: no deduction
@@ -57,7 +58,7 @@ TEST_F(MascarasDoAnexo12, CadaEmpenhoCaiNasLinhasDoSeuProgramaFonteECategoria) {
         const demo::FichaDespesa ficha =
             Orcar(books, {kEntidade, kUnidade, caso.programa, QString(caso.categoria) + ".00", "100000", 100'000_brl});
         Execute("UPDATE DESDIS SET FONTE_STN = :fonte, TIPO_MSC = :tipo, MODALIDADE = :modalidade WHERE FICHA = :ficha",
-                {{"fonte", caso.fonte},
+                {{"fonte", caso.fonte ? Value(caso.fonte) : Value()},
                  {"tipo", caso.tipoMsc ? Value(caso.tipoMsc) : Value()},
                  {"modalidade", caso.modalidade ? Value(caso.modalidade) : Value()},
                  {"ficha", ficha.numero}});
@@ -108,6 +109,27 @@ TEST_F(MascarasDoAnexo12, RondoniaContaAsFontesProprias211De2SoUmaVez) {
     EXPECT_THAT(Lines("SELECT CODIGO, DEMP_ACUMULADA FROM ANEXO_RREO_12 WHERE LAYOUT_STN = 'N' AND CODIGO IN (35, 90) "
                       "ORDER BY CODIGO"),
                 testing::ElementsAre("35|3", "90|12"));
+}
+
+// The controls take the carry-over modalities' commitments by their ANO_REF, compared as text; a commitment without
+// one is deducted in line 46 but belongs to no year.
+TEST_F(MascarasDoAnexo12, OsControlesTomamOAnoDeReferencia) {
+    demo::Books books(Db());
+    const char* anos[] = {"2019", "2017", nullptr, "2020"};
+    for (size_t indice = 0; indice < std::size(anos); ++indice) {
+        const demo::FichaDespesa ficha =
+            Orcar(books, {kEntidade, kUnidade, "10.301.0004.2013.0000", "3.3.96.30.00", "100000", 100'000_brl});
+        Execute("UPDATE DESDIS SET FONTE_STN = '1.211.0000', TIPO_MSC = 'N', MODALIDADE = '96' WHERE FICHA = :ficha",
+                {{"ficha", ficha.numero}});
+        const demo::Empenho empenho = Empenhar(books, {Day(10, 3), ficha, Bit(indice)});
+        Execute("UPDATE DESPES SET ANO_REF = :ano WHERE PKEMP = :pkemp",
+                {{"ano", anos[indice] ? Value(anos[indice]) : Value()}, {"pkemp", empenho.pkemp}});
+    }
+    TDM_RREO_ANEXO12 modulo(Dm(), Dm().Conexao(),
+                            {.inicio = Day(1, 1), .fim = Day(31, 12), .bimestre = 6, .apaga = true}, progress);
+    ASSERT_TRUE(modulo.CALCULA_ANEXO12(false, false)) << messages.Shown().join('\n').toStdString();
+    EXPECT_THAT(Lines("SELECT CODIGO, DEMP_ACUMULADA FROM ANEXO_RREO_12 WHERE CODIGO IN (46, 55, 56) ORDER BY CODIGO"),
+                testing::ElementsAre("46|15", "55|1", "56|2"));
 }
 
 } // namespace

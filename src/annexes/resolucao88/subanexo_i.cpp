@@ -68,6 +68,7 @@ Table Linhas() {
         campos.push_back({campo, FieldType::Date});
     for (const char* campo : kValores)
         campos.push_back({campo, FieldType::Money});
+    campos.push_back({"EXERCICIO", FieldType::Integer});
     for (const char* campo : {"IMPRIME_EMPENHO", "IMPRIME_NF", "IMPRIME_OP"})
         campos.push_back({campo, FieldType::Boolean});
     // What each row adds to its contract's totals: every commitment, invoice, payment and its retentions once.
@@ -168,8 +169,9 @@ Table CarregaSubanexoI(TDM& dm, const FiltroDoSubanexoI& filtro) {
                                     {"irrf", Retencao("218810104")},
                                     {"inss", Retencao("218810102")}});
     };
-    LePorExercicio(dm, PrimeiroExercicioDoSubanexoI(dm, filtro), consulta, [&](int, const db::Row& linha) {
+    LePorExercicio(dm, PrimeiroExercicioDoSubanexoI(dm, filtro), consulta, [&](int ano, const db::Row& linha) {
         Row& copia = linhas.Append();
+        copia.Set("EXERCICIO", ano);
         for (const char* campo : kTextos)
             copia.Set(campo, linha.Text(campo));
         for (const char* campo : kInteiros)
@@ -194,6 +196,8 @@ Table CarregaSubanexoI(TDM& dm, const FiltroDoSubanexoI& filtro) {
                  {"CODEMP"},
                  {"DATEMP"},
                  {"ANULACAO"},
+                 // A carried commitment prints as it was made, with the value of its own exercise.
+                 {"EXERCICIO"},
                  {"DATNOT"},
                  {"CODNOT"},
                  {"DATORD"},

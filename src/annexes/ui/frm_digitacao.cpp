@@ -78,12 +78,17 @@ TFrmDigitacao::TFrmDigitacao(TDM& dm, CadastroDigitado* cadastro, QWidget* paren
     const FormularioDigitado& formulario = cadastro->Formulario();
     setWindowTitle("TCE - MS");
     MontaCampos(dm, formulario);
+    // Odd rows, counted from one, in the darker of the two pale tones.
+    Formulario().Grade()->SetColors(
+        {.par = QColor(247, 247, 239), .impar = QColor(239, 239, 230), .linha = QColor(247, 222, 156)});
     const bool contribuicoes = formulario.item == 6 || formulario.item == 7;
     if (contribuicoes || formulario.item == 29) {
         QPushButton* preenche =
             ui::NewButton("Preencher Valores Automaticamente", [this, &dm] { PreencheAutomaticamente(dm); });
         Formulario().Barra()->addWidget(preenche);
-        Formulario().Registro().EnableWhileBrowsing({preenche});
+        // The pension forms fill also the row being typed; XXXII's only in browse mode.
+        if (!contribuicoes)
+            Formulario().Registro().EnableWhileBrowsing({preenche});
     }
     if (contribuicoes) {
         const bool proprio = formulario.item == 6;
@@ -143,7 +148,7 @@ void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
             if (QString(campo.campo) == "CPF") {
                 ui::Connect(texto, &ui::TextEdit::Left, this, [texto] {
                     if (!texto->IsBlank() && !ValidaCPF(texto->text()))
-                        throw ui::InvalidInput(texto, "CPF Inválido!");
+                        throw ui::InvalidInput(texto, "CPF do responsável Inválido!");
                 });
             }
             break;
@@ -154,25 +159,35 @@ void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
     ui::ResizeWithinScreen(*this, QSize(1000, 720));
 }
 
+// Fills the entity's month that the fields show: the row being typed, or else the current one. The row being typed
+// gives way to the filled one, which the list then shows.
 void TFrmDigitacao::PreencheAutomaticamente(TDM& dm) {
-    FormularioDeCadastro& f = Formulario();
-    const Row* atual = f.Grade()->CurrentRow();
+    ui::RecordForm& registro = Formulario().Registro();
+    const Row* atual = Formulario().Grade()->CurrentRow();
+    const std::optional<Row> mostrada = registro.IsEditing() ? std::optional(registro.Typed())
+                                        : atual              ? std::optional(*atual)
+                                                             : std::nullopt;
     const int item = cadastro_->Formulario().item;
-    if (!atual || atual->Text("ENTIDADE").trimmed().isEmpty() || atual->Text("MES").trimmed().isEmpty()) {
+    if (registro.IsEditing())
+        registro.Cancel();
+    if (!mostrada || mostrada->Text("ENTIDADE").trimmed().isEmpty() || mostrada->Text("MES").trimmed().isEmpty()) {
         // Annex VII's form writes the accent; the others have always gone without it.
         dm.Mensagem(item == 6 ? "É Necessário informar Empresa e Período antes de Prosseguir!"
                               : "É Necessário informar Empresa e Periodo antes de Prosseguir!",
                     MessageKind::Information);
-        f.Registro().Insert(cadastro_->Novo());
+        registro.Insert(cadastro_->Novo());
         return;
     }
-    const int entidade = atual->Int("ENTIDADE");
-    const int mes = atual->Text("MES").toInt();
+    const int entidade = mostrada->Int("ENTIDADE");
+    const int mes = mostrada->Text("MES").toInt();
     if (item == 29)
         PreencheUtilizacaoDosRecursos(dm, entidade, mes);
     else
         MontaDadosAnexos(dm, item == 6 ? "VII" : "VIII", QString::number(entidade), QString::number(mes));
     cadastro_->Recarrega();
+    if (const std::optional<int> preenchida = cadastro_->Linhas().Rows().Locate(
+            {{"ENTIDADE", entidade}, {"MES", MesComDoisDigitos(QString::number(mes))}}))
+        Formulario().Grade()->SetCurrentIndex(*preenchida);
 }
 
 } // namespace annexes

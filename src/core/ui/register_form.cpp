@@ -29,10 +29,11 @@ FormularioDeCadastro::FormularioDeCadastro(std::unique_ptr<Cadastro> cadastro, s
       barra_(new QHBoxLayout),
       campos_(new QVBoxLayout),
       confirmar_(ui::NewButton("&Confirmar", [this] { Confirma(); })),
-      cancelar_(ui::NewButton("Cancela&r", [this] { Cancela(); })) {
+      cancelar_(ui::NewButton("Cancela&r", [this] { CancelaOuFecha(); })) {
+    const TextosDoCadastro& textos = cadastro_->Textos();
     const QWidgetList botoes{
         ui::NewButton(
-            "&Inserir", [this] { registro_->Insert(cadastro_->Novo()); }, ui::Icon::Add),
+            textos.incluir, [this] { registro_->Insert(cadastro_->Novo()); }, ui::Icon::Add),
         ui::NewButton(
             "&Alterar", [this] { Altera(); }, ui::Icon::Edit),
         ui::NewButton(
@@ -46,7 +47,14 @@ FormularioDeCadastro::FormularioDeCadastro(std::unique_ptr<Cadastro> cadastro, s
     MontaCorpo(paginas);
 
     registro_->EnableWhileBrowsing(botoes);
-    registro_->EnableWhileEditing(BotoesDeEdicao());
+    if (textos.fechar.isEmpty()) {
+        registro_->EnableWhileEditing(BotoesDeEdicao());
+    } else {
+        registro_->EnableWhileEditing({confirmar_});
+        cancelar_->setText(textos.fechar);
+        ui::Connect(registro_, &ui::RecordForm::Refreshed, cancelar_,
+                    [this] { cancelar_->setText(registro_->IsEditing() ? "Cancela&r" : cadastro_->Textos().fechar); });
+    }
     ui::Connect(grade_, &ui::TZUVADBGridConsulta::RowChosen, this, [this] { Altera(); });
 }
 
@@ -102,9 +110,21 @@ void FormularioDeCadastro::Confirma() {
 }
 
 void FormularioDeCadastro::Altera() {
+    const TextosDoCadastro& textos = cadastro_->Textos();
+    if (!grade_->CurrentIndex() && textos.avisaListaVazia) {
+        cadastro_->Dm().Mensagem(textos.semRegistrosParaAlterar, MessageKind::Warning, textos.titulo);
+        return;
+    }
     if (!grade_->CurrentIndex())
-        throw Error(cadastro_->Textos().semRegistrosParaAlterar);
+        throw Error(textos.semRegistrosParaAlterar);
     registro_->Edit();
+}
+
+void FormularioDeCadastro::CancelaOuFecha() {
+    if (registro_->IsEditing() || cadastro_->Textos().fechar.isEmpty())
+        Cancela();
+    else
+        emit Fechado();
 }
 
 // The list is read again, since a refused save may have been about a row that someone else changed.
@@ -125,9 +145,13 @@ TelaDeCadastro::TelaDeCadastro(const QString& titulo, std::unique_ptr<Cadastro> 
                                std::vector<TableColumn> colunas, QWidget* parent)
     : Screen(titulo, parent) {
     CaptionForm(this, cadastro->Dm());
+    const bool botaoFechar = !cadastro->Textos().fechar.isEmpty();
     formulario_ = new FormularioDeCadastro(std::move(cadastro), std::move(colunas));
     Body()->addWidget(formulario_, 1);
     for (QWidget* botao : formulario_->BotoesDeEdicao())
         AddButton(botao);
-    AddCloseButton();
+    if (!botaoFechar)
+        AddCloseButton();
+    else
+        ui::Connect(formulario_, &FormularioDeCadastro::Fechado, this, [this] { reject(); });
 }

@@ -52,7 +52,7 @@ public:
     QVBoxLayout* Campos() const { return campos_; }
     // The bar of "Inserir", "Alterar" and "Excluir".
     QHBoxLayout* Barra() const { return barra_; }
-    // "Confirmar" and "Cancelar".
+    // "Confirmar" and "Cancelar" (or the button of TextosDoCadastro::fechar).
     QWidgetList BotoesDeEdicao() const;
 
     ui::TZUVADBGridConsulta* Grade() const { return grade_; }
@@ -62,12 +62,15 @@ public:
 signals:
     // After the message of success, with the row as it was stored.
     void Gravado(const Row& linha);
+    // The button of TextosDoCadastro::fechar was pressed while browsing.
+    void Fechado();
 
 private:
     void MontaCorpo(const std::optional<Paginas>& paginas);
     void Altera();
     void Confirma();
     void Cancela();
+    void CancelaOuFecha();
     void Seleciona(const Row& linha);
 
     std::unique_ptr<Cadastro> cadastro_;

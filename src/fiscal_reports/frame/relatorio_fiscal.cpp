@@ -63,7 +63,7 @@ RelatorioFiscal::RelatorioFiscal(TDM& dm, db::Connection& conexao, const QString
         if (errata && !errata->isEmpty())
             Set("Errata", *errata);
         else
-            dm.Mensagem("Errata não cadastrada no menu Relatórios -> Cadastro de Errata", MessageKind::Warning);
+            dm.Mensagem("Errata não cadastrada no menu Relatórios -> Cadastro de Errata", notas.faltaDeErrata);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/print/relatorio.h"
 #include "fiscal_reports/parameters/parametros_stn.h"
+#include "platform/base/messages.h"
 
 namespace fiscal_reports {
 
@@ -28,6 +29,8 @@ struct NotasFiscais {
     QString anexo;
     std::optional<QString> periodo;
     QString tipo = "RRE";
+    // How a missing errata is told: annex 4 warns, the others only inform.
+    MessageKind faltaDeErrata = MessageKind::Warning;
 };
 
 class RelatorioFiscal : public Relatorio {

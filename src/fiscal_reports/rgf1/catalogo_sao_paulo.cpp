@@ -124,7 +124,8 @@ Catalogo1 LinhasDeSaoPaulo(int ano, const QString& layout) {
         anterior.agentes = sp2019.agentes;
         anterior.demissoes = sp2019.demissoes;
         anterior.incentivo = sp2019.incentivo;
-        const Condicao vinculados = Vinculados(layout == u"N" ? kM3 : kM7, false);
+        Condicao vinculados = Vinculados(layout == u"N" ? kM3 : kM7, false);
+        vinculados.restosNasExtras = true;
         atual.vinculados = anterior.vinculados = vinculados;
         deSetembro->vinculados = vinculados;
     }

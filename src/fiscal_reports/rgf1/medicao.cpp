@@ -114,8 +114,8 @@ MesesDaLinha Mede(const DespesaMensal& despesa, const Condicao& condicao, bool a
         }
     }
     const auto dosRestos = [&](const FatoMensal& fato) {
-        return fato.ano == janela.anoDosRestos && fato.extra == janela.extraDosRestos &&
-               Aceita(fato, condicao, janela, Parte::Restos);
+        const QString& extra = condicao.restosNasExtras ? QStringLiteral("S") : janela.extraDosRestos;
+        return fato.ano == janela.anoDosRestos && fato.extra == extra && Aceita(fato, condicao, janela, Parte::Restos);
     };
     for (const FatoMensal& fato : despesa.empenhos) {
         if (dosRestos(fato))

@@ -42,6 +42,9 @@ struct Condicao {
     // (entries but kinds 14 and 34) come off; in 2019 only in the months that have liquidations.
     std::optional<Mascara> razao;
     bool razaoNosMesesLiquidados = false;
+    // São Paulo's inactive staff under its layout "N" (every layout in 2021) takes its restos from the extra-budget
+    // sheets whatever the month.
+    bool restosNasExtras = false;
     // Rio Grande do Sul's codes: the element, the previous chart's where CATEC is null; the code with its
     // sub-element; the court's code of the unit.
     Mascara catecOuAnterior;

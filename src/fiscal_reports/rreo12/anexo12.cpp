@@ -40,8 +40,7 @@ std::vector<PorFonte> APagarDoAno(db::Connection& conexao, QDate dia) {
 }
 
 std::vector<PorFonte> CaixaAte(db::Connection& conexao, QDate dia) {
-    return conexao.Load(
-        db::Sql(R"(
+    return conexao.Load(db::Sql(R"(
         SELECT D.FONTE_STN, D.TIPO_MSC, IIF(DE.CONTA IS NULL, 0, 1) AS CONTA,
                SUM(OD.CREDI - OD.DEBIT) AS SALDO
         FROM ORDCAI OD
@@ -49,10 +48,14 @@ std::vector<PorFonte> CaixaAte(db::Connection& conexao, QDate dia) {
         LEFT JOIN DESCON DE ON DE.CONTA = D.CONTA
         WHERE OD.DTLAN <= :dia
         GROUP BY 1, 2, 3)",
-                {{"dia", dia}}),
-        [](const db::Row& row) {
-            return PorFonte{row.OptionalText("FONTE_STN"), row.OptionalText("TIPO_MSC"), row.Money("SALDO"), {}};
-        });
+                                {{"dia", dia}}),
+                        [](const db::Row& row) {
+                            return PorFonte{row.OptionalText("FONTE_STN"),
+                                            row.OptionalText("TIPO_MSC"),
+                                            row.Money("SALDO"),
+                                            {},
+                                            row.Int("CONTA") == 1};
+                        });
 }
 
 // The own sources of the apuração: '1.211%', or '1.001%' of TIPO_MSC 'SD' (RO: any first digit), a null TIPO_MSC
@@ -564,9 +567,9 @@ void TDM_RREO_ANEXO12::calculaTotalRestos(LinhasDoAnexo& linhas) {
         }
         EscreveNaLinha(linhas, 63, "VALOR", negativos);
     }
-    Currency anterior = opcoes_.controleTotalRestosAnoAnterior;
-    if ((ano_ != 2020 && ano_ != 2021) && opcoes_.conexaoAnterior) {
-        anterior = Currency();
+    // Outside 2020 and 2021 the previous annex's line 63, or 0 where the closed year cannot tell.
+    Currency anterior = ano_ == 2020 || ano_ == 2021 ? opcoes_.controleTotalRestosAnoAnterior : Currency();
+    if (ano_ != 2020 && ano_ != 2021 && opcoes_.conexaoAnterior) {
         try {
             for (const db::Row& row : opcoes_.conexaoAnterior->Query(db::Sql(
                      "SELECT VALOR FROM ANEXO_RREO_12 WHERE CODIGO = 63 AND LAYOUT_STN = :layout AND BIMESTRE = :b",

@@ -50,12 +50,14 @@ void TDM_RREO_ANEXO12::IMPRIMIR() {
                        .arg(opcoes_.bimestreReferencia),
         .anexo = antigo ? "RREO – ANEXO 12 (LC 141/2012, art. 35)" : "RREO – ANEXO XII (LC n° 141/2012 art.35)",
         .divisor = opcoes_.divisor,
-        .quartoAoMeio = false};
+        // Without the fifth signer the fourth moves in from the left, under the second.
+        .quartoAoMeio = true};
     // The current layout's note is the same in every bimester.
     const NotasFiscais notas{.nota = opcoes_.notaExplicativa,
                              .errata = opcoes_.errata,
                              .anexo = "ANEXO XII -%",
-                             .periodo = antigo ? std::optional(QString::number(opcoes_.bimestre)) : std::nullopt};
+                             .periodo = antigo ? std::optional(QString::number(opcoes_.bimestre)) : std::nullopt,
+                             .faltaDeErrata = MessageKind::Information};
     RelatorioFiscal relatorio(
         dm_, conexao_,
         antigo ? ":/src/fiscal_reports/rreo12/anexo12_2019.layout" : ":/src/fiscal_reports/rreo12/anexo12.layout",

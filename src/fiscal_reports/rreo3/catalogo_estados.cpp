@@ -268,7 +268,9 @@ Catalogo3 SaoPaulo(int ano) {
                           .deduzidas = Mascara({"19%"})};
     const Condicao doServidor = DoServidor(Mascara({"1218.01%", "1218.02%"}));
     const Condicao ganhos = DoServidor(Mascara({"1321%"}));
-    const Medida fundeb = SemPrevisao(kFundeb.atual);
+    // São Paulo's FUNDEB line takes the 95… and 97… receipts as deductions: only those that name the sheet they
+    // reduce, whatever its code.
+    const Medida fundeb = SemPrevisao(Condicao{.deducoes = Mascara({"95%", "97%"}), .deduzidas = Mascara({"%"})});
     if (ano == 2019) {
         const Catalogo3 nacional = LinhasDoAnexo3(2019, "SP");
         return {

@@ -24,6 +24,8 @@ struct Condicao {
     bool previdencia = false;
     Mascara deCompensacao;
     bool comDeducoes = true;
+    // The deduction receipts' own codes, where a line names them; the reduced sheet must then exist.
+    std::optional<Mascara> deducoes;
     Mascara fonCodigo;
     std::vector<int> fonros;
     std::optional<Mascara> vinculo;

@@ -177,7 +177,8 @@ ValoresMensais Mede(const ReceitasMensais& receitas, const Condicao& condicao, i
             continue;
         bool conta = DaReceita(*lancada, condicao);
         // A deduction receipt counts when it reduces a revenue of the line.
-        if (condicao.comDeducoes && (condicao.deducaoDeQualquerCodigo || kDeducoes.Aceita(lancada->codre))) {
+        const Mascara& deducoes = condicao.deducoes ? *condicao.deducoes : kDeducoes;
+        if (condicao.comDeducoes && (condicao.deducaoDeQualquerCodigo || deducoes.Aceita(lancada->codre))) {
             const FichaMensal* deduzida = ficha(arrecadacao.deduzida);
             const bool daLinha = deduzida && (condicao.deduzidas ? condicao.deduzidas->Aceita(deduzida->codre) &&
                                                                        DoFundo(*deduzida, condicao)

@@ -112,9 +112,10 @@ bool TDM_RREO_ANEXO8::CALCULA_ANEXO8(bool comImpressao, bool naoSalva) {
     try {
         const Variante variante = VarianteDe(ano_, opcoes_.layout, uf_);
         const bool goias = variante == Variante::Goias;
-        // Up to the fifth bimester the limits count liquidated expense; at the sixth, and always in GO's layout,
-        // committed expense and the unprocessed payables.
-        const bool comNaoProcessados = opcoes_.bimestre == 6 || goias;
+        // Up to the fifth bimester the limits count liquidated expense; at the sixth, and always in the layout "N"
+        // of GO's court, committed expense and the unprocessed payables. Another state layout of GO builds GO's
+        // lines but keeps the rule of the bimester.
+        const bool comNaoProcessados = opcoes_.bimestre == 6 || (uf_ == u"GO" && opcoes_.layout == u"N");
         const Contexto contexto{.variante = variante,
                                 .pi = opcoes_.layout != u"S" && uf_ == u"PI",
                                 .gasto = comNaoProcessados ? "DEMP_ACUMULADA" : "DLIQ_ACUMULADA",

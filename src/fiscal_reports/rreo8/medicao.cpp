@@ -20,11 +20,11 @@ const CondicaoDeReceita& DeducoesDoTipo(Deducoes deducoes) {
     return kOutrasDeducoes;
 }
 
-// NOT TPEM = 'RD', which a null fails too, and not reinforcing such a commitment.
 ValoresDeReceita ComSinal(ValoresDeReceita valores, int sinal) {
     return {valores.previsto * sinal, valores.atualizado * sinal, valores.arrecadado * sinal};
 }
 
+// NOT TPEM = 'RD', which a null fails too, and not reinforcing such a commitment.
 bool ForaDoPessoalRd(const ExecucaoDeDespesa& execucao) {
     return execucao.tpem.NotLike({"RD"}) && !execucao.reforcaRd;
 }

@@ -74,7 +74,8 @@ void TDM_RREO_ANEXO8::IMPRIMIR() {
     const NotasFiscais notas{.nota = opcoes_.notaExplicativa,
                              .errata = opcoes_.errata,
                              .anexo = "ANEXO VIII -%",
-                             .periodo = QString::number(opcoes_.bimestre)};
+                             .periodo = QString::number(opcoes_.bimestre),
+                             .faltaDeErrata = MessageKind::Information};
     const bool de2021 = ano_ == 2021;
     RelatorioFiscal relatorio(
         dm_, conexao_,

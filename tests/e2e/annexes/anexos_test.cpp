@@ -4,10 +4,12 @@
 #include "platform/ui/widgets/check_list.h"
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/edits.h"
+#include "platform/ui/widgets/grid.h"
 #include "tests/e2e/support/app_test.h"
 #include "tests/support/pages.h"
 #include "tests/support/printed_reports.h"
 
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -261,7 +263,7 @@ TEST_F(TelaDeAnexos, TypesASubAnnexAndPrintsIt) {
     Select("Mês de Referência", "03 - MARÇO");
     Lista("CheckAnexosINS")->Choose(27);
     InNextDialog([&] {
-        Click("Inserir");
+        Click("Incluir");
         Type("Mês", "3");
         Find<CampoEntidade>()->SetValue(1);
         Type("Processo", "77/2020");
@@ -269,7 +271,7 @@ TEST_F(TelaDeAnexos, TypesASubAnnexAndPrintsIt) {
         Type("Responsável", "Ana D'Ávila & Filhos");
         Type("CPF", "52998224725");
         Click("Confirmar");
-        Click("Sair (Esc)");
+        Click("Fechar");
     });
     Click("Digitação");
     TakeMessages();
@@ -288,12 +290,60 @@ TEST_F(TelaDeAnexos, TheAutomaticFillAsksForTheEntityAndTheMonth) {
         Lista("CheckAnexosINS")->Choose(item);
         InNextDialog([&] {
             Click("Preencher Valores Automaticamente");
-            Click("Sair (Esc)");
+            Click("Cancelar");
+            Click("Fechar");
         });
         Click("Digitação");
         EXPECT_TRUE(TakeMessages().contains(mensagem)) << item;
     }
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCEMT_ANX_VII"), 0);
+}
+
+// One button closes a typed form while browsing and, reading "Cancelar", drops the row being typed; an empty list
+// warns in the form's own words; the rows alternate between two pale tones.
+TEST_F(TelaDeAnexos, ATypedFormClosesOrCancelsWithOneButton) {
+    Lista("CheckAnexosINS")->Choose(29);
+    InNextDialog([&] {
+        EXPECT_FALSE(IsShown("Sair (Esc)"));
+        EXPECT_FALSE(IsShown("Cancelar"));
+        EXPECT_FALSE(Find<QPushButton>("Confirmar")->isEnabled());
+        Click("Alterar");
+        Click("Excluir");
+        EXPECT_EQ(TakeMessages(), (QStringList{"Não há Registros para Alterar!", "Não há Registros para Excluir!"}));
+        Click("Incluir");
+        EXPECT_FALSE(IsShown("Fechar"));
+        EXPECT_FALSE(Find<QPushButton>("Incluir")->isEnabled());
+        Type("Mês", "3");
+        Screenshot("digitacao_xxxii");
+        Click("Cancelar");
+        EXPECT_TRUE(Find<QPushButton>("Incluir")->isEnabled());
+        auto* grade = Find<QTableView>();
+        EXPECT_TRUE(RowsOf(grade).isEmpty());
+        EXPECT_EQ(grade->palette().color(QPalette::Base), QColor(239, 239, 230));
+        EXPECT_EQ(grade->palette().color(QPalette::AlternateBase), QColor(247, 247, 239));
+        Click("Fechar");
+    });
+    Click("Digitação");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCEMT_ANX_XXXII"), 0);
+}
+
+// The pension forms fill the month of the row being typed, which then gives way to the filled row.
+TEST_F(TelaDeAnexos, TheAutomaticFillOfThePensionFormTakesTheRowBeingTyped) {
+    Lista("CheckAnexosINS")->Choose(7);
+    InNextDialog([&] {
+        Click("Incluir");
+        Type("Mês", "3");
+        Find<CampoEntidade>()->SetValue(1);
+        Click("Preencher Valores Automaticamente");
+        EXPECT_TRUE(TakeMessages().contains("Preenchimento Automático da Entidade/Periodo: 1/3 Efetuado com Sucesso!"));
+        EXPECT_TRUE(Find<QPushButton>("Incluir")->isEnabled());
+        const Row* mostrada = Find<ui::TZUVADBGridConsulta>()->CurrentRow();
+        ASSERT_NE(mostrada, nullptr);
+        EXPECT_EQ(mostrada->Text("MES") + "|" + mostrada->Text("ENTIDADE"), "03|1");
+        Click("Fechar");
+    });
+    Click("Digitação");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCEMT_ANX_VIII WHERE MES = '03' AND ENTIDADE = 1"), 1);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ private:
 TEST_F(ContratosNaDemo, EachCommitmentUnderAContractIsTiedToItOnceAndAfterTheContractWasSent) {
     const QStringList sobContrato = Lines(R"(
         SELECT E.NEMPG FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA JOIN CONTRATOS K ON K.CODIGO = E.CONTRATO
-        WHERE F.EMPRESA = 1 AND F.EXTRA = 'N' AND K.ANO = 2020 AND E.VADEM > 0 AND E.REFORCO IS NULL
+        WHERE F.EMPRESA = 1 AND F.EXTRA = 'N' AND E.VADEM > 0 AND E.REFORCO IS NULL
         ORDER BY E.NEMPG)");
     ASSERT_GT(sobContrato.size(), 3);
 
