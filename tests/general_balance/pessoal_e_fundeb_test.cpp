@@ -1,6 +1,7 @@
 // Annexes 32 and 38, written from the rows of RGF annex 1 and RREO annex 8 (their builders running on fresh books),
 // and the court's rules of annex 38 over the education annex's rows.
 #include "general_balance/anexos/anexo_38.h"
+#include "general_balance/anexos/secoes_fiscais.h"
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
 #include "general_balance/motor.h"
@@ -311,11 +312,56 @@ TEST_F(PessoalEFundeb, OAnexo38CopiaAsLinhasDoRreo8EDivideOResultadoDoFundeb) {
         EXPECT_EQ(linhas[1].section(u'|', 1), caso.decrescimo) << caso.acumulada;
     }
 
+    // Under a longer list the court's result line stands at number 52, in place of the row that reaches it; the split
+    // still follows code 49.
+    Execute("UPDATE ANEXO_RREO_08 SET ACUMULADA = 1500.25 WHERE BIMESTRE = '6' AND CODIGO = 49");
+    Execute("UPDATE ANEXO_RREO_08 SET TIPO_RELATORIO = 'RECEITA_IMPOSTOS' WHERE BIMESTRE = '6' AND CODIGO IN (57, 58, "
+            "59)");
+    const std::optional<lrf::Anexo> maisLongo = Escreve("38", QString(kFundeb));
+    ASSERT_TRUE(maisLongo);
+    const lrf::Linha& ultimaDaReceita = maisLongo->Grupos()[2].linhas.back();
+    EXPECT_EQ(ultimaDaReceita.numero, 52);
+    EXPECT_EQ(Textos(ultimaDaReceita), (QStringList{"12- RESULTADO LÍQUIDO DAS TRANSFERÊNCIAS DO FUNDEB (11.1 - 10)",
+                                                    "0.0", "0.0", "0.0", "0.0"}));
+    EXPECT_EQ(divisao(*maisLongo).value(0).section(u'|', 1), "1500.25");
+    Execute("UPDATE ANEXO_RREO_08 SET TIPO_RELATORIO = 'DEDUCAO_FUNDEB' WHERE BIMESTRE = '6' AND CODIGO IN (57, 58, "
+            "59)");
+
     // Every entity of its list gets the same annex, its titles escaped once.
     Execute("UPDATE ANEXO_RREO_08 SET DESCRICAO = '  Receita & <FUNDEB>' WHERE BIMESTRE = '6' AND CODIGO = 38");
     const QString xml = Arquivo({"38"}, QString(kFundeb));
     EXPECT_EQ(xml.count("<descricao>  Receita &amp; &lt;FUNDEB&gt;</descricao>"), 1);
     EXPECT_FALSE(xml.contains("informacaoAdicional"));
+}
+
+bool CalculaSemGravar(Execucao&) {
+    return true;
+}
+std::span<const SecaoDoRelatorio> DuasSecoes(int) {
+    static constexpr const char* kColunas[] = {"VALOR"};
+    static constexpr SecaoDoRelatorio kSecoes[] = {{"RECEITA", kColunas}, {"DESPESA", kColunas}};
+    return kSecoes;
+}
+
+TEST_F(PessoalEFundeb, SemLinhasDepoisDoConstrutorUmNaoEscreveNadaEOutroSoOsGrupos) {
+    const ChavesDoBalanco chaves = *ChavesDaEntidade(Dm(), std::nullopt);
+    Execucao execucao(Dm(), progress, chaves, memo_);
+    RelatorioDoAnexo relatorio{.anexo = "32",
+                               .numeroXml = 32,
+                               .consulta = "SELECT * FROM ANEXO_RGF_01 WHERE 1 = 0 AND ANO = :ano",
+                               .calcula = CalculaSemGravar,
+                               .secoes = DuasSecoes,
+                               .forma = FormaDasSecoes::Corrida,
+                               .semLinhas = SemLinhas::NadaEscrito};
+    EXPECT_FALSE(EscreveSecoes(execucao, relatorio, Documentos{}));
+
+    relatorio.semLinhas = SemLinhas::SoGrupos;
+    const std::optional<lrf::Anexo> anexo = EscreveSecoes(execucao, relatorio, Documentos{.nota = "Nota"});
+    ASSERT_TRUE(anexo);
+    ASSERT_EQ(anexo->Grupos().size(), 2U);
+    EXPECT_EQ(anexo->Grupos()[1].descricao, "Grupo 2");
+    EXPECT_TRUE(anexo->Grupos()[0].linhas.empty() && anexo->Grupos()[1].linhas.empty());
+    EXPECT_EQ(anexo->Cabecalho().notaExplicativa, "Nota");
 }
 
 TEST_F(PessoalEFundeb, UmConstrutorQueFalhaImpedeOArquivoENomeiaOAnexo) {
