@@ -11,7 +11,7 @@ JobFunction Statements;
 JobFunction Balancete;
 JobFunction AnoAnterior;
 JobFunction BalancoGeral;
-JobFunction BalancoGeralResgate, BalancoGeralImpressos;
+JobFunction BalancoGeralResgate, BalancoGeralImpressos, BalancoGeralFiscais;
 JobFunction AtualizaFontes;
 JobFunction AnexosMensais, Previdencia;
 JobFunction Verificacoes;
@@ -50,6 +50,7 @@ std::span<const Job> Jobs() {
         {"rreo4", Rreo4},
         {"bg-resgate", BalancoGeralResgate},
         {"bg-prints", BalancoGeralImpressos},
+        {"bg-fiscais", BalancoGeralFiscais},
         {"balancete-financeiro", BalanceteFinanceiro},
         {"media-ficha", MediaFicha},
         {"acompanhamento", Acompanhamento},

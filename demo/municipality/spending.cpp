@@ -102,7 +102,11 @@ private:
             novo.licitacao = Procurement(valor);
         const Empenho empenho = Empenhar(books_, novo);
 
-        const QDate delivery = day.addDays(credor ? 0 : year_.random.Between(2, 20));
+        QDate delivery = day.addDays(credor ? 0 : year_.random.Between(2, 20));
+        // The FUNDEB's suppliers deliver within the year: the court's rules of its revenue annex take the liquidated
+        // expense for the committed one that the education annex counts at the year's end.
+        if (ficha_.empresa == kFundeb)
+            delivery = std::min(delivery, books_.Dia(12, 31));
         const Documento documento = credor && !IsPayroll(ficha_) ? Documento::Recibo : Documento::Usual;
         const bool isShort = !credor && year_.random.Percent(6);
         year_.agenda.On(

@@ -157,7 +157,7 @@ TEST_F(MotorDoBalancoGeral, OArquivoAnualSegueALista) {
     // additional credits of 09 (one element per legal act), the credits of 10, the budget of 11, the statements of 12,
     // 14 and 17, the floating debt, the unpaid commitments and bank accounts of 16 to 28, the closed year's annex 07
     // for 19, RREO annexes 4, 8 and 12, the computed 35 and 70 (34 stands as not available here), and December's
-    // current net revenue.
+    // current net revenue with RGF annex 1 for 32.
     QStringList numeros{"1", "99", "99", "5", "7"};
     const int atos = Scalar("SELECT COUNT(DISTINCT ATOLEGAL) FROM TCEMS_XML_009 WHERE EMPRESA = 0").Int();
     ASSERT_GT(atos, 1);
@@ -185,6 +185,7 @@ TEST_F(MotorDoBalancoGeral, OArquivoAnualSegueALista) {
             << "29"
             << "30"
             << "31"
+            << "32"
             << "33"
             << "35"
             << "70"

@@ -1,11 +1,17 @@
 // Annexes 29, 30 and 31: RREO annexes 4 (the pension regime), 8 (education) and 12 (health) of the sixth bimester, as
-// the fiscal reports stored them, each section of the report a group. Rows of the section writer.
+// the fiscal reports stored them, each section of the report a group; annex 32, RGF annex 1 (personnel expense) of
+// December, and 38, the FUNDEB revenue of RREO annex 8, in the court's running numbering. Rows of the section writer.
+#include "core/util/text.h"
+#include "fiscal_reports/rgf1/anexo1.h"
 #include "fiscal_reports/rreo12/anexo12.h"
 #include "fiscal_reports/rreo4/anexo4.h"
 #include "fiscal_reports/rreo8/anexo8.h"
 #include "general_balance/anexos/modulos.h"
 #include "general_balance/anexos/secoes_fiscais.h"
 #include "general_balance/execucao.h"
+#include "general_balance/xml/escritor.h"
+#include "platform/db/connection.h"
+#include "platform/table/row.h"
 
 namespace general_balance {
 namespace {
@@ -135,6 +141,149 @@ constexpr RelatorioDoAnexo kAnexo31{"31", 31,
                                     "CODIGO",
                                     CalculaAnexo12, SecoesDoAnexo12};
 
+// ---- 32, RGF annex 1 of December for the executive ("E"): the expense by month, the current net revenue with the
+// limits, and the return path to the limit.
+constexpr const char* kDespesaComPessoal[] = {"MES1", "MES2", "MES3",  "MES4",  "MES5",  "MES6",  "MES7",
+                                              "MES8", "MES9", "MES10", "MES11", "MES12", "TOTAL", "RNPROC"};
+constexpr const char* kLimites[] = {"VALOR", "PERC1"};
+constexpr int kCodigoDaRcl = 17;
+constexpr int kCodigoDasEmendas = 19;
+constexpr int kCodigoDaRclAjustada = 20;
+
+// The month captions of the print are no lines of the annex.
+bool LinhaDaDespesaComPessoal(const Row& linha, std::vector<lrf::Celula>& /*celulas*/, AnexoEmEscrita& /*escrita*/) {
+    return linha.Text("FILTRO") != QLatin1String("MES");
+}
+
+// The bench amendments go out as their share of the current net revenue; the adjusted revenue is always "100", as
+// the court's model has it.
+bool LinhaDosLimites(const Row& linha, std::vector<lrf::Celula>& celulas, AnexoEmEscrita& escrita) {
+    if (!LinhaDaDespesaComPessoal(linha, celulas, escrita))
+        return false;
+    const Currency valor = ValorGuardado(linha, "VALOR");
+    const int codigo = linha.Int("CODIGO");
+    if (codigo == kCodigoDaRcl)
+        escrita.lembrado = valor;
+    if (codigo == kCodigoDasEmendas && escrita.lembrado.IsPositive())
+        celulas.back().texto = ValorCurto(valor.MulDiv(1'000'000, escrita.lembrado.ToScaled(4)));
+    else if (codigo == kCodigoDaRclAjustada)
+        celulas.back().texto = "100";
+    return true;
+}
+
+constexpr SecaoDoRelatorio kSecoesDoAnexoRgf1[] = {
+    {"DESPESA", kDespesaComPessoal, "", TituloDaLinha::ComoGuardado, 0, LinhaDaDespesaComPessoal},
+    {"RCL", kLimites, "", TituloDaLinha::ComoGuardado, 0, LinhaDosLimites},
+};
+
+std::span<const SecaoDoRelatorio> SecoesDoAnexoRgf1(int /*exercicio*/) {
+    return kSecoesDoAnexoRgf1;
+}
+
+bool CalculaAnexoRgf1(Execucao& execucao) {
+    fiscal_reports::rgf1::TDM_RGF_ANEXO1 anexo(execucao.dm, execucao.dm.Conexao(), execucao.dm.ConexaoAnt(),
+                                               {.mes = 12, .layout = "S", .tipoEntidade = "E"}, execucao.progress);
+    return anexo.CALCULA_ANEXO_RGF1(false, false);
+}
+
+// A stored percentage such as "12,5%" goes out as 12.5. Column DTP_M is both the maximum limit and the limit of the
+// last period, as the court's model repeats it.
+constexpr auto kTrajetoria = R"(
+    SELECT DTP_M AS LIMITE_MAXIMO, DTP_E AS DTPB, EXED AS EXCEDENTE, RM AS REDUTOR_MINIMO, DTP_L AS LIMITE_E,
+           DTP_2 AS DTPF, RR AS REDUTOR_RESIDUAL, DTP_M AS LIMITE_H, DTP_3 AS DTPI
+    FROM ANEXO_RGF_01_TRAJETORIA
+    WHERE ANO = :ano
+    ORDER BY QUAD)";
+
+constexpr const char* kColunasDaTrajetoria[] = {
+    "LIMITE_MAXIMO", "DTPB", "EXCEDENTE", "REDUTOR_MINIMO", "LIMITE_E", "DTPF", "REDUTOR_RESIDUAL", "LIMITE_H", "DTPI"};
+
+void TrajetoriaDeRetornoAoLimite(Execucao& execucao, int secao, AnexoEmEscrita& escrita) {
+    if (secao != std::ssize(kSecoesDoAnexoRgf1))
+        return;
+    const QString titulo = "TRAJETORIA DE RETORNO AO LIMITE DA DTP";
+    escrita.anexo.NovoGrupo(3, "Grupo 3");
+    bool algum = false;
+    for (const db::Row& linha : execucao.dm.Conexao().Query(kTrajetoria, {{"ano", execucao.chaves.exercicio}})) {
+        std::vector<lrf::Celula> celulas{{lrf::Tag::Descricao, titulo}};
+        for (const char* coluna : kColunasDaTrajetoria)
+            celulas.push_back({lrf::Tag::Coluna, ValorXML(linha.Text(coluna).remove(u'%').trimmed())});
+        escrita.anexo.CriaLinha(escrita.numero++, std::move(celulas));
+        algum = true;
+    }
+    if (!algum) {
+        std::vector<lrf::Celula> celulas(10, {lrf::Tag::Coluna, "0.00"});
+        celulas.front() = {lrf::Tag::Descricao, titulo};
+        escrita.anexo.CriaLinha(escrita.numero++, std::move(celulas));
+    }
+}
+
+// Existing rows are written even when out of date; the builder runs only when December has none.
+constexpr RelatorioDoAnexo kAnexo32{
+    .anexo = "32",
+    .numeroXml = 32,
+    .consulta = "SELECT * FROM ANEXO_RGF_01 WHERE MES = '12' AND ANO = :ano AND TIPO_ENTIDADE = 'E' ORDER BY CODIGO",
+    .calcula = CalculaAnexoRgf1,
+    .secoes = SecoesDoAnexoRgf1,
+    .forma = FormaDasSecoes::Corrida,
+    .semLinhas = SemLinhas::NadaEscrito,
+    .depoisDaSecao = TrajetoriaDeRetornoAoLimite};
+
+// ---- 38, the FUNDEB part of RREO annex 8, with the net result of the FUNDEB transfers split in group 4.
+constexpr int kCodigoDoResultadoDoFundeb = 49;
+// The court's model has the result's line at number 52 when the statement's list is longer than the builder's.
+constexpr int kLinhaDoResultadoNoModelo = 52;
+
+bool LinhaDaReceitaDoFundeb(const Row& linha, std::vector<lrf::Celula>& celulas, AnexoEmEscrita& escrita) {
+    if (escrita.numero == kLinhaDoResultadoNoModelo) {
+        celulas = {{lrf::Tag::Descricao, "12- RESULTADO LÍQUIDO DAS TRANSFERÊNCIAS DO FUNDEB (11.1 - 10)"}};
+        celulas.resize(5, {lrf::Tag::Coluna, "0.0"});
+    }
+    if (linha.Int("CODIGO") == kCodigoDoResultadoDoFundeb)
+        escrita.lembrado = ValorGuardado(linha, "ACUMULADA");
+    return true;
+}
+
+constexpr SecaoDoRelatorio kSecoesDoAnexo38[] = {
+    {"RECEITA_IMPOSTOS", kReceita, "", TituloDaLinha::Aparado, 1},
+    {"RECEITA_FINANCIAMENTO", kReceita, "", TituloDaLinha::Aparado, 2},
+    {"RECEITA_FUNDEB", kReceita, "", TituloDaLinha::ComoGuardado, 3, LinhaDaReceitaDoFundeb},
+    {"DESPESA_FUNDEB", kDespesaDoEnsino, "", TituloDaLinha::ComoGuardado, 5},
+    {"DEDUCAO_FUNDEB", kValor, "", TituloDaLinha::ComoGuardado, 6},
+    {"INDICADOR_FUNDEB", kValor, "", TituloDaLinha::ComoGuardado, 7},
+    {"CONTROLE_RECURSOS", kValor, "", TituloDaLinha::ComoGuardado, 8},
+};
+
+std::span<const SecaoDoRelatorio> SecoesDoAnexo38(int /*exercicio*/) {
+    return kSecoesDoAnexo38;
+}
+
+// Group 4, when the FUNDEB revenue has lines: the result as an increase or, written negative, a decrease.
+void AcrescimoOuDecrescimoDoFundeb(Execucao& /*execucao*/, int secao, AnexoEmEscrita& escrita) {
+    if (secao != 3 || escrita.anexo.Grupos().back().linhas.empty())
+        return;
+    const Currency resultado = escrita.lembrado;
+    const QString zero = "0.00";
+    escrita.anexo.NovoGrupo(4, "Grupo 4");
+    escrita.anexo.CriaLinha(escrita.numero++,
+                            {{lrf::Tag::Descricao, "12-ACRÉSCIMO RESULTANTE DAS TRANSFERÊNCIAS DO FUNDEB"},
+                             {lrf::Tag::Coluna, resultado.IsNegative() ? zero : ValorCurto(resultado)}});
+    escrita.anexo.CriaLinha(escrita.numero++,
+                            {{lrf::Tag::Descricao, "12-DECRÉSCIMO RESULTANTE DAS TRANSFERÊNCIAS DO FUNDEB"},
+                             {lrf::Tag::Coluna, resultado.IsNegative() ? ValorCurto(resultado) : zero}});
+}
+
+// The same for every entity, and written, with its groups, even when the builder stored no row.
+constexpr RelatorioDoAnexo kAnexo38{.anexo = "38",
+                                    .numeroXml = 38,
+                                    .consulta = "SELECT * FROM ANEXO_RREO_08 WHERE BIMESTRE = '6' AND LAYOUT_STN = 'S' "
+                                                "AND CODIGO <= 69 ORDER BY CODIGO",
+                                    .calcula = CalculaAnexo8,
+                                    .secoes = SecoesDoAnexo38,
+                                    .forma = FormaDasSecoes::Corrida,
+                                    .semLinhas = SemLinhas::SoGrupos,
+                                    .depoisDaSecao = AcrescimoOuDecrescimoDoFundeb};
+
 std::optional<lrf::Anexo> BG_XML_29(Execucao& execucao, const Documentos& documentos) {
     return EscreveSecoes(execucao, kAnexo29, documentos);
 }
@@ -144,11 +293,19 @@ std::optional<lrf::Anexo> BG_XML_30(Execucao& execucao, const Documentos& docume
 std::optional<lrf::Anexo> BG_XML_31(Execucao& execucao, const Documentos& documentos) {
     return EscreveSecoes(execucao, kAnexo31, documentos);
 }
+std::optional<lrf::Anexo> BG_XML_32(Execucao& execucao, const Documentos& documentos) {
+    return EscreveSecoes(execucao, kAnexo32, documentos);
+}
+std::optional<lrf::Anexo> BG_XML_38(Execucao& execucao, const Documentos& documentos) {
+    return EscreveSecoes(execucao, kAnexo38, documentos);
+}
 
 } // namespace
 
 const Ganchos kGanchosAnexo29{.escreve = BG_XML_29};
 const Ganchos kGanchosAnexo30{.escreve = BG_XML_30};
 const Ganchos kGanchosAnexo31{.escreve = BG_XML_31};
+const Ganchos kGanchosAnexo32{.escreve = BG_XML_32};
+const Ganchos kGanchosAnexo38{.escreve = BG_XML_38};
 
 } // namespace general_balance

@@ -16,6 +16,9 @@ struct Celula {
     Currency valor;
     QString descricao;       // The text of its line, shown in a rule's message.
     bool percentual = false; // Shown with four decimals.
+    // Where the court's message names the column instead of the cell ("Previsão Inicial : ", annex 38): the label,
+    // which then stands for the key and its separator, and the value in whole units.
+    QString rotulo;
 };
 
 // Which field of a document holds a column.
@@ -41,6 +44,8 @@ public:
     void Define(const QString& chave, Celula celula) { celulas_[chave] = std::move(celula); }
 
     const Celula& operator[](const QString& chave) const;
+    // Whether the cell was read or defined.
+    bool Tem(const QString& chave) const { return celulas_.contains(chave); }
     Currency operator()(const char* chave) const { return (*this)[QString::fromLatin1(chave)].valor; }
 
 private:

@@ -13,20 +13,26 @@ int AnexoDaChave(const char* chave) {
     return texto.mid(1, fim - 1).toInt();
 }
 
+QString CabecalhoDaMensagem(const RegraDeConsistencia& regra) {
+    return QString::fromUtf8(regra.texto) + "\rChave : @" + QString::fromLatin1(regra.chave) +
+           " \rValidação : " + QString::fromUtf8(regra.formula) + " \r";
+}
+
+QString BlocoDaCelula(const Celulas& celulas, const QString& chave, const char* separador) {
+    const Celula& celula = celulas[chave];
+    if (!celula.rotulo.isEmpty())
+        return celula.descricao + "\r" + celula.rotulo + FormatNumber(celula.valor, "#,##0");
+    return celula.descricao + "\r" + chave + separador +
+           FormatNumber(celula.valor, celula.percentual ? "#,####0.0000" : "#,##0.00");
+}
+
 QString Mensagem(const RegraDeConsistencia& regra, const Celulas& celulas) {
-    const QString chave = QString::fromLatin1(regra.chave);
-    QString mensagem = QString::fromUtf8(regra.texto) + "\rChave : @" + chave +
-                       " \rValidação : " + QString::fromUtf8(regra.formula) + " \r";
-    QStringList blocos;
-    const auto bloco = [&](const QString& termo, const char* separador) {
-        const Celula& celula = celulas[termo];
-        blocos << celula.descricao + "\r" + termo + separador +
-                      FormatNumber(celula.valor, celula.percentual ? "#,####0.0000" : "#,##0.00");
-    };
-    bloco(chave, regra.separador);
+    if (regra.mensagem)
+        return regra.mensagem(regra, celulas);
+    QStringList blocos{BlocoDaCelula(celulas, QString::fromLatin1(regra.chave), regra.separador)};
     for (const QString& termo : QString::fromLatin1(regra.termos).split(u' ', Qt::SkipEmptyParts))
-        bloco(termo, " : ");
-    return mensagem + blocos.join("\r");
+        blocos << BlocoDaCelula(celulas, termo, " : ");
+    return CabecalhoDaMensagem(regra) + blocos.join("\r");
 }
 
 QStringList Verifica(int anexo, const Celulas& celulas, bool consolidado) {

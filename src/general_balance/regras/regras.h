@@ -38,6 +38,8 @@ struct RegraDeConsistencia {
     bool (*vale)(const Celulas& c);
     Alcance alcance = Alcance::Sempre;
     const char* separador = ": "; // Between the rule's own cell and its value in the message.
+    // A message that is not the blocks of the rule's cells; null for the blocks.
+    QString (*mensagem)(const RegraDeConsistencia& regra, const Celulas& celulas) = nullptr;
 };
 
 std::span<const RegraDeConsistencia> RegrasDeConsistencia();
@@ -47,6 +49,10 @@ int AnexoDaChave(const char* chave);
 
 // A rule's message on these cells.
 QString Mensagem(const RegraDeConsistencia& regra, const Celulas& celulas);
+// Its first part: the sentence, the key and the formula, each line ended by "\r".
+QString CabecalhoDaMensagem(const RegraDeConsistencia& regra);
+// A cell's block: its line text, "\r", and its key with `separador` (or its label) before its value.
+QString BlocoDaCelula(const Celulas& celulas, const QString& chave, const char* separador);
 
 // The messages of the rules of `anexo` that fail on these cells, in the table's order.
 QStringList Verifica(int anexo, const Celulas& celulas, bool consolidado);

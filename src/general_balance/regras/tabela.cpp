@@ -1,6 +1,9 @@
 // The rows of the court's consistency rules, by annex and in the court's order. A rule is one row: the cell it is
 // about, its sentence, its formula, the other cells of its message and its test over the sheet `c`.
 #include "general_balance/regras/regras.h"
+#include "platform/values/number_text.h"
+
+#include <cmath>
 
 namespace general_balance::regras {
 namespace {
@@ -12,6 +15,42 @@ bool DiferencaPositiva(Currency v, Currency maior, Currency menor) {
 
 // Annex 10's messages set its own cell apart from its value as they do the others.
 constexpr const char* kChaveDoSubanexo = " : ";
+
+// Annex 38's rules look at a line only where the education annex stored it.
+bool Positivo(const Celulas& c, const char* chave) {
+    return !c.Tem(QString::fromLatin1(chave)) || c(chave).IsPositive();
+}
+
+// The court's percentage of a revenue line: realised over updated forecast times 100, at two decimals.
+Currency PercentualDaReceita(const Celulas& c, int linha) {
+    const double base = c[Chave(38, linha, 2)].valor.ToDouble();
+    return Currency::FromCents(std::llround(c[Chave(38, linha, 3)].valor.ToDouble() / base * 10'000));
+}
+
+// Column 4 against that percentage, where the line is stored and its forecast is not zero (line 26) or above zero.
+bool PercentualConfere(const Celulas& c, int linha, bool soComPrevisaoPositiva) {
+    const QString chave = Chave(38, linha, 4);
+    const Currency previsao = c[Chave(38, linha, 2)].valor;
+    if (!c.Tem(chave) || previsao.IsZero() || (soComPrevisaoPositiva && !previsao.IsPositive()))
+        return true;
+    return c[chave].valor == PercentualDaReceita(c, linha);
+}
+
+bool IgualQuandoGuardada(const Celulas& c, const char* chave, Currency esperado) {
+    return !c.Tem(QString::fromLatin1(chave)) || c(chave) == esperado;
+}
+
+// Line 69 quotes the liquidated total and the deductions under the court's own captions, its own line last.
+QString MensagemDaLinha69(const RegraDeConsistencia& regra, const Celulas& c) {
+    const auto valor = [&](const char* chave) { return FormatNumber(c(chave), "#,##0"); };
+    return CabecalhoDaMensagem(regra) +
+           "15- TOTAL DAS DESPESAS DO FUNDEB (13 + 14) \rDespesas Liquidadas : " + valor("A38L61C5") +
+           "\r18- TOTAL DAS DEDUÇÕES CONSIDERADAS PARA FINS DE LIMITE DO FUNDEB (16 + 17) \rValor : " +
+           valor("A38L68C1") + "\r" + BlocoDaCelula(c, "A38L69C1", " : ");
+}
+
+constexpr auto kMaiorQueZero = "O VALOR INFORMADO DEVE SER MAIOR QUE ZERO.";
+constexpr auto kPositiva = "$V > 0";
 
 // clang-format off
 constexpr RegraDeConsistencia kRegras[] = {
@@ -229,6 +268,62 @@ constexpr RegraDeConsistencia kRegras[] = {
      [](const Celulas& c) {
          return c("A11L117C5") == c("A11L117C1") + c("A11L117C2") - c("A11L117C3") - c("A11L117C4");
      }},
+    // ---- Annex 38, the FUNDEB revenue: the lines of the education annex that the court wants filled and consistent.
+    {"A38L26C1", kMaiorQueZero, kPositiva, "", [](const Celulas& c) { return Positivo(c, "A38L26C1"); }},
+    {"A38L26C2", kMaiorQueZero, kPositiva, "", [](const Celulas& c) { return Positivo(c, "A38L26C2"); }},
+    {"A38L26C3", kMaiorQueZero, kPositiva, "", [](const Celulas& c) { return Positivo(c, "A38L26C3"); }},
+    {"A38L26C4", "O VALOR DEVERÁ SER IGUAL A ((@A38L26C3 / @A38L26C2) * 100).",
+     "($V == (((@A38L26C3 / @A38L26C2) *100).TOFIXED(2)))", "",
+     [](const Celulas& c) { return PercentualConfere(c, 26, false); }},
+    {"A38L40C1", kMaiorQueZero, kPositiva, "", [](const Celulas& c) { return Positivo(c, "A38L40C1"); }},
+    {"A38L40C2", kMaiorQueZero, kPositiva, "", [](const Celulas& c) { return Positivo(c, "A38L40C2"); }},
+    {"A38L40C3", kMaiorQueZero, kPositiva, "", [](const Celulas& c) { return Positivo(c, "A38L40C3"); }},
+    {"A38L40C4", "O VALOR DEVERÁ SER IGUAL A ((@A38L40C3 / @A38L40C2) * 100).",
+     "(@A38L40C2 > 0 ? ($V == (((@A38L40C3 / @A38L40C2) *100).TOFIXED(2) ) ) : TRUE)", "",
+     [](const Celulas& c) { return PercentualConfere(c, 40, true); }},
+    {"A38L41C1", kMaiorQueZero, kPositiva, "", [](const Celulas& c) { return Positivo(c, "A38L41C1"); }},
+    {"A38L41C2", kMaiorQueZero, kPositiva, "", [](const Celulas& c) { return Positivo(c, "A38L41C2"); }},
+    {"A38L41C3", kMaiorQueZero, kPositiva, "", [](const Celulas& c) { return Positivo(c, "A38L41C3"); }},
+    {"A38L41C4", "O VALOR DEVERÁ SER IGUAL A ((@A38L41C3 / @A38L41C2) * 100).",
+     "( @A38L41C2 == 0 ? TRUE : ($V == (((@A38L41C3 / @A38L41C2) *100).TOFIXED(2))))", "",
+     [](const Celulas& c) { return PercentualConfere(c, 41, true); }},
+    {"A38L42C4", "O VALOR DEVERÁ SER IGUAL A ((@A38L42C3 / @A38L42C2) * 100).",
+     "( @A38L42C2 == 0 ? TRUE : ($V == (((@A38L42C3 / @A38L42C2) *100).TOFIXED(2))))", "",
+     [](const Celulas& c) { return PercentualConfere(c, 42, true); }},
+    {"A38L43C4", "O VALOR DEVERÁ SER IGUAL A ((@A38L43C3 / @A38L43C2) * 100).",
+     "( @A38L43C2 == 0 ? TRUE : ($V == (((@A38L43C3 / @A38L43C2) *100).TOFIXED(2))))", "",
+     [](const Celulas& c) { return PercentualConfere(c, 43, true); }},
+    {"A38L44C4", "O VALOR DEVERÁ SER IGUAL A ((@A38L44C3 / @A38L44C2) * 100).",
+     "( @A38L44C2 == 0 ? TRUE : ($V == (((@A38L44C3 / @A38L44C2) *100).TOFIXED(2))))", "",
+     [](const Celulas& c) { return PercentualConfere(c, 44, true); }},
+    {"A38L45C4", "O VALOR DEVERÁ SER IGUAL A ((@A38L45C3 / @A38L45C2) * 100).",
+     "( @A38L45C2 == 0 ? TRUE : ($V == (((@A38L45C3 / @A38L45C2) *100).TOFIXED(2))))", "",
+     [](const Celulas& c) { return PercentualConfere(c, 45, true); }},
+    {"A38L46C4", "O VALOR DEVERÁ SER IGUAL A ((@A38L46C3 / @A38L46C2) * 100).",
+     "( @A38L46C2 == 0 ? TRUE : ($V == (((@A38L46C3 / @A38L46C2) *100).TOFIXED(2))))", "",
+     [](const Celulas& c) { return PercentualConfere(c, 46, true); }},
+    {"A38L47C4", "O VALOR DEVERÁ SER IGUAL A ((@A38L47C3 / @A38L47C2) * 100).",
+     "( @A38L47C2 == 0 ? TRUE : ($V == (((@A38L47C3 / @A38L47C2) *100).TOFIXED(2))))", "",
+     [](const Celulas& c) { return PercentualConfere(c, 47, true); }},
+    {"A38L55C1", kMaiorQueZero, kPositiva, "", [](const Celulas& c) { return Positivo(c, "A38L55C1"); }},
+    {"A38L55C2", kMaiorQueZero, kPositiva, "", [](const Celulas& c) { return Positivo(c, "A38L55C2"); }},
+    {"A38L55C3", kMaiorQueZero, kPositiva, "", [](const Celulas& c) { return Positivo(c, "A38L55C3"); }},
+    {"A38L55C4", kMaiorQueZero, kPositiva, "", [](const Celulas& c) { return Positivo(c, "A38L55C4"); }},
+    {"A38L55C5", kMaiorQueZero, kPositiva, "", [](const Celulas& c) { return Positivo(c, "A38L55C5"); }},
+    {"A38L55C6", kMaiorQueZero, kPositiva, "", [](const Celulas& c) { return Positivo(c, "A38L55C6"); }},
+    {"A38L61C1", kMaiorQueZero, kPositiva, "", [](const Celulas& c) { return Positivo(c, "A38L61C1"); }},
+    {"A38L61C2", kMaiorQueZero, kPositiva, "", [](const Celulas& c) { return Positivo(c, "A38L61C2"); }},
+    {"A38L61C3", kMaiorQueZero, kPositiva, "", [](const Celulas& c) { return Positivo(c, "A38L61C3"); }},
+    {"A38L61C4", kMaiorQueZero, kPositiva, "", [](const Celulas& c) { return Positivo(c, "A38L61C4"); }},
+    {"A38L61C5", kMaiorQueZero, kPositiva, "", [](const Celulas& c) { return Positivo(c, "A38L61C5"); }},
+    {"A38L61C6", kMaiorQueZero, kPositiva, "", [](const Celulas& c) { return Positivo(c, "A38L61C6"); }},
+    {"A38L68C1", "O VALOR INFORMADO DEVE SER O ITEM 16, LINHA 62 COLUNA 1 MAIS O ITEM 17, LINHA 65 COLUNA 1.",
+     "($V == ((@A38L62C1 + @A38L65C1).TOFIXED(2)))", "",
+     [](const Celulas& c) { return IgualQuandoGuardada(c, "A38L68C1", c("A38L62C1") + c("A38L65C1")); }},
+    {"A38L69C1", "O VALOR INFORMADO DEVE SER O ITEM 15, LINHA 61 COLUNA 5 MENOS O ITEM 18, LINHA 68 COLUNA 1.",
+     "($V == (@A38L61C5 - @A38L68C1).TOFIXED(2))", "",
+     [](const Celulas& c) { return IgualQuandoGuardada(c, "A38L69C1", c("A38L61C5") - c("A38L68C1")); },
+     Alcance::Sempre, ": ", MensagemDaLinha69},
 };
 // clang-format on
 

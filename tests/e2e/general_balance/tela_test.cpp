@@ -86,7 +86,8 @@ TEST_F(TelaDoBalanco, GeradoEResgatadoEscrevemOMesmoArquivo) {
     WillAnswer("Validar informações do XMLs gerados ?", "Sim");
     Click("Gerar Anexos");
     const std::string fimDaGeracao = Mensagens();
-    EXPECT_THAT(fimDaGeracao, HasSubstr("XMLs individuais dos anexos gerados!"));
+    // Every annex of the consolidated list is available, and the books give stage 1 nothing to report.
+    EXPECT_THAT(fimDaGeracao, HasSubstr("XMLs individuais dos anexos gerados com sucesso!"));
     Screenshot("bg_gerado");
     Click("Gerar XML BG");
     EXPECT_THAT(Mensagens(), HasSubstr("BG_TCE_BALANCETE-CONSOLIDADO_0000.xml"));
