@@ -541,6 +541,8 @@ TEST_F(AnexosCalculados, AsImpressoesMostramOQueOsAnexosGuardam) {
 
     const report::Document& receita = imprime(QString("0003"), "BG_XML_51_0003.XML");
     EXPECT_TRUE(test::Prints(receita, "Receitas Realiazadas"));
+    EXPECT_TRUE(
+        test::Prints(receita, "ISOLADO: 0003 - " + ChavesDaEntidade(Dm(), QString("0003"))->entidadePadraoNome));
     EXPECT_TRUE(test::Prints(receita, "TOTAL DAS RECEITAS PREVIDENCIÁRIAS RPPS"));
 
     const report::Document& aplicacoes = imprime(QString("0003"), "BG_XML_52_0003.XML");

@@ -239,8 +239,12 @@ void ImprimirXML51(Execucao& execucao) {
         Table linhas = DocumentoVazio(kAnexo51);
         CopiaDocumento(execucao, NomePrincipal(*AnexoPorNumero(Anexos(), u"51"), execucao.chaves.entidadePadrao),
                        linhas, {SortKey("NUMERO")});
-        ImprimeAnexo(execucao, ":/src/general_balance/anexos/anexo_51.layout", {{"Linhas", std::move(linhas)}}, {},
-                     NotaDoAnexo(execucao, "51"));
+        // This print names the entity by its code and the client, not by the entity's name as the others do.
+        const ChavesDoBalanco& chaves = execucao.chaves;
+        const QString tipo = chaves.Isolado() ? "ISOLADO: " + chaves.entidadePadrao + " - " + chaves.entidadePadraoNome
+                                              : QString("CONSOLIDADO");
+        ImprimeAnexo(execucao, ":/src/general_balance/anexos/anexo_51.layout", {{"Linhas", std::move(linhas)}},
+                     {{"Tipo", tipo}}, NotaDoAnexo(execucao, "51"));
     } catch (const Error& erro) {
         execucao.Falha("imprimir XML51", erro);
     }
