@@ -328,6 +328,16 @@ TEST_F(AnexosCalculados, Anexo34SeparaAsEntradasESaidasEFechaComOAnexo35) {
     const std::vector<Currency> imobilizado = LeValoresDosAnexos(*corrida.xml)[35].at(linha->first);
     EXPECT_EQ(anterior, imobilizado.at(0));
     EXPECT_EQ(atual, imobilizado.at(4));
+    // An entry without its kind is neither an opening nor a movement of the year.
+    Execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI, EVENTO) "
+            "VALUES ('2020-06-30', '123110300', 1, NULL, 777, 0, '5.R.004')");
+    const ChavesDoBalanco chaves = *ChavesDaEntidade(Dm(), QString("0001"));
+    QStringList memo;
+    Execucao recalculo(Dm(), progress, chaves, memo);
+    ASSERT_TRUE(DigitarXML34(recalculo, "BG_XML_34_0001.XML"));
+    const Table semTipo = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_34_0001.XML");
+    EXPECT_EQ(semTipo.Find({{"CONTA", "123110300"}})->Money("SALDO_ATUAL"),
+              porConta.at("123110300")->Money("SALDO_ATUAL"));
     // Written in account order, numbered from 1, the code with its dots.
     const QString xml = QString::fromLatin1(*corrida.xml);
     EXPECT_TRUE(xml.contains(QRegularExpression("<numero>34</numero>.*?<numero>1</numero>\\s*"
