@@ -452,6 +452,55 @@ TEST_F(TelaDoBalanco, Anexo52DigitadoAplicacaoPorAplicacao) {
     EXPECT_EQ(numero->count(), 2);
 }
 
+// The pre-filled annexes open computed; once stored, a correction stays unless the user asks to recompute, which gives
+// back the figures of the books.
+TEST_F(TelaDoBalanco, Anexos34E51RecalculadosSoQuandoPedido) {
+    Start();
+    struct Caso {
+        const char* entidade;
+        const char* anexo;
+        const char* coluna; // A typed column that the books fill with something else.
+        const char* legenda;
+    };
+    for (const Caso& caso :
+         {Caso{"1", "34", "SAI_BAIXAS", "Baixas"}, Caso{"3", "51", "VALOR5", "Instância Judicial"}}) {
+        SCOPED_TRACE(caso.anexo);
+        Click("Balanço Geral/Balanço Geral");
+        Type("EmpresaEdit", caso.entidade);
+        Press(Qt::Key_Tab);
+        Select("Tipo de Geração", "BALANCETE-ISOLADO");
+        Click("Digitação");
+        const QString documento = QString("BG_XML_%1_%2.XML").arg(caso.anexo, caso.entidade);
+        const auto abre = [&] {
+            auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+            ClickCell(lista, LinhaDe(lista, "NUMERO", caso.anexo), "Nome");
+            return Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+        };
+        ui::TZUVADBGridConsulta* grade = abre();
+        ASSERT_TRUE(XML_DB_EXISTE(Dm().Conexao(), documento));
+        ASSERT_GT(grade->model()->rowCount(), 0);
+        const Currency calculado = grade->Model().Rows()[0].Money(caso.coluna);
+        ClickCell(grade, 0, caso.legenda);
+        Type("1234");
+        Press(Qt::Key_Return);
+        Click("Salvar");
+        EXPECT_EQ(Mensagens(), "Dados salvos com sucesso.");
+        const auto guardado = [&] { return LOAD_XML_DB(Dm().Conexao(), documento)->operator[](0).Money(caso.coluna); };
+        ASSERT_EQ(guardado(), 1234_brl);
+
+        WillAnswer(documento + ", já existe, deseja recalcular ?", "Não");
+        grade = abre();
+        EXPECT_EQ(grade->Model().Rows()[0].Money(caso.coluna), 1234_brl);
+        Click("Fechar");
+        WillAnswer(documento + ", já existe, deseja recalcular ?", "Sim");
+        grade = abre();
+        EXPECT_EQ(grade->Model().Rows()[0].Money(caso.coluna), calculado);
+        EXPECT_EQ(guardado(), calculado);
+        Click("Fechar");
+        Click("Sair (Esc)");
+    }
+}
+
 TEST_F(TelaDoBalanco, SemMovimentoDoTipo13NaoPassaParaOutroBalanco) {
     Execute("UPDATE TABEMPRESA SET TIPO_TCE2 = '13' WHERE EMPRESA = 2");
     Start();
