@@ -192,7 +192,7 @@ TEST_F(AnexosCalculados, Anexo35QueNaoSeCalculaNaoGravaNadaEGuardaOAnterior) {
         {"sem o plano", [&] { QFile::remove(PlanoDoAnexo35()); },
          "\"BalancoGeralPlanoContas2020_v1\" não foi encontrado"},
         {"plano danificado", [&] { WriteFileSafely(PlanoDoAnexo35(), "<DATAPACKET Version=\"2.0\"><METADATA>"); },
-         "BalancoGeralPlanoContas2020_v1.xml"},
+         "Ocorreu um problema no procedimento Gera_XMLAnexo35."},
         {"plano sem CODIGO",
          [&] {
              Table semCodigo({{"NUMERO", FieldType::Integer}, {"DESCRICAO", FieldType::Text, 20}});
@@ -267,7 +267,7 @@ TEST_F(AnexosCalculados, Anexo51DigitadoSoSeRecalculaQuandoPedidoEDepoisDeDarCer
     Execute("ALTER TABLE TABEMPRESA ALTER COLUMN TIPO TO TIPO_ANTIGO");
     EXPECT_FALSE(motor.ReGerarXML(arquivo, painel, progress).sucesso);
     EXPECT_THAT(messages.Shown(MessageKind::Error).join('\n').toStdString(),
-                HasSubstr("Ocorreu um problema no procedimento Cria_Xml51."));
+                HasSubstr("Ocorreu um problema no procedimento DigitarXML51."));
     EXPECT_EQ(valor5(), 321_brl);
     Execute("ALTER TABLE TABEMPRESA ALTER COLUMN TIPO_ANTIGO TO TIPO");
     EXPECT_TRUE(motor.ReGerarXML(arquivo, painel, progress).sucesso);

@@ -29,8 +29,13 @@ constexpr CelulaDoAnexo kCelulas[] = {
     {"VALOR2", lrf::Tag::Coluna, FormaDaCelula::Curto},      {"VALOR3", lrf::Tag::Coluna, FormaDaCelula::Curto},
     {"VALOR4", lrf::Tag::Coluna, FormaDaCelula::Curto},      {"VALOR5", lrf::Tag::Coluna, FormaDaCelula::Curto},
 };
-constexpr DescritorDoAnexo kAnexo51{
-    .numero = "51", .numeroXml = 51, .campos = kCampos, .ordem = kOrdem, .campoNumero = "NUMERO", .celulas = kCelulas};
+constexpr DescritorDoAnexo kAnexo51{.numero = "51",
+                                    .numeroXml = 51,
+                                    .campos = kCampos,
+                                    .ordem = kOrdem,
+                                    .campoNumero = "NUMERO",
+                                    .celulas = kCelulas,
+                                    .procedimentoDeCalculo = "DigitarXML51"};
 
 constexpr auto kDescricaoPreenchida =
     "Anexo 51 - Avaliação do Desempenho da Receita Previdenciária em Relação à Previsão";
