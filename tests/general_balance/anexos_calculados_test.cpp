@@ -192,7 +192,7 @@ TEST_F(AnexosCalculados, Anexo35QueNaoSeCalculaNaoGravaNadaEGuardaOAnterior) {
         {"sem o plano", [&] { QFile::remove(PlanoDoAnexo35()); },
          "\"BalancoGeralPlanoContas2020_v1\" não foi encontrado"},
         {"plano danificado", [&] { WriteFileSafely(PlanoDoAnexo35(), "<DATAPACKET Version=\"2.0\"><METADATA>"); },
-         "BalancoGeralPlanoContas2020_v1.xml"},
+         "Ocorreu um problema no procedimento Gera_XMLAnexo35."},
         {"plano sem CODIGO",
          [&] {
              Table semCodigo({{"NUMERO", FieldType::Integer}, {"DESCRICAO", FieldType::Text, 20}});
@@ -267,7 +267,7 @@ TEST_F(AnexosCalculados, Anexo51DigitadoSoSeRecalculaQuandoPedidoEDepoisDeDarCer
     Execute("ALTER TABLE TABEMPRESA ALTER COLUMN TIPO TO TIPO_ANTIGO");
     EXPECT_FALSE(motor.ReGerarXML(arquivo, painel, progress).sucesso);
     EXPECT_THAT(messages.Shown(MessageKind::Error).join('\n').toStdString(),
-                HasSubstr("Ocorreu um problema no procedimento Cria_Xml51."));
+                HasSubstr("Ocorreu um problema no procedimento DigitarXML51."));
     EXPECT_EQ(valor5(), 321_brl);
     Execute("ALTER TABLE TABEMPRESA ALTER COLUMN TIPO_ANTIGO TO TIPO");
     EXPECT_TRUE(motor.ReGerarXML(arquivo, painel, progress).sucesso);
@@ -328,6 +328,16 @@ TEST_F(AnexosCalculados, Anexo34SeparaAsEntradasESaidasEFechaComOAnexo35) {
     const std::vector<Currency> imobilizado = LeValoresDosAnexos(*corrida.xml)[35].at(linha->first);
     EXPECT_EQ(anterior, imobilizado.at(0));
     EXPECT_EQ(atual, imobilizado.at(4));
+    // An entry without its kind is neither an opening nor a movement of the year.
+    Execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI, EVENTO) "
+            "VALUES ('2020-06-30', '123110300', 1, NULL, 777, 0, '5.R.004')");
+    const ChavesDoBalanco chaves = *ChavesDaEntidade(Dm(), QString("0001"));
+    QStringList memo;
+    Execucao recalculo(Dm(), progress, chaves, memo);
+    ASSERT_TRUE(DigitarXML34(recalculo, "BG_XML_34_0001.XML"));
+    const Table semTipo = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_34_0001.XML");
+    EXPECT_EQ(semTipo.Find({{"CONTA", "123110300"}})->Money("SALDO_ATUAL"),
+              porConta.at("123110300")->Money("SALDO_ATUAL"));
     // Written in account order, numbered from 1, the code with its dots.
     const QString xml = QString::fromLatin1(*corrida.xml);
     EXPECT_TRUE(xml.contains(QRegularExpression("<numero>34</numero>.*?<numero>1</numero>\\s*"
@@ -541,6 +551,8 @@ TEST_F(AnexosCalculados, AsImpressoesMostramOQueOsAnexosGuardam) {
 
     const report::Document& receita = imprime(QString("0003"), "BG_XML_51_0003.XML");
     EXPECT_TRUE(test::Prints(receita, "Receitas Realiazadas"));
+    EXPECT_TRUE(
+        test::Prints(receita, "ISOLADO: 0003 - " + ChavesDaEntidade(Dm(), QString("0003"))->entidadePadraoNome));
     EXPECT_TRUE(test::Prints(receita, "TOTAL DAS RECEITAS PREVIDENCIÁRIAS RPPS"));
 
     const report::Document& aplicacoes = imprime(QString("0003"), "BG_XML_52_0003.XML");

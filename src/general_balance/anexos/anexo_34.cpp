@@ -79,7 +79,8 @@ constexpr Parte kPartes[] = {
      Sinal::DebitoMenosCredito},
 };
 
-// The journal's fixed-asset entries, grouped by entity, account, opening or not, and event.
+// The journal's fixed-asset entries, grouped by entity, account, opening or not, and event. An entry without its kind
+// is neither an opening nor a movement of the year.
 struct Movimento {
     int ug;
     QString balco;
@@ -95,7 +96,7 @@ constexpr auto kMovimentos = R"(
            SUM(C.DEBIT) AS DEBITO, SUM(C.CREDI) AS CREDITO
     FROM CONDIA_TCE C
     JOIN CONPLA_TCE P ON P.BALCO = C.BALCO
-    WHERE C.BALCO STARTING WITH '123')";
+    WHERE C.BALCO STARTING WITH '123' AND C.IE IS NOT NULL)";
 
 std::vector<Movimento> LeMovimentos(Execucao& execucao) {
     db::Sql sql(kMovimentos);

@@ -36,7 +36,9 @@ constexpr DescritorDoAnexo kAnexo35{.numero = "35",
                                     .campos = statements::kCamposDaLinhaDoAnexo35,
                                     .ordem = kOrdem,
                                     .grupos = RegraDeGrupo::GrupoUnico,
-                                    .celulas = kCelulas};
+                                    .celulas = kCelulas,
+                                    // The trial balance tells its own failures; this is the mapping's.
+                                    .procedimentoDeCalculo = "Gera_XMLAnexo35"};
 
 // The six amounts of a line, in the order of its columns.
 using Valores = std::array<Currency, 6>;

@@ -29,8 +29,13 @@ constexpr CelulaDoAnexo kCelulas[] = {
     {"VALOR2", lrf::Tag::Coluna, FormaDaCelula::Curto},      {"VALOR3", lrf::Tag::Coluna, FormaDaCelula::Curto},
     {"VALOR4", lrf::Tag::Coluna, FormaDaCelula::Curto},      {"VALOR5", lrf::Tag::Coluna, FormaDaCelula::Curto},
 };
-constexpr DescritorDoAnexo kAnexo51{
-    .numero = "51", .numeroXml = 51, .campos = kCampos, .ordem = kOrdem, .campoNumero = "NUMERO", .celulas = kCelulas};
+constexpr DescritorDoAnexo kAnexo51{.numero = "51",
+                                    .numeroXml = 51,
+                                    .campos = kCampos,
+                                    .ordem = kOrdem,
+                                    .campoNumero = "NUMERO",
+                                    .celulas = kCelulas,
+                                    .procedimentoDeCalculo = "DigitarXML51"};
 
 constexpr auto kDescricaoPreenchida =
     "Anexo 51 - Avaliação do Desempenho da Receita Previdenciária em Relação à Previsão";
@@ -239,8 +244,12 @@ void ImprimirXML51(Execucao& execucao) {
         Table linhas = DocumentoVazio(kAnexo51);
         CopiaDocumento(execucao, NomePrincipal(*AnexoPorNumero(Anexos(), u"51"), execucao.chaves.entidadePadrao),
                        linhas, {SortKey("NUMERO")});
-        ImprimeAnexo(execucao, ":/src/general_balance/anexos/anexo_51.layout", {{"Linhas", std::move(linhas)}}, {},
-                     NotaDoAnexo(execucao, "51"));
+        // This print names the entity by its code and the client, not by the entity's name as the others do.
+        const ChavesDoBalanco& chaves = execucao.chaves;
+        const QString tipo = chaves.Isolado() ? "ISOLADO: " + chaves.entidadePadrao + " - " + chaves.entidadePadraoNome
+                                              : QString("CONSOLIDADO");
+        ImprimeAnexo(execucao, ":/src/general_balance/anexos/anexo_51.layout", {{"Linhas", std::move(linhas)}},
+                     {{"Tipo", tipo}}, NotaDoAnexo(execucao, "51"));
     } catch (const Error& erro) {
         execucao.Falha("imprimir XML51", erro);
     }

@@ -55,7 +55,7 @@ QString DescritorDoAnexo::Descricao() const {
 }
 
 QString DescritorDoAnexo::ProcedimentoDeCalculo() const {
-    return QString("Cria_Xml") + numero;
+    return procedimentoDeCalculo ? QString::fromLatin1(procedimentoDeCalculo) : QString("Cria_Xml") + numero;
 }
 
 Table DocumentoVazio(const DescritorDoAnexo& anexo) {

@@ -95,10 +95,12 @@ struct DescritorDoAnexo {
     std::span<const CelulaDoAnexo> celulas; // After the line number, in the order of the XML.
     // How many of the cells a line carries, where that differs by line; all of them when missing.
     std::size_t (*celulasDaLinha)(const Row& linha) = nullptr;
+    // The compute step's name where it is not "Cria_Xml" and the number.
+    const char* procedimentoDeCalculo = nullptr;
 
     // "Anexo 1 - BG"
     QString Descricao() const;
-    // "Cria_Xml01": the name that the compute step's failure message gives.
+    // "Cria_Xml01", or its own: the name that the compute step's failure message gives.
     QString ProcedimentoDeCalculo() const;
 };
 

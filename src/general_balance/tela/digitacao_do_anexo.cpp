@@ -38,6 +38,11 @@ QString Trecho(const QString& linha, int de, int ate) {
     return linha.mid(de - 1, ate - de + 1);
 }
 
+// Annex 52 is typed investment by investment, item by item; identifiers go in text order.
+void OrdenaAplicacoes(Table& documento) {
+    documento.Sort({SortKey("APLICACAO"), SortKey("NUMERO")});
+}
+
 Currency ValorDaColuna(const QString& linha, int de, int ate, int numero) {
     const QString texto = Trecho(linha, de, ate).trimmed();
     if (texto.isEmpty())
@@ -102,6 +107,8 @@ bool DigitacaoDoAnexo::Abre(const TelaDoAnexo& tela, const DefinicaoDoAnexo& ane
         Table conjunto = guardado ? std::move(*guardado) : Estrutura(tela, grupo);
         if (conjunto.IsEmpty() && tela.ganchos.linhasFixas && tela.abertura != Abertura::Lista)
             tela.ganchos.linhasFixas(conjunto, grupo, chaves_.Entidade());
+        if (tela.abertura == Abertura::Aplicacoes)
+            OrdenaAplicacoes(conjunto);
         conjuntos_.Abre(grupo, std::move(conjunto));
     }
     return true;
@@ -212,6 +219,31 @@ int DigitacaoDoAnexo::ExcluiAplicacao(const QString& aplicacao) {
     const int excluidas = antes - documento.RowCount();
     conjuntos_.Abre(1, std::move(documento));
     return excluidas;
+}
+
+QStringList DigitacaoDoAnexo::Aplicacoes() {
+    return aberto_ ? CarregarAplicacoes(conjuntos_.Conjunto(1).Rows()) : QStringList();
+}
+
+bool DigitacaoDoAnexo::IncluiAplicacao(const ContaDaAplicacao& conta) {
+    if (!aberto_ || conta.aplicacao.trimmed().isEmpty())
+        return false;
+    for (const QString* campo :
+         {&conta.codigoBanco, &conta.nomeBanco, &conta.codigoAgencia, &conta.numeroConta, &conta.tipoConta})
+        if (campo->trimmed().isEmpty()) {
+            dm_.Mensagem("Para incluir um novo registro Avaliação de Desempenho das Aplicações Financeiras, é "
+                         "necessário informar : \n\nCódigo do banco \nCódigo da agência \nNúmero da conta \nTipo da "
+                         "conta",
+                         MessageKind::Information);
+            return false;
+        }
+    Table documento = conjuntos_.Conjunto(1).Rows();
+    Conteudo_Xml52(documento, chaves_.Entidade(), chaves_.exercicio,
+                   {conta.aplicacao.trimmed(), conta.codigoBanco.trimmed(), conta.nomeBanco.trimmed(),
+                    conta.codigoAgencia.trimmed(), conta.numeroConta.trimmed(), conta.tipoConta.trimmed()});
+    OrdenaAplicacoes(documento);
+    conjuntos_.Abre(1, std::move(documento));
+    return true;
 }
 
 ResultadoDoSalvar DigitacaoDoAnexo::Salva(Progress& progress) {

@@ -4,6 +4,7 @@
 // annex 47's workbook). Annex 12's rows live in BGMS_XML12_ANEXO and are written at each save.
 #pragma once
 
+#include "general_balance/anexos/anexo_52.h"
 #include "general_balance/chaves.h"
 #include "general_balance/comandos.h"
 #include "general_balance/digitacao.h"
@@ -52,6 +53,11 @@ public:
     static Table::Predicate LinhasDaAplicacao(const QString& aplicacao);
     // Deletes the rows of that investment and stores the smaller document at once. Nothing without a number.
     int ExcluiAplicacao(const QString& aplicacao);
+    // Annex 52: the investments of the set, once each, in their text order.
+    QStringList Aplicacoes();
+    // Annex 52: adds the investment's items for the entity, to be stored by the next save. False, after the message
+    // that lists them, when the bank, agency, account or type is blank.
+    bool IncluiAplicacao(const ContaDaAplicacao& conta);
 
     // The routine before saving, then every set whose document exists or that holds rows, group 1 whenever another
     // group is stored, in one transaction; annex 12's rows applied. A failure is told and the sets keep what was

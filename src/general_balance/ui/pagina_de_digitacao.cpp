@@ -10,10 +10,12 @@
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/edits.h"
 #include "platform/ui/widgets/grid.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -39,6 +41,22 @@ constexpr double kFonteDosLeiautes = 11;
 Table TabelaDaLista() {
     return Table({{"NUMERO"}, {"NOME"}, {"STATUS"}});
 }
+
+// The entity's bank accounts open in the exercise, with the kind of account that annex 52 asks, by the court account.
+constexpr auto kContasDaAplicacao = R"(
+    SELECT DISTINCT BANCOS.BANCO, BANCOS.NOME,
+           COALESCE(DESCON.AGENCIA_XML, '') || COALESCE(DESCON.DVAGENCIA_XML, '') AS AGENCIA,
+           COALESCE(DESCON.CONTA_XML, '') || COALESCE(DESCON.DV_CONTA_XML, '') AS CONTA,
+           CASE WHEN DESCON_DETALHE.BALCO_TCE LIKE '111115002%' THEN '02 - CONTA POUPANÇA'
+                WHEN DESCON_DETALHE.BALCO_TCE LIKE '1111150%' THEN '03 - CONTA INVESTIMENTO'
+                WHEN DESCON_DETALHE.BALCO_TCE LIKE '1141109%' THEN '03 - CONTA INVESTIMENTO'
+                WHEN DESCON_DETALHE.BALCO_TCE LIKE '114111%' THEN '03 - CONTA INVESTIMENTO'
+                ELSE '01 - CONTA CORRENTE' END AS TIPOCONTA
+    FROM DESCON
+    JOIN DESCON_DETALHE ON DESCON_DETALHE.CONTA = DESCON.CONTA
+    JOIN BANCOS ON BANCOS.BANCO = DESCON.BANCO
+    WHERE (DESCON.DATA_ENCERRA IS NULL OR DESCON.DATA_ENCERRA >= :inicio))";
+const QStringList kTiposDeConta = {"01 - CONTA CORRENTE", "02 - CONTA POUPANÇA", "03 - CONTA INVESTIMENTO"};
 
 // The file each import reads, as the accountants send it.
 QString LeiauteDaImportacao(Abertura abertura) {
@@ -127,6 +145,47 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     comandos->addWidget(salvar);
     comandos->addWidget(fechar);
 
+    aplicacao_ = new QComboBox;
+    aplicacao_->setObjectName("ComboAplicacao");
+    aplicacao_->setEditable(true);
+    aplicacao_->setToolTip("Número da aplicação");
+    ::ui::Connect(aplicacao_, &QComboBox::activated, this, [this] { BuscaAplicacao(); });
+    const auto editDoBanco = [](const char* nome) {
+        auto* edit = new ::ui::TextEdit;
+        edit->setObjectName(nome);
+        return edit;
+    };
+    codigoBanco_ = editDoBanco("edtCodigoBanco");
+    nomeBanco_ = editDoBanco("EdtNomeBanco");
+    nomeBanco_->setHidden(true);
+    codigoAgencia_ = editDoBanco("EdtCodigoAgencia");
+    numeroConta_ = editDoBanco("EdtNumeroConta");
+    tipoConta_ = new ::ui::ComboBox(::ui::TextChoices(kTiposDeConta));
+    tipoConta_->setObjectName("ComboTipoConta");
+    const auto pesquisa = [this](const char* dica) {
+        return ::ui::NewToolButton(Icon::Search, dica, [this] { PesquisaContaDaAplicacao(); });
+    };
+    auto* buscar = ::ui::NewButton("Buscar", [this] { BuscaAplicacao(); });
+    buscar->setObjectName("btnBuscar");
+    buscar->setToolTip("Buscar lançamento");
+    auto* linhaDaAplicacao =
+        ::ui::Line({{"Número da Aplicação", aplicacao_, 1}, {"Tipo da conta", tipoConta_, 1}, {"", buscar}});
+    auto* linhaDaConta = ::ui::Line({{"Código do banco", codigoBanco_, 1},
+                                     {"", pesquisa("Consulta tabela de contas")},
+                                     {"", nomeBanco_},
+                                     {"Código da Agência", codigoAgencia_, 1},
+                                     {"", pesquisa("Consulta tabela de Contas")},
+                                     {"Número da conta", numeroConta_, 1},
+                                     {"", pesquisa("Consulta tabela de Contas financeiras")}});
+    auto* daAplicacao = new QVBoxLayout;
+    daAplicacao->setContentsMargins({});
+    daAplicacao->addLayout(linhaDaAplicacao);
+    daAplicacao->addLayout(linhaDaConta);
+    painelDaAplicacao_ = new QWidget;
+    painelDaAplicacao_->setObjectName("XML52Panel");
+    painelDaAplicacao_->setLayout(daAplicacao);
+    painelDaAplicacao_->setHidden(true);
+
     auto* centro = new QHBoxLayout;
     centro->addWidget(quadros_);
     centro->addWidget(grupos_, 1);
@@ -134,6 +193,7 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     auto* coluna = new QVBoxLayout(painel_);
     coluna->setContentsMargins({});
     coluna->addWidget(titulo_);
+    coluna->addWidget(painelDaAplicacao_);
     coluna->addLayout(centro, 1);
     coluna->addWidget(importacao_);
     coluna->addLayout(comandos);
@@ -297,6 +357,9 @@ void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
                                          .filePath(telaDoAnexo.abertura == Abertura::ReceitaAnterior
                                                        ? QString("BG_ANEXO_38_%1.txt").arg(motor_.chaves.exercicio - 1)
                                                        : QString("BG_47_%1.xls").arg(motor_.chaves.exercicio - 1))));
+    painelDaAplicacao_->setVisible(telaDoAnexo.abertura == Abertura::Aplicacoes);
+    if (telaDoAnexo.abertura == Abertura::Aplicacoes)
+        MostraAplicacoes({});
     grupos_->setCurrentIndex(0);
     grupos_->blockSignals(false);
     AtualizaBotoes();
@@ -345,6 +408,10 @@ void PaginaDeDigitacao::Exclui() {
     if (!digitacao_.Aberto() || grades_.empty())
         return;
     const int grupo = GrupoAtual();
+    if (digitacao_.Aberto()->abertura == Abertura::Aplicacoes && grupo == 1) {
+        ExcluiAplicacao();
+        return;
+    }
     ::ui::TZUVADBGridConsulta* grade = grades_[static_cast<size_t>(std::min<int>(grupo, grades_.size()) - 1)];
     const std::optional<int> linha = grade->CurrentIndex();
     if (!linha) {
@@ -353,6 +420,85 @@ void PaginaDeDigitacao::Exclui() {
     }
     if (dm_.Pergunta({.text = "Deseja excluir o registro selecionado ?", .defaultAnswer = false}))
         digitacao_.Exclui(grupo, *linha);
+}
+
+// The box lists the set's investments; the one chosen (the first when none is) is shown.
+void PaginaDeDigitacao::MostraAplicacoes(const QString& escolhida) {
+    const QStringList aplicacoes = digitacao_.Aplicacoes();
+    aplicacao_->clear();
+    aplicacao_->addItems(aplicacoes);
+    const int indice = static_cast<int>(aplicacoes.indexOf(escolhida));
+    aplicacao_->setCurrentIndex(indice >= 0 ? indice : (aplicacoes.isEmpty() ? -1 : 0));
+    FiltraAplicacao();
+}
+
+// Only the rows of the chosen investment of the entity stay in sight; every row when none is chosen.
+void PaginaDeDigitacao::FiltraAplicacao() {
+    if (grades_.empty())
+        return;
+    ::ui::TZUVADBGridConsulta* grade = grades_.front();
+    const Table::Predicate daAplicacao = tela::DigitacaoDoAnexo::LinhasDaAplicacao(aplicacao_->currentText());
+    const bool todas = aplicacao_->currentText().trimmed().isEmpty();
+    const int entidade = motor_.chaves.Entidade();
+    const Table& linhas = grade->Model().Rows();
+    for (int linha = 0; linha < linhas.RowCount(); ++linha)
+        grade->setRowHidden(linha,
+                            !todas && !(daAplicacao(linhas[linha]) && linhas[linha].Int("ENTIDADE") == entidade));
+}
+
+// The typed number's items are shown; a number not there yet is added, after its question, with the bank account.
+void PaginaDeDigitacao::BuscaAplicacao() {
+    if (!digitacao_.Aberto() || digitacao_.Aberto()->abertura != Abertura::Aplicacoes)
+        return;
+    const QString numero = aplicacao_->currentText().trimmed();
+    FiltraAplicacao();
+    if (numero.isEmpty() || digitacao_.Aplicacoes().contains(numero))
+        return;
+    if (!dm_.Pergunta({.text = "Inclusão de Aplicação !\nConfirma inclusão de aplicação ?", .defaultAnswer = false}))
+        return;
+    // The account's kind keeps its two-digit code, as wide as the document's field.
+    const bool incluida = digitacao_.IncluiAplicacao({.aplicacao = numero,
+                                                      .codigoBanco = codigoBanco_->text(),
+                                                      .nomeBanco = nomeBanco_->text(),
+                                                      .codigoAgencia = codigoAgencia_->text(),
+                                                      .numeroConta = numeroConta_->text(),
+                                                      .tipoConta = tipoConta_->GetValue().Text().trimmed().left(2)});
+    if (!incluida) {
+        codigoBanco_->setFocus();
+        return;
+    }
+    for (::ui::TextEdit* edit : {codigoBanco_, nomeBanco_, codigoAgencia_, numeroConta_})
+        edit->clear();
+    tipoConta_->SetValue(Value());
+    MostraAplicacoes(numero);
+}
+
+void PaginaDeDigitacao::PesquisaContaDaAplicacao() {
+    QString sql = kContasDaAplicacao;
+    db::Parameters parametros{{"inicio", QDate(motor_.chaves.exercicio, 1, 1)}};
+    if (motor_.chaves.Isolado()) {
+        sql += " AND DESCON.EMPRESA = :empresa";
+        parametros.push_back({"empresa", motor_.chaves.Entidade()});
+    }
+    sql += " ORDER BY BANCOS.NOME";
+    const auto escolhida =
+        TFrmPesquisar::Escolhe(this, "Pesquisar Contas", LoadTable(dm_.Conexao().Query(db::Sql(sql, parametros))));
+    if (!escolhida)
+        return;
+    codigoBanco_->setText(escolhida->Text("BANCO").trimmed());
+    nomeBanco_->setText(escolhida->Text("NOME").trimmed());
+    codigoAgencia_->setText(escolhida->Text("AGENCIA").trimmed());
+    numeroConta_->setText(escolhida->Text("CONTA").trimmed());
+    tipoConta_->SetValue(escolhida->Text("TIPOCONTA").trimmed());
+}
+
+// The investment shown leaves the document, which is stored at once.
+void PaginaDeDigitacao::ExcluiAplicacao() {
+    if (!dm_.Pergunta({.text = "Confirma excluir o número da aplicação selecionada ?", .defaultAnswer = false}))
+        return;
+    digitacao_.ExcluiAplicacao(aplicacao_->currentText());
+    MostraAplicacoes({});
+    dm_.Mensagem("Operação realizada com sucesso.", MessageKind::Information);
 }
 
 void PaginaDeDigitacao::Salva() {

@@ -11,12 +11,14 @@
 
 #include <array>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
 class TDM;
 
 namespace ui {
+class ComboBox;
 class Job;
 class TextEdit;
 class TZUVADBGridConsulta;
@@ -52,6 +54,13 @@ private:
     void Importa();
     void MostraLeiaute();
     void EscolheGrupo(int grupo);
+    // Annex 52, one investment at a time: the box refilled from the set, the grid showing the chosen one's items, a
+    // new number added with its bank account, the bank account picked from the entity's accounts.
+    void MostraAplicacoes(const QString& escolhida);
+    void FiltraAplicacao();
+    void BuscaAplicacao();
+    void PesquisaContaDaAplicacao();
+    void ExcluiAplicacao();
     void MarcaStatus(const StatusDaLinha& status);
     // A code chosen into the current row: annex 12's source, annex 188's function and subfunction.
     void PesquisaCodigo(::ui::TZUVADBGridConsulta* grade, const QString& titulo, const char* sql, const QString& campo);
@@ -74,6 +83,13 @@ private:
     QPushButton* leiaute_;
     ::ui::TextEdit* arquivo_;
     QWidget* importacao_;
+    QWidget* painelDaAplicacao_;
+    QComboBox* aplicacao_;
+    ::ui::TextEdit* codigoBanco_;
+    ::ui::TextEdit* nomeBanco_;
+    ::ui::TextEdit* codigoAgencia_;
+    ::ui::TextEdit* numeroConta_;
+    ::ui::ComboBox* tipoConta_;
     QString legendaAberta_;
 };
 

@@ -3,6 +3,7 @@
 #include "core/document_store.h"
 #include "platform/files/file_io.h"
 #include "platform/files/ini_file.h"
+#include "platform/ui/widgets/edits.h"
 #include "platform/ui/widgets/grid.h"
 #include "platform/values/number_text.h"
 #include "tests/e2e/support/app_test.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -366,6 +368,138 @@ TEST_F(TelaDoBalanco, BalancoFinanceiroSemOAnoAnteriorEhDigitadoNaTabela) {
                      {{"fonte", fonte}})
                   .Money(),
               Currency::FromInteger(130));
+}
+
+// The pension fund types its investments one at a time: the stored ones in text order, a new one only with its bank
+// account, picked from the entity's accounts; the one shown leaves the document at once.
+TEST_F(TelaDoBalanco, Anexo52DigitadoAplicacaoPorAplicacao) {
+    Start();
+    // The screen names the documents by the entity as its edit holds it.
+    SAVE_XML_DB(Dm().Conexao(), *LOAD_XML_DB(Dm().Conexao(), "BG_XML_52_0003.XML"), "BG_XML_52_3.XML");
+    Click("Balanço Geral/Balanço Geral");
+    Type("EmpresaEdit", "3");
+    Press(Qt::Key_Tab);
+    Select("Tipo de Geração", "BALANCETE-ISOLADO");
+    Type("EdCaminho", Output());
+    Click("Digitação");
+    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+    ClickCell(lista, LinhaDe(lista, "NUMERO", "52"), "Nome");
+    TakeMessages();
+    auto* numero = Find<QComboBox>("ComboAplicacao");
+    ASSERT_EQ(numero->count(), 2);
+    EXPECT_EQ(numero->itemText(0), "10");
+    EXPECT_EQ(numero->itemText(1), "2");
+    // Each opening lays out new grids.
+    const auto visiveis = [&] {
+        auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+        QStringList linhas;
+        for (int linha = 0; linha < grade->model()->rowCount(); ++linha)
+            if (!grade->isRowHidden(linha))
+                linhas << grade->Model().Rows()[linha].Text("APLICACAO") + ":" +
+                              grade->Model().Rows()[linha].Text("NUMERO");
+        return linhas;
+    };
+    QStringList itensDa10;
+    for (int item = 1; item <= 21; ++item)
+        itensDa10 << QString("10:%1").arg(item);
+    EXPECT_EQ(visiveis(), itensDa10);
+    Screenshot("bg_digitacao_52");
+
+    // A new number without its bank account is refused with the list of what is missing.
+    Type("ComboAplicacao", "7");
+    WillAnswer("Confirma inclusão de aplicação ?", "Sim");
+    Click("Buscar");
+    EXPECT_THAT(Mensagens(), HasSubstr("Código do banco \nCódigo da agência \nNúmero da conta \nTipo da conta"));
+    EXPECT_EQ(Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1")->Model().Rows().RowCount(), 42);
+
+    InNextDialog([&] {
+        const QStringList contas = RowsOf(Find<QTableView>());
+        ASSERT_FALSE(contas.isEmpty());
+        Press(Qt::Key_Return);
+    });
+    Click("Consulta tabela de contas");
+    ASSERT_FALSE(Find<ui::TextEdit>("edtCodigoBanco")->text().isEmpty());
+    ASSERT_FALSE(Find<ui::TextEdit>("EdtNumeroConta")->text().isEmpty());
+    const QString conta = Find<ui::TextEdit>("EdtNumeroConta")->text();
+    WillAnswer("Confirma inclusão de aplicação ?", "Sim");
+    Click("Buscar");
+    EXPECT_EQ(numero->currentText(), "7");
+    QStringList itensDa7;
+    for (int item = 1; item <= 21; ++item)
+        itensDa7 << QString("7:%1").arg(item);
+    EXPECT_EQ(visiveis(), itensDa7);
+    EXPECT_TRUE(Find<ui::TextEdit>("EdtNumeroConta")->text().isEmpty());
+    Screenshot("bg_digitacao_52_nova");
+    Click("Salvar");
+    EXPECT_EQ(Mensagens(), "Dados salvos com sucesso.");
+    const Table guardado = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_52_3.XML");
+    ASSERT_EQ(guardado.RowCount(), 63);
+    const Row& primeiro = *guardado.Find({{"APLICACAO", "7"}, {"NUMERO", 1}});
+    EXPECT_EQ(primeiro.Text("NUMEROCONTA"), conta);
+    EXPECT_EQ(primeiro.Int("ENTIDADE"), 3);
+    EXPECT_EQ(primeiro.Text("TITULO"), "Tipo de Segmento");
+
+    // Deleting the investment shown stores the document without it.
+    ClickCell(lista, LinhaDe(lista, "NUMERO", "52"), "Nome");
+    TakeMessages();
+    Select("ComboAplicacao", "2");
+    EXPECT_EQ(visiveis().value(0), "2:1");
+    WillAnswer("Confirma excluir o número da aplicação selecionada ?", "Sim");
+    Click("Excluir");
+    EXPECT_EQ(Mensagens(), "Operação realizada com sucesso.");
+    const Table menor = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_52_3.XML");
+    EXPECT_EQ(menor.RowCount(), 42);
+    EXPECT_FALSE(menor.Find({{"APLICACAO", "2"}}));
+    EXPECT_EQ(numero->count(), 2);
+}
+
+// The pre-filled annexes open computed; once stored, a correction stays unless the user asks to recompute, which gives
+// back the figures of the books.
+TEST_F(TelaDoBalanco, Anexos34E51RecalculadosSoQuandoPedido) {
+    Start();
+    struct Caso {
+        const char* entidade;
+        const char* anexo;
+        const char* coluna; // A typed column that the books fill with something else.
+        const char* legenda;
+    };
+    for (const Caso& caso :
+         {Caso{"1", "34", "SAI_BAIXAS", "Baixas"}, Caso{"3", "51", "VALOR5", "Instância Judicial"}}) {
+        SCOPED_TRACE(caso.anexo);
+        Click("Balanço Geral/Balanço Geral");
+        Type("EmpresaEdit", caso.entidade);
+        Press(Qt::Key_Tab);
+        Select("Tipo de Geração", "BALANCETE-ISOLADO");
+        Click("Digitação");
+        const QString documento = QString("BG_XML_%1_%2.XML").arg(caso.anexo, caso.entidade);
+        const auto abre = [&] {
+            auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+            ClickCell(lista, LinhaDe(lista, "NUMERO", caso.anexo), "Nome");
+            return Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+        };
+        ui::TZUVADBGridConsulta* grade = abre();
+        ASSERT_TRUE(XML_DB_EXISTE(Dm().Conexao(), documento));
+        ASSERT_GT(grade->model()->rowCount(), 0);
+        const Currency calculado = grade->Model().Rows()[0].Money(caso.coluna);
+        ClickCell(grade, 0, caso.legenda);
+        Type("1234");
+        Press(Qt::Key_Return);
+        Click("Salvar");
+        EXPECT_EQ(Mensagens(), "Dados salvos com sucesso.");
+        const auto guardado = [&] { return LOAD_XML_DB(Dm().Conexao(), documento)->operator[](0).Money(caso.coluna); };
+        ASSERT_EQ(guardado(), 1234_brl);
+
+        WillAnswer(documento + ", já existe, deseja recalcular ?", "Não");
+        grade = abre();
+        EXPECT_EQ(grade->Model().Rows()[0].Money(caso.coluna), 1234_brl);
+        Click("Fechar");
+        WillAnswer(documento + ", já existe, deseja recalcular ?", "Sim");
+        grade = abre();
+        EXPECT_EQ(grade->Model().Rows()[0].Money(caso.coluna), calculado);
+        EXPECT_EQ(guardado(), calculado);
+        Click("Fechar");
+        Click("Sair (Esc)");
+    }
 }
 
 TEST_F(TelaDoBalanco, SemMovimentoDoTipo13NaoPassaParaOutroBalanco) {
