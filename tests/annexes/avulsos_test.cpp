@@ -45,9 +45,13 @@ TEST_F(BalanceteFinanceiroTest, ReceiptsMatchPaymentsAndTheCashCarriesOver) {
     }
 }
 
-// The month's commitments count from its first day, and the reserve choice leaves out only the 'RD' commitments and
-// what refers to one.
+// The month's commitments count from its first day, to the cent however large the amount.
 TEST_F(BalanceteFinanceiroTest, ExpenseByFunctionCountsTheMonthFromItsFirstDay) {
+    const int ficha =
+        Lines("SELECT FIRST 1 FICHA FROM DESDIS WHERE EMPRESA = 1 AND EXTRA = 'N' ORDER BY FICHA").first().toInt();
+    Execute("INSERT INTO DESPES (PKEMP, NEMPG, TPEM, FICHA, DATAE, VADEM, VAPAG, ANULA, SUBEM, SUBEMPENHADO) "
+            "VALUES (990003, 99003, 'OR', :f, '2020-03-01', 9999999999999.99, 0, 0, 0, 0)",
+            {{"f", ficha}});
     const QString despesa = R"(
         SELECT SUM(D.VADEM) FROM DESPES D JOIN DESDIS F ON F.FICHA = D.FICHA
         WHERE F.EXTRA = 'N' AND F.EMPRESA = 1 AND D.DATAE %1)";
