@@ -252,6 +252,26 @@ TEST_F(AnaliseDaExecucaoTest, TheClosingsBalanceAndDecemberClosesTheAccountsToZe
     EXPECT_EQ(Lines(diario).first(), antes);
 }
 
+// A loss of the period equal to the opening's 351101 closes through the "less than" row: 351101 is credited by it.
+TEST_F(AnaliseDaExecucaoTest, ALossEqualToTheOpeningClosesAsTheSmallerOne) {
+    const QString soma = "SELECT COALESCE(SUM(%1), 0) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = :b AND IE <> 35 AND %2";
+    const Currency a351 = Scalar(soma.arg("DEBIT - CREDI", "DATAE = '2020-01-01'"), {{"b", "351101"}}).Money();
+    const Currency a491 = Scalar(soma.arg("DEBIT - CREDI", "DATAE <= '2020-03-31'"), {{"b", "491101"}}).Money();
+    ASSERT_TRUE(a351.IsPositive());
+    // One more entry on 491101 leaves its balance at -A351, so that the loss equals the opening exactly.
+    const Currency ajuste = a491 + a351;
+    Execute(
+        "INSERT INTO CONDIA (EMPRESA, BALCO, DATAE, DEBIT, CREDI, IE) VALUES (1, '491101', '2020-03-15', :d, :c, 1)",
+        {{"d", ajuste.IsNegative() ? -ajuste : Currency()}, {"c", ajuste.IsNegative() ? Currency() : ajuste}});
+
+    const Table linhas = Carrega(3);
+    const Row* conta = Linha(linhas, "351101");
+    ASSERT_NE(conta, nullptr);
+    const QString marco = "DATAE BETWEEN '2020-03-01' AND '2020-03-31'";
+    EXPECT_EQ(conta->Money("CREMOV"), Scalar(soma.arg("CREDI", marco), {{"b", "351101"}}).Money() + a351);
+    EXPECT_EQ(conta->Money("DEVMOV"), Scalar(soma.arg("DEBIT", marco), {{"b", "351101"}}).Money());
+}
+
 // In January the opening is the previous balance and no movement; a line that holds others stays out of the total.
 TEST_F(AnaliseDaExecucaoTest, JanuaryOpensWithTheFirstDayAndTotalsCountEachAmountOnce) {
     const Table janeiro = Carrega(1);
