@@ -272,6 +272,20 @@ TEST_F(AnaliseDaExecucaoTest, ALossEqualToTheOpeningClosesAsTheSmallerOne) {
     EXPECT_EQ(conta->Money("DEVMOV"), Scalar(soma.arg("DEBIT", marco), {{"b", "351101"}}).Money());
 }
 
+// Without budget revenue in the year but the journal's own closings, December moves nothing from 163101 to 153101.
+TEST_F(AnaliseDaExecucaoTest, OnlyTheYearsOwnEntriesOfTheRevenueAccountsCloseTheCommittedExpense) {
+    Execute("DELETE FROM CONDIA WHERE EMPRESA = 1 AND (BALCO LIKE '1511%' OR BALCO LIKE '1521%')");
+    Execute(
+        "INSERT INTO CONDIA (EMPRESA, BALCO, DATAE, DEBIT, CREDI, IE) VALUES (1, '151101', '2020-12-31', 0, 10, 34)");
+    const Table linhas = Carrega(12);
+    const Row* empenhada = Linha(linhas, "163101");
+    ASSERT_NE(empenhada, nullptr);
+    EXPECT_EQ(empenhada->Money("DEVMOV"),
+              Scalar("SELECT COALESCE(SUM(DEBIT), 0) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = '163101' "
+                     "AND IE NOT IN (34, 35, 36) AND DATAE >= '2020-12-01'")
+                  .Money());
+}
+
 // In January the opening is the previous balance and no movement; a line that holds others stays out of the total.
 TEST_F(AnaliseDaExecucaoTest, JanuaryOpensWithTheFirstDayAndTotalsCountEachAmountOnce) {
     const Table janeiro = Carrega(1);
