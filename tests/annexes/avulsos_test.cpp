@@ -45,9 +45,13 @@ TEST_F(BalanceteFinanceiroTest, ReceiptsMatchPaymentsAndTheCashCarriesOver) {
     }
 }
 
-// The month's commitments count from its first day, and the reserve choice leaves out only the 'RD' commitments and
-// what refers to one.
+// The month's commitments count from its first day, to the cent however large the amount.
 TEST_F(BalanceteFinanceiroTest, ExpenseByFunctionCountsTheMonthFromItsFirstDay) {
+    const int ficha =
+        Lines("SELECT FIRST 1 FICHA FROM DESDIS WHERE EMPRESA = 1 AND EXTRA = 'N' ORDER BY FICHA").first().toInt();
+    Execute("INSERT INTO DESPES (PKEMP, NEMPG, TPEM, FICHA, DATAE, VADEM, VAPAG, ANULA, SUBEM, SUBEMPENHADO) "
+            "VALUES (990003, 99003, 'OR', :f, '2020-03-01', 9999999999999.99, 0, 0, 0, 0)",
+            {{"f", ficha}});
     const QString despesa = R"(
         SELECT SUM(D.VADEM) FROM DESPES D JOIN DESDIS F ON F.FICHA = D.FICHA
         WHERE F.EXTRA = 'N' AND F.EMPRESA = 1 AND D.DATAE %1)";
@@ -246,6 +250,40 @@ TEST_F(AnaliseDaExecucaoTest, TheClosingsBalanceAndDecemberClosesTheAccountsToZe
                       .Money() +
                   Scalar(ate, {{"b", "242101"}}).Money());
     EXPECT_EQ(Lines(diario).first(), antes);
+}
+
+// A loss of the period equal to the opening's 351101 closes through the "less than" row: 351101 is credited by it.
+TEST_F(AnaliseDaExecucaoTest, ALossEqualToTheOpeningClosesAsTheSmallerOne) {
+    const QString soma = "SELECT COALESCE(SUM(%1), 0) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = :b AND IE <> 35 AND %2";
+    const Currency a351 = Scalar(soma.arg("DEBIT - CREDI", "DATAE = '2020-01-01'"), {{"b", "351101"}}).Money();
+    const Currency a491 = Scalar(soma.arg("DEBIT - CREDI", "DATAE <= '2020-03-31'"), {{"b", "491101"}}).Money();
+    ASSERT_TRUE(a351.IsPositive());
+    // One more entry on 491101 leaves its balance at -A351, so that the loss equals the opening exactly.
+    const Currency ajuste = a491 + a351;
+    Execute(
+        "INSERT INTO CONDIA (EMPRESA, BALCO, DATAE, DEBIT, CREDI, IE) VALUES (1, '491101', '2020-03-15', :d, :c, 1)",
+        {{"d", ajuste.IsNegative() ? -ajuste : Currency()}, {"c", ajuste.IsNegative() ? Currency() : ajuste}});
+
+    const Table linhas = Carrega(3);
+    const Row* conta = Linha(linhas, "351101");
+    ASSERT_NE(conta, nullptr);
+    const QString marco = "DATAE BETWEEN '2020-03-01' AND '2020-03-31'";
+    EXPECT_EQ(conta->Money("CREMOV"), Scalar(soma.arg("CREDI", marco), {{"b", "351101"}}).Money() + a351);
+    EXPECT_EQ(conta->Money("DEVMOV"), Scalar(soma.arg("DEBIT", marco), {{"b", "351101"}}).Money());
+}
+
+// Without budget revenue in the year but the journal's own closings, December moves nothing from 163101 to 153101.
+TEST_F(AnaliseDaExecucaoTest, OnlyTheYearsOwnEntriesOfTheRevenueAccountsCloseTheCommittedExpense) {
+    Execute("DELETE FROM CONDIA WHERE EMPRESA = 1 AND (BALCO LIKE '1511%' OR BALCO LIKE '1521%')");
+    Execute(
+        "INSERT INTO CONDIA (EMPRESA, BALCO, DATAE, DEBIT, CREDI, IE) VALUES (1, '151101', '2020-12-31', 0, 10, 34)");
+    const Table linhas = Carrega(12);
+    const Row* empenhada = Linha(linhas, "163101");
+    ASSERT_NE(empenhada, nullptr);
+    EXPECT_EQ(empenhada->Money("DEVMOV"),
+              Scalar("SELECT COALESCE(SUM(DEBIT), 0) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = '163101' "
+                     "AND IE NOT IN (34, 35, 36) AND DATAE >= '2020-12-01'")
+                  .Money());
 }
 
 // In January the opening is the previous balance and no movement; a line that holds others stays out of the total.

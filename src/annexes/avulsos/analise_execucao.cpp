@@ -64,11 +64,12 @@ struct Somas {
 
 // What the journal holds of each account.
 struct Conta {
-    Somas anterior;   // before the movement: before the first day, and in January the opening of 1 January
-    Somas movimento;  // of the month, closing entries included
-    Somas fechamento; // the journal's own closings (34, 36) up to the end, in anterior and movimento too
-    Somas abertura;   // entries of 1 January
-    Somas ate;        // up to the end
+    Somas anterior;       // before the movement: before the first day, and in January the opening of 1 January
+    Somas movimento;      // of the month, closing entries included
+    Somas fechamento;     // the journal's own closings (34, 36) up to the end, in anterior and movimento too
+    Somas abertura;       // entries of 1 January
+    Somas ate;            // up to the end
+    bool lancada = false; // has an entry other than the journal's own closings
 };
 
 using Diario = std::map<QString, Conta>;
@@ -225,8 +226,8 @@ void REVERSO(TDM& dm, Diario& diario, const db::Parameters& parametros) {
                 debitos.push_back({conta, v});
         });
     for (const char* prefixo : {"1511", "1521"})
-        PorPrefixo(diario, prefixo, [&](const QString& conta, const Conta&) {
-            receitas = true;
+        PorPrefixo(diario, prefixo, [&](const QString& conta, const Conta& lancamentos) {
+            receitas = receitas || lancamentos.lancada;
             const Currency v = Ate(diario, conta, true).Devedor();
             if (v.IsPositive())
                 creditos.push_back({conta, v});
@@ -297,6 +298,8 @@ Table CarregaAnaliseDaExecucao(TDM& dm, const Contexto& contexto) {
         conta.ate += somas;
         if (fechamento)
             conta.fechamento += somas;
+        else
+            conta.lancada = true;
         if (linha.Int("ABERTURA") == 1)
             conta.abertura += somas;
         // In December the journal's own closings give way to the simulated ones.

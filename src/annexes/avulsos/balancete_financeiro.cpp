@@ -72,8 +72,8 @@ constexpr auto kPagosDeMesesAnteriores = R"(
 
 constexpr auto kReceitaExtra = R"(
     SELECT R.FICHA, R.BALCO, T.NOMRE, P.TITCO,
-           SUM(CASE WHEN C.DTLAN < :inicio THEN CAST(C.VAREC AS DOUBLE PRECISION) END) AS ANTERIOR,
-           SUM(CASE WHEN C.DTLAN <= :fim THEN CAST(C.VAREC AS DOUBLE PRECISION) END) AS ATUAL
+           SUM(CASE WHEN C.DTLAN < :inicio THEN C.VAREC END) AS ANTERIOR,
+           SUM(CASE WHEN C.DTLAN <= :fim THEN C.VAREC END) AS ATUAL
     FROM RECDIS R
     LEFT JOIN RECTAB T ON T.CODRE = R.CODRE
     LEFT JOIN CONPLA P ON P.BALCO = SUBSTRING(R.BALCO FROM 1 FOR 4) || '00'
@@ -100,7 +100,7 @@ constexpr auto kCaixa = R"(
     GROUP BY 1)";
 
 constexpr auto kSaldoInicial = R"(
-    SELECT SUBSTRING(DESCON.BALCO FROM 1 FOR 4) AS PREFIXO, SUM(CAST(DESCON.SALDOINICIAL AS DOUBLE PRECISION)) AS SALDO
+    SELECT SUBSTRING(DESCON.BALCO FROM 1 FOR 4) AS PREFIXO, SUM(DESCON.SALDOINICIAL) AS SALDO
     FROM DESCON
     WHERE :vinculo AND :entidade
     GROUP BY 1)";
@@ -113,8 +113,8 @@ constexpr auto kFuncoes = R"(
 // Previous means before the first day, as on every other line of the report.
 constexpr auto kDespesaPorFuncao = R"(
     SELECT DESDIS.FUNCAO,
-           SUM(CASE WHEN DESPES.DATAE < :inicio THEN CAST(DESPES.VADEM AS DOUBLE PRECISION) END) AS ANTERIOR,
-           SUM(CAST(DESPES.VADEM AS DOUBLE PRECISION)) AS ATUAL
+           SUM(CASE WHEN DESPES.DATAE < :inicio THEN DESPES.VADEM END) AS ANTERIOR,
+           SUM(DESPES.VADEM) AS ATUAL
     FROM DESPES
     INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA
     WHERE DESDIS.EXTRA = 'N' AND DESPES.DATAE <= :fim AND :vinculo AND :entidade AND :reservas
@@ -122,8 +122,8 @@ constexpr auto kDespesaPorFuncao = R"(
 
 constexpr auto kDespesaExtra = R"(
     SELECT F.FICHA, F.BALCO, U.NOME, P.TITCO,
-           SUM(CASE WHEN V.DTPAG < :inicio THEN CAST(V.VAPAG AS DOUBLE PRECISION) END) AS ANTERIOR,
-           SUM(CASE WHEN V.DTPAG <= :fim THEN CAST(V.VAPAG AS DOUBLE PRECISION) END) AS ATUAL
+           SUM(CASE WHEN V.DTPAG < :inicio THEN V.VAPAG END) AS ANTERIOR,
+           SUM(CASE WHEN V.DTPAG <= :fim THEN V.VAPAG END) AS ATUAL
     FROM DESDIS F
     LEFT JOIN TABUNIDADE U ON U.CODLO = F.CODLO
     LEFT JOIN CONPLA P ON P.BALCO = SUBSTRING(F.BALCO FROM 1 FOR 4) || '00'
@@ -296,8 +296,7 @@ void Incluir_Saldo(const Leitura& leitura, Table& linhas, bool anterior) {
     const db::Parameters parametros = leitura.Parametros("DESCON", "DESCON");
     std::map<QString, Caixa> caixa;
     db::Parameters movimento = parametros;
-    movimento.push_back(
-        {"movimento", db::Sql("CAST(COALESCE(ORDCAI.CREDI, 0) - COALESCE(ORDCAI.DEBIT, 0) AS DOUBLE PRECISION)")});
+    movimento.push_back({"movimento", db::Sql("COALESCE(ORDCAI.CREDI, 0) - COALESCE(ORDCAI.DEBIT, 0)")});
     for (const db::Row& linha : leitura.Le(kCaixa, movimento))
         caixa[linha.Text("PREFIXO")] = {
             Valor(Quantia(linha, "ANTES")), Valor(Quantia(linha, "PRIMEIRO")), Valor(Quantia(linha, "FIM")), {}};
