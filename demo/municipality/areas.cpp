@@ -42,6 +42,7 @@ constexpr Area kAreas[] = {
     {"typed annexes 12 to 31", AddTypedAnnexes12To31, Years::Both},
     {"health report", AddHealthReport, Years::Both},
     {"banks and carried payments", AddBanksAndCarriedPayments, Years::Both},
+    {"accountability forms", AddAccountabilityForms},
 };
 
 } // namespace

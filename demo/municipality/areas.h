@@ -53,6 +53,7 @@ void AddTypedAnnexes12To31(Year& year);
 void AddHealthReport(Year& year);
 void AddEducation(Year& year);
 void AddBanksAndCarriedPayments(Year& year);
+void AddAccountabilityForms(Year& year);
 
 enum class Years { Both, OpenOnly };
 

@@ -2,12 +2,14 @@
 // every report of the dispatch reads.
 #pragma once
 
+#include "annexes/leituras.h"
 #include "annexes/vinculo.h"
 #include "core/entities.h"
 #include "core/print/signatures.h"
 
 #include <QDate>
 
+#include <memory>
 #include <optional>
 
 class TDM;
@@ -55,6 +57,8 @@ struct Contexto {
     QString tipoRelatorio; // "ANALITICO" or "SINTETICO", for the reports that ask
     QString grupoDigitado; // the group's code as typed
     Vinculo vinculo;
+    // Shared by the copies of this context, which are the reports of one print.
+    std::shared_ptr<Leituras> leituras = std::make_shared<Leituras>();
 
     // The entity whose header and signatures a report prints: its code for one entity, 0 for all and for a group.
     int Empresa() const { return entidades.GetTipo() == Entidades::Tipo::Uma ? entidades.Codigo() : 0; }

@@ -95,6 +95,38 @@ TEST_F(BalancetesDeVerificacao, BothFormsMoveAlikeAndTheBudgetSystemBalances) {
                      "'2020-03-31'"));
 }
 
+// The four prints of one context (both forms of both systems) take one read of the journal, and print what four
+// contexts of their own print.
+TEST_F(BalancetesDeVerificacao, TheFormsOfOneContextShareOneReadOfTheJournal) {
+    const auto linhas = [](const Table& balancete) {
+        QStringList texto;
+        for (const Row& linha : balancete) {
+            QStringList campos = {linha.Text("BALCO"), linha.Text("D_C"), linha.Text("NOME_CONTA")};
+            for (const char* valor : {"DEVANT", "CREANT", "DEBITOMES", "CREDITOMES", "DEVSAL", "CRESAL"})
+                campos << QString::number(linha.Money(valor).ToScaled(4));
+            texto << campos.join('|');
+        }
+        return texto;
+    };
+    for (int empresa : {0, 1}) {
+        const Contexto comum = ContextoDe(Dm(), EscolhasDoMes(3, empresa));
+        const db::Counters& contagem = Dm().Conexao().Counts();
+        qint64 leituras = 0;
+        for (SistemaDoBalancete sistema : {SistemaDoBalancete::Financeiro, SistemaDoBalancete::Orcamentario}) {
+            for (const char* tipo : {"ANALITICO", "SINTETICO"}) {
+                Contexto daForma = comum;
+                daForma.tipoRelatorio = tipo;
+                const qint64 antes = contagem.queries;
+                const Table compartilhado = CarregaBalanceteDeVerificacao(Dm(), daForma, sistema);
+                leituras += contagem.queries - antes;
+                EXPECT_EQ(linhas(compartilhado), linhas(Carrega(3, empresa, sistema, tipo))) << tipo << empresa;
+            }
+        }
+        // The journal once and the accounts of each print.
+        EXPECT_EQ(leituras, 1 + 4) << empresa;
+    }
+}
+
 // A parent whose children differ in nature prints a line for each, each with its own children's entries.
 TEST_F(BalancetesDeVerificacao, AParentOfTwoNaturesSplitsItsEntries) {
     const QStringList pai = Lines(R"(

@@ -111,6 +111,7 @@ TEST_F(Digitados, ATypedRowIsNumberedStoredAndPrinted) {
 
 // A save or a deletion that the database refuses says so in the form's own words, and the list keeps what is stored.
 TEST_F(Digitados, ARefusalSaysSoInTheFormsWords) {
+    Execute("DELETE FROM TCEMT_ANX_XXIV"); // the list holds only the test's row
     Execute("CREATE EXCEPTION RECUSA_DE_TESTE 'recusado'");
     Execute("CREATE TRIGGER RECUSA_XXIV FOR TCEMT_ANX_XXIV BEFORE INSERT OR DELETE AS "
             "BEGIN IF (DELETING OR NEW.LEI = 'recusada') THEN EXCEPTION RECUSA_DE_TESTE; END");

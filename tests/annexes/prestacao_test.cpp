@@ -384,7 +384,21 @@ TEST_F(Subanexos, AgreementsTheirAmendmentsAndTransfersOfTheMonth) {
 }
 
 // The typed sub-annexes list the month's rows of the exercise; those summed add up the entities' rows.
+// The books bring December's typed rows: each typed sub-annex and the pension annexes VII and VIII print them, and
+// the pension scheme's group of one prints its one entity's rows.
+TEST_F(Subanexos, TheBooksTypedDecemberPrints) {
+    for (int item : {6, 7, 21, 22, 26, 27, 28, 29, 30, 31})
+        Imprime(Do(item, 12));
+    EXPECT_TRUE(messages.Shown().isEmpty()) << messages.Shown().join(" | ").toStdString();
+    EXPECT_EQ(::test::AmountsWith(Imprime(DoGrupo(28, 12, "2")), "TOTAL").back(), 1'243'892.72_brl);
+    EXPECT_EQ(Soma(Carrega(DoGrupo(21, 12, "2"), Subanexo::XXIV), "VALOR"), Currency());
+    EXPECT_EQ(Soma(Carrega(Do(21, 12, 1), Subanexo::XXIV), "VALOR"), 184'250.40_brl);
+}
+
 TEST_F(Subanexos, TypedSubAnnexesPrintTheMonthsRowsOfTheExercise) {
+    // The test numbers its own rows, and counts on no others.
+    for (const char* tabela : {"TCEMT_ANX_XXIV", "TCEMS_ANX_XXXI", "TCEMT_ANX_XXXIV"})
+        Execute(QString("DELETE FROM %1").arg(tabela));
     Insert("TCEMT_ANX_XXIV (CODIGO, ENTIDADE, LEI, DATA, VIGENCIA, SEGMENTO, VALOR, TIPOBENEFICIO, FINALIDADE)",
            {{0, 1, "1.234", QDate(2020, 3, 5), QDate(2024, 12, 31), "Indústria", 100_brl, "Isenção", "Empregos"},
             {0, 2, "1.240", QDate(2020, 3, 9), QDate(2022, 12, 31), "Comércio", 50_brl, "Redução", "Renda"},

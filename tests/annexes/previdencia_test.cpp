@@ -13,6 +13,12 @@ constexpr std::array kFundos = {"ED_", "SA_", "FU_", "DE_"};
 
 class AnexosPrevidenciarios : public test::SmallBooksTest {
 protected:
+    // The tables hold only the months that a test fills, not those that the books bring typed.
+    AnexosPrevidenciarios() {
+        Execute("DELETE FROM TCEMT_ANX_VII");
+        Execute("DELETE FROM TCEMT_ANX_VIII");
+    }
+
     void Preenche(const QString& anexo, int ate, const QString& entidade = "1") {
         for (int mes = 1; mes <= ate; ++mes)
             MontaDadosAnexos(Dm(), anexo, entidade, QString::number(mes));

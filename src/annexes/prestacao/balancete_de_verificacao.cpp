@@ -26,16 +26,20 @@ constexpr std::array kVariantes = {
 };
 
 // The journal up to the period's end in one read, summed by account, entity, the side of the cut-off day, whether
-// it moves in the period and whether it falls in the months that list the account.
+// it moves in the period and whether it falls in the month or from January to the month (the months that list an
+// account in the budget and in the financial system).
 constexpr auto kDiario = R"(
     SELECT D.BALCO, COALESCE(D.UG, 0) AS EMPRESA,
            CASE WHEN :anterior THEN 1 ELSE 0 END AS ANTERIOR,
            CASE WHEN D.DATAE BETWEEN :inicio AND :fim AND D.IE NOT IN (0, 1, 2) THEN 1 ELSE 0 END AS MOVIMENTO,
-           CASE WHEN :lista THEN 1 ELSE 0 END AS LISTA,
+           CASE WHEN EXTRACT(MONTH FROM D.DATAE) = :m AND EXTRACT(YEAR FROM D.DATAE) = :a THEN 1 ELSE 0 END
+               AS NO_MES,
+           CASE WHEN EXTRACT(MONTH FROM D.DATAE) <= :m AND EXTRACT(YEAR FROM D.DATAE) = :a THEN 1 ELSE 0 END
+               AS ATE_O_MES,
            SUM(D.DEBIT) AS DEBIT, SUM(D.CREDI) AS CREDI
     FROM CONDIA_TCE D
     WHERE D.IE < 30 AND D.DATAE <= :fim AND D.BALCO IS NOT NULL
-    GROUP BY 1, 2, 3, 4, 5)";
+    GROUP BY 1, 2, 3, 4, 5, 6)";
 
 // The accounts of the system, with their fifth-level parent.
 constexpr auto kContas = R"(
@@ -81,6 +85,24 @@ db::Condition Anterior(const QDate& inicio) {
     return db::Condition("D.DATAE <= :d", {{"d", QDate(inicio.year(), inicio.month(), 1).addDays(-1)}});
 }
 
+// Read once for the context and its copies; read anew when a copy asks for another period.
+const std::vector<LinhaDoDiario>& Diario(TDM& dm, const Contexto& contexto) {
+    std::optional<DiarioAgrupado>& diario = contexto.leituras->diario;
+    if (diario && diario->inicio == contexto.inicio && diario->fim == contexto.fim && diario->mes == contexto.mes)
+        return diario->linhas;
+    diario = DiarioAgrupado{contexto.inicio, contexto.fim, contexto.mes, {}};
+    for (const db::Row& linha : dm.Conexao().Query(kDiario, {{"anterior", Anterior(contexto.inicio)},
+                                                             {"inicio", contexto.inicio},
+                                                             {"fim", contexto.fim},
+                                                             {"m", contexto.mes},
+                                                             {"a", dm.Exercicio()}}))
+        diario->linhas.push_back({linha.Text("BALCO"), linha.Int("EMPRESA"), linha.Int("ANTERIOR") == 1,
+                                  linha.Int("MOVIMENTO") == 1, linha.Int("NO_MES") == 1, linha.Int("ATE_O_MES") == 1,
+                                  linha.OptionalMoney("DEBIT").value_or(Currency()),
+                                  linha.OptionalMoney("CREDI").value_or(Currency())});
+    return diario->linhas;
+}
+
 bool Abrange(const Entidades& entidades, int empresa) {
     return entidades.Consolidado() || std::ranges::binary_search(entidades.Membros(), empresa);
 }
@@ -99,13 +121,6 @@ QString ChaveDaConta(const QString& balco) {
 Table CarregaBalanceteDeVerificacao(TDM& dm, const Contexto& contexto, SistemaDoBalancete sistema) {
     const Variante& variante = VarianteDe(sistema);
     const bool sintetico = contexto.tipoRelatorio != "ANALITICO";
-    const int exercicio = dm.Exercicio();
-    const db::Condition lista =
-        variante.soOMes ? db::Condition("EXTRACT(MONTH FROM D.DATAE) = :m AND EXTRACT(YEAR FROM D.DATAE) = :a",
-                                        {{"m", contexto.mes}, {"a", exercicio}})
-                        : db::Condition("EXTRACT(MONTH FROM D.DATAE) <= :m AND EXTRACT(YEAR FROM D.DATAE) = :a",
-                                        {{"m", contexto.mes}, {"a", exercicio}});
-
     // Per posted account and nature, what the scope moved; and the lines that the accounts give.
     std::map<std::pair<QString, QString>, Movimento> movimentos;
     std::set<Linha> linhas;
@@ -116,30 +131,25 @@ Table CarregaBalanceteDeVerificacao(TDM& dm, const Contexto& contexto, SistemaDo
                                        linha.Text("TITCO5")};
     // The budget system's analytic list names the accounts that any entity moved in the month.
     const bool listaTodas = !sintetico && variante.soOMes;
-    for (const db::Row& linha : dm.Conexao().Query(kDiario, {{"anterior", Anterior(contexto.inicio)},
-                                                             {"inicio", contexto.inicio},
-                                                             {"fim", contexto.fim},
-                                                             {"lista", lista}})) {
-        const QString balco = linha.Text("BALCO");
+    for (const LinhaDoDiario& linha : Diario(dm, contexto)) {
+        const QString& balco = linha.balco;
         const auto conta = contas.find(balco);
         if (conta == contas.end())
             continue;
         const QString& natureza = conta->second.natureza;
-        const bool daEntidade = Abrange(entidades, linha.Int("EMPRESA"));
+        const bool daEntidade = Abrange(entidades, linha.empresa);
         if (daEntidade) {
             Movimento& movimento = movimentos[{balco, natureza}];
-            const Currency debito = linha.OptionalMoney("DEBIT").value_or(Currency());
-            const Currency credito = linha.OptionalMoney("CREDI").value_or(Currency());
-            if (linha.Int("ANTERIOR") == 1) {
-                movimento.debitoAnterior += debito;
-                movimento.creditoAnterior += credito;
+            if (linha.anterior) {
+                movimento.debitoAnterior += linha.debito;
+                movimento.creditoAnterior += linha.credito;
             }
-            if (linha.Int("MOVIMENTO") == 1) {
-                movimento.debitoNoPeriodo += debito;
-                movimento.creditoNoPeriodo += credito;
+            if (linha.movimento) {
+                movimento.debitoNoPeriodo += linha.debito;
+                movimento.creditoNoPeriodo += linha.credito;
             }
         }
-        if (linha.Int("LISTA") != 1 || !(daEntidade || listaTodas))
+        if (!(variante.soOMes ? linha.noMes : linha.ateOMes) || !(daEntidade || listaTodas))
             continue;
         if (sintetico)
             linhas.insert(

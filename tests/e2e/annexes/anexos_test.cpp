@@ -275,7 +275,7 @@ TEST_F(TelaDeAnexos, TypesASubAnnexAndPrintsIt) {
     });
     Click("Digitação");
     TakeMessages();
-    EXPECT_EQ(Lines("SELECT MES || '|' || ANO || '|' || RESPONSAVEL FROM TCEMT_ANX_XXX"),
+    EXPECT_EQ(Lines("SELECT MES || '|' || ANO || '|' || RESPONSAVEL FROM TCEMT_ANX_XXX WHERE PROCESSO = '77/2020'"),
               QStringList{"03|2020|Ana D'Ávila & Filhos"});
     Click("Imprimir");
     ASSERT_EQ(printed.documents.size(), 1u);
@@ -284,6 +284,9 @@ TEST_F(TelaDeAnexos, TypesASubAnnexAndPrintsIt) {
 
 // The automatic fill asks for the entity and the month first, in the words of each annex's form.
 TEST_F(TelaDeAnexos, TheAutomaticFillAsksForTheEntityAndTheMonth) {
+    // Empty forms, which offer no row to fill.
+    Execute("DELETE FROM TCEMT_ANX_VII");
+    Execute("DELETE FROM TCEMT_ANX_VIII");
     for (const auto& [item, mensagem] :
          {std::pair{6, "É Necessário informar Empresa e Período antes de Prosseguir!"},
           std::pair{7, "É Necessário informar Empresa e Periodo antes de Prosseguir!"}}) {
@@ -302,6 +305,7 @@ TEST_F(TelaDeAnexos, TheAutomaticFillAsksForTheEntityAndTheMonth) {
 // One button closes a typed form while browsing and, reading "Cancelar", drops the row being typed; an empty list
 // warns in the form's own words; the rows alternate between two pale tones.
 TEST_F(TelaDeAnexos, ATypedFormClosesOrCancelsWithOneButton) {
+    Execute("DELETE FROM TCEMT_ANX_XXXII"); // an empty list
     Lista("CheckAnexosINS")->Choose(29);
     InNextDialog([&] {
         EXPECT_FALSE(IsShown("Sair (Esc)"));
