@@ -452,5 +452,29 @@ TEST_F(PessoalEFundeb, AsRegrasDoAnexo38PassamNosLivrosEApontamCadaFalha) {
                                     .arg(descricao37)));
 }
 
+// Where the state's own layout is stored beside the national one, each is checked on its own lines.
+TEST_F(PessoalEFundeb, AsRegrasDoAnexo38OlhamCadaLayoutGuardado) {
+    ASSERT_TRUE(Escreve("38", QString(kFundeb)));
+    ASSERT_THAT(RegrasQueFalham(), IsEmpty());
+    constexpr auto kColunas = "CODIGO, DESCRICAO, TIPO_RELATORIO, DOT_INICIAL, DOT_ATUAL, ACUMULADA, PERC1, PERC2, "
+                              "DEMP_ACUMULADA, DLIQ_ACUMULADA, VALOR";
+    Execute(QString("INSERT INTO ANEXO_RREO_08 (BIMESTRE, LAYOUT_STN, %1) SELECT BIMESTRE, 'N', %1 FROM ANEXO_RREO_08 "
+                    "WHERE BIMESTRE = '6' AND LAYOUT_STN = 'S'")
+                .arg(kColunas));
+    const auto linha = [&](const char* layout, int codigo, const char* campos) {
+        Execute(
+            QString("UPDATE ANEXO_RREO_08 SET %1 WHERE BIMESTRE = '6' AND LAYOUT_STN = :layout AND CODIGO = :codigo")
+                .arg(campos),
+            {{"layout", layout}, {"codigo", codigo}});
+    };
+    EXPECT_THAT(RegrasQueFalham(), IsEmpty());
+    // The national lines, which annex 38 writes, fail where they are wrong though the state's are right.
+    linha("S", 23, "ACUMULADA = 950, DOT_ATUAL = 1000, PERC1 = 95.01");
+    EXPECT_THAT(RegrasQueFalham(), ElementsAre("A38L26C4"));
+    // The state's deductions are not summed with the national ones: one cent off in its line 63 alone.
+    linha("N", 63, "VALOR = VALOR + 0.01");
+    EXPECT_THAT(RegrasQueFalham(), UnorderedElementsAreArray(QStringList{"A38L26C4", "A38L68C1", "A38L69C1"}));
+}
+
 } // namespace
 } // namespace general_balance

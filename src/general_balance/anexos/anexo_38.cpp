@@ -4,15 +4,16 @@
 #include "general_balance/regras/regras.h"
 #include "platform/db/connection.h"
 
+#include <map>
 #include <span>
 
 namespace general_balance {
 namespace {
 
-// The lines that the rules look at, each under its section. Ordered by code, so that the totals that a later line is
-// compared with are the stored ones whatever order the table keeps.
+// The lines that the rules look at, each under its section, of every layout stored. Ordered by code, so that the
+// totals that a later line is compared with are the stored ones whatever order the table keeps.
 constexpr auto kLinhasDasRegras = R"(
-    SELECT CODIGO, DESCRICAO, TIPO_RELATORIO,
+    SELECT LAYOUT_STN, CODIGO, DESCRICAO, TIPO_RELATORIO,
            COALESCE(DOT_INICIAL, 0) AS DOT_INICIAL, COALESCE(DOT_ATUAL, 0) AS DOT_ATUAL,
            COALESCE(ACUMULADA, 0) AS ACUMULADA, COALESCE(PERC1, 0) AS PERC1, COALESCE(PERC2, 0) AS PERC2,
            COALESCE(DEMP_ACUMULADA, 0) AS DEMP_ACUMULADA, COALESCE(DLIQ_ACUMULADA, 0) AS DLIQ_ACUMULADA,
@@ -59,8 +60,11 @@ int LinhaDoTribunal(int codigo) {
 } // namespace
 
 bool BG_XML_38_Validar(Execucao& execucao, const QString& arquivo) {
-    regras::Celulas celulas;
+    // Each layout's lines are a sheet of their own: the national one that annex 38 writes is checked also where the
+    // state's own is stored beside it, and neither's totals are compared with the other's.
+    std::map<QString, regras::Celulas> folhas;
     for (const db::Row& linha : execucao.dm.Conexao().Query(db::Sql(kLinhasDasRegras))) {
+        regras::Celulas& celulas = folhas[linha.Text("LAYOUT_STN")];
         const int numero = LinhaDoTribunal(linha.Int("CODIGO"));
         int coluna = 0;
         for (const ColunaDaRegra& dado : ColunasDaSecao(linha.Text("TIPO_RELATORIO"))) {
@@ -71,7 +75,10 @@ bool BG_XML_38_Validar(Execucao& execucao, const QString& arquivo) {
                                        .rotulo = QString::fromUtf8(dado.rotulo)});
         }
     }
-    return regras::Relata(execucao, arquivo, 38, celulas);
+    bool passou = true;
+    for (const auto& [layout, celulas] : folhas)
+        passou = regras::Relata(execucao, arquivo, 38, celulas) && passou;
+    return passou;
 }
 
 } // namespace general_balance

@@ -8,9 +8,9 @@ namespace general_balance {
 
 class Execucao;
 
-// The 32 rules of annex 38 over the stored rows of RREO annex 8 (sixth bimester, any layout), read once in the order
-// of their codes: findings to the report under `arquivo`, true when there were none. A line that is not stored is
-// not checked. The engine runs no check of this annex: a caller may after stage 1.
+// The 32 rules of annex 38 over the stored rows of RREO annex 8 (sixth bimester, each layout stored checked on its
+// own), read once in the order of their codes: findings to the report under `arquivo`, true when there were none. A
+// line that is not stored is not checked. The engine runs no check of this annex: a caller may after stage 1.
 bool BG_XML_38_Validar(Execucao& execucao, const QString& arquivo);
 
 } // namespace general_balance
