@@ -26,15 +26,18 @@ bool CodeIsUniqueKey(Connection& connection, const QString& table, const QString
                              {{"table", table.toUpper()}, {"code", code.toUpper()}});
 }
 
-// The last row stays locked until the work lasts or is undone, so another program that numbers the table meanwhile
-// waits for it. Null when a row came after it while this one waited: the lock must then be taken on that one.
-std::optional<Sql> CodeAfterLockedLastRow(Connection& connection, const Sql& table, const Sql& code) {
+// Every program that numbers the table locks its first row until the work lasts or is undone, and takes the code
+// after the greatest only once it holds it, so another program that numbers the table meanwhile waits in line for that
+// one row and goes on as soon as it is free. (A lock on the last row moved with each row added: whoever had waited for
+// it found a newer last row and had to queue again, and lost as often as the other program kept adding rows.) Null
+// when the first row changed while this one waited: the lock must then be taken on the new first.
+std::optional<Sql> CodeAfterLockedFirstRow(Connection& connection, const Sql& table, const Sql& code) {
     const Parameters names = {{"code", code}, {"table", table}};
     const Value locked = connection.Scalar(
-        Sql("SELECT :code FROM :table WHERE :code IS NOT NULL ORDER BY :code DESC ROWS 1 WITH LOCK", names));
-    const Value last = connection.Scalar(Sql("SELECT MAX(:code) FROM :table", names));
-    if (last != locked)
+        Sql("SELECT :code FROM :table WHERE :code IS NOT NULL ORDER BY :code ROWS 1 WITH LOCK", names));
+    if (connection.Scalar(Sql("SELECT MIN(:code) FROM :table", names)) != locked)
         return std::nullopt;
+    const Value last = connection.Scalar(Sql("SELECT MAX(:code) FROM :table", names));
     return Sql::Bound(last.IsNull() ? 1 : last.Int64() + 1);
 }
 
@@ -69,10 +72,11 @@ qint64 InsertWithNextCode(Connection& connection, const NumberedRow& row,
         try {
             Transaction transaction(connection);
             const std::optional<Sql> next = codeIsKey ? "(SELECT COALESCE(MAX(" + code + "), 0) + 1 FROM " + table + ")"
-                                                      : CodeAfterLockedLastRow(connection, table, code);
+                                                      : CodeAfterLockedFirstRow(connection, table, code);
             if (!next) {
                 if (attempt == kAttempts)
-                    throw DatabaseError(Kind::Locked, "A tabela " + row.table + " recebeu linhas sem parar.");
+                    throw DatabaseError(Kind::Locked,
+                                        "A primeira linha da tabela " + row.table + " mudou a cada tentativa.");
                 continue;
             }
             const Sql insert = Insert(row, table, code, *next);

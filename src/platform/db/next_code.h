@@ -21,7 +21,7 @@ struct NumberedRow {
 };
 
 // Inserts the row and gives its code. Where a unique key on the code column refuses a duplicate, the code is taken in
-// the insert itself and taken again when another program took it first; elsewhere the table's last row is locked
+// the insert itself and taken again when another program took it first; elsewhere the table's first row is locked
 // until the work lasts, and the code is taken after it. After a few attempts it raises the DatabaseError of a row that
 // someone else is changing (Kind::Locked). In an open Transaction the row, and the lock, last as long as it does.
 //

@@ -56,7 +56,7 @@ TEST_F(NextCodeTest, GivesTheStoredRowAndRefusesADuplicateOfAnotherColumn) {
     EXPECT_THAT(Stored("COM_CHAVE"), ElementsAre("1 um"));
 }
 
-TEST_F(NextCodeTest, WithoutAKeyAnotherProgramWaitsForTheLastRowAndTakesTheCodeAfterTheNewOne) {
+TEST_F(NextCodeTest, WithoutAKeyAnotherProgramWaitsForTheFirstRowAndTakesTheCodeAfterTheNewOne) {
     db::InsertWithNextCode(connection, {.table = "SEM_CHAVE", .values = {{"NOME", "um"}}});
     std::future<qint64> other;
     {
