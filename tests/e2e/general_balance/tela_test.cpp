@@ -15,6 +15,7 @@
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QXmlStreamReader>
 
@@ -222,6 +223,32 @@ TEST_F(TelaDoBalanco, Anexo33AbreNaOrdemDaLinhaDoUsuario) {
         linhas << linha.Text("LINHA_NUMERO") + " " + linha.Text("NUMERO_PRECATORIO");
     EXPECT_EQ(linhas, QStringList({"1 9/2019", "2 10/2018", "3 0001234-56.2017.8.12.0019"}));
     Screenshot("bg_digitacao_33");
+}
+
+// The typed debt-collection annex opens with the three groups the books hold, each in its own grid, line by line.
+TEST_F(TelaDoBalanco, Anexo26AbreOsTresGruposGuardados) {
+    Start();
+    AbreConsolidado();
+    Click("Digitação");
+    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+    ClickCell(lista, LinhaDe(lista, "NUMERO", "26"), "Nome");
+    TakeMessages();
+    auto* grupos = Find<QTabWidget>("DigitacaoAnexoRzPageControl");
+    ASSERT_EQ(grupos->count(), 3);
+    for (int grupo = 1; grupo <= 3; ++grupo) {
+        SCOPED_TRACE(grupo);
+        grupos->setCurrentIndex(grupo - 1);
+        const Table guardado = *LOAD_XML_DB(Dm().Conexao(), QString("BG_XML_26_G%1_0000.XML").arg(grupo));
+        ASSERT_FALSE(guardado.IsEmpty());
+        QStringList esperadas;
+        for (const Row& linha : guardado)
+            esperadas << linha.Text("LINHA_NUMERO") + " " + linha.Text("LINHA_DESCRICAO");
+        QStringList mostradas;
+        for (const Row& linha : Find<ui::TZUVADBGridConsulta>(QString("DBGridDigitacao%1").arg(grupo))->Model().Rows())
+            mostradas << linha.Text("LINHA_NUMERO") + " " + linha.Text("LINHA_DESCRICAO");
+        EXPECT_EQ(mostradas, esperadas);
+        Screenshot(QString("bg_digitacao_26_g%1").arg(grupo));
+    }
 }
 
 // The budget margin, not stored yet, is computed on opening, retyped in the grid, and saved with its totals and shares.
