@@ -26,12 +26,20 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
+int LinhaDe(const ui::TZUVADBGridConsulta* grade, const QString& campo, const QString& inicio);
+
 class TelaDoBalanco : public AppTest<Books::Small> {
 protected:
     void AbreConsolidado() {
         Click("Balanço Geral/Balanço Geral");
         Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
         Type("EdCaminho", Output());
+    }
+    // The annex of that number opened on the typing page.
+    void AbreNaDigitacao(const char* numero) {
+        Click("Digitação");
+        auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+        ClickCell(lista, LinhaDe(lista, "NUMERO", numero), "Nome");
     }
     QStringList Arquivos() {
         Click("Geração de Arquivos");
@@ -140,9 +148,7 @@ TEST_F(TelaDoBalanco, Anexo05DigitadoESalvoEOsImpressosDaLista) {
     PrintedReports impressos;
     Dm().SetImpressora(impressos);
     AbreConsolidado();
-    Click("Digitação");
-    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
-    ClickCell(lista, LinhaDe(lista, "NUMERO", "05"), "Nome");
+    AbreNaDigitacao("05");
     auto* controle = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
     // A sum line is locked whole; a detail line only at its listed positions.
     const QAbstractItemModel* modelo = controle->model();
@@ -215,9 +221,7 @@ TEST_F(TelaDoBalanco, Anexo05DigitadoESalvoEOsImpressosDaLista) {
 TEST_F(TelaDoBalanco, Anexo33AbreNaOrdemDaLinhaDoUsuario) {
     Start();
     AbreConsolidado();
-    Click("Digitação");
-    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
-    ClickCell(lista, LinhaDe(lista, "NUMERO", "33"), "Nome");
+    AbreNaDigitacao("33");
     QStringList linhas;
     for (const Row& linha : Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1")->Model().Rows())
         linhas << linha.Text("LINHA_NUMERO") + " " + linha.Text("NUMERO_PRECATORIO");
@@ -229,9 +233,7 @@ TEST_F(TelaDoBalanco, Anexo33AbreNaOrdemDaLinhaDoUsuario) {
 TEST_F(TelaDoBalanco, Anexo26AbreOsTresGruposGuardados) {
     Start();
     AbreConsolidado();
-    Click("Digitação");
-    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
-    ClickCell(lista, LinhaDe(lista, "NUMERO", "26"), "Nome");
+    AbreNaDigitacao("26");
     TakeMessages();
     auto* grupos = Find<QTabWidget>("DigitacaoAnexoRzPageControl");
     ASSERT_EQ(grupos->count(), 3);
@@ -255,9 +257,7 @@ TEST_F(TelaDoBalanco, Anexo26AbreOsTresGruposGuardados) {
 TEST_F(TelaDoBalanco, Anexo10CalculadoRedigitadoESalvoComOsTotais) {
     Start();
     AbreConsolidado();
-    Click("Digitação");
-    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
-    ClickCell(lista, LinhaDe(lista, "NUMERO", "10"), "Nome");
+    AbreNaDigitacao("10");
     TakeMessages();
     auto* controle = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
     ASSERT_EQ(controle->model()->rowCount(), 18);
