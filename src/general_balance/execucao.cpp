@@ -4,6 +4,7 @@
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
 #include "statements/financial_balance/balanco_por_fonte.h"
+#include "statements/ledger/razao.h"
 #include "statements/previous_year/balanco_anterior.h"
 #include "statements/trial_balance/calculo.h"
 
@@ -74,7 +75,11 @@ const std::vector<ContaBancaria>& Execucao::ContasBancarias() {
 }
 
 statements::Ambiente Execucao::AmbienteDosDemonstrativos() {
-    return {dm, progress, &notaSigla_};
+    statements::Ambiente ambiente{dm, progress, &notaSigla_};
+    if (!razao_)
+        razao_ = std::make_shared<statements::RazaoCompartilhado>();
+    ambiente.razao = razao_.get();
+    return ambiente;
 }
 
 const statements::BalancoFinanceiro& Execucao::BalancoFinanceiro(statements::FormaDasTransferencias forma) {

@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace general_balance {
@@ -99,6 +100,8 @@ private:
     std::map<QString, statements::DividaFlutuante> dividas_;
     std::optional<std::optional<statements::BalancoOrcamentario>> balancoOrcamentario_;
     statements::TDmNotaSigla notaSigla_;
+    // The statements of the run read the ledger once between them.
+    std::shared_ptr<statements::RazaoCompartilhado> razao_;
     std::map<statements::FormaDasTransferencias, statements::BalancoFinanceiro> balancosFinanceiros_;
     std::optional<Table> balancoPorFonte_;
     std::optional<statements::BalancoPatrimonial> balancoPatrimonial_;

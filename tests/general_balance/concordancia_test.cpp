@@ -1,6 +1,6 @@
-// The expense, credit and budget annexes (04, 08, 09, 10 and 11) against each other, end to end on the demo books:
-// one run of stage 1 and the annual file for each entity and for the consolidated balance, and what a failed step
-// leaves behind.
+// The expense, credit and budget annexes (04, 08, 09, 10 and 11) against each other and against the statements, the
+// carried commitments and the bank accounts (12 to 31), end to end on the demo books: one run of stage 1 and the
+// annual file for each entity and for the consolidated balance, and what a failed step leaves behind.
 #include "core/document_store.h"
 #include "general_balance/anexos/anexo_09.h"
 #include "general_balance/anexos/anexo_10.h"
@@ -26,6 +26,16 @@ using testing::Not;
 // A cell's amount: "coluna=1500.0" or "colunaDado=1500.0".
 Currency Valor(const QString& celula) {
     return ParseMoney(celula.section('=', 1), kPointDecimal).value_or(Currency());
+}
+
+// The sum of the n-th amount (from 1) of the lines of one group of an annex.
+Currency SomaDoGrupo(const Lido& anexo, int grupo, int coluna) {
+    Currency soma;
+    for (const Lido::Grupo& g : anexo.grupos)
+        if (g.numero == QString::number(grupo))
+            for (const Lido::Linha& linha : g.linhas)
+                soma += Valor(linha.celulas.filter(QRegularExpression("^coluna=")).value(coluna - 1));
+    return soma;
 }
 
 size_t Linhas(const Lido& anexo) {
@@ -206,6 +216,85 @@ TEST_F(ConcordanciaDosAnexos, UmPassoQueFalhaNaoMexeNoQueEstavaGuardado) {
     for (const QString& documento : guardado.filter(QRegularExpression("^(BG_XML_11|RREO_ANX1|TPCASP).*_0000\\.XML:")))
         EXPECT_TRUE(depois.contains(documento)) << documento.toStdString();
     EXPECT_FALSE(depois.contains(guardado.filter("BG_XML_09_0000.XML:").value(0))) << "09 was computed again";
+}
+
+// The budget balance against the financial balance, the carried-commitment lists and the bank accounts, and every
+// annex of 12 to 31 the same after a second stage 1, for the consolidated balance and each entity whose list holds
+// them.
+TEST_F(ConcordanciaDosAnexos, BalancoOrcamentarioDemonstrativosRestosEContasConcordam) {
+    QStringList codigos = Lines("SELECT LPAD(EMPRESA, 4, '0') FROM TABEMPRESA ORDER BY EMPRESA");
+    codigos.prepend("0000");
+    int comRestos = 0;
+    for (const QString& codigo : codigos) {
+        SCOPED_TRACE(codigo.toStdString());
+        const std::optional<QString> entidade = codigo == "0000" ? std::nullopt : std::optional(codigo);
+        const auto numeros = {"11", "12", "13", "14", "14b", "15", "16", "17", "18", "19", "20",
+                              "21", "22", "23", "24", "25",  "26", "27", "28", "29", "30", "31"};
+        ASSERT_TRUE(Gera(entidade, numeros)) << messages.Shown().join('\n').toStdString();
+        const QStringList guardado = Armazem();
+        std::map<QString, Lido> anexos = Arquivo(entidade, numeros);
+        if (!anexos.contains("11") || !anexos.contains("12"))
+            continue;
+        const Lido& a11 = anexos["11"];
+        const auto l11 = [&](int linha, int coluna) { return Coluna(a11, linha, coluna); };
+
+        // The budget expense of the financial balance is the budget balance's committed expense.
+        EXPECT_EQ(SomaDoGrupo(anexos["12"], 6, 1), l11(96, 3));
+
+        if (anexos.contains("20") && anexos.contains("21") && anexos.contains("27")) {
+            ++comRestos;
+            // The carried commitments paid and cancelled in the budget balance are those of the lists (cells 9
+            // and 10 unprocessed and processed), and the budget balance's rules on them pass.
+            if (!entidade) {
+                EXPECT_TRUE(l11(108, 4).IsPositive());
+                EXPECT_TRUE(l11(117, 3).IsPositive());
+                EXPECT_TRUE(l11(108, 5).IsPositive());
+            }
+            EXPECT_EQ(Soma({&anexos["20"]}, 9), l11(108, 4));
+            EXPECT_EQ(Soma({&anexos["20"]}, 10), l11(117, 3));
+            EXPECT_EQ(Soma({&anexos["21"]}, 9), l11(108, 5));
+            EXPECT_EQ(Soma({&anexos["21"]}, 10), l11(117, 4));
+            Execucao& execucao = NovaExecucao(entidade);
+            const auto nome = [&](const char* anexo) { return QString("BG_XML_%1_%2.XML").arg(anexo, codigo); };
+            BG_XML_11_Validar(execucao, nome("11"), nome("07"), nome("70"), nome("12"), nome("20"), nome("21"));
+            for (const char* chave : {"A11L108C4 ", "A11L108C5 ", "A11L117C3 ", "A11L117C4 "})
+                EXPECT_THAT(memo_.join('\n').toStdString(), Not(HasSubstr(std::string("Chave : @") + chave))) << chave;
+
+            // Each bank account's parts close at its book balance in the reconciliation; with the cash, the
+            // accounts hold the financial balance's cash of the year before and the cash it leaves.
+            const Table contas = LOAD_XML_DB(Dm().Conexao(), nome("27")).value_or(Table());
+            const Table conciliacao = LOAD_XML_DB(Dm().Conexao(), nome("28")).value_or(Table());
+            std::map<QString, Currency> porConta;
+            Currency anterior;
+            Currency atual;
+            for (const Row& linha : contas) {
+                porConta[linha.Text("LINHA_CONTA")] += linha.Money("LINHA_SALDOATUAL");
+                anterior += linha.Money("LINHA_SALDOANTERIOR");
+                atual += linha.Money("LINHA_SALDOATUAL");
+            }
+            std::map<QString, Currency> livros;
+            for (const Row& linha : conciliacao)
+                if (linha.Int("GRUPO_NUMERO") == 1)
+                    livros[linha.Text("LINHA_CONTA")] = linha.Money("LINHA_VALOR");
+            EXPECT_EQ(livros, porConta);
+            const auto caixa = [&](const QDate& dia) {
+                return Scalar("SELECT COALESCE(SUM(O.CREDI - O.DEBIT), 0) FROM ORDCAI O JOIN DESCON C ON "
+                              "C.CONTA = O.CONTA WHERE C.BALCO LIKE '3111%' AND O.DTLAN <= :dia AND :empresa IN "
+                              "(0, C.EMPRESA)",
+                              {{"dia", dia}, {"empresa", codigo.toInt()}})
+                    .Money();
+            };
+            EXPECT_EQ(anterior + caixa(test::Day(1, 1)), SomaDoGrupo(anexos["12"], 5, 1));
+            EXPECT_EQ(atual + caixa(test::Day(31, 12)), SomaDoGrupo(anexos["12"], 10, 1));
+        }
+
+        // A second stage 1 stores the same documents and writes the same file.
+        const std::optional<QByteArray> arquivo = Anual(numeros, entidade);
+        ASSERT_TRUE(Gera(entidade, numeros)) << messages.Shown().join('\n').toStdString();
+        EXPECT_EQ(Armazem(), guardado);
+        EXPECT_EQ(Anual(numeros, entidade), arquivo);
+    }
+    EXPECT_GE(comRestos, 1) << "the consolidated balance";
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 // commitments and receipts, and with plain sums of the books.
 
 #include "demo/municipality/areas.h"
+#include "platform/table/data_packet.h"
 #include "statements/balance_sheet/balanco_patrimonial.h"
 #include "statements/budget_balance/balanco_orcamentario.h"
 #include "statements/cash_flow/fluxo_caixa.h"
 #include "statements/financial_balance/balanco_financeiro.h"
 #include "statements/financial_balance/balanco_por_fonte.h"
 #include "statements/floating_debt/divida_flutuante.h"
+#include "statements/ledger/razao.h"
 #include "statements/net_assets/variacoes_patrimoniais.h"
 #include "tests/statements/catalogue/linhas.h"
 #include "tests/support/suite.h"
@@ -130,6 +132,32 @@ TEST_P(ConcordanciaDosDemonstrativos, TheClosedYearEndsWhereTheOpenOneBegins) {
     EXPECT_EQ(Total(anterior.dispendios, "EXERCICIO", kCaixa), Total(financeiro.ingressos, "EXERCICIO", kCaixa));
     EXPECT_EQ(Total(TdmPCASPBalPatr(encerrado, NoFimDoAno(GetParam(), ano)).Carregar().ativo, "EXERCICIO"),
               Total(TdmPCASPBalPatr(ambiente, parametros).Carregar().ativo, "ANTERIOR"));
+}
+
+// A run that lends its statements one read of the ledger gets, table by table, what each one reads on its own.
+TEST_P(ConcordanciaDosDemonstrativos, OsDemonstrativosDeUmaLeituraDoRazaoSaoOsDeLeiturasProprias) {
+    RazaoCompartilhado razao;
+    Ambiente compartilhado{Dm(), progress};
+    compartilhado.razao = &razao;
+    const auto tabelas = [&](const Ambiente& a) {
+        const BalancoFinanceiro bf = TdmPCASPBalFin(a, parametros).Apura();
+        const BalancoPatrimonial bp = TdmPCASPBalPatr(a, parametros).Carregar(QuadroD::Com);
+        const VariacoesPatrimoniais vp = TdmPCASPVarPatr(a, parametros).Carregar();
+        std::vector<QByteArray> pacotes;
+        for (const Table* tabela :
+             {&bf.ingressos, &bf.dispendios, &bp.ativo, &bp.passivo, &bp.resumo, &bp.atosAtivos, &bp.atosPassivos,
+              &*bp.destinacao, &vp.aumentativas, &vp.diminutivas, &vp.qualitativas})
+            pacotes.push_back(WriteDataPacket(*tabela));
+        pacotes.push_back(WriteDataPacket(TdmPCASPBalFinanceiro13B(a, parametros).Carregar()));
+        return pacotes;
+    };
+    const std::vector<QByteArray> proprios = tabelas(ambiente);
+    const qint64 antes = Dm().Conexao().Counts().queries;
+    EXPECT_EQ(tabelas(compartilhado), proprios);
+    const qint64 compartilhadas = Dm().Conexao().Counts().queries - antes;
+    EXPECT_EQ(tabelas(compartilhado), proprios);
+    // Once read, the ledger is not read again.
+    EXPECT_LT(Dm().Conexao().Counts().queries - antes - compartilhadas, compartilhadas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entidade, ConcordanciaDosDemonstrativos, testing::Range(0, 6));

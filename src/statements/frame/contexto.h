@@ -10,6 +10,7 @@
 
 namespace statements {
 
+class RazaoCompartilhado;
 class TDmNotaSigla;
 
 // Where a statement runs: {dm, progress} on the open year, {dm, progress, nullptr, conexao, ano} on a closed one.
@@ -20,6 +21,8 @@ struct Ambiente {
     const TDmNotaSigla* notaSigla = nullptr; // Without it the lines get no note markers.
     db::Connection& livros = dm.Conexao();
     int exercicio = dm.Exercicio();
+    // A run that computes several statements of the same books lends them one read of the ledger.
+    RazaoCompartilhado* razao = nullptr;
 
     // Whether these books code their revenue by the rules in force from 2018.
     bool UtilizaRegras2018() const { return dm.UtilizaRegrasPCASP2018() && exercicio >= 2018; }

@@ -95,32 +95,144 @@ db::Sql Consulta(const Contexto& contexto, const db::Condition& lancamentos, con
              {"fim", contexto.periodo.last}}};
 }
 
+// Without a chart, the movement's account is not looked up and its indicator is the entry's own.
+Movimento LeMovimento(const db::Row& row, const Plano* plano, const std::vector<Leitura>& leituras) {
+    Movimento movimento;
+    movimento.conta = row.Text("BALCO");
+    movimento.noPlano = plano ? plano->Busca(movimento.conta) : nullptr;
+    movimento.tipo = row.OptionalInt("IE");
+    movimento.isf = row.OptionalText("ISF").value_or(movimento.noPlano ? movimento.noPlano->isf : QString());
+    movimento.dia = static_cast<Dia>(row.Int("DIA"));
+    movimento.debitos = row.Money("DEBITOS");
+    movimento.creditos = row.Money("CREDITOS");
+    for (const Leitura& leitura : leituras)
+        leitura.le(row, movimento);
+    return movimento;
+}
+
+// The columns by which the ledger is grouped before its details.
+constexpr int kColunasDoMovimento = 4;
+
+// What a shared read holds of a detail, copied into a movement of a ledger that asked for it.
+void CopiaDetalhe(Detalhe detalhe, const Movimento& de, Movimento& para) {
+    switch (detalhe) {
+    case Detalhe::Entidade: para.empresa = de.empresa; break;
+    case Detalhe::Orgaos:
+        para.concessor = de.concessor;
+        para.recebedor = de.recebedor;
+        break;
+    case Detalhe::AjusteDePerda: para.ajusteDePerda = de.ajusteDePerda; break;
+    case Detalhe::Fonte: {
+        const QString nacional = para.fonte.nacional;
+        para.fonte = de.fonte;
+        para.fonte.nacional = nacional;
+        break;
+    }
+    case Detalhe::FonteSTN: para.fonte.nacional = de.fonte.nacional; break;
+    case Detalhe::Classificacao:
+        para.catec = de.catec;
+        para.codre = de.codre;
+        break;
+    case Detalhe::Credor: break;
+    }
+}
+
+std::vector<Leitura> Pedidas(const std::vector<Detalhe>& detalhes) {
+    std::vector<Leitura> leituras;
+    std::ranges::copy_if(
+        kLeituras, std::back_inserter(leituras),
+        [&](Detalhe detalhe) { return std::ranges::count(detalhes, detalhe) > 0; }, &Leitura::detalhe);
+    return leituras;
+}
+
+const std::vector<Detalhe> kDetalhesCompartilhados{Detalhe::Entidade, Detalhe::Orgaos,   Detalhe::AjusteDePerda,
+                                                   Detalhe::Fonte,    Detalhe::FonteSTN, Detalhe::Classificacao};
+
 } // namespace
+
+const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& contexto) {
+    const auto serve = [&](const Lido& leitura) {
+        return leitura.livros == &contexto.livros && leitura.tipo == contexto.entidades.GetTipo() &&
+               leitura.membros == contexto.entidades.Membros() && leitura.periodo.first == contexto.periodo.first &&
+               leitura.periodo.last == contexto.periodo.last;
+    };
+    if (lido_)
+        return serve(*lido_) ? &*lido_ : nullptr;
+    Lido leitura{.livros = &contexto.livros,
+                 .tipo = contexto.entidades.GetTipo(),
+                 .membros = contexto.entidades.Membros(),
+                 .periodo = contexto.periodo};
+    const std::vector<Leitura> leituras = Pedidas(kDetalhesCompartilhados);
+    std::size_t colunas = kColunasDoMovimento;
+    for (const Leitura& detalhe : leituras)
+        colunas += detalhe.colunas.size();
+    for (const db::Row& row : contexto.livros.Query(Consulta(contexto, db::Condition(), leituras))) {
+        std::vector<Value> chave;
+        chave.reserve(colunas);
+        for (std::size_t coluna = 0; coluna < colunas; ++coluna)
+            chave.push_back(row.At(static_cast<int>(coluna)));
+        leitura.chaves.push_back(std::move(chave));
+        leitura.movimentos.push_back(LeMovimento(row, nullptr, leituras));
+    }
+    lido_ = std::move(leitura);
+    return &*lido_;
+}
 
 Razao::Razao(const Contexto& contexto, const QStringList& contas, const std::vector<Detalhe>& detalhes)
     : plano_(contexto.livros) {
-    const auto pedido = [&](Detalhe detalhe) { return std::ranges::count(detalhes, detalhe) > 0; };
-    std::vector<Leitura> leituras;
-    std::ranges::copy_if(kLeituras, std::back_inserter(leituras), pedido, &Leitura::detalhe);
-
-    db::Condition lancamentos = DasContas(contas);
-    if (pedido(Detalhe::AjusteDePerda))
-        lancamentos |= db::Condition("IE = 32 AND EVENTO = 'AJ_PERDA'");
-
     contexto.progress.ThrowIfCancelled();
-    movimentos_ = contexto.livros.Load(Consulta(contexto, lancamentos, leituras), [&](const db::Row& row) {
-        Movimento movimento;
-        movimento.conta = row.Text("BALCO");
-        movimento.noPlano = plano_.Busca(movimento.conta);
-        movimento.tipo = row.OptionalInt("IE");
-        movimento.isf = row.OptionalText("ISF").value_or(movimento.noPlano ? movimento.noPlano->isf : QString());
-        movimento.dia = static_cast<Dia>(row.Int("DIA"));
-        movimento.debitos = row.Money("DEBITOS");
-        movimento.creditos = row.Money("CREDITOS");
-        for (const Leitura& leitura : leituras)
-            leitura.le(row, movimento);
-        return movimento;
-    });
+    const bool doCredor = std::ranges::count(detalhes, Detalhe::Credor) > 0;
+    if (const auto* compartilhado = contexto.razao && !doCredor ? contexto.razao->Para(contexto) : nullptr) {
+        Agrupa(compartilhado->chaves, compartilhado->movimentos, Prefixos(contas), detalhes);
+        return;
+    }
+    const std::vector<Leitura> leituras = Pedidas(detalhes);
+    db::Condition lancamentos = DasContas(contas);
+    if (std::ranges::count(detalhes, Detalhe::AjusteDePerda) > 0)
+        lancamentos |= db::Condition("IE = 32 AND EVENTO = 'AJ_PERDA'");
+    movimentos_ = contexto.livros.Load(Consulta(contexto, lancamentos, leituras),
+                                       [&](const db::Row& row) { return LeMovimento(row, &plano_, leituras); });
+}
+
+void Razao::Agrupa(const std::vector<std::vector<Value>>& chaves, const std::vector<Movimento>& lidos,
+                   const QStringList& prefixos, const std::vector<Detalhe>& detalhes) {
+    // The columns of the details asked for, in the order in which a read of its own groups and orders them.
+    std::vector<int> colunas{0, 1, 2, 3};
+    int coluna = kColunasDoMovimento;
+    for (const Leitura& leitura : Pedidas(kDetalhesCompartilhados)) {
+        for (std::size_t i = 0; i < leitura.colunas.size(); ++i, ++coluna)
+            if (std::ranges::count(detalhes, leitura.detalhe) > 0)
+                colunas.push_back(coluna);
+    }
+    const bool ajustes = std::ranges::count(detalhes, Detalhe::AjusteDePerda) > 0;
+    std::map<std::vector<Value>, Movimento> grupos;
+    for (std::size_t linha = 0; linha < lidos.size(); ++linha) {
+        const Movimento& lido = lidos[linha];
+        const bool daConta = std::ranges::any_of(prefixos, [&](const QString& p) { return lido.conta.startsWith(p); });
+        if (!daConta && !(ajustes && lido.ajusteDePerda))
+            continue;
+        std::vector<Value> chave;
+        chave.reserve(colunas.size());
+        for (int c : colunas)
+            chave.push_back(chaves[linha][c]);
+        auto [grupo, novo] = grupos.try_emplace(std::move(chave));
+        Movimento& movimento = grupo->second;
+        if (novo) {
+            movimento.conta = lido.conta;
+            movimento.noPlano = plano_.Busca(movimento.conta);
+            movimento.tipo = lido.tipo;
+            const Value& isf = grupo->first[2];
+            movimento.isf = !isf.IsNull() ? isf.Text() : movimento.noPlano ? movimento.noPlano->isf : QString();
+            movimento.dia = lido.dia;
+            for (Detalhe detalhe : detalhes)
+                CopiaDetalhe(detalhe, lido, movimento);
+        }
+        movimento.debitos += lido.debitos;
+        movimento.creditos += lido.creditos;
+    }
+    movimentos_.reserve(grupos.size());
+    for (auto& [chave, movimento] : grupos)
+        movimentos_.push_back(std::move(movimento));
 }
 
 std::vector<const Movimento*> Razao::Movimentos(const Selecao& selecao) const {

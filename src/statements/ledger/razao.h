@@ -9,6 +9,8 @@ namespace statements {
 // What a statement tells entries apart by, besides account, kind, indicator and day. Each one makes the read dearer.
 enum class Detalhe { Entidade, Orgaos, AjusteDePerda, Fonte, FonteSTN, Classificacao, Credor };
 
+class RazaoCompartilhado;
+
 class Razao {
 public:
     // Reads at least the accounts that fit `contas`, and with Detalhe::AjusteDePerda those adjustments on any account.
@@ -34,8 +36,37 @@ public:
     }
 
 private:
+    // The movements of these accounts, grouped by what this ledger tells apart, as its own read would give them.
+    void Agrupa(const std::vector<std::vector<Value>>& chaves, const std::vector<Movimento>& lidos,
+                const QStringList& prefixos, const std::vector<Detalhe>& detalhes);
+
     Plano plano_;
     std::vector<Movimento> movimentos_;
+};
+
+// The ledger that the statements of one run share: read the first time one asks, with every detail but the
+// creditor's, over every account, for those entities and days. A statement that asks for other books, entities or
+// days, or for the creditors, reads its own.
+class RazaoCompartilhado {
+public:
+    RazaoCompartilhado() = default;
+    RazaoCompartilhado(const RazaoCompartilhado&) = delete;
+
+private:
+    friend class Razao;
+    struct Lido {
+        const db::Connection* livros = nullptr;
+        Entidades::Tipo tipo = Entidades::Tipo::Todas;
+        std::vector<int> membros;
+        Period periodo;
+        // Per grouped row: the value of each column it was grouped by, and the movement with every detail filled.
+        std::vector<std::vector<Value>> chaves;
+        std::vector<Movimento> movimentos;
+    };
+    // Nothing when these are not the books, entities and days it was read for.
+    const Lido* Para(const Contexto& contexto);
+
+    std::optional<Lido> lido_;
 };
 
 } // namespace statements

@@ -17,6 +17,7 @@
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QXmlStreamReader>
 
@@ -27,12 +28,20 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
+int LinhaDe(const ui::TZUVADBGridConsulta* grade, const QString& campo, const QString& inicio);
+
 class TelaDoBalanco : public AppTest<Books::Small> {
 protected:
     void AbreConsolidado() {
         Click("Balanço Geral/Balanço Geral");
         Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
         Type("EdCaminho", Output());
+    }
+    // The annex of that number opened on the typing page.
+    void AbreNaDigitacao(const char* numero) {
+        Click("Digitação");
+        auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+        ClickCell(lista, LinhaDe(lista, "NUMERO", numero), "Nome");
     }
     QStringList Arquivos() {
         Click("Geração de Arquivos");
@@ -142,9 +151,7 @@ TEST_F(TelaDoBalanco, Anexo05DigitadoESalvoEOsImpressosDaLista) {
     PrintedReports impressos;
     Dm().SetImpressora(impressos);
     AbreConsolidado();
-    Click("Digitação");
-    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
-    ClickCell(lista, LinhaDe(lista, "NUMERO", "05"), "Nome");
+    AbreNaDigitacao("05");
     auto* controle = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
     // A sum line is locked whole; a detail line only at its listed positions.
     const QAbstractItemModel* modelo = controle->model();
@@ -217,9 +224,7 @@ TEST_F(TelaDoBalanco, Anexo05DigitadoESalvoEOsImpressosDaLista) {
 TEST_F(TelaDoBalanco, Anexo33AbreNaOrdemDaLinhaDoUsuario) {
     Start();
     AbreConsolidado();
-    Click("Digitação");
-    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
-    ClickCell(lista, LinhaDe(lista, "NUMERO", "33"), "Nome");
+    AbreNaDigitacao("33");
     QStringList linhas;
     for (const Row& linha : Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1")->Model().Rows())
         linhas << linha.Text("LINHA_NUMERO") + " " + linha.Text("NUMERO_PRECATORIO");
@@ -227,13 +232,35 @@ TEST_F(TelaDoBalanco, Anexo33AbreNaOrdemDaLinhaDoUsuario) {
     Screenshot("bg_digitacao_33");
 }
 
+// The typed debt-collection annex opens with the three groups the books hold, each in its own grid, line by line.
+TEST_F(TelaDoBalanco, Anexo26AbreOsTresGruposGuardados) {
+    Start();
+    AbreConsolidado();
+    AbreNaDigitacao("26");
+    TakeMessages();
+    auto* grupos = Find<QTabWidget>("DigitacaoAnexoRzPageControl");
+    ASSERT_EQ(grupos->count(), 3);
+    for (int grupo = 1; grupo <= 3; ++grupo) {
+        SCOPED_TRACE(grupo);
+        grupos->setCurrentIndex(grupo - 1);
+        const Table guardado = *LOAD_XML_DB(Dm().Conexao(), QString("BG_XML_26_G%1_0000.XML").arg(grupo));
+        ASSERT_FALSE(guardado.IsEmpty());
+        QStringList esperadas;
+        for (const Row& linha : guardado)
+            esperadas << linha.Text("LINHA_NUMERO") + " " + linha.Text("LINHA_DESCRICAO");
+        QStringList mostradas;
+        for (const Row& linha : Find<ui::TZUVADBGridConsulta>(QString("DBGridDigitacao%1").arg(grupo))->Model().Rows())
+            mostradas << linha.Text("LINHA_NUMERO") + " " + linha.Text("LINHA_DESCRICAO");
+        EXPECT_EQ(mostradas, esperadas);
+        Screenshot(QString("bg_digitacao_26_g%1").arg(grupo));
+    }
+}
+
 // The budget margin, not stored yet, is computed on opening, retyped in the grid, and saved with its totals and shares.
 TEST_F(TelaDoBalanco, Anexo10CalculadoRedigitadoESalvoComOsTotais) {
     Start();
     AbreConsolidado();
-    Click("Digitação");
-    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
-    ClickCell(lista, LinhaDe(lista, "NUMERO", "10"), "Nome");
+    AbreNaDigitacao("10");
     TakeMessages();
     auto* controle = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
     ASSERT_EQ(controle->model()->rowCount(), 18);
