@@ -369,7 +369,8 @@ constexpr Row kChart[] = {
     {"822110104", "Cota de Despesa Empenhada"},
 };
 
-constexpr const char* kCounterparts[] = {"Consolidação", "Intra OFSS", "Inter OFSS - União", "Inter OFSS - Estado"};
+constexpr const char* kCounterparts[] = {"Consolidação", "Intra OFSS", "Inter OFSS - União", "Inter OFSS - Estado",
+                                         "Inter OFSS - Município"};
 constexpr int kLevelDigits[] = {1, 2, 3, 4, 5, 7, 9};
 constexpr const char* kLevelColumns[] = {"N1", "N2", "N3", "N4", "N5", "N6", "N7"};
 
