@@ -2,9 +2,7 @@
 
 #include "general_balance/dados.h"
 #include "general_balance/motor.h"
-#include "platform/values/number_text.h"
-
-#include <QXmlStreamReader>
+#include "tests/general_balance/arquivo_lido.h"
 
 #include <gtest/gtest.h>
 
@@ -29,32 +27,16 @@ Corrida Executa(TDM& dm, Progress& progress, std::optional<QString> entidade,
 
 std::map<int, Linhas> LeValoresDosAnexos(const QByteArray& xml) {
     std::map<int, Linhas> anexos;
-    QXmlStreamReader leitor(xml);
-    int anexo = 0;
-    int linha = 0;
-    int profundidade = 0;
-    while (!leitor.atEnd()) {
-        leitor.readNext();
-        if (leitor.isStartElement()) {
-            ++profundidade;
-            const auto nome = leitor.name();
-            if (profundidade == 3 && nome == u"numero") {
-                anexo = leitor.readElementText().toInt();
-                --profundidade;
-            } else if (profundidade == 5 && nome == u"numero") {
-                linha = leitor.readElementText().toInt();
-                anexos[anexo][linha];
-                --profundidade;
-            } else if (profundidade == 5 && nome == u"coluna") {
-                anexos[anexo][linha].push_back(
-                    ParseMoney(leitor.readElementText(), kPointDecimal).value_or(Currency()));
-                --profundidade;
+    const ArquivoLido arquivo = LeArquivoAnual(xml);
+    for (const ArquivoLido::Anexo& anexo : arquivo.anexos) {
+        Linhas& linhas = anexos[anexo.numero.toInt()];
+        for (const ArquivoLido::Grupo& grupo : anexo.grupos)
+            for (const ArquivoLido::Linha& linha : grupo.linhas) {
+                std::vector<Currency>& valores = linhas[linha.numero.toInt()];
+                for (const Currency& valor : linha.Valores())
+                    valores.push_back(valor);
             }
-        } else if (leitor.isEndElement()) {
-            --profundidade;
-        }
     }
-    EXPECT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
     return anexos;
 }
 

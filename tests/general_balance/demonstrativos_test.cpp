@@ -8,12 +8,11 @@
 #include "general_balance/execucao.h"
 #include "general_balance/motor.h"
 #include "platform/values/number_text.h"
+#include "tests/general_balance/arquivo_lido.h"
 #include "tests/general_balance/digitados.h"
 #include "tests/support/pages.h"
 #include "tests/support/printing.h"
 #include "tests/support/suite.h"
-
-#include <QXmlStreamReader>
 
 #include <map>
 
@@ -32,38 +31,16 @@ using Escrito = std::map<int, std::map<int, std::vector<LinhaEscrita>>>;
 
 Escrito LeArquivo(const QByteArray& xml) {
     Escrito escrito;
-    QXmlStreamReader leitor(xml);
-    QStringList caminho;
-    int anexo = 0;
-    int grupo = 0;
-    while (!leitor.atEnd()) {
-        leitor.readNext();
-        if (leitor.isEndElement()) {
-            caminho.removeLast();
-            continue;
-        }
-        if (!leitor.isStartElement())
-            continue;
-        caminho << leitor.name().toString();
-        const QString onde = caminho.join(u'/');
-        if (onde == u"lrf/anexo/numero") {
-            anexo = leitor.readElementText().toInt();
-            caminho.removeLast();
-        } else if (onde == u"lrf/anexo/grupo/numero") {
-            grupo = leitor.readElementText().toInt();
-            caminho.removeLast();
-        } else if (onde == u"lrf/anexo/grupo/linha") {
-            escrito[anexo][grupo].push_back({});
-        } else if (onde == u"lrf/anexo/grupo/linha/descricao") {
-            escrito[anexo][grupo].back().descricao = leitor.readElementText();
-            caminho.removeLast();
-        } else if (onde == u"lrf/anexo/grupo/linha/coluna") {
-            escrito[anexo][grupo].back().valores.push_back(
-                ParseMoney(leitor.readElementText(), kPointDecimal).value_or(Currency::FromCents(-1)));
-            caminho.removeLast();
-        }
-    }
-    EXPECT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
+    const ArquivoLido arquivo = LeArquivoAnual(xml);
+    for (const ArquivoLido::Anexo& anexo : arquivo.anexos)
+        for (const ArquivoLido::Grupo& grupo : anexo.grupos)
+            for (const ArquivoLido::Linha& linha : grupo.linhas) {
+                LinhaEscrita& lida = escrito[anexo.numero.toInt()][grupo.numero.toInt()].emplace_back();
+                for (const ArquivoLido::Celula& celula : linha.celulas)
+                    if (celula.nome == u"descricao")
+                        lida.descricao = celula.texto;
+                lida.valores = linha.Valores(Currency::FromCents(-1));
+            }
     return escrito;
 }
 

@@ -14,6 +14,7 @@
 #include "general_balance/tela/impressao_da_lista.h"
 #include "general_balance/tela/telas.h"
 #include "platform/values/number_text.h"
+#include "tests/general_balance/arquivo_lido.h"
 #include "tests/support/pages.h"
 #include "tests/support/printing.h"
 #include "tests/support/suite.h"
@@ -21,7 +22,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <gmock/gmock.h>
 
@@ -39,39 +39,22 @@ struct AnexoLido {
 
 std::vector<AnexoLido> LeAnexos(const QByteArray& xml) {
     std::vector<AnexoLido> anexos;
-    QXmlStreamReader leitor(xml);
-    int profundidade = 0;
-    while (!leitor.atEnd()) {
-        leitor.readNext();
-        if (leitor.isEndElement()) {
-            --profundidade;
-            continue;
-        }
-        if (!leitor.isStartElement())
-            continue;
-        ++profundidade;
-        const auto nome = leitor.name();
-        const auto texto = [&] {
-            --profundidade;
-            return leitor.readElementText();
-        };
-        if (profundidade == 2 && nome == u"anexo")
-            anexos.emplace_back();
-        else if (profundidade == 3 && nome == u"numero")
-            anexos.back().numero = texto();
-        else if (profundidade == 3 && nome == u"informacaoAdicional")
-            anexos.back().informacaoAdicional = texto();
-        else if (profundidade == 4 && nome == u"linha")
-            anexos.back().linhas.emplace_back();
-        else if (profundidade == 5 && nome != u"descricao")
-            anexos.back().linhas.back() << texto();
+    const ArquivoLido arquivo = LeArquivoAnual(xml);
+    for (const ArquivoLido::Anexo& anexo : arquivo.anexos) {
+        AnexoLido& lido = anexos.emplace_back(AnexoLido{anexo.numero, anexo.informacaoAdicional, {}});
+        for (const ArquivoLido::Grupo& grupo : anexo.grupos)
+            for (const ArquivoLido::Linha& linha : grupo.linhas) {
+                QStringList& textos = lido.linhas.emplace_back();
+                for (const ArquivoLido::Celula& celula : linha.celulas)
+                    if (celula.nome != u"descricao")
+                        textos << celula.texto;
+            }
     }
-    EXPECT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
     return anexos;
 }
 
 Currency Dinheiro(const QString& texto) {
-    return ParseMoney(texto, kPointDecimal).value_or(Currency());
+    return Valor(texto);
 }
 
 // The sum of one cell (1 is the line's number) over the lines.

@@ -1,52 +1,26 @@
 #include "tests/general_balance/digitados.h"
 
-#include <QXmlStreamReader>
+#include "tests/general_balance/arquivo_lido.h"
 
 namespace general_balance {
 
 std::map<QString, Lido> LeAnexos(const QByteArray& xml) {
     std::map<QString, Lido> anexos;
-    QXmlStreamReader leitor(xml);
-    Lido* anexo = nullptr;
-    Lido::Grupo* grupo = nullptr;
-    Lido::Linha* linha = nullptr;
-    QStringList caminho;
-    while (!leitor.atEnd()) {
-        leitor.readNext();
-        if (leitor.isEndElement()) {
-            if (leitor.name() == u"linha")
-                linha = nullptr;
-            caminho.removeLast();
-            continue;
+    const ArquivoLido arquivo = LeArquivoAnual(xml);
+    for (const ArquivoLido::Anexo& anexo : arquivo.anexos) {
+        Lido& lido = anexos[anexo.numero];
+        for (const ArquivoLido::Grupo& grupo : anexo.grupos) {
+            Lido::Grupo& doLido = lido.grupos.emplace_back(Lido::Grupo{grupo.numero, grupo.descricao, {}});
+            for (const ArquivoLido::Linha& linha : grupo.linhas) {
+                Lido::Linha& daLinha = doLido.linhas.emplace_back(Lido::Linha{linha.numero, {}});
+                for (const ArquivoLido::Celula& celula : linha.celulas)
+                    if (celula.nome != u"numero")
+                        daLinha.celulas << celula.nome + "=" + celula.texto;
+            }
         }
-        if (!leitor.isStartElement())
-            continue;
-        const QString nome = leitor.name().toString();
-        const QString pai = caminho.value(caminho.size() - 1);
-        caminho << nome;
-        if (nome == u"grupo" && anexo) {
-            grupo = &anexo->grupos.emplace_back();
-        } else if (nome == u"linha" && grupo) {
-            linha = &grupo->linhas.emplace_back();
-        } else if (nome == u"numero" && pai == u"anexo") {
-            anexo = &anexos[leitor.readElementText()];
-            caminho.removeLast();
-        } else if (pai == u"grupo" && grupo && (nome == u"numero" || nome == u"descricao")) {
-            (nome == u"numero" ? grupo->numero : grupo->descricao) = leitor.readElementText();
-            caminho.removeLast();
-        } else if (pai == u"linha" && linha) {
-            const QString texto = leitor.readElementText();
-            if (nome == u"numero")
-                linha->numero = texto;
-            else
-                linha->celulas << nome + "=" + texto;
-            caminho.removeLast();
-        } else if (nome == u"notaExplicativa" && anexo) {
-            anexo->nota = leitor.readElementText().trimmed();
-            caminho.removeLast();
-        }
+        if (!anexo.nota.isEmpty())
+            lido.nota = anexo.nota;
     }
-    EXPECT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
     return anexos;
 }
 

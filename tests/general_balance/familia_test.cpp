@@ -10,11 +10,10 @@
 #include "general_balance/motor.h"
 #include "general_balance/xml/escritor.h"
 #include "platform/base/error.h"
+#include "tests/general_balance/arquivo_lido.h"
 #include "tests/support/pages.h"
 #include "tests/support/printing.h"
 #include "tests/support/suite.h"
-
-#include <QXmlStreamReader>
 
 #include <gmock/gmock.h>
 
@@ -101,19 +100,12 @@ protected:
     static QStringList TextosDasLinhas(const lrf::Anexo& anexo) {
         XmlDoBalanco xml(Codificacao::Latin1, "tribunal.example");
         xml.EscreveAnexo(anexo);
-        QXmlStreamReader leitor(xml.Fecha());
         QStringList textos;
-        bool naLinha = false;
-        while (!leitor.atEnd()) {
-            leitor.readNext();
-            if (leitor.isStartElement() && leitor.name() == u"linha")
-                naLinha = true;
-            else if (leitor.isEndElement() && leitor.name() == u"linha")
-                naLinha = false;
-            else if (naLinha && leitor.isStartElement())
-                textos << leitor.readElementText();
-        }
-        EXPECT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
+        const ArquivoLido arquivo = LeArquivoAnual(xml.Fecha());
+        for (const ArquivoLido::Anexo& lido : arquivo.anexos)
+            for (const ArquivoLido::Grupo& grupo : lido.grupos)
+                for (const ArquivoLido::Linha& linha : grupo.linhas)
+                    textos << linha.Textos();
         return textos;
     }
 
@@ -209,11 +201,14 @@ TEST_F(AnexosDaFamilia, Anexo01TemUmaLinhaPorResponsavelDaEntidadeResponsavel) {
     PainelGravado painel;
     const std::optional<QByteArray> xml = motor.GerarXMLBG(painel, progress);
     ASSERT_TRUE(xml);
-    QXmlStreamReader leitor(*xml);
     QStringList dados;
-    while (!leitor.atEnd())
-        if (leitor.readNext() == QXmlStreamReader::StartElement && leitor.name() == u"colunaDado")
-            dados << leitor.readElementText();
+    const ArquivoLido arquivo = LeArquivoAnual(*xml);
+    for (const ArquivoLido::Anexo& anexo : arquivo.anexos)
+        for (const ArquivoLido::Grupo& grupo : anexo.grupos)
+            for (const ArquivoLido::Linha& linha : grupo.linhas)
+                for (const ArquivoLido::Celula& celula : linha.celulas)
+                    if (celula.nome == u"colunaDado")
+                        dados << celula.texto;
     ASSERT_EQ(dados.size(), 8 * esperados.size());
     EXPECT_EQ(dados[0], "Ana & <Filhos> \"Sá\"");
     EXPECT_EQ(dados[1], "X");

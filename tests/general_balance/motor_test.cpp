@@ -12,10 +12,10 @@
 #include "platform/values/number_text.h"
 #include "statements/floating_debt/divida_flutuante.h"
 #include "statements/notes/chave_nota.h"
+#include "tests/general_balance/arquivo_lido.h"
 #include "tests/support/suite.h"
 
 #include <QDir>
-#include <QXmlStreamReader>
 
 #include <map>
 
@@ -39,25 +39,7 @@ protected:
     }
 
     // The annex element numbers of a file, as an independent parser reads them, and its lines by annex.
-    static QStringList NumerosDosAnexos(const QByteArray& xml) {
-        QXmlStreamReader leitor(xml);
-        QStringList numeros;
-        int profundidade = 0;
-        while (!leitor.atEnd()) {
-            leitor.readNext();
-            if (leitor.isStartElement()) {
-                ++profundidade;
-                if (profundidade == 3 && leitor.name() == u"numero")
-                    numeros << leitor.readElementText();
-                if (leitor.isEndElement())
-                    --profundidade;
-            } else if (leitor.isEndElement()) {
-                --profundidade;
-            }
-        }
-        EXPECT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
-        return numeros;
-    }
+    static QStringList NumerosDosAnexos(const QByteArray& xml) { return LeArquivoAnual(xml).Numeros(); }
 
     std::vector<DefinicaoDoAnexo> Copia() const { return {Anexos().begin(), Anexos().end()}; }
     static DefinicaoDoAnexo& Linha(std::vector<DefinicaoDoAnexo>& tabela, const char* numero) {
@@ -202,16 +184,11 @@ TEST_F(MotorDoBalancoGeral, AsNotasVoltamComoForamGuardadasSoNosSeusAnexos) {
     MotorDoBalanco& motor = Motor(std::nullopt, tabela);
     ASSERT_TRUE(motor.GerarXML(painel, progress));
     const QByteArray xml = *motor.GerarXMLBG(painel, progress);
-    QXmlStreamReader leitor(xml);
+    const ArquivoLido lido = LeArquivoAnual(xml);
+    ASSERT_TRUE(lido.erro.isEmpty());
     QStringList notas;
-    while (!leitor.atEnd()) {
-        leitor.readNext();
-        if (leitor.isStartElement() && leitor.name() == u"anexo")
-            notas << QString();
-        if (leitor.isStartElement() && leitor.name() == u"notaExplicativa")
-            notas.last() = leitor.readElementText().trimmed();
-    }
-    ASSERT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
+    for (const ArquivoLido::Anexo& anexo : lido.anexos)
+        notas << anexo.nota;
     ASSERT_EQ(notas.size(), 4);
     const auto guardada = [&](int numero) {
         const ChaveNota chave =

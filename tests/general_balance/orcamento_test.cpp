@@ -10,11 +10,10 @@
 #include "general_balance/regras/regras.h"
 #include "general_balance/tela/conferencia.h"
 #include "platform/values/number_text.h"
+#include "tests/general_balance/arquivo_lido.h"
 #include "tests/support/pages.h"
 #include "tests/support/printing.h"
 #include "tests/support/suite.h"
-
-#include <QXmlStreamReader>
 
 #include <gmock/gmock.h>
 
@@ -35,34 +34,17 @@ struct AnexoEscrito {
 
 std::map<int, AnexoEscrito> LeArquivo(const QByteArray& xml) {
     std::map<int, AnexoEscrito> anexos;
-    QXmlStreamReader leitor(xml);
-    int anexo = 0, grupo = 0, linha = 0, profundidade = 0;
-    while (!leitor.atEnd()) {
-        leitor.readNext();
-        if (leitor.isEndElement()) {
-            if (leitor.name() == u"linha")
-                anexos[anexo].celulasPorGrupo[grupo].insert(anexos[anexo].linhas[linha].size());
-            --profundidade;
-            continue;
-        }
-        if (!leitor.isStartElement())
-            continue;
-        ++profundidade;
-        const auto nome = leitor.name();
-        const auto texto = [&] {
-            --profundidade;
-            return leitor.readElementText();
-        };
-        if (profundidade == 3 && nome == u"numero")
-            anexo = texto().toInt();
-        else if (profundidade == 4 && nome == u"numero")
-            grupo = texto().toInt();
-        else if (profundidade == 5 && nome == u"numero")
-            anexos[anexo].linhas[linha = texto().toInt()];
-        else if (profundidade == 5 && nome == u"coluna")
-            anexos[anexo].linhas[linha].push_back(ParseMoney(texto(), kPointDecimal).value_or(Currency()));
+    const ArquivoLido arquivo = LeArquivoAnual(xml);
+    for (const ArquivoLido::Anexo& anexo : arquivo.anexos) {
+        AnexoEscrito& escrito = anexos[anexo.numero.toInt()];
+        for (const ArquivoLido::Grupo& grupo : anexo.grupos)
+            for (const ArquivoLido::Linha& linha : grupo.linhas) {
+                std::vector<Currency>& valores = escrito.linhas[linha.numero.toInt()];
+                for (const Currency& valor : linha.Valores())
+                    valores.push_back(valor);
+                escrito.celulasPorGrupo[grupo.numero.toInt()].insert(valores.size());
+            }
     }
-    EXPECT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
     return anexos;
 }
 

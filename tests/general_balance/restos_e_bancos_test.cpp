@@ -14,10 +14,9 @@
 #include "general_balance/xml/escritor.h"
 #include "platform/base/error.h"
 #include "statements/floating_debt/divida_flutuante.h"
+#include "tests/general_balance/arquivo_lido.h"
 #include "tests/support/pages.h"
 #include "tests/support/suite.h"
-
-#include <QXmlStreamReader>
 
 #include <array>
 #include <map>
@@ -420,21 +419,12 @@ TEST_F(RestosEBancos, UmaSegundaGeracaoDaOsMesmosAnexos) {
     EXPECT_EQ(motor.GerarXMLBG(painel, progress), xml);
 
     // In each line of 20, the unprocessed and processed amounts are its cells 9 and 10.
-    QXmlStreamReader leitor(*xml);
     QStringList primeiraLinha;
-    bool no20 = false;
-    int profundidade = 0;
-    while (!leitor.atEnd() && primeiraLinha.isEmpty()) {
-        leitor.readNext();
-        if (leitor.isStartElement() && ++profundidade == 3 && leitor.name() == u"numero")
-            no20 = leitor.readElementText() == u"20", --profundidade;
-        else if (leitor.isEndElement())
-            --profundidade;
-        if (no20 && leitor.isStartElement() && leitor.name() == u"linha") {
-            while (leitor.readNextStartElement())
-                primeiraLinha << leitor.readElementText();
-        }
-    }
+    const ArquivoLido arquivo = LeArquivoAnual(*xml);
+    for (const ArquivoLido::Anexo* anexo : arquivo.DeNumero("20"))
+        for (const ArquivoLido::Grupo& grupo : anexo->grupos)
+            if (primeiraLinha.isEmpty() && !grupo.linhas.empty())
+                primeiraLinha = grupo.linhas.front().Textos();
     const Table pagos = Guardado("BG_XML_20_0000.XML");
     const Row& linha = pagos[0];
     ASSERT_EQ(primeiraLinha.size(), 15);

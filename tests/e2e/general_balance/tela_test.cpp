@@ -7,6 +7,7 @@
 #include "platform/ui/widgets/grid.h"
 #include "platform/values/number_text.h"
 #include "tests/e2e/support/app_test.h"
+#include "tests/general_balance/arquivo_lido.h"
 #include "tests/support/printed_reports.h"
 
 #include <QApplication>
@@ -19,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextBrowser>
-#include <QXmlStreamReader>
 
 namespace test {
 namespace {
@@ -68,21 +68,7 @@ protected:
 
     // The numbers of the annex elements, as an independent parser reads them.
     static QStringList NumerosDosAnexos(const QByteArray& xml) {
-        QXmlStreamReader leitor(xml);
-        QStringList numeros;
-        QStringList caminho;
-        while (!leitor.atEnd()) {
-            leitor.readNext();
-            if (leitor.isStartElement()) {
-                caminho << leitor.name().toString();
-                if (caminho.size() >= 2 && caminho[caminho.size() - 2] == u"anexo" && leitor.name() == u"numero")
-                    numeros << leitor.readElementText(), caminho.removeLast();
-            } else if (leitor.isEndElement()) {
-                caminho.removeLast();
-            }
-        }
-        EXPECT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
-        return numeros;
+        return general_balance::LeArquivoAnual(xml).Numeros();
     }
 };
 
