@@ -218,15 +218,31 @@ void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
     }
     fecha();
     if (formulario.item == 6)
-        CalculaSaldosAoSair();
+        CalculaSaldosAoSair(dm);
     ui::ResizeWithinScreen(*this, QSize(1000, 720));
 }
 
 // The own scheme's balances carried to the next month follow their three values as each is left, while the row is
 // typed; a carried balance typed over holds until one of them is left again.
-void TFrmDigitacao::CalculaSaldosAoSair() {
+void TFrmDigitacao::CalculaSaldosAoSair(TDM& dm) {
     ui::RecordForm& registro = Formulario().Registro();
     const auto valor = [this](const QString& campo) { return findChild<ui::MoneyEdit*>(campo); };
+    // An entity typed for a month brings the balances that the entity's month before carried, when it was typed.
+    auto* empresa = findChild<CampoEntidade*>();
+    auto* mes = findChild<EdicaoDeMes*>();
+    ui::Connect(empresa, &CampoEntidade::Alterada, this, [this, &dm, &registro, empresa, mes, valor] {
+        const std::optional<int> entidade = empresa->Empresa();
+        if (!registro.IsEditing() || !entidade || mes->IsBlank())
+            return;
+        const Row* anterior =
+            cadastro_->Linhas().Rows().Find({{"ENTIDADE", *entidade},
+                                             {"MES", MesComDoisDigitos(QString::number(mes->text().toInt() - 1))},
+                                             {"ANO", QString::number(dm.Exercicio())}});
+        if (!anterior)
+            return;
+        for (const SaldoDevedor& saldo : SaldosDevedores())
+            valor(saldo.anterior)->SetValue((*anterior)[saldo.saldo]);
+    });
     for (const SaldoDevedor& saldo : SaldosDevedores()) {
         ui::MoneyEdit* devedor = valor(saldo.saldo);
         const std::array fontes = {valor(saldo.anterior), valor(saldo.noMes), valor(saldo.baixado)};

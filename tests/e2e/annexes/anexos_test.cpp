@@ -385,6 +385,17 @@ TEST_F(TelaDeAnexos, LeavingAValueOfTheOwnSchemeRecomputesTheBalanceCarried) {
         digita("ED_VALOR2", "60,00");
         EXPECT_EQ(mostrado("ED_VALOR4"), "130,00");
         EXPECT_EQ(mostrado("ED_VALOR8"), "1,00");
+        Click("Confirmar");
+        // April starts from what March carries once saved, the entity's first month, chained from nothing brought
+        // forward: 0 + 60 - 30 and 0 + 40,10 - 300,25.
+        Click("Incluir");
+        Type("Mês", "4");
+        Find<CampoEntidade>()->setFocus();
+        Type("1");
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(mostrado("ED_VALOR1"), "30,00");
+        EXPECT_EQ(mostrado("ED_VALOR5"), "-260,15");
+        EXPECT_EQ(mostrado("DE_VALOR1"), "7,00");
         Click("Cancelar");
         Click("Fechar");
     });
