@@ -238,10 +238,21 @@ void TFrmDigitacao::CalculaSaldosAoSair(TDM& dm) {
             cadastro_->Linhas().Rows().Find({{"ENTIDADE", *entidade},
                                              {"MES", MesComDoisDigitos(QString::number(mes->text().toInt() - 1))},
                                              {"ANO", QString::number(dm.Exercicio())}});
-        if (!anterior)
+        for (const SaldoDevedor& saldo : SaldosDevedores()) {
+            ui::MoneyEdit* trazido = valor(saldo.anterior);
+            if (anterior)
+                trazido->SetValue((*anterior)[saldo.saldo]);
+            // A balance brought is kept; a blank one is typed.
+            trazido->setEnabled(trazido->IsBlank());
+        }
+    });
+    // The first month of the exercise is the only one whose balances brought forward are typed.
+    ui::Connect(mes, &ui::TextEdit::Left, this, [&registro, mes, valor] {
+        if (!registro.IsEditing())
             return;
+        const bool primeiro = MesComDoisDigitos(mes->text()) == "01";
         for (const SaldoDevedor& saldo : SaldosDevedores())
-            valor(saldo.anterior)->SetValue((*anterior)[saldo.saldo]);
+            valor(saldo.anterior)->setEnabled(primeiro);
     });
     for (const SaldoDevedor& saldo : SaldosDevedores()) {
         ui::MoneyEdit* devedor = valor(saldo.saldo);

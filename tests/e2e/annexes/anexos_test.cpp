@@ -361,9 +361,21 @@ TEST_F(TelaDeAnexos, LeavingAValueOfTheOwnSchemeRecomputesTheBalanceCarried) {
             Press(Qt::Key_Tab);
         };
         const auto mostrado = [&](const QString& campo) { return Find<ui::MoneyEdit>(campo)->text(); };
+        const auto entidade = [&] {
+            Find<CampoEntidade>()->setFocus();
+            Type("1");
+            Press(Qt::Key_Tab);
+        };
+        const auto aberto = [&](const QString& campo) { return Find<ui::MoneyEdit>(campo)->isEnabled(); };
         Click("Incluir");
         Type("Mês", "3");
-        Find<CampoEntidade>()->SetValue(1);
+        Press(Qt::Key_Tab);
+        EXPECT_FALSE(aberto("ED_VALOR1"));
+        EXPECT_TRUE(aberto("ED_VALOR2"));
+        // February was not typed: the balances brought forward are typed.
+        entidade();
+        EXPECT_TRUE(aberto("ED_VALOR1"));
+        EXPECT_TRUE(aberto("DE_VALOR5"));
         digita("ED_VALOR1", "100,00");
         EXPECT_EQ(mostrado("ED_VALOR4"), "100,00");
         digita("ED_VALOR2", "50,00");
@@ -390,12 +402,17 @@ TEST_F(TelaDeAnexos, LeavingAValueOfTheOwnSchemeRecomputesTheBalanceCarried) {
         // forward: 0 + 60 - 30 and 0 + 40,10 - 300,25.
         Click("Incluir");
         Type("Mês", "4");
-        Find<CampoEntidade>()->setFocus();
-        Type("1");
-        Press(Qt::Key_Tab);
+        entidade();
         EXPECT_EQ(mostrado("ED_VALOR1"), "30,00");
         EXPECT_EQ(mostrado("ED_VALOR5"), "-260,15");
         EXPECT_EQ(mostrado("DE_VALOR1"), "7,00");
+        EXPECT_FALSE(aberto("ED_VALOR1"));
+        EXPECT_FALSE(aberto("SA_VALOR1"));
+        // January is typed whole.
+        Type("Mês", "1");
+        Press(Qt::Key_Tab);
+        EXPECT_TRUE(aberto("ED_VALOR1"));
+        EXPECT_TRUE(aberto("SA_VALOR5"));
         Click("Cancelar");
         Click("Fechar");
     });
