@@ -218,13 +218,13 @@ void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
     }
     fecha();
     if (formulario.item == 6)
-        CalculaSaldosAoSair(dm);
+        EncadeiaSaldosAoDigitar(dm);
     ui::ResizeWithinScreen(*this, QSize(1000, 720));
 }
 
-// The own scheme's balances carried to the next month follow their three values as each is left, while the row is
-// typed; a carried balance typed over holds until one of them is left again.
-void TFrmDigitacao::CalculaSaldosAoSair(TDM& dm) {
+// While a row of the own scheme is typed, its balances follow its month and entity and, carried to the next month,
+// their three values as each is left; a carried balance typed over holds until one of them is left again.
+void TFrmDigitacao::EncadeiaSaldosAoDigitar(TDM& dm) {
     ui::RecordForm& registro = Formulario().Registro();
     const auto valor = [this](const QString& campo) { return findChild<ui::MoneyEdit*>(campo); };
     // An entity typed for a month brings the balances that the entity's month before carried, when it was typed.
