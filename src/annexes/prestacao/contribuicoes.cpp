@@ -6,6 +6,7 @@
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
+#include "platform/table/load_table.h"
 
 namespace annexes {
 namespace {
@@ -68,6 +69,11 @@ bool Conta(int valor, const QString& mes, const QString& primeiro, const QString
     default: return true;
     }
 }
+
+constexpr auto kFichasExtras = R"(
+    SELECT EMPRESA, EXTRA, BALCO_TCE, DESCRICAO FROM EXTRA
+     WHERE EXTRA BETWEEN 9000 AND 9999 AND EMPRESA = :empresa
+     ORDER BY EXTRA)";
 
 } // namespace
 
@@ -152,6 +158,24 @@ bool EncadeiaRegimeProprio(TDM& dm, int entidade) {
         dm.Mensagem("Erro ao Gravar o Registro!", MessageKind::Error, "Erro");
         return false;
     }
+}
+
+std::vector<SaldoDevedor> SaldosDevedores() {
+    std::vector<SaldoDevedor> saldos;
+    for (const Grupo& grupo : kGrupos) {
+        const auto valor = [&](int n) { return QString("%1_VALOR%2").arg(grupo.prefixo).arg(n); };
+        saldos.push_back({valor(4), valor(1), valor(2), valor(3)});
+        saldos.push_back({valor(8), valor(5), valor(6), valor(7)});
+    }
+    return saldos;
+}
+
+Currency CalculaSaldoDevedor(Currency anterior, Currency noMes, Currency baixado) {
+    return anterior + noMes - baixado;
+}
+
+Table FichasExtras(TDM& dm, int entidade) {
+    return LoadTable(dm.Conexao().Query(kFichasExtras, {{"empresa", entidade}}));
 }
 
 } // namespace annexes

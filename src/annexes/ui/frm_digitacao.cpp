@@ -6,6 +6,7 @@
 #include "annexes/previdencia/previdencia.h"
 #include "core/dm.h"
 #include "core/ui/entity_field.h"
+#include "core/ui/search_dialog.h"
 #include "core/util/cpf_cnpj.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/invalid_input.h"
@@ -14,9 +15,11 @@
 #include "platform/ui/widgets/grid.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QToolButton>
 
 namespace annexes {
 namespace {
@@ -46,10 +49,63 @@ public:
         std::vector<ui::Choice> tipos;
         for (int tipo = 1; const QString& texto : TiposDeSegurados())
             tipos.push_back({tipo++, texto});
-        f.AddLinha({{"Entidade:", f.Campo<CampoEntidade>("EMPRESA", dm), 1}});
-        f.AddLinha({{"Ficha Extra: ", f.Campo<ui::IntegerEdit>("FICHA")},
-                    {"Tipo: ", f.Campo<ui::ComboBox>("TIPO", std::move(tipos)), 1}});
+        entidade_ = f.Campo<CampoEntidade>("EMPRESA", dm);
+        ficha_ = f.Campo<ui::IntegerEdit>("FICHA", 4);
+        ficha_->setObjectName("FICHA");
+        descricao_ = new QLabel;
+        QToolButton* pesquisa = ui::NewToolButton(ui::Icon::Search, "Pesquisar Ficha Extra", [this, &dm] {
+            if (const std::optional<int> empresa = EmpresaDaPesquisa(dm))
+                PesquisaFicha(FichasExtras(dm, *empresa));
+        });
+        f.Registro().EnableWhileEditing({pesquisa});
+        auto* comPesquisa = new QWidget;
+        auto* caixa = new QHBoxLayout(comPesquisa);
+        caixa->setContentsMargins({});
+        caixa->addWidget(ficha_);
+        caixa->addWidget(pesquisa);
+        caixa->addWidget(descricao_, 1);
+        comPesquisa->setFocusProxy(ficha_);
+        f.AddLinha({{"Entidade:", entidade_, 1}});
+        f.AddLinha({{"Ficha Extra: ", comPesquisa, 1}, {"Tipo: ", f.Campo<ui::ComboBox>("TIPO", std::move(tipos))}});
+        // An account typed is described, or looked for among the entity's when it is not one of them.
+        ui::Connect(ficha_, &ui::TextEdit::Left, this, [this, &dm] {
+            descricao_->clear();
+            if (!Formulario().Registro().IsEditing())
+                return;
+            const std::optional<int> empresa = EmpresaDaPesquisa(dm);
+            if (!empresa || ficha_->IsBlank())
+                return;
+            Table fichas = FichasExtras(dm, *empresa);
+            if (const Row* ficha = fichas.Find({{"EXTRA", ficha_->GetValue().Int()}}))
+                descricao_->setText(ficha->Text("DESCRICAO"));
+            else
+                PesquisaFicha(std::move(fichas));
+        });
+        ui::Connect(&f.Registro(), &ui::RecordForm::Refreshed, this, [this] { descricao_->clear(); });
     }
+
+private:
+    // The entity whose accounts are searched; without one the user is told and taken to its field.
+    std::optional<int> EmpresaDaPesquisa(const TDM& dm) {
+        const std::optional<int> empresa = entidade_->Empresa();
+        if (!empresa) {
+            dm.Mensagem("Informe a Entidade para Pesquisa!", MessageKind::Warning);
+            entidade_->setFocus();
+        }
+        return empresa;
+    }
+
+    void PesquisaFicha(Table fichas) {
+        if (const std::optional<Row> escolhida =
+                TFrmPesquisar::Escolhe(this, "Pesquisar Ficha Extra", std::move(fichas))) {
+            ficha_->SetValue(escolhida->Int("EXTRA"));
+            descricao_->setText(escolhida->Text("DESCRICAO"));
+        }
+    }
+
+    CampoEntidade* entidade_;
+    ui::IntegerEdit* ficha_;
+    QLabel* descricao_;
 };
 
 // "Critérios dos Cálculos Automáticos".
@@ -139,7 +195,12 @@ void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
             break;
         case Controle::Mes: linha.push_back({campo.legenda, f.Campo<EdicaoDeMes>(campo.campo)}); break;
         case Controle::Data: linha.push_back({campo.legenda, f.Campo<ui::DateEdit>(campo.campo)}); break;
-        case Controle::Valor: linha.push_back({campo.legenda, f.Campo<ui::MoneyEdit>(campo.campo)}); break;
+        case Controle::Valor: {
+            auto* valor = f.Campo<ui::MoneyEdit>(campo.campo);
+            valor->setObjectName(campo.campo);
+            linha.push_back({campo.legenda, valor});
+            break;
+        }
         case Controle::Texto: {
             auto* texto = f.Campo<ui::TextEdit>(campo.campo);
             texto->SetWidthInCharacters(std::min(campo.largura, 40));
@@ -156,7 +217,54 @@ void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
         }
     }
     fecha();
+    if (formulario.item == 6)
+        EncadeiaSaldosAoDigitar(dm);
     ui::ResizeWithinScreen(*this, QSize(1000, 720));
+}
+
+// While a row of the own scheme is typed, its balances follow its month and entity and, carried to the next month,
+// their three values as each is left; a carried balance typed over holds until one of them is left again.
+void TFrmDigitacao::EncadeiaSaldosAoDigitar(TDM& dm) {
+    ui::RecordForm& registro = Formulario().Registro();
+    const auto valor = [this](const QString& campo) { return findChild<ui::MoneyEdit*>(campo); };
+    // An entity typed for a month brings the balances that the entity's month before carried, when it was typed.
+    auto* empresa = findChild<CampoEntidade*>();
+    auto* mes = findChild<EdicaoDeMes*>();
+    ui::Connect(empresa, &CampoEntidade::Alterada, this, [this, &dm, &registro, empresa, mes, valor] {
+        const std::optional<int> entidade = empresa->Empresa();
+        if (!registro.IsEditing() || !entidade || mes->IsBlank())
+            return;
+        const Row* anterior =
+            cadastro_->Linhas().Rows().Find({{"ENTIDADE", *entidade},
+                                             {"MES", MesComDoisDigitos(QString::number(mes->text().toInt() - 1))},
+                                             {"ANO", QString::number(dm.Exercicio())}});
+        for (const SaldoDevedor& saldo : SaldosDevedores()) {
+            ui::MoneyEdit* trazido = valor(saldo.anterior);
+            if (anterior)
+                trazido->SetValue((*anterior)[saldo.saldo]);
+            // A balance brought is kept; a blank one is typed.
+            trazido->setEnabled(trazido->IsBlank());
+        }
+    });
+    // The first month of the exercise is the only one whose balances brought forward are typed.
+    ui::Connect(mes, &ui::TextEdit::Left, this, [&registro, mes, valor] {
+        if (!registro.IsEditing())
+            return;
+        const bool primeiro = MesComDoisDigitos(mes->text()) == "01";
+        for (const SaldoDevedor& saldo : SaldosDevedores())
+            valor(saldo.anterior)->setEnabled(primeiro);
+    });
+    for (const SaldoDevedor& saldo : SaldosDevedores()) {
+        ui::MoneyEdit* devedor = valor(saldo.saldo);
+        const std::array fontes = {valor(saldo.anterior), valor(saldo.noMes), valor(saldo.baixado)};
+        for (ui::MoneyEdit* fonte : fontes) {
+            ui::Connect(fonte, &ui::TextEdit::Left, this, [&registro, devedor, fontes] {
+                if (registro.IsEditing())
+                    devedor->SetValue(CalculaSaldoDevedor(fontes[0]->GetValue().Money(), fontes[1]->GetValue().Money(),
+                                                          fontes[2]->GetValue().Money()));
+            });
+        }
+    }
 }
 
 // Fills the entity's month that the fields show: the row being typed, or else the current one. The row being typed

@@ -350,5 +350,116 @@ TEST_F(TelaDeAnexos, TheAutomaticFillOfThePensionFormTakesTheRowBeingTyped) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCEMT_ANX_VIII WHERE MES = '03' AND ENTIDADE = 1"), 1);
 }
 
+// The own scheme's form carries each part's balance to the next month as its three values are left, and a carried
+// balance typed over holds until one of them is left again.
+TEST_F(TelaDeAnexos, LeavingAValueOfTheOwnSchemeRecomputesTheBalanceCarried) {
+    Execute("DELETE FROM TCEMT_ANX_VII");
+    Lista("CheckAnexosINS")->Choose(6);
+    InNextDialog([&] {
+        const auto digita = [&](const QString& campo, const QString& valor) {
+            Type(campo, valor);
+            Press(Qt::Key_Tab);
+        };
+        const auto mostrado = [&](const QString& campo) { return Find<ui::MoneyEdit>(campo)->text(); };
+        const auto entidade = [&] {
+            Find<CampoEntidade>()->setFocus();
+            Type("1");
+            Press(Qt::Key_Tab);
+        };
+        const auto aberto = [&](const QString& campo) { return Find<ui::MoneyEdit>(campo)->isEnabled(); };
+        Click("Incluir");
+        Type("Mês", "3");
+        Press(Qt::Key_Tab);
+        EXPECT_FALSE(aberto("ED_VALOR1"));
+        EXPECT_TRUE(aberto("ED_VALOR2"));
+        // February was not typed: the balances brought forward are typed.
+        entidade();
+        EXPECT_TRUE(aberto("ED_VALOR1"));
+        EXPECT_TRUE(aberto("DE_VALOR5"));
+        digita("ED_VALOR1", "100,00");
+        EXPECT_EQ(mostrado("ED_VALOR4"), "100,00");
+        digita("ED_VALOR2", "50,00");
+        digita("ED_VALOR3", "30,00");
+        EXPECT_EQ(mostrado("ED_VALOR4"), "120,00");
+        // The employees' part and the other groups follow their own values only.
+        digita("ED_VALOR5", "250,00");
+        digita("ED_VALOR6", "40,10");
+        digita("ED_VALOR7", "300,25");
+        EXPECT_EQ(mostrado("ED_VALOR8"), "-10,15");
+        digita("DE_VALOR2", "7,00");
+        EXPECT_EQ(mostrado("DE_VALOR4"), "7,00");
+        EXPECT_TRUE(mostrado("SA_VALOR4").isEmpty());
+        EXPECT_EQ(mostrado("ED_VALOR4"), "120,00");
+        // Typed over, until a source is left again.
+        digita("ED_VALOR4", "999,00");
+        digita("ED_VALOR8", "1,00");
+        EXPECT_EQ(mostrado("ED_VALOR4"), "999,00");
+        digita("ED_VALOR2", "60,00");
+        EXPECT_EQ(mostrado("ED_VALOR4"), "130,00");
+        EXPECT_EQ(mostrado("ED_VALOR8"), "1,00");
+        Click("Confirmar");
+        // April starts from what March carries once saved, the entity's first month, chained from nothing brought
+        // forward: 0 + 60 - 30 and 0 + 40,10 - 300,25.
+        Click("Incluir");
+        Type("Mês", "4");
+        entidade();
+        EXPECT_EQ(mostrado("ED_VALOR1"), "30,00");
+        EXPECT_EQ(mostrado("ED_VALOR5"), "-260,15");
+        EXPECT_EQ(mostrado("DE_VALOR1"), "7,00");
+        EXPECT_FALSE(aberto("ED_VALOR1"));
+        EXPECT_FALSE(aberto("SA_VALOR1"));
+        // January is typed whole.
+        Type("Mês", "1");
+        Press(Qt::Key_Tab);
+        EXPECT_TRUE(aberto("ED_VALOR1"));
+        EXPECT_TRUE(aberto("SA_VALOR5"));
+        Click("Cancelar");
+        Click("Fechar");
+    });
+    Click("Digitação");
+}
+
+// The account of a configuration is chosen among the entity's extra-budget accounts, once the entity is known.
+TEST_F(TelaDeAnexos, TheConfigurationsAccountSearchFillsTheAccount) {
+    Execute("DELETE FROM TCEMT_ANX_VII_CONFIG");
+    const QString ultima =
+        Scalar("SELECT MAX(EXTRA) FROM EXTRA WHERE EMPRESA = 1 AND EXTRA BETWEEN 9000 AND 9999").Text();
+    const QString descricao =
+        Scalar(QString("SELECT DESCRICAO FROM EXTRA WHERE EMPRESA = 1 AND EXTRA = %1").arg(ultima)).Text();
+    ASSERT_FALSE(ultima.isEmpty());
+    Lista("CheckAnexosINS")->Choose(6);
+    InNextDialog([&] {
+        InNextDialog([&] {
+            Click("Incluir");
+            Click("Pesquisar Ficha Extra");
+            EXPECT_EQ(TakeMessages(), QStringList{"Informe a Entidade para Pesquisa!"});
+            Find<CampoEntidade>()->SetValue(1);
+            InNextDialog([&] {
+                Type("Localizar", ultima);
+                Click("Confirmar");
+            });
+            Click("Pesquisar Ficha Extra");
+            EXPECT_EQ(Find<ui::IntegerEdit>("FICHA")->text(), ultima);
+            EXPECT_TRUE(IsShown(descricao));
+            // An account that is not the entity's opens the search, which may be left without a choice.
+            InNextDialog([&] { Click("Cancelar"); });
+            Type("FICHA", "1");
+            Press(Qt::Key_Tab);
+            EXPECT_FALSE(IsShown(descricao));
+            Type("FICHA", ultima);
+            Press(Qt::Key_Tab);
+            EXPECT_TRUE(IsShown(descricao));
+            Select("Tipo:", "2-Saúde");
+            Click("Confirmar");
+            Click("Fechar");
+        });
+        Click("Configuração");
+        Click("Fechar");
+    });
+    Click("Digitação");
+    EXPECT_EQ(Lines("SELECT EMPRESA || '|' || TIPO || '|' || FICHA FROM TCEMT_ANX_VII_CONFIG"),
+              QStringList{"1|2|" + ultima});
+}
+
 } // namespace
 } // namespace test
