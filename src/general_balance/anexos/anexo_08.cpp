@@ -20,14 +20,8 @@ constexpr CampoDoAnexo kCampos[] = {
     {"LINHA_VALOR4", FieldType::Money},        {"LINHA_VALOR5", FieldType::Money},
 };
 constexpr const char* kOrdem[] = {"LINHA_NUMERO"};
-constexpr CelulaDoAnexo kCelulas[] = {
-    {"LINHA_DESCRICAO", lrf::Tag::Descricao, FormaDaCelula::Texto},
-    {"LINHA_VALOR1", lrf::Tag::Coluna},
-    {"LINHA_VALOR2", lrf::Tag::Coluna},
-    {"LINHA_VALOR3", lrf::Tag::Coluna},
-    {"LINHA_VALOR4", lrf::Tag::Coluna},
-    {"LINHA_VALOR5", lrf::Tag::Coluna},
-};
+// The text and five values.
+constexpr std::span<const CelulaDoAnexo> kCelulas(kDescricaoEValores, 6);
 // The stored header says 11, the legal annex's number; the file numbers it 8.
 constexpr DescritorDoAnexo kAnexo08{.numero = "08",
                                     .numeroXml = 8,
