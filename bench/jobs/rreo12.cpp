@@ -2,22 +2,20 @@
 // replaced, with no previous year and the five control values 0, stored and printed with the note and the errata.
 
 #include "bench/job.h"
+#include "bench/jobs/bimestre.h"
 #include "core/dm.h"
-#include "core/util/months.h"
 #include "fiscal_reports/rreo12/anexo12.h"
 #include "platform/base/error.h"
 
 namespace bench {
 
 Findings Rreo12(const Run& run) {
-    const int ano = run.dm.Exercicio();
-    const int bimestre = (run.month + 1) / 2;
-    const int ultimoMes = 2 * bimestre;
+    const Bimestre bimestre = BimestreDoMes(run);
     fiscal_reports::rreo12::TDM_RREO_ANEXO12 modulo(run.dm, run.dm.Conexao(),
                                                     {.layoutStn = "S",
-                                                     .inicio = QDate(ano, 1, 1),
-                                                     .fim = QDate(ano, ultimoMes, UltimoDiaMes(ultimoMes, ano)),
-                                                     .bimestre = bimestre,
+                                                     .inicio = bimestre.inicio,
+                                                     .fim = bimestre.fim,
+                                                     .bimestre = bimestre.numero,
                                                      .apaga = true,
                                                      .divisor = 1,
                                                      .notaExplicativa = true,

@@ -2,21 +2,19 @@
 // stored and printed with the note and the errata.
 
 #include "bench/job.h"
+#include "bench/jobs/bimestre.h"
 #include "core/dm.h"
-#include "core/util/months.h"
 #include "fiscal_reports/rreo4/anexo4.h"
 #include "platform/base/error.h"
 
 namespace bench {
 
 Findings Rreo4(const Run& run) {
-    const int ano = run.dm.Exercicio();
-    const int bimestre = (run.month + 1) / 2;
-    const int ultimoMes = 2 * bimestre;
+    const Bimestre bimestre = BimestreDoMes(run);
     fiscal_reports::rreo4::TDM_RREO_ANEXO4 modulo(run.dm, run.dm.Conexao(), run.dm.ConexaoAnt(),
-                                                  {.inicio = QDate(ano, 1, 1),
-                                                   .fim = QDate(ano, ultimoMes, UltimoDiaMes(ultimoMes, ano)),
-                                                   .bimestre = bimestre,
+                                                  {.inicio = bimestre.inicio,
+                                                   .fim = bimestre.fim,
+                                                   .bimestre = bimestre.numero,
                                                    .apaga = true,
                                                    .divisor = 1,
                                                    .notaExplicativa = true,

@@ -2,22 +2,20 @@
 // rows of that layout replaced, the typed amounts 0, stored and printed with the note and the errata.
 
 #include "bench/job.h"
+#include "bench/jobs/bimestre.h"
 #include "core/dm.h"
-#include "core/util/months.h"
 #include "fiscal_reports/rreo8/anexo8.h"
 #include "platform/base/error.h"
 
 namespace bench {
 
 Findings Rreo8(const Run& run) {
-    const int ano = run.dm.Exercicio();
-    const int bimestre = (run.month + 1) / 2;
-    const int ultimoMes = 2 * bimestre;
+    const Bimestre bimestre = BimestreDoMes(run);
     fiscal_reports::rreo8::TDM_RREO_ANEXO8 modulo(run.dm, run.dm.Conexao(),
                                                   {.layout = "S",
-                                                   .inicio = QDate(ano, 1, 1),
-                                                   .fim = QDate(ano, ultimoMes, UltimoDiaMes(ultimoMes, ano)),
-                                                   .bimestre = bimestre,
+                                                   .inicio = bimestre.inicio,
+                                                   .fim = bimestre.fim,
+                                                   .bimestre = bimestre.numero,
                                                    .apaga = true,
                                                    .divisor = 1,
                                                    .notaExplicativa = true,
