@@ -55,7 +55,8 @@ const statements::DividaFlutuante& Execucao::DividaFlutuante() {
     const QString chave = chaves.Isolado() ? chaves.entidadePadrao : QString();
     auto divida = dividas_.find(chave);
     if (divida == dividas_.end()) {
-        const statements::TdmPCASPBALFLUT17N demonstrativo({dm, progress}, ParametrosDosDemonstrativos(),
+        const statements::TdmPCASPBALFLUT17N demonstrativo({.dm = dm, .progress = progress, .razao = RazaoDaExecucao()},
+                                                           ParametrosDosDemonstrativos(),
                                                            {.diarioFechado = chaves.diarioFechado});
         divida = dividas_.emplace(chave, demonstrativo.Carregar()).first;
     }
@@ -64,7 +65,9 @@ const statements::DividaFlutuante& Execucao::DividaFlutuante() {
 
 const statements::BalancoOrcamentario* Execucao::BalancoOrcamentario() {
     if (!balancoOrcamentario_)
-        balancoOrcamentario_ = statements::TdmPCASPBalOrc({dm, progress}, ParametrosDosDemonstrativos()).Carregar();
+        balancoOrcamentario_ = statements::TdmPCASPBalOrc({.dm = dm, .progress = progress, .razao = RazaoDaExecucao()},
+                                                          ParametrosDosDemonstrativos())
+                                   .Carregar();
     return *balancoOrcamentario_ ? &**balancoOrcamentario_ : nullptr;
 }
 
@@ -74,12 +77,14 @@ const std::vector<ContaBancaria>& Execucao::ContasBancarias() {
     return *contasBancarias_;
 }
 
-statements::Ambiente Execucao::AmbienteDosDemonstrativos() {
-    statements::Ambiente ambiente{dm, progress, &notaSigla_};
+statements::RazaoCompartilhado* Execucao::RazaoDaExecucao() {
     if (!razao_)
         razao_ = std::make_shared<statements::RazaoCompartilhado>();
-    ambiente.razao = razao_.get();
-    return ambiente;
+    return razao_.get();
+}
+
+statements::Ambiente Execucao::AmbienteDosDemonstrativos() {
+    return {.dm = dm, .progress = progress, .notaSigla = &notaSigla_, .razao = RazaoDaExecucao()};
 }
 
 const statements::BalancoFinanceiro& Execucao::BalancoFinanceiro(statements::FormaDasTransferencias forma) {
@@ -89,6 +94,7 @@ const statements::BalancoFinanceiro& Execucao::BalancoFinanceiro(statements::For
                                                        forma);
         statements::TDmBalancoAnterior apuracao(dm, progress);
         apuracao.descTipoBalanco = chaves.descTipoBalanco;
+        apuracao.razao = RazaoDaExecucao();
         demonstrativo.Carregar(apuracao);
         balanco = balancosFinanceiros_.emplace(forma, demonstrativo.Apura()).first;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/dm.h"
+#include "fiscal_reports/readers/livros.h"
 #include "general_balance/chaves.h"
 #include "general_balance/contas_bancarias.h"
 #include "general_balance/receita.h"
@@ -68,6 +69,8 @@ public:
     // The budget balance of the run's entity (of all of them when consolidated), computed on first use: nothing when
     // the statement failed, which it has said, and then not tried again in the run.
     const statements::BalancoOrcamentario* BalancoOrcamentario();
+    // The books of the fiscal reports that annexes 29 to 31 and 38 compute, read once between them.
+    fiscal_reports::Estante& EstanteFiscal() { return estanteFiscal_; }
     // The bank accounts of annexes 27 and 28, read on first use.
     const std::vector<ContaBancaria>& ContasBancarias();
     // The open year with the note markers, where the statements of the annexes run.
@@ -96,6 +99,9 @@ public:
     bool Falha(const QString& procedimento, const std::exception& erro) const;
 
 private:
+    // The ledger that the run's statements read once between them, the previous-year store's current half too.
+    statements::RazaoCompartilhado* RazaoDaExecucao();
+
     QStringList& memoValidacoes_;
     std::map<QString, statements::DividaFlutuante> dividas_;
     std::optional<std::optional<statements::BalancoOrcamentario>> balancoOrcamentario_;
@@ -109,6 +115,7 @@ private:
     std::optional<std::optional<statements::FluxoDeCaixa>> fluxo_;
     std::optional<ReceitaDoExercicio> receita_;
     std::optional<std::vector<ContaBancaria>> contasBancarias_;
+    fiscal_reports::Estante estanteFiscal_;
     std::optional<BalanceteDeEncerramento> proprioBalancete_;
     std::optional<BalanceteDeEncerramento>* balancete_;
 };

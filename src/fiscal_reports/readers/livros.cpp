@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace fiscal_reports {
@@ -12,10 +13,10 @@ constexpr auto kEntidades = "SELECT EMPRESA, TIPO, TIPO_PLANO_PREV FROM TABEMPRE
 constexpr auto kFichasDeReceita = "SELECT FICHA, CODRE, EXTRA, EMPRESA, FONTE_STN, TOTOR FROM RECDIS";
 
 constexpr auto kAlteracoesDeReceita = R"(
-    SELECT FICHA, FICHA_DEDUZ AS DEDUZIDA, SUM(VALOR) AS VALOR
+    SELECT FICHA, FICHA_DEDUZ AS DEDUZIDA, IIF(DTLAN <= :fim, 1, 0) AS ATE_O_FIM, SUM(VALOR) AS VALOR
     FROM RECALP
-    WHERE FICHA IS NOT NULL AND :limite
-    GROUP BY 1, 2)";
+    WHERE FICHA IS NOT NULL
+    GROUP BY 1, 2, 3)";
 
 constexpr auto kArrecadacoes = R"(
     SELECT FICHA, FICHADEDUZ AS DEDUZIDA, SUM(VAREC) AS VALOR
@@ -67,16 +68,13 @@ constexpr auto kRazao = R"(
     WHERE DATAE <= :fim
     GROUP BY 1, 2, 3, 4)";
 
-std::vector<MovimentoDeReceita> LeMovimentos(db::Connection& conexao, const db::Sql& sql) {
-    return conexao.Load(sql, [](const db::Row& row) {
-        return MovimentoDeReceita{row.Int("FICHA"), row.OptionalInt("DEDUZIDA"), row.Money("VALOR")};
-    });
+MovimentoDeReceita LeMovimento(const db::Row& row) {
+    return {row.Int("FICHA"), row.OptionalInt("DEDUZIDA"), row.Money("VALOR")};
 }
 
 } // namespace
 
-Livros::Livros(db::Connection& conexao, QDate fim, std::optional<QDate> fimDasAlteracoes)
-    : conexao_(conexao), fim_(fim), fimDasAlteracoes_(fimDasAlteracoes) {}
+Livros::Livros(db::Connection& conexao, QDate fim) : conexao_(conexao), fim_(fim) {}
 
 Livros::~Livros() = default;
 
@@ -133,10 +131,13 @@ const Receitas& Livros::LeReceitas() {
                                  FichaDeReceita{ficha, row.OptionalText("CODRE"), row.Text("EXTRA") == u"N",
                                                 OrigemDe(entidades, row, "EMPRESA", "FONTE_STN"), row.Money("TOTOR")});
     }
-    const db::Condition limite =
-        fimDasAlteracoes_ ? db::Condition("DTLAN <= :limite", {{"limite", *fimDasAlteracoes_}}) : db::Condition();
-    receitas->alteracoes = LeMovimentos(conexao_, db::Sql(kAlteracoesDeReceita, {{"limite", limite}}));
-    receitas->arrecadacoes = LeMovimentos(conexao_, db::Sql(kArrecadacoes, {{"fim", fim_}}));
+    for (const db::Row& row : conexao_.Query(db::Sql(kAlteracoesDeReceita, {{"fim", fim_}}))) {
+        const MovimentoDeReceita alteracao = LeMovimento(row);
+        receitas->alteracoes.push_back(alteracao);
+        if (row.Int("ATE_O_FIM") == 1)
+            receitas->alteracoesAteOFim.push_back(alteracao);
+    }
+    receitas->arrecadacoes = conexao_.Load(db::Sql(kArrecadacoes, {{"fim", fim_}}), LeMovimento);
     receitas->deducoes = conexao_.Load(kDeducoes, [](const db::Row& row) {
         return ParDeDeducao{row.OptionalText("CODRE_REF"), row.Int("FICHA"), row.Money("VALOR")};
     });
@@ -209,6 +210,15 @@ const std::vector<MovimentoContabil>& Livros::LeRazao() {
                                      row.Money("CREDITO")};
         }));
     return *razao_;
+}
+
+Livros& Estante::Do(db::Connection& conexao, QDate fim) {
+    const auto lidos = std::ranges::find_if(livros_, [&](const std::unique_ptr<Livros>& livros) {
+        return &livros->Conexao() == &conexao && livros->Fim() == fim;
+    });
+    if (lidos != livros_.end())
+        return **lidos;
+    return *livros_.emplace_back(std::make_unique<Livros>(conexao, fim));
 }
 
 } // namespace fiscal_reports

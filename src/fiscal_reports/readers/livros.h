@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -42,8 +43,9 @@ struct ParDeDeducao {
 
 struct Receitas {
     std::map<int, FichaDeReceita> fichas;
-    std::vector<MovimentoDeReceita> alteracoes;   // up to the limit that the reader was given, if any
-    std::vector<MovimentoDeReceita> arrecadacoes; // up to the period end
+    std::vector<MovimentoDeReceita> alteracoes;        // all of them (annex 4)
+    std::vector<MovimentoDeReceita> alteracoesAteOFim; // dated up to the period end (annexes 8 and 12)
+    std::vector<MovimentoDeReceita> arrecadacoes;      // up to the period end
     std::vector<ParDeDeducao> deducoes;
 };
 
@@ -101,8 +103,8 @@ struct MovimentoContabil {
 // What one year's books hold up to `fim`. Each source is read on first use and only once.
 class Livros {
 public:
-    // `fimDasAlteracoes` limits the revenue forecast changes (annexes 8 and 12); annex 4 counts them all.
-    Livros(db::Connection& conexao, QDate fim, std::optional<QDate> fimDasAlteracoes = std::nullopt);
+    Livros(db::Connection& conexao, QDate fim);
+    Livros(const Livros&) = delete;
     ~Livros();
 
     db::Connection& Conexao() const { return conexao_; }
@@ -117,11 +119,24 @@ private:
 
     db::Connection& conexao_;
     QDate fim_;
-    std::optional<QDate> fimDasAlteracoes_;
     std::optional<std::map<int, Origem>> entidades_;
     std::unique_ptr<Receitas> receitas_;
     std::unique_ptr<Despesas> despesas_;
     std::unique_ptr<std::vector<MovimentoContabil>> razao_;
+};
+
+// The books that the calculations of one run read: a run that computes several annexes over the same books up to the
+// same day, as the general balance computes annexes 4, 8 and 12, lends them one shelf, so that each source is read
+// once between them. The books must not change while the shelf lasts.
+class Estante {
+public:
+    Estante() = default;
+    Estante(const Estante&) = delete;
+
+    Livros& Do(db::Connection& conexao, QDate fim);
+
+private:
+    std::vector<std::unique_ptr<Livros>> livros_;
 };
 
 } // namespace fiscal_reports

@@ -233,7 +233,8 @@ bool TDM_RREO_ANEXO12::CALCULA_ANEXO12(bool comImpressao, bool naoSalva) {
                            linha.impressao);
 
         progress_.Begin("RREO - Anexo 12");
-        Livros livros(conexao_, opcoes_.fim, opcoes_.fim);
+        Estante propria;
+        Livros& livros = (estante_ ? *estante_ : propria).Do(conexao_, opcoes_.fim);
         const auto passo = [this](void (TDM_RREO_ANEXO12::*passo)(LinhasDoAnexo&)) {
             return [this, passo](LinhasDoAnexo& linhas) { (this->*passo)(linhas); };
         };

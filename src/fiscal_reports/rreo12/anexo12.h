@@ -20,8 +20,9 @@ class Sql;
 } // namespace db
 
 namespace fiscal_reports {
+class Estante;
 class Livros;
-}
+} // namespace fiscal_reports
 
 namespace fiscal_reports::rreo12 {
 
@@ -50,6 +51,10 @@ public:
     // bimester other than 1 to 6 or a divisor below 1.
     TDM_RREO_ANEXO12(TDM& dm, db::Connection& conexao, OpcoesDoAnexo12 opcoes, Progress& progress);
     ~TDM_RREO_ANEXO12();
+
+    // The books that the computations read, each source once: by default each computation reads its own. A run
+    // that computes several annexes over the same books lends them one shelf.
+    void LeDaEstante(Estante& estante) { estante_ = &estante; }
 
     // Computes the bimester's lines and, unless `naoSalva`, stores them in one transaction with the delete of the
     // earlier ones; prints when `comImpressao`. False, having said why through TrataErroBD, when the books fail, a
@@ -116,6 +121,7 @@ private:
     // The stored "EXECUCAO_RESTOS" rows of the bimester and layout: their codes and RP_NAO_PROCESSADO.
     std::vector<std::pair<int, Currency>> restosGuardados_;
     std::unique_ptr<LinhasDoAnexo> linhas_;
+    Estante* estante_ = nullptr;
 };
 
 } // namespace fiscal_reports::rreo12

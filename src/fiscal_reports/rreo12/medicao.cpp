@@ -65,7 +65,7 @@ ValoresDeReceita MedeReceita(const Receitas& receitas, const Medida& medida) {
             pares.insert({numero, par->second->ficha});
         }
     }
-    for (const auto& [movimentos, coluna] : {std::pair(&receitas.alteracoes, &ValoresDeReceita::atualizado),
+    for (const auto& [movimentos, coluna] : {std::pair(&receitas.alteracoesAteOFim, &ValoresDeReceita::atualizado),
                                              std::pair(&receitas.arrecadacoes, &ValoresDeReceita::arrecadado)}) {
         for (const MovimentoDeReceita& movimento : *movimentos) {
             if (fichas.contains(movimento.ficha))

@@ -44,9 +44,9 @@ QDate FimDoAnoAnterior(int ano, QDate fim) {
 // The books read for one computation: the exercise's up to the period end, the previous exercise's up to its own end
 // and up to its 31 December (the same when the period ends in December), or else the rows typed for that year.
 struct TDM_RREO_ANEXO4::Leituras {
-    Livros atual;
-    std::unique_ptr<Livros> anterior;
-    std::unique_ptr<Livros> anteriorEmDezembro;
+    Livros& atual;
+    Livros* anterior = nullptr;
+    Livros* anteriorEmDezembro = nullptr;
     Table digitadas;
     std::vector<DotacaoAuxiliar> auxiliares;
     std::vector<DotacaoAuxiliar> auxiliaresAnteriores;
@@ -220,13 +220,15 @@ bool TDM_RREO_ANEXO4::CALCULA_ANEXO4(bool comImpressao, bool naoSalva) {
         if (GruposDoAnexo4(ano_).empty())
             return true;
 
-        Leituras leituras{.atual = Livros(conexao_, opcoes_.fim), .digitadas = std::move(digitadas)};
+        Estante propria;
+        Estante& estante = estante_ ? *estante_ : propria;
+        Leituras leituras{.atual = estante.Do(conexao_, opcoes_.fim), .digitadas = std::move(digitadas)};
         leituras.auxiliares = LeDotacoesAuxiliares(conexao_);
         if (conexaoAnterior_) {
             const QDate fim = FimDoAnoAnterior(ano_, opcoes_.fim);
-            leituras.anterior = std::make_unique<Livros>(*conexaoAnterior_, fim);
+            leituras.anterior = &estante.Do(*conexaoAnterior_, fim);
             if (const QDate dezembro(ano_ - 1, 12, 31); fim != dezembro)
-                leituras.anteriorEmDezembro = std::make_unique<Livros>(*conexaoAnterior_, dezembro);
+                leituras.anteriorEmDezembro = &estante.Do(*conexaoAnterior_, dezembro);
             leituras.auxiliaresAnteriores = LeDotacoesAuxiliares(*conexaoAnterior_);
         }
 

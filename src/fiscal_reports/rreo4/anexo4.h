@@ -16,6 +16,10 @@ namespace db {
 class Connection;
 }
 
+namespace fiscal_reports {
+class Estante;
+}
+
 namespace fiscal_reports::rreo4 {
 
 struct OpcoesDoAnexo4 {
@@ -36,6 +40,10 @@ public:
     TDM_RREO_ANEXO4(TDM& dm, db::Connection& conexao, db::Connection* conexaoAnterior, OpcoesDoAnexo4 opcoes,
                     Progress& progress);
     ~TDM_RREO_ANEXO4();
+
+    // The books that the computations read, each source once: by default each computation reads its own. A run
+    // that computes several annexes over the same books lends them one shelf.
+    void LeDaEstante(Estante& estante) { estante_ = &estante; }
 
     // Computes both plans and, unless `naoSalva`, stores them in one transaction with the delete of the bimester's
     // earlier rows; prints when `comImpressao`. False, having said why (a failure through TrataErroBD), when
@@ -65,6 +73,7 @@ private:
     int ano_ = 0;
     QString nomeCliente_;
     std::unique_ptr<LinhasDoAnexo> linhas_;
+    Estante* estante_ = nullptr;
 };
 
 } // namespace fiscal_reports::rreo4

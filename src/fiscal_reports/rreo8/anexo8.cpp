@@ -128,7 +128,8 @@ bool TDM_RREO_ANEXO8::CALCULA_ANEXO8(bool comImpressao, bool naoSalva) {
         for (Row& linha : linhas->Tabela())
             linha.Set("NIVEL_4", Value());
 
-        Livros livros(conexao_, opcoes_.fim, opcoes_.fim);
+        Estante propria;
+        Livros& livros = (estante_ ? *estante_ : propria).Do(conexao_, opcoes_.fim);
         Leituras leituras(conexao_, opcoes_.fim);
         Quantias quantias(livros, leituras, variante, ano_, opcoes_.bimestre);
         PassosProprios passos{

@@ -18,6 +18,10 @@ namespace db {
 class Connection;
 }
 
+namespace fiscal_reports {
+class Estante;
+}
+
 namespace fiscal_reports::rreo8 {
 
 struct OpcoesDoAnexo8 {
@@ -43,6 +47,10 @@ public:
     // bimester other than 1 to 6 or a divisor below 1.
     TDM_RREO_ANEXO8(TDM& dm, db::Connection& conexao, OpcoesDoAnexo8 opcoes, Progress& progress);
     ~TDM_RREO_ANEXO8();
+
+    // The books that the computations read, each source once: by default each computation reads its own. A run
+    // that computes several annexes over the same books lends them one shelf.
+    void LeDaEstante(Estante& estante) { estante_ = &estante; }
 
     // Computes the annex and, unless `naoSalva`, stores it in one transaction with the delete of the bimester's
     // earlier rows of the layout; prints the stored rows when `comImpressao`. False, having shown why through
@@ -74,6 +82,7 @@ private:
     QString uf_;
     QString nomeCliente_;
     std::unique_ptr<LinhasDoAnexo> linhas_;
+    Estante* estante_ = nullptr;
 };
 
 } // namespace fiscal_reports::rreo8

@@ -32,7 +32,7 @@ bool ForaDoPessoalRd(const ExecucaoDeDespesa& execucao) {
 } // namespace
 
 ValoresDeReceita MedeReceita(const Receitas& receitas, const Medida& medida) {
-    const Movimentos alteracoes = PorFicha(receitas.alteracoes);
+    const Movimentos alteracoes = PorFicha(receitas.alteracoesAteOFim);
     const Movimentos arrecadacoes = PorFicha(receitas.arrecadacoes);
     ValoresDeReceita valores;
     for (const auto& [numero, ficha] : receitas.fichas) {

@@ -39,6 +39,7 @@ bool CalculaAnexo4(Execucao& execucao) {
     fiscal_reports::rreo4::TDM_RREO_ANEXO4 anexo(execucao.dm, execucao.dm.Conexao(), execucao.dm.ConexaoAnt(),
                                                  {.inicio = Inicio(execucao), .fim = Fim(execucao), .bimestre = 6},
                                                  execucao.progress);
+    anexo.LeDaEstante(execucao.EstanteFiscal());
     return anexo.CALCULA_ANEXO4(false, false);
 }
 
@@ -71,6 +72,7 @@ bool CalculaAnexo8(Execucao& execucao) {
     fiscal_reports::rreo8::TDM_RREO_ANEXO8 anexo(
         execucao.dm, execucao.dm.Conexao(),
         {.layout = "S", .inicio = Inicio(execucao), .fim = Fim(execucao), .bimestre = 6}, execucao.progress);
+    anexo.LeDaEstante(execucao.EstanteFiscal());
     return anexo.CALCULA_ANEXO8(false, false);
 }
 
@@ -127,6 +129,7 @@ bool CalculaAnexo12(Execucao& execucao) {
         execucao.dm, execucao.dm.Conexao(),
         {.layoutStn = "S", .inicio = Inicio(execucao), .fim = Fim(execucao), .bimestre = 6, .apaga = true},
         execucao.progress);
+    anexo.LeDaEstante(execucao.EstanteFiscal());
     return anexo.CALCULA_ANEXO12(false, false);
 }
 

@@ -49,7 +49,7 @@ void TDmBalancoAnterior::CalcularDados(const Pedido& pedido, bool excluiAntes) {
         linhas.Carrega(conexao, pedido.empresaDe, pedido.empresaAte);
     AnunciaAgrupamentoFonte(dm_);
 
-    const Ambiente atual{dm_, progress_, nullptr, conexao, pedido.exercicioAnterior + 1};
+    const Ambiente atual{dm_, progress_, nullptr, conexao, pedido.exercicioAnterior + 1, razao};
     const std::unique_ptr<db::Connection> fechado = AbreFechado(dm_, pedido.exercicioAnterior);
     if (pedido.balanco == kAnexo13) {
         {

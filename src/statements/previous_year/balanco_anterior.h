@@ -48,6 +48,8 @@ public:
     QString descTipoBalanco;
     bool excluiIntra = false;
     bool retiraAplicacaoRPPS = false;
+    // A run that computes the open year's statements too lends its read of the open year's ledger.
+    RazaoCompartilhado* razao = nullptr;
 
 private:
     using Copia = std::function<void(const Ambiente&, const Parametros&, int empresa)>;
