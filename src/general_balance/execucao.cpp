@@ -14,6 +14,22 @@ QString LinhaDeSeparacao() {
     return QString(84, u'=');
 }
 
+LeiturasDoBalanco::LeiturasDoBalanco()
+    : razao_(std::make_unique<statements::RazaoCompartilhado>()), estanteFiscal_(razao_.get()) {}
+
+LeiturasDoBalanco::~LeiturasDoBalanco() = default;
+
+Execucao::Execucao(TDM& dm, Progress& progress, const ChavesDoBalanco& chaves, QStringList& memoValidacoes,
+                   std::optional<BalanceteDeEncerramento>* balancete, LeiturasDoBalanco* leituras)
+    : dm(dm),
+      progress(progress),
+      chaves(chaves),
+      memoValidacoes_(memoValidacoes),
+      notaSigla_(dm.Conexao()),
+      balancete_(balancete ? balancete : &proprioBalancete_),
+      propriasLeituras_(leituras ? nullptr : std::make_unique<LeiturasDoBalanco>()),
+      leituras_(leituras ? leituras : propriasLeituras_.get()) {}
+
 void Execucao::GravaMemoValidacoes(const QString& anexo, const QString& mensagem) {
     if (anexo.isEmpty() || mensagem.isEmpty())
         return;
@@ -55,9 +71,9 @@ const statements::DividaFlutuante& Execucao::DividaFlutuante() {
     const QString chave = chaves.Isolado() ? chaves.entidadePadrao : QString();
     auto divida = dividas_.find(chave);
     if (divida == dividas_.end()) {
-        const statements::TdmPCASPBALFLUT17N demonstrativo({.dm = dm, .progress = progress, .razao = RazaoDaExecucao()},
-                                                           ParametrosDosDemonstrativos(),
-                                                           {.diarioFechado = chaves.diarioFechado});
+        const statements::TdmPCASPBALFLUT17N demonstrativo(
+            {.dm = dm, .progress = progress, .razao = leituras_->Razao()}, ParametrosDosDemonstrativos(),
+            {.diarioFechado = chaves.diarioFechado});
         divida = dividas_.emplace(chave, demonstrativo.Carregar()).first;
     }
     return divida->second;
@@ -65,7 +81,7 @@ const statements::DividaFlutuante& Execucao::DividaFlutuante() {
 
 const statements::BalancoOrcamentario* Execucao::BalancoOrcamentario() {
     if (!balancoOrcamentario_)
-        balancoOrcamentario_ = statements::TdmPCASPBalOrc({.dm = dm, .progress = progress, .razao = RazaoDaExecucao()},
+        balancoOrcamentario_ = statements::TdmPCASPBalOrc({.dm = dm, .progress = progress, .razao = leituras_->Razao()},
                                                           ParametrosDosDemonstrativos())
                                    .Carregar();
     return *balancoOrcamentario_ ? &**balancoOrcamentario_ : nullptr;
@@ -77,14 +93,8 @@ const std::vector<ContaBancaria>& Execucao::ContasBancarias() {
     return *contasBancarias_;
 }
 
-statements::RazaoCompartilhado* Execucao::RazaoDaExecucao() {
-    if (!razao_)
-        razao_ = std::make_shared<statements::RazaoCompartilhado>();
-    return razao_.get();
-}
-
 statements::Ambiente Execucao::AmbienteDosDemonstrativos() {
-    return {.dm = dm, .progress = progress, .notaSigla = &notaSigla_, .razao = RazaoDaExecucao()};
+    return {.dm = dm, .progress = progress, .notaSigla = &notaSigla_, .razao = leituras_->Razao()};
 }
 
 const statements::BalancoFinanceiro& Execucao::BalancoFinanceiro(statements::FormaDasTransferencias forma) {
@@ -94,7 +104,7 @@ const statements::BalancoFinanceiro& Execucao::BalancoFinanceiro(statements::For
                                                        forma);
         statements::TDmBalancoAnterior apuracao(dm, progress);
         apuracao.descTipoBalanco = chaves.descTipoBalanco;
-        apuracao.razao = RazaoDaExecucao();
+        apuracao.razao = leituras_->Razao();
         demonstrativo.Carregar(apuracao);
         balanco = balancosFinanceiros_.emplace(forma, demonstrativo.Apura()).first;
     }

@@ -33,18 +33,29 @@ struct BalanceteDeEncerramento {
     QStringList relatorio;
 };
 
+// What the stages of one run read once between them: the ledger of the statements, of which the previous-year store
+// and the fiscal reports of all entities take theirs too, and the books of the fiscal reports that annexes 29 to 31
+// and 38 compute. Each is read on first use; the books must not change while it lasts.
+class LeiturasDoBalanco {
+public:
+    LeiturasDoBalanco();
+    LeiturasDoBalanco(const LeiturasDoBalanco&) = delete;
+    ~LeiturasDoBalanco();
+
+    statements::RazaoCompartilhado* Razao() { return razao_.get(); }
+    fiscal_reports::Estante& EstanteFiscal() { return estanteFiscal_; }
+
+private:
+    std::unique_ptr<statements::RazaoCompartilhado> razao_;
+    fiscal_reports::Estante estanteFiscal_;
+};
+
 class Execucao {
 public:
-    // `balancete` is where the closing trial balance is kept between the stages of one run; the execution's own
-    // when none is given.
+    // `balancete` is where the closing trial balance is kept between the stages of one run, and `leituras` what they
+    // read; the execution's own when none is given.
     Execucao(TDM& dm, Progress& progress, const ChavesDoBalanco& chaves, QStringList& memoValidacoes,
-             std::optional<BalanceteDeEncerramento>* balancete = nullptr)
-        : dm(dm),
-          progress(progress),
-          chaves(chaves),
-          memoValidacoes_(memoValidacoes),
-          notaSigla_(dm.Conexao()),
-          balancete_(balancete ? balancete : &proprioBalancete_) {}
+             std::optional<BalanceteDeEncerramento>* balancete = nullptr, LeiturasDoBalanco* leituras = nullptr);
 
     TDM& dm;
     Progress& progress;
@@ -70,7 +81,7 @@ public:
     // the statement failed, which it has said, and then not tried again in the run.
     const statements::BalancoOrcamentario* BalancoOrcamentario();
     // The books of the fiscal reports that annexes 29 to 31 and 38 compute, read once between them.
-    fiscal_reports::Estante& EstanteFiscal() { return estanteFiscal_; }
+    fiscal_reports::Estante& EstanteFiscal() { return leituras_->EstanteFiscal(); }
     // The bank accounts of annexes 27 and 28, read on first use.
     const std::vector<ContaBancaria>& ContasBancarias();
     // The open year with the note markers, where the statements of the annexes run.
@@ -99,15 +110,10 @@ public:
     bool Falha(const QString& procedimento, const std::exception& erro) const;
 
 private:
-    // The ledger that the run's statements read once between them, the previous-year store's current half too.
-    statements::RazaoCompartilhado* RazaoDaExecucao();
-
     QStringList& memoValidacoes_;
     std::map<QString, statements::DividaFlutuante> dividas_;
     std::optional<std::optional<statements::BalancoOrcamentario>> balancoOrcamentario_;
     statements::TDmNotaSigla notaSigla_;
-    // The statements of the run read the ledger once between them.
-    std::shared_ptr<statements::RazaoCompartilhado> razao_;
     std::map<statements::FormaDasTransferencias, statements::BalancoFinanceiro> balancosFinanceiros_;
     std::optional<Table> balancoPorFonte_;
     std::optional<statements::BalancoPatrimonial> balancoPatrimonial_;
@@ -115,9 +121,10 @@ private:
     std::optional<std::optional<statements::FluxoDeCaixa>> fluxo_;
     std::optional<ReceitaDoExercicio> receita_;
     std::optional<std::vector<ContaBancaria>> contasBancarias_;
-    fiscal_reports::Estante estanteFiscal_;
     std::optional<BalanceteDeEncerramento> proprioBalancete_;
     std::optional<BalanceteDeEncerramento>* balancete_;
+    std::unique_ptr<LeiturasDoBalanco> propriasLeituras_;
+    LeiturasDoBalanco* leituras_;
 };
 
 // "=" 84 times: the rule between the blocks of the report.

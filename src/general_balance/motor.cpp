@@ -40,8 +40,17 @@ void MotorDoBalanco::CarregarAnexos() {
     lista_ = ListaDeAnexos(tabela_, chaves.tipoAnexo, chaves.entidadeSemMovimento, chaves.UltimoAnoMandato());
 }
 
-Execucao MotorDoBalanco::NovaExecucao(Progress& progress, const ChavesDoBalanco& chavesDaExecucao) {
-    return Execucao(dm_, progress, chavesDaExecucao, memoValidacoes, &balancete_);
+Execucao MotorDoBalanco::NovaExecucao(Progress& progress, const ChavesDoBalanco& chavesDaExecucao,
+                                      bool leiturasProprias) {
+    if (!leituras_ && !leiturasProprias)
+        leituras_ = std::make_unique<LeiturasDoBalanco>();
+    return Execucao(dm_, progress, chavesDaExecucao, memoValidacoes, &balancete_,
+                    leiturasProprias ? nullptr : leituras_.get());
+}
+
+void MotorDoBalanco::NovaRodada() {
+    balancete_.reset();
+    leituras_.reset();
 }
 
 bool MotorDoBalanco::Existe(const QString& arquivo) const {
@@ -77,7 +86,7 @@ bool MotorDoBalanco::Calcula(Execucao& execucao, const DefinicaoDoAnexo& anexo, 
 
 bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
     painel.Barra(Etapa::Geracao, static_cast<int>(lista_.size()) - 1);
-    balancete_.reset();
+    NovaRodada();
     Execucao execucao = NovaExecucao(progress, chaves);
     for (const DefinicaoDoAnexo* anexo : lista_) {
         const QString legenda = Legenda(*anexo);
@@ -163,7 +172,7 @@ ResultadoDaRegeracao MotorDoBalanco::ReGerarXML(const QString& arquivo, PainelDo
         return {};
     }
     try {
-        balancete_.reset();
+        NovaRodada();
         Execucao execucao = NovaExecucao(progress, chaves);
         const auto calcula = anexo->ganchos.calcula ? anexo->ganchos.calcula : anexo->ganchos.preenche;
         const bool sucesso = calcula(execucao, nome);
@@ -383,7 +392,7 @@ bool MotorDoBalanco::GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& p
                 ChavesDoBalanco chavesDaEntidade = chaves;
                 chavesDaEntidade.tipoBalanco = TipoBalanco::Isolado;
                 chavesDaEntidade.entidadePadrao = entidade;
-                Execucao execucao = NovaExecucao(progress, chavesDaEntidade);
+                Execucao execucao = NovaExecucao(progress, chavesDaEntidade, true);
                 const QString nome = NomeSimples(*anexo, entidade);
                 MostraProgressoGeracao(painel, progress, nome, legenda);
                 const bool calculado = Calcula(execucao, *anexo, nome);

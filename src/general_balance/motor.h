@@ -81,7 +81,10 @@ public:
                                          const ChavesDoBalanco& chavesDaNota) const;
 
 private:
-    Execucao NovaExecucao(Progress& progress, const ChavesDoBalanco& chaves);
+    // Over the run's reads, or with `leiturasProprias` over reads of its own, as for another entity's books.
+    Execucao NovaExecucao(Progress& progress, const ChavesDoBalanco& chaves, bool leiturasProprias = false);
+    // Forgets what the earlier stages computed and read.
+    void NovaRodada();
     bool Calcula(Execucao& execucao, const DefinicaoDoAnexo& anexo, const QString& arquivo) const;
     std::optional<QString> NotaDoAnexo(const DefinicaoDoAnexo& anexo, const ChavesDoBalanco& chaves) const;
     void MostraProgressoGeracao(PainelDoBalanco& painel, Progress& progress, const QString& arquivo,
@@ -95,6 +98,8 @@ private:
     std::vector<const DefinicaoDoAnexo*> lista_;
     // Computed by stage 1, shared by the checks of the same run.
     std::optional<BalanceteDeEncerramento> balancete_;
+    // Read by stage 1, or by the first stage after it, and shared by the later ones.
+    std::unique_ptr<LeiturasDoBalanco> leituras_;
 };
 
 // The key of an annex's explanatory note in DOCUMENTOS_RTF: December of the exercise, and two characters of the

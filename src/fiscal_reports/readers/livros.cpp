@@ -1,6 +1,7 @@
 #include "fiscal_reports/readers/livros.h"
 
 #include "platform/db/connection.h"
+#include "statements/ledger/razao.h"
 
 #include <algorithm>
 #include <tuple>
@@ -74,7 +75,8 @@ MovimentoDeReceita LeMovimento(const db::Row& row) {
 
 } // namespace
 
-Livros::Livros(db::Connection& conexao, QDate fim) : conexao_(conexao), fim_(fim) {}
+Livros::Livros(db::Connection& conexao, QDate fim, const statements::RazaoCompartilhado* razao)
+    : conexao_(conexao), fim_(fim), razaoCompartilhado_(razao) {}
 
 Livros::~Livros() = default;
 
@@ -93,14 +95,18 @@ const std::map<int, Origem>& Livros::Entidades() {
 
 namespace {
 
-Origem OrigemDe(const std::map<int, Origem>& entidades, const db::Row& row, const char* empresa, const char* fonte) {
+Origem OrigemDe(const std::map<int, Origem>& entidades, std::optional<int> empresa, std::optional<QString> fonte) {
     Origem origem;
-    if (const std::optional<int> codigo = row.OptionalInt(empresa)) {
-        if (const auto entidade = entidades.find(*codigo); entidade != entidades.end())
+    if (empresa) {
+        if (const auto entidade = entidades.find(*empresa); entidade != entidades.end())
             origem = entidade->second;
     }
-    origem.fonte = row.OptionalText(fonte);
+    origem.fonte = std::move(fonte);
     return origem;
+}
+
+Origem OrigemDe(const std::map<int, Origem>& entidades, const db::Row& row, const char* empresa, const char* fonte) {
+    return OrigemDe(entidades, row.OptionalInt(empresa), row.OptionalText(fonte));
 }
 
 // GO's fund code, FONGRUPO || FONCODIGO || VINGRUPO.
@@ -203,6 +209,24 @@ const std::vector<MovimentoContabil>& Livros::LeRazao() {
     if (razao_)
         return *razao_;
     const std::map<int, Origem>& entidades = Entidades();
+    if (razaoCompartilhado_) {
+        if (const auto somas = razaoCompartilhado_->SomasJaLidas(
+                conexao_, ::Entidades::Todas(), {QDate(fim_.year(), 1, 1), fim_}, {"BALCO", "UG", "FONTE_STN", "IE"})) {
+            const auto texto = [](const Value& valor) {
+                return valor.IsNull() ? std::nullopt : std::optional(valor.Text());
+            };
+            const auto numero = [](const Value& valor) {
+                return valor.IsNull() ? std::nullopt : std::optional(valor.Int());
+            };
+            razao_ = std::make_unique<std::vector<MovimentoContabil>>();
+            razao_->reserve(somas->size());
+            for (const statements::RazaoCompartilhado::Soma& soma : *somas)
+                razao_->push_back({texto(soma.chave[0]), numero(soma.chave[3]),
+                                   OrigemDe(entidades, numero(soma.chave[1]), texto(soma.chave[2])), soma.debitos,
+                                   soma.creditos});
+            return *razao_;
+        }
+    }
     razao_ = std::make_unique<std::vector<MovimentoContabil>>(
         conexao_.Load(db::Sql(kRazao, {{"fim", fim_}}), [&](const db::Row& row) {
             return MovimentoContabil{row.OptionalText("BALCO"), row.OptionalInt("IE"),
@@ -218,7 +242,7 @@ Livros& Estante::Do(db::Connection& conexao, QDate fim) {
     });
     if (lidos != livros_.end())
         return **lidos;
-    return *livros_.emplace_back(std::make_unique<Livros>(conexao, fim));
+    return *livros_.emplace_back(std::make_unique<Livros>(conexao, fim, razao_));
 }
 
 } // namespace fiscal_reports

@@ -15,6 +15,10 @@ namespace db {
 class Connection;
 }
 
+namespace statements {
+class RazaoCompartilhado;
+}
+
 namespace fiscal_reports {
 
 // A revenue sheet of RECDIS.
@@ -103,7 +107,8 @@ struct MovimentoContabil {
 // What one year's books hold up to `fim`. Each source is read on first use and only once.
 class Livros {
 public:
-    Livros(db::Connection& conexao, QDate fim);
+    // The ledger comes from `razao` when that holds a read of every entity from 1 January up to `fim` of these books.
+    Livros(db::Connection& conexao, QDate fim, const statements::RazaoCompartilhado* razao = nullptr);
     Livros(const Livros&) = delete;
     ~Livros();
 
@@ -119,6 +124,7 @@ private:
 
     db::Connection& conexao_;
     QDate fim_;
+    const statements::RazaoCompartilhado* razaoCompartilhado_;
     std::optional<std::map<int, Origem>> entidades_;
     std::unique_ptr<Receitas> receitas_;
     std::unique_ptr<Despesas> despesas_;
@@ -130,12 +136,14 @@ private:
 // once between them. The books must not change while the shelf lasts.
 class Estante {
 public:
-    Estante() = default;
+    // With the ledger that the run's statements read, of which the books take theirs when it serves.
+    explicit Estante(const statements::RazaoCompartilhado* razao = nullptr) : razao_(razao) {}
     Estante(const Estante&) = delete;
 
     Livros& Do(db::Connection& conexao, QDate fim);
 
 private:
+    const statements::RazaoCompartilhado* razao_;
     std::vector<std::unique_ptr<Livros>> livros_;
 };
 

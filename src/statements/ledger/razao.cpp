@@ -1,5 +1,7 @@
 #include "statements/ledger/razao.h"
 
+#include "platform/base/error.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -150,14 +152,15 @@ const std::vector<Detalhe> kDetalhesCompartilhados{Detalhe::Entidade, Detalhe::O
 
 } // namespace
 
+bool RazaoCompartilhado::Serve(const db::Connection& livros, const Entidades& entidades, const Period& periodo) const {
+    return lido_ && lido_->livros == &livros && lido_->tipo == entidades.GetTipo() &&
+           lido_->membros == entidades.Membros() && lido_->periodo.first == periodo.first &&
+           lido_->periodo.last == periodo.last;
+}
+
 const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& contexto) {
-    const auto serve = [&](const Lido& leitura) {
-        return leitura.livros == &contexto.livros && leitura.tipo == contexto.entidades.GetTipo() &&
-               leitura.membros == contexto.entidades.Membros() && leitura.periodo.first == contexto.periodo.first &&
-               leitura.periodo.last == contexto.periodo.last;
-    };
     if (lido_)
-        return serve(*lido_) ? &*lido_ : nullptr;
+        return Serve(contexto.livros, contexto.entidades, contexto.periodo) ? &*lido_ : nullptr;
     Lido leitura{.livros = &contexto.livros,
                  .tipo = contexto.entidades.GetTipo(),
                  .membros = contexto.entidades.Membros(),
@@ -176,6 +179,37 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
     }
     lido_ = std::move(leitura);
     return &*lido_;
+}
+
+std::optional<std::vector<RazaoCompartilhado::Soma>> RazaoCompartilhado::SomasJaLidas(
+    const db::Connection& livros, const Entidades& entidades, const Period& periodo, const QStringList& colunas) const {
+    if (!Serve(livros, entidades, periodo))
+        return std::nullopt;
+    QStringList lidas{"BALCO", "IE", "ISF", "DIA"};
+    for (const Leitura& leitura : Pedidas(kDetalhesCompartilhados))
+        for (const Coluna& coluna : leitura.colunas)
+            lidas << coluna.nome;
+    std::vector<qsizetype> posicoes;
+    for (const QString& coluna : colunas) {
+        posicoes.push_back(lidas.indexOf(coluna));
+        if (posicoes.back() < 0)
+            throw Error(QString("O razão não é lido por %1.").arg(coluna));
+    }
+    std::map<std::vector<Value>, std::pair<Currency, Currency>> grupos;
+    for (std::size_t linha = 0; linha < lido_->chaves.size(); ++linha) {
+        std::vector<Value> chave;
+        chave.reserve(posicoes.size());
+        for (const qsizetype posicao : posicoes)
+            chave.push_back(lido_->chaves[linha][static_cast<std::size_t>(posicao)]);
+        auto& [debitos, creditos] = grupos[std::move(chave)];
+        debitos += lido_->movimentos[linha].debitos;
+        creditos += lido_->movimentos[linha].creditos;
+    }
+    std::vector<Soma> somas;
+    somas.reserve(grupos.size());
+    for (auto& [chave, valores] : grupos)
+        somas.push_back({chave, valores.first, valores.second});
+    return somas;
 }
 
 Razao::Razao(const Contexto& contexto, const QStringList& contas, const std::vector<Detalhe>& detalhes)

@@ -52,6 +52,18 @@ public:
     RazaoCompartilhado() = default;
     RazaoCompartilhado(const RazaoCompartilhado&) = delete;
 
+    // A group of the entries with its value of each column asked for.
+    struct Soma {
+        std::vector<Value> chave;
+        Currency debitos;
+        Currency creditos;
+    };
+    // The entries already read for these books, entities and days, summed by the columns named, which must be some of
+    // those the read groups by ("BALCO", "IE", "UG", "FONTE_STN"...): for a report that sums the same entries more
+    // coarsely. Nothing when no such read was made; this never reads.
+    std::optional<std::vector<Soma>> SomasJaLidas(const db::Connection& livros, const Entidades& entidades,
+                                                  const Period& periodo, const QStringList& colunas) const;
+
 private:
     friend class Razao;
     struct Lido {
@@ -65,6 +77,7 @@ private:
     };
     // Nothing when these are not the books, entities and days it was read for.
     const Lido* Para(const Contexto& contexto);
+    bool Serve(const db::Connection& livros, const Entidades& entidades, const Period& periodo) const;
 
     std::optional<Lido> lido_;
 };
