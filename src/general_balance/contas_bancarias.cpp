@@ -31,17 +31,15 @@ constexpr auto kSaldos = R"(
     WHERE DTLAN <= :fim
     GROUP BY CONTA, CONTAD)";
 
-constexpr auto kConciliacao = "SELECT CONTA, GRUPO, CREDI, DEBIT, SALDOBANCO FROM CONCILIA(:fim)";
-
 // The column of a pending item that the procedure counts, by its group.
-Currency Pendente(const db::Row& item) {
-    const int grupo = item.Int("GRUPO");
-    return grupo == 1 || grupo == 4 ? item.Money("CREDI") : item.Money("DEBIT");
+Currency Pendente(const fiscal_reports::ItemConciliado& item) {
+    return item.grupo == 1 || item.grupo == 4 ? item.credito : item.debito;
 }
 
 } // namespace
 
-std::vector<ContaBancaria> LeContasBancarias(db::Connection& conexao, const ChavesDoBalanco& chaves) {
+std::vector<ContaBancaria> LeContasBancarias(db::Connection& conexao, const ChavesDoBalanco& chaves,
+                                             const std::vector<fiscal_reports::ItemConciliado>& conciliacao) {
     const db::Parameters datas{{"inicio", chaves.DataInicial()}, {"fim", chaves.DataFinal()}};
     const db::Condition entidade =
         chaves.Isolado() ? db::Condition("D.EMPRESA = :empresa", {{"empresa", chaves.Entidade()}}) : db::Condition();
@@ -84,15 +82,15 @@ std::vector<ContaBancaria> LeContasBancarias(db::Connection& conexao, const Chav
             parte.saldoAtual += row.Money("ATUAL");
         }
     }
-    for (const db::Row& item : conexao.Query(db::Sql(kConciliacao, datas))) {
-        const auto conta = porConta.find(item.Text("CONTA"));
-        const int grupo = item.Int("GRUPO");
+    for (const fiscal_reports::ItemConciliado& item : conciliacao) {
+        const auto conta = porConta.find(item.conta);
+        const int grupo = item.grupo.value_or(0);
         if (conta == porConta.end())
             continue;
         if (grupo >= 1 && grupo <= 4)
             contas[conta->second].pendentes[grupo - 1] += Pendente(item);
         else if (grupo == 5)
-            contas[conta->second].saldoBancario += item.Money("SALDOBANCO");
+            contas[conta->second].saldoBancario += item.saldoBancario;
     }
     return contas;
 }

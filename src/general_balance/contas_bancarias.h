@@ -3,6 +3,7 @@
 // on the year's last day.
 #pragma once
 
+#include "fiscal_reports/readers/livros.h"
 #include "general_balance/chaves.h"
 #include "platform/values/currency.h"
 
@@ -42,8 +43,10 @@ struct ContaBancaria {
     Currency saldoBancario;
 };
 
-// Ordered by bank, agency, current account and account; the parts by their code.
-std::vector<ContaBancaria> LeContasBancarias(db::Connection& conexao, const ChavesDoBalanco& chaves);
+// Ordered by bank, agency, current account and account; the parts by their code. `conciliacao` is CONCILIA on the
+// year's last day.
+std::vector<ContaBancaria> LeContasBancarias(db::Connection& conexao, const ChavesDoBalanco& chaves,
+                                             const std::vector<fiscal_reports::ItemConciliado>& conciliacao);
 
 // The pending items' signs in the bank balance, as CONCILIA adds them to the book balance.
 inline constexpr std::array<int, 4> kSinaisDosPendentes = {-1, 1, -1, 1};

@@ -89,7 +89,8 @@ const statements::BalancoOrcamentario* Execucao::BalancoOrcamentario() {
 
 const std::vector<ContaBancaria>& Execucao::ContasBancarias() {
     if (!contasBancarias_)
-        contasBancarias_ = LeContasBancarias(dm.Conexao(), chaves);
+        contasBancarias_ = LeContasBancarias(dm.Conexao(), chaves,
+                                             EstanteFiscal().Do(dm.Conexao(), chaves.DataFinal()).LeConciliacao());
     return *contasBancarias_;
 }
 

@@ -63,6 +63,8 @@ constexpr auto kMovimentosDosEmpenhos = R"(
 constexpr auto kLiquidacoes = "SELECT PKEMP, VADEM AS VALOR, DATAE AS DIA FROM VIEWLIQ";
 constexpr auto kPagamentos = "SELECT PKEMP, VALOR, DTLAN AS DIA FROM RATEIO_PAGAMENTO";
 
+constexpr auto kConciliacao = "SELECT CONTA, GRUPO, CREDI, DEBIT, SALDOBANCO FROM CONCILIA(:fim)";
+
 constexpr auto kRazao = R"(
     SELECT BALCO, UG, FONTE_STN, IE, SUM(DEBIT) AS DEBITO, SUM(CREDI) AS CREDITO
     FROM CONDIA_TCE
@@ -234,6 +236,16 @@ const std::vector<MovimentoContabil>& Livros::LeRazao() {
                                      row.Money("CREDITO")};
         }));
     return *razao_;
+}
+
+const std::vector<ItemConciliado>& Livros::LeConciliacao() {
+    if (!conciliacao_)
+        conciliacao_ = std::make_unique<std::vector<ItemConciliado>>(
+            conexao_.Load(db::Sql(kConciliacao, {{"fim", fim_}}), [](const db::Row& row) {
+                return ItemConciliado{row.Text("CONTA"), row.OptionalInt("GRUPO"), row.Money("CREDI"),
+                                      row.Money("DEBIT"), row.Money("SALDOBANCO")};
+            }));
+    return *conciliacao_;
 }
 
 Livros& Estante::Do(db::Connection& conexao, QDate fim) {

@@ -104,6 +104,16 @@ struct MovimentoContabil {
     Currency credito;
 };
 
+// A row of CONCILIA at the period end: a pending item of a bank account's reconciliation (groups 1 to 4) or its bank
+// balance (group 5).
+struct ItemConciliado {
+    QString conta;
+    std::optional<int> grupo;
+    Currency credito;
+    Currency debito;
+    Currency saldoBancario;
+};
+
 // What one year's books hold up to `fim`. Each source is read on first use and only once.
 class Livros {
 public:
@@ -118,6 +128,7 @@ public:
     const Receitas& LeReceitas();
     const Despesas& LeDespesas();
     const std::vector<MovimentoContabil>& LeRazao();
+    const std::vector<ItemConciliado>& LeConciliacao();
 
 private:
     const std::map<int, Origem>& Entidades();
@@ -129,6 +140,7 @@ private:
     std::unique_ptr<Receitas> receitas_;
     std::unique_ptr<Despesas> despesas_;
     std::unique_ptr<std::vector<MovimentoContabil>> razao_;
+    std::unique_ptr<std::vector<ItemConciliado>> conciliacao_;
 };
 
 // The books that the calculations of one run read: a run that computes several annexes over the same books up to the

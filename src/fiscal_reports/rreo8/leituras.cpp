@@ -1,5 +1,6 @@
 #include "fiscal_reports/rreo8/leituras.h"
 
+#include "fiscal_reports/readers/livros.h"
 #include "platform/db/connection.h"
 
 namespace fiscal_reports::rreo8 {
@@ -89,12 +90,7 @@ constexpr auto kExtras = R"(
           GROUP BY 1, 2, 3, 4)
     GROUP BY 1, 2, 3, 4)";
 
-constexpr auto kConciliacao = R"(
-    SELECT A.GRUPO, B.TIPO, SUM(A.CREDI) AS CREDI, SUM(A.DEBIT) AS DEBIT
-    FROM CONCILIA(:fim) A
-    LEFT JOIN DESCON B ON B.CONTA = A.CONTA
-    WHERE A.GRUPO NOT IN (0, 5) AND (B.DATA_ENCERRA IS NULL OR B.DATA_ENCERRA >= :fim)
-    GROUP BY 1, 2)";
+constexpr auto kContasBancarias = "SELECT CONTA, TIPO, DATA_ENCERRA FROM DESCON";
 
 template <typename T, typename Le>
 const std::vector<T>& UmaVez(std::unique_ptr<std::vector<T>>& lidas, Le le) {
@@ -105,7 +101,7 @@ const std::vector<T>& UmaVez(std::unique_ptr<std::vector<T>>& lidas, Le le) {
 
 } // namespace
 
-Leituras::Leituras(db::Connection& conexao, QDate fim) : conexao_(conexao), fim_(fim) {}
+Leituras::Leituras(Livros& livros) : livros_(livros), conexao_(livros.Conexao()), fim_(livros.Fim()) {}
 
 Leituras::~Leituras() = default;
 
@@ -192,12 +188,27 @@ const std::vector<MovimentoExtra>& Leituras::Extras() {
     });
 }
 
+// The pending items (groups 1 to 4) of the accounts still open at the period end, or unknown to DESCON.
 const std::vector<ItemDeConciliacao>& Leituras::Conciliacao() {
     return UmaVez(conciliacao_, [&] {
-        return conexao_.Load(db::Sql(kConciliacao, {{"fim", fim_}}), [](const db::Row& row) {
-            return ItemDeConciliacao{row.Int("GRUPO"), row.OptionalText("TIPO"), row.Money("CREDI"),
-                                     row.Money("DEBIT")};
-        });
+        struct Conta {
+            Codigo tipo;
+            QDate encerramento;
+        };
+        std::map<QString, Conta> contas;
+        for (const db::Row& row : conexao_.Query(kContasBancarias))
+            contas.emplace(row.Text("CONTA"), Conta{row.OptionalText("TIPO"), row.Date("DATA_ENCERRA")});
+        std::vector<ItemDeConciliacao> itens;
+        for (const ItemConciliado& item : livros_.LeConciliacao()) {
+            if (!item.grupo || *item.grupo == 0 || *item.grupo == 5)
+                continue;
+            const auto conta = contas.find(item.conta);
+            if (conta != contas.end() && conta->second.encerramento.isValid() && conta->second.encerramento < fim_)
+                continue;
+            itens.push_back(
+                {*item.grupo, conta != contas.end() ? conta->second.tipo : Codigo(), item.credito, item.debito});
+        }
+        return itens;
     });
 }
 

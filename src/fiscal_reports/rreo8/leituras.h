@@ -16,6 +16,10 @@ namespace db {
 class Connection;
 }
 
+namespace fiscal_reports {
+class Livros;
+}
+
 namespace fiscal_reports::rreo8 {
 
 // A bank detail (DESCON_DETALHE) with its ORDCAI balance, credits less debits, up to 1 January, 31 December and
@@ -97,7 +101,8 @@ struct ItemDeConciliacao {
 
 class Leituras {
 public:
-    Leituras(db::Connection& conexao, QDate fim);
+    // Of the books and day of `livros`, whose reconciliation it takes.
+    explicit Leituras(Livros& livros);
     ~Leituras();
 
     const std::vector<DetalheBancario>& Detalhes();
@@ -112,6 +117,7 @@ public:
     bool ContasPorTipo();
 
 private:
+    Livros& livros_;
     db::Connection& conexao_;
     QDate fim_;
     std::unique_ptr<std::vector<DetalheBancario>> detalhes_;
