@@ -73,15 +73,21 @@ db::Condition DasContas(const QStringList& contas) {
     return condicao;
 }
 
+// The columns by which a read groups, in its order: the movement's four, then each detail's.
+QStringList ColunasDoAgrupamento(const std::vector<Leitura>& leituras) {
+    QStringList colunas{"BALCO", "IE", "ISF", "DIA"};
+    for (const Leitura& leitura : leituras)
+        for (const Coluna& coluna : leitura.colunas)
+            colunas << coluna.nome;
+    return colunas;
+}
+
 db::Sql Consulta(const Contexto& contexto, const db::Condition& lancamentos, const std::vector<Leitura>& leituras) {
-    db::Sql nomes = "BALCO, IE, ISF, DIA";
+    const db::Sql nomes(ColunasDoAgrupamento(leituras).join(", "), {});
     db::Sql expressoes = "BALCO, IE, ISF, DEBIT, CREDI";
-    for (const Leitura& leitura : leituras) {
-        for (const Coluna& coluna : leitura.colunas) {
-            nomes += db::Sql(", ") + coluna.nome;
+    for (const Leitura& leitura : leituras)
+        for (const Coluna& coluna : leitura.colunas)
             expressoes += db::Sql(", ") + coluna.expressao + " AS " + coluna.nome;
-        }
-    }
     return {R"(
         SELECT :nomes, SUM(DEBIT) AS DEBITOS, SUM(CREDI) AS CREDITOS
         FROM (SELECT :expressoes, IIF(DATAE > :abertura, 2, IIF(DATAE = :abertura, 1, 0)) AS DIA
@@ -166,9 +172,7 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
                  .membros = contexto.entidades.Membros(),
                  .periodo = contexto.periodo};
     const std::vector<Leitura> leituras = Pedidas(kDetalhesCompartilhados);
-    std::size_t colunas = kColunasDoMovimento;
-    for (const Leitura& detalhe : leituras)
-        colunas += detalhe.colunas.size();
+    const auto colunas = static_cast<std::size_t>(ColunasDoAgrupamento(leituras).size());
     for (const db::Row& row : contexto.livros.Query(Consulta(contexto, db::Condition(), leituras))) {
         std::vector<Value> chave;
         chave.reserve(colunas);
@@ -185,10 +189,7 @@ std::optional<std::vector<RazaoCompartilhado::Soma>> RazaoCompartilhado::SomasJa
     const db::Connection& livros, const Entidades& entidades, const Period& periodo, const QStringList& colunas) const {
     if (!Serve(livros, entidades, periodo))
         return std::nullopt;
-    QStringList lidas{"BALCO", "IE", "ISF", "DIA"};
-    for (const Leitura& leitura : Pedidas(kDetalhesCompartilhados))
-        for (const Coluna& coluna : leitura.colunas)
-            lidas << coluna.nome;
+    const QStringList lidas = ColunasDoAgrupamento(Pedidas(kDetalhesCompartilhados));
     std::vector<qsizetype> posicoes;
     for (const QString& coluna : colunas) {
         posicoes.push_back(lidas.indexOf(coluna));
