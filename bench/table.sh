@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# table.sh BIN [JOB...]: prints the figures of those jobs, or of all, on the city and capital books.
+# table.sh BIN [JOB...]: prints the figures of those jobs, or of all, on the city and capital books. A job may carry
+# its options in the same word: 'bg --anexos 12-31,14b --entity 0'.
 # The books are kept for as long as sicom-demo stays the same; SICOM_BOOKS names a folder of ready-made ones.
 set -euo pipefail
 
@@ -25,10 +26,11 @@ make_books() {
 
 # Jobs write to the books, so each gets a fresh copy.
 measure() {
-    local size=$1 job=$2
+    local size=$1 words
+    read -ra words <<<"$2"
     rm -rf "${scratch:?}"/*
     cp -r "$books/$size" "$scratch/suite"
-    "$bin/sicom-bench" "$scratch/suite" "$job" --out "$scratch/output"
+    "$bin/sicom-bench" "$scratch/suite" "${words[@]}" --out "$scratch/output"
 }
 
 field() {
