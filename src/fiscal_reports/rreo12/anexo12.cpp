@@ -39,7 +39,17 @@ std::vector<PorFonte> APagarDoAno(db::Connection& conexao, QDate dia) {
                         });
 }
 
-std::vector<PorFonte> CaixaAte(db::Connection& conexao, QDate dia) {
+// From the shelf's cash book when the run lends one (`livros`), else by a query of its own.
+std::vector<PorFonte> CaixaAte(db::Connection& conexao, Livros* livros, QDate dia) {
+    if (livros) {
+        // A part per row: its balance is what the sums by source take of it.
+        std::vector<PorFonte> partes;
+        for (const ParteDaConta& parte : livros->LePartesDasContas()) {
+            if (!parte.dias.empty())
+                partes.push_back({parte.fonte, parte.tipoMsc, parte.Ate(dia), {}, parte.naDescon});
+        }
+        return partes;
+    }
     return conexao.Load(db::Sql(R"(
         SELECT D.FONTE_STN, D.TIPO_MSC, IIF(DE.CONTA IS NULL, 0, 1) AS CONTA,
                SUM(OD.CREDI - OD.DEBIT) AS SALDO
@@ -187,6 +197,10 @@ TDM_RREO_ANEXO12::~TDM_RREO_ANEXO12() = default;
 
 bool TDM_RREO_ANEXO12::Fechamento() const {
     return opcoes_.bimestre == 6 || (uf_ == u"GO" && opcoes_.layoutStn == u"N");
+}
+
+Livros* TDM_RREO_ANEXO12::LivrosDaEstante() {
+    return estante_ ? &estante_->Do(conexao_, opcoes_.fim) : nullptr;
 }
 
 bool TDM_RREO_ANEXO12::TemAnoAnterior() const {
@@ -390,7 +404,7 @@ void TDM_RREO_ANEXO12::calculaRestosSemCaixaAntigo(LinhasDoAnexo& linhas) {
             total -= parte.processado;
         }
     }
-    for (const PorFonte& parte : CaixaAte(conexao_, dezembro)) {
+    for (const PorFonte& parte : CaixaAte(conexao_, LivrosDaEstante(), dezembro)) {
         if (parte.saude && propria(parte))
             total += parte.naoProcessado;
     }
@@ -416,6 +430,16 @@ Currency TDM_RREO_ANEXO12::RestosSemCaixaDeGoias() {
                                                      {{"fim", opcoes_.fim}, {"ano", opcoes_.fim.year()}}))) {
         empenhos += row.OptionalMoney("NPROCESSADO").value_or(Currency());
         total -= row.OptionalMoney("PROCESSADO").value_or(Currency());
+    }
+    if (Livros* livros = LivrosDaEstante()) {
+        // The entity of the first sheet of function 10 that the table hands over, as the query below takes it.
+        const Value daSaude = conexao_.Scalar("SELECT FIRST 1 EMPRESA FROM DESDIS WHERE FUNCAO = '10'");
+        for (const ParteDaConta& parte : livros->LePartesDasContas()) {
+            const bool daEntidade = !daSaude.IsNull() && parte.empresaDaConta == daSaude.Int();
+            if (parte.naDescon && ((parte.fundo.Like({"100%"}) && daEntidade) || parte.fundo.Like({"102%"})))
+                total += parte.Ate(opcoes_.fim);
+        }
+        return empenhos > total ? (total.IsPositive() ? empenhos - total : empenhos) : Currency();
     }
     total += conexao_
                  .Scalar(db::Sql(R"(
@@ -546,7 +570,7 @@ void TDM_RREO_ANEXO12::calculaRestosSemCaixa(LinhasDoAnexo& linhas) {
             saldo -= parte.processado;
         }
     }
-    for (const PorFonte& parte : CaixaAte(conexao_, dezembro)) {
+    for (const PorFonte& parte : CaixaAte(conexao_, LivrosDaEstante(), dezembro)) {
         if (Propria(parte, ro, "N"))
             saldo += parte.naoProcessado;
     }

@@ -101,25 +101,36 @@ const std::vector<T>& UmaVez(std::unique_ptr<std::vector<T>>& lidas, Le le) {
 
 } // namespace
 
-Leituras::Leituras(Livros& livros) : livros_(livros), conexao_(livros.Conexao()), fim_(livros.Fim()) {}
+Leituras::Leituras(Livros& livros, bool daEstante)
+    : livros_(livros), conexao_(livros.Conexao()), fim_(livros.Fim()), daEstante_(daEstante) {}
 
 Leituras::~Leituras() = default;
 
 const std::vector<DetalheBancario>& Leituras::Detalhes() {
     return UmaVez(detalhes_, [&] {
-        const int ano = fim_.year();
-        return conexao_.Load(
-            db::Sql(kDetalhes, {{"inicio", QDate(ano, 1, 1)}, {"dezembro", QDate(ano, 12, 31)}, {"fim", fim_}}),
-            [](const db::Row& row) {
-                return DetalheBancario{row.Text("CONTA"),
-                                       row.Int("CONTAD"),
-                                       row.OptionalText("FONTE_STN"),
-                                       row.OptionalText("TIPO_MSC"),
-                                       row.OptionalText("FUNDO"),
-                                       row.Money("NO_INICIO"),
-                                       row.Money("EM_DEZEMBRO"),
-                                       row.Money("NO_FIM")};
-            });
+        const QDate inicio(fim_.year(), 1, 1);
+        const QDate dezembro(fim_.year(), 12, 31);
+        if (daEstante_) {
+            // The parts that some day of the cash book joins, whatever its date.
+            std::vector<DetalheBancario> detalhes;
+            for (const ParteDaConta& parte : livros_.LePartesDasContas()) {
+                if (!parte.dias.empty())
+                    detalhes.push_back({parte.conta, parte.contad, parte.fonte, parte.tipoMsc, parte.fundo,
+                                        parte.Ate(inicio), parte.Ate(dezembro), parte.Ate(fim_)});
+            }
+            return detalhes;
+        }
+        return conexao_.Load(db::Sql(kDetalhes, {{"inicio", inicio}, {"dezembro", dezembro}, {"fim", fim_}}),
+                             [](const db::Row& row) {
+                                 return DetalheBancario{row.Text("CONTA"),
+                                                        row.Int("CONTAD"),
+                                                        row.OptionalText("FONTE_STN"),
+                                                        row.OptionalText("TIPO_MSC"),
+                                                        row.OptionalText("FUNDO"),
+                                                        row.Money("NO_INICIO"),
+                                                        row.Money("EM_DEZEMBRO"),
+                                                        row.Money("NO_FIM")};
+                             });
     });
 }
 

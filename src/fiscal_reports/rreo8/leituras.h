@@ -101,8 +101,10 @@ struct ItemDeConciliacao {
 
 class Leituras {
 public:
-    // Of the books and day of `livros`, whose reconciliation it takes.
-    explicit Leituras(Livros& livros);
+    // Of the books and day of `livros`, whose reconciliation it takes. When the books are a run's shelf
+    // (`daEstante`), the bank details take their balances from its one read of the cash book as well; alone, they
+    // are summed by a query of their own.
+    Leituras(Livros& livros, bool daEstante);
     ~Leituras();
 
     const std::vector<DetalheBancario>& Detalhes();
@@ -120,6 +122,7 @@ private:
     Livros& livros_;
     db::Connection& conexao_;
     QDate fim_;
+    bool daEstante_;
     std::unique_ptr<std::vector<DetalheBancario>> detalhes_;
     std::unique_ptr<std::vector<PagamentoPorConta>> pagamentos_;
     std::map<QDate, std::vector<APagar>> aPagar_;
