@@ -76,6 +76,16 @@ constexpr auto kPartesDasContas = R"(
     FROM DESCON_DETALHE D
     LEFT JOIN DESCON C ON C.CONTA = D.CONTA)";
 
+// By the sheet and the commitment, at the grain that RREO annexes 8 and 12 both pick from.
+constexpr auto kAPagar = R"(
+    SELECT D.EXTRA, D.FONTE_STN, D.TIPO_MSC, D.CFPRO, D.FONGRUPO || D.FONCODIGO || D.VINGRUPO AS FUNDO,
+           E.FONTE_STN AS FONTE_DO_EMPENHO, E.CATEC, EXTRACT(YEAR FROM E.DATAE) AS ANO, SUM(A.APAGAR) AS APAGAR,
+           SUM(A.NPROCESSADO) AS NPROCESSADO, SUM(A.PROCESSADO) AS PROCESSADO
+    FROM CALCULA_APAGAR(:dia) A
+    JOIN DESDIS D ON D.FICHA = A.FICHA
+    JOIN DESPES E ON E.PKEMP = A.PKEMP
+    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8)";
+
 constexpr auto kRazao = R"(
     SELECT BALCO, UG, FONTE_STN, IE, SUM(DEBIT) AS DEBITO, SUM(CREDI) AS CREDITO
     FROM CONDIA_TCE
@@ -310,6 +320,24 @@ const std::vector<ParteDaConta>& Livros::LePartesDasContas() {
     }
     partes_ = std::move(partes);
     return *partes_;
+}
+
+const std::vector<APagar>& Livros::LeAPagar(QDate dia) {
+    if (const auto lidas = aPagar_.find(dia); lidas != aPagar_.end())
+        return lidas->second;
+    return aPagar_[dia] = conexao_.Load(db::Sql(kAPagar, {{"dia", dia}}), [](const db::Row& row) {
+        return APagar{.extra = row.OptionalText("EXTRA"),
+                      .fonte = row.OptionalText("FONTE_STN"),
+                      .tipoMsc = row.OptionalText("TIPO_MSC"),
+                      .cfpro = row.OptionalText("CFPRO"),
+                      .fundo = row.OptionalText("FUNDO"),
+                      .fonteDoEmpenho = row.OptionalText("FONTE_DO_EMPENHO"),
+                      .catec = row.OptionalText("CATEC"),
+                      .ano = row.OptionalInt("ANO"),
+                      .aPagar = row.Money("APAGAR"),
+                      .naoProcessado = row.Money("NPROCESSADO"),
+                      .processado = row.Money("PROCESSADO")};
+    });
 }
 
 Livros& Estante::Do(db::Connection& conexao, QDate fim) {

@@ -140,6 +140,21 @@ struct ParteDaConta {
     Currency Ate(QDate dia) const;
 };
 
+// What CALCULA_APAGAR leaves to pay at a day, by the sheet (DESDIS D) and the commitment (DESPES E) that it joins.
+struct APagar {
+    Codigo extra;           // D.EXTRA
+    Codigo fonte;           // D.FONTE_STN
+    Codigo tipoMsc;         // D.TIPO_MSC
+    Codigo cfpro;           // D.CFPRO
+    Codigo fundo;           // D.FONGRUPO || FONCODIGO || VINGRUPO
+    Codigo fonteDoEmpenho;  // E.FONTE_STN
+    Codigo catec;           // E.CATEC
+    std::optional<int> ano; // of E.DATAE
+    Currency aPagar;
+    Currency naoProcessado;
+    Currency processado;
+};
+
 // What one year's books hold up to `fim`. Each source is read on first use and only once.
 class Livros {
 public:
@@ -158,6 +173,8 @@ public:
     // The whole cash book by day, whatever `fim`: a balance up to any day is the sum of the days up to it.
     const std::vector<CaixaDoDia>& LeCaixa();
     const std::vector<ParteDaConta>& LePartesDasContas();
+    // At any day; each day is read once.
+    const std::vector<APagar>& LeAPagar(QDate dia);
 
 private:
     const std::map<int, Origem>& Entidades();
@@ -172,6 +189,7 @@ private:
     std::unique_ptr<std::vector<ItemConciliado>> conciliacao_;
     std::unique_ptr<std::vector<CaixaDoDia>> caixa_;
     std::unique_ptr<std::vector<ParteDaConta>> partes_;
+    std::map<QDate, std::vector<APagar>> aPagar_;
 };
 
 // The books that the calculations of one run read: a run that computes several annexes over the same books up to the

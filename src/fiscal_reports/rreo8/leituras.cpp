@@ -29,15 +29,6 @@ constexpr auto kPagamentos = R"(
           LEFT JOIN DESDIS F ON F.FICHA = E.FICHA)
     GROUP BY 1, 2, 3, 4, 5, 6)";
 
-constexpr auto kAPagar = R"(
-    SELECT D.EXTRA, D.FONTE_STN, D.TIPO_MSC, D.CFPRO, D.FONGRUPO || D.FONCODIGO || D.VINGRUPO AS FUNDO,
-           E.FONTE_STN AS FONTE_DO_EMPENHO, E.CATEC, EXTRACT(YEAR FROM E.DATAE) AS ANO, SUM(A.APAGAR) AS APAGAR,
-           SUM(A.NPROCESSADO) AS NPROCESSADO
-    FROM CALCULA_APAGAR(:dia) A
-    JOIN DESDIS D ON D.FICHA = A.FICHA
-    JOIN DESPES E ON E.PKEMP = A.PKEMP
-    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8)";
-
 // The commitments of the restos sheets and, in the same rows, their payments and liquidations.
 constexpr auto kRestos = R"(
     SELECT FICHA, FONTE_STN, TIPO_MSC, CFPRO, PROGRAMA, SUM(EMPENHOS) AS EMPENHOS, SUM(EMPENHADO) AS EMPENHADO,
@@ -154,20 +145,7 @@ const std::vector<PagamentoPorConta>& Leituras::Pagamentos() {
 }
 
 const std::vector<APagar>& Leituras::AteODia(QDate dia) {
-    if (const auto lidas = aPagar_.find(dia); lidas != aPagar_.end())
-        return lidas->second;
-    return aPagar_[dia] = conexao_.Load(db::Sql(kAPagar, {{"dia", dia}}), [](const db::Row& row) {
-        return APagar{.extra = row.OptionalText("EXTRA"),
-                      .fonte = row.OptionalText("FONTE_STN"),
-                      .tipoMsc = row.OptionalText("TIPO_MSC"),
-                      .cfpro = row.OptionalText("CFPRO"),
-                      .fundo = row.OptionalText("FUNDO"),
-                      .fonteDoEmpenho = row.OptionalText("FONTE_DO_EMPENHO"),
-                      .catec = row.OptionalText("CATEC"),
-                      .ano = row.OptionalInt("ANO"),
-                      .aPagar = row.Money("APAGAR"),
-                      .naoProcessado = row.Money("NPROCESSADO")};
-    });
+    return livros_.LeAPagar(dia);
 }
 
 const std::vector<EmpenhoDeRestos>& Leituras::Restos() {
