@@ -25,12 +25,6 @@ constexpr auto kContasEDetalhes = R"(
     WHERE (D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA >= :inicio) AND D.BALCO NOT LIKE '3111%' AND :entidade
     ORDER BY D.BANCO, 6, 7, D.CONTA, DD.CONTAD)";
 
-constexpr auto kSaldos = R"(
-    SELECT CONTA, CONTAD, SUM(IIF(DTLAN <= :inicio, CREDI - DEBIT, 0)) AS ANTERIOR, SUM(CREDI - DEBIT) AS ATUAL
-    FROM ORDCAI
-    WHERE DTLAN <= :fim
-    GROUP BY CONTA, CONTAD)";
-
 // The column of a pending item that the procedure counts, by its group.
 Currency Pendente(const fiscal_reports::ItemConciliado& item) {
     return item.grupo == 1 || item.grupo == 4 ? item.credito : item.debito;
@@ -39,8 +33,8 @@ Currency Pendente(const fiscal_reports::ItemConciliado& item) {
 } // namespace
 
 std::vector<ContaBancaria> LeContasBancarias(db::Connection& conexao, const ChavesDoBalanco& chaves,
-                                             const std::vector<fiscal_reports::ItemConciliado>& conciliacao) {
-    const db::Parameters datas{{"inicio", chaves.DataInicial()}, {"fim", chaves.DataFinal()}};
+                                             const std::vector<fiscal_reports::ItemConciliado>& conciliacao,
+                                             const std::vector<fiscal_reports::CaixaDoDia>& caixa) {
     const db::Condition entidade =
         chaves.Isolado() ? db::Condition("D.EMPRESA = :empresa", {{"empresa", chaves.Entidade()}}) : db::Condition();
 
@@ -70,16 +64,20 @@ std::vector<ContaBancaria> LeContasBancarias(db::Connection& conexao, const Chav
     if (contas.empty())
         return contas;
 
-    for (const db::Row& row : conexao.Query(db::Sql(kSaldos, datas))) {
-        const auto conta = porConta.find(row.Text("CONTA"));
+    // A null account or part reads as the empty text or zero, as the grouped query read them.
+    for (const fiscal_reports::CaixaDoDia& dia : caixa) {
+        if (!dia.dia.isValid() || dia.dia > chaves.DataFinal())
+            continue;
+        const auto conta = porConta.find(dia.conta.value_or(QString()));
         if (conta == porConta.end())
             continue;
-        contas[conta->second].saldoContabil += row.Money("ATUAL");
-        const auto detalhe = porDetalhe.find(row.Int("CONTAD"));
+        contas[conta->second].saldoContabil += dia.saldo;
+        const auto detalhe = porDetalhe.find(dia.contad.value_or(0));
         if (detalhe != porDetalhe.end() && detalhe->second.first == conta->second) {
             DetalheDaConta& parte = contas[conta->second].detalhes[detalhe->second.second];
-            parte.saldoAnterior += row.Money("ANTERIOR");
-            parte.saldoAtual += row.Money("ATUAL");
+            if (dia.dia <= chaves.DataInicial())
+                parte.saldoAnterior += dia.saldo;
+            parte.saldoAtual += dia.saldo;
         }
     }
     for (const fiscal_reports::ItemConciliado& item : conciliacao) {

@@ -44,9 +44,10 @@ struct ContaBancaria {
 };
 
 // Ordered by bank, agency, current account and account; the parts by their code. `conciliacao` is CONCILIA on the
-// year's last day.
+// year's last day, and `caixa` the cash book by day, of which the balances are summed.
 std::vector<ContaBancaria> LeContasBancarias(db::Connection& conexao, const ChavesDoBalanco& chaves,
-                                             const std::vector<fiscal_reports::ItemConciliado>& conciliacao);
+                                             const std::vector<fiscal_reports::ItemConciliado>& conciliacao,
+                                             const std::vector<fiscal_reports::CaixaDoDia>& caixa);
 
 // The pending items' signs in the bank balance, as CONCILIA adds them to the book balance.
 inline constexpr std::array<int, 4> kSinaisDosPendentes = {-1, 1, -1, 1};

@@ -88,9 +88,10 @@ const statements::BalancoOrcamentario* Execucao::BalancoOrcamentario() {
 }
 
 const std::vector<ContaBancaria>& Execucao::ContasBancarias() {
-    if (!contasBancarias_)
-        contasBancarias_ = LeContasBancarias(dm.Conexao(), chaves,
-                                             EstanteFiscal().Do(dm.Conexao(), chaves.DataFinal()).LeConciliacao());
+    if (!contasBancarias_) {
+        fiscal_reports::Livros& livros = EstanteFiscal().Do(dm.Conexao(), chaves.DataFinal());
+        contasBancarias_ = LeContasBancarias(dm.Conexao(), chaves, livros.LeConciliacao(), livros.LeCaixa());
+    }
     return *contasBancarias_;
 }
 

@@ -2,6 +2,7 @@
 // wrong.
 #include "fiscal_reports/rreo12/anexo12.h"
 
+#include "fiscal_reports/readers/livros.h"
 #include "fiscal_reports/rreo8/anexo8.h"
 #include "platform/base/error.h"
 #include "tests/support/printing.h"
@@ -268,9 +269,9 @@ TEST_F(Anexo12Test, OsControlesSomamOQueAApuracaoDeduz) {
 
 // Own-source commitments left unliquidated at the year's end beyond the own sources' cash less their processed
 // payables: the December purchase of the prefecture's ordinary source for health, which the cash of 1.211 does not
-// cover.
+// cover. Read alone or from a run's shelf alike; the cash book counts what a part of 1.211 holds on 31 December, not
+// what comes after, nor an entry that joins no part.
 TEST_F(Anexo12Test, RestosSemCaixaSaoOQueFaltaDeCaixaAosNaoProcessados) {
-    ASSERT_TRUE(Calcula()) << messages.Shown().join('\n').toStdString();
     const QString proprias = "(D.FONTE_STN LIKE '1.211%' OR (D.FONTE_STN LIKE '1.001%' AND "
                              "COALESCE(D.TIPO_MSC, :semTipo) = 'SD'))";
     const auto aPagar = [&](const char* coluna) {
@@ -281,6 +282,24 @@ TEST_F(Anexo12Test, RestosSemCaixaSaoOQueFaltaDeCaixaAosNaoProcessados) {
                       {{"semTipo", "SD"}})
             .Money();
     };
+    // What the payables leave out, of own sources too: an extra-budget sheet of the year, and a commitment of another
+    // year on a budget sheet, which the demo has not and are made so.
+    Execute("UPDATE DESDIS SET EXTRA = 'S' WHERE FICHA = (SELECT FIRST 1 A.FICHA FROM CALCULA_APAGAR('2020-12-31') A "
+            "JOIN DESDIS D ON D.FICHA = A.FICHA WHERE D.EXTRA = 'N' AND D.FONTE_STN LIKE '1.211%' AND "
+            "A.NPROCESSADO > 0 ORDER BY A.NPROCESSADO)");
+    Execute(
+        "UPDATE DESDIS SET EXTRA = 'N', FONTE_STN = '1.211.0000' WHERE FICHA = (SELECT FIRST 1 A.FICHA FROM "
+        "CALCULA_APAGAR('2020-12-31') A JOIN DESPES E ON E.PKEMP = A.PKEMP WHERE EXTRACT(YEAR FROM E.DATAE) <> 2020 "
+        "AND A.NPROCESSADO <> 0 ORDER BY A.FICHA)");
+    for (const char* excluidos : {"D.EXTRA <> 'N'", "D.EXTRA = 'N' AND EXTRACT(YEAR FROM E.DATAE) <> 2020"}) {
+        EXPECT_NE(Scalar(QString("SELECT SUM(A.NPROCESSADO) FROM CALCULA_APAGAR('2020-12-31') A JOIN DESDIS D ON "
+                                 "D.FICHA = A.FICHA JOIN DESPES E ON E.PKEMP = A.PKEMP WHERE %1 AND %2")
+                             .arg(excluidos, proprias),
+                         {{"semTipo", "SD"}})
+                      .Money(),
+                  Currency())
+            << excluidos;
+    }
     const Currency caixa =
         Scalar(QString("SELECT SUM(O.CREDI - O.DEBIT) FROM ORDCAI O JOIN DESCON_DETALHE D ON D.CONTAD = O.CONTAD "
                        "AND D.CONTA = O.CONTA WHERE O.DTLAN <= '2020-12-31' AND %1")
@@ -290,9 +309,69 @@ TEST_F(Anexo12Test, RestosSemCaixaSaoOQueFaltaDeCaixaAosNaoProcessados) {
     EXPECT_TRUE(caixa.IsPositive());
     const Currency falta = aPagar("NPROCESSADO") - (caixa - aPagar("PROCESSADO"));
     EXPECT_TRUE(falta.IsPositive());
-    EXPECT_EQ(Linha(45, "DEMP_ACUMULADA"), falta);
-    EXPECT_EQ(Linha(48, "DEMP_ACUMULADA"),
-              Linha(44, "DEMP_ACUMULADA") - falta - Linha(46, "DEMP_ACUMULADA") - Linha(47, "DEMP_ACUMULADA"));
+
+    // A part of 1.211 pays 10.00 on 31 December and receives a million on 2 January; a million more comes on an
+    // entry of its account under a part that it lacks, and on one without a part.
+    const Value parte = Scalar("SELECT FIRST 1 CONTAD FROM DESCON_DETALHE WHERE FONTE_STN LIKE '1.211%' ORDER BY 1");
+    const Value conta = Scalar("SELECT CONTA FROM DESCON_DETALHE WHERE CONTAD = :c", {{"c", parte}});
+    Insert("ORDCAI (CONTA, CONTAD, DTLAN, CREDI, DEBIT)", {{conta, parte, Day(31, 12), 0_brl, 10_brl},
+                                                           {conta, parte, QDate(2021, 1, 2), 1'000'000_brl, 0_brl},
+                                                           {conta, 987'654, Day(31, 12), 1'000'000_brl, 0_brl},
+                                                           {conta, std::nullopt, Day(31, 12), 1'000'000_brl, 0_brl}});
+
+    for (const bool naEstante : {false, true}) {
+        SCOPED_TRACE(naEstante);
+        Estante estante;
+        TDM_RREO_ANEXO12 modulo(Dm(), Dm().Conexao(), Sexto(), progress);
+        if (naEstante)
+            modulo.LeDaEstante(estante);
+        ASSERT_TRUE(modulo.CALCULA_ANEXO12(false, false)) << messages.Shown().join('\n').toStdString();
+        EXPECT_EQ(Linha(45, "DEMP_ACUMULADA"), falta + 10_brl);
+        EXPECT_EQ(Linha(48, "DEMP_ACUMULADA"), Linha(44, "DEMP_ACUMULADA") - falta - 10_brl -
+                                                   Linha(46, "DEMP_ACUMULADA") - Linha(47, "DEMP_ACUMULADA"));
+    }
+}
+
+// On a run's shelf, which annex 8 reads first, the payables and the cash come from the shelf's one read of each:
+// the annex stores what it stores reading alone, in the national layout, Goiás's own at the year's end and the
+// earlier one of 2019, where the restos without cash are those of function 10.
+TEST_F(Anexo12Test, NaEstanteDeUmaExecucaoGuardaOQueGuardaSozinho) {
+    struct Caso {
+        const char* estado;
+        int ano;
+        OpcoesDoAnexo12 opcoes;
+    };
+    const auto anexo8 = [](const OpcoesDoAnexo12& opcoes) {
+        return rreo8::OpcoesDoAnexo8{.layout = opcoes.layoutStn, .fim = opcoes.fim, .bimestre = opcoes.bimestre};
+    };
+    for (const Caso& caso :
+         {Caso{"MS", 2020, Sexto()},
+          Caso{"GO", 2020, {.layoutStn = "N", .inicio = Day(1, 1), .fim = Day(31, 12), .bimestre = 6, .apaga = true}},
+          Caso{"MS", 2019, {.inicio = QDate(2019, 1, 1), .fim = QDate(2019, 12, 31), .apaga = true}}}) {
+        SCOPED_TRACE(testing::Message() << caso.estado << " " << caso.ano);
+        db::Connection& livros = caso.ano == 2019 ? *Dm().ConexaoAnt() : Dm().Conexao();
+        Db(caso.ano).Execute("UPDATE CADCLI SET EST = :uf", {{"uf", caso.estado}});
+        Db(caso.ano).Execute("DELETE FROM ANEXO_RREO_12");
+        const auto gravadas = [&] {
+            return test::Lines(Db(caso.ano), "SELECT BIMESTRE, LAYOUT_STN, CODIGO, DOT_INICIAL, ACUMULADA, "
+                                             "DEMP_ACUMULADA, DLIQ_ACUMULADA, RP_NAO_PROCESSADO, VALOR, PERC1 "
+                                             "FROM ANEXO_RREO_12 ORDER BY 1, 2, 3");
+        };
+        TDM_RREO_ANEXO12 sozinho(Dm(), livros, caso.opcoes, progress);
+        ASSERT_TRUE(sozinho.CALCULA_ANEXO12(false, false)) << messages.Shown().join('\n').toStdString();
+        const QStringList esperadas = gravadas();
+        ASSERT_FALSE(esperadas.isEmpty());
+
+        Estante estante;
+        rreo8::TDM_RREO_ANEXO8 educacao(Dm(), livros, anexo8(caso.opcoes), progress);
+        educacao.LeDaEstante(estante);
+        ASSERT_TRUE(educacao.CALCULA_ANEXO8(false, true));
+        Db(caso.ano).Execute("DELETE FROM ANEXO_RREO_12");
+        TDM_RREO_ANEXO12 naEstante(Dm(), livros, caso.opcoes, progress);
+        naEstante.LeDaEstante(estante);
+        ASSERT_TRUE(naEstante.CALCULA_ANEXO12(false, false)) << messages.Shown().join('\n').toStdString();
+        EXPECT_EQ(gravadas(), esperadas);
+    }
 }
 
 // The minimum by the client's state, layout and municipal percentage (PARAMORC.INDICE, read as an integer).

@@ -3,6 +3,7 @@
 #include "fiscal_reports/rreo8/anexo8.h"
 
 #include "demo/events.h"
+#include "fiscal_reports/readers/livros.h"
 #include "fiscal_reports/rreo12/anexo12.h"
 #include "platform/base/error.h"
 #include "tests/support/pages.h"
@@ -215,6 +216,35 @@ TEST_F(Anexo8Test, AntesDoSextoBimestreNaoHaRestosNaoProcessados) {
     EXPECT_EQ(Scalar("SELECT VALOR FROM ANEXO_RREO_08 WHERE BIMESTRE = '2' AND CODIGO = 64").Money(),
               Scalar("SELECT DLIQ_ACUMULADA FROM ANEXO_RREO_08 WHERE BIMESTRE = '2' AND CODIGO = 56").Money() -
                   Scalar("SELECT VALOR FROM ANEXO_RREO_08 WHERE BIMESTRE = '2' AND CODIGO = 63").Money());
+}
+
+// On a run's shelf, which annex 12 reads first, the bank balances come from the shelf's one read of the cash book and
+// the payables from its one read a day: the annex stores what it stores reading alone, in each state's layout.
+TEST_F(Anexo8Test, NaEstanteDeUmaExecucaoGuardaOQueGuardaSozinho) {
+    struct Caso {
+        const char* estado;
+        OpcoesDoAnexo8 opcoes;
+    };
+    for (const Caso& caso : {Caso{"MS", {.fim = Day(31, 12), .bimestre = 6, .apaga = true}},
+                             Caso{"GO", {.layout = "N", .fim = Day(31, 10), .bimestre = 5, .apaga = true}}}) {
+        SCOPED_TRACE(caso.estado);
+        Execute("UPDATE CADCLI SET EST = :uf", {{"uf", caso.estado}});
+        Execute("DELETE FROM ANEXO_RREO_08");
+        ASSERT_TRUE(Calcula(caso.opcoes)) << messages.Shown().join('\n').toStdString();
+        const QStringList sozinho = Gravadas();
+
+        Estante estante;
+        rreo12::TDM_RREO_ANEXO12 saude(
+            Dm(), Dm().Conexao(),
+            {.layoutStn = caso.opcoes.layout, .inicio = Day(1, 1), .fim = caso.opcoes.fim, .bimestre = 6}, progress);
+        saude.LeDaEstante(estante);
+        ASSERT_TRUE(saude.CALCULA_ANEXO12(false, true));
+        Execute("DELETE FROM ANEXO_RREO_08");
+        TDM_RREO_ANEXO8 educacao(Dm(), Dm().Conexao(), caso.opcoes, progress);
+        educacao.LeDaEstante(estante);
+        ASSERT_TRUE(educacao.CALCULA_ANEXO8(false, false)) << messages.Shown().join('\n').toStdString();
+        EXPECT_EQ(Gravadas(), sozinho);
+    }
 }
 
 // GO's court layout "N" counts committed expense and the unprocessed payables at every bimester; any other layout

@@ -1,6 +1,8 @@
 // The books that the fiscal reports of one run share: one reader for the same books and day, the revenue changes of
-// the whole year and those up to the day, and the ledger taken from the statements' read when that covers it.
+// the whole year and those up to the day, the ledger taken from the statements' read when that covers it, and the
+// cash book by day joined to the accounts' parts.
 #include "fiscal_reports/readers/livros.h"
+#include "fiscal_reports/rreo8/leituras.h"
 #include "platform/db/connection.h"
 #include "statements/frame/contexto.h"
 #include "statements/ledger/razao.h"
@@ -75,6 +77,117 @@ TEST_F(EstanteTest, RazaoDosDemonstrativosServeQuandoCobreTodasAsEntidadesAteODi
     Livros deJunho(Dm().Conexao(), Day(30, 6), &compartilhado);
     EXPECT_EQ(Somas(deJunho.LeRazao()), Somas(Livros(Dm().Conexao(), Day(30, 6)).LeRazao()));
     EXPECT_GT(Dm().Conexao().Counts().queries, consultas);
+}
+
+// Accounts T1 and T2 of DESCON; parts 9011 and 9012 of T1, 9021 of T2, 9091 of an account that DESCON lacks and 9031
+// without entries. The cash book has, besides the parts' days, entries that join no part: of a part unknown to C1, of
+// C1's part under C2, and without account or part.
+class CaixaTest : public test::EmptyBooksTest {
+protected:
+    CaixaTest() {
+        Insert("DESCON (CONTA, EMPRESA)", {{"T1", 1}, {"T2", 2}});
+        Insert("DESCON_DETALHE (CONTA, CONTAD, FONTE_STN, TIPO_MSC, FONGRUPO, FONCODIGO, VINGRUPO)",
+               {{"T1", 9011, "1.500.0000", "SD", "1", "500", "000"},
+                {"T1", 9012, "1.211.0000", std::nullopt, std::nullopt, "211", "000"},
+                {"T2", 9021, "1.600.0000", "N", "1", "600", "000"},
+                {"T9", 9091, "1.500.0000", "SD", "1", "500", "000"},
+                {"T3", 9031, "1.500.0000", "SD", "1", "500", "000"}});
+        Insert("ORDCAI (CONTA, CONTAD, DTLAN, CREDI, DEBIT)",
+               {{"T1", 9011, Day(1, 1), 1000_brl, 0_brl},
+                {"T1", 9011, Day(15, 3), 300_brl, 0_brl},
+                {"T1", 9011, Day(15, 3), 0_brl, 100_brl},
+                {"T1", 9011, Day(31, 12), 0_brl, 100_brl},
+                {"T1", 9011, QDate(demo::kOpenYear + 1, 1, 2), 70_brl, 0_brl},
+                {"T1", 9011, std::nullopt, 5_brl, 0_brl},
+                {"T1 ", 9012, Day(30, 6), 40_brl, 0_brl}, // SQL compares without the trailing blank
+                {"T9", 9091, Day(31, 12), 20_brl, 0_brl},
+                {"T1", 9099, Day(1, 3), 999_brl, 0_brl},
+                {"T2", 9011, Day(1, 3), 13_brl, 0_brl},
+                {std::nullopt, 9011, Day(1, 3), 7_brl, 0_brl},
+                {"T1", std::nullopt, Day(1, 3), 8_brl, 0_brl}});
+    }
+};
+
+TEST_F(CaixaTest, CadaParteSomaOsSeusDiasAteCadaDia) {
+    Livros livros(Dm().Conexao(), Day(31, 12));
+    std::map<int, const ParteDaConta*> partes;
+    for (const ParteDaConta& parte : livros.LePartesDasContas())
+        partes[parte.contad] = &parte;
+    for (const int contad : {9011, 9012, 9021, 9031, 9091})
+        ASSERT_TRUE(partes.contains(contad)) << contad;
+    EXPECT_FALSE(partes.contains(9099));
+
+    struct Caso {
+        int contad;
+        QDate dia;
+        Currency saldo;
+    };
+    const QDate seguinte(demo::kOpenYear + 1, 12, 31);
+    for (const Caso& caso :
+         {Caso{9011, Day(31, 12, demo::kOpenYear - 1), 0_brl}, Caso{9011, Day(1, 1), 1000_brl},
+          Caso{9011, Day(14, 3), 1000_brl}, Caso{9011, Day(15, 3), 1200_brl}, Caso{9011, Day(30, 12), 1200_brl},
+          Caso{9011, Day(31, 12), 1100_brl}, Caso{9011, seguinte, 1170_brl}, // the undated entry counts on no day
+          Caso{9012, Day(29, 6), 0_brl}, Caso{9012, Day(30, 6), 40_brl}, Caso{9021, seguinte, 0_brl},
+          Caso{9091, Day(31, 12), 20_brl}, Caso{9031, seguinte, 0_brl}}) {
+        SCOPED_TRACE(testing::Message() << caso.contad << " " << caso.dia.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(partes.at(caso.contad)->Ate(caso.dia), caso.saldo);
+    }
+    // Which parts some day joins, undated ones included, and where DESCON has their account.
+    EXPECT_EQ(partes.at(9011)->dias.size(), 5u);
+    EXPECT_EQ(partes.at(9012)->dias.size(), 1u);
+    EXPECT_TRUE(partes.at(9021)->dias.empty());
+    EXPECT_TRUE(partes.at(9031)->dias.empty());
+    EXPECT_TRUE(partes.at(9011)->naDescon);
+    EXPECT_EQ(partes.at(9021)->empresaDaConta, 2);
+    EXPECT_FALSE(partes.at(9091)->naDescon);
+    EXPECT_EQ(partes.at(9091)->empresaDaConta, std::nullopt);
+    EXPECT_EQ(partes.at(9011)->fundo.Texto(), "1500000");
+    EXPECT_FALSE(partes.at(9012)->fundo.Like({"%"}));
+
+    // The cash book itself keeps every entry, by day: the two of 15 March as one, the undated one, and those without
+    // account or part.
+    const auto dia = [&](std::optional<QString> conta, std::optional<int> contad, QDate data) {
+        std::vector<Currency> saldos;
+        for (const CaixaDoDia& lido : livros.LeCaixa()) {
+            if (lido.conta == conta && lido.contad == contad && lido.dia == data)
+                saldos.push_back(lido.saldo);
+        }
+        return saldos;
+    };
+    EXPECT_EQ(dia("T1", 9011, Day(15, 3)), std::vector{200_brl});
+    EXPECT_EQ(dia("T1", 9011, QDate()), std::vector{5_brl});
+    EXPECT_EQ(dia(std::nullopt, 9011, Day(1, 3)), std::vector{7_brl});
+    EXPECT_EQ(dia("T1", std::nullopt, Day(1, 3)), std::vector{8_brl});
+    EXPECT_EQ(dia("T1 ", 9012, Day(30, 6)), std::vector{40_brl});
+}
+
+// RREO 8's bank details at its three days, from the run's shelf or by their own query alike.
+TEST_F(CaixaTest, OsDetalhesDoAnexo8NaEstanteSaoOsDaSuaPropriaConsulta) {
+    using Saldos = std::map<int, std::array<Currency, 3>>;
+    const auto saldos = [](const std::vector<rreo8::DetalheBancario>& detalhes) {
+        Saldos porContad;
+        for (const rreo8::DetalheBancario& detalhe : detalhes)
+            if (detalhe.contad >= 9000)
+                porContad[detalhe.contad] = {detalhe.noInicio, detalhe.emDezembro, detalhe.noFim};
+        return porContad;
+    };
+    // The period end of the fifth bimester.
+    const Saldos esperados{
+        {9011, {1000_brl, 1100_brl, 1200_brl}}, {9012, {0_brl, 40_brl, 40_brl}}, {9091, {0_brl, 20_brl, 0_brl}}};
+    for (const bool daEstante : {true, false}) {
+        SCOPED_TRACE(daEstante);
+        Livros livros(Dm().Conexao(), Day(31, 10));
+        rreo8::Leituras leituras(livros, daEstante);
+        EXPECT_EQ(saldos(leituras.Detalhes()), esperados);
+        for (const rreo8::DetalheBancario& detalhe : leituras.Detalhes()) {
+            if (detalhe.contad == 9011) {
+                EXPECT_EQ(detalhe.conta, "T1");
+                EXPECT_EQ(detalhe.fonte.Texto(), "1.500.0000");
+                EXPECT_EQ(detalhe.tipoMsc.Texto(), "SD");
+                EXPECT_EQ(detalhe.fundo.Texto(), "1500000");
+            }
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "demo/events.h"
 #include "general_balance/anexos/anexo_16.h"
 #include "general_balance/anexos/anexo_247.h"
+#include "general_balance/contas_bancarias.h"
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
 #include "general_balance/motor.h"
@@ -237,6 +238,38 @@ TEST_F(RestosEBancos, AsContasBancariasEAConciliacaoFechamComOCaixa) {
         const Documentos documentos{{NomeSimples(anexo28, chaves_.entidadePadrao)}, {conciliacao}};
         EXPECT_TRUE(anexo28.ganchos.valida(execucao, documentos)) << memo_.join('\n').toStdString();
     }
+}
+
+// An account's parts hold the cash book's entries up to 1 January and up to 31 December; an entry dated later or
+// undated counts in neither, and one of a part that the account lacks, or of none, in the account's book balance
+// alone.
+TEST_F(RestosEBancos, OsSaldosDasContasSaoOsDoCaixaAteCadaDia) {
+    Insert("DESCON (CONTA, EMPRESA, BALCO, BANCO)", {{"T1", 1, "111", 1}});
+    Insert("DESCON_DETALHE (CONTA, CONTAD, FONCODIGO, BALCO_TCE)",
+           {{"T1", 9011, "100", "111111900"}, {"T1", 9012, "100", "111115002"}});
+    Insert("ORDCAI (CONTA, CONTAD, DTLAN, CREDI, DEBIT)",
+           {{"T1", 9011, test::Day(1, 1), 1000_brl, 0_brl},
+            {"T1", 9011, test::Day(15, 3), 300_brl, 0_brl},
+            {"T1", 9011, test::Day(15, 3), 0_brl, 100_brl},
+            {"T1", 9011, test::Day(31, 12), 0_brl, 100_brl},
+            {"T1", 9011, QDate(demo::kOpenYear + 1, 1, 2), 70_brl, 0_brl},
+            {"T1", 9011, std::nullopt, 5_brl, 0_brl},
+            {"T1", 9012, test::Day(31, 12), 40_brl, 0_brl},
+            {"T1", 9099, test::Day(1, 3), 999_brl, 0_brl},
+            {"T1", std::nullopt, test::Day(1, 3), 8_brl, 0_brl}});
+    Balanco(kConsolidado);
+    fiscal_reports::Livros livros(Dm().Conexao(), chaves_.DataFinal());
+    const std::vector<ContaBancaria> contas =
+        LeContasBancarias(Dm().Conexao(), chaves_, livros.LeConciliacao(), livros.LeCaixa());
+    const auto conta = std::ranges::find(contas, QString("T1"), &ContaBancaria::conta);
+    ASSERT_NE(conta, contas.end());
+    ASSERT_EQ(conta->detalhes.size(), 2u);
+    EXPECT_EQ(conta->detalhes[0].contad, 9011);
+    EXPECT_EQ(conta->detalhes[0].saldoAnterior, 1000_brl);
+    EXPECT_EQ(conta->detalhes[0].saldoAtual, 1100_brl);
+    EXPECT_EQ(conta->detalhes[1].saldoAnterior, Currency());
+    EXPECT_EQ(conta->detalhes[1].saldoAtual, 40_brl);
+    EXPECT_EQ(conta->saldoContabil, 1100_brl + 40_brl + 999_brl + 8_brl);
 }
 
 TEST_F(RestosEBancos, AsContasTrazemTiposFontesEDeixamDeFora_OCaixaEAsEncerradas) {

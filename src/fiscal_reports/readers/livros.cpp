@@ -65,11 +65,41 @@ constexpr auto kPagamentos = "SELECT PKEMP, VALOR, DTLAN AS DIA FROM RATEIO_PAGA
 
 constexpr auto kConciliacao = "SELECT CONTA, GRUPO, CREDI, DEBIT, SALDOBANCO FROM CONCILIA(:fim)";
 
+constexpr auto kCaixa = R"(
+    SELECT CONTA, CONTAD, DTLAN, SUM(CREDI - DEBIT) AS SALDO
+    FROM ORDCAI
+    GROUP BY 1, 2, 3)";
+
+constexpr auto kPartesDasContas = R"(
+    SELECT D.CONTA, D.CONTAD, D.FONTE_STN, D.TIPO_MSC, D.FONGRUPO || D.FONCODIGO || D.VINGRUPO AS FUNDO,
+           IIF(C.CONTA IS NULL, 0, 1) AS NA_DESCON, C.EMPRESA
+    FROM DESCON_DETALHE D
+    LEFT JOIN DESCON C ON C.CONTA = D.CONTA)";
+
+// By the sheet and the commitment, at the grain that RREO annexes 8 and 12 both pick from.
+constexpr auto kAPagar = R"(
+    SELECT D.EXTRA, D.FONTE_STN, D.TIPO_MSC, D.CFPRO, D.FONGRUPO || D.FONCODIGO || D.VINGRUPO AS FUNDO,
+           E.FONTE_STN AS FONTE_DO_EMPENHO, E.CATEC, EXTRACT(YEAR FROM E.DATAE) AS ANO, SUM(A.APAGAR) AS APAGAR,
+           SUM(A.NPROCESSADO) AS NPROCESSADO, SUM(A.PROCESSADO) AS PROCESSADO
+    FROM CALCULA_APAGAR(:dia) A
+    JOIN DESDIS D ON D.FICHA = A.FICHA
+    JOIN DESPES E ON E.PKEMP = A.PKEMP
+    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8)";
+
 constexpr auto kRazao = R"(
     SELECT BALCO, UG, FONTE_STN, IE, SUM(DEBIT) AS DEBITO, SUM(CREDI) AS CREDITO
     FROM CONDIA_TCE
     WHERE DATAE <= :fim
     GROUP BY 1, 2, 3, 4)";
+
+// SQL compares texts as if the shorter were padded with blanks, so that trailing blanks do not count.
+QString ComoOSqlCompara(QString texto) {
+    qsizetype tamanho = texto.size();
+    while (tamanho > 0 && texto[tamanho - 1] == u' ')
+        --tamanho;
+    texto.truncate(tamanho);
+    return texto;
+}
 
 MovimentoDeReceita LeMovimento(const db::Row& row) {
     return {row.Int("FICHA"), row.OptionalInt("DEDUZIDA"), row.Money("VALOR")};
@@ -246,6 +276,68 @@ const std::vector<ItemConciliado>& Livros::LeConciliacao() {
                                       row.Money("DEBIT"), row.Money("SALDOBANCO")};
             }));
     return *conciliacao_;
+}
+
+const std::vector<CaixaDoDia>& Livros::LeCaixa() {
+    if (!caixa_)
+        caixa_ = std::make_unique<std::vector<CaixaDoDia>>(conexao_.Load(kCaixa, [](const db::Row& row) {
+            return CaixaDoDia{row.OptionalText("CONTA"), row.OptionalInt("CONTAD"), row.Date("DTLAN"),
+                              row.Money("SALDO")};
+        }));
+    return *caixa_;
+}
+
+Currency ParteDaConta::Ate(QDate dia) const {
+    Currency saldo;
+    for (const auto& [data, valor] : dias) {
+        if (data.isValid() && data <= dia)
+            saldo += valor;
+    }
+    return saldo;
+}
+
+const std::vector<ParteDaConta>& Livros::LePartesDasContas() {
+    if (partes_)
+        return *partes_;
+    // An inner join: a day without account or part joins no part.
+    std::map<std::pair<QString, int>, std::vector<std::pair<QDate, Currency>>> porParte;
+    for (const CaixaDoDia& dia : LeCaixa()) {
+        if (dia.conta && dia.contad)
+            porParte[{ComoOSqlCompara(*dia.conta), *dia.contad}].emplace_back(dia.dia, dia.saldo);
+    }
+    auto partes = std::make_unique<std::vector<ParteDaConta>>();
+    for (const db::Row& row : conexao_.Query(kPartesDasContas)) {
+        ParteDaConta parte{.conta = row.Text("CONTA"),
+                           .contad = row.Int("CONTAD"),
+                           .fonte = row.OptionalText("FONTE_STN"),
+                           .tipoMsc = row.OptionalText("TIPO_MSC"),
+                           .fundo = row.OptionalText("FUNDO"),
+                           .naDescon = row.Int("NA_DESCON") == 1,
+                           .empresaDaConta = row.OptionalInt("EMPRESA")};
+        if (const auto dias = porParte.find({ComoOSqlCompara(parte.conta), parte.contad}); dias != porParte.end())
+            parte.dias = dias->second;
+        partes->push_back(std::move(parte));
+    }
+    partes_ = std::move(partes);
+    return *partes_;
+}
+
+const std::vector<APagar>& Livros::LeAPagar(QDate dia) {
+    if (const auto lidas = aPagar_.find(dia); lidas != aPagar_.end())
+        return lidas->second;
+    return aPagar_[dia] = conexao_.Load(db::Sql(kAPagar, {{"dia", dia}}), [](const db::Row& row) {
+        return APagar{.extra = row.OptionalText("EXTRA"),
+                      .fonte = row.OptionalText("FONTE_STN"),
+                      .tipoMsc = row.OptionalText("TIPO_MSC"),
+                      .cfpro = row.OptionalText("CFPRO"),
+                      .fundo = row.OptionalText("FUNDO"),
+                      .fonteDoEmpenho = row.OptionalText("FONTE_DO_EMPENHO"),
+                      .catec = row.OptionalText("CATEC"),
+                      .ano = row.OptionalInt("ANO"),
+                      .aPagar = row.Money("APAGAR"),
+                      .naoProcessado = row.Money("NPROCESSADO"),
+                      .processado = row.Money("PROCESSADO")};
+    });
 }
 
 Livros& Estante::Do(db::Connection& conexao, QDate fim) {

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -114,6 +115,46 @@ struct ItemConciliado {
     Currency saldoBancario;
 };
 
+// Credits less debits of the cash book ORDCAI on one day, of one account and part as the book holds them: null keys
+// are kept, and an undated row has the missing date.
+struct CaixaDoDia {
+    std::optional<QString> conta;
+    std::optional<int> contad;
+    QDate dia;
+    Currency saldo;
+};
+
+// A part of a bank account (DESCON_DETALHE), its account's row of DESCON, and the days of the cash book that join it
+// on CONTA and CONTAD as SQL joins them. A part without any day of the cash book has none.
+struct ParteDaConta {
+    QString conta;
+    int contad = 0;
+    Codigo fonte;   // FONTE_STN
+    Codigo tipoMsc; // TIPO_MSC
+    Codigo fundo;   // GO's fund code, FONGRUPO || FONCODIGO || VINGRUPO
+    bool naDescon = false;
+    std::optional<int> empresaDaConta; // DESCON.EMPRESA
+    std::vector<std::pair<QDate, Currency>> dias;
+
+    // The credits less debits dated up to `dia`.
+    Currency Ate(QDate dia) const;
+};
+
+// What CALCULA_APAGAR leaves to pay at a day, by the sheet (DESDIS D) and the commitment (DESPES E) that it joins.
+struct APagar {
+    Codigo extra;           // D.EXTRA
+    Codigo fonte;           // D.FONTE_STN
+    Codigo tipoMsc;         // D.TIPO_MSC
+    Codigo cfpro;           // D.CFPRO
+    Codigo fundo;           // D.FONGRUPO || FONCODIGO || VINGRUPO
+    Codigo fonteDoEmpenho;  // E.FONTE_STN
+    Codigo catec;           // E.CATEC
+    std::optional<int> ano; // of E.DATAE
+    Currency aPagar;
+    Currency naoProcessado;
+    Currency processado;
+};
+
 // What one year's books hold up to `fim`. Each source is read on first use and only once.
 class Livros {
 public:
@@ -129,6 +170,11 @@ public:
     const Despesas& LeDespesas();
     const std::vector<MovimentoContabil>& LeRazao();
     const std::vector<ItemConciliado>& LeConciliacao();
+    // The whole cash book by day, whatever `fim`: a balance up to any day is the sum of the days up to it.
+    const std::vector<CaixaDoDia>& LeCaixa();
+    const std::vector<ParteDaConta>& LePartesDasContas();
+    // At any day; each day is read once.
+    const std::vector<APagar>& LeAPagar(QDate dia);
 
 private:
     const std::map<int, Origem>& Entidades();
@@ -141,6 +187,9 @@ private:
     std::unique_ptr<Despesas> despesas_;
     std::unique_ptr<std::vector<MovimentoContabil>> razao_;
     std::unique_ptr<std::vector<ItemConciliado>> conciliacao_;
+    std::unique_ptr<std::vector<CaixaDoDia>> caixa_;
+    std::unique_ptr<std::vector<ParteDaConta>> partes_;
+    std::map<QDate, std::vector<APagar>> aPagar_;
 };
 
 // The books that the calculations of one run read: a run that computes several annexes over the same books up to the

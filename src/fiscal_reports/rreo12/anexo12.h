@@ -86,6 +86,8 @@ private:
 
     bool Fechamento() const; // bimester 6, or GO's own layout: committed columns and unprocessed payables
     const char* ValorAPegar() const { return Fechamento() ? "DEMP_ACUMULADA" : "DLIQ_ACUMULADA"; }
+    // The run's books up to the period end, or null when the annex reads its own.
+    Livros* LivrosDaEstante();
     bool TemAnoAnterior() const;
     void Prepara();
 

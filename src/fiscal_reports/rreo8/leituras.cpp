@@ -29,15 +29,6 @@ constexpr auto kPagamentos = R"(
           LEFT JOIN DESDIS F ON F.FICHA = E.FICHA)
     GROUP BY 1, 2, 3, 4, 5, 6)";
 
-constexpr auto kAPagar = R"(
-    SELECT D.EXTRA, D.FONTE_STN, D.TIPO_MSC, D.CFPRO, D.FONGRUPO || D.FONCODIGO || D.VINGRUPO AS FUNDO,
-           E.FONTE_STN AS FONTE_DO_EMPENHO, E.CATEC, EXTRACT(YEAR FROM E.DATAE) AS ANO, SUM(A.APAGAR) AS APAGAR,
-           SUM(A.NPROCESSADO) AS NPROCESSADO
-    FROM CALCULA_APAGAR(:dia) A
-    JOIN DESDIS D ON D.FICHA = A.FICHA
-    JOIN DESPES E ON E.PKEMP = A.PKEMP
-    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8)";
-
 // The commitments of the restos sheets and, in the same rows, their payments and liquidations.
 constexpr auto kRestos = R"(
     SELECT FICHA, FONTE_STN, TIPO_MSC, CFPRO, PROGRAMA, SUM(EMPENHOS) AS EMPENHOS, SUM(EMPENHADO) AS EMPENHADO,
@@ -101,25 +92,36 @@ const std::vector<T>& UmaVez(std::unique_ptr<std::vector<T>>& lidas, Le le) {
 
 } // namespace
 
-Leituras::Leituras(Livros& livros) : livros_(livros), conexao_(livros.Conexao()), fim_(livros.Fim()) {}
+Leituras::Leituras(Livros& livros, bool daEstante)
+    : livros_(livros), conexao_(livros.Conexao()), fim_(livros.Fim()), daEstante_(daEstante) {}
 
 Leituras::~Leituras() = default;
 
 const std::vector<DetalheBancario>& Leituras::Detalhes() {
     return UmaVez(detalhes_, [&] {
-        const int ano = fim_.year();
-        return conexao_.Load(
-            db::Sql(kDetalhes, {{"inicio", QDate(ano, 1, 1)}, {"dezembro", QDate(ano, 12, 31)}, {"fim", fim_}}),
-            [](const db::Row& row) {
-                return DetalheBancario{row.Text("CONTA"),
-                                       row.Int("CONTAD"),
-                                       row.OptionalText("FONTE_STN"),
-                                       row.OptionalText("TIPO_MSC"),
-                                       row.OptionalText("FUNDO"),
-                                       row.Money("NO_INICIO"),
-                                       row.Money("EM_DEZEMBRO"),
-                                       row.Money("NO_FIM")};
-            });
+        const QDate inicio(fim_.year(), 1, 1);
+        const QDate dezembro(fim_.year(), 12, 31);
+        if (daEstante_) {
+            // The parts that some day of the cash book joins, whatever its date.
+            std::vector<DetalheBancario> detalhes;
+            for (const ParteDaConta& parte : livros_.LePartesDasContas()) {
+                if (!parte.dias.empty())
+                    detalhes.push_back({parte.conta, parte.contad, parte.fonte, parte.tipoMsc, parte.fundo,
+                                        parte.Ate(inicio), parte.Ate(dezembro), parte.Ate(fim_)});
+            }
+            return detalhes;
+        }
+        return conexao_.Load(db::Sql(kDetalhes, {{"inicio", inicio}, {"dezembro", dezembro}, {"fim", fim_}}),
+                             [](const db::Row& row) {
+                                 return DetalheBancario{row.Text("CONTA"),
+                                                        row.Int("CONTAD"),
+                                                        row.OptionalText("FONTE_STN"),
+                                                        row.OptionalText("TIPO_MSC"),
+                                                        row.OptionalText("FUNDO"),
+                                                        row.Money("NO_INICIO"),
+                                                        row.Money("EM_DEZEMBRO"),
+                                                        row.Money("NO_FIM")};
+                             });
     });
 }
 
@@ -143,20 +145,7 @@ const std::vector<PagamentoPorConta>& Leituras::Pagamentos() {
 }
 
 const std::vector<APagar>& Leituras::AteODia(QDate dia) {
-    if (const auto lidas = aPagar_.find(dia); lidas != aPagar_.end())
-        return lidas->second;
-    return aPagar_[dia] = conexao_.Load(db::Sql(kAPagar, {{"dia", dia}}), [](const db::Row& row) {
-        return APagar{.extra = row.OptionalText("EXTRA"),
-                      .fonte = row.OptionalText("FONTE_STN"),
-                      .tipoMsc = row.OptionalText("TIPO_MSC"),
-                      .cfpro = row.OptionalText("CFPRO"),
-                      .fundo = row.OptionalText("FUNDO"),
-                      .fonteDoEmpenho = row.OptionalText("FONTE_DO_EMPENHO"),
-                      .catec = row.OptionalText("CATEC"),
-                      .ano = row.OptionalInt("ANO"),
-                      .aPagar = row.Money("APAGAR"),
-                      .naoProcessado = row.Money("NPROCESSADO")};
-    });
+    return livros_.LeAPagar(dia);
 }
 
 const std::vector<EmpenhoDeRestos>& Leituras::Restos() {

@@ -1,23 +1,19 @@
 // What RREO annex 8 reads besides the revenue and expense of Livros: the bank details and their balances, the
-// payments by bank detail, the amounts left to pay at a day, the commitments of the restos sheets '3211', the
-// extra-budget movements through the FUNDEB and salário-educação accounts and the pending reconciliation items.
-// Each is one query, read on first use and grouped; the lines pick from them in memory.
+// payments by bank detail, the amounts left to pay at a day (those of Livros), the commitments of the restos sheets
+// '3211', the extra-budget movements through the FUNDEB and salário-educação accounts and the pending reconciliation
+// items. Each is one query, read on first use and grouped; the lines pick from them in memory.
 #pragma once
 
 #include "fiscal_reports/model/mascara.h"
+#include "fiscal_reports/readers/livros.h"
 #include "platform/values/currency.h"
 
 #include <QDate>
 
-#include <map>
 #include <memory>
 
 namespace db {
 class Connection;
-}
-
-namespace fiscal_reports {
-class Livros;
 }
 
 namespace fiscal_reports::rreo8 {
@@ -49,20 +45,6 @@ struct PagamentoPorConta {
     Currency ateMarco;
     Currency ateMarcoDe2021;
     Currency aposMarcoDe2021;
-};
-
-// What CALCULA_APAGAR leaves to pay at a day, by the sheet and the commitment.
-struct APagar {
-    Codigo extra;           // DESDIS.EXTRA
-    Codigo fonte;           // DESDIS.FONTE_STN
-    Codigo tipoMsc;         // DESDIS.TIPO_MSC
-    Codigo cfpro;           // DESDIS.CFPRO
-    Codigo fundo;           // DESDIS.FONGRUPO || FONCODIGO || VINGRUPO
-    Codigo fonteDoEmpenho;  // DESPES.FONTE_STN
-    Codigo catec;           // DESPES.CATEC
-    std::optional<int> ano; // of the commitment
-    Currency aPagar;
-    Currency naoProcessado;
 };
 
 // The commitments of a restos sheet (BALCO '3211…'), by the commitment's source and mark and the programme.
@@ -101,8 +83,10 @@ struct ItemDeConciliacao {
 
 class Leituras {
 public:
-    // Of the books and day of `livros`, whose reconciliation it takes.
-    explicit Leituras(Livros& livros);
+    // Of the books and day of `livros`, whose reconciliation and payables it takes. When the books are a run's shelf
+    // (`daEstante`), the bank details take their balances from its one read of the cash book as well; alone, they
+    // are summed by a query of their own.
+    Leituras(Livros& livros, bool daEstante);
     ~Leituras();
 
     const std::vector<DetalheBancario>& Detalhes();
@@ -120,9 +104,9 @@ private:
     Livros& livros_;
     db::Connection& conexao_;
     QDate fim_;
+    bool daEstante_;
     std::unique_ptr<std::vector<DetalheBancario>> detalhes_;
     std::unique_ptr<std::vector<PagamentoPorConta>> pagamentos_;
-    std::map<QDate, std::vector<APagar>> aPagar_;
     std::unique_ptr<std::vector<EmpenhoDeRestos>> restos_;
     std::unique_ptr<std::vector<MovimentoExtra>> extras_;
     std::unique_ptr<std::vector<ItemDeConciliacao>> conciliacao_;
