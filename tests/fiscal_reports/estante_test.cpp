@@ -161,8 +161,8 @@ TEST_F(CaixaTest, CadaParteSomaOsSeusDiasAteCadaDia) {
     EXPECT_EQ(dia("T1 ", 9012, Day(30, 6)), std::vector{40_brl});
 }
 
-// RREO 8's bank details at its three days, from the run's shelf or by their own query alike.
-TEST_F(CaixaTest, OsDetalhesDoAnexo8NaEstanteSaoOsDaSuaPropriaConsulta) {
+// RREO 8's bank details at its three days.
+TEST_F(CaixaTest, OsDetalhesDoAnexo8SaoOsSaldosDeCadaParteEmCadaDia) {
     using Saldos = std::map<int, std::array<Currency, 3>>;
     const auto saldos = [](const std::vector<rreo8::DetalheBancario>& detalhes) {
         Saldos porContad;
@@ -174,18 +174,15 @@ TEST_F(CaixaTest, OsDetalhesDoAnexo8NaEstanteSaoOsDaSuaPropriaConsulta) {
     // The period end of the fifth bimester.
     const Saldos esperados{
         {9011, {1000_brl, 1100_brl, 1200_brl}}, {9012, {0_brl, 40_brl, 40_brl}}, {9091, {0_brl, 20_brl, 0_brl}}};
-    for (const bool daEstante : {true, false}) {
-        SCOPED_TRACE(daEstante);
-        Livros livros(Dm().Conexao(), Day(31, 10));
-        rreo8::Leituras leituras(livros, daEstante);
-        EXPECT_EQ(saldos(leituras.Detalhes()), esperados);
-        for (const rreo8::DetalheBancario& detalhe : leituras.Detalhes()) {
-            if (detalhe.contad == 9011) {
-                EXPECT_EQ(detalhe.conta, "T1");
-                EXPECT_EQ(detalhe.fonte.Texto(), "1.500.0000");
-                EXPECT_EQ(detalhe.tipoMsc.Texto(), "SD");
-                EXPECT_EQ(detalhe.fundo.Texto(), "1500000");
-            }
+    Livros livros(Dm().Conexao(), Day(31, 10));
+    rreo8::Leituras leituras(livros);
+    EXPECT_EQ(saldos(leituras.Detalhes()), esperados);
+    for (const rreo8::DetalheBancario& detalhe : leituras.Detalhes()) {
+        if (detalhe.contad == 9011) {
+            EXPECT_EQ(detalhe.conta, "T1");
+            EXPECT_EQ(detalhe.fonte.Texto(), "1.500.0000");
+            EXPECT_EQ(detalhe.tipoMsc.Texto(), "SD");
+            EXPECT_EQ(detalhe.fundo.Texto(), "1500000");
         }
     }
 }

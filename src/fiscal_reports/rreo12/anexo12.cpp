@@ -33,59 +33,25 @@ bool IgualNoSql(const Codigo& codigo, QStringView texto) {
     return valor == texto;
 }
 
-// These two read the shelf's payables and cash book when the run lends one (`livros`), else a query of their own.
-std::vector<PorFonte> APagarDoAno(db::Connection& conexao, Livros* livros, QDate dia) {
-    if (livros) {
-        // A row per sheet and commitment's kind: what the sums by source take of it.
-        std::vector<PorFonte> partes;
-        for (const APagar& empenho : livros->LeAPagar(dia)) {
-            if (IgualNoSql(empenho.extra, u"N") && empenho.ano == dia.year())
-                partes.push_back({empenho.fonte, empenho.tipoMsc, empenho.naoProcessado, empenho.processado,
-                                  empenho.cfpro.Like({"10%"})});
-        }
-        return partes;
+// A row per sheet and commitment's kind: what the sums by source take of it.
+std::vector<PorFonte> APagarDoAno(Livros& livros, QDate dia) {
+    std::vector<PorFonte> partes;
+    for (const APagar& empenho : livros.LeAPagar(dia)) {
+        if (IgualNoSql(empenho.extra, u"N") && empenho.ano == dia.year())
+            partes.push_back({empenho.fonte, empenho.tipoMsc, empenho.naoProcessado, empenho.processado,
+                              empenho.cfpro.Like({"10%"})});
     }
-    return conexao.Load(db::Sql(R"(
-        SELECT D.FONTE_STN, D.TIPO_MSC, IIF(D.CFPRO LIKE '10%', 1, 0) AS SAUDE, SUM(A.NPROCESSADO) AS NPROCESSADO,
-               SUM(A.PROCESSADO) AS PROCESSADO
-        FROM CALCULA_APAGAR(:dia) A
-        JOIN DESDIS D ON D.FICHA = A.FICHA
-        JOIN DESPES E ON E.PKEMP = A.PKEMP
-        WHERE D.EXTRA = 'N' AND EXTRACT(YEAR FROM E.DATAE) = :ano
-        GROUP BY 1, 2, 3)",
-                                {{"dia", dia}, {"ano", dia.year()}}),
-                        [](const db::Row& row) {
-                            return PorFonte{row.OptionalText("FONTE_STN"), row.OptionalText("TIPO_MSC"),
-                                            row.Money("NPROCESSADO"), row.Money("PROCESSADO"), row.Int("SAUDE") == 1};
-                        });
+    return partes;
 }
 
-std::vector<PorFonte> CaixaAte(db::Connection& conexao, Livros* livros, QDate dia) {
-    if (livros) {
-        // A part per row: its balance is what the sums by source take of it.
-        std::vector<PorFonte> partes;
-        for (const ParteDaConta& parte : livros->LePartesDasContas()) {
-            if (!parte.dias.empty())
-                partes.push_back({parte.fonte, parte.tipoMsc, parte.Ate(dia), {}, parte.naDescon});
-        }
-        return partes;
+// A part per row: its balance is what the sums by source take of it.
+std::vector<PorFonte> CaixaAte(Livros& livros, QDate dia) {
+    std::vector<PorFonte> partes;
+    for (const ParteDaConta& parte : livros.LePartesDasContas()) {
+        if (!parte.dias.empty())
+            partes.push_back({parte.fonte, parte.tipoMsc, parte.Ate(dia), {}, parte.naDescon});
     }
-    return conexao.Load(db::Sql(R"(
-        SELECT D.FONTE_STN, D.TIPO_MSC, IIF(DE.CONTA IS NULL, 0, 1) AS CONTA,
-               SUM(OD.CREDI - OD.DEBIT) AS SALDO
-        FROM ORDCAI OD
-        JOIN DESCON_DETALHE D ON D.CONTAD = OD.CONTAD AND D.CONTA = OD.CONTA
-        LEFT JOIN DESCON DE ON DE.CONTA = D.CONTA
-        WHERE OD.DTLAN <= :dia
-        GROUP BY 1, 2, 3)",
-                                {{"dia", dia}}),
-                        [](const db::Row& row) {
-                            return PorFonte{row.OptionalText("FONTE_STN"),
-                                            row.OptionalText("TIPO_MSC"),
-                                            row.Money("SALDO"),
-                                            {},
-                                            row.Int("CONTA") == 1};
-                        });
+    return partes;
 }
 
 // The own sources of the apuração: '1.211%', or '1.001%' of TIPO_MSC 'SD' (RO: any first digit), a null TIPO_MSC
@@ -219,8 +185,8 @@ bool TDM_RREO_ANEXO12::Fechamento() const {
     return opcoes_.bimestre == 6 || (uf_ == u"GO" && opcoes_.layoutStn == u"N");
 }
 
-Livros* TDM_RREO_ANEXO12::LivrosDaEstante() {
-    return estante_ ? &estante_->Do(conexao_, opcoes_.fim) : nullptr;
+Livros& TDM_RREO_ANEXO12::LivrosDoCalculo() {
+    return (estante_ ? *estante_ : *propria_).Do(conexao_, opcoes_.fim);
 }
 
 bool TDM_RREO_ANEXO12::TemAnoAnterior() const {
@@ -267,8 +233,8 @@ bool TDM_RREO_ANEXO12::CALCULA_ANEXO12(bool comImpressao, bool naoSalva) {
                            linha.impressao);
 
         progress_.Begin("RREO - Anexo 12");
-        Estante propria;
-        Livros& livros = (estante_ ? *estante_ : propria).Do(conexao_, opcoes_.fim);
+        propria_ = std::make_unique<Estante>();
+        Livros& livros = LivrosDoCalculo();
         const auto passo = [this](void (TDM_RREO_ANEXO12::*passo)(LinhasDoAnexo&)) {
             return [this, passo](LinhasDoAnexo& linhas) { (this->*passo)(linhas); };
         };
@@ -418,13 +384,13 @@ void TDM_RREO_ANEXO12::calculaRestosSemCaixaAntigo(LinhasDoAnexo& linhas) {
     const QDate dezembro(opcoes_.fim.year(), 12, 31);
     Currency empenhos;
     Currency total;
-    for (const PorFonte& parte : APagarDoAno(conexao_, LivrosDaEstante(), dezembro)) {
+    for (const PorFonte& parte : APagarDoAno(LivrosDoCalculo(), dezembro)) {
         if (parte.saude && propria(parte)) {
             empenhos += parte.naoProcessado;
             total -= parte.processado;
         }
     }
-    for (const PorFonte& parte : CaixaAte(conexao_, LivrosDaEstante(), dezembro)) {
+    for (const PorFonte& parte : CaixaAte(LivrosDoCalculo(), dezembro)) {
         if (parte.saude && propria(parte))
             total += parte.naoProcessado;
     }
@@ -438,48 +404,21 @@ void TDM_RREO_ANEXO12::calculaRestosSemCaixaAntigo(LinhasDoAnexo& linhas) {
 Currency TDM_RREO_ANEXO12::RestosSemCaixaDeGoias() {
     Currency empenhos;
     Currency total;
-    if (Livros* livros = LivrosDaEstante()) {
-        const Mascara dosGrupos({"100%", "102%"});
-        for (const APagar& empenho : livros->LeAPagar(opcoes_.fim)) {
-            if (IgualNoSql(empenho.extra, u"N") && empenho.cfpro.Like({"10%"}) && empenho.ano == opcoes_.fim.year() &&
-                dosGrupos.Aceita(empenho.fundo) && empenho.catec.NotLike({"3.3.90.30.07%"})) {
-                empenhos += empenho.naoProcessado;
-                total -= empenho.processado;
-            }
+    Livros& livros = LivrosDoCalculo();
+    const Mascara dosGrupos({"100%", "102%"});
+    for (const APagar& empenho : livros.LeAPagar(opcoes_.fim)) {
+        if (IgualNoSql(empenho.extra, u"N") && empenho.cfpro.Like({"10%"}) && empenho.ano == opcoes_.fim.year() &&
+            dosGrupos.Aceita(empenho.fundo) && empenho.catec.NotLike({"3.3.90.30.07%"})) {
+            empenhos += empenho.naoProcessado;
+            total -= empenho.processado;
         }
-        // The entity of the first sheet of function 10 that the table hands over, as the query below takes it.
-        const Value daSaude = conexao_.Scalar("SELECT FIRST 1 EMPRESA FROM DESDIS WHERE FUNCAO = '10'");
-        for (const ParteDaConta& parte : livros->LePartesDasContas()) {
-            const bool daEntidade = !daSaude.IsNull() && parte.empresaDaConta == daSaude.Int();
-            if (parte.naDescon && ((parte.fundo.Like({"100%"}) && daEntidade) || parte.fundo.Like({"102%"})))
-                total += parte.Ate(opcoes_.fim);
-        }
-    } else {
-        for (const db::Row& row : conexao_.Query(db::Sql(R"(
-                SELECT SUM(A.NPROCESSADO) AS NPROCESSADO, SUM(A.PROCESSADO) AS PROCESSADO
-                FROM CALCULA_APAGAR(:fim) A
-                JOIN DESDIS D ON D.FICHA = A.FICHA
-                JOIN DESPES E ON E.PKEMP = A.PKEMP
-                WHERE D.EXTRA = 'N' AND D.CFPRO LIKE '10%' AND EXTRACT(YEAR FROM E.DATAE) = :ano
-                  AND ((D.FONGRUPO || D.FONCODIGO || D.VINGRUPO) LIKE '100%'
-                       OR (D.FONGRUPO || D.FONCODIGO || D.VINGRUPO) LIKE '102%')
-                  AND E.CATEC NOT LIKE '3.3.90.30.07%')",
-                                                         {{"fim", opcoes_.fim}, {"ano", opcoes_.fim.year()}}))) {
-            empenhos += row.OptionalMoney("NPROCESSADO").value_or(Currency());
-            total -= row.OptionalMoney("PROCESSADO").value_or(Currency());
-        }
-        total += conexao_
-                     .Scalar(db::Sql(R"(
-                         SELECT COALESCE(SUM(OD.CREDI - OD.DEBIT), 0)
-                         FROM ORDCAI OD
-                         JOIN DESCON_DETALHE D ON D.CONTAD = OD.CONTAD AND D.CONTA = OD.CONTA
-                         JOIN DESCON DE ON DE.CONTA = D.CONTA
-                         WHERE OD.DTLAN <= :fim
-                           AND (((D.FONGRUPO || D.FONCODIGO || D.VINGRUPO) LIKE '100%'
-                                 AND DE.EMPRESA = (SELECT FIRST 1 EMPRESA FROM DESDIS WHERE FUNCAO = '10'))
-                                OR (D.FONGRUPO || D.FONCODIGO || D.VINGRUPO) LIKE '102%'))",
-                                     {{"fim", opcoes_.fim}}))
-                     .Money();
+    }
+    // The entity of the first sheet of function 10 that the table hands over.
+    const Value daSaude = conexao_.Scalar("SELECT FIRST 1 EMPRESA FROM DESDIS WHERE FUNCAO = '10'");
+    for (const ParteDaConta& parte : livros.LePartesDasContas()) {
+        const bool daEntidade = !daSaude.IsNull() && parte.empresaDaConta == daSaude.Int();
+        if (parte.naDescon && ((parte.fundo.Like({"100%"}) && daEntidade) || parte.fundo.Like({"102%"})))
+            total += parte.Ate(opcoes_.fim);
     }
     return empenhos > total ? (total.IsPositive() ? empenhos - total : empenhos) : Currency();
 }
@@ -592,13 +531,13 @@ void TDM_RREO_ANEXO12::calculaRestosSemCaixa(LinhasDoAnexo& linhas) {
     const QDate dezembro(opcoes_.fim.year(), 12, 31);
     Currency empenhos;
     Currency saldo;
-    for (const PorFonte& parte : APagarDoAno(conexao_, LivrosDaEstante(), dezembro)) {
+    for (const PorFonte& parte : APagarDoAno(LivrosDoCalculo(), dezembro)) {
         if (Propria(parte, ro, "SD")) {
             empenhos += parte.naoProcessado;
             saldo -= parte.processado;
         }
     }
-    for (const PorFonte& parte : CaixaAte(conexao_, LivrosDaEstante(), dezembro)) {
+    for (const PorFonte& parte : CaixaAte(LivrosDoCalculo(), dezembro)) {
         if (Propria(parte, ro, "N"))
             saldo += parte.naoProcessado;
     }

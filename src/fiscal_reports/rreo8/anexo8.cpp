@@ -130,7 +130,7 @@ bool TDM_RREO_ANEXO8::CALCULA_ANEXO8(bool comImpressao, bool naoSalva) {
 
         Estante propria;
         Livros& livros = (estante_ ? *estante_ : propria).Do(conexao_, opcoes_.fim);
-        Leituras leituras(livros, estante_ != nullptr);
+        Leituras leituras(livros);
         Quantias quantias(livros, leituras, variante, ano_, opcoes_.bimestre);
         PassosProprios passos{
             .deducoesEIndicadoresDoFundeb =

@@ -6,15 +6,6 @@
 namespace fiscal_reports::rreo8 {
 namespace {
 
-constexpr auto kDetalhes = R"(
-    SELECT D.CONTA, D.CONTAD, D.FONTE_STN, D.TIPO_MSC, D.FONGRUPO || D.FONCODIGO || D.VINGRUPO AS FUNDO,
-           SUM(IIF(OD.DTLAN <= :inicio, OD.CREDI - OD.DEBIT, 0)) AS NO_INICIO,
-           SUM(IIF(OD.DTLAN <= :dezembro, OD.CREDI - OD.DEBIT, 0)) AS EM_DEZEMBRO,
-           SUM(IIF(OD.DTLAN <= :fim, OD.CREDI - OD.DEBIT, 0)) AS NO_FIM
-    FROM DESCON_DETALHE D
-    JOIN ORDCAI OD ON OD.CONTAD = D.CONTAD AND OD.CONTA = D.CONTA
-    GROUP BY 1, 2, 3, 4, 5)";
-
 constexpr auto kPagamentos = R"(
     SELECT CONTA, CONTAD, EXTRA, COM_FICHA, DE_RESTOS, COM_ORDEM, SUM(ATE_O_FIM) AS ATE_O_FIM,
            SUM(ATE_MARCO) AS ATE_MARCO, SUM(ATE_MARCO_2021) AS ATE_MARCO_2021, SUM(APOS_MARCO_2021) AS APOS_MARCO_2021
@@ -92,8 +83,7 @@ const std::vector<T>& UmaVez(std::unique_ptr<std::vector<T>>& lidas, Le le) {
 
 } // namespace
 
-Leituras::Leituras(Livros& livros, bool daEstante)
-    : livros_(livros), conexao_(livros.Conexao()), fim_(livros.Fim()), daEstante_(daEstante) {}
+Leituras::Leituras(Livros& livros) : livros_(livros), conexao_(livros.Conexao()), fim_(livros.Fim()) {}
 
 Leituras::~Leituras() = default;
 
@@ -101,27 +91,14 @@ const std::vector<DetalheBancario>& Leituras::Detalhes() {
     return UmaVez(detalhes_, [&] {
         const QDate inicio(fim_.year(), 1, 1);
         const QDate dezembro(fim_.year(), 12, 31);
-        if (daEstante_) {
-            // The parts that some day of the cash book joins, whatever its date.
-            std::vector<DetalheBancario> detalhes;
-            for (const ParteDaConta& parte : livros_.LePartesDasContas()) {
-                if (!parte.dias.empty())
-                    detalhes.push_back({parte.conta, parte.contad, parte.fonte, parte.tipoMsc, parte.fundo,
-                                        parte.Ate(inicio), parte.Ate(dezembro), parte.Ate(fim_)});
-            }
-            return detalhes;
+        // The parts that some day of the cash book joins, whatever its date.
+        std::vector<DetalheBancario> detalhes;
+        for (const ParteDaConta& parte : livros_.LePartesDasContas()) {
+            if (!parte.dias.empty())
+                detalhes.push_back({parte.conta, parte.contad, parte.fonte, parte.tipoMsc, parte.fundo,
+                                    parte.Ate(inicio), parte.Ate(dezembro), parte.Ate(fim_)});
         }
-        return conexao_.Load(db::Sql(kDetalhes, {{"inicio", inicio}, {"dezembro", dezembro}, {"fim", fim_}}),
-                             [](const db::Row& row) {
-                                 return DetalheBancario{row.Text("CONTA"),
-                                                        row.Int("CONTAD"),
-                                                        row.OptionalText("FONTE_STN"),
-                                                        row.OptionalText("TIPO_MSC"),
-                                                        row.OptionalText("FUNDO"),
-                                                        row.Money("NO_INICIO"),
-                                                        row.Money("EM_DEZEMBRO"),
-                                                        row.Money("NO_FIM")};
-                             });
+        return detalhes;
     });
 }
 

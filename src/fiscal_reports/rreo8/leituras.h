@@ -83,10 +83,8 @@ struct ItemDeConciliacao {
 
 class Leituras {
 public:
-    // Of the books and day of `livros`, whose reconciliation and payables it takes. When the books are a run's shelf
-    // (`daEstante`), the bank details take their balances from its one read of the cash book as well; alone, they
-    // are summed by a query of their own.
-    Leituras(Livros& livros, bool daEstante);
+    // Of the books and day of `livros`, whose reconciliation, payables and cash book it takes.
+    explicit Leituras(Livros& livros);
     ~Leituras();
 
     const std::vector<DetalheBancario>& Detalhes();
@@ -104,7 +102,6 @@ private:
     Livros& livros_;
     db::Connection& conexao_;
     QDate fim_;
-    bool daEstante_;
     std::unique_ptr<std::vector<DetalheBancario>> detalhes_;
     std::unique_ptr<std::vector<PagamentoPorConta>> pagamentos_;
     std::unique_ptr<std::vector<EmpenhoDeRestos>> restos_;
