@@ -440,6 +440,8 @@ TEST_F(RestosEBancos, UmCredorInvalidoParaAGeracaoEGuardaODocumentoAnterior) {
     for (const char* numero : {"20", "21", "24", "25"})
         anteriores[numero] = Calcula(numero);
     Execute("UPDATE DESFOR SET INSMF = '11.111.111/1111-11'");
+    // A run keeps what it read, the books standing still: the changed books are another run's.
+    Balanco(kConsolidado);
     for (const auto& [numero, anterior] : anteriores) {
         SCOPED_TRACE(numero.toStdString());
         const qsizetype antes = messages.Shown(MessageKind::Error).size();
