@@ -1,6 +1,7 @@
 #include "general_balance/execucao.h"
 
 #include "core/document_store.h"
+#include "general_balance/restos/linhas_de_restos.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
 #include "statements/financial_balance/balanco_por_fonte.h"
@@ -15,7 +16,9 @@ QString LinhaDeSeparacao() {
 }
 
 LeiturasDoBalanco::LeiturasDoBalanco()
-    : razao_(std::make_unique<statements::RazaoCompartilhado>()), estanteFiscal_(razao_.get()) {}
+    : razao_(std::make_unique<statements::RazaoCompartilhado>()),
+      estanteFiscal_(razao_.get()),
+      restos_(std::make_unique<LeiturasDeRestos>()) {}
 
 LeiturasDoBalanco::~LeiturasDoBalanco() = default;
 

@@ -26,6 +26,8 @@
 
 namespace general_balance {
 
+class LeiturasDeRestos;
+
 // The closing trial balance of the run's entity, or the consolidated one, as it was computed and viewed: its rows and
 // the findings of the court's rules over them.
 struct BalanceteDeEncerramento {
@@ -34,8 +36,9 @@ struct BalanceteDeEncerramento {
 };
 
 // What the stages of one run read once between them: the ledger of the statements, of which the previous-year store
-// and the fiscal reports of all entities take theirs too, and the books of the fiscal reports that annexes 29 to 31
-// and 38 compute. Each is read on first use; the books must not change while it lasts.
+// and the fiscal reports of all entities take theirs too, the books of the fiscal reports that annexes 29 to 31 and 38
+// compute, and the commitments of the unpaid-commitment lists (20 and 22 to 25). Each is read on first use; the books
+// must not change while it lasts.
 class LeiturasDoBalanco {
 public:
     LeiturasDoBalanco();
@@ -44,10 +47,12 @@ public:
 
     statements::RazaoCompartilhado* Razao() { return razao_.get(); }
     fiscal_reports::Estante& EstanteFiscal() { return estanteFiscal_; }
+    LeiturasDeRestos& Restos() { return *restos_; }
 
 private:
     std::unique_ptr<statements::RazaoCompartilhado> razao_;
     fiscal_reports::Estante estanteFiscal_;
+    std::unique_ptr<LeiturasDeRestos> restos_;
 };
 
 class Execucao {
@@ -82,6 +87,8 @@ public:
     const statements::BalancoOrcamentario* BalancoOrcamentario();
     // The books of the fiscal reports that annexes 29 to 31 and 38 compute, read once between them.
     fiscal_reports::Estante& EstanteFiscal() { return leituras_->EstanteFiscal(); }
+    // What the unpaid-commitment lists read, shared between them.
+    LeiturasDeRestos& RestosLidos() { return leituras_->Restos(); }
     // The bank accounts of annexes 27 and 28, read on first use.
     const std::vector<ContaBancaria>& ContasBancarias();
     // The open year with the note markers, where the statements of the annexes run.

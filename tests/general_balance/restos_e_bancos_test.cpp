@@ -4,16 +4,19 @@
 #include "demo/events.h"
 #include "general_balance/anexos/anexo_16.h"
 #include "general_balance/anexos/anexo_247.h"
+#include "general_balance/anexos/restos_a_pagar.h"
 #include "general_balance/contas_bancarias.h"
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
 #include "general_balance/motor.h"
 #include "general_balance/painel.h"
+#include "general_balance/restos/linhas_de_restos.h"
 #include "general_balance/tela/conferencia.h"
 #include "general_balance/tela/digitacao_do_anexo.h"
 #include "general_balance/tela/telas.h"
 #include "general_balance/xml/escritor.h"
 #include "platform/base/error.h"
+#include "platform/values/dates.h"
 #include "statements/floating_debt/divida_flutuante.h"
 #include "tests/general_balance/arquivo_lido.h"
 #include "tests/support/pages.h"
@@ -161,6 +164,161 @@ TEST_F(RestosEBancos, ASaudeEAEducacaoSaoLinhasDasListasGerais) {
         EXPECT_EQ(funcoes(daSaude), (QSet<QString>{"10", "12"}));
         EXPECT_GT(funcoes(gerais).size(), 2);
     }
+}
+
+// Every cell of every line, in order.
+QStringList Celulas(const Table& linhas) {
+    QStringList todas;
+    for (const Row& linha : linhas) {
+        QStringList celulas;
+        for (const Field& campo : linhas.Fields())
+            celulas << linha.Text(campo.name);
+        todas << celulas.join(u'|');
+    }
+    return todas;
+}
+
+// The commitments of a list's lines, by unit, number and date.
+QSet<QString> Empenhos(const Table& linhas) {
+    QSet<QString> empenhos;
+    for (const Row& linha : linhas)
+        empenhos.insert(
+            QStringList{linha.Text("LINHA_UNIDADEORC"), linha.Text("LINHA_EMPENHO"), linha.Text("LINHA_DATAEMISSAO")}
+                .join(u'|'));
+    return empenhos;
+}
+
+// Annexes 23, 24 and 25 keep, of the rows that 22 and 20 read, those that their own queries would select: also a
+// commitment whose sheet is of health but itself of another function, one of another sheet classified under education,
+// an empty or a null function, a date on either side of 1 May and none at all.
+TEST_F(RestosEBancos, AsListasEstreitasTemAsLinhasDeSuasPropriasConsultas) {
+    const QDate fim = test::Day(31, 12);
+    const QDate maio = test::Day(1, 5);
+    std::vector<int> escolhidos;
+    // The first commitment of the year's inscribed ones, or of the carried ones paid, not chosen yet.
+    const auto escolhe = [&](const QString& de, const QString& condicao) {
+        const int pkemp =
+            Scalar(QString("SELECT MIN(DESPES.PKEMP) %1 AND NOT :escolhidos AND %2").arg(de, condicao),
+                   {{"fim", fim}, {"maio", maio}, {"escolhidos", db::In(db::Sql("DESPES.PKEMP"), escolhidos)}})
+                .Int();
+        EXPECT_NE(pkemp, 0) << condicao.toStdString();
+        escolhidos.push_back(pkemp);
+        return pkemp;
+    };
+    const QString inscritos = QString("FROM CALCULA_APAGAR(:fim) A JOIN DESPES ON DESPES.PKEMP = A.PKEMP "
+                                      "JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA WHERE %1")
+                                  .arg(kInscritosNoExercicio);
+    const QString pagos = QString("FROM DESPES JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA WHERE %1 AND DESPES.PKEMP IN "
+                                  "(SELECT PKEMP FROM RATEIO_PAGAMENTO WHERE DTLAN <= :fim GROUP BY PKEMP "
+                                  "HAVING SUM(VALOR) <> 0)")
+                              .arg(kFichasDeRestos);
+    const auto muda = [&](int pkemp, const char* atribuicao, const Value& valor) {
+        Execute(QString("UPDATE DESPES SET %1 = :valor WHERE PKEMP = :pkemp").arg(atribuicao),
+                {{"valor", valor}, {"pkemp", pkemp}});
+    };
+
+    const int daSaudeNoutraFuncao = escolhe(inscritos, "DESDIS.CFPRO STARTING WITH '10.'");
+    const int doutraNaEducacao = escolhe(inscritos, "DESDIS.CFPRO STARTING WITH '04.'");
+    const int daEducacaoSemFuncao = escolhe(inscritos, "DESDIS.CFPRO STARTING WITH '12.'");
+    const int aPrimeiroDeMaio = escolhe(inscritos, "DESPES.DATAE > :maio");
+    const int aTrintaDeAbril = escolhe(inscritos, "DESPES.DATAE >= :maio");
+    const int semData = escolhe(inscritos, "EXISTS (SELECT 1 FROM VIEWVAPAG P WHERE P.PKEMP = DESPES.PKEMP)");
+    const int pagoDaSaudeNoutraFuncao = escolhe(pagos, "COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) STARTING WITH '10.'");
+    const int pagoDoutraNaEducacao = escolhe(pagos, "COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) STARTING WITH '04.'");
+    const int pagoSemFuncao = escolhe(pagos, "DESDIS.CFPRO IS NULL AND DESPES.CFPRO_ANT IS NOT NULL");
+    ASSERT_FALSE(HasFailure());
+    muda(daSaudeNoutraFuncao, "CFPRO_ANT", "04.122.0001.2001");
+    muda(doutraNaEducacao, "CFPRO_ANT", "12.361.0001.2001");
+    muda(daEducacaoSemFuncao, "CFPRO_ANT", "");
+    muda(aPrimeiroDeMaio, "DATAE", maio);
+    muda(aTrintaDeAbril, "DATAE", test::Day(30, 4));
+    muda(semData, "DATAE", Value());
+    muda(pagoDaSaudeNoutraFuncao, "CFPRO_ANT", "04.122.0001.2001");
+    muda(pagoDoutraNaEducacao, "CFPRO_ANT", "12.361.0001.2001");
+    muda(pagoSemFuncao, "CFPRO_ANT", Value());
+    const auto empenho = [&](int pkemp) {
+        return Lines("SELECT T.CODLO_TCE, E.NEMPG FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA "
+                     "JOIN TABEMPRESA T ON T.EMPRESA = F.EMPRESA WHERE E.PKEMP = :pkemp",
+                     {{"pkemp", pkemp}})
+                   .value(0) +
+               "|" + FormatDate(Scalar("SELECT DATAE FROM DESPES WHERE PKEMP = :pkemp", {{"pkemp", pkemp}}).Date());
+    };
+
+    // One run, the general lists first.
+    Balanco(kConsolidado);
+    const Table gerais = Calcula("22");
+    const Table daSaude = Calcula("23");
+    const Table desdeMaio = Calcula("25");
+    const Table pagosGerais = Calcula("20");
+    const Table pagosDaSaude = Calcula("24");
+
+    // The lists as their own queries select them, built apart.
+    const QString saudeOuEducacao = "(COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) STARTING WITH '10.' OR "
+                                    "COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) STARTING WITH '12.')";
+    const auto guardadoPor = [&](auto constroi, const char* numero, const db::Condition& filtro, const Table& lista) {
+        const QString nome = NomeSimples(*AnexoPorNumero(Anexos(), QString(numero)), kConsolidado);
+        EXPECT_TRUE(
+            constroi(Dm(), chaves_, nome, filtro, lista[0].Text("ANEXO_DESCRICAO"), QString(numero).toInt(), nullptr));
+        return Guardado(nome);
+    };
+    const db::Condition doExercicio = CondicaoDoBalanco(kInscritosNoExercicio, chaves_);
+    EXPECT_EQ(Celulas(daSaude),
+              Celulas(guardadoPor(Gera_XML_22_23, "23", doExercicio && db::Condition(saudeOuEducacao, {}), daSaude)));
+    EXPECT_EQ(Celulas(pagosDaSaude), Celulas(guardadoPor(Gera_XML_20_24, "24",
+                                                         CondicaoDoBalanco(kFichasDeRestos, chaves_) &&
+                                                             db::Condition("VP.DTLAN <= :fim", {{"fim", fim}}) &&
+                                                             db::Condition(saudeOuEducacao, {}),
+                                                         pagosDaSaude)));
+    EXPECT_EQ(
+        Celulas(desdeMaio),
+        Celulas(*LinhasInscritas(Dm(), chaves_, doExercicio && db::Condition("DESPES.DATAE >= :maio", {{"maio", maio}}),
+                                 desdeMaio[0].Text("ANEXO_DESCRICAO"), 25, Cria_Tabela_XML_20_24(), true)));
+
+    // And each edge falls where it should.
+    const struct {
+        const Table& geral;
+        const Table& estreita;
+        int pkemp;
+        bool fica;
+    } casos[] = {
+        {gerais, daSaude, daSaudeNoutraFuncao, false},
+        {gerais, daSaude, doutraNaEducacao, true},
+        {gerais, daSaude, daEducacaoSemFuncao, false},
+        {gerais, desdeMaio, aPrimeiroDeMaio, true},
+        {gerais, desdeMaio, aTrintaDeAbril, false},
+        {gerais, desdeMaio, semData, false},
+        {pagosGerais, pagosDaSaude, pagoDaSaudeNoutraFuncao, false},
+        {pagosGerais, pagosDaSaude, pagoDoutraNaEducacao, true},
+        {pagosGerais, pagosDaSaude, pagoSemFuncao, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(empenho(caso.pkemp).toStdString());
+        EXPECT_TRUE(Empenhos(caso.geral).contains(empenho(caso.pkemp)));
+        EXPECT_EQ(Empenhos(caso.estreita).contains(empenho(caso.pkemp)), caso.fica);
+    }
+    EXPECT_TRUE(empenho(semData).endsWith(u'|'));
+}
+
+// Of one run's lists, 22 reads the inscribed commitments for 23 and 25 too, and 20 the paid ones and their parcels
+// for 24; another run reads its own.
+TEST_F(RestosEBancos, UmaExecucaoLeCadaFonteDasListasUmaVez) {
+    const db::Counters& contagem = Dm().Conexao().Counts();
+    const auto consultas = [&](std::initializer_list<const char*> numeros) {
+        const qint64 antes = contagem.queries;
+        for (const char* numero : numeros) {
+            const DefinicaoDoAnexo& anexo = *AnexoPorNumero(Anexos(), QString(numero));
+            EXPECT_TRUE(anexo.ganchos.calcula(*execucao_, NomeSimples(anexo, chaves_.entidadePadrao))) << numero;
+        }
+        return contagem.queries - antes;
+    };
+    Balanco(kConsolidado);
+    EXPECT_EQ(consultas({"22"}), 1);
+    EXPECT_EQ(consultas({"23", "25", "22"}), 0);
+    EXPECT_EQ(consultas({"20"}), 2);
+    EXPECT_EQ(consultas({"24", "20"}), 0);
+    Balanco(kConsolidado);
+    EXPECT_EQ(consultas({"25", "23"}), 1);
+    EXPECT_EQ(consultas({"24"}), 2);
 }
 
 TEST_F(RestosEBancos, CanceladosEContraidosDesdeMaioSomamComoOsLivros) {
@@ -473,6 +631,8 @@ TEST_F(RestosEBancos, UmCredorInvalidoParaAGeracaoEGuardaODocumentoAnterior) {
     for (const char* numero : {"20", "21", "24", "25"})
         anteriores[numero] = Calcula(numero);
     Execute("UPDATE DESFOR SET INSMF = '11.111.111/1111-11'");
+    // A run keeps what it read, the books standing still: the changed books are another run's.
+    Balanco(kConsolidado);
     for (const auto& [numero, anterior] : anteriores) {
         SCOPED_TRACE(numero.toStdString());
         const qsizetype antes = messages.Shown(MessageKind::Error).size();

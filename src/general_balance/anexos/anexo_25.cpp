@@ -15,14 +15,17 @@ constexpr DescritorDoAnexo kAnexo25{.numero = "25",
                                     .celulas = kCelulasDosPagos};
 
 constexpr auto kTitulo = "Demonstrativo das Despesas Contraídas nos Dois Últimos Quadrimestres";
-constexpr auto kDesdeMaio = "DESPES.DATAE >= :maio";
+
+// Of 22's commitments, those dated from 1 May, as DESPES.DATAE >= 1 May chose them: one without a date is none.
+bool DesdeMaio(const EmpenhoDosRestos& empenho, const ChavesDoBalanco& chaves) {
+    return empenho.emissao.isValid() && empenho.emissao >= QDate(chaves.exercicio, 5, 1);
+}
 
 bool Cria_Xml25(Execucao& execucao, const QString& arquivo) {
     return CalculaDocumentoSeAceito(execucao, kAnexo25, arquivo, [&] {
-        const db::Condition filtro = CondicaoDoBalanco(kInscritosNoExercicio, execucao.chaves) &&
-                                     db::Condition(kDesdeMaio, {{"maio", QDate(execucao.chaves.exercicio, 5, 1)}});
-        return LinhasInscritas(execucao.dm, execucao.chaves, filtro, QString::fromUtf8(kTitulo), kAnexo25.numeroXml,
-                               Cria_Tabela_XML_20_24(), true);
+        const SelecaoDeRestos selecao{CondicaoDoBalanco(kInscritosNoExercicio, execucao.chaves), DesdeMaio};
+        return LinhasInscritas(execucao.dm, execucao.chaves, selecao, QString::fromUtf8(kTitulo), kAnexo25.numeroXml,
+                               Cria_Tabela_XML_20_24(), true, &execucao.RestosLidos());
     });
 }
 

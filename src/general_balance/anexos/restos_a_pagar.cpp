@@ -1,6 +1,8 @@
 // Annexes 20, 22, 23 and 24: the carried commitments paid in the year and the year's commitments left to pay, all of
 // them and those of health and education (functions 10 and 12). Each is a row over one of the shared builders: its
-// condition, title and number. Their prints rebuild and store the list first, so that what is printed is what goes.
+// condition, title and number. A list of health and education is its general list's query narrowed in memory, so
+// that a run reads each query once. Their prints rebuild and store the list first, so that what is printed is what
+// goes.
 #include "general_balance/anexos/restos_a_pagar.h"
 
 #include "core/util/cpf_cnpj.h"
@@ -57,20 +59,26 @@ void ImprimeRestos(Execucao& execucao, const DescritorDoAnexo& anexo,
 
 namespace {
 
-using Construtor = bool (*)(TDM& dm, const ChavesDoBalanco& chaves, const QString& arquivo, const db::Condition& filtro,
-                            const QString& anexoDescricao, int anexoNumero);
+using Construtor = bool (*)(TDM& dm, const ChavesDoBalanco& chaves, const QString& arquivo,
+                            const SelecaoDeRestos& selecao, const QString& anexoDescricao, int anexoNumero,
+                            LeiturasDeRestos* lidas);
 
 struct ListaDeRestos {
     DescritorDoAnexo anexo; // Its fields are those of the builder's table.
     Construtor constroi;
     RelacaoDeRestos relacao;
-    std::array<const char*, 3> condicoes; // All of them hold; the unused are null.
+    std::array<const char*, 2> condicoes; // Of the query; all of them hold, the unused are null.
+    RestricaoDosRestos restricao;         // Of the rows that the query gives, those kept; all when null.
     const char* titulo;                   // ANEXO_DESCRICAO
 };
 
 constexpr auto kPagosAteOFim = "VP.DTLAN <= :fim";
-constexpr auto kSaudeEEducacao = "COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) STARTING WITH '10.' OR "
-                                 "COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) STARTING WITH '12.'";
+
+// Functions 10 and 12, as the query's COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) STARTING WITH '10.' or '12.' chose
+// them: a null function is neither.
+bool DaSaudeOuDaEducacao(const EmpenhoDosRestos& empenho, const ChavesDoBalanco& /*chaves*/) {
+    return empenho.funcaoEPrograma.startsWith(u"10.") || empenho.funcaoEPrograma.startsWith(u"12.");
+}
 
 constexpr DescritorDoAnexo Descritor(const char* numero, int numeroXml, std::span<const CelulaDoAnexo> celulas) {
     return {.numero = numero,
@@ -85,21 +93,25 @@ const ListaDeRestos kListas[] = {
      Gera_XML_20_24,
      RelacaoDeRestos::Pagos,
      {kFichasDeRestos, kPagosAteOFim},
+     nullptr,
      "Anexo 25 - Restos a Pagar - Pagos"},
     {Descritor("22", 22, kCelulasDosInscritos),
      Gera_XML_22_23,
      RelacaoDeRestos::Inscritos,
      {kInscritosNoExercicio},
+     nullptr,
      "Anexo 27 - Relação de Restos a Pagar Inscritos no Exercício"},
     {Descritor("23", 23, kCelulasDosInscritos),
      Gera_XML_22_23,
      RelacaoDeRestos::Inscritos,
-     {kInscritosNoExercicio, kSaudeEEducacao},
+     {kInscritosNoExercicio},
+     DaSaudeOuDaEducacao,
      "Relação dos Restos a Pagar da Saúde, Educação e FUNDEB Inscritos no Exercício"},
     {Descritor("24", 24, kCelulasDosPagos),
      Gera_XML_20_24,
      RelacaoDeRestos::Pagos,
-     {kFichasDeRestos, kPagosAteOFim, kSaudeEEducacao},
+     {kFichasDeRestos, kPagosAteOFim},
+     DaSaudeOuDaEducacao,
      "Relação dos Restos a Pagar da Saúde, Educação e FUNDEB Pagos no Exercício"},
 };
 
@@ -110,8 +122,8 @@ bool Constroi(const ListaDeRestos& lista, Execucao& execucao, const QString& arq
     for (const char* condicao : lista.condicoes)
         if (condicao)
             filtro &= CondicaoDoBalanco(condicao, execucao.chaves);
-    return lista.constroi(execucao.dm, execucao.chaves, arquivo, filtro, QString::fromUtf8(lista.titulo),
-                          lista.anexo.numeroXml);
+    return lista.constroi(execucao.dm, execucao.chaves, arquivo, {filtro, lista.restricao},
+                          QString::fromUtf8(lista.titulo), lista.anexo.numeroXml, &execucao.RestosLidos());
 }
 
 template <Lista L>

@@ -10,6 +10,7 @@
 #include "platform/db/connection.h"
 #include "platform/values/dates.h"
 
+#include <list>
 #include <set>
 #include <tuple>
 
@@ -116,6 +117,22 @@ QString TipoDoTribunal(const QString& nosso) {
     return kOutroTipoDeDocumento;
 }
 
+// The commitment of a row of kColunasDoEmpenho.
+EmpenhoDosRestos LeEmpenho(const db::Row& row) {
+    return {.pkemp = row.Int("PKEMP"),
+            .numero = row.Text("NEMPG"),
+            .emissao = row.Date("DATAEMISSAO"),
+            .unidade = row.Text("CODLO_TCE"),
+            .nomeDaUnidade = row.Text("NOME_EMPRESA"),
+            .funcaoEPrograma = row.Text("FUNC_PROG"),
+            .natureza = row.Text("CATEG_ECON"),
+            .fonte = row.Text("FONTEREC"),
+            .descricaoDaFonte = row.Text("FONTERECDESCR"),
+            .credor = row.Text("CREDOR"),
+            .tipoDoCredor = row.Text("CODTIP"),
+            .nomeDoCredor = row.Text("NOME")};
+}
+
 // The caller's filter, and the entity of an isolated balance. The code must be a number, as typed.
 db::Condition Filtro(const ChavesDoBalanco& chaves, const db::Condition& filtro) {
     if (!chaves.Isolado())
@@ -140,31 +157,62 @@ bool EmBrancoNoRelatorio(Currency valor) {
 }
 
 // What a line tells of its commitment.
-NamedValues DoEmpenho(const db::Row& empenho) {
+NamedValues DoEmpenho(const EmpenhoDosRestos& empenho) {
     return {
-        {"LINHA_EMPENHO", empenho.Text("NEMPG")},
-        {"LINHA_DATAEMISSAO", FormatDate(empenho.Date("DATAEMISSAO"))},
-        {"LINHA_UNIDADEORC", empenho.Text("CODLO_TCE")},
-        {"LINHA_UNIDADEDESCR", empenho.Text("NOME_EMPRESA")},
-        {"LINHA_PROGTRABALHO", empenho.Text("FUNC_PROG")},
+        {"LINHA_EMPENHO", empenho.numero},
+        {"LINHA_DATAEMISSAO", FormatDate(empenho.emissao)},
+        {"LINHA_UNIDADEORC", empenho.unidade},
+        {"LINHA_UNIDADEDESCR", empenho.nomeDaUnidade},
+        {"LINHA_PROGTRABALHO", empenho.funcaoEPrograma},
         // Ten characters and "00", whatever the detail: so the court has always received it.
-        {"LINHA_NATUREZADESP", empenho.Text("CATEG_ECON").left(10) + "00"},
-        {"LINHA_FONTEREC", empenho.Text("FONTEREC")},
-        {"LINHA_FONTERECDESCR", empenho.Text("FONTERECDESCR")},
-        {"LINHA_CREDOR", LimpaNumero(empenho.Text("CREDOR"))},
-        {"LINHA_CREDORDESCR", empenho.Text("NOME")},
+        {"LINHA_NATUREZADESP", empenho.natureza.left(10) + "00"},
+        {"LINHA_FONTEREC", empenho.fonte},
+        {"LINHA_FONTERECDESCR", empenho.descricaoDaFonte},
+        {"LINHA_CREDOR", LimpaNumero(empenho.credor)},
+        {"LINHA_CREDORDESCR", empenho.nomeDoCredor},
     };
 }
 
+struct EmpenhoInscrito {
+    EmpenhoDosRestos empenho;
+    Currency aPagar;        // APAGAR
+    Currency processado;    // PROCESSADO
+    Currency naoProcessado; // NPROCESSADO
+};
+
 struct EmpenhoPago {
-    int pkemp;
-    NamedValues linha;
+    EmpenhoDosRestos empenho;
     Currency naoProcessado; // PAGONP
     Currency processado;    // PAGOP
-    QString tipoDoCredor;   // CODTIP
-    QString credor;
-    QString nome;
 };
+
+// The commitments with something paid, in the order of the lines, and the parcels of their payments.
+struct Pagos {
+    std::vector<EmpenhoPago> empenhos;
+    Grouped<int, Parcela> parcelas; // Of each commitment, by NUMSUB and ID.
+};
+
+// The rows of one query on one database.
+template <typename Lido>
+struct Leitura {
+    const db::Connection* conexao;
+    QString texto;
+    std::vector<Value> valores;
+    Lido lido;
+};
+
+// The rows of `consulta`, read by `le` unless they were read already.
+template <typename Lido, typename Le>
+const Lido& UmaVez(std::list<Leitura<Lido>>& leituras, db::Connection& conexao, const db::Sql& consulta, Le le) {
+    const QString texto = consulta.Text();
+    const auto lida = std::ranges::find_if(leituras, [&](const Leitura<Lido>& leitura) {
+        return leitura.conexao == &conexao && leitura.texto == texto && leitura.valores == consulta.Values();
+    });
+    if (lida != leituras.end())
+        return lida->lido;
+    Lido lido = le();
+    return leituras.emplace_back(&conexao, texto, consulta.Values(), std::move(lido)).lido;
+}
 
 // Numbers the lines and fills what every line of the annex shares.
 class Linhas {
@@ -212,24 +260,23 @@ bool Gera(TDM& dm, const char* procedimento, Monta monta) {
     }
 }
 
-// Those with something paid, in the order of the lines.
-std::vector<EmpenhoPago> LeEmpenhosPagos(TDM& dm, const ChavesDoBalanco& chaves, const db::Condition& filtro) {
-    std::vector<EmpenhoPago> empenhos;
-    for (const db::Row& row : dm.Conexao().Query(Consulta(kPagos, chaves, filtro))) {
-        EmpenhoPago empenho{row.Int("PKEMP"),   DoEmpenho(row),     row.Money("PAGONP"), row.Money("PAGOP"),
-                            row.Text("CODTIP"), row.Text("CREDOR"), row.Text("NOME")};
+// Those with something to pay, in the order of the lines.
+std::vector<EmpenhoInscrito> LeEmpenhosInscritos(db::Connection& conexao, const db::Sql& consulta) {
+    std::vector<EmpenhoInscrito> empenhos;
+    for (const db::Row& row : conexao.Query(consulta)) {
+        EmpenhoInscrito empenho{LeEmpenho(row), row.Money("APAGAR"), row.Money("PROCESSADO"), row.Money("NPROCESSADO")};
         if (!EmBrancoNoRelatorio(empenho.naoProcessado) || !EmBrancoNoRelatorio(empenho.processado))
             empenhos.push_back(std::move(empenho));
     }
     return empenhos;
 }
 
-Grouped<int, Parcela> LeParcelas(TDM& dm, const std::vector<EmpenhoPago>& empenhos) {
+Grouped<int, Parcela> LeParcelas(db::Connection& conexao, const std::vector<EmpenhoPago>& empenhos) {
     std::set<int> pagos;
     for (const EmpenhoPago& empenho : empenhos)
-        pagos.insert(empenho.pkemp);
+        pagos.insert(empenho.empenho.pkemp);
     std::vector<Parcela> parcelas;
-    for (const db::Row& row : dm.Conexao().Query(kParcelas)) {
+    for (const db::Row& row : conexao.Query(kParcelas)) {
         if (pagos.contains(row.Int("PKEMP"))) {
             parcelas.push_back({row.Int("PKEMP"), row.Int("NUMSUB"), row.Int("ID"), row.Money("VALOR"),
                                 row.Text("TIPODOCFINAN"), row.Text("CHEQN"), row.Date("DTLAN")});
@@ -240,6 +287,18 @@ Grouped<int, Parcela> LeParcelas(TDM& dm, const std::vector<EmpenhoPago>& empenh
     return GroupBy(std::move(parcelas), &Parcela::pkemp);
 }
 
+// Those with something paid, in the order of the lines, and their parcels.
+Pagos LePagos(db::Connection& conexao, const db::Sql& consulta) {
+    Pagos pagos;
+    for (const db::Row& row : conexao.Query(consulta)) {
+        EmpenhoPago empenho{LeEmpenho(row), row.Money("PAGONP"), row.Money("PAGOP")};
+        if (!EmBrancoNoRelatorio(empenho.naoProcessado) || !EmBrancoNoRelatorio(empenho.processado))
+            pagos.empenhos.push_back(std::move(empenho));
+    }
+    pagos.parcelas = LeParcelas(conexao, pagos.empenhos);
+    return pagos;
+}
+
 // Worded, misspelling and all, as users have always read it.
 void MostraCredorInvalido(TDM& dm, const QString& nome, const QString& credor) {
     dm.Mensagem("Documento do fornecedor é inválido! Corrija antes de contiunar a geração do XML.\n\nFornecedor: " +
@@ -247,15 +306,31 @@ void MostraCredorInvalido(TDM& dm, const QString& nome, const QString& credor) {
                 MessageKind::Error);
 }
 
-// False after the message when the row's creditor does not check.
-bool CredorConfere(TDM& dm, const db::Row& empenho) {
-    if (ValidaCredor(empenho.Text("CODTIP"), empenho.Text("CREDOR")))
+// False after the message when the commitment's creditor does not check.
+bool CredorConfere(TDM& dm, const EmpenhoDosRestos& empenho) {
+    if (ValidaCredor(empenho.tipoDoCredor, empenho.credor))
         return true;
-    MostraCredorInvalido(dm, empenho.Text("NOME"), empenho.Text("CREDOR"));
+    MostraCredorInvalido(dm, empenho.nomeDoCredor, empenho.credor);
     return false;
 }
 
 } // namespace
+
+struct LeiturasDeRestos::Lidas {
+    const std::vector<EmpenhoInscrito>& Inscritos(db::Connection& conexao, const db::Sql& consulta) {
+        return UmaVez(inscritos, conexao, consulta, [&] { return LeEmpenhosInscritos(conexao, consulta); });
+    }
+    const Pagos& PagosDe(db::Connection& conexao, const db::Sql& consulta) {
+        return UmaVez(pagos, conexao, consulta, [&] { return LePagos(conexao, consulta); });
+    }
+
+    std::list<Leitura<std::vector<EmpenhoInscrito>>> inscritos;
+    std::list<Leitura<Pagos>> pagos;
+};
+
+LeiturasDeRestos::LeiturasDeRestos() : lidas_(std::make_unique<Lidas>()) {}
+
+LeiturasDeRestos::~LeiturasDeRestos() = default;
 
 Table Cria_Tabela_XML_22_23() {
     return Table(CamposDasLinhas());
@@ -269,21 +344,22 @@ Table Cria_Tabela_XML_20_24() {
     return Table(campos);
 }
 
-std::optional<Table> LinhasInscritas(TDM& dm, const ChavesDoBalanco& chaves, const db::Condition& filtro,
-                                     const QString& anexoDescricao, int anexoNumero, Table campos,
-                                     bool validaCredores) {
+std::optional<Table> LinhasInscritas(TDM& dm, const ChavesDoBalanco& chaves, const SelecaoDeRestos& selecao,
+                                     const QString& anexoDescricao, int anexoNumero, Table campos, bool validaCredores,
+                                     LeiturasDeRestos* lidas) {
+    LeiturasDeRestos proprias;
+    const std::vector<EmpenhoInscrito>& inscritos =
+        (lidas ? *lidas : proprias).Conteudo().Inscritos(dm.Conexao(), Consulta(kInscritos, chaves, selecao.filtro));
     Linhas linhas(std::move(campos), chaves, anexoDescricao, anexoNumero);
-    for (const db::Row& empenho : dm.Conexao().Query(Consulta(kInscritos, chaves, filtro))) {
-        const Currency naoProcessado = empenho.Money("NPROCESSADO");
-        const Currency processado = empenho.Money("PROCESSADO");
-        if (EmBrancoNoRelatorio(naoProcessado) && EmBrancoNoRelatorio(processado))
+    for (const EmpenhoInscrito& inscrito : inscritos) {
+        if (!selecao.Mantem(inscrito.empenho, chaves))
             continue;
-        if (validaCredores && !CredorConfere(dm, empenho))
+        if (validaCredores && !CredorConfere(dm, inscrito.empenho))
             return std::nullopt;
-        linhas.Nova(DoEmpenho(empenho))
-            .Set({{"LINHA_RPNPROC", naoProcessado},
-                  {"LINHA_RPPROC", processado},
-                  {"LINHA_RPTOTAL", empenho.Money("APAGAR")}});
+        linhas.Nova(DoEmpenho(inscrito.empenho))
+            .Set({{"LINHA_RPNPROC", inscrito.naoProcessado},
+                  {"LINHA_RPPROC", inscrito.processado},
+                  {"LINHA_RPTOTAL", inscrito.aPagar}});
     }
     return linhas.Tabela();
 }
@@ -292,11 +368,12 @@ std::optional<Table> LinhasCanceladas(TDM& dm, const ChavesDoBalanco& chaves, co
                                       const QString& anexoDescricao, int anexoNumero) {
     Linhas linhas(Cria_Tabela_XML_22_23(), chaves, anexoDescricao, anexoNumero);
     for (const db::Row& anulacao : dm.Conexao().Query(Consulta(kCancelados, chaves, filtro))) {
-        if (!CredorConfere(dm, anulacao))
+        const EmpenhoDosRestos empenho = LeEmpenho(anulacao);
+        if (!CredorConfere(dm, empenho))
             return std::nullopt;
         const Currency valor = anulacao.Money("CANCELADO");
         const bool processado = anulacao.Text("RPROC") == u"S";
-        linhas.Nova(DoEmpenho(anulacao))
+        linhas.Nova(DoEmpenho(empenho))
             .Set({{"LINHA_RPNPROC", processado ? Value() : Value(valor)},
                   {"LINHA_RPPROC", processado ? Value(valor) : Value()},
                   {"LINHA_RPTOTAL", valor}});
@@ -304,40 +381,43 @@ std::optional<Table> LinhasCanceladas(TDM& dm, const ChavesDoBalanco& chaves, co
     return linhas.Tabela();
 }
 
-bool Gera_XML_22_23(TDM& dm, const ChavesDoBalanco& chaves, const QString& arquivo, const db::Condition& filtro,
-                    const QString& anexoDescricao, int anexoNumero) {
+bool Gera_XML_22_23(TDM& dm, const ChavesDoBalanco& chaves, const QString& arquivo, const SelecaoDeRestos& selecao,
+                    const QString& anexoDescricao, int anexoNumero, LeiturasDeRestos* lidas) {
     return Gera(dm, "Gera_XML_22_23", [&] {
-        Guarda(dm, *LinhasInscritas(dm, chaves, filtro, anexoDescricao, anexoNumero, Cria_Tabela_XML_22_23(), false),
-               arquivo);
+        Guarda(
+            dm,
+            *LinhasInscritas(dm, chaves, selecao, anexoDescricao, anexoNumero, Cria_Tabela_XML_22_23(), false, lidas),
+            arquivo);
         return true;
     });
 }
 
-bool Gera_XML_20_24(TDM& dm, const ChavesDoBalanco& chaves, const QString& arquivo, const db::Condition& filtro,
-                    const QString& anexoDescricao, int anexoNumero) {
+bool Gera_XML_20_24(TDM& dm, const ChavesDoBalanco& chaves, const QString& arquivo, const SelecaoDeRestos& selecao,
+                    const QString& anexoDescricao, int anexoNumero, LeiturasDeRestos* lidas) {
     return Gera(dm, "Gera_XML_20_24", [&] {
-        const std::vector<EmpenhoPago> empenhos = LeEmpenhosPagos(dm, chaves, filtro);
-        const Grouped<int, Parcela> parcelas = LeParcelas(dm, empenhos);
+        LeiturasDeRestos proprias;
+        const Pagos& pagos =
+            (lidas ? *lidas : proprias).Conteudo().PagosDe(dm.Conexao(), Consulta(kPagos, chaves, selecao.filtro));
         Linhas linhas(Cria_Tabela_XML_20_24(), chaves, anexoDescricao, anexoNumero);
-        for (const EmpenhoPago& empenho : empenhos) {
-            for (const Parcela& parcela : parcelas[empenho.pkemp]) {
-                if (!ValidaCredor(empenho.tipoDoCredor, empenho.credor)) {
-                    MostraCredorInvalido(dm, empenho.nome, empenho.credor);
+        for (const EmpenhoPago& pago : pagos.empenhos) {
+            if (!selecao.Mantem(pago.empenho, chaves))
+                continue;
+            const NamedValues doEmpenho = DoEmpenho(pago.empenho);
+            for (const Parcela& parcela : pagos.parcelas[pago.empenho.pkemp]) {
+                if (!CredorConfere(dm, pago.empenho))
                     return false;
-                }
                 // A parcel above what the commitment paid of its kind, as after an annulled payment, fills the total
                 // alone.
-                const auto cabe = [&](Currency pago) {
-                    return pago.IsPositive() && pago >= parcela.valor ? Value(parcela.valor) : Value();
+                const auto cabe = [&](Currency valor) {
+                    return valor.IsPositive() && valor >= parcela.valor ? Value(parcela.valor) : Value();
                 };
                 const QString numero = SoNumeros(parcela.documento);
-                linhas.Nova(empenho.linha)
-                    .Set({{"LINHA_RPNPROC", cabe(empenho.naoProcessado)},
-                          {"LINHA_RPPROC", cabe(empenho.processado)},
-                          {"LINHA_RPTOTAL", parcela.valor},
-                          {"LINHA_TIPODOC", TipoDoTribunal(parcela.tipoDocumento)},
-                          {"LINHA_NRODOC", numero.isEmpty() ? kSemNumeroDeDocumento : numero},
-                          {"LINHA_DATADOC", FormatDate(parcela.data)}});
+                linhas.Nova(doEmpenho).Set({{"LINHA_RPNPROC", cabe(pago.naoProcessado)},
+                                            {"LINHA_RPPROC", cabe(pago.processado)},
+                                            {"LINHA_RPTOTAL", parcela.valor},
+                                            {"LINHA_TIPODOC", TipoDoTribunal(parcela.tipoDocumento)},
+                                            {"LINHA_NRODOC", numero.isEmpty() ? kSemNumeroDeDocumento : numero},
+                                            {"LINHA_DATADOC", FormatDate(parcela.data)}});
             }
         }
         Guarda(dm, linhas.Tabela(), arquivo);
