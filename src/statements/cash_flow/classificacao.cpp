@@ -7,9 +7,9 @@
 namespace statements {
 namespace {
 
-constexpr auto kNaoIncorporada = R"(
-    UG IN (SELECT EMPRESA FROM TABEMPRESA
-           WHERE COALESCE(INCORPORADO, 'N') = 'N' AND COALESCE(INCORPORADO_DETALHADO, 'N') = 'N'))";
+constexpr auto kNaoIncorporadas = R"(
+    SELECT EMPRESA FROM TABEMPRESA
+    WHERE COALESCE(INCORPORADO, 'N') = 'N' AND COALESCE(INCORPORADO_DETALHADO, 'N') = 'N')";
 
 struct TravaDoDiario {
     int empresa;
@@ -76,86 +76,83 @@ std::map<Empenho, Classificacao> LeClassificacoes(db::Connection& livros, const 
     return classificacoes;
 }
 
-struct Pagamento {
-    qint64 sequencia;
-    Empenho empenho;
-};
-
-// SP compares the document with the commitment as numbers, the other states as texts.
-std::vector<Pagamento> LePagamentos(const Contexto& contexto, const db::Condition& semCodigos) {
-    const db::Sql sql(R"(
-        SELECT SEQUENCIA, UG, ANO_DOC, NDOC
-        FROM CONDIA_TCE
-        WHERE (BALCO LIKE '6314%' OR BALCO LIKE '6322%') AND :semCodigos AND :entidades AND :naoIncorporada)",
-                      {{"semCodigos", semCodigos},
-                       {"entidades", contexto.entidades.Condicao("UG")},
-                       {"naoIncorporada", db::Condition(kNaoIncorporada)}});
-    const bool comoNumero = contexto.dm.VerificaTCE_SP();
-    return contexto.livros.Load(sql, [comoNumero](const db::Row& row) {
-        const QString numero = comoNumero ? QString::number(row.Text("NDOC").toInt()) : row.Text("NDOC");
-        return Pagamento{row.Int64("SEQUENCIA"), {row.Int("UG"), row.Text("ANO_DOC"), numero}};
-    });
-}
-
-void CompletaPelosEmpenhos(const Contexto& contexto) {
-    const bool pelasEmissoes =
-        contexto.dm.VerificaTCE_SP() && contexto.livros.Exists("SELECT 1 FROM ADP_CCR_EMISSAOEMPENHO");
-    const std::vector<Pagamento> pagamentos = LePagamentos(
-        contexto, db::Condition(pelasEmissoes ? "CDCATEC IS NULL" : "CDCATEC IS NULL OR CDFUNCAO IS NULL"));
-    if (pagamentos.empty())
-        return;
-
-    const auto classificacoes = LeClassificacoes(contexto.livros, pelasEmissoes ? kDasEmissoesEmSP : kDosRestos);
-    db::Statement completa(contexto.livros, R"(
-        UPDATE CONDIA_TCE
-        SET CDCATEC = COALESCE(?, CDCATEC), CDFUNCAO = COALESCE(?, CDFUNCAO), CDSUBFUNCAO = COALESCE(?, CDSUBFUNCAO)
-        WHERE SEQUENCIA = ?)");
-    for (const Pagamento& pagamento : pagamentos) {
-        contexto.progress.ThrowIfCancelled();
-        if (const auto achada = classificacoes.find(pagamento.empenho); achada != classificacoes.end()) {
-            const auto& [catec, funcao, subfuncao] = achada->second;
-            completa.Execute({catec, funcao, subfuncao, pagamento.sequencia});
-        }
-    }
-}
-
-// In RO it is the year's own liquidations and payments that lack their codes, which the budget sheet gives.
-void CompletaPelasFichas(const Contexto& contexto, const std::vector<TravaDoDiario>& destravadas) {
-    db::Condition entidades = contexto.entidades.Condicao("UG") && db::Condition(kNaoIncorporada);
-    if (!destravadas.empty()) {
-        const auto empresas = destravadas | std::views::transform(&TravaDoDiario::empresa);
-        entidades &= db::In("UG", empresas);
-    }
-    contexto.livros.Execute(
-        R"(
-        UPDATE CONDIA_TCE A
-        SET CDFUNCAO = (SELECT FUNCAO :ficha),
-            CDSUBFUNCAO = COALESCE((SELECT SUBFUNCAO :ficha), CDSUBFUNCAO),
-            CDPROGRAMA = COALESCE((SELECT PROGRAMA :ficha), CDPROGRAMA),
-            CDPROJATIV = COALESCE((SELECT PROJATIV :ficha), CDPROJATIV)
-        WHERE (BALCO LIKE '6221303%' OR BALCO LIKE '6221304%') AND EVENTO = '3.R.009.2' AND CDFUNCAO IS NULL
-          AND :entidades)",
-        {{"ficha", db::Sql("FROM DESDIS F WHERE F.FICHA = A.FICHA_DES AND F.EXTRA = 'N'")}, {"entidades", entidades}});
-}
-
-} // namespace
-
 // A cancelled connection refuses every further command, so only a rollback is sure to bring the locks back.
-void CompletaClassificacaoDosPagamentos(const Contexto& contexto) {
-    contexto.progress.Begin("Classificando os pagamentos de restos a pagar");
+template <typename Completa>
+void SobTravasLevantadas(const Contexto& contexto, Completa completa) {
     db::Transaction transacao(contexto.livros);
     const std::vector<TravaDoDiario> travas = MontaListaEmpresas(contexto);
     for (const TravaDoDiario& trava : travas)
         DestravaEntidade(contexto.livros, Trava::Diario, trava.empresa);
-
-    if (contexto.dm.EstadoEh("RO"))
-        CompletaPelasFichas(contexto, travas);
-    else
-        CompletaPelosEmpenhos(contexto);
-
+    completa(travas);
     for (const TravaDoDiario& trava : travas)
         RestauraTravaEntidade(contexto.livros, Trava::Diario, trava.empresa, trava.data);
     transacao.Commit();
+}
+
+} // namespace
+
+ClassificacaoDosPagamentos::ClassificacaoDosPagamentos(const Contexto& contexto)
+    : contexto_(contexto), pelasFichas_(contexto.dm.EstadoEh("RO")) {
+    if (pelasFichas_)
+        return;
+    pelasEmissoes_ = contexto.dm.VerificaTCE_SP() && contexto.livros.Exists("SELECT 1 FROM ADP_CCR_EMISSAOEMPENHO");
+    naoIncorporadas_ = contexto.livros.Load(kNaoIncorporadas, [](const db::Row& row) { return row.Int("EMPRESA"); });
+}
+
+// The entities come as a list of values, since the pass cannot group by a column that holds a subquery. The codes are
+// tested first: most rows of the ledger fail that cheaper test.
+db::Condition ClassificacaoDosPagamentos::SemCodigos() const {
+    return db::Condition(pelasEmissoes_ ? "CDCATEC IS NULL" : "CDCATEC IS NULL OR CDFUNCAO IS NULL") &&
+           db::Condition("BALCO LIKE '6314%' OR BALCO LIKE '6322%'") && contexto_.entidades.Condicao("UG") &&
+           db::In("UG", naoIncorporadas_);
+}
+
+// SP compares the document with the commitment as numbers, the other states as texts.
+bool ClassificacaoDosPagamentos::CompletaPelosEmpenhos(const std::vector<PagamentoSemCodigos>& pagamentos) const {
+    if (pagamentos.empty())
+        return false;
+    bool completou = false;
+    SobTravasLevantadas(contexto_, [&](const std::vector<TravaDoDiario>&) {
+        const auto classificacoes = LeClassificacoes(contexto_.livros, pelasEmissoes_ ? kDasEmissoesEmSP : kDosRestos);
+        db::Statement completa(contexto_.livros, R"(
+            UPDATE CONDIA_TCE
+            SET CDCATEC = COALESCE(?, CDCATEC), CDFUNCAO = COALESCE(?, CDFUNCAO), CDSUBFUNCAO = COALESCE(?, CDSUBFUNCAO)
+            WHERE SEQUENCIA = ?)");
+        const bool comoNumero = contexto_.dm.VerificaTCE_SP();
+        for (const PagamentoSemCodigos& pagamento : pagamentos) {
+            contexto_.progress.ThrowIfCancelled();
+            const QString numero = comoNumero ? QString::number(pagamento.numero.toInt()) : pagamento.numero;
+            if (const auto achada = classificacoes.find({pagamento.empresa, pagamento.ano, numero});
+                achada != classificacoes.end()) {
+                const auto& [catec, funcao, subfuncao] = achada->second;
+                completa.Execute({catec, funcao, subfuncao, pagamento.sequencia});
+                completou = true;
+            }
+        }
+    });
+    return completou;
+}
+
+void ClassificacaoDosPagamentos::CompletaPelasFichas() const {
+    SobTravasLevantadas(contexto_, [this](const std::vector<TravaDoDiario>& destravadas) {
+        db::Condition entidades =
+            contexto_.entidades.Condicao("UG") && db::Condition("UG IN (" + db::Sql(kNaoIncorporadas) + ")");
+        if (!destravadas.empty()) {
+            const auto empresas = destravadas | std::views::transform(&TravaDoDiario::empresa);
+            entidades &= db::In("UG", empresas);
+        }
+        contexto_.livros.Execute(
+            R"(
+            UPDATE CONDIA_TCE A
+            SET CDFUNCAO = (SELECT FUNCAO :ficha),
+                CDSUBFUNCAO = COALESCE((SELECT SUBFUNCAO :ficha), CDSUBFUNCAO),
+                CDPROGRAMA = COALESCE((SELECT PROGRAMA :ficha), CDPROGRAMA),
+                CDPROJATIV = COALESCE((SELECT PROJATIV :ficha), CDPROJATIV)
+            WHERE (BALCO LIKE '6221303%' OR BALCO LIKE '6221304%') AND EVENTO = '3.R.009.2' AND CDFUNCAO IS NULL
+              AND :entidades)",
+            {{"ficha", db::Sql("FROM DESDIS F WHERE F.FICHA = A.FICHA_DES AND F.EXTRA = 'N'")},
+             {"entidades", entidades}});
+    });
 }
 
 } // namespace statements

@@ -38,7 +38,8 @@ struct MovimentoDeCaixa {
     Currency caixaInicial;
 };
 
-// With `retiraAplicacaoRPPS`, investments (114) are not cash.
+// With `retiraAplicacaoRPPS`, investments (114) are not cash. It first completes the classification of some payments
+// in the context's books (classificacao.h), from which their lines follow.
 MovimentoDeCaixa LeMovimentoDeCaixa(const Contexto& contexto, bool retiraAplicacaoRPPS);
 
 // The entries of 1 January are the year's opening balances, so they are the opening cash of such a period.

@@ -1,7 +1,6 @@
 #include "statements/cash_flow/quadro_fluxo.h"
 
 #include "statements/cash_flow/catalogo_fluxo.h"
-#include "statements/cash_flow/classificacao.h"
 #include "statements/catalogue/quadro.h"
 
 namespace statements {
@@ -92,7 +91,6 @@ void SomaAnoAnterior(Quadro& quadro, const std::vector<ValorAnterior>& anteriore
 } // namespace
 
 Table TPCASP_FLUXO_CAIXA::GeraQuadro(const Contexto& contexto, bool retiraAplicacaoRPPS) {
-    CompletaClassificacaoDosPagamentos(contexto);
     const MovimentoDeCaixa movimento = LeMovimentoDeCaixa(contexto, retiraAplicacaoRPPS);
     const std::vector<ValorAnterior> anteriores = LeAnoAnterior(contexto);
     const LayoutFluxo layout = LayoutDoFluxoDeCaixa(contexto, retiraAplicacaoRPPS);

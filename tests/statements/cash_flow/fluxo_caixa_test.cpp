@@ -219,6 +219,60 @@ TEST_F(FluxoCaixaTest, PaymentsWithoutCodesTakeTheirCommitmentsUnderALiftedLock)
     EXPECT_THAT(Travas(), ElementsAre("30/11/2020", "null"));
 }
 
+// Beside those of PagaRestosSemCodigos: payments of commitment 7 without codes (4, 6 and 7), one with its codes (5),
+// and payments of the missing commitment 8 that no line of the period takes, a closing entry (IE 33) and an account
+// outside the chart. Entity 3 is incorporated.
+TEST_F(FluxoCaixaTest, CompletedPaymentsCountUnderTheCodesOfTheirCommitments) {
+    PagaRestosSemCodigos();
+    Insert("TABEMPRESA (EMPRESA, INCORPORADO)", {{3, "S"}});
+    Insert("CONPLA_TCE (BALCO, TITCO)", {{"632200000", "RP nao processados pagos"}});
+    Insert("DESDIS (FICHA, EMPRESA, EXTRA, BALCO)", {{2, 3, "S", "321101"}});
+    Insert("DESPES (PKEMP, FICHA, NEMPG, ANO_RESTO, CATEC_ANT, CFPRO_ANT)",
+           {{2, 2, 7, "2019", "3.3.90.39.00", "04.122.0002.2001.0000"}});
+    Insert("CONDIA_TCE (SEQUENCIA, UG, BALCO, IE, DATAE, CREDI, NDOC, ANO_DOC, CDCATEC, CDFUNCAO, CDSUBFUNCAO)",
+           {{4, 1, "632200000", 4, dia, 300, "7", 2019, {}, {}, {}},
+            {5, 1, "631400000", 4, dia, 10, "9", 2019, "3.3.90.30.00", "12", "361"},
+            {6, 1, "631400000", 33, dia, 1000, "7", 2019, {}, {}, {}},
+            {7, 3, "631400000", 4, dia, 20, "7", 2019, {}, {}, {}},
+            {8, 1, "631400000", 33, dia, 2000, "8", 2019, "4.4.90.52.00", {}, {}},
+            {9, 1, "631499999", 4, dia, 700, "8", 2019, "4.4.90.52.00", {}, {}}});
+    const auto codigos = [this] {
+        return Lines("SELECT CDCATEC, CDFUNCAO, CDSUBFUNCAO FROM CONDIA_TCE WHERE SEQUENCIA < 9 ORDER BY SEQUENCIA");
+    };
+
+    // Education: 40 and 300 completed, with the 10 that had the codes; the closing entry 6 is no payment of the period,
+    // and the incorporated entity's payment keeps no codes. Line 360 keeps the 5 of the missing commitment 8.
+    const auto confere = [this] {
+        ExpectValores(Quadro(), {{81, "350|0"}, {82, "absent"}, {80, "350|0"}, {360, "5|0"}});
+    };
+    confere();
+    EXPECT_THAT(codigos(),
+                ElementsAre("3.3.90.30.00|12|361", "4.4.90.52.00|null|null", "null|null|null", "3.3.90.30.00|12|361",
+                            "3.3.90.30.00|12|361", "3.3.90.30.00|12|361", "null|null|null", "4.4.90.52.00|null|null"));
+    EXPECT_THAT(Travas(), ElementsAre("30/11/2020", "null", "null"));
+
+    // Once completed, the same books give the same figures, now that no payment that lacks codes changes.
+    confere();
+}
+
+// Payments that lack codes but are of an incorporated entity are not its to complete.
+TEST_F(FluxoCaixaTest, WithNothingToCompleteItLiftsNoLockAndWritesNothing) {
+    Insert("TABEMPRESA (EMPRESA, INCORPORADO)", {{3, "S"}});
+    Insert("CONDIA_TCE (SEQUENCIA, UG, BALCO, IE, DATAE, CREDI, NDOC, ANO_DOC, CDCATEC, CDFUNCAO, CDSUBFUNCAO)",
+           {{5, 1, "631400000", 4, dia, 10, "9", 2019, "3.3.90.30.00", "12", "361"},
+            {7, 3, "631400000", 4, dia, 20, "7", 2019, {}, {}, {}}});
+    Execute("CREATE EXCEPTION ALTERADO 'Alterado'");
+    for (const char* tabela : {"TABEMPRESA", "CONDIA_TCE"})
+        Execute(
+            QString("CREATE TRIGGER INTOCADO_%1 FOR %1 BEFORE UPDATE AS BEGIN EXCEPTION ALTERADO; END").arg(tabela));
+
+    for (const char* uf : {"MS", "SP"}) {
+        NoEstado(uf);
+        ExpectValores(Quadro(), {{81, "10|0"}, {80, "10|0"}});
+    }
+    EXPECT_THAT(Travas(), ElementsAre("30/11/2020", "null", "null"));
+}
+
 TEST_F(FluxoCaixaTest, OtherStatesCompleteTheCodesTheirOwnWay) {
     PagaRestosSemCodigos();
     NoEstado("SP");
