@@ -1,5 +1,6 @@
 #include "general_balance/contas_bancarias.h"
 
+#include "core/util/text.h"
 #include "platform/db/connection.h"
 
 #include <map>
@@ -39,12 +40,14 @@ std::vector<ContaBancaria> LeContasBancarias(db::Connection& conexao, const Chav
         chaves.Isolado() ? db::Condition("D.EMPRESA = :empresa", {{"empresa", chaves.Entidade()}}) : db::Condition();
 
     std::vector<ContaBancaria> contas;
+    // By the account's code without its trailing blanks: SQL compares texts so, as the cash book joins the accounts
+    // in the fiscal reports of the same run.
     std::map<QString, size_t> porConta;
     std::map<int, std::pair<size_t, size_t>> porDetalhe;
     for (const db::Row& row :
          conexao.Query(db::Sql(kContasEDetalhes, {{"inicio", chaves.DataInicial()}, {"entidade", entidade}}))) {
         const QString codigo = row.Text("CONTA");
-        auto [conta, nova] = porConta.try_emplace(codigo, contas.size());
+        auto [conta, nova] = porConta.try_emplace(TrimDireita(codigo), contas.size());
         if (nova) {
             const QString nome = row.Text("NOME_COMPLETO").trimmed();
             contas.push_back({.conta = codigo,
@@ -68,7 +71,7 @@ std::vector<ContaBancaria> LeContasBancarias(db::Connection& conexao, const Chav
     for (const fiscal_reports::CaixaDoDia& dia : caixa) {
         if (!dia.dia.isValid() || dia.dia > chaves.DataFinal())
             continue;
-        const auto conta = porConta.find(dia.conta.value_or(QString()));
+        const auto conta = porConta.find(TrimDireita(dia.conta.value_or(QString())));
         if (conta == porConta.end())
             continue;
         contas[conta->second].saldoContabil += dia.saldo;
@@ -81,7 +84,7 @@ std::vector<ContaBancaria> LeContasBancarias(db::Connection& conexao, const Chav
         }
     }
     for (const fiscal_reports::ItemConciliado& item : conciliacao) {
-        const auto conta = porConta.find(item.conta);
+        const auto conta = porConta.find(TrimDireita(item.conta));
         const int grupo = item.grupo.value_or(0);
         if (conta == porConta.end())
             continue;

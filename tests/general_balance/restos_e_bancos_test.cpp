@@ -430,6 +430,37 @@ TEST_F(RestosEBancos, OsSaldosDasContasSaoOsDoCaixaAteCadaDia) {
     EXPECT_EQ(conta->saldoContabil, 1100_brl + 40_brl + 999_brl + 8_brl);
 }
 
+// The cash book names an account as SQL compares texts, trailing blanks aside, on either side: entries under "T1 "
+// are T1's, and those under "T2" are those of the account "T2 ", whichever day they fall on.
+TEST_F(RestosEBancos, OCaixaNomeiaAContaSemContarOsBrancosAoFim) {
+    Insert("DESCON (CONTA, EMPRESA, BALCO, BANCO)", {{"T1", 1, "111", 1}, {"T2 ", 1, "111", 1}});
+    Insert("DESCON_DETALHE (CONTA, CONTAD, FONCODIGO, BALCO_TCE)",
+           {{"T1", 9011, "100", "111111900"}, {"T2 ", 9021, "100", "111111900"}});
+    Insert("ORDCAI (CONTA, CONTAD, DTLAN, CREDI, DEBIT)", {{"T1 ", 9011, test::Day(1, 1), 1000_brl, 0_brl},
+                                                           {"T1", 9011, test::Day(15, 3), 300_brl, 0_brl},
+                                                           {"T1 ", 9011, test::Day(31, 12), 0_brl, 100_brl},
+                                                           {"T2", 9021, test::Day(1, 1), 50_brl, 0_brl},
+                                                           {"T2 ", 9021, test::Day(10, 6), 25_brl, 0_brl}});
+    Balanco(kConsolidado);
+    fiscal_reports::Livros livros(Dm().Conexao(), chaves_.DataFinal());
+    const std::vector<ContaBancaria> contas =
+        LeContasBancarias(Dm().Conexao(), chaves_, livros.LeConciliacao(), livros.LeCaixa());
+    const struct {
+        const char* conta;
+        Currency anterior;
+        Currency atual;
+    } casos[] = {{"T1", 1000_brl, 1200_brl}, {"T2 ", 50_brl, 75_brl}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.conta);
+        const auto conta = std::ranges::find(contas, QString(caso.conta), &ContaBancaria::conta);
+        ASSERT_NE(conta, contas.end());
+        ASSERT_EQ(conta->detalhes.size(), 1u);
+        EXPECT_EQ(conta->detalhes[0].saldoAnterior, caso.anterior);
+        EXPECT_EQ(conta->detalhes[0].saldoAtual, caso.atual);
+        EXPECT_EQ(conta->saldoContabil, caso.atual);
+    }
+}
+
 TEST_F(RestosEBancos, AsContasTrazemTiposFontesEDeixamDeFora_OCaixaEAsEncerradas) {
     Balanco(kConsolidado);
     const Table contas = Calcula("27");
