@@ -1,5 +1,6 @@
 #include "fiscal_reports/readers/livros.h"
 
+#include "core/util/text.h"
 #include "platform/db/connection.h"
 #include "statements/ledger/razao.h"
 
@@ -91,15 +92,6 @@ constexpr auto kRazao = R"(
     FROM CONDIA_TCE
     WHERE DATAE <= :fim
     GROUP BY 1, 2, 3, 4)";
-
-// SQL compares texts as if the shorter were padded with blanks, so that trailing blanks do not count.
-QString ComoOSqlCompara(QString texto) {
-    qsizetype tamanho = texto.size();
-    while (tamanho > 0 && texto[tamanho - 1] == u' ')
-        --tamanho;
-    texto.truncate(tamanho);
-    return texto;
-}
 
 MovimentoDeReceita LeMovimento(const db::Row& row) {
     return {row.Int("FICHA"), row.OptionalInt("DEDUZIDA"), row.Money("VALOR")};
@@ -303,7 +295,7 @@ const std::vector<ParteDaConta>& Livros::LePartesDasContas() {
     std::map<std::pair<QString, int>, std::vector<std::pair<QDate, Currency>>> porParte;
     for (const CaixaDoDia& dia : LeCaixa()) {
         if (dia.conta && dia.contad)
-            porParte[{ComoOSqlCompara(*dia.conta), *dia.contad}].emplace_back(dia.dia, dia.saldo);
+            porParte[{TrimDireita(*dia.conta), *dia.contad}].emplace_back(dia.dia, dia.saldo);
     }
     auto partes = std::make_unique<std::vector<ParteDaConta>>();
     for (const db::Row& row : conexao_.Query(kPartesDasContas)) {
@@ -314,7 +306,7 @@ const std::vector<ParteDaConta>& Livros::LePartesDasContas() {
                            .fundo = row.OptionalText("FUNDO"),
                            .naDescon = row.Int("NA_DESCON") == 1,
                            .empresaDaConta = row.OptionalInt("EMPRESA")};
-        if (const auto dias = porParte.find({ComoOSqlCompara(parte.conta), parte.contad}); dias != porParte.end())
+        if (const auto dias = porParte.find({TrimDireita(parte.conta), parte.contad}); dias != porParte.end())
             parte.dias = dias->second;
         partes->push_back(std::move(parte));
     }

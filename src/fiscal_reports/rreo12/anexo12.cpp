@@ -1,6 +1,7 @@
 #include "fiscal_reports/rreo12/anexo12.h"
 
 #include "core/dm.h"
+#include "core/util/text.h"
 #include "fiscal_reports/model/ciclo.h"
 #include "fiscal_reports/model/gravacao.h"
 #include "fiscal_reports/readers/livros.h"
@@ -27,10 +28,7 @@ struct PorFonte {
 bool IgualNoSql(const Codigo& codigo, QStringView texto) {
     if (!codigo.Like({"%"}))
         return false;
-    QString valor = codigo.Texto();
-    while (valor.endsWith(u' '))
-        valor.chop(1);
-    return valor == texto;
+    return TrimDireita(codigo.Texto()) == texto;
 }
 
 // A row per sheet and commitment's kind: what the sums by source take of it.
