@@ -8,7 +8,6 @@ readonly bin=$1
 shift
 readonly cache=$bin/../books
 readonly books=${SICOM_BOOKS:-$cache/$(sha1sum "$bin/sicom-demo" | cut -c1-12)}
-readonly row='%-8s %-20s %9s %7s %8s %10s %9s %7s %9s\n'
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # Qt warns on every start when this is unset, as it is for root.
@@ -49,6 +48,12 @@ jobs=("$@")
 ((${#jobs[@]})) || mapfile -t jobs < <("$bin/sicom-bench" "$books/city" --list)
 
 status=0
+# The job column fits the longest job, options and all.
+width=20
+for job in "${jobs[@]}"; do
+    ((${#job} <= width)) || width=${#job}
+done
+readonly row="%-8s %-${width}s %9s %7s %8s %10s %9s %7s %9s\n"
 printf "$row" books job seconds scans queries rows "peak MiB" errors warnings
 for size in city capital; do
     result=$(measure "$size" scan)
@@ -59,7 +64,7 @@ for size in city capital; do
         if result=$(measure "$size" "$job"); then
             print_row "$size" "$job" "$result" "$scan"
         else
-            printf '%-8s %-20s failed\n' "$size" "$job"
+            printf "%-8s %-${width}s failed\n" "$size" "$job"
             status=1
         fi
     done
