@@ -121,10 +121,6 @@ const std::vector<PagamentoPorConta>& Leituras::Pagamentos() {
     });
 }
 
-const std::vector<APagar>& Leituras::AteODia(QDate dia) {
-    return livros_.LeAPagar(dia);
-}
-
 const std::vector<EmpenhoDeRestos>& Leituras::Restos() {
     return UmaVez(restos_, [&] {
         return conexao_.Load(db::Sql(kRestos, {{"fim", fim_}, {"inicio", QDate(fim_.year(), 1, 1)}}),

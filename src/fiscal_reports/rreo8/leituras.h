@@ -1,7 +1,7 @@
-// What RREO annex 8 reads besides the revenue and expense of Livros: the bank details and their balances, the
-// payments by bank detail, the amounts left to pay at a day (those of Livros), the commitments of the restos sheets
-// '3211', the extra-budget movements through the FUNDEB and salário-educação accounts and the pending reconciliation
-// items. Each is one query, read on first use and grouped; the lines pick from them in memory.
+// What RREO annex 8 reads besides the revenue, expense and amounts left to pay of Livros: the bank details and their
+// balances, the payments by bank detail, the commitments of the restos sheets '3211', the extra-budget movements
+// through the FUNDEB and salário-educação accounts and the pending reconciliation items. Each is one query, read on
+// first use and grouped; the lines pick from them in memory.
 #pragma once
 
 #include "fiscal_reports/model/mascara.h"
@@ -83,14 +83,12 @@ struct ItemDeConciliacao {
 
 class Leituras {
 public:
-    // Of the books and day of `livros`, whose reconciliation, payables and cash book it takes.
+    // Of the books and day of `livros`, whose reconciliation and cash book it takes.
     explicit Leituras(Livros& livros);
     ~Leituras();
 
     const std::vector<DetalheBancario>& Detalhes();
     const std::vector<PagamentoPorConta>& Pagamentos();
-    // `dia` is 31 December or 1 January of the year (GO: the period end); each day is read once.
-    const std::vector<APagar>& AteODia(QDate dia);
     const std::vector<EmpenhoDeRestos>& Restos();
     const std::vector<MovimentoExtra>& Extras();
     const std::vector<ItemDeConciliacao>& Conciliacao();

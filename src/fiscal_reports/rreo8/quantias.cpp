@@ -75,7 +75,7 @@ Currency Quantias::DeducaoDoFundeb(int codigo) {
         if (bimestre_ != 6)
             return {};
         Currency aPagar;
-        for (const APagar& empenho : leituras_.AteODia(QDate(ano_, 12, 31))) {
+        for (const APagar& empenho : livros_.LeAPagar(QDate(ano_, 12, 31))) {
             if (empenho.extra.Like({"N"}) && empenho.ano == livros_.Fim().year() && fontes.fontes.Aceita(empenho.fonte))
                 aPagar += empenho.aPagar;
         }
@@ -83,7 +83,7 @@ Currency Quantias::DeducaoDoFundeb(int codigo) {
     }
     // Lines 61, 62 and any other: last year's surplus spent, when the payables of 1 January do not exceed it.
     Currency aPagar;
-    for (const APagar& empenho : leituras_.AteODia(QDate(ano_, 1, 1))) {
+    for (const APagar& empenho : livros_.LeAPagar(QDate(ano_, 1, 1))) {
         if (empenho.extra.Like({"S"}) && fontes.fontes.Aceita(empenho.fonteDoEmpenho))
             aPagar += empenho.aPagar;
     }
@@ -112,7 +112,7 @@ Currency Quantias::DeducaoDoFundebDeGoias(int codigo) {
                                  : std::initializer_list<const char*>{"119%"});
     if (codigo == 58 || codigo == 59) {
         Currency aPagar;
-        for (const APagar& empenho : leituras_.AteODia(livros_.Fim())) {
+        for (const APagar& empenho : livros_.LeAPagar(livros_.Fim())) {
             if (empenho.extra.Like({"N"}) && empenho.ano == livros_.Fim().year() &&
                 kProgramasDeGoias.Aceita(empenho.cfpro) && fundo.Aceita(empenho.fundo) &&
                 empenho.catec.NotLike(kClassesExcluidas))
@@ -345,7 +345,7 @@ Currency Quantias::RestosSemDisponibilidade() {
         return {};
     const int ano = livros_.Fim().year();
     Currency aPagar;
-    for (const APagar& empenho : leituras_.AteODia(QDate(ano, 12, 31))) {
+    for (const APagar& empenho : livros_.LeAPagar(QDate(ano, 12, 31))) {
         if (empenho.extra.Like({"N"}) && empenho.ano == ano && kProgramasDaEducacao.Aceita(empenho.cfpro) &&
             DoTesouroParaEducacao(empenho.fonte, empenho.tipoMsc))
             aPagar += empenho.aPagar;
@@ -387,7 +387,7 @@ Currency Quantias::RestosSemDisponibilidadeDeGoias() {
     const Mascara proprios{"101%", "100%"};
     Currency fundeb;
     Currency proprio;
-    for (const APagar& empenho : leituras_.AteODia(livros_.Fim())) {
+    for (const APagar& empenho : livros_.LeAPagar(livros_.Fim())) {
         if (empenho.ano != livros_.Fim().year() || !kProgramasDeGoias.Aceita(empenho.cfpro) ||
             !empenho.catec.NotLike(kClassesExcluidas))
             continue;
