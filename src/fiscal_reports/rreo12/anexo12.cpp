@@ -11,6 +11,8 @@
 #include "platform/base/progress.h"
 #include "platform/db/connection.h"
 
+#include <QScopeGuard>
+
 namespace fiscal_reports::rreo12 {
 namespace {
 
@@ -183,8 +185,8 @@ bool TDM_RREO_ANEXO12::Fechamento() const {
     return opcoes_.bimestre == 6 || (uf_ == u"GO" && opcoes_.layoutStn == u"N");
 }
 
-Livros& TDM_RREO_ANEXO12::LivrosDoCalculo() {
-    return (estante_ ? *estante_ : *propria_).Do(conexao_, opcoes_.fim);
+Livros& TDM_RREO_ANEXO12::LivrosDoCalculo() const {
+    return *livros_;
 }
 
 bool TDM_RREO_ANEXO12::TemAnoAnterior() const {
@@ -231,8 +233,10 @@ bool TDM_RREO_ANEXO12::CALCULA_ANEXO12(bool comImpressao, bool naoSalva) {
                            linha.impressao);
 
         progress_.Begin("RREO - Anexo 12");
-        propria_ = std::make_unique<Estante>();
-        Livros& livros = LivrosDoCalculo();
+        Estante propria;
+        Livros& livros = (estante_ ? *estante_ : propria).Do(conexao_, opcoes_.fim);
+        livros_ = &livros;
+        const auto esquece = qScopeGuard([this] { livros_ = nullptr; });
         const auto passo = [this](void (TDM_RREO_ANEXO12::*passo)(LinhasDoAnexo&)) {
             return [this, passo](LinhasDoAnexo& linhas) { (this->*passo)(linhas); };
         };

@@ -86,8 +86,8 @@ private:
 
     bool Fechamento() const; // bimester 6, or GO's own layout: committed columns and unprocessed payables
     const char* ValorAPegar() const { return Fechamento() ? "DEMP_ACUMULADA" : "DLIQ_ACUMULADA"; }
-    // The books up to the period end: the run's, or the calculation's own.
-    Livros& LivrosDoCalculo();
+    // The books up to the period end of the calculation under way: the run's, or the calculation's own.
+    Livros& LivrosDoCalculo() const;
     bool TemAnoAnterior() const;
     void Prepara();
 
@@ -124,7 +124,7 @@ private:
     std::vector<std::pair<int, Currency>> restosGuardados_;
     std::unique_ptr<LinhasDoAnexo> linhas_;
     Estante* estante_ = nullptr;
-    std::unique_ptr<Estante> propria_; // of the calculation under way, without a run's
+    Livros* livros_ = nullptr; // while CALCULA_ANEXO12 runs
 };
 
 } // namespace fiscal_reports::rreo12
