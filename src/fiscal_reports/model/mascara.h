@@ -4,7 +4,9 @@
 #include "platform/db/sql.h"
 #include "statements/frame/codigo.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace fiscal_reports {
@@ -40,5 +42,14 @@ private:
 
     std::vector<Alternativa> alternativas_;
 };
+
+// The revenue deductions that count with the sheet they reduce: those of 9…, but the FUNDEB's (95…, 97…) and the
+// earlier years' (999…).
+inline const Mascara kOutrasDeducoes({"9%"}, {"999%", "95%", "97%"});
+
+// "IN (…)": a null is in no list.
+inline bool Entre(const std::vector<int>& valores, std::optional<int> valor) {
+    return valor && std::ranges::find(valores, *valor) != valores.end();
+}
 
 } // namespace fiscal_reports

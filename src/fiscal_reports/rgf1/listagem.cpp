@@ -8,8 +8,6 @@
 namespace fiscal_reports::rgf1 {
 namespace {
 
-const QStringList kFontesVinculadas{"_.410%", "_.420%"};
-
 db::Condition ComoCondicao(const Condicao& condicao) {
     db::Condition elemento = condicao.elemento.ComoCondicao(db::Sql("COALESCE(DESPES.CATEC_STN, DESPES.CATEC)")) ||
                              condicao.catec.ComoCondicao(db::Sql("DESPES.CATEC"));

@@ -3,17 +3,7 @@
 namespace fiscal_reports::rgf1 {
 namespace {
 
-// The pension fund's sources: its plans' own resources.
-const QStringList kFontesVinculadas{"_.410%", "_.420%"};
-
 enum class Parte { Liquidado, Restos };
-
-const Mascara kDeducoes({"9%"}, {"999%", "95%", "97%"});
-
-// "IN (…)": a null is in no list.
-bool Entre(const std::vector<int>& valores, std::optional<int> valor) {
-    return valor && std::ranges::find(valores, *valor) != valores.end();
-}
 
 // The source that the line tests.
 const Codigo* FonteTestada(const FatoMensal& fato, Fonte fonte, const Janela& janela, Parte parte) {
@@ -69,8 +59,8 @@ MesesDaLinha MedeReceita(const DespesaMensal& livros, const CondicaoDeReceita& c
             !janela.selecao.Aceita(receita.empresa.value_or(0), receita.tipoDaEmpresa))
             continue;
         const bool daFicha = DoFundo(receita.ficha, condicao);
-        const bool daDeducao = !condicao.semDeducoes && kDeducoes.Aceita(receita.ficha.codre) && receita.deduzida &&
-                               DoFundo(*receita.deduzida, condicao);
+        const bool daDeducao = !condicao.semDeducoes && kOutrasDeducoes.Aceita(receita.ficha.codre) &&
+                               receita.deduzida && DoFundo(*receita.deduzida, condicao);
         if (daFicha || daDeducao)
             meses.liquidado[static_cast<size_t>(receita.mes - 1)] += receita.valor;
     }

@@ -11,6 +11,9 @@ namespace fiscal_reports::rgf1 {
 // commitment's, or (2020's line 15) the sheet's when the window ends in December and the commitment's otherwise.
 enum class Fonte { Nenhuma, DaFicha, DoEmpenho, DaFichaEmDezembro };
 
+// The pension fund's sources: its plans' own resources.
+inline const QStringList kFontesVinculadas{"_.410%", "_.420%"};
+
 // Where a state's layout takes a line from the revenue: the receipts of the sheets whose fund fits, with the
 // deduction receipts (codes 9… but 999…, 95… and 97…) that reduce such a sheet. An empty part tests nothing.
 struct CondicaoDeReceita {

@@ -3,8 +3,6 @@
 namespace fiscal_reports::rreo12 {
 namespace {
 
-const Mascara kDeducao({"9%"}, {"999%", "95%", "97%"});
-
 bool AceitaReceita(const Medida& medida, const FichaDeReceita& ficha) {
     return std::ranges::any_of(medida.receita, [&](const AlternativaDeReceita& alternativa) {
         return (!alternativa.codigo || alternativa.codigo->Aceita(ficha.codre)) &&
@@ -53,7 +51,7 @@ ValoresDeReceita MedeReceita(const Receitas& receitas, const Medida& medida) {
             porCodigo.emplace(par.codigoDaDeducao.Texto(), &par);
     }
     for (const auto& [numero, ficha] : receitas.fichas) {
-        if (!ficha.orcamentaria || !kDeducao.Aceita(ficha.codre))
+        if (!ficha.orcamentaria || !kOutrasDeducoes.Aceita(ficha.codre))
             continue;
         const auto [inicio, fim] = porCodigo.equal_range(ficha.codre.Texto());
         for (auto par = inicio; par != fim; ++par) {

@@ -30,13 +30,6 @@ std::vector<MovimentoMensal> LeMovimentos(db::Connection& conexao, const char* s
     });
 }
 
-const Mascara kDeducoes({"9%"}, {"999%", "95%", "97%"});
-
-// "IN (…)": a null is in no list.
-bool Entre(const std::vector<int>& valores, std::optional<int> valor) {
-    return valor && std::ranges::find(valores, *valor) != valores.end();
-}
-
 // The fund that a state's layout asks of a sheet.
 bool DoFundo(const FichaMensal& ficha, const Condicao& condicao) {
     return (condicao.fonCodigo.Vazia() || condicao.fonCodigo.Aceita(ficha.fonCodigo)) &&
@@ -177,7 +170,7 @@ ValoresMensais Mede(const ReceitasMensais& receitas, const Condicao& condicao, i
             continue;
         bool conta = DaReceita(*lancada, condicao);
         // A deduction receipt counts when it reduces a revenue of the line.
-        const Mascara& deducoes = condicao.deducoes ? *condicao.deducoes : kDeducoes;
+        const Mascara& deducoes = condicao.deducoes ? *condicao.deducoes : kOutrasDeducoes;
         if (condicao.comDeducoes && (condicao.deducaoDeQualquerCodigo || deducoes.Aceita(lancada->codre))) {
             const FichaMensal* deduzida = ficha(arrecadacao.deduzida);
             const bool daLinha = deduzida && (condicao.deduzidas ? condicao.deduzidas->Aceita(deduzida->codre) &&
