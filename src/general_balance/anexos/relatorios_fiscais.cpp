@@ -16,14 +16,6 @@
 namespace general_balance {
 namespace {
 
-// The whole exercise.
-QDate Inicio(const Execucao& execucao) {
-    return QDate(execucao.chaves.exercicio, 1, 1);
-}
-QDate Fim(const Execucao& execucao) {
-    return QDate(execucao.chaves.exercicio, 12, 31);
-}
-
 // ---- 29, RREO annex 4: both plans.
 constexpr const char* kColunasDoAnexo4[] = {
     "DOT_INICIAL",        "DOT_ATUAL",      "ACUMULADA",          "ACUMULADA_ANT",     "DEMP_ACUMULADA",
@@ -36,9 +28,10 @@ constexpr SecaoDoRelatorio kSecoesDoAnexo4[] = {
 };
 
 bool CalculaAnexo4(Execucao& execucao) {
-    fiscal_reports::rreo4::TDM_RREO_ANEXO4 anexo(execucao.dm, execucao.dm.Conexao(), execucao.dm.ConexaoAnt(),
-                                                 {.inicio = Inicio(execucao), .fim = Fim(execucao), .bimestre = 6},
-                                                 execucao.progress);
+    fiscal_reports::rreo4::TDM_RREO_ANEXO4 anexo(
+        execucao.dm, execucao.dm.Conexao(), execucao.dm.ConexaoAnt(),
+        {.inicio = execucao.chaves.DataInicial(), .fim = execucao.chaves.DataFinal(), .bimestre = 6},
+        execucao.progress);
     anexo.LeDaEstante(execucao.EstanteFiscal());
     return anexo.CALCULA_ANEXO4(false, false);
 }
@@ -71,7 +64,8 @@ constexpr SecaoDoRelatorio kSecoesDoAnexo8[] = {
 bool CalculaAnexo8(Execucao& execucao) {
     fiscal_reports::rreo8::TDM_RREO_ANEXO8 anexo(
         execucao.dm, execucao.dm.Conexao(),
-        {.layout = "S", .inicio = Inicio(execucao), .fim = Fim(execucao), .bimestre = 6}, execucao.progress);
+        {.layout = "S", .inicio = execucao.chaves.DataInicial(), .fim = execucao.chaves.DataFinal(), .bimestre = 6},
+        execucao.progress);
     anexo.LeDaEstante(execucao.EstanteFiscal());
     return anexo.CALCULA_ANEXO8(false, false);
 }
@@ -125,10 +119,13 @@ constexpr SecaoDoRelatorio kSecoesDoAnexo12[] = {
 };
 
 bool CalculaAnexo12(Execucao& execucao) {
-    fiscal_reports::rreo12::TDM_RREO_ANEXO12 anexo(
-        execucao.dm, execucao.dm.Conexao(),
-        {.layoutStn = "S", .inicio = Inicio(execucao), .fim = Fim(execucao), .bimestre = 6, .apaga = true},
-        execucao.progress);
+    fiscal_reports::rreo12::TDM_RREO_ANEXO12 anexo(execucao.dm, execucao.dm.Conexao(),
+                                                   {.layoutStn = "S",
+                                                    .inicio = execucao.chaves.DataInicial(),
+                                                    .fim = execucao.chaves.DataFinal(),
+                                                    .bimestre = 6,
+                                                    .apaga = true},
+                                                   execucao.progress);
     anexo.LeDaEstante(execucao.EstanteFiscal());
     return anexo.CALCULA_ANEXO12(false, false);
 }

@@ -475,7 +475,7 @@ void PaginaDeDigitacao::BuscaAplicacao() {
 
 void PaginaDeDigitacao::PesquisaContaDaAplicacao() {
     QString sql = kContasDaAplicacao;
-    db::Parameters parametros{{"inicio", QDate(motor_.chaves.exercicio, 1, 1)}};
+    db::Parameters parametros{{"inicio", motor_.chaves.DataInicial()}};
     if (motor_.chaves.Isolado()) {
         sql += " AND DESCON.EMPRESA = :empresa";
         parametros.push_back({"empresa", motor_.chaves.Entidade()});
