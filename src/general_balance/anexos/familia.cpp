@@ -13,14 +13,14 @@
 namespace general_balance {
 namespace {
 
-FieldType TipoDoCampo(const Row& linha, const char* campo) {
-    return linha.Fields()[linha.Fields().IndexOf(campo)].type;
+FieldType TipoDoCampo(const FieldList& campos, const char* campo) {
+    return campos[campos.IndexOf(campo)].type;
 }
 
 QString TextoCurto(const Row& linha, const char* campo) {
     if (linha.IsNull(campo))
         return ValorCurto(Currency());
-    switch (TipoDoCampo(linha, campo)) {
+    switch (TipoDoCampo(linha.Fields(), campo)) {
     case FieldType::Real: return ValorCurto(linha.Real(campo));
     case FieldType::Text: return ValorXML(linha.Text(campo));
     default: return ValorCurto(linha.Money(campo));
@@ -31,8 +31,9 @@ QString TextoDaCelula(const Row& linha, const CelulaDoAnexo& celula) {
     const char* campo = celula.campo;
     switch (celula.forma) {
     case FormaDaCelula::Dinheiro:
-        return ValorZeroPontoZero(TipoDoCampo(linha, campo) == FieldType::Real ? Currency::FromDouble(linha.Real(campo))
-                                                                               : linha.Money(campo));
+        return ValorZeroPontoZero(TipoDoCampo(linha.Fields(), campo) == FieldType::Real
+                                      ? Currency::FromDouble(linha.Real(campo))
+                                      : linha.Money(campo));
     case FormaDaCelula::Texto: return linha.Text(campo);
     case FormaDaCelula::SemAcentos: return RemoveAcentos(linha.Text(campo));
     case FormaDaCelula::SeVazio: return SeVazio(linha.Text(campo), ".");
@@ -43,7 +44,8 @@ QString TextoDaCelula(const Row& linha, const CelulaDoAnexo& celula) {
     case FormaDaCelula::SemEspacos: return RemoveEspacos(linha.Text(campo));
     case FormaDaCelula::Digitos: return SoNumeros(linha.Text(campo));
     case FormaDaCelula::Data:
-        return TipoDoCampo(linha, campo) == FieldType::Date ? FormatDate(linha.Date(campo)) : linha.Text(campo);
+        return TipoDoCampo(linha.Fields(), campo) == FieldType::Date ? FormatDate(linha.Date(campo))
+                                                                     : linha.Text(campo);
     }
     return {};
 }
@@ -260,17 +262,16 @@ Value DaMoeda(Currency valor, FieldType tipo) {
     }
 }
 
-FieldType TipoNoDocumento(const Table& documento, const char* campo) {
-    return documento.Fields()[documento.Fields().IndexOf(campo)].type;
-}
-
 void SomaAsLinhas(const DocumentoDigitado& grupo, Table& documento) {
     for (const SomaDaLinha& soma : grupo.somasDaLinha) {
-        const FieldType tipo = TipoNoDocumento(documento, soma.coluna);
+        const FieldType tipo = TipoDoCampo(documento.Fields(), soma.coluna);
+        std::vector<FieldType> tipos;
+        for (const char* parte : soma.partes)
+            tipos.push_back(TipoDoCampo(documento.Fields(), parte));
         for (Row& linha : documento) {
             Currency total;
-            for (const char* parte : soma.partes)
-                total += ComoMoeda(linha, parte, TipoNoDocumento(documento, parte));
+            for (size_t parte = 0; parte < soma.partes.size(); ++parte)
+                total += ComoMoeda(linha, soma.partes[parte], tipos[parte]);
             linha.Set(soma.coluna, DaMoeda(total, tipo));
         }
     }
@@ -284,7 +285,7 @@ void CalculaTotais(const AnexoDigitado& anexo, const DocumentoDigitado& grupo, T
             continue;
         std::vector<FieldType> tipos;
         for (const char* coluna : total.colunas)
-            tipos.push_back(TipoNoDocumento(documento, coluna));
+            tipos.push_back(TipoDoCampo(documento.Fields(), coluna));
         const auto valoresDe = [&](int numero) {
             statements::Formula::Valores valores(total.colunas.size());
             if (const Row* linha = documento.Find({{anexo.campoDoNumero, numero}}))
