@@ -289,16 +289,16 @@ std::optional<ChaveNota> ChaveDaNotaDoAnexo(const DefinicaoDoAnexo& anexo, const
                                                   chaves.Isolado() ? chaves.entidadePadrao : QString("0"), *anexo.nota);
 }
 
-std::optional<QString> MotorDoBalanco::NotaDoAnexo(const DefinicaoDoAnexo& anexo,
-                                                   const ChavesDoBalanco& chavesDaNota) const {
-    const std::optional<ChaveNota> chave = ChaveDaNotaDoAnexo(anexo, chavesDaNota);
-    return chave ? LeTextoDaNota(dm_.Conexao(), *chave) : std::nullopt;
+std::optional<QString> NotaDoAnexo(db::Connection& conexao, const DefinicaoDoAnexo& anexo,
+                                   const ChavesDoBalanco& chaves) {
+    const std::optional<ChaveNota> chave = ChaveDaNotaDoAnexo(anexo, chaves);
+    return chave ? LeTextoDaNota(conexao, *chave) : std::nullopt;
 }
 
 std::vector<lrf::Anexo> MotorDoBalanco::EscreveAnexo(Execucao& execucao, const DefinicaoDoAnexo& anexo,
                                                      const ChavesDoBalanco& chavesDaNota) const {
     Documentos documentos;
-    documentos.nota = NotaDoAnexo(anexo, chavesDaNota);
+    documentos.nota = NotaDoAnexo(dm_.Conexao(), anexo, chavesDaNota);
     if (anexo.xml != EtapaDoXml::SoEscritor) {
         documentos.nomes = NomesDosDocumentos(anexo, execucao.chaves.entidadePadrao);
         for (const QString& nome : documentos.nomes)

@@ -86,7 +86,6 @@ private:
     // Forgets what the earlier stages computed and read.
     void NovaRodada();
     bool Calcula(Execucao& execucao, const DefinicaoDoAnexo& anexo, const QString& arquivo) const;
-    std::optional<QString> NotaDoAnexo(const DefinicaoDoAnexo& anexo, const ChavesDoBalanco& chaves) const;
     void MostraProgressoGeracao(PainelDoBalanco& painel, Progress& progress, const QString& arquivo,
                                 const QString& legenda) const;
     // The findings of the closing trial balance that stage 1 viewed, or of the stored one.
@@ -105,6 +104,9 @@ private:
 // The key of an annex's explanatory note in DOCUMENTOS_RTF: December of the exercise, and two characters of the
 // entity code as typed ("0" when consolidated). Nothing for an annex without a note number, such as 247.
 std::optional<ChaveNota> ChaveDaNotaDoAnexo(const DefinicaoDoAnexo& anexo, const ChavesDoBalanco& chaves);
+// Its text, when one is stored under that key.
+std::optional<QString> NotaDoAnexo(db::Connection& conexao, const DefinicaoDoAnexo& anexo,
+                                   const ChavesDoBalanco& chaves);
 
 // The texts of the rows' statuses.
 inline constexpr auto kSucesso = "Sucesso";

@@ -23,9 +23,8 @@ void CopiaDocumento(const Execucao& execucao, const QString& nome, Table& tabela
 }
 
 std::optional<QString> NotaDoAnexo(Execucao& execucao, const char* numero) {
-    const std::optional<ChaveNota> chave =
-        ChaveDaNotaDoAnexo(*AnexoPorNumero(Anexos(), QString::fromLatin1(numero)), execucao.chaves);
-    return chave ? LeTextoDaNota(execucao.dm.Conexao(), *chave) : std::nullopt;
+    return general_balance::NotaDoAnexo(execucao.dm.Conexao(), *AnexoPorNumero(Anexos(), QString::fromLatin1(numero)),
+                                        execucao.chaves);
 }
 
 void ImprimeAnexo(Execucao& execucao, const QString& layout, std::vector<std::pair<QString, Table>> tabelas,
