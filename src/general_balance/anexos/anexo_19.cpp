@@ -101,9 +101,8 @@ void Conteudo_Anexo38(Execucao& execucao, ConjuntosDeDigitacao& conjuntos, const
         const ConjuntosDeDigitacao::ForaDaRotina foraDaRotina(conjuntos);
         for (const Row& linha : LinhasDoModeloDoAnexo07(caminho, entidade)) {
             NamedValues valores = cabecalho;
-            for (const char* campo : {"LINHA_NUMERO", "LINHA_CATEGORIA", "LINHA_DESCRICAO", "LINHA_VALOR1",
-                                      "LINHA_VALOR2", "LINHA_VALOR3", "LINHA_VALOR4"})
-                valores.push_back({campo, linha[campo]});
+            for (const CampoDoAnexo& campo : kCamposDeQuatroValores)
+                valores.push_back({campo.nome, linha[campo.nome]});
             conjuntos.NovaLinha(1, valores);
         }
     } catch (const Error& erro) {
