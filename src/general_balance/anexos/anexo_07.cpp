@@ -211,13 +211,9 @@ Table MontaLinhasXML07(Execucao& execucao, const QString& arquivo, const QString
 }
 
 bool Cria_Xml07(Execucao& execucao, const QString& arquivo) {
-    const QString caminho = execucao.dm.Config().Arquivo(Pasta::Tabelas, kModeloDoAnexo07);
-    if (!QFileInfo::exists(caminho)) {
-        execucao.dm.Mensagem("O arquivo \"" + QFileInfo(kModeloDoAnexo07).completeBaseName() +
-                                 "\" não foi encontrado. Atualize os arquivos auxiliares (" + kAtualizador + ")",
-                             MessageKind::Information);
+    const QString caminho = ArquivoAuxiliar(execucao, kModeloDoAnexo07);
+    if (caminho.isEmpty())
         return false;
-    }
     return CalculaDocumento(execucao, kAnexo07, arquivo, [&] { return MontaLinhasXML07(execucao, arquivo, caminho); });
 }
 
@@ -301,6 +297,18 @@ QStringList VerificaReceitas(const Table& linhas, bool consolidado) {
 }
 
 } // namespace
+
+QString ArquivoAuxiliar(Execucao& execucao, const QString& arquivo) {
+    // The program that brings the auxiliary files up to date.
+    static const QString kAtualizador = "AtualizaArquivosAuxiliares.exe";
+    const QString caminho = execucao.dm.Config().Arquivo(Pasta::Tabelas, arquivo);
+    if (QFileInfo::exists(caminho))
+        return caminho;
+    execucao.dm.Mensagem("O arquivo \"" + QFileInfo(arquivo).completeBaseName() +
+                             "\" não foi encontrado. Atualize os arquivos auxiliares (" + kAtualizador + ")",
+                         MessageKind::Information);
+    return {};
+}
 
 const DescritorDoAnexo& DescritorDoAnexo07() {
     return kAnexo07;

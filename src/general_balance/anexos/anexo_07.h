@@ -9,11 +9,13 @@ namespace general_balance {
 
 // The court's model of the annex's lines, among the auxiliary files of the table folder.
 inline const QString kModeloDoAnexo07 = "BalancoGeralReceitas2020_v1.xml";
-// The program that brings the auxiliary files up to date.
-inline const QString kAtualizador = "AtualizaArquivosAuxiliares.exe";
 
 class Execucao;
 struct DescritorDoAnexo;
+
+// The path of the auxiliary file `arquivo` in the table folder; empty, after telling the user to update the auxiliary
+// files, when it is not there.
+QString ArquivoAuxiliar(Execucao& execucao, const QString& arquivo);
 
 // The fields and cells of its document, which annex 19 keeps too.
 const DescritorDoAnexo& DescritorDoAnexo07();

@@ -83,13 +83,9 @@ bool TudoZero(const statements::LinhaDoBalancete& conta) {
 }
 
 bool Cria_Xml35(Execucao& execucao, const QString& arquivo) {
-    const QString caminho = execucao.dm.Config().Arquivo(Pasta::Tabelas, kPlanoDoAnexo35);
-    if (!QFileInfo::exists(caminho)) {
-        execucao.dm.Mensagem("O arquivo \"" + QFileInfo(kPlanoDoAnexo35).completeBaseName() +
-                                 "\" não foi encontrado. Atualize os arquivos auxiliares (" + kAtualizador + ")",
-                             MessageKind::Information);
+    const QString caminho = ArquivoAuxiliar(execucao, kPlanoDoAnexo35);
+    if (caminho.isEmpty())
         return false;
-    }
     // A trial balance that could not be computed has told why; the earlier document stays as it was.
     const BalanceteDeEncerramento* balancete = execucao.Balancete();
     if (!balancete)
