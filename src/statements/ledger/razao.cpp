@@ -160,8 +160,7 @@ const std::vector<Detalhe> kDetalhesCompartilhados{Detalhe::Entidade, Detalhe::O
 
 bool RazaoCompartilhado::Serve(const db::Connection& livros, const Entidades& entidades, const Period& periodo) const {
     return lido_ && lido_->livros == &livros && lido_->tipo == entidades.GetTipo() &&
-           lido_->membros == entidades.Membros() && lido_->periodo.first == periodo.first &&
-           lido_->periodo.last == periodo.last;
+           lido_->membros == entidades.Membros() && lido_->periodo == periodo;
 }
 
 const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& contexto) {
