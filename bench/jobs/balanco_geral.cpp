@@ -79,9 +79,8 @@ Findings GravaLista(const QString& pasta, const general_balance::PainelGravado& 
     return findings;
 }
 
-Findings BalancoGeral(const Run& run) {
+Findings BalancoGeral(const Run& run, MotorDoPedido& pedido) {
     using namespace general_balance;
-    MotorDoPedido pedido(run);
     MotorDoBalanco& motor = pedido.motor;
 
     PainelGravado painel;
@@ -106,6 +105,11 @@ Findings BalancoGeral(const Run& run) {
         throw Error("O XML do balanço geral não foi gerado.");
     WriteFileSafely(QDir(run.output).filePath(motor.chaves.nomeArquivoBGXML), *xml);
     return findings;
+}
+
+Findings BalancoGeral(const Run& run) {
+    MotorDoPedido pedido(run);
+    return BalancoGeral(run, pedido);
 }
 
 } // namespace bench

@@ -26,6 +26,9 @@ struct MotorDoPedido {
     general_balance::MotorDoBalanco motor;
 };
 
+// Stage 1, the checks and the annual XML over that engine: the `bg` job.
+Findings BalancoGeral(const Run& run, MotorDoPedido& pedido);
+
 void Grava(const QString& pasta, const QString& nome, const QStringList& linhas);
 // anexos.txt: document, caption and status of each line; the lines in error, and those not available as warnings.
 Findings GravaLista(const QString& pasta, const general_balance::PainelGravado& painel);

@@ -8,14 +8,12 @@
 
 namespace bench {
 
-Findings BalancoGeral(const Run& run);
-
 Findings BalancoGeralFiscais(const Run& run) {
     Run pedido = run;
     pedido.anexos = "32,38";
-    Findings findings = BalancoGeral(pedido);
-
     MotorDoPedido motor(pedido);
+    Findings findings = BalancoGeral(pedido, motor);
+
     QStringList achados;
     general_balance::Execucao execucao(run.dm, run.progress, motor.motor.chaves, achados);
     general_balance::BG_XML_38_Validar(execucao, "BG_XML_38_" + motor.motor.chaves.entidadePadrao + ".XML");
