@@ -23,13 +23,12 @@ LeiturasDoBalanco::LeiturasDoBalanco()
 LeiturasDoBalanco::~LeiturasDoBalanco() = default;
 
 Execucao::Execucao(TDM& dm, Progress& progress, const ChavesDoBalanco& chaves, QStringList& memoValidacoes,
-                   std::optional<BalanceteDeEncerramento>* balancete, LeiturasDoBalanco* leituras)
+                   LeiturasDoBalanco* leituras)
     : dm(dm),
       progress(progress),
       chaves(chaves),
       memoValidacoes_(memoValidacoes),
       notaSigla_(dm.Conexao()),
-      balancete_(balancete ? balancete : &proprioBalancete_),
       propriasLeituras_(leituras ? nullptr : std::make_unique<LeiturasDoBalanco>()),
       leituras_(leituras ? leituras : propriasLeituras_.get()) {}
 
@@ -149,8 +148,8 @@ const ReceitaDoExercicio& Execucao::Receita() {
 }
 
 const BalanceteDeEncerramento* Execucao::Balancete() {
-    if (*balancete_)
-        return &**balancete_;
+    if (const std::optional<BalanceteDeEncerramento>& guardado = leituras_->Balancete())
+        return &*guardado;
     const bool calculado = chaves.Isolado() ? statements::CalculaBalancete(dm, progress,
                                                                            {.mes = statements::kAcumulado,
                                                                             .escopo = statements::Escopo::Entidade,
@@ -160,8 +159,9 @@ const BalanceteDeEncerramento* Execucao::Balancete() {
 }
 
 const BalanceteDeEncerramento* Execucao::BalanceteGravado() {
-    if (*balancete_)
-        return &**balancete_;
+    std::optional<BalanceteDeEncerramento>& guardado = leituras_->Balancete();
+    if (guardado)
+        return &*guardado;
     const statements::PedidoDeVista pedido{
         .entidade = chaves.Isolado() ? chaves.Entidade() : 0,
         .mes = statements::kAcumulado,
@@ -173,8 +173,8 @@ const BalanceteDeEncerramento* Execucao::BalanceteGravado() {
     if (!vista)
         return nullptr;
     balancete.vista = std::move(*vista);
-    *balancete_ = std::move(balancete);
-    return &**balancete_;
+    guardado = std::move(balancete);
+    return &*guardado;
 }
 
 bool Execucao::Falha(const QString& procedimento, const std::exception& erro) const {

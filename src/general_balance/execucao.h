@@ -35,10 +35,10 @@ struct BalanceteDeEncerramento {
     QStringList relatorio;
 };
 
-// What the stages of one run read once between them: the ledger of the statements, of which the previous-year store
-// and the fiscal reports of all entities take theirs too, the books of the fiscal reports that annexes 29 to 31 and 38
-// compute, and the commitments of the unpaid-commitment lists (20 and 22 to 25). Each is read on first use; the books
-// must not change while it lasts.
+// What the stages of one run read or compute once between them: the ledger of the statements, of which the
+// previous-year store and the fiscal reports of all entities take theirs too, the books of the fiscal reports that
+// annexes 29 to 31 and 38 compute, the commitments of the unpaid-commitment lists (20 and 22 to 25) and the closing
+// trial balance. Each is read on first use; the books must not change while it lasts.
 class LeiturasDoBalanco {
 public:
     LeiturasDoBalanco();
@@ -48,19 +48,20 @@ public:
     statements::RazaoCompartilhado* Razao() { return razao_.get(); }
     fiscal_reports::Estante& EstanteFiscal() { return estanteFiscal_; }
     LeiturasDeRestos& Restos() { return *restos_; }
+    std::optional<BalanceteDeEncerramento>& Balancete() { return balancete_; }
 
 private:
     std::unique_ptr<statements::RazaoCompartilhado> razao_;
     fiscal_reports::Estante estanteFiscal_;
     std::unique_ptr<LeiturasDeRestos> restos_;
+    std::optional<BalanceteDeEncerramento> balancete_;
 };
 
 class Execucao {
 public:
-    // `balancete` is where the closing trial balance is kept between the stages of one run, and `leituras` what they
-    // read; the execution's own when none is given.
+    // `leituras` is what the stages of one run share; the execution's own when none is given.
     Execucao(TDM& dm, Progress& progress, const ChavesDoBalanco& chaves, QStringList& memoValidacoes,
-             std::optional<BalanceteDeEncerramento>* balancete = nullptr, LeiturasDoBalanco* leituras = nullptr);
+             LeiturasDoBalanco* leituras = nullptr);
 
     TDM& dm;
     Progress& progress;
@@ -128,8 +129,6 @@ private:
     std::optional<std::optional<statements::FluxoDeCaixa>> fluxo_;
     std::optional<ReceitaDoExercicio> receita_;
     std::optional<std::vector<ContaBancaria>> contasBancarias_;
-    std::optional<BalanceteDeEncerramento> proprioBalancete_;
-    std::optional<BalanceteDeEncerramento>* balancete_;
     std::unique_ptr<LeiturasDoBalanco> propriasLeituras_;
     LeiturasDoBalanco* leituras_;
 };

@@ -44,12 +44,10 @@ Execucao MotorDoBalanco::NovaExecucao(Progress& progress, const ChavesDoBalanco&
                                       bool leiturasProprias) {
     if (!leituras_ && !leiturasProprias)
         leituras_ = std::make_unique<LeiturasDoBalanco>();
-    return Execucao(dm_, progress, chavesDaExecucao, memoValidacoes, &balancete_,
-                    leiturasProprias ? nullptr : leituras_.get());
+    return Execucao(dm_, progress, chavesDaExecucao, memoValidacoes, leiturasProprias ? nullptr : leituras_.get());
 }
 
 void MotorDoBalanco::NovaRodada() {
-    balancete_.reset();
     leituras_.reset();
 }
 

@@ -95,9 +95,8 @@ private:
     TDM& dm_;
     TabelaDeAnexos tabela_;
     std::vector<const DefinicaoDoAnexo*> lista_;
-    // Computed by stage 1, shared by the checks of the same run.
-    std::optional<BalanceteDeEncerramento> balancete_;
-    // Read by stage 1, or by the first stage after it, and shared by the later ones.
+    // Read (and the closing trial balance computed) by stage 1, or by the first stage after it, and shared by the later
+    // ones.
     std::unique_ptr<LeiturasDoBalanco> leituras_;
 };
 
