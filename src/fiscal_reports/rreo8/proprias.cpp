@@ -110,10 +110,6 @@ void CalculaDeducoesDoLimiteDeGoias(LinhasDoAnexo& linhas, const Contexto& conte
         Escreve(linhas, 97, Percentual(Valor(linhas, 96), receita));
 }
 
-} // namespace fiscal_reports::rreo8
-
-namespace fiscal_reports::rreo8 {
-
 void CalculaValorMinimo2021(LinhasDoAnexo& linhas) {
     // A quarter of the 20 % sent to the FUNDEB is the 5 % of the same base.
     for (const char* coluna : {"DOT_ATUAL", "ACUMULADA"}) {

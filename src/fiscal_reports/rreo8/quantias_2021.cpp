@@ -9,14 +9,21 @@ namespace {
 const Mascara kFundeb{"_.112%", "_.113%", "_.114%", "_.115%", "_.116%", "_.117%", "_.118%", "_.119%", "_.129%"};
 const Mascara kSalarioEducacao{"_.120%"};
 
+const Mascara kImpostosDaEducacao{"_.111%"};
+const Mascara kLivres{"_.001%"};
+const Mascara kImpostosDoFundeb{"_.112%", "_.113%", "_.116%"};
+const Mascara kComplementosDaUniao{"_.114%", "_.115%", "_.117%", "_.118%", "_.119%", "_.129%"};
+const Mascara kReceitasDoFundeb{"1758.01.1.1%", "1718.09.1.1%", "1321%"};
+const Mascara kReceitasDoSalarioEducacao{"1718.05.1.1%", "2418.05%", "1321%"};
+
 // The lines' sources: of the education taxes (71), of the FUNDEB's taxes (72) and of the Union's complements (73).
 bool DosRestosDaLinha(int codigo, const EmpenhoDeRestos& empenho) {
     switch (codigo) {
     case 71:
-        return Mascara({"_.111%"}).Aceita(empenho.fonte) ||
-               (Mascara({"_.001%"}).Aceita(empenho.fonte) && empenho.tipoMsc.Like({"ED"}));
-    case 72: return Mascara({"_.112%", "_.113%", "_.116%"}).Aceita(empenho.fonte);
-    case 73: return Mascara({"_.114%", "_.115%", "_.117%", "_.118%", "_.119%", "_.129%"}).Aceita(empenho.fonte);
+        return kImpostosDaEducacao.Aceita(empenho.fonte) ||
+               (kLivres.Aceita(empenho.fonte) && empenho.tipoMsc.Like({"ED"}));
+    case 72: return kImpostosDoFundeb.Aceita(empenho.fonte);
+    case 73: return kComplementosDaUniao.Aceita(empenho.fonte);
     default: return false;
     }
 }
@@ -56,14 +63,12 @@ ValoresDosFundos Quantias::DisponibilidadeDe2021(int codigo) {
         // The FUNDEB's receipts and their application revenue, with the other deductions of them.
         valores.fundeb = Arrecadado(
             [](const FichaDeReceita& ficha) {
-                return Mascara({"1758.01.1.1%", "1718.09.1.1%", "1321%"}).Aceita(ficha.codre) &&
-                       kFundeb.Aceita(ficha.origem.fonte);
+                return kReceitasDoFundeb.Aceita(ficha.codre) && kFundeb.Aceita(ficha.origem.fonte);
             },
             true, true);
         valores.salarioEducacao = Arrecadado(
             [](const FichaDeReceita& ficha) {
-                return Mascara({"1718.05.1.1%", "2418.05%", "1321%"}).Aceita(ficha.codre) &&
-                       kSalarioEducacao.Aceita(ficha.origem.fonte);
+                return kReceitasDoSalarioEducacao.Aceita(ficha.codre) && kSalarioEducacao.Aceita(ficha.origem.fonte);
             },
             false, true);
         break;
