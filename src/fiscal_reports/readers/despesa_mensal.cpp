@@ -49,6 +49,7 @@ std::vector<FatoMensal> LeFatos(db::Connection& conexao, const char* consulta) {
         db::Sql(consulta, {{"chave", db::Sql(kChave)}, {"dePessoal", db::Sql(kDePessoal)}}), [](const db::Row& row) {
             const std::optional<QString> catec = row.OptionalText("CATEC");
             const std::optional<QString> catecStn = row.OptionalText("CATEC_STN");
+            const std::optional<QString> catecOuAnterior = catec ? catec : row.OptionalText("CATEC_ANT");
             return FatoMensal{
                 .ano = row.Int("ANO"),
                 .mes = row.Int("MES"),
@@ -64,10 +65,9 @@ std::vector<FatoMensal> LeFatos(db::Connection& conexao, const char* consulta) {
                 .fonroDaFicha = row.OptionalInt("FONRO"),
                 .vinculoDaFicha = row.Joined({"VINGRUPO_FICHA", "VINCODIGO_FICHA"}),
                 .vinculoDoEmpenho = row.Joined({"VINGRUPO_EMPENHO", "VINCODIGO_EMPENHO"}),
-                .catecOuAnterior = catec ? catec : row.OptionalText("CATEC_ANT"),
+                .catecOuAnterior = catecOuAnterior,
                 .comSubdesdobro = Junto(catec, row.OptionalText("SUBDESDOBRO")),
-                .comSubdesdobroOuAnterior =
-                    Junto(catec ? catec : row.OptionalText("CATEC_ANT"), row.OptionalText("SUBDESDOBRO")),
+                .comSubdesdobroOuAnterior = Junto(catecOuAnterior, row.OptionalText("SUBDESDOBRO")),
                 .codTceDaUnidade = row.OptionalText("CODTCE"),
                 .aberto = row.Int("ABERTO") == 1,
                 .mesDoEmpenho = row.Int("MES_EMPENHO"),
