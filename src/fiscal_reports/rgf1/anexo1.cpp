@@ -66,6 +66,20 @@ std::optional<int> LinhaDaRclDoEstado(const QString& uf, int ano) {
     return linha == kLinhas.end() ? std::nullopt : std::optional(linha->second);
 }
 
+// A line's amount in the column `nome`; zero for a line that the layout lacks.
+Currency DaLinha(LinhasDoAnexo& linhas, int codigo, const char* nome = "VALOR") {
+    const Row* linha = linhas.Acha(codigo);
+    return linha ? linha->Money(nome) : Currency();
+}
+
+// The revenue's line: its amount rounded, and its percentage when it has one.
+void EscreveDaRcl(LinhasDoAnexo& linhas, int codigo, Currency valor, std::optional<Currency> percentual) {
+    if (Row* linha = linhas.Acha(codigo)) {
+        linha->Set("VALOR", valor.Rounded());
+        linha->Set("PERC1", percentual ? Value(percentual->Rounded()) : Value());
+    }
+}
+
 } // namespace
 
 TDM_RGF_ANEXO1::TDM_RGF_ANEXO1(TDM& dm, db::Connection& conexao, db::Connection* conexaoAnterior, OpcoesDoAnexo1 opcoes,
@@ -154,8 +168,8 @@ std::optional<Preparo> TDM_RGF_ANEXO1::Prepara() {
 
     preparo.layoutDaRcl = uf_ == u"MA" ? QString("S") : LayoutGravado();
     if (preparo.camara) {
-        if (!conexao_.Exists(db::Sql(kDaRclDigitada, {{"ano", QString::number(ano_)},
-                                                      {"layout", uf_ == u"MA" ? QString("S") : LayoutGravado()}}))) {
+        if (!conexao_.Exists(
+                db::Sql(kDaRclDigitada, {{"ano", QString::number(ano_)}, {"layout", preparo.layoutDaRcl}}))) {
             dm_.Mensagem("Não Foram encontrados os valores digitados da RCL para a Camara.\r Por favor, digite os "
                          "valores na aba Digitação -> Digitação para Preenchimento de Dados do Exercício Anterior.",
                          MessageKind::Warning);
@@ -249,9 +263,9 @@ std::unique_ptr<LinhasDoAnexo> TDM_RGF_ANEXO1::Calcula(const Preparo& preparo) {
     const Catalogo1 catalogo = LinhasDoAnexo1(ano_, preparo.leiaute, previdenciaNoAnterior, preparo.estado, Layout());
     auto linhas = std::make_unique<LinhasDoAnexo>(DefinicaoDoAnexo1(), QString::number(mes), Layout(), opcoes_.divisor);
     linhas->Inclui(catalogo);
+    const QString entidade = EntidadeGravada(opcoes_.entidade);
     for (Row& linha : linhas->Tabela()) {
         linha.Set("ANO", QString::number(ano_));
-        const QString entidade = EntidadeGravada(opcoes_.entidade);
         linha.Set("ENTIDADE", entidade.isEmpty() ? Value() : Value(entidade));
         linha.Set("TIPO_ENTIDADE", opcoes_.tipoEntidade);
         if (linha.Text("TIPO_RELATORIO") == kRcl)
@@ -360,15 +374,9 @@ void TDM_RGF_ANEXO1::MedeMeses(const Preparo& preparo, LinhasDoAnexo& linhas, co
 // The expense total of Rio Grande do Sul adds the control accounts and takes off the IRRF and the restos of its
 // natures; the alert limit comes before the prudential one.
 void TDM_RGF_ANEXO1::EscreveRclDoRioGrandeDoSul(const Preparo& preparo, LinhasDoAnexo& linhas, Currency rcl) {
-    const auto coluna = [&](int codigo, const char* nome) {
-        const Row* linha = linhas.Acha(codigo);
-        return linha ? linha->Money(nome) : Currency();
-    };
+    const auto coluna = [&](int codigo, const char* nome) { return DaLinha(linhas, codigo, nome); };
     const auto escreve = [&](int codigo, Currency valor, std::optional<Currency> percentual) {
-        if (Row* linha = linhas.Acha(codigo)) {
-            linha->Set("VALOR", valor.Rounded());
-            linha->Set("PERC1", percentual ? Value(percentual->Rounded()) : Value());
-        }
+        EscreveDaRcl(linhas, codigo, valor, percentual);
     };
     escreve(60, rcl, std::nullopt);
     const Currency despesa = coluna(35, "TOTAL") + coluna(52, "TOTAL") - coluna(41, "TOTAL") - coluna(35, "RNPROC");
@@ -479,15 +487,9 @@ bool TDM_RGF_ANEXO1::CalculaRcl(const Preparo& preparo, LinhasDoAnexo& linhas) {
         return true;
 
     const auto escreve = [&](int codigo, Currency valor, std::optional<Currency> percentual) {
-        if (Row* linha = linhas.Acha(codigo)) {
-            linha->Set("VALOR", valor.Rounded());
-            linha->Set("PERC1", percentual ? Value(percentual->Rounded()) : Value());
-        }
+        EscreveDaRcl(linhas, codigo, valor, percentual);
     };
-    const auto valor = [&](int codigo) {
-        const Row* linha = linhas.Acha(codigo);
-        return linha ? linha->Money("VALOR") : Currency();
-    };
+    const auto valor = [&](int codigo) { return DaLinha(linhas, codigo); };
     if (preparo.leiaute == Leiaute::RioGrandeDoSul) {
         EscreveRclDoRioGrandeDoSul(preparo, linhas, rcl);
         return true;

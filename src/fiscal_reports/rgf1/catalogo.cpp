@@ -196,7 +196,7 @@ Catalogo1 LinhasDoAnexo1(int ano, Leiaute leiaute, bool previdenciaNoAnterior, c
     case 2021: linhas = Despesa(Filtros2021()); break;
     default: return {};
     }
-    const Catalogo1& rcl = ano == 2019 ? kRcl2019 : kRcl2020;
+    const Catalogo1& rcl = RclNacional(ano);
     linhas.insert(linhas.end(), rcl.begin(), rcl.end());
     return linhas;
 }
