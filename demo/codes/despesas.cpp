@@ -1,6 +1,7 @@
 #include "demo/codes/despesas.h"
 
 #include "demo/codes/nearest.h"
+#include "demo/events/books.h"
 
 namespace demo {
 namespace {
@@ -63,6 +64,11 @@ Fields PartesDaNatureza(const QString& catec) {
             {"MODALIDADE", partes.value(2)},
             {"ELEMENTO", partes.value(3)},
             {"DESDOBRO", partes.value(4)}};
+}
+
+void RegistraNatureza(Books& books, const QString& catec, const QString& nome) {
+    books.Insert("TABCATEC", PartesDaNatureza(catec) +
+                                 Fields{{"CATEC", catec}, {"NOME", nome}, {"VALIDO", "S"}, {"EXCLUIDO", "N"}});
 }
 
 } // namespace demo

@@ -7,6 +7,8 @@
 
 namespace demo {
 
+class Books;
+
 struct NaturezaDeDespesa {
     const char* catec;
     const char* nome;
@@ -21,5 +23,7 @@ const NaturezaDeDespesa& NaturezaDaDespesa(const QString& catec);
 
 // CATEGORIA, GRUPO, MODALIDADE, ELEMENTO and DESDOBRO.
 Fields PartesDaNatureza(const QString& catec);
+// The code's row of TABCATEC, valid and not excluded.
+void RegistraNatureza(Books& books, const QString& catec, const QString& nome);
 
 } // namespace demo

@@ -72,10 +72,8 @@ void InsertExpenseCodes(Books& books) {
         codes[natureza.catec] = natureza.nome;
     }
     addHeadings("9.9.99.99.00");
-    for (const auto& [catec, nome] : codes) {
-        books.Insert("TABCATEC", PartesDaNatureza(catec) +
-                                     Fields{{"CATEC", catec}, {"NOME", nome}, {"VALIDO", "S"}, {"EXCLUIDO", "N"}});
-    }
+    for (const auto& [catec, nome] : codes)
+        RegistraNatureza(books, catec, nome);
 }
 
 // The place of the last group of digits that is not zero.

@@ -5,6 +5,7 @@
 #include "core/document_store.h"
 #include "demo/municipality/areas.h"
 #include "demo/municipality/editor_rtf.h"
+#include "demo/municipality/general_balance.h"
 #include "platform/files/file_io.h"
 #include "platform/table/data_packet.h"
 
@@ -162,38 +163,27 @@ const Aplicacao kAplicacoes[] = {
 };
 
 void GuardaAplicacoesDoAnexo52(Books& books) {
-    Table documento({{"ENTIDADE", FieldType::Integer},
-                     {"ANEXO_NUMERO", FieldType::Integer},
-                     {"ANEXO_DESCRICAO", FieldType::Text, 100},
-                     {"ANEXO_TIPO", FieldType::Integer},
-                     {"GRUPO_NUMERO", FieldType::Integer},
-                     {"GRUPO_DESCRICAO", FieldType::Text, 100},
-                     {"APLICACAO", FieldType::Text, 20},
-                     {"CODIGOBANCO", FieldType::Text, 3},
-                     {"NOMEBANCO", FieldType::Text, 40},
-                     {"CODIGOAGENCIA", FieldType::Text, 6},
-                     {"NUMEROCONTA", FieldType::Text, 12},
-                     {"TIPOCONTA", FieldType::Text, 2},
-                     {"NUMERO", FieldType::Integer},
-                     {"TITULO", FieldType::Text, 150},
-                     {"DESCRICAO", FieldType::Text, 1000}});
+    Table documento(ComCabecalho({{"APLICACAO", FieldType::Text, 20},
+                                  {"CODIGOBANCO", FieldType::Text, 3},
+                                  {"NOMEBANCO", FieldType::Text, 40},
+                                  {"CODIGOAGENCIA", FieldType::Text, 6},
+                                  {"NUMEROCONTA", FieldType::Text, 12},
+                                  {"TIPOCONTA", FieldType::Text, 2},
+                                  {"NUMERO", FieldType::Integer},
+                                  {"TITULO", FieldType::Text, 150},
+                                  {"DESCRICAO", FieldType::Text, 1000}}));
     for (const Aplicacao& aplicacao : kAplicacoes) {
         for (int item = 1; item <= 21; ++item)
-            documento.Append({{"ENTIDADE", kPrevidencia},
-                              {"ANEXO_NUMERO", 52},
-                              {"ANEXO_DESCRICAO", "Anexo 52 - BG"},
-                              {"ANEXO_TIPO", 3},
-                              {"GRUPO_NUMERO", 1},
-                              {"GRUPO_DESCRICAO", "Grupo 1"},
-                              {"APLICACAO", aplicacao.identificador},
-                              {"CODIGOBANCO", aplicacao.banco},
-                              {"NOMEBANCO", aplicacao.nomeDoBanco},
-                              {"CODIGOAGENCIA", aplicacao.agencia},
-                              {"NUMEROCONTA", aplicacao.conta},
-                              {"TIPOCONTA", "CC"},
-                              {"NUMERO", item},
-                              {"TITULO", kItensDoAnexo52[item - 1]},
-                              {"DESCRICAO", aplicacao.itens[static_cast<size_t>(item - 1)]}});
+            documento.Append(
+                Mais(Cabecalho(kPrevidencia, 52, 1), {{"APLICACAO", aplicacao.identificador},
+                                                      {"CODIGOBANCO", aplicacao.banco},
+                                                      {"NOMEBANCO", aplicacao.nomeDoBanco},
+                                                      {"CODIGOAGENCIA", aplicacao.agencia},
+                                                      {"NUMEROCONTA", aplicacao.conta},
+                                                      {"TIPOCONTA", "CC"},
+                                                      {"NUMERO", item},
+                                                      {"TITULO", kItensDoAnexo52[item - 1]},
+                                                      {"DESCRICAO", aplicacao.itens[static_cast<size_t>(item - 1)]}}));
     }
     SAVE_XML_DB(books.Database(), documento, QString("BG_XML_52_%1.XML").arg(kPrevidencia, 4, 10, QChar(u'0')));
 }

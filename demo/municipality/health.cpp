@@ -92,11 +92,8 @@ void RegistraCodigos(Books& books) {
             {prefixo + "00.00", nome},
             {prefixo + "39.00", "Outros Serviços de Terceiros - Pessoa Jurídica"},
             {prefixo + "39.99", "Outros Serviços de Terceiros - Pessoa Jurídica"}};
-        for (const auto& [catec, descricao] : codigos) {
-            books.Insert("TABCATEC",
-                         PartesDaNatureza(catec) +
-                             Fields{{"CATEC", catec}, {"NOME", descricao}, {"VALIDO", "S"}, {"EXCLUIDO", "N"}});
-        }
+        for (const auto& [catec, descricao] : codigos)
+            RegistraNatureza(books, catec, descricao);
     }
 }
 

@@ -36,14 +36,10 @@ constexpr std::pair<const char*, const char*> kNomesDosElementos[] = {
 
 // The court's chart names the elements and the commitments' codes; the payroll's list has none of them.
 void Registra(Books& books) {
-    const auto registra = [&books](const QString& catec, const char* nome) {
-        books.Insert("TABCATEC", PartesDaNatureza(catec) +
-                                     Fields{{"CATEC", catec}, {"NOME", nome}, {"VALIDO", "S"}, {"EXCLUIDO", "N"}});
-    };
     for (const auto& [catec, nome] : kNomesDosElementos)
-        registra(catec, nome);
+        RegistraNatureza(books, catec, nome);
     for (const Elemento& elemento : kElementos)
-        registra(QString(elemento.ficha).left(10) + elemento.desdobro, elemento.nome);
+        RegistraNatureza(books, QString(elemento.ficha).left(10) + elemento.desdobro, elemento.nome);
 }
 
 // The expense of an earlier exercise was assessed in the year before.
