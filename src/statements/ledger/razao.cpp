@@ -118,9 +118,6 @@ Movimento LeMovimento(const db::Row& row, const Plano* plano, const std::vector<
     return movimento;
 }
 
-// The columns by which the ledger is grouped before its details.
-constexpr int kColunasDoMovimento = 4;
-
 // What a shared read holds of a detail, copied into a movement of a ledger that asked for it.
 void CopiaDetalhe(Detalhe detalhe, const Movimento& de, Movimento& para) {
     switch (detalhe) {
@@ -156,6 +153,19 @@ std::vector<Leitura> Pedidas(const std::vector<Detalhe>& detalhes) {
 const std::vector<Detalhe> kDetalhesCompartilhados{Detalhe::Entidade, Detalhe::Orgaos,   Detalhe::AjusteDePerda,
                                                    Detalhe::Fonte,    Detalhe::FonteSTN, Detalhe::Classificacao};
 
+// Where the shared read holds each of these columns, which must be some of those it groups by.
+std::vector<std::size_t> PosicoesNoCompartilhado(const QStringList& colunas) {
+    static const QStringList lidas = ColunasDoAgrupamento(Pedidas(kDetalhesCompartilhados));
+    std::vector<std::size_t> posicoes;
+    for (const QString& coluna : colunas) {
+        const qsizetype posicao = lidas.indexOf(coluna);
+        if (posicao < 0)
+            throw Error(QString("O razão não é lido por %1.").arg(coluna));
+        posicoes.push_back(static_cast<std::size_t>(posicao));
+    }
+    return posicoes;
+}
+
 } // namespace
 
 bool RazaoCompartilhado::Serve(const db::Connection& livros, const Entidades& entidades, const Period& periodo) const {
@@ -188,19 +198,13 @@ std::optional<std::vector<RazaoCompartilhado::Soma>> RazaoCompartilhado::SomasJa
     const db::Connection& livros, const Entidades& entidades, const Period& periodo, const QStringList& colunas) const {
     if (!Serve(livros, entidades, periodo))
         return std::nullopt;
-    const QStringList lidas = ColunasDoAgrupamento(Pedidas(kDetalhesCompartilhados));
-    std::vector<qsizetype> posicoes;
-    for (const QString& coluna : colunas) {
-        posicoes.push_back(lidas.indexOf(coluna));
-        if (posicoes.back() < 0)
-            throw Error(QString("O razão não é lido por %1.").arg(coluna));
-    }
+    const std::vector<std::size_t> posicoes = PosicoesNoCompartilhado(colunas);
     std::map<std::vector<Value>, std::pair<Currency, Currency>> grupos;
     for (std::size_t linha = 0; linha < lido_->chaves.size(); ++linha) {
         std::vector<Value> chave;
         chave.reserve(posicoes.size());
-        for (const qsizetype posicao : posicoes)
-            chave.push_back(lido_->chaves[linha][static_cast<std::size_t>(posicao)]);
+        for (const std::size_t posicao : posicoes)
+            chave.push_back(lido_->chaves[linha][posicao]);
         auto& [debitos, creditos] = grupos[std::move(chave)];
         debitos += lido_->movimentos[linha].debitos;
         creditos += lido_->movimentos[linha].creditos;
@@ -231,13 +235,7 @@ Razao::Razao(const Contexto& contexto, const QStringList& contas, const std::vec
 void Razao::Agrupa(const std::vector<std::vector<Value>>& chaves, const std::vector<Movimento>& lidos,
                    const QStringList& prefixos, const std::vector<Detalhe>& detalhes) {
     // The columns of the details asked for, in the order in which a read of its own groups and orders them.
-    std::vector<int> colunas{0, 1, 2, 3};
-    int coluna = kColunasDoMovimento;
-    for (const Leitura& leitura : Pedidas(kDetalhesCompartilhados)) {
-        for (std::size_t i = 0; i < leitura.colunas.size(); ++i, ++coluna)
-            if (std::ranges::count(detalhes, leitura.detalhe) > 0)
-                colunas.push_back(coluna);
-    }
+    const std::vector<std::size_t> colunas = PosicoesNoCompartilhado(ColunasDoAgrupamento(Pedidas(detalhes)));
     const bool ajustes = std::ranges::count(detalhes, Detalhe::AjusteDePerda) > 0;
     std::map<std::vector<Value>, Movimento> grupos;
     for (std::size_t linha = 0; linha < lidos.size(); ++linha) {
@@ -247,7 +245,7 @@ void Razao::Agrupa(const std::vector<std::vector<Value>>& chaves, const std::vec
             continue;
         std::vector<Value> chave;
         chave.reserve(colunas.size());
-        for (int c : colunas)
+        for (const std::size_t c : colunas)
             chave.push_back(chaves[linha][c]);
         auto [grupo, novo] = grupos.try_emplace(std::move(chave));
         Movimento& movimento = grupo->second;
