@@ -8,17 +8,11 @@
 namespace general_balance {
 namespace {
 
-// The account search of the typing tab names the kind of account so, by the court's account of the part.
 constexpr auto kContasEDetalhes = R"(
     SELECT D.CONTA, D.RECUR, D.NOME_COMPLETO, D.BANCO, T.CODLO_TCE,
            COALESCE(D.AGENCIA_XML, '') || COALESCE(D.DVAGENCIA_XML, '') AS AGENCIA,
            COALESCE(D.CONTA_XML, '') || COALESCE(D.DV_CONTA_XML, '') AS CONTACORRENTE,
-           DD.CONTAD, DD.FONCODIGO, F.FONCODIGODESC,
-           CASE WHEN DD.BALCO_TCE LIKE '111115002%' THEN '02 - CONTA POUPANÇA'
-                WHEN DD.BALCO_TCE LIKE '1111150%' THEN '03 - CONTA INVESTIMENTO'
-                WHEN DD.BALCO_TCE LIKE '1141109%' THEN '03 - CONTA INVESTIMENTO'
-                WHEN DD.BALCO_TCE LIKE '114111%' THEN '03 - CONTA INVESTIMENTO'
-                ELSE '01 - CONTA CORRENTE' END AS TIPOCONTA
+           DD.CONTAD, DD.FONCODIGO, F.FONCODIGODESC, :tipoDaConta AS TIPOCONTA
     FROM DESCON D
     JOIN DESCON_DETALHE DD ON DD.CONTA = D.CONTA
     LEFT JOIN TABEMPRESA T ON T.EMPRESA = D.EMPRESA
@@ -33,6 +27,15 @@ Currency Pendente(const fiscal_reports::ItemConciliado& item) {
 
 } // namespace
 
+db::Sql TipoDaConta(const char* balcoTce) {
+    return db::Sql(QString(R"(
+        CASE WHEN %1 LIKE '111115002%' THEN '%2'
+             WHEN %1 LIKE '1111150%' OR %1 LIKE '1141109%' OR %1 LIKE '114111%' THEN '%3'
+             ELSE '%4' END)")
+                       .arg(QLatin1String(balcoTce), kTiposDeConta[1], kTiposDeConta[2], kTiposDeConta[0]),
+                   {});
+}
+
 std::vector<ContaBancaria> LeContasBancarias(db::Connection& conexao, const ChavesDoBalanco& chaves,
                                              const std::vector<fiscal_reports::ItemConciliado>& conciliacao,
                                              const std::vector<fiscal_reports::CaixaDoDia>& caixa) {
@@ -44,8 +47,9 @@ std::vector<ContaBancaria> LeContasBancarias(db::Connection& conexao, const Chav
     // in the fiscal reports of the same run.
     std::map<QString, size_t> porConta;
     std::map<int, std::pair<size_t, size_t>> porDetalhe;
-    for (const db::Row& row :
-         conexao.Query(db::Sql(kContasEDetalhes, {{"inicio", chaves.DataInicial()}, {"entidade", entidade}}))) {
+    for (const db::Row& row : conexao.Query(db::Sql(kContasEDetalhes, {{"tipoDaConta", TipoDaConta("DD.BALCO_TCE")},
+                                                                       {"inicio", chaves.DataInicial()},
+                                                                       {"entidade", entidade}}))) {
         const QString codigo = row.Text("CONTA");
         auto [conta, nova] = porConta.try_emplace(TrimDireita(codigo), contas.size());
         if (nova) {

@@ -5,9 +5,11 @@
 
 #include "fiscal_reports/readers/livros.h"
 #include "general_balance/chaves.h"
+#include "platform/db/sql.h"
 #include "platform/values/currency.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -17,6 +19,12 @@ class Connection;
 }
 
 namespace general_balance {
+
+// The court's kinds of bank account.
+inline const QStringList kTiposDeConta{"01 - CONTA CORRENTE", "02 - CONTA POUPANÇA", "03 - CONTA INVESTIMENTO"};
+// A part's kind of account, in SQL, by its court account `balcoTce` (DESCON_DETALHE.BALCO_TCE): the annexes' list of
+// accounts and the typing tab's account search name it alike.
+db::Sql TipoDaConta(const char* balcoTce);
 
 // One part of an account (DESCON_DETALHE).
 struct DetalheDaConta {

@@ -4,6 +4,7 @@
 #include "core/dm.h"
 #include "core/ui/jobs.h"
 #include "core/ui/search_dialog.h"
+#include "general_balance/contas_bancarias.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
 #include "platform/table/load_table.h"
@@ -47,16 +48,11 @@ constexpr auto kContasDaAplicacao = R"(
     SELECT DISTINCT BANCOS.BANCO, BANCOS.NOME,
            COALESCE(DESCON.AGENCIA_XML, '') || COALESCE(DESCON.DVAGENCIA_XML, '') AS AGENCIA,
            COALESCE(DESCON.CONTA_XML, '') || COALESCE(DESCON.DV_CONTA_XML, '') AS CONTA,
-           CASE WHEN DESCON_DETALHE.BALCO_TCE LIKE '111115002%' THEN '02 - CONTA POUPANÇA'
-                WHEN DESCON_DETALHE.BALCO_TCE LIKE '1111150%' THEN '03 - CONTA INVESTIMENTO'
-                WHEN DESCON_DETALHE.BALCO_TCE LIKE '1141109%' THEN '03 - CONTA INVESTIMENTO'
-                WHEN DESCON_DETALHE.BALCO_TCE LIKE '114111%' THEN '03 - CONTA INVESTIMENTO'
-                ELSE '01 - CONTA CORRENTE' END AS TIPOCONTA
+           :tipoDaConta AS TIPOCONTA
     FROM DESCON
     JOIN DESCON_DETALHE ON DESCON_DETALHE.CONTA = DESCON.CONTA
     JOIN BANCOS ON BANCOS.BANCO = DESCON.BANCO
     WHERE (DESCON.DATA_ENCERRA IS NULL OR DESCON.DATA_ENCERRA >= :inicio))";
-const QStringList kTiposDeConta = {"01 - CONTA CORRENTE", "02 - CONTA POUPANÇA", "03 - CONTA INVESTIMENTO"};
 
 // The file each import reads, as the accountants send it.
 QString LeiauteDaImportacao(Abertura abertura) {
@@ -475,7 +471,8 @@ void PaginaDeDigitacao::BuscaAplicacao() {
 
 void PaginaDeDigitacao::PesquisaContaDaAplicacao() {
     QString sql = kContasDaAplicacao;
-    db::Parameters parametros{{"inicio", motor_.chaves.DataInicial()}};
+    db::Parameters parametros{{"tipoDaConta", TipoDaConta("DESCON_DETALHE.BALCO_TCE")},
+                              {"inicio", motor_.chaves.DataInicial()}};
     if (motor_.chaves.Isolado()) {
         sql += " AND DESCON.EMPRESA = :empresa";
         parametros.push_back({"empresa", motor_.chaves.Entidade()});
