@@ -109,6 +109,17 @@ TEST_F(TelaDoBalanco, GeradoEResgatadoEscrevemOMesmoArquivo) {
     EXPECT_EQ(Anual(), gerado);
 }
 
+// Esc on a question of the run stops it, as "Cancelar" does: it never answers "Não" and lets annex 12 go out with
+// empty previous-year columns.
+TEST_F(TelaDoBalanco, EscNumaPerguntaDaGeracaoCancelaAGeracao) {
+    Start();
+    AbreConsolidado();
+    WillAnswer("Deseja importar o fechamento do exercício anterior ?", kEscape);
+    Click("Gerar Anexos");
+    EXPECT_THAT(Mensagens(), HasSubstr("Operação Cancelada pelo Usuário!!!"));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO STARTING 'BG_XML_12'").Int(), 0);
+}
+
 TEST_F(TelaDoBalanco, SemPastaNemDiarioFinalizadoOsBloqueiosVaoParaAsValidacoes) {
     Execute("DELETE FROM FINAL");
     Start();
