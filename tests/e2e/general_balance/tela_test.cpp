@@ -214,6 +214,11 @@ TEST_F(TelaDoBalanco, Anexo05DigitadoESalvoEOsImpressosDaLista) {
             "Atividades conforme o vínculo do recurso (Digitado)"));
     EXPECT_THAT(Find<QTextBrowser>("NotaExplicativaDBRichEdit")->toPlainText().toStdString(),
                 HasSubstr("Recursos da COVID-19"));
+    // Where the suite's note editor is missing, the page still says where the notes come from.
+    EXPECT_TRUE(
+        IsShown("As notas explicativas são escritas no editor de notas do ZUVA (BELVARINEDITOR.EXE, na pasta "
+                "deste programa) e ficam guardadas no banco de dados, de onde esta página as mostra e as leva ao "
+                "XML e aos relatórios."));
     Screenshot("bg_nota");
 }
 
