@@ -222,6 +222,35 @@ TEST_F(TelaDoBalanco, Anexo05DigitadoESalvoEOsImpressosDaLista) {
     Screenshot("bg_nota");
 }
 
+// "Fechar" drops what was typed since "Salvar" only when the user says so; with nothing typed it asks nothing.
+TEST_F(TelaDoBalanco, FecharPerguntaAntesDePerderOQueFoiDigitado) {
+    Start();
+    AbreConsolidado();
+    AbreNaDigitacao("05");
+    Click("Fechar");
+    EXPECT_FALSE(IsShown("DBGridDigitacao1"));
+
+    AbreNaDigitacao("05");
+    auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+    const auto guardado = [&] {
+        const std::optional<Table> documento = LOAD_XML_DB(Dm().Conexao(), "BG_XML_05_G1_0000.XML");
+        return documento ? (*documento)[2].Money("VALORCOLUNA1") : Currency();
+    };
+    const Currency antes = guardado();
+    ClickCell(grade, 2, "Apoio Financeiro (Lei nº 14.041/2020)");
+    Type("15");
+    Press(Qt::Key_Return);
+    WillAnswer("ainda não foram salvos", "Não");
+    Click("Fechar");
+    ASSERT_TRUE(IsShown("DBGridDigitacao1"));
+    EXPECT_EQ(grade->Model().Rows()[2].Money("VALORCOLUNA1"), Currency::FromCents(1500));
+    WillAnswer("ainda não foram salvos", "Sim");
+    Click("Fechar");
+    EXPECT_FALSE(IsShown("DBGridDigitacao1"));
+    EXPECT_EQ(guardado(), antes);
+    EXPECT_NE(antes, Currency::FromCents(1500));
+}
+
 // The court-ordered payments are typed in the order of the user's own line number, whatever their court orders.
 TEST_F(TelaDoBalanco, Anexo33AbreNaOrdemDaLinhaDoUsuario) {
     Start();
