@@ -66,6 +66,9 @@ private:
     void MarcaStatus(const StatusDaLinha& status);
     // A code chosen into the current row: annex 12's source, annex 188's function and subfunction.
     void PesquisaCodigo(::ui::TZUVADBGridConsulta* grade, const QString& titulo, const char* sql, const QString& campo);
+    void VigiaFuncaoESubfuncao(::ui::TZUVADBGridConsulta* grade, TableModel& conjunto);
+    // On leaving a column of a row being typed: a function or subfunction that the tables lack opens its search.
+    void ConfereFuncaoESubfuncao(::ui::TZUVADBGridConsulta* grade);
 
     TDM& dm_;
     MotorDoBalanco& motor_;
@@ -79,6 +82,7 @@ private:
     std::array<QPushButton*, ConjuntosDeDigitacao::kConjuntos> botoesDosQuadros_{};
     QTabWidget* grupos_;
     std::vector<::ui::TZUVADBGridConsulta*> grades_;
+    std::optional<int> linhaEmEdicao_; // the row of the current grid typed in or inserted since it became current
     QPushButton* inserir_;
     QPushButton* excluir_;
     QPushButton* importar_;

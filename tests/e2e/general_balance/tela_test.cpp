@@ -322,6 +322,23 @@ TEST_F(TelaDoBalanco, Anexo10CalculadoRedigitadoESalvoComOsTotais) {
     EXPECT_NEAR(guardado.Find({{"LINHA", 17}})->Real("PERCENTUAL"), 100 * v(17).ToDouble() / v(12).ToDouble(), 5e-5);
 }
 
+// Only the shares show four decimals; the amounts show as 1.234,56.
+TEST_F(TelaDoBalanco, NaDigitacaoSoOPercentualTemQuatroCasas) {
+    Start();
+    AbreConsolidado();
+    AbreNaDigitacao("10");
+    TakeMessages();
+    auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+    const QAbstractItemModel* modelo = grade->model();
+    const int linha17 = LinhaDe(grade, "LINHA", "17");
+    const auto mostrado = [&](const char* campo) {
+        return modelo->data(modelo->index(linha17, grade->Model().ColumnOf(campo))).toString().toStdString();
+    };
+    EXPECT_THAT(mostrado("PERCENTUAL"), testing::MatchesRegex(R"(-?[0-9]{1,3}(\.[0-9]{3})*,[0-9]{4})"));
+    EXPECT_THAT(mostrado("VALOR"), testing::MatchesRegex(R"(-?[0-9]{1,3}(\.[0-9]{3})*,[0-9]{2})"));
+    EXPECT_EQ(mostrado("VALOR"), FormatNumber(grade->Model().Rows()[linha17].Money("VALOR"), "#,##0.00").toStdString());
+}
+
 TEST_F(TelaDoBalanco, Anexo01DigitadoNaTelaComecaPelosOficiaisEGuardaONovoResponsavel) {
     Execute("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO STARTING WITH 'BG_XML_01_'");
     const int entidade = Scalar("SELECT MIN(EMPRESA) FROM TABEMPRESA WHERE TIPO = 1").Int();
