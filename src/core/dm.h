@@ -4,6 +4,7 @@
 
 #include "core/client.h"
 #include "core/ipcasp.h"
+#include "core/print/header.h"
 #include "platform/base/messages.h"
 
 #include <QDate>
@@ -74,6 +75,11 @@ public:
     // How the program is ended. Called on the thread that met the failure, after its message.
     void AoEncerrar(std::function<void()> encerra) { encerra_ = std::move(encerra); }
 
+    // The header that reports print when they set none of their own; nothing stands for the client's. Changed only
+    // through CabecalhoDosRelatorios.
+    const std::optional<Cabecalho>& CabecalhoMudado() const { return cabecalhoMudado_; }
+    void MudaCabecalho(std::optional<Cabecalho> cabecalho) { cabecalhoMudado_ = std::move(cabecalho); }
+
     // Where reports go. It must outlive this; until one is set, printing raises.
     void SetImpressora(Impressora& impressora) { impressora_ = &impressora; }
     Impressora& GetImpressora() const;
@@ -92,4 +98,5 @@ private:
     std::unique_ptr<IPCASP> pcasp_;
     std::function<void()> encerra_;
     Impressora* impressora_ = nullptr;
+    std::optional<Cabecalho> cabecalhoMudado_;
 };
