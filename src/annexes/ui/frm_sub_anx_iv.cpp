@@ -17,17 +17,15 @@
 
 namespace annexes {
 
-std::optional<Selecao> TFrmSubAnxIV::Escolhe(QWidget* parent, TDM& dm, std::optional<int> empresa) {
-    TFrmSubAnxIV dialogo(parent, dm, empresa);
-    if (dialogo.exec() != QDialog::Accepted)
-        return {};
-    return dialogo.Escolhas();
+void TFrmSubAnxIV::Abre(QWidget* parent, TDM& dm, std::optional<int> empresa, Impressao imprime) {
+    TFrmSubAnxIV(parent, dm, empresa, std::move(imprime)).exec();
 }
 
-TFrmSubAnxIV::TFrmSubAnxIV(QWidget* parent, TDM& dm, std::optional<int> empresa)
+TFrmSubAnxIV::TFrmSubAnxIV(QWidget* parent, TDM& dm, std::optional<int> empresa, Impressao imprime)
     : ui::Screen("Subanexo IV - Res. 88/2018 - TCE MS", parent),
       dm_(dm),
       empresa_(empresa),
+      imprime_(std::move(imprime)),
       processo_(new ui::MaskedEdit("999999/99")),
       grade_(new QTableWidget(0, 4)) {
     setWindowTitle("Subanexo IV");
@@ -49,7 +47,8 @@ TFrmSubAnxIV::TFrmSubAnxIV(QWidget* parent, TDM& dm, std::optional<int> empresa)
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
     Body()->addWidget(grade_, 1);
-    AddPrimaryButton("Imprimir", [this] { accept(); });
+    // The form stays open, so that the marks may change and the list print again.
+    AddPrimaryButton("Imprimir", [this] { imprime_(Escolhas()); });
     AddCloseButton("Cancelar");
     setMinimumSize(600, 420);
 }
