@@ -22,12 +22,17 @@ namespace annexes {
 namespace {
 
 std::vector<ui::Choice> Entidades(TDM& dm) {
-    std::vector<ui::Choice> entidades{{Value(), ""}};
+    std::vector<ui::Choice> entidades;
     for (const db::Row& linha : dm.Conexao().Query(
              "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE COALESCE(INCORPORADO, 'N') <> 'S' ORDER BY EMPRESA"))
         entidades.push_back({linha.Int("EMPRESA"),
                              QString("%1 - %2").arg(linha.Int("EMPRESA"), 4, 10, QChar('0')).arg(linha.Text("NOME"))});
     return entidades;
+}
+
+// A classification as it stands in its box, each position left blank as a blank.
+QString ComoDigitado(const ui::MaskedEdit* campo) {
+    return campo->IsBlank() ? QString() : campo->displayText().replace('_', ' ');
 }
 
 } // namespace
@@ -155,8 +160,8 @@ FiltroDeEmpenhos TFrmLocalizaEmpenho::Filtro() const {
             .de = de_->GetValue().Date(),
             .ate = ate_->GetValue().Date(),
             .empresa = empresa.IsNull() ? std::nullopt : std::optional(empresa.Int()),
-            .funcional = funcional_->text(),
-            .categoria = categoria_->text(),
+            .funcional = ComoDigitado(funcional_),
+            .categoria = ComoDigitado(categoria_),
             .fornecedor = fornecedor_->text(),
             .documento = documento_->text(),
             .pagos = pagos_->isChecked(),

@@ -37,13 +37,13 @@ TFrmSubAnxIV::TFrmSubAnxIV(QWidget* parent, TDM& dm, std::optional<int> empresa,
     texto->setWordWrap(true);
     Body()->addWidget(texto);
     auto* processo = new QVBoxLayout;
-    processo->addLayout(
-        ui::Line({{"Credenciamento/Cham. Público",
-                   sicom::ComPesquisa(processo_, "Pesquisa de Licitações", [this] { Pesquisa(); }), 1}}));
+    processo->addLayout(ui::Line({{"Credenciamento/Cham. Público",
+                                   sicom::ComPesquisa(processo_, "Pesquisa de Licitações", [this] { Pesquisa(); })}}));
     Body()->addWidget(ui::Group("", processo));
     grade_->setObjectName("DBGrid1");
     grade_->setHorizontalHeaderLabels({"Novo?", "Cód. Fornecedor", "Nome", "Documento"});
-    grade_->horizontalHeader()->setStretchLastSection(true);
+    grade_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grade_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
     Body()->addWidget(grade_, 1);

@@ -217,6 +217,19 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexVIIIOfTheAdvanceChosenInTheCommitmentSearch) 
                       Scalar("SELECT SUBSTRING(PRODU FROM 1 FOR 255) FROM DESPES WHERE PKEMP = :p",
                              {{"p", grade->CurrentRow()->Int("PKEMP")}})
                           .Text());
+            // A functional classification typed in part matches every one that begins so.
+            const QString funcional = Scalar("SELECT FIRST 1 COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) " +
+                                             adiantamentos + " ORDER BY DESPES.PKEMP")
+                                          .Text();
+            Type("Funcional", funcional.left(6).remove('.'));
+            Click("Pesquisar");
+            EXPECT_EQ(Find<QLabel>("QUANT")->text(),
+                      Scalar("SELECT COUNT(*) " + adiantamentos +
+                                 " AND COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) STARTING WITH :f",
+                             {{"f", funcional.left(6)}})
+                          .Text());
+            Type("Funcional", "");
+            Click("Pesquisar");
             QApplication::activeModalWidget()->resize(1366, 740);
             QTest::qWait(50);
             Screenshot("pesquisa_empenho");
