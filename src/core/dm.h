@@ -64,6 +64,9 @@ public:
     void Mensagem(const QString& texto, MessageKind tipo, const QString& titulo = {}) const;
     bool Pergunta(const Question& pergunta) const;
     std::optional<bool> Pergunta(const Question& pergunta, const QString& sim, const QString& nao) const;
+    // A question in the middle of a run: closing it (Esc) cancels the run, as "Cancelar" does, rather than answer
+    // "Não" and let the run go on with what that answer leaves out.
+    bool PerguntaOuCancela(const Question& pergunta) const;
     // Show a failure as TraduzErroBD and TraduzErro word it, and end the program when they say so. A cancel shows
     // nothing. MostraErro is the application-wide display.
     void TrataErroBD(const std::exception& erro) const;

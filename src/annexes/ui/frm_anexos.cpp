@@ -93,6 +93,10 @@ TFrmAnexos::TFrmAnexos(TDM& dm, QWidget* parent) : Screen("Anexos", parent), dm_
     auto* botoes = new QVBoxLayout;
     botoes->addWidget(ui::NewButton(
         "Assinaturas", [this] { DefineAssinaturas(); }, ui::Icon::Edit));
+    // Above the lists, where the no-data message of the typed annexes tells the user to look for it.
+    digita_ = ui::NewButton(
+        "Digitação", [this] { Digita(); }, ui::Icon::Edit);
+    botoes->addWidget(digita_);
     botoes->addStretch();
     topo->addLayout(botoes);
     topo->addWidget(CriaVinculo());
@@ -109,8 +113,6 @@ TFrmAnexos::TFrmAnexos(TDM& dm, QWidget* parent) : Screen("Anexos", parent), dm_
     mensagem_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     mensagem_->setMinimumWidth(520);
     AddToBar(mensagem_);
-    digita_ = AddButton(
-        "Digitação", [this] { Digita(); }, ui::Icon::Edit);
     AddPrimaryButton("Imprimir", [this] { Imprime(); });
     AddCloseButton("Fechar");
 
@@ -220,7 +222,8 @@ void TFrmAnexos::AoTrocarDeAba() {
     if (aba != Aba::Resolucao88)
         mensagem_->clear();
 
-    // The box is refilled and its first entry chosen. Months move the dates with them; bimesters leave them be.
+    // The box is refilled and its first entry chosen. Months move the dates with them; bimesters leave them be
+    // until the user chooses one.
     const bool bimestres = aba == Aba::LrfSimples;
     const QSignalBlocker bloqueio(mes_);
     mes_->SetChoices(Opcoes(bimestres ? TextosDosBimestres() : TextosDosMeses()));
@@ -254,15 +257,19 @@ void TFrmAnexos::AoEscolherItem() {
         ui::Later(this, [this, texto = linha->acao.mensagem] { dm_.Mensagem(texto, MessageKind::Information); });
 }
 
+// From the first day of the month or bimester chosen to the last.
 void TFrmAnexos::AoTrocarDeMes() {
-    if (AbaAtual() == Aba::LrfSimples || mes_->IsBlank())
+    if (mes_->IsBlank())
         return;
-    const int mes = mes_->GetValue().Int();
-    const QDate primeiro(dm_.Exercicio(), mes, 1);
-    inicio_->SetValue(primeiro);
+    const int escolha = mes_->GetValue().Int();
+    const bool bimestre = AbaAtual() == Aba::LrfSimples;
+    const int primeiroMes = bimestre ? 2 * escolha - 1 : escolha;
+    const int ultimoMes = bimestre ? 2 * escolha : escolha;
+    inicio_->SetValue(QDate(dm_.Exercicio(), primeiroMes, 1));
     // The suite's day count: February has 29 days in every fourth year.
-    const int dias = mes == 2 ? (dm_.Exercicio() % 4 == 0 ? 29 : 28) : primeiro.daysInMonth();
-    fim_->SetValue(QDate(dm_.Exercicio(), mes, std::min(dias, primeiro.daysInMonth())));
+    const QDate ultimo(dm_.Exercicio(), ultimoMes, 1);
+    const int dias = ultimoMes == 2 ? (dm_.Exercicio() % 4 == 0 ? 29 : 28) : ultimo.daysInMonth();
+    fim_->SetValue(QDate(dm_.Exercicio(), ultimoMes, std::min(dias, ultimo.daysInMonth())));
 }
 
 void TFrmAnexos::AoTrocarDeEscopo() {

@@ -227,9 +227,20 @@ void PaginaDeDigitacao::CarregaLista() {
 }
 
 bool PaginaDeDigitacao::PodeFechar() {
+    if (!PodeDescartar())
+        return false;
     if (digitacao_.Aberto())
         digitacao_.Fecha();
     return true;
+}
+
+// What was typed since the last "Salvar" goes only when the user says so.
+bool PaginaDeDigitacao::PodeDescartar() {
+    return !digitacao_.Aberto() || !digitacao_.TemAlteracoes() ||
+           dm_.Pergunta({.text = "Os dados digitados em " + legendaAberta_ +
+                                 " ainda não foram salvos.\nDeseja fechar sem salvá-los ?",
+                         .title = "Atenção",
+                         .defaultAnswer = false});
 }
 
 void PaginaDeDigitacao::Abre(const Row& linha) {
@@ -242,6 +253,8 @@ void PaginaDeDigitacao::Abre(const Row& linha) {
         dm_.Mensagem(tela::kNaoDisponivelNestaVersao, MessageKind::Information);
         return;
     }
+    if (!PodeDescartar())
+        return;
     if (digitacao_.Aberto())
         digitacao_.Fecha();
     legendaAberta_ = linha.Text("NOME");
@@ -518,7 +531,7 @@ void PaginaDeDigitacao::Salva() {
 }
 
 void PaginaDeDigitacao::Fecha() {
-    if (!digitacao_.Aberto())
+    if (!digitacao_.Aberto() || !PodeDescartar())
         return;
     MarcaStatus(digitacao_.Fecha());
     painel_->setHidden(true);

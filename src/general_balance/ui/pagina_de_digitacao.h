@@ -35,7 +35,8 @@ public:
     // The typed annexes of the engine's list (annex 12 only for an isolated balance without the previous year's
     // books), each with its status.
     void CarregaLista();
-    // Whether the screen may close: an open annex is closed first, what was not saved is lost.
+    // Whether the screen may close: an open annex is closed first, and what was not saved goes only when the user
+    // says so.
     bool PodeFechar();
 
     tela::DigitacaoDoAnexo& Digitacao() { return digitacao_; }
@@ -51,6 +52,7 @@ private:
     void Exclui();
     void Salva();
     void Fecha();
+    bool PodeDescartar();
     void Importa();
     void MostraLeiaute();
     void EscolheGrupo(int grupo);

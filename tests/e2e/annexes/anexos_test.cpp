@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -69,6 +70,11 @@ TEST_F(TelaDeAnexos, TheDatesFollowTheFirstMonthWhenTheBoxIsRefilledWithMonths) 
     Click("LRF - Simples");
     EXPECT_EQ(Find<ui::ComboBox>("Mês de Referência")->currentText(), "1º Bimestre");
     EXPECT_EQ(Datas(), "01/05/2020|31/05/2020");
+    // A bimester chosen spans its two months.
+    Select("Mês de Referência", "3º Bimestre");
+    EXPECT_EQ(Datas(), "01/05/2020|30/06/2020");
+    Select("Mês de Referência", "1º Bimestre");
+    EXPECT_EQ(Datas(), "01/01/2020|29/02/2020");
 }
 
 // "Digitação" is offered only while a typed item of the accountability list is highlighted.
@@ -76,6 +82,9 @@ TEST_F(TelaDeAnexos, OffersDataEntryOnlyForTheTypedItems) {
     EXPECT_FALSE(IsShown("Digitação"));
     Lista("CheckAnexosINS")->Choose(6);
     EXPECT_TRUE(IsShown("Digitação"));
+    // Above the lists, where the no-data message points.
+    const auto topo = [&](QWidget* widget) { return widget->mapTo(&Janela(), QPoint()).y(); };
+    EXPECT_LT(topo(Find<QPushButton>("Digitação")), topo(Find<QTabWidget>()));
     Lista("CheckAnexosINS")->Choose(0);
     EXPECT_FALSE(IsShown("Digitação"));
     Lista("CheckAnexosINS")->Choose(27);
