@@ -53,6 +53,17 @@ const char* NomeDaLista(Aba aba) {
     return "";
 }
 
+// The process of a sub-annex about one process, of its kind: the dialog of processes with only "Licitação de".
+std::optional<Selecao> SelecionaProcesso(QWidget* parent, TDM& dm, std::optional<int> empresa,
+                                         sicom::TFSelecaoLicitacao::Tipo tipo) {
+    sicom::TFSelecaoLicitacao dialogo(dm, parent, empresa, tipo);
+    dialogo.SoLicitacaoDe();
+    if (dialogo.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Selecao{{"EdLicitacaoDe", dialogo.LicitacaoDe()},
+                   {"AnoLicit", QString::number(dialogo.AnoLicitacaoDe().value_or(0))}};
+}
+
 const char* TituloDaLista(Aba aba) {
     switch (aba) {
     case Aba::Anexos: return "Prestação de Contas Mensal - Instrução Normativa 056/2014";
@@ -313,23 +324,23 @@ std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Conte
         });
     if (dialogo == "SubAnexoI")
         ui::CallOnUiThread([&] { selecao = TFrmSubAnexoI::Escolhe(this, dm_, empresa); });
-    if (dialogo == "SubAnxIV")
-        ui::CallOnUiThread([&] { selecao = TFrmSubAnxIV::Escolhe(this, dm_, empresa); });
     if (dialogo == "SelecaoEmpenho")
         ui::CallOnUiThread([&] { selecao = TFrmSelecaoEmpenho::Escolhe(this, dm_, "AD", empresa); });
     if (dialogo == "SelecaoRegistroDePreco")
-        ui::CallOnUiThread([&] {
-            if (const std::optional<Row> processo =
-                    sicom::TFrmPesqLicita::Escolhe(this, dm_, {.empresa = empresa, .registroDePreco = true}))
-                selecao = Selecao{{"EdLicitacaoDe", processo->Text("PROCLIC")}, {"AnoLicit", processo->Text("ANO")}};
-        });
+        ui::CallOnUiThread(
+            [&] { selecao = SelecionaProcesso(this, dm_, empresa, sicom::TFSelecaoLicitacao::Tipo::RegistroDePreco); });
     if (dialogo == "SelecaoCredenciamento")
-        ui::CallOnUiThread([&] {
-            if (const std::optional<Row> processo =
-                    sicom::TFrmPesqLicita::Escolhe(this, dm_, {.empresa = empresa, .chamadaPublica = true}))
-                selecao = Selecao{{"EdLicitacaoDe", processo->Text("PROCLIC")}};
-        });
+        ui::CallOnUiThread(
+            [&] { selecao = SelecionaProcesso(this, dm_, empresa, sicom::TFSelecaoLicitacao::Tipo::Credenciamento); });
     return selecao;
+}
+
+void TFrmAnexos::SelecionaEImprime(const QString& formulario, const Contexto& contexto,
+                                   const std::function<void(const Selecao&)>& imprime) {
+    if (formulario != "SubAnxIV")
+        return Selecionador::SelecionaEImprime(formulario, contexto, imprime);
+    const std::optional<int> empresa = contexto.Empresa() == 0 ? std::nullopt : std::optional(contexto.Empresa());
+    ui::CallOnUiThread([&] { TFrmSubAnxIV::Abre(this, dm_, empresa, imprime); });
 }
 
 // The data-entry form of the highlighted sub-annex, for those that the user types.
