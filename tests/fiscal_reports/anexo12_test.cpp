@@ -837,6 +837,15 @@ TEST_F(Anexo12Test, ImprimeAsSecoesComNotaEErrata) {
     EXPECT_EQ(total.front(), Linha(106, "DOT_INICIAL"));
     EXPECT_THAT(messages.Shown(), testing::IsEmpty());
 
+    // Of the notes of two bimesters, the first bimester's, though the table hands over the other first.
+    Execute("INSERT INTO LC101_NOTA (TIPO, ANEXO, PERIODO, NOTAEXPLICATIVA) SELECT TIPO, ANEXO, '1', "
+            "'Nota do primeiro bimestre.' FROM LC101_NOTA WHERE ANEXO LIKE 'ANEXO XII -%'");
+    ASSERT_EQ(Scalar("SELECT FIRST 1 PERIODO FROM LC101_NOTA WHERE TIPO = 'RRE' AND ANEXO LIKE 'ANEXO XII -%'").Text(),
+              "3");
+    ASSERT_TRUE(modulo.CALCULA_ANEXO12(true, false));
+    EXPECT_TRUE(test::Prints(printed.Last(), "Nota do primeiro bimestre."));
+    EXPECT_FALSE(test::Prints(printed.Last(), "A Lei Orgânica do Município fixa a aplicação mínima em saúde em 15%."));
+
     // Without them the print goes on, and the user is informed of both.
     Execute("DELETE FROM LC101_NOTA WHERE ANEXO LIKE 'ANEXO XII -%'");
     Execute("DELETE FROM PPA_LDO_NOTA WHERE ANEXO LIKE 'ANEXO XII -%'");
