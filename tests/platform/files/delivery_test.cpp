@@ -96,7 +96,8 @@ dirent64* readdir64(DIR* folder) noexcept {
     return names.next < names.entries.size() ? &names.entries[names.next++] : nullptr;
 }
 int closedir(DIR* folder) noexcept {
-    listings.erase(folder);
+    if (changesBeforeTheKill > 0)
+        listings.erase(folder);
     return Next<int(DIR*)>("closedir")(folder);
 }
 }
@@ -253,7 +254,8 @@ void CopyFolder(const QString& from, const QString& to) {
     while (entry.hasNext()) {
         entry.next();
         const QString copy = QDir(to).filePath(QDir(from).relativeFilePath(entry.filePath()));
-        ASSERT_TRUE(entry.fileInfo().isDir() ? QDir().mkpath(copy) : QFile::copy(entry.filePath(), copy)) << copy.toStdString();
+        ASSERT_TRUE(entry.fileInfo().isDir() ? QDir().mkpath(copy) : QFile::copy(entry.filePath(), copy))
+            << copy.toStdString();
     }
 }
 
