@@ -45,7 +45,8 @@ RelatorioFiscal::RelatorioFiscal(TDM& dm, db::Connection& conexao, const QString
     if (notas.nota) {
         const std::optional<QString> nota = TextoGuardado(
             conexao,
-            db::Sql("SELECT NOTAEXPLICATIVA FROM LC101_NOTA WHERE TIPO = :tipo AND ANEXO LIKE :anexo AND :doPeriodo",
+            db::Sql("SELECT NOTAEXPLICATIVA FROM LC101_NOTA WHERE TIPO = :tipo AND ANEXO LIKE :anexo AND :doPeriodo "
+                    "ORDER BY ANEXO, PERIODO",
                     {{"tipo", notas.tipo},
                      {"anexo", notas.anexo},
                      {"doPeriodo", notas.periodo ? db::Condition("PERIODO = :periodo", {{"periodo", *notas.periodo}})

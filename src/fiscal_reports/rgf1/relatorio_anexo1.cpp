@@ -257,7 +257,7 @@ std::array<Currency, 12> TDM_RGF_ANEXO1::EmendasPorMes(const Preparo& preparo) {
                  db::Sql("SELECT FIRST 1 * FROM ANEXO_RGF_01 WHERE CODIGO = 18 AND ANO = :ano AND LAYOUT_STN = "
                          ":layout AND ",
                          {{"ano", QString::number(ano_ - 1)}, {"layout", LayoutGravado()}}) +
-                 DaSelecao())) {
+                 DaSelecao() + " ORDER BY CAST(MES AS INTEGER), TIPO_ENTIDADE, ENTIDADE")) {
             for (int q = mes + 1; q <= 12; ++q)
                 meses[static_cast<size_t>(q - mes - 1)] = NaUnidade(row.Money(kMeses[q - 1]), opcoes_.divisor);
         }
