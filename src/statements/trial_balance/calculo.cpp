@@ -216,45 +216,9 @@ std::set<int> EntidadesDoParametro(const Alcance& alcance, const Balancete& bala
     return entidades;
 }
 
-} // namespace
-
-bool CalculaBalancete(TDM& dm, Progress& progress, PedidoDeBalancete pedido) {
-    db::Connection& livros = dm.Conexao();
-    const int exercicio = dm.Exercicio();
-    progress.Begin("Calculando o balancete");
-    const Plano plano = LePlano(livros);
-    if (plano.semNiveis) {
-        dm.Mensagem("É necessário atualizar o plano de contas! Entre no módulo de prestação de contas Audesp, no menu "
-                    "plano de contas, opção atualizar plano, e efetue a atualização! ",
-                    MessageKind::Information);
-        return false;
-    }
-    if (pedido.escopo == Escopo::Consolidado && !EntidadesCalculadas(dm, pedido.mes))
-        return false;
-
-    const Alcance alcance{
-        pedido.escopo, pedido.entidade,
-        pedido.mesmoCodigoAudesp ? VerificaMesmoCodigoAudesp(dm, pedido.entidade, pedido.escopo) : std::nullopt};
-    Limites limites = LimitesDoMes(std::min(pedido.mes, 12), exercicio);
-    if (pedido.mes >= kEncerramento) {
-        const std::optional<QDate> encerramento =
-            DataDeEncerramento(livros, exercicio, pedido.escopo, alcance.UnicaEntidade().value_or(0));
-        if (!encerramento) {
-            ApagaPeriodo(livros, pedido.mes, alcance);
-            dm.Mensagem(SemEncerramento(pedido.mes), MessageKind::Information);
-            return false;
-        }
-        if (pedido.mes == kAcumulado && !pedido.comEncerramento)
-            pedido.comEncerramento = PerguntaSeComEncerramento(dm);
-        limites = LimitesDoEncerramento(pedido.mes, exercicio, *encerramento, pedido.comEncerramento.value_or(false));
-    }
-    if (pedido.mes == kAcumulado)
-        CriaTabelaDeParametros(livros);
-
-    progress.ThrowIfCancelled();
-    const Balancete balancete = Apura(livros, plano, alcance, limites);
-    progress.ThrowIfCancelled();
-
+// The period's balance, stored in place of the scope's old rows, with the parameter of period 15.
+void Guarda(db::Connection& livros, const PedidoDeBalancete& pedido, const Alcance& alcance,
+            const Balancete& balancete) {
     db::Transaction transacao(livros);
     ApagaPeriodo(livros, pedido.mes, alcance);
     Grava(livros, pedido.mes, balancete);
@@ -264,18 +228,88 @@ bool CalculaBalancete(TDM& dm, Progress& progress, PedidoDeBalancete pedido) {
             GravaParametroDoMes(livros, entidade, kAcumulado, "MES15", valor);
     }
     transacao.Commit();
-    return true;
 }
 
+// The balance of every entity apart as one of entity 0: what the consolidated read would sum.
+Balancete Consolida(const Balancete& dasEntidades) {
+    Balancete consolidado;
+    for (const auto& [chave, saldos] : dasEntidades) {
+        Saldos& soma = consolidado[{chave.balco, 0, chave.isf}];
+        soma.inicial += saldos.inicial;
+        soma.debitos += saldos.debitos;
+        soma.creditos += saldos.creditos;
+    }
+    return consolidado;
+}
+
+// Computes and stores the period, and answers what it stored; nothing when it stopped, after saying why. The closing
+// day of the scope is looked up when the caller has not.
+std::optional<Balancete> Calcula(TDM& dm, Progress& progress, PedidoDeBalancete pedido,
+                                 std::optional<std::optional<QDate>> encerramentoSabido) {
+    db::Connection& livros = dm.Conexao();
+    const int exercicio = dm.Exercicio();
+    progress.Begin("Calculando o balancete");
+    const Plano plano = LePlano(livros);
+    if (plano.semNiveis) {
+        dm.Mensagem("É necessário atualizar o plano de contas! Entre no módulo de prestação de contas Audesp, no menu "
+                    "plano de contas, opção atualizar plano, e efetue a atualização! ",
+                    MessageKind::Information);
+        return std::nullopt;
+    }
+    if (pedido.escopo == Escopo::Consolidado && !EntidadesCalculadas(dm, pedido.mes))
+        return std::nullopt;
+
+    const Alcance alcance{
+        pedido.escopo, pedido.entidade,
+        pedido.mesmoCodigoAudesp ? VerificaMesmoCodigoAudesp(dm, pedido.entidade, pedido.escopo) : std::nullopt};
+    Limites limites = LimitesDoMes(std::min(pedido.mes, 12), exercicio);
+    if (pedido.mes >= kEncerramento) {
+        const std::optional<QDate> encerramento =
+            encerramentoSabido
+                ? *encerramentoSabido
+                : DataDeEncerramento(livros, exercicio, pedido.escopo, alcance.UnicaEntidade().value_or(0));
+        if (!encerramento) {
+            ApagaPeriodo(livros, pedido.mes, alcance);
+            dm.Mensagem(SemEncerramento(pedido.mes), MessageKind::Information);
+            return std::nullopt;
+        }
+        if (pedido.mes == kAcumulado && !pedido.comEncerramento)
+            pedido.comEncerramento = PerguntaSeComEncerramento(dm);
+        limites = LimitesDoEncerramento(pedido.mes, exercicio, *encerramento, pedido.comEncerramento.value_or(false));
+    }
+    if (pedido.mes == kAcumulado)
+        CriaTabelaDeParametros(livros);
+
+    progress.ThrowIfCancelled();
+    Balancete balancete = Apura(livros, plano, alcance, limites);
+    progress.ThrowIfCancelled();
+    Guarda(livros, pedido, alcance, balancete);
+    return balancete;
+}
+
+} // namespace
+
+bool CalculaBalancete(TDM& dm, Progress& progress, PedidoDeBalancete pedido) {
+    return Calcula(dm, progress, pedido, std::nullopt).has_value();
+}
+
+// Every entity and the consolidated one read the same entries up to the same closing day, so the consolidated rows
+// are summed from the entities' rather than read again.
 bool CalculaBalanceteConsolidado(TDM& dm, Progress& progress) {
     PedidoDeBalancete pedido{.mes = kAcumulado, .escopo = Escopo::Entidades};
     const std::optional<QDate> encerramento = DataDeEncerramento(dm.Conexao(), dm.Exercicio(), pedido.escopo, 0);
     if (encerramento)
         pedido.comEncerramento = PerguntaSeComEncerramento(dm);
-    if (!CalculaBalancete(dm, progress, pedido))
+    const std::optional<Balancete> dasEntidades = Calcula(dm, progress, pedido, encerramento);
+    if (!dasEntidades)
         return false;
     pedido.escopo = Escopo::Consolidado;
-    return CalculaBalancete(dm, progress, pedido);
+    progress.Begin("Calculando o balancete");
+    if (!EntidadesCalculadas(dm, pedido.mes))
+        return false;
+    progress.ThrowIfCancelled();
+    Guarda(dm.Conexao(), pedido, {Escopo::Consolidado, 0, std::nullopt}, Consolida(*dasEntidades));
+    return true;
 }
 
 std::optional<QString> ParametroDoMes(db::Connection& livros, int entidade, int mes, const QString& parametro) {

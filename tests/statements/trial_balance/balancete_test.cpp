@@ -183,6 +183,13 @@ TEST_F(BalanceteDaDemonstracao, TheConsolidatedRowsAreTheSumOfTheEntities) {
     }
     EXPECT_EQ(daVista, consolidado);
     EXPECT_FALSE(TemImpeditivo(relatorio)) << relatorio.join('\n').toStdString();
+
+    // The consolidated rows summed from the entities' are those of a read of its own, row by row.
+    const QString linhas = "SELECT BALCO, ISF, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL FROM CONPLA_TCE_MES "
+                           "WHERE MES = 15 AND UG = 0 ORDER BY 1, 2";
+    const QStringList somadas = Lines(linhas);
+    ASSERT_TRUE(Calcula(15, Escopo::Consolidado));
+    EXPECT_EQ(Lines(linhas), somadas);
 }
 
 } // namespace
