@@ -12,6 +12,8 @@
 
 namespace statements {
 
+class RazaoCompartilhado;
+
 struct PedidoDeBalancete {
     int mes = 1;
     Escopo escopo = Escopo::Entidade;
@@ -21,6 +23,9 @@ struct PedidoDeBalancete {
     // What the suite's screen asks of SP's general balance: the entities of the entity's court code together, under
     // the client's own entity (mesmo_codigo.h).
     bool mesmoCodigoAudesp = false;
+    // A run's ledger of every entity over the year: the period is cut from it when its days are whole days of that read
+    // (the year's opening and movement up to a closing on 31 December), instead of being read again.
+    const RazaoCompartilhado* razao = nullptr;
 };
 
 // False, after telling the user why, when nothing was computed: the chart lacks its levels, an entity of the
@@ -30,7 +35,7 @@ bool CalculaBalancete(TDM& dm, Progress& progress, PedidoDeBalancete pedido);
 
 // The consolidated balance of the year: period 15 of every entity apart and then of entity 0, with one answer to
 // whether the closing entries count.
-bool CalculaBalanceteConsolidado(TDM& dm, Progress& progress);
+bool CalculaBalanceteConsolidado(TDM& dm, Progress& progress, const RazaoCompartilhado* razao = nullptr);
 
 // The entity's parameter of a period, such as "MES15"; nothing when it is not stored, or the table is not there yet.
 std::optional<QString> ParametroDoMes(db::Connection& livros, int entidade, int mes, const QString& parametro);
