@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <set>
 
 namespace general_balance {
@@ -220,7 +221,10 @@ QStringList MotorDoBalanco::AnexosIndisponiveis() const {
 }
 
 void MotorDoBalanco::ValidarDadosXML(PainelDoBalanco& painel, Progress& progress) {
-    painel.Barra(Etapa::Validacao, 20);
+    const auto validado = [](const DefinicaoDoAnexo* anexo) {
+        return anexo->verificaBalancete || (anexo->ganchos.valida && anexo->Disponivel());
+    };
+    painel.Barra(Etapa::Validacao, static_cast<int>(std::ranges::count_if(lista_, validado)));
     xmlInvalido.clear();
     Execucao execucao = NovaExecucao(progress, chaves);
     const auto mostra = [&](const QString& nome, const QString& legenda) {
@@ -235,7 +239,7 @@ void MotorDoBalanco::ValidarDadosXML(PainelDoBalanco& painel, Progress& progress
             VerificaBalancete(execucao);
             continue;
         }
-        if (!anexo->ganchos.valida || !anexo->Disponivel())
+        if (!validado(anexo))
             continue;
         mostra(NomeSimples(*anexo, chaves.entidadePadrao), Legenda(*anexo));
         const QString principal = NomePrincipal(*anexo, chaves.entidadePadrao);

@@ -228,14 +228,20 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     lstArqs_->SetColumnStyle("ARQUIVO", {.onClick = [this](const Row& linha) { RegerarAnexo(linha); }});
 
     labRegAtu_ = ::ui::NewLabel("....", ::ui::Role::Hint);
+    labRegAtu_->setObjectName("LabRegAtu");
     labArqAtu_ = ::ui::NewLabel("....", ::ui::Role::Hint);
+    labArqAtu_->setObjectName("LabArqATU");
     progGeracao_ = new QProgressBar;
     progValida_ = new QProgressBar;
     progGeracao_->setValue(0);
     progValida_->setValue(0);
-    // Long annex names must not push the two bars apart.
-    for (QLabel* rotulo : {labRegAtu_, labArqAtu_})
+    // Long annex names must not push the two bars apart: they wrap, within the half of the page over their bar.
+    for (QLabel* rotulo : {labRegAtu_, labArqAtu_}) {
         rotulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        rotulo->setWordWrap(true);
+        rotulo->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        rotulo->setMinimumHeight(2 * rotulo->fontMetrics().lineSpacing());
+    }
     inicio_ = NovoRelogio();
     agora_ = NovoRelogio();
     decorrido_ = NovoRelogio(::ui::Role::Alert);

@@ -410,6 +410,29 @@ TEST_F(TelaDeAnexos, TheAutomaticFillAsksForTheEntityAndTheMonth) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCEMT_ANX_VII"), 0);
 }
 
+// The pension forms' values stand in four columns: each field starts and ends where the one above it does.
+TEST_F(TelaDeAnexos, ThePensionValuesLineUpInColumns) {
+    for (const auto& [item, nome] : {std::pair{6, "vii"}, std::pair{7, "viii"}}) {
+        Lista("CheckAnexosINS")->Choose(item);
+        InNextDialog([&, item = item, nome = nome] {
+            QWidget* janela = QApplication::activeModalWidget();
+            const auto posicao = [&](const QString& campo) {
+                const auto* valor = Find<ui::MoneyEdit>(campo);
+                const QPoint inicio = valor->mapTo(janela, QPoint(0, 0));
+                return std::pair(inicio.x(), inicio.x() + valor->width());
+            };
+            for (const char* grupo : {"ED", "SA", "FU", "DE"})
+                for (int valor = 1; valor <= 8; ++valor)
+                    EXPECT_EQ(posicao(QString("%1_VALOR%2").arg(grupo).arg(valor)),
+                              posicao(QString("ED_VALOR%1").arg((valor - 1) % 4 + 1)))
+                        << item << ' ' << grupo << valor;
+            Screenshot(QString("digitacao_%1").arg(nome));
+            Click("Fechar");
+        });
+        Click("Digitação");
+    }
+}
+
 // One button closes a typed form while browsing and, reading "Cancelar", drops the row being typed; an empty list
 // warns in the form's own words; the rows alternate between two pale tones.
 TEST_F(TelaDeAnexos, ATypedFormClosesOrCancelsWithOneButton) {

@@ -18,6 +18,7 @@
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 
@@ -118,6 +119,59 @@ TEST_F(TelaDoBalanco, EscNumaPerguntaDaGeracaoCancelaAGeracao) {
     Click("Gerar Anexos");
     EXPECT_THAT(Mensagens(), HasSubstr("Operação Cancelada pelo Usuário!!!"));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO STARTING 'BG_XML_12'").Int(), 0);
+}
+
+// The texts of a column that its cells cut short.
+QStringList Cortados(const ui::TZUVADBGridConsulta* grade, const QString& campo) {
+    const int coluna = grade->Model().ColumnOf(campo);
+    QStringList cortados;
+    for (int linha = 0; linha < grade->model()->rowCount(); ++linha) {
+        const QString texto = grade->model()->index(linha, coluna).data().toString();
+        if (grade->fontMetrics().horizontalAdvance(texto) + 8 > grade->columnWidth(coluna))
+            cortados << texto;
+    }
+    return cortados;
+}
+
+// On a 1366 x 768 display, alone or consolidated: both bars are full when the run says it is over, the statuses show
+// whole, and the progress labels wrap within the window.
+TEST_F(TelaDoBalanco, AsBarrasTerminamCheiasENadaFicaCortado) {
+    Start();
+    Janela().resize(1366, 740);
+    for (const auto& [tipo, digitado] : {std::pair{"BALANCETE-ISOLADO", "15"}, {"BALANCETE-CONSOLIDADO", "05"}}) {
+        SCOPED_TRACE(tipo);
+        Click("Balanço Geral/Balanço Geral");
+        Type("EmpresaEdit", "1");
+        Press(Qt::Key_Tab);
+        Select("Tipo de Geração", tipo);
+        Type("EdCaminho", Output());
+        WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Não");
+        WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
+        WillAnswer("Validar informações do XMLs gerados ?", "Sim");
+        WhileNextMessage([&] {
+            for (const QProgressBar* barra : Janela().findChildren<QProgressBar*>())
+                EXPECT_EQ(barra->value(), barra->maximum());
+        });
+        Click("Gerar Anexos");
+        EXPECT_THAT(Mensagens(), HasSubstr("XMLs individuais dos anexos gerados com sucesso!"));
+        EXPECT_THAT(Cortados(Find<ui::TZUVADBGridConsulta>("lstArqs"), "STATUS"), testing::IsEmpty());
+        EXPECT_THAT(Find<QLabel>("LabArqATU")->text().toStdString(), HasSubstr("Validando dados XML : BG_XML_"));
+        for (const char* nome : {"LabRegAtu", "LabArqATU"}) {
+            const auto* rotulo = Find<QLabel>(nome);
+            EXPECT_LE(rotulo->heightForWidth(rotulo->width()), rotulo->height()) << nome;
+            EXPECT_LE(rotulo->mapTo(&Janela(), QPoint(rotulo->width(), 0)).x(), Janela().width()) << nome;
+        }
+        Screenshot(QString("bg_gerado_%1").arg(tipo).toLower());
+        // A status set as an annex is saved widens its column.
+        AbreNaDigitacao(digitado);
+        Click("Salvar");
+        TakeMessages();
+        auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+        EXPECT_FALSE(lista->Model().Rows()[LinhaDe(lista, "NUMERO", digitado)].Text("STATUS").isEmpty());
+        EXPECT_THAT(Cortados(lista, "STATUS"), testing::IsEmpty());
+        Screenshot(QString("bg_lista_%1").arg(tipo).toLower());
+        Click("Sair (Esc)");
+    }
 }
 
 TEST_F(TelaDoBalanco, SemPastaNemDiarioFinalizadoOsBloqueiosVaoParaAsValidacoes) {

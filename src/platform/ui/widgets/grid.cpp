@@ -4,9 +4,11 @@
 #include "platform/ui/guard.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QSortFilterProxyModel>
 #include <QStyleOptionHeader>
+#include <QToolTip>
 
 #include <algorithm>
 #include <numeric>
@@ -117,6 +119,11 @@ TZUVADBGridConsulta::TZUVADBGridConsulta(TableModel* rows, QWidget* parent)
         // Once there are enough rows to judge by, the columns hold still.
         if (filter_->rowCount() <= kRowsMeasured)
             RowsChanged();
+    });
+    // A status set on a row after the columns were measured widens its column rather than being cut.
+    connect(filter_, &Filter::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
+        if (first.row() < kRowsMeasured)
+            WidenFor(first.row(), std::min(last.row(), kRowsMeasured - 1));
     });
     // A row that is being removed is still in the model when the selection moves off it.
     connect(rows_, &TableModel::rowsRemoved, this, &TZUVADBGridConsulta::CurrentRowChanged);
@@ -238,6 +245,47 @@ void TZUVADBGridConsulta::MeasureColumns() {
         naturalWidths_.push_back(std::max(content, horizontalHeader()->sectionSizeHint(column)));
     }
     FitColumns();
+}
+
+void TZUVADBGridConsulta::WidenFor(int firstRow, int lastRow) {
+    if (std::ssize(naturalWidths_) != filter_->columnCount())
+        return;
+    bool widened = false;
+    for (int column = 0; column < filter_->columnCount(); ++column) {
+        if (rows_->ColumnAt(column).width > 0)
+            continue;
+        int& natural = naturalWidths_[static_cast<size_t>(column)];
+        for (int row = firstRow; row <= lastRow; ++row) {
+            QStyleOptionViewItem option;
+            initViewItemOption(&option);
+            const int content = std::min(itemDelegateForIndex(filter_->index(row, column))
+                                                 ->sizeHint(option, filter_->index(row, column))
+                                                 .width() +
+                                             kCellPadding,
+                                         kWidestColumn);
+            if (content > natural) {
+                natural = content;
+                widened = true;
+            }
+        }
+    }
+    if (widened)
+        FitColumns();
+}
+
+bool TZUVADBGridConsulta::viewportEvent(QEvent* event) {
+    // A text cut short by its column shows whole under the pointer.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex cell = indexAt(help->pos());
+        const QString text = cell.data().toString();
+        if (cell.isValid() && !text.isEmpty() &&
+            fontMetrics().horizontalAdvance(text) + kCellPadding > columnWidth(cell.column())) {
+            QToolTip::showText(help->globalPos(), text, viewport(), visualRect(cell));
+            return true;
+        }
+    }
+    return QTableView::viewportEvent(event);
 }
 
 // A column of a chosen width keeps it. Every other column gets what its content needs, and the widest text column
