@@ -337,6 +337,8 @@ void TFrmAnexos::Digita() {
 }
 
 void TFrmAnexos::Imprime() {
+    if (inicio_->isEnabled() && fim_->isEnabled())
+        ui::ReadPeriod(*inicio_, *fim_);
     const Escolhas escolhas = LeEscolhas();
     Aguarda(dm_, "Calculando Relatório", [&](Progress&) { annexes::Imprime(dm_, escolhas, *this); });
 }

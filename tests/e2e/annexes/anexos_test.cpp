@@ -419,6 +419,40 @@ TEST_F(TelaDeAnexos, LeavingAValueOfTheOwnSchemeRecomputesTheBalanceCarried) {
     Click("Digitação");
 }
 
+// A month out of the year is refused on "Confirmar", typed anew or over a stored month, and nothing stored changes:
+// neither the row nor the balances that the later months carry.
+TEST_F(TelaDeAnexos, AMonthOutOfTheYearIsRefusedAndNothingChanges) {
+    Execute("DELETE FROM TCEMT_ANX_VII");
+    Insert("TCEMT_ANX_VII (CODIGO, ENTIDADE, MES, ANO, ED_VALOR1, ED_VALOR2, ED_VALOR3, ED_VALOR4)",
+           {{1, 1, "10", "2020", 100, 50, 30, 120}, {2, 1, "11", "2020", 120, 10, 0, 130}});
+    const QString guardado = "SELECT CODIGO || '|' || MES || '|' || ED_VALOR1 || '|' || ED_VALOR4 FROM TCEMT_ANX_VII "
+                             "ORDER BY CODIGO";
+    const QStringList antes = Lines(guardado);
+    Lista("CheckAnexosINS")->Choose(6);
+    InNextDialog([&] {
+        for (const char* mes : {"13", "0", "00", "99"}) {
+            for (const bool novo : {false, true}) {
+                if (novo) {
+                    Click("Incluir");
+                    Find<CampoEntidade>()->SetValue(1);
+                } else {
+                    ClickCell(Find<QTableView>(), 0, "Mês");
+                    Click("Alterar");
+                }
+                Type("Mês", mes);
+                Click("Confirmar");
+                EXPECT_EQ(TakeMessages(), QStringList{"Campo Mês Inválido: informe um mês de 1 a 12."}) << mes;
+                Click("Cancelar");
+                TakeMessages();
+            }
+        }
+        Click("Fechar");
+    });
+    Click("Digitação");
+    TakeMessages();
+    EXPECT_EQ(Lines(guardado), antes);
+}
+
 // The account of a configuration is chosen among the entity's extra-budget accounts, once the entity is known.
 TEST_F(TelaDeAnexos, TheConfigurationsAccountSearchFillsTheAccount) {
     Execute("DELETE FROM TCEMT_ANX_VII_CONFIG");

@@ -4,7 +4,10 @@
 
 #include "platform/ui/widgets/editor.h"
 
+#include <QDate>
 #include <QLineEdit>
+
+#include <optional>
 
 namespace ui {
 
@@ -97,5 +100,13 @@ protected:
 private:
     void OpenCalendar();
 };
+
+// The two ends of a period typed in two date edits, either of them blank. Throws InvalidInput, naming the field at
+// fault, when a date does not parse or the end comes before the start.
+struct Period {
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+};
+Period ReadPeriod(const DateEdit& from, const DateEdit& to);
 
 } // namespace ui
