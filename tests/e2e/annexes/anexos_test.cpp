@@ -55,6 +55,28 @@ TEST_F(TelaDeAnexos, PrintsTheLocalRevenuesOfTheEntitysMonthSigned) {
     EXPECT_TRUE(TakeMessages().isEmpty());
 }
 
+// The budget changes' period is typed: upside down or outside the exercise it is refused, naming the date, and
+// nothing prints.
+TEST_F(TelaDeAnexos, APeriodUpsideDownOrOutsideTheExerciseIsRefused) {
+    Click("Balancetes Mensais");
+    Click("Entidade");
+    Find<CampoEntidade>()->SetValue(1);
+    Lista("CheckAnexosBAL")->Choose(7);
+    const std::tuple<const char*, const char*, const char*> casos[] = {
+        {"31032020", "01032020", "\"até\" (01/03/2020) é anterior a \"de\" (31/03/2020)."},
+        {"01122019", "31122019", "\"de\" (01/12/2019) está fora do exercício de 2020."},
+        {"01122020", "31012021", "\"até\" (31/01/2021) está fora do exercício de 2020."},
+        {"31022020", "31032020", "de: \"31/02/2020\" não é uma data válida."},
+    };
+    for (const auto& [de, ate, recusa] : casos) {
+        Type("de:", de);
+        Type("até:", ate);
+        Click("Imprimir");
+        EXPECT_EQ(TakeMessages(), QStringList{recusa});
+    }
+    EXPECT_TRUE(printed.documents.empty());
+}
+
 TEST_F(TelaDeAnexos, TheDatesFollowTheFirstMonthWhenTheBoxIsRefilledWithMonths) {
     Select("Mês de Referência", "03 - MARÇO");
     EXPECT_EQ(Datas(), "01/03/2020|31/03/2020");

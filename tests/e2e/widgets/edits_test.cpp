@@ -109,18 +109,24 @@ TEST_F(Edits, APeriodIsReadWholeAndInOrder) {
         {"01/01/2020", "12/13/2020", "Até: \"12/13/2020\" não é uma data válida."},
         {"01/01/2020", "01/01/20", "Até: \"01/01/20__\" não é uma data válida."},
     };
-    for (const auto& [inicio, fim, refusal] : cases) {
+    const auto read = [&](const char* inicio, const char* fim, std::optional<int> year, const char* refusal) {
         de.setText(inicio);
         ate.setText(fim);
         try {
-            const ui::Period period = ui::ReadPeriod(de, ate);
+            const ui::Period period = ui::ReadPeriod(de, ate, year);
             EXPECT_EQ(refusal, nullptr) << inicio << " " << fim;
             EXPECT_EQ(period.from.has_value(), *inicio != 0);
             EXPECT_EQ(period.to.has_value(), *fim != 0);
         } catch (const ui::InvalidInput& error) {
             EXPECT_EQ(error.Message(), refusal ? refusal : "") << inicio << " " << fim;
         }
-    }
+    };
+    for (const auto& [inicio, fim, refusal] : cases)
+        read(inicio, fim, std::nullopt, refusal);
+    // Within an exercise.
+    read("01/01/2020", "31/12/2020", 2020, nullptr);
+    read("31/12/2019", "31/01/2020", 2020, "\"De\" (31/12/2019) está fora do exercício de 2020.");
+    read("01/12/2020", "01/01/2021", 2020, "\"Até\" (01/01/2021) está fora do exercício de 2020.");
 }
 
 TEST_F(Edits, ARefusalTurnsToThePageOfTheControlAtFault) {

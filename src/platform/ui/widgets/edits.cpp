@@ -163,13 +163,19 @@ QString DateEdit::Format(const Value& value) const {
     return FormatDate(value.Date());
 }
 
-Period ReadPeriod(const DateEdit& from, const DateEdit& to) {
-    const auto read = [](const DateEdit& edit) {
+Period ReadPeriod(const DateEdit& from, const DateEdit& to, std::optional<int> year) {
+    const auto caption = [](const DateEdit& edit) { return edit.accessibleName().trimmed().remove(u':').trimmed(); };
+    const auto read = [&](const DateEdit& edit) {
         const Value value = edit.GetValue();
-        return value.IsNull() ? std::nullopt : std::optional(value.Date());
+        if (value.IsNull())
+            return std::optional<QDate>();
+        if (year && value.Date().year() != *year)
+            throw InvalidInput(
+                &edit,
+                QString("\"%1\" (%2) está fora do exercício de %3.").arg(caption(edit), edit.displayText()).arg(*year));
+        return std::optional(value.Date());
     };
     const Period period{read(from), read(to)};
-    const auto caption = [](const DateEdit& edit) { return edit.accessibleName().trimmed().remove(u':').trimmed(); };
     Require(!period.from || !period.to || *period.from <= *period.to, &to,
             QString("\"%1\" (%2) é anterior a \"%3\" (%4).")
                 .arg(caption(to), to.displayText(), caption(from), from.displayText()));

@@ -102,11 +102,11 @@ private:
 };
 
 // The two ends of a period typed in two date edits, either of them blank. Throws InvalidInput, naming the field at
-// fault, when a date does not parse or the end comes before the start.
+// fault, when a date does not parse, the end comes before the start, or a date falls outside `year` when one is given.
 struct Period {
     std::optional<QDate> from;
     std::optional<QDate> to;
 };
-Period ReadPeriod(const DateEdit& from, const DateEdit& to);
+Period ReadPeriod(const DateEdit& from, const DateEdit& to, std::optional<int> year = {});
 
 } // namespace ui
