@@ -275,6 +275,17 @@ Table Estrutura47(int) {
     return Table(campos);
 }
 
+// The imports' annexes, on the structures above.
+constexpr tela::Grupo kGrupoUnico[] = {{"G1"}};
+const tela::TelaDoAnexo kTelaDo19{.numero = "19",
+                                  .abertura = tela::Abertura::ReceitaAnterior,
+                                  .grupos = kGrupoUnico,
+                                  .ganchos = {.estrutura = Estrutura19, .incluiLinha = IncluiLinha19}};
+const tela::TelaDoAnexo kTelaDo47{.numero = "47",
+                                  .abertura = tela::Abertura::Magisterio,
+                                  .grupos = kGrupoUnico,
+                                  .ganchos = {.estrutura = Estrutura47}};
+
 TEST_F(TelaDoBalancoGeral, Grupo1GuardadoSempreQueOutroGrupoOFor) {
     Motor(std::nullopt);
     // Typed afresh: without the demo's documents.
@@ -296,13 +307,8 @@ TEST_F(TelaDoBalancoGeral, Grupo1GuardadoSempreQueOutroGrupoOFor) {
 
 TEST_F(TelaDoBalancoGeral, ImportacaoDo19LeADescricaoDaColuna25EUmValorRuimNaoMudaNada) {
     Motor(std::nullopt);
-    const tela::Grupo grupos[] = {{"G1"}};
-    const tela::TelaDoAnexo substituto{.numero = "19",
-                                       .abertura = tela::Abertura::ReceitaAnterior,
-                                       .grupos = grupos,
-                                       .ganchos = {.estrutura = Estrutura19, .incluiLinha = IncluiLinha19}};
     tela::DigitacaoDoAnexo digitacao(Dm(), motor_->chaves);
-    ASSERT_TRUE(digitacao.Abre(substituto, *AnexoPorNumero(Anexos(), u"19")));
+    ASSERT_TRUE(digitacao.Abre(kTelaDo19, *AnexoPorNumero(Anexos(), u"19")));
     const auto linha = [](int numero, const QString& codigo, const QString& descricao, const QString& valor) {
         return QString("%1").arg(numero, 10) + codigo.leftJustified(14) + descricao.leftJustified(86) +
                valor.rightJustified(13) + QString("0,00").rightJustified(13).repeated(3) + "\r\n";
@@ -325,11 +331,6 @@ TEST_F(TelaDoBalancoGeral, ImportacaoDo19LeADescricaoDaColuna25EUmValorRuimNaoMu
 
 TEST_F(TelaDoBalancoGeral, PlanilhaDo47DeTresLinhasEUmaCelulaRuimDeixaODocumentoAnterior) {
     Motor(std::nullopt);
-    const tela::Grupo grupos[] = {{"G1"}};
-    const tela::TelaDoAnexo substituto{.numero = "47",
-                                       .abertura = tela::Abertura::Magisterio,
-                                       .grupos = grupos,
-                                       .ganchos = {.estrutura = Estrutura47}};
     const auto planilha = [&](const QString& nome, bool ruim) {
         const QByteArray caminho = Output(nome).toUtf8();
         lxw_workbook* livro = workbook_new(caminho.constData());
@@ -350,7 +351,7 @@ TEST_F(TelaDoBalancoGeral, PlanilhaDo47DeTresLinhasEUmaCelulaRuimDeixaODocumento
     planilha("ruim.xlsx", true);
 
     tela::DigitacaoDoAnexo digitacao(Dm(), motor_->chaves);
-    ASSERT_TRUE(digitacao.Abre(substituto, *AnexoPorNumero(Anexos(), u"47")));
+    ASSERT_TRUE(digitacao.Abre(kTelaDo47, *AnexoPorNumero(Anexos(), u"47")));
     digitacao.ImportaMagisterio(Output("professores.xlsx"));
     const Table guardado = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_47_0000.XML");
     ASSERT_EQ(guardado.RowCount(), 3);
@@ -369,15 +370,6 @@ TEST_F(TelaDoBalancoGeral, PlanilhaDo47DeTresLinhasEUmaCelulaRuimDeixaODocumento
 // annex 19's grid holds nor annex 47's stored document.
 TEST_F(TelaDoBalancoGeral, ImportacoesDanificadasDizemOndeENaoMudamNada) {
     Motor(std::nullopt);
-    const tela::Grupo grupos[] = {{"G1"}};
-    const tela::TelaDoAnexo anexo19{.numero = "19",
-                                    .abertura = tela::Abertura::ReceitaAnterior,
-                                    .grupos = grupos,
-                                    .ganchos = {.estrutura = Estrutura19, .incluiLinha = IncluiLinha19}};
-    const tela::TelaDoAnexo anexo47{.numero = "47",
-                                    .abertura = tela::Abertura::Magisterio,
-                                    .grupos = grupos,
-                                    .ganchos = {.estrutura = Estrutura47}};
     const auto linha = [](int numero, const QString& codigo, const QString& valor) {
         return (QString("%1").arg(numero, 10) + codigo.leftJustified(14) + QString("Receita").leftJustified(86) +
                 valor.rightJustified(13) + QString("0,00").rightJustified(13).repeated(3) + "\r\n")
@@ -385,7 +377,7 @@ TEST_F(TelaDoBalancoGeral, ImportacoesDanificadasDizemOndeENaoMudamNada) {
     };
     const QByteArray inteiro = linha(1, "1.0.0.0.00.0.0", "1.234,56") + linha(2, "1.1.0.0.00.0.0", "34,00");
     tela::DigitacaoDoAnexo digitacao(Dm(), motor_->chaves);
-    ASSERT_TRUE(digitacao.Abre(anexo19, *AnexoPorNumero(Anexos(), u"19")));
+    ASSERT_TRUE(digitacao.Abre(kTelaDo19, *AnexoPorNumero(Anexos(), u"19")));
     WriteFileSafely(Output("receita.txt"), inteiro);
     digitacao.ImportaReceitaAnterior(Output("receita.txt"));
     const auto grade = [&] {
@@ -425,7 +417,7 @@ TEST_F(TelaDoBalancoGeral, ImportacoesDanificadasDizemOndeENaoMudamNada) {
         EXPECT_EQ(grade(), importadas) << mensagem.toStdString();
     }
 
-    ASSERT_TRUE(digitacao.Abre(anexo47, *AnexoPorNumero(Anexos(), u"47")));
+    ASSERT_TRUE(digitacao.Abre(kTelaDo47, *AnexoPorNumero(Anexos(), u"47")));
     const auto planilha = [&](const QString& nome, const std::vector<std::vector<QByteArray>>& linhas) {
         lxw_workbook* livro = workbook_new(Output(nome).toUtf8().constData());
         lxw_worksheet* folha = workbook_add_worksheet(livro, nullptr);
