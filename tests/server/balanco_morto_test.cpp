@@ -98,33 +98,52 @@ TEST_F(BalancoMorto, CadaDocumentoFicaAnteriorOuNovoEOArquivoAnualInteiro) {
     const QString nova = suite.Output("nova");
     QDir().mkpath(nova);
     ASSERT_EQ(Roda(nova).codigo, 0);
-    QElapsedTimer relogio;
-    relogio.start();
     ASSERT_EQ(Roda(nova).codigo, 0);
-    const qint64 duracao = relogio.elapsed();
     const Documentos novos = Guardados();
     const QByteArray anualNovo = Anual(nova);
     ASSERT_NE(novos, anteriores);
     ASSERT_NE(anualNovo, anualAnterior);
 
-    // Killed at moments of its run, from the store's first documents to the annual file's writing; each run starts
-    // from the earlier store.
+    // Killed once it has replaced its first document, a quarter, half and three quarters of those that change, and
+    // all but one; each run starts from the earlier store. The store is watched from the server, every 10 ms.
+    int mudam = 0;
+    for (const auto& [nome, bytes] : novos)
+        mudam += anteriores.contains(nome) && anteriores.at(nome) != bytes ? 1 : 0;
+    ASSERT_GE(mudam, 4);
+    // By the server's hashes: a document's bytes, read while the run replaces it, may be gone.
+    db::Connection vigia = Conexao();
+    const auto hashes = [&] {
+        std::map<QString, qint64> porNome;
+        for (const db::Row& linha : vigia.Query("SELECT NOMEARQUIVO, HASH(ARQUIVO) AS H FROM XMLFORFILES", {}))
+            porNome[linha.Text("NOMEARQUIVO")] = linha.Int64("H");
+        return porNome;
+    };
+    Restaura(anteriores, anualAnterior);
+    const std::map<QString, qint64> hashesAnteriores = hashes();
+    const auto substituidos = [&] {
+        int feitos = 0;
+        for (const auto& [nome, hash] : hashes()) {
+            const auto anterior = hashesAnteriores.find(nome);
+            feitos += anterior == hashesAnteriores.end() || anterior->second != hash ? 1 : 0;
+        }
+        return feitos;
+    };
     int mortos = 0;
     int tentativas = 0;
     int misturados = 0;
-    for (const double fracao : {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7}) {
+    for (const int alvo : {1, mudam / 4, mudam / 2, 3 * mudam / 4, mudam - 1}) {
         Restaura(anteriores, anualAnterior);
-        const auto momento = static_cast<qint64>(fracao * static_cast<double>(duracao));
         QElapsedTimer desde;
         const auto mata = [&] {
-            if (!desde.isValid())
-                desde.start();
-            return desde.elapsed() >= momento;
+            if (desde.isValid() && desde.elapsed() < 10)
+                return false;
+            desde.start();
+            return substituidos() >= alvo;
         };
         const test::FimDoBench fim = test::RodaNoBench(suite, {"bg", "--entity", "0", "--out", entrega}, mata);
         ++tentativas;
         mortos += fim.morto ? 1 : 0;
-        const std::string onde = std::to_string(fracao);
+        const std::string onde = std::to_string(alvo) + " of " + std::to_string(mudam);
         misturados += EsperaAnteriorOuNovo(Guardados(), anteriores, novos, onde) ? 1 : 0;
         const QByteArray anual = Anual(entrega);
         EXPECT_TRUE(anual == anualAnterior || anual == anualNovo) << onde;
@@ -139,7 +158,7 @@ TEST_F(BalancoMorto, CadaDocumentoFicaAnteriorOuNovoEOArquivoAnualInteiro) {
     EsperaAnteriorOuNovo(Guardados(), anteriores, novos, "no arquivo anual");
     EXPECT_EQ(Anual(entrega), anualAnterior);
     EXPECT_GE(mortos, tentativas - 1) << "Some run outran its kill.";
-    EXPECT_GE(misturados, 1) << "No kill came while the documents were being replaced.";
+    EXPECT_GE(misturados, 3) << "Few kills came while the documents were being replaced.";
 
     ASSERT_EQ(Roda(entrega).codigo, 0);
     EXPECT_EQ(Guardados(), novos);
