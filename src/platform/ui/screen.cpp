@@ -48,6 +48,8 @@ Screen::Screen(const QString& title, QWidget* parent)
       barRight_(new QHBoxLayout) {
     SetTitle(title);
     setWindowTitle(title.trimmed());
+    // A long title, with its exercise and journal, takes a second line rather than widening the screen.
+    title_->setWordWrap(true);
 
     body_->setContentsMargins(16, 12, 16, 12);
     body_->setSpacing(10);
