@@ -17,10 +17,12 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QToolTip>
 
 namespace test {
 namespace {
@@ -127,9 +129,11 @@ QStringList Cortados(const ui::TZUVADBGridConsulta* grade, const QString& campo)
     const int coluna = grade->Model().ColumnOf(campo);
     QStringList cortados;
     for (int linha = 0; linha < grade->model()->rowCount(); ++linha) {
-        const QString texto = grade->model()->index(linha, coluna).data().toString();
-        if (grade->fontMetrics().horizontalAdvance(texto) + 8 > grade->columnWidth(coluna))
-            cortados << texto;
+        const QModelIndex celula = grade->model()->index(linha, coluna);
+        // As the cell draws it, bold where it is a link.
+        if (grade->itemDelegateForIndex(celula)->sizeHint(QStyleOptionViewItem(), celula).width() >
+            grade->columnWidth(coluna))
+            cortados << celula.data().toString();
     }
     return cortados;
 }
@@ -171,6 +175,18 @@ TEST_F(TelaDoBalanco, AsBarrasTerminamCheiasENadaFicaCortado) {
         EXPECT_FALSE(lista->Model().Rows()[LinhaDe(lista, "NUMERO", digitado)].Text("STATUS").isEmpty());
         EXPECT_THAT(Cortados(lista, "STATUS"), testing::IsEmpty());
         Screenshot(QString("bg_lista_%1").arg(tipo).toLower());
+        // A name that its column cuts short, as XML 05's, shows whole under the pointer.
+        const QStringList nomesCortados = Cortados(lista, "NOME");
+        if (QString(digitado) == "05") {
+            EXPECT_FALSE(nomesCortados.isEmpty());
+        }
+        for (const QString& nome : nomesCortados) {
+            const int linha = LinhaDe(lista, "NOME", nome);
+            const QRect celula = lista->visualRect(lista->model()->index(linha, lista->Model().ColumnOf("NOME")));
+            QHelpEvent dica(QEvent::ToolTip, celula.center(), lista->viewport()->mapToGlobal(celula.center()));
+            QApplication::sendEvent(lista->viewport(), &dica);
+            EXPECT_EQ(QToolTip::text(), nome);
+        }
         Click("Sair (Esc)");
     }
 }

@@ -255,6 +255,13 @@ void TZUVADBGridConsulta::MeasureColumns() {
     FitColumns();
 }
 
+// As its cell draws it: bold where it is a link, with its icon.
+int TZUVADBGridConsulta::ContentWidth(const QModelIndex& cell) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return itemDelegateForIndex(cell)->sizeHint(option, cell).width();
+}
+
 void TZUVADBGridConsulta::WidenFor(int firstRow, int lastRow) {
     if (std::ssize(naturalWidths_) != filter_->columnCount())
         return;
@@ -264,13 +271,7 @@ void TZUVADBGridConsulta::WidenFor(int firstRow, int lastRow) {
             continue;
         int& natural = naturalWidths_[static_cast<size_t>(column)];
         for (int row = firstRow; row <= lastRow; ++row) {
-            QStyleOptionViewItem option;
-            initViewItemOption(&option);
-            const int content = std::min(itemDelegateForIndex(filter_->index(row, column))
-                                                 ->sizeHint(option, filter_->index(row, column))
-                                                 .width() +
-                                             kCellPadding,
-                                         kWidestColumn);
+            const int content = std::min(ContentWidth(filter_->index(row, column)) + kCellPadding, kWidestColumn);
             if (content > natural) {
                 natural = content;
                 widened = true;
@@ -286,10 +287,9 @@ bool TZUVADBGridConsulta::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex cell = indexAt(help->pos());
-        const QString text = cell.data().toString();
-        if (cell.isValid() && !text.isEmpty() &&
-            fontMetrics().horizontalAdvance(text) + kCellPadding > columnWidth(cell.column())) {
-            QToolTip::showText(help->globalPos(), text, viewport(), visualRect(cell));
+        if (cell.isValid() && !cell.data().toString().isEmpty() &&
+            ContentWidth(cell) + kCellPadding > columnWidth(cell.column())) {
+            QToolTip::showText(help->globalPos(), cell.data().toString(), viewport(), visualRect(cell));
             return true;
         }
     }

@@ -62,6 +62,7 @@ private:
     void MeasureColumns();
     void FitColumns();
     void WidenFor(int firstRow, int lastRow);
+    int ContentWidth(const QModelIndex& cell) const;
     void Click(const QModelIndex& cell);
     bool IsEditable() const;
 
