@@ -138,9 +138,10 @@ void Screen::setVisible(bool visible) {
         OrderTabsByLayout(this);
         if (chosen)
             chosen->setFocus();
-        // A dialog starts no larger than its screen, so that its buttons stay in reach.
+        // A dialog starts at its own size, or at the larger one that its code gave it, and no larger than its screen,
+        // so that its buttons stay in reach.
         if (isWindow())
-            ResizeWithinScreen(*this, sizeHint());
+            ResizeWithinScreen(*this, testAttribute(Qt::WA_Resized) ? size().expandedTo(sizeHint()) : sizeHint());
     }
     QDialog::setVisible(visible);
 }

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -438,6 +439,8 @@ TEST_F(TelaDeAnexos, ThePensionValuesLineUpInColumns) {
         Lista("CheckAnexosINS")->Choose(item);
         InNextDialog([&, item = item, nome = nome] {
             QWidget* janela = QApplication::activeModalWidget();
+            // The form opens as wide as it asks, within the screen, rather than at the least its fields need.
+            EXPECT_GE(janela->width(), std::min(1000, janela->screen()->availableGeometry().width()));
             const auto posicao = [&](const QString& campo) {
                 const auto* valor = Find<ui::MoneyEdit>(campo);
                 const QPoint inicio = valor->mapTo(janela, QPoint(0, 0));
