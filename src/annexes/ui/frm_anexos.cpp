@@ -110,8 +110,9 @@ TFrmAnexos::TFrmAnexos(TDM& dm, QWidget* parent) : Screen("Anexos", parent), dm_
 
     mensagem_ = ui::NewLabel({}, ui::Role::Alert);
     mensagem_->setWordWrap(true);
+    // It takes the bar's spare width, and wraps rather than widening the screen past a display at 150 %.
     mensagem_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    mensagem_->setMinimumWidth(520);
+    mensagem_->setMinimumWidth(240);
     AddToBar(mensagem_);
     AddPrimaryButton("Imprimir", [this] { Imprime(); });
     AddCloseButton("Fechar");

@@ -96,6 +96,7 @@ TEST_F(TelaDeAnexos, TheDatesFollowTheFirstMonthWhenTheBoxIsRefilledWithMonths) 
     // A bimester chosen spans its two months.
     Select("Mês de Referência", "3º Bimestre");
     EXPECT_EQ(Datas(), "01/05/2020|30/06/2020");
+    Screenshot("anexos-lrf");
     Select("Mês de Referência", "1º Bimestre");
     EXPECT_EQ(Datas(), "01/01/2020|29/02/2020");
 }
@@ -220,6 +221,7 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexVIIIOfTheAdvanceChosenInTheCommitmentSearch) 
     const int quantos = Scalar("SELECT COUNT(*) " + adiantamentos).Int();
     ASSERT_GT(quantos, 0);
     Click("Resolução 88/2018");
+    Screenshot("anexos-resolucao88");
     Lista("chkResolucao88")->Choose(9);
     InNextDialog([&] {
         InNextDialog([&] {
@@ -431,6 +433,18 @@ TEST_F(TelaDeAnexos, TheAutomaticFillAsksForTheEntityAndTheMonth) {
         EXPECT_TRUE(TakeMessages().contains(mensagem)) << item;
     }
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCEMT_ANX_VII"), 0);
+}
+
+// At 150 % a 1366 x 768 display leaves 910 x 512 of the program's pixels: every tab of the screen fits in them, the
+// hint beside "Imprimir" wrapping, and what does not fit scrolls.
+TEST_F(TelaDeAnexos, FitsA1366x768DisplayAt150Percent) {
+    Lista("CheckAnexosINS")->Choose(10); // one that names where it is printed
+    for (const char* aba : {"Anexos", "Balancetes Mensais", "LRF - Simples", "Resolução 88/2018"}) {
+        Click(aba);
+        const QSize minimo = Janela().minimumSizeHint().expandedTo(Janela().minimumSize());
+        EXPECT_LE(minimo.width(), 910) << aba;
+        EXPECT_LE(minimo.height(), 512) << aba;
+    }
 }
 
 // The pension forms' values stand in four columns: each field starts and ends where the one above it does.
