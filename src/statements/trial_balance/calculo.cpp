@@ -81,8 +81,7 @@ struct Alcance {
     }
 };
 
-db::Sql Lancamentos(const Alcance& alcance, const Limites& limites) {
-    const db::Condition daEntidade = alcance.Entidades();
+db::Sql Lancamentos(const db::Condition& daEntidade, const Limites& limites) {
     return {R"(
         SELECT BALCO, UG, ISF, FASE, SUM(DEBIT) AS DEBITOS, SUM(CREDI) AS CREDITOS
         FROM (SELECT BALCO, UG, ISF, DEBIT, CREDI, IIF(:abertura, 0, 1) AS FASE
@@ -94,11 +93,11 @@ db::Sql Lancamentos(const Alcance& alcance, const Limites& limites) {
              {"entidade", daEntidade}}};
 }
 
-// Each group of entries counts on its account and on every heading above it.
-Balancete Apura(db::Connection& livros, const Plano& plano, const Alcance& alcance, const Limites& limites) {
+// Each group of entries counts on its account and on every heading above it, under its own entity or `unica`.
+Balancete Apura(db::Connection& livros, const Plano& plano, const db::Condition& entidades, std::optional<int> unica,
+                const Limites& limites) {
     Balancete balancete;
-    const std::optional<int> unica = alcance.UnicaEntidade();
-    for (const db::Row& row : livros.Query(Lancamentos(alcance, limites))) {
+    for (const db::Row& row : livros.Query(Lancamentos(entidades, limites))) {
         const auto conta = plano.contas.find(row.Text("BALCO"));
         if (conta == plano.contas.end())
             continue;
@@ -252,7 +251,7 @@ bool CalculaBalancete(TDM& dm, Progress& progress, PedidoDeBalancete pedido) {
         CriaTabelaDeParametros(livros);
 
     progress.ThrowIfCancelled();
-    const Balancete balancete = Apura(livros, plano, alcance, limites);
+    const Balancete balancete = Apura(livros, plano, alcance.Entidades(), alcance.UnicaEntidade(), limites);
     progress.ThrowIfCancelled();
 
     db::Transaction transacao(livros);
@@ -276,6 +275,14 @@ bool CalculaBalanceteConsolidado(TDM& dm, Progress& progress) {
         return false;
     pedido.escopo = Escopo::Consolidado;
     return CalculaBalancete(dm, progress, pedido);
+}
+
+std::vector<SaldoApurado> ApuraMes(db::Connection& livros, int exercicio, int mes, const db::Condition& entidades) {
+    std::vector<SaldoApurado> saldos;
+    for (const auto& [chave, saldo] :
+         Apura(livros, LePlano(livros), entidades, std::nullopt, LimitesDoMes(mes, exercicio)))
+        saldos.push_back({chave.ug, chave.balco, chave.isf, saldo.inicial, saldo.debitos, saldo.creditos});
+    return saldos;
 }
 
 std::optional<QString> ParametroDoMes(db::Connection& livros, int entidade, int mes, const QString& parametro) {
