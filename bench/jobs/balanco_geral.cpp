@@ -5,6 +5,7 @@
 
 #include "bench/job.h"
 #include "core/dm.h"
+#include "general_balance/comandos.h"
 #include "general_balance/dados.h"
 #include "general_balance/motor.h"
 #include "platform/base/error.h"
@@ -82,23 +83,37 @@ Findings GravaLista(const QString& pasta, const general_balance::PainelGravado& 
 Findings BalancoGeral(const Run& run, MotorDoPedido& pedido) {
     using namespace general_balance;
     MotorDoBalanco& motor = pedido.motor;
+    ComandosDoBalanco comandos(run.dm, motor);
 
     PainelGravado painel;
     const bool gerado = motor.GerarXML(painel, run.progress);
-    Findings findings = GravaLista(run.output, painel);
     // The findings of stage 1 (roles outside the seven, revenue codes without a line of the court's model), each a
     // block between two rules.
-    findings.errors += motor.memoValidacoes.count(LinhaDeSeparacao()) / 2;
+    const QStringList daGeracao = motor.memoValidacoes;
+    const qint64 blocosDaGeracao = daGeracao.count(LinhaDeSeparacao()) / 2;
     if (!gerado) {
+        Findings findings = GravaLista(run.output, painel);
+        findings.errors += blocosDaGeracao;
         const PainelGravado::Linha* falha = painel.linhas.empty() ? nullptr : &painel.linhas.back();
         throw Error("A geração parou no anexo " + (falha ? falha->legenda : QString()) + ".");
     }
 
-    motor.ValidarGeracaoXML(painel, run.progress);
-    motor.ValidarDadosXML(painel, run.progress);
+    // The validation of the screen, whose list then marks what it found as the screen does.
+    comandos.Validar(painel, run.progress);
+    motor.memoValidacoes = daGeracao + motor.memoValidacoes;
+    for (PainelGravado::Linha& linha : painel.linhas)
+        if (const std::optional<StatusDaLinha> status = comandos.StatusAposValidacao(linha.documento)) {
+            linha.situacao = status->situacao;
+            linha.texto = status->texto;
+        }
+    Findings findings = GravaLista(run.output, painel);
+    findings.errors += blocosDaGeracao;
+    // An invalid document that has no line of its own counts by itself.
+    for (const QString& invalido : motor.xmlInvalido)
+        if (!painel.Procura(invalido))
+            ++findings.errors;
     Grava(run.output, "validacoes.txt", motor.memoValidacoes);
     Grava(run.output, "invalidos.txt", motor.xmlInvalido);
-    findings.errors += motor.xmlInvalido.size();
 
     const std::optional<QByteArray> xml = motor.GerarXMLBG(painel, run.progress);
     if (!xml)
