@@ -180,6 +180,11 @@ QString ComandosDoBalanco::MensagemFimPorUnidade(const QString& pasta) const {
 }
 
 QString ComandosDoBalanco::MensagemFimXML(const QString& pasta) const {
+    if (!motor_.foraDoArquivo.isEmpty())
+        return "Atenção. O arquivo \n" + QDir::toNativeSeparators(CaminhoDoArquivo(pasta)) +
+               "\nfoi gerado sem os anexos abaixo, que não foram gerados ou não têm informação:\n\n" +
+               motor_.foraDoArquivo.join(u'\n') +
+               "\n\nGere esses anexos e clique novamente em Gerar XML BG antes de submeter o arquivo.";
     return "Processo concluído , acesse o link \n" + EnderecoDoValidador() + "\ne submeta o arquivo : \n" +
            QDir::toNativeSeparators(CaminhoDoArquivo(pasta)) + "\n para validação";
 }

@@ -319,7 +319,12 @@ std::optional<QByteArray> MotorDoBalanco::GerarXMLBG(PainelDoBalanco& painel, Pr
     XmlDoBalanco xml(Codificacao::Latin1, Servidor());
     Execucao execucao = NovaExecucao(progress, chaves);
     painel.Barra(Etapa::Geracao, static_cast<int>(lista_.size()) - 1);
+    foraDoArquivo.clear();
     for (const DefinicaoDoAnexo* anexo : lista_) {
+        const auto fora = [&] {
+            if (!anexo->SeHouver(chaves.tipoAnexo))
+                foraDoArquivo << Legenda(*anexo);
+        };
         progress.ThrowIfCancelled();
         const QString principal = NomePrincipal(*anexo, chaves.entidadePadrao);
         painel.Avanca(Etapa::Geracao);
@@ -330,8 +335,10 @@ std::optional<QByteArray> MotorDoBalanco::GerarXMLBG(PainelDoBalanco& painel, Pr
             dm_.Mensagem(mensagem, MessageKind::Error);
             return std::nullopt;
         }
-        if (!anexo->Disponivel())
+        if (!anexo->Disponivel()) {
+            fora();
             continue;
+        }
         switch (anexo->xml) {
         case EtapaDoXml::NaoEscreve: continue;
         case EtapaDoXml::SoIsolado:
@@ -339,8 +346,10 @@ std::optional<QByteArray> MotorDoBalanco::GerarXMLBG(PainelDoBalanco& painel, Pr
                 continue;
             [[fallthrough]];
         case EtapaDoXml::Documentos:
-            if (!Existe(principal))
+            if (!Existe(principal)) {
+                fora();
                 continue;
+            }
             break;
         case EtapaDoXml::SoEscritor:
             // A document of its name, left by an older program, keeps the annex out.
@@ -348,7 +357,10 @@ std::optional<QByteArray> MotorDoBalanco::GerarXMLBG(PainelDoBalanco& painel, Pr
                 continue;
             break;
         }
-        for (const lrf::Anexo& escrito : EscreveAnexo(execucao, *anexo, chaves))
+        const std::vector<lrf::Anexo> escritos = EscreveAnexo(execucao, *anexo, chaves);
+        if (escritos.empty())
+            fora();
+        for (const lrf::Anexo& escrito : escritos)
             xml.EscreveAnexo(escrito);
     }
     return xml.Fecha();

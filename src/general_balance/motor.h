@@ -34,6 +34,9 @@ public:
     QStringList memoValidacoes;
     QStringList memoValidacoesXML35;
     QStringList xmlInvalido;
+    // The captions of the listed annexes that the last annual file lacks: not available, not stored, or written with
+    // nothing. Those that the list says may be empty are not counted.
+    QStringList foraDoArquivo;
 
     // Rebuilds the list from the keys' entity type (or the short list without movement).
     void CarregarAnexos();

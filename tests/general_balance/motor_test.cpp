@@ -5,6 +5,7 @@
 #include "core/document_store.h"
 #include "general_balance/anexos/anexo_05.h"
 #include "general_balance/anexos/anexo_188.h"
+#include "general_balance/comandos.h"
 #include "general_balance/dados.h"
 #include "general_balance/digitacao.h"
 #include "general_balance/xml/escritor.h"
@@ -230,6 +231,29 @@ TEST_F(MotorDoBalancoGeral, UmArquivoAnualSoSubstituiOAnteriorQuandoCompleto) {
     EXPECT_EQ(lido.readAll(), antes);
     EXPECT_FALSE(motor.GravaXMLBG(Output("nao-existe"), painel, progress));
     EXPECT_TRUE(messages.Shown(MessageKind::Error).value(1).contains("não existe"));
+}
+
+// A file that lacks an annex of the list, its document not stored, says which and is not called finished.
+TEST_F(MotorDoBalancoGeral, OArquivoSemUmAnexoDaListaDizQualFalta) {
+    std::vector<DefinicaoDoAnexo> tabela{*AnexoPorNumero(Anexos(), u"09"), *AnexoPorNumero(Anexos(), u"247")};
+    MotorDoBalanco& motor = Motor(std::nullopt, tabela);
+    const ComandosDoBalanco comandos(Dm(), motor);
+    ASSERT_TRUE(motor.GerarXML(painel, progress));
+    ASSERT_TRUE(motor.GerarXMLBG(painel, progress));
+    EXPECT_THAT(motor.foraDoArquivo, testing::IsEmpty());
+    EXPECT_THAT(comandos.MensagemFimXML(Output()).toStdString(), testing::HasSubstr("Processo concluído"));
+
+    // 09 may be empty; 247 may not.
+    XML_DB_DELETE(Dm().Conexao(), "BG_XML_09_0000.XML");
+    XML_DB_DELETE(Dm().Conexao(), "BG_XML_247_0000.XML");
+    const std::optional<QByteArray> xml = motor.GerarXMLBG(painel, progress);
+    ASSERT_TRUE(xml);
+    EXPECT_THAT(NumerosDosAnexos(*xml), Not(Contains("247")));
+    EXPECT_THAT(motor.foraDoArquivo, ElementsAre("XML 247 - Subanexo do Demonstrativo da Dívida Flutuante"));
+    const QString mensagem = comandos.MensagemFimXML(Output());
+    EXPECT_FALSE(mensagem.contains("concluído")) << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains("\nXML 247 - Subanexo do Demonstrativo da Dívida Flutuante\n"))
+        << mensagem.toStdString();
 }
 
 TEST_F(MotorDoBalancoGeral, UmCalculoQueFalhaParaAGeracao) {
