@@ -89,6 +89,16 @@ private:
     // Forgets what the earlier stages computed and read.
     void NovaRodada();
     bool Calcula(Execucao& execucao, const DefinicaoDoAnexo& anexo, const QString& arquivo) const;
+    // The status row of a typed or fiscal-report annex; false, after its message, when the writer of a fiscal one
+    // failed.
+    bool AtualizaSituacao(Execucao& execucao, const DefinicaoDoAnexo& anexo, const QString& arquivo,
+                          PainelDoBalanco& painel);
+    // Whether the file of this balance takes the annex.
+    bool EntraNoArquivo(const DefinicaoDoAnexo& anexo) const;
+    // Marks a computed or stored annex by what its writer will put in the file: "Nenhuma informação" only when
+    // nothing. False, after its message, when the writer fails.
+    bool MarcaPeloArquivo(Execucao& execucao, const DefinicaoDoAnexo& anexo, const QString& arquivo,
+                          PainelDoBalanco& painel) const;
     void MostraProgressoGeracao(PainelDoBalanco& painel, Progress& progress, const QString& arquivo,
                                 const QString& legenda) const;
     // The findings of the closing trial balance that stage 1 viewed, or of the stored one.
