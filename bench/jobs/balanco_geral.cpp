@@ -13,6 +13,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace bench {
 namespace {
 
@@ -98,9 +100,15 @@ Findings BalancoGeral(const Run& run, MotorDoPedido& pedido) {
         throw Error("A geração parou no anexo " + (falha ? falha->legenda : QString()) + ".");
     }
 
-    // The validation of the screen, whose list then marks what it found as the screen does.
+    // The validation of the screen, whose list then marks what it found as the screen does. Its report follows stage
+    // 1's, less the closing trial balance's findings that it frames again when they block.
     comandos.Validar(painel, run.progress);
-    motor.memoValidacoes = daGeracao + motor.memoValidacoes;
+    QStringList relatorio = daGeracao;
+    if (!motor.memoValidacoesXML35.isEmpty() &&
+        motor.memoValidacoes.join(u'\n').contains(motor.memoValidacoesXML35.join(u'\n')))
+        if (const auto copia = std::ranges::search(relatorio, motor.memoValidacoesXML35); !copia.empty())
+            relatorio.erase(copia.begin(), copia.end());
+    motor.memoValidacoes = relatorio + motor.memoValidacoes;
     for (PainelGravado::Linha& linha : painel.linhas)
         if (const std::optional<StatusDaLinha> status = comandos.StatusAposValidacao(linha.documento)) {
             linha.situacao = status->situacao;

@@ -58,4 +58,22 @@ TEST(BenchDoBalanco, UmDocumentoQueFaltaEhUmErro) {
     EXPECT_TRUE(linha.front().endsWith("\tDados incorretos")) << linha.front().toStdString();
 }
 
+// A blocking finding of the closing trial balance is reported once, and makes annex 35 the one error.
+TEST(BenchDoBalanco, UmAchadoImpeditivoDoBalanceteEhUmErroDitoUmaVez) {
+    test::Suite suite(test::Books::Small);
+    {
+        // An account that may not change sides, made to.
+        db::Connection conexao(suite.Folder().Exercise(demo::kOpenYear));
+        conexao.Execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) "
+                        "SELECT '2020-03-10', '212510100', 1, 4, 100000000, 0 FROM RDB$DATABASE UNION ALL "
+                        "SELECT '2020-03-10', '361710701', 1, 4, 0, 100000000 FROM RDB$DATABASE");
+    }
+    const Resultado resultado = Balanco(suite, 1);
+    EXPECT_EQ(resultado.erros, 1);
+    EXPECT_EQ(resultado.validacoes.filter("47.4.1 - CONTAS IMPEDIDAS DE INVERTER SALDO (IMPEDITIVO)").size(), 1)
+        << resultado.validacoes.join('\n').toStdString();
+    EXPECT_EQ(resultado.validacoes.filter("BG_XML_35_0001.XML - Inconsistências do diário").size(), 1);
+    EXPECT_EQ(resultado.anexos.filter("BG_XML_35_0001.XML").value(0).section('\t', 2), "Dados incorretos");
+}
+
 } // namespace
