@@ -58,6 +58,22 @@ TEST(BenchDoBalanco, UmDocumentoQueFaltaEhUmErro) {
     EXPECT_TRUE(linha.front().endsWith("\tDados incorretos")) << linha.front().toStdString();
 }
 
+// A cent of cash in the journal alone: each check that it upsets says so once, with the cent.
+TEST(BenchDoBalanco, UmCentavoSoNoDiarioEhDitoUmaVezPorCadaRegra) {
+    test::Suite suite(test::Books::Small);
+    {
+        db::Connection conexao(suite.Folder().Exercise(demo::kOpenYear));
+        conexao.Execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) "
+                        "VALUES ('2020-03-10', '111110100', 1, 4, 0.01, 0)");
+    }
+    const Resultado resultado = Balanco(suite, 0);
+    for (const char* linha : {"SOMATÓRIA DOS SALDOS FINAIS DEVEM SER ZERO O VALOR ATUAL É:0,01",
+                              "************ ALERTA DO ZUVA *************************************************",
+                              "        DIFERENÇA = -0,01", "DIFERENÇA = -0,01"})
+        EXPECT_EQ(resultado.validacoes.count(linha), 1) << linha;
+    EXPECT_EQ(resultado.erros, 0);
+}
+
 // A blocking finding of the closing trial balance is reported once, and makes annex 35 the one error.
 TEST(BenchDoBalanco, UmAchadoImpeditivoDoBalanceteEhUmErroDitoUmaVez) {
     test::Suite suite(test::Books::Small);
