@@ -5,7 +5,6 @@
 
 #include "bench/job.h"
 #include "core/dm.h"
-#include "general_balance/comandos.h"
 #include "general_balance/dados.h"
 #include "general_balance/motor.h"
 #include "platform/base/error.h"
@@ -68,6 +67,16 @@ MotorDoPedido::MotorDoPedido(const Run& run) : tabela(AnexosDoPedido(run)), moto
     motor.CarregarAnexos();
 }
 
+void Valida(general_balance::ComandosDoBalanco& comandos, general_balance::PainelGravado& painel, Progress& progress) {
+    comandos.Validar(painel, progress);
+    for (general_balance::PainelGravado::Linha& linha : painel.linhas)
+        if (const std::optional<general_balance::StatusDaLinha> status =
+                comandos.StatusAposValidacao(linha.documento)) {
+            linha.situacao = status->situacao;
+            linha.texto = status->texto;
+        }
+}
+
 Findings GravaLista(const QString& pasta, const general_balance::PainelGravado& painel) {
     Findings findings;
     QStringList anexos;
@@ -102,18 +111,13 @@ Findings BalancoGeral(const Run& run, MotorDoPedido& pedido) {
 
     // The validation of the screen, whose list then marks what it found as the screen does. Its report follows stage
     // 1's, less the closing trial balance's findings that it frames again when they block.
-    comandos.Validar(painel, run.progress);
+    Valida(comandos, painel, run.progress);
     QStringList relatorio = daGeracao;
     if (!motor.memoValidacoesXML35.isEmpty() &&
         motor.memoValidacoes.join(u'\n').contains(motor.memoValidacoesXML35.join(u'\n')))
         if (const auto copia = std::ranges::search(relatorio, motor.memoValidacoesXML35); !copia.empty())
             relatorio.erase(copia.begin(), copia.end());
     motor.memoValidacoes = relatorio + motor.memoValidacoes;
-    for (PainelGravado::Linha& linha : painel.linhas)
-        if (const std::optional<StatusDaLinha> status = comandos.StatusAposValidacao(linha.documento)) {
-            linha.situacao = status->situacao;
-            linha.texto = status->texto;
-        }
     Findings findings = GravaLista(run.output, painel);
     findings.errors += blocosDaGeracao;
     // An invalid document that has no line of its own counts by itself.
