@@ -153,8 +153,9 @@ const BalanceteDeEncerramento* Execucao::Balancete() {
     const bool calculado = chaves.Isolado() ? statements::CalculaBalancete(dm, progress,
                                                                            {.mes = statements::kAcumulado,
                                                                             .escopo = statements::Escopo::Entidade,
-                                                                            .entidade = chaves.Entidade()})
-                                            : statements::CalculaBalanceteConsolidado(dm, progress);
+                                                                            .entidade = chaves.Entidade(),
+                                                                            .razao = leituras_->Razao()})
+                                            : statements::CalculaBalanceteConsolidado(dm, progress, leituras_->Razao());
     return calculado ? BalanceteGravado() : nullptr;
 }
 

@@ -82,7 +82,7 @@ constexpr Sonda kSondas[] = {
     {"BA", 2018, 2018, P::Qualquer, "SELECT balco FROM CONPLA_TCE WHERE TITCO LIKE 'DDR- DISP. DEST. RECURSO UTILIZADA%' AND BALCO = '8211402000000' ", D::ResultadoNaoAcha},
     {"BA", 2016, 2017, P::Qualquer, "SELECT balco FROM CONPLA_TCE WHERE BALCO = '6221100000000' AND TIPO = 'S'", D::ResultadoNaoAcha},
     {"BA", 2019, kSempre, P::Qualquer, "SELECT balco FROM CONPLA_TCE WHERE BALCO = '6221100000000' AND TIPO = 'S'", D::ResultadoNaoAcha},
-    {"PB", 0, kSempre, P::Qualquer, "SELECT FIRST 1 GRUPO FROM CONPLA_TCE WHERE TIPO = 'A'", D::SemLinhaOuVaziaPulaUma, "GRUPO"},
+    {"PB", 0, kSempre, P::Qualquer, "SELECT FIRST 1 GRUPO FROM CONPLA_TCE WHERE TIPO = 'A' ORDER BY BALCO", D::SemLinhaOuVaziaPulaUma, "GRUPO"},
     {"PB", 0, 2015, P::Qualquer, "SELECT balco FROM CONPLA_TCE WHERE balco like '121210601' and especific like '(5)' ", D::ResultadoNaoAcha},
     {"PA", 2018, 2018, P::Qualquer, "SELECT FIRST 1 BALCO FROM CONPLA_TCE WHERE TIPO = 'A' AND BALCO LIKE '8211201%'", D::ResultadoSemLinhaOuVazia, "BALCO"},
     {"PA", 2019, 2019, P::Qualquer, "SELECT FIRST 1 BALCO FROM CONPLA_TCE WHERE TIPO = 'A' AND BALCO LIKE '218810101%'", D::ResultadoAcha},

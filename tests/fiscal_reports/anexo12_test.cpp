@@ -711,6 +711,49 @@ TEST_F(Anexo12Test, GoiasUsaOLayoutAntigoComSeusGruposDeFonte) {
             .Rounded());
 }
 
+// Goiás's line 45 weighs the free source's cash of the entity of the health sheet of the lowest number, whatever
+// order the table hands its rows over in.
+TEST_F(Anexo12Test, GoiasPesaOCaixaDaEntidadeDaPrimeiraFichaDaSaude) {
+    Execute("UPDATE CADCLI SET EST = 'GO'");
+    // The health fund's sheets before the city hall's two leave function 10, and a copy of the first comes back as
+    // the sheet of the lowest number, stored after the city hall's, which the table then hands over first.
+    Execute("UPDATE DESDIS SET FUNCAO = '99' WHERE FUNCAO = '10' AND EMPRESA = 4 AND FICHA < 95");
+    const QStringList colunas =
+        Lines("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'DESDIS' AND "
+              "RDB$FIELD_NAME NOT IN ('FICHA', 'FUNCAO')");
+    ASSERT_EQ(Scalar("SELECT COUNT(*) FROM DESDIS WHERE FICHA <= 0").Int(), 0);
+    Execute(QString("INSERT INTO DESDIS (FICHA, FUNCAO, %1) SELECT 0, '10', %1 FROM DESDIS WHERE FICHA = 50")
+                .arg(colunas.join(", ")));
+    ASSERT_EQ(Scalar("SELECT FIRST 1 EMPRESA FROM DESDIS WHERE FUNCAO = '10'").Int(), 1);
+    ASSERT_EQ(Scalar("SELECT EMPRESA FROM DESDIS WHERE FICHA = 0").Int(), 4);
+    // The health source's cash is set aside, so that only the free source's of the entity covers the commitments:
+    // the city hall has much of it, the health fund none.
+    Execute("UPDATE DESCON_DETALHE SET FONGRUPO = '9' WHERE (FONGRUPO || FONCODIGO || VINGRUPO) LIKE '102%'");
+    const auto caixaLivre = [&](int empresa) {
+        return Scalar("SELECT SUM(O.CREDI - O.DEBIT) FROM ORDCAI O JOIN DESCON_DETALHE D ON D.CONTAD = O.CONTAD AND "
+                      "D.CONTA = O.CONTA JOIN DESCON C ON C.CONTA = D.CONTA WHERE O.DTLAN <= '2020-06-30' AND "
+                      "(D.FONGRUPO || D.FONCODIGO || D.VINGRUPO) LIKE '100%' AND C.EMPRESA = :empresa",
+                      {{"empresa", empresa}})
+            .Money();
+    };
+    ASSERT_GT(caixaLivre(1), 1'000'000_brl);
+    ASSERT_EQ(caixaLivre(4), Currency());
+
+    ASSERT_TRUE(Calcula(
+        OpcoesDoAnexo12{.layoutStn = "N", .inicio = Day(1, 1), .fim = Day(30, 6), .bimestre = 3, .apaga = true}))
+        << messages.Shown().join('\n').toStdString();
+    // With no cash, nothing covers the year's unprocessed health commitments on the two sources.
+    const Currency naoProcessado =
+        Scalar("SELECT SUM(A.NPROCESSADO) FROM CALCULA_APAGAR('2020-06-30') A JOIN DESDIS D ON D.FICHA = A.FICHA "
+               "JOIN DESPES E ON E.PKEMP = A.PKEMP WHERE D.EXTRA = 'N' AND D.CFPRO LIKE '10%' AND "
+               "EXTRACT(YEAR FROM E.DATAE) = 2020 AND ((D.FONGRUPO || D.FONCODIGO || D.VINGRUPO) LIKE '100%' OR "
+               "(D.FONGRUPO || D.FONCODIGO || D.VINGRUPO) LIKE '102%') AND E.CATEC NOT LIKE '3.3.90.30.07%'")
+            .Money();
+    EXPECT_GT(naoProcessado, Currency());
+    EXPECT_EQ(Scalar("SELECT DEMP_ACUMULADA FROM ANEXO_RREO_12 WHERE LAYOUT_STN = 'N' AND CODIGO = 45").Money(),
+              naoProcessado);
+}
+
 TEST_F(Anexo12Test, AsOperacoesAuxiliaresTrabalhamNasLinhasCalculadas) {
     OpcoesDoAnexo12 opcoes = Sexto();
     opcoes.apaga = false;
@@ -794,6 +837,15 @@ TEST_F(Anexo12Test, ImprimeAsSecoesComNotaEErrata) {
     EXPECT_EQ(total.front(), Linha(106, "DOT_INICIAL"));
     EXPECT_THAT(messages.Shown(), testing::IsEmpty());
 
+    // Of the notes of two bimesters, the first bimester's, though the table hands over the other first.
+    Execute("INSERT INTO LC101_NOTA (TIPO, ANEXO, PERIODO, NOTAEXPLICATIVA) SELECT TIPO, ANEXO, '1', "
+            "'Nota do primeiro bimestre.' FROM LC101_NOTA WHERE ANEXO LIKE 'ANEXO XII -%'");
+    ASSERT_EQ(Scalar("SELECT FIRST 1 PERIODO FROM LC101_NOTA WHERE TIPO = 'RRE' AND ANEXO LIKE 'ANEXO XII -%'").Text(),
+              "3");
+    ASSERT_TRUE(modulo.CALCULA_ANEXO12(true, false));
+    EXPECT_TRUE(test::Prints(printed.Last(), "Nota do primeiro bimestre."));
+    EXPECT_FALSE(test::Prints(printed.Last(), "A Lei Orgânica do Município fixa a aplicação mínima em saúde em 15%."));
+
     // Without them the print goes on, and the user is informed of both.
     Execute("DELETE FROM LC101_NOTA WHERE ANEXO LIKE 'ANEXO XII -%'");
     Execute("DELETE FROM PPA_LDO_NOTA WHERE ANEXO LIKE 'ANEXO XII -%'");
@@ -807,37 +859,32 @@ TEST_F(Anexo12Test, ImprimeAsSecoesComNotaEErrata) {
     EXPECT_FALSE(test::Prints(printed.Last(), "Republicado para incluir as transferências do SUS."));
 }
 
-// Without the fifth signer the fourth moves away from the second row's left place, leaving no empty signature line;
-// with it, the two share the second row.
+// Without the fifth signer the fourth stands alone at 75.485 mm from the left margin (10 mm), leaving no empty
+// signature line; with it, the two share the second row.
 TEST_F(Anexo12Test, SemOQuintoAssinanteOQuartoMuda) {
-    // The strip that prints a text, and where its cell begins.
-    const auto achaCaixa = [](const report::Document& documento,
-                              const QString& texto) -> std::pair<const report::Strip*, std::optional<float>> {
-        for (const report::Page& pagina : documento.pages)
-            for (const report::Strip& faixa : pagina.strips)
-                for (const report::Box& caixa : faixa.boxes)
-                    if (caixa.text == texto)
-                        return {&faixa, caixa.left};
-        return {nullptr, std::nullopt};
-    };
     for (const char* quinto : {"N", "S"}) {
         SCOPED_TRACE(quinto);
         Execute("UPDATE PARAMRELATORIO SET ASSINA5 = :quinto", {{"quinto", quinto}});
         TDM_RREO_ANEXO12 modulo(Dm(), Dm().Conexao(), Sexto(), progress);
         ASSERT_TRUE(modulo.CALCULA_ANEXO12(true, false)) << messages.Shown().join('\n').toStdString();
         const report::Document& documento = printed.Last();
-        const auto [faixa, quarto] = achaCaixa(documento, "Paulo Henrique Sá");
-        const std::optional<float> segundo = achaCaixa(documento, "Marcos Vieira Lima").second;
-        ASSERT_TRUE(quarto && segundo);
+        const std::optional<float> quarto = test::LeftOf(documento, "Paulo Henrique Sá");
+        ASSERT_TRUE(quarto);
         if (quinto == QString("N")) {
-            EXPECT_EQ(*quarto, *segundo);
-            EXPECT_FALSE(achaCaixa(documento, "Lúcia Ferraz").second);
+            EXPECT_NEAR(*quarto, 10 + 75.485, 0.01);
+            EXPECT_FALSE(test::LeftOf(documento, "Lúcia Ferraz"));
             // No signature line over an empty place beside the fourth.
-            for (const report::Box& caixa : faixa->boxes)
-                EXPECT_FALSE(caixa.borders.top && caixa.text.isEmpty());
+            for (const report::Page& pagina : documento.pages) {
+                for (const report::Strip& faixa : pagina.strips) {
+                    const auto doQuarto = [](const report::Box& caixa) { return caixa.text == "Paulo Henrique Sá"; };
+                    if (!std::ranges::any_of(faixa.boxes, doQuarto))
+                        continue;
+                    for (const report::Box& caixa : faixa.boxes)
+                        EXPECT_FALSE(caixa.borders.top && caixa.text.isEmpty());
+                }
+            }
         } else {
-            EXPECT_LT(*quarto, *segundo);
-            EXPECT_TRUE(achaCaixa(documento, "Lúcia Ferraz").second);
+            EXPECT_LT(*quarto, *test::LeftOf(documento, "Lúcia Ferraz"));
         }
     }
 }

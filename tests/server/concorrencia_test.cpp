@@ -287,12 +287,14 @@ void ConfereOsCodigos(db::Connection& conexao, const char* consulta, qint64 ante
     EXPECT_GT(trocas, 1) << oQue.toStdString() << ": os dois programas não incluíram ao mesmo tempo.";
 }
 
-TEST(Concorrencia, DoisProgramasIncluindoAoMesmoTempoDaoACadaLinhaUmCodigoSo) {
-    SKIP_WITHOUT_FIREBIRD_SERVER();
+// The persons in charge have no key on their code: with none of them yet, there is no first row to wait for.
+void Inclusoes(bool semResponsaveis) {
     test::FirebirdServer servidor;
     test::Suite suite(test::Books::Small);
     const QString base = suite.Folder().Exercise(demo::kOpenYear).file;
     db::Connection conexao(test::NoServidor(servidor.Address(), base, test::FirebirdServer::Password()));
+    if (semResponsaveis)
+        conexao.Execute("DELETE FROM RESPONSAVEIS", {});
     const qint64 layoutsAntes = conexao.Scalar("SELECT COALESCE(MAX(CODIGO), 0) FROM RB_RELATORIOS", {}).Int64();
     const qint64 responsaveisAntes = conexao.Scalar("SELECT COALESCE(MAX(CODIGO), 0) FROM RESPONSAVEIS", {}).Int64();
 
@@ -308,6 +310,16 @@ TEST(Concorrencia, DoisProgramasIncluindoAoMesmoTempoDaoACadaLinhaUmCodigoSo) {
                      "layout", codigos);
     ConfereOsCodigos(conexao, "SELECT NOME, CODIGO FROM RESPONSAVEIS WHERE NOME STARTING WITH 'Programa '",
                      responsaveisAntes, "responsavel", codigos);
+}
+
+TEST(Concorrencia, DoisProgramasIncluindoAoMesmoTempoDaoACadaLinhaUmCodigoSo) {
+    SKIP_WITHOUT_FIREBIRD_SERVER();
+    Inclusoes(false);
+}
+
+TEST(Concorrencia, DoisProgramasIncluindoAsPrimeirasLinhasDeUmaTabelaVaziaDaoACadaUmaUmCodigoSo) {
+    SKIP_WITHOUT_FIREBIRD_SERVER();
+    Inclusoes(true);
 }
 
 } // namespace

@@ -94,6 +94,15 @@ TEST_F(ListasDeErros, EachStateReadsItsOwnMarkers) {
     }
 }
 
+// PB's marker is the group of the analytic account of the lowest code, though the table hands over another first.
+TEST_F(ListasDeErros, PBReadsTheGroupOfTheFirstAnalyticAccountByItsCode) {
+    Execute("UPDATE CADCLI SET EST = 'PB'");
+    EXPECT_FALSE(Cadastro().VERIFICA_SE_ATUALIZA_PLANO());
+    Execute("INSERT INTO CONPLA_TCE (BALCO, TIPO) VALUES ('1', 'A')");
+    ASSERT_FALSE(Scalar("SELECT FIRST 1 GRUPO FROM CONPLA_TCE WHERE TIPO = 'A'").Text().trimmed().isEmpty());
+    EXPECT_TRUE(Cadastro().VERIFICA_SE_ATUALIZA_PLANO());
+}
+
 TEST_F(ListasDeErros, EachPlantedExecutionFaultGivesItsOwnLines) {
     const int empenho = Scalar("SELECT MIN(E.PKEMP) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA "
                                "WHERE D.EXTRA = 'N' AND E.TPEM = 'OR'")

@@ -226,7 +226,7 @@ void ImprimeSubanexoI(TDM& dm, const Contexto& contexto, const FiltroDoSubanexoI
     if (filtro.assinaFiscal)
         for (const db::Row& linha : dm.Conexao().Query(
                  "SELECT FIRST 1 D.NOME, D.INSMF FROM CONTRATOS_RESPONSAVEL R JOIN DESFOR D ON D.CODIF = R.CODIF "
-                 "WHERE R.NUMERO = :c AND R.TIPO = 'F'",
+                 "WHERE R.NUMERO = :c AND R.TIPO = 'F' ORDER BY R.CODIF",
                  {{"c", filtro.contrato}})) {
             fiscal = linha.Text("NOME");
             cpfDoFiscal = "CPF: " + linha.Text("INSMF");

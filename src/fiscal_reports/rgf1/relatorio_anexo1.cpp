@@ -134,8 +134,7 @@ void TDM_RGF_ANEXO1::IMPRIMIR() {
                                     .tituloDoRelatorio = "RELATÓRIO DE GESTÃO FISCAL",
                                     .periodo = QString("PERIODO: %1 A %2").arg(captions.front(), captions.back()),
                                     .anexo = "RGF – ANEXO 1 (LRF, art. 55, inciso I, alínea \"a\")",
-                                    .divisor = opcoes_.divisor,
-                                    .quartoAoMeio = true};
+                                    .divisor = opcoes_.divisor};
     const NotasFiscais notas{.nota = opcoes_.notaExplicativa,
                              .errata = opcoes_.errata,
                              .anexo = "ANEXO I -%",
@@ -258,7 +257,7 @@ std::array<Currency, 12> TDM_RGF_ANEXO1::EmendasPorMes(const Preparo& preparo) {
                  db::Sql("SELECT FIRST 1 * FROM ANEXO_RGF_01 WHERE CODIGO = 18 AND ANO = :ano AND LAYOUT_STN = "
                          ":layout AND ",
                          {{"ano", QString::number(ano_ - 1)}, {"layout", LayoutGravado()}}) +
-                 DaSelecao())) {
+                 DaSelecao() + " ORDER BY CAST(MES AS INTEGER), TIPO_ENTIDADE, ENTIDADE")) {
             for (int q = mes + 1; q <= 12; ++q)
                 meses[static_cast<size_t>(q - mes - 1)] = NaUnidade(row.Money(kMeses[q - 1]), opcoes_.divisor);
         }

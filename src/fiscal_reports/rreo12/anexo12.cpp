@@ -415,8 +415,8 @@ Currency TDM_RREO_ANEXO12::RestosSemCaixaDeGoias() {
             total -= empenho.processado;
         }
     }
-    // The entity of the first sheet of function 10 that the table hands over.
-    const Value daSaude = conexao_.Scalar("SELECT FIRST 1 EMPRESA FROM DESDIS WHERE FUNCAO = '10'");
+    // The entity of the first sheet of function 10, by its number.
+    const Value daSaude = conexao_.Scalar("SELECT FIRST 1 EMPRESA FROM DESDIS WHERE FUNCAO = '10' ORDER BY FICHA");
     for (const ParteDaConta& parte : livros.LePartesDasContas()) {
         const bool daEntidade = !daSaude.IsNull() && parte.empresaDaConta == daSaude.Int();
         if (parte.naDescon && ((parte.fundo.Like({"100%"}) && daEntidade) || parte.fundo.Like({"102%"})))

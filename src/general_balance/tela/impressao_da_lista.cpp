@@ -1,6 +1,8 @@
 #include "general_balance/tela/impressao_da_lista.h"
 
+#include "core/dm.h"
 #include "core/document_store.h"
+#include "core/print/header.h"
 #include "general_balance/execucao.h"
 #include "general_balance/tabela.h"
 
@@ -20,6 +22,8 @@ std::optional<QString> ImprimeDaLista(Execucao& execucao, std::span<const TelaDo
         aviso = anexo->Legenda(execucao.chaves.tipoAnexo) + "\n\nEste anexo " +
                 (anexo->geracao == EtapaDeGeracao::VerificaStatus ? kAnexoNaoDigitado : kAnexoNaoGerado);
     } else if (doModulo) {
+        // The statements that an annex prints take the annex's header too.
+        const CabecalhoDosRelatorios cabecalho(execucao.dm, Muda_Cabecalho(execucao.dm, execucao.chaves.Entidade()));
         tela->ganchos.imprime(execucao);
         return std::nullopt;
     }

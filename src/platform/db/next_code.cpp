@@ -26,15 +26,52 @@ bool CodeIsUniqueKey(Connection& connection, const QString& table, const QString
                              {{"table", table.toUpper()}, {"code", code.toUpper()}});
 }
 
+// An empty table has no first row to lock: whoever numbers one locks the table's row in this table of the program's
+// own instead, which holds a row for each table ever numbered while empty.
+constexpr char kQueues[] = "SICOM_NUMERACAO";
+
+Sql InQueues(const char* text, const QString& table) {
+    return Sql(QString(text).arg(kQueues), {{"table", table.toUpper()}});
+}
+
+// Made and committed in a connection of its own, for the caller's transaction may be open, and a row that it holds is
+// no one else's to wait on until it commits. Another program that makes the same at the same moment is refused the
+// duplicate, and the row is there all the same.
+void AddQueue(Connection& connection, const QString& table) {
+    if (connection.HasTable(kQueues) && connection.Exists(InQueues("SELECT 1 FROM %1 WHERE TABELA = :table", table)))
+        return;
+    Connection own(connection.GetSettings());
+    try {
+        if (!own.HasTable(kQueues))
+            own.Execute(QString("CREATE TABLE %1 (TABELA VARCHAR(63) NOT NULL PRIMARY KEY)").arg(kQueues), {});
+    } catch (const DatabaseError&) {
+        if (!own.HasTable(kQueues))
+            throw;
+    }
+    try {
+        own.Execute(InQueues("INSERT INTO %1 (TABELA) VALUES (:table)", table));
+    } catch (const DatabaseError& error) {
+        if (error.GetKind() != Kind::DuplicateKey)
+            throw;
+    }
+}
+
 // Every program that numbers the table locks its first row until the work lasts or is undone, and takes the code
 // after the greatest only once it holds it, so another program that numbers the table meanwhile waits in line for that
 // one row and goes on as soon as it is free. (A lock on the last row moved with each row added: whoever had waited for
-// it found a newer last row and had to queue again, and lost as often as the other program kept adding rows.) Null
-// when the first row changed while this one waited: the lock must then be taken on the new first.
-std::optional<Sql> CodeAfterLockedFirstRow(Connection& connection, const Sql& table, const Sql& code) {
+// it found a newer last row and had to queue again, and lost as often as the other program kept adding rows.) In an
+// empty table the line forms at the table's row of kQueues, and whoever gets it while another's first row has come
+// meanwhile starts again to queue at that row. Null when the first row changed while this one waited: the lock must
+// then be taken on the new first.
+std::optional<Sql> CodeAfterLockedFirstRow(Connection& connection, const NumberedRow& row, const Sql& table,
+                                           const Sql& code) {
     const Parameters names = {{"code", code}, {"table", table}};
     const Value locked = connection.Scalar(
         Sql("SELECT :code FROM :table WHERE :code IS NOT NULL ORDER BY :code ROWS 1 WITH LOCK", names));
+    if (locked.IsNull()) {
+        AddQueue(connection, row.table);
+        connection.Scalar(InQueues("SELECT TABELA FROM %1 WHERE TABELA = :table WITH LOCK", row.table));
+    }
     if (connection.Scalar(Sql("SELECT MIN(:code) FROM :table", names)) != locked)
         return std::nullopt;
     const Value last = connection.Scalar(Sql("SELECT MAX(:code) FROM :table", names));
@@ -72,7 +109,7 @@ qint64 InsertWithNextCode(Connection& connection, const NumberedRow& row,
         try {
             Transaction transaction(connection);
             const std::optional<Sql> next = codeIsKey ? "(SELECT COALESCE(MAX(" + code + "), 0) + 1 FROM " + table + ")"
-                                                      : CodeAfterLockedFirstRow(connection, table, code);
+                                                      : CodeAfterLockedFirstRow(connection, row, table, code);
             if (!next) {
                 if (attempt == kAttempts)
                     throw DatabaseError(Kind::Locked,

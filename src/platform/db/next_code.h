@@ -22,8 +22,9 @@ struct NumberedRow {
 
 // Inserts the row and gives its code. Where a unique key on the code column refuses a duplicate, the code is taken in
 // the insert itself and taken again when another program took it first; elsewhere the table's first row is locked
-// until the work lasts, and the code is taken after it. After a few attempts it raises the DatabaseError of a row that
-// someone else is changing (Kind::Locked). In an open Transaction the row, and the lock, last as long as it does.
+// until the work lasts, and the code is taken after it (in an empty table, the table's row of SICOM_NUMERACAO, a table
+// of the program's own that the first such insert makes). After a few attempts it raises the DatabaseError of a row
+// that someone else is changing (Kind::Locked). In an open Transaction the row, and the lock, last as long as it does.
 //
 //     const qint64 codigo = db::InsertWithNextCode(conexao, {.table = "RB_RELATORIOS", .values = {{"NOME", nome}}});
 qint64 InsertWithNextCode(Connection& connection, const NumberedRow& row,

@@ -23,19 +23,32 @@ QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+// A dangling link is there too: it is moved like a file.
+bool Present(const QString& path) {
+    const QFileInfo file(path);
+    return file.exists() || file.isSymLink();
+}
+
 // Puts back what a Commit cut short had moved: a file that is no longer in the scratch folder went into the folder,
-// and the earlier one of its name, if there was one, waits among those set aside.
-void UndoMoves(const QDir& folder, const QDir& scratch) {
+// and the earlier one of its name, if there was one, waits among those set aside. The new file goes back to the
+// scratch folder rather than away, so that this can be done again after a kill in its middle and leaves the earlier
+// files that it put back. False while an earlier file is not back in place: the scratch folder must then stay.
+// Without its names the scratch folder holds nothing to put back: the Commit had not begun or had ended.
+bool UndoMoves(const QDir& folder, const QDir& scratch) {
     QFile names(scratch.filePath(kNamesName));
+    if (!names.exists())
+        return true;
     if (!names.open(QIODevice::ReadOnly))
-        return;
+        return false;
     const QDir earlier(scratch.filePath(kEarlierName));
+    bool whole = true;
     for (const QString& name : QString::fromUtf8(names.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
-        if (!scratch.exists(name))
-            QFile::remove(folder.filePath(name));
-        if (earlier.exists(name))
-            QFile::rename(earlier.filePath(name), folder.filePath(name));
+        if (!Present(scratch.filePath(name)) && Present(folder.filePath(name)))
+            whole = QFile::rename(folder.filePath(name), scratch.filePath(name)) && whole;
+        if (Present(earlier.filePath(name)))
+            whole = QFile::rename(earlier.filePath(name), folder.filePath(name)) && whole;
     }
+    return whole;
 }
 
 // A scratch folder is stale when the process that made it is gone: the lock that it held is then stale too, or it
@@ -48,8 +61,8 @@ void RemoveIfStale(const QDir& folder, const QString& scratch) {
         if (!lock.tryLock(0))
             return;
     }
-    UndoMoves(folder, QDir(scratch));
-    QDir(scratch).removeRecursively();
+    if (UndoMoves(folder, QDir(scratch)))
+        QDir(scratch).removeRecursively();
 }
 
 void RemoveWhatAKillLeft(const QDir& folder) {
@@ -109,34 +122,34 @@ void Delivery::Commit() {
 
     // Each move is a rename within one file system: the set takes as long as the listing of a folder, and the earlier
     // files wait in the scratch folder until every new one is in place.
-    struct Moved {
-        QString name;
-        bool replaced;
-    };
-    std::vector<Moved> moved;
     for (const QString& name : written) {
         const QString target = folder.filePath(name);
-        const QFileInfo standing(target);
-        const bool replaces = standing.exists() || standing.isSymLink();
-        bool ok = !standing.isDir() && (!replaces || QFile::rename(target, earlier.filePath(name)));
-        if (ok && !QFile::rename(scratch.filePath(name), target)) {
-            if (replaces)
-                QFile::rename(earlier.filePath(name), target);
-            ok = false;
-        }
-        if (!ok) {
-            for (const auto& [undone, replaced] : moved | std::views::reverse) {
-                QFile::rename(folder.filePath(undone), scratch.filePath(undone));
-                if (replaced)
-                    QFile::rename(earlier.filePath(undone), folder.filePath(undone));
-            }
+        const bool moved = !QFileInfo(target).isDir() &&
+                           (!Present(target) || QFile::rename(target, earlier.filePath(name))) &&
+                           QFile::rename(scratch.filePath(name), target);
+        if (!moved) {
+            Abandon();
             throw Error(QString("Não foi possível pôr o arquivo \"%1\" na pasta \"%2\": o acesso foi negado ou o "
                                 "arquivo está em uso, ou há uma pasta desse nome.")
                             .arg(name, Native(folder_)));
         }
-        moved.push_back({name, replaces});
+    }
+    // The one step that ends the delivery: once the names are gone, what is left of the scratch folder is only
+    // removed, whatever a kill spares of it, and no later run takes the new files for a Commit cut short.
+    if (!QFile::remove(scratch.filePath(kNamesName))) {
+        Abandon();
+        throw Error(QString("Não foi possível concluir a entrega na pasta \"%1\".").arg(Native(folder_)));
     }
     Discard();
+}
+
+void Delivery::Abandon() noexcept {
+    if (!UndoMoves(QDir(folder_), QDir(scratch_))) {
+        // What could not be put back waits in the scratch folder for the next delivery into the folder.
+        if (lock_)
+            lock_->unlock();
+        scratch_.clear();
+    }
 }
 
 void Delivery::Discard() noexcept {

@@ -9,7 +9,8 @@
 // ended well, so that a run cut short (a cancel, a lost server, a full disk, a kill) leaves every earlier file as
 // it was and no file of its own beside them. The scratch folder goes with the Delivery or, after a kill, with the
 // next Delivery made in that folder, which also undoes the moves of a Commit that the kill cut short and removes the
-// temporary archives that a kill left there.
+// temporary archives that a kill left there. A Commit is marked ended in one step before its scratch folder goes, so
+// that a kill at any moment leaves the whole earlier set or the whole new one.
 #pragma once
 
 #include <QString>
@@ -40,6 +41,8 @@ public:
     void Commit();
 
 private:
+    // Undoes the moves of a Commit that failed.
+    void Abandon() noexcept;
     void Discard() noexcept;
     QStringList Written() const;
 

@@ -1,5 +1,7 @@
 #include "statements/budget_balance/execucao.h"
 
+#include "statements/ledger/razao.h"
+
 namespace statements {
 namespace {
 
@@ -141,14 +143,12 @@ Currency LeCreditosPorSuperavit(const Contexto& contexto) {
     return contexto.livros.Scalar(sql).Money();
 }
 
+// From the run's ledger when it has read one for these books.
 Currency LeCreditosReabertos(const Contexto& contexto) {
-    const db::Sql sql(R"(
-        SELECT SUM(DEBIT - CREDI)
-        FROM CONDIA_TCE
-        WHERE (BALCO LIKE '522120202%' OR BALCO LIKE '522120302%' OR BALCO LIKE '522120203%' OR BALCO LIKE '522120303%')
-          AND IE < 32 AND DATAE <= :fim AND :entidades)",
-                      {{"fim", contexto.periodo.last}, {"entidades", contexto.entidades.Condicao("UG")}});
-    return contexto.livros.Scalar(sql).Money();
+    const QStringList contas{"522120202%", "522120302%", "522120203%", "522120303%"};
+    const Razao razao(contexto, contas);
+    return razao.Total({.contas = contas, .tipos = Ate(31), .medida = SaldoDevedor, .exigePlano = false})
+        .value_or(Currency());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "platform/values/dates.h"
+#include "statements/ledger/razao.h"
 #include "statements/trial_balance/mesmo_codigo.h"
 
 #include <map>
@@ -93,35 +94,95 @@ db::Sql Lancamentos(const db::Condition& daEntidade, const Limites& limites) {
              {"entidade", daEntidade}}};
 }
 
-// Each group of entries counts on its account and on every heading above it, under its own entity or `unica`.
+// A group of entries of one account, entity and indicator, in the opening or in the movement.
+struct Grupo {
+    QString balco;
+    int ug = 0;
+    std::optional<QString> isf;
+    bool abertura = false;
+    Currency debitos;
+    Currency creditos;
+};
+
+// Each group of entries counts on its account and on every heading above it.
+void Soma(const Plano& plano, std::optional<int> unica, const Grupo& grupo, Balancete& balancete) {
+    const auto conta = plano.contas.find(grupo.balco);
+    if (conta == plano.contas.end())
+        return;
+    const int ug = unica.value_or(grupo.ug);
+    for (const QString& codigo : conta->second.niveis) {
+        const auto nivel = plano.contas.find(codigo);
+        if (nivel == plano.contas.end())
+            continue;
+        QString isf =
+            nivel->second.sintetica ? kSemIndicador : grupo.isf.value_or(conta->second.isf.value_or(QString()));
+        if (isf.trimmed().isEmpty())
+            isf = kSemIndicador;
+        Saldos& saldos = balancete[{codigo, ug, isf}];
+        if (grupo.abertura) {
+            saldos.inicial += grupo.debitos - grupo.creditos;
+        } else {
+            saldos.debitos += grupo.debitos;
+            saldos.creditos += grupo.creditos;
+        }
+    }
+}
+
+// The entries of `entidades`, each under its own entity or `unica`.
 Balancete Apura(db::Connection& livros, const Plano& plano, const db::Condition& entidades, std::optional<int> unica,
                 const Limites& limites) {
     Balancete balancete;
-    for (const db::Row& row : livros.Query(Lancamentos(entidades, limites))) {
-        const auto conta = plano.contas.find(row.Text("BALCO"));
-        if (conta == plano.contas.end())
+    for (const db::Row& row : livros.Query(Lancamentos(entidades, limites)))
+        Soma(plano, unica,
+             {row.Text("BALCO"), row.Int("UG"), row.OptionalText("ISF"), row.Int("FASE") == 0, row.Money("DEBITOS"),
+              row.Money("CREDITOS")},
+             balancete);
+    return balancete;
+}
+
+// The run's ledger holds every entity's entries up to 31 December by day: before 1 January (0), on it (1) and after
+// it (2). A range of days is cut from it when it takes whole ones: up to 1 January, or 2 January to 31 December.
+std::optional<std::pair<int, int>> DiasDoRazao(const Faixa& faixa, int exercicio) {
+    const QDate primeiro(exercicio, 1, 1);
+    if (faixa.ate == primeiro && faixa.desde < primeiro)
+        return std::pair(0, 1);
+    if (faixa.desde == primeiro.addDays(1) && faixa.ate == QDate(exercicio, 12, 31))
+        return std::pair(2, 2);
+    return std::nullopt;
+}
+
+bool NaFaixa(const Faixa& faixa, std::pair<int, int> dias, int dia, int tipo) {
+    return dias.first <= dia && dia <= dias.second && faixa.tipoMinimo <= tipo && tipo <= faixa.tipoMaximo;
+}
+
+// The same sums cut from the run's ledger, when it holds them; nothing when the books, entities or days differ.
+std::optional<Balancete> ApuraDoRazao(const RazaoCompartilhado* razao, db::Connection& livros, int exercicio,
+                                      const Plano& plano, const Alcance& alcance, const Limites& limites) {
+    const auto abertura = DiasDoRazao(limites.abertura, exercicio);
+    const auto movimento = DiasDoRazao(limites.movimento, exercicio);
+    if (!razao || !abertura || !movimento || alcance.mesmoCodigo)
+        return std::nullopt;
+    const auto somas =
+        razao->SomasJaLidas(livros, ::Entidades::Todas(), {QDate(exercicio, 1, 1), QDate(exercicio, 12, 31)},
+                            {"BALCO", "UG", "ISF", "IE", "DIA"});
+    if (!somas)
+        return std::nullopt;
+    Balancete balancete;
+    const std::optional<int> unica = alcance.UnicaEntidade();
+    for (const RazaoCompartilhado::Soma& soma : *somas) {
+        const Value& tipo = soma.chave[3];
+        if (soma.chave[0].IsNull() || tipo.IsNull() ||
+            (alcance.escopo == Escopo::Entidade && (soma.chave[1].IsNull() || soma.chave[1].Int() != alcance.entidade)))
             continue;
-        const int ug = unica.value_or(row.Int("UG"));
-        const std::optional<QString> isfDoLancamento = row.OptionalText("ISF");
-        const bool abertura = row.Int("FASE") == 0;
-        const Currency debitos = row.Money("DEBITOS");
-        const Currency creditos = row.Money("CREDITOS");
-        for (const QString& codigo : conta->second.niveis) {
-            const auto nivel = plano.contas.find(codigo);
-            if (nivel == plano.contas.end())
-                continue;
-            QString isf = nivel->second.sintetica ? kSemIndicador
-                                                  : isfDoLancamento.value_or(conta->second.isf.value_or(QString()));
-            if (isf.trimmed().isEmpty())
-                isf = kSemIndicador;
-            Saldos& saldos = balancete[{codigo, ug, isf}];
-            if (abertura) {
-                saldos.inicial += debitos - creditos;
-            } else {
-                saldos.debitos += debitos;
-                saldos.creditos += creditos;
-            }
-        }
+        const int dia = soma.chave[4].Int();
+        const bool naAbertura = NaFaixa(limites.abertura, *abertura, dia, tipo.Int());
+        if (!naAbertura && !NaFaixa(limites.movimento, *movimento, dia, tipo.Int()))
+            continue;
+        const Value& isf = soma.chave[2];
+        Soma(plano, unica,
+             {soma.chave[0].Text(), soma.chave[1].Int(), isf.IsNull() ? std::nullopt : std::optional(isf.Text()),
+              naAbertura, soma.debitos, soma.creditos},
+             balancete);
     }
     return balancete;
 }
@@ -183,10 +244,11 @@ bool EntidadesCalculadas(TDM& dm, int mes) {
         faltam += '\n' + row.Text("EMPRESA") + '-' + row.Text("NOME");
     if (faltam.isEmpty())
         return true;
-    return dm.Pergunta({.text = "As seguintes entidades não tiveram seus balancetes do mês " + QString::number(mes) +
-                                " calculados individualmente para poder apurar o balancete consolidado corretamente!" +
-                                faltam + "\n Deseja continuar mesmo assim?",
-                        .title = "Atenção"});
+    return dm.PerguntaOuCancela(
+        {.text = "As seguintes entidades não tiveram seus balancetes do mês " + QString::number(mes) +
+                 " calculados individualmente para poder apurar o balancete consolidado corretamente!" + faltam +
+                 "\n Deseja continuar mesmo assim?",
+         .title = "Atenção"});
 }
 
 QString SemEncerramento(int mes) {
@@ -202,7 +264,8 @@ QString SemEncerramento(int mes) {
 }
 
 bool PerguntaSeComEncerramento(TDM& dm) {
-    return dm.Pergunta({.text = "Considerar os lançamentos de encerramento no relatório ?", .title = "Atenção"});
+    return dm.PerguntaOuCancela(
+        {.text = "Considerar os lançamentos de encerramento no relatório ?", .title = "Atenção"});
 }
 
 // The entities whose rows the period's parameter speaks for.
@@ -215,45 +278,9 @@ std::set<int> EntidadesDoParametro(const Alcance& alcance, const Balancete& bala
     return entidades;
 }
 
-} // namespace
-
-bool CalculaBalancete(TDM& dm, Progress& progress, PedidoDeBalancete pedido) {
-    db::Connection& livros = dm.Conexao();
-    const int exercicio = dm.Exercicio();
-    progress.Begin("Calculando o balancete");
-    const Plano plano = LePlano(livros);
-    if (plano.semNiveis) {
-        dm.Mensagem("É necessário atualizar o plano de contas! Entre no módulo de prestação de contas Audesp, no menu "
-                    "plano de contas, opção atualizar plano, e efetue a atualização! ",
-                    MessageKind::Information);
-        return false;
-    }
-    if (pedido.escopo == Escopo::Consolidado && !EntidadesCalculadas(dm, pedido.mes))
-        return false;
-
-    const Alcance alcance{
-        pedido.escopo, pedido.entidade,
-        pedido.mesmoCodigoAudesp ? VerificaMesmoCodigoAudesp(dm, pedido.entidade, pedido.escopo) : std::nullopt};
-    Limites limites = LimitesDoMes(std::min(pedido.mes, 12), exercicio);
-    if (pedido.mes >= kEncerramento) {
-        const std::optional<QDate> encerramento =
-            DataDeEncerramento(livros, exercicio, pedido.escopo, alcance.UnicaEntidade().value_or(0));
-        if (!encerramento) {
-            ApagaPeriodo(livros, pedido.mes, alcance);
-            dm.Mensagem(SemEncerramento(pedido.mes), MessageKind::Information);
-            return false;
-        }
-        if (pedido.mes == kAcumulado && !pedido.comEncerramento)
-            pedido.comEncerramento = PerguntaSeComEncerramento(dm);
-        limites = LimitesDoEncerramento(pedido.mes, exercicio, *encerramento, pedido.comEncerramento.value_or(false));
-    }
-    if (pedido.mes == kAcumulado)
-        CriaTabelaDeParametros(livros);
-
-    progress.ThrowIfCancelled();
-    const Balancete balancete = Apura(livros, plano, alcance.Entidades(), alcance.UnicaEntidade(), limites);
-    progress.ThrowIfCancelled();
-
+// The period's balance, stored in place of the scope's old rows, with the parameter of period 15.
+void Guarda(db::Connection& livros, const PedidoDeBalancete& pedido, const Alcance& alcance,
+            const Balancete& balancete) {
     db::Transaction transacao(livros);
     ApagaPeriodo(livros, pedido.mes, alcance);
     Grava(livros, pedido.mes, balancete);
@@ -263,18 +290,90 @@ bool CalculaBalancete(TDM& dm, Progress& progress, PedidoDeBalancete pedido) {
             GravaParametroDoMes(livros, entidade, kAcumulado, "MES15", valor);
     }
     transacao.Commit();
-    return true;
 }
 
-bool CalculaBalanceteConsolidado(TDM& dm, Progress& progress) {
-    PedidoDeBalancete pedido{.mes = kAcumulado, .escopo = Escopo::Entidades};
+// The balance of every entity apart as one of entity 0: what the consolidated read would sum.
+Balancete Consolida(const Balancete& dasEntidades) {
+    Balancete consolidado;
+    for (const auto& [chave, saldos] : dasEntidades) {
+        Saldos& soma = consolidado[{chave.balco, 0, chave.isf}];
+        soma.inicial += saldos.inicial;
+        soma.debitos += saldos.debitos;
+        soma.creditos += saldos.creditos;
+    }
+    return consolidado;
+}
+
+// Computes and stores the period, and answers what it stored; nothing when it stopped, after saying why. The closing
+// day of the scope is looked up when the caller has not.
+std::optional<Balancete> Calcula(TDM& dm, Progress& progress, PedidoDeBalancete pedido,
+                                 std::optional<std::optional<QDate>> encerramentoSabido) {
+    db::Connection& livros = dm.Conexao();
+    const int exercicio = dm.Exercicio();
+    progress.Begin("Calculando o balancete");
+    const Plano plano = LePlano(livros);
+    if (plano.semNiveis) {
+        dm.Mensagem("É necessário atualizar o plano de contas! Entre no módulo de prestação de contas Audesp, no menu "
+                    "plano de contas, opção atualizar plano, e efetue a atualização! ",
+                    MessageKind::Information);
+        return std::nullopt;
+    }
+    if (pedido.escopo == Escopo::Consolidado && !EntidadesCalculadas(dm, pedido.mes))
+        return std::nullopt;
+
+    const Alcance alcance{
+        pedido.escopo, pedido.entidade,
+        pedido.mesmoCodigoAudesp ? VerificaMesmoCodigoAudesp(dm, pedido.entidade, pedido.escopo) : std::nullopt};
+    Limites limites = LimitesDoMes(std::min(pedido.mes, 12), exercicio);
+    if (pedido.mes >= kEncerramento) {
+        const std::optional<QDate> encerramento =
+            encerramentoSabido
+                ? *encerramentoSabido
+                : DataDeEncerramento(livros, exercicio, pedido.escopo, alcance.UnicaEntidade().value_or(0));
+        if (!encerramento) {
+            ApagaPeriodo(livros, pedido.mes, alcance);
+            dm.Mensagem(SemEncerramento(pedido.mes), MessageKind::Information);
+            return std::nullopt;
+        }
+        if (pedido.mes == kAcumulado && !pedido.comEncerramento)
+            pedido.comEncerramento = PerguntaSeComEncerramento(dm);
+        limites = LimitesDoEncerramento(pedido.mes, exercicio, *encerramento, pedido.comEncerramento.value_or(false));
+    }
+    if (pedido.mes == kAcumulado)
+        CriaTabelaDeParametros(livros);
+
+    progress.ThrowIfCancelled();
+    std::optional<Balancete> doRazao = ApuraDoRazao(pedido.razao, livros, exercicio, plano, alcance, limites);
+    Balancete balancete =
+        doRazao ? std::move(*doRazao) : Apura(livros, plano, alcance.Entidades(), alcance.UnicaEntidade(), limites);
+    progress.ThrowIfCancelled();
+    Guarda(livros, pedido, alcance, balancete);
+    return balancete;
+}
+
+} // namespace
+
+bool CalculaBalancete(TDM& dm, Progress& progress, PedidoDeBalancete pedido) {
+    return Calcula(dm, progress, pedido, std::nullopt).has_value();
+}
+
+// Every entity and the consolidated one read the same entries up to the same closing day, so the consolidated rows
+// are summed from the entities' rather than read again.
+bool CalculaBalanceteConsolidado(TDM& dm, Progress& progress, const RazaoCompartilhado* razao) {
+    PedidoDeBalancete pedido{.mes = kAcumulado, .escopo = Escopo::Entidades, .razao = razao};
     const std::optional<QDate> encerramento = DataDeEncerramento(dm.Conexao(), dm.Exercicio(), pedido.escopo, 0);
     if (encerramento)
         pedido.comEncerramento = PerguntaSeComEncerramento(dm);
-    if (!CalculaBalancete(dm, progress, pedido))
+    const std::optional<Balancete> dasEntidades = Calcula(dm, progress, pedido, encerramento);
+    if (!dasEntidades)
         return false;
     pedido.escopo = Escopo::Consolidado;
-    return CalculaBalancete(dm, progress, pedido);
+    progress.Begin("Calculando o balancete");
+    if (!EntidadesCalculadas(dm, pedido.mes))
+        return false;
+    progress.ThrowIfCancelled();
+    Guarda(dm.Conexao(), pedido, {Escopo::Consolidado, 0, std::nullopt}, Consolida(*dasEntidades));
+    return true;
 }
 
 std::vector<SaldoApurado> ApuraMes(db::Connection& livros, int exercicio, int mes, const db::Condition& entidades) {

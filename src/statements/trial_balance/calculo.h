@@ -15,6 +15,8 @@
 
 namespace statements {
 
+class RazaoCompartilhado;
+
 struct PedidoDeBalancete {
     int mes = 1;
     Escopo escopo = Escopo::Entidade;
@@ -24,6 +26,9 @@ struct PedidoDeBalancete {
     // What the suite's screen asks of SP's general balance: the entities of the entity's court code together, under
     // the client's own entity (mesmo_codigo.h).
     bool mesmoCodigoAudesp = false;
+    // A run's ledger of every entity over the year: the period is cut from it when its days are whole days of that read
+    // (the year's opening and movement up to a closing on 31 December), instead of being read again.
+    const RazaoCompartilhado* razao = nullptr;
 };
 
 // False, after telling the user why, when nothing was computed: the chart lacks its levels, an entity of the
@@ -33,7 +38,7 @@ bool CalculaBalancete(TDM& dm, Progress& progress, PedidoDeBalancete pedido);
 
 // The consolidated balance of the year: period 15 of every entity apart and then of entity 0, with one answer to
 // whether the closing entries count.
-bool CalculaBalanceteConsolidado(TDM& dm, Progress& progress);
+bool CalculaBalanceteConsolidado(TDM& dm, Progress& progress, const RazaoCompartilhado* razao = nullptr);
 
 // A row of a period as CalculaBalancete stores it.
 struct SaldoApurado {

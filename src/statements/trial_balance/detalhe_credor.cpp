@@ -98,7 +98,7 @@ constexpr Parte kPartes[] = {
     {"ANO_CONTRATO",    "C.ANO_CONTRATO",                          "25"},
     {"CODRE",           "C.CODRE",                                 "4"},
     {"NOMRE",           "(SELECT FIRST 1 NOMRE FROM RECTAB "
-                        "WHERE SUBSTRING(REPLACE(RECTAB.CODRE, '.', '') FROM 1 FOR 8) = C.CODRE)", "4"},
+                        "WHERE SUBSTRING(REPLACE(RECTAB.CODRE, '.', '') FROM 1 FOR 8) = C.CODRE ORDER BY RECTAB.CODRE)", "4"},
     {"X_BALCO_TCE",     "X.BALCO_TCE",                             "99"},
     {"X_EMPRESA",       "X.EMPRESA",                               "99"},
     {"X_EXTRA",         "X.EXTRA",                                 "99"},

@@ -88,12 +88,13 @@ void RenumeraGrupos(db::Connection& conexao, const Renumeracao& forma, Gravador&
 
 void AcertaFontesDasContas(db::Connection& conexao) {
     for (const char* coluna : {"FONGRUPO", "FONCODIGO", "FONRO"})
-        conexao.Execute(QString("UPDATE DESCON SET %1 = (SELECT FIRST 1 DT.%1 FROM DESCON_DETALHE DT WHERE DT.CONTA = "
-                                "DESCON.CONTA) WHERE DESCON.%1 NOT IN (SELECT D.%1 FROM DESCON_DETALHE D WHERE "
-                                "D.CONTA = DESCON.CONTA) AND EXISTS (SELECT 1 FROM DESCON_DETALHE D WHERE D.CONTA = "
-                                "DESCON.CONTA)")
-                            .arg(coluna),
-                        {});
+        conexao.Execute(
+            QString("UPDATE DESCON SET %1 = (SELECT FIRST 1 DT.%1 FROM DESCON_DETALHE DT WHERE DT.CONTA = "
+                    "DESCON.CONTA ORDER BY DT.CONTAD) WHERE DESCON.%1 NOT IN (SELECT D.%1 FROM DESCON_DETALHE D WHERE "
+                    "D.CONTA = DESCON.CONTA) AND EXISTS (SELECT 1 FROM DESCON_DETALHE D WHERE D.CONTA = "
+                    "DESCON.CONTA)")
+                .arg(coluna),
+            {});
 }
 
 } // namespace verification::fontes

@@ -56,21 +56,32 @@ TEST_F(NextCodeTest, GivesTheStoredRowAndRefusesADuplicateOfAnotherColumn) {
     EXPECT_THAT(Stored("COM_CHAVE"), ElementsAre("1 um"));
 }
 
+// An empty table has no first row to wait for: the first two rows still take a code each.
 TEST_F(NextCodeTest, WithoutAKeyAnotherProgramWaitsForTheFirstRowAndTakesTheCodeAfterTheNewOne) {
-    db::InsertWithNextCode(connection, {.table = "SEM_CHAVE", .values = {{"NOME", "um"}}});
-    std::future<qint64> other;
-    {
-        db::Transaction transaction(connection);
-        EXPECT_EQ(db::InsertWithNextCode(connection, {.table = "SEM_CHAVE", .values = {{"NOME", "dois"}}}), 2);
-        other = std::async(std::launch::async, [this] {
-            db::Connection another(settings);
-            return db::InsertWithNextCode(another, {.table = "SEM_CHAVE", .values = {{"NOME", "três"}}});
-        });
-        EXPECT_EQ(other.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout);
-        transaction.Commit();
+    for (const bool empty : {true, false}) {
+        connection.Execute("DELETE FROM SEM_CHAVE", {});
+        std::vector<QString> stored;
+        if (!empty) {
+            db::InsertWithNextCode(connection, {.table = "SEM_CHAVE", .values = {{"NOME", "um"}}});
+            stored.push_back("1 um");
+        }
+        const qint64 first = empty ? 1 : 2;
+        std::future<qint64> other;
+        {
+            db::Transaction transaction(connection);
+            EXPECT_EQ(db::InsertWithNextCode(connection, {.table = "SEM_CHAVE", .values = {{"NOME", "dois"}}}), first);
+            other = std::async(std::launch::async, [this] {
+                db::Connection another(settings);
+                return db::InsertWithNextCode(another, {.table = "SEM_CHAVE", .values = {{"NOME", "três"}}});
+            });
+            EXPECT_EQ(other.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout) << empty;
+            transaction.Commit();
+        }
+        EXPECT_EQ(other.get(), first + 1) << empty;
+        stored.push_back(QString("%1 dois").arg(first));
+        stored.push_back(QString("%1 três").arg(first + 1));
+        EXPECT_EQ(Stored("SEM_CHAVE"), stored) << empty;
     }
-    EXPECT_EQ(other.get(), 3);
-    EXPECT_THAT(Stored("SEM_CHAVE"), ElementsAre("1 um", "2 dois", "3 três"));
 }
 
 TEST_F(NextCodeTest, UndoneWithTheCallersTransactionTheCodeIsFreeAgain) {

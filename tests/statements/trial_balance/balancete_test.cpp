@@ -2,6 +2,7 @@
 // and from entity to municipality, and the court's rules find nothing that blocks.
 
 #include "platform/values/number_text.h"
+#include "statements/ledger/razao.h"
 #include "statements/trial_balance/calculo.h"
 #include "statements/trial_balance/vista.h"
 #include "tests/support/suite.h"
@@ -183,6 +184,37 @@ TEST_F(BalanceteDaDemonstracao, TheConsolidatedRowsAreTheSumOfTheEntities) {
     }
     EXPECT_EQ(daVista, consolidado);
     EXPECT_FALSE(TemImpeditivo(relatorio)) << relatorio.join('\n').toStdString();
+
+    // The consolidated rows summed from the entities' are those of a read of its own, row by row.
+    const QString linhas = "SELECT BALCO, ISF, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL FROM CONPLA_TCE_MES "
+                           "WHERE MES = 15 AND UG = 0 ORDER BY 1, 2";
+    const QStringList somadas = Lines(linhas);
+    ASSERT_TRUE(Calcula(15, Escopo::Consolidado));
+    EXPECT_EQ(Lines(linhas), somadas);
+}
+
+TEST_F(BalanceteDaDemonstracao, ARunsLedgerGivesTheRowsOfAReadOfTheirOwn) {
+    const QString linhas = "SELECT UG, BALCO, ISF, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL FROM CONPLA_TCE_MES "
+                           "WHERE MES = 15 ORDER BY 1, 2, 3";
+    messages.WillAnswer("Considerar os lançamentos de encerramento", true);
+    ASSERT_TRUE(CalculaBalanceteConsolidado(Dm(), progress));
+    ASSERT_TRUE(Calcula(15, Escopo::Entidade, 2));
+    const QStringList lidas = Lines(linhas);
+    ASSERT_GT(lidas.size(), 100);
+
+    // Closed on 31 December, so the run's ledger holds the period's days whole.
+    const int ano = Dm().Exercicio();
+    ASSERT_EQ(Scalar("SELECT MAX(DATAE) FROM CONDIA_TCE WHERE IE = 34").Date(), QDate(ano, 12, 31));
+    RazaoCompartilhado razao;
+    const Contexto contexto{{.dm = Dm(), .progress = progress, .razao = &razao},
+                            Entidades::Todas(),
+                            {QDate(ano, 1, 1), QDate(ano, 12, 31)}};
+    const Razao primeiraLeitura(contexto, {"1%"});
+    Execute("DELETE FROM CONPLA_TCE_MES WHERE MES = 15");
+    messages.WillAnswer("Considerar os lançamentos de encerramento", true);
+    ASSERT_TRUE(CalculaBalanceteConsolidado(Dm(), progress, &razao));
+    ASSERT_TRUE(CalculaBalancete(Dm(), progress, {.mes = 15, .entidade = 2, .comEncerramento = true, .razao = &razao}));
+    EXPECT_EQ(Lines(linhas), lidas);
 }
 
 } // namespace
