@@ -125,8 +125,7 @@ void ComandosDoBalanco::Resgatar(PainelDoBalanco& painel, Progress& progress) {
     painel.Rotulo(Etapa::Geracao, "Resgatando XML....");
     const auto documentos = DocumentosDoResgate();
     painel.Barra(Etapa::Geracao, static_cast<int>(documentos.size()));
-    for (const auto& [anexo, documento] : documentos)
-        motor_.Atualiza_Arquivo_Digitado(*anexo, documento, painel, progress);
+    motor_.Atualiza_Arquivo_Digitado(documentos, painel, progress);
 }
 
 void ComandosDoBalanco::Validar(PainelDoBalanco& painel, Progress& progress) {

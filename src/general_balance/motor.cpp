@@ -123,8 +123,7 @@ bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
         case EtapaDeGeracao::PreencheEVerifica:
             if (anexo->Disponivel())
                 Calcula(execucao, *anexo, arquivo);
-            AtualizaSituacao(execucao, *anexo, arquivo, painel);
-            break;
+            [[fallthrough]];
         case EtapaDeGeracao::VerificaStatus:
             if (!AtualizaSituacao(execucao, *anexo, arquivo, painel))
                 return false;
@@ -139,10 +138,11 @@ bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
     return true;
 }
 
-void MotorDoBalanco::Atualiza_Arquivo_Digitado(const DefinicaoDoAnexo& anexo, const QString& arquivo,
+void MotorDoBalanco::Atualiza_Arquivo_Digitado(std::span<const std::pair<const DefinicaoDoAnexo*, QString>> documentos,
                                                PainelDoBalanco& painel, Progress& progress) {
     Execucao execucao = NovaExecucao(progress, chaves);
-    AtualizaSituacao(execucao, anexo, arquivo, painel);
+    for (const auto& [anexo, documento] : documentos)
+        AtualizaSituacao(execucao, *anexo, documento, painel);
 }
 
 bool MotorDoBalanco::EntraNoArquivo(const DefinicaoDoAnexo& anexo) const {

@@ -15,6 +15,8 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
+#include <utility>
 
 class TDM;
 class Progress;
@@ -47,9 +49,9 @@ public:
     bool GerarXML(PainelDoBalanco& painel, Progress& progress);
     // Recomputes the annex of that document name.
     ResultadoDaRegeracao ReGerarXML(const QString& arquivo, PainelDoBalanco& painel, Progress& progress);
-    // The status row of an annex that is typed or comes from the fiscal-report tables.
-    void Atualiza_Arquivo_Digitado(const DefinicaoDoAnexo& anexo, const QString& arquivo, PainelDoBalanco& painel,
-                                   Progress& progress);
+    // The status rows of stored annexes, each by what the file would carry of it, as a rescue shows them.
+    void Atualiza_Arquivo_Digitado(std::span<const std::pair<const DefinicaoDoAnexo*, QString>> documentos,
+                                   PainelDoBalanco& painel, Progress& progress);
 
     // The checks before the XML: every expected document, the typed ones, and the contents.
     void ValidarGeracaoXML(PainelDoBalanco& painel, Progress& progress);
