@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTimer>
 
 namespace test {
 namespace {
@@ -108,6 +109,28 @@ TEST_F(TelaDoBalanco, GeradoEResgatadoEscrevemOMesmoArquivo) {
     Click("Gerar XML BG");
     TakeMessages();
     EXPECT_EQ(Anual(), gerado);
+}
+
+// Cancelled in mid-run, the generation leaves annexes of the list (35 and 247 among them) not computed: the annual
+// file is not offered until a generation goes through.
+TEST_F(TelaDoBalanco, CanceladaAGeracaoOArquivoAnualNaoEhOferecido) {
+    Start();
+    Click("Balanço Geral/Balanço Geral");
+    Type("EmpresaEdit", "1");
+    Press(Qt::Key_Tab);
+    Type("EdCaminho", Output());
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (RowsOf(Find<ui::TZUVADBGridConsulta>("lstArqs")).filter("BG_XML_04_1.XML").isEmpty())
+            return;
+        vigia.stop();
+        Click("Cancelar");
+    });
+    vigia.start(1);
+    Click("Gerar Anexos");
+    EXPECT_THAT(TakeMessages(), Contains("Operação Cancelada pelo Usuário!!!"));
+    EXPECT_THAT(Arquivos(), Not(Contains("BG_XML_35_1.XML")));
+    EXPECT_FALSE(Find<QPushButton>("Gerar XML BG")->isEnabled());
 }
 
 // Esc on a question of the run stops it, as "Cancelar" does: it never answers "Não" and lets annex 12 go out with
