@@ -339,6 +339,101 @@ TEST_F(TelaDoBalanco, NaDigitacaoSoOPercentualTemQuatroCasas) {
     EXPECT_EQ(mostrado("VALOR"), FormatNumber(grade->Model().Rows()[linha17].Money("VALOR"), "#,##0.00").toStdString());
 }
 
+// The gazette number takes only the digits typed; the other characters are dropped as they are typed.
+TEST_F(TelaDoBalanco, NumeroDoDiarioDoAnexo43SoAceitaDigitos) {
+    // Annex 43 is the FUNDEB's own.
+    Execute("UPDATE TABEMPRESA SET TIPO_TCE2 = '06' WHERE EMPRESA = 2");
+    Start();
+    Click("Balanço Geral/Balanço Geral");
+    Type("EmpresaEdit", "2");
+    Press(Qt::Key_Tab);
+    Type("EdCaminho", Output());
+    AbreNaDigitacao("43");
+    TakeMessages();
+    auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+    ASSERT_GT(grade->model()->rowCount(), 0);
+    ClickCell(grade, 0, "Número do Diário Oficial");
+    Type("12a/3");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(grade->Model().Rows()[0].Text("NRODIARIO"), "123");
+    ClickCell(grade, 0, "Ato Legal");
+    Type("12a/3");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(grade->Model().Rows()[0].Text("ATOLEGAL"), "12a/3");
+    Screenshot("bg_digitacao_43");
+}
+
+class ProgramaDeTrabalho : public TelaDoBalanco {
+protected:
+    // Annex 188 computed from the books, its first group in front, with a row whose codes the tables hold.
+    ui::TZUVADBGridConsulta* Abre188() {
+        Start();
+        AbreConsolidado();
+        WillAnswer("BG_XML_188_G1_0000.XML, já existe, deseja recalcular", "Não");
+        AbreNaDigitacao("188");
+        TakeMessages();
+        auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+        if (grade->model()->rowCount() == 0) {
+            Press(Qt::Key_Insert);
+            const int linha = *grade->CurrentIndex();
+            grade->Model().Set(linha, "FUNCAO", Funcoes().front());
+            grade->Model().Set(linha, "SUBFUNCAO", Scalar("SELECT MIN(SUBFUNCAO) FROM TABSUBFUNCAO").Text());
+        }
+        return grade;
+    }
+    QStringList Funcoes() { return Lines("SELECT FUNCAO FROM TABFUNCAO ORDER BY FUNCAO"); }
+    // Types into the cell and leaves it for the next column.
+    void Digita(ui::TZUVADBGridConsulta* grade, int linha, const QString& coluna, const QString& texto) {
+        ClickCell(grade, linha, coluna);
+        Type(texto);
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Right);
+    }
+};
+
+// Leaving a column of an edited row whose function the table lacks opens the function search; the chosen code replaces
+// the typed one.
+TEST_F(ProgramaDeTrabalho, FuncaoDesconhecidaAbreAPesquisaAoSairDaColuna) {
+    auto* grade = Abre188();
+    const QString escolhida = Funcoes().last();
+    QString titulo;
+    InNextDialog([&] {
+        titulo = QApplication::activeModalWidget()->windowTitle();
+        Screenshot("bg_188_pesquisa");
+        Type("Localizar", escolhida);
+        Click("Confirmar");
+    });
+    ASSERT_FALSE(Funcoes().contains("77"));
+    Digita(grade, 0, "Função [F2]", "77");
+    EXPECT_EQ(titulo, "Pesquisar Funções");
+    EXPECT_EQ(grade->Model().Rows()[0].Text("FUNCAO"), escolhida);
+}
+
+// An unknown subfunction opens its own search; cancelling it keeps what was typed.
+TEST_F(ProgramaDeTrabalho, SubfuncaoDesconhecidaAbreSuaPesquisaECancelarGuardaODigitado) {
+    auto* grade = Abre188();
+    QString titulo;
+    InNextDialog([&] {
+        titulo = QApplication::activeModalWidget()->windowTitle();
+        Click("Cancelar");
+    });
+    ASSERT_EQ(Scalar("SELECT COUNT(*) FROM TABSUBFUNCAO WHERE SUBFUNCAO = '777'").Int(), 0);
+    Digita(grade, 0, "SubFunção [F3]", "777");
+    EXPECT_EQ(titulo, "Pesquisar Subfunções");
+    EXPECT_EQ(grade->Model().Rows()[0].Text("SUBFUNCAO"), "777");
+}
+
+// Known codes open nothing, whichever column is left; an unannounced search would fail the test.
+TEST_F(ProgramaDeTrabalho, CodigosConhecidosNaoAbremAPesquisa) {
+    auto* grade = Abre188();
+    const QString conhecida = Funcoes().front();
+    Digita(grade, 0, "Função [F2]", conhecida);
+    Digita(grade, 0, "G1 - Especificação", "Manutenção");
+    EXPECT_EQ(grade->Model().Rows()[0].Text("FUNCAO"), conhecida);
+    EXPECT_EQ(grade->Model().Rows()[0].Text("DETALHE"), "Manutenção");
+    Screenshot("bg_digitacao_188");
+}
+
 TEST_F(TelaDoBalanco, Anexo01DigitadoNaTelaComecaPelosOficiaisEGuardaONovoResponsavel) {
     Execute("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO STARTING WITH 'BG_XML_01_'");
     const int entidade = Scalar("SELECT MIN(EMPRESA) FROM TABEMPRESA WHERE TIPO = 1").Int();
