@@ -434,6 +434,28 @@ TEST_F(ProgramaDeTrabalho, CodigosConhecidosNaoAbremAPesquisa) {
     Screenshot("bg_digitacao_188");
 }
 
+// The additional credits' amounts of annex 09 show in reais on the conference page.
+TEST_F(TelaDoBalanco, ConferenciaDoAnexo09MostraOsCreditosEmReais) {
+    Start();
+    AbreConsolidado();
+    WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Não");
+    WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
+    WillAnswer("Validar informações do XMLs gerados ?", "Não");
+    Click("Gerar Anexos");
+    TakeMessages();
+    Click("Conferir dados do XML");
+    Select("Anexo", "XML 09 - Anexo 29 - Demonstrativo de Abertura de Créditos Adicionais (Se Houver)");
+    auto* grade = Find<ui::TZUVADBGridConsulta>("ConfXML1DBGrid");
+    ASSERT_GT(grade->model()->rowCount(), 0);
+    const Row& linha = grade->Model().Rows()[0];
+    const QAbstractItemModel* modelo = grade->model();
+    for (const char* campo : {"VLRDOTACAOINICIAL", "VLRINCISO1SUPERAVIT", "VLRDOTACAOFINAL"})
+        EXPECT_EQ(modelo->data(modelo->index(0, grade->Model().ColumnOf(campo))).toString(),
+                  "R$ " + FormatNumber(linha.Money(campo), "#,##0.00"))
+            << campo;
+    Screenshot("bg_conferir_09");
+}
+
 TEST_F(TelaDoBalanco, Anexo01DigitadoNaTelaComecaPelosOficiaisEGuardaONovoResponsavel) {
     Execute("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO STARTING WITH 'BG_XML_01_'");
     const int entidade = Scalar("SELECT MIN(EMPRESA) FROM TABEMPRESA WHERE TIPO = 1").Int();
@@ -538,6 +560,34 @@ TEST_F(TelaDoBalanco, BalancoFinanceiroSemOAnoAnteriorEhDigitadoNaTabela) {
                      {{"fonte", fonte}})
                   .Money(),
               Currency::FromInteger(130));
+}
+
+// F2 on annex 12's grid picks the source from the sources' table.
+TEST_F(TelaDoBalanco, BalancoFinanceiroEscolheAFonteComF2) {
+    ASSERT_TRUE(QDir(Folder().Path()).rename("ARQ2019", "ARQ2019_oculto"));
+    const QString fonte = Scalar("SELECT MAX(FONCODIGO) FROM FONCODIGO").Text();
+    Start();
+    Click("Balanço Geral/Balanço Geral");
+    Type("EmpresaEdit", "1");
+    Press(Qt::Key_Tab);
+    Type("EdCaminho", Output());
+    Click("Digitação");
+    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+    ClickCell(lista, LinhaDe(lista, "NUMERO", "12"), "Nome");
+    Click("Inserir");
+    auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao12");
+    ClickCell(grade, 0, "Fonte (Foncodigo) - F2");
+    QStringList titulos;
+    InNextDialog([&] {
+        auto* escolhas = Find<ui::TZUVADBGridConsulta>();
+        for (int coluna = 0; coluna < escolhas->model()->columnCount(); ++coluna)
+            titulos << escolhas->model()->headerData(coluna, Qt::Horizontal).toString();
+        Type("Localizar", fonte);
+        Click("Confirmar");
+    });
+    Press(Qt::Key_F2);
+    EXPECT_EQ(titulos, QStringList({"FONTE", "DESCRICAO"}));
+    EXPECT_EQ(grade->Model().Rows()[0].Text("FONCODIGO"), fonte);
 }
 
 // The pension fund types its investments one at a time: the stored ones in text order, a new one only with its bank
