@@ -37,6 +37,25 @@ protected:
         Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
         Type("EdCaminho", Output());
     }
+    void AbreIsolado(const char* entidade) {
+        Click("Balanço Geral/Balanço Geral");
+        Type("EmpresaEdit", entidade);
+        Press(Qt::Key_Tab);
+        Type("EdCaminho", Output());
+    }
+    // Annex 12 of entity 1, without the previous year's books, typed in its table: a new row, its source current.
+    ui::TZUVADBGridConsulta* NovaLinhaDoBalancoFinanceiro() {
+        EXPECT_TRUE(QDir(Folder().Path()).rename("ARQ2019", "ARQ2019_oculto"));
+        AbreIsolado("1");
+        Click("Digitação");
+        auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+        EXPECT_GE(LinhaDe(lista, "NUMERO", "12"), 0);
+        ClickCell(lista, LinhaDe(lista, "NUMERO", "12"), "Nome");
+        Click("Inserir");
+        auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao12");
+        ClickCell(grade, 0, "Fonte (Foncodigo) - F2");
+        return grade;
+    }
     // The annex of that number opened on the typing page.
     void AbreNaDigitacao(const char* numero) {
         Click("Digitação");
@@ -344,10 +363,7 @@ TEST_F(TelaDoBalanco, NumeroDoDiarioDoAnexo43SoAceitaDigitos) {
     // Annex 43 is the FUNDEB's own.
     Execute("UPDATE TABEMPRESA SET TIPO_TCE2 = '06' WHERE EMPRESA = 2");
     Start();
-    Click("Balanço Geral/Balanço Geral");
-    Type("EmpresaEdit", "2");
-    Press(Qt::Key_Tab);
-    Type("EdCaminho", Output());
+    AbreIsolado("2");
     AbreNaDigitacao("43");
     TakeMessages();
     auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
@@ -523,20 +539,9 @@ TEST_F(TelaDoBalanco, ParametroDoAmparoLegalFicaGuardadoEVaiParaAGeracao) {
 }
 
 TEST_F(TelaDoBalanco, BalancoFinanceiroSemOAnoAnteriorEhDigitadoNaTabela) {
-    ASSERT_TRUE(QDir(Folder().Path()).rename("ARQ2019", "ARQ2019_oculto"));
     const QString fonte = Scalar("SELECT FIRST 1 FONCODIGO FROM FONCODIGO ORDER BY FONCODIGO").Text();
     Start();
-    Click("Balanço Geral/Balanço Geral");
-    Type("EmpresaEdit", "1");
-    Press(Qt::Key_Tab);
-    Type("EdCaminho", Output());
-    Click("Digitação");
-    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
-    ASSERT_GE(LinhaDe(lista, "NUMERO", "12"), 0);
-    ClickCell(lista, LinhaDe(lista, "NUMERO", "12"), "Nome");
-    Click("Inserir");
-    auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao12");
-    ClickCell(grade, 0, "Fonte (Foncodigo) - F2");
+    auto* grade = NovaLinhaDoBalancoFinanceiro();
     Type(fonte);
     Press(Qt::Key_Return);
     ClickCell(grade, 0, "Arrecadação Orçamentária (a)");
@@ -564,19 +569,9 @@ TEST_F(TelaDoBalanco, BalancoFinanceiroSemOAnoAnteriorEhDigitadoNaTabela) {
 
 // F2 on annex 12's grid picks the source from the sources' table.
 TEST_F(TelaDoBalanco, BalancoFinanceiroEscolheAFonteComF2) {
-    ASSERT_TRUE(QDir(Folder().Path()).rename("ARQ2019", "ARQ2019_oculto"));
     const QString fonte = Scalar("SELECT MAX(FONCODIGO) FROM FONCODIGO").Text();
     Start();
-    Click("Balanço Geral/Balanço Geral");
-    Type("EmpresaEdit", "1");
-    Press(Qt::Key_Tab);
-    Type("EdCaminho", Output());
-    Click("Digitação");
-    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
-    ClickCell(lista, LinhaDe(lista, "NUMERO", "12"), "Nome");
-    Click("Inserir");
-    auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao12");
-    ClickCell(grade, 0, "Fonte (Foncodigo) - F2");
+    auto* grade = NovaLinhaDoBalancoFinanceiro();
     QStringList titulos;
     InNextDialog([&] {
         auto* escolhas = Find<ui::TZUVADBGridConsulta>();
