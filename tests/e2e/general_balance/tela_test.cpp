@@ -147,7 +147,7 @@ TEST_F(TelaDoBalanco, CanceladaAGeracaoOArquivoAnualNaoEhOferecido) {
     });
     vigia.start(1);
     Click("Gerar Anexos");
-    EXPECT_THAT(TakeMessages(), Contains("Operação Cancelada pelo Usuário!!!"));
+    EXPECT_THAT(Mensagens(), HasSubstr("Operação Cancelada pelo Usuário!!!"));
     EXPECT_THAT(Arquivos(), Not(Contains("BG_XML_35_1.XML")));
     EXPECT_FALSE(Find<QPushButton>("Gerar XML BG")->isEnabled());
 }
