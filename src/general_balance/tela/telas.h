@@ -74,8 +74,11 @@ struct Textos {
 
 // How the print finds its documents.
 enum class Impressao {
-    Indisponivel,  // "Relatório indisponível".
-    Modulo,        // The module's print over the run's entity.
+    Indisponivel, // "Relatório indisponível".
+    Modulo,       // The module's print over the run's entity.
+    // The module's print of what stage 1 stored for the entity; without its document the annex is not printed but
+    // said to be not generated (or not typed).
+    DoGuardado,
     OutroPrograma, // A message that points to where it is printed.
 };
 
@@ -159,5 +162,7 @@ QString FormatoNaConferencia(const QString& campo);
 
 inline constexpr auto kNaoDisponivelNestaVersao = "Anexo ainda não disponível nesta versão do programa.";
 inline constexpr auto kRelatorioIndisponivel = "Relatório indisponível";
+inline constexpr auto kAnexoNaoGerado = "não foi gerado: clique em Gerar Anexos antes de imprimi-lo.";
+inline constexpr auto kAnexoNaoDigitado = "não foi digitado: digite-o antes de imprimi-lo.";
 
 } // namespace general_balance::tela

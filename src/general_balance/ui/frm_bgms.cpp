@@ -578,10 +578,12 @@ void TFrmBGMS::GerarAnexos() {
     progGeracao_->setValue(0);
     progValida_->setValue(0);
     const bool porUnidade = porUnidade_->isVisible() && porUnidade_->isChecked();
+    // The annual file is offered again only once a run has gone through the list: a cancelled one leaves annexes
+    // of the list not computed, and earlier documents beside the new.
+    btnGerarXML_->setEnabled(false);
     const auto fim = qScopeGuard([this] {
         progValida_->setValue(progValida_->maximum());
         MostraValidacoes();
-        btnGerarXML_->setEnabled(true);
     });
     Painel painel(*this);
     const std::optional<bool> gerados = Executa(
@@ -591,6 +593,7 @@ void TFrmBGMS::GerarAnexos() {
         "estava em cálculo e os seguintes ficaram como estavam.");
     if (!gerados)
         return;
+    btnGerarXML_->setEnabled(true);
     ValidarXMLsGerados();
     if (!*gerados)
         return;
@@ -603,10 +606,11 @@ void TFrmBGMS::ResgatarAnexos() {
         return;
     memo_->clear();
     arquivos_->Reset(TabelaDeArquivos());
-    const auto fim = qScopeGuard([this] { btnGerarXML_->setEnabled(true); });
+    btnGerarXML_->setEnabled(false);
     Painel painel(*this);
     if (!Executa("Resgatando XML....", [&](Progress& progresso) { comandos_.Resgatar(painel, progresso); }))
         return;
+    btnGerarXML_->setEnabled(true);
     ValidarXMLsGerados();
     progValida_->setValue(progValida_->maximum());
     dm_.Mensagem(comandos_.MensagemFimGeracao(), MessageKind::Information);
@@ -667,7 +671,8 @@ void TFrmBGMS::GerarXMLBG() {
         return;
     }
     if (gravado.value_or(false))
-        dm_.Mensagem(comandos_.MensagemFimXML(caminho_->Path()), MessageKind::Information);
+        dm_.Mensagem(comandos_.MensagemFimXML(caminho_->Path()),
+                     motor_.foraDoArquivo.isEmpty() ? MessageKind::Information : MessageKind::Warning);
 }
 
 void TFrmBGMS::ImprimeValidacoes() {

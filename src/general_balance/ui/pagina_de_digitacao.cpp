@@ -337,7 +337,8 @@ void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
         if (balancoFinanceiro)
             grade->OnKey(Qt::Key_F2, [this, grade] {
                 PesquisaCodigo(grade, "Pesquisar Fonte de recursos (Foncódigo)",
-                               "SELECT FONCODIGO, FONCODIGODESC AS DESCRICAO FROM FONCODIGO ORDER BY 1", "FONCODIGO");
+                               "SELECT FONCODIGO AS FONTE, FONCODIGODESC AS DESCRICAO FROM FONCODIGO ORDER BY 1",
+                               "FONCODIGO", "FONTE");
             });
         if (telaDoAnexo.abertura == Abertura::ProgramaDeTrabalho && indice == 0) {
             grade->OnKey(Qt::Key_F2, [this, grade] {
@@ -628,13 +629,14 @@ void PaginaDeDigitacao::ConfereFuncaoESubfuncao(::ui::TZUVADBGridConsulta* grade
                        "SUBFUNCAO");
 }
 
+// The chosen row's `coluna` (the field's own name when none is given) goes into the current row's field.
 void PaginaDeDigitacao::PesquisaCodigo(::ui::TZUVADBGridConsulta* grade, const QString& titulo, const char* sql,
-                                       const QString& campo) {
+                                       const QString& campo, const QString& coluna) {
     const std::optional<int> linha = grade->CurrentIndex();
     if (!linha)
         return;
     if (const auto escolhido = TFrmPesquisar::Escolhe(this, titulo, LoadTable(dm_.Conexao().Query(db::Sql(sql)))))
-        grade->Model().Set(*linha, campo, escolhido->Text(campo));
+        grade->Model().Set(*linha, campo, escolhido->Text(coluna.isEmpty() ? campo : coluna));
 }
 
 } // namespace general_balance::ui

@@ -22,6 +22,7 @@
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolTip>
 
 namespace test {
@@ -40,6 +41,25 @@ protected:
         Click("Balanço Geral/Balanço Geral");
         Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
         Type("EdCaminho", Output());
+    }
+    void AbreIsolado(const char* entidade) {
+        Click("Balanço Geral/Balanço Geral");
+        Type("EmpresaEdit", entidade);
+        Press(Qt::Key_Tab);
+        Type("EdCaminho", Output());
+    }
+    // Annex 12 of entity 1, without the previous year's books, typed in its table: a new row, its source current.
+    ui::TZUVADBGridConsulta* NovaLinhaDoBalancoFinanceiro() {
+        EXPECT_TRUE(QDir(Folder().Path()).rename("ARQ2019", "ARQ2019_oculto"));
+        AbreIsolado("1");
+        Click("Digitação");
+        auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+        EXPECT_GE(LinhaDe(lista, "NUMERO", "12"), 0);
+        ClickCell(lista, LinhaDe(lista, "NUMERO", "12"), "Nome");
+        Click("Inserir");
+        auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao12");
+        ClickCell(grade, 0, "Fonte (Foncodigo) - F2");
+        return grade;
     }
     // The annex of that number opened on the typing page.
     void AbreNaDigitacao(const char* numero) {
@@ -111,6 +131,28 @@ TEST_F(TelaDoBalanco, GeradoEResgatadoEscrevemOMesmoArquivo) {
     Click("Gerar XML BG");
     TakeMessages();
     EXPECT_EQ(Anual(), gerado);
+}
+
+// Cancelled in mid-run, the generation leaves annexes of the list (35 and 247 among them) not computed: the annual
+// file is not offered until a generation goes through.
+TEST_F(TelaDoBalanco, CanceladaAGeracaoOArquivoAnualNaoEhOferecido) {
+    Start();
+    Click("Balanço Geral/Balanço Geral");
+    Type("EmpresaEdit", "1");
+    Press(Qt::Key_Tab);
+    Type("EdCaminho", Output());
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (RowsOf(Find<ui::TZUVADBGridConsulta>("lstArqs")).filter("BG_XML_04_1.XML").isEmpty())
+            return;
+        vigia.stop();
+        Click("Cancelar");
+    });
+    vigia.start(1);
+    Click("Gerar Anexos");
+    EXPECT_THAT(Mensagens(), HasSubstr("Operação Cancelada pelo Usuário!!!"));
+    EXPECT_THAT(Arquivos(), Not(Contains("BG_XML_35_1.XML")));
+    EXPECT_FALSE(Find<QPushButton>("Gerar XML BG")->isEnabled());
 }
 
 // Esc on a question of the run stops it, as "Cancelar" does: it never answers "Não" and lets annex 12 go out with
@@ -423,6 +465,120 @@ TEST_F(TelaDoBalanco, NaDigitacaoSoOPercentualTemQuatroCasas) {
     EXPECT_EQ(mostrado("VALOR"), FormatNumber(grade->Model().Rows()[linha17].Money("VALOR"), "#,##0.00").toStdString());
 }
 
+// The gazette number takes only the digits typed; the other characters are dropped as they are typed.
+TEST_F(TelaDoBalanco, NumeroDoDiarioDoAnexo43SoAceitaDigitos) {
+    // Annex 43 is the FUNDEB's own.
+    Execute("UPDATE TABEMPRESA SET TIPO_TCE2 = '06' WHERE EMPRESA = 2");
+    Start();
+    AbreIsolado("2");
+    AbreNaDigitacao("43");
+    TakeMessages();
+    auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+    ASSERT_GT(grade->model()->rowCount(), 0);
+    ClickCell(grade, 0, "Número do Diário Oficial");
+    Type("12a/3");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(grade->Model().Rows()[0].Text("NRODIARIO"), "123");
+    ClickCell(grade, 0, "Ato Legal");
+    Type("12a/3");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(grade->Model().Rows()[0].Text("ATOLEGAL"), "12a/3");
+    Screenshot("bg_digitacao_43");
+}
+
+class ProgramaDeTrabalho : public TelaDoBalanco {
+protected:
+    // Annex 188 computed from the books, its first group in front, with a row whose codes the tables hold.
+    ui::TZUVADBGridConsulta* Abre188() {
+        Start();
+        AbreConsolidado();
+        WillAnswer("BG_XML_188_G1_0000.XML, já existe, deseja recalcular", "Não");
+        AbreNaDigitacao("188");
+        TakeMessages();
+        auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+        if (grade->model()->rowCount() == 0) {
+            Press(Qt::Key_Insert);
+            const int linha = *grade->CurrentIndex();
+            grade->Model().Set(linha, "FUNCAO", Funcoes().front());
+            grade->Model().Set(linha, "SUBFUNCAO", Scalar("SELECT MIN(SUBFUNCAO) FROM TABSUBFUNCAO").Text());
+        }
+        return grade;
+    }
+    QStringList Funcoes() { return Lines("SELECT FUNCAO FROM TABFUNCAO ORDER BY FUNCAO"); }
+    // Types into the cell and leaves it for the next column.
+    void Digita(ui::TZUVADBGridConsulta* grade, int linha, const QString& coluna, const QString& texto) {
+        ClickCell(grade, linha, coluna);
+        Type(texto);
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Right);
+    }
+};
+
+// Leaving a column of an edited row whose function the table lacks opens the function search; the chosen code replaces
+// the typed one.
+TEST_F(ProgramaDeTrabalho, FuncaoDesconhecidaAbreAPesquisaAoSairDaColuna) {
+    auto* grade = Abre188();
+    const QString escolhida = Funcoes().last();
+    QString titulo;
+    InNextDialog([&] {
+        titulo = QApplication::activeModalWidget()->windowTitle();
+        Screenshot("bg_188_pesquisa");
+        Type("Localizar", escolhida);
+        Click("Confirmar");
+    });
+    ASSERT_FALSE(Funcoes().contains("77"));
+    Digita(grade, 0, "Função [F2]", "77");
+    EXPECT_EQ(titulo, "Pesquisar Funções");
+    EXPECT_EQ(grade->Model().Rows()[0].Text("FUNCAO"), escolhida);
+}
+
+// An unknown subfunction opens its own search; cancelling it keeps what was typed.
+TEST_F(ProgramaDeTrabalho, SubfuncaoDesconhecidaAbreSuaPesquisaECancelarGuardaODigitado) {
+    auto* grade = Abre188();
+    QString titulo;
+    InNextDialog([&] {
+        titulo = QApplication::activeModalWidget()->windowTitle();
+        Click("Cancelar");
+    });
+    ASSERT_EQ(Scalar("SELECT COUNT(*) FROM TABSUBFUNCAO WHERE SUBFUNCAO = '777'").Int(), 0);
+    Digita(grade, 0, "SubFunção [F3]", "777");
+    EXPECT_EQ(titulo, "Pesquisar Subfunções");
+    EXPECT_EQ(grade->Model().Rows()[0].Text("SUBFUNCAO"), "777");
+}
+
+// Known codes open nothing, whichever column is left; an unannounced search would fail the test.
+TEST_F(ProgramaDeTrabalho, CodigosConhecidosNaoAbremAPesquisa) {
+    auto* grade = Abre188();
+    const QString conhecida = Funcoes().front();
+    Digita(grade, 0, "Função [F2]", conhecida);
+    Digita(grade, 0, "G1 - Especificação", "Manutenção");
+    EXPECT_EQ(grade->Model().Rows()[0].Text("FUNCAO"), conhecida);
+    EXPECT_EQ(grade->Model().Rows()[0].Text("DETALHE"), "Manutenção");
+    Screenshot("bg_digitacao_188");
+}
+
+// The additional credits' amounts of annex 09 show in reais on the conference page.
+TEST_F(TelaDoBalanco, ConferenciaDoAnexo09MostraOsCreditosEmReais) {
+    Start();
+    AbreConsolidado();
+    WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Não");
+    WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
+    WillAnswer("Validar informações do XMLs gerados ?", "Não");
+    Click("Gerar Anexos");
+    TakeMessages();
+    Click("Conferir dados do XML");
+    Select("Anexo", "XML 09 - Anexo 29 - Demonstrativo de Abertura de Créditos Adicionais (Se Houver)");
+    auto* grade = Find<ui::TZUVADBGridConsulta>("ConfXML1DBGrid");
+    ASSERT_GT(grade->model()->rowCount(), 0);
+    const Row& linha = grade->Model().Rows()[0];
+    const QAbstractItemModel* modelo = grade->model();
+    for (const char* campo : {"VLRDOTACAOINICIAL", "VLRINCISO1SUPERAVIT", "VLRDOTACAOFINAL"})
+        EXPECT_EQ(modelo->data(modelo->index(0, grade->Model().ColumnOf(campo))).toString(),
+                  "R$ " + FormatNumber(linha.Money(campo), "#,##0.00"))
+            << campo;
+    Screenshot("bg_conferir_09");
+}
+
 TEST_F(TelaDoBalanco, Anexo01DigitadoNaTelaComecaPelosOficiaisEGuardaONovoResponsavel) {
     Execute("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO STARTING WITH 'BG_XML_01_'");
     const int entidade = Scalar("SELECT MIN(EMPRESA) FROM TABEMPRESA WHERE TIPO = 1").Int();
@@ -534,20 +690,9 @@ TEST_F(TelaDoBalanco, AmparoLegalIncompletoNaoFechaOsParametros) {
 }
 
 TEST_F(TelaDoBalanco, BalancoFinanceiroSemOAnoAnteriorEhDigitadoNaTabela) {
-    ASSERT_TRUE(QDir(Folder().Path()).rename("ARQ2019", "ARQ2019_oculto"));
     const QString fonte = Scalar("SELECT FIRST 1 FONCODIGO FROM FONCODIGO ORDER BY FONCODIGO").Text();
     Start();
-    Click("Balanço Geral/Balanço Geral");
-    Type("EmpresaEdit", "1");
-    Press(Qt::Key_Tab);
-    Type("EdCaminho", Output());
-    Click("Digitação");
-    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
-    ASSERT_GE(LinhaDe(lista, "NUMERO", "12"), 0);
-    ClickCell(lista, LinhaDe(lista, "NUMERO", "12"), "Nome");
-    Click("Inserir");
-    auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao12");
-    ClickCell(grade, 0, "Fonte (Foncodigo) - F2");
+    auto* grade = NovaLinhaDoBalancoFinanceiro();
     Type(fonte);
     Press(Qt::Key_Return);
     ClickCell(grade, 0, "Arrecadação Orçamentária (a)");
@@ -571,6 +716,24 @@ TEST_F(TelaDoBalanco, BalancoFinanceiroSemOAnoAnteriorEhDigitadoNaTabela) {
                      {{"fonte", fonte}})
                   .Money(),
               Currency::FromInteger(130));
+}
+
+// F2 on annex 12's grid picks the source from the sources' table.
+TEST_F(TelaDoBalanco, BalancoFinanceiroEscolheAFonteComF2) {
+    const QString fonte = Scalar("SELECT MAX(FONCODIGO) FROM FONCODIGO").Text();
+    Start();
+    auto* grade = NovaLinhaDoBalancoFinanceiro();
+    QStringList titulos;
+    InNextDialog([&] {
+        auto* escolhas = Find<ui::TZUVADBGridConsulta>();
+        for (int coluna = 0; coluna < escolhas->model()->columnCount(); ++coluna)
+            titulos << escolhas->model()->headerData(coluna, Qt::Horizontal).toString();
+        Type("Localizar", fonte);
+        Click("Confirmar");
+    });
+    Press(Qt::Key_F2);
+    EXPECT_EQ(titulos, QStringList({"FONTE", "DESCRICAO"}));
+    EXPECT_EQ(grade->Model().Rows()[0].Text("FONCODIGO"), fonte);
 }
 
 // The pension fund types its investments one at a time: the stored ones in text order, a new one only with its bank
