@@ -435,15 +435,12 @@ TEST_F(TelaDeAnexos, TheAutomaticFillAsksForTheEntityAndTheMonth) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCEMT_ANX_VII"), 0);
 }
 
-// At 150 % a 1366 x 768 display leaves 910 x 512 of the program's pixels: every tab of the screen fits in them, the
-// hint beside "Imprimir" wrapping, and what does not fit scrolls.
+// At 150 % on a 1366 x 768 display every tab fits, the hint beside "Imprimir" wrapping.
 TEST_F(TelaDeAnexos, FitsA1366x768DisplayAt150Percent) {
     Lista("CheckAnexosINS")->Choose(10); // one that names where it is printed
     for (const char* aba : {"Anexos", "Balancetes Mensais", "LRF - Simples", "Resolução 88/2018"}) {
         Click(aba);
-        const QSize minimo = Janela().minimumSizeHint().expandedTo(Janela().minimumSize());
-        EXPECT_LE(minimo.width(), 910) << aba;
-        EXPECT_LE(minimo.height(), 512) << aba;
+        ExpectFitsA1366x768DisplayAt150Percent(aba);
     }
 }
 

@@ -233,16 +233,13 @@ TEST_F(TelaDoBalanco, AsBarrasTerminamCheiasENadaFicaCortado) {
     }
 }
 
-// At 150 % a 1366 x 768 display leaves 910 x 512 of the program's pixels: the window with the screen open, its long
-// title and the side bar fit in them, and what does not fit scrolls.
+// At 150 % on a 1366 x 768 display the screen's long title wraps and the side bar scrolls.
 TEST_F(TelaDoBalanco, CabeNumaTelaDe1366x768A150PorCento) {
     Start();
     AbreConsolidado();
     for (const char* pagina : {"Geração de Arquivos", "Digitação", "Nota Explicativa", "Imprimir"}) {
         Click(pagina);
-        const QSize minimo = Janela().minimumSizeHint().expandedTo(Janela().minimumSize());
-        EXPECT_LE(minimo.width(), 910) << pagina;
-        EXPECT_LE(minimo.height(), 512) << pagina;
+        ExpectFitsA1366x768DisplayAt150Percent(pagina);
     }
 }
 
