@@ -234,6 +234,8 @@ TFSelecaoContrato::TFSelecaoContrato(TDM& dm, QWidget* parent, std::optional<int
       ate_(new ui::MaskedEdit("9999/99")),
       fiscal_(new QCheckBox("Mostrar assinatura do fiscal")) {
     CaptionForm(this, dm_);
+    de_->setObjectName("EdContratoDe");
+    ate_->setObjectName("EdContratoAte");
     const auto comPesquisa = [this](ui::MaskedEdit* campo) {
         return ComPesquisa(campo, "Consulta tabela de contratos", [=, this] { Pesquisa(campo); });
     };
