@@ -330,8 +330,6 @@ std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Conte
             if (contratos.exec() == QDialog::Accepted)
                 selecao = Selecao{{"EdContratoDe", contratos.ContratoDe()}};
         });
-    if (dialogo == "SubAnexoI")
-        ui::CallOnUiThread([&] { selecao = TFrmSubAnexoI::Escolhe(this, dm_, empresa); });
     if (dialogo == "SelecaoEmpenho")
         ui::CallOnUiThread([&] { selecao = TFrmSelecaoEmpenho::Escolhe(this, dm_, "AD", empresa); });
     if (dialogo == "SelecaoRegistroDePreco")
@@ -345,10 +343,12 @@ std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Conte
 
 void TFrmAnexos::SelecionaEImprime(const QString& formulario, const Contexto& contexto,
                                    const std::function<void(const Selecao&)>& imprime) {
-    if (formulario != "SubAnxIV")
-        return Selecionador::SelecionaEImprime(formulario, contexto, imprime);
     const std::optional<int> empresa = contexto.Empresa() == 0 ? std::nullopt : std::optional(contexto.Empresa());
-    ui::CallOnUiThread([&] { TFrmSubAnxIV::Abre(this, dm_, empresa, imprime); });
+    if (formulario == "SubAnexoI")
+        return ui::CallOnUiThread([&] { TFrmSubAnexoI::Abre(this, dm_, empresa, imprime); });
+    if (formulario == "SubAnxIV")
+        return ui::CallOnUiThread([&] { TFrmSubAnxIV::Abre(this, dm_, empresa, imprime); });
+    Selecionador::SelecionaEImprime(formulario, contexto, imprime);
 }
 
 // The data-entry form of the highlighted sub-annex, for those that the user types.

@@ -14,17 +14,15 @@
 
 namespace annexes {
 
-std::optional<Selecao> TFrmSubAnexoI::Escolhe(QWidget* parent, TDM& dm, std::optional<int> empresa) {
-    TFrmSubAnexoI dialogo(parent, dm, empresa);
-    if (dialogo.exec() != QDialog::Accepted)
-        return {};
-    return dialogo.Escolhas();
+void TFrmSubAnexoI::Abre(QWidget* parent, TDM& dm, std::optional<int> empresa, Impressao imprime) {
+    TFrmSubAnexoI(parent, dm, empresa, std::move(imprime)).exec();
 }
 
-TFrmSubAnexoI::TFrmSubAnexoI(QWidget* parent, TDM& dm, std::optional<int> empresa)
+TFrmSubAnexoI::TFrmSubAnexoI(QWidget* parent, TDM& dm, std::optional<int> empresa, Impressao imprime)
     : ui::Screen("Subanexo I - Resolução 88/2018", parent),
       dm_(dm),
       empresa_(empresa),
+      imprime_(std::move(imprime)),
       contrato_(new ui::MaskedEdit("9999/99")),
       contratoNum_(new ui::TextEdit),
       licitacao_(new ui::MaskedEdit("999999/99")),
@@ -52,7 +50,8 @@ TFrmSubAnexoI::TFrmSubAnexoI(QWidget* parent, TDM& dm, std::optional<int> empres
     Body()->addWidget(fiscal_);
     Body()->addWidget(escopo_);
     Body()->addStretch();
-    AddPrimaryButton("Imprimir", [this] { accept(); });
+    // The dialog stays open: a filter that was missing is given, or another contract printed.
+    AddPrimaryButton("Imprimir", [this] { imprime_(Escolhas()); });
     AddCloseButton("Fechar");
     setMinimumSize(520, 480);
 }

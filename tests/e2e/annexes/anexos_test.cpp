@@ -391,11 +391,19 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIOfATypedContract) {
     Click("Resolução 88/2018");
     Lista("chkResolucao88")->Choose(0);
     InNextDialog([&] {
+        // A missing filter is told with the dialog still open, and each print leaves it open.
+        Click("Imprimir");
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre("Pelo menos um dos filtros abaixo devem ser informados:\n\n"
+                                                         "Código do contrato\nNúm. detalhado do contrato\nLicitação"));
+        EXPECT_TRUE(IsShown("edtContrato"));
         Type("edtContrato", QString(contrato).remove('/'));
         Click("Entidade");
         Find<CampoEntidade>()->SetValue(1);
         Screenshot("subanexo_i");
         Click("Imprimir");
+        ASSERT_EQ(printed.documents.size(), 1u);
+        EXPECT_TRUE(IsShown("edtContrato"));
+        Click("Fechar");
     });
     Click("Imprimir");
     ASSERT_EQ(printed.documents.size(), 1u);
