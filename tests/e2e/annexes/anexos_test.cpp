@@ -315,6 +315,7 @@ TEST_F(TelaDeAnexos, SubAnnexIIAsksForItsContractInTheRangeDialog) {
         EXPECT_THAT(TakeMessages(), testing::ElementsAre("Informe o contrato no campo \"Contrato De\""));
         Type("EdContratoDe", carona.first());
         Press(Qt::Key_Tab);
+        Screenshot("selecao_contrato");
         Click("Confirmar");
     });
     Click("Imprimir");
