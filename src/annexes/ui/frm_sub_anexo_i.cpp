@@ -1,7 +1,9 @@
 #include "annexes/ui/frm_sub_anexo_i.h"
 
+#include "annexes/resolucao88/resolucao88.h"
 #include "annexes/ui/campo_de_escopo.h"
 #include "core/dm.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/edits.h"
 #include "sicom/dialogs/ui/escolha_em_grade.h"
@@ -51,6 +53,12 @@ TFrmSubAnexoI::TFrmSubAnexoI(QWidget* parent, TDM& dm, std::optional<int> empres
     Body()->addWidget(escopo_);
     Body()->addStretch();
     // The dialog stays open: a filter that was missing is given, or another contract printed.
+    // A code left is put in form as the books keep it.
+    for (const auto& [campo, digitos] : {std::pair{contrato_, 4}, std::pair{licitacao_, 6}})
+        ui::Connect(campo, &ui::TextEdit::Left, this, [this, campo, digitos] {
+            if (const QString codigo = CodigoDosLivros(campo->text(), digitos, dm_.Exercicio()); !codigo.isEmpty())
+                campo->setText(codigo);
+        });
     AddPrimaryButton("Imprimir", [this] { imprime_(Escolhas()); });
     AddCloseButton("Fechar");
     setMinimumSize(520, 480);

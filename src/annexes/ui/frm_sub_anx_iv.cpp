@@ -6,6 +6,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/edits.h"
+#include "sicom/dialogs/licitacoes.h"
 #include "sicom/dialogs/ui/escolha_em_grade.h"
 #include "sicom/dialogs/ui/frm_pesq_licita.h"
 
@@ -65,12 +66,7 @@ TFrmSubAnxIV::TFrmSubAnxIV(QWidget* parent, TDM& dm, std::optional<int> empresa,
 void TFrmSubAnxIV::AoSairDoProcesso() {
     if (processo_->IsBlank())
         return;
-    const QStringList partes = processo_->text().split('/');
-    const QString numero = partes.value(0).trimmed().replace('_', "").rightJustified(6, '0');
-    QString ano = partes.value(1).trimmed().replace('_', "");
-    if (ano.isEmpty())
-        ano = QString::number(dm_.Exercicio() % 100);
-    const QString codigo = numero + "/" + ano.rightJustified(2, '0');
+    const QString codigo = sicom::NormalizaProcesso(processo_->text(), dm_.Exercicio());
     processo_->setText(codigo);
     if (numlic_)
         return;

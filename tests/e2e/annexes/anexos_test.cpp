@@ -398,6 +398,8 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIOfATypedContract) {
                                                          "Código do contrato\nNúm. detalhado do contrato\nLicitação"));
         EXPECT_TRUE(IsShown("edtContrato"));
         Type("edtContrato", QString(contrato).remove('/'));
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Find<ui::MaskedEdit>("edtContrato")->text(), contrato);
         Click("Entidade");
         Find<CampoEntidade>()->SetValue(1);
         Screenshot("subanexo_i");
