@@ -267,7 +267,14 @@ void ImprimeSubanexoIDaSelecao(TDM& dm, const Contexto& contexto, const Selecao&
     filtro.de = ParseDate(CampoDaSelecao(selecao, "De")).value_or(QDate());
     filtro.ate = ParseDate(CampoDaSelecao(selecao, "Ate")).value_or(QDate());
     filtro.assinaFiscal = CampoDaSelecao(selecao, "Fiscal") == "S";
-    ImprimeSubanexoI(dm, contexto, filtro);
+    // The signers are those of the dialog's entity, not of the screen's.
+    const std::optional<Assinaturas> assinaturas = VerificaAssinaturaDoAnexo(
+        dm, filtro.entidades.GetTipo() == Entidades::Tipo::Uma ? filtro.entidades.Codigo() : 0);
+    if (!assinaturas)
+        return;
+    Contexto doDialogo = contexto;
+    doDialogo.assinaturas = *assinaturas;
+    ImprimeSubanexoI(dm, doDialogo, filtro);
 }
 
 } // namespace annexes
