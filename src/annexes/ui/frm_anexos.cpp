@@ -345,7 +345,7 @@ void TFrmAnexos::SelecionaEImprime(const QString& formulario, const Contexto& co
                                    const std::function<void(const Selecao&)>& imprime) {
     const std::optional<int> empresa = contexto.Empresa() == 0 ? std::nullopt : std::optional(contexto.Empresa());
     if (formulario == "SubAnexoI")
-        return ui::CallOnUiThread([&] { TFrmSubAnexoI::Abre(this, dm_, empresa, imprime); });
+        return ui::CallOnUiThread([&] { TFrmSubAnexoI::Abre(this, dm_, imprime); });
     if (formulario == "SubAnxIV")
         return ui::CallOnUiThread([&] { TFrmSubAnxIV::Abre(this, dm_, empresa, imprime); });
     Selecionador::SelecionaEImprime(formulario, contexto, imprime);

@@ -16,14 +16,13 @@
 
 namespace annexes {
 
-void TFrmSubAnexoI::Abre(QWidget* parent, TDM& dm, std::optional<int> empresa, Impressao imprime) {
-    TFrmSubAnexoI(parent, dm, empresa, std::move(imprime)).exec();
+void TFrmSubAnexoI::Abre(QWidget* parent, TDM& dm, Impressao imprime) {
+    TFrmSubAnexoI(parent, dm, std::move(imprime)).exec();
 }
 
-TFrmSubAnexoI::TFrmSubAnexoI(QWidget* parent, TDM& dm, std::optional<int> empresa, Impressao imprime)
+TFrmSubAnexoI::TFrmSubAnexoI(QWidget* parent, TDM& dm, Impressao imprime)
     : ui::Screen("Subanexo I - Resolução 88/2018", parent),
       dm_(dm),
-      empresa_(empresa),
       imprime_(std::move(imprime)),
       contrato_(new ui::MaskedEdit("9999/99")),
       contratoNum_(new ui::TextEdit),
@@ -36,8 +35,9 @@ TFrmSubAnexoI::TFrmSubAnexoI(QWidget* parent, TDM& dm, std::optional<int> empres
     contrato_->setObjectName("edtContrato");
     contratoNum_->setObjectName("edtContratoNum");
     licitacao_->setObjectName("edtLicitacao");
+    // The dialog has its entity scope of its own, so its contract search is of every entity.
     QWidget* contrato = sicom::ComPesquisa(contrato_, "Consulta tabela de contratos", [this] {
-        if (const std::optional<Row> escolhido = sicom::TfrmPesqContratos::Escolhe(this, dm_, {.empresa = empresa_}))
+        if (const std::optional<Row> escolhido = sicom::TfrmPesqContratos::Escolhe(this, dm_, {}))
             contrato_->setText(escolhido->Text("CODIGO"));
     });
     QWidget* licitacao = sicom::ComPesquisa(licitacao_, "Consulta tabela de licitação", [this] {

@@ -24,15 +24,14 @@ class TFrmSubAnexoI : public ui::Screen {
 public:
     // Each "Imprimir" hands `imprime` the filters as they stand then; the dialog stays open until "Fechar".
     using Impressao = std::function<void(const Selecao&)>;
-    static void Abre(QWidget* parent, TDM& dm, std::optional<int> empresa, Impressao imprime);
+    static void Abre(QWidget* parent, TDM& dm, Impressao imprime);
 
 private:
-    TFrmSubAnexoI(QWidget* parent, TDM& dm, std::optional<int> empresa, Impressao imprime);
+    TFrmSubAnexoI(QWidget* parent, TDM& dm, Impressao imprime);
 
     Selecao Escolhas() const;
 
     TDM& dm_;
-    std::optional<int> empresa_;
     Impressao imprime_;
     ui::MaskedEdit* contrato_;
     ui::TextEdit* contratoNum_;

@@ -390,8 +390,17 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIOfATypedContract) {
         Lines("SELECT FIRST 1 CONTRATO FROM DESPES WHERE CONTRATO IS NOT NULL AND VADEM <> 0 ORDER BY CONTRATO")
             .first();
     Click("Resolução 88/2018");
+    Click("Entidade");
+    Find<CampoEntidade>()->SetValue(1);
     Lista("chkResolucao88")->Choose(0);
     InNextDialog([&] {
+        // The screen's entity does not narrow the dialog's contract search.
+        InNextDialog([&] {
+            EXPECT_TRUE(Find<ui::IntegerEdit>("Entidade")->isEnabled());
+            EXPECT_TRUE(Find<ui::IntegerEdit>("Entidade")->text().isEmpty());
+            Click("Cancelar");
+        });
+        Click("Consulta tabela de contratos");
         // A missing filter is told with the dialog still open, and each print leaves it open.
         Click("Imprimir");
         EXPECT_THAT(TakeMessages(), testing::ElementsAre("Pelo menos um dos filtros abaixo devem ser informados:\n\n"
