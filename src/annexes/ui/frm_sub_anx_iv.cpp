@@ -36,6 +36,7 @@ TFrmSubAnxIV::TFrmSubAnxIV(QWidget* parent, TDM& dm, std::optional<int> empresa,
     ui::Connect(grade_, &QTableWidget::cellClicked, this, [this](int linha, int coluna) {
         if (QTableWidgetItem* novo = coluna == 0 ? grade_->item(linha, 0) : nullptr)
             novo->setCheckState(novo->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        grade_->setCurrentIndex({});
     });
     auto* texto =
         new QLabel("Configure abaixo qual fornecedor irá ser impresso no quadro de \"Novos credenciados\" (em "
@@ -53,7 +54,8 @@ TFrmSubAnxIV::TFrmSubAnxIV(QWidget* parent, TDM& dm, std::optional<int> empresa,
     grade_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grade_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Only the marks change; no cell is chosen.
+    grade_->setSelectionMode(QAbstractItemView::NoSelection);
     Body()->addWidget(grade_, 1);
     // The form stays open, so that the marks may change and the list print again.
     AddPrimaryButton("Imprimir", [this] { imprime_(Escolhas()); });
