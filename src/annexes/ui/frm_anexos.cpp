@@ -9,7 +9,6 @@
 #include "annexes/ui/frm_selecao_empenho.h"
 #include "annexes/ui/frm_sub_anexo_i.h"
 #include "annexes/ui/frm_sub_anx_iv.h"
-#include "annexes/ui/selecao_de_contratos.h"
 #include "core/dm.h"
 #include "core/print/ui/signature_dialog.h"
 #include "core/ui/entity_field.h"
@@ -309,9 +308,17 @@ Escolhas TFrmAnexos::LeEscolhas() const {
 
 std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Contexto& contexto) {
     // The print runs behind the waiting window, on a worker; its dialogs open on the screen's thread.
-    if (dialogo == kSelecaoDeContratos)
-        return SelecionaContratos(this);
     std::optional<Selecao> selecao;
+    // ANEXO XVII: the ranges of contracts and of processes, nothing preset.
+    if (dialogo == kSelecaoDeContratos)
+        ui::CallOnUiThread([&] {
+            sicom::TFSelecaoLicitacao faixas(dm_, this);
+            if (faixas.exec() == QDialog::Accepted)
+                selecao = Selecao{{"EdContratoDe", faixas.ContratoDe()},
+                                  {"EdContratoAte", faixas.ContratoAte()},
+                                  {"EdLicitacaoDe", faixas.LicitacaoDe()},
+                                  {"EdLicitacaoAte", faixas.LicitacaoAte()}};
+        });
     if (dialogo == "Financeiro")
         ui::CallOnUiThread([&] { selecao = TFrmFinanceiro::Escolhe(dm_, contexto.mes, this); });
     if (dialogo == "AcompOrc")
@@ -320,11 +327,10 @@ std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Conte
     const std::optional<int> empresa = contexto.Empresa() == 0 ? std::nullopt : std::optional(contexto.Empresa());
     if (dialogo == "SelecaoContrato")
         ui::CallOnUiThread([&] {
-            if (const std::optional<Row> contrato = sicom::TfrmPesqContratos::Escolhe(this, dm_, {.empresa = empresa}))
-                selecao = Selecao{{"EdContratoDe", contrato->Text("CODIGO")}};
+            sicom::TFSelecaoContrato contratos(dm_, this, empresa);
+            if (contratos.exec() == QDialog::Accepted)
+                selecao = Selecao{{"EdContratoDe", contratos.ContratoDe()}};
         });
-    if (dialogo == "SubAnexoI")
-        ui::CallOnUiThread([&] { selecao = TFrmSubAnexoI::Escolhe(this, dm_, empresa); });
     if (dialogo == "SelecaoEmpenho")
         ui::CallOnUiThread([&] { selecao = TFrmSelecaoEmpenho::Escolhe(this, dm_, "AD", empresa); });
     if (dialogo == "SelecaoRegistroDePreco")
@@ -338,10 +344,12 @@ std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Conte
 
 void TFrmAnexos::SelecionaEImprime(const QString& formulario, const Contexto& contexto,
                                    const std::function<void(const Selecao&)>& imprime) {
-    if (formulario != "SubAnxIV")
-        return Selecionador::SelecionaEImprime(formulario, contexto, imprime);
     const std::optional<int> empresa = contexto.Empresa() == 0 ? std::nullopt : std::optional(contexto.Empresa());
-    ui::CallOnUiThread([&] { TFrmSubAnxIV::Abre(this, dm_, empresa, imprime); });
+    if (formulario == "SubAnexoI")
+        return ui::CallOnUiThread([&] { TFrmSubAnexoI::Abre(this, dm_, imprime); });
+    if (formulario == "SubAnxIV")
+        return ui::CallOnUiThread([&] { TFrmSubAnxIV::Abre(this, dm_, empresa, imprime); });
+    Selecionador::SelecionaEImprime(formulario, contexto, imprime);
 }
 
 // The data-entry form of the highlighted sub-annex, for those that the user types.
