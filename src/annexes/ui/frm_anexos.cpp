@@ -222,14 +222,13 @@ void TFrmAnexos::AoTrocarDeAba() {
     if (aba != Aba::Resolucao88)
         mensagem_->clear();
 
-    // The box is refilled and its first entry chosen. Months move the dates with them; bimesters leave them be
-    // until the user chooses one.
+    // The box is refilled and its first entry chosen, and the dates follow it: the first month's, or the first
+    // bimester's.
     const bool bimestres = aba == Aba::LrfSimples;
     const QSignalBlocker bloqueio(mes_);
     mes_->SetChoices(Opcoes(bimestres ? TextosDosBimestres() : TextosDosMeses()));
     mes_->SetValue(1);
-    if (!bimestres)
-        AoTrocarDeMes();
+    AoTrocarDeMes();
     AoEscolherItem();
 }
 
