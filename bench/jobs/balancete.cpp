@@ -35,7 +35,14 @@ Findings Balancete(const Run& run) {
     if (arquivo.open(QIODevice::WriteOnly | QIODevice::Text))
         QTextStream(&arquivo) << relatorio.join(u'\n');
     const auto conta = [&](const char* marca) { return relatorio.filter(marca).size(); };
-    return {.errors = conta("(IMPEDITIVO)"), .warnings = conta("(INDICATIVO)") + conta("ALERTA") + conta("(ERRO:")};
+    // The others inform: the rules' blocks, the journal's checks against the accounting module (one block each) and
+    // the identities of the whole journal's totals (one line each).
+    qint64 avisos = 0;
+    for (const char* marca :
+         {"(INDICATIVO)", "ALERTA", "(ERRO:", "ERRO NO SALDO FINAL", "SOMATÓRIA DOS SALDOS INICIAIS DEVEM",
+          "SOMATÓRIA DOS MOVIMENTOS DE CRÉDITOS E DÉBITO DEVEM", "SOMATÓRIA DOS SALDOS FINAIS DEVEM"})
+        avisos += conta(marca);
+    return {.errors = conta("(IMPEDITIVO)"), .warnings = avisos};
 }
 
 } // namespace bench
