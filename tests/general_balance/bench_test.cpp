@@ -11,6 +11,7 @@ namespace {
 
 struct Resultado {
     int erros = -1;
+    int avisos = -1;
     QStringList anexos;     // Of anexos.txt: document, caption and status.
     QStringList validacoes; // Of validacoes.txt.
 };
@@ -29,8 +30,9 @@ Resultado Balanco(const test::Suite& suite, int entidade) {
     const test::FimDoBench fim =
         test::RodaNoBench(suite, {"bg", "--entity", QString::number(entidade), "--out", suite.Output()});
     EXPECT_EQ(fim.codigo, 0) << fim.saida.toStdString();
-    return {QJsonDocument::fromJson(fim.json.toUtf8()).object().value("errors").toInt(-1),
-            LinhasDe(suite, "anexos.txt"), LinhasDe(suite, "validacoes.txt")};
+    const QJsonObject figuras = QJsonDocument::fromJson(fim.json.toUtf8()).object();
+    return {figuras.value("errors").toInt(-1), figuras.value("warnings").toInt(-1), LinhasDe(suite, "anexos.txt"),
+            LinhasDe(suite, "validacoes.txt")};
 }
 
 TEST(BenchDoBalanco, OsLivrosDaDemonstracaoNaoTemErros) {
@@ -38,6 +40,7 @@ TEST(BenchDoBalanco, OsLivrosDaDemonstracaoNaoTemErros) {
         test::Suite suite(test::Books::Small);
         const Resultado resultado = Balanco(suite, entidade);
         EXPECT_EQ(resultado.erros, 0) << entidade;
+        EXPECT_EQ(resultado.avisos, 0) << entidade;
         EXPECT_THAT(resultado.validacoes, testing::IsEmpty()) << resultado.validacoes.join('\n').toStdString();
     }
 }
@@ -72,6 +75,28 @@ TEST(BenchDoBalanco, UmCentavoSoNoDiarioEhDitoUmaVezPorCadaRegra) {
                               "        DIFERENÇA = -0,01", "DIFERENÇA = -0,01"})
         EXPECT_EQ(resultado.validacoes.count(linha), 1) << linha;
     EXPECT_EQ(resultado.erros, 0);
+}
+
+// A cash movement of one entity without its journal entry: the cash check tells it once, with its amount, in the
+// entity's balance and in the consolidated one, and the job counts it as a warning.
+TEST(BenchDoBalanco, UmMovimentoDeCaixaSemLancamentoEhDitoUmaVezComSeuValor) {
+    for (const int entidade : {0, 4}) {
+        test::Suite suite(test::Books::Small);
+        {
+            db::Connection conexao(suite.Folder().Exercise(demo::kOpenYear));
+            conexao.Execute("INSERT INTO ORDCAI (CONTA, DTLAN, CREDI, DEBIT) "
+                            "SELECT MIN(CONTA), '2020-06-15', 1234.56, 0 FROM DESCON WHERE EMPRESA = 4");
+        }
+        const Resultado resultado = Balanco(suite, entidade);
+        EXPECT_EQ(
+            resultado.validacoes.count("************ ALERTA DO ZUVA *************************************************"),
+            1)
+            << resultado.validacoes.join('\n').toStdString();
+        EXPECT_EQ(resultado.validacoes.count("        DIFERENÇA = 1.234,56"), 1) << entidade;
+        EXPECT_EQ(resultado.validacoes.filter("DIFERENÇA = ").size(), 1) << entidade;
+        EXPECT_EQ(resultado.erros, 0) << entidade;
+        EXPECT_EQ(resultado.avisos, 1) << entidade;
+    }
 }
 
 // A blocking finding of the closing trial balance is reported once, and makes annex 35 the one error.
