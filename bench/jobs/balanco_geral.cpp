@@ -4,6 +4,7 @@
 #include "bench/jobs/balanco_geral.h"
 
 #include "bench/job.h"
+#include "bench/jobs/balancete.h"
 #include "core/dm.h"
 #include "general_balance/dados.h"
 #include "general_balance/motor.h"
@@ -120,6 +121,8 @@ Findings BalancoGeral(const Run& run, MotorDoPedido& pedido) {
     motor.memoValidacoes = relatorio + motor.memoValidacoes;
     Findings findings = GravaLista(run.output, painel);
     findings.errors += blocosDaGeracao;
+    // The closing trial balance's findings that do not block inform, as in the trial balance's own job.
+    findings.warnings += AchadosDoBalancete(motor.memoValidacoesXML35).warnings;
     // An invalid document that has no line of its own counts by itself.
     for (const QString& invalido : motor.xmlInvalido)
         if (!painel.Procura(invalido))

@@ -11,6 +11,7 @@ namespace {
 
 struct Resultado {
     int erros = -1;
+    int avisos = -1;
     QStringList anexos;     // Of anexos.txt: document, caption and status.
     QStringList validacoes; // Of validacoes.txt.
 };
@@ -29,8 +30,9 @@ Resultado Balanco(const test::Suite& suite, int entidade) {
     const test::FimDoBench fim =
         test::RodaNoBench(suite, {"bg", "--entity", QString::number(entidade), "--out", suite.Output()});
     EXPECT_EQ(fim.codigo, 0) << fim.saida.toStdString();
-    return {QJsonDocument::fromJson(fim.json.toUtf8()).object().value("errors").toInt(-1),
-            LinhasDe(suite, "anexos.txt"), LinhasDe(suite, "validacoes.txt")};
+    const QJsonObject figuras = QJsonDocument::fromJson(fim.json.toUtf8()).object();
+    return {figuras.value("errors").toInt(-1), figuras.value("warnings").toInt(-1), LinhasDe(suite, "anexos.txt"),
+            LinhasDe(suite, "validacoes.txt")};
 }
 
 TEST(BenchDoBalanco, OsLivrosDaDemonstracaoNaoTemErros) {
@@ -38,6 +40,7 @@ TEST(BenchDoBalanco, OsLivrosDaDemonstracaoNaoTemErros) {
         test::Suite suite(test::Books::Small);
         const Resultado resultado = Balanco(suite, entidade);
         EXPECT_EQ(resultado.erros, 0) << entidade;
+        EXPECT_EQ(resultado.avisos, 0) << entidade;
         EXPECT_THAT(resultado.validacoes, testing::IsEmpty()) << resultado.validacoes.join('\n').toStdString();
     }
 }
@@ -74,6 +77,28 @@ TEST(BenchDoBalanco, UmCentavoSoNoDiarioEhDitoUmaVezPorCadaRegra) {
     EXPECT_EQ(resultado.erros, 0);
 }
 
+// A cash movement of one entity without its journal entry: the cash check tells it once, with its amount, in the
+// entity's balance and in the consolidated one, and the job counts it as a warning.
+TEST(BenchDoBalanco, UmMovimentoDeCaixaSemLancamentoEhDitoUmaVezComSeuValor) {
+    for (const int entidade : {0, 4}) {
+        test::Suite suite(test::Books::Small);
+        {
+            db::Connection conexao(suite.Folder().Exercise(demo::kOpenYear));
+            conexao.Execute("INSERT INTO ORDCAI (CONTA, DTLAN, CREDI, DEBIT) "
+                            "SELECT MIN(CONTA), '2020-06-15', 1234.56, 0 FROM DESCON WHERE EMPRESA = 4");
+        }
+        const Resultado resultado = Balanco(suite, entidade);
+        EXPECT_EQ(
+            resultado.validacoes.count("************ ALERTA DO ZUVA *************************************************"),
+            1)
+            << resultado.validacoes.join('\n').toStdString();
+        EXPECT_EQ(resultado.validacoes.count("        DIFERENÇA = 1.234,56"), 1) << entidade;
+        EXPECT_EQ(resultado.validacoes.filter("DIFERENÇA = ").size(), 1) << entidade;
+        EXPECT_EQ(resultado.erros, 0) << entidade;
+        EXPECT_EQ(resultado.avisos, 1) << entidade;
+    }
+}
+
 // A blocking finding of the closing trial balance is reported once, and makes annex 35 the one error.
 TEST(BenchDoBalanco, UmAchadoImpeditivoDoBalanceteEhUmErroDitoUmaVez) {
     test::Suite suite(test::Books::Small);
@@ -90,6 +115,18 @@ TEST(BenchDoBalanco, UmAchadoImpeditivoDoBalanceteEhUmErroDitoUmaVez) {
         << resultado.validacoes.join('\n').toStdString();
     EXPECT_EQ(resultado.validacoes.filter("BG_XML_35_0001.XML - Inconsistências do diário").size(), 1);
     EXPECT_EQ(resultado.anexos.filter("BG_XML_35_0001.XML").value(0).section('\t', 2), "Dados incorretos");
+}
+
+// On books where stage 1 has not run, the prints of the prefecture's list that have nothing to print say so, each
+// once, and the job counts each as a warning: 14b wants annex 13's document, 34 and 35 their own.
+TEST(BenchDoBalanco, CadaImpressaoSemDocumentoEhUmAviso) {
+    test::Suite suite(test::Books::Small);
+    QDir().mkpath(suite.Output());
+    const test::FimDoBench fim = test::RodaNoBench(suite, {"bg-prints", "--entity", "1", "--out", suite.Output()});
+    ASSERT_EQ(fim.codigo, 0) << fim.saida.toStdString();
+    EXPECT_EQ(fim.saida.count("Gere primeiro o XML 13 - Anexo 14 - Balanço Patrimonial"), 1);
+    EXPECT_EQ(fim.saida.count("Este anexo não foi gerado"), 2) << fim.saida.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(fim.json.toUtf8()).object().value("warnings").toInt(-1), 3);
 }
 
 } // namespace

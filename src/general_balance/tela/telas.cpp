@@ -768,7 +768,7 @@ const TelaDoAnexo kTelas[] = {
      .textos = {kRecalcular,
                 "Aguarde recalculando...XML34 - Demonstrativo Sintético da Movimentação de Bens Patrimoniais....",
                 "Aguarde calculando...XML34 - Demonstrativo Sintético da Movimentação de Bens Patrimoniais...."},
-     .impressao = Modulo,
+     .impressao = DoGuardado,
      .ganchos = kGanchosDaTela34},
     {.numero = "35", .impressao = DoGuardado, .conferencia = Linhas(kConf35), .ganchos = kGanchosDaTela35},
     {.numero = "38",
@@ -846,7 +846,7 @@ const TelaDoAnexo kTelas[] = {
                 "Previsão....",
                 "Aguarde calculando...XML34 - XML 51 - Avaliação do Desempenho da Receita Previdenciária em Relação "
                 "à Previsão...."},
-     .impressao = Modulo,
+     .impressao = DoGuardado,
      .ganchos = kGanchosDaTela51},
     {.numero = "52",
      .abertura = Aplicacoes,

@@ -1,6 +1,7 @@
 // The general-balance screen as the accountant works it: generate, rescue, type, print, and the annual file.
 #include "core/configuration.h"
 #include "core/document_store.h"
+#include "general_balance/painel.h"
 #include "platform/files/file_io.h"
 #include "platform/files/ini_file.h"
 #include "platform/ui/widgets/edits.h"
@@ -153,6 +154,29 @@ TEST_F(TelaDoBalanco, CanceladaAGeracaoOArquivoAnualNaoEhOferecido) {
     EXPECT_THAT(Mensagens(), HasSubstr("Operação Cancelada pelo Usuário!!!"));
     EXPECT_THAT(Arquivos(), Not(Contains("BG_XML_35_1.XML")));
     EXPECT_FALSE(Find<QPushButton>("Gerar XML BG")->isEnabled());
+}
+
+// A document that the council's list wants and the books cannot give (annex 09 without additional credits) is the one
+// error line of the screen's list, and the validations say so once: sicom-bench bg counts the same (bench_test.cpp).
+TEST_F(TelaDoBalanco, UmDocumentoQueFaltaEhALinhaDeErroDaLista) {
+    Execute("DELETE FROM DESALD WHERE FICHA IN (SELECT FICHA FROM DESDIS WHERE EMPRESA = 2)");
+    Start();
+    AbreIsolado("2");
+    WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Sim");
+    WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
+    WillAnswer("Validar informações do XMLs gerados ?", "Sim");
+    Click("Gerar Anexos");
+    TakeMessages();
+    Click("Geração de Arquivos");
+    QStringList erros;
+    for (const Row& linha : Find<ui::TZUVADBGridConsulta>("lstArqs")->Model().Rows())
+        if (linha.Int("SITUACAO") == static_cast<int>(general_balance::Situacao::Erro))
+            erros << linha.Text("ARQUIVO") + " " + linha.Text("STATUS");
+    EXPECT_THAT(erros, ElementsAre("BG_XML_09_2.XML Dados incorretos"));
+    Click("Validações");
+    const QString memo = Find<QPlainTextEdit>("BGMemoValidacoes")->toPlainText();
+    EXPECT_EQ(memo.count("não foi gerado, verifique"), 1) << memo.toStdString();
+    EXPECT_EQ(memo.count("BG_XML_09_2.XML"), 1) << memo.toStdString();
 }
 
 // Esc on a question of the run stops it, as "Cancelar" does: it never answers "Não" and lets annex 12 go out with
