@@ -673,7 +673,7 @@ const TelaDoAnexo kTelas[] = {
      .ganchos = kGanchosDaTela12},
     {.numero = "13", .impressao = Modulo, .conferencia = PorGrupo(kConf13), .ganchos = kGanchosDaTela13},
     {.numero = "14", .impressao = Modulo, .conferencia = Linhas(kConf14), .ganchos = kGanchosDaTela14},
-    {.numero = "14b", .impressao = Modulo, .imprimeDoAnexo13 = true, .ganchos = kGanchosDaTela14b},
+    {.numero = "14b", .impressao = Modulo, .ganchos = kGanchosDaTela14b},
     {.numero = "15",
      .abertura = Digitado,
      .grupos = kGrupos15,

@@ -139,7 +139,6 @@ struct TelaDoAnexo {
     Textos textos = {};
     Impressao impressao = Impressao::Indisponivel;
     const char* mensagemDaImpressao = "";
-    bool imprimeDoAnexo13 = false; // 14b prints from annex 13's document.
     Conferencia conferencia = {};
     GanchosDaTela ganchos = {};
 
