@@ -57,6 +57,16 @@ protected:
     }
 };
 
+// The screen chooses the columns of each set for the annex that it shows; the next annex opened has fields of its own.
+TEST_F(DigitadosDoBalanco, OutroAnexoAbreDepoisDasColunasEscolhidasParaOAnterior) {
+    tela::DigitacaoDoAnexo& digitacao = Abre("05", false, std::nullopt);
+    digitacao.Conjuntos().Conjunto(1).SetColumns({{.field = "TITULO"}});
+    EXPECT_TRUE(digitacao.Abre(*tela::TelaPorNumero(tela::Telas(), u"10"), *AnexoPorNumero(Anexos(), QString("10"))));
+    EXPECT_THAT(messages.Shown(), testing::IsEmpty());
+    EXPECT_TRUE(digitacao.Conjuntos().Conjunto(1).Rows().Fields().Find("PERCENTUAL"));
+    EXPECT_FALSE(digitacao.Conjuntos().Conjunto(1).HasChanges());
+}
+
 // Another program adds a row of annex 12's table while this one saves its own: each takes a code of its own, and
 // neither save is refused.
 TEST_F(DigitadosDoBalanco, Anexo12TomaOCodigoSeguinteAoDeOutroProgramaQueIncluiAoMesmoTempo) {
