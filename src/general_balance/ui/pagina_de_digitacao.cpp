@@ -325,9 +325,7 @@ void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
                                       {.choices = ::ui::TextChoices(coluna.escolhas())});
             if (coluna.tipo == tela::TipoDoCampo::Digitos)
                 grade->SetColumnStyle(QString::fromLatin1(coluna.campo), {.digitsOnly = true});
-            // The court's layouts keep some dates as text: they are typed whole and real all the same.
-            const std::optional<int> campo = conjunto.Rows().Fields().Find(QString::fromLatin1(coluna.campo));
-            if (coluna.tipo == tela::TipoDoCampo::Data && campo && conjunto.Rows().Fields()[*campo].IsText())
+            if (coluna.tipo == tela::TipoDoCampo::DataEmTexto)
                 grade->SetColumnStyle(QString::fromLatin1(coluna.campo), {.dateText = true});
         }
         grade->OnKey(Qt::Key_Insert, [this] {
