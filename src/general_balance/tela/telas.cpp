@@ -178,7 +178,7 @@ constexpr int kTravadas19[] = {6, 7, 8};
 constexpr Coluna k26G1[] = {CABECALHO,
                             {6, "LINHA_NUMERO", Inteiro, "Linha", 50, TravadaForaDaSoma},
                             {7, "LINHA_DESCRICAO", Texto, "Ações", 300, TravadaForaDaSoma},
-                            {8, "LINHA_DATALEI", Texto, "Data da Lei"},
+                            {8, "LINHA_DATALEI", DataEmTexto, "Data da Lei"},
                             {9, "LINHA_NROLEI", Texto, "Número da Lei"},
                             {10, "LINHA_VALOR1", Moeda, "Valores Ações"},
                             {11, "LINHA_VALOR2", Moeda, "Valores Obtidos"},
@@ -296,7 +296,7 @@ constexpr Coluna k43G1[] = {CABECALHO,
                             {6, "NUMERO", Inteiro, "Linha", 50, Travada},
                             {7, "TITULO", Texto, "Título", 500, Travada},
                             {8, "ATOLEGAL", Texto, "Ato Legal", 100},
-                            {9, "DTPUBLICACAO", Texto, "Data Publicação", 100},
+                            {9, "DTPUBLICACAO", DataEmTexto, "Data Publicação", 100},
                             {10, "NRODIARIO", Digitos, "Número do Diário Oficial", 150},
                             {11, "LOCPUBLICACAO", Texto, "Local de Publicação", 150}};
 constexpr Coluna k43G2[] = {CABECALHO,
@@ -347,7 +347,7 @@ constexpr Coluna k46[] = {CABECALHO,
                           {7, "TITULO", Texto, "Título", 350},
                           {8, "VALOR", Moeda, "Valor", 150},
                           {9, "DECRETO", Texto, "Decreto nº", 150},
-                          {10, "DTPUBLICACAO", Texto, "Data de Publicação", 150}};
+                          {10, "DTPUBLICACAO", DataEmTexto, "Data de Publicação", 150}};
 constexpr Grupo kGrupos46[] = {{"Subanexo do Demonstrativo do Saldo Residual dos Recursos do FUNDEB", k46, PorPosicao}};
 
 // ---- 47
@@ -388,9 +388,9 @@ constexpr Coluna k50[] = {CABECALHO,
                           {7, "BENEFICIARIO", Texto, "Beneficiário", 300},
                           {8, "CPF", Texto, "CPF", 100},
                           {9, "PROCESSO", Texto, "Número do processo TCE/MS", 150},
-                          {10, "DATAPROCESSO", Texto, "Data do processo TCE/MS", 150},
+                          {10, "DATAPROCESSO", DataEmTexto, "Data do processo TCE/MS", 150},
                           {11, "PROCESSOINSS", Texto, "Número do processo INSS", 150},
-                          {12, "DATAPROCESSOINSS", Texto, "Data do processo INSS", 150}};
+                          {12, "DATAPROCESSOINSS", DataEmTexto, "Data do processo INSS", 150}};
 constexpr Grupo kGrupos50[] = {{"Demonstrativo dos Processos de Concessão de Benefícios pelo RPPS", k50, PorPosicao}};
 
 // ---- 51

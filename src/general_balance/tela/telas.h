@@ -35,8 +35,9 @@ enum class Abertura {
     ProgramaDeTrabalho, // 188: group 1 recomputed on request, group 2 typed.
 };
 
-// `Digitos` is a text in which only digits can be typed, leading zeros kept.
-enum class TipoDoCampo { Inteiro, Texto, Digitos, Moeda, Real, Data };
+// `Digitos` is a text in which only digits can be typed, leading zeros kept; `DataEmTexto` a text that holds a date,
+// typed whole and real, and kept as 31/12/2020.
+enum class TipoDoCampo { Inteiro, Texto, Digitos, Moeda, Real, Data, DataEmTexto };
 
 enum class Edicao {
     Sim,

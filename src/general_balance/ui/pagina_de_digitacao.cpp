@@ -325,6 +325,8 @@ void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
                                       {.choices = ::ui::TextChoices(coluna.escolhas())});
             if (coluna.tipo == tela::TipoDoCampo::Digitos)
                 grade->SetColumnStyle(QString::fromLatin1(coluna.campo), {.digitsOnly = true});
+            if (coluna.tipo == tela::TipoDoCampo::DataEmTexto)
+                grade->SetColumnStyle(QString::fromLatin1(coluna.campo), {.dateText = true});
         }
         grade->OnKey(Qt::Key_Insert, [this] {
             if (inserir_->isVisible())

@@ -739,6 +739,82 @@ TEST_F(TelaDoBalanco, BalancoFinanceiroSemOAnoAnteriorEhDigitadoNaTabela) {
               Currency::FromInteger(130));
 }
 
+// Damaged values typed on the typing page of several annexes, one after the other, each in the first editable cell of
+// its kind: letters in an amount (they do not enter), a day that the month lacks, a date that is no date, and a text
+// longer than its field. A refused date names its cell and leaves what the cell held; what "Salvar" then stores of
+// those cells, read back on the annex opened again, is what they showed.
+TEST_F(TelaDoBalanco, ValoresDanificadosNaDigitacaoNaoChegamAoDocumento) {
+    // Annex 43 is the FUNDEB's own.
+    Execute("UPDATE TABEMPRESA SET TIPO_TCE2 = '06' WHERE EMPRESA = 2");
+    Start();
+    int tentados = 0;
+    const auto danifica = [&](const char* numero, bool calculado) {
+        AbreNaDigitacao(numero);
+        EXPECT_EQ(Mensagens(), "") << numero;
+        auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+        const TableModel& modelo = grade->Model();
+        std::map<FieldType, std::pair<int, int>> celulas;
+        for (int linha = 0; linha < modelo.rowCount(); ++linha)
+            for (int coluna = 0; coluna < modelo.columnCount(); ++coluna)
+                if (modelo.flags(modelo.index(linha, coluna)).testFlag(Qt::ItemIsEditable))
+                    celulas.try_emplace(modelo.FieldAt(coluna).type, linha, coluna);
+        for (const auto& [tipo, celula] : celulas) {
+            const auto [linha, coluna] = celula;
+            const Field& campo = modelo.FieldAt(coluna);
+            const QString legenda = modelo.headerData(coluna, Qt::Horizontal).toString();
+            const std::string onde = std::string(numero) + " " + campo.name.toStdString();
+            const Value anterior = modelo.Rows()[linha][campo.name];
+            const auto digita = [&](const QString& texto) {
+                ClickCell(grade, linha, legenda);
+                Type(texto);
+                Press(Qt::Key_Return);
+                ++tentados;
+            };
+            if (tipo == FieldType::Money || tipo == FieldType::Integer) {
+                digita("12ab");
+                EXPECT_EQ(modelo.Rows()[linha][campo.name].Text(), "12") << onde;
+                EXPECT_EQ(Mensagens(), "") << onde;
+            } else if (tipo == FieldType::Text && campo.width > 0) {
+                const bool data = campo.name.startsWith(u"LINHA_DATA") || campo.name.startsWith(u"DT") ||
+                                  campo.name.startsWith(u"DATA");
+                // A date kept as text takes none of these: each is no date.
+                for (const QString& texto : data ? QStringList{QString(campo.width + 5, u'7'), "31022020", "0101"}
+                                                 : QStringList{QString(campo.width + 5, u'7')}) {
+                    digita(texto);
+                    const QString mensagens = TakeMessages().join(" || ");
+                    if (data) {
+                        EXPECT_TRUE(mensagens.contains(QString("%1 (linha %2)").arg(legenda).arg(linha + 1)))
+                            << onde << " " << texto.toStdString() << ": " << mensagens.toStdString();
+                        EXPECT_EQ(modelo.Rows()[linha][campo.name], anterior) << onde;
+                    } else {
+                        EXPECT_EQ(modelo.Rows()[linha][campo.name].Text(), QString(campo.width, u'7')) << onde;
+                    }
+                }
+            }
+        }
+        std::vector<std::pair<int, QString>> tentadas;
+        std::vector<Value> mostrados;
+        for (const auto& [tipo, celula] : celulas) {
+            tentadas.emplace_back(celula.first, modelo.FieldAt(celula.second).name);
+            mostrados.push_back(modelo.Rows()[celula.first][tentadas.back().second]);
+        }
+        Click("Salvar");
+        EXPECT_EQ(Mensagens(), "Dados salvos com sucesso.") << numero;
+        if (calculado)
+            WillAnswer("já existe, deseja recalcular ?", "Não");
+        AbreNaDigitacao(numero);
+        const Table& guardadas = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1")->Model().Rows();
+        for (size_t tentada = 0; tentada < tentadas.size(); ++tentada)
+            EXPECT_EQ(guardadas[tentadas[tentada].first][tentadas[tentada].second], mostrados[tentada])
+                << numero << " " << tentadas[tentada].second.toStdString();
+    };
+    AbreConsolidado();
+    for (const auto& [numero, calculado] :
+         {std::pair{"05", false}, std::pair{"10", true}, std::pair{"18", false}, std::pair{"26", false}})
+        danifica(numero, calculado);
+    EXPECT_GE(tentados, 7);
+}
+
 // F2 on annex 12's grid picks the source from the sources' table.
 TEST_F(TelaDoBalanco, BalancoFinanceiroEscolheAFonteComF2) {
     const QString fonte = Scalar("SELECT MAX(FONCODIGO) FROM FONCODIGO").Text();
