@@ -77,8 +77,13 @@ protected:
              {22, {}, 20, "OR", "2019", "3.3.90.39.00", "N", em2019, 500, 0, Day(1, 4), 200},
              {23, {}, 21, "OR", "2019", "4.4.90.52.00", "S", em2019, 60, 0, Day(1, 4), 45},
              {24, {}, 20, "RD", "2019", "3.3.90.39.00", {}, em2019, 7000, 0, {}, 0},
-             {25, 24, 20, "RE", "2019", "3.3.90.39.00", {}, em2019, 8000, 0, {}, 0}});
-        Insert("LIQUIDACAO (PKEMP, NUMSUB, DATAE, VADEM)", {{22, 1, Day(1, 4), 350}});
+             {25, 24, 20, "RE", "2019", "3.3.90.39.00", {}, em2019, 8000, 0, {}, 0},
+             // Cancelled, liquidated and paid on the period's last day and on the day after.
+             {26, 22, 20, "AN", "2019", "3.3.90.39.00", {}, Day(30, 6), -5, 0, {}, 0},
+             {27, 22, 20, "AN", "2019", "3.3.90.39.00", {}, Day(1, 7), -1000, 0, {}, 0}});
+        Insert("LIQUIDACAO (PKEMP, NUMSUB, DATAE, VADEM)",
+               {{22, 1, Day(1, 4), 350}, {22, 2, Day(30, 6), 20}, {22, 3, Day(1, 7), 1000}});
+        Insert("DESSUB (PKEMP, NUMSUB, DTPAG, VAPAG)", {{22, 1, Day(30, 6), 10}, {22, 2, Day(1, 7), 1000}});
     }
 
     TdmPCASPBalOrc Modulo(int exercicio = 2020) {
@@ -146,7 +151,7 @@ TEST_F(BalancoOrcamentarioTest, AnEntityWithoutMovementGivesZerosUnderTheTwoHead
 
 TEST_F(BalancoOrcamentarioTest, CarriedCommitmentsSplitByYearAndByWhetherTheyWereLiquidated) {
     const QuadrosDeRestos restos = Carregar().restos;
-    ExpectValores(restos.naoProcessados, {{5, "100|500|350|200|30|370"}, {20, "100|500|350|200|30|370"}});
+    ExpectValores(restos.naoProcessados, {{5, "100|500|370|210|35|355"}, {20, "100|500|370|210|35|355"}});
     ExpectValores(restos.processados, {{11, "0|60|0|45|0|15"}, {20, "0|60|0|45|0|15"}});
 
     Execute("UPDATE DESPES SET CATEC = CATEC_ANT, CATEC_ANT = NULL WHERE PKEMP = 23");
@@ -157,7 +162,7 @@ TEST_F(BalancoOrcamentarioTest, TheYearsOwnInscriptionsShowOnlyWhenItsBooksClose
     Execute("UPDATE DESPES SET PKEMPA = 1 WHERE PKEMP = 2");
     opcoes.inscricao = Inscricao::DoExercicio;
     parametros.empresa = "1";
-    ExpectValores(Carregar().restos.naoProcessados, {{3, "0|0|0|0|0|0"}, {5, "600|0|350|200|30|370"}});
+    ExpectValores(Carregar().restos.naoProcessados, {{3, "0|0|0|0|0|0"}, {5, "600|0|370|210|35|355"}});
 
     Execute("UPDATE TABEMPRESA SET TIPO = 8");
     const BalancoOrcamentario balanco = Carregar();
@@ -175,7 +180,7 @@ TEST_F(BalancoOrcamentarioTest, OlderYearsHaveTheirOwnLines) {
                                     {30, "240|0|240|0|0|0|240"},
                                     {101, "absent"},
                                     {40, "1445|108|1553|1100|700|400|453"}});
-    ExpectValores(de2018.restos.naoProcessados, {{5, "0|500|350|200|30|120"}});
+    ExpectValores(de2018.restos.naoProcessados, {{5, "0|500|370|210|35|95"}});
     Modulo(2018).Imprimir(de2018);
     EXPECT_TRUE(test::Prints(printed.Last(), "ANEXO 2 - DEMONSTRATIVO DE EXECUÇÃO"));
 

@@ -109,14 +109,23 @@ TEST_F(BalancoFinanceiroTest, ExtraBudgetLinesMergeEqualTitlesOnlyAmongTheReceip
     Lanca("531700000", 12, {{"IE", 33}});
     Abre("632200000", -13);
     Lanca("632200000", 13, {{"IE", 33}});
+    // The year before, on both sides, of the same account and of its intra twin.
+    for (const char* lado : {"A", "P"}) {
+        const int valor = lado[0] == 'A' ? 1 : 100;
+        Guarda("ANEXO 13", qPrintable(QString(lado) + "_3_010_218810102"), 7 * valor,
+               {"3", "", "010", "", "218810102", "INSS"});
+        Guarda("ANEXO 13", qPrintable(QString(lado) + "_3_010_218820102"), 9 * valor,
+               {"3", "", "010", "", "218820102", "INSS"});
+    }
 
     EXPECT_THAT(Bloco(Apura().ingressos, 3),
-                ElementsAre("005|531700000|23|0", "010|218810102|100|0", "010|218910100|3|0", "020|113510100|0|0",
+                ElementsAre("005|531700000|23|0", "010|218810102|100|16", "010|218910100|3|0", "020|113510100|0|0",
                             "020|113810800|6|0"));
     EXPECT_THAT(Bloco(Apura().dispendios, 3),
-                ElementsAre("005|632200000|13|0", "010|218810102|20|0", "010|218820102|20|0", "020|113510100|4|0"));
+                ElementsAre("005|632200000|13|0", "010|218810102|20|700", "010|218820102|20|900", "020|113510100|4|0"));
     parametros.excluiIntra = true;
-    EXPECT_EQ(Bloco(Apura().ingressos, 3)[1], "010|218810102|50|0");
+    EXPECT_EQ(Bloco(Apura().ingressos, 3)[1], "010|218810102|50|7");
+    EXPECT_THAT(Bloco(Apura().dispendios, 3).filter("010|"), ElementsAre("010|218810102|20|700"));
 }
 
 TEST_F(BalancoFinanceiroTest, CashAndThePensionFundsInvestments) {
