@@ -47,8 +47,10 @@ TEST_F(EstanteTest, UmLeitorPorLivrosEDia) {
 
 // Annex 4 counts every forecast change; annexes 8 and 12 those dated up to the period end.
 TEST_F(EstanteTest, AlteracoesDaReceitaDoAnoEAteOFim) {
-    // The day before the last change.
+    // The day before the last change, and another change on that day.
     const QDate fim = Scalar("SELECT MAX(DTLAN) FROM RECALP WHERE FICHA IS NOT NULL").Date().addDays(-1);
+    Execute("UPDATE RECALP SET DTLAN = :fim WHERE DTLAN = (SELECT MIN(DTLAN) FROM RECALP WHERE FICHA IS NOT NULL)",
+            {{"fim", fim}});
     Livros livros(Dm().Conexao(), fim);
     const Receitas& receitas = livros.LeReceitas();
     const Currency todas = Scalar("SELECT SUM(VALOR) FROM RECALP WHERE FICHA IS NOT NULL").Money();
@@ -57,6 +59,59 @@ TEST_F(EstanteTest, AlteracoesDaReceitaDoAnoEAteOFim) {
     ASSERT_NE(todas, ateOFim);
     EXPECT_EQ(Total(receitas.alteracoes), todas);
     EXPECT_EQ(Total(receitas.alteracoesAteOFim), ateOFim);
+}
+
+// Each read of the books takes the period's last day and leaves the day after out.
+TEST_F(EstanteTest, CadaLeituraVaiAteOUltimoDiaDoPeriodo) {
+    const QDate fim = Day(30, 6);
+    const struct {
+        const char* tabela;
+        const char* data;
+        const char* chave;
+        const char* valor;
+    } fontes[] = {
+        {"RECEIT", "DTLAN", "NLANC", "VAREC"},        {"DESALD", "DTLAN", "NLANC", "VALOR"},
+        {"DESPES", "DATAE", "PKEMP", "VADEM"},        {"LIQUIDACAO", "DATAE", "PKEMP * 1000 + NUMSUB", "VADEM"},
+        {"RATEIO_PAGAMENTO", "DTLAN", "ID", "VALOR"}, {"CONDIA_TCE", "DATAE", "SEQUENCIA", "DEBIT"}};
+    for (const auto& fonte : fontes) {
+        const QStringList chaves =
+            Lines(QString("SELECT FIRST 2 %1 FROM %2 WHERE %3 < :fim AND %4 > 0 ORDER BY %3 DESC, %1")
+                      .arg(fonte.chave, fonte.tabela, fonte.data, fonte.valor),
+                  {{"fim", fim}});
+        ASSERT_EQ(chaves.size(), 2) << fonte.tabela;
+        for (const int i : {0, 1}) {
+            Execute(QString("UPDATE %1 SET %2 = :dia WHERE %3 = :chave").arg(fonte.tabela, fonte.data, fonte.chave),
+                    {{"dia", fim.addDays(i)}, {"chave", chaves[i].toLongLong()}});
+        }
+    }
+    const auto ate = [&](const QString& sql) { return Scalar(sql, {{"fim", fim}}).Money(); };
+
+    Livros livros(Dm().Conexao(), fim);
+    EXPECT_EQ(Total(livros.LeReceitas().arrecadacoes),
+              ate("SELECT SUM(VAREC) FROM RECEIT WHERE FICHA IS NOT NULL AND DTLAN <= :fim"));
+    Currency alteracoes;
+    for (const auto& [numero, ficha] : livros.LeDespesas().fichas)
+        alteracoes += ficha.alteracoes;
+    EXPECT_EQ(alteracoes,
+              ate("SELECT SUM(A.VALOR) FROM DESALD A JOIN DESDIS D ON D.FICHA = A.FICHA WHERE A.DTLAN <= :fim"));
+    Currency empenhado, liquidado, pago;
+    int empenhos = 0;
+    for (const ExecucaoDeDespesa& execucao : livros.LeDespesas().execucao) {
+        empenhos += execucao.empenhos;
+        empenhado += execucao.empenhado;
+        liquidado += execucao.liquidado;
+        pago += execucao.pago;
+    }
+    const QString deEmpenhos = " JOIN DESPES E ON E.PKEMP = M.PKEMP WHERE E.FICHA IS NOT NULL AND M.";
+    EXPECT_EQ(empenhos,
+              Scalar("SELECT COUNT(*) FROM DESPES WHERE FICHA IS NOT NULL AND DATAE <= :fim", {{"fim", fim}}).Int());
+    EXPECT_EQ(empenhado, ate("SELECT SUM(VADEM) FROM DESPES WHERE FICHA IS NOT NULL AND DATAE <= :fim"));
+    EXPECT_EQ(liquidado, ate("SELECT SUM(M.VADEM) FROM VIEWLIQ M" + deEmpenhos + "DATAE <= :fim"));
+    EXPECT_EQ(pago, ate("SELECT SUM(M.VALOR) FROM RATEIO_PAGAMENTO M" + deEmpenhos + "DTLAN <= :fim"));
+    Currency debitos;
+    for (const MovimentoContabil& movimento : livros.LeRazao())
+        debitos += movimento.debito;
+    EXPECT_EQ(debitos, ate("SELECT SUM(DEBIT) FROM CONDIA_TCE WHERE DATAE <= :fim"));
 }
 
 TEST_F(EstanteTest, RazaoDosDemonstrativosServeQuandoCobreTodasAsEntidadesAteODia) {
