@@ -297,8 +297,15 @@ TEST_F(DespesaAutorizada, CadaFichaSomaUmaVezEmCadaLinhaAcimaDaSua) {
                                                        {9003, pessoal.numero, test::Day(2, 3), 50_brl, 7},
                                                        {9004, pessoal.numero, test::Day(2, 3), -80_brl, 8},
                                                        {9005, especial, test::Day(2, 3), 48_brl, 3},
-                                                       {9006, ordinariaSemDotacao, test::Day(2, 3), 10_brl, 2}});
+                                                       {9006, ordinariaSemDotacao, test::Day(2, 3), 10_brl, 2},
+                                                       // Kinds 5 and 6, on each side of the credits, on the year's
+                                                       // last day; the day after is out.
+                                                       {9007, pessoal.numero, test::Day(31, 12), 5_brl, 5},
+                                                       {9008, pessoal.numero, test::Day(31, 12), 6_brl, 6},
+                                                       {9009, pessoal.numero, test::Day(1, 1, 2021), 1'000_brl, 1}});
     demo::Empenhar(books, {test::Day(10, 3), pessoal, 900_brl});
+    demo::Empenhar(books, {test::Day(31, 12), pessoal, 20_brl});
+    Insert("DESPES (PKEMP, FICHA, TPEM, DATAE, VADEM)", {{990001, pessoal.numero, "OR", test::Day(1, 1, 2021), 500}});
 
     const std::vector<DefinicaoDoAnexo> so08{*AnexoPorNumero(Anexos(), u"08")};
     MotorDoBalanco motor(Dm(), so08);
@@ -307,7 +314,7 @@ TEST_F(DespesaAutorizada, CadaFichaSomaUmaVezEmCadaLinhaAcimaDaSua) {
     PainelGravado painel;
     ASSERT_TRUE(motor.GerarXML(painel, progress));
     const std::map<QString, Colunas> l = LinhasDoAnexo08(Dm().Conexao(), "BG_XML_08_1.XML");
-    const Colunas doPessoal{1'170_brl, -30_brl, 1'140_brl, 900_brl, 240_brl};
+    const Colunas doPessoal{1'175_brl, -24_brl, 1'151_brl, 920_brl, 231_brl};
     for (const char* chave : {"31901100", "31900000", "31000000"})
         EXPECT_EQ(l.at(chave), doPessoal) << chave;
     EXPECT_EQ(l.at("33900000"), (Colunas{540_brl, {}, 540_brl, {}, 540_brl})) << "the modality's sheet counts once";
