@@ -479,6 +479,13 @@ TEST_F(RestosEBancos, OCaixaNomeiaAContaSemContarOsBrancosAoFim) {
 }
 
 TEST_F(RestosEBancos, AsContasTrazemTiposFontesEDeixamDeFora_OCaixaEAsEncerradas) {
+    // Closed on the year's first day, an account still belongs to it; closed the day before, it does not.
+    const QStringList abertas =
+        Lines("SELECT FIRST 2 CONTA FROM DESCON WHERE BALCO NOT LIKE '3111%' AND DATA_ENCERRA IS NULL ORDER BY CONTA");
+    ASSERT_EQ(abertas.size(), 2);
+    for (const int i : {0, 1})
+        Execute("UPDATE DESCON SET DATA_ENCERRA = :dia WHERE CONTA = :conta",
+                {{"dia", test::Day(1, 1).addDays(-i)}, {"conta", abertas[i]}});
     Balanco(kConsolidado);
     const Table contas = Calcula("27");
     QSet<QString> tipos;
@@ -491,7 +498,8 @@ TEST_F(RestosEBancos, AsContasTrazemTiposFontesEDeixamDeFora_OCaixaEAsEncerradas
     EXPECT_EQ(tipos, (QSet<QString>{"01 - CONTA CORRENTE", "02 - CONTA POUPANÇA", "03 - CONTA INVESTIMENTO"}));
     const QStringList deFora = Lines("SELECT CONTA FROM DESCON WHERE BALCO LIKE '3111%' OR DATA_ENCERRA < :inicio",
                                      {{"inicio", test::Day(1, 1)}});
-    EXPECT_FALSE(deFora.isEmpty());
+    EXPECT_TRUE(deFora.contains(abertas[1]));
+    EXPECT_TRUE(codigos.contains(abertas[0]));
     for (const QString& conta : deFora)
         EXPECT_FALSE(codigos.contains(conta)) << conta.toStdString();
     EXPECT_GT(Scalar("SELECT COUNT(*) FROM DESCON WHERE DATA_ENCERRA < :inicio", {{"inicio", test::Day(1, 1)}}).Int(),
