@@ -62,38 +62,65 @@ TEST_F(EstanteTest, AlteracoesDaReceitaDoAnoEAteOFim) {
 }
 
 // Each read of the books takes the period's last day and leaves the day after out.
+// Each read of the books, and of annex 8's own, takes the period's last day and leaves the day after out; annex 8's
+// also take the year's first day and 31 March as their own ends.
 TEST_F(EstanteTest, CadaLeituraVaiAteOUltimoDiaDoPeriodo) {
     const QDate fim = Day(30, 6);
+    const QDate marco = Day(31, 3);
+    const QDate inicio = Day(1, 1);
+    const QString deRestos = "PKEMP IN (SELECT E.PKEMP FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA "
+                             "WHERE D.BALCO LIKE '3211%')";
+    // Two rows of each source, moved to a day and the day after it.
     const struct {
         const char* tabela;
         const char* data;
         const char* chave;
-        const char* valor;
+        QString escolha;
+        QDate dia;
     } fontes[] = {
-        {"RECEIT", "DTLAN", "NLANC", "VAREC"},        {"DESALD", "DTLAN", "NLANC", "VALOR"},
-        {"DESPES", "DATAE", "PKEMP", "VADEM"},        {"LIQUIDACAO", "DATAE", "PKEMP * 1000 + NUMSUB", "VADEM"},
-        {"RATEIO_PAGAMENTO", "DTLAN", "ID", "VALOR"}, {"CONDIA_TCE", "DATAE", "SEQUENCIA", "DEBIT"}};
+        {"RECEIT", "DTLAN", "NLANC", "VAREC > 0", fim},
+        {"DESALD", "DTLAN", "NLANC", "VALOR > 0", fim},
+        {"DESPES", "DATAE", "PKEMP", "VADEM > 0", fim},
+        {"DESPES", "DATAE", "PKEMP", "VADEM > 0 AND " + deRestos, fim},
+        {"DESPES", "DATAE", "PKEMP", "VADEM < 0 AND " + deRestos, fim},
+        {"DESPES", "DATAE", "PKEMP", "VADEM > 0 AND " + deRestos, inicio},
+        {"LIQUIDACAO", "DATAE", "PKEMP * 1000 + NUMSUB", "VADEM > 0", fim},
+        {"LIQUIDACAO", "DATAE", "PKEMP * 1000 + NUMSUB", "VADEM > 0 AND " + deRestos, fim},
+        {"RATEIO_PAGAMENTO", "DTLAN", "ID", "VALOR > 0", fim},
+        {"RATEIO_PAGAMENTO", "DTLAN", "ID", "VALOR > 0 AND " + deRestos, fim},
+        {"RATEIO_PAGAMENTO", "DTLAN", "ID", "VALOR > 0", marco},
+        {"CONDIA_TCE", "DATAE", "SEQUENCIA", "DEBIT > 0", fim},
+    };
     for (const auto& fonte : fontes) {
+        // Of neither day of any source, so that no row moves twice.
         const QStringList chaves =
-            Lines(QString("SELECT FIRST 2 %1 FROM %2 WHERE %3 < :fim AND %4 > 0 ORDER BY %3 DESC, %1")
-                      .arg(fonte.chave, fonte.tabela, fonte.data, fonte.valor),
-                  {{"fim", fim}});
-        ASSERT_EQ(chaves.size(), 2) << fonte.tabela;
+            Lines(QString("SELECT FIRST 2 %1 FROM %2 WHERE %3 NOT IN (:a, :b, :c, :d, :e, :f) AND %3 < :fim AND %4 "
+                          "ORDER BY %3 DESC, %1")
+                      .arg(fonte.chave, fonte.tabela, fonte.data, fonte.escolha),
+                  {{"a", inicio},
+                   {"b", inicio.addDays(1)},
+                   {"c", marco},
+                   {"d", marco.addDays(1)},
+                   {"e", fim},
+                   {"f", fim.addDays(1)},
+                   {"fim", fim}});
+        ASSERT_EQ(chaves.size(), 2) << fonte.tabela << " " << fonte.escolha.toStdString();
         for (const int i : {0, 1}) {
             Execute(QString("UPDATE %1 SET %2 = :dia WHERE %3 = :chave").arg(fonte.tabela, fonte.data, fonte.chave),
-                    {{"dia", fim.addDays(i)}, {"chave", chaves[i].toLongLong()}});
+                    {{"dia", fonte.dia.addDays(i)}, {"chave", chaves[i].toLongLong()}});
         }
     }
-    const auto ate = [&](const QString& sql) { return Scalar(sql, {{"fim", fim}}).Money(); };
+    const auto ate = [&](const QString& sql, QDate dia) { return Scalar(sql, {{"dia", dia}}).Money(); };
+    const auto conta = [&](const QString& sql, QDate dia) { return Scalar(sql, {{"dia", dia}}).Int(); };
 
     Livros livros(Dm().Conexao(), fim);
     EXPECT_EQ(Total(livros.LeReceitas().arrecadacoes),
-              ate("SELECT SUM(VAREC) FROM RECEIT WHERE FICHA IS NOT NULL AND DTLAN <= :fim"));
+              ate("SELECT SUM(VAREC) FROM RECEIT WHERE FICHA IS NOT NULL AND DTLAN <= :dia", fim));
     Currency alteracoes;
     for (const auto& [numero, ficha] : livros.LeDespesas().fichas)
         alteracoes += ficha.alteracoes;
     EXPECT_EQ(alteracoes,
-              ate("SELECT SUM(A.VALOR) FROM DESALD A JOIN DESDIS D ON D.FICHA = A.FICHA WHERE A.DTLAN <= :fim"));
+              ate("SELECT SUM(A.VALOR) FROM DESALD A JOIN DESDIS D ON D.FICHA = A.FICHA WHERE A.DTLAN <= :dia", fim));
     Currency empenhado, liquidado, pago;
     int empenhos = 0;
     for (const ExecucaoDeDespesa& execucao : livros.LeDespesas().execucao) {
@@ -103,15 +130,40 @@ TEST_F(EstanteTest, CadaLeituraVaiAteOUltimoDiaDoPeriodo) {
         pago += execucao.pago;
     }
     const QString deEmpenhos = " JOIN DESPES E ON E.PKEMP = M.PKEMP WHERE E.FICHA IS NOT NULL AND M.";
-    EXPECT_EQ(empenhos,
-              Scalar("SELECT COUNT(*) FROM DESPES WHERE FICHA IS NOT NULL AND DATAE <= :fim", {{"fim", fim}}).Int());
-    EXPECT_EQ(empenhado, ate("SELECT SUM(VADEM) FROM DESPES WHERE FICHA IS NOT NULL AND DATAE <= :fim"));
-    EXPECT_EQ(liquidado, ate("SELECT SUM(M.VADEM) FROM VIEWLIQ M" + deEmpenhos + "DATAE <= :fim"));
-    EXPECT_EQ(pago, ate("SELECT SUM(M.VALOR) FROM RATEIO_PAGAMENTO M" + deEmpenhos + "DTLAN <= :fim"));
+    EXPECT_EQ(empenhos, conta("SELECT COUNT(*) FROM DESPES WHERE FICHA IS NOT NULL AND DATAE <= :dia", fim));
+    EXPECT_EQ(empenhado, ate("SELECT SUM(VADEM) FROM DESPES WHERE FICHA IS NOT NULL AND DATAE <= :dia", fim));
+    EXPECT_EQ(liquidado, ate("SELECT SUM(M.VADEM) FROM VIEWLIQ M" + deEmpenhos + "DATAE <= :dia", fim));
+    EXPECT_EQ(pago, ate("SELECT SUM(M.VALOR) FROM RATEIO_PAGAMENTO M" + deEmpenhos + "DTLAN <= :dia", fim));
     Currency debitos;
     for (const MovimentoContabil& movimento : livros.LeRazao())
         debitos += movimento.debito;
-    EXPECT_EQ(debitos, ate("SELECT SUM(DEBIT) FROM CONDIA_TCE WHERE DATAE <= :fim"));
+    EXPECT_EQ(debitos, ate("SELECT SUM(DEBIT) FROM CONDIA_TCE WHERE DATAE <= :dia", fim));
+
+    rreo8::Leituras doAnexo8(livros);
+    Currency pagoAteOFim, pagoAteMarco;
+    for (const rreo8::PagamentoPorConta& pagamento : doAnexo8.Pagamentos()) {
+        pagoAteOFim += pagamento.ateOFim;
+        pagoAteMarco += pagamento.ateMarco;
+    }
+    EXPECT_EQ(pagoAteOFim, ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE DTLAN <= :dia", fim));
+    EXPECT_EQ(pagoAteMarco, ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE DTLAN <= :dia", marco));
+    rreo8::EmpenhoDeRestos restos{};
+    for (const rreo8::EmpenhoDeRestos& empenho : doAnexo8.Restos()) {
+        restos.empenhos += empenho.empenhos;
+        restos.empenhado += empenho.empenhado;
+        restos.cancelado += empenho.cancelado;
+        restos.noInicio += empenho.noInicio;
+        restos.pago += empenho.pago;
+        restos.liquidado += empenho.liquidado;
+    }
+    const QString empenhosDeRestos = "FROM DESPES WHERE " + deRestos + " AND DATAE <= :dia";
+    EXPECT_EQ(restos.empenhos, conta("SELECT COUNT(*) " + empenhosDeRestos, fim));
+    EXPECT_EQ(restos.empenhado, ate("SELECT SUM(VADEM) " + empenhosDeRestos, fim));
+    EXPECT_EQ(restos.cancelado, ate("SELECT SUM(VADEM) " + empenhosDeRestos + " AND VADEM < 0", fim));
+    EXPECT_EQ(restos.noInicio, ate("SELECT SUM(VADEM) " + empenhosDeRestos, inicio));
+    EXPECT_EQ(restos.pago,
+              ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE " + deRestos + " AND DTLAN <= :dia", fim));
+    EXPECT_EQ(restos.liquidado, ate("SELECT SUM(VADEM) FROM VIEWLIQ WHERE " + deRestos + " AND DATAE <= :dia", fim));
 }
 
 TEST_F(EstanteTest, RazaoDosDemonstrativosServeQuandoCobreTodasAsEntidadesAteODia) {
