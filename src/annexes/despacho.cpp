@@ -254,7 +254,7 @@ std::vector<LinhaDoDespacho> Linhas() {
         Resolucao(4, "SUBANEXO III-C - Execução Global do Registro de Preço",
                   Acao::Seleciona("SelecaoRegistroDePreco", ImprimeSubanexoIIICDaSelecao)),
         Resolucao(5, "SUBANEXO IV - Relação Atualizada dos Credenciados",
-                  Acao::Seleciona("SubAnxIV", ImprimeSubanexoIVDaSelecao)),
+                  Acao::Formulario("SubAnxIV", ImprimeSubanexoIVDaSelecao)),
         Resolucao(6, "SUBANEXO V - Execução Financeira de Convênio e Congêneres", true),
         Resolucao(7, "SUBANEXO VI - Relatório de Execução Financeira de Contrato de Gestão", true),
         Resolucao(8, "SUBANEXO VII - Relatório de Cumprimento de Objeto de Contrato de Gestão", true),
@@ -336,6 +336,11 @@ void Executa(TDM& dm, const LinhaDoDespacho& linha, const Contexto& comum, Selec
 
     if (acao.tipo == Acao::Tipo::Relatorio) {
         acao.impressao(dm, contexto);
+        return;
+    }
+    if (acao.tipo == Acao::Tipo::Formulario) {
+        selecionador.SelecionaEImprime(acao.dialogo, contexto,
+                                       [&](const Selecao& selecao) { acao.daSelecao(dm, contexto, selecao); });
         return;
     }
     if (const std::optional<Selecao> selecao = selecionador.Seleciona(acao.dialogo, contexto))

@@ -22,6 +22,13 @@ public:
     virtual ~Selecionador() = default;
     // Nothing when the user closed the dialog without confirming.
     virtual std::optional<Selecao> Seleciona(const QString& dialogo, const Contexto& contexto) = 0;
+    // A form that prints from itself: each of its confirmations prints what it holds then, and it stays open until
+    // the user closes it. Where no such form opens, one selection prints once.
+    virtual void SelecionaEImprime(const QString& formulario, const Contexto& contexto,
+                                   const std::function<void(const Selecao&)>& imprime) {
+        if (const std::optional<Selecao> selecao = Seleciona(formulario, contexto))
+            imprime(*selecao);
+    }
 };
 
 using Impressao = std::function<void(TDM& dm, const Contexto& contexto)>;
@@ -35,6 +42,7 @@ struct Acao {
         Mensagem,          // says where the report is printed
         Relatorio,         // prints
         SelecaoERelatorio, // asks in a dialog, then prints
+        Formulario,        // opens a form that prints as often as the user asks
     };
 
     static Acao Pendente() { return {Tipo::Pendente}; }
@@ -45,6 +53,9 @@ struct Acao {
     static Acao Imprime(Impressao impressao) { return {.tipo = Tipo::Relatorio, .impressao = std::move(impressao)}; }
     static Acao Seleciona(QString dialogo, ImpressaoDaSelecao impressao) {
         return {.tipo = Tipo::SelecaoERelatorio, .dialogo = std::move(dialogo), .daSelecao = std::move(impressao)};
+    }
+    static Acao Formulario(QString formulario, ImpressaoDaSelecao impressao) {
+        return {.tipo = Tipo::Formulario, .dialogo = std::move(formulario), .daSelecao = std::move(impressao)};
     }
 
     Tipo tipo = Tipo::Pendente;

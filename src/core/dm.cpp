@@ -105,6 +105,13 @@ std::optional<bool> TDM::Pergunta(const Question& pergunta, const QString& sim, 
     return mensagens_.AskWith(pergunta, sim, nao);
 }
 
+bool TDM::PerguntaOuCancela(const Question& pergunta) const {
+    const std::optional<bool> resposta = mensagens_.AskWith(pergunta, "&Sim", "&Não");
+    if (!resposta)
+        throw Cancelled();
+    return *resposta;
+}
+
 void TDM::TrataErroBD(const std::exception& erro) const {
     Mostra(erro, TraduzErroBD(erro));
 }

@@ -4,6 +4,7 @@
 
 #include "core/client.h"
 #include "core/ipcasp.h"
+#include "core/print/header.h"
 #include "platform/base/messages.h"
 
 #include <QDate>
@@ -64,12 +65,20 @@ public:
     void Mensagem(const QString& texto, MessageKind tipo, const QString& titulo = {}) const;
     bool Pergunta(const Question& pergunta) const;
     std::optional<bool> Pergunta(const Question& pergunta, const QString& sim, const QString& nao) const;
+    // A question in the middle of a run: closing it (Esc) cancels the run, as "Cancelar" does, rather than answer
+    // "Não" and let the run go on with what that answer leaves out.
+    bool PerguntaOuCancela(const Question& pergunta) const;
     // Show a failure as TraduzErroBD and TraduzErro word it, and end the program when they say so. A cancel shows
     // nothing. MostraErro is the application-wide display.
     void TrataErroBD(const std::exception& erro) const;
     void MostraErro(const std::exception& erro) const;
     // How the program is ended. Called on the thread that met the failure, after its message.
     void AoEncerrar(std::function<void()> encerra) { encerra_ = std::move(encerra); }
+
+    // The header that reports print when they set none of their own; nothing stands for the client's. Changed only
+    // through CabecalhoDosRelatorios.
+    const std::optional<Cabecalho>& CabecalhoMudado() const { return cabecalhoMudado_; }
+    void MudaCabecalho(std::optional<Cabecalho> cabecalho) { cabecalhoMudado_ = std::move(cabecalho); }
 
     // Where reports go. It must outlive this; until one is set, printing raises.
     void SetImpressora(Impressora& impressora) { impressora_ = &impressora; }
@@ -89,4 +98,5 @@ private:
     std::unique_ptr<IPCASP> pcasp_;
     std::function<void()> encerra_;
     Impressora* impressora_ = nullptr;
+    std::optional<Cabecalho> cabecalhoMudado_;
 };

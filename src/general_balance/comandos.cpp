@@ -193,7 +193,7 @@ void ComandosDoBalanco::ImprimirValidacoes(const QString& ug) const {
         linhas.Append({{"TEXTO", linha}});
     relatorio.Add("Inconsistencias", std::move(linhas));
     relatorio.Set({{"UG", ug}});
-    relatorio.SetCabecalho(Retorna_Entidade(dm_, motor_.chaves.Entidade()));
+    relatorio.SetCabecalho(Muda_Cabecalho(dm_, motor_.chaves.Entidade()));
     ImprimirRelatorioPadrao(dm_, relatorio);
 }
 

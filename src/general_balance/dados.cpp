@@ -38,18 +38,6 @@ int GetDadosTipoEmpresaBase(TDM& dm) {
     return tipo.IsNull() ? 0 : tipo.Int();
 }
 
-Cabecalho Muda_Cabecalho(TDM& dm, int entidade) {
-    const auto proprio = dm.Conexao().Load(
-        db::Sql("SELECT NOME, ENDERECO, CGC, MNOME FROM TABEMPRESA WHERE EMPRESA = :empresa", {{"empresa", entidade}}),
-        [](const db::Row& row) {
-            return std::pair(row.Text("MNOME") == u"T",
-                             Cabecalho{row.Text("NOME"), row.Text("ENDERECO"), row.Text("CGC")});
-        });
-    if (!proprio.empty() && proprio.front().first)
-        return proprio.front().second;
-    return CabecalhoDoCliente(dm);
-}
-
 QString LeAmparoLegal(TDM& dm) {
     const IniFile parametros(dm.Config().Arquivo(Pasta::Documentos, "parSTN.ini"));
     return parametros.Text("BGMS", "AmparoLegal");

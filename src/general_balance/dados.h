@@ -25,10 +25,6 @@ std::optional<DadosDaEmpresa> GetDadosEmpresa(TDM& dm, const QString& empresa);
 int GetMandato(TDM& dm);
 // TABEMPRESA.TIPO of the client's own entity, or 0.
 int GetDadosTipoEmpresaBase(TDM& dm);
-// The header of the general balance's prints: the entity's own name, address and CNPJ when it asks for them
-// (MNOME 'T'), else the client's. Unlike the annexes' header it carries no court code.
-Cabecalho Muda_Cabecalho(TDM& dm, int entidade);
-
 // parSTN.ini in the documents folder, [BGMS] AmparoLegal.
 QString LeAmparoLegal(TDM& dm);
 

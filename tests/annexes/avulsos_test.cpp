@@ -1,6 +1,7 @@
 #include "annexes/avulsos/avulsos.h"
 
 #include "annexes/mensais/mensais.h"
+#include "platform/values/number_text.h"
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
 
@@ -284,6 +285,151 @@ TEST_F(AnaliseDaExecucaoTest, OnlyTheYearsOwnEntriesOfTheRevenueAccountsCloseThe
               Scalar("SELECT COALESCE(SUM(DEBIT), 0) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = '163101' "
                      "AND IE NOT IN (34, 35, 36) AND DATAE >= '2020-12-01'")
                   .Money());
+}
+
+// The entries the monthly closing writes: each block headed by its title, every row numbered in turn, each entry with
+// its history code, on the month's last day. A month's result 491101 closes against 451101 or 461101.
+TEST_F(AnaliseDaExecucaoTest, TheMonthlyClosingEntriesCarryTheirBlocksHistoriesAndNumbers) {
+    const Table fechamento = CarregaFechamentoSimulado(Dm(), ContextoDe(Dm(), EscolhasDoMes(3, 1)));
+    ASSERT_GE(fechamento.RowCount(), 4);
+    QStringList titulos;
+    for (int i = 0; i < fechamento.RowCount(); ++i) {
+        const Row& linha = fechamento[i];
+        EXPECT_EQ(linha.Int("SEQUENCIA"), i + 1);
+        EXPECT_EQ(linha.Int("SEQ"), i + 1);
+        EXPECT_EQ(linha.Int("IE"), 35);
+        EXPECT_EQ(linha.Date("DATAE"), QDate(2020, 3, 31));
+        if (!linha.IsNull("TITCO")) {
+            titulos << QString("%1 %2").arg(linha.Int("IMP")).arg(linha.Text("TITCO"));
+            EXPECT_TRUE(linha.IsNull("BALCO") && linha.IsNull("DEBIT") && linha.IsNull("CREDI"));
+        } else {
+            EXPECT_FALSE(linha.IsNull("HISTO")) << linha.Text("BALCO").toStdString();
+        }
+    }
+    EXPECT_EQ(titulos, (QStringList{"700 SISTEMA PATRIMONIAL", "701 SISTEMA ECONOMICO"}));
+    EXPECT_EQ(fechamento[0].Text("TITCO"), "SISTEMA PATRIMONIAL");
+
+    const Currency a491 = Scalar("SELECT COALESCE(SUM(DEBIT - CREDI), 0) FROM CONDIA WHERE EMPRESA = 1 "
+                                 "AND BALCO = '491101' AND IE <> 35 AND DATAE <= '2020-03-31'")
+                              .Money();
+    const auto lancamento = [](const Row& linha) {
+        return QStringList{linha.Text("IMP"), linha.Text("BALCO"), linha.Text("HISTO"),
+                           FormatMoney(linha.Money("DEBIT")), FormatMoney(linha.Money("CREDI"))}
+            .join('|');
+    };
+    const int n = fechamento.RowCount();
+    const QString valor = FormatMoney(a491.Abs());
+    const QStringList esperados =
+        a491.IsNegative() ? QStringList{"701|491101|469|" + valor + "|0,00", "701|461101|470|0,00|" + valor}
+                          : QStringList{"701|491101|492|0,00|" + valor, "701|451101|491|" + valor + "|0,00"};
+    EXPECT_EQ((QStringList{lancamento(fechamento[n - 2]), lancamento(fechamento[n - 1])}), esperados);
+}
+
+// December's year-end blocks follow the month's, numbered from 800: the budget's, whose result moves from 153101 to
+// 132101 (a surplus) or 142101 (a deficit) with what it came to in its description; the payables' of 325101 at 801;
+// and the financial one two numbers on.
+TEST_F(AnaliseDaExecucaoTest, TheYearEndEntriesCarryTheirBlocksAndDescriptions) {
+    const QString ate = "SELECT COALESCE(SUM(%1), 0) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = '%2' "
+                        "AND IE NOT IN (34, 35, 36) AND DATAE <= '2020-12-31'";
+    const auto saldo = [&](const char* lado, const char* conta) { return Scalar(ate.arg(lado, conta)).Money(); };
+    // As 1234,56, without thousands.
+    const auto numero = [](Currency valor) { return QString::number(valor.ToDouble(), 'f', 2).replace('.', ','); };
+    const auto linhaDe = [](const Table& fechamento, const QString& conta, int imp) -> const Row* {
+        for (const Row& linha : fechamento)
+            if (linha.Text("BALCO") == conta && linha.Int("IMP") == imp)
+                return &linha;
+        return nullptr;
+    };
+    const Currency a163 = saldo("CREDI - DEBIT", "163101");
+    const Currency a153 = saldo("DEBIT - CREDI", "153101");
+    const Currency folga = (a163 - a153).Abs() + 1'000_brl;
+    const struct {
+        const char* caso;
+        Currency debito; // one more entry on 153101, which turns the result either way
+        Currency credito;
+    } casos[] = {{"surplus", folga, {}}, {"deficit", {}, folga}};
+    for (const auto& caso : casos) {
+        Execute("INSERT INTO CONDIA (EMPRESA, BALCO, DATAE, DEBIT, CREDI, IE) "
+                "VALUES (1, '153101', '2020-12-15', :d, :c, 1)",
+                {{"d", caso.debito}, {"c", caso.credito}});
+        const Table fechamento = CarregaFechamentoSimulado(Dm(), ContextoDe(Dm(), EscolhasDoMes(12, 1)));
+        Execute("DELETE FROM CONDIA WHERE EMPRESA = 1 AND BALCO = '153101' AND DATAE = '2020-12-15' AND IE = 1");
+        QStringList titulos;
+        for (int i = 0; i < fechamento.RowCount(); ++i) {
+            const Row& linha = fechamento[i];
+            EXPECT_EQ(linha.Int("SEQUENCIA"), i + 1) << caso.caso;
+            EXPECT_EQ(linha.Int("IE"), linha.Int("IMP") >= 800 ? 36 : 35) << caso.caso;
+            if (!linha.IsNull("TITCO"))
+                titulos << QString("%1 %2").arg(linha.Int("IMP")).arg(linha.Text("TITCO"));
+        }
+        const Currency a325 = saldo("CREDI - DEBIT", "325101");
+        const Currency a242 = saldo("CREDI - DEBIT", "242101");
+        ASSERT_FALSE(a325.IsZero());
+        ASSERT_FALSE(a242.IsZero());
+        EXPECT_EQ(titulos, (QStringList{"700 SISTEMA PATRIMONIAL", "701 SISTEMA ECONOMICO", "800 SISTEMA ORCAMENTARIO",
+                                        "801 SISTEMA PATRIMONIAL", "803 SISTEMA FINANCEIRO"}))
+            << caso.caso;
+
+        const Currency a153Caso = a153 + caso.debito - caso.credito;
+        const bool superavit = a163 < a153Caso;
+        const Currency resultado = (a153Caso - a163).Abs();
+        const Row* transferido = linhaDe(fechamento, superavit ? "132101" : "142101", 800);
+        ASSERT_NE(transferido, nullptr) << caso.caso;
+        EXPECT_TRUE(transferido->IsNull("HISTO"));
+        EXPECT_EQ(transferido->Money(superavit ? "DEBIT" : "CREDI"), resultado);
+        EXPECT_EQ(transferido->Text("DISCRI"),
+                  "Valor transf. da conta 153101-Receita Arrecadada, resultado da exec financ/orcam a saber: Receita "
+                  "Arrec:" +
+                      numero(a153Caso) + " Despesa Realizd:" + numero(a163) +
+                      (superavit ? "  Superav Verif:" : "  Deficit Verif:") + numero(resultado))
+            << caso.caso;
+        const Row& seguinte = fechamento[transferido->Int("SEQUENCIA")];
+        EXPECT_EQ(seguinte.Text("BALCO") + "|" + seguinte.Text("HISTO"), superavit ? "153101|476" : "153101|477");
+        EXPECT_EQ(seguinte.Money(superavit ? "CREDI" : "DEBIT"), resultado);
+
+        const Row* empenhada = linhaDe(fechamento, "163101", 800);
+        ASSERT_NE(empenhada, nullptr);
+        EXPECT_EQ(empenhada->Text("HISTO"), "472");
+        EXPECT_EQ(empenhada->Money("DEBIT"), a163);
+        for (const Row& linha : fechamento) {
+            if (linha.Text("BALCO").startsWith("1611") || linha.Text("BALCO").startsWith("1521")) {
+                EXPECT_EQ(linha.Text("HISTO"), "471") << linha.Text("BALCO").toStdString();
+            }
+        }
+
+        const Row* apurado = linhaDe(fechamento, "325101", 801);
+        ASSERT_NE(apurado, nullptr);
+        EXPECT_EQ(apurado->Money("DEBIT"), a325);
+        EXPECT_TRUE(apurado->IsNull("HISTO"));
+        int aPagar = 0;
+        for (const Row& linha : fechamento) {
+            if (!linha.Text("BALCO").startsWith("3211"))
+                continue;
+            ++aPagar;
+            EXPECT_EQ(linha.Int("IMP"), 801);
+            EXPECT_FALSE(linha.IsNull("TIPO"));
+            EXPECT_EQ(linha.Text("DISCRI"),
+                      linha.Text("BALCO") == "321105" ? "Empenhada no exercício" : "Parte transf. da conta 325101");
+        }
+        EXPECT_GT(aPagar, 0);
+        const Row* financeiro = linhaDe(fechamento, "242101", 803);
+        ASSERT_NE(financeiro, nullptr);
+        EXPECT_EQ(financeiro->Money("DEBIT"), a242);
+        EXPECT_EQ(financeiro->Text("DISCRI"), "Saldo desta conta transferido para conta 241101");
+        EXPECT_EQ(linhaDe(fechamento, "241101", 803)->Text("DISCRI"), "Saldo Transferido da conta 242101");
+    }
+}
+
+// Without a balance in 325101 there is no year-end patrimonial block, and the financial one is numbered 802.
+TEST_F(AnaliseDaExecucaoTest, WithoutPayablesTheFinancialBlockIs802) {
+    Execute("DELETE FROM CONDIA WHERE BALCO = '325101'");
+    const Table fechamento = CarregaFechamentoSimulado(Dm(), ContextoDe(Dm(), EscolhasDoMes(12, 1)));
+    QStringList titulos;
+    for (const Row& linha : fechamento)
+        if (!linha.IsNull("TITCO"))
+            titulos << QString("%1 %2").arg(linha.Int("IMP")).arg(linha.Text("TITCO"));
+    EXPECT_EQ(titulos, (QStringList{"700 SISTEMA PATRIMONIAL", "701 SISTEMA ECONOMICO", "800 SISTEMA ORCAMENTARIO",
+                                    "802 SISTEMA FINANCEIRO"}));
 }
 
 // In January the opening is the previous balance and no movement; a line that holds others stays out of the total.

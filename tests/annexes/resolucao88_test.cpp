@@ -237,6 +237,127 @@ TEST_F(Resolucao88Test, TheCommitmentSearchNarrowsByWhatWasFilled) {
     EXPECT_EQ(quantos({.licitacao = "      /  "}), todos);
 }
 
+// Three commitments of two suppliers whose names begin alike, each on a boundary of the filters: 9901 of 1 March,
+// paid and liquidated whole (nothing left either way), on a budget line, under a bidding of a known modality; 9902
+// of 31 March, an advance on a carried-commitments line, a cent short of paid and of liquidated, accounted for; 9903
+// of 1 April, on another extra-budget line, neither paid nor liquidated.
+class PesquisaDeEmpenhosTest : public ::test::SmallBooksTest {
+protected:
+    void SetUp() override {
+        ::test::SmallBooksTest::SetUp();
+        const auto ficha = [&](const char* condicao) {
+            const QStringList fichas = Lines(
+                QString("SELECT FIRST 1 FICHA FROM DESDIS WHERE EMPRESA = 1 AND %1 ORDER BY FICHA").arg(condicao));
+            return fichas.isEmpty() ? 0 : fichas.first().toInt();
+        };
+        orcamentaria = ficha("EXTRA = 'N'");
+        restos = ficha("EXTRA = 'S' AND BALCO LIKE '3211%'");
+        extra = ficha("EXTRA = 'S' AND BALCO NOT LIKE '3211%'");
+        ASSERT_TRUE(orcamentaria && restos && extra);
+        Insert("DESFOR (CODIF, NOME, AUDESP_NUMERO)", {{990001, "FORNECEDOR DA PESQUISA", "12.345.678/0001-90"},
+                                                       {990002, "FORNECEDOR DA PESQUISA OUTRO", "98.765.432/0001-10"}});
+        Insert("MODLIC (CODMOD, DESCMOD, DESCMODLEI, SIGLAMOD, MASCMOD)",
+               {{99, "PREGÃO DA PESQUISA", "Pregão (Lei 10.520)", "PP", "999/9999"}});
+        Insert("MODLICANO (CODMOD, EMPRESA, ANOMOD)", {{99, 1, 2020}});
+        Insert("CADLICITACAO (NLICITACAO, PROCLIC, EMPRESA, CODMOD, ANOMOD, MASCMOD)",
+               {{99001, "000777/20", 1, 99, 2020, "999/9999"}});
+        const QString contrato = Lines("SELECT FIRST 1 CODIGO FROM CONTRATOS ORDER BY CODIGO").first();
+        Insert("DESPES (PKEMP, NEMPG, TPEM, FICHA, DATAE, VADEM, VAPAG, ANULA, SUBEMPENHADO, CODIF, CATEC, CATEC_ANT, "
+               "CFPRO_ANT, PRODU, CONTRATO, NUMLIC, PROCLIC, NUMLICMOD, FRG)",
+               {{990001, 9901, "OR", orcamentaria, QDate(2020, 3, 1), 100, 100, 0, 100, 990001, "3.3.90.30.00", Value(),
+                 "04.122.0001.2001.0000", "Compra de PAPEL " + QString(300, 'x'), contrato, 99001, "000777/20",
+                 "7/2020", Value()},
+                {990002, 9902, "AD", restos, QDate(2020, 3, 31), 100, 99.99, 0, 99.99, 990001, "3.3.90.39.00", Value(),
+                 "04.123.0001.2001.0000", "Adiantamento", Value(), Value(), Value(), Value(), "999"},
+                {990003, 9903, "OR", extra, QDate(2020, 4, 1), 50, 0, 0, 0, 990002, "4.4.90.52.00", "3.3.90.30.99",
+                 "04.122.0002.2002.0000", "Outro", Value(), Value(), Value(), Value(), Value()}});
+        Insert("DESPESAD (PKEMP, TOTALPRESTACAO)", {{990002, 50}});
+    }
+
+    // The commitments' numbers in the search's order, the newest first.
+    QStringList Numeros(FiltroDeEmpenhos filtro) {
+        filtro.fornecedor = "FORNECEDOR DA PESQUISA";
+        QStringList numeros;
+        for (const Row& empenho : PesquisaEmpenhos(Db(), filtro))
+            numeros << empenho.Text("NEMPG");
+        return numeros;
+    }
+
+    int orcamentaria = 0;
+    int restos = 0;
+    int extra = 0;
+};
+
+TEST_F(PesquisaDeEmpenhosTest, EachFilterKeepsTheRowsOnItsBoundaries) {
+    const struct {
+        const char* caso;
+        FiltroDeEmpenhos filtro;
+        QStringList numeros;
+    } casos[] = {
+        {"none", {}, {"9903", "9902", "9901"}},
+        {"March", {.de = QDate(2020, 3, 1), .ate = QDate(2020, 3, 31)}, {"9902", "9901"}},
+        {"from its last day", {.de = QDate(2020, 3, 31)}, {"9903", "9902"}},
+        {"type", {.tipo = "AD"}, {"9902"}},
+        {"number", {.numero = " 9902 "}, {"9902"}},
+        {"bidding", {.licitacao = "000777/  "}, {"9901"}},
+        {"contract", {.contrato = Lines("SELECT FIRST 1 CODIGO FROM CONTRATOS ORDER BY CODIGO").first()}, {"9901"}},
+        {"description", {.historico = "papel"}, {"9901"}},
+        {"function", {.funcional = "04.122.    .    .    "}, {"9903", "9901"}},
+        {"action", {.funcional = "04.12 .    .2001.    "}, {"9902", "9901"}},
+        {"category", {.categoria = "3.3.90.30.  "}, {"9903", "9901"}},
+        {"document", {.documento = "12.345.678/0001-90"}, {"9902", "9901"}},
+        {"entity", {.empresa = 1}, {"9903", "9902", "9901"}},
+        {"another entity", {.empresa = 9999}, {}},
+        {"paid", {.pagos = true}, {"9902", "9901"}},
+        {"to pay", {.aPagar = true}, {"9903", "9902"}},
+        {"liquidated", {.liquidados = true}, {"9902", "9901"}},
+        {"to liquidate", {.aLiquidar = true}, {"9903", "9902"}},
+        {"budget", {.orcamentaria = true}, {"9901"}},
+        {"carried", {.restos = true}, {"9902"}},
+        {"extra-budget", {.extras = true}, {"9903"}},
+        {"budget or extra-budget", {.orcamentaria = true, .extras = true}, {"9903", "9901"}},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(Numeros(caso.filtro), caso.numeros) << caso.caso;
+}
+
+// The columns come from the commitment where it has its own, else from its line; the bidding's modality, whether the
+// advance was accounted for and the totals of what was found.
+TEST_F(PesquisaDeEmpenhosTest, ShowsTheJoinedColumnsAndTheTotals) {
+    const Table empenhos = PesquisaEmpenhos(Db(), {.fornecedor = "FORNECEDOR DA PESQUISA"});
+    ASSERT_EQ(empenhos.RowCount(), 3);
+    const Row& adiantamento = empenhos[1];
+    const Row& papel = empenhos[2];
+    EXPECT_EQ(papel.Text("LICMOD"), QString("PREGÃO DA PESQUISA   7/2020"));
+    EXPECT_EQ(papel.Text("SIGLAMOD") + "|" + papel.Text("MASCMODLIC") + "|" + papel.Text("ANOMOD"), "PP|999/9999|2020");
+    EXPECT_TRUE(papel.IsNull("PRESTOU_CONTA"));
+    EXPECT_EQ(adiantamento.Int("PRESTOU_CONTA"), 990002);
+    EXPECT_EQ(papel.Text("HISTORICO").size(), 255);
+    EXPECT_TRUE(papel.Text("HISTORICO").startsWith("Compra de PAPEL"));
+    EXPECT_EQ(adiantamento.Text("FONGRUPO"), "999");
+    EXPECT_EQ(papel.Text("FONGRUPO"),
+              Scalar("SELECT FONGRUPO FROM DESDIS WHERE FICHA = :f", {{"f", orcamentaria}}).Text());
+    EXPECT_EQ(empenhos[0].Text("CATEC"), "3.3.90.30.99");
+    EXPECT_EQ(empenhos[0].Text("CFPRO"), "04.122.0002.2002.0000");
+    for (const char* coluna :
+         {"AJUSTE_AUDESP", "ORDCRE",        "DESCO",     "BALCO",    "CODIF",    "VINGRUPO",     "FONINDUSO",
+          "FONCODIGO",     "FONTE_DETALHE", "FONTE_STN", "CONVENIO", "CONTRATO", "BALCO_DEBITO", "BALCO_CREDITO",
+          "OBS_DIVERSAS",  "EXTRA",         "SUBEM",     "REFORCO",  "ELEMENTO", "LICIT"})
+        EXPECT_GE(empenhos.Fields().IndexOf(coluna), 0) << coluna;
+
+    const TotaisDeEmpenhos todos = TotalizaEmpenhos(Db(), {.fornecedor = "FORNECEDOR DA PESQUISA"});
+    EXPECT_EQ(todos.quantidade, 3);
+    EXPECT_EQ(todos.vadem, 250_brl);
+    EXPECT_EQ(todos.vapag, 199.99_brl);
+    EXPECT_EQ(todos.valiq, 199.99_brl);
+    const TotaisDeEmpenhos aPagar = TotalizaEmpenhos(Db(), {.fornecedor = "FORNECEDOR DA PESQUISA", .aPagar = true});
+    EXPECT_EQ(aPagar.quantidade, 2);
+    EXPECT_EQ(aPagar.vadem, 150_brl);
+    const TotaisDeEmpenhos nenhum = TotalizaEmpenhos(Db(), {.empresa = 9999});
+    EXPECT_EQ(nenhum.quantidade, 0);
+    EXPECT_EQ(nenhum.vadem, 0_brl);
+}
+
 // On the demo books as they are: the adhesion contract 0881/20 of 24,000.00, amended by 2,400.00 in May and 1,200.00
 // in July; the public call 000092/19, whose one contract 0882/20 was committed, invoiced and paid whole at 7,500.00
 // with 112.50 of income tax, 375.00 of ISS and 825.00 of INSS withheld; and contract 0883/20 of the other call,

@@ -807,37 +807,32 @@ TEST_F(Anexo12Test, ImprimeAsSecoesComNotaEErrata) {
     EXPECT_FALSE(test::Prints(printed.Last(), "Republicado para incluir as transferências do SUS."));
 }
 
-// Without the fifth signer the fourth moves away from the second row's left place, leaving no empty signature line;
-// with it, the two share the second row.
+// Without the fifth signer the fourth stands alone at 75.485 mm from the left margin (10 mm), leaving no empty
+// signature line; with it, the two share the second row.
 TEST_F(Anexo12Test, SemOQuintoAssinanteOQuartoMuda) {
-    // The strip that prints a text, and where its cell begins.
-    const auto achaCaixa = [](const report::Document& documento,
-                              const QString& texto) -> std::pair<const report::Strip*, std::optional<float>> {
-        for (const report::Page& pagina : documento.pages)
-            for (const report::Strip& faixa : pagina.strips)
-                for (const report::Box& caixa : faixa.boxes)
-                    if (caixa.text == texto)
-                        return {&faixa, caixa.left};
-        return {nullptr, std::nullopt};
-    };
     for (const char* quinto : {"N", "S"}) {
         SCOPED_TRACE(quinto);
         Execute("UPDATE PARAMRELATORIO SET ASSINA5 = :quinto", {{"quinto", quinto}});
         TDM_RREO_ANEXO12 modulo(Dm(), Dm().Conexao(), Sexto(), progress);
         ASSERT_TRUE(modulo.CALCULA_ANEXO12(true, false)) << messages.Shown().join('\n').toStdString();
         const report::Document& documento = printed.Last();
-        const auto [faixa, quarto] = achaCaixa(documento, "Paulo Henrique Sá");
-        const std::optional<float> segundo = achaCaixa(documento, "Marcos Vieira Lima").second;
-        ASSERT_TRUE(quarto && segundo);
+        const std::optional<float> quarto = test::LeftOf(documento, "Paulo Henrique Sá");
+        ASSERT_TRUE(quarto);
         if (quinto == QString("N")) {
-            EXPECT_EQ(*quarto, *segundo);
-            EXPECT_FALSE(achaCaixa(documento, "Lúcia Ferraz").second);
+            EXPECT_NEAR(*quarto, 10 + 75.485, 0.01);
+            EXPECT_FALSE(test::LeftOf(documento, "Lúcia Ferraz"));
             // No signature line over an empty place beside the fourth.
-            for (const report::Box& caixa : faixa->boxes)
-                EXPECT_FALSE(caixa.borders.top && caixa.text.isEmpty());
+            for (const report::Page& pagina : documento.pages) {
+                for (const report::Strip& faixa : pagina.strips) {
+                    const auto doQuarto = [](const report::Box& caixa) { return caixa.text == "Paulo Henrique Sá"; };
+                    if (!std::ranges::any_of(faixa.boxes, doQuarto))
+                        continue;
+                    for (const report::Box& caixa : faixa.boxes)
+                        EXPECT_FALSE(caixa.borders.top && caixa.text.isEmpty());
+                }
+            }
         } else {
-            EXPECT_LT(*quarto, *segundo);
-            EXPECT_TRUE(achaCaixa(documento, "Lúcia Ferraz").second);
+            EXPECT_LT(*quarto, *test::LeftOf(documento, "Lúcia Ferraz"));
         }
     }
 }

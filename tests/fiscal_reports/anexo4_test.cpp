@@ -306,7 +306,8 @@ TEST_F(Anexo4Test, ImprimeOsPlanosComAssinantesNotaEErrata) {
     EXPECT_TRUE(test::Prints(documento, "PLANO FINANCEIRO"));
     EXPECT_TRUE(test::Prints(documento, "DESPESAS DA ADMINISTRAÇÃO - RPPS"));
     EXPECT_TRUE(test::Prints(documento, "345.678.901-75")); // the third signer's CPF13
-    EXPECT_TRUE(test::Prints(documento, "Paulo Henrique Sá"));
+    // Without the fifth signer the fourth stands alone at 105.04 mm from the left margin (10 mm).
+    EXPECT_THAT(test::LeftOf(documento, "Paulo Henrique Sá"), testing::Optional(testing::FloatNear(10 + 105.04, 0.01)));
     EXPECT_FALSE(test::Prints(documento, "Lúcia Ferraz"));
     EXPECT_TRUE(test::Prints(documento, "plano de amortização aprovado em lei"));
     EXPECT_TRUE(test::Prints(documento, "Republicado para incluir"));

@@ -306,6 +306,9 @@ TEST_F(Anexo8Test, ImprimeComNotaEErrataOuDizQueFaltam) {
                               "Republicado para incluir o ensino médio."})
         EXPECT_TRUE(test::Prints(printed.Last(), texto)) << texto;
     EXPECT_EQ(test::AmountsWith(printed.Last(), "34- CANCELAMENTO, NO EXERCÍCIO").front(), Linha(90, "VALOR"));
+    // Without the fifth signer the fourth stands alone at 110.37 mm from the left margin (10 mm).
+    EXPECT_THAT(test::LeftOf(printed.Last(), "Paulo Henrique Sá"),
+                testing::Optional(testing::FloatNear(10 + 110.37, 0.01)));
     EXPECT_THAT(messages.Shown(), testing::IsEmpty());
 
     Execute("DELETE FROM LC101_NOTA");

@@ -2,6 +2,7 @@
 #include "general_balance/digitacao.h"
 
 #include "general_balance/tela/telas.h"
+#include "platform/table/field_text.h"
 
 #include <gmock/gmock.h>
 
@@ -33,7 +34,8 @@ TEST(ConjuntosDeDigitacao, SoEntramLinhasForaDaRotinaEComAEntidade) {
 FieldType TipoDe(tela::TipoDoCampo tipo) {
     switch (tipo) {
     case tela::TipoDoCampo::Inteiro: return FieldType::Integer;
-    case tela::TipoDoCampo::Texto: return FieldType::Text;
+    case tela::TipoDoCampo::Texto:
+    case tela::TipoDoCampo::Digitos: return FieldType::Text;
     case tela::TipoDoCampo::Moeda: return FieldType::Money;
     case tela::TipoDoCampo::Real: return FieldType::Real;
     case tela::TipoDoCampo::Data: return FieldType::Date;
@@ -60,6 +62,21 @@ TEST(TelasDosAnexos, ColunasDaTelaSaoOsCamposDoModuloPorPosicao) {
         }
     }
     EXPECT_GT(conferidas, 0);
+}
+
+// The additional credits' amounts show as "R$ 1.234,56" in the conference grids; the shares with four decimals there
+// and in the typing grids, whose other real numbers show as they are and whose amounts show as 1.234,56.
+TEST(TelasDosAnexos, FormatosDasGrades) {
+    const Field dinheiro{"VLRDOTACAOFINAL", FieldType::Money};
+    const Field real{"PERCENTUAL", FieldType::Real};
+    EXPECT_EQ(DisplayText(dinheiro, 1234.5_brl, tela::FormatoNaConferencia("VLRDOTACAOFINAL")), "R$ 1.234,50");
+    EXPECT_EQ(DisplayText(real, 12.5, tela::FormatoNaConferencia("PERCENTUAL")), "12,5000");
+    EXPECT_EQ(DisplayText(dinheiro, 1234.5_brl, tela::FormatoNaConferencia("VALOR")), "1.234,50");
+    EXPECT_EQ(DisplayText(real, 12.5, tela::FormatoNaDigitacao("PERC_PROF_TOTAL", tela::TipoDoCampo::Real)), "12,5000");
+    EXPECT_EQ(DisplayText(real, 12.5, tela::FormatoNaDigitacao("PENINDICE", tela::TipoDoCampo::Real)), "12,5");
+    EXPECT_EQ(
+        DisplayText({"VALOR", FieldType::Real}, 1234.5, tela::FormatoNaDigitacao("VALOR", tela::TipoDoCampo::Moeda)),
+        "1.234,50");
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "general_balance/anexos/anexo_247.h"
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
+#include "general_balance/tela/impressao_da_lista.h"
+#include "general_balance/tela/telas.h"
 #include "platform/values/number_text.h"
 #include "tests/support/pages.h"
 #include "tests/support/printing.h"
@@ -156,6 +158,28 @@ TEST_F(ImpressoesDoBalancoGeral, Anexo188ImprimeOsDoisGruposGuardados) {
     EXPECT_TRUE(total[2].IsPositive());
     EXPECT_EQ(test::LineWith(impresso, "da Rua 7"),
               "Pavimentação da Rua 7|Secretaria de Obras|A|45,68|12/2020|34/2020|1.234.567,89");
+}
+
+// One printed set has one header: an annex's print and the statement that an annex prints alike take the entity's
+// name, address and CNPJ when it asks for its own (MNOME 'T'), without the court code, the CNPJ punctuated.
+TEST_F(ImpressoesDoBalancoGeral, OsImpressosDoIsoladoTemUmSoCabecalho) {
+    Execute("UPDATE TABEMPRESA SET MNOME = 'T', NOME = 'CÂMARA DE SERRA', ENDERECO = 'Rua 1', CGC = '12345678000195' "
+            "WHERE EMPRESA = 2");
+    ChavesDoBalanco chaves = *ChavesDaEntidade(Dm(), QString("2"));
+    QStringList memo;
+    Execucao execucao(Dm(), progress, chaves, memo);
+    messages.AnswerEveryQuestion(false);
+    for (const char* numero : {"02", "12"}) {
+        const size_t antes = printed.documents.size();
+        tela::ImprimeDaLista(execucao, tela::Telas(), QString("BG_XML_%1_%2.XML").arg(numero, chaves.entidadePadrao));
+        ASSERT_GT(printed.documents.size(), antes) << numero;
+        for (size_t documento = antes; documento < printed.documents.size(); ++documento) {
+            const QStringList linhas = test::PageLines(printed.documents[documento].pages.front());
+            EXPECT_TRUE(linhas.value(0).startsWith("CÂMARA DE SERRA|")) << numero << linhas.value(0).toStdString();
+            EXPECT_TRUE(linhas.value(1).startsWith("Rua 1")) << numero;
+            EXPECT_TRUE(linhas.value(2).startsWith("CNPJ: 12.345.678/0001-95")) << numero;
+        }
+    }
 }
 
 TEST_F(ImpressoesDoBalancoGeral, UmDocumentoIlegivelEAvisadoENadaSeImprime) {

@@ -24,8 +24,10 @@ TEST(Travas, UmSegundoProgramaNosMesmosLivrosEhRecusado) {
 
     const test::FimDoBench segundo = test::RodaNoBench(suite, kSicomMensal + QStringList{"--out", suite.Output()});
     EXPECT_EQ(segundo.codigo, EXIT_FAILURE);
-    EXPECT_THAT(segundo.saida.toStdString(), testing::HasSubstr("O arquivo do banco de dados não foi encontrado, está "
-                                                                "em uso ou não pôde ser lido ou gravado."));
+    // Portuguese alone: the engine's English words would only puzzle the user.
+    EXPECT_THAT(segundo.saida.toStdString(), testing::HasSubstr("O banco de dados está aberto por outro programa"));
+    EXPECT_THAT(segundo.saida.toStdString(), testing::HasSubstr("chave Servidor do ZUVA.INI"));
+    EXPECT_THAT(segundo.saida.toStdString(), testing::Not(testing::HasSubstr("Detalhe técnico")));
     EXPECT_THAT(QDir(suite.Output()).entryList(QDir::Files), testing::IsEmpty());
     EXPECT_THAT(PastasDeTravas(segundo), testing::IsEmpty());
 }

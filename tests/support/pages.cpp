@@ -83,6 +83,15 @@ bool Prints(const report::Document& document, const QString& fragment) {
     return !PageLines(document).filter(fragment).isEmpty();
 }
 
+std::optional<float> LeftOf(const report::Document& document, const QString& text) {
+    for (const report::Page& page : document.pages)
+        for (const report::Strip& strip : page.strips)
+            for (const report::Box& box : strip.boxes)
+                if (box.text == text)
+                    return box.left / report::kPointsPerMillimetre;
+    return std::nullopt;
+}
+
 void KeepPdf(const report::Document& document) {
     const QString folder = qEnvironmentVariable("SICOM_PDF_DIR");
     if (folder.isEmpty())

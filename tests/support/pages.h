@@ -21,6 +21,9 @@ std::vector<Currency> AmountsWith(const report::Document& document, const QStrin
 // The amount in the cell after each cell that reads `label`, in reading order: on a page of two sides, the left first.
 std::vector<Currency> AmountsAfter(const report::Document& document, const QString& label);
 bool Prints(const report::Document& document, const QString& fragment);
+// Where the first cell that reads exactly `text` begins, in millimetres from the page's left edge; none when no cell
+// reads so.
+std::optional<float> LeftOf(const report::Document& document, const QString& text);
 
 // When SICOM_PDF_DIR names a folder, saves the pages there under the running test's name, to be looked at.
 void KeepPdf(const report::Document& document);

@@ -17,4 +17,4 @@ QString TestData(const QString& relativePath);
 // The first line of a test that reads those files.
 #define SKIP_WITHOUT_TEST_DATA() \
     if (!test::HasTestData())    \
-    GTEST_SKIP() << "There is no shared/testdata beside the sources."
+    GTEST_SKIP() << "It needs the sample files of ../shared/testdata beside the checkout."

@@ -5,6 +5,7 @@
 #include "annexes/frame/moldura.h"
 #include "core/dm.h"
 #include "platform/db/connection.h"
+#include "platform/values/number_text.h"
 
 namespace annexes {
 namespace {
@@ -144,7 +145,13 @@ const std::vector<Regra>& FechamentoPatrimonial() {
          {{"391101", 484, Lado::Credito, Pos}, {"351101", 482, Lado::Debito, Pos}}},
         {[](const Saldos& s) { return (s.a351 + s.a361).IsZero() && !s.neg.IsZero(); },
          {{"391101", 466, Lado::Debito, Neg}, {"361101", 468, Lado::Credito, Neg}}},
-        // The economic system, a zero result included.
+    };
+    return kRegras;
+}
+
+// The monthly closing of the economic system, a zero result included.
+const std::vector<Regra>& FechamentoEconomico() {
+    static const std::vector<Regra> kRegras = {
         {[](const Saldos& s) { return !s.a491.IsNegative(); },
          {{"491101", 492, Lado::Credito, A491}, {"451101", 491, Lado::Debito, A491}}},
         {[](const Saldos& s) { return s.a491.IsNegative(); },
@@ -153,11 +160,63 @@ const std::vector<Regra>& FechamentoPatrimonial() {
     return kRegras;
 }
 
-// Posts an entry of the closing into the month's movement.
-void Lanca(Diario& diario, const QString& conta, Lado lado, Currency valor) {
-    Somas& movimento = diario[conta].movimento;
-    (lado == Lado::Debito ? movimento.debit : movimento.credi) += valor;
-}
+// The closing entries as the working copy of the journal holds them, in the order they are written: each block starts
+// with a row of its title, and every row, header or entry, takes the next running number from 1.
+class Fechamento {
+public:
+    explicit Fechamento(QDate dia)
+        : dia_(dia),
+          linhas_({{"SEQUENCIA", FieldType::Integer},
+                   {"SEQ", FieldType::Integer},
+                   {"IMP", FieldType::Integer},
+                   {"IE", FieldType::Integer},
+                   {"DATAE", FieldType::Date},
+                   {"TITCO"},
+                   {"BALCO"},
+                   {"HISTO"},
+                   {"DEBIT", FieldType::Money},
+                   {"CREDI", FieldType::Money},
+                   {"DISCRI"},
+                   {"TIPO"}}) {}
+
+    // The entries that follow belong to block `imp`, of kind `ie` (35 monthly, 36 year-end); a title heads it.
+    void Bloco(int imp, int ie, const char* titulo = nullptr) {
+        imp_ = imp;
+        ie_ = ie;
+        if (titulo)
+            Linha().Set("TITCO", titulo);
+    }
+    int Imp() const { return imp_; }
+
+    // `historico` only for the entries that the history code goes with.
+    void Lanca(const QString& conta, std::optional<int> historico, Lado lado, Currency valor,
+               const QString& discri = {}, const QString& tipo = {}) {
+        Row& linha = Linha();
+        linha.Set("BALCO", conta);
+        if (historico)
+            linha.Set("HISTO", QString::number(*historico));
+        linha.Set(lado == Lado::Debito ? "DEBIT" : "CREDI", valor);
+        linha.Set("DISCRI", discri);
+        linha.Set("TIPO", tipo);
+    }
+    void Lanca(const Lancamento& lancamento, const Saldos& saldos) {
+        Lanca(lancamento.conta, lancamento.historico, lancamento.lado, lancamento.valor(saldos));
+    }
+
+    Table Linhas() && { return std::move(linhas_); }
+
+private:
+    Row& Linha() {
+        const int sequencia = linhas_.RowCount() + 1;
+        return linhas_.Append(
+            {{"SEQUENCIA", sequencia}, {"SEQ", sequencia}, {"IMP", imp_}, {"IE", ie_}, {"DATAE", dia_}});
+    }
+
+    QDate dia_;
+    Table linhas_;
+    int imp_ = 0;
+    int ie_ = 0;
+};
 
 // Every account of the journal whose code begins with `prefixo`.
 template <typename Funcao>
@@ -179,7 +238,7 @@ Somas Ate(const Diario& diario, const QString& conta, bool semFechamentos) {
 }
 
 // The monthly closing, from balances that still hold the journal's own closings.
-void CALCULO(Diario& diario) {
+void CALCULO(const Diario& diario, Fechamento& fechamento) {
     Saldos saldos;
     const auto abertura = [&](const char* conta) {
         const auto achada = diario.find(conta);
@@ -190,11 +249,13 @@ void CALCULO(Diario& diario) {
     saldos.a491 = Ate(diario, "491101", false).Devedor();
     saldos.neg = saldos.a491.IsNegative() ? -saldos.a491 : Currency();
     saldos.pos = saldos.a491.IsNegative() ? Currency() : saldos.a491;
-    for (const Regra& regra : FechamentoPatrimonial()) {
-        if (!regra.condicao(saldos))
-            continue;
-        for (const Lancamento& lancamento : regra.lancamentos)
-            Lanca(diario, lancamento.conta, lancamento.lado, lancamento.valor(saldos));
+    for (const auto& [imp, titulo, regras] : {std::tuple{700, "SISTEMA PATRIMONIAL", &FechamentoPatrimonial()},
+                                              std::tuple{701, "SISTEMA ECONOMICO", &FechamentoEconomico()}}) {
+        fechamento.Bloco(imp, 35, titulo);
+        for (const Regra& regra : *regras)
+            if (regra.condicao(saldos))
+                for (const Lancamento& lancamento : regra.lancamentos)
+                    fechamento.Lanca(lancamento, saldos);
     }
 }
 
@@ -209,60 +270,72 @@ std::map<std::tuple<int, QString, int>, Currency> APagar(TDM& dm, const db::Para
     return aPagar;
 }
 
+// "Valor transf. da conta 153101-...": what the budget's execution came to, with its amounts as 1234,56.
+QString ResultadoDaExecucao(Currency a153, Currency a163, const char* resultado, Currency valor) {
+    const auto numero = [](Currency v) { return FormatNumber(v, "0.00"); };
+    return QString("Valor transf. da conta 153101-Receita Arrecadada, resultado da exec financ/orcam a saber: Receita "
+                   "Arrec:%1 Despesa Realizd:%2  %3:%4")
+        .arg(numero(a153), numero(a163), resultado, numero(valor));
+}
+
 // The year-end closing of the budget, patrimonial and financial systems, from balances without the journal's own
 // closings.
-void REVERSO(TDM& dm, Diario& diario, const db::Parameters& parametros) {
+void REVERSO(TDM& dm, const Diario& diario, const db::Parameters& parametros, Fechamento& fechamento) {
     const auto saldo = [&](const char* conta) { return Ate(diario, conta, true); };
     const Currency a163 = saldo("163101").Credor();
     const Currency a153 = saldo("153101").Devedor();
 
-    std::vector<std::pair<QString, Currency>> creditos;
-    std::vector<std::pair<QString, Currency>> debitos;
-    bool receitas = false;
+    fechamento.Bloco(800, 36, "SISTEMA ORCAMENTARIO");
     for (const char* prefixo : {"1611", "1621"})
         PorPrefixo(diario, prefixo, [&](const QString& conta, const Conta&) {
             const Currency v = Ate(diario, conta, true).Credor();
             if (v.IsPositive())
-                debitos.push_back({conta, v});
+                fechamento.Lanca(conta, 471, Lado::Debito, v);
         });
+    bool receitas = false;
     for (const char* prefixo : {"1511", "1521"})
         PorPrefixo(diario, prefixo, [&](const QString& conta, const Conta& lancamentos) {
             receitas = receitas || lancamentos.lancada;
             const Currency v = Ate(diario, conta, true).Devedor();
             if (v.IsPositive())
-                creditos.push_back({conta, v});
+                fechamento.Lanca(conta, 471, Lado::Credito, v);
         });
-    for (const auto& [conta, valor] : debitos)
-        Lanca(diario, conta, Lado::Debito, valor);
-    for (const auto& [conta, valor] : creditos)
-        Lanca(diario, conta, Lado::Credito, valor);
     if (receitas) {
-        Lanca(diario, "163101", Lado::Debito, a163);
-        Lanca(diario, "153101", Lado::Credito, a163);
+        fechamento.Lanca("163101", 472, Lado::Debito, a163);
+        fechamento.Lanca("153101", 473, Lado::Credito, a163);
     }
     // The result of the budget's execution: a deficit (equality included) or a surplus.
     if (a163 >= a153) {
-        Lanca(diario, "142101", Lado::Credito, a163 - a153);
-        Lanca(diario, "153101", Lado::Debito, a163 - a153);
+        fechamento.Lanca("142101", {}, Lado::Credito, a163 - a153,
+                         ResultadoDaExecucao(a153, a163, "Deficit Verif", a163 - a153));
+        fechamento.Lanca("153101", 477, Lado::Debito, a163 - a153);
     } else {
-        Lanca(diario, "132101", Lado::Debito, a153 - a163);
-        Lanca(diario, "153101", Lado::Credito, a153 - a163);
+        fechamento.Lanca("132101", {}, Lado::Debito, a153 - a163,
+                         ResultadoDaExecucao(a153, a163, "Superav Verif", a153 - a163));
+        fechamento.Lanca("153101", 476, Lado::Credito, a153 - a163);
     }
 
     const Currency a325 = saldo("325101").Credor();
     if (!a325.IsZero()) {
-        Lanca(diario, "325101", Lado::Debito, a325);
-        static constexpr std::array kContasAPagar = {"321102", "321104", "321105"};
+        fechamento.Bloco(801, 36, "SISTEMA PATRIMONIAL");
+        fechamento.Lanca("325101", {}, Lado::Debito, a325);
+        static constexpr std::array kContasAPagar = {std::pair{"321102", "Parte transf. da conta 325101"},
+                                                     std::pair{"321104", "Parte transf. da conta 325101"},
+                                                     std::pair{"321105", "Empenhada no exercício"}};
         for (const auto& [chave, valor] : APagar(dm, parametros)) {
             const Currency restante = valor.Rounded();
+            const auto& [conta, discri] = kContasAPagar[static_cast<size_t>(std::get<0>(chave) - 1)];
             if (!restante.IsZero())
-                Lanca(diario, kContasAPagar[static_cast<size_t>(std::get<0>(chave) - 1)], Lado::Credito, restante);
+                fechamento.Lanca(conta, {}, Lado::Credito, restante, discri, std::get<1>(chave));
         }
     }
+    // The financial block comes two numbers after the last one, whether the patrimonial block was written or not.
+    fechamento.Bloco(fechamento.Imp() + 1, 36);
     const Currency a242 = saldo("242101").Credor();
     if (!a242.IsZero()) {
-        Lanca(diario, "242101", Lado::Debito, a242);
-        Lanca(diario, "241101", Lado::Credito, a242);
+        fechamento.Bloco(fechamento.Imp() + 1, 36, "SISTEMA FINANCEIRO");
+        fechamento.Lanca("242101", {}, Lado::Debito, a242, "Saldo desta conta transferido para conta 241101");
+        fechamento.Lanca("241101", {}, Lado::Credito, a242, "Saldo Transferido da conta 242101");
     }
 }
 
@@ -276,9 +349,14 @@ QString CodigoCurto(const QString& balco) {
     return curto;
 }
 
-} // namespace
+// The journal of the scope up to the month's end, per account, and the closing entries that the month (and in
+// December the year) adds to it.
+struct Periodo {
+    Diario diario;
+    Table fechamento;
+};
 
-Table CarregaAnaliseDaExecucao(TDM& dm, const Contexto& contexto) {
+Periodo LePeriodo(TDM& dm, const Contexto& contexto) {
     const MesDeReferencia mes = DiasDoMes(dm.Exercicio(), contexto.mes);
     const QDate abertura(dm.Exercicio(), 1, 1);
     const bool dezembro = contexto.mes == 12;
@@ -289,9 +367,9 @@ Table CarregaAnaliseDaExecucao(TDM& dm, const Contexto& contexto) {
         {"fim", mes.ultimo},
         {"entidade", contexto.entidades.Condicao("EMPRESA")}};
 
-    Diario diario;
+    Periodo periodo;
     for (const db::Row& linha : dm.Conexao().Query(kDiario, parametros)) {
-        Conta& conta = diario[linha.Text("BALCO")];
+        Conta& conta = periodo.diario[linha.Text("BALCO")];
         const Somas somas{linha.OptionalMoney("DEBIT").value_or(Currency()),
                           linha.OptionalMoney("CREDI").value_or(Currency())};
         const bool fechamento = linha.Int("FECHAMENTO") == 1;
@@ -307,9 +385,30 @@ Table CarregaAnaliseDaExecucao(TDM& dm, const Contexto& contexto) {
             continue;
         (linha.Int("ANTERIOR") == 1 ? conta.anterior : conta.movimento) += somas;
     }
-    CALCULO(diario);
+    Fechamento fechamento(mes.ultimo);
+    CALCULO(periodo.diario, fechamento);
     if (dezembro)
-        REVERSO(dm, diario, {{"fim", mes.ultimo}, {"entidade", contexto.entidades.Condicao("B.EMPRESA")}});
+        REVERSO(dm, periodo.diario, {{"fim", mes.ultimo}, {"entidade", contexto.entidades.Condicao("B.EMPRESA")}},
+                fechamento);
+    periodo.fechamento = std::move(fechamento).Linhas();
+    return periodo;
+}
+
+} // namespace
+
+Table CarregaFechamentoSimulado(TDM& dm, const Contexto& contexto) {
+    return LePeriodo(dm, contexto).fechamento;
+}
+
+Table CarregaAnaliseDaExecucao(TDM& dm, const Contexto& contexto) {
+    auto [diario, fechamento] = LePeriodo(dm, contexto);
+    // The closing entries are of the month's movement; their blocks' titles hold no account.
+    for (const Row& lancamento : fechamento)
+        if (!lancamento.IsNull("BALCO")) {
+            Somas& movimento = diario[lancamento.Text("BALCO")].movimento;
+            movimento.debit += lancamento.Money("DEBIT");
+            movimento.credi += lancamento.Money("CREDI");
+        }
 
     // T_DEVANT ... T_CRESAL: the line's part in its system's total.
     constexpr std::array kValores = {"DEVANT", "CREANT", "DEVMOV", "CREMOV", "DEVSAL", "CRESAL"};

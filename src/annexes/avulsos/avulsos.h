@@ -55,6 +55,11 @@ void ImprimeAcompanhamentoDaSelecao(TDM& dm, const Contexto& contexto, const Sel
 // its short code, NOME_CONTA, D_C, DEVANT, CREANT, DEVMOV, CREMOV, DEVSAL, CRESAL) after the closing entries of the
 // month, and in December of the year; TOTALIZA and the T_ fields say what enters the system's total.
 Table CarregaAnaliseDaExecucao(TDM& dm, const Contexto& contexto);
+// The closing entries that the trial balance adds to the journal, in memory only, in the order they are written:
+// SEQUENCIA and SEQ (the running number from 1), IMP (the block: 700 and 701 monthly, from 800 at the year's end), IE
+// (35 or 36), DATAE (the month's last day), TITCO (a block's title, on its first row, which holds no account), BALCO,
+// HISTO (the history code, where the entry has one), DEBIT or CREDI, DISCRI and TIPO (the budget type of a payable).
+Table CarregaFechamentoSimulado(TDM& dm, const Contexto& contexto);
 void ImprimeAnaliseDaExecucao(TDM& dm, const Contexto& contexto);
 
 } // namespace annexes

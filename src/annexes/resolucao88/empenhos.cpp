@@ -9,17 +9,35 @@
 namespace annexes {
 namespace {
 
-constexpr auto kEmpenhos = R"(
-    SELECT DESPES.NEMPG, DESPES.TPEM, DESDIS.EMPRESA, DESPES.PROC, DESPES.NUMPED, DESPES.FICHA, DESPES.DATAE,
-           DESFOR.NOME, DESPES.VADEM, DESPES.VAPAG, DESPES.ANULA, DESPES.SUBEMPENHADO AS VALIQ, DESPES.DTPAG,
-           COALESCE(DESPES.CODLO_ANT, DESDIS.CODLO) AS CODLO, COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) AS CFPRO,
-           COALESCE(DESPES.CATEC_ANT, DESPES.CATEC) AS CATEC, DESPES.PKEMP, DESDIS.BALCO, DESPES.CODIF,
-           DESPES.VINGRUPO, DESPES.VINCODIGO, DESPES.CONTRATO, SUBSTRING(DESPES.PRODU FROM 1 FOR 255) AS HISTORICO
-    FROM DESPES
+// What each commitment shows, its sources and places taken from the commitment where it has its own, else from its
+// budget line.
+constexpr auto kColunas = R"(
+    DESPES.LICIT, DESPES.NEMPG, DESPES.TPEM, DESPES.PROC, DESPES.FICHA,
+    COALESCE(DESPES.FRI, DESDIS.FONINDUSO) AS FONINDUSO, COALESCE(DESPES.FRG, DESDIS.FONGRUPO) AS FONGRUPO,
+    COALESCE(DESPES.FONTE_STN, DESDIS.FONTE_STN) AS FONTE_STN, COALESCE(DESPES.FONRO, DESDIS.FONRO) AS FONTE_DETALHE,
+    COALESCE(DESPES.FRC, DESDIS.FONCODIGO) AS FONCODIGO, DESPES.AJUSTE_AUDESP, DESPES.DATAE, DESFOR.NOME,
+    DESPES.VADEM, DESPES.SUBEMPENHADO AS VALIQ, DESPES.ANULA, DESPES.DTPAG, DESPES.VAPAG,
+    COALESCE(DESPES.CODLO_ANT, DESDIS.CODLO) AS CODLO, COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) AS CFPRO,
+    COALESCE(DESPES.CATEC_ANT, DESPES.CATEC) AS CATEC, DESPES.ORDCRE, DESPES.DESCO, DESPES.PKEMP, DESDIS.BALCO,
+    DESDIS.EXTRA, DESPES.SUBEM, DESPES.CODIF, DESPES.NUMPED, DESPES.REFORCO, DESPES.ELEMENTO,
+    CASE WHEN DESPESAD.TOTALPRESTACAO > 0 THEN DESPESAD.PKEMP END AS PRESTOU_CONTA, DESDIS.EMPRESA,
+    DESPES.VINGRUPO, DESPES.VINCODIGO, CAST(SUBSTRING(DESPES.PRODU FROM 1 FOR 255) AS VARCHAR(255)) AS HISTORICO,
+    DESPES.CONVENIO, DESPES.CONTRATO, DESPES.BALCO_CREDITO, DESPES.BALCO_DEBITO,
+    MODLIC.DESCMOD || '   ' || DESPES.NUMLICMOD AS LICMOD, DESPES.OBS_DIVERSAS, CADLICITACAO.CODMOD,
+    CADLICITACAO.ANOMOD, CADLICITACAO.MASCMOD, MODLIC.DESCMODLEI, MODLIC.DESCMOD, MODLIC.SIGLAMOD,
+    MODLIC.MASCMOD AS MASCMODLIC)";
+
+// The commitment with its supplier and budget line, and what may be known of its advance, contract and bidding.
+constexpr auto kOrigem = R"(
+    DESPES
     INNER JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF
     INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA
-    WHERE :condicao
-    ORDER BY DESPES.PKEMP DESC, DESPES.NEMPG)";
+    LEFT JOIN DESPESAD ON DESPESAD.PKEMP = DESPES.PKEMP
+    LEFT JOIN CONTRATOS ON CONTRATOS.CODIGO = DESPES.CONTRATO
+    LEFT JOIN CADLICITACAO ON CADLICITACAO.NLICITACAO = DESPES.NUMLIC
+    LEFT JOIN MODLICANO ON MODLICANO.CODMOD = CADLICITACAO.CODMOD AND MODLICANO.EMPRESA = CADLICITACAO.EMPRESA
+         AND MODLICANO.ANOMOD = CADLICITACAO.ANOMOD
+    LEFT JOIN MODLIC ON MODLIC.CODMOD = MODLICANO.CODMOD)";
 
 // A masked text holds nothing while only its punctuation stands.
 bool Preenchido(const QString& texto) {
@@ -85,7 +103,24 @@ db::Condition CondicaoDeEmpenhos(const FiltroDeEmpenhos& filtro) {
 }
 
 Table PesquisaEmpenhos(db::Connection& conexao, const FiltroDeEmpenhos& filtro) {
-    return LoadTable(conexao.Query(kEmpenhos, {{"condicao", CondicaoDeEmpenhos(filtro)}}));
+    return LoadTable(conexao.Query(
+        QString("SELECT %1 FROM %2 WHERE :condicao ORDER BY DESPES.PKEMP DESC, DESPES.NEMPG").arg(kColunas, kOrigem),
+        {{"condicao", CondicaoDeEmpenhos(filtro)}}));
+}
+
+TotaisDeEmpenhos TotalizaEmpenhos(db::Connection& conexao, const FiltroDeEmpenhos& filtro) {
+    const auto totais = conexao.Load(
+        QString("SELECT CAST(COALESCE(COUNT(NEMPG), 0) AS INTEGER) AS QUANT, SUM(DESPES.VADEM) AS VADEM, "
+                "SUM(DESPES.SUBEMPENHADO) AS VALIQ, SUM(DESPES.VAPAG) AS VAPAG FROM %1 WHERE :condicao")
+            .arg(kOrigem),
+        {{"condicao", CondicaoDeEmpenhos(filtro)}}, [](const db::Row& linha) {
+            const auto soma = [&](const char* campo) { return linha.OptionalMoney(campo).value_or(Currency()); };
+            return TotaisDeEmpenhos{.quantidade = linha.Int("QUANT"),
+                                    .vadem = soma("VADEM"),
+                                    .vapag = soma("VAPAG"),
+                                    .valiq = soma("VALIQ")};
+        });
+    return totais.front();
 }
 
 } // namespace annexes

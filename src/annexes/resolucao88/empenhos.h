@@ -38,8 +38,19 @@ struct FiltroDeEmpenhos {
 };
 
 db::Condition CondicaoDeEmpenhos(const FiltroDeEmpenhos& filtro);
-// NEMPG, TPEM, EMPRESA, PROC, NUMPED, FICHA, DATAE, NOME, VADEM, VAPAG, ANULA, VALIQ, DTPAG, CODLO, CFPRO, CATEC,
-// PKEMP, BALCO, CODIF, VINGRUPO, VINCODIGO, CONTRATO, HISTORICO; the newest first.
+// Every column the search shows (NEMPG, TPEM, EMPRESA, PROC, NUMPED, AJUSTE_AUDESP, FICHA, DATAE, NOME, VADEM, VAPAG,
+// ANULA, VALIQ, DTPAG, DESCO, CODLO, CFPRO, CATEC, ORDCRE, PKEMP, BALCO, CODIF, the link and the sources, CONVENIO,
+// CONTRATO, HISTORICO, BALCO_DEBITO, BALCO_CREDITO, LICMOD, OBS_DIVERSAS) and the bidding's modality; the newest
+// first.
 Table PesquisaEmpenhos(db::Connection& conexao, const FiltroDeEmpenhos& filtro);
+
+// How many commitments the search finds and what they sum to.
+struct TotaisDeEmpenhos {
+    int quantidade = 0;
+    Currency vadem;
+    Currency vapag;
+    Currency valiq;
+};
+TotaisDeEmpenhos TotalizaEmpenhos(db::Connection& conexao, const FiltroDeEmpenhos& filtro);
 
 } // namespace annexes

@@ -53,6 +53,17 @@ const char* NomeDaLista(Aba aba) {
     return "";
 }
 
+// The process of a sub-annex about one process, of its kind: the dialog of processes with only "Licitação de".
+std::optional<Selecao> SelecionaProcesso(QWidget* parent, TDM& dm, std::optional<int> empresa,
+                                         sicom::TFSelecaoLicitacao::Tipo tipo) {
+    sicom::TFSelecaoLicitacao dialogo(dm, parent, empresa, tipo);
+    dialogo.SoLicitacaoDe();
+    if (dialogo.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Selecao{{"EdLicitacaoDe", dialogo.LicitacaoDe()},
+                   {"AnoLicit", QString::number(dialogo.AnoLicitacaoDe().value_or(0))}};
+}
+
 const char* TituloDaLista(Aba aba) {
     switch (aba) {
     case Aba::Anexos: return "Prestação de Contas Mensal - Instrução Normativa 056/2014";
@@ -82,6 +93,10 @@ TFrmAnexos::TFrmAnexos(TDM& dm, QWidget* parent) : Screen("Anexos", parent), dm_
     auto* botoes = new QVBoxLayout;
     botoes->addWidget(ui::NewButton(
         "Assinaturas", [this] { DefineAssinaturas(); }, ui::Icon::Edit));
+    // Above the lists, where the no-data message of the typed annexes tells the user to look for it.
+    digita_ = ui::NewButton(
+        "Digitação", [this] { Digita(); }, ui::Icon::Edit);
+    botoes->addWidget(digita_);
     botoes->addStretch();
     topo->addLayout(botoes);
     topo->addWidget(CriaVinculo());
@@ -98,8 +113,6 @@ TFrmAnexos::TFrmAnexos(TDM& dm, QWidget* parent) : Screen("Anexos", parent), dm_
     mensagem_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     mensagem_->setMinimumWidth(520);
     AddToBar(mensagem_);
-    digita_ = AddButton(
-        "Digitação", [this] { Digita(); }, ui::Icon::Edit);
     AddPrimaryButton("Imprimir", [this] { Imprime(); });
     AddCloseButton("Fechar");
 
@@ -209,7 +222,8 @@ void TFrmAnexos::AoTrocarDeAba() {
     if (aba != Aba::Resolucao88)
         mensagem_->clear();
 
-    // The box is refilled and its first entry chosen. Months move the dates with them; bimesters leave them be.
+    // The box is refilled and its first entry chosen. Months move the dates with them; bimesters leave them be
+    // until the user chooses one.
     const bool bimestres = aba == Aba::LrfSimples;
     const QSignalBlocker bloqueio(mes_);
     mes_->SetChoices(Opcoes(bimestres ? TextosDosBimestres() : TextosDosMeses()));
@@ -243,15 +257,19 @@ void TFrmAnexos::AoEscolherItem() {
         ui::Later(this, [this, texto = linha->acao.mensagem] { dm_.Mensagem(texto, MessageKind::Information); });
 }
 
+// From the first day of the month or bimester chosen to the last.
 void TFrmAnexos::AoTrocarDeMes() {
-    if (AbaAtual() == Aba::LrfSimples || mes_->IsBlank())
+    if (mes_->IsBlank())
         return;
-    const int mes = mes_->GetValue().Int();
-    const QDate primeiro(dm_.Exercicio(), mes, 1);
-    inicio_->SetValue(primeiro);
+    const int escolha = mes_->GetValue().Int();
+    const bool bimestre = AbaAtual() == Aba::LrfSimples;
+    const int primeiroMes = bimestre ? 2 * escolha - 1 : escolha;
+    const int ultimoMes = bimestre ? 2 * escolha : escolha;
+    inicio_->SetValue(QDate(dm_.Exercicio(), primeiroMes, 1));
     // The suite's day count: February has 29 days in every fourth year.
-    const int dias = mes == 2 ? (dm_.Exercicio() % 4 == 0 ? 29 : 28) : primeiro.daysInMonth();
-    fim_->SetValue(QDate(dm_.Exercicio(), mes, std::min(dias, primeiro.daysInMonth())));
+    const QDate ultimo(dm_.Exercicio(), ultimoMes, 1);
+    const int dias = ultimoMes == 2 ? (dm_.Exercicio() % 4 == 0 ? 29 : 28) : ultimo.daysInMonth();
+    fim_->SetValue(QDate(dm_.Exercicio(), ultimoMes, std::min(dias, ultimo.daysInMonth())));
 }
 
 void TFrmAnexos::AoTrocarDeEscopo() {
@@ -306,23 +324,23 @@ std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Conte
         });
     if (dialogo == "SubAnexoI")
         ui::CallOnUiThread([&] { selecao = TFrmSubAnexoI::Escolhe(this, dm_, empresa); });
-    if (dialogo == "SubAnxIV")
-        ui::CallOnUiThread([&] { selecao = TFrmSubAnxIV::Escolhe(this, dm_, empresa); });
     if (dialogo == "SelecaoEmpenho")
         ui::CallOnUiThread([&] { selecao = TFrmSelecaoEmpenho::Escolhe(this, dm_, "AD", empresa); });
     if (dialogo == "SelecaoRegistroDePreco")
-        ui::CallOnUiThread([&] {
-            if (const std::optional<Row> processo =
-                    sicom::TFrmPesqLicita::Escolhe(this, dm_, {.empresa = empresa, .registroDePreco = true}))
-                selecao = Selecao{{"EdLicitacaoDe", processo->Text("PROCLIC")}, {"AnoLicit", processo->Text("ANO")}};
-        });
+        ui::CallOnUiThread(
+            [&] { selecao = SelecionaProcesso(this, dm_, empresa, sicom::TFSelecaoLicitacao::Tipo::RegistroDePreco); });
     if (dialogo == "SelecaoCredenciamento")
-        ui::CallOnUiThread([&] {
-            if (const std::optional<Row> processo =
-                    sicom::TFrmPesqLicita::Escolhe(this, dm_, {.empresa = empresa, .chamadaPublica = true}))
-                selecao = Selecao{{"EdLicitacaoDe", processo->Text("PROCLIC")}};
-        });
+        ui::CallOnUiThread(
+            [&] { selecao = SelecionaProcesso(this, dm_, empresa, sicom::TFSelecaoLicitacao::Tipo::Credenciamento); });
     return selecao;
+}
+
+void TFrmAnexos::SelecionaEImprime(const QString& formulario, const Contexto& contexto,
+                                   const std::function<void(const Selecao&)>& imprime) {
+    if (formulario != "SubAnxIV")
+        return Selecionador::SelecionaEImprime(formulario, contexto, imprime);
+    const std::optional<int> empresa = contexto.Empresa() == 0 ? std::nullopt : std::optional(contexto.Empresa());
+    ui::CallOnUiThread([&] { TFrmSubAnxIV::Abre(this, dm_, empresa, imprime); });
 }
 
 // The data-entry form of the highlighted sub-annex, for those that the user types.

@@ -7,21 +7,32 @@
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/edits.h"
 #include "platform/ui/widgets/grid.h"
+#include "platform/values/number_text.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QToolButton>
+
+#include <array>
 
 namespace annexes {
 namespace {
 
 std::vector<ui::Choice> Entidades(TDM& dm) {
-    std::vector<ui::Choice> entidades{{Value(), ""}};
+    std::vector<ui::Choice> entidades;
     for (const db::Row& linha : dm.Conexao().Query(
              "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE COALESCE(INCORPORADO, 'N') <> 'S' ORDER BY EMPRESA"))
         entidades.push_back({linha.Int("EMPRESA"),
                              QString("%1 - %2").arg(linha.Int("EMPRESA"), 4, 10, QChar('0')).arg(linha.Text("NOME"))});
     return entidades;
+}
+
+// A classification as it stands in its box, each position left blank as a blank.
+QString ComoDigitado(const ui::MaskedEdit* campo) {
+    return campo->IsBlank() ? QString() : campo->displayText().replace('_', ' ');
 }
 
 } // namespace
@@ -36,7 +47,7 @@ TFrmLocalizaEmpenho::TFrmLocalizaEmpenho(QWidget* parent, TDM& dm, const QString
       dm_(dm),
       funcional_(new ui::MaskedEdit("99.999.9999.9999.9999")),
       categoria_(new ui::MaskedEdit("9.9.99.99.99")),
-      numero_(new ui::TextEdit),
+      numero_(new ui::IntegerEdit(9)),
       de_(new ui::DateEdit),
       ate_(new ui::DateEdit),
       empresa_(new ui::ComboBox(Entidades(dm))),
@@ -52,8 +63,9 @@ TFrmLocalizaEmpenho::TFrmLocalizaEmpenho(QWidget* parent, TDM& dm, const QString
       pagos_(new QCheckBox("Pagos")),
       aPagar_(new QCheckBox("A Pagar")),
       liquidados_(new QCheckBox("Liq")),
-      aLiquidar_(new QCheckBox("A Liq")) {
-    setWindowTitle("Pesquisa de empenhos");
+      aLiquidar_(new QCheckBox("A Liq")),
+      historicoDoEmpenho_(new QPlainTextEdit) {
+    setWindowTitle("ZUVA 8.0 - Pesquisa de empenhos - DORUVO - TCMGO");
     // An advance's search stays on advances.
     if (tipo.trimmed().toUpper() == "AD") {
         tipo_->setText("AD");
@@ -85,11 +97,19 @@ TFrmLocalizaEmpenho::TFrmLocalizaEmpenho(QWidget* parent, TDM& dm, const QString
         "&Pesquisar", [this] { Pesquisa(); }, ui::Icon::Search));
     filtros->addLayout(caixas);
     Body()->addWidget(ui::Group("Filtros", filtros));
+    historicoDoEmpenho_->setReadOnly(true);
+    historicoDoEmpenho_->setMaximumHeight(56);
+    historicoDoEmpenho_->setAccessibleName("Histórico do empenho");
+    Body()->addWidget(historicoDoEmpenho_);
     Body()->addWidget(grade_, 1);
+    Body()->addWidget(Totais());
     linhas_.Reset(Table({}));
+    // The amounts show as 1.234,56; "Ajuste Fase IV" (AJUSTE_AUDESP) is read but not shown.
     linhas_.SetColumns({{"NEMPG", "Empenho"},
                         {"TPEM", "Tipo"},
                         {"EMPRESA", "Entidade"},
+                        {"PROC", "Processo"},
+                        {"NUMPED", "Pedido"},
                         {"FICHA", "Ficha"},
                         {"DATAE", "Data"},
                         {"NOME", "Nome"},
@@ -98,9 +118,32 @@ TFrmLocalizaEmpenho::TFrmLocalizaEmpenho(QWidget* parent, TDM& dm, const QString
                         {"ANULA", "Anulado"},
                         {"VALIQ", "Liquidado"},
                         {"DTPAG", "Data Pagto"},
+                        {"DESCO", "Desconto"},
+                        {"CODLO", "Local"},
                         {"CFPRO", "Funcional"},
                         {"CATEC", "Categ. Econômica"},
-                        {"HISTORICO", "Histórico"}});
+                        {"ORDCRE", "Ordem de Crédito"},
+                        {"PKEMP"},
+                        {"BALCO", "Plano"},
+                        {"CODIF", "Fornecedor"},
+                        {"VINGRUPO", "Vinculo Grupo"},
+                        {"VINCODIGO", "Vinculo Codigo"},
+                        {"FONINDUSO", "Fonte Iduso"},
+                        {"FONGRUPO", "Fonte Grupo"},
+                        {"FONCODIGO", "Fonte Código"},
+                        {"FONTE_DETALHE"},
+                        {"FONTE_STN"},
+                        {"CONVENIO"},
+                        {"CONTRATO"},
+                        {"HISTORICO", "Histórico"},
+                        {"BALCO_DEBITO", "PLANO DEBITO"},
+                        {"BALCO_CREDITO", "PLANO CREDITO"},
+                        {"LICMOD", "Licitação"},
+                        {"OBS_DIVERSAS", "Observações Diversas"}});
+    ui::Connect(grade_, &ui::TZUVADBGridConsulta::CurrentRowChanged, this, [this] {
+        const Row* empenho = grade_->CurrentRow();
+        historicoDoEmpenho_->setPlainText(empenho ? empenho->Text("HISTORICO") : QString());
+    });
     grade_->EnableSorting();
     AddPrimaryButton("&Confirmar", [this] { Confirma(); });
     AddCloseButton("Cancela&r");
@@ -117,8 +160,8 @@ FiltroDeEmpenhos TFrmLocalizaEmpenho::Filtro() const {
             .de = de_->GetValue().Date(),
             .ate = ate_->GetValue().Date(),
             .empresa = empresa.IsNull() ? std::nullopt : std::optional(empresa.Int()),
-            .funcional = funcional_->text(),
-            .categoria = categoria_->text(),
+            .funcional = ComoDigitado(funcional_),
+            .categoria = ComoDigitado(categoria_),
             .fornecedor = fornecedor_->text(),
             .documento = documento_->text(),
             .pagos = pagos_->isChecked(),
@@ -130,9 +173,53 @@ FiltroDeEmpenhos TFrmLocalizaEmpenho::Filtro() const {
             .extras = extras_->isChecked()};
 }
 
+// "Encontrados" and what the commitments found sum to.
+QWidget* TFrmLocalizaEmpenho::Totais() {
+    auto* painel = new QWidget;
+    auto* linha = new QHBoxLayout(painel);
+    linha->setContentsMargins({});
+    for (QLabel*& valor : totais_) {
+        valor = ui::NewLabel();
+        valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        valor->setMinimumWidth(110);
+    }
+    const std::array<const char*, 4> legendas = {"Encontrados", "Valor Empenhado:", "Valor Pago:", "Valor Liquidado"};
+    const std::array<const char*, 4> campos = {"QUANT", "VADEM", "VAPAG", "VALIQ"};
+    for (size_t i = 0; i < totais_.size(); ++i) {
+        totais_[i]->setObjectName(campos[i]);
+        linha->addWidget(ui::NewLabel(legendas[i]));
+        linha->addWidget(totais_[i]);
+        linha->addSpacing(18);
+    }
+    linha->addStretch();
+    MostraTotais({});
+    return painel;
+}
+
+void TFrmLocalizaEmpenho::MostraTotais(const TotaisDeEmpenhos& totais) {
+    const QString formato = "#,0.00; -#,0.00";
+    totais_[0]->setText(QString::number(totais.quantidade));
+    totais_[1]->setText(FormatNumber(totais.vadem, formato));
+    totais_[2]->setText(FormatNumber(totais.vapag, formato));
+    totais_[3]->setText(FormatNumber(totais.valiq, formato));
+}
+
 void TFrmLocalizaEmpenho::Pesquisa() {
-    linhas_.Reset(PesquisaEmpenhos(dm_.Conexao(), Filtro()));
+    const FiltroDeEmpenhos filtro = Filtro();
+    linhas_.Reset(PesquisaEmpenhos(dm_.Conexao(), filtro));
+    MostraTotais(TotalizaEmpenhos(dm_.Conexao(), filtro));
     grade_->setFocus();
+}
+
+// Coming back to the search with another number filled looks it up at once; a number is looked up so once, so that a
+// failed search does not come back with its message.
+void TFrmLocalizaEmpenho::changeEvent(QEvent* event) {
+    EscolhaEmGrade::changeEvent(event);
+    const QString numero = numero_->text().trimmed();
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || numero.isEmpty() || numero == buscado_)
+        return;
+    buscado_ = numero;
+    ui::Guard([this] { Pesquisa(); });
 }
 
 std::optional<Selecao> TFrmSelecaoEmpenho::Escolhe(QWidget* parent, TDM& dm, const QString& tipo,

@@ -9,11 +9,17 @@
 
 #include <QCheckBox>
 
+#include <array>
+
+class QLabel;
+class QPlainTextEdit;
+
 class TDM;
 
 namespace ui {
 class ComboBox;
 class DateEdit;
+class IntegerEdit;
 class MaskedEdit;
 class TextEdit;
 } // namespace ui
@@ -31,12 +37,16 @@ private:
     TFrmLocalizaEmpenho(QWidget* parent, TDM& dm, const QString& tipo, std::optional<int> empresa);
 
     FiltroDeEmpenhos Filtro() const;
+    QWidget* Totais();
+    void MostraTotais(const TotaisDeEmpenhos& totais);
     void Pesquisa();
+
+    void changeEvent(QEvent* event) override;
 
     TDM& dm_;
     ui::MaskedEdit* funcional_;
     ui::MaskedEdit* categoria_;
-    ui::TextEdit* numero_;
+    ui::IntegerEdit* numero_;
     ui::DateEdit* de_;
     ui::DateEdit* ate_;
     ui::ComboBox* empresa_;
@@ -53,6 +63,9 @@ private:
     QCheckBox* aPagar_;
     QCheckBox* liquidados_;
     QCheckBox* aLiquidar_;
+    QPlainTextEdit* historicoDoEmpenho_;
+    QString buscado_;                 // the number last looked up on coming back to the search
+    std::array<QLabel*, 4> totais_{}; // "Encontrados", "Valor Empenhado:", "Valor Pago:", "Valor Liquidado"
 };
 
 class TFrmSelecaoEmpenho : public ui::Screen {

@@ -17,17 +17,15 @@
 
 namespace annexes {
 
-std::optional<Selecao> TFrmSubAnxIV::Escolhe(QWidget* parent, TDM& dm, std::optional<int> empresa) {
-    TFrmSubAnxIV dialogo(parent, dm, empresa);
-    if (dialogo.exec() != QDialog::Accepted)
-        return {};
-    return dialogo.Escolhas();
+void TFrmSubAnxIV::Abre(QWidget* parent, TDM& dm, std::optional<int> empresa, Impressao imprime) {
+    TFrmSubAnxIV(parent, dm, empresa, std::move(imprime)).exec();
 }
 
-TFrmSubAnxIV::TFrmSubAnxIV(QWidget* parent, TDM& dm, std::optional<int> empresa)
+TFrmSubAnxIV::TFrmSubAnxIV(QWidget* parent, TDM& dm, std::optional<int> empresa, Impressao imprime)
     : ui::Screen("Subanexo IV - Res. 88/2018 - TCE MS", parent),
       dm_(dm),
       empresa_(empresa),
+      imprime_(std::move(imprime)),
       processo_(new ui::MaskedEdit("999999/99")),
       grade_(new QTableWidget(0, 4)) {
     setWindowTitle("Subanexo IV");
@@ -39,17 +37,18 @@ TFrmSubAnxIV::TFrmSubAnxIV(QWidget* parent, TDM& dm, std::optional<int> empresa)
     texto->setWordWrap(true);
     Body()->addWidget(texto);
     auto* processo = new QVBoxLayout;
-    processo->addLayout(
-        ui::Line({{"Credenciamento/Cham. Público",
-                   sicom::ComPesquisa(processo_, "Pesquisa de Licitações", [this] { Pesquisa(); }), 1}}));
+    processo->addLayout(ui::Line({{"Credenciamento/Cham. Público",
+                                   sicom::ComPesquisa(processo_, "Pesquisa de Licitações", [this] { Pesquisa(); })}}));
     Body()->addWidget(ui::Group("", processo));
     grade_->setObjectName("DBGrid1");
     grade_->setHorizontalHeaderLabels({"Novo?", "Cód. Fornecedor", "Nome", "Documento"});
-    grade_->horizontalHeader()->setStretchLastSection(true);
+    grade_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grade_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
     Body()->addWidget(grade_, 1);
-    AddPrimaryButton("Imprimir", [this] { accept(); });
+    // The form stays open, so that the marks may change and the list print again.
+    AddPrimaryButton("Imprimir", [this] { imprime_(Escolhas()); });
     AddCloseButton("Cancelar");
     setMinimumSize(600, 420);
 }

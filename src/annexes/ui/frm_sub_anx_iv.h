@@ -17,11 +17,13 @@ class TFrmSubAnxIV : public ui::Screen {
     Q_OBJECT
 
 public:
-    // "NUMLIC" and "Novos" (the new ones' contracts); nothing when cancelled.
-    static std::optional<Selecao> Escolhe(QWidget* parent, TDM& dm, std::optional<int> empresa);
+    // Each "Imprimir" hands `imprime` the list's "NUMLIC" and "Novos" (the new ones' contracts); the form stays open
+    // until "Cancelar".
+    using Impressao = std::function<void(const Selecao&)>;
+    static void Abre(QWidget* parent, TDM& dm, std::optional<int> empresa, Impressao imprime);
 
 private:
-    TFrmSubAnxIV(QWidget* parent, TDM& dm, std::optional<int> empresa);
+    TFrmSubAnxIV(QWidget* parent, TDM& dm, std::optional<int> empresa, Impressao imprime);
 
     void AoSairDoProcesso();
     void Pesquisa();
@@ -30,6 +32,7 @@ private:
 
     TDM& dm_;
     std::optional<int> empresa_;
+    Impressao imprime_;
     ui::MaskedEdit* processo_;
     QTableWidget* grade_;
     std::optional<int> numlic_;

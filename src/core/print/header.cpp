@@ -44,3 +44,17 @@ Cabecalho PreencheCdsCabecalho(TDM& dm, int empresa) {
 Cabecalho CabecalhoDoCliente(const TDM& dm) {
     return {dm.Cliente().nome, dm.Cliente().endereco, dm.Cliente().cnpj};
 }
+
+Cabecalho Muda_Cabecalho(TDM& dm, int entidade) {
+    const std::optional<Empresa> empresa = LeEmpresa(dm, entidade);
+    return empresa && empresa->nomeProprio ? empresa->cabecalho : CabecalhoDoCliente(dm);
+}
+
+CabecalhoDosRelatorios::CabecalhoDosRelatorios(TDM& dm, Cabecalho cabecalho)
+    : dm_(dm), anterior_(dm.CabecalhoMudado()) {
+    dm_.MudaCabecalho(std::move(cabecalho));
+}
+
+CabecalhoDosRelatorios::~CabecalhoDosRelatorios() {
+    dm_.MudaCabecalho(std::move(anterior_));
+}

@@ -1,6 +1,7 @@
 #include "core/print/relatorio.h"
 
 #include "core/dm.h"
+#include "core/util/cpf_cnpj.h"
 #include "core/version.h"
 #include "platform/db/connection.h"
 #include "platform/values/dates.h"
@@ -41,7 +42,7 @@ Relatorio::Relatorio(TDM& dm, const QString& layout)
     MostraLogo(logo && logo->Text("MOSTRA") == "S");
 
     Set(ParametrosDoCliente(dm.Cliente()));
-    SetCabecalho(CabecalhoDoCliente(dm));
+    SetCabecalho(dm.CabecalhoMudado().value_or(CabecalhoDoCliente(dm)));
     SetAssinaturas({});
     SetDataAssinatura({});
     SetNota({});
@@ -51,7 +52,7 @@ Relatorio::Relatorio(TDM& dm, const QString& layout)
 void Relatorio::SetCabecalho(const Cabecalho& cabecalho) {
     Set({{"Cabecalho.NOME_ENTIDADE", cabecalho.nome},
          {"Cabecalho.ENDERECO_ENTIDADE", cabecalho.endereco},
-         {"Cabecalho.CNPJ_ENTIDADE", cabecalho.cnpj}});
+         {"Cabecalho.CNPJ_ENTIDADE", FormataCNPJ(cabecalho.cnpj)}});
 }
 
 void Relatorio::SetAssinaturas(const Assinaturas& assinaturas) {

@@ -31,3 +31,11 @@ bool ValidaCNPJ(QStringView cnpj) {
         return false;
     return DigitoConfere(cnpj, 12, 9) && DigitoConfere(cnpj, 13, 9);
 }
+
+QString FormataCNPJ(const QString& cnpj) {
+    constexpr int kDigitos = 14;
+    if (cnpj.size() != kDigitos || !std::ranges::all_of(cnpj, [](QChar c) { return c.isDigit(); }))
+        return cnpj;
+    return QString("%1.%2.%3/%4-%5")
+        .arg(cnpj.mid(0, 2), cnpj.mid(2, 3), cnpj.mid(5, 3), cnpj.mid(8, 4), cnpj.mid(12, 2));
+}

@@ -6,7 +6,8 @@
 namespace fiscal_reports {
 namespace {
 
-void PoeAssinantes(Relatorio& relatorio, const CincoAssinantes& assinantes, bool quartoAoMeio) {
+// Signer 4 without signer 5 stands alone, where the layout's block "assinantes" puts it.
+void PoeAssinantes(Relatorio& relatorio, const CincoAssinantes& assinantes) {
     for (size_t n = 0; n < assinantes.size(); ++n) {
         const QString indice = QString::number(n + 1);
         const Assinante& assinante = assinantes[n];
@@ -15,8 +16,8 @@ void PoeAssinantes(Relatorio& relatorio, const CincoAssinantes& assinantes, bool
                        {"Cpf" + indice, assinante.cpf},
                        {"Cargo" + indice, assinante.cargo}});
     }
-    const bool quartoSozinho = assinantes[3].assina && !assinantes[4].assina && quartoAoMeio;
-    relatorio.Set({{"QuartoNoMeio", quartoSozinho},
+    const bool quartoSozinho = assinantes[3].assina && !assinantes[4].assina;
+    relatorio.Set({{"QuartoSozinho", quartoSozinho},
                    {"SegundaFileira", !quartoSozinho && (assinantes[3].assina || assinantes[4].assina)}});
 }
 
@@ -39,7 +40,7 @@ RelatorioFiscal::RelatorioFiscal(TDM& dm, db::Connection& conexao, const QString
          {"Formato", FormatoDoDivisor(cabecalho.divisor)},
          {"Errata", Value()}});
     MostraLogo(conexao.Scalar("SELECT COALESCE(BRASAO_STN, 'N') FROM PARAMSTN").Text() == u"S");
-    PoeAssinantes(*this, parametros.Assinantes(), cabecalho.quartoAoMeio);
+    PoeAssinantes(*this, parametros.Assinantes());
 
     if (notas.nota) {
         const std::optional<QString> nota = TextoGuardado(

@@ -17,8 +17,6 @@ struct CabecalhoFiscal {
     QString periodo; // "PERIODO: Janeiro a Dezembro 2020/BIMESTRE …"
     QString anexo;   // "RREO – ANEXO 4 (LRF, art. 53, inciso II)"
     int divisor = 1; // 1 prints "R$ 1" with cents, any other "R$ Milhares" without
-    // Where signer 4 stands when signer 5 is hidden: alone in the middle of the second row, or at its left.
-    bool quartoAoMeio = true;
 };
 
 // Which stored note and errata the report prints: those of TIPO `tipo` ('RRE', or 'RGF') whose ANEXO is like `anexo`

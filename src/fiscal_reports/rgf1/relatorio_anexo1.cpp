@@ -134,8 +134,7 @@ void TDM_RGF_ANEXO1::IMPRIMIR() {
                                     .tituloDoRelatorio = "RELATÓRIO DE GESTÃO FISCAL",
                                     .periodo = QString("PERIODO: %1 A %2").arg(captions.front(), captions.back()),
                                     .anexo = "RGF – ANEXO 1 (LRF, art. 55, inciso I, alínea \"a\")",
-                                    .divisor = opcoes_.divisor,
-                                    .quartoAoMeio = true};
+                                    .divisor = opcoes_.divisor};
     const NotasFiscais notas{.nota = opcoes_.notaExplicativa,
                              .errata = opcoes_.errata,
                              .anexo = "ANEXO I -%",

@@ -49,9 +49,7 @@ void TDM_RREO_ANEXO12::IMPRIMIR() {
                        .arg(ano_)
                        .arg(opcoes_.bimestreReferencia),
         .anexo = antigo ? "RREO – ANEXO 12 (LC 141/2012, art. 35)" : "RREO – ANEXO XII (LC n° 141/2012 art.35)",
-        .divisor = opcoes_.divisor,
-        // Without the fifth signer the fourth moves in from the left, under the second.
-        .quartoAoMeio = true};
+        .divisor = opcoes_.divisor};
     // The current layout's note is the same in every bimester.
     const NotasFiscais notas{.nota = opcoes_.notaExplicativa,
                              .errata = opcoes_.errata,

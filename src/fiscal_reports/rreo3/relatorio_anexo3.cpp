@@ -40,8 +40,7 @@ void TDM_RREO_ANEXO3::IMPRIMIR() {
     const CabecalhoFiscal cabecalho{.nomeCliente = nomeCliente_,
                                     .periodo = QString("PERIODO: %1 A %2").arg(primeiro, ultimo),
                                     .anexo = "RREO – ANEXO 3 (LRF, Art. 53, inciso I)",
-                                    .divisor = opcoes_.divisor,
-                                    .quartoAoMeio = true};
+                                    .divisor = opcoes_.divisor};
     const NotasFiscais notas{
         .nota = opcoes_.notaExplicativa, .errata = opcoes_.errata, .anexo = "ANEXO III -%", .periodo = mes};
     RelatorioFiscal relatorio(dm_, conexao_, ":/src/fiscal_reports/rreo3/anexo3.layout", parametros_, cabecalho, notas);

@@ -56,8 +56,7 @@ void TDM_RREO_ANEXO4::IMPRIMIR() {
         .periodo =
             QString("PERIODO: Janeiro a %1 %2/BIMESTRE %3").arg(nomeDoMes).arg(ano_).arg(opcoes_.bimestreReferencia),
         .anexo = "RREO – ANEXO 4 (LRF, art. 53, inciso II)",
-        .divisor = opcoes_.divisor,
-        .quartoAoMeio = true};
+        .divisor = opcoes_.divisor};
     const NotasFiscais notas{.nota = opcoes_.notaExplicativa,
                              .errata = opcoes_.errata,
                              .anexo = "ANEXO IV -%",

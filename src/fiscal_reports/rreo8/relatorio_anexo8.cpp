@@ -69,8 +69,7 @@ void TDM_RREO_ANEXO8::IMPRIMIR() {
         .periodo =
             QString("PERIODO: Janeiro a %1 %2/BIMESTRE %3").arg(nomeDoMes).arg(ano_).arg(opcoes_.bimestreReferencia),
         .anexo = "RREO – Anexo 8 (LDB, Art. 72)",
-        .divisor = opcoes_.divisor,
-        .quartoAoMeio = true};
+        .divisor = opcoes_.divisor};
     const NotasFiscais notas{.nota = opcoes_.notaExplicativa,
                              .errata = opcoes_.errata,
                              .anexo = "ANEXO VIII -%",

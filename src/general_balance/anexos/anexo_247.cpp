@@ -94,7 +94,7 @@ std::optional<lrf::Anexo> BG_XML_247(Execucao& execucao, const Documentos& docum
 } // namespace
 
 void ImprimirXML247(Execucao& execucao) {
-    const bool detalha = execucao.dm.Pergunta({.text = "Detalhar [Credor/Fornecedor] ?"});
+    const bool detalha = execucao.dm.PerguntaOuCancela({.text = "Detalhar [Credor/Fornecedor] ?"});
     ImprimeDividaFlutuante(execucao, detalha, "Imprimir XML247");
 }
 

@@ -34,7 +34,7 @@ void ImprimeAnexo(Execucao& execucao, const QString& layout, std::vector<std::pa
         relatorio.Add(nome, std::move(tabela));
     relatorio.Set({{"Tipo", execucao.chaves.descTipoBalanco}});
     relatorio.Set(parametros);
-    relatorio.SetCabecalho(Retorna_Entidade(execucao.dm, execucao.chaves.Entidade()));
+    relatorio.SetCabecalho(Muda_Cabecalho(execucao.dm, execucao.chaves.Entidade()));
     relatorio.SetAssinaturas(execucao.chaves.assinaturas);
     if (nota)
         relatorio.SetNota(*nota);

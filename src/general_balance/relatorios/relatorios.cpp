@@ -35,7 +35,7 @@ void ImprimeInconsistencias(TDM& dm, const ChavesDoBalanco& chaves, const QStrin
     relatorio.Add("Linhas", std::move(tabela));
     relatorio.Set({{"Unidade", unidade}});
     if (!chaves.entidadePadrao.isEmpty())
-        relatorio.SetCabecalho(Retorna_Entidade(dm, chaves.Entidade()));
+        relatorio.SetCabecalho(Muda_Cabecalho(dm, chaves.Entidade()));
     relatorio.SetAssinaturas(chaves.assinaturas);
     ImprimirRelatorioPadrao(dm, relatorio);
 }
@@ -76,7 +76,7 @@ void ImprimeDespesaPorCategoria(TDM& dm, const ChavesDoBalanco& chaves, Table de
     relatorio.Add("Despesas", std::move(despesas));
     relatorio.Set({{"Tipo", chaves.descTipoBalanco.isEmpty() ? QString("TIPO DE BALANCO") : chaves.descTipoBalanco},
                    {"DtFinal", chaves.DataFinal().toString("dd/MM/yyyy")}});
-    relatorio.SetCabecalho(Retorna_Entidade(dm, chaves.Entidade()));
+    relatorio.SetCabecalho(Muda_Cabecalho(dm, chaves.Entidade()));
     relatorio.SetAssinaturas(chaves.assinaturas);
     ImprimirRelatorioPadrao(dm, relatorio);
 }

@@ -37,7 +37,7 @@ void ImprimeRelacaoDeRestos(TDM& dm, const ChavesDoBalanco& chaves, const Table&
                    {"Tipo", chaves.descTipoBalanco},
                    {"SaldoEm", "Em " + QString::number(chaves.exercicio - 1)},
                    {"SaldoAte", "Em " + QString::number(chaves.exercicio)}});
-    relatorio.SetCabecalho(Retorna_Entidade(dm, chaves.Entidade()));
+    relatorio.SetCabecalho(Muda_Cabecalho(dm, chaves.Entidade()));
     relatorio.SetAssinaturas(chaves.assinaturas);
     ImprimirRelatorioPadrao(dm, relatorio);
 }

@@ -83,6 +83,34 @@ bool DigitacaoDoAnexo::Calcula(const TelaDoAnexo& tela, const DefinicaoDoAnexo& 
 }
 
 bool DigitacaoDoAnexo::Abre(const TelaDoAnexo& tela, const DefinicaoDoAnexo& anexo) {
+    const bool aberto = AbreOsConjuntos(tela, anexo);
+    if (aberto)
+        MarcaComoGuardado();
+    return aberto;
+}
+
+std::vector<Table> DigitacaoDoAnexo::LinhasAtuais() {
+    std::vector<Table> linhas;
+    if (!aberto_)
+        return linhas;
+    if (aberto_->abertura == Abertura::BalancoFinanceiro) {
+        linhas.push_back(balancoFinanceiro_->Rows());
+        return linhas;
+    }
+    for (int grupo = 1; grupo <= static_cast<int>(aberto_->grupos.size()); ++grupo)
+        linhas.push_back(conjuntos_.Conjunto(grupo).Rows());
+    return linhas;
+}
+
+bool DigitacaoDoAnexo::TemAlteracoes() {
+    const std::vector<Table> atuais = LinhasAtuais();
+    const auto mesmas = [](const Table& a, const Table& b) {
+        return a.RowCount() == b.RowCount() && std::ranges::equal(a, b);
+    };
+    return !std::ranges::equal(atuais, guardado_, mesmas);
+}
+
+bool DigitacaoDoAnexo::AbreOsConjuntos(const TelaDoAnexo& tela, const DefinicaoDoAnexo& anexo) {
     aberto_ = nullptr;
     conjuntos_.AtualizaCDS();
     if (!tela.DigitacaoDisponivel()) {
@@ -218,6 +246,7 @@ int DigitacaoDoAnexo::ExcluiAplicacao(const QString& aplicacao) {
     SAVE_XML_DB_VAZIO(dm_.Conexao(), documento, documentos_.value(0));
     const int excluidas = antes - documento.RowCount();
     conjuntos_.Abre(1, std::move(documento));
+    MarcaComoGuardado();
     return excluidas;
 }
 
@@ -290,6 +319,7 @@ ResultadoDoSalvar DigitacaoDoAnexo::Salva(Progress& progress) {
         transacao.Commit();
         for (int grupo = 1; grupo <= grupos; ++grupo)
             conjuntos_.Abre(grupo, std::move(tabelas[static_cast<size_t>(grupo - 1)]));
+        MarcaComoGuardado();
         return ResultadoDoSalvar::Salvo;
     } catch (const Error& erro) {
         dm_.Mensagem("Ocorreu um problema no procedimento Salvar dados digitados.\n" + erro.Message(),
@@ -315,6 +345,7 @@ ResultadoDoSalvar DigitacaoDoAnexo::SalvaBalancoFinanceiro() {
             linhas.Set(linha, "FONCODIGO", Value());
     }
     linhas.Save(conexao, {.table = "BGMS_XML12_ANEXO", .key = {"CODIGO"}, .readOnly = {"SALDO"}});
+    MarcaComoGuardado();
     return ResultadoDoSalvar::Salvo;
 }
 
@@ -377,6 +408,7 @@ void DigitacaoDoAnexo::ImportaMagisterio(const QString& arquivo) {
     // Replaced in one statement, only now that every row was read.
     SAVE_XML_DB_VAZIO(dm_.Conexao(), documento, documentos_.value(0));
     conjuntos_.Abre(1, std::move(documento));
+    MarcaComoGuardado();
 }
 
 } // namespace general_balance::tela

@@ -64,6 +64,8 @@ public:
     // typed; "Dados salvos com sucesso." is the caller's.
     ResultadoDoSalvar Salva(Progress& progress);
 
+    // Whether the sets hold what was typed, inserted, deleted or imported since the annex was opened or stored.
+    bool TemAlteracoes();
     // The status of the typing-list line once closed: "Sucesso" when the first document (annex 12: a row of its
     // table) is stored, else "Não informado". Forgets what was not saved.
     StatusDaLinha Fecha();
@@ -76,7 +78,11 @@ public:
     void ImportaMagisterio(const QString& arquivo);
 
 private:
+    bool AbreOsConjuntos(const TelaDoAnexo& tela, const DefinicaoDoAnexo& anexo);
     bool AbrePeloModulo(const TelaDoAnexo& tela);
+    // The rows of every set as they now are: the annex 12 table's, or each group's.
+    std::vector<Table> LinhasAtuais();
+    void MarcaComoGuardado() { guardado_ = LinhasAtuais(); }
     void AtualizaLayoutDe2019(const TelaDoAnexo& tela);
     void AbreBalancoFinanceiro();
     ResultadoDoSalvar SalvaBalancoFinanceiro();
@@ -89,6 +95,7 @@ private:
     const TelaDoAnexo* aberto_ = nullptr;
     const DefinicaoDoAnexo* definicao_ = nullptr;
     QStringList documentos_;
+    std::vector<Table> guardado_; // the sets as opened or last stored
 };
 
 } // namespace general_balance::tela

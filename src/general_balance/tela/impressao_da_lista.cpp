@@ -1,5 +1,7 @@
 #include "general_balance/tela/impressao_da_lista.h"
 
+#include "core/dm.h"
+#include "core/print/header.h"
 #include "general_balance/execucao.h"
 
 namespace general_balance::tela {
@@ -11,6 +13,8 @@ std::optional<QString> ImprimeDaLista(Execucao& execucao, std::span<const TelaDo
     });
     QString aviso = kRelatorioIndisponivel;
     if (tela != telas.end() && tela->impressao == Impressao::Modulo && tela->ganchos.imprime) {
+        // The statements that an annex prints take the annex's header too.
+        const CabecalhoDosRelatorios cabecalho(execucao.dm, Muda_Cabecalho(execucao.dm, execucao.chaves.Entidade()));
         tela->ganchos.imprime(execucao);
         return std::nullopt;
     }

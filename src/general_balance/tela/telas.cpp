@@ -297,7 +297,7 @@ constexpr Coluna k43G1[] = {CABECALHO,
                             {7, "TITULO", Texto, "Título", 500, Travada},
                             {8, "ATOLEGAL", Texto, "Ato Legal", 100},
                             {9, "DTPUBLICACAO", Texto, "Data Publicação", 100},
-                            {10, "NRODIARIO", Texto, "Número do Diário Oficial", 150},
+                            {10, "NRODIARIO", Digitos, "Número do Diário Oficial", 150},
                             {11, "LOCPUBLICACAO", Texto, "Local de Publicação", 150}};
 constexpr Coluna k43G2[] = {CABECALHO,
                             {6, "NUMERO", Inteiro, "Linha", 50, Travada},
@@ -909,6 +909,31 @@ const TelaDoAnexo* TelaPorNumero(std::span<const TelaDoAnexo> telas, QStringView
     const auto tela = std::find_if(telas.begin(), telas.end(),
                                    [&](const TelaDoAnexo& t) { return QLatin1String(t.numero) == numero; });
     return tela == telas.end() ? nullptr : &*tela;
+}
+
+namespace {
+
+constexpr auto kFormatoDoPercentual = "#,##0.0000";
+
+bool EhPercentual(const QString& campo) {
+    return campo == u"PERCENTUAL" || campo == u"PERC_PROF_TOTAL";
+}
+
+} // namespace
+
+QString FormatoNaDigitacao(const QString& campo, TipoDoCampo tipo) {
+    if (EhPercentual(campo))
+        return kFormatoDoPercentual;
+    return tipo == TipoDoCampo::Moeda ? "#,##0.00" : QString();
+}
+
+QString FormatoNaConferencia(const QString& campo) {
+    static const QStringList kCreditos = {"VLRDOTACAOINICIAL", "VLRINCISO1SUPERAVIT", "VLRINCISO2EXCESSO",
+                                          "VLRINCISO3SUPL",    "VLRINCISO3ANULA",     "VLRINCISO4SUPL",
+                                          "VLRDOTACAOFINAL"};
+    if (kCreditos.contains(campo))
+        return "R$ #,##0.00";
+    return EhPercentual(campo) ? kFormatoDoPercentual : QString();
 }
 
 QString LegendaComAno(const char* legenda, int exercicio) {

@@ -35,7 +35,8 @@ enum class Abertura {
     ProgramaDeTrabalho, // 188: group 1 recomputed on request, group 2 typed.
 };
 
-enum class TipoDoCampo { Inteiro, Texto, Moeda, Real, Data };
+// `Digitos` is a text in which only digits can be typed, leading zeros kept.
+enum class TipoDoCampo { Inteiro, Texto, Digitos, Moeda, Real, Data };
 
 enum class Edicao {
     Sim,
@@ -149,6 +150,12 @@ const TelaDoAnexo* TelaPorNumero(std::span<const TelaDoAnexo> telas, QStringView
 
 // A caption with the exercise year in place of "{Y}", "{Y-1}" and "{Y+1}".
 QString LegendaComAno(const char* legenda, int exercicio);
+
+// How a typing grid shows a field: the shares with four decimals, amounts as 1.234,56, any other number as it is.
+QString FormatoNaDigitacao(const QString& campo, TipoDoCampo tipo);
+// How a conference grid shows a field: the additional credits' amounts as "R$ 1.234,56", the shares with four
+// decimals, the rest by its type.
+QString FormatoNaConferencia(const QString& campo);
 
 inline constexpr auto kNaoDisponivelNestaVersao = "Anexo ainda não disponível nesta versão do programa.";
 inline constexpr auto kRelatorioIndisponivel = "Relatório indisponível";

@@ -87,7 +87,8 @@ private:
         for (const tela::ColunaDeConferencia& coluna : documento_.tela->conferencia.colunas)
             if (coluna.posicao < campos.Count())
                 colunas.push_back({.field = campos[coluna.posicao].name,
-                                   .caption = tela::LegendaComAno(coluna.titulo, motor_.chaves.exercicio)});
+                                   .caption = tela::LegendaComAno(coluna.titulo, motor_.chaves.exercicio),
+                                   .pattern = tela::FormatoNaConferencia(campos[coluna.posicao].name)});
         if (colunas.empty())
             return;
         linhas_->SetColumns(std::move(colunas));

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -227,9 +228,20 @@ void PaginaDeDigitacao::CarregaLista() {
 }
 
 bool PaginaDeDigitacao::PodeFechar() {
+    if (!PodeDescartar())
+        return false;
     if (digitacao_.Aberto())
         digitacao_.Fecha();
     return true;
+}
+
+// What was typed since the last "Salvar" goes only when the user says so.
+bool PaginaDeDigitacao::PodeDescartar() {
+    return !digitacao_.Aberto() || !digitacao_.TemAlteracoes() ||
+           dm_.Pergunta({.text = "Os dados digitados em " + legendaAberta_ +
+                                 " ainda não foram salvos.\nDeseja fechar sem salvá-los ?",
+                         .title = "Atenção",
+                         .defaultAnswer = false});
 }
 
 void PaginaDeDigitacao::Abre(const Row& linha) {
@@ -242,6 +254,8 @@ void PaginaDeDigitacao::Abre(const Row& linha) {
         dm_.Mensagem(tela::kNaoDisponivelNestaVersao, MessageKind::Information);
         return;
     }
+    if (!PodeDescartar())
+        return;
     if (digitacao_.Aberto())
         digitacao_.Fecha();
     legendaAberta_ = linha.Text("NOME");
@@ -277,9 +291,8 @@ std::vector<TableColumn> PaginaDeDigitacao::Colunas(const tela::TelaDoAnexo& tel
         TableColumn nova{.field = campo,
                          .caption = tela::LegendaComAno(coluna.legenda, motor_.chaves.exercicio),
                          .editable = coluna.edicao != Edicao::Calculada,
+                         .pattern = tela::FormatoNaDigitacao(campo, coluna.tipo),
                          .width = static_cast<int>(std::lround(coluna.largura * escala))};
-        if (coluna.tipo == tela::TipoDoCampo::Real)
-            nova.pattern = "#,##0.0000";
         // Where the lines' kinds count, a sum line is locked whole; a listed position is locked on every line.
         if (porTipoDeLinha && temFiltro)
             nova.locked = [travada](const Row& row) { return travada || row.Text("FILTRO").trimmed() == u"SOMA"; };
@@ -306,10 +319,13 @@ void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
         conjunto.SetColumns(Colunas(telaDoAnexo, grupo, conjunto));
         auto* grade = new ::ui::TZUVADBGridConsulta(&conjunto);
         grade->setObjectName(QString("DBGridDigitacao%1").arg(balancoFinanceiro ? 12 : indice + 1));
-        for (const tela::Coluna& coluna : grupo.colunas)
+        for (const tela::Coluna& coluna : grupo.colunas) {
             if (coluna.escolhas)
                 grade->SetColumnStyle(QString::fromLatin1(coluna.campo),
                                       {.choices = ::ui::TextChoices(coluna.escolhas())});
+            if (coluna.tipo == tela::TipoDoCampo::Digitos)
+                grade->SetColumnStyle(QString::fromLatin1(coluna.campo), {.digitsOnly = true});
+        }
         grade->OnKey(Qt::Key_Insert, [this] {
             if (inserir_->isVisible())
                 Insere();
@@ -332,6 +348,7 @@ void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
                 PesquisaCodigo(grade, "Pesquisar Subfunções",
                                "SELECT SUBFUNCAO, NOME FROM TABSUBFUNCAO ORDER BY SUBFUNCAO", "SUBFUNCAO");
             });
+            VigiaFuncaoESubfuncao(grade, conjunto);
         }
         grades_.push_back(grade);
         grupos_->addTab(grade, QString::fromUtf8(grupo.pagina));
@@ -518,7 +535,7 @@ void PaginaDeDigitacao::Salva() {
 }
 
 void PaginaDeDigitacao::Fecha() {
-    if (!digitacao_.Aberto())
+    if (!digitacao_.Aberto() || !PodeDescartar())
         return;
     MarcaStatus(digitacao_.Fecha());
     painel_->setHidden(true);
@@ -574,6 +591,41 @@ void PaginaDeDigitacao::Importa() {
 void PaginaDeDigitacao::MostraLeiaute() {
     if (const tela::TelaDoAnexo* aberto = digitacao_.Aberto())
         dm_.Mensagem(LeiauteDaImportacao(aberto->abertura), MessageKind::Information, "Layout do arquivo");
+}
+
+void PaginaDeDigitacao::VigiaFuncaoESubfuncao(::ui::TZUVADBGridConsulta* grade, TableModel& conjunto) {
+    linhaEmEdicao_.reset();
+    connect(&conjunto, &QAbstractItemModel::dataChanged, grade,
+            [this](const QModelIndex& alterada) { linhaEmEdicao_ = alterada.row(); });
+    connect(&conjunto, &QAbstractItemModel::rowsInserted, grade,
+            [this](const QModelIndex&, int primeira) { linhaEmEdicao_ = primeira; });
+    connect(grade, &::ui::TZUVADBGridConsulta::CurrentRowChanged, this, [this, grade] {
+        if (grade->CurrentIndex() != linhaEmEdicao_)
+            linhaEmEdicao_.reset();
+    });
+    connect(grade->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, grade](const QModelIndex& atual, const QModelIndex& anterior) {
+                if (!anterior.isValid() || atual.row() != anterior.row() || atual.column() == anterior.column())
+                    return;
+                // After the cell's edit is committed and the grid has settled on the new cell.
+                QMetaObject::invokeMethod(
+                    this, [this, grade] { ConfereFuncaoESubfuncao(grade); }, Qt::QueuedConnection);
+            });
+}
+
+void PaginaDeDigitacao::ConfereFuncaoESubfuncao(::ui::TZUVADBGridConsulta* grade) {
+    const std::optional<int> linha = grade->CurrentIndex();
+    if (!linha || linha != linhaEmEdicao_)
+        return;
+    const auto conhecido = [this, grade, &linha](const char* sql, const char* campo) {
+        const QString codigo = grade->Model().Rows()[*linha].Text(campo);
+        return dm_.Conexao().Scalar(db::Sql(sql, {{"codigo", codigo}})).Int() > 0;
+    };
+    if (!conhecido("SELECT COUNT(*) FROM TABFUNCAO WHERE FUNCAO = CAST(:codigo AS VARCHAR(20))", "FUNCAO"))
+        PesquisaCodigo(grade, "Pesquisar Funções", "SELECT FUNCAO, NOME FROM TABFUNCAO ORDER BY FUNCAO", "FUNCAO");
+    if (!conhecido("SELECT COUNT(*) FROM TABSUBFUNCAO WHERE SUBFUNCAO = CAST(:codigo AS VARCHAR(20))", "SUBFUNCAO"))
+        PesquisaCodigo(grade, "Pesquisar Subfunções", "SELECT SUBFUNCAO, NOME FROM TABSUBFUNCAO ORDER BY SUBFUNCAO",
+                       "SUBFUNCAO");
 }
 
 void PaginaDeDigitacao::PesquisaCodigo(::ui::TZUVADBGridConsulta* grade, const QString& titulo, const char* sql,

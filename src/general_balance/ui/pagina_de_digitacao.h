@@ -35,7 +35,8 @@ public:
     // The typed annexes of the engine's list (annex 12 only for an isolated balance without the previous year's
     // books), each with its status.
     void CarregaLista();
-    // Whether the screen may close: an open annex is closed first, what was not saved is lost.
+    // Whether the screen may close: an open annex is closed first, and what was not saved goes only when the user
+    // says so.
     bool PodeFechar();
 
     tela::DigitacaoDoAnexo& Digitacao() { return digitacao_; }
@@ -51,6 +52,7 @@ private:
     void Exclui();
     void Salva();
     void Fecha();
+    bool PodeDescartar();
     void Importa();
     void MostraLeiaute();
     void EscolheGrupo(int grupo);
@@ -64,6 +66,9 @@ private:
     void MarcaStatus(const StatusDaLinha& status);
     // A code chosen into the current row: annex 12's source, annex 188's function and subfunction.
     void PesquisaCodigo(::ui::TZUVADBGridConsulta* grade, const QString& titulo, const char* sql, const QString& campo);
+    void VigiaFuncaoESubfuncao(::ui::TZUVADBGridConsulta* grade, TableModel& conjunto);
+    // On leaving a column of a row being typed: a function or subfunction that the tables lack opens its search.
+    void ConfereFuncaoESubfuncao(::ui::TZUVADBGridConsulta* grade);
 
     TDM& dm_;
     MotorDoBalanco& motor_;
@@ -77,6 +82,7 @@ private:
     std::array<QPushButton*, ConjuntosDeDigitacao::kConjuntos> botoesDosQuadros_{};
     QTabWidget* grupos_;
     std::vector<::ui::TZUVADBGridConsulta*> grades_;
+    std::optional<int> linhaEmEdicao_; // the row of the current grid typed in or inserted since it became current
     QPushButton* inserir_;
     QPushButton* excluir_;
     QPushButton* importar_;

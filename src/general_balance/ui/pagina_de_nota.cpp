@@ -53,8 +53,16 @@ PaginaDeNota::PaginaDeNota(TDM& dm, MotorDoBalanco& motor, ::ui::Job& job, QWidg
         }
         menu->popup(botao->mapToGlobal(QPoint(0, botao->height())));
     });
+    // The program shows the notes; the suite's note editor writes them, so without it they cannot be written here.
+    auto* origem = ::ui::NewLabel(QString("As notas explicativas são escritas no editor de notas do ZUVA (%1, na pasta "
+                                          "deste programa) e ficam guardadas no banco de dados, de onde esta página "
+                                          "as mostra e as leva ao XML e aos relatórios.")
+                                      .arg(tela::kEditorDeNotas),
+                                  ::ui::Role::Hint);
+    origem->setWordWrap(true);
     auto* coluna = new QVBoxLayout(this);
     coluna->addLayout(::ui::Line({{"Anexos", anexos_, 1}, {"", botao}}));
+    coluna->addWidget(origem);
     coluna->addWidget(nota_, 1);
     ::ui::Connect(anexos_, &QComboBox::currentIndexChanged, this, [this] { Mostra(); });
 }

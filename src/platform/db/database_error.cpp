@@ -11,6 +11,10 @@ QString Explanation(DatabaseError::Kind kind) {
     case NoPermission:
         return "O usuário configurado não tem permissão para essa operação no banco de dados, ou o arquivo do banco "
                "de dados não pode ser gravado.";
+    case InUse:
+        return "O banco de dados está aberto por outro programa neste computador. Feche o outro programa e tente de "
+               "novo. Para que vários programas usem o banco de dados ao mesmo tempo, informe o servidor do banco de "
+               "dados na chave Servidor do ZUVA.INI.";
     case File: return "O arquivo do banco de dados não foi encontrado, está em uso ou não pôde ser lido ou gravado.";
     case Damaged: return "O arquivo do banco de dados está danificado ou não é um banco de dados válido.";
     case Maintenance: return "O banco de dados está bloqueado para manutenção.";
@@ -31,6 +35,8 @@ QString Explanation(DatabaseError::Kind kind) {
 } // namespace
 
 DatabaseError::DatabaseError(Kind kind, const QString& detail)
-    : Error(Explanation(kind) + "\n\nDetalhe técnico: " + detail), kind_(kind), detail_(detail) {}
+    : Error(kind == Kind::InUse ? Explanation(kind) : Explanation(kind) + "\n\nDetalhe técnico: " + detail),
+      kind_(kind),
+      detail_(detail) {}
 
 } // namespace db

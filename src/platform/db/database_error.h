@@ -5,14 +5,16 @@
 
 namespace db {
 
-// Its message is a sentence in Portuguese followed by Firebird's own words, which support staff will ask for.
+// Its message is a sentence in Portuguese followed by Firebird's own words, which support staff will ask for, except
+// where the sentence says all there is to know.
 class DatabaseError : public Error {
 public:
     enum class Kind {
         Unreachable, // Also a connection that was lost.
         Login,
         NoPermission, // The user may not do that, or the database's file may not be written.
-        File,         // Missing, unreadable, in use by another program, or on a full disk.
+        InUse,        // Opened by another program that runs the embedded engine.
+        File,         // Missing, unreadable, or on a full disk.
         Damaged,
         Maintenance,
         DuplicateKey,

@@ -3,6 +3,7 @@
 #include "platform/ui/guard.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -72,6 +73,10 @@ QHBoxLayout* Line(const std::vector<Captioned>& controls) {
 QGroupBox* Group(const QString& title, QLayout* content) {
     auto* group = new QGroupBox(title);
     group->setLayout(content);
+    // The styled title is bold and stands 7 pixels in, with 3 on each side; the frame is never narrower than it.
+    QFont bold = group->font();
+    bold.setBold(true);
+    group->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(title.trimmed()) + 2 * (7 + 3) + 8);
     return group;
 }
 

@@ -26,9 +26,9 @@ void TdmPCASPBalFin::Carregar(ApuracaoDoExercicioAnterior& apuracao) const {
     if (anterior < kPrimeiroExercicioDoPCASP ||
         dm.Conexao().Exists("SELECT 1 FROM BALANCOANTERIOR WHERE BALANCO = :balanco", {{"balanco", kAnexo13}}))
         return;
-    if (dm.Pergunta({.text = "Informações do exercício anterior, não encontrados para este anexo! \n"
-                             "A apuração dos dados deve demorar alguns minutos.\n\n"
-                             "Deseja importar o fechamento do exercício anterior ?"}))
+    if (dm.PerguntaOuCancela({.text = "Informações do exercício anterior, não encontrados para este anexo! \n"
+                                      "A apuração dos dados deve demorar alguns minutos.\n\n"
+                                      "Deseja importar o fechamento do exercício anterior ?"}))
         apuracao.CalcularDados({.balanco = kAnexo13, .exercicioAnterior = anterior});
 }
 

@@ -184,10 +184,11 @@ bool EntidadesCalculadas(TDM& dm, int mes) {
         faltam += '\n' + row.Text("EMPRESA") + '-' + row.Text("NOME");
     if (faltam.isEmpty())
         return true;
-    return dm.Pergunta({.text = "As seguintes entidades não tiveram seus balancetes do mês " + QString::number(mes) +
-                                " calculados individualmente para poder apurar o balancete consolidado corretamente!" +
-                                faltam + "\n Deseja continuar mesmo assim?",
-                        .title = "Atenção"});
+    return dm.PerguntaOuCancela(
+        {.text = "As seguintes entidades não tiveram seus balancetes do mês " + QString::number(mes) +
+                 " calculados individualmente para poder apurar o balancete consolidado corretamente!" + faltam +
+                 "\n Deseja continuar mesmo assim?",
+         .title = "Atenção"});
 }
 
 QString SemEncerramento(int mes) {
@@ -203,7 +204,8 @@ QString SemEncerramento(int mes) {
 }
 
 bool PerguntaSeComEncerramento(TDM& dm) {
-    return dm.Pergunta({.text = "Considerar os lançamentos de encerramento no relatório ?", .title = "Atenção"});
+    return dm.PerguntaOuCancela(
+        {.text = "Considerar os lançamentos de encerramento no relatório ?", .title = "Atenção"});
 }
 
 // The entities whose rows the period's parameter speaks for.

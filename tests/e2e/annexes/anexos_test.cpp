@@ -5,11 +5,16 @@
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/edits.h"
 #include "platform/ui/widgets/grid.h"
+#include "platform/values/number_text.h"
 #include "tests/e2e/support/app_test.h"
 #include "tests/support/pages.h"
 #include "tests/support/printed_reports.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -65,6 +70,11 @@ TEST_F(TelaDeAnexos, TheDatesFollowTheFirstMonthWhenTheBoxIsRefilledWithMonths) 
     Click("LRF - Simples");
     EXPECT_EQ(Find<ui::ComboBox>("Mês de Referência")->currentText(), "1º Bimestre");
     EXPECT_EQ(Datas(), "01/05/2020|31/05/2020");
+    // A bimester chosen spans its two months.
+    Select("Mês de Referência", "3º Bimestre");
+    EXPECT_EQ(Datas(), "01/05/2020|30/06/2020");
+    Select("Mês de Referência", "1º Bimestre");
+    EXPECT_EQ(Datas(), "01/01/2020|29/02/2020");
 }
 
 // "Digitação" is offered only while a typed item of the accountability list is highlighted.
@@ -72,6 +82,9 @@ TEST_F(TelaDeAnexos, OffersDataEntryOnlyForTheTypedItems) {
     EXPECT_FALSE(IsShown("Digitação"));
     Lista("CheckAnexosINS")->Choose(6);
     EXPECT_TRUE(IsShown("Digitação"));
+    // Above the lists, where the no-data message points.
+    const auto topo = [&](QWidget* widget) { return widget->mapTo(&Janela(), QPoint()).y(); };
+    EXPECT_LT(topo(Find<QPushButton>("Digitação")), topo(Find<QTabWidget>()));
     Lista("CheckAnexosINS")->Choose(0);
     EXPECT_FALSE(IsShown("Digitação"));
     Lista("CheckAnexosINS")->Choose(27);
@@ -175,13 +188,59 @@ TEST_F(TelaDeAnexos, PrintsTheBudgetFollowUpOfAUnitFoundInTheClassificationLookU
     EXPECT_TRUE(Prints(printed.Last(), "Unidade Orçamentária: 02"));
 }
 
+// The search of commitments shows every column of a commitment, what the ones found sum to and the history of the
+// current one; the advance chosen in it prints.
 TEST_F(TelaDeAnexos, PrintsSubAnnexVIIIOfTheAdvanceChosenInTheCommitmentSearch) {
+    const QString adiantamentos = R"(
+        FROM DESPES JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA
+        WHERE DESPES.TPEM = 'AD' AND DESDIS.EMPRESA = (SELECT FIRST 1 EMPRESA FROM CADCLI))";
+    const int quantos = Scalar("SELECT COUNT(*) " + adiantamentos).Int();
+    ASSERT_GT(quantos, 0);
     Click("Resolução 88/2018");
     Lista("chkResolucao88")->Choose(9);
-    InNextDialog([this] {
-        InNextDialog([this] {
+    InNextDialog([&] {
+        InNextDialog([&] {
+            EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(),
+                      "ZUVA 8.0 - Pesquisa de empenhos - DORUVO - TCMGO");
             EXPECT_FALSE(Find<ui::TextEdit>("Tipo de empenho")->isEnabled());
             Click("Pesquisar");
+            auto* grade = Find<ui::TZUVADBGridConsulta>();
+            QStringList titulos;
+            for (int coluna = 0; coluna < grade->model()->columnCount(); ++coluna)
+                titulos << grade->model()->headerData(coluna, Qt::Horizontal).toString();
+            EXPECT_EQ(titulos.join('|'),
+                      "Empenho|Tipo|Entidade|Processo|Pedido|Ficha|Data|Nome|Valor|Pago|Anulado|Liquidado|Data Pagto|"
+                      "Desconto|Local|Funcional|Categ. Econômica|Ordem de Crédito|PKEMP|Plano|Fornecedor|"
+                      "Vinculo Grupo|Vinculo Codigo|Fonte Iduso|Fonte Grupo|Fonte Código|FONTE_DETALHE|FONTE_STN|"
+                      "CONVENIO|CONTRATO|Histórico|PLANO DEBITO|PLANO CREDITO|Licitação|Observações Diversas");
+            EXPECT_EQ(grade->model()->rowCount(), quantos);
+            EXPECT_EQ(Find<QLabel>("QUANT")->text(), QString::number(quantos));
+            EXPECT_EQ(Find<QLabel>("VADEM")->text(),
+                      FormatMoney(Scalar("SELECT SUM(DESPES.VADEM) " + adiantamentos).Money()));
+            EXPECT_EQ(Find<QLabel>("VAPAG")->text(),
+                      FormatMoney(Scalar("SELECT SUM(DESPES.VAPAG) " + adiantamentos).Money()));
+            EXPECT_EQ(Find<QLabel>("VALIQ")->text(),
+                      FormatMoney(Scalar("SELECT SUM(DESPES.SUBEMPENHADO) " + adiantamentos).Money()));
+            ASSERT_NE(grade->CurrentRow(), nullptr);
+            EXPECT_EQ(Find<QPlainTextEdit>("Histórico do empenho")->toPlainText(),
+                      Scalar("SELECT SUBSTRING(PRODU FROM 1 FOR 255) FROM DESPES WHERE PKEMP = :p",
+                             {{"p", grade->CurrentRow()->Int("PKEMP")}})
+                          .Text());
+            // A functional classification typed in part matches every one that begins so.
+            const QString funcional = Scalar("SELECT FIRST 1 COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) " +
+                                             adiantamentos + " ORDER BY DESPES.PKEMP")
+                                          .Text();
+            Type("Funcional", funcional.left(6).remove('.'));
+            Click("Pesquisar");
+            EXPECT_EQ(Find<QLabel>("QUANT")->text(),
+                      Scalar("SELECT COUNT(*) " + adiantamentos +
+                                 " AND COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) STARTING WITH :f",
+                             {{"f", funcional.left(6)}})
+                          .Text());
+            Type("Funcional", "");
+            Click("Pesquisar");
+            QApplication::activeModalWidget()->resize(1366, 740);
+            QTest::qWait(50);
             Screenshot("pesquisa_empenho");
             Click("Confirmar");
         });
@@ -194,6 +253,7 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexVIIIOfTheAdvanceChosenInTheCommitmentSearch) 
     EXPECT_TRUE(Prints(printed.Last(), "RELATÓRIO DE EXECUÇÃO FINANCEIRA DE SUPRIMENTO DE FUNDOS"));
 }
 
+// The form stays open after "Imprimir": the marks change and the list prints again.
 TEST_F(TelaDeAnexos, PrintsSubAnnexIVWithTheCredentialedMarkedAsNew) {
     const int numlic = Lines("SELECT FIRST 1 NUMLIC FROM CADLIC ORDER BY NUMLIC").first().toInt();
     const QString proclic = Lines("SELECT FIRST 1 PROCLIC FROM CADLIC ORDER BY NUMLIC").first();
@@ -203,6 +263,7 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIVWithTheCredentialedMarkedAsNew) {
     Click("Resolução 88/2018");
     Lista("chkResolucao88")->Choose(5);
     InNextDialog([&] {
+        QWidget* formulario = QApplication::activeModalWidget();
         Type("edtLicit", proclic.left(6));
         Press(Qt::Key_Tab);
         auto* grade = Find<QTableWidget>("DBGrid1");
@@ -210,10 +271,57 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIVWithTheCredentialedMarkedAsNew) {
         grade->item(1, 0)->setCheckState(Qt::Checked);
         Screenshot("subanexo_iv");
         Click("Imprimir");
+        ASSERT_EQ(printed.documents.size(), 1u);
+        EXPECT_TRUE(Prints(printed.Last(), "NOVOS CREDENCIADOS"));
+        EXPECT_TRUE(formulario->isVisible());
+        grade->item(1, 0)->setCheckState(Qt::Unchecked);
+        Click("Imprimir");
+        ASSERT_EQ(printed.documents.size(), 2u);
+        EXPECT_FALSE(Prints(printed.Last(), "NOVOS CREDENCIADOS"));
+        Click("Cancelar");
     });
     Click("Imprimir");
-    ASSERT_EQ(printed.documents.size(), 1u);
-    EXPECT_TRUE(Prints(printed.Last(), "NOVOS CREDENCIADOS"));
+    EXPECT_EQ(printed.documents.size(), 2u);
+}
+
+// III-B, III-C and IX ask for their process in the dialog of processes with only "Licitação de" left.
+TEST_F(TelaDeAnexos, TheSubAnnexesOfOneProcessAskForItAlone) {
+    const QString chamada = Lines("SELECT FIRST 1 PROCLIC FROM CADLIC WHERE CHAMADAPUB = 'S' ORDER BY NUMLIC").first();
+    const QString registro = Lines(R"(
+        SELECT FIRST 1 C.PROCLIC FROM CADLIC C JOIN CADLICITACAO B ON B.NUMLIC = C.NUMLIC
+        JOIN DESPES A ON A.NUMLIC = B.NLICITACAO WHERE C.REGISTROPRECO = 'S' AND A.VADEM > 0 ORDER BY C.PROCLIC)")
+                                 .first();
+    Click("Resolução 88/2018");
+    const struct {
+        int item;
+        QString processo;
+        const char* titulo;
+    } casos[] = {{3, chamada, "EXECUÇÃO GLOBAL DO CREDENCIAMENTO"},
+                 {4, registro, "EXECUÇÃO GLOBAL DO REGISTRO DE PREÇO"},
+                 {10, chamada, "EXECUÇÃO FINANCEIRA DE TERMO DE CREDENCIAMENTO"}};
+    for (const auto& caso : casos) {
+        Lista("chkResolucao88")->Choose(caso.item);
+        InNextDialog([&] {
+            QWidget* dialogo = QApplication::activeModalWidget();
+            EXPECT_TRUE(IsShown("Definições de Licitações para os Relatórios"));
+            QStringList legendas;
+            for (const QLabel* legenda : dialogo->findChildren<QLabel*>())
+                if (legenda->isVisible() && legenda->buddy())
+                    legendas << legenda->text();
+            EXPECT_EQ(legendas, QStringList{"Licitação de "}) << caso.item;
+            for (const char* oculto : {"EdLicitacaoAte", "EdContratoDe", "EdContratoAte"})
+                EXPECT_FALSE(IsShown(oculto)) << oculto;
+            Type("EdLicitacaoDe", caso.processo);
+            Press(Qt::Key_Tab);
+            if (caso.item == 4)
+                Screenshot("selecao_licitacao");
+            Click("Confirmar");
+        });
+        const size_t antes = printed.documents.size();
+        Click("Imprimir");
+        ASSERT_EQ(printed.documents.size(), antes + 1) << caso.item;
+        EXPECT_TRUE(Prints(printed.Last(), caso.titulo)) << caso.item;
+    }
 }
 
 TEST_F(TelaDeAnexos, PrintsSubAnnexIOfATypedContract) {

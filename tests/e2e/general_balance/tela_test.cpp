@@ -109,6 +109,17 @@ TEST_F(TelaDoBalanco, GeradoEResgatadoEscrevemOMesmoArquivo) {
     EXPECT_EQ(Anual(), gerado);
 }
 
+// Esc on a question of the run stops it, as "Cancelar" does: it never answers "Não" and lets annex 12 go out with
+// empty previous-year columns.
+TEST_F(TelaDoBalanco, EscNumaPerguntaDaGeracaoCancelaAGeracao) {
+    Start();
+    AbreConsolidado();
+    WillAnswer("Deseja importar o fechamento do exercício anterior ?", kEscape);
+    Click("Gerar Anexos");
+    EXPECT_THAT(Mensagens(), HasSubstr("Operação Cancelada pelo Usuário!!!"));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO STARTING 'BG_XML_12'").Int(), 0);
+}
+
 TEST_F(TelaDoBalanco, SemPastaNemDiarioFinalizadoOsBloqueiosVaoParaAsValidacoes) {
     Execute("DELETE FROM FINAL");
     Start();
@@ -203,7 +214,41 @@ TEST_F(TelaDoBalanco, Anexo05DigitadoESalvoEOsImpressosDaLista) {
             "Atividades conforme o vínculo do recurso (Digitado)"));
     EXPECT_THAT(Find<QTextBrowser>("NotaExplicativaDBRichEdit")->toPlainText().toStdString(),
                 HasSubstr("Recursos da COVID-19"));
+    // Where the suite's note editor is missing, the page still says where the notes come from.
+    EXPECT_TRUE(
+        IsShown("As notas explicativas são escritas no editor de notas do ZUVA (BELVARINEDITOR.EXE, na pasta "
+                "deste programa) e ficam guardadas no banco de dados, de onde esta página as mostra e as leva ao "
+                "XML e aos relatórios."));
     Screenshot("bg_nota");
+}
+
+// "Fechar" drops what was typed since "Salvar" only when the user says so; with nothing typed it asks nothing.
+TEST_F(TelaDoBalanco, FecharPerguntaAntesDePerderOQueFoiDigitado) {
+    Start();
+    AbreConsolidado();
+    AbreNaDigitacao("05");
+    Click("Fechar");
+    EXPECT_FALSE(IsShown("DBGridDigitacao1"));
+
+    AbreNaDigitacao("05");
+    auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+    const auto guardado = [&] {
+        const std::optional<Table> documento = LOAD_XML_DB(Dm().Conexao(), "BG_XML_05_G1_0000.XML");
+        return documento ? (*documento)[2].Money("VALORCOLUNA1") : Currency();
+    };
+    const Currency antes = guardado();
+    ClickCell(grade, 2, "Apoio Financeiro (Lei nº 14.041/2020)");
+    Type("15");
+    Press(Qt::Key_Return);
+    WillAnswer("ainda não foram salvos", "Não");
+    Click("Fechar");
+    ASSERT_TRUE(IsShown("DBGridDigitacao1"));
+    EXPECT_EQ(grade->Model().Rows()[2].Money("VALORCOLUNA1"), Currency::FromCents(1500));
+    WillAnswer("ainda não foram salvos", "Sim");
+    Click("Fechar");
+    EXPECT_FALSE(IsShown("DBGridDigitacao1"));
+    EXPECT_EQ(guardado(), antes);
+    EXPECT_NE(antes, Currency::FromCents(1500));
 }
 
 // The court-ordered payments are typed in the order of the user's own line number, whatever their court orders.
@@ -275,6 +320,23 @@ TEST_F(TelaDoBalanco, Anexo10CalculadoRedigitadoESalvoComOsTotais) {
     EXPECT_EQ(v(17), v(11));
     EXPECT_EQ(v(18), v(16) - v(17));
     EXPECT_NEAR(guardado.Find({{"LINHA", 17}})->Real("PERCENTUAL"), 100 * v(17).ToDouble() / v(12).ToDouble(), 5e-5);
+}
+
+// Only the shares show four decimals; the amounts show as 1.234,56.
+TEST_F(TelaDoBalanco, NaDigitacaoSoOPercentualTemQuatroCasas) {
+    Start();
+    AbreConsolidado();
+    AbreNaDigitacao("10");
+    TakeMessages();
+    auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+    const QAbstractItemModel* modelo = grade->model();
+    const int linha17 = LinhaDe(grade, "LINHA", "17");
+    const auto mostrado = [&](const char* campo) {
+        return modelo->data(modelo->index(linha17, grade->Model().ColumnOf(campo))).toString().toStdString();
+    };
+    EXPECT_THAT(mostrado("PERCENTUAL"), testing::MatchesRegex(R"(-?[0-9]{1,3}(\.[0-9]{3})*,[0-9]{4})"));
+    EXPECT_THAT(mostrado("VALOR"), testing::MatchesRegex(R"(-?[0-9]{1,3}(\.[0-9]{3})*,[0-9]{2})"));
+    EXPECT_EQ(mostrado("VALOR"), FormatNumber(grade->Model().Rows()[linha17].Money("VALOR"), "#,##0.00").toStdString());
 }
 
 TEST_F(TelaDoBalanco, Anexo01DigitadoNaTelaComecaPelosOficiaisEGuardaONovoResponsavel) {

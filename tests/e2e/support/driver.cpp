@@ -255,6 +255,10 @@ void Driver::AnswerBox(QMessageBox* box) {
         return box->buttons().first()->click();
     }
     if (!answers_.empty() && box->text().contains(answers_.front().fragment)) {
+        if (answers_.front().button == kEscape) {
+            answers_.pop_front();
+            return QTest::keyClick(box, Qt::Key_Escape);
+        }
         for (QAbstractButton* button : box->buttons()) {
             if (Plain(button->text()) == answers_.front().button) {
                 answers_.pop_front();

@@ -140,6 +140,19 @@ TEST(ReportBands, CellsSpanRowsAndColumns) {
     EXPECT_FLOAT_EQ(BoxWith(document, "fim").left, BoxWith(document, "Saldo").left);
 }
 
+// On A4 landscape with margins of 10 mm, 277 mm lie between the margins.
+TEST(ReportBands, MillimetreColumnsStandWhereTheySayAndTheOthersShareTheRest) {
+    const auto document = Print(R"(
+        page A4 landscape
+        columns 105.04mm 78mm 1 3
+        detail | antes | quarto | a | b
+    )");
+    EXPECT_NEAR(BoxWith(document, "quarto").left / report::kPointsPerMillimetre, 10 + 105.04, 0.01);
+    EXPECT_NEAR(BoxWith(document, "quarto").width / report::kPointsPerMillimetre, 78, 0.01);
+    EXPECT_NEAR(BoxWith(document, "a").width / report::kPointsPerMillimetre, (277 - 105.04 - 78) / 4, 0.01);
+    EXPECT_NEAR(BoxWith(document, "b").width, 3 * BoxWith(document, "a").width, 0.01);
+}
+
 TEST(ReportBands, BrokenNoteOrLogoCostsOnlyItself) {
     const auto document = Print("detail\n  rich | {Nota}\n  image | {Logo}\n  | resto", {}, {},
                                 {{"Nota", "{\\rtf1 sem fim"}, {"Logo", QByteArray("not a picture")}});
@@ -161,6 +174,7 @@ TEST(ReportBands, FaultsNameLayoutLineAndCause) {
         {"detail | {a", "falta fechar"},
         {"detail | {page}", "o número da página"},
         {"columns 0", "não é uma medida válida"},
+        {"columns 150mm 50mm 1", "passam da largura da página"},
         {"include /etc/passwd", "não faz parte do programa"},
     };
     for (const auto& [layout, message] : cases) {

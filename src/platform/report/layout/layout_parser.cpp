@@ -50,6 +50,10 @@ QStringList TakeArguments(QStringList& words, const QString& keyword) {
     return arguments;
 }
 
+float PrintableWidth(const Paper& paper) {
+    return static_cast<float>(paper.size.width()) - 2 * paper.margin;
+}
+
 bool IsRowOnly(const OutlineLine& line) {
     return !line.cells.isEmpty() && line.children.empty();
 }
@@ -132,7 +136,7 @@ private:
             phrases.Fail(QString("a banda \"%1\" não existe").arg(keyword));
 
         if (keyword == "columns") {
-            context.columns = ParseColumns(arguments, phrases);
+            context.columns = ParseColumns(arguments, phrases, PrintableWidth(context.paper));
         } else if (keyword == "style") {
             std::ranges::move(phrases.ParseOptions(arguments).settings, std::back_inserter(context.reportSettings));
         } else if (keyword == "page" && section.paper) {
@@ -220,7 +224,7 @@ private:
         else if (keyword == "use")
             band.items.push_back({ParseBand(line, {}, context)});
         else if (keyword == "columns" && line.children.empty())
-            context.columns = ParseColumns(line.words.mid(1), phrases);
+            context.columns = ParseColumns(line.words.mid(1), phrases, PrintableWidth(context.paper));
         else if ((keyword == "space" || keyword == "rule") && line.children.empty())
             band.items.push_back({ParseSpacer(line, phrases)});
         else if (IsRowOnly(line))

@@ -65,24 +65,45 @@ Grid& GridFor(Band& band, bool continues, const Columns& columns, const PhrasePa
 
 } // namespace
 
-Columns ParseColumns(const QStringList& words, PhraseParser& phrases) {
+Columns ParseColumns(const QStringList& words, PhraseParser& phrases, float printableWidth) {
+    struct Width {
+        float size;
+        bool millimetres;
+    };
+    std::vector<Width> widths;
     Columns columns{{0}, {}};
     for (const QString& word : words) {
         const QStringList parts = SplitOutsideQuotes(word, u':');
         const QString size = parts.value(0);
         const float count = size.contains(u'*') ? phrases.PositiveNumber(size.section(u'*', 0, 0)) : 1;
-        const float width = phrases.PositiveNumber(size.section(u'*', -1));
+        QString width = size.section(u'*', -1);
+        const bool millimetres = width.endsWith("mm");
+        if (millimetres)
+            width.chop(2);
         const Options options = phrases.ParseOptions(parts.mid(1));
         for (int i = 0; i < static_cast<int>(count); ++i) {
-            columns.edges.push_back(columns.edges.back() + width);
+            widths.push_back({phrases.PositiveNumber(width), millimetres});
             columns.settings.push_back(options.settings);
         }
     }
     if (columns.settings.empty())
         phrases.Fail("faltam as larguras das colunas");
-    const float total = columns.edges.back();
-    for (float& edge : columns.edges)
-        edge /= total;
+
+    // Millimetres are of the page between its margins; plain widths share in proportion what those leave.
+    const auto fixedShare = [&](const Width& width) { return width.size * kPointsPerMillimetre / printableWidth; };
+    float fixed = 0;
+    float shares = 0;
+    for (const Width& width : widths) {
+        if (width.millimetres)
+            fixed += fixedShare(width);
+        else
+            shares += width.size;
+    }
+    if (fixed > 1.0001F)
+        phrases.Fail("as colunas em milímetros passam da largura da página");
+    for (const Width& width : widths)
+        columns.edges.push_back(columns.edges.back() +
+                                (width.millimetres ? fixedShare(width) : (1 - fixed) * width.size / shares));
     return columns;
 }
 

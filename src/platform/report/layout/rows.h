@@ -17,8 +17,8 @@ struct RowContext {
     std::vector<Setting> bandSettings;
 };
 
-// Each word is [count*]width[:option]...
-Columns ParseColumns(const QStringList& words, PhraseParser& phrases);
+// Each word is [count*]width[mm][:option]...; `printableWidth` is the page's width between its margins, in points.
+Columns ParseColumns(const QStringList& words, PhraseParser& phrases, float printableWidth);
 
 // Appends a grid to the band, or the row to its last grid when a "^" continues a cell from there.
 void AddRow(Band& band, const QStringList& words, const QStringList& cells, const RowContext& context,

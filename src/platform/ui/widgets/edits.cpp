@@ -97,6 +97,10 @@ void MaskedEdit::mousePressEvent(QMouseEvent* event) {
         setCursorPosition(0);
 }
 
+DigitsEdit::DigitsEdit(QWidget* parent) : TextEdit(parent) {
+    Accept(this, "[0-9]*");
+}
+
 IntegerEdit::IntegerEdit(int digits, QWidget* parent) : TextEdit(parent) {
     Accept(this, QString("[0-9]{0,%1}").arg(digits));
     setAlignment(Qt::AlignRight);

@@ -55,6 +55,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
+// A text of digits only, such as a register's number: leading zeros are kept.
+class DigitsEdit : public TextEdit {
+    Q_OBJECT
+
+public:
+    explicit DigitsEdit(QWidget* parent = nullptr);
+};
+
 // Digits only.
 class IntegerEdit : public TextEdit {
     Q_OBJECT

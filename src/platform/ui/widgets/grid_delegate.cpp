@@ -19,6 +19,8 @@ constexpr int kTextMargin = 3;
 TextEdit* NewEdit(const Field& field, const ColumnStyle& style) {
     if (!style.mask.isEmpty())
         return new MaskedEdit(style.mask);
+    if (style.digitsOnly)
+        return new DigitsEdit;
     switch (field.type) {
     case FieldType::Money: return new MoneyEdit;
     case FieldType::Date: return new MaskedEdit("99/99/9999");

@@ -18,6 +18,7 @@ namespace ui {
 struct ColumnStyle {
     std::vector<Choice> choices;             // edited with this pick list
     QString mask;                            // edited with this MaskedEdit mask
+    bool digitsOnly = false;                 // a text in which only the digits can be typed
     std::function<Icon(const Row&)> icon;    // beside the text, or centred when there is none
     std::function<void(const Row&)> onClick; // makes the cells links; guarded
     QColor background;                       // by default green where the user can type

@@ -148,19 +148,31 @@ TFSelecaoLicitacao::TFSelecaoLicitacao(TDM& dm, QWidget* parent, std::optional<i
       contratoDe_(new ui::MaskedEdit("9999/99")),
       contratoAte_(new ui::MaskedEdit("9999/99")) {
     CaptionForm(this, dm_);
-    Body()->addLayout(
-        ui::Line({{"Licitação de ",
-                   ComPesquisa(licitacaoDe_, "Consulta", [this] { PesquisaLicitacao(licitacaoDe_, anoDe_, true); })},
-                  {"Licitação Até ", ComPesquisa(licitacaoAte_, "Consulta",
-                                                 [this] { PesquisaLicitacao(licitacaoAte_, anoAte_, false); })}}));
-    Body()->addLayout(ui::Line(
-        {{"Contrato de ", ComPesquisa(contratoDe_, "Consulta", [this] { PesquisaContrato(contratoDe_); })},
-         {"Contrato Até ", ComPesquisa(contratoAte_, "Consulta", [this] { PesquisaContrato(contratoAte_); })}}));
+    licitacaoDe_->setObjectName("EdLicitacaoDe");
+    licitacaoAte_->setObjectName("EdLicitacaoAte");
+    contratoDe_->setObjectName("EdContratoDe");
+    contratoAte_->setObjectName("EdContratoAte");
+    QWidget* licitacaoDe =
+        ComPesquisa(licitacaoDe_, "Consulta", [this] { PesquisaLicitacao(licitacaoDe_, anoDe_, true); });
+    outros_ = {ComPesquisa(licitacaoAte_, "Consulta", [this] { PesquisaLicitacao(licitacaoAte_, anoAte_, false); }),
+               ComPesquisa(contratoDe_, "Consulta", [this] { PesquisaContrato(contratoDe_); }),
+               ComPesquisa(contratoAte_, "Consulta", [this] { PesquisaContrato(contratoAte_); })};
+    Body()->addLayout(ui::Line({{"Licitação de ", licitacaoDe}, {"Licitação Até ", outros_[0]}}));
+    Body()->addLayout(ui::Line({{"Contrato de ", outros_[1]}, {"Contrato Até ", outros_[2]}}));
     Body()->addStretch();
     ui::Connect(licitacaoDe_, &ui::TextEdit::Left, this, [this] { Normaliza(licitacaoDe_, anoDe_); });
     ui::Connect(licitacaoAte_, &ui::TextEdit::Left, this, [this] { Normaliza(licitacaoAte_, anoAte_); });
     AddPrimaryButton("Confirmar", [this] { accept(); });
     AddCloseButton("Fechar");
+}
+
+void TFSelecaoLicitacao::SoLicitacaoDe() {
+    for (QLabel* legenda : findChildren<QLabel*>())
+        if (std::ranges::find(outros_, legenda->buddy()) != outros_.end())
+            legenda->hide();
+    for (QWidget* campo : outros_)
+        campo->hide();
+    adjustSize();
 }
 
 QString TFSelecaoLicitacao::LicitacaoDe() const {

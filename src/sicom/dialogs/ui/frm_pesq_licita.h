@@ -4,6 +4,7 @@
 #include "sicom/dialogs/licitacoes.h"
 #include "sicom/dialogs/ui/escolha_em_grade.h"
 
+#include <array>
 #include <optional>
 
 class QCheckBox;
@@ -63,6 +64,9 @@ public:
 
     TFSelecaoLicitacao(TDM& dm, QWidget* parent, std::optional<int> empresa = {}, Tipo tipo = Tipo::Qualquer);
 
+    // Leaves only "Licitação de": the process of a report about one process.
+    void SoLicitacaoDe();
+
     QString LicitacaoDe() const;
     QString LicitacaoAte() const;
     QString ContratoDe() const;
@@ -85,6 +89,7 @@ private:
     ui::MaskedEdit* contratoAte_;
     std::optional<int> anoDe_;
     std::optional<int> anoAte_;
+    std::array<QWidget*, 3> outros_{}; // "Licitação Até ", "Contrato de " and "Contrato Até " with their searches
 };
 
 } // namespace sicom
