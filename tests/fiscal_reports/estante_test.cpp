@@ -68,6 +68,7 @@ TEST_F(EstanteTest, CadaLeituraVaiAteOUltimoDiaDoPeriodo) {
     const QDate fim = Day(30, 6);
     const QDate marco = Day(31, 3);
     const QDate inicio = Day(1, 1);
+    const QDate marcoDe2021(2021, 3, 31); // the end of the use of 2020's FUNDEB surplus
     const QString deRestos = "PKEMP IN (SELECT E.PKEMP FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA "
                              "WHERE D.BALCO LIKE '3211%')";
     // Two rows of each source, moved to a day and the day after it.
@@ -89,21 +90,24 @@ TEST_F(EstanteTest, CadaLeituraVaiAteOUltimoDiaDoPeriodo) {
         {"RATEIO_PAGAMENTO", "DTLAN", "ID", "VALOR > 0", fim},
         {"RATEIO_PAGAMENTO", "DTLAN", "ID", "VALOR > 0 AND " + deRestos, fim},
         {"RATEIO_PAGAMENTO", "DTLAN", "ID", "VALOR > 0", marco},
+        {"RATEIO_PAGAMENTO", "DTLAN", "ID", "VALOR > 0", marcoDe2021},
         {"CONDIA_TCE", "DATAE", "SEQUENCIA", "DEBIT > 0", fim},
     };
     for (const auto& fonte : fontes) {
         // Of neither day of any source, so that no row moves twice.
-        const QStringList chaves =
-            Lines(QString("SELECT FIRST 2 %1 FROM %2 WHERE %3 NOT IN (:a, :b, :c, :d, :e, :f) AND %3 < :fim AND %4 "
-                          "ORDER BY %3 DESC, %1")
-                      .arg(fonte.chave, fonte.tabela, fonte.data, fonte.escolha),
-                  {{"a", inicio},
-                   {"b", inicio.addDays(1)},
-                   {"c", marco},
-                   {"d", marco.addDays(1)},
-                   {"e", fim},
-                   {"f", fim.addDays(1)},
-                   {"fim", fim}});
+        const QStringList chaves = Lines(
+            QString("SELECT FIRST 2 %1 FROM %2 WHERE %3 NOT IN (:a, :b, :c, :d, :e, :f, :g, :h) AND %3 < :fim AND %4 "
+                    "ORDER BY %3 DESC, %1")
+                .arg(fonte.chave, fonte.tabela, fonte.data, fonte.escolha),
+            {{"a", inicio},
+             {"b", inicio.addDays(1)},
+             {"c", marco},
+             {"d", marco.addDays(1)},
+             {"e", fim},
+             {"f", fim.addDays(1)},
+             {"g", marcoDe2021},
+             {"h", marcoDe2021.addDays(1)},
+             {"fim", fim}});
         ASSERT_EQ(chaves.size(), 2) << fonte.tabela << " " << fonte.escolha.toStdString();
         for (const int i : {0, 1}) {
             Execute(QString("UPDATE %1 SET %2 = :dia WHERE %3 = :chave").arg(fonte.tabela, fonte.data, fonte.chave),
@@ -140,13 +144,17 @@ TEST_F(EstanteTest, CadaLeituraVaiAteOUltimoDiaDoPeriodo) {
     EXPECT_EQ(debitos, ate("SELECT SUM(DEBIT) FROM CONDIA_TCE WHERE DATAE <= :dia", fim));
 
     rreo8::Leituras doAnexo8(livros);
-    Currency pagoAteOFim, pagoAteMarco;
+    Currency pagoAteOFim, pagoAteMarco, pagoAteMarcoDe2021, pagoDepois;
     for (const rreo8::PagamentoPorConta& pagamento : doAnexo8.Pagamentos()) {
         pagoAteOFim += pagamento.ateOFim;
         pagoAteMarco += pagamento.ateMarco;
+        pagoAteMarcoDe2021 += pagamento.ateMarcoDe2021;
+        pagoDepois += pagamento.aposMarcoDe2021;
     }
     EXPECT_EQ(pagoAteOFim, ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE DTLAN <= :dia", fim));
     EXPECT_EQ(pagoAteMarco, ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE DTLAN <= :dia", marco));
+    EXPECT_EQ(pagoAteMarcoDe2021, ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE DTLAN <= :dia", marcoDe2021));
+    EXPECT_EQ(pagoDepois, ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE DTLAN > :dia", marcoDe2021));
     rreo8::EmpenhoDeRestos restos{};
     for (const rreo8::EmpenhoDeRestos& empenho : doAnexo8.Restos()) {
         restos.empenhos += empenho.empenhos;
