@@ -320,7 +320,12 @@ TEST_F(FluxoCaixaTest, AClosedYearIsReadFromItsOwnBooksAndLeftUntouched) {
 }
 
 TEST_F(FluxoCaixaTest, AnUnapportionedPaymentStopsItUnlessTheQuestionIsClosed) {
-    Insert("ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG)", {{1, 31, 2, "S", dia}, {2, 32, 2, "N", dia}});
+    // The first paid order of the year, on its first day; those of the days around the year are not its own.
+    Insert("ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG)", {{0, 30, 2, "S", Day(31, 12, 2019)},
+                                                              {1, 31, 2, "S", Day(1, 1)},
+                                                              {2, 32, 2, "N", dia},
+                                                              {3, 33, 2, "S", Day(31, 12)},
+                                                              {4, 34, 2, "S", Day(1, 1, 2021)}});
     parametros.empresa = "1";
     for (const bool vaiEfetuar : {true, false}) {
         messages.WillAnswer("sem especificação do empenho", vaiEfetuar);
@@ -328,6 +333,12 @@ TEST_F(FluxoCaixaTest, AnUnapportionedPaymentStopsItUnlessTheQuestionIsClosed) {
     }
     EXPECT_THAT(messages.Shown(), ElementsAre(test::HasText("ORDEM DE PAGAMENTO N.31 ENTIDADE:2!")));
     EXPECT_FALSE(XML_DB_EXISTE(Db(), "BG_ANEXO_14.XML"));
+    // Without it, the one of the year's last day.
+    Execute("DELETE FROM ORDPAG WHERE ORDPG = 1");
+    messages.WillAnswer("sem especificação do empenho", false);
+    EXPECT_FALSE(Modulo().Carregar());
+    EXPECT_TRUE(messages.Shown().last().contains("ORDEM DE PAGAMENTO N.33 ENTIDADE:2!"))
+        << messages.Shown().last().toStdString();
 
     messages.WillAnswer("sem especificação do empenho", std::nullopt);
     EXPECT_TRUE(Modulo().Carregar());
