@@ -40,8 +40,15 @@ enum class Credito { Ordinario, Especial };
 // it.
 FichaDespesa AbrirFicha(Books& books, const FichaDespesa& modelo, const QString& catec, Credito credito);
 
-// DESALD.IE
-enum class Recurso { Anulacao = 1, ExcessoDeArrecadacao = 2, Superavit = 3, OperacaoDeCredito = 4, Remanejamento = 8 };
+// DESALD.IE: a surplus is the financial one of the balance sheet (3) or the one that the year's forecast shows (5).
+enum class Recurso {
+    Anulacao = 1,
+    ExcessoDeArrecadacao = 2,
+    Superavit = 3,
+    OperacaoDeCredito = 4,
+    SuperavitPrevisto = 5,
+    Remanejamento = 8
+};
 
 struct Alteracao {
     FichaDespesa ficha;

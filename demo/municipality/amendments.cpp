@@ -1,4 +1,5 @@
-// The decrees that change the budget. The prefecture's March has one of every kind.
+// The decrees that change the budget. The prefecture's March has one of every kind but the forecast's surplus, which
+// the pension fund spends on the year's last day.
 #include "demo/municipality/areas.h"
 #include "demo/municipality/budget.h"
 
@@ -49,6 +50,16 @@ void SpendExcessRevenue(Year& year, QDate day) {
     Decretar(books, {.data = day, .alteracoes = {{ficha, valor, Recurso::ExcessoDeArrecadacao}}});
 }
 
+// On the year's last day, the surplus that the forecast shows of the pension fund's administration rate, a source of
+// the second class of credit, buys equipment.
+void SpendForecastSurplus(Year& year, QDate day) {
+    const Lei lei = LeiOrcamentaria(year);
+    Decretar(year.books, {day,
+                          lei.numero,
+                          lei.data,
+                          {{year.books.Despesa(kPrevidencia, "4.4.90.52"), 9'120.35_brl, Recurso::SuperavitPrevisto}}});
+}
+
 } // namespace
 
 void AddAmendments(Year& year) {
@@ -59,6 +70,7 @@ void AddAmendments(Year& year) {
     year.On(3, 13, std::bind_front(OpenSpecialCredits, std::ref(year)));
     year.On(3, 19, std::bind_front(Reallocate, std::ref(year)));
     year.On(3, 26, std::bind_front(SpendExcessRevenue, std::ref(year)));
+    year.On(12, 31, std::bind_front(SpendForecastSurplus, std::ref(year)));
 }
 
 } // namespace demo

@@ -41,8 +41,10 @@ TEST_F(BalancetesDeVerificacao, ClosingBalancesOpenTheNextMonth) {
     const QString conta = Lines("SELECT FIRST 1 D.BALCO FROM CONDIA_TCE D JOIN CONPLA_TCE P ON P.BALCO = D.BALCO "
                                 "WHERE P.IDENTIFICADOR_SUP_FINAN = 'F' AND P.TIPO = 'A' AND D.UG = 1")
                               .first();
-    Execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) VALUES ('2020-01-01', :b, 1, 5, 77, 0)",
-            {{"b", conta}});
+    // And on January's last day the last kind of entry that the balances take and the first one that they leave out.
+    Insert("CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI)", {{QDate(2020, 1, 1), conta, 1, 5, 77, 0},
+                                                               {QDate(2020, 1, 31), conta, 1, 29, 6, 0},
+                                                               {QDate(2020, 1, 31), conta, 1, 30, 1000, 0}});
     for (const QString& tipo : {QString("ANALITICO"), QString("SINTETICO")}) {
         for (int empresa : {0, 1}) {
             for (int mes = 1; mes < 12; ++mes) {

@@ -52,8 +52,18 @@ protected:
     }
 };
 
-// The month's commitments are the same figure in annexes V, IV and I and in the books.
+// The month's commitments are the same figure in annexes V, IV and I and in the books: among them those of March's
+// first day and of the days around March.
 TEST_F(AnexosMensais, TheMonthsCommitmentsAgreeAcrossAnnexesVIVAndI) {
+    const QStringList empenhos =
+        Lines("SELECT FIRST 3 E.PKEMP FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA "
+              "WHERE D.EXTRA = 'N' AND D.EMPRESA = 1 AND E.VADEM > 0 AND E.DATAE > '2020-05-01' "
+              "ORDER BY E.PKEMP");
+    ASSERT_EQ(empenhos.size(), 3);
+    for (const int i : {0, 1, 2})
+        Execute("UPDATE DESPES SET DATAE = :dia WHERE PKEMP = :pkemp",
+                {{"dia", std::array{QDate(2020, 2, 29), QDate(2020, 3, 1), QDate(2020, 4, 1)}[i]},
+                 {"pkemp", empenhos[i].toInt()}});
     for (int empresa : {0, 1, 3}) {
         for (int mes : {3, 12}) {
             const Contexto contexto = Mes(mes, empresa);

@@ -33,14 +33,20 @@ TEST_F(RelatoriosMensais, CreditChangesListEveryEntryInItsColumn) {
                 {{"n", lancamento}, {"f", ficha.toInt()}});
     Execute("INSERT INTO DESALD (NLANC, FICHA, DECRETO, DTLAN, VALOR, IE) VALUES (900003, :f, 78, '2020-03-20', -5, 5)",
             {{"f", ficha.toInt()}});
+    // The month's first and last days, a reduction of the last code that reduces a credit; the days around it are out.
+    Insert("DESALD (NLANC, FICHA, DECRETO, DTLAN, VALOR, IE)", {{900004, ficha.toInt(), 79, QDate(2020, 3, 1), 3, 2},
+                                                                {900005, ficha.toInt(), 79, QDate(2020, 3, 31), -2, 4},
+                                                                {900006, ficha.toInt(), 80, QDate(2020, 2, 29), 7, 2},
+                                                                {900007, ficha.toInt(), 80, QDate(2020, 4, 1), 7, 2}});
 
     const Table alteracoes = CarregaAlteracoesOrcamentarias(Dm(), Mes(3, 1));
-    int duplicadas = 0;
-    for (const Row& linha : alteracoes) {
-        duplicadas += linha.Int("DECRETO") == 77 ? 1 : 0;
-        EXPECT_NE(linha.Int("DECRETO"), 78);
-    }
-    EXPECT_EQ(duplicadas, 2);
+    std::map<int, int> porDecreto;
+    for (const Row& linha : alteracoes)
+        ++porDecreto[linha.Int("DECRETO")];
+    EXPECT_EQ(porDecreto[77], 2);
+    EXPECT_EQ(porDecreto[79], 2);
+    EXPECT_FALSE(porDecreto.contains(78));
+    EXPECT_FALSE(porDecreto.contains(80));
 
     const QString periodo = " FROM DESALD D JOIN DESDIS F ON F.FICHA = D.FICHA WHERE F.EMPRESA = 1 AND D.DTLAN "
                             "BETWEEN '2020-03-01' AND '2020-03-31' ";

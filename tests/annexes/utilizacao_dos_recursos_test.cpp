@@ -30,8 +30,12 @@ protected:
 TEST_F(UtilizacaoDosRecursos, TheFillSplitsTheMonthsLiquidationsIntoTheirUses) {
     demo::Books books(Db());
     const demo::Empenho empenho = demo::Empenhar(
-        books, {.data = ::test::Day(4, 3), .ficha = books.Despesa(kRpps, "3.1.90.01"), .valor = 900_brl});
-    demo::Liquidar(books, empenho, ::test::Day(5, 3), 900_brl);
+        books, {.data = ::test::Day(20, 2), .ficha = books.Despesa(kRpps, "3.1.90.01"), .valor = 1'900_brl});
+    // March's first and last days, and the days around March.
+    demo::Liquidar(books, empenho, ::test::Day(29, 2), 100_brl);
+    demo::Liquidar(books, empenho, ::test::Day(1, 3), 400_brl);
+    demo::Liquidar(books, empenho, ::test::Day(31, 3), 500_brl);
+    demo::Liquidar(books, empenho, ::test::Day(1, 4), 900_brl);
     ASSERT_TRUE(PreencheUtilizacaoDosRecursos(Dm(), kRpps, 3));
     EXPECT_TRUE(messages.Shown().last().startsWith("Preenchimento Automático da Entidade/Periodo: 3/03"));
     const Table marco = CarregaSubanexo(Dm(), ContextoDe(Dm(), EscolhasDoMes(3, kRpps)), Subanexo::XXXII);

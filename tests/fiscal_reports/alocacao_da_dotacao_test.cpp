@@ -18,7 +18,13 @@ class AlocacaoDaDotacaoTest : public test::EmptyBooksTest {
 protected:
     void SetUp() override {
         demo::Books books(Db());
-        Orcar(books, {3, "020701", "09.272.0007.2011.0000", kCategoria, "103000", 100'000_brl});
+        const demo::FichaDespesa ficha =
+            Orcar(books, {3, "020701", "09.272.0007.2011.0000", kCategoria, "103000", 100'000_brl});
+        // Changes on the first half's first and last days count; those of the days around it do not.
+        Insert("DESALD (NLANC, FICHA, DTLAN, VALOR, IE)", {{9001, ficha.numero, Day(1, 1), 100_brl, 2},
+                                                           {9002, ficha.numero, Day(30, 6), 20_brl, 2},
+                                                           {9003, ficha.numero, Day(31, 12, 2019), 4'000_brl, 2},
+                                                           {9004, ficha.numero, Day(1, 7), 3'000_brl, 2}});
     }
 
     const CategoriaDaDotacao& Categoria(const AlocacaoDaDotacao& alocacao) { return alocacao.Categorias(u'P').front(); }
@@ -32,9 +38,10 @@ TEST_F(AlocacaoDaDotacaoTest, SoGravaQuandoNadaRestaNaCategoriaMostrada) {
     alocacao.BUSCA_DADOS_AUXILIAR();
     ASSERT_EQ(alocacao.Categorias(u'P').size(), 1U);
     EXPECT_EQ(Categoria(alocacao).dotacaoRestante, 100'000_brl);
+    EXPECT_EQ(Categoria(alocacao).alteracao, 120_brl);
     EXPECT_TRUE(alocacao.Categorias(u'F').empty());
 
-    alocacao.Altera(u'P', "3.1.90.91.01", 60'000_brl, Currency());
+    alocacao.Altera(u'P', "3.1.90.91.01", 60'000_brl, 120_brl);
     alocacao.Altera(u'P', "3.1.90.91.09", 40'000_brl, Currency());
     EXPECT_EQ(Categoria(alocacao).dotacaoRestante, Currency());
     EXPECT_TRUE(alocacao.SALVA_BANCO_AUXILIAR(kCategoria));

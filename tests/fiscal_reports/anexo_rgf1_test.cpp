@@ -206,10 +206,26 @@ TEST_F(AnexoRgf1Test, UmaSegundaCorridaDeixaAsMesmasLinhasEUmaQueFalhaGuardaAsQu
 }
 
 TEST_F(AnexoRgf1Test, AbrilTomaOsMesesQueFaltamDosLivrosDoAnoAnterior) {
+    db::Connection& de2019 = Db(2019);
+    // Amendments received on 30 April and 1 May of both years, each side of the edge between the two years' months.
+    const auto recebeNaBeirada = [](db::Connection& livros, const char* emendas, int ano) {
+        const std::vector<int> lancamentos =
+            livros.Load(QString("SELECT FIRST 2 Z.NLANC FROM RECEIT Z JOIN RECDIS R ON R.FICHA = Z.FICHA "
+                                "WHERE %1 AND Z.VAREC > 0 ORDER BY Z.NLANC")
+                            .arg(emendas),
+                        {}, [](const db::Row& row) { return row.Int("NLANC"); });
+        ASSERT_EQ(lancamentos.size(), 2u) << ano;
+        for (const size_t i : {0u, 1u})
+            livros.Execute(
+                db::Sql("UPDATE RECEIT SET DTLAN = :dia WHERE NLANC = :nlanc",
+                        {{"dia", QDate(ano, 4, 30).addDays(static_cast<int>(i))}, {"nlanc", lancamentos[i]}}));
+    };
+    recebeNaBeirada(Db(), "R.CODRE LIKE '171%' AND R.COMPFR_STN = '3110'", 2020);
+    recebeNaBeirada(de2019, "R.CODRE LIKE '1718.08%'", 2019);
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(CalculaAnexo3());
     ASSERT_TRUE(Calcula());
     ASSERT_TRUE(Calcula({.mes = 4})) << messages.Shown().join('\n').toStdString();
-    db::Connection& de2019 = Db(2019);
     for (const Caso& caso : kCasos) {
         for (int coluna = 9; coluna <= 12; ++coluna)
             EXPECT_EQ(Linha(caso.codigo, QString("MES%1").arg(coluna), "TIPO_ENTIDADE = 'E'", 4),

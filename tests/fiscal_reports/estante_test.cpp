@@ -47,8 +47,10 @@ TEST_F(EstanteTest, UmLeitorPorLivrosEDia) {
 
 // Annex 4 counts every forecast change; annexes 8 and 12 those dated up to the period end.
 TEST_F(EstanteTest, AlteracoesDaReceitaDoAnoEAteOFim) {
-    // The day before the last change.
+    // The day before the last change, and another change on that day.
     const QDate fim = Scalar("SELECT MAX(DTLAN) FROM RECALP WHERE FICHA IS NOT NULL").Date().addDays(-1);
+    Execute("UPDATE RECALP SET DTLAN = :fim WHERE DTLAN = (SELECT MIN(DTLAN) FROM RECALP WHERE FICHA IS NOT NULL)",
+            {{"fim", fim}});
     Livros livros(Dm().Conexao(), fim);
     const Receitas& receitas = livros.LeReceitas();
     const Currency todas = Scalar("SELECT SUM(VALOR) FROM RECALP WHERE FICHA IS NOT NULL").Money();
@@ -57,6 +59,119 @@ TEST_F(EstanteTest, AlteracoesDaReceitaDoAnoEAteOFim) {
     ASSERT_NE(todas, ateOFim);
     EXPECT_EQ(Total(receitas.alteracoes), todas);
     EXPECT_EQ(Total(receitas.alteracoesAteOFim), ateOFim);
+}
+
+// Each read of the books takes the period's last day and leaves the day after out.
+// Each read of the books, and of annex 8's own, takes the period's last day and leaves the day after out; annex 8's
+// also take the year's first day and 31 March as their own ends.
+TEST_F(EstanteTest, CadaLeituraVaiAteOUltimoDiaDoPeriodo) {
+    const QDate fim = Day(30, 6);
+    const QDate marco = Day(31, 3);
+    const QDate inicio = Day(1, 1);
+    const QDate marcoDe2021(2021, 3, 31); // the end of the use of 2020's FUNDEB surplus
+    const QString deRestos = "PKEMP IN (SELECT E.PKEMP FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA "
+                             "WHERE D.BALCO LIKE '3211%')";
+    // Two rows of each source, moved to a day and the day after it.
+    const struct {
+        const char* tabela;
+        const char* data;
+        const char* chave;
+        QString escolha;
+        QDate dia;
+    } fontes[] = {
+        {"RECEIT", "DTLAN", "NLANC", "VAREC > 0", fim},
+        {"DESALD", "DTLAN", "NLANC", "VALOR > 0", fim},
+        {"DESPES", "DATAE", "PKEMP", "VADEM > 0", fim},
+        {"DESPES", "DATAE", "PKEMP", "VADEM > 0 AND " + deRestos, fim},
+        {"DESPES", "DATAE", "PKEMP", "VADEM < 0 AND " + deRestos, fim},
+        {"DESPES", "DATAE", "PKEMP", "VADEM > 0 AND " + deRestos, inicio},
+        {"LIQUIDACAO", "DATAE", "PKEMP * 1000 + NUMSUB", "VADEM > 0", fim},
+        {"LIQUIDACAO", "DATAE", "PKEMP * 1000 + NUMSUB", "VADEM > 0 AND " + deRestos, fim},
+        {"RATEIO_PAGAMENTO", "DTLAN", "ID", "VALOR > 0", fim},
+        {"RATEIO_PAGAMENTO", "DTLAN", "ID", "VALOR > 0 AND " + deRestos, fim},
+        {"RATEIO_PAGAMENTO", "DTLAN", "ID", "VALOR > 0", marco},
+        {"RATEIO_PAGAMENTO", "DTLAN", "ID", "VALOR > 0", marcoDe2021},
+        {"CONDIA_TCE", "DATAE", "SEQUENCIA", "DEBIT > 0", fim},
+    };
+    for (const auto& fonte : fontes) {
+        // Of neither day of any source, so that no row moves twice.
+        const QStringList chaves = Lines(
+            QString("SELECT FIRST 2 %1 FROM %2 WHERE %3 NOT IN (:a, :b, :c, :d, :e, :f, :g, :h) AND %3 < :fim AND %4 "
+                    "ORDER BY %3 DESC, %1")
+                .arg(fonte.chave, fonte.tabela, fonte.data, fonte.escolha),
+            {{"a", inicio},
+             {"b", inicio.addDays(1)},
+             {"c", marco},
+             {"d", marco.addDays(1)},
+             {"e", fim},
+             {"f", fim.addDays(1)},
+             {"g", marcoDe2021},
+             {"h", marcoDe2021.addDays(1)},
+             {"fim", fim}});
+        ASSERT_EQ(chaves.size(), 2) << fonte.tabela << " " << fonte.escolha.toStdString();
+        for (const int i : {0, 1}) {
+            Execute(QString("UPDATE %1 SET %2 = :dia WHERE %3 = :chave").arg(fonte.tabela, fonte.data, fonte.chave),
+                    {{"dia", fonte.dia.addDays(i)}, {"chave", chaves[i].toLongLong()}});
+        }
+    }
+    const auto ate = [&](const QString& sql, QDate dia) { return Scalar(sql, {{"dia", dia}}).Money(); };
+    const auto conta = [&](const QString& sql, QDate dia) { return Scalar(sql, {{"dia", dia}}).Int(); };
+
+    Livros livros(Dm().Conexao(), fim);
+    EXPECT_EQ(Total(livros.LeReceitas().arrecadacoes),
+              ate("SELECT SUM(VAREC) FROM RECEIT WHERE FICHA IS NOT NULL AND DTLAN <= :dia", fim));
+    Currency alteracoes;
+    for (const auto& [numero, ficha] : livros.LeDespesas().fichas)
+        alteracoes += ficha.alteracoes;
+    EXPECT_EQ(alteracoes,
+              ate("SELECT SUM(A.VALOR) FROM DESALD A JOIN DESDIS D ON D.FICHA = A.FICHA WHERE A.DTLAN <= :dia", fim));
+    Currency empenhado, liquidado, pago;
+    int empenhos = 0;
+    for (const ExecucaoDeDespesa& execucao : livros.LeDespesas().execucao) {
+        empenhos += execucao.empenhos;
+        empenhado += execucao.empenhado;
+        liquidado += execucao.liquidado;
+        pago += execucao.pago;
+    }
+    const QString deEmpenhos = " JOIN DESPES E ON E.PKEMP = M.PKEMP WHERE E.FICHA IS NOT NULL AND M.";
+    EXPECT_EQ(empenhos, conta("SELECT COUNT(*) FROM DESPES WHERE FICHA IS NOT NULL AND DATAE <= :dia", fim));
+    EXPECT_EQ(empenhado, ate("SELECT SUM(VADEM) FROM DESPES WHERE FICHA IS NOT NULL AND DATAE <= :dia", fim));
+    EXPECT_EQ(liquidado, ate("SELECT SUM(M.VADEM) FROM VIEWLIQ M" + deEmpenhos + "DATAE <= :dia", fim));
+    EXPECT_EQ(pago, ate("SELECT SUM(M.VALOR) FROM RATEIO_PAGAMENTO M" + deEmpenhos + "DTLAN <= :dia", fim));
+    Currency debitos;
+    for (const MovimentoContabil& movimento : livros.LeRazao())
+        debitos += movimento.debito;
+    EXPECT_EQ(debitos, ate("SELECT SUM(DEBIT) FROM CONDIA_TCE WHERE DATAE <= :dia", fim));
+
+    rreo8::Leituras doAnexo8(livros);
+    Currency pagoAteOFim, pagoAteMarco, pagoAteMarcoDe2021, pagoDepois;
+    for (const rreo8::PagamentoPorConta& pagamento : doAnexo8.Pagamentos()) {
+        pagoAteOFim += pagamento.ateOFim;
+        pagoAteMarco += pagamento.ateMarco;
+        pagoAteMarcoDe2021 += pagamento.ateMarcoDe2021;
+        pagoDepois += pagamento.aposMarcoDe2021;
+    }
+    EXPECT_EQ(pagoAteOFim, ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE DTLAN <= :dia", fim));
+    EXPECT_EQ(pagoAteMarco, ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE DTLAN <= :dia", marco));
+    EXPECT_EQ(pagoAteMarcoDe2021, ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE DTLAN <= :dia", marcoDe2021));
+    EXPECT_EQ(pagoDepois, ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE DTLAN > :dia", marcoDe2021));
+    rreo8::EmpenhoDeRestos restos{};
+    for (const rreo8::EmpenhoDeRestos& empenho : doAnexo8.Restos()) {
+        restos.empenhos += empenho.empenhos;
+        restos.empenhado += empenho.empenhado;
+        restos.cancelado += empenho.cancelado;
+        restos.noInicio += empenho.noInicio;
+        restos.pago += empenho.pago;
+        restos.liquidado += empenho.liquidado;
+    }
+    const QString empenhosDeRestos = "FROM DESPES WHERE " + deRestos + " AND DATAE <= :dia";
+    EXPECT_EQ(restos.empenhos, conta("SELECT COUNT(*) " + empenhosDeRestos, fim));
+    EXPECT_EQ(restos.empenhado, ate("SELECT SUM(VADEM) " + empenhosDeRestos, fim));
+    EXPECT_EQ(restos.cancelado, ate("SELECT SUM(VADEM) " + empenhosDeRestos + " AND VADEM < 0", fim));
+    EXPECT_EQ(restos.noInicio, ate("SELECT SUM(VADEM) " + empenhosDeRestos, inicio));
+    EXPECT_EQ(restos.pago,
+              ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE " + deRestos + " AND DTLAN <= :dia", fim));
+    EXPECT_EQ(restos.liquidado, ate("SELECT SUM(VADEM) FROM VIEWLIQ WHERE " + deRestos + " AND DATAE <= :dia", fim));
 }
 
 TEST_F(EstanteTest, RazaoDosDemonstrativosServeQuandoCobreTodasAsEntidadesAteODia) {

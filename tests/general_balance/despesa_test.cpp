@@ -297,8 +297,15 @@ TEST_F(DespesaAutorizada, CadaFichaSomaUmaVezEmCadaLinhaAcimaDaSua) {
                                                        {9003, pessoal.numero, test::Day(2, 3), 50_brl, 7},
                                                        {9004, pessoal.numero, test::Day(2, 3), -80_brl, 8},
                                                        {9005, especial, test::Day(2, 3), 48_brl, 3},
-                                                       {9006, ordinariaSemDotacao, test::Day(2, 3), 10_brl, 2}});
+                                                       {9006, ordinariaSemDotacao, test::Day(2, 3), 10_brl, 2},
+                                                       // Kinds 5 and 6, on each side of the credits, on the year's
+                                                       // last day; the day after is out.
+                                                       {9007, pessoal.numero, test::Day(31, 12), 5_brl, 5},
+                                                       {9008, pessoal.numero, test::Day(31, 12), 6_brl, 6},
+                                                       {9009, pessoal.numero, test::Day(1, 1, 2021), 1'000_brl, 1}});
     demo::Empenhar(books, {test::Day(10, 3), pessoal, 900_brl});
+    demo::Empenhar(books, {test::Day(31, 12), pessoal, 20_brl});
+    Insert("DESPES (PKEMP, FICHA, TPEM, DATAE, VADEM)", {{990001, pessoal.numero, "OR", test::Day(1, 1, 2021), 500}});
 
     const std::vector<DefinicaoDoAnexo> so08{*AnexoPorNumero(Anexos(), u"08")};
     MotorDoBalanco motor(Dm(), so08);
@@ -307,7 +314,7 @@ TEST_F(DespesaAutorizada, CadaFichaSomaUmaVezEmCadaLinhaAcimaDaSua) {
     PainelGravado painel;
     ASSERT_TRUE(motor.GerarXML(painel, progress));
     const std::map<QString, Colunas> l = LinhasDoAnexo08(Dm().Conexao(), "BG_XML_08_1.XML");
-    const Colunas doPessoal{1'170_brl, -30_brl, 1'140_brl, 900_brl, 240_brl};
+    const Colunas doPessoal{1'175_brl, -24_brl, 1'151_brl, 920_brl, 231_brl};
     for (const char* chave : {"31901100", "31900000", "31000000"})
         EXPECT_EQ(l.at(chave), doPessoal) << chave;
     EXPECT_EQ(l.at("33900000"), (Colunas{540_brl, {}, 540_brl, {}, 540_brl})) << "the modality's sheet counts once";
@@ -405,9 +412,8 @@ protected:
                {{decreto, QString::number(decreto), lei.isNull() ? Value() : Value(lei),
                  dataDaLei ? Value(*dataDaLei) : Value(), publicacao, publicacao}});
     }
-    void Movimento(int decreto, int ficha, Currency valor, int ie) {
-        Insert("DESALD (NLANC, FICHA, DECRETO, DTLAN, VALOR, IE)",
-               {{++nlanc_, ficha, decreto, test::Day(10, 4), valor, ie}});
+    void Movimento(int decreto, int ficha, Currency valor, int ie, QDate dia = test::Day(10, 4)) {
+        Insert("DESALD (NLANC, FICHA, DECRETO, DTLAN, VALOR, IE)", {{++nlanc_, ficha, decreto, dia, valor, ie}});
     }
     bool Calcula() {
         motor_.emplace(Dm(), so09_);
@@ -449,12 +455,30 @@ TEST_F(CreditosAdicionais, AcumulaPorAtoClassificacaoEFonte) {
     Movimento(13, pessoal.numero, 60_brl, 3);
     Movimento(13, pessoal.numero, 7_brl, 5);
     Movimento(13, pessoal.numero, 90_brl, 8);
+    // The classes of credit at each end of their sources and just outside, on the year's first and last days; the
+    // day before, the day after and kind 6 are not of this annex.
+    Decreto(14, "2001", test::Day(1, 4), test::Day(3, 4));
+    std::map<int, int> fichaDaFonte;
+    for (const int fonte : {4, 8, 9, 10, 11, 12}) {
+        fichaDaFonte[fonte] = demo::AbrirFicha(books_, excesso, excesso.catec, demo::Credito::Ordinario).numero;
+        Execute("UPDATE DESDIS SET FONCODIGO = :fonte WHERE FICHA = :ficha",
+                {{"fonte", QString::number(fonte).rightJustified(2, u'0')}, {"ficha", fichaDaFonte[fonte]}});
+        Movimento(14, fichaDaFonte[fonte], Currency::FromInteger(fonte), 2,
+                  fonte % 2 == 0 ? test::Day(1, 1) : test::Day(31, 12));
+    }
+    Movimento(14, fichaDaFonte[8], 1'000_brl, 2, test::Day(31, 12, 2019));
+    Movimento(14, fichaDaFonte[8], 2'000_brl, 2, test::Day(1, 1, 2021));
+    Movimento(14, fichaDaFonte[8], 3'000_brl, 6);
 
     ASSERT_TRUE(Calcula()) << messages.Shown().join('\n').toStdString();
+    EXPECT_THAT(Lines("SELECT FONTERECURSO, CLASSIFICACAOCRED, VLRINCISO2EXCESSO FROM TCEMS_XML_009 "
+                      "WHERE EMPRESA = 0 AND DECRETO = '14' ORDER BY CAST(FONTERECURSO AS INTEGER)"),
+                testing::ElementsAre("4|I|4", "8|II|8", "9|I|9", "10|I|10", "11|III|11", "12|I|12"));
     const QStringList linhas = Lines(
         "SELECT CHAVE, LEI, DECRETO, UNIDADEORC, FONTERECURSO, CLASSIFICACAOCRED, CAST(VLRDOTACAOINICIAL AS "
         "NUMERIC(15,2)), VLRINCISO1SUPERAVIT, VLRINCISO2EXCESSO, VLRINCISO3SUPL, VLRINCISO3ANULA, VLRINCISO4SUPL, "
-        "CAST(VLRDOTACAOFINAL AS NUMERIC(15,2)) FROM TCEMS_XML_009 WHERE EMPRESA = 0 ORDER BY DECRETO, ELEMENTO");
+        "CAST(VLRDOTACAOFINAL AS NUMERIC(15,2)) FROM TCEMS_XML_009 WHERE EMPRESA = 0 AND DECRETO <> '14' "
+        "ORDER BY DECRETO, ELEMENTO");
     const QString leiDoOrcamento = Scalar("SELECT LEI FROM PARAMORC").Text();
     ASSERT_EQ(linhas.size(), 4) << linhas.join('\n').toStdString();
     const auto campos = [&](int linha) { return linhas[linha].split('|'); };
@@ -480,18 +504,19 @@ TEST_F(CreditosAdicionais, AcumulaPorAtoClassificacaoEFonte) {
 
     // One anexo per act, in order of their texts; the source with two digits.
     const std::vector<AnexoLido> anexos = Escritos();
-    ASSERT_EQ(anexos.size(), 3u);
+    ASSERT_EQ(anexos.size(), 4u);
     EXPECT_EQ(anexos[0].numero, "900001");
-    EXPECT_EQ(anexos[2].numero, "900003");
+    EXPECT_EQ(anexos[3].numero, "900004");
     EXPECT_EQ(anexos[0].informacaoAdicional, "Lei nº:1234567890@Data de Publicação da Lei:06/04/2020@Decreto nº: "
                                              "13@Data de Publicação do Decreto:08/04/2020");
+    QStringList fontesEClasses;
     for (const AnexoLido& ato : anexos) {
-        for (const QStringList& linha : ato.linhas) {
-            if (linha[14] == "II") {
-                EXPECT_EQ(linha[7], "05");
-            }
-        }
+        for (const QStringList& linha : ato.linhas)
+            fontesEClasses << linha[7] + '|' + linha[14];
     }
+    fontesEClasses.sort();
+    EXPECT_THAT(fontesEClasses, testing::ElementsAre("00|I", "00|I", "00|I", "04|I", "05|II", "08|II", "09|I", "10|I",
+                                                     "11|III", "12|I"));
 }
 
 TEST_F(CreditosAdicionais, LeiZeroOuSemDataEhApontada) {

@@ -350,7 +350,12 @@ protected:
                 {7, ficha_[0], 3, 999, QDate(2019, 12, 31), "N"},
                 {8, ficha_[2], 2, 40, marco, "S"},
                 {9, ficha_[3], 3, 25, marco, "S"},
-                {10, ficha_[5], 2, 15, marco, "S"}});
+                {10, ficha_[5], 2, 15, marco, "S"},
+                // The year's first and last days, a surplus of kind 5 among them; the day after and kind 6 are out.
+                {11, ficha_[0], 5, 20, QDate(2020, 1, 1), "N"},
+                {12, ficha_[0], 2, 8, QDate(2020, 12, 31), "N"},
+                {13, ficha_[0], 3, 500, QDate(2021, 1, 1), "N"},
+                {14, ficha_[0], 6, 60, marco, "N"}});
         Insert("DESORC (FICHA, DOTAC, ESFERA)",
                {{1, 700000, 10}, {2, 100000, Value()}, {3, 150000, 20}, {4, 50000, 30}, {5, 7, 40}});
     }
@@ -369,14 +374,15 @@ TEST_F(MargemOrcamentaria, CalculaAsLinhasDosCreditosEDaPrevisao) {
                               .arg(FormatNumber(linha.Money("VALOR"), "0.00"))
                               .arg(FormatNumber(linha.Real("PERCENTUAL"), "0.0000"))
                               .toStdString());
-    // 3: 50 of the budgeted sheet, 50 of the extraordinary one, 40 and 15 excluded but still credits. 4: the positive
-    // annulment only. 7 to 9: personnel, debts (71), court orders (91); 10: the extraordinary credit again.
+    // 2: 100 and 20 (kind 5) of the budgeted sheet, 25 excluded but still a credit. 3: 50 and 8 of the budgeted
+    // sheet, 50 of the extraordinary one, 40 and 15 excluded but still credits. 4: the positive annulment only. 7 to
+    // 9: personnel, debts (71), court orders (91); 10: the extraordinary credit again.
     EXPECT_THAT(obtidas,
-                testing::ElementsAre("1|380,00|0,0000", "2|125,00|0,0000", "3|155,00|0,0000", "4|70,00|0,0000",
+                testing::ElementsAre("1|408,00|0,0000", "2|145,00|0,0000", "3|163,00|0,0000", "4|70,00|0,0000",
                                      "5|30,00|0,0000", "6|130,00|0,0000", "7|40,00|0,0000", "8|15,00|0,0000",
-                                     "9|25,00|0,0000", "10|50,00|0,0000", "11|250,00|0,0000", "12|1000000,00|100,0000",
+                                     "9|25,00|0,0000", "10|50,00|0,0000", "11|278,00|0,0000", "12|1000000,00|100,0000",
                                      "13|800000,00|80,0000", "14|150000,00|15,0000", "15|50000,00|5,0000",
-                                     "16|200001,40|20,0001", "17|250,00|0,0250", "18|199751,40|19,9751"));
+                                     "16|200001,40|20,0001", "17|278,00|0,0278", "18|199723,40|19,9723"));
     EXPECT_EQ(documento.Find({{"LINHA", 2}})->Text("DESCRICAO"), "    Inciso I Superavit Financeiro");
     EXPECT_EQ(documento.Find({{"LINHA", 1}})->Text("FILTRO"), "SOMA");
 
@@ -414,19 +420,19 @@ TEST_F(MargemOrcamentaria, ARedigitacaoRecalculaOsTotaisEASegundaLinhaDeBaseZero
     linhas.Find({{"LINHA", 17}})->Set("VALOR", 5_brl);
     Calcular_ColunasXML10(linhas);
     const auto v = [&](int linha) { return Celula(linhas, linha, 0, "LINHA"); };
-    EXPECT_EQ(v(1), 1255_brl);
+    EXPECT_EQ(v(1), 1263_brl);
     EXPECT_EQ(v(11), v(1) - v(6));
     EXPECT_EQ(v(17), v(11));
     EXPECT_EQ(v(16), 300000_brl);
-    EXPECT_EQ(v(18), 300000_brl - 1125_brl);
-    EXPECT_DOUBLE_EQ(linhas.Find({{"LINHA", 18}})->Real("PERCENTUAL"), 29.8875);
+    EXPECT_EQ(v(18), 300000_brl - 1133_brl);
+    EXPECT_DOUBLE_EQ(linhas.Find({{"LINHA", 18}})->Real("PERCENTUAL"), 29.8867);
 
     // Saved, it passes its own rules, and those against annex 09 when the credits agree.
     SAVE_XML_DB(Dm().Conexao(), linhas, "BG_XML_10_0000.XML");
     Insert("TCEMS_XML_009 (CHAVE, EMPRESA, EXERCICIO, LEI, DECRETO, UNIDADEORC, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, "
            "ELEMENTO, FONTERECURSO, CLASSIFICACAOCRED, VLRINCISO1SUPERAVIT, VLRINCISO2EXCESSO, VLRINCISO3ANULA, "
            "VLRINCISO4SUPL)",
-           {{"A", 0, "2020", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", 600.5, 155, 70, 30},
+           {{"A", 0, "2020", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", 600.5, 163, 70, 30},
             {"B", 0, "2020", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", 399.5, 0, 0, 0},
             {"C", 1, "2020", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", 1, 0, 0, 0}});
     EXPECT_TRUE(BG_XML_10_Validar(execucao, "BG_XML_10_0000.XML")) << memo.join('\n').toStdString();
@@ -457,7 +463,7 @@ TEST_F(MargemOrcamentaria, AImpressaoMostraOGuardadoOuNada) {
     EXPECT_FALSE(test::Prints(printed.Last(), "CREDITOS SUPLEMENTARES"));
     ASSERT_TRUE(Cria_Xml10(execucao, "BG_XML_10_0000.XML"));
     ImprimirXML10(execucao);
-    EXPECT_EQ(test::LineWith(printed.Last(), "CREDITOS SUPLEMENTARES"), "CREDITOS SUPLEMENTARES|380,00|0,00");
+    EXPECT_EQ(test::LineWith(printed.Last(), "CREDITOS SUPLEMENTARES"), "CREDITOS SUPLEMENTARES|408,00|0,00");
     EXPECT_EQ(test::LineWith(printed.Last(), "MARGEM ORCAMENTARIA AUTORIZADA"),
               "MARGEM ORCAMENTARIA AUTORIZADA|200.001,40|20,00");
 
@@ -466,7 +472,7 @@ TEST_F(MargemOrcamentaria, AImpressaoMostraOGuardadoOuNada) {
     EXPECT_FALSE(Cria_Xml10(execucao, "BG_XML_10_0000.XML"));
     EXPECT_THAT(messages.Shown(MessageKind::Error),
                 Contains(test::HasText("Ocorreu um problema no procedimento Gera_XMLAnexo29\n")));
-    EXPECT_EQ(Celula(Documento("BG_XML_10_0000.XML"), 1, 0, "LINHA"), 380_brl);
+    EXPECT_EQ(Celula(Documento("BG_XML_10_0000.XML"), 1, 0, "LINHA"), 408_brl);
 }
 
 // The same books with money as DOUBLE PRECISION, codes as padded CHAR and no index give the same annexes.

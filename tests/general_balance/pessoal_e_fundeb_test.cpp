@@ -447,6 +447,11 @@ TEST_F(PessoalEFundeb, AsRegrasDoAnexo38PassamNosLivrosEApontamCadaFalha) {
         {[&] { linha(23, "DOT_ATUAL = 0"); }, {"A38L26C2"}},
         {[&] { linha(50, "DOT_INICIAL = -1"); }, {"A38L26C2", "A38L55C1"}},
         {[&] { linha(41, "PERC1 = PERC1 + 1"); }, {"A38L26C2", "A38L55C1", "A38L44C4"}},
+        // The first and the last of the FUNDEB's revenue lines are read.
+        {[&] { linha(38, "PERC1 = PERC1 + 1"); }, {"A38L26C2", "A38L55C1", "A38L44C4", "A38L41C4"}},
+        {[&] { linha(44, "PERC1 = PERC1 + 1"); }, {"A38L26C2", "A38L55C1", "A38L44C4", "A38L41C4", "A38L47C4"}},
+        {[&] { linha(38, "PERC1 = PERC1 - 1"); }, {"A38L26C2", "A38L55C1", "A38L44C4", "A38L47C4"}},
+        {[&] { linha(44, "PERC1 = PERC1 - 1"); }, {"A38L26C2", "A38L55C1", "A38L44C4"}},
         {[&] { deducoes(0); }, {"A38L26C2", "A38L55C1", "A38L44C4"}},
         // One cent more deductions: line 68 fails, and line 69, which subtracts them.
         {[&] { deducoes(0.01); }, {"A38L26C2", "A38L55C1", "A38L44C4", "A38L68C1", "A38L69C1"}},

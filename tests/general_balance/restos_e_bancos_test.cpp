@@ -226,6 +226,8 @@ TEST_F(RestosEBancos, AsListasEstreitasTemAsLinhasDeSuasPropriasConsultas) {
     const int pagoDaSaudeNoutraFuncao = escolhe(pagos, "COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) STARTING WITH '10.'");
     const int pagoDoutraNaEducacao = escolhe(pagos, "COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) STARTING WITH '04.'");
     const int pagoSemFuncao = escolhe(pagos, "DESDIS.CFPRO IS NULL AND DESPES.CFPRO_ANT IS NOT NULL");
+    const int pagoNoUltimoDia = escolhe(pagos, "1 = 1");
+    const int pagoNoDiaSeguinte = escolhe(pagos, "1 = 1");
     ASSERT_FALSE(HasFailure());
     muda(daSaudeNoutraFuncao, "CFPRO_ANT", "04.122.0001.2001");
     muda(doutraNaEducacao, "CFPRO_ANT", "12.361.0001.2001");
@@ -236,6 +238,11 @@ TEST_F(RestosEBancos, AsListasEstreitasTemAsLinhasDeSuasPropriasConsultas) {
     muda(pagoDaSaudeNoutraFuncao, "CFPRO_ANT", "04.122.0001.2001");
     muda(pagoDoutraNaEducacao, "CFPRO_ANT", "12.361.0001.2001");
     muda(pagoSemFuncao, "CFPRO_ANT", Value());
+    const auto pagaEm = [&](int pkemp, QDate dia) {
+        Execute("UPDATE RATEIO_PAGAMENTO SET DTLAN = :dia WHERE PKEMP = :pkemp", {{"dia", dia}, {"pkemp", pkemp}});
+    };
+    pagaEm(pagoNoUltimoDia, fim);
+    pagaEm(pagoNoDiaSeguinte, fim.addDays(1));
     const auto empenho = [&](int pkemp) {
         return Lines("SELECT T.CODLO_TCE, E.NEMPG FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA "
                      "JOIN TABEMPRESA T ON T.EMPRESA = F.EMPRESA WHERE E.PKEMP = :pkemp",
@@ -297,6 +304,8 @@ TEST_F(RestosEBancos, AsListasEstreitasTemAsLinhasDeSuasPropriasConsultas) {
         EXPECT_EQ(Empenhos(caso.estreita).contains(empenho(caso.pkemp)), caso.fica);
     }
     EXPECT_TRUE(empenho(semData).endsWith(u'|'));
+    EXPECT_TRUE(Empenhos(pagosGerais).contains(empenho(pagoNoUltimoDia)));
+    EXPECT_FALSE(Empenhos(pagosGerais).contains(empenho(pagoNoDiaSeguinte)));
 }
 
 // Of one run's lists, 22 reads the inscribed commitments for 23 and 25 too, and 20 the paid ones and their parcels
@@ -322,13 +331,21 @@ TEST_F(RestosEBancos, UmaExecucaoLeCadaFonteDasListasUmaVez) {
 }
 
 TEST_F(RestosEBancos, CanceladosEContraidosDesdeMaioSomamComoOsLivros) {
+    // A cancellation on the year's last day counts; one of the day after does not.
+    const QString deRestos = "FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA "
+                             "WHERE E.VADEM < 0 AND F.EXTRA = 'S' AND F.BALCO LIKE '3211%'";
+    const QStringList cancelamentos = Lines("SELECT FIRST 2 E.PKEMP " + deRestos + " ORDER BY E.PKEMP");
+    ASSERT_EQ(cancelamentos.size(), 2);
+    Execute("UPDATE DESPES SET DATAE = :dia WHERE PKEMP = :pkemp",
+            {{"dia", test::Day(31, 12)}, {"pkemp", cancelamentos[0].toInt()}});
+    Execute("UPDATE DESPES SET DATAE = :dia WHERE PKEMP = :pkemp",
+            {{"dia", test::Day(1, 1, demo::kOpenYear + 1)}, {"pkemp", cancelamentos[1].toInt()}});
     Balanco(kConsolidado);
     const Table cancelados = Calcula("21");
-    EXPECT_EQ(Soma(cancelados, "LINHA_RPTOTAL"),
-              Scalar("SELECT SUM(-E.VADEM) FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA "
-                     "WHERE E.VADEM < 0 AND F.EXTRA = 'S' AND F.BALCO LIKE '3211%' AND E.DATAE <= :fim",
-                     {{"fim", test::Day(31, 12)}})
-                  .Money());
+    const Currency ateOFim =
+        Scalar("SELECT SUM(-E.VADEM) " + deRestos + " AND E.DATAE <= :fim", {{"fim", test::Day(31, 12)}}).Money();
+    EXPECT_EQ(Soma(cancelados, "LINHA_RPTOTAL"), ateOFim);
+    EXPECT_LT(ateOFim, Scalar("SELECT SUM(-E.VADEM) " + deRestos).Money());
     for (const Row& linha : cancelados) {
         EXPECT_EQ(linha.Text("LINHA_AMPAROTIPO"), "DECRETO");
         EXPECT_EQ(linha.Text("LINHA_AMPARONUMERO"), chaves_.anexo26AmparoLegal);
@@ -462,6 +479,13 @@ TEST_F(RestosEBancos, OCaixaNomeiaAContaSemContarOsBrancosAoFim) {
 }
 
 TEST_F(RestosEBancos, AsContasTrazemTiposFontesEDeixamDeFora_OCaixaEAsEncerradas) {
+    // Closed on the year's first day, an account still belongs to it; closed the day before, it does not.
+    const QStringList abertas =
+        Lines("SELECT FIRST 2 CONTA FROM DESCON WHERE BALCO NOT LIKE '3111%' AND DATA_ENCERRA IS NULL ORDER BY CONTA");
+    ASSERT_EQ(abertas.size(), 2);
+    for (const int i : {0, 1})
+        Execute("UPDATE DESCON SET DATA_ENCERRA = :dia WHERE CONTA = :conta",
+                {{"dia", test::Day(1, 1).addDays(-i)}, {"conta", abertas[i]}});
     Balanco(kConsolidado);
     const Table contas = Calcula("27");
     QSet<QString> tipos;
@@ -474,7 +498,8 @@ TEST_F(RestosEBancos, AsContasTrazemTiposFontesEDeixamDeFora_OCaixaEAsEncerradas
     EXPECT_EQ(tipos, (QSet<QString>{"01 - CONTA CORRENTE", "02 - CONTA POUPANÇA", "03 - CONTA INVESTIMENTO"}));
     const QStringList deFora = Lines("SELECT CONTA FROM DESCON WHERE BALCO LIKE '3111%' OR DATA_ENCERRA < :inicio",
                                      {{"inicio", test::Day(1, 1)}});
-    EXPECT_FALSE(deFora.isEmpty());
+    EXPECT_TRUE(deFora.contains(abertas[1]));
+    EXPECT_TRUE(codigos.contains(abertas[0]));
     for (const QString& conta : deFora)
         EXPECT_FALSE(codigos.contains(conta)) << conta.toStdString();
     EXPECT_GT(Scalar("SELECT COUNT(*) FROM DESCON WHERE DATA_ENCERRA < :inicio", {{"inicio", test::Day(1, 1)}}).Int(),

@@ -302,6 +302,13 @@ TEST_F(MontaFiltroBal, ConditionsTheCallersColumns) {
             .Int();
     };
     const QDate junho = Day(30, 6);
+    // Commitments of entity 1 on the last day and on the day after.
+    const QStringList empenhos = Lines("SELECT FIRST 2 E.PKEMP FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA "
+                                       "WHERE F.EMPRESA = 1 AND E.DATAE > '2020-07-01' ORDER BY E.PKEMP");
+    ASSERT_EQ(empenhos.size(), 2);
+    for (const int i : {0, 1})
+        Execute("UPDATE DESPES SET DATAE = :dia WHERE PKEMP = :pkemp",
+                {{"dia", junho.addDays(i)}, {"pkemp", empenhos[i].toInt()}});
     EXPECT_TRUE(MONTA_FILTRO_BAL("", "", Chaves("0001"), junho).IsAlways());
     EXPECT_TRUE(MONTA_FILTRO_BAL("DESDIS.EMPRESA", "", Chaves("0000"), junho).IsAlways());
     EXPECT_EQ(conta(MONTA_FILTRO_BAL("DESDIS.EMPRESA", "", Chaves("0001"), junho)),

@@ -109,22 +109,36 @@ TEST_F(ListasDeErros, EachPlantedExecutionFaultGivesItsOwnLines) {
                             .Int();
     const QString numero = Scalar("SELECT NEMPG FROM DESPES WHERE PKEMP = :p", {{"p", empenho}}).Text();
     const QString valor = FormatMoney(Scalar("SELECT VADEM FROM DESPES WHERE PKEMP = :p", {{"p", empenho}}).Money());
+    // The day before the year; then its first and last days, which are in it, and the day after.
     Execute("UPDATE DESPES SET DATAE = '2019-12-31' WHERE PKEMP = :p", {{"p", empenho}});
+    const int ficha = Scalar("SELECT FICHA FROM DESPES WHERE PKEMP = :p", {{"p", empenho}}).Int();
+    Insert("DESPES (PKEMP, NEMPG, TPEM, FICHA, DATAE, VADEM, VAPAG, ANULA, SUBEM)",
+           {{990101, 990101, "OR", ficha, QDate(2020, 1, 1), 0, 0, 0, 0},
+            {990102, 990102, "OR", ficha, QDate(2020, 12, 31), 0, 0, 0, 0},
+            {990103, 990103, "OR", ficha, QDate(2021, 1, 1), 0, 0, 0, 0}});
     EXPECT_THAT(
         Cadastro().VERIFICACOES_COM_ERRO(),
         ElementsAre("", "ERRO:EXISTEM EMPENHOS COM DATA FORA DO EXERCÍCIO!",
                     "SOLUÇÃO: Altere a data dos empenhos abaixo para o data correta ou zere o valor do empenho!",
-                    "Empenho Numero " + numero + "-OR no valor de " + valor + " !", "", "", "", ""));
+                    "Empenho Numero " + numero + "-OR no valor de " + valor + " !",
+                    "Empenho Numero 990103-OR no valor de 0,00 !", "", "", "", ""));
     Execute("UPDATE DESPES SET DATAE = '2020-01-02' WHERE PKEMP = :p", {{"p", empenho}});
+    Execute("DELETE FROM DESPES WHERE PKEMP > 990100");
 
     const int receita = Scalar("SELECT MIN(NLANC) FROM RECEIT").Int();
-    Execute("UPDATE RECEIT SET DTLAN = '2021-01-02' WHERE NLANC = :n", {{"n", receita}});
+    const int receitaDaFicha = Scalar("SELECT FICHA FROM RECEIT WHERE NLANC = :n", {{"n", receita}}).Int();
+    Execute("UPDATE RECEIT SET DTLAN = '2019-12-31' WHERE NLANC = :n", {{"n", receita}});
+    Insert("RECEIT (NLANC, FICHA, DTLAN, VAREC)", {{990001, receitaDaFicha, QDate(2020, 1, 1), 0},
+                                                   {990002, receitaDaFicha, QDate(2020, 12, 31), 0},
+                                                   {990003, receitaDaFicha, QDate(2021, 1, 1), 0}});
+    const QString foraDoExercicio =
+        "Receita Numero %1 no dia %2! Não podem haver receitas efetuadas fora do exercício! Altere a data ou zere a "
+        "receita!";
     EXPECT_THAT(Cadastro().VERIFICACOES_COM_ERRO(),
-                ElementsAre(QString("Receita Numero %1 no dia 02/01/2021! Não podem haver receitas efetuadas fora do "
-                                    "exercício! Altere a data ou zere a receita!")
-                                .arg(receita),
-                            "", "", ""));
+                ElementsAre(foraDoExercicio.arg(receita).arg("31/12/2019"),
+                            foraDoExercicio.arg(990003).arg("01/01/2021"), "", "", ""));
     Execute("UPDATE RECEIT SET DTLAN = '2020-01-02' WHERE NLANC = :n", {{"n", receita}});
+    Execute("DELETE FROM RECEIT WHERE NLANC > 990000");
 
     Execute("UPDATE DESPES SET TPEM = 'EX' WHERE PKEMP = :p", {{"p", empenho}});
     const QString entidade =

@@ -33,8 +33,11 @@ protected:
         Execute("INSERT INTO RECORC (FICHA, EMPRESA, CODRE, TOTOR) SELECT FICHA, EMPRESA, CODRE, "
                 "DECODE(FICHA, 1, 1000, 2, 500, 3, -100, 4, 70, 5, 30, 6, 200, 7, 40) FROM RECDIS WHERE EXTRA = 'N'");
         Insert("RECORC_DEDUCOES (FICHA, CODRE, CODRE_REF, VALOR)", {{2, "1718.01.2.1.00", "9517.00.0.0.00", -100}});
-        Insert("RECALP (FICHA, FICHA_DEDUZ, DTLAN, VALOR)",
-               {{1, {}, Day(1, 3), 50}, {1, {}, Day(1, 12), 7}, {3, 2, Day(1, 3), -10}, {7, {}, Day(1, 12), 5}});
+        Insert("RECALP (FICHA, FICHA_DEDUZ, DTLAN, VALOR)", {{1, {}, Day(1, 3), 50},
+                                                             {1, {}, Day(30, 6), 2},
+                                                             {1, {}, Day(1, 12), 7},
+                                                             {3, 2, Day(1, 3), -10},
+                                                             {7, {}, Day(1, 12), 5}});
         Insert("RECEIT (NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC)", {{1, 1, {}, Day(30, 6), 600.25_brl},
                                                                    {2, 1, {}, Day(1, 7), 9000},
                                                                    {3, 2, {}, Day(5, 2), 300},
@@ -53,16 +56,24 @@ protected:
                 {5, 1, "N", "4.6.90.76.00", "90", "846", {}, 11},
                 {6, 1, "N", "9.9.99.99.00", "99", "999", {}, 25},
                 {7, 2, "N", "9.9.99.99.00", "99", "997", "PR", 240}});
-        Insert("DESALD (NLANC, FICHA, DTLAN, IE, REAB_SALDO, VALOR)",
-               {{1, 1, Day(1, 2), 3, {}, 100}, {2, 1, Day(1, 2), 3, "S", 8}, {3, 1, Day(1, 9), 3, "N", 500}});
-        Insert("CONDIA_TCE (UG, BALCO, IE, DATAE, DEBIT)",
-               {{1, "522120202", 4, Day(1, 2), 8}, {1, "522120202", 32, Day(1, 2), 77}});
+        Insert("DESALD (NLANC, FICHA, DTLAN, IE, REAB_SALDO, VALOR)", {{1, 1, Day(1, 2), 3, {}, 100},
+                                                                       {2, 1, Day(1, 2), 3, "S", 8},
+                                                                       {3, 1, Day(1, 9), 3, "N", 500},
+                                                                       {4, 1, Day(30, 6), 3, "N", 4}});
+        Insert("CONDIA_TCE (UG, BALCO, IE, DATAE, DEBIT)", {{1, "522120202", 4, Day(1, 2), 8},
+                                                            {1, "522120202", 4, Day(30, 6), 1},
+                                                            {1, "522120202", 31, Day(1, 2), 2},
+                                                            {1, "522120202", 32, Day(1, 2), 77}});
         Insert("DESPES (PKEMP, FICHA, TPEM, CATEC, DATAE, VADEM, SUBEM, DTPAG, VAPAG)",
                {{1, 1, "OR", "3.1.90.11.01", Day(1, 2), 1000, 0, Day(3, 2), 400},
                 {2, 1, "AN", "3.1.90.11.01", Day(9, 2), -50, 0, {}, 0},
                 {3, 2, "OR", "3.1.91.13.03", Day(1, 2), 150, 0, Day(1, 7), 150},
-                {4, 4, "OR", "4.6.90.77.01", Day(1, 2), 20, 0, {}, 0}});
-        Insert("LIQUIDACAO (PKEMP, NUMSUB, DATAE, VADEM)", {{1, 1, Day(2, 2), 700}, {3, 1, Day(1, 7), 150}});
+                {4, 4, "OR", "4.6.90.77.01", Day(1, 2), 20, 0, {}, 0},
+                // Committed, liquidated and paid on the period's last day; committed on the day after.
+                {5, 1, "OR", "3.1.90.11.01", Day(30, 6), 30, 0, Day(30, 6), 30},
+                {6, 4, "OR", "4.6.90.77.01", Day(1, 7), 7, 0, {}, 0}});
+        Insert("LIQUIDACAO (PKEMP, NUMSUB, DATAE, VADEM)",
+               {{1, 1, Day(2, 2), 700}, {3, 1, Day(1, 7), 150}, {5, 1, Day(30, 6), 30}});
     }
 
     void Restos() {
@@ -77,8 +88,13 @@ protected:
              {22, {}, 20, "OR", "2019", "3.3.90.39.00", "N", em2019, 500, 0, Day(1, 4), 200},
              {23, {}, 21, "OR", "2019", "4.4.90.52.00", "S", em2019, 60, 0, Day(1, 4), 45},
              {24, {}, 20, "RD", "2019", "3.3.90.39.00", {}, em2019, 7000, 0, {}, 0},
-             {25, 24, 20, "RE", "2019", "3.3.90.39.00", {}, em2019, 8000, 0, {}, 0}});
-        Insert("LIQUIDACAO (PKEMP, NUMSUB, DATAE, VADEM)", {{22, 1, Day(1, 4), 350}});
+             {25, 24, 20, "RE", "2019", "3.3.90.39.00", {}, em2019, 8000, 0, {}, 0},
+             // Cancelled, liquidated and paid on the period's last day and on the day after.
+             {26, 22, 20, "AN", "2019", "3.3.90.39.00", {}, Day(30, 6), -5, 0, {}, 0},
+             {27, 22, 20, "AN", "2019", "3.3.90.39.00", {}, Day(1, 7), -1000, 0, {}, 0}});
+        Insert("LIQUIDACAO (PKEMP, NUMSUB, DATAE, VADEM)",
+               {{22, 1, Day(1, 4), 350}, {22, 2, Day(30, 6), 20}, {22, 3, Day(1, 7), 1000}});
+        Insert("DESSUB (PKEMP, NUMSUB, DTPAG, VAPAG)", {{22, 1, Day(30, 6), 10}, {22, 2, Day(1, 7), 1000}});
     }
 
     TdmPCASPBalOrc Modulo(int exercicio = 2020) {
@@ -92,45 +108,45 @@ protected:
 
 TEST_F(BalancoOrcamentarioTest, RevenueIsNetOfItsDeductionsAndEndsInTheDeficit) {
     const BalancoOrcamentario balanco = Carregar();
-    ExpectValores(balanco.receitas, {{20, "1000|1050|600,25|-449,75"},
+    ExpectValores(balanco.receitas, {{20, "1000|1052|600,25|-451,75"},
                                      {279, "400|390|240|-150"},
                                      {60, "200|200|150|-50"},
                                      {30, "absent"},
                                      {430, "30|30|0|-30"},
                                      {830, "70|70|20|-50"},
                                      {820, "0|0|0|0"},
-                                     {900, "1700|1740|1010,25|-729,75"},
-                                     {910, "null|null|109,75|null"},
-                                     {920, "1700|1740|1120|null"},
+                                     {900, "1700|1742|1010,25|-731,75"},
+                                     {910, "null|null|139,75|null"},
+                                     {920, "1700|1742|1150|null"},
                                      {945, "40|45|0|null"},
-                                     {950, "null|100|0|null"},
-                                     {960, "null|8|0|null"},
-                                     {930, "40|153|0|null"}});
+                                     {950, "null|104|0|null"},
+                                     {960, "null|11|0|null"},
+                                     {930, "40|160|0|null"}});
     ExpectValores(balanco.receitasIntra, {{130, "200|200|150|-50"}, {134, "absent"}});
 }
 
 TEST_F(BalancoOrcamentarioTest, ExpenseSeparatesRefinancingAndReservesAndLeavesCarriedCommitmentsOut) {
     Execute("UPDATE DESPES SET CATEC = CATEC_ANT WHERE ANO_RESTO IS NOT NULL");
     const BalancoOrcamentario balanco = Carregar();
-    ExpectValores(balanco.despesas, {{3, "1100|108|1208|1100|700|400|108"},
+    ExpectValores(balanco.despesas, {{3, "1100|112|1212|1130|730|430|82"},
                                      {13, "80|0|80|0|0|0|80"},
                                      {63, "70|0|70|20|0|0|50"},
                                      {20, "25|0|25|0|0|0|25"},
-                                     {80, "1275|108|1383|1120|700|400|263"},
+                                     {80, "1275|112|1387|1150|730|430|237"},
                                      {90, "null|null|null|0|null|null|null"},
                                      {101, "240|0|240|0|0|0|240"}});
     ExpectValores(balanco.despesasIntra, {{1003, "200|0|200|150|0|0|50"}, {1013, "81|0|81|20|0|0|61"}});
 
     parametros.data = Day(31, 12);
     ExpectValores(Carregar().despesas,
-                  {{90, "null|null|null|8890,25|null|null|null"}, {100, "1275|608|1883|10010,25|850|550|763"}});
+                  {{90, "null|null|null|8853,25|null|null|null"}, {100, "1275|612|1887|10010,25|880|580|730"}});
 }
 
 TEST_F(BalancoOrcamentarioTest, LeavingIntraOutTouchesOnlyTheMainTables) {
     parametros.excluiIntra = true;
     const BalancoOrcamentario balanco = Carregar();
-    ExpectValores(balanco.receitas, {{60, "absent"}, {920, "1500|1540|970|null"}});
-    ExpectValores(balanco.despesas, {{3, "900|108|1008|950|700|400|58"}});
+    ExpectValores(balanco.receitas, {{60, "absent"}, {920, "1500|1542|1000|null"}});
+    ExpectValores(balanco.despesas, {{3, "900|112|1012|980|730|430|32"}});
     ExpectValores(balanco.receitasIntra, {{131, "200|200|150|-50"}});
     ExpectValores(balanco.despesasIntra, {{1003, "200|0|200|150|0|0|50"}});
 }
@@ -146,7 +162,7 @@ TEST_F(BalancoOrcamentarioTest, AnEntityWithoutMovementGivesZerosUnderTheTwoHead
 
 TEST_F(BalancoOrcamentarioTest, CarriedCommitmentsSplitByYearAndByWhetherTheyWereLiquidated) {
     const QuadrosDeRestos restos = Carregar().restos;
-    ExpectValores(restos.naoProcessados, {{5, "100|500|350|200|30|370"}, {20, "100|500|350|200|30|370"}});
+    ExpectValores(restos.naoProcessados, {{5, "100|500|370|210|35|355"}, {20, "100|500|370|210|35|355"}});
     ExpectValores(restos.processados, {{11, "0|60|0|45|0|15"}, {20, "0|60|0|45|0|15"}});
 
     Execute("UPDATE DESPES SET CATEC = CATEC_ANT, CATEC_ANT = NULL WHERE PKEMP = 23");
@@ -157,7 +173,7 @@ TEST_F(BalancoOrcamentarioTest, TheYearsOwnInscriptionsShowOnlyWhenItsBooksClose
     Execute("UPDATE DESPES SET PKEMPA = 1 WHERE PKEMP = 2");
     opcoes.inscricao = Inscricao::DoExercicio;
     parametros.empresa = "1";
-    ExpectValores(Carregar().restos.naoProcessados, {{3, "0|0|0|0|0|0"}, {5, "600|0|350|200|30|370"}});
+    ExpectValores(Carregar().restos.naoProcessados, {{3, "0|0|0|0|0|0"}, {5, "600|0|370|210|35|355"}});
 
     Execute("UPDATE TABEMPRESA SET TIPO = 8");
     const BalancoOrcamentario balanco = Carregar();
@@ -170,12 +186,12 @@ TEST_F(BalancoOrcamentarioTest, TheYearsOwnInscriptionsShowOnlyWhenItsBooksClose
 TEST_F(BalancoOrcamentarioTest, OlderYearsHaveTheirOwnLines) {
     Execute("UPDATE DESPES SET ANO_RESTO = '2017', DATAE = '2017-05-01' WHERE PKEMP = 22");
     const BalancoOrcamentario de2018 = Carregar(2018);
-    ExpectValores(de2018.receitas, {{945, "absent"}, {930, "null|108|0|null"}, {279, "400|390|240|-150"}});
+    ExpectValores(de2018.receitas, {{945, "absent"}, {930, "null|115|0|null"}, {279, "400|390|240|-150"}});
     ExpectValores(de2018.despesas, {{20, "25|0|25|0|0|0|25"},
                                     {30, "240|0|240|0|0|0|240"},
                                     {101, "absent"},
-                                    {40, "1445|108|1553|1100|700|400|453"}});
-    ExpectValores(de2018.restos.naoProcessados, {{5, "0|500|350|200|30|120"}});
+                                    {40, "1445|112|1557|1130|730|430|427"}});
+    ExpectValores(de2018.restos.naoProcessados, {{5, "0|500|370|210|35|95"}});
     Modulo(2018).Imprimir(de2018);
     EXPECT_TRUE(test::Prints(printed.Last(), "ANEXO 2 - DEMONSTRATIVO DE EXECUÇÃO"));
 
@@ -221,7 +237,7 @@ TEST_F(BalancoOrcamentarioTest, PrintsItsTablesAndWhatTheCallerAsksFor) {
     parametros.assinaturas[1] = {true, "Helena Duarte", "Contadora", "123.456.789-09"};
     opcoes.imprimeIntra = true;
     Modulo().Imprimir(Carregar());
-    EXPECT_EQ(test::LineWith(printed.Last(), "TOTAL (VII)"), "TOTAL (VII) = (V+VI)|1.700,00|1.740,00|1.120,00");
+    EXPECT_EQ(test::LineWith(printed.Last(), "TOTAL (VII)"), "TOTAL (VII) = (V+VI)|1.700,00|1.742,00|1.150,00");
     for (const char* texto : {"JUNHO(30/06/2020)", "JAN A JUN 2020", "EM 31 DE", "ANEXO B", "foi coberto", "Helena"})
         EXPECT_TRUE(test::Prints(printed.Last(), texto)) << texto;
 

@@ -121,6 +121,20 @@ TEST_F(FluxoCaixaTest, ClassifiesReceiptsAndPaymentsAndCarriesThemToTheFinalCash
                              {360, "60|0"},  {380, "6|0"},   {390, "14|0"},   {450, "4|0"},    {451, "45|0"},
                              {470, "451|0"}, {520, "867|0"}, {510, "5700|0"}, {570, "6567|0"}, {66, "absent"}});
 
+    // The year's first and last days are in its flows and the day after is not; the opening cash is the first day's.
+    for (const QDate dias : {Day(1, 1), Day(31, 12), Day(1, 1, 2021)}) {
+        dia = dias;
+        Arrecada("1321.00.1.1.00", 1);
+        Paga("3.3.90.30.00", 1);
+        Insert("CONDIA_TCE (UG, BALCO, IE, DATAE, DEBIT, CREDI)", {{2, "451120200", 4, dia, 0, 1}});
+    }
+    Insert("CONDIA_TCE (UG, BALCO, IE, DATAE, DEBIT, CREDI)", {{1, "111111900", 4, Day(2, 1), 1000, 0}});
+    ExpectValores(Quadro(), {{36, "32|0"}, {81, "102|0"}, {64, "92|0"}, {510, "5700|0"}});
+    dia = Day(10, 3);
+    Execute("DELETE FROM CONDIA_TCE WHERE DATAE IN ('2020-01-02', '2020-12-31', '2021-01-01') OR "
+            "(DATAE = '2020-01-01' AND IE = 4)");
+    Execute("DELETE FROM RECEIT WHERE DTLAN <> :dia", {{"dia", dia}});
+
     parametros.excluiIntra = true;
     ExpectValores(Quadro(), {{22, "0|0"}, {190, "0|0"}, {64, "0|0"}, {197, "0|0"}, {570, "6567|0"}});
     parametros = {.empresa = "2"};
@@ -306,7 +320,12 @@ TEST_F(FluxoCaixaTest, AClosedYearIsReadFromItsOwnBooksAndLeftUntouched) {
 }
 
 TEST_F(FluxoCaixaTest, AnUnapportionedPaymentStopsItUnlessTheQuestionIsClosed) {
-    Insert("ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG)", {{1, 31, 2, "S", dia}, {2, 32, 2, "N", dia}});
+    // The first paid order of the year, on its first day; those of the days around the year are not its own.
+    Insert("ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG)", {{0, 30, 2, "S", Day(31, 12, 2019)},
+                                                              {1, 31, 2, "S", Day(1, 1)},
+                                                              {2, 32, 2, "N", dia},
+                                                              {3, 33, 2, "S", Day(31, 12)},
+                                                              {4, 34, 2, "S", Day(1, 1, 2021)}});
     parametros.empresa = "1";
     for (const bool vaiEfetuar : {true, false}) {
         messages.WillAnswer("sem especificação do empenho", vaiEfetuar);
@@ -314,6 +333,12 @@ TEST_F(FluxoCaixaTest, AnUnapportionedPaymentStopsItUnlessTheQuestionIsClosed) {
     }
     EXPECT_THAT(messages.Shown(), ElementsAre(test::HasText("ORDEM DE PAGAMENTO N.31 ENTIDADE:2!")));
     EXPECT_FALSE(XML_DB_EXISTE(Db(), "BG_ANEXO_14.XML"));
+    // Without it, the one of the year's last day.
+    Execute("DELETE FROM ORDPAG WHERE ORDPG = 1");
+    messages.WillAnswer("sem especificação do empenho", false);
+    EXPECT_FALSE(Modulo().Carregar());
+    EXPECT_TRUE(messages.Shown().last().contains("ORDEM DE PAGAMENTO N.33 ENTIDADE:2!"))
+        << messages.Shown().last().toStdString();
 
     messages.WillAnswer("sem especificação do empenho", std::nullopt);
     EXPECT_TRUE(Modulo().Carregar());

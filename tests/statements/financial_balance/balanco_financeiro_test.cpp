@@ -41,6 +41,9 @@ TEST_F(BalancoFinanceiroTest, TheBudgetGoesBySourceWithDeductionsOnWhatTheyReduc
     Arrecada("1118.01.1.1.00", "15", 1000);
     Arrecada("9510.00.0.0.00", "00", -200, 1);
     Arrecada("7218.01.1.1.00", "00", 30);
+    // Collected on the year's last day, and on the day after.
+    Insert("RECEIT (NLANC, FICHA, DTLAN, VAREC)",
+           {{90, 1, Day(31, 12, exercicio), 4}, {91, 1, Day(1, 1, exercicio + 1), 1000}});
     Lanca("622130100", -500, {{"FONCODIGO", "15"}});
     Lanca("622130400", -40, {{"FONCODIGO", "00"}, {"CDCATEC", "3.1.91.13.00"}, {"IE", 32}});
     Lanca("622130400", 40, {{"FONCODIGO", "00"}, {"IE", 33}});
@@ -49,18 +52,18 @@ TEST_F(BalancoFinanceiroTest, TheBudgetGoesBySourceWithDeductionsOnWhatTheyReduc
     Guarda("ANEXO 13", "A_1_99999_", -5, {"1", "RECEITA ORÇAMENTÁRIA", "99999"});
     Guarda("ANEXO 13", "P_1_19_", 80, {"1", "DESPESA ORÇAMENTÁRIA", "19", "ANTIGA"});
 
-    EXPECT_THAT(Bloco(Apura().ingressos, 1, {"N2", "NOME2"}), ElementsAre("00|LIVRE|30|0", "15|FNDE|800|90"));
+    EXPECT_THAT(Bloco(Apura().ingressos, 1, {"N2", "NOME2"}), ElementsAre("00|LIVRE|30|0", "15|FNDE|804|90"));
     EXPECT_THAT(Bloco(Apura().dispendios, 1, {"N2"}), ElementsAre("00|40|0", "15|507|0", "19|0|80"));
 
     parametros.excluiIntra = true;
     parametros.empresa = "1";
-    EXPECT_THAT(Bloco(Apura().ingressos, 1, {"N2"}), ElementsAre("15|800|90"));
+    EXPECT_THAT(Bloco(Apura().ingressos, 1, {"N2"}), ElementsAre("15|804|90"));
     EXPECT_THAT(Bloco(Apura().dispendios, 1, {"N2"}), ElementsAre("15|500|0", "19|0|80"));
 
     NoEstado("MG");
     Execute("UPDATE RECDIS SET FONGRUPO = FICHA");
     Insert("FONGRUPO (FONGRUPO)", {{"1"}, {"2"}});
-    EXPECT_THAT(Bloco(Apura().ingressos, 1, {"N2"}), ElementsAre("1|1000|0", "15|0|90", "2|-200|0"));
+    EXPECT_THAT(Bloco(Apura().ingressos, 1, {"N2"}), ElementsAre("1|1004|0", "15|0|90", "2|-200|0"));
 }
 
 TEST_F(BalancoFinanceiroTest, TheCouncilsShareIsOneLineAndNoTransferIsLost) {
@@ -109,14 +112,23 @@ TEST_F(BalancoFinanceiroTest, ExtraBudgetLinesMergeEqualTitlesOnlyAmongTheReceip
     Lanca("531700000", 12, {{"IE", 33}});
     Abre("632200000", -13);
     Lanca("632200000", 13, {{"IE", 33}});
+    // The year before, on both sides, of the same account and of its intra twin.
+    for (const char* lado : {"A", "P"}) {
+        const int valor = lado[0] == 'A' ? 1 : 100;
+        Guarda("ANEXO 13", qPrintable(QString(lado) + "_3_010_218810102"), 7 * valor,
+               {"3", "", "010", "", "218810102", "INSS"});
+        Guarda("ANEXO 13", qPrintable(QString(lado) + "_3_010_218820102"), 9 * valor,
+               {"3", "", "010", "", "218820102", "INSS"});
+    }
 
     EXPECT_THAT(Bloco(Apura().ingressos, 3),
-                ElementsAre("005|531700000|23|0", "010|218810102|100|0", "010|218910100|3|0", "020|113510100|0|0",
+                ElementsAre("005|531700000|23|0", "010|218810102|100|16", "010|218910100|3|0", "020|113510100|0|0",
                             "020|113810800|6|0"));
     EXPECT_THAT(Bloco(Apura().dispendios, 3),
-                ElementsAre("005|632200000|13|0", "010|218810102|20|0", "010|218820102|20|0", "020|113510100|4|0"));
+                ElementsAre("005|632200000|13|0", "010|218810102|20|700", "010|218820102|20|900", "020|113510100|4|0"));
     parametros.excluiIntra = true;
-    EXPECT_EQ(Bloco(Apura().ingressos, 3)[1], "010|218810102|50|0");
+    EXPECT_EQ(Bloco(Apura().ingressos, 3)[1], "010|218810102|50|7");
+    EXPECT_THAT(Bloco(Apura().dispendios, 3).filter("010|"), ElementsAre("010|218810102|20|700"));
 }
 
 TEST_F(BalancoFinanceiroTest, CashAndThePensionFundsInvestments) {

@@ -118,8 +118,12 @@ TEST_F(RestosDaDividaFlutuante, ALiquidatedCommitmentMovesToTheProcessedOnes) {
     const demo::Liquidacao aPagar = Liquidar(books, resto.empenho, Day(4, 3), 20_brl);
     AnularEmpenho(books, resto.empenho, Day(5, 3), 7_brl);
     Pagar(books, aPagar, {.data = Day(1, 7)});
+    // Paid and cancelled on the period's last day, which counts, and cancelled on the day after, which does not.
+    Pagar(books, Liquidar(books, resto.empenho, Day(6, 3), 5_brl), {.data = Day(30, 6)});
+    AnularEmpenho(books, resto.empenho, Day(30, 6), 2_brl);
+    AnularEmpenho(books, resto.empenho, Day(1, 7), 3_brl);
     EXPECT_THAT(linhas("2019", {"GRUPO", "PAGO", "CANC", "TRANSI", "TRANSP"}),
-                ElementsAre("1|0|0|20|0", "2|30|7|0|20"));
+                ElementsAre("1|0|0|20|0", "2|35|9|0|20"));
 
     EXPECT_THAT(linhas("2020", kValores), ElementsAre());
     const demo::Empenho empenho = Empenhar(books, {Day(5, 3), books.Despesa(1, "3.3.90.39"), 1'000_brl});
