@@ -2,6 +2,7 @@
 // balanced entry in the court's journal, so that outputs read from any of them agree. See docs/demo.md.
 #pragma once
 
+#include "demo/events/diarias.h"
 #include "demo/events/empenho.h"
 #include "demo/events/exercicio.h"
 #include "demo/events/extra.h"

@@ -1,5 +1,6 @@
 #include "demo/events/diario_proprio.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace demo {
@@ -61,8 +62,8 @@ const Value& Coluna(const Fields& linha, const char* coluna) {
     return kNulo;
 }
 
-} // namespace
-
+// The account of the suite's chart that stands for `balco` of the court's; `catec` is the expense code that the line
+// carries, which parts the carried commitments of personnel from the rest.
 QString ContaPropria(const QString& balco, const QString& catec) {
     for (const Correspondencia& correspondencia : kCorrespondencias) {
         if (!balco.startsWith(correspondencia.prefixo))
@@ -78,16 +79,52 @@ QString ContaPropria(const QString& balco, const QString& catec) {
     return {};
 }
 
-void LancarNoDiarioProprio(Books& books, const Fields& linha) {
-    const QString conta = ContaPropria(Coluna(linha, "BALCO").Text(), Coluna(linha, "CDCATEC").Text());
-    books.Insert("CONDIA", {{"EMPRESA", Coluna(linha, "UG")},
-                            {"BALCO", conta},
-                            {"DATAE", Coluna(linha, "DATAE")},
-                            {"DEBIT", Coluna(linha, "DEBIT")},
-                            {"CREDI", Coluna(linha, "CREDI")},
-                            {"IE", Coluna(linha, "IE")},
-                            {"DISCRI", OrNull(Coluna(linha, "DISCRI").Text().left(255))},
-                            {"SEQUENCIA", books.Next(kLinhas)}});
+struct LinhaPropria {
+    QString conta;
+    Currency debito; // a credit when negative
+};
+
+// The suite's chart holds the revenue realized on the debit side of 153101, taken out of the forecast 151101, while
+// 161101 keeps the whole forecast: what the court credits to the revenue realized, the suite debits to it, and moves
+// from its revenue to be collected to its forecast. A collection (the court's 6211 to 6212) so comes out as 153101
+// debited against 151101, which is what the year's closing in the suite reads as the revenue collected.
+std::vector<LinhaPropria> Espelho(const QString& conta, Currency debito) {
+    if (conta == "153101")
+        return {{conta, -debito}, {"151101", debito}, {"161101", debito}};
+    return {{conta, debito}};
+}
+
+} // namespace
+
+void LancarNoDiarioProprio(Books& books, std::span<const Fields> linhas) {
+    if (linhas.empty())
+        return;
+    std::vector<LinhaPropria> somas;
+    for (const Fields& linha : linhas) {
+        const QString conta = ContaPropria(Coluna(linha, "BALCO").Text(), Coluna(linha, "CDCATEC").Text());
+        const Currency debito = Coluna(linha, "DEBIT").Money() - Coluna(linha, "CREDI").Money();
+        for (const LinhaPropria& parte : Espelho(conta, debito)) {
+            auto soma = std::find_if(somas.begin(), somas.end(),
+                                     [&](const LinhaPropria& outra) { return outra.conta == parte.conta; });
+            if (soma == somas.end())
+                somas.push_back(parte);
+            else
+                soma->debito += parte.debito;
+        }
+    }
+    const Fields& entrada = linhas.front();
+    for (const LinhaPropria& soma : somas) {
+        if (soma.debito.IsZero())
+            continue;
+        books.Insert("CONDIA", {{"EMPRESA", Coluna(entrada, "UG")},
+                                {"BALCO", soma.conta},
+                                {"DATAE", Coluna(entrada, "DATAE")},
+                                {"DEBIT", std::max(soma.debito, Currency())},
+                                {"CREDI", std::max(-soma.debito, Currency())},
+                                {"IE", Coluna(entrada, "IE")},
+                                {"DISCRI", OrNull(Coluna(entrada, "DISCRI").Text().left(255))},
+                                {"SEQUENCIA", books.Next(kLinhas)}});
+    }
 }
 
 } // namespace demo

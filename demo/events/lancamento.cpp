@@ -94,13 +94,21 @@ void Lancamento::Post(postings::Postings partidas, Currency valor, const Fields&
 }
 
 void Lancamento::Post(const Conta& debito, const Conta& credito, Currency valor) {
-    Line(debito, valor);
-    Line(credito, -valor);
+    std::vector<Fields> linhas;
+    for (std::optional<Fields> linha : {Write(debito, valor), Write(credito, -valor)})
+        if (linha)
+            linhas.push_back(std::move(*linha));
+    LancarNoDiarioProprio(books_, linhas);
 }
 
 void Lancamento::Line(const Conta& conta, Currency debito) {
+    if (const std::optional<Fields> linha = Write(conta, debito))
+        LancarNoDiarioProprio(books_, {&*linha, 1});
+}
+
+std::optional<Fields> Lancamento::Write(const Conta& conta, Currency debito) {
     if (debito.IsZero())
-        return;
+        return std::nullopt;
     if (!std::exchange(hasLines_, true))
         TakeNumber();
     Fields line = fields_ + conta.detalhe;
@@ -110,7 +118,7 @@ void Lancamento::Line(const Conta& conta, Currency debito) {
                              {"DEBIT", std::max(debito, Currency())},
                              {"CREDI", std::max(-debito, Currency())}});
     books_.Insert("CONDIA_TCE", line);
-    LancarNoDiarioProprio(books_, line);
+    return line;
 }
 
 Conta Lancamento::Resolve(const char* conta, const Fields& detalhe) const {

@@ -4,6 +4,7 @@
 #include "demo/events/books.h"
 #include "demo/events/postings.h"
 
+#include <optional>
 #include <string_view>
 
 namespace demo {
@@ -76,6 +77,8 @@ public:
 
 private:
     void TakeNumber();
+    // Writes the line to the court's journal alone; nothing for a zero amount.
+    std::optional<Fields> Write(const Conta& conta, Currency debito);
     Conta Resolve(const char* conta, const Fields& detalhe) const;
 
     Books& books_;

@@ -43,6 +43,7 @@ constexpr Area kAreas[] = {
     {"health report", AddHealthReport, Years::Both},
     {"banks and carried payments", AddBanksAndCarriedPayments, Years::Both},
     {"accountability forms", AddAccountabilityForms},
+    {"travel allowances", AddTravelAllowances, Years::Both},
 };
 
 } // namespace

@@ -54,6 +54,7 @@ void AddHealthReport(Year& year);
 void AddEducation(Year& year);
 void AddBanksAndCarriedPayments(Year& year);
 void AddAccountabilityForms(Year& year);
+void AddTravelAllowances(Year& year);
 
 enum class Years { Both, OpenOnly };
 

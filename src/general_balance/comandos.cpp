@@ -97,10 +97,8 @@ bool ComandosDoBalanco::ValidarPreRequisitos(const QString& entidade, const QStr
 
 bool ComandosDoBalanco::GerarAnexos(bool porUnidade, const QString& pasta, PainelDoBalanco& painel,
                                     Progress& progress) {
-    if (motor_.FaltaAmparoLegal()) {
-        dm_.Mensagem("Não foi informado o decreto de Amparo Legal para anulação dos restos à pagar. Clique em "
-                     "\"Parâmetros\" e informe.",
-                     MessageKind::Information);
+    if (const std::optional<QString> recusa = motor_.RecusaDoAmparoLegal()) {
+        dm_.Mensagem(*recusa, MessageKind::Information);
         return false;
     }
     motor_.memoValidacoes.clear();

@@ -60,9 +60,10 @@ QString MotorDoBalanco::Servidor() const {
     return servidor.isEmpty() ? QString(kServidorDoTribunal) : servidor;
 }
 
-bool MotorDoBalanco::FaltaAmparoLegal() const {
-    return AmparoLegalAusente(chaves.anexo26AmparoLegal) &&
-           std::any_of(lista_.begin(), lista_.end(), [](const auto* anexo) { return anexo->exigeAmparoLegal; });
+std::optional<QString> MotorDoBalanco::RecusaDoAmparoLegal() const {
+    if (std::none_of(lista_.begin(), lista_.end(), [](const auto* anexo) { return anexo->exigeAmparoLegal; }))
+        return std::nullopt;
+    return general_balance::RecusaDoAmparoLegal(chaves.anexo26AmparoLegal);
 }
 
 void MotorDoBalanco::MostraProgressoGeracao(PainelDoBalanco& painel, Progress& progress, const QString& arquivo,
@@ -107,8 +108,9 @@ bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
                 painel.MarcaLinha(arquivo, Situacao::SemInformacao, kNaoDisponivel);
                 continue;
             }
-            if (anexo->exigeAmparoLegal && AmparoLegalAusente(chaves.anexo26AmparoLegal)) {
-                dm_.Mensagem(kSemAmparoLegal, MessageKind::Information);
+            if (anexo->exigeAmparoLegal && !AmparoLegalInteiro(chaves.anexo26AmparoLegal)) {
+                dm_.Mensagem(general_balance::RecusaDoAmparoLegal(chaves.anexo26AmparoLegal).value_or(QString()),
+                             MessageKind::Information);
                 painel.MarcaLinha(arquivo, Situacao::Erro, kErroNaGeracao);
                 return false;
             }

@@ -68,8 +68,8 @@ public:
 
     // The host of the court's schemas and validator: ServidorEsquemas of the configuration, or the court's own.
     QString Servidor() const;
-    // The act that cancelled unpaid commitments is wanted by a listed annex and not known ("" or "/").
-    bool FaltaAmparoLegal() const;
+    // Why a listed annex cannot have the act that cancelled unpaid commitments: unknown ("" or "/") or typed in part.
+    std::optional<QString> RecusaDoAmparoLegal() const;
 
     // Removes copies of the annex's documents left as files by other programs (all group annexes' for a group one).
     // False, with `mensagem`, when a copy cannot be removed.

@@ -253,6 +253,26 @@ TEST_F(AnaliseDaExecucaoTest, TheClosingsBalanceAndDecemberClosesTheAccountsToZe
     EXPECT_EQ(Lines(diario).first(), antes);
 }
 
+// December's result of the budget is the revenue collected less the expense committed, as the receipts and the
+// commitments of the year's budget sheets have them, for all entities and for one.
+TEST_F(AnaliseDaExecucaoTest, DecemberTakesTheResultAsTheRevenueCollectedLessTheExpenseCommitted) {
+    for (const int empresa : {0, 1}) {
+        const Table linhas = CarregaAnaliseDaExecucao(Dm(), ContextoDe(Dm(), EscolhasDoMes(12, empresa)));
+        const db::Parameters daEntidade{{"empresa", empresa}};
+        const Currency arrecadada = Scalar("SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS F ON F.FICHA = R.FICHA "
+                                           "WHERE F.EXTRA = 'N' AND :empresa IN (0, F.EMPRESA)",
+                                           daEntidade)
+                                        .Money();
+        const Currency empenhada = Scalar("SELECT SUM(E.VADEM) FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA "
+                                          "WHERE F.EXTRA = 'N' AND :empresa IN (0, F.EMPRESA)",
+                                          daEntidade)
+                                       .Money();
+        ASSERT_TRUE(arrecadada.IsPositive() && empenhada.IsPositive()) << empresa;
+        ASSERT_NE(arrecadada, empenhada) << empresa;
+        EXPECT_EQ(Saldo(linhas, "1321") - Saldo(linhas, "1421"), arrecadada - empenhada) << empresa;
+    }
+}
+
 // A loss of the period equal to the opening's 351101 closes through the "less than" row: 351101 is credited by it.
 TEST_F(AnaliseDaExecucaoTest, ALossEqualToTheOpeningClosesAsTheSmallerOne) {
     const QString soma = "SELECT COALESCE(SUM(%1), 0) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = :b AND IE <> 35 AND %2";

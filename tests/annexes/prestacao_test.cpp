@@ -6,6 +6,8 @@
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
 
+#include <set>
+
 namespace annexes {
 namespace {
 
@@ -187,34 +189,81 @@ TEST_F(Subanexos, AdvancesListEachPaymentOfTheMonthWithItsDeadline) {
     EXPECT_TRUE(Carrega(Do(8, 3, 2), Subanexo::IX).IsEmpty());
 }
 
+// The demo books grant allowances in every month, the prefecture's each month and the council's every other one: each
+// row is a liquidation of the month that names its request, for what was liquidated and paid.
+TEST_F(Subanexos, TheDemoBooksGrantAllowancesInEveryMonth) {
+    for (int mes = 1; mes <= 12; ++mes) {
+        const Table linhas = Carrega(Do(9, mes), Subanexo::X);
+        const db::Parameters doMes{{"mes", mes}};
+        const auto liquidado = [&](const char* soma) {
+            return Scalar(QString("SELECT %1 FROM LIQUIDACAO L JOIN DESPES E ON E.PKEMP = L.PKEMP "
+                                  "WHERE L.IDSOLIC IS NOT NULL AND EXTRACT(MONTH FROM E.DATAE) = :mes")
+                              .arg(soma),
+                          doMes);
+        };
+        ASSERT_FALSE(linhas.IsEmpty()) << mes;
+        EXPECT_EQ(linhas.RowCount(), liquidado("COUNT(*)").Int()) << mes;
+        EXPECT_EQ(Soma(linhas, "VALOR"), liquidado("SUM(L.VADEM)").Money()) << mes;
+        EXPECT_EQ(Soma(linhas, "VALOR"),
+                  Scalar("SELECT SUM(P.VAPAG) FROM VIEWVAPAG P JOIN LIQUIDACAO L ON L.PKEMP = P.PKEMP "
+                         "JOIN DESPES E ON E.PKEMP = L.PKEMP "
+                         "WHERE L.IDSOLIC IS NOT NULL AND EXTRACT(MONTH FROM E.DATAE) = :mes",
+                         doMes)
+                      .Money())
+            << mes;
+        std::set<int> entidades;
+        for (const Row& linha : linhas) {
+            entidades.insert(linha.Int("EMPRESA"));
+            EXPECT_GT(linha.Real("DIARIAS"), 0) << mes;
+            EXPECT_NE(linha.Text("DESTINO"), " - ") << mes;
+            EXPECT_GE(linha.Date("DATASAIDA"), linha.Date("DATA_EMPENHO")) << mes;
+            EXPECT_GE(linha.Date("DATARETORNO"), linha.Date("DATASAIDA")) << mes;
+        }
+        const std::set<int> esperadas = mes % 2 == 0 ? std::set<int>{1, 2} : std::set<int>{1};
+        EXPECT_EQ(entidades, esperadas) << mes;
+    }
+    // The closed year kept them by commitment.
+    db::Connection* anterior = Dm().ConexaoAnt();
+    ASSERT_NE(anterior, nullptr);
+    EXPECT_GT(anterior
+                  ->Scalar("SELECT COUNT(*) FROM TCMCE_DIARIA T JOIN DESPES E ON E.PKEMP = T.PKEMP "
+                           "WHERE E.CATEC STARTING '3.3.90.14' AND E.VADEM = T.VLR_TOTAL")
+                  .Int(),
+              12);
+}
+
 // An allowance prints with its request's journey; one without a journey has an empty destination.
 TEST_F(Subanexos, DailyAllowancesPrintTheirRequestsByEntity) {
+    // Without the demo's own requests, March holds these alone.
+    Execute("UPDATE LIQUIDACAO SET IDSOLIC = NULL");
+    for (const char* tabela : {"ADIANT_SOLICITACAO", "ADIANT_SOLIC_VIAGEM", "ADIANT_SOLIC_DESPESA"})
+        Execute(QString("DELETE FROM %1").arg(tabela));
     demo::Books books(Db());
-    const auto diaria = [&](int empresa, int solicitacao, Currency valor) {
-        const demo::Empenho empenho = demo::Empenhar(
-            books, {.data = ::test::Day(9, 3), .ficha = books.Despesa(empresa, "3.3.90.14"), .valor = valor});
-        demo::Liquidar(books, empenho, ::test::Day(9, 3), valor);
-        Execute("INSERT INTO ADIANT_SOLICITACAO (IDSOLIC, VALORLIBERADO, FINALIDADE) VALUES (:s, :v, 'Curso & "
-                "reunião na \"capital\"')",
-                {{"s", solicitacao}, {"v", valor}});
-        Execute("UPDATE LIQUIDACAO SET IDSOLIC = :s WHERE PKEMP = :p", {{"s", solicitacao}, {"p", empenho.pkemp}});
-        return empenho;
+    const int servidor = Scalar("SELECT MAX(CODIF) FROM DESFOR").Int();
+    const demo::Viagem viagem{
+        "Campo Grande", "MS", ::test::Day(10, 3), ::test::Day(12, 3), "Curso & reunião na \"capital\"", 3};
+    const auto diaria = [&](int empresa, Currency valor) {
+        return demo::ConcederDiarias(books, {.data = ::test::Day(9, 3),
+                                             .ficha = books.Despesa(empresa, "3.3.90.14"),
+                                             .valor = valor,
+                                             .servidor = servidor,
+                                             .viagem = viagem});
     };
     const int outra = Scalar("SELECT MIN(EMPRESA) FROM DESDIS WHERE CATEC STARTING '3.3.90.14' AND EMPRESA > 1").Int();
     Execute("INSERT INTO TABEMPGRUPO (GRUPO, DESCRICAO) VALUES (9, 'DUAS')");
     Insert("TABEMPREL (GRUPO, EMPRESA)", {{9, 1}, {9, outra}});
-    diaria(1, 801, 420_brl);
-    diaria(1, 802, 80_brl);
-    diaria(outra, 803, 210_brl);
-    Execute("INSERT INTO ADIANT_SOLIC_VIAGEM (IDSOLIC, DESTINO, UFDESTINO, DTSAIDA, DTCHEGADA) VALUES "
-            "(801, 'Campo Grande', 'MS', '2020-03-10', '2020-03-12')");
-    Execute("INSERT INTO ADIANT_SOLIC_DESPESA (IDSOLIC, QUANT) VALUES (801, 3)");
+    diaria(1, 420_brl);
+    const demo::Pagamento semViagem = diaria(1, 80_brl);
+    diaria(outra, 210_brl);
+    Execute("DELETE FROM ADIANT_SOLIC_VIAGEM WHERE IDSOLIC = (SELECT IDSOLIC FROM LIQUIDACAO WHERE PKEMP = :p)",
+            {{"p", semViagem.liquidacao.empenho.pkemp}});
 
     const Table linhas = Carrega(Do(9, 3), Subanexo::X);
     ASSERT_EQ(linhas.RowCount(), 3);
     EXPECT_EQ(linhas[0].Text("DESTINO"), "Campo Grande - MS");
     EXPECT_EQ(linhas[1].Text("DESTINO"), " - ");
     EXPECT_EQ(linhas[0].Text("MOTIVO"), "Curso & reunião na \"capital\"");
+    EXPECT_EQ(linhas[0].Real("DIARIAS"), 3);
     const report::Document& impresso = Imprime(DoGrupo(9, 3, "9"));
     EXPECT_EQ(::test::AmountsAfter(impresso, "Valor Total:"), (std::vector<Currency>{500_brl, 210_brl}));
     EXPECT_TRUE(::test::Prints(impresso, "10/03/2020 à 12/03/2020"));

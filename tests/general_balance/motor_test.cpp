@@ -271,15 +271,33 @@ TEST_F(MotorDoBalancoGeral, UmDigitadoGuardadoSemModuloNaoEstaDisponivel) {
     EXPECT_EQ(painel.Procura("BG_XML_188_G1_0000.XML")->texto, kSucesso);
 }
 
-TEST_F(MotorDoBalancoGeral, SemAmparoLegalOAnexo21Para) {
+// The act goes on every line of annex 21: unknown or typed in part, it stops the run before the annex.
+TEST_F(MotorDoBalancoGeral, SemAmparoLegalInteiroOAnexo21Para) {
+    const QString incompleto = "O \"Anexo 26 - Amparo Legal para anulações\" \"%1\" está incompleto: informe o número "
+                               "e o ano do decreto (9999/9999). Clique em \"Parâmetros\" e corrija.";
+    const std::pair<const char*, QString> casos[] = {
+        {"/", "Não foi informado o decreto de Amparo Legal para anulação dos restos à pagar. Clique em "
+              "\"Parâmetros\" e informe."},
+        {"12/", incompleto.arg("12/")},
+        {"/2020", incompleto.arg("/2020")},
+        {"1234/20", incompleto.arg("1234/20")},
+        {"0/2020", incompleto.arg("0/2020")},
+        {"12/1850", incompleto.arg("12/1850")},
+    };
     std::vector<DefinicaoDoAnexo> tabela{*AnexoPorNumero(Anexos(), u"21")};
     tabela[0].ganchos = kSubstituto;
     MotorDoBalanco& motor = Motor(std::nullopt, tabela);
-    motor.chaves.anexo26AmparoLegal = "/";
-    EXPECT_FALSE(motor.GerarXML(painel, progress));
-    EXPECT_THAT(messages.Shown(MessageKind::Information),
-                ElementsAre("Não foi informado o decreto de Amparo Legal para anulação dos restos à pagar. Clique em "
-                            "\"Parâmetros\" e informe."));
+    for (const auto& [amparo, mensagem] : casos) {
+        motor.chaves.anexo26AmparoLegal = amparo;
+        const qsizetype antes = messages.Shown(MessageKind::Information).size();
+        EXPECT_FALSE(motor.GerarXML(painel, progress)) << amparo;
+        EXPECT_EQ(messages.Shown(MessageKind::Information).mid(antes), QStringList{mensagem}) << amparo;
+        EXPECT_EQ(motor.RecusaDoAmparoLegal(), mensagem) << amparo;
+    }
+    for (const char* inteiro : {"12/2020", "0012/2020", "9999/1999"}) {
+        motor.chaves.anexo26AmparoLegal = inteiro;
+        EXPECT_EQ(motor.RecusaDoAmparoLegal(), std::nullopt) << inteiro;
+    }
 }
 
 TEST_F(MotorDoBalancoGeral, Anexo189TemAsLinhasDeDezembroMenosAsDosMeses) {

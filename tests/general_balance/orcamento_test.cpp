@@ -3,6 +3,7 @@
 #include "core/document_store.h"
 #include "general_balance/anexos/anexo_10.h"
 #include "general_balance/anexos/anexo_11.h"
+#include "general_balance/anexos/categorias_economicas.h"
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
 #include "general_balance/motor.h"
@@ -176,11 +177,8 @@ TEST_F(OrcamentoDoBalanco, NoArquivoOsAnexos10E11ConferemComOs02E07) {
     EXPECT_EQ(a11.celulasPorGrupo, (std::map<int, std::set<size_t>>{{1, {4}}, {2, {6}}, {3, {6}}, {4, {5}}}));
     EXPECT_EQ(a11.linhas.at(72)[2], anexos[7].linhas.at(3490)[1]);
     EXPECT_EQ(a11.linhas.at(73)[2], anexos[2].linhas.at(28)[0]);
-    // Annex 02 counts the commitments of the sheets outside the budget too; the budget balance leaves them out.
-    const Currency foraDoOrcamento = Scalar("SELECT COALESCE(SUM(E.VADEM), 0) FROM DESPES E JOIN DESDIS D ON "
-                                            "D.FICHA = E.FICHA WHERE D.EXTRA = 'S' AND E.CATEGORIA <> '9'")
-                                         .Money();
-    EXPECT_EQ(a11.linhas.at(97)[2] - foraDoOrcamento, anexos[2].linhas.at(54)[0]);
+    // Both take the year's commitments of the budget's own sheets, and so the same surplus.
+    EXPECT_EQ(a11.linhas.at(97)[2], anexos[2].linhas.at(54)[0]);
 
     const AnexoEscrito& a10 = anexos[10];
     EXPECT_EQ(a10.celulasPorGrupo, (std::map<int, std::set<size_t>>{{1, {1}}, {2, {2}}}));
@@ -207,6 +205,78 @@ TEST_F(OrcamentoDoBalanco, NoArquivoOsAnexos10E11ConferemComOs02E07) {
     ASSERT_TRUE(conferencia.linhas);
     EXPECT_EQ(conferencia.linhas->RowCount(), 117);
     EXPECT_EQ(conferencia.gruposDoFiltro.size(), 4);
+}
+
+// Annex 02 (Lei 4.320's annex 1) and annex 11 (its annex 12, the budget balance) on the same books, for all entities
+// and for each of two: the expense of each group is the year's commitments of the budget's own sheets, as counted
+// here from the commitments; the revenue of each group, less the deductions of the revenue that it reduces, is the
+// budget balance's revenue collected on its line.
+TEST_F(OrcamentoDoBalanco, OsAnexos02E11ConcordamLinhaALinha) {
+    for (const std::optional<QString>& entidade :
+         {std::optional<QString>(), std::optional<QString>("0001"), std::optional<QString>("0003")}) {
+        const std::string qual = entidade.value_or("0000").toStdString();
+        std::vector<DefinicaoDoAnexo> tabela;
+        for (const char* numero : {"02", "11"})
+            tabela.push_back(*AnexoPorNumero(Anexos(), QString::fromLatin1(numero)));
+        MotorDoBalanco motor(Dm(), tabela);
+        motor.chaves = *ChavesDaEntidade(Dm(), entidade);
+        motor.CarregarAnexos();
+        PainelGravado painel;
+        ASSERT_TRUE(motor.GerarXML(painel, progress)) << qual;
+        const std::optional<QByteArray> xml = motor.GerarXMLBG(painel, progress);
+        ASSERT_TRUE(xml) << qual;
+        std::map<int, AnexoEscrito> anexos = LeArquivo(*xml);
+        const auto a02 = [&](int linha) { return anexos[2].linhas.at(linha).at(0); };
+        const auto a11 = [&](std::initializer_list<int> linhas) {
+            Currency soma;
+            for (int linha : linhas)
+                soma += anexos[11].linhas.at(linha).at(2);
+            return soma;
+        };
+
+        const QString daEntidade = entidade ? QString(" AND D.EMPRESA = %1").arg(entidade->toInt()) : QString();
+        const auto empenhado = [&](const char* natureza) {
+            return Scalar("SELECT COALESCE(SUM(E.VADEM), 0) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA "
+                          "WHERE D.EXTRA = 'N' AND E.CATEC LIKE :natureza" +
+                              daEntidade,
+                          {{"natureza", QString(natureza)}})
+                .Money();
+        };
+        struct Despesa {
+            int linha02;
+            std::initializer_list<int> linhas11;
+            const char* natureza;
+        };
+        for (const Despesa& despesa :
+             {Despesa{35, {80}, "3.1%"}, Despesa{36, {81}, "3.2%"}, Despesa{37, {82}, "3.3%"},
+              Despesa{45, {84}, "4.4%"}, Despesa{46, {85}, "4.5%"}, Despesa{47, {86, 89}, "4.6%"}}) {
+            EXPECT_EQ(a02(despesa.linha02), empenhado(despesa.natureza)) << qual << " " << despesa.linha02;
+            EXPECT_EQ(a02(despesa.linha02), a11(despesa.linhas11)) << qual << " " << despesa.linha02;
+        }
+        EXPECT_FALSE(a02(35).IsZero()) << qual;
+        EXPECT_EQ(a02(41), a11({79})) << qual;
+        EXPECT_EQ(a02(51), a11({83, 89})) << qual;
+        EXPECT_EQ(a02(54), a11({97})) << qual;
+
+        const Anexo1 anexo1 = CarregaAnexo1(NovaExecucao(entidade));
+        struct Receita {
+            int linha02;
+            std::initializer_list<const char*> demais; // the intra-budget twin and the deductions
+            int linha11;
+        };
+        // The budget balance's lines hold the intra-budget revenue too, which annex 02 keeps on lines of its own.
+        for (const Receita& receita :
+             {Receita{2, {"71", "91"}, 2}, Receita{3, {"72", "92"}, 6}, Receita{4, {"73", "93"}, 11},
+              Receita{7, {"76"}, 21}, Receita{8, {"77", "95", "97"}, 27}, Receita{9, {"79"}, 36},
+              Receita{18, {"81"}, 42}, Receita{19, {"82"}, 45}, Receita{21, {"84"}, 50}}) {
+            Currency liquida = a02(receita.linha02);
+            for (const char* grupo : receita.demais)
+                liquida += anexo1.Receita(grupo);
+            EXPECT_EQ(liquida, a11({receita.linha11})) << qual << " " << receita.linha02;
+        }
+        EXPECT_EQ(a02(14), a11({1})) << qual;
+        EXPECT_EQ(a02(25), a11({41})) << qual;
+    }
 }
 
 TEST_F(OrcamentoDoBalanco, Anexo11NaoGuardaNadaQuandoODemonstrativoOuOArmazemFalham) {

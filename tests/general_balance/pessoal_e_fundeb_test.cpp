@@ -1,5 +1,6 @@
 // Annexes 32 and 38, written from the rows of RGF annex 1 and RREO annex 8 (their builders running on fresh books),
 // and the court's rules of annex 38 over the education annex's rows.
+#include "fiscal_reports/rreo3/anexo3.h"
 #include "general_balance/anexos/anexo_38.h"
 #include "general_balance/anexos/secoes_fiscais.h"
 #include "general_balance/dados.h"
@@ -7,6 +8,7 @@
 #include "general_balance/motor.h"
 #include "general_balance/xml/escritor.h"
 #include "platform/values/number_text.h"
+#include "tests/general_balance/anexos_do_arquivo.h"
 #include "tests/support/printing.h"
 #include "tests/support/suite.h"
 
@@ -222,6 +224,31 @@ TEST_F(PessoalEFundeb, OAnexo32UsaAsLinhasGuardadasComoEstao) {
     EXPECT_EQ(xml.count("Pessoal &amp; &lt;Ativo&gt;"), 1);
     EXPECT_FALSE(xml.contains("&amp;amp;"));
     EXPECT_FALSE(xml.contains("informacaoAdicional"));
+}
+
+// The demo books store December's RREO annex 3 as the program does: annex 189, which copies it, and annex 32, whose
+// RGF annex 1 reads its current net revenue, come out the same when the program itself stores it afresh.
+TEST_F(PessoalEFundeb, OsAnexos32E189TrazemAMesmaRclQuemQuerQueTenhaGuardadoOAnexo3) {
+    const auto anexos = [&] {
+        Execute("DELETE FROM ANEXO_RGF_01");
+        Execute("DELETE FROM ANEXO_RGF_01_TRAJETORIA");
+        const Corrida corrida = Executa(Dm(), progress, std::nullopt, {"32", "189"});
+        std::map<int, Linhas> valores = LeValoresDosAnexos(corrida.xml.value_or(QByteArray()));
+        EXPECT_EQ(valores.size(), 2U);
+        return valores;
+    };
+    ASSERT_TRUE(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_03 WHERE MES = '12' AND ANO = '2020'").Int() > 0);
+    const std::map<int, Linhas> daDemo = anexos();
+
+    Execute("DELETE FROM ANEXO_RREO_03");
+    ASSERT_TRUE(fiscal_reports::rreo3::TDM_RREO_ANEXO3(Dm(), Db(), nullptr, {}, progress).CALCULA_ANEXO3(false, false));
+    const std::map<int, Linhas> doPrograma = anexos();
+    EXPECT_EQ(daDemo, doPrograma);
+
+    // Line 29 is the current net revenue, its total the thirteenth column; annex 32 states it among its limits.
+    const Currency rcl = doPrograma.at(189).at(29).at(12);
+    EXPECT_TRUE(rcl.IsPositive());
+    EXPECT_TRUE(std::ranges::any_of(doPrograma.at(32), [&](const auto& linha) { return linha.second.front() == rcl; }));
 }
 
 TEST_F(PessoalEFundeb, OAnexo38CopiaAsLinhasDoRreo8EDivideOResultadoDoFundeb) {

@@ -275,6 +275,17 @@ Table Estrutura47(int) {
     return Table(campos);
 }
 
+// The imports' annexes, on the structures above.
+constexpr tela::Grupo kGrupoUnico[] = {{"G1"}};
+const tela::TelaDoAnexo kTelaDo19{.numero = "19",
+                                  .abertura = tela::Abertura::ReceitaAnterior,
+                                  .grupos = kGrupoUnico,
+                                  .ganchos = {.estrutura = Estrutura19, .incluiLinha = IncluiLinha19}};
+const tela::TelaDoAnexo kTelaDo47{.numero = "47",
+                                  .abertura = tela::Abertura::Magisterio,
+                                  .grupos = kGrupoUnico,
+                                  .ganchos = {.estrutura = Estrutura47}};
+
 TEST_F(TelaDoBalancoGeral, Grupo1GuardadoSempreQueOutroGrupoOFor) {
     Motor(std::nullopt);
     // Typed afresh: without the demo's documents.
@@ -296,13 +307,8 @@ TEST_F(TelaDoBalancoGeral, Grupo1GuardadoSempreQueOutroGrupoOFor) {
 
 TEST_F(TelaDoBalancoGeral, ImportacaoDo19LeADescricaoDaColuna25EUmValorRuimNaoMudaNada) {
     Motor(std::nullopt);
-    const tela::Grupo grupos[] = {{"G1"}};
-    const tela::TelaDoAnexo substituto{.numero = "19",
-                                       .abertura = tela::Abertura::ReceitaAnterior,
-                                       .grupos = grupos,
-                                       .ganchos = {.estrutura = Estrutura19, .incluiLinha = IncluiLinha19}};
     tela::DigitacaoDoAnexo digitacao(Dm(), motor_->chaves);
-    ASSERT_TRUE(digitacao.Abre(substituto, *AnexoPorNumero(Anexos(), u"19")));
+    ASSERT_TRUE(digitacao.Abre(kTelaDo19, *AnexoPorNumero(Anexos(), u"19")));
     const auto linha = [](int numero, const QString& codigo, const QString& descricao, const QString& valor) {
         return QString("%1").arg(numero, 10) + codigo.leftJustified(14) + descricao.leftJustified(86) +
                valor.rightJustified(13) + QString("0,00").rightJustified(13).repeated(3) + "\r\n";
@@ -325,11 +331,6 @@ TEST_F(TelaDoBalancoGeral, ImportacaoDo19LeADescricaoDaColuna25EUmValorRuimNaoMu
 
 TEST_F(TelaDoBalancoGeral, PlanilhaDo47DeTresLinhasEUmaCelulaRuimDeixaODocumentoAnterior) {
     Motor(std::nullopt);
-    const tela::Grupo grupos[] = {{"G1"}};
-    const tela::TelaDoAnexo substituto{.numero = "47",
-                                       .abertura = tela::Abertura::Magisterio,
-                                       .grupos = grupos,
-                                       .ganchos = {.estrutura = Estrutura47}};
     const auto planilha = [&](const QString& nome, bool ruim) {
         const QByteArray caminho = Output(nome).toUtf8();
         lxw_workbook* livro = workbook_new(caminho.constData());
@@ -350,7 +351,7 @@ TEST_F(TelaDoBalancoGeral, PlanilhaDo47DeTresLinhasEUmaCelulaRuimDeixaODocumento
     planilha("ruim.xlsx", true);
 
     tela::DigitacaoDoAnexo digitacao(Dm(), motor_->chaves);
-    ASSERT_TRUE(digitacao.Abre(substituto, *AnexoPorNumero(Anexos(), u"47")));
+    ASSERT_TRUE(digitacao.Abre(kTelaDo47, *AnexoPorNumero(Anexos(), u"47")));
     digitacao.ImportaMagisterio(Output("professores.xlsx"));
     const Table guardado = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_47_0000.XML");
     ASSERT_EQ(guardado.RowCount(), 3);
@@ -363,6 +364,102 @@ TEST_F(TelaDoBalancoGeral, PlanilhaDo47DeTresLinhasEUmaCelulaRuimDeixaODocumento
 
     EXPECT_THROW(digitacao.ImportaMagisterio(Output("ruim.xlsx")), Error);
     EXPECT_EQ(LOAD_XML_DB(Dm().Conexao(), "BG_XML_47_0000.XML")->RowCount(), 3);
+}
+
+// Damaged import files are refused with the file, the line or the cell at fault, and nothing changes: neither what
+// annex 19's grid holds nor annex 47's stored document.
+TEST_F(TelaDoBalancoGeral, ImportacoesDanificadasDizemOndeENaoMudamNada) {
+    Motor(std::nullopt);
+    const auto linha = [](int numero, const QString& codigo, const QString& valor) {
+        return (QString("%1").arg(numero, 10) + codigo.leftJustified(14) + QString("Receita").leftJustified(86) +
+                valor.rightJustified(13) + QString("0,00").rightJustified(13).repeated(3) + "\r\n")
+            .toLatin1();
+    };
+    const QByteArray inteiro = linha(1, "1.0.0.0.00.0.0", "1.234,56") + linha(2, "1.1.0.0.00.0.0", "34,00");
+    tela::DigitacaoDoAnexo digitacao(Dm(), motor_->chaves);
+    ASSERT_TRUE(digitacao.Abre(kTelaDo19, *AnexoPorNumero(Anexos(), u"19")));
+    WriteFileSafely(Output("receita.txt"), inteiro);
+    digitacao.ImportaReceitaAnterior(Output("receita.txt"));
+    const auto grade = [&] {
+        QStringList linhas;
+        const Table& conjunto = digitacao.Conjuntos().Conjunto(1).Rows();
+        for (const Row& importada : conjunto) {
+            QStringList campos;
+            for (int campo = 0; campo < conjunto.Fields().Count(); ++campo)
+                campos << importada[campo].Text();
+            linhas << campos.join(u'|');
+        }
+        return linhas;
+    };
+    const QStringList importadas = grade();
+    ASSERT_EQ(importadas.size(), 2);
+
+    const std::pair<QByteArray, QString> textos[] = {
+        {inteiro.left(inteiro.size() - 20), "linha 2: tem 144 caracteres, e o leiaute do arquivo pede 162."},
+        {"", "o arquivo não tem nenhuma linha de receita: nada foi importado."},
+        {"\r\n  \r\n", "o arquivo não tem nenhuma linha de receita: nada foi importado."},
+        {"<?xml version=\"1.0\"?>\n<lrf>\n</lrf>\n", "linha 1: tem 21 caracteres, e o leiaute do arquivo pede 162."},
+        {QByteArray("PK\x03\x04\x14\x00\x06\x00", 8) + QByteArray(300, '\0'),
+         "linha 1: tem 308 caracteres, e o leiaute do arquivo pede 162."},
+        {linha(1, "1.0.0.0.00.0.0", "1,00") + " " + linha(2, "1.1.0.0.00.0.0", "2,00"),
+         "linha 2: tem 163 caracteres, e o leiaute do arquivo pede 162."},
+        {linha(1, "1.0.0.0.00.0.0", "1,00") + linha(2, "1.1.0.0.00.0.0", "1.2ab"),
+         "linha 2: o valor \"1.2ab\" não é um número."},
+    };
+    for (const auto& [conteudo, mensagem] : textos) {
+        WriteFileSafely(Output("ruim.txt"), conteudo);
+        try {
+            digitacao.ImportaReceitaAnterior(Output("ruim.txt"));
+            ADD_FAILURE() << "imported: " << mensagem.toStdString();
+        } catch (const Error& erro) {
+            EXPECT_EQ(erro.Message().toLower(), (Output("ruim.txt") + ": " + mensagem).toLower());
+        }
+        EXPECT_EQ(grade(), importadas) << mensagem.toStdString();
+    }
+
+    ASSERT_TRUE(digitacao.Abre(kTelaDo47, *AnexoPorNumero(Anexos(), u"47")));
+    const auto planilha = [&](const QString& nome, const std::vector<std::vector<QByteArray>>& linhas) {
+        lxw_workbook* livro = workbook_new(Output(nome).toUtf8().constData());
+        lxw_worksheet* folha = workbook_add_worksheet(livro, nullptr);
+        for (size_t l = 0; l < linhas.size(); ++l)
+            for (size_t c = 0; c < linhas[l].size(); ++c)
+                worksheet_write_string(folha, static_cast<lxw_row_t>(l), static_cast<lxw_col_t>(c),
+                                       linhas[l][c].constData(), nullptr);
+        workbook_close(livro);
+        return Output(nome);
+    };
+    const QByteArray cabecalho[] = {"Matrícula", "CPF", "Nome", "Cargo", "Série", "Lotação", "Total"};
+    const std::vector<QByteArray> titulo(std::begin(cabecalho), std::end(cabecalho));
+    digitacao.ImportaMagisterio(
+        planilha("boa.xlsx", {titulo, {"7", "52998224725", "Ana", "Professora", "1º ano", "Escola Norte", "1000,50"}}));
+    const QByteArray guardado =
+        Scalar("SELECT ARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = 'BG_XML_47_0000.XML'").Bytes();
+    const QByteArray inteira = ReadWholeFile(Output("boa.xlsx"));
+    WriteFileSafely(Output("cortada.xlsx"), inteira.left(inteira.size() / 2));
+    WriteFileSafely(Output("texto.xls"), "Matrícula;CPF;Nome\n7;52998224725;Ana\n");
+    const std::pair<QString, QString> planilhas[] = {
+        {planilha("vazia.xlsx", {}), "A primeira folha não tem nenhum profissional: nada foi importado."},
+        {planilha("titulo.xlsx", {titulo}), "A primeira folha não tem nenhum profissional: nada foi importado."},
+        {planilha(
+             "longa.xlsx",
+             {titulo, {"7", "52998224725", "Ana", "Professora", "1º ano", "Escola Municipal Professora Ana Néri"}}),
+         "Linha 2, coluna F: o texto tem 36 caracteres, e o campo LOTACAO aceita 20."},
+        {planilha("valor.xlsx", {titulo, {"7", "52998224725", "Ana", "Professora", "1º ano", "Norte", "mil reais"}}),
+         "Linha 2, coluna G: \"mil reais\" não é um número."},
+        {Output("cortada.xlsx"), ""},
+        {Output("texto.xls"), ""},
+    };
+    for (const auto& [arquivo, mensagem] : planilhas) {
+        try {
+            digitacao.ImportaMagisterio(arquivo);
+            ADD_FAILURE() << "imported " << arquivo.toStdString();
+        } catch (const Error& erro) {
+            EXPECT_THAT(erro.Message().toStdString(), HasSubstr(arquivo.toStdString()));
+            EXPECT_THAT(erro.Message().toStdString(), HasSubstr(mensagem.toStdString()));
+        }
+        EXPECT_EQ(Scalar("SELECT ARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = 'BG_XML_47_0000.XML'").Bytes(), guardado)
+            << arquivo.toStdString();
+    }
 }
 
 TEST_F(TelaDoBalancoGeral, AtualizacaoDe2019TrocaODocumentoSoQuandoTudoFoiCopiado) {

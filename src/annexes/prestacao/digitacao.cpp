@@ -278,8 +278,17 @@ NamedValues CadastroDigitado::Novo() const {
     return novo;
 }
 
+// A month out of the year would be stored as typed, and annex VII carries its balances from month to month.
 void CadastroDigitado::Valida(const Row& linha) const {
     ExigePreenchidos(linha, formulario_.obrigatorios);
+    for (const CampoDigitado& campo : formulario_.campos) {
+        if (campo.controle != Controle::Mes || !Preenchido(linha, campo.campo))
+            continue;
+        bool numero = false;
+        const int mes = linha.Text(campo.campo).trimmed().toInt(&numero);
+        Exige(numero && mes >= 1 && mes <= 12, campo.campo,
+              QString("Campo %1 Inválido: informe um mês de 1 a 12.").arg(campo.legenda));
+    }
 }
 
 Table CadastroDigitado::Consulta() const {

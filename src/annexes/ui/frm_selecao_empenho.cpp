@@ -152,13 +152,14 @@ TFrmLocalizaEmpenho::TFrmLocalizaEmpenho(QWidget* parent, TDM& dm, const QString
 
 FiltroDeEmpenhos TFrmLocalizaEmpenho::Filtro() const {
     const Value empresa = empresa_->GetValue();
+    const ui::Period periodo = ui::ReadPeriod(*de_, *ate_);
     return {.tipo = tipo_->text(),
             .numero = numero_->text(),
             .licitacao = licitacao_->text(),
             .contrato = contrato_->text(),
             .historico = historico_->text(),
-            .de = de_->GetValue().Date(),
-            .ate = ate_->GetValue().Date(),
+            .de = periodo.from.value_or(QDate()),
+            .ate = periodo.to.value_or(QDate()),
             .empresa = empresa.IsNull() ? std::nullopt : std::optional(empresa.Int()),
             .funcional = ComoDigitado(funcional_),
             .categoria = ComoDigitado(categoria_),

@@ -52,7 +52,11 @@ TFrmSubAnexoI::TFrmSubAnexoI(QWidget* parent, TDM& dm, std::optional<int> empres
     Body()->addWidget(fiscal_);
     Body()->addWidget(escopo_);
     Body()->addStretch();
-    AddPrimaryButton("Imprimir", [this] { accept(); });
+    // A date typed in part, or a period that ends before it starts, would print the contract's every row.
+    AddPrimaryButton("Imprimir", [this] {
+        ui::ReadPeriod(*de_, *ate_);
+        accept();
+    });
     AddCloseButton("Fechar");
     setMinimumSize(520, 480);
 }

@@ -21,11 +21,21 @@ constexpr auto kDigitadasDoAnoAnterior = R"(
 constexpr auto kSubstituidas = "MES = :mes AND ANO = :ano AND LAYOUT_STN = :layout AND TIPO_RELATORIO <> 'TRANSF' "
                                "AND TIPO_RELATORIO <> 'TRANSF_BANCADA'";
 
-} // namespace
+// What one computation is of: the exercise's books and, for the months before it, the previous year's or none.
+struct Exercicio {
+    db::Connection& conexao;
+    db::Connection* conexaoAnterior;
+    int ano;
+    QString uf;
+    QString layout;
+    int mes;
+    int divisor;
+    Progress& progress;
+};
 
 // The books of one computation: the exercise's, and for the months before the exercise either the previous year's
 // or the first row typed for that year of each code.
-struct TDM_RREO_ANEXO3::Leituras {
+struct Leituras {
     ReceitasMensais atual;
     std::optional<ReceitasMensais> anterior;
     std::map<int, std::array<Currency, 12>> digitadas;
@@ -34,6 +44,83 @@ struct TDM_RREO_ANEXO3::Leituras {
     std::optional<std::array<Currency, 12>> perdaAtual;
     std::optional<std::array<Currency, 12>> perdaAnterior;
 };
+
+std::unique_ptr<LinhasDoAnexo> Calcula(const Exercicio& exercicio, Leituras& leituras) {
+    const int mes = exercicio.mes;
+    const int ano = exercicio.ano;
+    const QString& uf = exercicio.uf;
+    const bool nacional = exercicio.layout == u"S";
+    const Catalogo3 catalogo = nacional ? LinhasDoAnexo3(ano, uf) : LinhasDoEstado3(ano, uf, leituras.estado);
+    const int deducaoDoFundeb = LinhaDaDeducaoDoFundeb(ano, exercicio.layout, uf);
+    auto linhas =
+        std::make_unique<LinhasDoAnexo>(DefinicaoDoAnexo3(), QString::number(mes), exercicio.layout, exercicio.divisor);
+    linhas->Inclui(catalogo);
+    for (Row& linha : linhas->Tabela()) {
+        linha.Set("ANO", QString::number(ano));
+        if (linha.Int("CODIGO") != 0)
+            continue;
+        linha.Set("FILTRO", "MES");
+        for (int coluna = 1; coluna <= 12; ++coluna)
+            linha.Set(kMeses[coluna - 1], Currency::FromInteger(LegendaDoMes(coluna, mes, ano)));
+    }
+
+    const auto mede = [&](int, const Linha<Medida>& linha, Row& calculada) {
+        const int sinal = linha.codigo == deducaoDoFundeb ? -1 : 1;
+        const auto escreve = [&](int coluna, Currency valor) { linhas->Escreve(calculada, kMeses[coluna - 1], valor); };
+        const auto medeNoAno = [&](const ReceitasMensais& receitas, db::Connection& livros,
+                                   std::optional<std::array<Currency, 12>>& perda, const Condicao& condicao,
+                                   int ateOMes) {
+            if (linha.medida.programasPelaDespesa)
+                return ProgramasPelaDespesa(livros, condicao, ateOMes);
+            if (!linha.medida.perdaDoFundeb)
+                return Mede(receitas, condicao, ateOMes);
+            if (!perda)
+                perda = PerdaDoFundeb(livros);
+            return ValoresMensais{.meses = *perda};
+        };
+        const ValoresMensais doExercicio =
+            medeNoAno(leituras.atual, exercicio.conexao, leituras.perdaAtual, linha.medida.atual, mes);
+        if (linha.medida.comPrevisao)
+            linhas->Escreve(calculada, "DOT_ATUAL", doExercicio.previsao * sinal);
+        // The months 1 to `mes` of the exercise fill the last columns, the earlier ones the first.
+        for (int q = 1; q <= mes; ++q)
+            escreve(q + 12 - mes, doExercicio.meses[static_cast<size_t>(q - 1)] * sinal);
+        if (leituras.anterior) {
+            const ValoresMensais doAnterior =
+                medeNoAno(*leituras.anterior, *exercicio.conexaoAnterior, leituras.perdaAnterior,
+                          linha.medida.anterior.value_or(linha.medida.atual), 12);
+            for (int q = mes + 1; q <= 12; ++q)
+                escreve(q - mes, doAnterior.meses[static_cast<size_t>(q - 1)] * sinal);
+        } else if (const auto digitada = leituras.digitadas.find(linha.codigo); digitada != leituras.digitadas.end()) {
+            // Typed figures are taken as they stand, with their own sign.
+            for (int q = mes + 1; q <= 12; ++q)
+                escreve(q - mes, digitada->second[static_cast<size_t>(q - 1)]);
+        }
+        Currency total;
+        for (const char* coluna : kMeses)
+            total += calculada.Money(coluna);
+        calculada.Set("TOTAL", total);
+    };
+    const std::vector<Grupo<int>> grupos{{.grupos = {"RECEITA"}, .consulta = 0, .soma = 1}};
+    const OperacaoDeSoma operacoes[] = {OperacaoDoAnexo3()};
+    fiscal_reports::Calcula(*linhas, catalogo, grupos, nacional ? SomasDoAnexo3(ano) : SomasDoEstado3(ano, uf),
+                            operacoes, exercicio.progress, mede);
+    return linhas;
+}
+
+// Replaces, in one transaction, the computed rows of the month, year and layout; the typed transfer rows stay.
+void Grava(const Exercicio& exercicio, const LinhasDoAnexo& linhas) {
+    if (linhas.Tabela().IsEmpty())
+        return;
+    const LinhasDoAnexo* conjuntos[] = {&linhas};
+    SubstituiLinhas(exercicio.conexao, DefinicaoDoAnexo3(),
+                    db::Sql(kSubstituidas, {{"mes", QString::number(exercicio.mes)},
+                                            {"ano", QString::number(exercicio.ano)},
+                                            {"layout", exercicio.layout}}),
+                    conjuntos);
+}
+
+} // namespace
 
 TDM_RREO_ANEXO3::TDM_RREO_ANEXO3(TDM& dm, db::Connection& conexao, db::Connection* conexaoAnterior,
                                  OpcoesDoAnexo3 opcoes, Progress& progress)
@@ -83,16 +170,12 @@ bool TDM_RREO_ANEXO3::CALCULA_ANEXO3(bool comImpressao, bool naoSalva) {
         leituras.atual = ReceitasMensais::Le(conexao_);
 
         progress_.Begin("RREO - Anexo 3");
-        std::unique_ptr<LinhasDoAnexo> linhas = Calcula(leituras);
+        const Exercicio exercicio{conexao_,    conexaoAnterior_, ano_,     uf_, Layout(),
+                                  opcoes_.mes, opcoes_.divisor,  progress_};
+        std::unique_ptr<LinhasDoAnexo> linhas = Calcula(exercicio, leituras);
         progress_.ThrowIfCancelled();
-        if (!naoSalva && !linhas->Tabela().IsEmpty()) {
-            const LinhasDoAnexo* conjuntos[] = {linhas.get()};
-            SubstituiLinhas(
-                conexao_, DefinicaoDoAnexo3(),
-                db::Sql(kSubstituidas,
-                        {{"mes", QString::number(opcoes_.mes)}, {"ano", QString::number(ano_)}, {"layout", Layout()}}),
-                conjuntos);
-        }
+        if (!naoSalva)
+            Grava(exercicio, *linhas);
         linhas_ = std::move(linhas);
         if (comImpressao)
             IMPRIMIR();
@@ -130,63 +213,11 @@ void TDM_RREO_ANEXO3::CRIA_XML_PI() {
     fiscal_reports::CRIA_XML_PI(conexao_);
 }
 
-std::unique_ptr<LinhasDoAnexo> TDM_RREO_ANEXO3::Calcula(Leituras& leituras) {
-    const int mes = opcoes_.mes;
-    const bool nacional = Layout() == u"S";
-    const Catalogo3 catalogo = nacional ? LinhasDoAnexo3(ano_, uf_) : LinhasDoEstado3(ano_, uf_, leituras.estado);
-    const int deducaoDoFundeb = LinhaDaDeducaoDoFundeb(ano_, Layout(), uf_);
-    auto linhas = std::make_unique<LinhasDoAnexo>(DefinicaoDoAnexo3(), QString::number(mes), Layout(), opcoes_.divisor);
-    linhas->Inclui(catalogo);
-    for (Row& linha : linhas->Tabela()) {
-        linha.Set("ANO", QString::number(ano_));
-        if (linha.Int("CODIGO") != 0)
-            continue;
-        linha.Set("FILTRO", "MES");
-        for (int coluna = 1; coluna <= 12; ++coluna)
-            linha.Set(kMeses[coluna - 1], Currency::FromInteger(LegendaDoMes(coluna, mes, ano_)));
-    }
-
-    const auto mede = [&](int, const Linha<Medida>& linha, Row& calculada) {
-        const int sinal = linha.codigo == deducaoDoFundeb ? -1 : 1;
-        const auto escreve = [&](int coluna, Currency valor) { linhas->Escreve(calculada, kMeses[coluna - 1], valor); };
-        const auto medeNoAno = [&](const ReceitasMensais& receitas, db::Connection& livros,
-                                   std::optional<std::array<Currency, 12>>& perda, const Condicao& condicao,
-                                   int ateOMes) {
-            if (linha.medida.programasPelaDespesa)
-                return ProgramasPelaDespesa(livros, condicao, ateOMes);
-            if (!linha.medida.perdaDoFundeb)
-                return Mede(receitas, condicao, ateOMes);
-            if (!perda)
-                perda = PerdaDoFundeb(livros);
-            return ValoresMensais{.meses = *perda};
-        };
-        const ValoresMensais doExercicio =
-            medeNoAno(leituras.atual, conexao_, leituras.perdaAtual, linha.medida.atual, mes);
-        if (linha.medida.comPrevisao)
-            linhas->Escreve(calculada, "DOT_ATUAL", doExercicio.previsao * sinal);
-        // The months 1 to `mes` of the exercise fill the last columns, the earlier ones the first.
-        for (int q = 1; q <= mes; ++q)
-            escreve(q + 12 - mes, doExercicio.meses[static_cast<size_t>(q - 1)] * sinal);
-        if (leituras.anterior) {
-            const ValoresMensais doAnterior = medeNoAno(*leituras.anterior, *conexaoAnterior_, leituras.perdaAnterior,
-                                                        linha.medida.anterior.value_or(linha.medida.atual), 12);
-            for (int q = mes + 1; q <= 12; ++q)
-                escreve(q - mes, doAnterior.meses[static_cast<size_t>(q - 1)] * sinal);
-        } else if (const auto digitada = leituras.digitadas.find(linha.codigo); digitada != leituras.digitadas.end()) {
-            // Typed figures are taken as they stand, with their own sign.
-            for (int q = mes + 1; q <= 12; ++q)
-                escreve(q - mes, digitada->second[static_cast<size_t>(q - 1)]);
-        }
-        Currency total;
-        for (const char* coluna : kMeses)
-            total += calculada.Money(coluna);
-        calculada.Set("TOTAL", total);
-    };
-    const std::vector<Grupo<int>> grupos{{.grupos = {"RECEITA"}, .consulta = 0, .soma = 1}};
-    const OperacaoDeSoma operacoes[] = {OperacaoDoAnexo3()};
-    fiscal_reports::Calcula(*linhas, catalogo, grupos, nacional ? SomasDoAnexo3(ano_) : SomasDoEstado3(ano_, uf_),
-                            operacoes, progress_, mede);
-    return linhas;
+void GravaAnexo3DeDezembro(db::Connection& conexao, Progress& progress) {
+    const Cliente cliente = LeCliente(conexao);
+    const Exercicio exercicio{conexao, nullptr, cliente.ano, cliente.uf.trimmed().toUpper(), "S", 12, 1, progress};
+    Leituras leituras{.atual = ReceitasMensais::Le(conexao)};
+    Grava(exercicio, *Calcula(exercicio, leituras));
 }
 
 } // namespace fiscal_reports::rreo3

@@ -50,9 +50,6 @@ public:
     const LinhasDoAnexo* Linhas() const { return linhas_.get(); }
 
 private:
-    struct Leituras;
-
-    std::unique_ptr<LinhasDoAnexo> Calcula(Leituras& leituras);
     // Rondônia's switches and the Piauí document, for their layouts; false, having said why, without the document.
     bool ParametrosDoEstado(ParametrosDoAnexo3& estado, bool temAnoAnterior);
     QString Layout() const { return opcoes_.layout.isEmpty() ? QString("S") : opcoes_.layout; }
@@ -68,5 +65,9 @@ private:
     QString nomeCliente_;
     std::unique_ptr<LinhasDoAnexo> linhas_;
 };
+
+// December's annex of the national layout, computed from the exercise's books alone (the twelve months all lie in
+// it) and stored as CALCULA_ANEXO3 stores it. Says nothing: a failure raises.
+void GravaAnexo3DeDezembro(db::Connection& conexao, Progress& progress);
 
 } // namespace fiscal_reports::rreo3

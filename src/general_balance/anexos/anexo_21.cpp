@@ -41,8 +41,8 @@ std::optional<Table> LinhasXML21(Execucao& execucao) {
 
 // Also when the user regenerates the annex alone: without the act every line would go without it.
 bool Cria_Xml21(Execucao& execucao, const QString& arquivo) {
-    if (AmparoLegalAusente(execucao.chaves.anexo26AmparoLegal)) {
-        execucao.dm.Mensagem(kSemAmparoLegal, MessageKind::Information);
+    if (const std::optional<QString> recusa = RecusaDoAmparoLegal(execucao.chaves.anexo26AmparoLegal)) {
+        execucao.dm.Mensagem(*recusa, MessageKind::Information);
         return false;
     }
     return CalculaDocumentoSeAceito(execucao, kAnexo21, arquivo, [&] { return LinhasXML21(execucao); });

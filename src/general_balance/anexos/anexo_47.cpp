@@ -75,9 +75,18 @@ Table Cria_Tabela_XML47() {
 
 Table ProfessoresDaPlanilhaXML47(const Worksheet& folha, int entidade) {
     Table documento = Cria_Tabela_XML47();
-    // A blank cell leaves its field empty, any other gives its text as the cell holds it.
-    const auto texto = [&](int linha, int coluna) {
+    // A blank cell leaves its field empty, any other gives its text as the cell holds it, whole: the court's file
+    // would carry a text cut at the field's width without a word.
+    const auto texto = [&](int linha, int coluna, const char* campo) {
         const QString celula = folha.Cell(linha, coluna).Text();
+        const int largura = documento.Fields()[*documento.Fields().Find(campo)].width;
+        if (largura > 0 && celula.trimmed().size() > largura)
+            throw Error(QString("Linha %1, coluna %2: o texto tem %3 caracteres, e o campo %4 aceita %5.")
+                            .arg(linha)
+                            .arg(QChar(u'A' + coluna - 1))
+                            .arg(celula.trimmed().size())
+                            .arg(campo)
+                            .arg(largura));
         return celula.trimmed().isEmpty() ? QString() : celula;
     };
     int numero = 0;
@@ -94,14 +103,16 @@ Table ProfessoresDaPlanilhaXML47(const Worksheet& folha, int entidade) {
                           {"GRUPO_NUMERO", 1},
                           {"GRUPO_DESCRICAO", "Grupo 1"},
                           {"NUMERO", ++numero},
-                          {"MATRICULA", texto(linha, 1)},
+                          {"MATRICULA", texto(linha, 1, "MATRICULA")},
                           {"CPF", cpf ? QString("%1").arg(std::llround(*cpf), 11, 10, QChar(u'0')) : QString()},
-                          {"NOME", texto(linha, 3)},
-                          {"CARGO", texto(linha, 4)},
-                          {"SERIE", texto(linha, 5)},
-                          {"LOTACAO", texto(linha, 6)},
+                          {"NOME", texto(linha, 3, "NOME")},
+                          {"CARGO", texto(linha, 4, "CARGO")},
+                          {"SERIE", texto(linha, 5, "SERIE")},
+                          {"LOTACAO", texto(linha, 6, "LOTACAO")},
                           {"VALOR", valor ? Currency::FromDouble(*valor) : Currency()}});
     }
+    if (documento.IsEmpty())
+        throw Error("A primeira folha não tem nenhum profissional: nada foi importado.");
     return documento;
 }
 

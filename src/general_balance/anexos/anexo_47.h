@@ -19,7 +19,8 @@ Table Cria_Tabela_XML47();
 
 // The teachers of the worksheet, every row read before anything is stored: a row whose column A reads "Matrícula" is a
 // heading and is skipped, any other (a blank one too) is the next teacher, numbered from 1. The CPF of column B gets
-// its leading zeros back, column G is the pay. Raises an Error naming the cell when a CPF or an amount is no number.
+// its leading zeros back, column G is the pay. Raises an Error naming the cell when a CPF or an amount is no number or
+// a text is longer than its field, and when the sheet holds no teacher.
 Table ProfessoresDaPlanilhaXML47(const Worksheet& folha, int entidade);
 
 } // namespace general_balance

@@ -2,9 +2,10 @@
 
 #include "general_balance/anexos/impressao.h"
 #include "general_balance/execucao.h"
-#include "general_balance/restos/filtro.h"
+#include "general_balance/receita.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
+#include "statements/budget_balance/balanco_orcamentario.h"
 
 #include <map>
 
@@ -34,11 +35,33 @@ bool Comeca(const std::optional<QString>& codigo, const char* prefixo) {
     return codigo && codigo->startsWith(QLatin1String(prefixo));
 }
 
+// The suite codes the deductions of each origin of current revenue under a group of its own.
+constexpr std::pair<const char*, const char*> kGruposDasDeducoes[] = {
+    {"11", "91"}, {"12", "92"}, {"13", "93"}, {"17", "95"}};
+
+std::optional<QString> GrupoDaDeducao(const QString& reduzida) {
+    for (const auto& [origem, grupo] : kGruposDasDeducoes)
+        if (reduzida.startsWith(QLatin1String(origem)))
+            return QString(grupo);
+    return std::nullopt;
+}
+
+bool DoFundeb(const QString& codigo) {
+    return codigo.startsWith("95") || codigo.startsWith("97");
+}
+
+struct Grupo {
+    QString nome;
+    Currency execucao;
+};
+using Chave = std::tuple<int, QString, QString>; // category, its name, group
+
 std::vector<LinhaDoAnexo1> Receitas(Execucao& execucao) {
     const int entidade = execucao.chaves.Isolado() ? execucao.chaves.Entidade() : 0;
-    std::map<std::tuple<int, QString, QString, QString>, Currency> somas;
-    for (const LinhaDaReceita& linha : execucao.Receita().receitas) {
-        if (linha.ficha <= 0 || !execucao.Receita().Ficha(linha.ficha, entidade))
+    const ReceitaDoExercicio& receita = execucao.Receita();
+    std::map<Chave, Grupo> somas;
+    for (const LinhaDaReceita& linha : receita.receitas) {
+        if (linha.ficha <= 0 || !receita.Ficha(linha.ficha, entidade))
             continue;
         const bool dedutora = Comeca(linha.N(7), "95") || Comeca(linha.N(7), "97");
         const bool corrente = Comeca(linha.N(1), "1") || Comeca(linha.N(1), "7") || Comeca(linha.N(1), "9") || dedutora;
@@ -46,32 +69,69 @@ std::vector<LinhaDoAnexo1> Receitas(Execucao& execucao) {
         const bool nomeCorrente =
             Comeca(linha.N(1), "1") || Comeca(linha.N(1), "7") || Comeca(linha.N(3), "9") || dedutora;
         const QString grupo = linha.N(2) ? linha.N(2)->left(2) : linha.N(7).value_or(QString()).left(2);
-        somas[{corrente ? 1 : 2, nomeCorrente ? "RECEITAS CORRENTES" : "RECEITAS DE CAPITAL", grupo,
-               linha.Nome(2).value_or(QString())}] += linha.atual;
+        Grupo& soma = somas[{corrente ? 1 : 2, nomeCorrente ? "RECEITAS CORRENTES" : "RECEITAS DE CAPITAL", grupo}];
+        soma.nome = linha.Nome(2).value_or(QString());
+        soma.execucao += linha.atual;
+    }
+    // A deduction counts under the group of the revenue that it reduces, whatever code it was booked under: the
+    // court's checks of annex 11 take it so, from annex 07's deductions, and annex 11 follows them.
+    const auto doGrupo = [&](const QString& grupo) {
+        return std::ranges::find_if(somas, [&](const auto& soma) { return std::get<2>(soma.first) == grupo; });
+    };
+    for (const LinhaDaReceita& deducao : receita.deducoes) {
+        const FichaDaReceita* reduzida = receita.Ficha(deducao.ficha, entidade);
+        if (!reduzida || reduzida->extra || !deducao.codreRef.startsWith('9') || DoFundeb(deducao.codreRef))
+            continue;
+        const std::optional<QString> destino = GrupoDaDeducao(reduzida->codre);
+        const auto origem = doGrupo(deducao.codreRef.left(2));
+        if (!destino || *destino == deducao.codreRef.left(2) || origem == somas.end())
+            continue;
+        origem->second.execucao -= deducao.atual;
+        const auto existente = doGrupo(*destino);
+        Grupo& soma = existente != somas.end()
+                          ? existente->second
+                          : somas[{std::get<0>(origem->first), std::get<1>(origem->first), *destino}];
+        if (soma.nome.isEmpty())
+            soma.nome = origem->second.nome;
+        soma.execucao += deducao.atual;
     }
     std::vector<LinhaDoAnexo1> receitas;
-    for (const auto& [chave, valor] : somas)
-        receitas.push_back({std::get<0>(chave), std::get<1>(chave), std::get<2>(chave), std::get<3>(chave), valor});
+    for (const auto& [chave, soma] : somas)
+        receitas.push_back({std::get<0>(chave), std::get<1>(chave), std::get<2>(chave), soma.nome, soma.execucao});
     return receitas;
 }
 
+// Where annex 11 has each group of the expense: its lines of the budget balance's expense table. Amortisation takes
+// its refinancing too, as the court's check of the capital expense adds them.
+struct GrupoDaDespesa {
+    int categoria;
+    const char* grupo;
+    std::vector<int> linhas;
+};
+const GrupoDaDespesa kGruposDaDespesa[] = {{3, "1", {3}},  {3, "2", {4}},  {3, "3", {5}},
+                                           {4, "4", {11}}, {4, "5", {12}}, {4, "6", {13, 60}}};
+
+// The exercise's budget commitments, as the budget balance takes them for annex 11: of the budget's own sheets, so
+// that what was carried from earlier years stays out.
 std::vector<LinhaDoAnexo1> Despesas(Execucao& execucao) {
+    const statements::BalancoOrcamentario* balanco = execucao.BalancoOrcamentario();
+    if (!balanco)
+        throw Error("O Balanço Orçamentário não pôde ser apurado.");
+    std::map<int, Currency> empenhado;
+    for (const Row& linha : balanco->despesas)
+        empenhado[linha.Int("ORDEM")] += linha.Money("DEMP_ACUM");
+    std::map<QString, QString> nomes;
+    for (const db::Row& row : execucao.dm.Conexao().Query("SELECT GRUPO, NOME FROM TABGRUPO ORDER BY GRUPO"))
+        nomes.try_emplace(row.Text("GRUPO").trimmed(), row.Text("NOME"));
     std::vector<LinhaDoAnexo1> despesas;
-    const db::Condition entidade =
-        MONTA_FILTRO_BAL("DESDIS.EMPRESA", "A.DATAE", execucao.chaves, execucao.chaves.DataFinal());
-    for (const db::Row& row : execucao.dm.Conexao().Query(R"(
-            SELECT A.CATEGORIA, A.GRUPO, G.NOME AS NOME2, SUM(A.VADEM) AS EXECUCAO
-            FROM DESPES A
-            INNER JOIN DESDIS ON DESDIS.FICHA = A.FICHA
-            INNER JOIN TABCATEGORIA T ON T.CATEGORIA = A.CATEGORIA
-            INNER JOIN TABGRUPO G ON G.GRUPO = A.GRUPO
-            WHERE A.CATEGORIA <> '9' AND :entidade
-            GROUP BY 1, 2, 3
-            ORDER BY 1, 2)",
-                                                          {{"entidade", entidade}})) {
-        const int categoria = row.Text("CATEGORIA").toInt();
-        despesas.push_back({categoria, categoria == 3 ? "DESPESAS CORRENTES" : "DESPESAS DE CAPITAL",
-                            row.Text("GRUPO").trimmed(), row.Text("NOME2"), row.Money("EXECUCAO")});
+    for (const GrupoDaDespesa& grupo : kGruposDaDespesa) {
+        Currency valor;
+        for (int linha : grupo.linhas)
+            valor += empenhado[linha];
+        if (valor.IsZero())
+            continue;
+        despesas.push_back({grupo.categoria, grupo.categoria == 3 ? "DESPESAS CORRENTES" : "DESPESAS DE CAPITAL",
+                            grupo.grupo, nomes[grupo.grupo], valor});
     }
     return despesas;
 }

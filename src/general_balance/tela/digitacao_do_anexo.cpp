@@ -52,7 +52,53 @@ Currency ValorDaColuna(const QString& linha, int de, int ate, int numero) {
     throw Error(QString("Linha %1: o valor \"%2\" não é um número.").arg(numero).arg(texto));
 }
 
+// What a reader of an imported file refuses, under the file's name.
+template <typename Leitura>
+auto DoArquivo(const QString& arquivo, Leitura&& leitura) {
+    try {
+        return leitura();
+    } catch (const Error& erro) {
+        throw Error(arquivo + ": " + erro.Message());
+    }
+}
+
+// Columns 1 to 162: the number, the category, the description and four values of 13 each.
+constexpr int kLarguraDaReceitaAnterior = 162;
+
 } // namespace
+
+std::vector<LinhaDaReceitaAnterior> LeReceitaAnterior(const QByteArray& conteudo) {
+    std::vector<LinhaDaReceitaAnterior> linhas;
+    int numeroDaLinha = 0;
+    for (const QByteArray& bruta : conteudo.split('\n')) {
+        ++numeroDaLinha;
+        const QString linha = QString::fromLatin1(bruta).remove(u'\r');
+        if (linha.trimmed().isEmpty())
+            continue;
+        // A line cut short would give the part of a value that it holds, and a longer one is of another layout.
+        if (linha.size() != kLarguraDaReceitaAnterior)
+            throw Error(QString("Linha %1: tem %2 caracteres, e o leiaute do arquivo pede %3.")
+                            .arg(numeroDaLinha)
+                            .arg(linha.size())
+                            .arg(kLarguraDaReceitaAnterior));
+        QString codigo = Trecho(linha, 11, 24).trimmed();
+        if (codigo == u"TOTAL GERAL")
+            codigo = "TOTALGERAL";
+        bool numero = false;
+        const int linhaNumero = Trecho(linha, 1, 10).trimmed().toInt(&numero);
+        linhas.push_back(
+            {.linhaDoArquivo = numeroDaLinha,
+             .numero = numero ? std::optional(linhaNumero) : std::nullopt,
+             .codigo = codigo,
+             .descricao = Trecho(linha, 25, 110).trimmed(),
+             .valores = {ValorDaColuna(linha, 111, 123, numeroDaLinha), ValorDaColuna(linha, 124, 136, numeroDaLinha),
+                         ValorDaColuna(linha, 137, 149, numeroDaLinha),
+                         ValorDaColuna(linha, 150, 162, numeroDaLinha)}});
+    }
+    if (linhas.empty())
+        throw Error("O arquivo não tem nenhuma linha de receita: nada foi importado.");
+    return linhas;
+}
 
 DigitacaoDoAnexo::DigitacaoDoAnexo(TDM& dm, const ChavesDoBalanco& chaves)
     : dm_(dm), chaves_(chaves), conjuntos_(chaves), balancoFinanceiro_(std::make_unique<TableModel>()) {}
@@ -368,32 +414,22 @@ void DigitacaoDoAnexo::ImportaReceitaAnterior(const QString& arquivo) {
     QFile texto(arquivo);
     if (!texto.open(QIODevice::ReadOnly))
         throw Error("O arquivo " + arquivo + " não pôde ser lido.");
+    const std::vector<LinhaDaReceitaAnterior> linhas =
+        DoArquivo(arquivo, [&] { return LeReceitaAnterior(texto.readAll()); });
     Table documento = conjuntos_.Conjunto(1).Rows();
     const bool atualiza = documento.Locate({{"LINHA_CATEGORIA", "1.0.0.0.00.0.0"}}).has_value();
-    int numeroDaLinha = 0;
-    for (const QByteArray& bruta : texto.readAll().split('\n')) {
-        ++numeroDaLinha;
-        const QString linha = QString::fromLatin1(bruta).remove(u'\r');
-        if (linha.trimmed().isEmpty())
-            continue;
-        QString codigo = Trecho(linha, 11, 24).trimmed();
-        if (codigo == u"TOTAL GERAL")
-            codigo = "TOTALGERAL";
-        const std::array<Currency, 4> valores{
-            ValorDaColuna(linha, 111, 123, numeroDaLinha), ValorDaColuna(linha, 124, 136, numeroDaLinha),
-            ValorDaColuna(linha, 137, 149, numeroDaLinha), ValorDaColuna(linha, 150, 162, numeroDaLinha)};
+    for (const LinhaDaReceitaAnterior& linha : linhas) {
         if (atualiza) {
-            if (Row* existente = documento.Find({{"LINHA_CATEGORIA", codigo}}))
+            if (Row* existente = documento.Find({{"LINHA_CATEGORIA", linha.codigo}}))
                 for (int valor = 0; valor < 4; ++valor)
-                    existente->Set(QString("LINHA_VALOR%1").arg(valor + 1), valores[static_cast<size_t>(valor)]);
+                    existente->Set(QString("LINHA_VALOR%1").arg(valor + 1), linha.valores[static_cast<size_t>(valor)]);
             continue;
         }
-        bool numero = false;
-        const int linhaNumero = Trecho(linha, 1, 10).trimmed().toInt(&numero);
-        if (!numero)
-            throw Error(QString("Linha %1: o número da linha não é um número.").arg(numeroDaLinha));
-        aberto_->ganchos.incluiLinha(documento, chaves_.Entidade(), linhaNumero, codigo,
-                                     Trecho(linha, 25, 110).trimmed(), valores);
+        if (!linha.numero)
+            throw Error(
+                QString("%1, linha %2: o número da linha não é um número.").arg(arquivo).arg(linha.linhaDoArquivo));
+        aberto_->ganchos.incluiLinha(documento, chaves_.Entidade(), *linha.numero, linha.codigo, linha.descricao,
+                                     linha.valores);
     }
     conjuntos_.Abre(1, std::move(documento));
 }
@@ -404,7 +440,8 @@ void DigitacaoDoAnexo::ImportaMagisterio(const QString& arquivo) {
     const std::vector<Worksheet> planilhas = ReadWorkbook(arquivo);
     if (planilhas.empty())
         throw Error("A planilha " + arquivo + " não tem folhas.");
-    Table documento = ProfessoresDaPlanilhaXML47(planilhas.front(), chaves_.Entidade());
+    Table documento =
+        DoArquivo(arquivo, [&] { return ProfessoresDaPlanilhaXML47(planilhas.front(), chaves_.Entidade()); });
     // Replaced in one statement, only now that every row was read.
     SAVE_XML_DB_VAZIO(dm_.Conexao(), documento, documentos_.value(0));
     conjuntos_.Abre(1, std::move(documento));

@@ -14,7 +14,10 @@
 
 #include <QStringList>
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class Progress;
 class TDM;
@@ -22,6 +25,19 @@ class TDM;
 namespace general_balance::tela {
 
 enum class ResultadoDoSalvar { Salvo, NadaASalvar, Falhou };
+
+// A line of the previous year's revenue comparison that annex 19 imports.
+struct LinhaDaReceitaAnterior {
+    int linhaDoArquivo = 0;
+    std::optional<int> numero; // of the annex's line; only a file that adds lines needs it
+    QString codigo;            // "TOTAL GERAL" read as "TOTALGERAL"
+    QString descricao;
+    std::array<Currency, 4> valores;
+};
+
+// Every line of the fixed-width file, blank ones skipped, read before anything changes. Raises an Error naming the
+// line when one is not of the layout's 162 columns or a value is no number, and when no line is left.
+std::vector<LinhaDaReceitaAnterior> LeReceitaAnterior(const QByteArray& conteudo);
 
 class DigitacaoDoAnexo {
 public:
@@ -71,7 +87,8 @@ public:
     StatusDaLinha Fecha();
 
     // Annex 19: the previous year's revenue from a fixed-width text file into group 1 (updated when its first
-    // category is there, else added through the module). Nothing changes when a line does not read.
+    // category is there, else added through the module). Nothing changes when a line does not read; the message
+    // names the file and the line.
     void ImportaReceitaAnterior(const QString& arquivo);
     // Annex 47: the teachers of the workbook's first sheet replace the stored document, which is left as it was when
     // a cell does not read.

@@ -490,7 +490,7 @@ void TFrmBGMS::PreencherListasAnexos() {
 }
 
 template <typename Trabalho>
-auto TFrmBGMS::Executa(const QString& espera, Trabalho&& trabalho) {
+auto TFrmBGMS::Executa(const QString& espera, Trabalho&& trabalho, const QString& cancelado) {
     using Retorno = std::invoke_result_t<Trabalho, Progress&>;
     using Resultado = std::optional<std::conditional_t<std::is_void_v<Retorno>, bool, Retorno>>;
     const QTime comeco = QTime::currentTime();
@@ -517,7 +517,9 @@ auto TFrmBGMS::Executa(const QString& espera, Trabalho&& trabalho) {
             return Resultado(::Executa(job_, dm_, std::forward<Trabalho>(trabalho)));
         }
     } catch (const Cancelled&) {
-        dm_.Mensagem("Operação Cancelada pelo Usuário!!!", MessageKind::Information);
+        dm_.Mensagem(cancelado.isEmpty() ? "Operação Cancelada pelo Usuário!!!"
+                                         : "Operação Cancelada pelo Usuário!!!\n\n" + cancelado,
+                     MessageKind::Information);
         return Resultado();
     }
 }
@@ -578,7 +580,9 @@ void TFrmBGMS::GerarAnexos() {
     Painel painel(*this);
     const std::optional<bool> gerados = Executa(
         porUnidade ? "Gerando XML do balanço geral por unidade gestora..." : "Gerando XMLs individuais dos anexos...",
-        [&](Progress& progresso) { return comandos_.GerarAnexos(porUnidade, caminho_->Path(), painel, progresso); });
+        [&](Progress& progresso) { return comandos_.GerarAnexos(porUnidade, caminho_->Path(), painel, progresso); },
+        "Nenhum arquivo foi gerado na pasta. Os anexos calculados antes do cancelamento ficaram guardados; o que "
+        "estava em cálculo e os seguintes ficaram como estavam.");
     if (!gerados)
         return;
     ValidarXMLsGerados();
@@ -647,9 +651,10 @@ void TFrmBGMS::GerarXMLBG() {
     Painel painel(*this);
     std::optional<bool> gravado;
     try {
-        gravado = Executa("Gerando XML do balanço geral...", [&](Progress& progresso) {
-            return comandos_.GravarXMLBG(caminho_->Path(), painel, progresso);
-        });
+        gravado = Executa(
+            "Gerando XML do balanço geral...",
+            [&](Progress& progresso) { return comandos_.GravarXMLBG(caminho_->Path(), painel, progresso); },
+            "O arquivo do balanço geral não foi gerado; o anterior da pasta ficou como estava.");
     } catch (const Error& erro) {
         dm_.Mensagem("Ocorreu um problema no procedimento Gerar XML para o balanço geral\n" + erro.Message(),
                      MessageKind::Error);

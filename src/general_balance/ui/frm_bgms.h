@@ -78,9 +78,10 @@ private:
     void Marca(const QString& documento, Situacao situacao, const QString& texto);
     QLabel* labArqATU() const;
 
-    // Runs `trabalho` off the UI thread with the clocks going. Nothing when the user cancelled it, which is told.
+    // Runs `trabalho` off the UI thread with the clocks going. Nothing when the user or a stop of the program
+    // cancelled it, which is told, with `cancelado` saying what was left.
     template <typename Trabalho>
-    auto Executa(const QString& espera, Trabalho&& trabalho);
+    auto Executa(const QString& espera, Trabalho&& trabalho, const QString& cancelado = {});
 
     TDM& dm_;
     MotorDoBalanco motor_;

@@ -2,8 +2,10 @@
 
 #include "core/configuration.h"
 #include "core/dm.h"
+#include "general_balance/amparo_legal.h"
 #include "platform/base/error.h"
 #include "platform/files/ini_file.h"
+#include "platform/ui/invalid_input.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/edits.h"
 
@@ -30,8 +32,17 @@ TFrmParametros::TFrmParametros(TDM& dm, QString& amparoLegal, QWidget* parent)
     AddCloseButton("&Fechar");
 }
 
-// Whatever the edit holds is the run's, also when the file cannot be written.
+// A decree typed in part would go on every line of annex 21, so the dialog stays open until it is whole or cleared.
+// Whatever the edit then holds is the run's, also when the file cannot be written.
 bool TFrmParametros::CanClose() {
+    if (!amparo_->IsBlank() && !AmparoLegalInteiro(amparo_->text())) {
+        dm_.Mensagem(QString("O \"Anexo 26 - Amparo Legal para anulações\" \"%1\" está incompleto: informe o número "
+                             "e o ano do decreto (9999/9999) ou apague-o.")
+                         .arg(amparo_->displayText()),
+                     MessageKind::Warning);
+        ::ui::Focus(amparo_);
+        return false;
+    }
     amparoLegal_ = amparo_->text();
     try {
         IniFile parametros(Arquivo(dm_));

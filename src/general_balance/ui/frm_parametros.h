@@ -1,5 +1,5 @@
 // "PARÂMETROS": the decree that cancelled unpaid commitments, which the accounts do not hold and annex 21 needs. It is
-// kept in parSTN.ini and handed to the run however the dialog is closed.
+// kept in parSTN.ini and handed to the run however the dialog is closed, once it is whole or cleared.
 #pragma once
 
 #include "platform/ui/screen.h"

@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <exception>
+#include <iostream>
 
 namespace ui {
 namespace {
@@ -44,6 +45,9 @@ void ShowMessage(MessageKind kind, const QString& text, const QString& title) {
         Fill(box, LookOf(kind), text, title);
         box.addButton(QMessageBox::Ok);
         box.exec();
+        // Closed by no button, the program is stopping (ui::StopSignals): the message goes where the stop came from.
+        if (!box.clickedButton())
+            std::cerr << box.text().toStdString() << std::endl;
     });
 }
 

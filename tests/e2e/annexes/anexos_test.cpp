@@ -60,6 +60,28 @@ TEST_F(TelaDeAnexos, PrintsTheLocalRevenuesOfTheEntitysMonthSigned) {
     EXPECT_TRUE(TakeMessages().isEmpty());
 }
 
+// The budget changes' period is typed: upside down or outside the exercise it is refused, naming the date, and
+// nothing prints.
+TEST_F(TelaDeAnexos, APeriodUpsideDownOrOutsideTheExerciseIsRefused) {
+    Click("Balancetes Mensais");
+    Click("Entidade");
+    Find<CampoEntidade>()->SetValue(1);
+    Lista("CheckAnexosBAL")->Choose(7);
+    const std::tuple<const char*, const char*, const char*> casos[] = {
+        {"31032020", "01032020", "\"até\" (01/03/2020) é anterior a \"de\" (31/03/2020)."},
+        {"01122019", "31122019", "\"de\" (01/12/2019) está fora do exercício de 2020."},
+        {"01122020", "31012021", "\"até\" (31/01/2021) está fora do exercício de 2020."},
+        {"31022020", "31032020", "de: \"31/02/2020\" não é uma data válida."},
+    };
+    for (const auto& [de, ate, recusa] : casos) {
+        Type("de:", de);
+        Type("até:", ate);
+        Click("Imprimir");
+        EXPECT_EQ(TakeMessages(), QStringList{recusa});
+    }
+    EXPECT_TRUE(printed.documents.empty());
+}
+
 TEST_F(TelaDeAnexos, TheDatesFollowTheFirstMonthWhenTheBoxIsRefilledWithMonths) {
     Select("Mês de Referência", "03 - MARÇO");
     EXPECT_EQ(Datas(), "01/03/2020|31/03/2020");
@@ -525,6 +547,40 @@ TEST_F(TelaDeAnexos, LeavingAValueOfTheOwnSchemeRecomputesTheBalanceCarried) {
         Click("Fechar");
     });
     Click("Digitação");
+}
+
+// A month out of the year is refused on "Confirmar", typed anew or over a stored month, and nothing stored changes:
+// neither the row nor the balances that the later months carry.
+TEST_F(TelaDeAnexos, AMonthOutOfTheYearIsRefusedAndNothingChanges) {
+    Execute("DELETE FROM TCEMT_ANX_VII");
+    Insert("TCEMT_ANX_VII (CODIGO, ENTIDADE, MES, ANO, ED_VALOR1, ED_VALOR2, ED_VALOR3, ED_VALOR4)",
+           {{1, 1, "10", "2020", 100, 50, 30, 120}, {2, 1, "11", "2020", 120, 10, 0, 130}});
+    const QString guardado = "SELECT CODIGO || '|' || MES || '|' || ED_VALOR1 || '|' || ED_VALOR4 FROM TCEMT_ANX_VII "
+                             "ORDER BY CODIGO";
+    const QStringList antes = Lines(guardado);
+    Lista("CheckAnexosINS")->Choose(6);
+    InNextDialog([&] {
+        for (const char* mes : {"13", "0", "00", "99"}) {
+            for (const bool novo : {false, true}) {
+                if (novo) {
+                    Click("Incluir");
+                    Find<CampoEntidade>()->SetValue(1);
+                } else {
+                    ClickCell(Find<QTableView>(), 0, "Mês");
+                    Click("Alterar");
+                }
+                Type("Mês", mes);
+                Click("Confirmar");
+                EXPECT_EQ(TakeMessages(), QStringList{"Campo Mês Inválido: informe um mês de 1 a 12."}) << mes;
+                Click("Cancelar");
+                TakeMessages();
+            }
+        }
+        Click("Fechar");
+    });
+    Click("Digitação");
+    TakeMessages();
+    EXPECT_EQ(Lines(guardado), antes);
 }
 
 // The account of a configuration is chosen among the entity's extra-budget accounts, once the entity is known.

@@ -1,11 +1,13 @@
 // SIGTERM and SIGINT end the program as "Sair" would, within five seconds: idle, while the database engine starts,
-// and in mid-delivery, whose job is cancelled and leaves the earlier delivery as it was.
+// in mid-delivery, whose job is cancelled and leaves the earlier delivery as it was, and in the middle of the general
+// balance's annexes, which leaves each stored document whole and writes no annual file.
 
 #include "tests/e2e/support/app_test.h"
 #include "tests/support/pasta.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -158,6 +160,94 @@ TEST_F(ParadaNaEntrega, CancelarDizQueOsArquivosAnterioresFicaram) {
                                                          .arg(QDir::toNativeSeparators(Output()))));
     EXPECT_EQ(test::ArquivosDaPasta(Output(), test::Ocultos::Incluidos), anterior);
     EXPECT_TRUE(Scalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").IsNull());
+}
+
+// The general balance's stage 1 stores each annex's document as it is computed. Stopped in the middle, the annex under
+// way is rolled back with its transaction: every document is the earlier one or what the whole run gives.
+class ParadaNoBalanco : public test::AppTest<test::Books::Small> {
+protected:
+    using Documentos = std::map<QString, QByteArray>;
+
+    Documentos Guardados() {
+        Documentos documentos;
+        for (const QString& nome : Lines("SELECT NOMEARQUIVO FROM XMLFORFILES ORDER BY 1"))
+            documentos[nome] = Scalar("SELECT ARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = :n", {{"n", nome}}).Bytes();
+        return documentos;
+    }
+    void Restaura(const Documentos& documentos) {
+        Execute("DELETE FROM XMLFORFILES");
+        for (const auto& [nome, bytes] : documentos)
+            Execute("INSERT INTO XMLFORFILES (NOMEARQUIVO, ARQUIVO) VALUES (:n, :a)", {{"n", nome}, {"a", bytes}});
+    }
+    void AbreConsolidado() {
+        Click("Balanço Geral/Balanço Geral");
+        Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
+        Type("EdCaminho", Output());
+    }
+    void GeraInteiro() {
+        WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Não");
+        WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
+        WillAnswer("Validar informações do XMLs gerados ?", "Não");
+        Click("Gerar Anexos");
+        TakeMessages();
+    }
+
+    // In a process of its own, as ParadaNaEntrega's. Exits with 0 when all went as it should.
+    void BalancoInterrompido() {
+        const Documentos anteriores = Guardados();
+        Execute("UPDATE TABEMPRESA SET NOME = 'NOVA ' || NOME");
+        Execute("UPDATE RECORC SET TOTOR = TOTOR + 1");
+        Start();
+        AbreConsolidado();
+        // The second whole run is what every run gives from then on (see BalancoMorto).
+        GeraInteiro();
+        GeraInteiro();
+        const Documentos novos = Guardados();
+        Restaura(anteriores);
+
+        auto* barra = Janela().findChild<QProgressBar*>();
+        QElapsedTimer desde;
+        QTimer vigia;
+        bool reiniciada = false; // the bar still shows the earlier run until this one starts
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            reiniciada = reiniciada || barra->value() == 0;
+            if (reiniciada && barra->maximum() > 0 && barra->value() >= barra->maximum() / 4) {
+                vigia.stop();
+                desde.start();
+                kill(getpid(), SIGTERM);
+            }
+        });
+        vigia.start(1);
+        Click("Gerar Anexos");
+        const qint64 decorrido = desde.elapsed();
+
+        QStringList falhas;
+        if (!desde.isValid() || decorrido > kPrazoMs)
+            falhas << QString("the job ended %1 ms after the signal").arg(decorrido);
+        const Documentos agora = Guardados();
+        int mudados = 0;
+        for (const auto& [nome, bytes] : agora) {
+            const bool anterior = anteriores.contains(nome) && anteriores.at(nome) == bytes;
+            const bool novo = novos.contains(nome) && novos.at(nome) == bytes;
+            if (!anterior && !novo)
+                falhas << nome + " is neither its earlier nor its new version";
+            mudados += !anterior ? 1 : 0;
+        }
+        if (mudados == 0 || agora == novos)
+            falhas << QString("the signal did not come in mid-run (%1 documents replaced)").arg(mudados);
+        if (QFile::exists(Output("BG_TCE_BALANCETE-CONSOLIDADO_0000.xml")))
+            falhas << "an annual file was written";
+        // The message that the stop closes at once goes to the error stream, which the death test reads.
+        std::cerr << falhas.join("; ").toStdString() << std::endl;
+        std::_Exit(falhas.isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+};
+
+TEST_F(ParadaNoBalanco, CancelaOsAnexosEGuardaCadaDocumentoInteiro) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(BalancoInterrompido(), testing::ExitedWithCode(EXIT_SUCCESS),
+                "Operação Cancelada pelo Usuário!!!\n\nNenhum arquivo foi gerado na pasta. Os anexos calculados antes "
+                "do cancelamento ficaram guardados; o que estava em cálculo e os seguintes ficaram como estavam.");
 }
 
 } // namespace

@@ -25,6 +25,7 @@ namespace test {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -403,6 +404,50 @@ TEST_F(TelaDoBalanco, ParametroDoAmparoLegalFicaGuardadoEVaiParaAGeracao) {
     });
     Click("Parâmetros");
     EXPECT_EQ(IniFile(Dm().Config().Arquivo(Pasta::Documentos, "parSTN.ini")).Text("BGMS", "AmparoLegal"), "1234/2020");
+}
+
+// A decree typed in part keeps the dialog open, and the one stored stays until a whole one or none is typed.
+TEST_F(TelaDoBalanco, AmparoLegalIncompletoNaoFechaOsParametros) {
+    Start();
+    const QString ini = Dm().Config().Arquivo(Pasta::Documentos, "parSTN.ini");
+    {
+        IniFile parametros(ini);
+        parametros.Set("BGMS", "AmparoLegal", "0007/2019");
+        parametros.Save();
+    }
+    struct Caso {
+        const char* digitado;
+        const char* mostrado;
+    };
+    const Caso recusados[] = {{"12ab", "12__/____"},
+                              {"122020", "1220/20__"},
+                              {"00002020", "0000/2020"},
+                              {"12341850", "1234/1850"},
+                              {"////2020", "____/2020"}};
+    AbreConsolidado();
+    for (const Caso& caso : recusados) {
+        InNextDialog([&] {
+            Type("Anexo 26 - Amparo Legal para anulações", caso.digitado);
+            Click("Fechar");
+            EXPECT_THAT(TakeMessages(),
+                        ElementsAre(QString("O \"Anexo 26 - Amparo Legal para anulações\" \"%1\" está incompleto: "
+                                            "informe o número e o ano do decreto (9999/9999) ou apague-o.")
+                                        .arg(caso.mostrado)))
+                << caso.digitado;
+            Press(Qt::Key_Escape);
+            TakeMessages();
+            EXPECT_EQ(IniFile(ini).Text("BGMS", "AmparoLegal"), "0007/2019") << caso.digitado;
+            Type("Anexo 26 - Amparo Legal para anulações", "00072019");
+            Click("Fechar");
+        });
+        Click("Parâmetros");
+    }
+    InNextDialog([&] {
+        Type("Anexo 26 - Amparo Legal para anulações", "");
+        Click("Fechar");
+    });
+    Click("Parâmetros");
+    EXPECT_EQ(IniFile(ini).Text("BGMS", "AmparoLegal").remove(u'/'), "");
 }
 
 TEST_F(TelaDoBalanco, BalancoFinanceiroSemOAnoAnteriorEhDigitadoNaTabela) {

@@ -85,8 +85,48 @@ TEST_F(Edits, RefuseWhatDoesNotParseAndKeepTheText) {
     Screenshot("edits");
 
     Click("Confirmar");
-    EXPECT_THAT(TakeMessages(), ElementsAre(HasText("\"01/01/0202\" não é uma data válida")));
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasText("Data: \"01/01/0202\" não é uma data válida")));
     EXPECT_TRUE(date->hasFocus());
+}
+
+// A period's refusal names the field at fault: the date that does not parse, or the end before the start.
+TEST_F(Edits, APeriodIsReadWholeAndInOrder) {
+    ui::DateEdit de;
+    ui::DateEdit ate;
+    de.setAccessibleName("De:");
+    ate.setAccessibleName("Até:");
+    const struct {
+        const char* de;
+        const char* ate;
+        const char* refusal; // none when the period is read
+    } cases[] = {
+        {"01/01/2020", "31/01/2020", nullptr},
+        {"15/03/2020", "15/03/2020", nullptr},
+        {"", "31/01/2020", nullptr},
+        {"01/01/2020", "", nullptr},
+        {"31/01/2020", "01/01/2020", "\"Até\" (01/01/2020) é anterior a \"De\" (31/01/2020)."},
+        {"31/02/2020", "", "De: \"31/02/2020\" não é uma data válida."},
+        {"01/01/2020", "12/13/2020", "Até: \"12/13/2020\" não é uma data válida."},
+        {"01/01/2020", "01/01/20", "Até: \"01/01/20__\" não é uma data válida."},
+    };
+    const auto read = [&](const char* inicio, const char* fim, std::optional<int> year, const char* refusal) {
+        de.setText(inicio);
+        ate.setText(fim);
+        try {
+            const ui::Period period = ui::ReadPeriod(de, ate, year);
+            EXPECT_EQ(refusal, nullptr) << inicio << " " << fim;
+            EXPECT_EQ(period.from.has_value(), *inicio != 0);
+            EXPECT_EQ(period.to.has_value(), *fim != 0);
+        } catch (const ui::InvalidInput& error) {
+            EXPECT_EQ(error.Message(), refusal ? refusal : "") << inicio << " " << fim;
+        }
+    };
+    for (const auto& [inicio, fim, refusal] : cases)
+        read(inicio, fim, std::nullopt, refusal);
+    // Within an exercise.
+    read("01/01/2020", "31/12/2020", 2020, nullptr);
+    read("31/12/2019", "31/01/2020", 2020, "\"De\" (31/12/2019) está fora do exercício de 2020.");
+    read("01/12/2020", "01/01/2021", 2020, "\"Até\" (01/01/2021) está fora do exercício de 2020.");
 }
 
 TEST_F(Edits, ARefusalTurnsToThePageOfTheControlAtFault) {

@@ -69,12 +69,34 @@ TEST_F(Grid, CellsTakeOnlyWhatSuitsThem) {
     ClickCell(grid, 1, "Valor");
     Type("56.34");
     Press(Qt::Key_Return);
-    EXPECT_THAT(TakeMessages(), ElementsAre(HasText("não é um valor válido")));
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasText("Valor (linha 2): \"56.34\" não é um valor válido")));
     ClickCell(grid, 2, "Tipo");
     Press(Qt::Key_Return);
     Select({}, "07-FUNDO");
 
     EXPECT_THAT(RowsOf(grid), ElementsAre("1|Beta|56,34|01", "2|Alfa|20,50|02", "3|Gama|300,00|07"));
+}
+
+// What a cell refuses names it, and leaves the row as it was; a text stops at its field's width as it is typed.
+TEST_F(Grid, ARefusedCellIsNamedAndKeepsItsValue) {
+    TableModel datas(Table({{"DATA", FieldType::Date}, {"LEI", FieldType::Text, 8}}),
+                     {{"DATA", "Data da Lei", true}, {"LEI", "Lei", true}});
+    datas.Append({{"DATA", QDate(2020, 3, 5)}, {"LEI", "12/2020"}});
+    auto* leis = new ui::TZUVADBGridConsulta(&datas);
+    screen.Body()->addWidget(leis);
+    Show(screen);
+    for (const auto& [digitado, recusa] :
+         {std::pair{"31022020", "Data da Lei (linha 1): '31/02/2020' não é uma data válida."},
+          std::pair{"0101", "Data da Lei (linha 1): '01/01/' não é uma data válida."}}) {
+        ClickCell(leis, 0, "Data da Lei");
+        Type(digitado);
+        Press(Qt::Key_Return);
+        EXPECT_THAT(TakeMessages(), ElementsAre(QString(recusa))) << digitado;
+    }
+    ClickCell(leis, 0, "Lei");
+    Type("1234/2020-A");
+    Press(Qt::Key_Return);
+    EXPECT_THAT(RowsOf(leis), ElementsAre("05/03/2020|1234/202"));
 }
 
 TEST_F(Grid, ACellBeingTypedIsStoredBeforeAFunctionKeyActsOrTheScreenCloses) {

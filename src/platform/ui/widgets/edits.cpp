@@ -27,6 +27,15 @@ void Accept(QLineEdit* edit, const QString& pattern) {
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
 }
 
+// The refusal names the field by the caption it was laid out with, "Data Lei" of "Data Lei:", when it has one.
+void Refuse(bool condition, const QLineEdit* edit, const QString& message) {
+    QString caption = edit->accessibleName().trimmed();
+    while (caption.endsWith(u':'))
+        caption.chop(1);
+    caption = caption.trimmed();
+    Require(condition, edit, caption.isEmpty() ? message : QString("%1: %2").arg(caption, message));
+}
+
 } // namespace
 
 TextEdit::TextEdit(QWidget* parent) : QLineEdit(parent) {
@@ -109,7 +118,7 @@ IntegerEdit::IntegerEdit(int digits, QWidget* parent) : TextEdit(parent) {
 
 Value IntegerEdit::Parse() const {
     const std::optional<qint64> number = ParseInteger(text());
-    Require(number.has_value(), this, QString("\"%1\" não é um número inteiro válido.").arg(text()));
+    Refuse(number.has_value(), this, QString("\"%1\" não é um número inteiro válido.").arg(text()));
     return number;
 }
 
@@ -121,8 +130,8 @@ MoneyEdit::MoneyEdit(QWidget* parent) : TextEdit(parent) {
 
 Value MoneyEdit::Parse() const {
     const std::optional<Currency> amount = ParseMoney(text());
-    Require(amount && *amount == amount->Rounded(), this,
-            QString("\"%1\" não é um valor válido. Digite como em 1.234,56.").arg(text()));
+    Refuse(amount && *amount == amount->Rounded(), this,
+           QString("\"%1\" não é um valor válido. Digite como em 1.234,56.").arg(text()));
     return amount;
 }
 
@@ -150,12 +159,31 @@ DateEdit::DateEdit(QWidget* parent) : MaskedEdit("99/99/9999", parent) {
 
 Value DateEdit::Parse() const {
     const std::optional<QDate> date = ParseDate(displayText());
-    Require(date && date->year() >= kFirstYear, this, QString("\"%1\" não é uma data válida.").arg(displayText()));
+    Refuse(date && date->year() >= kFirstYear, this, QString("\"%1\" não é uma data válida.").arg(displayText()));
     return date;
 }
 
 QString DateEdit::Format(const Value& value) const {
     return FormatDate(value.Date());
+}
+
+Period ReadPeriod(const DateEdit& from, const DateEdit& to, std::optional<int> year) {
+    const auto caption = [](const DateEdit& edit) { return edit.accessibleName().trimmed().remove(u':').trimmed(); };
+    const auto read = [&](const DateEdit& edit) {
+        const Value value = edit.GetValue();
+        if (value.IsNull())
+            return std::optional<QDate>();
+        if (year && value.Date().year() != *year)
+            throw InvalidInput(
+                &edit,
+                QString("\"%1\" (%2) está fora do exercício de %3.").arg(caption(edit), edit.displayText()).arg(*year));
+        return std::optional(value.Date());
+    };
+    const Period period{read(from), read(to)};
+    Require(!period.from || !period.to || *period.from <= *period.to, &to,
+            QString("\"%1\" (%2) é anterior a \"%3\" (%4).")
+                .arg(caption(to), to.displayText(), caption(from), from.displayText()));
+    return period;
 }
 
 void DateEdit::OpenCalendar() {

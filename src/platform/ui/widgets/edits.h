@@ -4,7 +4,10 @@
 
 #include "platform/ui/widgets/editor.h"
 
+#include <QDate>
 #include <QLineEdit>
+
+#include <optional>
 
 namespace ui {
 
@@ -105,5 +108,13 @@ protected:
 private:
     void OpenCalendar();
 };
+
+// The two ends of a period typed in two date edits, either of them blank. Throws InvalidInput, naming the field at
+// fault, when a date does not parse, the end comes before the start, or a date falls outside `year` when one is given.
+struct Period {
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+};
+Period ReadPeriod(const DateEdit& from, const DateEdit& to, std::optional<int> year = {});
 
 } // namespace ui

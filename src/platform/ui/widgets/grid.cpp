@@ -120,8 +120,16 @@ TZUVADBGridConsulta::TZUVADBGridConsulta(TableModel* rows, QWidget* parent)
     });
     // A row that is being removed is still in the model when the selection moves off it.
     connect(rows_, &TableModel::rowsRemoved, this, &TZUVADBGridConsulta::CurrentRowChanged);
-    connect(rows_, &TableModel::EditRefused, this,
-            [this](const QString& message) { Later(this, [message] { ShowMessage(MessageKind::Warning, message); }); });
+    // The cell refused is the current one: "Data (linha 3): ...".
+    connect(rows_, &TableModel::EditRefused, this, [this](const QString& message) {
+        const QModelIndex cell = currentIndex();
+        const QString where = cell.isValid()
+                                  ? QString("%1 (linha %2): ")
+                                        .arg(model()->headerData(cell.column(), Qt::Horizontal).toString().trimmed())
+                                        .arg(cell.row() + 1)
+                                  : QString();
+        Later(this, [refusal = where + message] { ShowMessage(MessageKind::Warning, refusal); });
+    });
     Connect(this, &QTableView::clicked, this, [this](const QModelIndex& cell) { Click(cell); });
     connect(this, &QTableView::doubleClicked, this, [this] {
         if (!IsEditable())

@@ -127,6 +127,9 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     edit->LimitTo(field);
     edit->setMinimumWidth(0);
     edit->setMaximumWidth(QWIDGETSIZE_MAX);
+    // What it refuses names the cell: "Valor (linha 3)".
+    const QString caption = cell.model()->headerData(cell.column(), Qt::Horizontal).toString().trimmed();
+    edit->setAccessibleName(QString("%1 (linha %2)").arg(caption.isEmpty() ? field.name : caption).arg(cell.row() + 1));
     return edit;
 }
 
