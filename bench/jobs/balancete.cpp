@@ -1,6 +1,8 @@
 // The trial balance of a period in the court's chart: computed for the entity, or for all and then consolidated,
 // and checked against the court's rules. The blocking findings are the errors.
 
+#include "bench/jobs/balancete.h"
+
 #include "bench/job.h"
 #include "core/dm.h"
 #include "platform/base/error.h"
@@ -11,6 +13,18 @@
 #include <QTextStream>
 
 namespace bench {
+
+Findings AchadosDoBalancete(const QStringList& relatorio) {
+    const auto conta = [&](const char* marca) { return relatorio.filter(marca).size(); };
+    // The others inform: the rules' blocks, the journal's checks against the accounting module (one block each) and
+    // the identities of the whole journal's totals (one line each).
+    qint64 avisos = 0;
+    for (const char* marca :
+         {"(INDICATIVO)", "ALERTA", "(ERRO:", "ERRO NO SALDO FINAL", "SOMATÓRIA DOS SALDOS INICIAIS DEVEM",
+          "SOMATÓRIA DOS MOVIMENTOS DE CRÉDITOS E DÉBITO DEVEM", "SOMATÓRIA DOS SALDOS FINAIS DEVEM"})
+        avisos += conta(marca);
+    return {.errors = conta("(IMPEDITIVO)"), .warnings = avisos};
+}
 
 Findings Balancete(const Run& run) {
     using namespace statements;
@@ -34,8 +48,7 @@ Findings Balancete(const Run& run) {
     QFile arquivo(run.output + "/inconsistencias.txt");
     if (arquivo.open(QIODevice::WriteOnly | QIODevice::Text))
         QTextStream(&arquivo) << relatorio.join(u'\n');
-    const auto conta = [&](const char* marca) { return relatorio.filter(marca).size(); };
-    return {.errors = conta("(IMPEDITIVO)"), .warnings = conta("(INDICATIVO)") + conta("ALERTA") + conta("(ERRO:")};
+    return AchadosDoBalancete(relatorio);
 }
 
 } // namespace bench

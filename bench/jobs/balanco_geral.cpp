@@ -4,6 +4,7 @@
 #include "bench/jobs/balanco_geral.h"
 
 #include "bench/job.h"
+#include "bench/jobs/balancete.h"
 #include "core/dm.h"
 #include "general_balance/dados.h"
 #include "general_balance/motor.h"
@@ -11,6 +12,8 @@
 #include "platform/files/file_io.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 namespace bench {
 namespace {
@@ -65,6 +68,16 @@ MotorDoPedido::MotorDoPedido(const Run& run) : tabela(AnexosDoPedido(run)), moto
     motor.CarregarAnexos();
 }
 
+void Valida(general_balance::ComandosDoBalanco& comandos, general_balance::PainelGravado& painel, Progress& progress) {
+    comandos.Validar(painel, progress);
+    for (general_balance::PainelGravado::Linha& linha : painel.linhas)
+        if (const std::optional<general_balance::StatusDaLinha> status =
+                comandos.StatusAposValidacao(linha.documento)) {
+            linha.situacao = status->situacao;
+            linha.texto = status->texto;
+        }
+}
+
 Findings GravaLista(const QString& pasta, const general_balance::PainelGravado& painel) {
     Findings findings;
     QStringList anexos;
@@ -82,23 +95,40 @@ Findings GravaLista(const QString& pasta, const general_balance::PainelGravado& 
 Findings BalancoGeral(const Run& run, MotorDoPedido& pedido) {
     using namespace general_balance;
     MotorDoBalanco& motor = pedido.motor;
+    ComandosDoBalanco comandos(run.dm, motor);
 
     PainelGravado painel;
     const bool gerado = motor.GerarXML(painel, run.progress);
-    Findings findings = GravaLista(run.output, painel);
     // The findings of stage 1 (roles outside the seven, revenue codes without a line of the court's model), each a
     // block between two rules.
-    findings.errors += motor.memoValidacoes.count(LinhaDeSeparacao()) / 2;
+    const QStringList daGeracao = motor.memoValidacoes;
+    const qint64 blocosDaGeracao = daGeracao.count(LinhaDeSeparacao()) / 2;
     if (!gerado) {
+        Findings findings = GravaLista(run.output, painel);
+        findings.errors += blocosDaGeracao;
         const PainelGravado::Linha* falha = painel.linhas.empty() ? nullptr : &painel.linhas.back();
         throw Error("A geração parou no anexo " + (falha ? falha->legenda : QString()) + ".");
     }
 
-    motor.ValidarGeracaoXML(painel, run.progress);
-    motor.ValidarDadosXML(painel, run.progress);
+    // The validation of the screen, whose list then marks what it found as the screen does. Its report follows stage
+    // 1's, less the closing trial balance's findings that it frames again when they block.
+    Valida(comandos, painel, run.progress);
+    QStringList relatorio = daGeracao;
+    if (!motor.memoValidacoesXML35.isEmpty() &&
+        motor.memoValidacoes.join(u'\n').contains(motor.memoValidacoesXML35.join(u'\n')))
+        if (const auto copia = std::ranges::search(relatorio, motor.memoValidacoesXML35); !copia.empty())
+            relatorio.erase(copia.begin(), copia.end());
+    motor.memoValidacoes = relatorio + motor.memoValidacoes;
+    Findings findings = GravaLista(run.output, painel);
+    findings.errors += blocosDaGeracao;
+    // The closing trial balance's findings that do not block inform, as in the trial balance's own job.
+    findings.warnings += AchadosDoBalancete(motor.memoValidacoesXML35).warnings;
+    // An invalid document that has no line of its own counts by itself.
+    for (const QString& invalido : motor.xmlInvalido)
+        if (!painel.Procura(invalido))
+            ++findings.errors;
     Grava(run.output, "validacoes.txt", motor.memoValidacoes);
     Grava(run.output, "invalidos.txt", motor.xmlInvalido);
-    findings.errors += motor.xmlInvalido.size();
 
     const std::optional<QByteArray> xml = motor.GerarXMLBG(painel, run.progress);
     if (!xml)

@@ -3,6 +3,7 @@
 
 #include "bench/job.h"
 #include "general_balance/chaves.h"
+#include "general_balance/comandos.h"
 #include "general_balance/motor.h"
 #include "general_balance/painel.h"
 #include "general_balance/tabela.h"
@@ -30,6 +31,8 @@ struct MotorDoPedido {
 Findings BalancoGeral(const Run& run, MotorDoPedido& pedido);
 
 void Grava(const QString& pasta, const QString& nome, const QStringList& linhas);
+// The validation of the screen, after which the lines of the list are marked as the screen marks them.
+void Valida(general_balance::ComandosDoBalanco& comandos, general_balance::PainelGravado& painel, Progress& progress);
 // anexos.txt: document, caption and status of each line; the lines in error, and those not available as warnings.
 Findings GravaLista(const QString& pasta, const general_balance::PainelGravado& painel);
 

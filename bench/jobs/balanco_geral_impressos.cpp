@@ -1,5 +1,6 @@
 // The prints of the general balance, as the screen's printing list offers them: every listed annex (or those of
-// --anexos) through the print dispatch, each print a PDF; a line answered with a message is a warning.
+// --anexos) through the print dispatch, each print a PDF; a line answered with a message, or that prints nothing, is a
+// warning.
 
 #include "bench/job.h"
 #include "bench/jobs/balanco_geral.h"
@@ -8,6 +9,8 @@
 #include "general_balance/motor.h"
 #include "general_balance/tela/impressao_da_lista.h"
 #include "platform/base/error.h"
+
+#include <QDir>
 
 namespace bench {
 
@@ -19,9 +22,14 @@ Findings BalancoGeralImpressos(const Run& run) {
     Findings findings;
     QStringList memo;
     Execucao execucao(run.dm, run.progress, motor.chaves, memo);
-    for (const DefinicaoDoAnexo* anexo : motor.Lista())
-        if (tela::ImprimeDaLista(execucao, tela::Telas(), NomeSimples(*anexo, motor.chaves.entidadePadrao)))
+    const auto impressos = [&] { return QDir(run.output).entryList({"*.pdf"}, QDir::Files).size(); };
+    for (const DefinicaoDoAnexo* anexo : motor.Lista()) {
+        const qsizetype antes = impressos();
+        // A print may answer with a message of its own (14b without annex 13's document) and print nothing.
+        if (tela::ImprimeDaLista(execucao, tela::Telas(), NomeSimples(*anexo, motor.chaves.entidadePadrao)) ||
+            impressos() == antes)
             ++findings.warnings;
+    }
     return findings;
 }
 

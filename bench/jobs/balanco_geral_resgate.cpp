@@ -28,10 +28,7 @@ Findings BalancoGeralResgate(const Run& run) {
 
     PainelGravado painel;
     comandos.Resgatar(painel, run.progress);
-    comandos.Validar(painel, run.progress);
-    for (PainelGravado::Linha& linha : painel.linhas)
-        if (const std::optional<StatusDaLinha> status = comandos.StatusAposValidacao(linha.documento))
-            linha.situacao = status->situacao, linha.texto = status->texto;
+    Valida(comandos, painel, run.progress);
     findings = GravaLista(run.output, painel);
     Grava(run.output, "validacoes.txt", motor.memoValidacoes);
     Grava(run.output, "invalidos.txt", motor.xmlInvalido);

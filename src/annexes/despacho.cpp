@@ -245,7 +245,7 @@ std::vector<LinhaDoDespacho> Linhas() {
         {.aba = Aba::LrfSimples, .indice = 1, .texto = "Dados para Digitação Despesa", .acao = Acao::Nada()},
 
         Resolucao(0, "SUBANEXO I - Execução Financeira dos Contratos",
-                  Acao::Seleciona("SubAnexoI", ImprimeSubanexoIDaSelecao)),
+                  Acao::Formulario("SubAnexoI", ImprimeSubanexoIDaSelecao)),
         Resolucao(1, "SUBANEXO II - Execução Final do Contrato de Adesão (A Corporativo)",
                   Acao::Seleciona("SelecaoContrato", ImprimeSubanexoIIDaSelecao)),
         Resolucao(2, "SUBANEXO III-A - Execução Global do Contrato Corporativo", true),

@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
@@ -62,7 +63,15 @@ TFrmPrincipal::TFrmPrincipal(TDM& dm, std::vector<ItemDoMenu> itens)
     auto* layout = new QHBoxLayout(centro);
     layout->setContentsMargins({});
     layout->setSpacing(0);
-    layout->addWidget(barra_);
+    // On a short display, as at 150 %, the side bar scrolls rather than pushing the window past the screen.
+    auto* lateral = new QScrollArea;
+    lateral->setFrameShape(QFrame::NoFrame);
+    lateral->setFocusPolicy(Qt::NoFocus);
+    lateral->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lateral->setWidgetResizable(true);
+    lateral->setWidget(barra_);
+    lateral->setFixedWidth(barra_->minimumWidth());
+    layout->addWidget(lateral);
     // A screen that does not fit scrolls its own body between its title and its buttons.
     layout->addWidget(area_, 1);
     setCentralWidget(centro);

@@ -123,8 +123,7 @@ void ComandosDoBalanco::Resgatar(PainelDoBalanco& painel, Progress& progress) {
     painel.Rotulo(Etapa::Geracao, "Resgatando XML....");
     const auto documentos = DocumentosDoResgate();
     painel.Barra(Etapa::Geracao, static_cast<int>(documentos.size()));
-    for (const auto& [anexo, documento] : documentos)
-        motor_.Atualiza_Arquivo_Digitado(*anexo, documento, painel, progress);
+    motor_.Atualiza_Arquivo_Digitado(documentos, painel, progress);
 }
 
 void ComandosDoBalanco::Validar(PainelDoBalanco& painel, Progress& progress) {
@@ -178,6 +177,11 @@ QString ComandosDoBalanco::MensagemFimPorUnidade(const QString& pasta) const {
 }
 
 QString ComandosDoBalanco::MensagemFimXML(const QString& pasta) const {
+    if (!motor_.foraDoArquivo.isEmpty())
+        return "Atenção. O arquivo \n" + QDir::toNativeSeparators(CaminhoDoArquivo(pasta)) +
+               "\nfoi gerado sem os anexos abaixo, que não foram gerados ou não têm informação:\n\n" +
+               motor_.foraDoArquivo.join(u'\n') +
+               "\n\nGere esses anexos e clique novamente em Gerar XML BG antes de submeter o arquivo.";
     return "Processo concluído , acesse o link \n" + EnderecoDoValidador() + "\ne submeta o arquivo : \n" +
            QDir::toNativeSeparators(CaminhoDoArquivo(pasta)) + "\n para validação";
 }

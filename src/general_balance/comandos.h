@@ -51,6 +51,7 @@ public:
 
     QString MensagemFimGeracao() const;
     QString MensagemFimPorUnidade(const QString& pasta) const;
+    // Where to submit the annual file, or, when it lacks annexes of the list, which: it is then not finished.
     QString MensagemFimXML(const QString& pasta) const;
     // The court's validator page, on the host of ServidorEsquemas.
     QString EnderecoDoValidador() const;

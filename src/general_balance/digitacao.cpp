@@ -19,9 +19,12 @@ void ConjuntosDeDigitacao::Abre(int numero, Table linhas) {
     Conjunto(numero).Reset(std::move(linhas));
 }
 
+// Emptied, a set also forgets the columns chosen for the annex that it held: the next annex has fields of its own.
 void ConjuntosDeDigitacao::AtualizaCDS() {
-    for (int numero = 1; numero <= kConjuntos; ++numero)
+    for (int numero = 1; numero <= kConjuntos; ++numero) {
         Abre(numero, Table());
+        Conjunto(numero).SetColumns({});
+    }
 }
 
 std::optional<int> ConjuntosDeDigitacao::NovaLinha(int numero, const NamedValues& valores) {

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <set>
 
 namespace general_balance {
@@ -94,7 +95,8 @@ bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
             const QString digitado = NomeSimples(*anexo, chaves.entidadePadrao);
             if (Existe(digitado)) {
                 MostraProgressoGeracao(painel, progress, digitado, legenda);
-                painel.MarcaLinha(digitado, Situacao::Sucesso, kSucesso);
+                if (!MarcaPeloArquivo(execucao, *anexo, digitado, painel))
+                    return false;
                 continue;
             }
         }
@@ -118,18 +120,16 @@ bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
                 painel.MarcaLinha(arquivo, Situacao::Erro, kErroNaGeracao);
                 return false;
             }
-            painel.MarcaLinha(arquivo, Situacao::Sucesso, kSucesso);
+            if (!MarcaPeloArquivo(execucao, *anexo, arquivo, painel))
+                return false;
             break;
         case EtapaDeGeracao::PreencheEVerifica:
             if (anexo->Disponivel())
                 Calcula(execucao, *anexo, arquivo);
-            Atualiza_Arquivo_Digitado(*anexo, arquivo, painel, progress);
-            break;
-        case EtapaDeGeracao::VerificaStatus: Atualiza_Arquivo_Digitado(*anexo, arquivo, painel, progress); break;
-        case EtapaDeGeracao::MarcaSucesso:
-            MostraProgressoGeracao(painel, progress, arquivo, legenda);
-            painel.MarcaLinha(arquivo, anexo->Disponivel() ? Situacao::Sucesso : Situacao::SemInformacao,
-                              anexo->Disponivel() ? kSucesso : kNaoDisponivel);
+            [[fallthrough]];
+        case EtapaDeGeracao::VerificaStatus:
+            if (!AtualizaSituacao(execucao, *anexo, arquivo, painel))
+                return false;
             break;
         }
         QString mensagem;
@@ -141,23 +141,54 @@ bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
     return true;
 }
 
-void MotorDoBalanco::Atualiza_Arquivo_Digitado(const DefinicaoDoAnexo& anexo, const QString& arquivo,
+void MotorDoBalanco::Atualiza_Arquivo_Digitado(std::span<const std::pair<const DefinicaoDoAnexo*, QString>> documentos,
                                                PainelDoBalanco& painel, Progress& progress) {
-    const QString legenda = Legenda(anexo);
-    MostraProgressoGeracao(painel, progress, arquivo, legenda);
+    Execucao execucao = NovaExecucao(progress, chaves);
+    for (const auto& [anexo, documento] : documentos)
+        AtualizaSituacao(execucao, *anexo, documento, painel);
+}
+
+bool MotorDoBalanco::EntraNoArquivo(const DefinicaoDoAnexo& anexo) const {
+    return anexo.xml != EtapaDoXml::NaoEscreve && (anexo.xml != EtapaDoXml::SoIsolado || chaves.Isolado());
+}
+
+bool MotorDoBalanco::MarcaPeloArquivo(Execucao& execucao, const DefinicaoDoAnexo& anexo, const QString& arquivo,
+                                      PainelDoBalanco& painel) const {
+    if (!EntraNoArquivo(anexo)) {
+        painel.MarcaLinha(arquivo, Situacao::Sucesso, kSucesso);
+        return true;
+    }
+    // A fiscal-report annex is kept out of the file by a document of its name, left by an older program.
+    if (anexo.xml == EtapaDoXml::SoEscritor && Existe(NomePrincipal(anexo, chaves.entidadePadrao))) {
+        painel.MarcaLinha(arquivo, Situacao::SemInformacao, kNenhumaInformacao);
+        return true;
+    }
+    try {
+        const bool escrito = !EscreveAnexo(execucao, anexo, chaves).empty();
+        painel.MarcaLinha(arquivo, escrito ? Situacao::Sucesso : Situacao::SemInformacao,
+                          escrito ? kSucesso : kNenhumaInformacao);
+        return true;
+    } catch (const Error& erro) {
+        painel.MarcaLinha(arquivo, Situacao::Erro, kErroNaGeracao);
+        return execucao.Falha(QString("BG_XML_") + anexo.numero, erro);
+    }
+}
+
+bool MotorDoBalanco::AtualizaSituacao(Execucao& execucao, const DefinicaoDoAnexo& anexo, const QString& arquivo,
+                                      PainelDoBalanco& painel) {
+    MostraProgressoGeracao(painel, execucao.progress, arquivo, Legenda(anexo));
     if (!anexo.Disponivel()) {
         painel.MarcaLinha(arquivo, Situacao::SemInformacao, kNaoDisponivel);
-    } else if (anexo.contagem) {
-        const bool temLinhas = dm_.Conexao().Scalar(db::Sql(anexo.contagem->sql)).Int() > 0;
-        painel.MarcaLinha(arquivo, temLinhas ? Situacao::Sucesso : Situacao::SemInformacao,
-                          temLinhas ? kSucesso : kNenhumaInformacao);
-    } else if (Existe(arquivo)) {
-        painel.MarcaLinha(arquivo, Situacao::Sucesso, kSucesso);
+    } else if (anexo.xml == EtapaDoXml::SoEscritor || Existe(arquivo)) {
+        // The writer of a fiscal-report annex computes the report's rows when none are stored, as the file's stage
+        // would.
+        return MarcaPeloArquivo(execucao, anexo, arquivo, painel);
     } else if (anexo.SeHouver(chaves.tipoAnexo)) {
         painel.MarcaLinha(arquivo, Situacao::SemInformacao, kNenhumaInformacao);
     } else {
         painel.MarcaLinha(arquivo, Situacao::Erro, kDadosIncorretos);
     }
+    return true;
 }
 
 ResultadoDaRegeracao MotorDoBalanco::ReGerarXML(const QString& arquivo, PainelDoBalanco& painel, Progress& progress) {
@@ -222,7 +253,10 @@ QStringList MotorDoBalanco::AnexosIndisponiveis() const {
 }
 
 void MotorDoBalanco::ValidarDadosXML(PainelDoBalanco& painel, Progress& progress) {
-    painel.Barra(Etapa::Validacao, 20);
+    const auto validado = [](const DefinicaoDoAnexo* anexo) {
+        return anexo->verificaBalancete || (anexo->ganchos.valida && anexo->Disponivel());
+    };
+    painel.Barra(Etapa::Validacao, static_cast<int>(std::ranges::count_if(lista_, validado)));
     xmlInvalido.clear();
     Execucao execucao = NovaExecucao(progress, chaves);
     const auto mostra = [&](const QString& nome, const QString& legenda) {
@@ -237,7 +271,7 @@ void MotorDoBalanco::ValidarDadosXML(PainelDoBalanco& painel, Progress& progress
             VerificaBalancete(execucao);
             continue;
         }
-        if (!anexo->ganchos.valida || !anexo->Disponivel())
+        if (!validado(anexo))
             continue;
         mostra(NomeSimples(*anexo, chaves.entidadePadrao), Legenda(*anexo));
         const QString principal = NomePrincipal(*anexo, chaves.entidadePadrao);
@@ -321,7 +355,12 @@ std::optional<QByteArray> MotorDoBalanco::GerarXMLBG(PainelDoBalanco& painel, Pr
     XmlDoBalanco xml(Codificacao::Latin1, Servidor());
     Execucao execucao = NovaExecucao(progress, chaves);
     painel.Barra(Etapa::Geracao, static_cast<int>(lista_.size()) - 1);
+    foraDoArquivo.clear();
     for (const DefinicaoDoAnexo* anexo : lista_) {
+        const auto fora = [&] {
+            if (!anexo->SeHouver(chaves.tipoAnexo))
+                foraDoArquivo << Legenda(*anexo);
+        };
         progress.ThrowIfCancelled();
         const QString principal = NomePrincipal(*anexo, chaves.entidadePadrao);
         painel.Avanca(Etapa::Geracao);
@@ -332,8 +371,10 @@ std::optional<QByteArray> MotorDoBalanco::GerarXMLBG(PainelDoBalanco& painel, Pr
             dm_.Mensagem(mensagem, MessageKind::Error);
             return std::nullopt;
         }
-        if (!anexo->Disponivel())
+        if (!anexo->Disponivel()) {
+            fora();
             continue;
+        }
         switch (anexo->xml) {
         case EtapaDoXml::NaoEscreve: continue;
         case EtapaDoXml::SoIsolado:
@@ -341,8 +382,10 @@ std::optional<QByteArray> MotorDoBalanco::GerarXMLBG(PainelDoBalanco& painel, Pr
                 continue;
             [[fallthrough]];
         case EtapaDoXml::Documentos:
-            if (!Existe(principal))
+            if (!Existe(principal)) {
+                fora();
                 continue;
+            }
             break;
         case EtapaDoXml::SoEscritor:
             // A document of its name, left by an older program, keeps the annex out.
@@ -350,7 +393,10 @@ std::optional<QByteArray> MotorDoBalanco::GerarXMLBG(PainelDoBalanco& painel, Pr
                 continue;
             break;
         }
-        for (const lrf::Anexo& escrito : EscreveAnexo(execucao, *anexo, chaves))
+        const std::vector<lrf::Anexo> escritos = EscreveAnexo(execucao, *anexo, chaves);
+        if (escritos.empty())
+            fora();
+        for (const lrf::Anexo& escrito : escritos)
             xml.EscreveAnexo(escrito);
     }
     return xml.Fecha();

@@ -15,6 +15,8 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
+#include <utility>
 
 class TDM;
 class Progress;
@@ -34,6 +36,9 @@ public:
     QStringList memoValidacoes;
     QStringList memoValidacoesXML35;
     QStringList xmlInvalido;
+    // The captions of the listed annexes that the last annual file lacks: not available, not stored, or written with
+    // nothing. Those that the list says may be empty are not counted.
+    QStringList foraDoArquivo;
 
     // Rebuilds the list from the keys' entity type (or the short list without movement).
     void CarregarAnexos();
@@ -44,9 +49,9 @@ public:
     bool GerarXML(PainelDoBalanco& painel, Progress& progress);
     // Recomputes the annex of that document name.
     ResultadoDaRegeracao ReGerarXML(const QString& arquivo, PainelDoBalanco& painel, Progress& progress);
-    // The status row of an annex that is typed or comes from the fiscal-report tables.
-    void Atualiza_Arquivo_Digitado(const DefinicaoDoAnexo& anexo, const QString& arquivo, PainelDoBalanco& painel,
-                                   Progress& progress);
+    // The status rows of stored annexes, each by what the file would carry of it, as a rescue shows them.
+    void Atualiza_Arquivo_Digitado(std::span<const std::pair<const DefinicaoDoAnexo*, QString>> documentos,
+                                   PainelDoBalanco& painel, Progress& progress);
 
     // The checks before the XML: every expected document, the typed ones, and the contents.
     void ValidarGeracaoXML(PainelDoBalanco& painel, Progress& progress);
@@ -86,6 +91,16 @@ private:
     // Forgets what the earlier stages computed and read.
     void NovaRodada();
     bool Calcula(Execucao& execucao, const DefinicaoDoAnexo& anexo, const QString& arquivo) const;
+    // The status row of a typed or fiscal-report annex; false, after its message, when the writer of a fiscal one
+    // failed.
+    bool AtualizaSituacao(Execucao& execucao, const DefinicaoDoAnexo& anexo, const QString& arquivo,
+                          PainelDoBalanco& painel);
+    // Whether the file of this balance takes the annex.
+    bool EntraNoArquivo(const DefinicaoDoAnexo& anexo) const;
+    // Marks a computed or stored annex by what its writer will put in the file: "Nenhuma informação" only when
+    // nothing. False, after its message, when the writer fails.
+    bool MarcaPeloArquivo(Execucao& execucao, const DefinicaoDoAnexo& anexo, const QString& arquivo,
+                          PainelDoBalanco& painel) const;
     void MostraProgressoGeracao(PainelDoBalanco& painel, Progress& progress, const QString& arquivo,
                                 const QString& legenda) const;
     // The findings of the closing trial balance that stage 1 viewed, or of the stored one.

@@ -20,8 +20,7 @@ class Execucao;
 enum class EtapaDeGeracao {
     Calcula,           // Its module computes and stores it; a failure ends the run.
     PreencheEVerifica, // Its module pre-fills it, whatever the outcome; then its status is checked.
-    VerificaStatus,    // Typed or fiscal: stored (or counted) or not.
-    MarcaSucesso,      // Marked done without a check.
+    VerificaStatus,    // Typed: stored or not. Fiscal: whether its writer writes it.
     Nenhuma,           // No row in the list.
 };
 

@@ -463,5 +463,19 @@ TEST_F(Resolucao88NosLivrosTest, SubAnnexIFollowsTheContractThroughBothYears) {
     EXPECT_EQ(Soma(i, "T_OP"), 6'000_brl + pagoEm2020);
 }
 
+// Sub-annex I is signed by the signers of the entity chosen in its dialog, whatever the screen's scope.
+TEST_F(Resolucao88NosLivrosTest, SubAnnexIIsSignedByTheDialogsEntity) {
+    const int entidade = Scalar("SELECT EMPRESA FROM CONTRATOS WHERE CODIGO = '0885/19'").Int();
+    GravaAssinaturas(Dm(), entidade,
+                     {Signatario{true, "Ana Do Dialogo", "Prefeita", "111"}, Signatario{}, Signatario{}});
+    Contexto daTela = ContextoDe(Dm(), EscolhasDoMes(12));
+    daTela.assinaturas = {Signatario{true, "Bruno Da Tela", "Contador", "222"}, Signatario{}, Signatario{}};
+    ImprimeSubanexoIDaSelecao(
+        Dm(), daTela, {{"Contrato", "0885/19"}, {"Escopo", "Entidade"}, {"Empresa", QString::number(entidade)}});
+    ASSERT_EQ(printed.documents.size(), 1u);
+    EXPECT_TRUE(::test::Prints(printed.Last(), "Ana Do Dialogo"));
+    EXPECT_FALSE(::test::Prints(printed.Last(), "Bruno Da Tela"));
+}
+
 } // namespace
 } // namespace annexes

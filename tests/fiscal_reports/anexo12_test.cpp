@@ -859,7 +859,7 @@ TEST_F(Anexo12Test, ImprimeAsSecoesComNotaEErrata) {
     EXPECT_FALSE(test::Prints(printed.Last(), "Republicado para incluir as transferências do SUS."));
 }
 
-// Without the fifth signer the fourth stands alone at 75.485 mm from the left margin (10 mm), leaving no empty
+// Without the fifth signer the fourth stands alone at 75.485 mm from the left margin (4.5 mm), leaving no empty
 // signature line; with it, the two share the second row.
 TEST_F(Anexo12Test, SemOQuintoAssinanteOQuartoMuda) {
     for (const char* quinto : {"N", "S"}) {
@@ -871,7 +871,7 @@ TEST_F(Anexo12Test, SemOQuintoAssinanteOQuartoMuda) {
         const std::optional<float> quarto = test::LeftOf(documento, "Paulo Henrique Sá");
         ASSERT_TRUE(quarto);
         if (quinto == QString("N")) {
-            EXPECT_NEAR(*quarto, 10 + 75.485, 0.01);
+            EXPECT_NEAR(*quarto, 4.5 + 75.485, 0.01);
             EXPECT_FALSE(test::LeftOf(documento, "Lúcia Ferraz"));
             // No signature line over an empty place beside the fourth.
             for (const report::Page& pagina : documento.pages) {

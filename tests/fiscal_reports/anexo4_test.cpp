@@ -320,6 +320,28 @@ TEST_F(Anexo4Test, ImprimeOsPlanosComAssinantesNotaEErrata) {
     EXPECT_THAT(messages.Shown(), testing::IsEmpty());
 }
 
+// With five signers, each stands at its place, in millimetres from the left margin (10 mm): three in the first row and
+// two in the second, in both layouts.
+TEST_F(Anexo4Test, CincoAssinantesNasSuasPosicoes) {
+    Execute("UPDATE PARAMRELATORIO SET ASSINA5 = 'S'");
+    const std::pair<const char*, float> lugares[] = {{"Helena Duarte Prado", 26.72f},
+                                                     {"Marcos Vieira Lima", 105.04f},
+                                                     {"Renata Oliveira Campos", 189.44f},
+                                                     {"Paulo Henrique Sá", 68.55f},
+                                                     {"Lúcia Ferraz", 146.02f}};
+    for (const char* ano : {"2020", "2021"}) {
+        SCOPED_TRACE(ano);
+        Execute("UPDATE CADCLI SET MEXER = :ano", {{"ano", ano}});
+        Start();
+        TDM_RREO_ANEXO4 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(),
+                               {.inicio = Day(1, 1), .fim = Day(31, 12), .bimestre = 6, .apaga = true}, progress);
+        ASSERT_TRUE(modulo.CALCULA_ANEXO4(true, false)) << messages.Shown().join('\n').toStdString();
+        for (const auto& [nome, lugar] : lugares)
+            EXPECT_THAT(test::LeftOf(printed.Last(), nome), testing::Optional(testing::FloatNear(10 + lugar, 0.01)))
+                << nome;
+    }
+}
+
 #ifdef Q_OS_UNIX
 // Writes each report to a PDF in its folder, on a disk that fills up after 10 bytes.
 class ImpressoraNoDiscoCheio : public test::PrintedReports {

@@ -298,17 +298,21 @@ TEST_F(Anexo8Test, ImprimeComNotaEErrataOuDizQueFaltam) {
                           .bimestreReferencia = "6º",
                           .notaExplicativa = true,
                           .errata = true};
+    Execute("UPDATE CADCLI SET FONTE_REL = 'Fonte: Contabilidade', PORTARIA_REL = 'Portaria nº 1'");
     ASSERT_TRUE(Calcula(opcoes));
     modulo_->IMPRIMIR();
+    // The client's sources at the left margin and its ordinance at the right, on one line of the footer.
+    EXPECT_EQ(test::LineWith(printed.Last(), "Fonte: Contabilidade"), "Fonte: Contabilidade|Portaria nº 1");
+    EXPECT_THAT(test::LeftOf(printed.Last(), "Fonte: Contabilidade"), testing::Optional(testing::FloatNear(4.5, 0.01)));
     for (const char* texto : {"PERIODO: Janeiro a Dezembro 2020/BIMESTRE 6º", "JAN A DEZ (b)",
                               "CANCELADO EM '2020' (j)", "CONTROLE DA UTILIZAÇÃO DE RECURSOS NO EXERCÍCIO SUBSEQÜENTE",
                               "As creches e a pré-escola passaram a ser custeadas pelo FUNDEB.",
                               "Republicado para incluir o ensino médio."})
         EXPECT_TRUE(test::Prints(printed.Last(), texto)) << texto;
     EXPECT_EQ(test::AmountsWith(printed.Last(), "34- CANCELAMENTO, NO EXERCÍCIO").front(), Linha(90, "VALOR"));
-    // Without the fifth signer the fourth stands alone at 110.37 mm from the left margin (10 mm).
+    // Without the fifth signer the fourth stands alone at 110.37 mm from the left margin (4.5 mm).
     EXPECT_THAT(test::LeftOf(printed.Last(), "Paulo Henrique Sá"),
-                testing::Optional(testing::FloatNear(10 + 110.37, 0.01)));
+                testing::Optional(testing::FloatNear(4.5 + 110.37, 0.01)));
     EXPECT_THAT(messages.Shown(), testing::IsEmpty());
 
     Execute("DELETE FROM LC101_NOTA");

@@ -519,6 +519,38 @@ TEST_F(AnexosCalculados, DuasExecucoesDaoOMesmoArquivo) {
     }
 }
 
+// The prints of what stage 1 stores say, on books where it has not run, that the annex was not generated, and print
+// nothing, consolidated and for the pension institute; once it has, 35 prints.
+TEST_F(AnexosCalculados, UmaImpressaoSemOAnexoGeradoDizQueEleNaoFoiGerado) {
+    const struct {
+        std::optional<QString> entidade;
+        std::vector<const char*> numeros;
+    } kCasos[] = {{std::nullopt, {"01", "09", "10", "19", "34", "35"}}, {"0003", {"51"}}};
+    for (const auto& [entidade, numeros] : kCasos) {
+        const ChavesDoBalanco chaves = *ChavesDaEntidade(Dm(), entidade);
+        QStringList memo;
+        Execucao execucao(Dm(), progress, chaves, memo);
+        for (const char* numero : numeros) {
+            const QString documento = QString("BG_XML_%1_%2.XML").arg(numero, chaves.entidadePadrao);
+            const std::optional<QString> aviso = tela::ImprimeDaLista(execucao, tela::Telas(), documento);
+            ASSERT_TRUE(aviso) << numero;
+            EXPECT_TRUE(aviso->startsWith(QString("XML %1 - ").arg(numero))) << aviso->toStdString();
+            EXPECT_TRUE(aviso->endsWith("Este anexo não foi gerado: clique em Gerar Anexos antes de imprimi-lo."))
+                << aviso->toStdString();
+        }
+    }
+    EXPECT_TRUE(printed.documents.empty());
+
+    const ChavesDoBalanco chaves = *ChavesDaEntidade(Dm(), std::nullopt);
+    QStringList memo;
+    Execucao execucao(Dm(), progress, chaves, memo);
+
+    ASSERT_TRUE(Executa(Dm(), progress, std::nullopt, {"35"}).gerou);
+    EXPECT_EQ(tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_35_0000.XML"), std::nullopt);
+    ASSERT_EQ(printed.documents.size(), 1U);
+    EXPECT_TRUE(test::Prints(printed.Last(), "123000000"));
+}
+
 TEST_F(AnexosCalculados, AsImpressoesMostramOQueOsAnexosGuardam) {
     ASSERT_TRUE(Executa(Dm(), progress, std::nullopt, {"34", "35", "70"}).gerou);
     ASSERT_TRUE(Executa(Dm(), progress, "0003", {"51", "52"}).gerou);

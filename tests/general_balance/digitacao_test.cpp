@@ -35,7 +35,8 @@ FieldType TipoDe(tela::TipoDoCampo tipo) {
     switch (tipo) {
     case tela::TipoDoCampo::Inteiro: return FieldType::Integer;
     case tela::TipoDoCampo::Texto:
-    case tela::TipoDoCampo::Digitos: return FieldType::Text;
+    case tela::TipoDoCampo::Digitos:
+    case tela::TipoDoCampo::DataEmTexto: return FieldType::Text;
     case tela::TipoDoCampo::Moeda: return FieldType::Money;
     case tela::TipoDoCampo::Real: return FieldType::Real;
     case tela::TipoDoCampo::Data: return FieldType::Date;

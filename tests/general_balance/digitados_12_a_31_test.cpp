@@ -13,6 +13,7 @@
 #include "general_balance/tela/digitacao_do_anexo.h"
 #include "general_balance/tela/telas.h"
 #include "general_balance/xml/escritor.h"
+#include "platform/db/transaction.h"
 #include "platform/files/file_io.h"
 #include "platform/values/number_text.h"
 #include "tests/general_balance/digitados.h"
@@ -21,6 +22,8 @@
 #include "tests/support/suite.h"
 
 #include <QFile>
+
+#include <thread>
 
 namespace general_balance {
 namespace {
@@ -53,6 +56,45 @@ protected:
         return anexo.ganchos.escreve(execucao, documentos);
     }
 };
+
+// The screen chooses the columns of each set for the annex that it shows; the next annex opened has fields of its own.
+TEST_F(DigitadosDoBalanco, OutroAnexoAbreDepoisDasColunasEscolhidasParaOAnterior) {
+    tela::DigitacaoDoAnexo& digitacao = Abre("05", false, std::nullopt);
+    digitacao.Conjuntos().Conjunto(1).SetColumns({{.field = "TITULO"}});
+    EXPECT_TRUE(digitacao.Abre(*tela::TelaPorNumero(tela::Telas(), u"10"), *AnexoPorNumero(Anexos(), QString("10"))));
+    EXPECT_THAT(messages.Shown(), testing::IsEmpty());
+    EXPECT_TRUE(digitacao.Conjuntos().Conjunto(1).Rows().Fields().Find("PERCENTUAL"));
+    EXPECT_FALSE(digitacao.Conjuntos().Conjunto(1).HasChanges());
+}
+
+// Another program adds a row of annex 12's table while this one saves its own: each takes a code of its own, and
+// neither save is refused.
+TEST_F(DigitadosDoBalanco, Anexo12TomaOCodigoSeguinteAoDeOutroProgramaQueIncluiAoMesmoTempo) {
+    tela::DigitacaoDoAnexo& digitacao = Abre("12", false, "0001");
+    const int ultimo = Dm().Conexao().Scalar(db::Sql("SELECT COALESCE(MAX(CODIGO), 0) FROM BGMS_XML12_ANEXO")).Int();
+    digitacao.BalancoFinanceiro().Append({{"CODIGO", 0},
+                                          {"EMPRESA", 1},
+                                          {"EXERCICIO", 2019},
+                                          {"VALOR_RECEITA", Currency::FromInteger(150)},
+                                          {"VALOR_DEDUCAO", Currency()}});
+    // The other program's row waits uncommitted on the next code, and is committed while this save waits on it.
+    db::Connection outro(Dm().Conexao().GetSettings());
+    db::Transaction transacao(outro);
+    outro.Execute(db::Sql("INSERT INTO BGMS_XML12_ANEXO (CODIGO, EMPRESA, EXERCICIO, VALOR_RECEITA) "
+                          "VALUES (:codigo, 2, 2019, 7)",
+                          {{"codigo", ultimo + 1}}));
+    std::thread confirma([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        transacao.Commit();
+    });
+    const tela::ResultadoDoSalvar salvo = digitacao.Salva(progress);
+    confirma.join();
+    EXPECT_EQ(salvo, tela::ResultadoDoSalvar::Salvo) << messages.Shown().join(' ').toStdString();
+    EXPECT_EQ(
+        Lines("SELECT CODIGO, EMPRESA, VALOR_RECEITA FROM BGMS_XML12_ANEXO WHERE CODIGO > :ultimo ORDER BY CODIGO",
+              {{"ultimo", ultimo}}),
+        QStringList({QString("%1|2|7").arg(ultimo + 1), QString("%1|1|150").arg(ultimo + 2)}));
+}
 
 TEST_F(DigitadosDoBalanco, Anexo15EscreveCadaGrupoQueTemLinhasDaEntidade) {
     const std::optional<lrf::Anexo> consolidado = Escreve("15", std::nullopt);

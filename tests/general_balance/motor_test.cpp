@@ -5,6 +5,7 @@
 #include "core/document_store.h"
 #include "general_balance/anexos/anexo_05.h"
 #include "general_balance/anexos/anexo_188.h"
+#include "general_balance/comandos.h"
 #include "general_balance/dados.h"
 #include "general_balance/digitacao.h"
 #include "general_balance/xml/escritor.h"
@@ -232,6 +233,54 @@ TEST_F(MotorDoBalancoGeral, UmArquivoAnualSoSubstituiOAnteriorQuandoCompleto) {
     EXPECT_TRUE(messages.Shown(MessageKind::Error).value(1).contains("não existe"));
 }
 
+// Each line of stage 1's list says what the file of the same run carries: on fresh books the fiscal-report annexes
+// are computed for it, and an annex stored without a line of the entity is "Nenhuma informação".
+TEST_F(MotorDoBalancoGeral, CadaLinhaDaListaDizOQueOArquivoLeva) {
+    std::vector<DefinicaoDoAnexo> tabela;
+    for (const char16_t* numero : {u"21", u"29", u"30", u"32"})
+        tabela.push_back(*AnexoPorNumero(Anexos(), numero));
+    for (const std::optional<QString>& entidade : {std::optional<QString>(), std::optional<QString>("0002")}) {
+        painel = {};
+        MotorDoBalanco& motor = Motor(entidade, tabela);
+        ASSERT_TRUE(motor.GerarXML(painel, progress));
+        const QStringList numeros = NumerosDosAnexos(*motor.GerarXMLBG(painel, progress));
+        ASSERT_EQ(painel.linhas.size(), entidade ? 1U : 4U);
+        for (const PainelGravado::Linha& linha : painel.linhas) {
+            const QString numero = QString::number(AnexoDoNome(tabela, linha.documento)->NumeroXml());
+            EXPECT_EQ(linha.texto, numeros.contains(numero) ? kSucesso : kNenhumaInformacao)
+                << linha.documento.toStdString();
+        }
+        // The consolidated books cancel carried commitments; the city council's do not.
+        EXPECT_EQ(numeros.contains("21"), !entidade);
+        if (!entidade) {
+            EXPECT_THAT(numeros, testing::IsSupersetOf({"29", "30", "32"}));
+        }
+    }
+}
+
+// A file that lacks an annex of the list, its document not stored, says which and is not called finished.
+TEST_F(MotorDoBalancoGeral, OArquivoSemUmAnexoDaListaDizQualFalta) {
+    std::vector<DefinicaoDoAnexo> tabela{*AnexoPorNumero(Anexos(), u"09"), *AnexoPorNumero(Anexos(), u"247")};
+    MotorDoBalanco& motor = Motor(std::nullopt, tabela);
+    const ComandosDoBalanco comandos(Dm(), motor);
+    ASSERT_TRUE(motor.GerarXML(painel, progress));
+    ASSERT_TRUE(motor.GerarXMLBG(painel, progress));
+    EXPECT_THAT(motor.foraDoArquivo, testing::IsEmpty());
+    EXPECT_THAT(comandos.MensagemFimXML(Output()).toStdString(), testing::HasSubstr("Processo concluído"));
+
+    // 09 may be empty; 247 may not.
+    XML_DB_DELETE(Dm().Conexao(), "BG_XML_09_0000.XML");
+    XML_DB_DELETE(Dm().Conexao(), "BG_XML_247_0000.XML");
+    const std::optional<QByteArray> xml = motor.GerarXMLBG(painel, progress);
+    ASSERT_TRUE(xml);
+    EXPECT_THAT(NumerosDosAnexos(*xml), Not(Contains("247")));
+    EXPECT_THAT(motor.foraDoArquivo, ElementsAre("XML 247 - Subanexo do Demonstrativo da Dívida Flutuante"));
+    const QString mensagem = comandos.MensagemFimXML(Output());
+    EXPECT_FALSE(mensagem.contains("concluído")) << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains("\nXML 247 - Subanexo do Demonstrativo da Dívida Flutuante\n"))
+        << mensagem.toStdString();
+}
+
 TEST_F(MotorDoBalancoGeral, UmCalculoQueFalhaParaAGeracao) {
     std::vector<DefinicaoDoAnexo> tabela = Copia();
     Linha(tabela, "02").ganchos = kSubstituto;
@@ -264,11 +313,12 @@ TEST_F(MotorDoBalancoGeral, UmDigitadoGuardadoSemModuloNaoEstaDisponivel) {
     tabela[0].ganchos = {};
     tabela[1].ganchos = {};
     MotorDoBalanco& motor = Motor(std::nullopt, tabela);
-    ASSERT_TRUE(motor.GerarXML(painel, progress));
+    // 188 is stored, but as a stand-in of one field that its writer cannot put into the file.
+    EXPECT_FALSE(motor.GerarXML(painel, progress));
     ASSERT_EQ(painel.linhas.size(), 3u);
     EXPECT_EQ(painel.Procura("BG_XML_16_0000.XML")->texto, kNaoDisponivel);
     EXPECT_EQ(painel.Procura("BG_XML_18_0000.XML")->texto, kNaoDisponivel);
-    EXPECT_EQ(painel.Procura("BG_XML_188_G1_0000.XML")->texto, kSucesso);
+    EXPECT_EQ(painel.Procura("BG_XML_188_G1_0000.XML")->texto, kErroNaGeracao);
 }
 
 // The act goes on every line of annex 21: unknown or typed in part, it stops the run before the annex.

@@ -406,7 +406,9 @@ TEST_F(PessoalEFundeb, UmConstrutorQueFalhaImpedeOArquivoENomeiaOAnexo) {
         motor.chaves = *ChavesDaEntidade(Dm(), caso.entidade);
         motor.CarregarAnexos();
         PainelGravado painel;
-        ASSERT_TRUE(motor.GerarXML(painel, progress));
+        // Stage 1 computes the rows for its list, and stops at the failure.
+        EXPECT_FALSE(motor.GerarXML(painel, progress));
+        EXPECT_EQ(painel.linhas.back().texto, kErroNaGeracao) << caso.anexo;
         const QString pasta = Output(caso.anexo);
         QDir().mkpath(pasta);
         EXPECT_FALSE(motor.GravaXMLBG(pasta, painel, progress)) << caso.anexo;

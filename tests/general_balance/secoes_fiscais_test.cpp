@@ -152,10 +152,12 @@ TEST_F(SecoesFiscais, UmCalculoQueFalhaOuNaoGravaNadaImpedeOArquivo) {
         }
     }
 
-    // The real annex 30 whose calculation refuses its rows: the annual file is not written.
+    // The real annex 30 whose calculation refuses its rows: stage 1, which computes them for its list, stops there,
+    // and the annual file is not written.
     Execute("ALTER TABLE ANEXO_RREO_08 ADD CONSTRAINT TESTE_RECUSA CHECK (CODIGO < 0)");
     MotorDoBalanco& motor = Motor({"30"});
-    ASSERT_TRUE(motor.GerarXML(painel, progress));
+    EXPECT_FALSE(motor.GerarXML(painel, progress));
+    EXPECT_EQ(painel.Procura("BG_XML_30_0000.XML")->texto, kErroNaGeracao);
     const QString pasta = Output("xml");
     QDir().mkpath(pasta);
     EXPECT_FALSE(motor.GravaXMLBG(pasta, painel, progress));

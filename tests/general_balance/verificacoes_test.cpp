@@ -59,6 +59,38 @@ TEST_F(VerificacoesDoBalanco, UmAchadoImpeditivoDoBalanceteInvalidaOAnexo35) {
     EXPECT_TRUE(motor_->memoValidacoes.join('\n').contains("(IMPEDITIVO)"));
 }
 
+// Money of the accounting module that the journal lacks shows as the cash block of the general balance's report,
+// once, whatever was computed before: the first run is on fresh books, the second on books the first computed.
+class CaixaDoBalanco : public VerificacoesDoBalanco, public testing::WithParamInterface<const char*> {
+protected:
+    QStringList Validacoes() {
+        const QString entidade = GetParam();
+        MotorDoBalanco& motor = Motor(entidade == "0000" ? std::nullopt : std::optional(entidade), So({"35"}));
+        EXPECT_TRUE(motor.GerarXML(painel, progress));
+        motor.ValidarGeracaoXML(painel, progress);
+        motor.ValidarDadosXML(painel, progress);
+        return motor.memoValidacoes;
+    }
+};
+
+TEST_P(CaixaDoBalanco, MostraUmaVezODinheiroSemLancamentoNoDiario) {
+    EXPECT_THAT(Validacoes(), IsEmpty());
+
+    // A deposit in a bank account of entity 2 that no journal entry records.
+    const QString conta = Scalar("SELECT MIN(CONTA) FROM DESCON WHERE EMPRESA = 2").Text();
+    Insert("ORDCAI (CONTA, DTLAN, CREDI, DEBIT)", {{conta, test::Day(15, 6), Currency::FromCents(123456), 0}});
+    const QStringList validacoes = Validacoes();
+    const bool daEntidade2 = QString(GetParam()) != "0001";
+    EXPECT_EQ(validacoes.count("************ ALERTA DO ZUVA *************************************************"),
+              daEntidade2 ? 1 : 0)
+        << validacoes.join('\n').toStdString();
+    EXPECT_EQ(validacoes.count("        DIFERENÇA = 1.234,56"), daEntidade2 ? 1 : 0);
+    EXPECT_EQ(validacoes.filter("DIFERENÇA =").size(), daEntidade2 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CaixaDoBalanco, testing::Values("0000", "0001", "0002"),
+                         [](const auto& info) { return "Entidade" + std::string(info.param); });
+
 TEST_F(VerificacoesDoBalanco, AsTabelasFiscaisSemLinhasSaoApontadas) {
     Execute("DELETE FROM ANEXO_RREO_08");
     Execute("DELETE FROM ANEXO_RREO_03");

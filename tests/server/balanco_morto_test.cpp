@@ -5,6 +5,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
+#include "platform/files/delivery.h"
 #include "platform/files/file_io.h"
 #include "tests/server/firebird_server.h"
 #include "tests/server/gravador.h"
@@ -18,6 +19,14 @@ namespace {
 using Documentos = std::map<QString, QByteArray>;
 
 constexpr char kAnual[] = "BG_TCE_BALANCETE-CONSOLIDADO_0000.xml";
+
+// The store and the annual file of a run on the books, and of the runs after the books changed.
+struct Versoes {
+    Documentos anteriores;
+    QByteArray anualAnterior;
+    Documentos novos;
+    QByteArray anualNovo;
+};
 
 class BalancoMorto : public testing::Test {
 protected:
@@ -55,6 +64,32 @@ protected:
     }
     QByteArray Anual(const QString& pasta) const { return ReadWholeFile(QDir(pasta).filePath(kAnual)); }
 
+    // Runs on the books, changes them, and runs twice more into another folder: the store is left new, the delivery
+    // folder with the earlier annual file.
+    Versoes Prepara() const {
+        Versoes versoes;
+        EXPECT_EQ(Roda(entrega).codigo, 0);
+        versoes.anteriores = Guardados();
+        versoes.anualAnterior = Anual(entrega);
+        EXPECT_FALSE(versoes.anualAnterior.isEmpty());
+        {
+            db::Connection conexao = Conexao();
+            conexao.Execute("UPDATE TABEMPRESA SET NOME = 'NOVA ' || NOME, ENDERECO = 'RUA NOVA, 1'", {});
+            conexao.Execute("UPDATE RECORC SET TOTOR = TOTOR + 1", {});
+        }
+        // The first run on the changed books still reads the fiscal-report lines that the earlier run stored, until
+        // a later annex of the same run computes them afresh; the second is what every run gives from then on.
+        const QString nova = suite.Output("nova");
+        QDir().mkpath(nova);
+        EXPECT_EQ(Roda(nova).codigo, 0);
+        EXPECT_EQ(Roda(nova).codigo, 0);
+        versoes.novos = Guardados();
+        versoes.anualNovo = Anual(nova);
+        EXPECT_NE(versoes.novos, versoes.anteriores);
+        EXPECT_NE(versoes.anualNovo, versoes.anualAnterior);
+        return versoes;
+    }
+
     std::optional<test::FirebirdServer> servidor;
     test::Suite suite{test::Books::Small};
     const QString entrega = suite.Output("entrega");
@@ -84,26 +119,8 @@ bool EsperaAnteriorOuNovo(const Documentos& agora, const Documentos& antes, cons
 }
 
 TEST_F(BalancoMorto, CadaDocumentoFicaAnteriorOuNovoEOArquivoAnualInteiro) {
-    ASSERT_EQ(Roda(entrega).codigo, 0);
-    const Documentos anteriores = Guardados();
-    const QByteArray anualAnterior = Anual(entrega);
-    ASSERT_FALSE(anualAnterior.isEmpty());
-    {
-        db::Connection conexao = Conexao();
-        conexao.Execute("UPDATE TABEMPRESA SET NOME = 'NOVA ' || NOME, ENDERECO = 'RUA NOVA, 1'", {});
-        conexao.Execute("UPDATE RECORC SET TOTOR = TOTOR + 1", {});
-    }
-    // The first run on the changed books still reads the fiscal-report lines that the earlier run stored, until a
-    // later annex of the same run computes them afresh; the second is what every run gives from then on.
-    const QString nova = suite.Output("nova");
-    QDir().mkpath(nova);
-    ASSERT_EQ(Roda(nova).codigo, 0);
-    ASSERT_EQ(Roda(nova).codigo, 0);
-    const Documentos novos = Guardados();
-    const QByteArray anualNovo = Anual(nova);
-    ASSERT_NE(novos, anteriores);
-    ASSERT_NE(anualNovo, anualAnterior);
-
+    const auto [anteriores, anualAnterior, novos, anualNovo] = Prepara();
+    ASSERT_FALSE(HasFailure());
     // Killed once it has replaced its first document, a quarter, half and three quarters of those that change, and
     // all but one; each run starts from the earlier store. The store is watched from the server, every 10 ms.
     int mudam = 0;
@@ -159,6 +176,45 @@ TEST_F(BalancoMorto, CadaDocumentoFicaAnteriorOuNovoEOArquivoAnualInteiro) {
     EXPECT_EQ(Anual(entrega), anualAnterior);
     EXPECT_GE(mortos, tentativas - 1) << "Some run outran its kill.";
     EXPECT_GE(misturados, 3) << "Few kills came while the documents were being replaced.";
+
+    ASSERT_EQ(Roda(entrega).codigo, 0);
+    EXPECT_EQ(Guardados(), novos);
+    EXPECT_EQ(Anual(entrega), anualNovo);
+}
+
+// By the clock rather than by the store: killed at moments spread over a whole run, so that kills come while the first
+// stage computes and stores the fiscal reports' lines, before any document is replaced, and while the annual file is
+// written, after the last one. The annual file is then the earlier one or the new, and nothing of the run's is left
+// in the delivery folder once the next delivery into it has begun.
+TEST_F(BalancoMorto, MortoEmQualquerMomentoDaExecucaoNadaSePerde) {
+    const auto [anteriores, anualAnterior, novos, anualNovo] = Prepara();
+    ASSERT_FALSE(HasFailure());
+    Restaura(anteriores, anualAnterior);
+    QElapsedTimer inteira;
+    inteira.start();
+    ASSERT_EQ(Roda(entrega).codigo, 0);
+    const qint64 duracao = inteira.elapsed();
+    int mortos = 0;
+    int tentativas = 0;
+    for (const int porMil : {30, 100, 200, 300, 450, 600, 750, 850, 920, 970, 990}) {
+        Restaura(anteriores, anualAnterior);
+        QElapsedTimer desde;
+        desde.start();
+        const test::FimDoBench fim = test::RodaNoBench(suite, {"bg", "--entity", "0", "--out", entrega},
+                                                       [&] { return desde.elapsed() >= duracao * porMil / 1000; });
+        ++tentativas;
+        mortos += fim.morto ? 1 : 0;
+        const std::string onde = std::to_string(porMil) + "/1000 of " + std::to_string(duracao) + " ms";
+        EsperaAnteriorOuNovo(Guardados(), anteriores, novos, onde);
+        const QByteArray anual = Anual(entrega);
+        EXPECT_TRUE(anual == anualAnterior || anual == anualNovo) << onde;
+        // What the kill left of the delivery goes with the next delivery into the folder.
+        Delivery{entrega};
+        EXPECT_EQ(QDir(entrega).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList())
+            << onde;
+    }
+    EXPECT_GE(mortos, tentativas - 2) << "Most runs outran their kill.";
 
     ASSERT_EQ(Roda(entrega).codigo, 0);
     EXPECT_EQ(Guardados(), novos);

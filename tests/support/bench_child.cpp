@@ -46,6 +46,7 @@ FimDoBench Roda(const Suite& suite, const QStringList& argumentos, std::optional
     return {.morto = morto,
             .codigo = morto ? 0 : bench.exitCode(),
             .saida = bench.readAllStandardError(),
+            .json = QString::fromUtf8(bench.readAllStandardOutput()).trimmed(),
             .sobras = QDir(temporarios.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)};
 }
 

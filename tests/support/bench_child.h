@@ -17,6 +17,7 @@ struct FimDoBench {
     bool morto = false; // By the signal of the limit.
     int codigo = 0;     // The exit code when it was not.
     QString saida;      // What it wrote to its error stream.
+    QString json;       // And to its output: the line of the job's figures.
     QStringList sobras; // What it left among its temporary files.
 };
 

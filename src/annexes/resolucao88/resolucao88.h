@@ -18,6 +18,9 @@ struct FiltroDoSubanexoI {
     Entidades entidades = Entidades::Todas();
     bool assinaFiscal = false; // "Mostrar assinatura do fiscal"
 };
+// A code as the books keep it: its number with `digitos` leading zeros and its year, the open exercise's when none was
+// typed ("16/19" is "0016/19", "16" "0016/20" in 2020). Blank when nothing but the mask was typed.
+QString CodigoDosLivros(const QString& digitado, int digitos, int exercicio);
 int PrimeiroExercicioDoSubanexoI(TDM& dm, const FiltroDoSubanexoI& filtro);
 // One row per commitment, invoice and payment, in printing order, with what prints (IMPRIME_EMPENHO, IMPRIME_NF,
 // IMPRIME_OP) and what each row adds to the totals (T_EMPENHO, T_NF, T_OP, T_IRRF, T_ISS, T_INSS).

@@ -136,9 +136,9 @@ db::Condition Filtro(const FiltroDoSubanexoI& filtro) {
     return condicao;
 }
 
-// A code as the books keep it: its number with leading zeros, and its year, the open exercise's when none was typed.
-// Blank when nothing but the mask was typed.
-QString Codigo(const QString& digitado, int digitos, int exercicio) {
+} // namespace
+
+QString CodigoDosLivros(const QString& digitado, int digitos, int exercicio) {
     const QString numero = SoNumeros(digitado.section('/', 0, 0));
     if (numero.isEmpty())
         return {};
@@ -147,8 +147,6 @@ QString Codigo(const QString& digitado, int digitos, int exercicio) {
         .arg(numero.toInt(), digitos, 10, QChar('0'))
         .arg(ano.isEmpty() ? exercicio % 100 : ano.toInt(), 2, 10, QChar('0'));
 }
-
-} // namespace
 
 int PrimeiroExercicioDoSubanexoI(TDM& dm, const FiltroDoSubanexoI& filtro) {
     if (filtro.de.isValid())
@@ -238,9 +236,9 @@ void ImprimeSubanexoI(TDM& dm, const Contexto& contexto, const FiltroDoSubanexoI
 
 void ImprimeSubanexoIDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao) {
     FiltroDoSubanexoI filtro;
-    filtro.contrato = Codigo(CampoDaSelecao(selecao, "Contrato"), 4, dm.Exercicio());
+    filtro.contrato = CodigoDosLivros(CampoDaSelecao(selecao, "Contrato"), 4, dm.Exercicio());
     filtro.contratoNum = CampoDaSelecao(selecao, "ContratoNum");
-    filtro.licitacao = Codigo(CampoDaSelecao(selecao, "Licitacao"), 6, dm.Exercicio());
+    filtro.licitacao = CodigoDosLivros(CampoDaSelecao(selecao, "Licitacao"), 6, dm.Exercicio());
     if (filtro.contrato.isEmpty() && filtro.contratoNum.isEmpty() && filtro.licitacao.isEmpty()) {
         dm.Mensagem("Pelo menos um dos filtros abaixo devem ser informados:\n\nCódigo do contrato\nNúm. detalhado do "
                     "contrato\nLicitação",
@@ -269,7 +267,14 @@ void ImprimeSubanexoIDaSelecao(TDM& dm, const Contexto& contexto, const Selecao&
     filtro.de = ParseDate(CampoDaSelecao(selecao, "De")).value_or(QDate());
     filtro.ate = ParseDate(CampoDaSelecao(selecao, "Ate")).value_or(QDate());
     filtro.assinaFiscal = CampoDaSelecao(selecao, "Fiscal") == "S";
-    ImprimeSubanexoI(dm, contexto, filtro);
+    // The signers are those of the dialog's entity, not of the screen's.
+    const std::optional<Assinaturas> assinaturas = VerificaAssinaturaDoAnexo(
+        dm, filtro.entidades.GetTipo() == Entidades::Tipo::Uma ? filtro.entidades.Codigo() : 0);
+    if (!assinaturas)
+        return;
+    Contexto doDialogo = contexto;
+    doDialogo.assinaturas = *assinaturas;
+    ImprimeSubanexoI(dm, doDialogo, filtro);
 }
 
 } // namespace annexes

@@ -9,7 +9,6 @@
 #include "annexes/ui/frm_selecao_empenho.h"
 #include "annexes/ui/frm_sub_anexo_i.h"
 #include "annexes/ui/frm_sub_anx_iv.h"
-#include "annexes/ui/selecao_de_contratos.h"
 #include "core/dm.h"
 #include "core/print/ui/signature_dialog.h"
 #include "core/ui/entity_field.h"
@@ -110,8 +109,9 @@ TFrmAnexos::TFrmAnexos(TDM& dm, QWidget* parent) : Screen("Anexos", parent), dm_
 
     mensagem_ = ui::NewLabel({}, ui::Role::Alert);
     mensagem_->setWordWrap(true);
+    // It takes the bar's spare width, and wraps rather than widening the screen past a display at 150 %.
     mensagem_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    mensagem_->setMinimumWidth(520);
+    mensagem_->setMinimumWidth(240);
     AddToBar(mensagem_);
     AddPrimaryButton("Imprimir", [this] { Imprime(); });
     AddCloseButton("Fechar");
@@ -222,14 +222,13 @@ void TFrmAnexos::AoTrocarDeAba() {
     if (aba != Aba::Resolucao88)
         mensagem_->clear();
 
-    // The box is refilled and its first entry chosen. Months move the dates with them; bimesters leave them be
-    // until the user chooses one.
+    // The box is refilled and its first entry chosen, and the dates follow it: the first month's, or the first
+    // bimester's.
     const bool bimestres = aba == Aba::LrfSimples;
     const QSignalBlocker bloqueio(mes_);
     mes_->SetChoices(Opcoes(bimestres ? TextosDosBimestres() : TextosDosMeses()));
     mes_->SetValue(1);
-    if (!bimestres)
-        AoTrocarDeMes();
+    AoTrocarDeMes();
     AoEscolherItem();
 }
 
@@ -308,9 +307,17 @@ Escolhas TFrmAnexos::LeEscolhas() const {
 
 std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Contexto& contexto) {
     // The print runs behind the waiting window, on a worker; its dialogs open on the screen's thread.
-    if (dialogo == kSelecaoDeContratos)
-        return SelecionaContratos(this);
     std::optional<Selecao> selecao;
+    // ANEXO XVII: the ranges of contracts and of processes, nothing preset.
+    if (dialogo == kSelecaoDeContratos)
+        ui::CallOnUiThread([&] {
+            sicom::TFSelecaoLicitacao faixas(dm_, this);
+            if (faixas.exec() == QDialog::Accepted)
+                selecao = Selecao{{"EdContratoDe", faixas.ContratoDe()},
+                                  {"EdContratoAte", faixas.ContratoAte()},
+                                  {"EdLicitacaoDe", faixas.LicitacaoDe()},
+                                  {"EdLicitacaoAte", faixas.LicitacaoAte()}};
+        });
     if (dialogo == "Financeiro")
         ui::CallOnUiThread([&] { selecao = TFrmFinanceiro::Escolhe(dm_, contexto.mes, this); });
     if (dialogo == "AcompOrc")
@@ -319,11 +326,10 @@ std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Conte
     const std::optional<int> empresa = contexto.Empresa() == 0 ? std::nullopt : std::optional(contexto.Empresa());
     if (dialogo == "SelecaoContrato")
         ui::CallOnUiThread([&] {
-            if (const std::optional<Row> contrato = sicom::TfrmPesqContratos::Escolhe(this, dm_, {.empresa = empresa}))
-                selecao = Selecao{{"EdContratoDe", contrato->Text("CODIGO")}};
+            sicom::TFSelecaoContrato contratos(dm_, this, empresa);
+            if (contratos.exec() == QDialog::Accepted)
+                selecao = Selecao{{"EdContratoDe", contratos.ContratoDe()}};
         });
-    if (dialogo == "SubAnexoI")
-        ui::CallOnUiThread([&] { selecao = TFrmSubAnexoI::Escolhe(this, dm_, empresa); });
     if (dialogo == "SelecaoEmpenho")
         ui::CallOnUiThread([&] { selecao = TFrmSelecaoEmpenho::Escolhe(this, dm_, "AD", empresa); });
     if (dialogo == "SelecaoRegistroDePreco")
@@ -337,10 +343,12 @@ std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Conte
 
 void TFrmAnexos::SelecionaEImprime(const QString& formulario, const Contexto& contexto,
                                    const std::function<void(const Selecao&)>& imprime) {
-    if (formulario != "SubAnxIV")
-        return Selecionador::SelecionaEImprime(formulario, contexto, imprime);
     const std::optional<int> empresa = contexto.Empresa() == 0 ? std::nullopt : std::optional(contexto.Empresa());
-    ui::CallOnUiThread([&] { TFrmSubAnxIV::Abre(this, dm_, empresa, imprime); });
+    if (formulario == "SubAnexoI")
+        return ui::CallOnUiThread([&] { TFrmSubAnexoI::Abre(this, dm_, imprime); });
+    if (formulario == "SubAnxIV")
+        return ui::CallOnUiThread([&] { TFrmSubAnxIV::Abre(this, dm_, empresa, imprime); });
+    Selecionador::SelecionaEImprime(formulario, contexto, imprime);
 }
 
 // The data-entry form of the highlighted sub-annex, for those that the user types.

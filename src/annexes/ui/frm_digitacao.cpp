@@ -15,6 +15,7 @@
 #include "platform/ui/widgets/grid.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -173,12 +174,32 @@ TFrmDigitacao::TFrmDigitacao(TDM& dm, CadastroDigitado* cadastro, QWidget* paren
 // four a line, one running account to each.
 void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
     FormularioDeCadastro& f = Formulario();
-    const int porLinha = formulario.item == 6 || formulario.item == 7 ? 4 : 3;
+    const bool previdencia = formulario.item == 6 || formulario.item == 7;
+    const int porLinha = previdencia ? 4 : 3;
     std::vector<ui::Captioned> linha;
     int ocupado = 0;
+    // The pension values stand in columns of one width, so that each lines up with the one above it.
+    QGridLayout* valores = nullptr;
+    int fileiras = 0;
+    const auto soValores = [&] {
+        return std::ranges::all_of(linha,
+                                   [](const ui::Captioned& c) { return qobject_cast<ui::MoneyEdit*>(c.widget); });
+    };
     const auto fecha = [&] {
-        if (!linha.empty())
+        if (previdencia && !linha.empty() && soValores()) {
+            if (!valores) {
+                valores = new QGridLayout;
+                valores->setHorizontalSpacing(12);
+                for (int coluna = 0; coluna < porLinha; ++coluna)
+                    valores->setColumnStretch(coluna, 1);
+                f.Campos()->addLayout(valores);
+            }
+            for (int coluna = 0; const ui::Captioned& controle : linha)
+                valores->addLayout(ui::Line({{controle.caption, controle.widget, 1}}), fileiras, coluna++);
+            ++fileiras;
+        } else if (!linha.empty()) {
             f.AddLinha(linha);
+        }
         linha.clear();
         ocupado = 0;
     };

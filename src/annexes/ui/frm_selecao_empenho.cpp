@@ -66,7 +66,12 @@ TFrmLocalizaEmpenho::TFrmLocalizaEmpenho(QWidget* parent, TDM& dm, const QString
       aLiquidar_(new QCheckBox("A Liq")),
       historicoDoEmpenho_(new QPlainTextEdit) {
     setWindowTitle("ZUVA 8.0 - Pesquisa de empenhos - DORUVO - TCMGO");
-    // An advance's search stays on advances.
+    // The type is upper case as it is typed; an advance's search stays on advances.
+    ui::Connect(tipo_, &QLineEdit::textEdited, this, [this](const QString& texto) {
+        const int cursor = tipo_->cursorPosition();
+        tipo_->setText(texto.toUpper());
+        tipo_->setCursorPosition(cursor);
+    });
     if (tipo.trimmed().toUpper() == "AD") {
         tipo_->setText("AD");
         tipo_->setEnabled(false);

@@ -1,7 +1,9 @@
 #include "annexes/ui/frm_sub_anexo_i.h"
 
+#include "annexes/resolucao88/resolucao88.h"
 #include "annexes/ui/campo_de_escopo.h"
 #include "core/dm.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/edits.h"
 #include "sicom/dialogs/ui/escolha_em_grade.h"
@@ -14,17 +16,14 @@
 
 namespace annexes {
 
-std::optional<Selecao> TFrmSubAnexoI::Escolhe(QWidget* parent, TDM& dm, std::optional<int> empresa) {
-    TFrmSubAnexoI dialogo(parent, dm, empresa);
-    if (dialogo.exec() != QDialog::Accepted)
-        return {};
-    return dialogo.Escolhas();
+void TFrmSubAnexoI::Abre(QWidget* parent, TDM& dm, Impressao imprime) {
+    TFrmSubAnexoI(parent, dm, std::move(imprime)).exec();
 }
 
-TFrmSubAnexoI::TFrmSubAnexoI(QWidget* parent, TDM& dm, std::optional<int> empresa)
+TFrmSubAnexoI::TFrmSubAnexoI(QWidget* parent, TDM& dm, Impressao imprime)
     : ui::Screen("Subanexo I - Resolução 88/2018", parent),
       dm_(dm),
-      empresa_(empresa),
+      imprime_(std::move(imprime)),
       contrato_(new ui::MaskedEdit("9999/99")),
       contratoNum_(new ui::TextEdit),
       licitacao_(new ui::MaskedEdit("999999/99")),
@@ -36,8 +35,9 @@ TFrmSubAnexoI::TFrmSubAnexoI(QWidget* parent, TDM& dm, std::optional<int> empres
     contrato_->setObjectName("edtContrato");
     contratoNum_->setObjectName("edtContratoNum");
     licitacao_->setObjectName("edtLicitacao");
+    // The dialog has its entity scope of its own, so its contract search is of every entity.
     QWidget* contrato = sicom::ComPesquisa(contrato_, "Consulta tabela de contratos", [this] {
-        if (const std::optional<Row> escolhido = sicom::TfrmPesqContratos::Escolhe(this, dm_, {.empresa = empresa_}))
+        if (const std::optional<Row> escolhido = sicom::TfrmPesqContratos::Escolhe(this, dm_, {}))
             contrato_->setText(escolhido->Text("CODIGO"));
     });
     QWidget* licitacao = sicom::ComPesquisa(licitacao_, "Consulta tabela de licitação", [this] {
@@ -52,10 +52,17 @@ TFrmSubAnexoI::TFrmSubAnexoI(QWidget* parent, TDM& dm, std::optional<int> empres
     Body()->addWidget(fiscal_);
     Body()->addWidget(escopo_);
     Body()->addStretch();
+    // The dialog stays open: a filter that was missing is given, or another contract printed.
+    // A code left is put in form as the books keep it.
+    for (const auto& [campo, digitos] : {std::pair{contrato_, 4}, std::pair{licitacao_, 6}})
+        ui::Connect(campo, &ui::TextEdit::Left, this, [this, campo, digitos] {
+            if (const QString codigo = CodigoDosLivros(campo->text(), digitos, dm_.Exercicio()); !codigo.isEmpty())
+                campo->setText(codigo);
+        });
     // A date typed in part, or a period that ends before it starts, would print the contract's every row.
     AddPrimaryButton("Imprimir", [this] {
         ui::ReadPeriod(*de_, *ate_);
-        accept();
+        imprime_(Escolhas());
     });
     AddCloseButton("Fechar");
     setMinimumSize(520, 480);

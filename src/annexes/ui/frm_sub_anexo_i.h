@@ -22,16 +22,17 @@ class TFrmSubAnexoI : public ui::Screen {
     Q_OBJECT
 
 public:
-    // Nothing when closed.
-    static std::optional<Selecao> Escolhe(QWidget* parent, TDM& dm, std::optional<int> empresa);
+    // Each "Imprimir" hands `imprime` the filters as they stand then; the dialog stays open until "Fechar".
+    using Impressao = std::function<void(const Selecao&)>;
+    static void Abre(QWidget* parent, TDM& dm, Impressao imprime);
 
 private:
-    TFrmSubAnexoI(QWidget* parent, TDM& dm, std::optional<int> empresa);
+    TFrmSubAnexoI(QWidget* parent, TDM& dm, Impressao imprime);
 
     Selecao Escolhas() const;
 
     TDM& dm_;
-    std::optional<int> empresa_;
+    Impressao imprime_;
     ui::MaskedEdit* contrato_;
     ui::TextEdit* contratoNum_;
     ui::MaskedEdit* licitacao_;

@@ -6,6 +6,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/edits.h"
+#include "sicom/dialogs/licitacoes.h"
 #include "sicom/dialogs/ui/escolha_em_grade.h"
 #include "sicom/dialogs/ui/frm_pesq_licita.h"
 
@@ -31,21 +32,30 @@ TFrmSubAnxIV::TFrmSubAnxIV(QWidget* parent, TDM& dm, std::optional<int> empresa,
     setWindowTitle("Subanexo IV");
     processo_->setObjectName("edtLicit");
     ui::Connect(processo_, &ui::TextEdit::Left, this, [this] { AoSairDoProcesso(); });
+    // A click anywhere in a "Novo?" cell turns the mark over.
+    ui::Connect(grade_, &QTableWidget::cellClicked, this, [this](int linha, int coluna) {
+        if (QTableWidgetItem* novo = coluna == 0 ? grade_->item(linha, 0) : nullptr)
+            novo->setCheckState(novo->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        grade_->setCurrentIndex({});
+    });
     auto* texto =
         new QLabel("Configure abaixo qual fornecedor irá ser impresso no quadro de \"Novos credenciados\" (em "
                    "caso de republicação do edital)");
     texto->setWordWrap(true);
     Body()->addWidget(texto);
     auto* processo = new QVBoxLayout;
-    processo->addLayout(ui::Line({{"Credenciamento/Cham. Público",
-                                   sicom::ComPesquisa(processo_, "Pesquisa de Licitações", [this] { Pesquisa(); })}}));
+    processo->addLayout(
+        ui::Line({{"Credenciamento/Cham. Público", sicom::ComPesquisa(processo_, "Pesquisa de Licitações", [this] {
+                       Pesquisa({.empresa = empresa_, .chamadaPublica = true});
+                   })}}));
     Body()->addWidget(ui::Group("", processo));
     grade_->setObjectName("DBGrid1");
     grade_->setHorizontalHeaderLabels({"Novo?", "Cód. Fornecedor", "Nome", "Documento"});
     grade_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grade_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Only the marks change; no cell is chosen.
+    grade_->setSelectionMode(QAbstractItemView::NoSelection);
     Body()->addWidget(grade_, 1);
     // The form stays open, so that the marks may change and the list print again.
     AddPrimaryButton("Imprimir", [this] { imprime_(Escolhas()); });
@@ -53,29 +63,26 @@ TFrmSubAnxIV::TFrmSubAnxIV(QWidget* parent, TDM& dm, std::optional<int> empresa,
     setMinimumSize(600, 420);
 }
 
-// The code as the sub-annexes know it: six digits and the year, the open exercise's when none was typed.
+// The code as the sub-annexes know it: six digits and the year, the open exercise's when none was typed. While no list
+// is loaded, the process of that code loads its list; of several, the search shows them.
 void TFrmSubAnxIV::AoSairDoProcesso() {
-    if (numlic_ || processo_->IsBlank())
+    if (processo_->IsBlank())
         return;
-    const QStringList partes = processo_->text().split('/');
-    const QString numero = partes.value(0).trimmed().replace('_', "").rightJustified(6, '0');
-    QString ano = partes.value(1).trimmed().replace('_', "");
-    if (ano.isEmpty())
-        ano = QString::number(dm_.Exercicio() % 100);
-    const QString codigo = numero + "/" + ano.rightJustified(2, '0');
+    const QString codigo = sicom::NormalizaProcesso(processo_->text(), dm_.Exercicio());
     processo_->setText(codigo);
+    if (numlic_)
+        return;
     std::vector<int> processos;
     for (const db::Row& linha : dm_.Conexao().Query("SELECT NUMLIC FROM CADLIC WHERE PROCLIC = :p", {{"p", codigo}}))
         processos.push_back(linha.Int("NUMLIC"));
     if (processos.size() == 1)
         CarregaCredenciados(processos.front());
     else if (processos.size() > 1)
-        Pesquisa();
+        Pesquisa({.processo = codigo});
 }
 
-void TFrmSubAnxIV::Pesquisa() {
-    if (const std::optional<Row> escolhido =
-            sicom::TFrmPesqLicita::Escolhe(this, dm_, {.empresa = empresa_, .chamadaPublica = true})) {
+void TFrmSubAnxIV::Pesquisa(const sicom::LicitacaoPredefinida& predefinida) {
+    if (const std::optional<Row> escolhido = sicom::TFrmPesqLicita::Escolhe(this, dm_, predefinida)) {
         processo_->setText(escolhido->Text("PROCLIC"));
         CarregaCredenciados(escolhido->Int("NUMLIC"));
     }
@@ -90,7 +97,7 @@ void TFrmSubAnxIV::CarregaCredenciados(int numlic) {
         const Row& credenciado = credenciados[i];
         contratos_ << credenciado.Text("CONTRATO");
         auto* novo = new QTableWidgetItem;
-        novo->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        novo->setFlags(Qt::ItemIsEnabled);
         novo->setCheckState(Qt::Unchecked);
         grade_->setItem(i, 0, novo);
         grade_->setItem(i, 1, new QTableWidgetItem(credenciado.Text("COD_FORNECEDOR")));

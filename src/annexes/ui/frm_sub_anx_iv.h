@@ -7,6 +7,10 @@
 class QTableWidget;
 class TDM;
 
+namespace sicom {
+struct LicitacaoPredefinida;
+}
+
 namespace ui {
 class MaskedEdit;
 }
@@ -26,7 +30,7 @@ private:
     TFrmSubAnxIV(QWidget* parent, TDM& dm, std::optional<int> empresa, Impressao imprime);
 
     void AoSairDoProcesso();
-    void Pesquisa();
+    void Pesquisa(const sicom::LicitacaoPredefinida& predefinida);
     void CarregaCredenciados(int numlic);
     Selecao Escolhas() const;
 

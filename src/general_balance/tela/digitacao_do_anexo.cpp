@@ -374,23 +374,20 @@ ResultadoDoSalvar DigitacaoDoAnexo::Salva(Progress& progress) {
     }
 }
 
-// New rows get the next codes; a source that the table FONCODIGO does not hold is emptied, as it is on typing.
+// New rows get the next codes as they are written, after whatever another program added meanwhile; a source that the
+// table FONCODIGO does not hold is emptied, as it is on typing.
 ResultadoDoSalvar DigitacaoDoAnexo::SalvaBalancoFinanceiro() {
     db::Connection& conexao = dm_.Conexao();
     const auto fontes = conexao.Load(db::Sql("SELECT FONCODIGO FROM FONCODIGO"),
                                      [](const db::Row& linha) { return linha.Text("FONCODIGO").trimmed(); });
     const QSet<QString> conhecidas(fontes.begin(), fontes.end());
-    int proximo = conexao.Scalar(db::Sql("SELECT COALESCE(MAX(CODIGO), 0) FROM BGMS_XML12_ANEXO")).Int();
     TableModel& linhas = *balancoFinanceiro_;
     for (int linha = 0; linha < linhas.Rows().RowCount(); ++linha) {
-        const Row& row = linhas.Rows()[linha];
-        if (row.Int("CODIGO") == 0)
-            linhas.Set(linha, "CODIGO", ++proximo);
-        const QString fonte = row.Text("FONCODIGO").trimmed();
+        const QString fonte = linhas.Rows()[linha].Text("FONCODIGO").trimmed();
         if (!fonte.isEmpty() && !conhecidas.contains(fonte))
             linhas.Set(linha, "FONCODIGO", Value());
     }
-    linhas.Save(conexao, {.table = "BGMS_XML12_ANEXO", .key = {"CODIGO"}, .readOnly = {"SALDO"}});
+    linhas.Save(conexao, {.table = "BGMS_XML12_ANEXO", .key = {"CODIGO"}, .readOnly = {"SALDO"}, .numbered = "CODIGO"});
     MarcaComoGuardado();
     return ResultadoDoSalvar::Salvo;
 }

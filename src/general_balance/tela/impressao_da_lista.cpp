@@ -1,8 +1,10 @@
 #include "general_balance/tela/impressao_da_lista.h"
 
 #include "core/dm.h"
+#include "core/document_store.h"
 #include "core/print/header.h"
 #include "general_balance/execucao.h"
+#include "general_balance/tabela.h"
 
 namespace general_balance::tela {
 
@@ -12,7 +14,14 @@ std::optional<QString> ImprimeDaLista(Execucao& execucao, std::span<const TelaDo
         return documento == QString("BG_XML_%1_%2.XML").arg(QLatin1String(t.numero), execucao.chaves.entidadePadrao);
     });
     QString aviso = kRelatorioIndisponivel;
-    if (tela != telas.end() && tela->impressao == Impressao::Modulo && tela->ganchos.imprime) {
+    const bool doModulo = tela != telas.end() && tela->ganchos.imprime &&
+                          (tela->impressao == Impressao::Modulo || tela->impressao == Impressao::DoGuardado);
+    const DefinicaoDoAnexo* anexo = doModulo ? AnexoPorNumero(Anexos(), QString::fromLatin1(tela->numero)) : nullptr;
+    if (anexo && tela->impressao == Impressao::DoGuardado &&
+        !XML_DB_EXISTE(execucao.dm.Conexao(), NomePrincipal(*anexo, execucao.chaves.entidadePadrao))) {
+        aviso = anexo->Legenda(execucao.chaves.tipoAnexo) + "\n\nEste anexo " +
+                (anexo->geracao == EtapaDeGeracao::VerificaStatus ? kAnexoNaoDigitado : kAnexoNaoGerado);
+    } else if (doModulo) {
         // The statements that an annex prints take the annex's header too.
         const CabecalhoDosRelatorios cabecalho(execucao.dm, Muda_Cabecalho(execucao.dm, execucao.chaves.Entidade()));
         tela->ganchos.imprime(execucao);

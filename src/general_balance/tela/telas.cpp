@@ -178,7 +178,7 @@ constexpr int kTravadas19[] = {6, 7, 8};
 constexpr Coluna k26G1[] = {CABECALHO,
                             {6, "LINHA_NUMERO", Inteiro, "Linha", 50, TravadaForaDaSoma},
                             {7, "LINHA_DESCRICAO", Texto, "Ações", 300, TravadaForaDaSoma},
-                            {8, "LINHA_DATALEI", Texto, "Data da Lei"},
+                            {8, "LINHA_DATALEI", DataEmTexto, "Data da Lei"},
                             {9, "LINHA_NROLEI", Texto, "Número da Lei"},
                             {10, "LINHA_VALOR1", Moeda, "Valores Ações"},
                             {11, "LINHA_VALOR2", Moeda, "Valores Obtidos"},
@@ -296,7 +296,7 @@ constexpr Coluna k43G1[] = {CABECALHO,
                             {6, "NUMERO", Inteiro, "Linha", 50, Travada},
                             {7, "TITULO", Texto, "Título", 500, Travada},
                             {8, "ATOLEGAL", Texto, "Ato Legal", 100},
-                            {9, "DTPUBLICACAO", Texto, "Data Publicação", 100},
+                            {9, "DTPUBLICACAO", DataEmTexto, "Data Publicação", 100},
                             {10, "NRODIARIO", Digitos, "Número do Diário Oficial", 150},
                             {11, "LOCPUBLICACAO", Texto, "Local de Publicação", 150}};
 constexpr Coluna k43G2[] = {CABECALHO,
@@ -347,7 +347,7 @@ constexpr Coluna k46[] = {CABECALHO,
                           {7, "TITULO", Texto, "Título", 350},
                           {8, "VALOR", Moeda, "Valor", 150},
                           {9, "DECRETO", Texto, "Decreto nº", 150},
-                          {10, "DTPUBLICACAO", Texto, "Data de Publicação", 150}};
+                          {10, "DTPUBLICACAO", DataEmTexto, "Data de Publicação", 150}};
 constexpr Grupo kGrupos46[] = {{"Subanexo do Demonstrativo do Saldo Residual dos Recursos do FUNDEB", k46, PorPosicao}};
 
 // ---- 47
@@ -388,9 +388,9 @@ constexpr Coluna k50[] = {CABECALHO,
                           {7, "BENEFICIARIO", Texto, "Beneficiário", 300},
                           {8, "CPF", Texto, "CPF", 100},
                           {9, "PROCESSO", Texto, "Número do processo TCE/MS", 150},
-                          {10, "DATAPROCESSO", Texto, "Data do processo TCE/MS", 150},
+                          {10, "DATAPROCESSO", DataEmTexto, "Data do processo TCE/MS", 150},
                           {11, "PROCESSOINSS", Texto, "Número do processo INSS", 150},
-                          {12, "DATAPROCESSOINSS", Texto, "Data do processo INSS", 150}};
+                          {12, "DATAPROCESSOINSS", DataEmTexto, "Data do processo INSS", 150}};
 constexpr Grupo kGrupos50[] = {{"Demonstrativo dos Processos de Concessão de Benefícios pelo RPPS", k50, PorPosicao}};
 
 // ---- 51
@@ -630,7 +630,7 @@ const TelaDoAnexo kTelas[] = {
      .excluir = true,
      .textos = {", já existe, deseja sincronizar dados dos responsáveis ?",
                 "Aguarde sincronizando dados...XML 01 - Cadastro dos Responsáveis (Digitado).."},
-     .impressao = Modulo,
+     .impressao = DoGuardado,
      .ganchos = kGanchosDaTela01},
     {.numero = "02", .impressao = Modulo, .conferencia = PorGrupo(kConf02), .ganchos = kGanchosDaTela02},
     {.numero = "04",
@@ -642,12 +642,12 @@ const TelaDoAnexo kTelas[] = {
      .grupos = kGrupos05,
      .quadros = true,
      .travadas = kTravadas05,
-     .impressao = Modulo,
+     .impressao = DoGuardado,
      .ganchos = kGanchosDaTela05},
     {.numero = "07", .impressao = Modulo, .conferencia = Linhas(kConf07), .ganchos = kGanchosDaTela07},
     {.numero = "08", .impressao = Modulo, .conferencia = Linhas(kConf08), .ganchos = kGanchosDaTela08},
     {.numero = "09",
-     .impressao = Modulo,
+     .impressao = DoGuardado,
      .conferencia = {.campoDaLinha = "UNIDADEORC", .linha = FiltroDeLinha::UmaVez, .colunas = kConf09},
      .ganchos = kGanchosDaTela09},
     {.numero = "10",
@@ -659,7 +659,7 @@ const TelaDoAnexo kTelas[] = {
                 "da Margem Orçamentária Autorizada...",
                 "Aguarde calculando...XML 10 - Subanexo do Demonstrativo de Créditos Adicionais - Cálculo do Saldo da "
                 "Margem Orçamentária Autorizada..."},
-     .impressao = Modulo,
+     .impressao = DoGuardado,
      .conferencia = {.campoDaLinha = "LINHA", .colunas = kConf10},
      .ganchos = kGanchosDaTela10},
     {.numero = "11", .impressao = Modulo, .conferencia = PorGrupo(kConf11), .ganchos = kGanchosDaTela11},
@@ -673,7 +673,7 @@ const TelaDoAnexo kTelas[] = {
      .ganchos = kGanchosDaTela12},
     {.numero = "13", .impressao = Modulo, .conferencia = PorGrupo(kConf13), .ganchos = kGanchosDaTela13},
     {.numero = "14", .impressao = Modulo, .conferencia = Linhas(kConf14), .ganchos = kGanchosDaTela14},
-    {.numero = "14b", .impressao = Modulo, .imprimeDoAnexo13 = true, .ganchos = kGanchosDaTela14b},
+    {.numero = "14b", .impressao = Modulo, .ganchos = kGanchosDaTela14b},
     {.numero = "15",
      .abertura = Digitado,
      .grupos = kGrupos15,
@@ -706,7 +706,7 @@ const TelaDoAnexo kTelas[] = {
                 "Arrecadada....",
                 "Aguarde calculando...XML19 - XML 19 - Anexo 10 Consolidado - Comparativo da Receita Orçada com a "
                 "Arrecadada...."},
-     .impressao = Modulo,
+     .impressao = DoGuardado,
      .ganchos = kGanchosDaTela19},
     {.numero = "20", .impressao = Modulo, .conferencia = Linhas(kConf20), .ganchos = kGanchosDaTela20},
     {.numero = "21", .impressao = Modulo, .conferencia = Linhas(kConf21), .ganchos = kGanchosDaTela21},
@@ -768,9 +768,9 @@ const TelaDoAnexo kTelas[] = {
      .textos = {kRecalcular,
                 "Aguarde recalculando...XML34 - Demonstrativo Sintético da Movimentação de Bens Patrimoniais....",
                 "Aguarde calculando...XML34 - Demonstrativo Sintético da Movimentação de Bens Patrimoniais...."},
-     .impressao = Modulo,
+     .impressao = DoGuardado,
      .ganchos = kGanchosDaTela34},
-    {.numero = "35", .impressao = Modulo, .conferencia = Linhas(kConf35), .ganchos = kGanchosDaTela35},
+    {.numero = "35", .impressao = DoGuardado, .conferencia = Linhas(kConf35), .ganchos = kGanchosDaTela35},
     {.numero = "38",
      .impressao = OutroPrograma,
      .mensagemDaImpressao = kImpressaoRreo08,
@@ -846,7 +846,7 @@ const TelaDoAnexo kTelas[] = {
                 "Previsão....",
                 "Aguarde calculando...XML34 - XML 51 - Avaliação do Desempenho da Receita Previdenciária em Relação "
                 "à Previsão...."},
-     .impressao = Modulo,
+     .impressao = DoGuardado,
      .ganchos = kGanchosDaTela51},
     {.numero = "52",
      .abertura = Aplicacoes,
@@ -878,7 +878,7 @@ const TelaDoAnexo kTelas[] = {
      .textos = {", já existe, deseja recalcular, com base nas informações do sistema ?",
                 "Aguarde recalculando dados...XML 188 - Quadro Demonstrativo do Programa Anual de Trabalho do "
                 "Governo..."},
-     .impressao = Modulo,
+     .impressao = DoGuardado,
      .ganchos = kGanchosDaTela188},
     {.numero = "189",
      .impressao = OutroPrograma,

@@ -35,8 +35,9 @@ enum class Abertura {
     ProgramaDeTrabalho, // 188: group 1 recomputed on request, group 2 typed.
 };
 
-// `Digitos` is a text in which only digits can be typed, leading zeros kept.
-enum class TipoDoCampo { Inteiro, Texto, Digitos, Moeda, Real, Data };
+// `Digitos` is a text in which only digits can be typed, leading zeros kept; `DataEmTexto` a text that holds a date,
+// typed whole and real, and kept as 31/12/2020.
+enum class TipoDoCampo { Inteiro, Texto, Digitos, Moeda, Real, Data, DataEmTexto };
 
 enum class Edicao {
     Sim,
@@ -74,8 +75,11 @@ struct Textos {
 
 // How the print finds its documents.
 enum class Impressao {
-    Indisponivel,  // "Relatório indisponível".
-    Modulo,        // The module's print over the run's entity.
+    Indisponivel, // "Relatório indisponível".
+    Modulo,       // The module's print over the run's entity.
+    // The module's print of what stage 1 stored for the entity; without its document the annex is not printed but
+    // said to be not generated (or not typed).
+    DoGuardado,
     OutroPrograma, // A message that points to where it is printed.
 };
 
@@ -136,7 +140,6 @@ struct TelaDoAnexo {
     Textos textos = {};
     Impressao impressao = Impressao::Indisponivel;
     const char* mensagemDaImpressao = "";
-    bool imprimeDoAnexo13 = false; // 14b prints from annex 13's document.
     Conferencia conferencia = {};
     GanchosDaTela ganchos = {};
 
@@ -159,5 +162,7 @@ QString FormatoNaConferencia(const QString& campo);
 
 inline constexpr auto kNaoDisponivelNestaVersao = "Anexo ainda não disponível nesta versão do programa.";
 inline constexpr auto kRelatorioIndisponivel = "Relatório indisponível";
+inline constexpr auto kAnexoNaoGerado = "não foi gerado: clique em Gerar Anexos antes de imprimi-lo.";
+inline constexpr auto kAnexoNaoDigitado = "não foi digitado: digite-o antes de imprimi-lo.";
 
 } // namespace general_balance::tela

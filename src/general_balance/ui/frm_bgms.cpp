@@ -228,14 +228,20 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     lstArqs_->SetColumnStyle("ARQUIVO", {.onClick = [this](const Row& linha) { RegerarAnexo(linha); }});
 
     labRegAtu_ = ::ui::NewLabel("....", ::ui::Role::Hint);
+    labRegAtu_->setObjectName("LabRegAtu");
     labArqAtu_ = ::ui::NewLabel("....", ::ui::Role::Hint);
+    labArqAtu_->setObjectName("LabArqATU");
     progGeracao_ = new QProgressBar;
     progValida_ = new QProgressBar;
     progGeracao_->setValue(0);
     progValida_->setValue(0);
-    // Long annex names must not push the two bars apart.
-    for (QLabel* rotulo : {labRegAtu_, labArqAtu_})
+    // Long annex names must not push the two bars apart: they wrap, within the half of the page over their bar.
+    for (QLabel* rotulo : {labRegAtu_, labArqAtu_}) {
         rotulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        rotulo->setWordWrap(true);
+        rotulo->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        rotulo->setMinimumHeight(2 * rotulo->fontMetrics().lineSpacing());
+    }
     inicio_ = NovoRelogio();
     agora_ = NovoRelogio();
     decorrido_ = NovoRelogio(::ui::Role::Alert);
@@ -572,10 +578,12 @@ void TFrmBGMS::GerarAnexos() {
     progGeracao_->setValue(0);
     progValida_->setValue(0);
     const bool porUnidade = porUnidade_->isVisible() && porUnidade_->isChecked();
+    // The annual file is offered again only once a run has gone through the list: a cancelled one leaves annexes
+    // of the list not computed, and earlier documents beside the new.
+    btnGerarXML_->setEnabled(false);
     const auto fim = qScopeGuard([this] {
         progValida_->setValue(progValida_->maximum());
         MostraValidacoes();
-        btnGerarXML_->setEnabled(true);
     });
     Painel painel(*this);
     const std::optional<bool> gerados = Executa(
@@ -585,6 +593,7 @@ void TFrmBGMS::GerarAnexos() {
         "estava em cálculo e os seguintes ficaram como estavam.");
     if (!gerados)
         return;
+    btnGerarXML_->setEnabled(true);
     ValidarXMLsGerados();
     if (!*gerados)
         return;
@@ -597,10 +606,11 @@ void TFrmBGMS::ResgatarAnexos() {
         return;
     memo_->clear();
     arquivos_->Reset(TabelaDeArquivos());
-    const auto fim = qScopeGuard([this] { btnGerarXML_->setEnabled(true); });
+    btnGerarXML_->setEnabled(false);
     Painel painel(*this);
     if (!Executa("Resgatando XML....", [&](Progress& progresso) { comandos_.Resgatar(painel, progresso); }))
         return;
+    btnGerarXML_->setEnabled(true);
     ValidarXMLsGerados();
     progValida_->setValue(progValida_->maximum());
     dm_.Mensagem(comandos_.MensagemFimGeracao(), MessageKind::Information);
@@ -661,7 +671,8 @@ void TFrmBGMS::GerarXMLBG() {
         return;
     }
     if (gravado.value_or(false))
-        dm_.Mensagem(comandos_.MensagemFimXML(caminho_->Path()), MessageKind::Information);
+        dm_.Mensagem(comandos_.MensagemFimXML(caminho_->Path()),
+                     motor_.foraDoArquivo.isEmpty() ? MessageKind::Information : MessageKind::Warning);
 }
 
 void TFrmBGMS::ImprimeValidacoes() {

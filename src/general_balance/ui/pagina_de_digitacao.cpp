@@ -325,6 +325,8 @@ void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
                                       {.choices = ::ui::TextChoices(coluna.escolhas())});
             if (coluna.tipo == tela::TipoDoCampo::Digitos)
                 grade->SetColumnStyle(QString::fromLatin1(coluna.campo), {.digitsOnly = true});
+            if (coluna.tipo == tela::TipoDoCampo::DataEmTexto)
+                grade->SetColumnStyle(QString::fromLatin1(coluna.campo), {.dateText = true});
         }
         grade->OnKey(Qt::Key_Insert, [this] {
             if (inserir_->isVisible())
@@ -337,7 +339,8 @@ void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
         if (balancoFinanceiro)
             grade->OnKey(Qt::Key_F2, [this, grade] {
                 PesquisaCodigo(grade, "Pesquisar Fonte de recursos (Foncódigo)",
-                               "SELECT FONCODIGO, FONCODIGODESC AS DESCRICAO FROM FONCODIGO ORDER BY 1", "FONCODIGO");
+                               "SELECT FONCODIGO AS FONTE, FONCODIGODESC AS DESCRICAO FROM FONCODIGO ORDER BY 1",
+                               "FONCODIGO", "FONTE");
             });
         if (telaDoAnexo.abertura == Abertura::ProgramaDeTrabalho && indice == 0) {
             grade->OnKey(Qt::Key_F2, [this, grade] {
@@ -628,13 +631,14 @@ void PaginaDeDigitacao::ConfereFuncaoESubfuncao(::ui::TZUVADBGridConsulta* grade
                        "SUBFUNCAO");
 }
 
+// The chosen row's `coluna` (the field's own name when none is given) goes into the current row's field.
 void PaginaDeDigitacao::PesquisaCodigo(::ui::TZUVADBGridConsulta* grade, const QString& titulo, const char* sql,
-                                       const QString& campo) {
+                                       const QString& campo, const QString& coluna) {
     const std::optional<int> linha = grade->CurrentIndex();
     if (!linha)
         return;
     if (const auto escolhido = TFrmPesquisar::Escolhe(this, titulo, LoadTable(dm_.Conexao().Query(db::Sql(sql)))))
-        grade->Model().Set(*linha, campo, escolhido->Text(campo));
+        grade->Model().Set(*linha, campo, escolhido->Text(coluna.isEmpty() ? campo : coluna));
 }
 
 } // namespace general_balance::ui

@@ -65,7 +65,8 @@ private:
     void ExcluiAplicacao();
     void MarcaStatus(const StatusDaLinha& status);
     // A code chosen into the current row: annex 12's source, annex 188's function and subfunction.
-    void PesquisaCodigo(::ui::TZUVADBGridConsulta* grade, const QString& titulo, const char* sql, const QString& campo);
+    void PesquisaCodigo(::ui::TZUVADBGridConsulta* grade, const QString& titulo, const char* sql, const QString& campo,
+                        const QString& coluna = {});
     void VigiaFuncaoESubfuncao(::ui::TZUVADBGridConsulta* grade, TableModel& conjunto);
     // On leaving a column of a row being typed: a function or subfunction that the tables lack opens its search.
     void ConfereFuncaoESubfuncao(::ui::TZUVADBGridConsulta* grade);

@@ -48,6 +48,8 @@ Screen::Screen(const QString& title, QWidget* parent)
       barRight_(new QHBoxLayout) {
     SetTitle(title);
     setWindowTitle(title.trimmed());
+    // A long title, with its exercise and journal, takes a second line rather than widening the screen.
+    title_->setWordWrap(true);
 
     body_->setContentsMargins(16, 12, 16, 12);
     body_->setSpacing(10);
@@ -136,9 +138,10 @@ void Screen::setVisible(bool visible) {
         OrderTabsByLayout(this);
         if (chosen)
             chosen->setFocus();
-        // A dialog starts no larger than its screen, so that its buttons stay in reach.
+        // A dialog starts at its own size, or at the larger one that its code gave it, and no larger than its screen,
+        // so that its buttons stay in reach.
         if (isWindow())
-            ResizeWithinScreen(*this, sizeHint());
+            ResizeWithinScreen(*this, testAttribute(Qt::WA_Resized) ? size().expandedTo(sizeHint()) : sizeHint());
     }
     QDialog::setVisible(visible);
 }

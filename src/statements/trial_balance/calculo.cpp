@@ -82,8 +82,7 @@ struct Alcance {
     }
 };
 
-db::Sql Lancamentos(const Alcance& alcance, const Limites& limites) {
-    const db::Condition daEntidade = alcance.Entidades();
+db::Sql Lancamentos(const db::Condition& daEntidade, const Limites& limites) {
     return {R"(
         SELECT BALCO, UG, ISF, FASE, SUM(DEBIT) AS DEBITOS, SUM(CREDI) AS CREDITOS
         FROM (SELECT BALCO, UG, ISF, DEBIT, CREDI, IIF(:abertura, 0, 1) AS FASE
@@ -129,10 +128,11 @@ void Soma(const Plano& plano, std::optional<int> unica, const Grupo& grupo, Bala
     }
 }
 
-Balancete Apura(db::Connection& livros, const Plano& plano, const Alcance& alcance, const Limites& limites) {
+// The entries of `entidades`, each under its own entity or `unica`.
+Balancete Apura(db::Connection& livros, const Plano& plano, const db::Condition& entidades, std::optional<int> unica,
+                const Limites& limites) {
     Balancete balancete;
-    const std::optional<int> unica = alcance.UnicaEntidade();
-    for (const db::Row& row : livros.Query(Lancamentos(alcance, limites)))
+    for (const db::Row& row : livros.Query(Lancamentos(entidades, limites)))
         Soma(plano, unica,
              {row.Text("BALCO"), row.Int("UG"), row.OptionalText("ISF"), row.Int("FASE") == 0, row.Money("DEBITOS"),
               row.Money("CREDITOS")},
@@ -344,7 +344,8 @@ std::optional<Balancete> Calcula(TDM& dm, Progress& progress, PedidoDeBalancete 
 
     progress.ThrowIfCancelled();
     std::optional<Balancete> doRazao = ApuraDoRazao(pedido.razao, livros, exercicio, plano, alcance, limites);
-    Balancete balancete = doRazao ? std::move(*doRazao) : Apura(livros, plano, alcance, limites);
+    Balancete balancete =
+        doRazao ? std::move(*doRazao) : Apura(livros, plano, alcance.Entidades(), alcance.UnicaEntidade(), limites);
     progress.ThrowIfCancelled();
     Guarda(livros, pedido, alcance, balancete);
     return balancete;
@@ -373,6 +374,14 @@ bool CalculaBalanceteConsolidado(TDM& dm, Progress& progress, const RazaoCompart
     progress.ThrowIfCancelled();
     Guarda(dm.Conexao(), pedido, {Escopo::Consolidado, 0, std::nullopt}, Consolida(*dasEntidades));
     return true;
+}
+
+std::vector<SaldoApurado> ApuraMes(db::Connection& livros, int exercicio, int mes, const db::Condition& entidades) {
+    std::vector<SaldoApurado> saldos;
+    for (const auto& [chave, saldo] :
+         Apura(livros, LePlano(livros), entidades, std::nullopt, LimitesDoMes(mes, exercicio)))
+        saldos.push_back({chave.ug, chave.balco, chave.isf, saldo.inicial, saldo.debitos, saldo.creditos});
+    return saldos;
 }
 
 std::optional<QString> ParametroDoMes(db::Connection& livros, int entidade, int mes, const QString& parametro) {

@@ -8,7 +8,10 @@
 
 #include "core/dm.h"
 #include "platform/base/progress.h"
+#include "platform/values/currency.h"
 #include "statements/trial_balance/periodo.h"
+
+#include <vector>
 
 namespace statements {
 
@@ -36,6 +39,22 @@ bool CalculaBalancete(TDM& dm, Progress& progress, PedidoDeBalancete pedido);
 // The consolidated balance of the year: period 15 of every entity apart and then of entity 0, with one answer to
 // whether the closing entries count.
 bool CalculaBalanceteConsolidado(TDM& dm, Progress& progress, const RazaoCompartilhado* razao = nullptr);
+
+// A row of a period as CalculaBalancete stores it.
+struct SaldoApurado {
+    int ug = 0;
+    QString balco;
+    QString isf;
+    Currency inicial; // Debits less credits.
+    Currency debitos;
+    Currency creditos;
+
+    Currency Final() const { return inicial + debitos - creditos; }
+};
+
+// The rows that CalculaBalancete would store for an ordinary month (0 to 12) of the entries of `entidades` (a
+// condition on CONDIA_TCE.UG), each under its own entity, computed from the journal and stored nowhere.
+std::vector<SaldoApurado> ApuraMes(db::Connection& livros, int exercicio, int mes, const db::Condition& entidades);
 
 // The entity's parameter of a period, such as "MES15"; nothing when it is not stored, or the table is not there yet.
 std::optional<QString> ParametroDoMes(db::Connection& livros, int entidade, int mes, const QString& parametro);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -82,7 +83,7 @@ TEST_F(TelaDeAnexos, APeriodUpsideDownOrOutsideTheExerciseIsRefused) {
     EXPECT_TRUE(printed.documents.empty());
 }
 
-TEST_F(TelaDeAnexos, TheDatesFollowTheFirstMonthWhenTheBoxIsRefilledWithMonths) {
+TEST_F(TelaDeAnexos, TheDatesFollowTheFirstMonthOrBimesterWhenTheBoxIsRefilled) {
     Select("Mês de Referência", "03 - MARÇO");
     EXPECT_EQ(Datas(), "01/03/2020|31/03/2020");
     Click("Balancetes Mensais");
@@ -91,10 +92,11 @@ TEST_F(TelaDeAnexos, TheDatesFollowTheFirstMonthWhenTheBoxIsRefilledWithMonths) 
     Select("Mês de Referência", "05 - MAIO");
     Click("LRF - Simples");
     EXPECT_EQ(Find<ui::ComboBox>("Mês de Referência")->currentText(), "1º Bimestre");
-    EXPECT_EQ(Datas(), "01/05/2020|31/05/2020");
+    EXPECT_EQ(Datas(), "01/01/2020|29/02/2020");
     // A bimester chosen spans its two months.
     Select("Mês de Referência", "3º Bimestre");
     EXPECT_EQ(Datas(), "01/05/2020|30/06/2020");
+    Screenshot("anexos-lrf");
     Select("Mês de Referência", "1º Bimestre");
     EXPECT_EQ(Datas(), "01/01/2020|29/02/2020");
 }
@@ -219,6 +221,7 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexVIIIOfTheAdvanceChosenInTheCommitmentSearch) 
     const int quantos = Scalar("SELECT COUNT(*) " + adiantamentos).Int();
     ASSERT_GT(quantos, 0);
     Click("Resolução 88/2018");
+    Screenshot("anexos-resolucao88");
     Lista("chkResolucao88")->Choose(9);
     InNextDialog([&] {
         InNextDialog([&] {
@@ -290,13 +293,27 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIVWithTheCredentialedMarkedAsNew) {
         Press(Qt::Key_Tab);
         auto* grade = Find<QTableWidget>("DBGrid1");
         ASSERT_EQ(grade->rowCount(), 2);
-        grade->item(1, 0)->setCheckState(Qt::Checked);
+        // A click anywhere in the "Novo?" cell turns the mark over; twice, and it is back.
+        const auto marca = [&](int linha) {
+            const QRect celula = grade->visualRect(grade->model()->index(linha, 0));
+            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, celula.topRight() + QPoint(-3, 3));
+        };
+        marca(0);
+        marca(0);
+        marca(1);
+        EXPECT_EQ(grade->item(0, 0)->checkState(), Qt::Unchecked);
+        EXPECT_EQ(grade->item(1, 0)->checkState(), Qt::Checked);
+        // A code typed again is still put in form, while the list stays that of the process loaded.
+        Type("edtLicit", "7");
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Find<ui::MaskedEdit>("edtLicit")->text(), QString("000007/%1").arg(Dm().Exercicio() % 100));
+        EXPECT_EQ(grade->rowCount(), 2);
         Screenshot("subanexo_iv");
         Click("Imprimir");
         ASSERT_EQ(printed.documents.size(), 1u);
         EXPECT_TRUE(Prints(printed.Last(), "NOVOS CREDENCIADOS"));
         EXPECT_TRUE(formulario->isVisible());
-        grade->item(1, 0)->setCheckState(Qt::Unchecked);
+        marca(1);
         Click("Imprimir");
         ASSERT_EQ(printed.documents.size(), 2u);
         EXPECT_FALSE(Prints(printed.Last(), "NOVOS CREDENCIADOS"));
@@ -304,6 +321,53 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIVWithTheCredentialedMarkedAsNew) {
     });
     Click("Imprimir");
     EXPECT_EQ(printed.documents.size(), 2u);
+}
+
+// Sub-annex II asks for its contract in the dialog of contract ranges, which will not confirm without "Contrato de".
+TEST_F(TelaDeAnexos, SubAnnexIIAsksForItsContractInTheRangeDialog) {
+    const QStringList carona = Lines(R"(
+        SELECT FIRST 1 A.CODIGO FROM CONTRATOS A JOIN CADLICITACAO L ON L.NLICITACAO = A.NUMLIC
+        JOIN CADLIC C ON C.NUMLIC = L.NUMLIC WHERE C.CARONA = 'S' ORDER BY A.CODIGO)");
+    ASSERT_FALSE(carona.isEmpty());
+    Click("Resolução 88/2018");
+    Lista("chkResolucao88")->Choose(1);
+    InNextDialog([&] {
+        EXPECT_TRUE(IsShown("Definições de Contratos para os Relatórios"));
+        EXPECT_TRUE(IsShown("Mostrar assinatura do fiscal"));
+        // Without a contract the search opens instead.
+        InNextDialog([&] { Click("Cancelar"); });
+        Click("Confirmar");
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre("Informe o contrato no campo \"Contrato De\""));
+        Type("EdContratoDe", carona.first());
+        Press(Qt::Key_Tab);
+        Screenshot("selecao_contrato");
+        Click("Confirmar");
+    });
+    Click("Imprimir");
+    ASSERT_EQ(printed.documents.size(), 1u);
+    EXPECT_TRUE(Prints(printed.Last(), "EXECUÇÃO FINAL DO CONTRATO DE ADESÃO (A CORPORATIVO)"));
+    EXPECT_TRUE(Prints(printed.Last(), carona.first()));
+}
+
+// ANEXO XVII asks for its ranges in the dialog of processes and contracts, all four boxes shown.
+TEST_F(TelaDeAnexos, AnnexXVIIAsksForItsRangesOfContractsAndProcesses) {
+    const QString contrato = Lines("SELECT FIRST 1 CODIGO FROM CONTRATOS ORDER BY CODIGO").first();
+    Lista("CheckAnexosINS")->Choose(15);
+    InNextDialog([&] { Click("Fechar"); });
+    Click("Imprimir");
+    EXPECT_TRUE(printed.documents.empty());
+    InNextDialog([&] {
+        EXPECT_TRUE(IsShown("Definições de Licitações para os Relatórios"));
+        for (const char* campo : {"EdLicitacaoDe", "EdLicitacaoAte", "EdContratoDe", "EdContratoAte"})
+            EXPECT_TRUE(IsShown(campo)) << campo;
+        Type("EdContratoDe", contrato);
+        Type("EdContratoAte", contrato);
+        Screenshot("selecao_licitacao_xvii");
+        Click("Confirmar");
+    });
+    Click("Imprimir");
+    ASSERT_EQ(printed.documents.size(), 1u);
+    EXPECT_TRUE(Prints(printed.Last(), contrato));
 }
 
 // III-B, III-C and IX ask for their process in the dialog of processes with only "Licitação de" left.
@@ -351,13 +415,32 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIOfATypedContract) {
         Lines("SELECT FIRST 1 CONTRATO FROM DESPES WHERE CONTRATO IS NOT NULL AND VADEM <> 0 ORDER BY CONTRATO")
             .first();
     Click("Resolução 88/2018");
+    Click("Entidade");
+    Find<CampoEntidade>()->SetValue(1);
     Lista("chkResolucao88")->Choose(0);
     InNextDialog([&] {
+        // The screen's entity does not narrow the dialog's contract search.
+        InNextDialog([&] {
+            EXPECT_TRUE(Find<ui::IntegerEdit>("Entidade")->isEnabled());
+            EXPECT_TRUE(Find<ui::IntegerEdit>("Entidade")->text().isEmpty());
+            Click("Cancelar");
+        });
+        Click("Consulta tabela de contratos");
+        // A missing filter is told with the dialog still open, and each print leaves it open.
+        Click("Imprimir");
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre("Pelo menos um dos filtros abaixo devem ser informados:\n\n"
+                                                         "Código do contrato\nNúm. detalhado do contrato\nLicitação"));
+        EXPECT_TRUE(IsShown("edtContrato"));
         Type("edtContrato", QString(contrato).remove('/'));
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Find<ui::MaskedEdit>("edtContrato")->text(), contrato);
         Click("Entidade");
         Find<CampoEntidade>()->SetValue(1);
         Screenshot("subanexo_i");
         Click("Imprimir");
+        ASSERT_EQ(printed.documents.size(), 1u);
+        EXPECT_TRUE(IsShown("edtContrato"));
+        Click("Fechar");
     });
     Click("Imprimir");
     ASSERT_EQ(printed.documents.size(), 1u);
@@ -430,6 +513,40 @@ TEST_F(TelaDeAnexos, TheAutomaticFillAsksForTheEntityAndTheMonth) {
         EXPECT_TRUE(TakeMessages().contains(mensagem)) << item;
     }
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCEMT_ANX_VII"), 0);
+}
+
+// At 150 % on a 1366 x 768 display every tab fits, the hint beside "Imprimir" wrapping.
+TEST_F(TelaDeAnexos, FitsA1366x768DisplayAt150Percent) {
+    Lista("CheckAnexosINS")->Choose(10); // one that names where it is printed
+    for (const char* aba : {"Anexos", "Balancetes Mensais", "LRF - Simples", "Resolução 88/2018"}) {
+        Click(aba);
+        ExpectFitsA1366x768DisplayAt150Percent(aba);
+    }
+}
+
+// The pension forms' values stand in four columns: each field starts and ends where the one above it does.
+TEST_F(TelaDeAnexos, ThePensionValuesLineUpInColumns) {
+    for (const auto& [item, nome] : {std::pair{6, "vii"}, std::pair{7, "viii"}}) {
+        Lista("CheckAnexosINS")->Choose(item);
+        InNextDialog([&, item = item, nome = nome] {
+            QWidget* janela = QApplication::activeModalWidget();
+            // The form opens as wide as it asks, within the screen, rather than at the least its fields need.
+            EXPECT_GE(janela->width(), std::min(1000, janela->screen()->availableGeometry().width()));
+            const auto posicao = [&](const QString& campo) {
+                const auto* valor = Find<ui::MoneyEdit>(campo);
+                const QPoint inicio = valor->mapTo(janela, QPoint(0, 0));
+                return std::pair(inicio.x(), inicio.x() + valor->width());
+            };
+            for (const char* grupo : {"ED", "SA", "FU", "DE"})
+                for (int valor = 1; valor <= 8; ++valor)
+                    EXPECT_EQ(posicao(QString("%1_VALOR%2").arg(grupo).arg(valor)),
+                              posicao(QString("ED_VALOR%1").arg((valor - 1) % 4 + 1)))
+                        << item << ' ' << grupo << valor;
+            Screenshot(QString("digitacao_%1").arg(nome));
+            Click("Fechar");
+        });
+        Click("Digitação");
+    }
 }
 
 // One button closes a typed form while browsing and, reading "Cancelar", drops the row being typed; an empty list

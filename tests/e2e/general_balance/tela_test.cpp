@@ -1,6 +1,7 @@
 // The general-balance screen as the accountant works it: generate, rescue, type, print, and the annual file.
 #include "core/configuration.h"
 #include "core/document_store.h"
+#include "general_balance/painel.h"
 #include "platform/files/file_io.h"
 #include "platform/files/ini_file.h"
 #include "platform/ui/widgets/edits.h"
@@ -17,9 +18,13 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QToolTip>
 
 namespace test {
 namespace {
@@ -37,6 +42,25 @@ protected:
         Click("Balanço Geral/Balanço Geral");
         Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
         Type("EdCaminho", Output());
+    }
+    void AbreIsolado(const char* entidade) {
+        Click("Balanço Geral/Balanço Geral");
+        Type("EmpresaEdit", entidade);
+        Press(Qt::Key_Tab);
+        Type("EdCaminho", Output());
+    }
+    // Annex 12 of entity 1, without the previous year's books, typed in its table: a new row, its source current.
+    ui::TZUVADBGridConsulta* NovaLinhaDoBalancoFinanceiro() {
+        EXPECT_TRUE(QDir(Folder().Path()).rename("ARQ2019", "ARQ2019_oculto"));
+        AbreIsolado("1");
+        Click("Digitação");
+        auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+        EXPECT_GE(LinhaDe(lista, "NUMERO", "12"), 0);
+        ClickCell(lista, LinhaDe(lista, "NUMERO", "12"), "Nome");
+        Click("Inserir");
+        auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao12");
+        ClickCell(grade, 0, "Fonte (Foncodigo) - F2");
+        return grade;
     }
     // The annex of that number opened on the typing page.
     void AbreNaDigitacao(const char* numero) {
@@ -110,6 +134,51 @@ TEST_F(TelaDoBalanco, GeradoEResgatadoEscrevemOMesmoArquivo) {
     EXPECT_EQ(Anual(), gerado);
 }
 
+// Cancelled in mid-run, the generation leaves annexes of the list (35 and 247 among them) not computed: the annual
+// file is not offered until a generation goes through.
+TEST_F(TelaDoBalanco, CanceladaAGeracaoOArquivoAnualNaoEhOferecido) {
+    Start();
+    Click("Balanço Geral/Balanço Geral");
+    Type("EmpresaEdit", "1");
+    Press(Qt::Key_Tab);
+    Type("EdCaminho", Output());
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (RowsOf(Find<ui::TZUVADBGridConsulta>("lstArqs")).filter("BG_XML_04_1.XML").isEmpty())
+            return;
+        vigia.stop();
+        Click("Cancelar");
+    });
+    vigia.start(1);
+    Click("Gerar Anexos");
+    EXPECT_THAT(Mensagens(), HasSubstr("Operação Cancelada pelo Usuário!!!"));
+    EXPECT_THAT(Arquivos(), Not(Contains("BG_XML_35_1.XML")));
+    EXPECT_FALSE(Find<QPushButton>("Gerar XML BG")->isEnabled());
+}
+
+// A document that the council's list wants and the books cannot give (annex 09 without additional credits) is the one
+// error line of the screen's list, and the validations say so once: sicom-bench bg counts the same (bench_test.cpp).
+TEST_F(TelaDoBalanco, UmDocumentoQueFaltaEhALinhaDeErroDaLista) {
+    Execute("DELETE FROM DESALD WHERE FICHA IN (SELECT FICHA FROM DESDIS WHERE EMPRESA = 2)");
+    Start();
+    AbreIsolado("2");
+    WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Sim");
+    WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
+    WillAnswer("Validar informações do XMLs gerados ?", "Sim");
+    Click("Gerar Anexos");
+    TakeMessages();
+    Click("Geração de Arquivos");
+    QStringList erros;
+    for (const Row& linha : Find<ui::TZUVADBGridConsulta>("lstArqs")->Model().Rows())
+        if (linha.Int("SITUACAO") == static_cast<int>(general_balance::Situacao::Erro))
+            erros << linha.Text("ARQUIVO") + " " + linha.Text("STATUS");
+    EXPECT_THAT(erros, ElementsAre("BG_XML_09_2.XML Dados incorretos"));
+    Click("Validações");
+    const QString memo = Find<QPlainTextEdit>("BGMemoValidacoes")->toPlainText();
+    EXPECT_EQ(memo.count("não foi gerado, verifique"), 1) << memo.toStdString();
+    EXPECT_EQ(memo.count("BG_XML_09_2.XML"), 1) << memo.toStdString();
+}
+
 // Esc on a question of the run stops it, as "Cancelar" does: it never answers "Não" and lets annex 12 go out with
 // empty previous-year columns.
 TEST_F(TelaDoBalanco, EscNumaPerguntaDaGeracaoCancelaAGeracao) {
@@ -119,6 +188,83 @@ TEST_F(TelaDoBalanco, EscNumaPerguntaDaGeracaoCancelaAGeracao) {
     Click("Gerar Anexos");
     EXPECT_THAT(Mensagens(), HasSubstr("Operação Cancelada pelo Usuário!!!"));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO STARTING 'BG_XML_12'").Int(), 0);
+}
+
+// The texts of a column that its cells cut short.
+QStringList Cortados(const ui::TZUVADBGridConsulta* grade, const QString& campo) {
+    const int coluna = grade->Model().ColumnOf(campo);
+    QStringList cortados;
+    for (int linha = 0; linha < grade->model()->rowCount(); ++linha) {
+        const QModelIndex celula = grade->model()->index(linha, coluna);
+        // As the cell draws it, bold where it is a link.
+        if (grade->itemDelegateForIndex(celula)->sizeHint(QStyleOptionViewItem(), celula).width() >
+            grade->columnWidth(coluna))
+            cortados << celula.data().toString();
+    }
+    return cortados;
+}
+
+// On a 1366 x 768 display, alone or consolidated: both bars are full when the run says it is over, the statuses show
+// whole, and the progress labels wrap within the window.
+TEST_F(TelaDoBalanco, AsBarrasTerminamCheiasENadaFicaCortado) {
+    Start();
+    Janela().resize(1366, 740);
+    for (const auto& [tipo, digitado] : {std::pair{"BALANCETE-ISOLADO", "15"}, {"BALANCETE-CONSOLIDADO", "05"}}) {
+        SCOPED_TRACE(tipo);
+        Click("Balanço Geral/Balanço Geral");
+        Type("EmpresaEdit", "1");
+        Press(Qt::Key_Tab);
+        Select("Tipo de Geração", tipo);
+        Type("EdCaminho", Output());
+        WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Não");
+        WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
+        WillAnswer("Validar informações do XMLs gerados ?", "Sim");
+        WhileNextMessage([&] {
+            for (const QProgressBar* barra : Janela().findChildren<QProgressBar*>())
+                EXPECT_EQ(barra->value(), barra->maximum());
+        });
+        Click("Gerar Anexos");
+        EXPECT_THAT(Mensagens(), HasSubstr("XMLs individuais dos anexos gerados com sucesso!"));
+        EXPECT_THAT(Cortados(Find<ui::TZUVADBGridConsulta>("lstArqs"), "STATUS"), testing::IsEmpty());
+        EXPECT_THAT(Find<QLabel>("LabArqATU")->text().toStdString(), HasSubstr("Validando dados XML : BG_XML_"));
+        for (const char* nome : {"LabRegAtu", "LabArqATU"}) {
+            const auto* rotulo = Find<QLabel>(nome);
+            EXPECT_LE(rotulo->heightForWidth(rotulo->width()), rotulo->height()) << nome;
+            EXPECT_LE(rotulo->mapTo(&Janela(), QPoint(rotulo->width(), 0)).x(), Janela().width()) << nome;
+        }
+        Screenshot(QString("bg_gerado_%1").arg(tipo).toLower());
+        // A status set as an annex is saved widens its column.
+        AbreNaDigitacao(digitado);
+        Click("Salvar");
+        TakeMessages();
+        auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+        EXPECT_FALSE(lista->Model().Rows()[LinhaDe(lista, "NUMERO", digitado)].Text("STATUS").isEmpty());
+        EXPECT_THAT(Cortados(lista, "STATUS"), testing::IsEmpty());
+        Screenshot(QString("bg_lista_%1").arg(tipo).toLower());
+        // A name that its column cuts short, as XML 05's, shows whole under the pointer.
+        const QStringList nomesCortados = Cortados(lista, "NOME");
+        if (QString(digitado) == "05") {
+            EXPECT_FALSE(nomesCortados.isEmpty());
+        }
+        for (const QString& nome : nomesCortados) {
+            const int linha = LinhaDe(lista, "NOME", nome);
+            const QRect celula = lista->visualRect(lista->model()->index(linha, lista->Model().ColumnOf("NOME")));
+            QHelpEvent dica(QEvent::ToolTip, celula.center(), lista->viewport()->mapToGlobal(celula.center()));
+            QApplication::sendEvent(lista->viewport(), &dica);
+            EXPECT_EQ(QToolTip::text(), nome);
+        }
+        Click("Sair (Esc)");
+    }
+}
+
+// At 150 % on a 1366 x 768 display the screen's long title wraps and the side bar scrolls.
+TEST_F(TelaDoBalanco, CabeNumaTelaDe1366x768A150PorCento) {
+    Start();
+    AbreConsolidado();
+    for (const char* pagina : {"Geração de Arquivos", "Digitação", "Nota Explicativa", "Imprimir"}) {
+        Click(pagina);
+        ExpectFitsA1366x768DisplayAt150Percent(pagina);
+    }
 }
 
 TEST_F(TelaDoBalanco, SemPastaNemDiarioFinalizadoOsBloqueiosVaoParaAsValidacoes) {
@@ -340,6 +486,120 @@ TEST_F(TelaDoBalanco, NaDigitacaoSoOPercentualTemQuatroCasas) {
     EXPECT_EQ(mostrado("VALOR"), FormatNumber(grade->Model().Rows()[linha17].Money("VALOR"), "#,##0.00").toStdString());
 }
 
+// The gazette number takes only the digits typed; the other characters are dropped as they are typed.
+TEST_F(TelaDoBalanco, NumeroDoDiarioDoAnexo43SoAceitaDigitos) {
+    // Annex 43 is the FUNDEB's own.
+    Execute("UPDATE TABEMPRESA SET TIPO_TCE2 = '06' WHERE EMPRESA = 2");
+    Start();
+    AbreIsolado("2");
+    AbreNaDigitacao("43");
+    TakeMessages();
+    auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+    ASSERT_GT(grade->model()->rowCount(), 0);
+    ClickCell(grade, 0, "Número do Diário Oficial");
+    Type("12a/3");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(grade->Model().Rows()[0].Text("NRODIARIO"), "123");
+    ClickCell(grade, 0, "Ato Legal");
+    Type("12a/3");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(grade->Model().Rows()[0].Text("ATOLEGAL"), "12a/3");
+    Screenshot("bg_digitacao_43");
+}
+
+class ProgramaDeTrabalho : public TelaDoBalanco {
+protected:
+    // Annex 188 computed from the books, its first group in front, with a row whose codes the tables hold.
+    ui::TZUVADBGridConsulta* Abre188() {
+        Start();
+        AbreConsolidado();
+        WillAnswer("BG_XML_188_G1_0000.XML, já existe, deseja recalcular", "Não");
+        AbreNaDigitacao("188");
+        TakeMessages();
+        auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+        if (grade->model()->rowCount() == 0) {
+            Press(Qt::Key_Insert);
+            const int linha = *grade->CurrentIndex();
+            grade->Model().Set(linha, "FUNCAO", Funcoes().front());
+            grade->Model().Set(linha, "SUBFUNCAO", Scalar("SELECT MIN(SUBFUNCAO) FROM TABSUBFUNCAO").Text());
+        }
+        return grade;
+    }
+    QStringList Funcoes() { return Lines("SELECT FUNCAO FROM TABFUNCAO ORDER BY FUNCAO"); }
+    // Types into the cell and leaves it for the next column.
+    void Digita(ui::TZUVADBGridConsulta* grade, int linha, const QString& coluna, const QString& texto) {
+        ClickCell(grade, linha, coluna);
+        Type(texto);
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Right);
+    }
+};
+
+// Leaving a column of an edited row whose function the table lacks opens the function search; the chosen code replaces
+// the typed one.
+TEST_F(ProgramaDeTrabalho, FuncaoDesconhecidaAbreAPesquisaAoSairDaColuna) {
+    auto* grade = Abre188();
+    const QString escolhida = Funcoes().last();
+    QString titulo;
+    InNextDialog([&] {
+        titulo = QApplication::activeModalWidget()->windowTitle();
+        Screenshot("bg_188_pesquisa");
+        Type("Localizar", escolhida);
+        Click("Confirmar");
+    });
+    ASSERT_FALSE(Funcoes().contains("77"));
+    Digita(grade, 0, "Função [F2]", "77");
+    EXPECT_EQ(titulo, "Pesquisar Funções");
+    EXPECT_EQ(grade->Model().Rows()[0].Text("FUNCAO"), escolhida);
+}
+
+// An unknown subfunction opens its own search; cancelling it keeps what was typed.
+TEST_F(ProgramaDeTrabalho, SubfuncaoDesconhecidaAbreSuaPesquisaECancelarGuardaODigitado) {
+    auto* grade = Abre188();
+    QString titulo;
+    InNextDialog([&] {
+        titulo = QApplication::activeModalWidget()->windowTitle();
+        Click("Cancelar");
+    });
+    ASSERT_EQ(Scalar("SELECT COUNT(*) FROM TABSUBFUNCAO WHERE SUBFUNCAO = '777'").Int(), 0);
+    Digita(grade, 0, "SubFunção [F3]", "777");
+    EXPECT_EQ(titulo, "Pesquisar Subfunções");
+    EXPECT_EQ(grade->Model().Rows()[0].Text("SUBFUNCAO"), "777");
+}
+
+// Known codes open nothing, whichever column is left; an unannounced search would fail the test.
+TEST_F(ProgramaDeTrabalho, CodigosConhecidosNaoAbremAPesquisa) {
+    auto* grade = Abre188();
+    const QString conhecida = Funcoes().front();
+    Digita(grade, 0, "Função [F2]", conhecida);
+    Digita(grade, 0, "G1 - Especificação", "Manutenção");
+    EXPECT_EQ(grade->Model().Rows()[0].Text("FUNCAO"), conhecida);
+    EXPECT_EQ(grade->Model().Rows()[0].Text("DETALHE"), "Manutenção");
+    Screenshot("bg_digitacao_188");
+}
+
+// The additional credits' amounts of annex 09 show in reais on the conference page.
+TEST_F(TelaDoBalanco, ConferenciaDoAnexo09MostraOsCreditosEmReais) {
+    Start();
+    AbreConsolidado();
+    WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Não");
+    WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
+    WillAnswer("Validar informações do XMLs gerados ?", "Não");
+    Click("Gerar Anexos");
+    TakeMessages();
+    Click("Conferir dados do XML");
+    Select("Anexo", "XML 09 - Anexo 29 - Demonstrativo de Abertura de Créditos Adicionais (Se Houver)");
+    auto* grade = Find<ui::TZUVADBGridConsulta>("ConfXML1DBGrid");
+    ASSERT_GT(grade->model()->rowCount(), 0);
+    const Row& linha = grade->Model().Rows()[0];
+    const QAbstractItemModel* modelo = grade->model();
+    for (const char* campo : {"VLRDOTACAOINICIAL", "VLRINCISO1SUPERAVIT", "VLRDOTACAOFINAL"})
+        EXPECT_EQ(modelo->data(modelo->index(0, grade->Model().ColumnOf(campo))).toString(),
+                  "R$ " + FormatNumber(linha.Money(campo), "#,##0.00"))
+            << campo;
+    Screenshot("bg_conferir_09");
+}
+
 TEST_F(TelaDoBalanco, Anexo01DigitadoNaTelaComecaPelosOficiaisEGuardaONovoResponsavel) {
     Execute("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO STARTING WITH 'BG_XML_01_'");
     const int entidade = Scalar("SELECT MIN(EMPRESA) FROM TABEMPRESA WHERE TIPO = 1").Int();
@@ -451,20 +711,9 @@ TEST_F(TelaDoBalanco, AmparoLegalIncompletoNaoFechaOsParametros) {
 }
 
 TEST_F(TelaDoBalanco, BalancoFinanceiroSemOAnoAnteriorEhDigitadoNaTabela) {
-    ASSERT_TRUE(QDir(Folder().Path()).rename("ARQ2019", "ARQ2019_oculto"));
     const QString fonte = Scalar("SELECT FIRST 1 FONCODIGO FROM FONCODIGO ORDER BY FONCODIGO").Text();
     Start();
-    Click("Balanço Geral/Balanço Geral");
-    Type("EmpresaEdit", "1");
-    Press(Qt::Key_Tab);
-    Type("EdCaminho", Output());
-    Click("Digitação");
-    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
-    ASSERT_GE(LinhaDe(lista, "NUMERO", "12"), 0);
-    ClickCell(lista, LinhaDe(lista, "NUMERO", "12"), "Nome");
-    Click("Inserir");
-    auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao12");
-    ClickCell(grade, 0, "Fonte (Foncodigo) - F2");
+    auto* grade = NovaLinhaDoBalancoFinanceiro();
     Type(fonte);
     Press(Qt::Key_Return);
     ClickCell(grade, 0, "Arrecadação Orçamentária (a)");
@@ -488,6 +737,100 @@ TEST_F(TelaDoBalanco, BalancoFinanceiroSemOAnoAnteriorEhDigitadoNaTabela) {
                      {{"fonte", fonte}})
                   .Money(),
               Currency::FromInteger(130));
+}
+
+// Damaged values typed on the typing page of several annexes, one after the other, each in the first editable cell of
+// its kind: letters in an amount (they do not enter), a day that the month lacks, a date that is no date, and a text
+// longer than its field. A refused date names its cell and leaves what the cell held; what "Salvar" then stores of
+// those cells, read back on the annex opened again, is what they showed.
+TEST_F(TelaDoBalanco, ValoresDanificadosNaDigitacaoNaoChegamAoDocumento) {
+    // Annex 43 is the FUNDEB's own.
+    Execute("UPDATE TABEMPRESA SET TIPO_TCE2 = '06' WHERE EMPRESA = 2");
+    Start();
+    int tentados = 0;
+    const auto danifica = [&](const char* numero, bool calculado) {
+        AbreNaDigitacao(numero);
+        EXPECT_EQ(Mensagens(), "") << numero;
+        auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+        const TableModel& modelo = grade->Model();
+        std::map<FieldType, std::pair<int, int>> celulas;
+        for (int linha = 0; linha < modelo.rowCount(); ++linha)
+            for (int coluna = 0; coluna < modelo.columnCount(); ++coluna)
+                if (modelo.flags(modelo.index(linha, coluna)).testFlag(Qt::ItemIsEditable))
+                    celulas.try_emplace(modelo.FieldAt(coluna).type, linha, coluna);
+        for (const auto& [tipo, celula] : celulas) {
+            const auto [linha, coluna] = celula;
+            const Field& campo = modelo.FieldAt(coluna);
+            const QString legenda = modelo.headerData(coluna, Qt::Horizontal).toString();
+            const std::string onde = std::string(numero) + " " + campo.name.toStdString();
+            const Value anterior = modelo.Rows()[linha][campo.name];
+            const auto digita = [&](const QString& texto) {
+                ClickCell(grade, linha, legenda);
+                Type(texto);
+                Press(Qt::Key_Return);
+                ++tentados;
+            };
+            if (tipo == FieldType::Money || tipo == FieldType::Integer) {
+                digita("12ab");
+                EXPECT_EQ(modelo.Rows()[linha][campo.name].Text(), "12") << onde;
+                EXPECT_EQ(Mensagens(), "") << onde;
+            } else if (tipo == FieldType::Text && campo.width > 0) {
+                const bool data = campo.name.startsWith(u"LINHA_DATA") || campo.name.startsWith(u"DT") ||
+                                  campo.name.startsWith(u"DATA");
+                // A date kept as text takes none of these: each is no date.
+                for (const QString& texto : data ? QStringList{QString(campo.width + 5, u'7'), "31022020", "0101"}
+                                                 : QStringList{QString(campo.width + 5, u'7')}) {
+                    digita(texto);
+                    const QString mensagens = TakeMessages().join(" || ");
+                    if (data) {
+                        EXPECT_TRUE(mensagens.contains(QString("%1 (linha %2)").arg(legenda).arg(linha + 1)))
+                            << onde << " " << texto.toStdString() << ": " << mensagens.toStdString();
+                        EXPECT_EQ(modelo.Rows()[linha][campo.name], anterior) << onde;
+                    } else {
+                        EXPECT_EQ(modelo.Rows()[linha][campo.name].Text(), QString(campo.width, u'7')) << onde;
+                    }
+                }
+            }
+        }
+        std::vector<std::pair<int, QString>> tentadas;
+        std::vector<Value> mostrados;
+        for (const auto& [tipo, celula] : celulas) {
+            tentadas.emplace_back(celula.first, modelo.FieldAt(celula.second).name);
+            mostrados.push_back(modelo.Rows()[celula.first][tentadas.back().second]);
+        }
+        Click("Salvar");
+        EXPECT_EQ(Mensagens(), "Dados salvos com sucesso.") << numero;
+        if (calculado)
+            WillAnswer("já existe, deseja recalcular ?", "Não");
+        AbreNaDigitacao(numero);
+        const Table& guardadas = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1")->Model().Rows();
+        for (size_t tentada = 0; tentada < tentadas.size(); ++tentada)
+            EXPECT_EQ(guardadas[tentadas[tentada].first][tentadas[tentada].second], mostrados[tentada])
+                << numero << " " << tentadas[tentada].second.toStdString();
+    };
+    AbreConsolidado();
+    for (const auto& [numero, calculado] :
+         {std::pair{"05", false}, std::pair{"10", true}, std::pair{"18", false}, std::pair{"26", false}})
+        danifica(numero, calculado);
+    EXPECT_GE(tentados, 7);
+}
+
+// F2 on annex 12's grid picks the source from the sources' table.
+TEST_F(TelaDoBalanco, BalancoFinanceiroEscolheAFonteComF2) {
+    const QString fonte = Scalar("SELECT MAX(FONCODIGO) FROM FONCODIGO").Text();
+    Start();
+    auto* grade = NovaLinhaDoBalancoFinanceiro();
+    QStringList titulos;
+    InNextDialog([&] {
+        auto* escolhas = Find<ui::TZUVADBGridConsulta>();
+        for (int coluna = 0; coluna < escolhas->model()->columnCount(); ++coluna)
+            titulos << escolhas->model()->headerData(coluna, Qt::Horizontal).toString();
+        Type("Localizar", fonte);
+        Click("Confirmar");
+    });
+    Press(Qt::Key_F2);
+    EXPECT_EQ(titulos, QStringList({"FONTE", "DESCRICAO"}));
+    EXPECT_EQ(grade->Model().Rows()[0].Text("FONCODIGO"), fonte);
 }
 
 // The pension fund types its investments one at a time: the stored ones in text order, a new one only with its bank

@@ -42,6 +42,14 @@ protected:
     TDM& Dm() { return sessao_->Dm(); }
     TFrmPrincipal& Janela() { return sessao_->Janela(); }
 
+    // At 150 % a 1366 x 768 display leaves 910 x 512 of the program's pixels: the window, as it stands, needs no more,
+    // what does not fit scrolling. `onde` names the page for a failure.
+    void ExpectFitsA1366x768DisplayAt150Percent(const QString& onde) {
+        const QSize minimo = Janela().minimumSizeHint().expandedTo(Janela().minimumSize());
+        EXPECT_LE(minimo.width(), 910) << onde.toStdString();
+        EXPECT_LE(minimo.height(), 512) << onde.toStdString();
+    }
+
 private:
     std::unique_ptr<Sessao> sessao_;
 };

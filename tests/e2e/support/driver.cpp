@@ -62,6 +62,7 @@ Driver::~Driver() {
     EXPECT_THAT(messages_, testing::IsEmpty()) << "Messages were shown that the test did not take.";
     EXPECT_TRUE(answers_.empty()) << "A question was never asked.";
     EXPECT_TRUE(dialogSteps_.empty()) << "A dialog never opened.";
+    EXPECT_TRUE(messageChecks_.empty()) << "A message never showed.";
     EXPECT_FALSE(jobSteps_) << "A job never ran.";
 }
 
@@ -252,6 +253,11 @@ void Driver::AnswerBox(QMessageBox* box) {
     Screenshot(box->buttons().size() == 1 ? "last-message" : "last-question", box);
     if (box->buttons().size() == 1) {
         messages_ << box->text();
+        if (!messageChecks_.empty()) {
+            const std::function<void()> check = std::move(messageChecks_.front());
+            messageChecks_.pop_front();
+            check();
+        }
         return box->buttons().first()->click();
     }
     if (!answers_.empty() && box->text().contains(answers_.front().fragment)) {

@@ -67,6 +67,8 @@ public:
     void InNextDialog(std::function<void()> steps);
     // The steps run once a job is under way. The test must hold the job back until then.
     void DuringNextJob(std::function<void()> steps);
+    // The check runs while the next message is on screen, before it is dismissed.
+    void WhileNextMessage(std::function<void()> check) { messageChecks_.push_back(std::move(check)); }
     QStringList TakeMessages() { return std::exchange(messages_, {}); }
 
     // Serves events until the condition holds; fails after a generous while.
@@ -97,6 +99,7 @@ private:
     QList<QPointer<QWidget>> dialogsInHand_;
     std::deque<Answer> answers_;
     std::deque<std::function<void()>> dialogSteps_;
+    std::deque<std::function<void()>> messageChecks_;
     std::function<void()> jobSteps_;
     QStringList messages_;
 };

@@ -153,6 +153,21 @@ TEST(ReportBands, MillimetreColumnsStandWhereTheySayAndTheOthersShareTheRest) {
     EXPECT_NEAR(BoxWith(document, "b").width, 3 * BoxWith(document, "a").width, 0.01);
 }
 
+// "left=" moves the left margin alone; the columns share what the margins leave of the 842 points, and a header starts
+// at the top margin.
+TEST(ReportBands, LeftMarginApartFromTheOthers) {
+    const auto document = Print(R"(
+        page A4 landscape margin=2.5 left=4.5
+        header | topo
+        columns 1 1
+        detail | a | b
+    )");
+    const report::Box& a = BoxWith(document, "a");
+    EXPECT_NEAR(a.left / report::kPointsPerMillimetre, 4.5, 0.01);
+    EXPECT_NEAR(a.width + BoxWith(document, "b").width, 842 - (4.5 + 2.5) * report::kPointsPerMillimetre, 0.01);
+    EXPECT_NEAR(document.pages.front().strips.front().top / report::kPointsPerMillimetre, 2.5, 0.01);
+}
+
 TEST(ReportBands, BrokenNoteOrLogoCostsOnlyItself) {
     const auto document = Print("detail\n  rich | {Nota}\n  image | {Logo}\n  | resto", {}, {},
                                 {{"Nota", "{\\rtf1 sem fim"}, {"Logo", QByteArray("not a picture")}});

@@ -107,9 +107,15 @@ struct Group {
     bool repeatHeader = false;
 };
 
+// The margins are in points.
 struct Paper {
     QSizeF size{595, 842};
-    float margin = 10 * kPointsPerMillimetre;
+    float top = 10 * kPointsPerMillimetre;
+    float right = top;
+    float bottom = top;
+    float left = top;
+
+    float PrintableWidth() const { return static_cast<float>(size.width()) - left - right; }
 };
 
 // A sub-report's row belongs to the master row when these two agree.

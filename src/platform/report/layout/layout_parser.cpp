@@ -50,8 +50,8 @@ QStringList TakeArguments(QStringList& words, const QString& keyword) {
     return arguments;
 }
 
-float PrintableWidth(const Paper& paper) {
-    return static_cast<float>(paper.size.width()) - 2 * paper.margin;
+float Millimetres(const QString& word, const PhraseParser& phrases) {
+    return phrases.PositiveNumber(word.section(u'=', 1)) * kPointsPerMillimetre;
 }
 
 bool IsRowOnly(const OutlineLine& line) {
@@ -136,7 +136,7 @@ private:
             phrases.Fail(QString("a banda \"%1\" não existe").arg(keyword));
 
         if (keyword == "columns") {
-            context.columns = ParseColumns(arguments, phrases, PrintableWidth(context.paper));
+            context.columns = ParseColumns(arguments, phrases, context.paper.PrintableWidth());
         } else if (keyword == "style") {
             std::ranges::move(phrases.ParseOptions(arguments).settings, std::back_inserter(context.reportSettings));
         } else if (keyword == "page" && section.paper) {
@@ -148,20 +148,26 @@ private:
         }
     }
 
+    // "margin=" sets the four margins; "left=" then sets the left one alone.
     static Paper ParsePaper(const QStringList& words, const PhraseParser& phrases) {
         Paper paper;
+        std::optional<float> left;
         for (const QString& word : words) {
             if (kPaperSizes.contains(word))
                 paper.size = kPaperSizes.value(word);
             else if (word.startsWith("margin="))
-                paper.margin = phrases.PositiveNumber(word.section(u'=', 1)) * kPointsPerMillimetre;
+                paper.top = paper.right = paper.bottom = paper.left = Millimetres(word, phrases);
+            else if (word.startsWith("left="))
+                left = Millimetres(word, phrases);
             else if (word != "landscape" && word != "portrait")
                 phrases.Fail(QString("o papel \"%1\" não existe").arg(word));
         }
-        if (paper.size.width() - 2 * paper.margin < kSmallestText)
-            phrases.Fail("as margens não deixam espaço para o texto");
+        if (left)
+            paper.left = *left;
         if (words.contains("landscape"))
             paper.size.transpose();
+        if (paper.PrintableWidth() < kSmallestText)
+            phrases.Fail("as margens não deixam espaço para o texto");
         return paper;
     }
 
@@ -224,7 +230,7 @@ private:
         else if (keyword == "use")
             band.items.push_back({ParseBand(line, {}, context)});
         else if (keyword == "columns" && line.children.empty())
-            context.columns = ParseColumns(line.words.mid(1), phrases, PrintableWidth(context.paper));
+            context.columns = ParseColumns(line.words.mid(1), phrases, context.paper.PrintableWidth());
         else if ((keyword == "space" || keyword == "rule") && line.children.empty())
             band.items.push_back({ParseSpacer(line, phrases)});
         else if (IsRowOnly(line))

@@ -9,7 +9,7 @@ namespace {
 constexpr float kGapAboveFooter = 3;
 
 Lane LaneOf(const Paper& paper) {
-    return {paper.margin, static_cast<float>(paper.size.width()) - 2 * paper.margin};
+    return {paper.left, paper.PrintableWidth()};
 }
 
 void MoveDown(std::vector<Strip>& strips, float distance) {
@@ -240,8 +240,8 @@ void Composer::Flush(Target& target) {
 
         const std::vector<Strip> header = FrameStrips(frame, Strip::Role::PageHeader);
         const std::vector<Strip> footer = FrameStrips(frame, Strip::Role::PageFooter);
-        const float top = header.empty() ? paper.margin : header.back().top + header.back().height;
-        const float bottom = footer.empty() ? static_cast<float>(paper.size.height()) - paper.margin
+        const float top = header.empty() ? paper.top : header.back().top + header.back().height;
+        const float bottom = footer.empty() ? static_cast<float>(paper.size.height()) - paper.bottom
                                             : footer.front().top - kGapAboveFooter;
 
         Page page{.size = paper.size, .continuation = !first && !breaker.Next().startsPage};
@@ -266,7 +266,7 @@ std::vector<Strip> Composer::FrameStrips(const Frame& frame, Strip::Role role) {
         height += piece.strip.height;
         strips.push_back(std::move(piece.strip));
     }
-    MoveDown(strips, isHeader ? paper.margin : static_cast<float>(paper.size.height()) - paper.margin - height);
+    MoveDown(strips, isHeader ? paper.top : static_cast<float>(paper.size.height()) - paper.bottom - height);
     return strips;
 }
 

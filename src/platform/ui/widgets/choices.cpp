@@ -1,6 +1,11 @@
 #include "platform/ui/widgets/choices.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QStyleOptionComboBox>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -50,6 +55,28 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
         event->ignore();
     else
         QComboBox::keyPressEvent(event);
+}
+
+// The list opens as wide as its longest item, within the screen.
+void ComboBox::showPopup() {
+    const int items = view()->sizeHintForColumn(0) + 2 * view()->frameWidth() + 24;
+    view()->setMinimumWidth(std::min(std::max(items, width()), screen()->availableGeometry().width()));
+    QComboBox::showPopup();
+}
+
+// An item longer than the box shows whole under the pointer.
+bool ComboBox::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QRect text = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        if (fontMetrics().horizontalAdvance(currentText()) > text.width())
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), currentText(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QComboBox::event(event);
 }
 
 // A wheel turned in passing must not change a record.

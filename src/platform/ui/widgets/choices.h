@@ -33,7 +33,10 @@ public:
     void SetValue(const Value& value) override;
     bool IsBlank() const { return GetValue().Text().trimmed().isEmpty(); }
 
+    void showPopup() override;
+
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 

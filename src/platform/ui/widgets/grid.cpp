@@ -4,9 +4,11 @@
 #include "platform/ui/guard.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QSortFilterProxyModel>
 #include <QStyleOptionHeader>
+#include <QToolTip>
 
 #include <algorithm>
 #include <numeric>
@@ -117,6 +119,11 @@ TZUVADBGridConsulta::TZUVADBGridConsulta(TableModel* rows, QWidget* parent)
         // Once there are enough rows to judge by, the columns hold still.
         if (filter_->rowCount() <= kRowsMeasured)
             RowsChanged();
+    });
+    // A status set on a row after the columns were measured widens its column rather than being cut.
+    connect(filter_, &Filter::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
+        if (first.row() < kRowsMeasured)
+            WidenFor(first.row(), std::min(last.row(), kRowsMeasured - 1));
     });
     // A row that is being removed is still in the model when the selection moves off it.
     connect(rows_, &TableModel::rowsRemoved, this, &TZUVADBGridConsulta::CurrentRowChanged);
@@ -246,6 +253,47 @@ void TZUVADBGridConsulta::MeasureColumns() {
         naturalWidths_.push_back(std::max(content, horizontalHeader()->sectionSizeHint(column)));
     }
     FitColumns();
+}
+
+// As its cell draws it: bold where it is a link, with its icon.
+int TZUVADBGridConsulta::ContentWidth(const QModelIndex& cell) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return itemDelegateForIndex(cell)->sizeHint(option, cell).width();
+}
+
+void TZUVADBGridConsulta::WidenFor(int firstRow, int lastRow) {
+    if (std::ssize(naturalWidths_) != filter_->columnCount())
+        return;
+    bool widened = false;
+    for (int column = 0; column < filter_->columnCount(); ++column) {
+        if (rows_->ColumnAt(column).width > 0)
+            continue;
+        int& natural = naturalWidths_[static_cast<size_t>(column)];
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const int content = std::min(ContentWidth(filter_->index(row, column)) + kCellPadding, kWidestColumn);
+            if (content > natural) {
+                natural = content;
+                widened = true;
+            }
+        }
+    }
+    if (widened)
+        FitColumns();
+}
+
+bool TZUVADBGridConsulta::viewportEvent(QEvent* event) {
+    // A text cut short by its column shows whole under the pointer.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex cell = indexAt(help->pos());
+        if (cell.isValid() && !cell.data().toString().isEmpty() &&
+            ContentWidth(cell) + kCellPadding > columnWidth(cell.column())) {
+            QToolTip::showText(help->globalPos(), cell.data().toString(), viewport(), visualRect(cell));
+            return true;
+        }
+    }
+    return QTableView::viewportEvent(event);
 }
 
 // A column of a chosen width keeps it. Every other column gets what its content needs, and the widest text column

@@ -52,6 +52,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     class Filter;
@@ -60,6 +61,8 @@ private:
     void RowsChanged();
     void MeasureColumns();
     void FitColumns();
+    void WidenFor(int firstRow, int lastRow);
+    int ContentWidth(const QModelIndex& cell) const;
     void Click(const QModelIndex& cell);
     bool IsEditable() const;
 

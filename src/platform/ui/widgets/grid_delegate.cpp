@@ -4,6 +4,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/theme.h"
 #include "platform/ui/widgets/edits.h"
+#include "platform/values/dates.h"
 
 #include <QAbstractProxyModel>
 #include <QApplication>
@@ -17,6 +18,8 @@ constexpr int kRadioWidth = 24;
 constexpr int kTextMargin = 3;
 
 TextEdit* NewEdit(const Field& field, const ColumnStyle& style) {
+    if (style.dateText)
+        return new DateEdit;
     if (!style.mask.isEmpty())
         return new MaskedEdit(style.mask);
     if (style.digitsOnly)
@@ -133,8 +136,11 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     return edit;
 }
 
+// A date text that an older program let through as no date is typed again from a blank edit.
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& cell) const {
-    dynamic_cast<Editor&>(*editor).SetValue(RowOf(cell)[rows_->FieldAt(cell.column()).name]);
+    const Value stored = RowOf(cell)[rows_->FieldAt(cell.column()).name];
+    const bool noDate = StyleOf(cell).dateText && !stored.IsNull() && !ParseDate(stored.Text());
+    dynamic_cast<Editor&>(*editor).SetValue(noDate ? Value() : stored);
 }
 
 // The model is given text, so that it refuses what does not suit the field in its one way.
@@ -142,7 +148,10 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
     try {
         const Value value = dynamic_cast<Editor&>(*editor).GetValue();
         const bool isText = value.GetType() == Value::Type::Text;
-        model->setData(cell, isText ? value.Text() : EditText(rows_->FieldAt(cell.column()), value));
+        if (StyleOf(cell).dateText)
+            model->setData(cell, value.IsNull() ? QString() : FormatDate(value.Date()));
+        else
+            model->setData(cell, isText ? value.Text() : EditText(rows_->FieldAt(cell.column()), value));
     } catch (...) {
         Later(parent(), [refusal = std::current_exception()] { std::rethrow_exception(refusal); });
     }

@@ -19,6 +19,7 @@ struct ColumnStyle {
     std::vector<Choice> choices;             // edited with this pick list
     QString mask;                            // edited with this MaskedEdit mask
     bool digitsOnly = false;                 // a text in which only the digits can be typed
+    bool dateText = false;                   // a text that holds a date: typed and refused as one, kept as 31/12/2020
     std::function<Icon(const Row&)> icon;    // beside the text, or centred when there is none
     std::function<void(const Row&)> onClick; // makes the cells links; guarded
     QColor background;                       // by default green where the user can type

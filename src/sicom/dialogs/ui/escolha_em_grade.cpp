@@ -51,6 +51,8 @@ QWidget* ComPesquisa(ui::MaskedEdit* campo, const QString& dica, std::function<v
     caixa->setContentsMargins({});
     caixa->addWidget(campo);
     caixa->addWidget(ui::NewToolButton(ui::Icon::Search, dica, std::move(pesquisa)));
+    // Under a caption wider than the pair, the pair stays at the caption's left.
+    caixa->addStretch();
     linha->setFocusProxy(campo);
     return linha;
 }

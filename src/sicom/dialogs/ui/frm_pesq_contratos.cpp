@@ -234,14 +234,18 @@ TFSelecaoContrato::TFSelecaoContrato(TDM& dm, QWidget* parent, std::optional<int
       ate_(new ui::MaskedEdit("9999/99")),
       fiscal_(new QCheckBox("Mostrar assinatura do fiscal")) {
     CaptionForm(this, dm_);
+    de_->setObjectName("EdContratoDe");
+    ate_->setObjectName("EdContratoAte");
     const auto comPesquisa = [this](ui::MaskedEdit* campo) {
         return ComPesquisa(campo, "Consulta tabela de contratos", [=, this] { Pesquisa(campo); });
     };
     Body()->addLayout(ui::Line({{"Contrato de", comPesquisa(de_)}, {"Contrato até", comPesquisa(ate_)}}));
     Body()->addWidget(fiscal_);
-    Body()->addWidget(ui::NewLabel("Este relatório utiliza dados de exercícios anteriores, portanto, a impressão pode "
-                                   "demorar dependendo da quantidade de registros filtrados.",
-                                   ui::Role::Hint));
+    QLabel* nota = ui::NewLabel("Este relatório utiliza dados de exercícios anteriores, portanto, a impressão pode "
+                                "demorar dependendo da quantidade de registros filtrados.",
+                                ui::Role::Hint);
+    nota->setWordWrap(true);
+    Body()->addWidget(nota);
     Body()->addStretch();
     ui::Connect(de_, &ui::TextEdit::Left, this, [this] { ate_->SetValue(de_->GetValue()); });
     AddPrimaryButton("Confirmar", [this] { Confirma(); });

@@ -51,6 +51,8 @@ TFrmPesqLicita::TFrmPesqLicita(QWidget* parent, TDM& dm, const Predefinido& pred
     posicao_->setObjectName("Posição");
     if (predefinido.empresa)
         empresa_->SetValue(*predefinido.empresa);
+    if (!predefinido.processo.isEmpty())
+        processo_->SetValue(predefinido.processo);
     chamada_->setChecked(predefinido.chamadaPublica);
     registro_->setChecked(predefinido.registroDePreco);
     numero_->SetWidthInCharacters(10);

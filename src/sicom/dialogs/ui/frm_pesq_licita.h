@@ -23,6 +23,7 @@ namespace sicom {
 // What the caller may set before the search opens.
 struct LicitacaoPredefinida {
     std::optional<int> empresa;
+    QString processo; // "000012/19"
     bool chamadaPublica = false;
     bool registroDePreco = false;
 };

@@ -3,6 +3,7 @@
 #include "core/util/months.h"
 #include "core/util/text.h"
 #include "platform/values/number_text.h"
+#include "statements/trial_balance/calculo.h"
 #include "statements/trial_balance/mesmo_codigo.h"
 
 #include <map>
@@ -70,6 +71,36 @@ SaldosDoMes::SaldosDoMes(db::Connection& livros, int mes, const FiltroDeEntidade
                 .inverteSaldo = row.Text("INVERTE_SALDO"),
                 .encerra = row.Text("ENCERRA")};
         });
+}
+
+SaldosDoMes SaldosDoMes::Apurados(db::Connection& livros, int exercicio, int mes, const db::Condition& entidades) {
+    struct ContaDoPlano {
+        QString tipo, grupo, dc, titulo, especific, inverteSaldo, encerra;
+    };
+    std::map<QString, ContaDoPlano> plano;
+    for (const db::Row& row :
+         livros.Query("SELECT BALCO, TIPO, GRUPO, D_C, TITCO, ESPECIFIC, INVERTE_SALDO, ENCERRA FROM CONPLA_TCE"))
+        plano.emplace(row.Text("BALCO"),
+                      ContaDoPlano{row.Text("TIPO"), row.Text("GRUPO"), row.Text("D_C"), row.Text("TITCO"),
+                                   row.Text("ESPECIFIC"), row.Text("INVERTE_SALDO"), row.Text("ENCERRA")});
+    SaldosDoMes saldos;
+    for (const SaldoApurado& apurado : ApuraMes(livros, exercicio, mes, entidades)) {
+        const auto conta = plano.find(apurado.balco);
+        if (conta == plano.end())
+            continue;
+        saldos.linhas_.push_back({.ug = apurado.ug,
+                                  .balco = apurado.balco,
+                                  .isf = apurado.isf,
+                                  .saldo = {apurado.inicial, apurado.creditos, apurado.debitos, apurado.Final()},
+                                  .tipo = conta->second.tipo,
+                                  .grupo = conta->second.grupo,
+                                  .dc = conta->second.dc,
+                                  .titulo = conta->second.titulo,
+                                  .especific = conta->second.especific,
+                                  .inverteSaldo = conta->second.inverteSaldo,
+                                  .encerra = conta->second.encerra});
+    }
+    return saldos;
 }
 
 std::vector<SaldoDaConta> SaldosDoMes::PorConta(const QStringList& contas) const {

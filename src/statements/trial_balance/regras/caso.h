@@ -60,6 +60,9 @@ class SaldosDoMes {
 public:
     SaldosDoMes() = default;
     SaldosDoMes(db::Connection& livros, int mes, const FiltroDeEntidade& filtro);
+    // Of an ordinary month as its trial balance computes it from the entries of `entidades` (a condition on
+    // CONDIA_TCE.UG), whether or not it is stored.
+    static SaldosDoMes Apurados(db::Connection& livros, int exercicio, int mes, const db::Condition& entidades);
 
     const std::vector<LinhaDoMes>& Linhas() const { return linhas_; }
 

@@ -208,8 +208,14 @@ void AlertaDeCaixa(Caso& caso) {
             INNER JOIN DESCON A ON A.CONTA = ORDCAI.CONTA AND EXTRACT(MONTH FROM ORDCAI.DTLAN) <= :mes AND :entidade)",
                                                     {{"mes", mesUsado}, {"entidade", daEntidade}}))
                                 .Rounded();
-    // The closing periods read the month of the closing, which must have been computed.
-    const SaldosDoMes doMes = mesUsado == caso.mes ? SaldosDoMes{} : SaldosDoMes(caso.livros, mesUsado, caso.filtroUg);
+    // A closing period compares the month of its closing as that month's trial balance computes it: the general
+    // balance computes period 15 alone, and a month stored earlier may no longer be what the books hold. Without a
+    // closing entry the month is 13, whose cash the year's last month holds. The journal has no entity 0: the
+    // consolidated rows are those of every entity.
+    const SaldosDoMes doMes =
+        mesUsado == caso.mes ? SaldosDoMes{}
+                             : SaldosDoMes::Apurados(caso.livros, caso.ano, std::min(mesUsado, 12),
+                                                     caso.pedido.tipo == 0 ? caso.filtroUg.Em("UG") : db::Condition());
     const SaldosDoMes& saldos = mesUsado == caso.mes ? caso.saldos : doMes;
     const bool mt = caso.Uf("MT") && caso.ano >= 2020;
     const bool mg = caso.Uf("MG") && caso.ano >= 2020;

@@ -1,0 +1,132 @@
+// sicom-bench bg on the demo books, clean and with one planted fault: its list, its report and its count of errors
+// say what the screen says.
+
+#include "tests/support/bench_child.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+struct Resultado {
+    int erros = -1;
+    int avisos = -1;
+    QStringList anexos;     // Of anexos.txt: document, caption and status.
+    QStringList validacoes; // Of validacoes.txt.
+};
+
+QStringList LinhasDe(const test::Suite& suite, const char* nome) {
+    QFile arquivo(suite.Output(nome));
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return {"sem arquivo"};
+    QStringList linhas = QString::fromUtf8(arquivo.readAll()).split(u'\n');
+    linhas.removeAll(QString());
+    return linhas;
+}
+
+Resultado Balanco(const test::Suite& suite, int entidade) {
+    QDir().mkpath(suite.Output());
+    const test::FimDoBench fim =
+        test::RodaNoBench(suite, {"bg", "--entity", QString::number(entidade), "--out", suite.Output()});
+    EXPECT_EQ(fim.codigo, 0) << fim.saida.toStdString();
+    const QJsonObject figuras = QJsonDocument::fromJson(fim.json.toUtf8()).object();
+    return {figuras.value("errors").toInt(-1), figuras.value("warnings").toInt(-1), LinhasDe(suite, "anexos.txt"),
+            LinhasDe(suite, "validacoes.txt")};
+}
+
+TEST(BenchDoBalanco, OsLivrosDaDemonstracaoNaoTemErros) {
+    for (const int entidade : {0, 2}) {
+        test::Suite suite(test::Books::Small);
+        const Resultado resultado = Balanco(suite, entidade);
+        EXPECT_EQ(resultado.erros, 0) << entidade;
+        EXPECT_EQ(resultado.avisos, 0) << entidade;
+        EXPECT_THAT(resultado.validacoes, testing::IsEmpty()) << resultado.validacoes.join('\n').toStdString();
+    }
+}
+
+TEST(BenchDoBalanco, UmDocumentoQueFaltaEhUmErro) {
+    test::Suite suite(test::Books::Small);
+    {
+        // The city council's list wants annex 09 even when it has no additional credit.
+        db::Connection conexao(suite.Folder().Exercise(demo::kOpenYear));
+        conexao.Execute("DELETE FROM DESALD WHERE FICHA IN (SELECT FICHA FROM DESDIS WHERE EMPRESA = 2)");
+    }
+    const Resultado resultado = Balanco(suite, 2);
+    EXPECT_EQ(resultado.erros, 1);
+    EXPECT_EQ(resultado.validacoes.filter("XML : BG_XML_09_0002.XML").size(), 1);
+    EXPECT_EQ(resultado.validacoes.filter("não foi gerado, verifique").size(), 1);
+    const QStringList linha = resultado.anexos.filter("BG_XML_09_0002.XML");
+    ASSERT_EQ(linha.size(), 1);
+    EXPECT_TRUE(linha.front().endsWith("\tDados incorretos")) << linha.front().toStdString();
+}
+
+// A cent of cash in the journal alone: each check that it upsets says so once, with the cent.
+TEST(BenchDoBalanco, UmCentavoSoNoDiarioEhDitoUmaVezPorCadaRegra) {
+    test::Suite suite(test::Books::Small);
+    {
+        db::Connection conexao(suite.Folder().Exercise(demo::kOpenYear));
+        conexao.Execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) "
+                        "VALUES ('2020-03-10', '111110100', 1, 4, 0.01, 0)");
+    }
+    const Resultado resultado = Balanco(suite, 0);
+    for (const char* linha : {"SOMATÓRIA DOS SALDOS FINAIS DEVEM SER ZERO O VALOR ATUAL É:0,01",
+                              "************ ALERTA DO ZUVA *************************************************",
+                              "        DIFERENÇA = -0,01", "DIFERENÇA = -0,01"})
+        EXPECT_EQ(resultado.validacoes.count(linha), 1) << linha;
+    EXPECT_EQ(resultado.erros, 0);
+}
+
+// A cash movement of one entity without its journal entry: the cash check tells it once, with its amount, in the
+// entity's balance and in the consolidated one, and the job counts it as a warning.
+TEST(BenchDoBalanco, UmMovimentoDeCaixaSemLancamentoEhDitoUmaVezComSeuValor) {
+    for (const int entidade : {0, 4}) {
+        test::Suite suite(test::Books::Small);
+        {
+            db::Connection conexao(suite.Folder().Exercise(demo::kOpenYear));
+            conexao.Execute("INSERT INTO ORDCAI (CONTA, DTLAN, CREDI, DEBIT) "
+                            "SELECT MIN(CONTA), '2020-06-15', 1234.56, 0 FROM DESCON WHERE EMPRESA = 4");
+        }
+        const Resultado resultado = Balanco(suite, entidade);
+        EXPECT_EQ(
+            resultado.validacoes.count("************ ALERTA DO ZUVA *************************************************"),
+            1)
+            << resultado.validacoes.join('\n').toStdString();
+        EXPECT_EQ(resultado.validacoes.count("        DIFERENÇA = 1.234,56"), 1) << entidade;
+        EXPECT_EQ(resultado.validacoes.filter("DIFERENÇA = ").size(), 1) << entidade;
+        EXPECT_EQ(resultado.erros, 0) << entidade;
+        EXPECT_EQ(resultado.avisos, 1) << entidade;
+    }
+}
+
+// A blocking finding of the closing trial balance is reported once, and makes annex 35 the one error.
+TEST(BenchDoBalanco, UmAchadoImpeditivoDoBalanceteEhUmErroDitoUmaVez) {
+    test::Suite suite(test::Books::Small);
+    {
+        // An account that may not change sides, made to.
+        db::Connection conexao(suite.Folder().Exercise(demo::kOpenYear));
+        conexao.Execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) "
+                        "SELECT '2020-03-10', '212510100', 1, 4, 100000000, 0 FROM RDB$DATABASE UNION ALL "
+                        "SELECT '2020-03-10', '361710701', 1, 4, 0, 100000000 FROM RDB$DATABASE");
+    }
+    const Resultado resultado = Balanco(suite, 1);
+    EXPECT_EQ(resultado.erros, 1);
+    EXPECT_EQ(resultado.validacoes.filter("47.4.1 - CONTAS IMPEDIDAS DE INVERTER SALDO (IMPEDITIVO)").size(), 1)
+        << resultado.validacoes.join('\n').toStdString();
+    EXPECT_EQ(resultado.validacoes.filter("BG_XML_35_0001.XML - Inconsistências do diário").size(), 1);
+    EXPECT_EQ(resultado.anexos.filter("BG_XML_35_0001.XML").value(0).section('\t', 2), "Dados incorretos");
+}
+
+// On books where stage 1 has not run, the prints of the prefecture's list that have nothing to print say so, each
+// once, and the job counts each as a warning: 14b wants annex 13's document, 34 and 35 their own.
+TEST(BenchDoBalanco, CadaImpressaoSemDocumentoEhUmAviso) {
+    test::Suite suite(test::Books::Small);
+    QDir().mkpath(suite.Output());
+    const test::FimDoBench fim = test::RodaNoBench(suite, {"bg-prints", "--entity", "1", "--out", suite.Output()});
+    ASSERT_EQ(fim.codigo, 0) << fim.saida.toStdString();
+    EXPECT_EQ(fim.saida.count("Gere primeiro o XML 13 - Anexo 14 - Balanço Patrimonial"), 1);
+    EXPECT_EQ(fim.saida.count("Este anexo não foi gerado"), 2) << fim.saida.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(fim.json.toUtf8()).object().value("warnings").toInt(-1), 3);
+}
+
+} // namespace
