@@ -134,12 +134,13 @@ TEST_P(ConcordanciaDosDemonstrativos, TheClosedYearEndsWhereTheOpenOneBegins) {
               Total(TdmPCASPBalPatr(ambiente, parametros).Carregar().ativo, "ANTERIOR"));
 }
 
-// A run that lends its statements one read of the ledger gets, table by table, what each one reads on its own.
+// A run that lends its statements one read of the ledger gets, table by table, what each one reads on its own, also
+// when another entity's statement made the read.
 TEST_P(ConcordanciaDosDemonstrativos, OsDemonstrativosDeUmaLeituraDoRazaoSaoOsDeLeiturasProprias) {
     RazaoCompartilhado razao;
     Ambiente compartilhado{Dm(), progress};
     compartilhado.razao = &razao;
-    const auto tabelas = [&](const Ambiente& a) {
+    const auto tabelas = [&](const Ambiente& a, const Parametros& parametros) {
         const BalancoFinanceiro bf = TdmPCASPBalFin(a, parametros).Apura();
         const BalancoPatrimonial bp = TdmPCASPBalPatr(a, parametros).Carregar(QuadroD::Com);
         const VariacoesPatrimoniais vp = TdmPCASPVarPatr(a, parametros).Carregar();
@@ -151,13 +152,20 @@ TEST_P(ConcordanciaDosDemonstrativos, OsDemonstrativosDeUmaLeituraDoRazaoSaoOsDe
         pacotes.push_back(WriteDataPacket(TdmPCASPBalFinanceiro13B(a, parametros).Carregar()));
         return pacotes;
     };
-    const std::vector<QByteArray> proprios = tabelas(ambiente);
+    const std::vector<QByteArray> proprios = tabelas(ambiente, parametros);
     const qint64 antes = Dm().Conexao().Counts().queries;
-    EXPECT_EQ(tabelas(compartilhado), proprios);
+    EXPECT_EQ(tabelas(compartilhado, parametros), proprios);
     const qint64 compartilhadas = Dm().Conexao().Counts().queries - antes;
-    EXPECT_EQ(tabelas(compartilhado), proprios);
+    EXPECT_EQ(tabelas(compartilhado, parametros), proprios);
     // Once read, the ledger is not read again.
     EXPECT_LT(Dm().Conexao().Counts().queries - antes - compartilhadas, compartilhadas);
+
+    const Parametros daOutra = NoFimDoAno(GetParam() == 0 ? demo::kCamara : 0);
+    RazaoCompartilhado daOutraEntidade;
+    Ambiente depoisDaOutra{Dm(), progress};
+    depoisDaOutra.razao = &daOutraEntidade;
+    EXPECT_EQ(tabelas(depoisDaOutra, daOutra), tabelas(ambiente, daOutra));
+    EXPECT_EQ(tabelas(depoisDaOutra, parametros), proprios);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entidade, ConcordanciaDosDemonstrativos, testing::Range(0, 6));

@@ -132,7 +132,8 @@ void ImprimeDividaFlutuante(Execucao& execucao, bool detalhaCredores, const QStr
         const statements::TdmPCASPBALFLUT17N demonstrativo(
             {execucao.dm, execucao.progress}, execucao.ParametrosDosDemonstrativos(),
             {.detalhaCredores = detalhaCredores, .diarioFechado = execucao.chaves.diarioFechado});
-        demonstrativo.Imprimir(demonstrativo.Carregar());
+        // Without the creditors it is the statement that the run computes for the annex.
+        demonstrativo.Imprimir(detalhaCredores ? demonstrativo.Carregar() : execucao.DividaFlutuante());
     } catch (const Error& erro) {
         execucao.Falha(procedimento, erro);
     }

@@ -25,6 +25,10 @@ Value Row::At(int index) const {
     return message_.Read(index);
 }
 
+void Row::AppendKey(int index, std::string& key) const {
+    message_.AppendKey(index, key);
+}
+
 bool Row::IsNull(std::string_view column) const {
     return message_.IsNull(IndexOf(column));
 }

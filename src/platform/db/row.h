@@ -4,6 +4,7 @@
 #include "platform/values/value.h"
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     const std::vector<Column>& Columns() const;
     bool Has(std::string_view column) const;
     Value At(int index) const;
+    // Appends the column's stored value to a key that tells rows apart as SQL's GROUP BY does: nulls alike, a text's
+    // trailing blanks left out. For grouping many rows on this side, without reading each value; not of blobs.
+    void AppendKey(int index, std::string& key) const;
     Value operator[](std::string_view column) const { return At(IndexOf(column)); }
 
     bool IsNull(std::string_view column) const;

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 namespace statements {
 namespace {
@@ -82,28 +84,36 @@ QStringList ColunasDoAgrupamento(const std::vector<Leitura>& leituras) {
     return colunas;
 }
 
-db::Sql Consulta(const Contexto& contexto, const db::Condition& lancamentos, const std::vector<Leitura>& leituras) {
-    const db::Sql nomes(ColunasDoAgrupamento(leituras).join(", "), {});
+// One row per entry of those entities, with the columns that a read groups by under their names, and DEBIT and CREDI.
+db::Sql Lancamentos(const Contexto& contexto, const Entidades& entidades, const db::Condition& lancamentos,
+                    const std::vector<Leitura>& leituras) {
     db::Sql expressoes = "BALCO, IE, ISF, DEBIT, CREDI";
     for (const Leitura& leitura : leituras)
         for (const Coluna& coluna : leitura.colunas)
             expressoes += db::Sql(", ") + coluna.expressao + " AS " + coluna.nome;
     return {R"(
-        SELECT :nomes, SUM(DEBIT) AS DEBITOS, SUM(CREDI) AS CREDITOS
-        FROM (SELECT :expressoes, IIF(DATAE > :abertura, 2, IIF(DATAE = :abertura, 1, 0)) AS DIA
-              FROM CONDIA_TCE
-              WHERE :lancamentos AND :entidades AND DATAE <= :fim)
-        GROUP BY :nomes
-        ORDER BY :nomes)",
-            {{"nomes", nomes},
-             {"expressoes", expressoes},
+        SELECT :expressoes, IIF(DATAE > :abertura, 2, IIF(DATAE = :abertura, 1, 0)) AS DIA
+        FROM CONDIA_TCE
+        WHERE :lancamentos AND :entidades AND DATAE <= :fim)",
+            {{"expressoes", expressoes},
              {"lancamentos", lancamentos},
-             {"entidades", contexto.entidades.Condicao("UG")},
+             {"entidades", entidades.Condicao("UG")},
              {"abertura", contexto.periodo.first},
              {"fim", contexto.periodo.last}}};
 }
 
-// Without a chart, the movement's account is not looked up and its indicator is the entry's own.
+db::Sql Consulta(const Contexto& contexto, const db::Condition& lancamentos, const std::vector<Leitura>& leituras) {
+    const db::Sql nomes(ColunasDoAgrupamento(leituras).join(", "), {});
+    return {R"(
+        SELECT :nomes, SUM(DEBIT) AS DEBITOS, SUM(CREDI) AS CREDITOS
+        FROM (:lancamentos)
+        GROUP BY :nomes
+        ORDER BY :nomes)",
+            {{"nomes", nomes}, {"lancamentos", Lancamentos(contexto, contexto.entidades, lancamentos, leituras)}}};
+}
+
+// Without a chart, the movement's account is not looked up and its indicator is the entry's own. Its sums are left
+// to the caller.
 Movimento LeMovimento(const db::Row& row, const Plano* plano, const std::vector<Leitura>& leituras) {
     Movimento movimento;
     movimento.conta = row.Text("BALCO");
@@ -111,8 +121,6 @@ Movimento LeMovimento(const db::Row& row, const Plano* plano, const std::vector<
     movimento.tipo = row.OptionalInt("IE");
     movimento.isf = row.OptionalText("ISF").value_or(movimento.noPlano ? movimento.noPlano->isf : QString());
     movimento.dia = static_cast<Dia>(row.Int("DIA"));
-    movimento.debitos = row.Money("DEBITOS");
-    movimento.creditos = row.Money("CREDITOS");
     for (const Leitura& leitura : leituras)
         leitura.le(row, movimento);
     return movimento;
@@ -166,29 +174,56 @@ std::vector<std::size_t> PosicoesNoCompartilhado(const QStringList& colunas) {
     return posicoes;
 }
 
+// Whether a row of the shared read, which holds every entity's, is of these entities: by its column UG, as the
+// entities' condition on that column would choose it.
+auto DasEntidades(const Entidades& entidades) {
+    return [&entidades, ug = PosicoesNoCompartilhado({"UG"}).front()](const std::vector<Value>& chave) {
+        return entidades.Consolidado() ||
+               (!chave[ug].IsNull() && std::ranges::binary_search(entidades.Membros(), chave[ug].Int()));
+    };
+}
+
 } // namespace
 
-bool RazaoCompartilhado::Serve(const db::Connection& livros, const Entidades& entidades, const Period& periodo) const {
-    return lido_ && lido_->livros == &livros && lido_->tipo == entidades.GetTipo() &&
-           lido_->membros == entidades.Membros() && lido_->periodo == periodo;
+bool RazaoCompartilhado::Serve(const db::Connection& livros, const Period& periodo) const {
+    return lido_ && lido_->livros == &livros && lido_->periodo == periodo;
 }
 
 const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& contexto) {
     if (lido_)
-        return Serve(contexto.livros, contexto.entidades, contexto.periodo) ? &*lido_ : nullptr;
-    Lido leitura{.livros = &contexto.livros,
-                 .tipo = contexto.entidades.GetTipo(),
-                 .membros = contexto.entidades.Membros(),
-                 .periodo = contexto.periodo};
+        return Serve(contexto.livros, contexto.periodo) ? &*lido_ : nullptr;
+    Lido leitura{.livros = &contexto.livros, .periodo = contexto.periodo};
+    // Grouped here, not by the server: its sort of every entry by all these columns takes twice as long as fetching
+    // the entries, and yields only a few thousand groups.
     const std::vector<Leitura> leituras = Pedidas(kDetalhesCompartilhados);
-    const auto colunas = static_cast<std::size_t>(ColunasDoAgrupamento(leituras).size());
-    for (const db::Row& row : contexto.livros.Query(Consulta(contexto, db::Condition(), leituras))) {
-        std::vector<Value> chave;
-        chave.reserve(colunas);
-        for (std::size_t coluna = 0; coluna < colunas; ++coluna)
-            chave.push_back(row.At(static_cast<int>(coluna)));
-        leitura.chaves.push_back(std::move(chave));
-        leitura.movimentos.push_back(LeMovimento(row, nullptr, leituras));
+    db::Rows lancamentos = contexto.livros.Query(Lancamentos(contexto, Entidades::Todas(), db::Condition(), leituras));
+    const auto posicao = [&](const QString& nome) {
+        return static_cast<int>(std::ranges::find(lancamentos.Columns(), nome, &db::Column::name) -
+                                lancamentos.Columns().begin());
+    };
+    std::vector<int> posicoes;
+    for (const QString& coluna : ColunasDoAgrupamento(leituras))
+        posicoes.push_back(posicao(coluna));
+    const int debito = posicao("DEBIT");
+    const int credito = posicao("CREDI");
+    std::unordered_map<std::string, std::size_t> grupos;
+    std::string chave;
+    for (const db::Row& row : lancamentos) {
+        chave.clear();
+        for (const int coluna : posicoes)
+            row.AppendKey(coluna, chave);
+        const auto [grupo, novo] = grupos.try_emplace(chave, leitura.movimentos.size());
+        if (novo) {
+            std::vector<Value> valores;
+            valores.reserve(posicoes.size());
+            for (const int coluna : posicoes)
+                valores.push_back(row.At(coluna));
+            leitura.chaves.push_back(std::move(valores));
+            leitura.movimentos.push_back(LeMovimento(row, nullptr, leituras));
+        }
+        Movimento& movimento = leitura.movimentos[grupo->second];
+        movimento.debitos += row.At(debito).Money();
+        movimento.creditos += row.At(credito).Money();
     }
     lido_ = std::move(leitura);
     return &*lido_;
@@ -196,11 +231,14 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
 
 std::optional<std::vector<RazaoCompartilhado::Soma>> RazaoCompartilhado::SomasJaLidas(
     const db::Connection& livros, const Entidades& entidades, const Period& periodo, const QStringList& colunas) const {
-    if (!Serve(livros, entidades, periodo))
+    if (!Serve(livros, periodo))
         return std::nullopt;
     const std::vector<std::size_t> posicoes = PosicoesNoCompartilhado(colunas);
+    const auto dasEntidades = DasEntidades(entidades);
     std::map<std::vector<Value>, std::pair<Currency, Currency>> grupos;
     for (std::size_t linha = 0; linha < lido_->chaves.size(); ++linha) {
+        if (!dasEntidades(lido_->chaves[linha]))
+            continue;
         std::vector<Value> chave;
         chave.reserve(posicoes.size());
         for (const std::size_t posicao : posicoes)
@@ -221,24 +259,31 @@ Razao::Razao(const Contexto& contexto, const QStringList& contas, const std::vec
     contexto.progress.ThrowIfCancelled();
     const bool doCredor = std::ranges::count(detalhes, Detalhe::Credor) > 0;
     if (const auto* compartilhado = contexto.razao && !doCredor ? contexto.razao->Para(contexto) : nullptr) {
-        Agrupa(compartilhado->chaves, compartilhado->movimentos, Prefixos(contas), detalhes);
+        Agrupa(compartilhado->chaves, compartilhado->movimentos, contexto.entidades, Prefixos(contas), detalhes);
         return;
     }
     const std::vector<Leitura> leituras = Pedidas(detalhes);
     db::Condition lancamentos = DasContas(contas);
     if (std::ranges::count(detalhes, Detalhe::AjusteDePerda) > 0)
         lancamentos |= db::Condition("IE = 32 AND EVENTO = 'AJ_PERDA'");
-    movimentos_ = contexto.livros.Load(Consulta(contexto, lancamentos, leituras),
-                                       [&](const db::Row& row) { return LeMovimento(row, &plano_, leituras); });
+    movimentos_ = contexto.livros.Load(Consulta(contexto, lancamentos, leituras), [&](const db::Row& row) {
+        Movimento movimento = LeMovimento(row, &plano_, leituras);
+        movimento.debitos = row.Money("DEBITOS");
+        movimento.creditos = row.Money("CREDITOS");
+        return movimento;
+    });
 }
 
 void Razao::Agrupa(const std::vector<std::vector<Value>>& chaves, const std::vector<Movimento>& lidos,
-                   const QStringList& prefixos, const std::vector<Detalhe>& detalhes) {
+                   const Entidades& entidades, const QStringList& prefixos, const std::vector<Detalhe>& detalhes) {
     // The columns of the details asked for, in the order in which a read of its own groups and orders them.
     const std::vector<std::size_t> colunas = PosicoesNoCompartilhado(ColunasDoAgrupamento(Pedidas(detalhes)));
     const bool ajustes = std::ranges::count(detalhes, Detalhe::AjusteDePerda) > 0;
+    const auto dasEntidades = DasEntidades(entidades);
     std::map<std::vector<Value>, Movimento> grupos;
     for (std::size_t linha = 0; linha < lidos.size(); ++linha) {
+        if (!dasEntidades(chaves[linha]))
+            continue;
         const Movimento& lido = lidos[linha];
         const bool daConta = std::ranges::any_of(prefixos, [&](const QString& p) { return lido.conta.startsWith(p); });
         if (!daConta && !(ajustes && lido.ajusteDePerda))

@@ -38,15 +38,15 @@ public:
 private:
     // The movements of these accounts, grouped by what this ledger tells apart, as its own read would give them.
     void Agrupa(const std::vector<std::vector<Value>>& chaves, const std::vector<Movimento>& lidos,
-                const QStringList& prefixos, const std::vector<Detalhe>& detalhes);
+                const Entidades& entidades, const QStringList& prefixos, const std::vector<Detalhe>& detalhes);
 
     Plano plano_;
     std::vector<Movimento> movimentos_;
 };
 
 // The ledger that the statements of one run share: read the first time one asks, with every detail but the
-// creditor's, over every account, for those entities and days. A statement that asks for other books, entities or
-// days, or for the creditors, reads its own.
+// creditor's, over every account and every entity, for those books and days; a statement of any entities is cut from
+// it. A statement that asks for other books or days, or for the creditors, reads its own.
 class RazaoCompartilhado {
 public:
     RazaoCompartilhado() = default;
@@ -58,9 +58,9 @@ public:
         Currency debitos;
         Currency creditos;
     };
-    // The entries already read for these books, entities and days, summed by the columns named, which must be some of
-    // those the read groups by ("BALCO", "IE", "UG", "FONTE_STN"...): for a report that sums the same entries more
-    // coarsely. Nothing when no such read was made; this never reads.
+    // The entries of these entities already read for these books and days, summed by the columns named, which must be
+    // some of those the read groups by ("BALCO", "IE", "UG", "FONTE_STN"...): for a report that sums the same entries
+    // more coarsely. Nothing when no such read was made; this never reads.
     std::optional<std::vector<Soma>> SomasJaLidas(const db::Connection& livros, const Entidades& entidades,
                                                   const Period& periodo, const QStringList& colunas) const;
 
@@ -68,16 +68,14 @@ private:
     friend class Razao;
     struct Lido {
         const db::Connection* livros = nullptr;
-        Entidades::Tipo tipo = Entidades::Tipo::Todas;
-        std::vector<int> membros;
         Period periodo;
         // Per grouped row: the value of each column it was grouped by, and the movement with every detail filled.
         std::vector<std::vector<Value>> chaves;
         std::vector<Movimento> movimentos;
     };
-    // Nothing when these are not the books, entities and days it was read for.
+    // Nothing when these are not the books and days it was read for.
     const Lido* Para(const Contexto& contexto);
-    bool Serve(const db::Connection& livros, const Entidades& entidades, const Period& periodo) const;
+    bool Serve(const db::Connection& livros, const Period& periodo) const;
 
     std::optional<Lido> lido_;
 };

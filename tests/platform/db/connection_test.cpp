@@ -10,7 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <numeric>
+#include <set>
 #include <thread>
 
 namespace {
@@ -91,6 +93,37 @@ TEST_F(ConnectionTest, NullIsNeitherZeroNorEmpty) {
         connection.Load("SELECT NAME FROM T ORDER BY ID", [](const db::Row& row) { return row.OptionalText("NAME"); });
     EXPECT_THAT(names, ElementsAre(std::nullopt, QString()));
     EXPECT_TRUE(connection.Scalar("SELECT SUM(AMOUNT) FROM T").IsNull());
+}
+
+// Trailing blanks do not count, letter case and the length of each part do; nulls go together, apart from the empty.
+TEST_F(ConnectionTest, KeysGroupRowsAsGroupByDoes) {
+    db::Statement insert(connection, "INSERT INTO T (ID, CODE, NAME, AMOUNT, DUE) VALUES (?, ?, ?, ?, ?)");
+    const QDate day(2020, 12, 31);
+    for (const std::vector<Value>& row : std::vector<std::vector<Value>>{{1, "07", "A", 1.00_brl, day},
+                                                                         {2, "07 ", "A  ", 1.00_brl, day},
+                                                                         {3, "07", "a", 1.00_brl, day},
+                                                                         {4, "07", Value(), 1.00_brl, day},
+                                                                         {5, "07", "", 1.00_brl, day},
+                                                                         {6, "07", Value(), 1.00_brl, day},
+                                                                         {7, "07", "A", 1.10_brl, day},
+                                                                         {8, "07", "A", 1.00_brl, day.addDays(-1)},
+                                                                         {9, "07A", "", 1.00_brl, day},
+                                                                         {10, "07", "A", 1.00_brl, Value()}})
+        insert.Execute(row);
+    std::map<std::string, std::vector<int>> groups;
+    for (const db::Row& row : connection.Query("SELECT ID, CODE, NAME, AMOUNT, DUE FROM T ORDER BY ID", {})) {
+        std::string key;
+        for (int column = 1; column <= 4; ++column)
+            row.AppendKey(column, key);
+        groups[key].push_back(row.Int("ID"));
+    }
+    std::set<std::vector<int>> grouped;
+    for (const auto& [key, ids] : groups)
+        grouped.insert(ids);
+    EXPECT_EQ(grouped, (std::set<std::vector<int>>{{1, 2}, {3}, {4, 6}, {5}, {7}, {8}, {9}, {10}}));
+    const auto byServer = connection.Load("SELECT COUNT(*) AS N FROM T GROUP BY CODE, NAME, AMOUNT, DUE", {},
+                                          [](const db::Row& row) { return row.Int("N"); });
+    EXPECT_EQ(byServer.size(), grouped.size());
 }
 
 TEST_F(ConnectionTest, ConditionsCarryTheirValues) {

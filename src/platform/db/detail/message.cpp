@@ -138,6 +138,25 @@ Value Message::Read(int index) const {
     }
 }
 
+void Message::AppendKey(int index, std::string& key) const {
+    const bool isNull = IsNull(index);
+    key += isNull ? '\0' : '\1';
+    if (isNull)
+        return;
+    const Field& field = fields_[index];
+    const char* data = &buffer_[field.offset];
+    QByteArrayView bytes;
+    switch (field.type) {
+    case SQL_TEXT: bytes = WithoutPadding({data, field.length}); break;
+    case SQL_VARYING: bytes = WithoutPadding({data + sizeof(ISC_USHORT), Load<ISC_USHORT>(field.offset)}); break;
+    case SQL_BLOB: throw Error(QString("A coluna %1 não agrupa.").arg(columns_[index].name));
+    default: key.append(data, field.length); return;
+    }
+    const auto length = static_cast<ISC_USHORT>(bytes.size());
+    key.append(reinterpret_cast<const char*>(&length), sizeof length);
+    key.append(bytes.data(), static_cast<std::size_t>(bytes.size()));
+}
+
 void Message::Write(const std::vector<Value>& values) {
     if (values.size() != fields_.size())
         throw Error(QString("O comando espera %1 valores e recebeu %2.").arg(fields_.size()).arg(values.size()));

@@ -23,6 +23,8 @@ public:
 
     bool IsNull(int index) const;
     Value Read(int index) const;
+    // See Row::AppendKey.
+    void AppendKey(int index, std::string& key) const;
     // Converts each value to the type that Firebird expects in its place.
     void Write(const std::vector<Value>& values);
 
