@@ -14,8 +14,8 @@
 #include "tests/e2e/support/driver.h"
 #include "tests/support/suite.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
-#include <QPushButton>
 #include <QScrollArea>
 
 #include <stdexcept>
@@ -52,7 +52,7 @@ protected:
         const QSize minimo = Janela().minimumSizeHint().expandedTo(Janela().minimumSize());
         EXPECT_LE(minimo.width(), 910) << onde.toStdString();
         EXPECT_LE(minimo.height(), 512) << onde.toStdString();
-        // Squeezed to its least, the window still shows every button's caption whole.
+        // Squeezed to its least, the window still shows every button's and option's caption whole.
         QWidget& janela = Janela();
         const QSize tamanho = janela.size();
         janela.resize(minimo);
@@ -61,8 +61,8 @@ protected:
         janela.resize(janela.minimumSizeHint().expandedTo(minimo));
         QCoreApplication::processEvents();
         EXPECT_LE(janela.width(), 910) << onde.toStdString();
-        for (const QPushButton* botao : janela.findChildren<QPushButton*>()) {
-            if (botao->isVisible()) {
+        for (const QAbstractButton* botao : janela.findChildren<QAbstractButton*>()) {
+            if (botao->isVisible() && !botao->text().isEmpty()) {
                 EXPECT_GE(botao->width(), botao->sizeHint().width())
                     << onde.toStdString() << ": " << botao->text().toStdString();
             }
