@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
@@ -70,7 +71,13 @@ TFrmPrincipal::TFrmPrincipal(TDM& dm, std::vector<ItemDoMenu> itens)
     lateral->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lateral->setWidgetResizable(true);
     lateral->setWidget(barra_);
-    lateral->setFixedWidth(barra_->minimumWidth());
+    // Its scroll bar, when it shows, stands beside the bar's buttons rather than over their right edge.
+    const auto ajustaLargura = [lateral, barra = barra_](int, int maximo) {
+        lateral->setFixedWidth(barra->minimumWidth() +
+                               (maximo > 0 ? lateral->verticalScrollBar()->sizeHint().width() : 0));
+    };
+    ajustaLargura(0, 0);
+    connect(lateral->verticalScrollBar(), &QScrollBar::rangeChanged, lateral, ajustaLargura);
     layout->addWidget(lateral);
     // A screen that does not fit scrolls its own body between its title and its buttons.
     layout->addWidget(area_, 1);

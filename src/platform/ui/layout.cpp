@@ -18,6 +18,21 @@
 namespace ui {
 namespace {
 
+// The styled title is bold and stands 7 pixels in, with 3 on each side: the frame is never narrower than it, nor than
+// what it holds.
+class TitledGroup : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+    QSize minimumSizeHint() const override {
+        QFont bold = font();
+        bold.setBold(true);
+        const int titulo = QFontMetrics(bold).horizontalAdvance(title().trimmed()) + 2 * (7 + 3) + 8;
+        const QSize minimo = QGroupBox::minimumSizeHint();
+        return {std::max(minimo.width(), titulo), minimo.height()};
+    }
+};
+
 void CollectTabStops(QWidget* widget, QWidgetList& stops);
 
 void CollectTabStops(const QLayout* layout, QWidgetList& stops) {
@@ -71,12 +86,8 @@ QHBoxLayout* Line(const std::vector<Captioned>& controls) {
 }
 
 QGroupBox* Group(const QString& title, QLayout* content) {
-    auto* group = new QGroupBox(title);
+    auto* group = new TitledGroup(title);
     group->setLayout(content);
-    // The styled title is bold and stands 7 pixels in, with 3 on each side; the frame is never narrower than it.
-    QFont bold = group->font();
-    bold.setBold(true);
-    group->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(title.trimmed()) + 2 * (7 + 3) + 8);
     return group;
 }
 

@@ -22,7 +22,7 @@ constexpr auto kStyleSheet = R"(
     *[role="display"] { color: #12565e; font-size: 30px; font-weight: bold; }
 
     QPushButton[role="primary"] { background: #17707a; color: white; font-weight: bold; border: 1px solid #12565e;
-                                  border-radius: 3px; padding: 5px 16px; min-width: 64px; min-height: 16px; }
+                                  border-radius: 3px; padding: 5px 16px; min-height: 16px; }
     QPushButton[role="primary"]:hover { background: #1b828d; }
     QPushButton[role="primary"]:focus { background: #12565e; border-color: #062a2e; }
     QPushButton[role="primary"]:pressed { background: #0e454b; }

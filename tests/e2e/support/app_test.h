@@ -14,6 +14,10 @@
 #include "tests/e2e/support/driver.h"
 #include "tests/support/suite.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QScrollArea>
+
 #include <stdexcept>
 
 namespace test {
@@ -48,6 +52,30 @@ protected:
         const QSize minimo = Janela().minimumSizeHint().expandedTo(Janela().minimumSize());
         EXPECT_LE(minimo.width(), 910) << onde.toStdString();
         EXPECT_LE(minimo.height(), 512) << onde.toStdString();
+        // Squeezed to its least, the window still shows every button's and option's caption whole.
+        QWidget& janela = Janela();
+        const QSize tamanho = janela.size();
+        janela.resize(minimo);
+        QCoreApplication::processEvents();
+        // What starts to scroll there may need more width.
+        janela.resize(janela.minimumSizeHint().expandedTo(minimo));
+        QCoreApplication::processEvents();
+        EXPECT_LE(janela.width(), 910) << onde.toStdString();
+        for (const QAbstractButton* botao : janela.findChildren<QAbstractButton*>()) {
+            if (botao->isVisible() && !botao->text().isEmpty()) {
+                EXPECT_GE(botao->width(), botao->sizeHint().width())
+                    << onde.toStdString() << ": " << botao->text().toStdString();
+            }
+        }
+        // A body that scrolls only up and down is as wide as it needs, its scroll bar beside it.
+        for (const QScrollArea* area : janela.findChildren<QScrollArea*>()) {
+            if (area->isVisible() && area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+                const QWidget* corpo = area->widget();
+                EXPECT_GE(area->viewport()->width(), corpo->minimumSizeHint().expandedTo(corpo->minimumSize()).width())
+                    << onde.toStdString();
+            }
+        }
+        janela.resize(tamanho);
     }
 
 private:

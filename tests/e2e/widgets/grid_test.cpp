@@ -142,7 +142,13 @@ TEST_F(Grid, AColumnOfAChosenWidthKeepsItAndTheOthersFitTheirContent) {
                    grid->fontMetrics().horizontalAdvance(grid->model()->index(0, column).data().toString()) &&
                grid->columnWidth(column) >= titles->sectionSizeHint(column);
     };
-    EXPECT_EQ(grid->columnWidth(0), 60);
+    // A chosen width too narrow for a word of its caption widens as far as that word needs, and no further.
+    QFont bold = titles->font();
+    bold.setBold(true);
+    const int widestWord = QFontMetrics(bold).horizontalAdvance("contabilidade");
+    const int first = grid->columnWidth(0);
+    EXPECT_GE(first, widestWord);
+    EXPECT_LT(first, widestWord + 40);
     EXPECT_EQ(grid->columnWidth(1), 300);
     EXPECT_TRUE(fits(2));
     EXPECT_TRUE(fits(3));
@@ -153,7 +159,7 @@ TEST_F(Grid, AColumnOfAChosenWidthKeepsItAndTheOthersFitTheirContent) {
     longer.AppendValues({4, "Fornecedor de nome comprido", 123456789_brl, "07"});
     model.Reset(std::move(longer));
     model.Append({{"CODIGO", 5}, {"NOME", "Outro"}});
-    EXPECT_EQ(grid->columnWidth(0), 60);
+    EXPECT_EQ(grid->columnWidth(0), first);
     EXPECT_EQ(grid->columnWidth(1), 300);
     EXPECT_TRUE(fits(2));
     // The caption that is wider than its column takes more lines of the titles instead of being cut.

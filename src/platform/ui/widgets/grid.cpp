@@ -34,6 +34,14 @@ public:
         setTextElideMode(Qt::ElideNone);
     }
 
+    // The width of the caption's longest word, which no line break can shorten.
+    int WidestWord(int section) const {
+        int widest = 0;
+        for (const QString& word : Caption(section).split(' '))
+            widest = std::max(widest, Measure(section, word).width());
+        return widest;
+    }
+
 protected:
     void initStyleOptionForIndex(QStyleOptionHeader* option, int section) const override {
         QHeaderView::initStyleOptionForIndex(option, section);
@@ -45,25 +53,28 @@ protected:
         const int logical = model() && section < model()->columnCount() ? section : -1;
         if (logical < 0 || rows_->ColumnAt(logical).width <= 0 || natural.width() <= sectionSize(logical))
             return natural;
-        // Measured by the style, which knows the titles' font and padding.
-        QStyleOptionHeader option;
-        initStyleOption(&option);
-        option.section = logical;
-        const auto measure = [&](const QString& text) {
-            option.text = text;
-            return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, {}, this);
-        };
         QStringList lines;
-        for (const QString& word : model()->headerData(logical, Qt::Horizontal).toString().split(' ')) {
-            if (!lines.isEmpty() && measure(lines.back() + ' ' + word).width() <= sectionSize(logical))
+        for (const QString& word : Caption(logical).split(' ')) {
+            if (!lines.isEmpty() && Measure(logical, lines.back() + ' ' + word).width() <= sectionSize(logical))
                 lines.back() += ' ' + word;
             else
                 lines << word;
         }
-        return {natural.width(), measure(lines.join('\n')).height()};
+        return {natural.width(), Measure(logical, lines.join('\n')).height()};
     }
 
 private:
+    QString Caption(int section) const { return model()->headerData(section, Qt::Horizontal).toString(); }
+
+    // Measured by the style, which knows the titles' font and padding.
+    QSize Measure(int section, const QString& text) const {
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.section = section;
+        option.text = text;
+        return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, {}, this);
+    }
+
     TableModel* rows_;
 };
 
@@ -246,7 +257,9 @@ void TZUVADBGridConsulta::MeasureColumns() {
     naturalWidths_.clear();
     for (int column = 0; column < filter_->columnCount(); ++column) {
         if (const int chosen = rows_->ColumnAt(column).width; chosen > 0) {
-            naturalWidths_.push_back(chosen);
+            // Widened only as far as a word of its caption needs, that would otherwise be cut.
+            naturalWidths_.push_back(
+                std::max(chosen, static_cast<const Titles*>(horizontalHeader())->WidestWord(column)));
             continue;
         }
         const int content = std::min(sizeHintForColumn(column) + kCellPadding, kWidestColumn);
