@@ -831,7 +831,16 @@ TEST_F(Anexo12Test, ImprimeAsSecoesComNotaEErrata) {
     EXPECT_TRUE(test::Prints(documento, "EXECUÇÃO DE RESTOS A PAGAR"));
     EXPECT_TRUE(test::Prints(documento, "DESPESAS TOTAIS COM SAÚDE EXECUTADAS COM COM RECURSOS PRÓPRIOS"));
     EXPECT_TRUE(test::Prints(documento, "A Lei Orgânica do Município fixa a aplicação mínima em saúde em 15%."));
-    EXPECT_TRUE(test::Prints(documento, "Republicado para incluir as transferências do SUS."));
+    // The errata, bold and centred, in every page's footer.
+    for (const report::Page& pagina : documento.pages) {
+        const report::Box* errata =
+            test::BoxIn(pagina, report::Strip::Role::PageFooter, "Republicado para incluir as transferências do SUS.");
+        ASSERT_NE(errata, nullptr);
+        EXPECT_EQ(errata->alignment, report::Alignment::Center);
+        ASSERT_FALSE(errata->runs.empty());
+        EXPECT_TRUE(errata->runs.front().font.bold);
+    }
+    EXPECT_FALSE(test::BodyLines(documento).contains("Republicado para incluir as transferências do SUS."));
     const std::vector<Currency> total = test::AmountsWith(documento, "TOTAL DAS DESPESAS COM SAÚDE (XLVII)");
     ASSERT_FALSE(total.empty());
     EXPECT_EQ(total.front(), Linha(106, "DOT_INICIAL"));

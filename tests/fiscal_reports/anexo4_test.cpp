@@ -310,7 +310,11 @@ TEST_F(Anexo4Test, ImprimeOsPlanosComAssinantesNotaEErrata) {
     EXPECT_THAT(test::LeftOf(documento, "Paulo Henrique Sá"), testing::Optional(testing::FloatNear(10 + 105.04, 0.01)));
     EXPECT_FALSE(test::Prints(documento, "Lúcia Ferraz"));
     EXPECT_TRUE(test::Prints(documento, "plano de amortização aprovado em lei"));
-    EXPECT_TRUE(test::Prints(documento, "Republicado para incluir"));
+    // The errata's text alone, in every page's footer.
+    for (const report::Page& pagina : documento.pages)
+        EXPECT_NE(test::BoxIn(pagina, report::Strip::Role::PageFooter,
+                              "Republicado para incluir as receitas da taxa de administração."),
+                  nullptr);
     // The closing note's second sentence opens a line of its own, the second of the note's four.
     EXPECT_THAT(test::LineWith(documento, "Dessa forma, para maior transparência").toStdString(),
                 testing::StartsWith("Dessa forma, para maior transparência"));

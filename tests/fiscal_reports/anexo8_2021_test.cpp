@@ -3,6 +3,7 @@
 // lines take a revenue or an expense is in mascaras8_test.cpp.
 #include "demo/events.h"
 #include "fiscal_reports/rreo8/anexo8.h"
+#include "tests/fiscal_reports/paginas_do_anexo8.h"
 #include "tests/support/pages.h"
 #include "tests/support/suite.h"
 
@@ -261,9 +262,13 @@ TEST_F(Anexo8De2021Test, SomasDasReceitas) {
 
 // The 2021 print: its sections, the months of the period, and the surplus columns that only line 23 shows.
 TEST_F(Anexo8De2021Test, ImprimeAsSecoesDe2021) {
-    Calcula({.fim = Day(31, 12), .bimestre = 6, .apaga = true, .bimestreReferencia = "6º"}, false);
+    Calcula({.fim = Day(31, 12), .bimestre = 6, .apaga = true, .bimestreReferencia = "6º", .errata = true}, false);
     modulo_->IMPRIMIR();
     const report::Document& documento = printed.Last();
+    test::KeepPdf(documento);
+    EsperaCabecalhoDoAnexo8(documento, "PERIODO: Janeiro a Dezembro 2021/BIMESTRE 6º");
+    EsperaErrataAoFimDaPrimeiraSecao(documento, "Republicado para incluir o ensino médio.",
+                                     "RECEITA RESULTANTE DE IMPOSTOS", "FUNDEB");
     for (const char* texto : {"RREO – Anexo 8 (LDB, Art. 72)", "PERIODO: Janeiro a Dezembro 2021/BIMESTRE 6º",
                               "INDICADORES - Art. 212-A, inciso XI e § 3º - Constituição Federal2",
                               "INDICADOR - Art.25, § 3º - Lei nº 14.113, de 2020 - (Máximo de 10% de Superávit)3",

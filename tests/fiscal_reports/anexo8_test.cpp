@@ -6,6 +6,7 @@
 #include "fiscal_reports/readers/livros.h"
 #include "fiscal_reports/rreo12/anexo12.h"
 #include "platform/base/error.h"
+#include "tests/fiscal_reports/paginas_do_anexo8.h"
 #include "tests/support/pages.h"
 #include "tests/support/suite.h"
 
@@ -314,11 +315,20 @@ TEST_F(Anexo8Test, ImprimeComNotaEErrataOuDizQueFaltam) {
     EXPECT_THAT(test::LeftOf(printed.Last(), "Paulo Henrique Sá"),
                 testing::Optional(testing::FloatNear(4.5 + 110.37, 0.01)));
     EXPECT_THAT(messages.Shown(), testing::IsEmpty());
+    test::KeepPdf(printed.Last());
+    EsperaCabecalhoDoAnexo8(printed.Last(), "PERIODO: Janeiro a Dezembro 2020/BIMESTRE 6º");
+    EsperaErrataAoFimDaPrimeiraSecao(printed.Last(), "Republicado para incluir o ensino médio.",
+                                     "RECEITA RESULTANTE DE IMPOSTOS (caput do art. 212 da Constituição)",
+                                     "RECEITAS ADICIONAIS PARA FINANCIAMENTO DO ENSINO");
 
     Execute("DELETE FROM LC101_NOTA");
     Execute("DELETE FROM PPA_LDO_NOTA");
+    Execute("UPDATE PARAMSTN SET BRASAO_STN = 'N'");
     ASSERT_TRUE(Calcula(opcoes));
     modulo_->IMPRIMIR();
+    // Without the coat of arms the header begins with the report's name.
+    EXPECT_EQ(test::PageLines(printed.Last().pages.front(), report::Strip::Role::PageHeader).value(0),
+              "RELATÓRIO RESUMIDO DA EXECUÇÃO ORÇAMENTÁRIA");
     EXPECT_THAT(messages.Shown(MessageKind::Information),
                 testing::UnorderedElementsAre("Nota Explicativa não cadastrada no menu Relatórios -> Nota Explicativa",
                                               "Errata não cadastrada no menu Relatórios -> Cadastro de Errata"));

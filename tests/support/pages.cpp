@@ -39,14 +39,31 @@ QStringList PageLines(const report::Document& document) {
     return lines;
 }
 
-QStringList BodyLines(const report::Document& document) {
+QStringList PageLines(const report::Page& page, report::Strip::Role role) {
     QStringList lines;
-    for (const report::Page& page : document.pages) {
-        for (const report::Strip& strip : page.strips) {
-            if (strip.role == report::Strip::Role::Body)
-                lines << LinesOf(strip);
+    for (const report::Strip& strip : page.strips) {
+        if (strip.role == role)
+            lines << LinesOf(strip);
+    }
+    return lines;
+}
+
+const report::Box* BoxIn(const report::Page& page, report::Strip::Role role, const QString& text) {
+    for (const report::Strip& strip : page.strips) {
+        if (strip.role != role)
+            continue;
+        for (const report::Box& box : strip.boxes) {
+            if (box.text == text)
+                return &box;
         }
     }
+    return nullptr;
+}
+
+QStringList BodyLines(const report::Document& document) {
+    QStringList lines;
+    for (const report::Page& page : document.pages)
+        lines << PageLines(page, report::Strip::Role::Body);
     return lines;
 }
 

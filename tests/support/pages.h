@@ -13,6 +13,10 @@ QStringList PageLines(const report::Page& page);
 QStringList PageLines(const report::Document& document);
 // Without page headers and footers, and without the heads repeated on later pages.
 QStringList BodyLines(const report::Document& document);
+// The lines of a page's strips of one role, such as those of its header, from top to bottom.
+QStringList PageLines(const report::Page& page, report::Strip::Role role);
+// The first cell that reads exactly `text` in those strips; none when no cell reads so.
+const report::Box* BoxIn(const report::Page& page, report::Strip::Role role, const QString& text);
 
 // The first line that contains `fragment`. The test fails when there is none.
 QString LineWith(const report::Document& document, const QString& fragment);
