@@ -702,6 +702,19 @@ TEST_F(Anexo12Test, GoiasUsaOLayoutAntigoComSeusGruposDeFonte) {
     }
     EXPECT_EQ(Scalar("SELECT MIN(CODIGO) FROM ANEXO_RREO_12 WHERE TIPO_RELATORIO = 'RP_CANCELADOS'").Int(), 54);
 
+    // A cancellation of those restos on the period's last day counts; one of the day after does not.
+    const Currency cancelado = linha(53, "CANCELADOS");
+    for (const auto& [dia, valor] : {std::pair{"2020-06-30", 2}, std::pair{"2020-07-01", 4}}) {
+        Execute("INSERT INTO DESPES (PKEMP, PKEMPA, FICHA, DATAE, VADEM, CFPRO_ANT, FONTE_STN, TIPO_MSC, ANO_RESTO) "
+                "SELECT FIRST 1 (SELECT MAX(PKEMP) FROM DESPES) + 1, E.PKEMP, E.FICHA, :dia, -:valor, E.CFPRO_ANT, "
+                "E.FONTE_STN, E.TIPO_MSC, '2019' " +
+                    restos + " AND E.VADEM > 0 ORDER BY E.PKEMP",
+                {{"dia", QDate::fromString(dia, Qt::ISODate)}, {"valor", valor}});
+    }
+    ASSERT_TRUE(Calcula(opcoes));
+    for (const int codigo : {52, 53})
+        EXPECT_EQ(linha(codigo, "CANCELADOS"), cancelado + 2_brl) << codigo;
+
     // At the last bimester the committed amount alone, which already holds the unprocessed payables.
     ASSERT_TRUE(Calcula(OpcoesDoAnexo12{.layoutStn = "N", .inicio = Day(1, 1), .fim = Day(31, 12), .apaga = true}));
     EXPECT_EQ(

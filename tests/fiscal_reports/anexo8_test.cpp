@@ -288,6 +288,15 @@ TEST_F(Anexo8Test, AListagemDeUmaLinhaTrazSeusEmpenhos) {
     const std::vector<int> emDezembro = empenhos(3, Day(31, 12));
     EXPECT_EQ(std::ranges::count(emDezembro, devido.pkemp), 1);
     EXPECT_EQ(std::ranges::count(empenhos(3, Day(30, 11)), devido.pkemp), 0);
+    // A payment from last year's education taxes on the period's last day is in it, not in the period before.
+    const demo::ContaBancaria doAnoAnterior = books.Banco(1);
+    Execute("UPDATE DESCON_DETALHE SET FONTE_STN = '2.111.0000' WHERE CONTA = :conta AND CONTAD = :contad",
+            {{"conta", doAnoAnterior.conta}, {"contad", doAnoAnterior.contad}});
+    const demo::Empenho pago = Empenhar(books, {Day(10, 11), books.Despesa(1, "3.3.90.39", "101000"), 50_brl});
+    Pagar(books, Liquidar(books, pago, Day(10, 11), 50_brl),
+          {.data = Day(30, 11), .valor = 50_brl, .saques = {{doAnoAnterior, 50_brl}}});
+    EXPECT_EQ(std::ranges::count(empenhos(3, Day(30, 11)), pago.pkemp), 1);
+    EXPECT_EQ(std::ranges::count(empenhos(3, Day(29, 11)), pago.pkemp), 0);
     EXPECT_THROW(TDM_RREO_ANEXO8::RETORNA_ENSINO(6, Day(31, 12)), Error);
 }
 

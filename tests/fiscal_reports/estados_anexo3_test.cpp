@@ -94,6 +94,13 @@ TEST_F(EstadosAnexo3Test, RondoniaDeduzOIrrfQuandoLigadoEMantemAsEmendas) {
                      "WHERE W.EXTRA = 'N' AND W.CATEC LIKE '3.1.90.16%') FROM DESDIS Y WHERE Y.EXTRA = 'N' AND "
                      "Y.CATEC LIKE '3.1.90.16%'")
                   .Money());
+
+    // A credit change of December, the window's last month, is in that appropriation.
+    const Currency dotacao = Linha("N", 30, "DOT_ATUAL");
+    Execute("INSERT INTO DESALD (NLANC, FICHA, DTLAN, VALOR, IE) SELECT FIRST 1 99001, FICHA, '2020-12-31', 123, 2 "
+            "FROM DESDIS WHERE EXTRA = 'N' AND CATEC LIKE '3.1.90.16%'");
+    ASSERT_TRUE(Calcula("N"));
+    EXPECT_EQ(Linha("N", 30, "DOT_ATUAL"), dotacao + 123_brl);
 }
 
 TEST_F(EstadosAnexo3Test, PiauiPedeOsVinculosEDeduzOsProgramasDeSaude) {

@@ -151,6 +151,11 @@ TEST_F(FluxoCaixaTest, ExtraBudgetLinesLeaveOutTransfersCarriedCommitmentsAndInv
     Insert("DESPES (PKEMP, FICHA)", {{1, 1}, {2, 2}, {3, 3}});
     Insert("RATEIO_PAGAMENTO (PKEMP, DTLAN, VALOR)", {{1, dia, 45}, {2, dia, 800}, {3, dia, 900}});
     ExpectValores(Quadro(), {{63, "70|0"}, {196, "40|0"}});
+
+    // Payments of the year's first and last days count; those of the days around it do not.
+    Insert("RATEIO_PAGAMENTO (PKEMP, DTLAN, VALOR)",
+           {{1, Day(31, 12, 2019), 8}, {1, Day(1, 1), 1}, {1, Day(31, 12), 2}, {1, Day(1, 1, 2021), 4}});
+    ExpectValores(Quadro(), {{196, "43|0"}});
 }
 
 TEST_F(FluxoCaixaTest, TakingInvestmentsOutOfCashTurnsTheirTransfersIntoFlows) {
