@@ -15,87 +15,78 @@ using testing::ElementsAre;
 
 class RelatoriosMensais : public ::test::SmallBooksTest {
 protected:
-  Contexto Mes(int mes, int empresa = 0) {
-    return ContextoDe(Dm(), EscolhasDoMes(mes, empresa));
-  }
-  std::vector<int> Entidades() {
-    std::vector<int> entidades;
-    for (const QString &linha :
-         Lines("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA"))
-      entidades.push_back(linha.toInt());
-    return entidades;
-  }
+    Contexto Mes(int mes, int empresa = 0) { return ContextoDe(Dm(), EscolhasDoMes(mes, empresa)); }
+    std::vector<int> Entidades() {
+        std::vector<int> entidades;
+        for (const QString& linha : Lines("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA"))
+            entidades.push_back(linha.toInt());
+        return entidades;
+    }
 };
 
 // Every entry of the period is listed once, also two that are alike, and sorted
 // into its column.
 TEST_F(RelatoriosMensais, CreditChangesListEveryEntryInItsColumn) {
-  const QString ficha = Lines("SELECT FIRST 1 FICHA FROM DESDIS WHERE EMPRESA "
-                              "= 1 AND EXTRA = 'N' AND DOTAC > 0 "
-                              "ORDER BY FICHA")
-                            .first();
-  for (int lancamento : {900001, 900002})
-    Execute("INSERT INTO DESALD (NLANC, FICHA, DECRETO, DTLAN, VALOR, IE) "
-            "VALUES (:n, :f, 77, '2020-03-20', 10, 2)",
-            {{"n", lancamento}, {"f", ficha.toInt()}});
-  Execute("INSERT INTO DESALD (NLANC, FICHA, DECRETO, DTLAN, VALOR, IE) VALUES "
-          "(900003, :f, 78, '2020-03-20', -5, 5)",
-          {{"f", ficha.toInt()}});
-  // The month's first and last days, a reduction of the last code that reduces
-  // a credit; the days around it are out.
-  Insert("DESALD (NLANC, FICHA, DECRETO, DTLAN, VALOR, IE)",
-         {{900004, ficha.toInt(), 79, QDate(2020, 3, 1), 3, 2},
-          {900005, ficha.toInt(), 79, QDate(2020, 3, 31), -2, 4},
-          {900006, ficha.toInt(), 80, QDate(2020, 2, 29), 7, 2},
-          {900007, ficha.toInt(), 80, QDate(2020, 4, 1), 7, 2}});
+    const QString ficha = Lines("SELECT FIRST 1 FICHA FROM DESDIS WHERE EMPRESA "
+                                "= 1 AND EXTRA = 'N' AND DOTAC > 0 "
+                                "ORDER BY FICHA")
+                              .first();
+    for (int lancamento : {900001, 900002})
+        Execute("INSERT INTO DESALD (NLANC, FICHA, DECRETO, DTLAN, VALOR, IE) "
+                "VALUES (:n, :f, 77, '2020-03-20', 10, 2)",
+                {{"n", lancamento}, {"f", ficha.toInt()}});
+    Execute("INSERT INTO DESALD (NLANC, FICHA, DECRETO, DTLAN, VALOR, IE) VALUES "
+            "(900003, :f, 78, '2020-03-20', -5, 5)",
+            {{"f", ficha.toInt()}});
+    // The month's first and last days, a reduction of the last code that reduces
+    // a credit; the days around it are out.
+    Insert("DESALD (NLANC, FICHA, DECRETO, DTLAN, VALOR, IE)", {{900004, ficha.toInt(), 79, QDate(2020, 3, 1), 3, 2},
+                                                                {900005, ficha.toInt(), 79, QDate(2020, 3, 31), -2, 4},
+                                                                {900006, ficha.toInt(), 80, QDate(2020, 2, 29), 7, 2},
+                                                                {900007, ficha.toInt(), 80, QDate(2020, 4, 1), 7, 2}});
 
-  const Table alteracoes = CarregaAlteracoesOrcamentarias(Dm(), Mes(3, 1));
-  std::map<int, int> porDecreto;
-  for (const Row &linha : alteracoes)
-    ++porDecreto[linha.Int("DECRETO")];
-  EXPECT_EQ(porDecreto[77], 2);
-  EXPECT_EQ(porDecreto[79], 2);
-  EXPECT_FALSE(porDecreto.contains(78));
-  EXPECT_FALSE(porDecreto.contains(80));
+    const Table alteracoes = CarregaAlteracoesOrcamentarias(Dm(), Mes(3, 1));
+    std::map<int, int> porDecreto;
+    for (const Row& linha : alteracoes)
+        ++porDecreto[linha.Int("DECRETO")];
+    EXPECT_EQ(porDecreto[77], 2);
+    EXPECT_EQ(porDecreto[79], 2);
+    EXPECT_FALSE(porDecreto.contains(78));
+    EXPECT_FALSE(porDecreto.contains(80));
 
-  const QString periodo = " FROM DESALD D JOIN DESDIS F ON F.FICHA = D.FICHA "
-                          "WHERE F.EMPRESA = 1 AND D.DTLAN "
-                          "BETWEEN '2020-03-01' AND '2020-03-31' ";
-  EXPECT_EQ(Soma(alteracoes, "SUPLEMENTACAO"),
-            Scalar("SELECT SUM(D.VALOR)" + periodo +
-                   "AND D.VALOR > 0 AND F.DOTAC <> 0"));
-  EXPECT_EQ(Soma(alteracoes, "ESPECIAL"),
-            Scalar("SELECT COALESCE(SUM(D.VALOR), 0)" + periodo +
-                   "AND D.VALOR > 0 AND F.DOTAC = 0"));
-  EXPECT_EQ(Soma(alteracoes, "CANCELAMENTO"),
-            Scalar("SELECT -SUM(D.VALOR)" + periodo +
-                   "AND D.VALOR < 0 AND D.IE < 5"));
-  EXPECT_FALSE(Soma(alteracoes, "ESPECIAL").IsZero());
-  EXPECT_FALSE(Soma(alteracoes, "CANCELAMENTO").IsZero());
+    const QString periodo = " FROM DESALD D JOIN DESDIS F ON F.FICHA = D.FICHA "
+                            "WHERE F.EMPRESA = 1 AND D.DTLAN "
+                            "BETWEEN '2020-03-01' AND '2020-03-31' ";
+    EXPECT_EQ(Soma(alteracoes, "SUPLEMENTACAO"),
+              Scalar("SELECT SUM(D.VALOR)" + periodo + "AND D.VALOR > 0 AND F.DOTAC <> 0"));
+    EXPECT_EQ(Soma(alteracoes, "ESPECIAL"),
+              Scalar("SELECT COALESCE(SUM(D.VALOR), 0)" + periodo + "AND D.VALOR > 0 AND F.DOTAC = 0"));
+    EXPECT_EQ(Soma(alteracoes, "CANCELAMENTO"),
+              Scalar("SELECT -SUM(D.VALOR)" + periodo + "AND D.VALOR < 0 AND D.IE < 5"));
+    EXPECT_FALSE(Soma(alteracoes, "ESPECIAL").IsZero());
+    EXPECT_FALSE(Soma(alteracoes, "CANCELAMENTO").IsZero());
 
-  // The columns that an entry does not fill print a zero, as the other amounts
-  // of the list do.
-  ImprimeAlteracoesOrcamentarias(Dm(), Mes(3, 1));
-  const std::vector<Currency> valores =
-      ::test::AmountsWith(printed.Last(), alteracoes[0].Text("NOME"));
-  ASSERT_GE(valores.size(), 3u);
-  EXPECT_GE(std::ranges::count(valores, Currency()), 2);
+    // The columns that an entry does not fill print a zero, as the other amounts
+    // of the list do.
+    ImprimeAlteracoesOrcamentarias(Dm(), Mes(3, 1));
+    const std::vector<Currency> valores = ::test::AmountsWith(printed.Last(), alteracoes[0].Text("NOME"));
+    ASSERT_GE(valores.size(), 3u);
+    EXPECT_GE(std::ranges::count(valores, Currency()), 2);
 }
 
 TEST_F(RelatoriosMensais, LocalRevenuesCarryTheMonthsCollectionIntoTheNextOne) {
-  for (int mes = 1; mes < 12; ++mes) {
-    const Table este = CarregaRendasLocais(Dm(), Mes(mes, 1));
-    const Table seguinte = CarregaRendasLocais(Dm(), Mes(mes + 1, 1));
-    ASSERT_EQ(este.RowCount(), seguinte.RowCount());
-    ASSERT_FALSE(este.IsEmpty());
-    for (int i = 0; i < este.RowCount(); ++i) {
-      EXPECT_EQ(este[i].Text("N7"), seguinte[i].Text("N7"));
-      EXPECT_EQ(este[i].Money("ATUAL"), seguinte[i].Money("ANTERIOR"))
-          << este[i].Text("N7").toStdString();
+    for (int mes = 1; mes < 12; ++mes) {
+        const Table este = CarregaRendasLocais(Dm(), Mes(mes, 1));
+        const Table seguinte = CarregaRendasLocais(Dm(), Mes(mes + 1, 1));
+        ASSERT_EQ(este.RowCount(), seguinte.RowCount());
+        ASSERT_FALSE(este.IsEmpty());
+        for (int i = 0; i < este.RowCount(); ++i) {
+            EXPECT_EQ(este[i].Text("N7"), seguinte[i].Text("N7"));
+            EXPECT_EQ(este[i].Money("ATUAL"), seguinte[i].Money("ANTERIOR")) << este[i].Text("N7").toStdString();
+        }
     }
-  }
-  const Table marco = CarregaRendasLocais(Dm(), Mes(3, 1));
-  EXPECT_EQ(Soma(marco, "ATUAL"), Scalar(R"(
+    const Table marco = CarregaRendasLocais(Dm(), Mes(3, 1));
+    EXPECT_EQ(Soma(marco, "ATUAL"), Scalar(R"(
         SELECT SUM(C.VAREC) FROM RECEIT C JOIN RECDIS R ON R.FICHA = C.FICHA
         WHERE R.EMPRESA = 1 AND R.EXTRA = 'N' AND C.DTLAN <= '2020-03-31'
           AND (R.CODRE LIKE '111%' OR R.CODRE LIKE '112%' OR R.CODRE LIKE '1911%' OR R.CODRE LIKE '1931%'
@@ -104,193 +95,171 @@ TEST_F(RelatoriosMensais, LocalRevenuesCarryTheMonthsCollectionIntoTheNextOne) {
 }
 
 TEST_F(RelatoriosMensais, TheCashTermCountsTheCashOfTheAvailabilityReport) {
-  for (int empresa : {0, 1}) {
-    const Contexto contexto = Mes(3, empresa);
-    const Currency saldo = SaldoDeCaixa(Dm(), contexto);
-    EXPECT_FALSE(saldo.IsZero());
-    EXPECT_EQ(saldo, Scalar("SELECT SUM(O.CREDI - O.DEBIT) FROM ORDCAI O JOIN "
-                            "DESCON C ON C.CONTA = O.CONTA "
-                            "WHERE C.BALCO LIKE '3111%' AND O.DTLAN <= "
-                            "'2020-03-31' AND (C.EMPRESA = :e OR :e = 0)",
-                            {{"e", empresa}}));
-    Currency tesouraria;
-    for (const Row &conta : CarregaDisponibilidade(Dm(), contexto).contas)
-      tesouraria +=
-          conta.Text("COD") == "3111" ? conta.Money("SALDO") : Currency();
-    EXPECT_EQ(saldo, tesouraria);
-  }
-  EXPECT_EQ(ValorDoTermo(1523.45_brl),
-            "R$1.523,45 (mil, quinhentos e vinte e três reais e quarenta e "
-            "cinco centavos)");
-  EXPECT_EQ(ValorDoTermo({}), "R$0,00 ()");
+    for (int empresa : {0, 1}) {
+        const Contexto contexto = Mes(3, empresa);
+        const Currency saldo = SaldoDeCaixa(Dm(), contexto);
+        EXPECT_FALSE(saldo.IsZero());
+        EXPECT_EQ(saldo, Scalar("SELECT SUM(O.CREDI - O.DEBIT) FROM ORDCAI O JOIN "
+                                "DESCON C ON C.CONTA = O.CONTA "
+                                "WHERE C.BALCO LIKE '3111%' AND O.DTLAN <= "
+                                "'2020-03-31' AND (C.EMPRESA = :e OR :e = 0)",
+                                {{"e", empresa}}));
+        Currency tesouraria;
+        for (const Row& conta : CarregaDisponibilidade(Dm(), contexto).contas)
+            tesouraria += conta.Text("COD") == "3111" ? conta.Money("SALDO") : Currency();
+        EXPECT_EQ(saldo, tesouraria);
+    }
+    EXPECT_EQ(ValorDoTermo(1523.45_brl), "R$1.523,45 (mil, quinhentos e vinte e três reais e quarenta e "
+                                         "cinco centavos)");
+    EXPECT_EQ(ValorDoTermo({}), "R$0,00 ()");
 }
 
 TEST(TermoDeCaixa, PlaceholdersAreMatchedExactly) {
-  EXPECT_EQ(PreencheTermo("designado <nome>, de <mes> de <ano>:", "2020",
-                          "MARÇO", "Caixa"),
-            "designado Caixa, de MARÇO de 2020:");
-  EXPECT_EQ(PreencheTermo("a <Ano> b < ano > c <outro>d", "2020", "M", "N"),
-            "a  b  c d");
-  EXPECT_EQ(PreencheTermo("sem fim <ano", "2020", "M", "N"), "sem fim ");
-  EXPECT_EQ(PreencheTermo("<mes><mes>", "2020", "M", "N"), "MM");
+    EXPECT_EQ(PreencheTermo("designado <nome>, de <mes> de <ano>:", "2020", "MARÇO", "Caixa"),
+              "designado Caixa, de MARÇO de 2020:");
+    EXPECT_EQ(PreencheTermo("a <Ano> b < ano > c <outro>d", "2020", "M", "N"), "a  b  c d");
+    EXPECT_EQ(PreencheTermo("sem fim <ano", "2020", "M", "N"), "sem fim ");
+    EXPECT_EQ(PreencheTermo("<mes><mes>", "2020", "M", "N"), "MM");
 }
 
 TEST_F(RelatoriosMensais, TheUsersTermLayoutTakesThePlaceOfTheBuiltInOne) {
-  const QString arquivo = Dm().Config().Arquivo(Pasta::Documentos, "TERMO.LAY");
-  QFile layout(arquivo);
-  ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
-  layout.write("name \"Termo da casa\"\ncolumns 1\nfooter\n    use "
-               "carimbo\ndetail\n    | Conferido: {Termo} {Valor}\n");
-  layout.close();
-  ImprimeTermoDeCaixa(Dm(), Mes(3, 1));
-  EXPECT_TRUE(::test::Prints(printed.Last(), "Conferido: Nesta data"));
-  EXPECT_TRUE(::test::Prints(
-      printed.Last(), "designado Caixa, do período contábil de MARÇO de 2020"));
+    const QString arquivo = Dm().Config().Arquivo(Pasta::Documentos, "TERMO.LAY");
+    QFile layout(arquivo);
+    ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+    layout.write("name \"Termo da casa\"\ncolumns 1\nfooter\n    use "
+                 "carimbo\ndetail\n    | Conferido: {Termo} {Valor}\n");
+    layout.close();
+    ImprimeTermoDeCaixa(Dm(), Mes(3, 1));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "Conferido: Nesta data"));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "designado Caixa, do período contábil de MARÇO de 2020"));
 
-  ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
-  layout.write("detail\n    | {NaoExiste}\n");
-  layout.close();
-  ImprimeTermoDeCaixa(Dm(), Mes(3, 1));
-  EXPECT_EQ(messages.Shown(MessageKind::Warning).size(), 1);
-  EXPECT_TRUE(::test::Prints(printed.Last(),
-                             "A importância acima foi contada por mim"));
+    ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+    layout.write("detail\n    | {NaoExiste}\n");
+    layout.close();
+    ImprimeTermoDeCaixa(Dm(), Mes(3, 1));
+    EXPECT_EQ(messages.Shown(MessageKind::Warning).size(), 1);
+    EXPECT_TRUE(::test::Prints(printed.Last(), "A importância acima foi contada por mim"));
 }
 
 TEST_F(RelatoriosMensais, ThePercentageMarkFollowsTheProceduresNames) {
-  EXPECT_EQ(
-      TituloDaAplicacao(Aplicacao::Fundeb, 2006),
-      QString("TCE MS - DEMONSTRATIVO DA APLICAÇÃO DO FUNDEF - Lei 9424/96"));
-  EXPECT_EQ(
-      TituloDaAplicacao(Aplicacao::Fundeb, 2007),
-      QString("TCE MS - DEMONSTRATIVO DA APLICAÇÃO DO FUNDEB - Lei 11.494/07"));
-  const Table fundeb = CarregaAplicacao(Dm(), Mes(12, 1), Aplicacao::Fundeb);
-  QStringList marcadas;
-  for (const Row &linha : fundeb) {
-    if (linha.Bool("PERCENTUAL"))
-      marcadas << linha.Text("NOME");
-  }
-  EXPECT_THAT(marcadas, ElementsAre("   5 - Percentual aplicado"));
-  EXPECT_TRUE(fundeb.Find({{"NOME", "5 - Mínimo exigido"}}));
-  for (Aplicacao aplicacao : {Aplicacao::Saude, Aplicacao::Ensino}) {
-    const Table consolidado = CarregaAplicacao(Dm(), Mes(3), aplicacao);
-    EXPECT_FALSE(consolidado.IsEmpty());
-    const Table daEntidade = CarregaAplicacao(Dm(), Mes(3, 4), aplicacao);
-    for (int i = 0; i < consolidado.RowCount(); ++i)
-      EXPECT_EQ(consolidado[i].Real("ATUAL"), daEntidade[i].Real("ATUAL"));
-    EXPECT_TRUE(CarregaAplicacao(Dm(), Mes(3), aplicacao)
-                    .Find({{"PERCENTUAL", false}}));
-  }
+    EXPECT_EQ(TituloDaAplicacao(Aplicacao::Fundeb, 2006),
+              QString("TCE MS - DEMONSTRATIVO DA APLICAÇÃO DO FUNDEF - Lei 9424/96"));
+    EXPECT_EQ(TituloDaAplicacao(Aplicacao::Fundeb, 2007),
+              QString("TCE MS - DEMONSTRATIVO DA APLICAÇÃO DO FUNDEB - Lei 11.494/07"));
+    const Table fundeb = CarregaAplicacao(Dm(), Mes(12, 1), Aplicacao::Fundeb);
+    QStringList marcadas;
+    for (const Row& linha : fundeb) {
+        if (linha.Bool("PERCENTUAL"))
+            marcadas << linha.Text("NOME");
+    }
+    EXPECT_THAT(marcadas, ElementsAre("   5 - Percentual aplicado"));
+    EXPECT_TRUE(fundeb.Find({{"NOME", "5 - Mínimo exigido"}}));
+    for (Aplicacao aplicacao : {Aplicacao::Saude, Aplicacao::Ensino}) {
+        const Table consolidado = CarregaAplicacao(Dm(), Mes(3), aplicacao);
+        EXPECT_FALSE(consolidado.IsEmpty());
+        const Table daEntidade = CarregaAplicacao(Dm(), Mes(3, 4), aplicacao);
+        for (int i = 0; i < consolidado.RowCount(); ++i)
+            EXPECT_EQ(consolidado[i].Real("ATUAL"), daEntidade[i].Real("ATUAL"));
+        EXPECT_TRUE(CarregaAplicacao(Dm(), Mes(3), aplicacao).Find({{"PERCENTUAL", false}}));
+    }
 }
 
 TEST_F(RelatoriosMensais, WhatIsCommittedAndNotPaidIsStillToPay) {
-  const Table despesa = CarregaDespesaPorElemento(Dm(), Mes(3, 1));
-  ASSERT_FALSE(despesa.IsEmpty());
-  for (const Row &linha : despesa)
-    EXPECT_EQ(linha.Money("VEMP") - linha.Money("VAPG"),
-              linha.Money("LIQAPAGAR") + linha.Money("NLIQAPAGAR"))
-        << linha.Text("CODCATEC").toStdString();
-  const QString situacao = "FROM CALCULA_SITUACAO('2020-03-31') X JOIN DESDIS "
-                           "F ON F.FICHA = X.FICHA "
-                           "WHERE F.EMPRESA = 1 AND X.CATEGORIA IS NOT NULL ";
-  EXPECT_EQ(Soma(despesa, "VEMP"), Scalar("SELECT SUM(X.VADEM) " + situacao));
-  // The availability report counts the budget's lines alone: the extra-budget
-  // ones are set aside.
-  const Currency extraEmpenhado =
-      Scalar("SELECT SUM(X.VADEM) " + situacao + "AND F.EXTRA <> 'N'").Money();
-  const Currency extraLiquidado =
-      Scalar("SELECT SUM(X.VALIQ) " + situacao + "AND F.EXTRA <> 'N'").Money();
-  EXPECT_FALSE(extraEmpenhado.IsZero());
-  const Disponibilidade disponibilidade =
-      CarregaDisponibilidade(Dm(), Mes(3, 1));
-  EXPECT_EQ(Soma(disponibilidade.vinculos, "EMP"),
-            Soma(despesa, "VEMP") - extraEmpenhado);
-  EXPECT_EQ(Soma(disponibilidade.vinculos, "VALIQ"),
-            Soma(despesa, "VLIQ") - extraLiquidado);
+    const Table despesa = CarregaDespesaPorElemento(Dm(), Mes(3, 1));
+    ASSERT_FALSE(despesa.IsEmpty());
+    for (const Row& linha : despesa)
+        EXPECT_EQ(linha.Money("VEMP") - linha.Money("VAPG"), linha.Money("LIQAPAGAR") + linha.Money("NLIQAPAGAR"))
+            << linha.Text("CODCATEC").toStdString();
+    const QString situacao = "FROM CALCULA_SITUACAO('2020-03-31') X JOIN DESDIS "
+                             "F ON F.FICHA = X.FICHA "
+                             "WHERE F.EMPRESA = 1 AND X.CATEGORIA IS NOT NULL ";
+    EXPECT_EQ(Soma(despesa, "VEMP"), Scalar("SELECT SUM(X.VADEM) " + situacao));
+    // The availability report counts the budget's lines alone: the extra-budget
+    // ones are set aside.
+    const Currency extraEmpenhado = Scalar("SELECT SUM(X.VADEM) " + situacao + "AND F.EXTRA <> 'N'").Money();
+    const Currency extraLiquidado = Scalar("SELECT SUM(X.VALIQ) " + situacao + "AND F.EXTRA <> 'N'").Money();
+    EXPECT_FALSE(extraEmpenhado.IsZero());
+    const Disponibilidade disponibilidade = CarregaDisponibilidade(Dm(), Mes(3, 1));
+    EXPECT_EQ(Soma(disponibilidade.vinculos, "EMP"), Soma(despesa, "VEMP") - extraEmpenhado);
+    EXPECT_EQ(Soma(disponibilidade.vinculos, "VALIQ"), Soma(despesa, "VLIQ") - extraLiquidado);
 }
 
 TEST_F(RelatoriosMensais, EachLinksCashIsTheSumOfItsAccounts) {
-  const Disponibilidade disponibilidade = CarregaDisponibilidade(Dm(), Mes(3));
-  ASSERT_FALSE(disponibilidade.vinculos.IsEmpty());
-  for (const Row &vinculo : disponibilidade.vinculos) {
-    Currency contas;
-    for (const Row &conta : disponibilidade.contas) {
-      if (conta.Text("VINGRUPO") == vinculo.Text("VINGRUPO") &&
-          conta.Text("VINCODIGO") == vinculo.Text("VINCODIGO"))
-        contas += conta.Money("SALDO");
+    const Disponibilidade disponibilidade = CarregaDisponibilidade(Dm(), Mes(3));
+    ASSERT_FALSE(disponibilidade.vinculos.IsEmpty());
+    for (const Row& vinculo : disponibilidade.vinculos) {
+        Currency contas;
+        for (const Row& conta : disponibilidade.contas) {
+            if (conta.Text("VINGRUPO") == vinculo.Text("VINGRUPO") &&
+                conta.Text("VINCODIGO") == vinculo.Text("VINCODIGO"))
+                contas += conta.Money("SALDO");
+        }
+        EXPECT_EQ(vinculo.Money("SALDO"), contas) << vinculo.Text("VINGRUPO").toStdString();
+        EXPECT_EQ(vinculo.Money("APAGAR"), vinculo.Money("EMP") - vinculo.Money("VAPAG"));
     }
-    EXPECT_EQ(vinculo.Money("SALDO"), contas)
-        << vinculo.Text("VINGRUPO").toStdString();
-    EXPECT_EQ(vinculo.Money("APAGAR"),
-              vinculo.Money("EMP") - vinculo.Money("VAPAG"));
-  }
-  EXPECT_EQ(Soma(disponibilidade.vinculos, "VALIQ"),
-            Scalar("SELECT SUM(L.VADEM) FROM VIEWLIQ L JOIN DESPES E ON "
-                   "E.PKEMP = L.PKEMP JOIN DESDIS F "
-                   "ON F.FICHA = E.FICHA WHERE F.EXTRA = 'N' AND L.DATAE <= "
-                   "'2020-03-31'"));
+    EXPECT_EQ(Soma(disponibilidade.vinculos, "VALIQ"), Scalar("SELECT SUM(L.VADEM) FROM VIEWLIQ L JOIN DESPES E ON "
+                                                              "E.PKEMP = L.PKEMP JOIN DESDIS F "
+                                                              "ON F.FICHA = E.FICHA WHERE F.EXTRA = 'N' AND L.DATAE <= "
+                                                              "'2020-03-31'"));
 
-  Contexto vinculado = Mes(3);
-  vinculado.vinculo = {disponibilidade.vinculos[0].Text("VINGRUPO"), ""};
-  for (const Row &vinculo : CarregaDisponibilidade(Dm(), vinculado).vinculos)
-    EXPECT_EQ(vinculo.Text("VINGRUPO"), vinculado.vinculo.grupo);
+    Contexto vinculado = Mes(3);
+    vinculado.vinculo = {disponibilidade.vinculos[0].Text("VINGRUPO"), ""};
+    for (const Row& vinculo : CarregaDisponibilidade(Dm(), vinculado).vinculos)
+        EXPECT_EQ(vinculo.Text("VINGRUPO"), vinculado.vinculo.grupo);
 
-  // A commitment liquidated and paid on the month's last day is in it; one of
-  // the day after is not.
-  const auto soma = [&](const char *coluna) {
-    return Soma(CarregaDisponibilidade(Dm(), Mes(3)).vinculos, coluna);
-  };
-  const Currency empenhado = soma("EMP");
-  const Currency liquidado = soma("VALIQ");
-  const Currency pago = soma("VAPAG");
-  const Currency saldo = soma("SALDO");
-  demo::Books books(Db());
-  const demo::FichaDespesa ficha = books.Despesa(1, "3.3.90.39");
-  for (const QDate dia : {QDate(2020, 3, 31), QDate(2020, 4, 1)}) {
-    const demo::Empenho empenho = Empenhar(books, {dia, ficha, 10_brl});
-    Pagar(books, Liquidar(books, empenho, dia, 10_brl), {.data = dia});
-  }
-  EXPECT_EQ(soma("EMP"), empenhado + 10_brl);
-  EXPECT_EQ(soma("VALIQ"), liquidado + 10_brl);
-  EXPECT_EQ(soma("VAPAG"), pago + 10_brl);
-  EXPECT_EQ(soma("SALDO"), saldo - 10_brl);
+    // A commitment liquidated and paid on the month's last day is in it; one of
+    // the day after is not.
+    const auto soma = [&](const char* coluna) { return Soma(CarregaDisponibilidade(Dm(), Mes(3)).vinculos, coluna); };
+    const Currency empenhado = soma("EMP");
+    const Currency liquidado = soma("VALIQ");
+    const Currency pago = soma("VAPAG");
+    const Currency saldo = soma("SALDO");
+    demo::Books books(Db());
+    const demo::FichaDespesa ficha = books.Despesa(1, "3.3.90.39");
+    for (const QDate dia : {QDate(2020, 3, 31), QDate(2020, 4, 1)}) {
+        const demo::Empenho empenho = Empenhar(books, {dia, ficha, 10_brl});
+        Pagar(books, Liquidar(books, empenho, dia, 10_brl), {.data = dia});
+    }
+    EXPECT_EQ(soma("EMP"), empenhado + 10_brl);
+    EXPECT_EQ(soma("VALIQ"), liquidado + 10_brl);
+    EXPECT_EQ(soma("VAPAG"), pago + 10_brl);
+    EXPECT_EQ(soma("SALDO"), saldo - 10_brl);
 }
 
 // Credit changes, local revenues, the cash term, expense by element and
 // availability.
 TEST_F(RelatoriosMensais, TheConsolidatedFiguresAreTheSumOfTheEntities) {
-  const auto Totais = [&](const Contexto &contexto) {
-    return std::vector<Currency>{
-        Soma(CarregaAlteracoesOrcamentarias(Dm(), contexto), "SUPLEMENTACAO"),
-        Soma(CarregaRendasLocais(Dm(), contexto), "ATUAL"),
-        SaldoDeCaixa(Dm(), contexto),
-        Soma(CarregaDespesaPorElemento(Dm(), contexto), "VEMP"),
-        Soma(CarregaDespesaPorElemento(Dm(), contexto), "NLIQAPAGAR"),
-        Soma(CarregaDisponibilidade(Dm(), contexto).vinculos, "EMP"),
-        Soma(CarregaDisponibilidade(Dm(), contexto).vinculos, "SALDO")};
-  };
-  std::vector<Currency> somas(7);
-  for (int empresa : Entidades()) {
-    const std::vector<Currency> daEntidade = Totais(Mes(3, empresa));
-    for (size_t i = 0; i < somas.size(); ++i)
-      somas[i] += daEntidade[i];
-  }
-  EXPECT_EQ(Totais(Mes(3)), somas);
+    const auto Totais = [&](const Contexto& contexto) {
+        return std::vector<Currency>{Soma(CarregaAlteracoesOrcamentarias(Dm(), contexto), "SUPLEMENTACAO"),
+                                     Soma(CarregaRendasLocais(Dm(), contexto), "ATUAL"),
+                                     SaldoDeCaixa(Dm(), contexto),
+                                     Soma(CarregaDespesaPorElemento(Dm(), contexto), "VEMP"),
+                                     Soma(CarregaDespesaPorElemento(Dm(), contexto), "NLIQAPAGAR"),
+                                     Soma(CarregaDisponibilidade(Dm(), contexto).vinculos, "EMP"),
+                                     Soma(CarregaDisponibilidade(Dm(), contexto).vinculos, "SALDO")};
+    };
+    std::vector<Currency> somas(7);
+    for (int empresa : Entidades()) {
+        const std::vector<Currency> daEntidade = Totais(Mes(3, empresa));
+        for (size_t i = 0; i < somas.size(); ++i)
+            somas[i] += daEntidade[i];
+    }
+    EXPECT_EQ(Totais(Mes(3)), somas);
 }
 
 TEST_F(RelatoriosMensais, EachReportPrintsSigned) {
-  const Contexto contexto = Mes(3, 1);
-  ImprimeRendasLocais(Dm(), contexto);
-  EXPECT_TRUE(::test::Prints(printed.Last(), "MÊS/ANO: MARÇO DE 2020"));
-  EXPECT_TRUE(::test::Prints(printed.Last(), "31 de Marco de 2020"));
-  EXPECT_EQ(::test::AmountsWith(printed.Last(), "TOTAL GERAL").at(3),
-            Soma(CarregaRendasLocais(Dm(), contexto), "ATUAL"));
+    const Contexto contexto = Mes(3, 1);
+    ImprimeRendasLocais(Dm(), contexto);
+    EXPECT_TRUE(::test::Prints(printed.Last(), "MÊS/ANO: MARÇO DE 2020"));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "31 de Marco de 2020"));
+    EXPECT_EQ(::test::AmountsWith(printed.Last(), "TOTAL GERAL").at(3),
+              Soma(CarregaRendasLocais(Dm(), contexto), "ATUAL"));
 
-  Contexto vinculado = contexto;
-  vinculado.vinculo = {"049", "000", "Salário-Educação"};
-  ImprimeDespesaPorElemento(Dm(), vinculado);
-  EXPECT_TRUE(::test::Prints(printed.Last(), "GRUPO : 049 -"));
-  EXPECT_TRUE(
-      ::test::Prints(printed.Last(), "CODIGO : 000 - Salário-Educação"));
+    Contexto vinculado = contexto;
+    vinculado.vinculo = {"049", "000", "Salário-Educação"};
+    ImprimeDespesaPorElemento(Dm(), vinculado);
+    EXPECT_TRUE(::test::Prints(printed.Last(), "GRUPO : 049 -"));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "CODIGO : 000 - Salário-Educação"));
 }
 
 } // namespace
