@@ -14,11 +14,15 @@ namespace report {
 
 constexpr float kPointsPerMillimetre = 72 / 25.4F;
 
+// Sans prints in Arial's widths, serif in Times New Roman's.
+enum class Family : quint8 { Sans, Serif };
+
 struct Font {
     float size = 8;
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    Family family = Family::Sans;
 
     bool operator==(const Font&) const = default;
 };

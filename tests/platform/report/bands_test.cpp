@@ -186,6 +186,7 @@ TEST(ReportBands, FaultsNameLayoutLineAndCause) {
         {"columns 1 1 1\ndetail | a | b", "2 células para 3 colunas"},
         {"columns 1 1\ndetail | ^ | b", "não tem célula acima"},
         {"detail | [negrito] a", "\"negrito\""},
+        {"style family=\"Comic Sans\"", "a fonte \"Comic Sans\" não existe"},
         {"detail | {a", "falta fechar"},
         {"detail | {page}", "o número da página"},
         {"columns 0", "não é uma medida válida"},

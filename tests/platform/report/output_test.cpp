@@ -96,6 +96,30 @@ TEST_F(ReportOutput, SpreadsheetHoldsNumbersAndDatesOnce) {
     EXPECT_THAT(workbook.Read("xl/styles.xml"), HasText("#,##0.00;-#,##0.00"));
 }
 
+TEST_F(ReportOutput, EachFamilyKeepsItsTypefaceInPdfAndSpreadsheet) {
+    const auto serif = Print(
+        "style family=\"Times New Roman\"\ncolumns 1 1\nheader | [bold] Balanço\ndetail | Receita | [family=Arial] 10,00");
+    const QString pdf = folder.filePath("serif.pdf");
+    report::WritePdf(serif, pdf, progress);
+    const QString xlsx = folder.filePath("serif.xlsx");
+    report::WriteSpreadsheet(serif, xlsx, progress);
+
+    QStringList names;
+    for (const auto& match :
+         QRegularExpression(R"re(<name val="([^"]*)"/>)re").globalMatch(ZipReader(xlsx).Read("xl/styles.xml")))
+        names << match.captured(1);
+    EXPECT_THAT(names, testing::IsSupersetOf({"Times New Roman", "Arial"}));
+
+    if (QStandardPaths::findExecutable("pdffonts").isEmpty())
+        GTEST_SKIP() << "pdffonts is not installed";
+    QStringList fonts;
+    for (const auto& match : QRegularExpression(R"([A-Z]{6}\+(\S+) CID TrueType Identity-H yes yes yes)")
+                                 .globalMatch(OutputOf("pdffonts", {pdf})))
+        fonts << match.captured(1);
+    fonts.sort();
+    EXPECT_THAT(fonts, ElementsAre("LiberationSans", "LiberationSerif", "LiberationSerif-Bold"));
+}
+
 TEST_F(ReportOutput, AFailedExportLeavesNoPartialFile) {
     for (const auto write : {report::WritePdf, report::WriteSpreadsheet}) {
         WriteFileSafely(folder.filePath("old"), "before");

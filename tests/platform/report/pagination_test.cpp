@@ -144,6 +144,39 @@ TEST(ReportText, IsMeasuredByTheTypefacesDesignWidths) {
     report::Typesetter typesetter;
     EXPECT_NEAR(typesetter.Width(u"0123456789", {.size = 8}), 80 * 1139 / 2048.0, 0.001);
     EXPECT_NEAR(typesetter.Width(u"m", {.size = 10, .bold = true}), 10 * 1821 / 2048.0, 0.001);
+    // Times's widths, in thousandths of the em: a digit 500, "m" 778, a bold "m" 833. Measured by the same typesetter
+    // after the sans, so that neither family's widths stand in for the other's.
+    const report::Family serif = report::Family::Serif;
+    EXPECT_NEAR(typesetter.Width(u"0123456789", {.size = 8, .family = serif}), 80 * 0.5, 0.001);
+    EXPECT_NEAR(typesetter.Width(u"m", {.size = 10, .family = serif}), 10 * 0.778, 0.01);
+    EXPECT_NEAR(typesetter.Width(u"m", {.size = 10, .bold = true, .family = serif}), 10 * 0.833, 0.01);
+    EXPECT_NEAR(typesetter.Width(u"m", {.size = 10, .bold = true}), 10 * 1821 / 2048.0, 0.001);
+}
+
+// Each line of a cell, after its family.
+QStringList FamiliesAndLines(const report::Box& box) {
+    QStringList lines;
+    for (const report::Run& run : box.runs)
+        lines << QString("%1:%2").arg(run.font.family == report::Family::Serif ? "serif" : "sans", run.text);
+    return lines;
+}
+
+TEST(ReportText, ALayoutsSerifBreaksLinesByItsOwnWidths) {
+    // At 10 points "1111 2222" is 47.3 points wide in the sans and 42.5 in the serif; the column leaves 45.6 for text.
+    const auto document = Print(R"(
+        style family="Times New Roman" size=10
+        header
+            plain | [family=arial] sem serifa
+            plain | com serifa
+        columns 17.5mm 1
+        detail
+            | 1111 2222 | x
+            | [family="Liberation Sans"] 3333 4444 | y
+    )");
+    EXPECT_THAT(FamiliesAndLines(BoxWith(document, "sem serifa")), ElementsAre("sans:sem serifa"));
+    EXPECT_THAT(FamiliesAndLines(BoxWith(document, "com serifa")), ElementsAre("serif:com serifa"));
+    EXPECT_THAT(FamiliesAndLines(BoxWith(document, "1111 2222")), ElementsAre("serif:1111 2222"));
+    EXPECT_THAT(FamiliesAndLines(BoxWith(document, "3333 4444")), ElementsAre("sans:3333", "sans:4444"));
 }
 
 TEST(ReportText, WrapsUnderItsLeadingBlanks) {

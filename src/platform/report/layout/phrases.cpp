@@ -1,6 +1,7 @@
 #include "platform/report/layout/phrases.h"
 
 #include "platform/report/layout/outline.h"
+#include "platform/report/typefaces.h"
 
 #include <QColor>
 #include <QHash>
@@ -12,7 +13,7 @@ namespace {
 constexpr float kIndentStep = 7;
 constexpr float kLargestType = 72;
 
-enum class Argument { None, Number, NumberOrField, Color, TextOrField };
+enum class Argument { None, Number, NumberOrField, Color, Family, TextOrField };
 
 struct StyleWord {
     Argument argument = Argument::None;
@@ -32,7 +33,7 @@ void MakeHead(Style& style) {
 }
 
 void MakePlain(Style& style) {
-    style.font = {.size = style.font.size};
+    style.font = {.size = style.font.size, .family = style.font.family};
     style.alignment.reset();
     style.fill = 0;
     style.borders = {};
@@ -75,6 +76,7 @@ const QHash<QString, StyleWord> kStyleWords = {
     {"indent", {Argument::NumberOrField, [](Style& s, const Value& v) { s.indent = AsFloat(v) * kIndentStep; }}},
     {"color",  {Argument::Color,         [](Style& s, const Value& v) { s.color = AsColor(v); }}},
     {"fill",   {Argument::Color,         [](Style& s, const Value& v) { s.fill = AsColor(v); }}},
+    {"family", {Argument::Family,        [](Style& s, const Value& v) { s.font.family = static_cast<Family>(v.Int64()); }}},
     {"format", {Argument::TextOrField,   [](Style& s, const Value& v) { s.amountPattern = v.Text(); }}},
 };
 // clang-format on
@@ -171,6 +173,11 @@ Setting PhraseParser::StyleOption(const QString& word) {
         if (!color.isValid())
             Fail(QString("a cor \"%1\" não existe").arg(argument));
         setting.literal = qint64{color.rgba()};
+    } else if (known.argument == Argument::Family) {
+        const std::optional<Family> family = FamilyNamed(Unquoted(argument));
+        if (!family)
+            Fail(QString("a fonte \"%1\" não existe").arg(Unquoted(argument)));
+        setting.literal = qint64{static_cast<int>(*family)};
     } else if (known.argument == Argument::TextOrField && argument.startsWith(u'"')) {
         setting.literal = Unquoted(argument);
     } else if (known.argument == Argument::TextOrField ||

@@ -3,6 +3,7 @@
 #include "platform/base/error.h"
 #include "platform/base/progress.h"
 #include "platform/files/file_io.h"
+#include "platform/report/typefaces.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -136,18 +137,18 @@ private:
     }
 
     lxw_format* FormatOf(const Box& box) {
-        const bool bold = !box.runs.empty() && box.runs.front().font.bold;
-        lxw_format*& format = formats_[{box.pattern, bold, IsWrapped(box), box.alignment, box.fill}];
+        const Font font = box.runs.empty() ? Font{} : box.runs.front().font;
+        lxw_format*& format = formats_[{box.pattern, font.bold, font.family, IsWrapped(box), box.alignment, box.fill}];
         if (format)
             return format;
         format = workbook_add_format(workbook_);
         Require(format != nullptr);
-        format_set_font_name(format, "Arial");
+        format_set_font_name(format, TypefacesOf(font.family).name.toUtf8().constData());
         format_set_font_size(format, 9);
         format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
         if (box.alignment == Alignment::Center || box.alignment == Alignment::Right)
             format_set_align(format, box.alignment == Alignment::Center ? LXW_ALIGN_CENTER : LXW_ALIGN_RIGHT);
-        if (bold)
+        if (font.bold)
             format_set_bold(format);
         if (IsWrapped(box))
             format_set_text_wrap(format);
@@ -162,7 +163,7 @@ private:
     lxw_worksheet* sheet_;
     std::vector<float> edges_;
     std::vector<double> widths_;
-    std::map<std::tuple<QString, bool, bool, Alignment, QRgb>, lxw_format*> formats_;
+    std::map<std::tuple<QString, bool, Family, bool, Alignment, QRgb>, lxw_format*> formats_;
     lxw_row_t nextRow_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/report/pagination/typesetter.h"
 
+#include "platform/report/typefaces.h"
+
 #include <QFontMetricsF>
 
 #include <cmath>
@@ -40,14 +42,13 @@ Alignment AlignmentOf(const RichText::Paragraph& paragraph) {
 
 Font FontOf(const RichText::Format& format, const Font& base) {
     const float size = format.size > 0 ? static_cast<float>(format.size) : base.size;
-    return {std::clamp(size, 4.0F, 72.0F), format.bold, format.italic, format.underline};
+    return {std::clamp(size, 4.0F, 72.0F), format.bold, format.italic, format.underline, base.family};
 }
 
 } // namespace
 
 QFont MakeFont(const Font& font, float pixelsPerPoint) {
-    // The two families have the same widths.
-    QFont made(QStringList{"Liberation Sans", "Arial"});
+    QFont made(TypefacesOf(font.family).installed);
     made.setPixelSize(std::max(1, qRound(font.size * pixelsPerPoint)));
     made.setBold(font.bold);
     made.setItalic(font.italic);
@@ -76,11 +77,11 @@ struct Typesetter::Paragraph {
 };
 
 float Typesetter::Advance(QChar c, const Font& font) {
-    const size_t face = (font.bold ? 1U : 0U) + (font.italic ? 2U : 0U);
+    const size_t face = (font.bold ? 1U : 0U) + (font.italic ? 2U : 0U) + (4U * static_cast<size_t>(font.family));
     float& advance = c.unicode() < latinAdvances_[face].size() ? latinAdvances_[face][c.unicode()]
                                                                : otherAdvances_[face][c.unicode()];
     if (advance == 0) {
-        const QFontMetricsF metrics(MakeFont({1, font.bold, font.italic}, kDesignSize));
+        const QFontMetricsF metrics(MakeFont({1, font.bold, font.italic, false, font.family}, kDesignSize));
         advance = static_cast<float>(metrics.horizontalAdvance(QString(c))) / kDesignSize;
     }
     return advance * font.size;

@@ -12,7 +12,7 @@
 
 namespace report {
 
-// The report typeface at `pixelsPerPoint`, unhinted and unkerned as the typesetter assumes.
+// The typeface of the font's family at `pixelsPerPoint`, unhinted and unkerned as the typesetter assumes.
 QFont MakeFont(const Font& font, float pixelsPerPoint);
 
 // Where a run's line begins and ends, from the top of its box.
@@ -45,9 +45,10 @@ private:
     qsizetype LineEnd(const Paragraph& paragraph, qsizetype begin, float x, float width);
     void AddLine(TextBlock& block, const Paragraph& paragraph, qsizetype begin, qsizetype end, float x, float width);
 
-    // Widths at one point, for regular, bold, italic and bold italic; 0 until first asked for.
-    std::array<std::array<float, 256>, 4> latinAdvances_{};
-    std::array<std::unordered_map<char16_t, float>, 4> otherAdvances_;
+    // Widths at one point, for regular, bold, italic and bold italic of each family; 0 until first asked for.
+    static constexpr size_t kFaces = 4 * 2;
+    std::array<std::array<float, 256>, kFaces> latinAdvances_{};
+    std::array<std::unordered_map<char16_t, float>, kFaces> otherAdvances_;
 };
 
 } // namespace report
