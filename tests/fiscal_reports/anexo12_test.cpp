@@ -8,6 +8,8 @@
 #include "tests/support/printing.h"
 #include "tests/support/suite.h"
 
+#include <set>
+
 namespace fiscal_reports::rreo12 {
 namespace {
 
@@ -879,6 +881,45 @@ TEST_F(Anexo12Test, ImprimeAsSecoesComNotaEErrata) {
                 testing::ElementsAre("Nota Explicativa não cadastrada no menu Relatórios -> Nota Explicativa",
                                      "Errata não cadastrada no menu Relatórios -> Cadastro de Errata"));
     EXPECT_FALSE(test::Prints(printed.Last(), "Republicado para incluir as transferências do SUS."));
+}
+
+// Every text of both layouts prints in Times New Roman, heads, notes and signers too; the education annex beside it
+// keeps the sans.
+TEST_F(Anexo12Test, ImprimeEmTimesNewRomanNosDoisLeiautes) {
+    const auto familias = [](const report::Document& documento) {
+        std::set<report::Family> vistas;
+        for (const report::Page& pagina : documento.pages) {
+            for (const report::Strip& faixa : pagina.strips) {
+                for (const report::Box& caixa : faixa.boxes) {
+                    for (const report::Run& trecho : caixa.runs)
+                        vistas.insert(trecho.font.family);
+                }
+            }
+        }
+        return vistas;
+    };
+    const report::Family times = report::Family::Serif;
+
+    TDM_RREO_ANEXO12 atual(Dm(), Dm().Conexao(), Sexto(), progress);
+    ASSERT_TRUE(atual.CALCULA_ANEXO12(true, false)) << messages.Shown().join('\n').toStdString();
+    const report::Document& novo = printed.Last();
+    EXPECT_THAT(familias(novo), testing::ElementsAre(times));
+    EXPECT_TRUE(test::Prints(novo, "Helena Duarte Prado"));
+
+    // Goiás's own layout of 2020 is the earlier one.
+    Execute("UPDATE CADCLI SET EST = 'GO'");
+    OpcoesDoAnexo12 goias = Sexto();
+    goias.layoutStn = "N";
+    TDM_RREO_ANEXO12 antigo(Dm(), Dm().Conexao(), goias, progress);
+    ASSERT_TRUE(antigo.CALCULA_ANEXO12(true, false)) << messages.Shown().join('\n').toStdString();
+    const report::Document& velho = printed.Last();
+    EXPECT_TRUE(test::Prints(velho, "RREO – ANEXO 12 (LC 141/2012, art. 35)"));
+    EXPECT_THAT(familias(velho), testing::ElementsAre(times));
+
+    Execute("UPDATE CADCLI SET EST = 'MS'");
+    rreo8::TDM_RREO_ANEXO8 ensino(Dm(), Dm().Conexao(), {.fim = Day(31, 12), .bimestre = 6, .apaga = true}, progress);
+    ASSERT_TRUE(ensino.CALCULA_ANEXO8(true, false)) << messages.Shown().join('\n').toStdString();
+    EXPECT_THAT(familias(printed.Last()), testing::ElementsAre(report::Family::Sans));
 }
 
 // Without the fifth signer the fourth stands alone at 75.485 mm from the left margin (4.5 mm), leaving no empty
