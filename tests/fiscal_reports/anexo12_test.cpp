@@ -884,7 +884,8 @@ TEST_F(Anexo12Test, ImprimeAsSecoesComNotaEErrata) {
 }
 
 // Every text of both layouts prints in Times New Roman, heads, notes and signers too; the education annex beside it
-// keeps the sans.
+// keeps the sans. Over the control sections' amounts, their own heading; over the three expense columns of the current
+// layout, "Despesas Custeadas no Exercício de Referência".
 TEST_F(Anexo12Test, ImprimeEmTimesNewRomanNosDoisLeiautes) {
     const auto familias = [](const report::Document& documento) {
         std::set<report::Family> vistas;
@@ -898,6 +899,26 @@ TEST_F(Anexo12Test, ImprimeEmTimesNewRomanNosDoisLeiautes) {
         }
         return vistas;
     };
+    // The cell that reads `texto` covers the amount columns of the cells that read `de` to `ate`.
+    const auto cobre = [](const report::Document& documento, const QString& texto, const QString& de,
+                          const QString& ate) {
+        for (const report::Page& pagina : documento.pages) {
+            for (const report::Strip& faixa : pagina.strips) {
+                const auto caixa = [&](const QString& nome) {
+                    const auto achada = std::ranges::find(faixa.boxes, nome, &report::Box::text);
+                    return achada == faixa.boxes.end() ? nullptr : &*achada;
+                };
+                if (const report::Box* sobre = caixa(texto); sobre && caixa(de) && caixa(ate)) {
+                    EXPECT_NEAR(sobre->left, caixa(de)->left, 0.01) << texto.toStdString();
+                    EXPECT_NEAR(sobre->left + sobre->width, caixa(ate)->left + caixa(ate)->width, 0.01)
+                        << texto.toStdString();
+                    EXPECT_LT(sobre->top, caixa(de)->top) << texto.toStdString();
+                    return;
+                }
+            }
+        }
+        ADD_FAILURE() << "sem " << texto.toStdString();
+    };
     const report::Family times = report::Family::Serif;
 
     TDM_RREO_ANEXO12 atual(Dm(), Dm().Conexao(), Sexto(), progress);
@@ -905,6 +926,9 @@ TEST_F(Anexo12Test, ImprimeEmTimesNewRomanNosDoisLeiautes) {
     const report::Document& novo = printed.Last();
     EXPECT_THAT(familias(novo), testing::ElementsAre(times));
     EXPECT_TRUE(test::Prints(novo, "Helena Duarte Prado"));
+    cobre(novo, "LIMITE NÃO CUMPRIDO", "Saldo Inicial\n(no Exercicio atual)\n(h)",
+          "Saldo Final\n(não aplicado)\n(l) = (h - (i ou j))");
+    cobre(novo, "Despesas Custeadas no Exercício de\nReferência", "Empenhadas\n(i)", "Pagas\n(k)");
 
     // Goiás's own layout of 2020 is the earlier one.
     Execute("UPDATE CADCLI SET EST = 'GO'");
@@ -915,6 +939,8 @@ TEST_F(Anexo12Test, ImprimeEmTimesNewRomanNosDoisLeiautes) {
     const report::Document& velho = printed.Last();
     EXPECT_TRUE(test::Prints(velho, "RREO – ANEXO 12 (LC 141/2012, art. 35)"));
     EXPECT_THAT(familias(velho), testing::ElementsAre(times));
+    cobre(velho, "DISPONIBILIDADE DE CAIXA VINCULADA AOS RESTOS\nA PAGAR CANCELADOS OU PRESCRITOS", "Saldo Inicial",
+          "Saldo Final\n(Não Aplicado)");
 
     Execute("UPDATE CADCLI SET EST = 'MS'");
     rreo8::TDM_RREO_ANEXO8 ensino(Dm(), Dm().Conexao(), {.fim = Day(31, 12), .bimestre = 6, .apaga = true}, progress);
