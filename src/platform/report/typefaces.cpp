@@ -18,7 +18,7 @@ const Typefaces& TypefacesOf(Family family) {
 
 std::optional<Family> FamilyNamed(const QString& name) {
     for (size_t at = 0; at < kFamilies.size(); ++at) {
-        if (kFamilies[at].installed.contains(name, Qt::CaseInsensitive))
+        if (kFamilies[at].faces.contains(name, Qt::CaseInsensitive))
             return static_cast<Family>(at);
     }
     return std::nullopt;

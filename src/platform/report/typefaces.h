@@ -9,8 +9,8 @@
 namespace report {
 
 struct Typefaces {
-    QString name;          // "Arial", "Times New Roman"
-    QStringList installed; // the first one found prints
+    QString name;      // "Arial", "Times New Roman"
+    QStringList faces; // by preference: the first one installed prints
 };
 
 const Typefaces& TypefacesOf(Family family);

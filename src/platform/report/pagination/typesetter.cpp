@@ -48,7 +48,7 @@ Font FontOf(const RichText::Format& format, const Font& base) {
 } // namespace
 
 QFont MakeFont(const Font& font, float pixelsPerPoint) {
-    QFont made(TypefacesOf(font.family).installed);
+    QFont made(TypefacesOf(font.family).faces);
     made.setPixelSize(std::max(1, qRound(font.size * pixelsPerPoint)));
     made.setBold(font.bold);
     made.setItalic(font.italic);
