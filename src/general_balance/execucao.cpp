@@ -75,7 +75,7 @@ const statements::DividaFlutuante& Execucao::DividaFlutuante() {
     if (divida == dividas_.end()) {
         const statements::TdmPCASPBALFLUT17N demonstrativo(
             {.dm = dm, .progress = progress, .razao = leituras_->Razao()}, ParametrosDosDemonstrativos(),
-            {.diarioFechado = chaves.diarioFechado});
+            {.diarioFechado = chaves.diarioFechado, .aPagar = &RestosLidos().APagar()});
         divida = dividas_.emplace(chave, demonstrativo.Carregar()).first;
     }
     return divida->second;
