@@ -99,8 +99,8 @@ MovimentoDeReceita LeMovimento(const db::Row& row) {
 
 } // namespace
 
-Livros::Livros(db::Connection& conexao, QDate fim, const statements::RazaoCompartilhado* razao)
-    : conexao_(conexao), fim_(fim), razaoCompartilhado_(razao) {}
+Livros::Livros(db::Connection& conexao, QDate fim, std::vector<const statements::RazaoCompartilhado*> razoes)
+    : conexao_(conexao), fim_(fim), razoesCompartilhadas_(std::move(razoes)) {}
 
 Livros::~Livros() = default;
 
@@ -233,8 +233,8 @@ const std::vector<MovimentoContabil>& Livros::LeRazao() {
     if (razao_)
         return *razao_;
     const std::map<int, Origem>& entidades = Entidades();
-    if (razaoCompartilhado_) {
-        if (const auto somas = razaoCompartilhado_->SomasJaLidas(
+    for (const statements::RazaoCompartilhado* compartilhado : razoesCompartilhadas_) {
+        if (const auto somas = compartilhado->SomasJaLidas(
                 conexao_, ::Entidades::Todas(), {QDate(fim_.year(), 1, 1), fim_}, {"BALCO", "UG", "FONTE_STN", "IE"})) {
             const auto texto = [](const Value& valor) {
                 return valor.IsNull() ? std::nullopt : std::optional(valor.Text());
@@ -338,7 +338,7 @@ Livros& Estante::Do(db::Connection& conexao, QDate fim) {
     });
     if (lidos != livros_.end())
         return **lidos;
-    return *livros_.emplace_back(std::make_unique<Livros>(conexao, fim, razao_));
+    return *livros_.emplace_back(std::make_unique<Livros>(conexao, fim, razoes_));
 }
 
 } // namespace fiscal_reports

@@ -158,8 +158,9 @@ struct APagar {
 // What one year's books hold up to `fim`. Each source is read on first use and only once.
 class Livros {
 public:
-    // The ledger comes from `razao` when that holds a read of every entity from 1 January up to `fim` of these books.
-    Livros(db::Connection& conexao, QDate fim, const statements::RazaoCompartilhado* razao = nullptr);
+    // The ledger comes from the first of `razoes` that holds a read of every entity from 1 January up to `fim` of these
+    // books when it is first asked for.
+    Livros(db::Connection& conexao, QDate fim, std::vector<const statements::RazaoCompartilhado*> razoes = {});
     Livros(const Livros&) = delete;
     ~Livros();
 
@@ -181,7 +182,7 @@ private:
 
     db::Connection& conexao_;
     QDate fim_;
-    const statements::RazaoCompartilhado* razaoCompartilhado_;
+    std::vector<const statements::RazaoCompartilhado*> razoesCompartilhadas_;
     std::optional<std::map<int, Origem>> entidades_;
     std::unique_ptr<Receitas> receitas_;
     std::unique_ptr<Despesas> despesas_;
@@ -197,14 +198,15 @@ private:
 // once between them. The books must not change while the shelf lasts.
 class Estante {
 public:
-    // With the ledger that the run's statements read, of which the books take theirs when it serves.
-    explicit Estante(const statements::RazaoCompartilhado* razao = nullptr) : razao_(razao) {}
+    // With the ledgers that the run's statements read, the open year's and the closed one's, of which the books take
+    // theirs when one serves.
+    explicit Estante(std::vector<const statements::RazaoCompartilhado*> razoes = {}) : razoes_(std::move(razoes)) {}
     Estante(const Estante&) = delete;
 
     Livros& Do(db::Connection& conexao, QDate fim);
 
 private:
-    const statements::RazaoCompartilhado* razao_;
+    std::vector<const statements::RazaoCompartilhado*> razoes_;
     std::vector<std::unique_ptr<Livros>> livros_;
 };
 
