@@ -6,6 +6,7 @@
 #include "platform/db/connection.h"
 #include "statements/frame/contexto.h"
 #include "statements/ledger/razao.h"
+#include "statements/previous_year/balanco_anterior.h"
 #include "tests/support/suite.h"
 
 namespace fiscal_reports {
@@ -182,16 +183,49 @@ TEST_F(EstanteTest, RazaoDosDemonstrativosServeQuandoCobreTodasAsEntidadesAteODi
 
     const std::vector<MovimentoContabil> lido = Livros(Dm().Conexao(), Day(31, 12)).LeRazao();
     ASSERT_FALSE(lido.empty());
-    Livros emprestados(Dm().Conexao(), Day(31, 12), &compartilhado);
+    Livros emprestados(Dm().Conexao(), Day(31, 12), {&compartilhado});
     emprestados.LeReceitas(); // the entities, read apart
     const qint64 consultas = Dm().Conexao().Counts().queries;
     EXPECT_EQ(Somas(emprestados.LeRazao()), Somas(lido));
     EXPECT_EQ(Dm().Conexao().Counts().queries, consultas);
 
     // Another day is read from the books.
-    Livros deJunho(Dm().Conexao(), Day(30, 6), &compartilhado);
+    Livros deJunho(Dm().Conexao(), Day(30, 6), {&compartilhado});
     EXPECT_EQ(Somas(deJunho.LeRazao()), Somas(Livros(Dm().Conexao(), Day(30, 6)).LeRazao()));
     EXPECT_GT(Dm().Conexao().Counts().queries, consultas);
+}
+
+// The closed year's ledger that a run reads once gives the previous-year store the same rows as its own read, and RREO
+// annex 4's books of the closed year the same sums. An entry of the year's last day counts; one dated after it, left
+// in the closed books, does not.
+TEST_F(EstanteTest, RazaoDoAnoAnteriorServeAoArmazemEAosLivrosDoAnexo4) {
+    db::Connection& fechado = *Dm().ConexaoAnt();
+    const QDate fimDoFechado(demo::kClosedYear, 12, 31);
+    const QString conta =
+        fechado.Scalar("SELECT FIRST 1 BALCO FROM CONDIA_TCE WHERE BALCO STARTING WITH '111' AND UG = 1").Text();
+    ASSERT_FALSE(conta.isEmpty());
+    for (const auto& [dia, valor] : {std::pair(fimDoFechado, 10_brl), std::pair(fimDoFechado.addDays(1), 1000_brl)})
+        fechado.Execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) "
+                        "VALUES (:dia, :conta, 1, 4, 0, :valor)",
+                        {{"dia", dia}, {"conta", conta}, {"valor", valor}});
+    const auto guardadas = [&](statements::RazaoCompartilhado* compartilhado) {
+        statements::TDmBalancoAnterior armazem(Dm(), progress);
+        armazem.conexaoDoFechado = compartilhado ? &fechado : nullptr;
+        armazem.razaoDoFechado = compartilhado;
+        armazem.CalcularDados({.balanco = statements::kAnexo13, .exercicioAnterior = demo::kClosedYear}, true);
+        return Lines("SELECT EMPRESA, CONTABIL, VALOR FROM BALANCOANTERIOR ORDER BY EMPRESA, CONTABIL");
+    };
+    const QStringList proprias = guardadas(nullptr);
+    ASSERT_FALSE(proprias.isEmpty());
+    statements::RazaoCompartilhado compartilhado;
+    EXPECT_EQ(guardadas(&compartilhado), proprias);
+    ASSERT_TRUE(compartilhado.SomasJaLidas(fechado, Entidades::Todas(), {QDate(demo::kClosedYear, 1, 1), fimDoFechado},
+                                           {"BALCO"}));
+
+    // The open year's ledger comes first on the run's shelf, and serves other books.
+    statements::RazaoCompartilhado doAberto;
+    Livros emprestados(fechado, fimDoFechado, {&doAberto, &compartilhado});
+    EXPECT_EQ(Somas(emprestados.LeRazao()), Somas(Livros(fechado, fimDoFechado).LeRazao()));
 }
 
 // Accounts T1 and T2 of DESCON; parts 9011 and 9012 of T1, 9021 of T2, 9091 of an account that DESCON lacks and 9031
