@@ -19,8 +19,8 @@ QString LinhaDeSeparacao() {
 LeiturasDoBalanco::LeiturasDoBalanco()
     : razao_(std::make_unique<statements::RazaoCompartilhado>()),
       razaoDoAnoAnterior_(std::make_unique<statements::RazaoCompartilhado>()),
-      estanteFiscal_({razao_.get(), razaoDoAnoAnterior_.get()}),
-      restos_(std::make_unique<LeiturasDeRestos>()) {}
+      restos_(std::make_unique<LeiturasDeRestos>()),
+      estanteFiscal_({razao_.get(), razaoDoAnoAnterior_.get()}, &restos_->APagar()) {}
 
 LeiturasDoBalanco::~LeiturasDoBalanco() = default;
 

@@ -56,8 +56,8 @@ public:
 private:
     std::unique_ptr<statements::RazaoCompartilhado> razao_;
     std::unique_ptr<statements::RazaoCompartilhado> razaoDoAnoAnterior_;
-    fiscal_reports::Estante estanteFiscal_;
     std::unique_ptr<LeiturasDeRestos> restos_;
+    fiscal_reports::Estante estanteFiscal_;
     std::optional<BalanceteDeEncerramento> balancete_;
 };
 

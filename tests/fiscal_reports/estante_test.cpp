@@ -4,6 +4,7 @@
 #include "fiscal_reports/readers/livros.h"
 #include "fiscal_reports/rreo8/leituras.h"
 #include "platform/db/connection.h"
+#include "statements/floating_debt/empenhos_a_pagar.h"
 #include "statements/frame/contexto.h"
 #include "statements/ledger/razao.h"
 #include "statements/previous_year/balanco_anterior.h"
@@ -226,6 +227,35 @@ TEST_F(EstanteTest, RazaoDoAnoAnteriorServeAoArmazemEAosLivrosDoAnexo4) {
     statements::RazaoCompartilhado doAberto;
     Livros emprestados(fechado, fimDoFechado, {&doAberto, &compartilhado});
     EXPECT_EQ(Somas(emprestados.LeRazao()), Somas(Livros(fechado, fimDoFechado).LeRazao()));
+}
+
+// What is left to pay by sheet and commitment, as the run's floating debt reads it, is what the books' own read sums,
+// on the year's first and last days, with a commitment planted without a sheet.
+TEST_F(EstanteTest, OQueFaltaPagarDaDividaFlutuanteServeAosLivros) {
+    const auto grupos = [](const std::vector<APagar>& aPagar) {
+        std::map<QString, std::tuple<Currency, Currency, Currency>> somas;
+        for (const APagar& empenho : aPagar) {
+            const QString chave = QStringList{empenho.extra.Texto(),   empenho.fonte.Texto(),
+                                              empenho.tipoMsc.Texto(), empenho.cfpro.Texto(),
+                                              empenho.fundo.Texto(),   empenho.fonteDoEmpenho.Texto(),
+                                              empenho.catec.Texto(),   QString::number(empenho.ano.value_or(-1))}
+                                      .join(u'|');
+            auto& [aPagarNoGrupo, naoProcessado, processado] = somas[chave];
+            aPagarNoGrupo += empenho.aPagar;
+            naoProcessado += empenho.naoProcessado;
+            processado += empenho.processado;
+        }
+        return somas;
+    };
+    const int semFicha = Scalar("SELECT MIN(PKEMP) FROM CALCULA_APAGAR(:dia)", {{"dia", Day(31, 12)}}).Int();
+    Execute("UPDATE DESPES SET FICHA = NULL WHERE PKEMP = :pkemp", {{"pkemp", semFicha}});
+    statements::EmpenhosAPagar aPagar;
+    for (const QDate dia : {Day(1, 1), Day(31, 12)}) {
+        SCOPED_TRACE(dia.toString(Qt::ISODate).toStdString());
+        const std::vector<APagar> proprios = Livros(Dm().Conexao(), dia).LeAPagar(dia);
+        ASSERT_FALSE(proprios.empty());
+        EXPECT_EQ(grupos(Livros(Dm().Conexao(), dia, {}, &aPagar).LeAPagar(dia)), grupos(proprios));
+    }
 }
 
 // Accounts T1 and T2 of DESCON; parts 9011 and 9012 of T1, 9021 of T2, 9091 of an account that DESCON lacks and 9031

@@ -20,7 +20,10 @@ constexpr auto kEmpenhosAPagar = R"(
            D.NEMPG, D.DATAE AS DATAEMISSAO, T.CODLO_TCE, T.NOME AS NOME_EMPRESA,
            COALESCE(D.CFPRO_ANT, F.CFPRO) AS FUNC_PROG, COALESCE(D.CATEC_ANT, F.CATEC) AS CATEG_ECON,
            COALESCE(D.FRC, C.FONCODIGO) AS FONTEREC, C.FONCODIGODESC AS FONTERECDESCR,
-           R.INSMF AS CREDOR, R.CODTIP, R.NOME
+           R.INSMF AS CREDOR, R.CODTIP, R.NOME,
+           IIF(G.FICHA IS NOT NULL AND D.PKEMP IS NOT NULL, 1, 0) AS NA_FICHA, G.EXTRA AS EXTRA_DA_FICHA,
+           G.FONTE_STN AS FONTE_DA_FICHA, G.TIPO_MSC, G.CFPRO, G.FONGRUPO || G.FONCODIGO || G.VINGRUPO AS FUNDO,
+           D.FONTE_STN AS FONTE_DO_EMPENHO, D.CATEC, EXTRACT(YEAR FROM D.DATAE) AS ANO_NUMERICO
     FROM CALCULA_APAGAR(:dia) A
     LEFT JOIN DESPES D ON D.PKEMP = A.PKEMP
     LEFT JOIN DESPES M ON M.PKEMP = COALESCE(D.PKEMPA, 0)
@@ -29,6 +32,7 @@ constexpr auto kEmpenhosAPagar = R"(
     LEFT JOIN TABEMPRESA T ON T.EMPRESA = F.EMPRESA
     LEFT JOIN FONCODIGO C ON C.FONCODIGO = COALESCE(D.FRC, F.FONCODIGO)
     LEFT JOIN DESFOR R ON R.CODIF = D.CODIF
+    LEFT JOIN DESDIS G ON G.FICHA = A.FICHA
     ORDER BY EXTRACT(YEAR FROM D.DATAE), D.NEMPG, D.PKEMP)";
 
 EmpenhoAPagar LeEmpenho(const db::Row& row) {
@@ -45,6 +49,15 @@ EmpenhoAPagar LeEmpenho(const db::Row& row) {
     empenho.restoNaoProcessado = empenho.deRestos && empenho.rproc == u"N";
     if (row.Int("DESCRITO") == 1)
         empenho.descricao = LeDescricaoDoEmpenho(row);
+    if (row.Int("NA_FICHA") == 1)
+        empenho.daFicha = EmpenhoAPagar::DaFicha{.extra = row.OptionalText("EXTRA_DA_FICHA"),
+                                                 .fonte = row.OptionalText("FONTE_DA_FICHA"),
+                                                 .tipoMsc = row.OptionalText("TIPO_MSC"),
+                                                 .cfpro = row.OptionalText("CFPRO"),
+                                                 .fundo = row.OptionalText("FUNDO"),
+                                                 .fonteDoEmpenho = row.OptionalText("FONTE_DO_EMPENHO"),
+                                                 .catec = row.OptionalText("CATEC"),
+                                                 .ano = row.OptionalInt("ANO_NUMERICO")};
     return empenho;
 }
 

@@ -59,6 +59,19 @@ struct EmpenhoAPagar {
     bool restoNaoProcessado = false; // deRestos AND rproc = 'N'
     // Only when D, F, F's entity and D's creditor are all there, as a list joins them.
     std::optional<DescricaoDoEmpenho> descricao;
+    // By the sheet that the procedure names (DESDIS G) and D, as the fiscal reports tell them apart; only when both are
+    // there.
+    struct DaFicha {
+        std::optional<QString> extra;          // G.EXTRA
+        std::optional<QString> fonte;          // G.FONTE_STN
+        std::optional<QString> tipoMsc;        // G.TIPO_MSC
+        std::optional<QString> cfpro;          // G.CFPRO
+        std::optional<QString> fundo;          // G.FONGRUPO || G.FONCODIGO || G.VINGRUPO
+        std::optional<QString> fonteDoEmpenho; // D.FONTE_STN
+        std::optional<QString> catec;          // D.CATEC
+        std::optional<int> ano;                // of D.DATAE
+    };
+    std::optional<DaFicha> daFicha;
 
     // Whether F.EMPRESA is of these entities, as their condition on that column chooses.
     bool DasEntidades(const Entidades& entidades) const {
