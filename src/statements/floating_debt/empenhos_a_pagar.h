@@ -1,6 +1,6 @@
-// The commitments that CALCULA_APAGAR leaves to pay on a day, one row per commitment with what the floating debt and
-// the general balance's lists of inscribed commitments tell it by: the procedure runs once per day and books, and a
-// run that computes both lends them one read.
+// The commitments that CALCULA_APAGAR leaves to pay on a day, one row per commitment with what the floating debt, the
+// general balance's lists of inscribed commitments and the fiscal reports' books tell it by: the procedure runs once
+// per day and books, and a run that computes them lends them one read.
 #pragma once
 
 #include "core/entities.h"
