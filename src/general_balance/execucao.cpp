@@ -4,6 +4,7 @@
 #include "general_balance/restos/linhas_de_restos.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
+#include "platform/db/database_error.h"
 #include "statements/financial_balance/balanco_por_fonte.h"
 #include "statements/ledger/razao.h"
 #include "statements/previous_year/balanco_anterior.h"
@@ -17,8 +18,9 @@ QString LinhaDeSeparacao() {
 
 LeiturasDoBalanco::LeiturasDoBalanco()
     : razao_(std::make_unique<statements::RazaoCompartilhado>()),
-      estanteFiscal_(razao_.get()),
-      restos_(std::make_unique<LeiturasDeRestos>()) {}
+      razaoDoAnoAnterior_(std::make_unique<statements::RazaoCompartilhado>()),
+      restos_(std::make_unique<LeiturasDeRestos>()),
+      estanteFiscal_({razao_.get(), razaoDoAnoAnterior_.get()}, &restos_->APagar()) {}
 
 LeiturasDoBalanco::~LeiturasDoBalanco() = default;
 
@@ -75,7 +77,7 @@ const statements::DividaFlutuante& Execucao::DividaFlutuante() {
     if (divida == dividas_.end()) {
         const statements::TdmPCASPBALFLUT17N demonstrativo(
             {.dm = dm, .progress = progress, .razao = leituras_->Razao()}, ParametrosDosDemonstrativos(),
-            {.diarioFechado = chaves.diarioFechado});
+            {.diarioFechado = chaves.diarioFechado, .aPagar = &RestosLidos().APagar()});
         divida = dividas_.emplace(chave, demonstrativo.Carregar()).first;
     }
     return divida->second;
@@ -109,6 +111,12 @@ const statements::BalancoFinanceiro& Execucao::BalancoFinanceiro(statements::For
         statements::TDmBalancoAnterior apuracao(dm, progress);
         apuracao.descTipoBalanco = chaves.descTipoBalanco;
         apuracao.razao = leituras_->Razao();
+        // The books of the closed year that RREO annex 4 reads, when they open.
+        try {
+            apuracao.conexaoDoFechado = dm.ConexaoAnt();
+            apuracao.razaoDoFechado = leituras_->RazaoDoAnoAnterior();
+        } catch (const db::DatabaseError&) {
+        }
         demonstrativo.Carregar(apuracao);
         balanco = balancosFinanceiros_.emplace(forma, demonstrativo.Apura()).first;
     }

@@ -36,7 +36,8 @@ struct BalanceteDeEncerramento {
 };
 
 // What the stages of one run read or compute once between them: the ledger of the statements, of which the
-// previous-year store and the fiscal reports of all entities take theirs too, the books of the fiscal reports that
+// previous-year store and the fiscal reports of all entities take theirs too, that of the closed year, which the
+// previous-year store and RREO annex 4 share, the books of the fiscal reports that
 // annexes 29 to 31 and 38 compute, the commitments of the unpaid-commitment lists (20 and 22 to 25) and the closing
 // trial balance. Each is read on first use; the books must not change while it lasts.
 class LeiturasDoBalanco {
@@ -46,14 +47,17 @@ public:
     ~LeiturasDoBalanco();
 
     statements::RazaoCompartilhado* Razao() { return razao_.get(); }
+    // That of the closed year's books, which the previous-year store and RREO annex 4 read.
+    statements::RazaoCompartilhado* RazaoDoAnoAnterior() { return razaoDoAnoAnterior_.get(); }
     fiscal_reports::Estante& EstanteFiscal() { return estanteFiscal_; }
     LeiturasDeRestos& Restos() { return *restos_; }
     std::optional<BalanceteDeEncerramento>& Balancete() { return balancete_; }
 
 private:
     std::unique_ptr<statements::RazaoCompartilhado> razao_;
-    fiscal_reports::Estante estanteFiscal_;
+    std::unique_ptr<statements::RazaoCompartilhado> razaoDoAnoAnterior_;
     std::unique_ptr<LeiturasDeRestos> restos_;
+    fiscal_reports::Estante estanteFiscal_;
     std::optional<BalanceteDeEncerramento> balancete_;
 };
 

@@ -4,8 +4,10 @@
 #include "fiscal_reports/readers/livros.h"
 #include "fiscal_reports/rreo8/leituras.h"
 #include "platform/db/connection.h"
+#include "statements/floating_debt/empenhos_a_pagar.h"
 #include "statements/frame/contexto.h"
 #include "statements/ledger/razao.h"
+#include "statements/previous_year/balanco_anterior.h"
 #include "tests/support/suite.h"
 
 namespace fiscal_reports {
@@ -182,16 +184,78 @@ TEST_F(EstanteTest, RazaoDosDemonstrativosServeQuandoCobreTodasAsEntidadesAteODi
 
     const std::vector<MovimentoContabil> lido = Livros(Dm().Conexao(), Day(31, 12)).LeRazao();
     ASSERT_FALSE(lido.empty());
-    Livros emprestados(Dm().Conexao(), Day(31, 12), &compartilhado);
+    Livros emprestados(Dm().Conexao(), Day(31, 12), {&compartilhado});
     emprestados.LeReceitas(); // the entities, read apart
     const qint64 consultas = Dm().Conexao().Counts().queries;
     EXPECT_EQ(Somas(emprestados.LeRazao()), Somas(lido));
     EXPECT_EQ(Dm().Conexao().Counts().queries, consultas);
 
     // Another day is read from the books.
-    Livros deJunho(Dm().Conexao(), Day(30, 6), &compartilhado);
+    Livros deJunho(Dm().Conexao(), Day(30, 6), {&compartilhado});
     EXPECT_EQ(Somas(deJunho.LeRazao()), Somas(Livros(Dm().Conexao(), Day(30, 6)).LeRazao()));
     EXPECT_GT(Dm().Conexao().Counts().queries, consultas);
+}
+
+// The closed year's ledger that a run reads once gives the previous-year store the same rows as its own read, and RREO
+// annex 4's books of the closed year the same sums. An entry of the year's last day counts; one dated after it, left
+// in the closed books, does not.
+TEST_F(EstanteTest, RazaoDoAnoAnteriorServeAoArmazemEAosLivrosDoAnexo4) {
+    db::Connection& fechado = *Dm().ConexaoAnt();
+    const QDate fimDoFechado(demo::kClosedYear, 12, 31);
+    const QString conta =
+        fechado.Scalar("SELECT FIRST 1 BALCO FROM CONDIA_TCE WHERE BALCO STARTING WITH '111' AND UG = 1").Text();
+    ASSERT_FALSE(conta.isEmpty());
+    for (const auto& [dia, valor] : {std::pair(fimDoFechado, 10_brl), std::pair(fimDoFechado.addDays(1), 1000_brl)})
+        fechado.Execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI) "
+                        "VALUES (:dia, :conta, 1, 4, 0, :valor)",
+                        {{"dia", dia}, {"conta", conta}, {"valor", valor}});
+    const auto guardadas = [&](statements::RazaoCompartilhado* compartilhado) {
+        statements::TDmBalancoAnterior armazem(Dm(), progress);
+        armazem.conexaoDoFechado = compartilhado ? &fechado : nullptr;
+        armazem.razaoDoFechado = compartilhado;
+        armazem.CalcularDados({.balanco = statements::kAnexo13, .exercicioAnterior = demo::kClosedYear}, true);
+        return Lines("SELECT EMPRESA, CONTABIL, VALOR FROM BALANCOANTERIOR ORDER BY EMPRESA, CONTABIL");
+    };
+    const QStringList proprias = guardadas(nullptr);
+    ASSERT_FALSE(proprias.isEmpty());
+    statements::RazaoCompartilhado compartilhado;
+    EXPECT_EQ(guardadas(&compartilhado), proprias);
+    ASSERT_TRUE(compartilhado.SomasJaLidas(fechado, Entidades::Todas(), {QDate(demo::kClosedYear, 1, 1), fimDoFechado},
+                                           {"BALCO"}));
+
+    // The open year's ledger comes first on the run's shelf, and serves other books.
+    statements::RazaoCompartilhado doAberto;
+    Livros emprestados(fechado, fimDoFechado, {&doAberto, &compartilhado});
+    EXPECT_EQ(Somas(emprestados.LeRazao()), Somas(Livros(fechado, fimDoFechado).LeRazao()));
+}
+
+// What is left to pay by sheet and commitment, as the run's floating debt reads it, is what the books' own read sums,
+// on the year's first and last days, with a commitment planted without a sheet.
+TEST_F(EstanteTest, OQueFaltaPagarDaDividaFlutuanteServeAosLivros) {
+    const auto grupos = [](const std::vector<APagar>& aPagar) {
+        std::map<QString, std::tuple<Currency, Currency, Currency>> somas;
+        for (const APagar& empenho : aPagar) {
+            const QString chave = QStringList{empenho.extra.Texto(),   empenho.fonte.Texto(),
+                                              empenho.tipoMsc.Texto(), empenho.cfpro.Texto(),
+                                              empenho.fundo.Texto(),   empenho.fonteDoEmpenho.Texto(),
+                                              empenho.catec.Texto(),   QString::number(empenho.ano.value_or(-1))}
+                                      .join(u'|');
+            auto& [aPagarNoGrupo, naoProcessado, processado] = somas[chave];
+            aPagarNoGrupo += empenho.aPagar;
+            naoProcessado += empenho.naoProcessado;
+            processado += empenho.processado;
+        }
+        return somas;
+    };
+    const int semFicha = Scalar("SELECT MIN(PKEMP) FROM CALCULA_APAGAR(:dia)", {{"dia", Day(31, 12)}}).Int();
+    Execute("UPDATE DESPES SET FICHA = NULL WHERE PKEMP = :pkemp", {{"pkemp", semFicha}});
+    statements::EmpenhosAPagar aPagar;
+    for (const QDate dia : {Day(1, 1), Day(31, 12)}) {
+        SCOPED_TRACE(dia.toString(Qt::ISODate).toStdString());
+        const std::vector<APagar> proprios = Livros(Dm().Conexao(), dia).LeAPagar(dia);
+        ASSERT_FALSE(proprios.empty());
+        EXPECT_EQ(grupos(Livros(Dm().Conexao(), dia, {}, &aPagar).LeAPagar(dia)), grupos(proprios));
+    }
 }
 
 // Accounts T1 and T2 of DESCON; parts 9011 and 9012 of T1, 9021 of T2, 9091 of an account that DESCON lacks and 9031

@@ -1,5 +1,6 @@
 #include "core/document_store.h"
 #include "demo/events.h"
+#include "general_balance/anexos/restos_a_pagar.h"
 #include "general_balance/restos/credor.h"
 #include "general_balance/restos/filtro.h"
 #include "general_balance/restos/linhas_de_restos.h"
@@ -18,6 +19,7 @@ using testing::ElementsAre;
 
 const QString kInscritos = "BG_XML_22_0000.XML";
 const QString kPagos = "BG_XML_20_0000.XML";
+const QString kDoExercicio = "BG_XML_22_0001.XML";
 
 ChavesDoBalanco Chaves(const QString& entidade) {
     ChavesDoBalanco chaves;
@@ -90,6 +92,45 @@ TEST_F(RestosTest, TheYearsInscribedCommitmentsAgreeWithTheFloatingDebt) {
         ElementsAre("22|Anexo 27|3|1|Grupo 1"));
 }
 
+// The year's inscribed commitments as the floating debt's read of what is left to pay gives them, against the list's
+// own query with the year's filter. Planted at the filter's edges: a commitment of the kind 'RD', one whose creditor
+// is missing and one of the next entity's; the books' carried commitments are on 'S' sheets.
+TEST_F(RestosTest, TheYearsInscribedFromTheSharedReadAreThoseOfTheirFilter) {
+    const auto primeiro = [&](int empresa, int vez) {
+        return Scalar(R"(
+            SELECT A.PKEMP FROM CALCULA_APAGAR(:fim) A JOIN DESPES D ON D.PKEMP = A.PKEMP
+            JOIN DESDIS F ON F.FICHA = D.FICHA
+            WHERE F.EXTRA = 'N' AND F.EMPRESA = :empresa ORDER BY A.PKEMP ROWS :vez TO :vez)",
+                      {{"fim", Day(31, 12)}, {"empresa", empresa}, {"vez", vez}})
+            .Int();
+    };
+    Execute("UPDATE DESPES SET TPEM = 'RD' WHERE PKEMP = :pkemp", {{"pkemp", primeiro(1, 1)}});
+    Execute("UPDATE DESPES SET CODIF = -1 WHERE PKEMP = :pkemp", {{"pkemp", primeiro(1, 2)}});
+    Execute("UPDATE DESPES SET TPEM = 'RD' WHERE PKEMP = :pkemp", {{"pkemp", primeiro(2, 1)}});
+    const db::Condition doExercicio = CondicaoDoBalanco(kInscritosNoExercicio, Chaves("0000"));
+    for (const QString entidade : {"0000", "0001", "0002"}) {
+        SCOPED_TRACE(entidade.toStdString());
+        LeiturasDeRestos lidas;
+        ASSERT_TRUE(Gera_XML_22_23(Dm(), Chaves(entidade), kInscritos, doExercicio, "Anexo 27", 22));
+        const Table pelaConsulta = Guardado(*this, kInscritos);
+        ASSERT_TRUE(Gera_XML_22_23(Dm(), Chaves(entidade), kInscritos, SelecaoDeRestos::InscritosNoExercicio(),
+                                   "Anexo 27", 22, &lidas));
+        const Table compartilhado = Guardado(*this, kInscritos);
+        ASSERT_GT(pelaConsulta.RowCount(), 0);
+        const QStringList campos = [&] {
+            QStringList nomes;
+            for (const Field& campo : pelaConsulta.Fields())
+                nomes << campo.name;
+            return nomes;
+        }();
+        EXPECT_EQ(Campos(compartilhado, campos), Campos(pelaConsulta, campos));
+    }
+    EXPECT_FALSE(
+        Gera_XML_22_23(Dm(), Chaves("1a"), kInscritos, SelecaoDeRestos::InscritosNoExercicio(), "Anexo 27", 22));
+    EXPECT_EQ(messages.Shown().back(), "Ocorreu um problema no procedimento Gera_XML_22_23.\n"
+                                       "O código de entidade '1a' não é um número.");
+}
+
 TEST_F(RestosTest, TheCarriedCommitmentsPaidAgreeWithTheFloatingDebt) {
     const db::Condition restos("DESDIS.BALCO LIKE '3211%'");
     for (const QString entidade : {"0000", "0001"}) {
@@ -133,7 +174,9 @@ TEST(RestosEmOutroEsquema, GiveTheSameLines) {
                                    "Anexo 27", 22));
         EXPECT_TRUE(Gera_XML_20_24(suite.Dm(), Chaves("0001"), kPagos, db::Condition("DESDIS.BALCO LIKE '3211%'"),
                                    "Anexo 25", 20));
-        for (const QString& arquivo : {kInscritos, kPagos}) {
+        EXPECT_TRUE(Gera_XML_22_23(suite.Dm(), Chaves("0001"), kDoExercicio, SelecaoDeRestos::InscritosNoExercicio(),
+                                   "Anexo 27", 22));
+        for (const QString& arquivo : {kInscritos, kPagos, kDoExercicio}) {
             const Table tabela = Guardado(suite, arquivo);
             QStringList campos;
             for (const Field& campo : tabela.Fields())
@@ -145,6 +188,7 @@ TEST(RestosEmOutroEsquema, GiveTheSameLines) {
     const auto inferido = linhas(test::Books::Small);
     EXPECT_EQ(linhas(test::Books::SmallCoarse), inferido);
     EXPECT_FALSE(inferido.at(kPagos).isEmpty());
+    EXPECT_FALSE(inferido.at(kDoExercicio).isEmpty());
 }
 
 // Three carried commitments of the prefecture: one not processed, paid, annulled and paid again in part; one

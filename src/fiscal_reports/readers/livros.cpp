@@ -2,6 +2,7 @@
 
 #include "core/util/text.h"
 #include "platform/db/connection.h"
+#include "statements/floating_debt/empenhos_a_pagar.h"
 #include "statements/ledger/razao.h"
 
 #include <algorithm>
@@ -99,8 +100,9 @@ MovimentoDeReceita LeMovimento(const db::Row& row) {
 
 } // namespace
 
-Livros::Livros(db::Connection& conexao, QDate fim, const statements::RazaoCompartilhado* razao)
-    : conexao_(conexao), fim_(fim), razaoCompartilhado_(razao) {}
+Livros::Livros(db::Connection& conexao, QDate fim, std::vector<const statements::RazaoCompartilhado*> razoes,
+               statements::EmpenhosAPagar* aPagar)
+    : conexao_(conexao), fim_(fim), razoesCompartilhadas_(std::move(razoes)), aPagarCompartilhado_(aPagar) {}
 
 Livros::~Livros() = default;
 
@@ -233,8 +235,8 @@ const std::vector<MovimentoContabil>& Livros::LeRazao() {
     if (razao_)
         return *razao_;
     const std::map<int, Origem>& entidades = Entidades();
-    if (razaoCompartilhado_) {
-        if (const auto somas = razaoCompartilhado_->SomasJaLidas(
+    for (const statements::RazaoCompartilhado* compartilhado : razoesCompartilhadas_) {
+        if (const auto somas = compartilhado->SomasJaLidas(
                 conexao_, ::Entidades::Todas(), {QDate(fim_.year(), 1, 1), fim_}, {"BALCO", "UG", "FONTE_STN", "IE"})) {
             const auto texto = [](const Value& valor) {
                 return valor.IsNull() ? std::nullopt : std::optional(valor.Text());
@@ -314,9 +316,48 @@ const std::vector<ParteDaConta>& Livros::LePartesDasContas() {
     return *partes_;
 }
 
+namespace {
+
+// kAPagar's groups, summed from the commitments.
+std::vector<APagar> PorFichaEEmpenho(const std::vector<statements::EmpenhoAPagar>& empenhos) {
+    using Chave =
+        std::tuple<std::optional<QString>, std::optional<QString>, std::optional<QString>, std::optional<QString>,
+                   std::optional<QString>, std::optional<QString>, std::optional<QString>, std::optional<int>>;
+    std::map<Chave, APagar> grupos;
+    for (const statements::EmpenhoAPagar& empenho : empenhos) {
+        if (!empenho.daFicha)
+            continue;
+        const statements::EmpenhoAPagar::DaFicha& f = *empenho.daFicha;
+        auto [grupo, novo] =
+            grupos.try_emplace(Chave{f.extra, f.fonte, f.tipoMsc, f.cfpro, f.fundo, f.fonteDoEmpenho, f.catec, f.ano});
+        APagar& soma = grupo->second;
+        if (novo)
+            soma = {.extra = f.extra,
+                    .fonte = f.fonte,
+                    .tipoMsc = f.tipoMsc,
+                    .cfpro = f.cfpro,
+                    .fundo = f.fundo,
+                    .fonteDoEmpenho = f.fonteDoEmpenho,
+                    .catec = f.catec,
+                    .ano = f.ano};
+        soma.aPagar += empenho.aPagar;
+        soma.naoProcessado += empenho.naoProcessado;
+        soma.processado += empenho.processado;
+    }
+    std::vector<APagar> somas;
+    somas.reserve(grupos.size());
+    for (auto& [chave, soma] : grupos)
+        somas.push_back(std::move(soma));
+    return somas;
+}
+
+} // namespace
+
 const std::vector<APagar>& Livros::LeAPagar(QDate dia) {
     if (const auto lidas = aPagar_.find(dia); lidas != aPagar_.end())
         return lidas->second;
+    if (aPagarCompartilhado_)
+        return aPagar_[dia] = PorFichaEEmpenho(aPagarCompartilhado_->Em(conexao_, dia));
     return aPagar_[dia] = conexao_.Load(db::Sql(kAPagar, {{"dia", dia}}), [](const db::Row& row) {
         return APagar{.extra = row.OptionalText("EXTRA"),
                       .fonte = row.OptionalText("FONTE_STN"),
@@ -338,7 +379,7 @@ Livros& Estante::Do(db::Connection& conexao, QDate fim) {
     });
     if (lidos != livros_.end())
         return **lidos;
-    return *livros_.emplace_back(std::make_unique<Livros>(conexao, fim, razao_));
+    return *livros_.emplace_back(std::make_unique<Livros>(conexao, fim, razoes_, aPagar_));
 }
 
 } // namespace fiscal_reports

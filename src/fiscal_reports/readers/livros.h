@@ -17,8 +17,9 @@ class Connection;
 }
 
 namespace statements {
+class EmpenhosAPagar;
 class RazaoCompartilhado;
-}
+} // namespace statements
 
 namespace fiscal_reports {
 
@@ -158,8 +159,10 @@ struct APagar {
 // What one year's books hold up to `fim`. Each source is read on first use and only once.
 class Livros {
 public:
-    // The ledger comes from `razao` when that holds a read of every entity from 1 January up to `fim` of these books.
-    Livros(db::Connection& conexao, QDate fim, const statements::RazaoCompartilhado* razao = nullptr);
+    // The ledger comes from the first of `razoes` that holds a read of every entity from 1 January up to `fim` of these
+    // books when it is first asked for.
+    Livros(db::Connection& conexao, QDate fim, std::vector<const statements::RazaoCompartilhado*> razoes = {},
+           statements::EmpenhosAPagar* aPagar = nullptr);
     Livros(const Livros&) = delete;
     ~Livros();
 
@@ -173,7 +176,7 @@ public:
     // The whole cash book by day, whatever `fim`: a balance up to any day is the sum of the days up to it.
     const std::vector<CaixaDoDia>& LeCaixa();
     const std::vector<ParteDaConta>& LePartesDasContas();
-    // At any day; each day is read once.
+    // At any day; each day is read once, from `aPagar` when the books were given one.
     const std::vector<APagar>& LeAPagar(QDate dia);
 
 private:
@@ -181,7 +184,8 @@ private:
 
     db::Connection& conexao_;
     QDate fim_;
-    const statements::RazaoCompartilhado* razaoCompartilhado_;
+    std::vector<const statements::RazaoCompartilhado*> razoesCompartilhadas_;
+    statements::EmpenhosAPagar* aPagarCompartilhado_;
     std::optional<std::map<int, Origem>> entidades_;
     std::unique_ptr<Receitas> receitas_;
     std::unique_ptr<Despesas> despesas_;
@@ -197,14 +201,18 @@ private:
 // once between them. The books must not change while the shelf lasts.
 class Estante {
 public:
-    // With the ledger that the run's statements read, of which the books take theirs when it serves.
-    explicit Estante(const statements::RazaoCompartilhado* razao = nullptr) : razao_(razao) {}
+    // With the ledgers that the run's statements read, the open year's and the closed one's, of which the books take
+    // theirs when one serves, and what the run's floating debt reads of what is left to pay.
+    explicit Estante(std::vector<const statements::RazaoCompartilhado*> razoes = {},
+                     statements::EmpenhosAPagar* aPagar = nullptr)
+        : razoes_(std::move(razoes)), aPagar_(aPagar) {}
     Estante(const Estante&) = delete;
 
     Livros& Do(db::Connection& conexao, QDate fim);
 
 private:
-    const statements::RazaoCompartilhado* razao_;
+    std::vector<const statements::RazaoCompartilhado*> razoes_;
+    statements::EmpenhosAPagar* aPagar_;
     std::vector<std::unique_ptr<Livros>> livros_;
 };
 

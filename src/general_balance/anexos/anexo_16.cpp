@@ -4,6 +4,7 @@
 #include "general_balance/anexos/familia.h"
 #include "general_balance/anexos/modulos.h"
 #include "general_balance/execucao.h"
+#include "general_balance/restos/linhas_de_restos.h"
 #include "platform/base/error.h"
 #include "statements/floating_debt/divida_flutuante.h"
 
@@ -129,9 +130,11 @@ bool Cria_Xml16(Execucao& execucao, const QString& arquivo) {
 
 void ImprimeDividaFlutuante(Execucao& execucao, bool detalhaCredores, const QString& procedimento) {
     try {
-        const statements::TdmPCASPBALFLUT17N demonstrativo(
-            {execucao.dm, execucao.progress}, execucao.ParametrosDosDemonstrativos(),
-            {.detalhaCredores = detalhaCredores, .diarioFechado = execucao.chaves.diarioFechado});
+        const statements::TdmPCASPBALFLUT17N demonstrativo({execucao.dm, execucao.progress},
+                                                           execucao.ParametrosDosDemonstrativos(),
+                                                           {.detalhaCredores = detalhaCredores,
+                                                            .diarioFechado = execucao.chaves.diarioFechado,
+                                                            .aPagar = &execucao.RestosLidos().APagar()});
         // Without the creditors it is the statement that the run computes for the annex.
         demonstrativo.Imprimir(detalhaCredores ? demonstrativo.Carregar() : execucao.DividaFlutuante());
     } catch (const Error& erro) {

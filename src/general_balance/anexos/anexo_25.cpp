@@ -23,9 +23,9 @@ bool DesdeMaio(const EmpenhoDosRestos& empenho, const ChavesDoBalanco& chaves) {
 
 bool Cria_Xml25(Execucao& execucao, const QString& arquivo) {
     return CalculaDocumentoSeAceito(execucao, kAnexo25, arquivo, [&] {
-        const SelecaoDeRestos selecao{CondicaoDoBalanco(kInscritosNoExercicio, execucao.chaves), DesdeMaio};
-        return LinhasInscritas(execucao.dm, execucao.chaves, selecao, QString::fromUtf8(kTitulo), kAnexo25.numeroXml,
-                               Cria_Tabela_XML_20_24(), true, &execucao.RestosLidos());
+        return LinhasInscritas(execucao.dm, execucao.chaves, SelecaoDeRestos::InscritosNoExercicio(DesdeMaio),
+                               QString::fromUtf8(kTitulo), kAnexo25.numeroXml, Cria_Tabela_XML_20_24(), true,
+                               &execucao.RestosLidos());
     });
 }
 

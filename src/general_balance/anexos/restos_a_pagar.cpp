@@ -67,7 +67,7 @@ struct ListaDeRestos {
     DescritorDoAnexo anexo; // Its fields are those of the builder's table.
     Construtor constroi;
     RelacaoDeRestos relacao;
-    std::array<const char*, 2> condicoes; // Of the query; all of them hold, the unused are null.
+    std::array<const char*, 2> condicoes; // Of the paid ones' query; all of them hold, the unused are null.
     RestricaoDosRestos restricao;         // Of the rows that the query gives, those kept; all when null.
     const char* titulo;                   // ANEXO_DESCRICAO
 };
@@ -98,13 +98,13 @@ const ListaDeRestos kListas[] = {
     {Descritor("22", 22, kCelulasDosInscritos),
      Gera_XML_22_23,
      RelacaoDeRestos::Inscritos,
-     {kInscritosNoExercicio},
+     {},
      nullptr,
      "Anexo 27 - Relação de Restos a Pagar Inscritos no Exercício"},
     {Descritor("23", 23, kCelulasDosInscritos),
      Gera_XML_22_23,
      RelacaoDeRestos::Inscritos,
-     {kInscritosNoExercicio},
+     {},
      DaSaudeOuDaEducacao,
      "Relação dos Restos a Pagar da Saúde, Educação e FUNDEB Inscritos no Exercício"},
     {Descritor("24", 24, kCelulasDosPagos),
@@ -117,12 +117,19 @@ const ListaDeRestos kListas[] = {
 
 enum Lista { k20, k22, k23, k24 };
 
-bool Constroi(const ListaDeRestos& lista, Execucao& execucao, const QString& arquivo) {
+// The inscribed ones are the year's, as the floating debt reads them.
+SelecaoDeRestos Selecao(const ListaDeRestos& lista, const ChavesDoBalanco& chaves) {
+    if (lista.relacao == RelacaoDeRestos::Inscritos)
+        return SelecaoDeRestos::InscritosNoExercicio(lista.restricao);
     db::Condition filtro;
     for (const char* condicao : lista.condicoes)
         if (condicao)
-            filtro &= CondicaoDoBalanco(condicao, execucao.chaves);
-    return lista.constroi(execucao.dm, execucao.chaves, arquivo, {filtro, lista.restricao},
+            filtro &= CondicaoDoBalanco(condicao, chaves);
+    return {filtro, lista.restricao};
+}
+
+bool Constroi(const ListaDeRestos& lista, Execucao& execucao, const QString& arquivo) {
+    return lista.constroi(execucao.dm, execucao.chaves, arquivo, Selecao(lista, execucao.chaves),
                           QString::fromUtf8(lista.titulo), lista.anexo.numeroXml, &execucao.RestosLidos());
 }
 

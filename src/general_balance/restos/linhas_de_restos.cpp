@@ -119,27 +119,22 @@ QString TipoDoTribunal(const QString& nosso) {
 
 // The commitment of a row of kColunasDoEmpenho.
 EmpenhoDosRestos LeEmpenho(const db::Row& row) {
-    return {.pkemp = row.Int("PKEMP"),
-            .numero = row.Text("NEMPG"),
-            .emissao = row.Date("DATAEMISSAO"),
-            .unidade = row.Text("CODLO_TCE"),
-            .nomeDaUnidade = row.Text("NOME_EMPRESA"),
-            .funcaoEPrograma = row.Text("FUNC_PROG"),
-            .natureza = row.Text("CATEG_ECON"),
-            .fonte = row.Text("FONTEREC"),
-            .descricaoDaFonte = row.Text("FONTERECDESCR"),
-            .credor = row.Text("CREDOR"),
-            .tipoDoCredor = row.Text("CODTIP"),
-            .nomeDoCredor = row.Text("NOME")};
+    return {statements::LeDescricaoDoEmpenho(row), row.Int("PKEMP")};
 }
 
-// The caller's filter, and the entity of an isolated balance. The code must be a number, as typed.
-db::Condition Filtro(const ChavesDoBalanco& chaves, const db::Condition& filtro) {
+// The entity of an isolated balance, whose code must be a number, as typed; nothing when consolidated.
+std::optional<int> EntidadeIsolada(const ChavesDoBalanco& chaves) {
     if (!chaves.Isolado())
-        return filtro;
+        return std::nullopt;
     if (chaves.entidadePadrao.isEmpty() || SoNumeros(chaves.entidadePadrao) != chaves.entidadePadrao)
         throw Error(QString("O código de entidade '%1' não é um número.").arg(chaves.entidadePadrao));
-    return filtro && db::Condition("DESDIS.EMPRESA = :empresa", {{"empresa", chaves.Entidade()}});
+    return chaves.Entidade();
+}
+
+// The caller's filter, and the entity of an isolated balance.
+db::Condition Filtro(const ChavesDoBalanco& chaves, const db::Condition& filtro) {
+    const std::optional<int> entidade = EntidadeIsolada(chaves);
+    return entidade ? filtro && db::Condition("DESDIS.EMPRESA = :empresa", {{"empresa", *entidade}}) : filtro;
 }
 
 db::Sql Consulta(const char* texto, const ChavesDoBalanco& chaves, const db::Condition& filtro) {
@@ -261,12 +256,30 @@ bool Gera(TDM& dm, const char* procedimento, Monta monta) {
 }
 
 // Those with something to pay, in the order of the lines.
+void AcrescentaSeHaAPagar(std::vector<EmpenhoInscrito>& empenhos, EmpenhoInscrito empenho) {
+    if (!EmBrancoNoRelatorio(empenho.naoProcessado) || !EmBrancoNoRelatorio(empenho.processado))
+        empenhos.push_back(std::move(empenho));
+}
+
 std::vector<EmpenhoInscrito> LeEmpenhosInscritos(db::Connection& conexao, const db::Sql& consulta) {
     std::vector<EmpenhoInscrito> empenhos;
-    for (const db::Row& row : conexao.Query(consulta)) {
-        EmpenhoInscrito empenho{LeEmpenho(row), row.Money("APAGAR"), row.Money("PROCESSADO"), row.Money("NPROCESSADO")};
-        if (!EmBrancoNoRelatorio(empenho.naoProcessado) || !EmBrancoNoRelatorio(empenho.processado))
-            empenhos.push_back(std::move(empenho));
+    for (const db::Row& row : conexao.Query(consulta))
+        AcrescentaSeHaAPagar(empenhos,
+                             {LeEmpenho(row), row.Money("APAGAR"), row.Money("PROCESSADO"), row.Money("NPROCESSADO")});
+    return empenhos;
+}
+
+// The year's inscribed commitments of the balance's entities, as kInscritos with the filter of the year's inscribed
+// would give them, from what is left to pay on the year's last day.
+std::vector<EmpenhoInscrito> InscritosNoExercicio(statements::EmpenhosAPagar& aPagar, db::Connection& conexao,
+                                                  const ChavesDoBalanco& chaves) {
+    const std::optional<int> entidade = EntidadeIsolada(chaves);
+    std::vector<EmpenhoInscrito> empenhos;
+    for (const statements::EmpenhoAPagar& empenho : aPagar.Em(conexao, chaves.DataFinal())) {
+        if (empenho.aInscrever && empenho.descricao && (!entidade || empenho.empresa == entidade))
+            AcrescentaSeHaAPagar(
+                empenhos,
+                {{*empenho.descricao, empenho.pkemp}, empenho.aPagar, empenho.processado, empenho.naoProcessado});
     }
     return empenhos;
 }
@@ -348,8 +361,13 @@ std::optional<Table> LinhasInscritas(TDM& dm, const ChavesDoBalanco& chaves, con
                                      const QString& anexoDescricao, int anexoNumero, Table campos, bool validaCredores,
                                      LeiturasDeRestos* lidas) {
     LeiturasDeRestos proprias;
+    LeiturasDeRestos& leituras = lidas ? *lidas : proprias;
+    const std::vector<EmpenhoInscrito> doExercicio = selecao.doExercicio
+                                                         ? InscritosNoExercicio(leituras.APagar(), dm.Conexao(), chaves)
+                                                         : std::vector<EmpenhoInscrito>();
     const std::vector<EmpenhoInscrito>& inscritos =
-        (lidas ? *lidas : proprias).Conteudo().Inscritos(dm.Conexao(), Consulta(kInscritos, chaves, selecao.filtro));
+        selecao.doExercicio ? doExercicio
+                            : leituras.Conteudo().Inscritos(dm.Conexao(), Consulta(kInscritos, chaves, selecao.filtro));
     Linhas linhas(std::move(campos), chaves, anexoDescricao, anexoNumero);
     for (const EmpenhoInscrito& inscrito : inscritos) {
         if (!selecao.Mantem(inscrito.empenho, chaves))

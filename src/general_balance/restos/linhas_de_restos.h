@@ -6,6 +6,7 @@
 #include "general_balance/chaves.h"
 #include "platform/db/sql.h"
 #include "platform/table/table.h"
+#include "statements/floating_debt/empenhos_a_pagar.h"
 
 #include <QDate>
 
@@ -17,19 +18,8 @@ class TDM;
 namespace general_balance {
 
 // A commitment as a line shows it. Its function and program and its date are also what a narrower list keeps by.
-struct EmpenhoDosRestos {
+struct EmpenhoDosRestos : statements::DescricaoDoEmpenho {
     int pkemp = 0;
-    QString numero;           // DESPES.NEMPG
-    QDate emissao;            // DESPES.DATAE; missing when null
-    QString unidade;          // TABEMPRESA.CODLO_TCE
-    QString nomeDaUnidade;    // TABEMPRESA.NOME
-    QString funcaoEPrograma;  // COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO); empty when null
-    QString natureza;         // COALESCE(DESPES.CATEC_ANT, DESDIS.CATEC)
-    QString fonte;            // COALESCE(DESPES.FRC, FONCODIGO.FONCODIGO)
-    QString descricaoDaFonte; // FONCODIGO.FONCODIGODESC
-    QString credor;           // DESFOR.INSMF, as typed
-    QString tipoDoCredor;     // DESFOR.CODTIP
-    QString nomeDoCredor;     // DESFOR.NOME
 };
 
 // Whether a list keeps a commitment that its query gave.
@@ -45,12 +35,22 @@ struct SelecaoDeRestos {
     SelecaoDeRestos(db::Condition filtro = {}, RestricaoDosRestos restricao = nullptr)
         : filtro(std::move(filtro)), restricao(restricao) {}
 
+    // For the lists of inscribed commitments: those that the year inscribes as the floating debt counts them
+    // (statements::EmpenhoAPagar::aInscrever), the same as the filter kInscritosNoExercicio chooses, but taken from
+    // what is left to pay as the run's floating debt reads it, so that CALCULA_APAGAR runs once between them.
+    static SelecaoDeRestos InscritosNoExercicio(RestricaoDosRestos restricao = nullptr) {
+        SelecaoDeRestos selecao({}, restricao);
+        selecao.doExercicio = true;
+        return selecao;
+    }
+
     bool Mantem(const EmpenhoDosRestos& empenho, const ChavesDoBalanco& chaves) const {
         return !restricao || restricao(empenho, chaves);
     }
 
     db::Condition filtro;
     RestricaoDosRestos restricao;
+    bool doExercicio = false;
 };
 
 // What the lists built over it have read, kept for the others: the commitments of each query, inscribed or paid, and
@@ -64,9 +64,12 @@ public:
 
     struct Lidas; // Of the builders' own kinds.
     Lidas& Conteudo() { return *lidas_; }
+    // What is left to pay, which the floating debt of the run reads too.
+    statements::EmpenhosAPagar& APagar() { return aPagar_; }
 
 private:
     std::unique_ptr<Lidas> lidas_;
+    statements::EmpenhosAPagar aPagar_;
 };
 
 // The empty line sets, their fields in the court's order. ENTIDADE, ANEXO_NUMERO, ANEXO_DESCRICAO, ANEXO_TIPO,

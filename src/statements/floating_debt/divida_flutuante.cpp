@@ -61,8 +61,8 @@ void IncluirLinha(Table& linhas, const Linha& linha) {
                          inicio + inscrito - baixa + linha.entrada - linha.saida});
 }
 
-void IncluiRestos(Table& linhas, const Contexto& contexto) {
-    for (const auto& [ano, restos] : LeRestosPorAno(contexto)) {
+void IncluiRestos(Table& linhas, const Contexto& contexto, EmpenhosAPagar& aPagar) {
+    for (const auto& [ano, restos] : LeRestosPorAno(contexto, aPagar)) {
         const QString titulo = "EXERCÍCIO " + ano;
         for (const Linha& linha :
              {Linha{1, "3211", ano, "RESTOS A PAGAR - PROCESSADOS", titulo, restos.processados, restos.liquidados},
@@ -109,7 +109,8 @@ void IncluiContas(Table& linhas, const Contexto& contexto, const Razao& razao, c
 DividaFlutuante TdmPCASPBALFLUT17N::Carregar() const {
     const Contexto contexto = MontaContexto(ambiente_, parametros_);
     Table linhas = TabelaDaDivida();
-    IncluiRestos(linhas, contexto);
+    EmpenhosAPagar proprios;
+    IncluiRestos(linhas, contexto, opcoes_.aPagar ? *opcoes_.aPagar : proprios);
 
     const Razao razao(contexto, kContasComCredor,
                       opcoes_.detalhaCredores ? std::vector{Detalhe::Credor} : std::vector<Detalhe>());

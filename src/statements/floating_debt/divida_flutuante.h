@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/table/table.h"
+#include "statements/floating_debt/empenhos_a_pagar.h"
 #include "statements/frame/modulo.h"
 
 namespace statements {
@@ -19,6 +20,9 @@ struct OpcoesDaDividaFlutuante {
     // The headers of Pernambuco's form: the usual one and its court's.
     bool cabecalhoZUVA = false;
     bool cabecalhoTCEPE = false;
+    // A run that lists the inscribed commitments too lends its read of what is left to pay; null for the statement's
+    // own.
+    EmpenhosAPagar* aPagar = nullptr;
 };
 
 class TdmPCASPBALFLUT17N : public ModuloDoDemonstrativo {

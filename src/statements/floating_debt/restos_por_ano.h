@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/values/currency.h"
+#include "statements/floating_debt/empenhos_a_pagar.h"
 #include "statements/frame/contexto.h"
 
 #include <map>
@@ -22,7 +23,8 @@ struct RestosDoAno {
     Currency liquidados; // Carried as not processed, liquidated since and still unpaid.
 };
 
-// The year is empty for commitments that have none.
-std::map<QString, RestosDoAno> LeRestosPorAno(const Contexto& contexto);
+// The year is empty for commitments that have none. What is left to pay on the period's first and last days comes from
+// `aPagar`.
+std::map<QString, RestosDoAno> LeRestosPorAno(const Contexto& contexto, EmpenhosAPagar& aPagar);
 
 } // namespace statements

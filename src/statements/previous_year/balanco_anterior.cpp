@@ -57,8 +57,9 @@ void TDmBalancoAnterior::CalcularDados(const Pedido& pedido, bool excluiAntes) {
             DefinirAnexo13(doAtual, pedido.exercicioAnterior, empresas, linhas);
         }
         progress_.ThrowIfCancelled();
-        if (fechado) {
-            const LivrosDoAno anterior({dm_, progress_, nullptr, *fechado, pedido.exercicioAnterior},
+        if (db::Connection* livros = conexaoDoFechado ? conexaoDoFechado : fechado.get()) {
+            const LivrosDoAno anterior({dm_, progress_, nullptr, *livros, pedido.exercicioAnterior,
+                                        conexaoDoFechado ? razaoDoFechado : nullptr},
                                        ContasDosValores());
             CalcularAnexo13(anterior, empresas, linhas);
         }

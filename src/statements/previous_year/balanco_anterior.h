@@ -50,6 +50,10 @@ public:
     bool retiraAplicacaoRPPS = false;
     // A run that computes the open year's statements too lends its read of the open year's ledger.
     RazaoCompartilhado* razao = nullptr;
+    // A run that reads the closed year's books elsewhere too, as RREO annex 4 does, lends the financial balance's rows
+    // its connection to them and one read of their ledger.
+    db::Connection* conexaoDoFechado = nullptr;
+    RazaoCompartilhado* razaoDoFechado = nullptr;
 
 private:
     using Copia = std::function<void(const Ambiente&, const Parametros&, int empresa)>;

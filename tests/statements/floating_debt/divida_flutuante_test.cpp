@@ -134,5 +134,25 @@ TEST_F(RestosDaDividaFlutuante, ALiquidatedCommitmentMovesToTheProcessedOnes) {
     EXPECT_THAT(linhas("2020", kValores), ElementsAre());
 }
 
+// What was left to pay on 1 January is what the entity's carried commitments left, by year and kind; a commitment of
+// the year dated 1 January is inscribed, not carried, and another entity's carried ones are not the entity's.
+TEST_F(RestosDaDividaFlutuante, TheOpeningIsWhatTheEntitysCarriedCommitmentsLeftToPay) {
+    demo::Books books(Db());
+    std::map<std::pair<int, int>, Currency> esperado;
+    for (const demo::RestoAberto& resto : RestosAbertos(books)) {
+        if (resto.empresa == 1)
+            esperado[{resto.liquidacao ? 1 : 2, resto.ano}] += resto.valor;
+    }
+    ASSERT_FALSE(esperado.empty());
+    Empenhar(books, {Day(1, 1), books.Despesa(1, "3.3.90.39"), 1'000_brl});
+    const Parametros parametros{.mes = "Dezembro", .data = Day(31, 12), .empresa = "1"};
+    std::map<std::pair<int, int>, Currency> inicio;
+    for (const Row& linha : TdmPCASPBALFLUT17N({Dm(), progress}, parametros).Carregar().linhas) {
+        if (linha.Int("GRUPO") <= 2 && !linha.Money("INICIO").IsZero())
+            inicio[{linha.Int("GRUPO"), linha.Int("EXERCICIO")}] += linha.Money("INICIO");
+    }
+    EXPECT_EQ(inicio, esperado);
+}
+
 } // namespace
 } // namespace statements

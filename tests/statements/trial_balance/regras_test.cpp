@@ -78,6 +78,29 @@ TEST_P(DefeitoPlantado, RaisesItsOwnFinding) {
 INSTANTIATE_TEST_SUITE_P(, DefeitoPlantado, testing::ValuesIn(kDefeitos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+// The journal's side of the opening of the extra records: entries of 1 January on financial accounts of registered
+// entities that are not incorporated in detail. Each planted entry but the first lies just outside one condition.
+TEST_F(BalanceteComDefeito, TheOpeningOfTheExtraRecordsTakesTheJournalOfTheFirstDayOfTheRegisteredEntities) {
+    Execute("UPDATE TABEMPRESA SET INCORPORADO_DETALHADO = 'S' WHERE EMPRESA = 2");
+    ASSERT_TRUE(Calcula(3));
+    ASSERT_THAT(Relatorio(3), IsEmpty());
+    Execute(R"(
+        INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, ISF, DEBIT, CREDI)
+        SELECT '2020-01-01', '113810800', 1, 1, NULL, 0, 100 FROM RDB$DATABASE UNION ALL
+        SELECT '2020-01-02', '113810800', 1, 4, NULL, 0, 1000 FROM RDB$DATABASE UNION ALL
+        SELECT '2020-01-01', '113810800', 1, 1, 'P', 0, 7 FROM RDB$DATABASE UNION ALL
+        SELECT '2020-01-01', '113810800', 2, 1, NULL, 0, 10000 FROM RDB$DATABASE UNION ALL
+        SELECT '2020-01-01', '113810800', 99, 1, NULL, 0, 100000 FROM RDB$DATABASE)");
+    ASSERT_TRUE(Calcula(3));
+    const QStringList relatorio = Relatorio(3);
+    const auto alerta = std::ranges::find_if(
+        relatorio, [](const QString& linha) { return linha.startsWith(u"ALERTA: SALDOS INICIAIS DAS EXTRAS"); });
+    ASSERT_GT(std::distance(alerta, relatorio.end()), 5) << relatorio.join('\n').toStdString();
+    EXPECT_EQ(alerta[5], "DIFERENÇA = " + FormatMoney(Currency::FromInteger(-100)));
+    EXPECT_EQ(relatorio.filter("CONTA: 113810800").size(), 1) << relatorio.join('\n').toStdString();
+    EXPECT_TRUE(relatorio.filter("UG:2 ").isEmpty() && relatorio.filter("UG:99 ").isEmpty());
+}
+
 TEST_F(BalanceteComDefeito, AnInvertedAccountIsAFinding) {
     Execute(kDefeitos[1].sql);
     ASSERT_TRUE(Calcula(3));

@@ -285,13 +285,14 @@ void SaldosIniciaisDasExtras(Caso& caso) {
             Currency diario;
         };
         std::map<std::pair<int, QString>, Soma> porConta;
-        // Only incorporado_detalhado counts: the condition on incorporado accepts every value.
+        // Only incorporado_detalhado counts: the condition on incorporado accepts every value. The entities come
+        // first, so that the journal is reached by entity and day rather than scanned whole.
         for (const db::Row& row : caso.livros.Query(
                  R"(
                 SELECT A.UG, A.BALCO, CONPLA_TCE.TITCO, SUM(A.CREDI) - SUM(A.DEBIT) AS SALDO
-                FROM CONDIA_TCE A
+                FROM TABEMPRESA
+                INNER JOIN CONDIA_TCE A ON A.UG = TABEMPRESA.EMPRESA
                 LEFT JOIN CONPLA_TCE ON A.BALCO = CONPLA_TCE.BALCO
-                INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = A.UG
                 WHERE COALESCE(TABEMPRESA.INCORPORADO_DETALHADO, 'N') = 'N'
                   AND CONPLA_TCE.BALCO STARTING WITH :prefixo
                   AND COALESCE(A.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) = 'F' AND A.DATAE = :dia AND :entidade
