@@ -203,26 +203,11 @@ std::optional<Preparo> TDM_RGF_ANEXO1::Prepara() {
 bool TDM_RGF_ANEXO1::PreparaEstado(Preparo& preparo) {
     if (Layout() != u"N")
         return true;
-    ParametrosDoEstado& estado = preparo.estado;
-    if (uf_ == u"RO") {
-        for (const db::Row& row : conexao_.Query("SELECT IRRF, PACS, VERBAS, PACS_RE_DESP FROM PARAMSTN", {})) {
-            estado.irrf = row.Text("IRRF") == u"S";
-            estado.pacs = row.Text("PACS") == u"S";
-            estado.verbas = row.Text("VERBAS") == u"S";
-            estado.pacsPelaReceita = row.Text("PACS_RE_DESP") == u"R";
-            break;
-        }
-        if (estado.pacs && preparo.temAnoAnterior && ano_ == 2019)
-            estado.vinculosPacsAnterior = VinculosPacsDeRondonia(*conexaoAnterior_);
-    } else if (uf_ == u"PI") {
-        const std::optional<VinculosDoPiaui> vinculos =
-            LeVinculosDoPiaui(dm_, conexao_, preparo.temAnoAnterior ? conexaoAnterior_ : nullptr, "");
-        if (!vinculos)
-            return false;
-        estado.vinculosPiaui = vinculos->atual;
-        estado.vinculosPiauiAnterior = vinculos->anterior;
-    }
-    return true;
+    const std::optional<ParametrosDoEstado> estado =
+        LeParametrosDoEstado(dm_, conexao_, preparo.temAnoAnterior ? conexaoAnterior_ : nullptr, ano_, uf_, "");
+    if (estado)
+        preparo.estado = *estado;
+    return estado.has_value();
 }
 
 bool TDM_RGF_ANEXO1::CALCULA_ANEXO_RGF1(bool comImpressao, bool naoSalva) {

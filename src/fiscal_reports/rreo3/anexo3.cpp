@@ -39,7 +39,7 @@ struct Leituras {
     ReceitasMensais atual;
     std::optional<ReceitasMensais> anterior;
     std::map<int, std::array<Currency, 12>> digitadas;
-    ParametrosDoAnexo3 estado;
+    ParametrosDoEstado estado;
     // Rio Grande do Sul's loss to the FUNDEB, read once for each year when its layout asks.
     std::optional<std::array<Currency, 12>> perdaAtual;
     std::optional<std::array<Currency, 12>> perdaAnterior;
@@ -144,8 +144,10 @@ bool TDM_RREO_ANEXO3::CALCULA_ANEXO3(bool comImpressao, bool naoSalva) {
     try {
         Leituras leituras{.atual = {}};
         const bool temAnoAnterior = opcoes_.mes != 12 && conexaoAnterior_ && Responde(*conexaoAnterior_);
-        if (!ParametrosDoEstado(leituras.estado, temAnoAnterior))
+        const std::optional<ParametrosDoEstado> estado = LeEstado(temAnoAnterior);
+        if (!estado)
             return false;
+        leituras.estado = *estado;
         // In December the twelve months all lie in the exercise.
         if (opcoes_.mes != 12) {
             if (temAnoAnterior) {
@@ -186,27 +188,10 @@ bool TDM_RREO_ANEXO3::CALCULA_ANEXO3(bool comImpressao, bool naoSalva) {
     }
 }
 
-bool TDM_RREO_ANEXO3::ParametrosDoEstado(ParametrosDoAnexo3& estado, bool temAnoAnterior) {
+std::optional<ParametrosDoEstado> TDM_RREO_ANEXO3::LeEstado(bool temAnoAnterior) {
     if (Layout() != u"N")
-        return true;
-    if (uf_ == u"RO") {
-        for (const db::Row& row : conexao_.Query("SELECT IRRF, PACS, PACS_RE_DESP FROM PARAMSTN", {})) {
-            estado.irrf = row.Text("IRRF") == u"S";
-            estado.pacs = row.Text("PACS") == u"S";
-            estado.pacsPelaDespesa = row.Text("PACS_RE_DESP") == u"D";
-            break;
-        }
-        if (estado.pacs && ano_ == 2019 && temAnoAnterior)
-            estado.vinculosPacsAnterior = VinculosPacsDeRondonia(*conexaoAnterior_);
-    } else if (uf_ == u"PI") {
-        const std::optional<VinculosDoPiaui> vinculos =
-            LeVinculosDoPiaui(dm_, conexao_, temAnoAnterior ? conexaoAnterior_ : nullptr, ".");
-        if (!vinculos)
-            return false;
-        estado.vinculosPiaui = vinculos->atual;
-        estado.vinculosPiauiAnterior = vinculos->anterior;
-    }
-    return true;
+        return ParametrosDoEstado();
+    return LeParametrosDoEstado(dm_, conexao_, temAnoAnterior ? conexaoAnterior_ : nullptr, ano_, uf_, ".");
 }
 
 void TDM_RREO_ANEXO3::CRIA_XML_PI() {

@@ -50,8 +50,8 @@ public:
     const LinhasDoAnexo* Linhas() const { return linhas_.get(); }
 
 private:
-    // Rondônia's switches and the Piauí document, for their layouts; false, having said why, without the document.
-    bool ParametrosDoEstado(ParametrosDoAnexo3& estado, bool temAnoAnterior);
+    // Rondônia's switches and the Piauí document, for their layouts; nothing, having said why, without the document.
+    std::optional<ParametrosDoEstado> LeEstado(bool temAnoAnterior);
     QString Layout() const { return opcoes_.layout.isEmpty() ? QString("S") : opcoes_.layout; }
 
     TDM& dm_;

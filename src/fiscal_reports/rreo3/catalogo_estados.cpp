@@ -113,7 +113,7 @@ std::map<int, Medida> Comuns2020(const Catalogo3& nacional2020) {
     return medidas;
 }
 
-Catalogo3 Rondonia(int ano, const ParametrosDoAnexo3& p) {
+Catalogo3 Rondonia(int ano, const ParametrosDoEstado& p) {
     const Catalogo3 sp2019 = LinhasDoAnexo3(2019, "SP");
     const Catalogo3 pi2019 = LinhasDoAnexo3(2019, "PI");
     const Catalogo3 nacional2020 = LinhasDoAnexo3(2020, "");
@@ -166,7 +166,7 @@ Catalogo3 Rondonia(int ano, const ParametrosDoAnexo3& p) {
     return ComoNacional(medidas, std::move(proprias));
 }
 
-Catalogo3 Piaui(int ano, const ParametrosDoAnexo3& p) {
+Catalogo3 Piaui(int ano, const ParametrosDoEstado& p) {
     const Catalogo3 pi2019 = LinhasDoAnexo3(2019, "PI");
     const Catalogo3 outros2019 = LinhasDoAnexo3(2019, "");
     const Catalogo3 nacional2020 = LinhasDoAnexo3(2020, "");
@@ -441,7 +441,7 @@ constexpr Soma kSomasDeGoias[] = {
 
 } // namespace
 
-Catalogo3 LinhasDoEstado3(int ano, const QString& uf, const ParametrosDoAnexo3& parametros) {
+Catalogo3 LinhasDoEstado3(int ano, const QString& uf, const ParametrosDoEstado& parametros) {
     if (ano < 2019 || ano > 2021)
         return {};
     if (uf == u"RO")
