@@ -341,4 +341,17 @@ Livros& Estante::Do(db::Connection& conexao, QDate fim) {
     return *livros_.emplace_back(std::make_unique<Livros>(conexao, fim, razao_));
 }
 
+const ReceitasMensais& Estante::ReceitasMensaisDe(db::Connection& conexao, bool comAlteracoes) {
+    auto lidas = receitasMensais_.find(&conexao);
+    if (lidas == receitasMensais_.end())
+        lidas = receitasMensais_
+                    .emplace(&conexao, ReceitasLidas{ReceitasMensais::Le(conexao, comAlteracoes), comAlteracoes})
+                    .first;
+    if (comAlteracoes && !lidas->second.comAlteracoes) {
+        lidas->second.receitas.alteracoes = ReceitasMensais::LeAlteracoes(conexao);
+        lidas->second.comAlteracoes = true;
+    }
+    return lidas->second.receitas;
+}
+
 } // namespace fiscal_reports

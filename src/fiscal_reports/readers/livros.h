@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fiscal_reports/readers/origem.h"
+#include "fiscal_reports/readers/receitas_mensais.h"
 #include "platform/values/currency.h"
 
 #include <QDate>
@@ -193,8 +194,8 @@ private:
 };
 
 // The books that the calculations of one run read: a run that computes several annexes over the same books up to the
-// same day, as the general balance computes annexes 4, 8 and 12, lends them one shelf, so that each source is read
-// once between them. The books must not change while the shelf lasts.
+// same day, as the general balance computes annexes 4, 8 and 12 and RGF annex 1 with its annex 3, lends them one shelf,
+// so that each source is read once between them. The books must not change while the shelf lasts.
 class Estante {
 public:
     // With the ledger that the run's statements read, of which the books take theirs when it serves.
@@ -202,10 +203,19 @@ public:
     Estante(const Estante&) = delete;
 
     Livros& Do(db::Connection& conexao, QDate fim);
+    // The monthly revenue of the books, whatever the day, as RREO annex 3 and RGF annex 1 read it: the sheets and
+    // receipts on first use, the forecast changes on the first call `comAlteracoes`.
+    const ReceitasMensais& ReceitasMensaisDe(db::Connection& conexao, bool comAlteracoes);
 
 private:
+    struct ReceitasLidas {
+        ReceitasMensais receitas;
+        bool comAlteracoes = false;
+    };
+
     const statements::RazaoCompartilhado* razao_;
     std::vector<std::unique_ptr<Livros>> livros_;
+    std::map<const db::Connection*, ReceitasLidas> receitasMensais_;
 };
 
 } // namespace fiscal_reports

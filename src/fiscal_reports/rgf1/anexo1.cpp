@@ -5,6 +5,7 @@
 #include "fiscal_reports/model/doze_meses.h"
 #include "fiscal_reports/model/gravacao.h"
 #include "fiscal_reports/parameters/vinculos_de_pessoal.h"
+#include "fiscal_reports/readers/livros.h"
 #include "fiscal_reports/rgf1/catalogo.h"
 #include "fiscal_reports/rreo3/anexo3.h"
 #include "platform/base/progress.h"
@@ -28,17 +29,21 @@ constexpr auto kAnexo3Gravado = R"(
 // The transfers of federal amendments received, on the sheet itself or on the revenue that a deduction reduces,
 // whatever the entity: the individual ones by the old revenue code or by their compensation code, the bench's by
 // theirs.
-constexpr auto kEmendas = R"(
-    SELECT COALESCE(SUM(RECEIT.VAREC), 0) AS VALOR
-    FROM RECEIT
-    JOIN RECDIS R ON R.FICHA = RECEIT.FICHA
-    LEFT JOIN RECDIS T ON T.FICHA = RECEIT.FICHADEDUZ
-    WHERE :condicao AND :meses AND EXTRACT(YEAR FROM RECEIT.DTLAN) = :ano)";
-constexpr auto kEmendasAntigas = "(R.CODRE LIKE '1718.08%' OR T.CODRE LIKE '1718.08%')";
-constexpr auto kEmendasIndividuais = "((R.CODRE LIKE '171%' AND R.COMPFR_STN LIKE '3110%') OR "
-                                     "(T.CODRE LIKE '171%' AND T.COMPFR_STN LIKE '3110%'))";
-constexpr auto kEmendasDeBancada = "((R.CODRE LIKE '171%' AND R.COMPFR_STN LIKE '3120%') OR "
-                                   "(T.CODRE LIKE '171%' AND T.COMPFR_STN LIKE '3120%'))";
+bool EmendaAntiga(const FichaMensal& ficha) {
+    return ficha.codre.Like({"1718.08%"});
+}
+
+bool TransferenciaDaUniao(const FichaMensal& ficha, const char* compensacao) {
+    return ficha.codre.Like({"171%"}) && ficha.compensacao.Like({compensacao});
+}
+
+bool EmendaIndividual(const FichaMensal& ficha) {
+    return TransferenciaDaUniao(ficha, "3110%");
+}
+
+bool EmendaDeBancada(const FichaMensal& ficha) {
+    return TransferenciaDaUniao(ficha, "3120%");
+}
 
 // MESa + ... + MESb, a null month counting 0; nothing when the range is empty.
 std::optional<db::Sql> SomaDosMeses(int de, int ate) {
@@ -373,7 +378,15 @@ void TDM_RGF_ANEXO1::EscreveRclDoRioGrandeDoSul(const Preparo& preparo, LinhasDo
     escreve(63, maximo.MulDiv(95, 100), preparo.limites.prudencial);
 }
 
-Currency TDM_RGF_ANEXO1::Emendas(const Preparo& preparo, bool deBancada) const {
+Estante& TDM_RGF_ANEXO1::EstanteDaExecucao() {
+    if (estante_)
+        return *estante_;
+    if (!estantePropria_)
+        estantePropria_ = std::make_unique<Estante>();
+    return *estantePropria_;
+}
+
+Currency TDM_RGF_ANEXO1::Emendas(const Preparo& preparo, bool deBancada) {
     const int mes = opcoes_.mes;
     const bool individuais = !deBancada;
     const char* tipoDigitado = individuais ? "TRANSF" : "TRANSF_BANCADA";
@@ -390,17 +403,14 @@ Currency TDM_RGF_ANEXO1::Emendas(const Preparo& preparo, bool deBancada) const {
                              {"tipo", tipoDigitado}}))
             .Money();
     };
-    const auto recebidas = [&](db::Connection& conexao, const char* condicao, db::Condition meses, int ano) {
-        return conexao.Scalar(db::Sql(kEmendas, {{"condicao", db::Sql(condicao)}, {"meses", meses}, {"ano", ano}}))
-            .Money();
+    using Emenda = bool (*)(const FichaMensal&);
+    const auto recebidas = [&](db::Connection& conexao, Emenda emenda, int ano, int deMes, int ateMes) {
+        return EstanteDaExecucao().ReceitasMensaisDe(conexao, false).Recebido(ano, deMes, ateMes, emenda);
     };
-    const char* doExercicio = individuais ? (ano_ == 2019 ? kEmendasAntigas : kEmendasIndividuais) : kEmendasDeBancada;
-    const char* doAnterior = individuais ? (ano_ <= 2020 ? kEmendasAntigas : kEmendasIndividuais) : kEmendasDeBancada;
+    const Emenda doExercicio = individuais ? (ano_ == 2019 ? EmendaAntiga : EmendaIndividual) : EmendaDeBancada;
+    const Emenda doAnterior = individuais ? (ano_ <= 2020 ? EmendaAntiga : EmendaIndividual) : EmendaDeBancada;
 
-    Currency total = preparo.camara
-                         ? digitadas(ano_, 1, mes)
-                         : recebidas(conexao_, doExercicio,
-                                     db::Condition("EXTRACT(MONTH FROM RECEIT.DTLAN) <= :mes", {{"mes", mes}}), ano_);
+    Currency total = preparo.camara ? digitadas(ano_, 1, mes) : recebidas(conexao_, doExercicio, ano_, 1, mes);
     if (mes == 12)
         return total;
     if (!preparo.temAnoAnterior) {
@@ -423,8 +433,7 @@ Currency TDM_RGF_ANEXO1::Emendas(const Preparo& preparo, bool deBancada) const {
     } else if (preparo.camara) {
         total += digitadas(ano_ - 1, mes + 1, 12);
     } else {
-        total += recebidas(*conexaoAnterior_, doAnterior,
-                           db::Condition("EXTRACT(MONTH FROM RECEIT.DTLAN) >= :mes", {{"mes", mes + 1}}), ano_ - 1);
+        total += recebidas(*conexaoAnterior_, doAnterior, ano_ - 1, mes + 1, 12);
     }
     return total;
 }
@@ -443,6 +452,7 @@ bool TDM_RGF_ANEXO1::CalculaRcl(const Preparo& preparo, LinhasDoAnexo& linhas) {
                 dm_, conexao_, conexaoAnterior_,
                 {.mes = opcoes_.mes, .layout = preparo.layoutDaRcl, .apaga = opcoes_.apaga, .divisor = opcoes_.divisor},
                 progress_);
+            anexo3.LeDaEstante(EstanteDaExecucao());
             if (!anexo3.CALCULA_ANEXO3(false, false))
                 return false;
         }

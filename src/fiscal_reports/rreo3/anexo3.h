@@ -16,6 +16,10 @@ namespace db {
 class Connection;
 }
 
+namespace fiscal_reports {
+class Estante;
+}
+
 namespace fiscal_reports::rreo3 {
 
 struct OpcoesDoAnexo3 {
@@ -34,6 +38,9 @@ public:
     TDM_RREO_ANEXO3(TDM& dm, db::Connection& conexao, db::Connection* conexaoAnterior, OpcoesDoAnexo3 opcoes,
                     Progress& progress);
     ~TDM_RREO_ANEXO3();
+
+    // Takes the monthly revenue from the run's shelf, which must outlive the computation, in place of its own read.
+    void LeDaEstante(Estante& estante) { estante_ = &estante; }
 
     // Computes the annex and, unless `naoSalva`, replaces in one transaction the stored rows of its month, year and
     // layout (the typed transfer rows stay); prints when `comImpressao`. False, having said why, when nothing was
@@ -64,6 +71,7 @@ private:
     QString uf_;
     QString nomeCliente_;
     std::unique_ptr<LinhasDoAnexo> linhas_;
+    Estante* estante_ = nullptr;
 };
 
 // December's annex of the national layout, computed from the exercise's books alone (the twelve months all lie in
