@@ -6,8 +6,8 @@ namespace fiscal_reports {
 namespace {
 
 constexpr auto kFichas = R"(
-    SELECT R.FICHA, R.CODRE, R.COMPFR_STN, R.TIPO, R.EXTRA, R.TOTOR, T.TIPO AS TIPO_ENTIDADE, R.FONCODIGO, R.FONRO,
-           R.VINGRUPO, R.VINCODIGO
+    SELECT R.FICHA, R.CODRE, R.COMPFR_STN, R.TIPO, R.EXTRA, R.TOTOR, R.EMPRESA, T.TIPO AS TIPO_ENTIDADE, R.FONCODIGO,
+           R.FONRO, R.VINGRUPO, R.VINCODIGO
     FROM RECDIS R
     LEFT JOIN TABEMPRESA T ON T.EMPRESA = R.EMPRESA
     WHERE R.FICHA IS NOT NULL)";
@@ -43,6 +43,8 @@ ReceitasMensais ReceitasMensais::Le(db::Connection& conexao, bool comAlteracoes)
                                                               .tipo = row.OptionalText("TIPO"),
                                                               .orcamentaria = row.Text("EXTRA") == u"N",
                                                               .previdencia = row.OptionalInt("TIPO_ENTIDADE") == 8,
+                                                              .empresa = row.OptionalInt("EMPRESA"),
+                                                              .tipoDaEmpresa = row.OptionalInt("TIPO_ENTIDADE"),
                                                               .previsto = row.Money("TOTOR"),
                                                               .fonCodigo = row.OptionalText("FONCODIGO"),
                                                               .fonro = row.OptionalInt("FONRO"),

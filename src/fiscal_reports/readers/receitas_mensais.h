@@ -1,6 +1,6 @@
 // The revenue of one year's books month by month, each source read once: the sheets, their receipts and their
 // forecast changes. RREO annex 3 picks each line's sheets from it in memory, and RGF annex 1 the amendments that it
-// takes off the current net revenue; within one run both take it from the same shelf.
+// takes off the current net revenue and the states' revenue lines; within one run both take it from the same shelf.
 #pragma once
 
 #include "fiscal_reports/model/mascara.h"
@@ -22,8 +22,10 @@ struct FichaMensal {
     Codigo tipo;        // TIPO, 'CF' for the compensation sheets
     bool orcamentaria;  // EXTRA = 'N'
     bool previdencia;   // of the pension fund's entity (TABEMPRESA.TIPO 8)
-    Currency previsto;  // TOTOR
-    Codigo fonCodigo;   // FONCODIGO
+    std::optional<int> empresa;
+    std::optional<int> tipoDaEmpresa; // TABEMPRESA.TIPO
+    Currency previsto;                // TOTOR
+    Codigo fonCodigo;                 // FONCODIGO
     std::optional<int> fonro;
     Codigo vinculo; // VINGRUPO || VINCODIGO
     Codigo vinGrupo;

@@ -276,12 +276,17 @@ void TDM_RGF_ANEXO1::MedeMeses(const Preparo& preparo, LinhasDoAnexo& linhas, co
     const int mes = opcoes_.mes;
     // Rondônia, Maranhão and Rio Grande do Sul take lines from the revenue, São Paulo one from the ledger, Rio Grande
     // do Sul one from the monthly balances.
-    const LeiturasDaDespesa alem{.receitas = preparo.leiaute == Leiaute::Rondonia ||
-                                             preparo.leiaute == Leiaute::Maranhao ||
-                                             preparo.leiaute == Leiaute::RioGrandeDoSul,
-                                 .razao = preparo.leiaute == Leiaute::SaoPaulo,
+    const bool daReceita = preparo.leiaute == Leiaute::Rondonia || preparo.leiaute == Leiaute::Maranhao ||
+                           preparo.leiaute == Leiaute::RioGrandeDoSul;
+    const LeiturasDaDespesa alem{.razao = preparo.leiaute == Leiaute::SaoPaulo,
                                  .balancete = preparo.leiaute == Leiaute::RioGrandeDoSul};
-    const DespesaMensal doExercicio = DespesaMensal::Le(conexao_, alem);
+    const auto le = [&](db::Connection& livros) {
+        DespesaMensal despesa = DespesaMensal::Le(livros, alem);
+        if (daReceita)
+            despesa.receitas = ReceitasPorFundo(EstanteDaExecucao().ReceitasMensaisDe(livros, false));
+        return despesa;
+    };
+    const DespesaMensal doExercicio = le(conexao_);
     std::optional<DespesaMensal> doAnterior;
     // The rows of the previous year by code: those of this selection typed for it, and the chamber's imported ones.
     std::map<int, std::array<Currency, 12>> digitadas;
@@ -297,7 +302,7 @@ void TDM_RGF_ANEXO1::MedeMeses(const Preparo& preparo, LinhasDoAnexo& linhas, co
                                 {{"ano", QString::number(ano_ - 1)}, {"layout", LayoutGravado()}});
     if (mes != 12) {
         if (preparo.temAnoAnterior) {
-            doAnterior = DespesaMensal::Le(*conexaoAnterior_, alem);
+            doAnterior = le(*conexaoAnterior_);
             if (preparo.importado)
                 leLinhas(db::Sql("SELECT * FROM ANEXO_RGF_01 WHERE ANO = :ano AND LAYOUT_STN = :layout AND "
                                  "TIPO_ENTIDADE = 'L' ORDER BY CODIGO, MES DESC",
