@@ -116,6 +116,8 @@ private:
     db::Sql DaSelecao() const;
     QString Layout() const;
     QString LayoutGravado() const; // "X" reads the rows of "N"
+    // The lent shelf, or one of its own made on first use.
+    Estante& EstanteDaExecucao();
 
     TDM& dm_;
     db::Connection& conexao_;
@@ -130,7 +132,6 @@ private:
     std::unique_ptr<LinhasDoAnexo> linhas_;
     Estante* estante_ = nullptr;
     std::unique_ptr<Estante> estantePropria_;
-    Estante& EstanteDaExecucao();
 };
 
 } // namespace fiscal_reports::rgf1
