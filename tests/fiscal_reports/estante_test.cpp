@@ -45,6 +45,29 @@ TEST_F(EstanteTest, UmLeitorPorLivrosEDia) {
     EXPECT_NE(&estante.Do(*Dm().ConexaoAnt(), Day(31, 12, demo::kOpenYear - 1)), &dezembro);
 }
 
+// RGF annex 1 reads the monthly revenue without the forecast changes; annex 3, computed after it on the same shelf,
+// then finds them read too, in the one read that both keep.
+TEST_F(EstanteTest, AReceitaMensalGanhaAsAlteracoesNaMesmaLeitura) {
+    Estante estante;
+    const ReceitasMensais& semAlteracoes = estante.ReceitasMensaisDe(Dm().Conexao(), false);
+    EXPECT_TRUE(semAlteracoes.alteracoes.empty());
+    const ReceitasMensais& comAlteracoes = estante.ReceitasMensaisDe(Dm().Conexao(), true);
+    EXPECT_EQ(&comAlteracoes, &semAlteracoes);
+    const auto total = [](const std::vector<MovimentoMensal>& movimentos) {
+        Currency soma;
+        for (const MovimentoMensal& movimento : movimentos)
+            soma += movimento.valor;
+        return soma;
+    };
+    const Currency alteracoes =
+        Scalar("SELECT SUM(VALOR) FROM RECALP WHERE FICHA IS NOT NULL AND DTLAN IS NOT NULL").Money();
+    ASSERT_NE(alteracoes, Currency());
+    EXPECT_EQ(total(comAlteracoes.alteracoes), alteracoes);
+    EXPECT_EQ(total(comAlteracoes.arrecadacoes),
+              Scalar("SELECT SUM(VAREC) FROM RECEIT WHERE FICHA IS NOT NULL AND DTLAN IS NOT NULL").Money());
+    EXPECT_NE(&estante.ReceitasMensaisDe(*Dm().ConexaoAnt(), false), &comAlteracoes);
+}
+
 // Annex 4 counts every forecast change; annexes 8 and 12 those dated up to the period end.
 TEST_F(EstanteTest, AlteracoesDaReceitaDoAnoEAteOFim) {
     // The day before the last change, and another change on that day.
