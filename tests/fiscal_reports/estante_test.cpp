@@ -143,6 +143,19 @@ TEST_F(EstanteTest, CadaLeituraVaiAteOUltimoDiaDoPeriodo) {
     Livros livros(Dm().Conexao(), fim);
     EXPECT_EQ(Total(livros.LeReceitas().arrecadacoes),
               ate("SELECT SUM(VAREC) FROM RECEIT WHERE FICHA IS NOT NULL AND DTLAN <= :dia", fim));
+    // On a shelf the month's last day cuts the monthly revenue instead, with the same sheets and receipts.
+    Estante estante;
+    const Receitas& daEstante = estante.Do(Dm().Conexao(), fim).LeReceitas();
+    EXPECT_EQ(Total(daEstante.arrecadacoes), Total(livros.LeReceitas().arrecadacoes));
+    ASSERT_EQ(daEstante.fichas.size(), livros.LeReceitas().fichas.size());
+    for (const auto& [numero, ficha] : livros.LeReceitas().fichas) {
+        const FichaDeReceita& outra = daEstante.fichas.at(numero);
+        EXPECT_EQ(std::tuple(outra.codre.Texto(), outra.orcamentaria, outra.origem.fonte.Texto(),
+                             outra.origem.tipoEntidade, outra.origem.entidadeCadastrada, outra.previsto),
+                  std::tuple(ficha.codre.Texto(), ficha.orcamentaria, ficha.origem.fonte.Texto(),
+                             ficha.origem.tipoEntidade, ficha.origem.entidadeCadastrada, ficha.previsto))
+            << numero;
+    }
     Currency alteracoes;
     for (const auto& [numero, ficha] : livros.LeDespesas().fichas)
         alteracoes += ficha.alteracoes;

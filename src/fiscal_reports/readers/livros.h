@@ -23,6 +23,8 @@ class RazaoCompartilhado;
 
 namespace fiscal_reports {
 
+class Estante;
+
 // A revenue sheet of RECDIS.
 struct FichaDeReceita {
     int ficha;
@@ -159,8 +161,10 @@ struct APagar {
 // What one year's books hold up to `fim`. Each source is read on first use and only once.
 class Livros {
 public:
-    // The ledger comes from `razao` when that holds a read of every entity from 1 January up to `fim` of these books.
-    Livros(db::Connection& conexao, QDate fim, const statements::RazaoCompartilhado* razao = nullptr);
+    // The ledger comes from `razao` when that holds a read of every entity from 1 January up to `fim` of these books;
+    // at a month's last day the revenue sheets and receipts come from the monthly revenue of `estante`, when given.
+    Livros(db::Connection& conexao, QDate fim, const statements::RazaoCompartilhado* razao = nullptr,
+           Estante* estante = nullptr);
     Livros(const Livros&) = delete;
     ~Livros();
 
@@ -183,6 +187,7 @@ private:
     db::Connection& conexao_;
     QDate fim_;
     const statements::RazaoCompartilhado* razaoCompartilhado_;
+    Estante* estante_;
     std::optional<std::map<int, Origem>> entidades_;
     std::unique_ptr<Receitas> receitas_;
     std::unique_ptr<Despesas> despesas_;

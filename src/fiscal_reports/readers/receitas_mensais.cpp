@@ -7,7 +7,7 @@ namespace {
 
 constexpr auto kFichas = R"(
     SELECT R.FICHA, R.CODRE, R.COMPFR_STN, R.TIPO, R.EXTRA, R.TOTOR, R.EMPRESA, T.TIPO AS TIPO_ENTIDADE, R.FONCODIGO,
-           R.FONRO, R.VINGRUPO, R.VINCODIGO
+           R.FONRO, R.VINGRUPO, R.VINCODIGO, R.FONTE_STN
     FROM RECDIS R
     LEFT JOIN TABEMPRESA T ON T.EMPRESA = R.EMPRESA
     WHERE R.FICHA IS NOT NULL)";
@@ -45,6 +45,7 @@ ReceitasMensais ReceitasMensais::Le(db::Connection& conexao, bool comAlteracoes)
                                                               .previdencia = row.OptionalInt("TIPO_ENTIDADE") == 8,
                                                               .empresa = row.OptionalInt("EMPRESA"),
                                                               .tipoDaEmpresa = row.OptionalInt("TIPO_ENTIDADE"),
+                                                              .fonte = row.OptionalText("FONTE_STN"),
                                                               .previsto = row.Money("TOTOR"),
                                                               .fonCodigo = row.OptionalText("FONCODIGO"),
                                                               .fonro = row.OptionalInt("FONRO"),

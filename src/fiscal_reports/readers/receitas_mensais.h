@@ -24,6 +24,7 @@ struct FichaMensal {
     bool previdencia;   // of the pension fund's entity (TABEMPRESA.TIPO 8)
     std::optional<int> empresa;
     std::optional<int> tipoDaEmpresa; // TABEMPRESA.TIPO
+    Codigo fonte;                     // FONTE_STN
     Currency previsto;                // TOTOR
     Codigo fonCodigo;                 // FONCODIGO
     std::optional<int> fonro;
