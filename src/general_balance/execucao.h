@@ -37,8 +37,8 @@ struct BalanceteDeEncerramento {
 
 // What the stages of one run read or compute once between them: the ledger of the statements, of which the
 // previous-year store and the fiscal reports of all entities take theirs too, that of the closed year, which the
-// previous-year store and RREO annex 4 share, the books of the fiscal reports that
-// annexes 29 to 31 and 38 compute, the commitments of the unpaid-commitment lists (20 and 22 to 25) and the closing
+// previous-year store and RREO annex 4 share, the books of the fiscal reports that annexes 29 to 32 and 38 compute, the
+// commitments of the unpaid-commitment lists (20 and 22 to 25) and the closing
 // trial balance. Each is read on first use; the books must not change while it lasts.
 class LeiturasDoBalanco {
 public:
@@ -90,7 +90,7 @@ public:
     // The budget balance of the run's entity (of all of them when consolidated), computed on first use: nothing when
     // the statement failed, which it has said, and then not tried again in the run.
     const statements::BalancoOrcamentario* BalancoOrcamentario();
-    // The books of the fiscal reports that annexes 29 to 31 and 38 compute, read once between them.
+    // The books of the fiscal reports that annexes 29 to 32 and 38 compute, read once between them.
     fiscal_reports::Estante& EstanteFiscal() { return leituras_->EstanteFiscal(); }
     // What the unpaid-commitment lists read, shared between them.
     LeiturasDeRestos& RestosLidos() { return leituras_->Restos(); }

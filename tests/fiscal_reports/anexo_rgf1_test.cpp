@@ -275,6 +275,41 @@ TEST_F(AnexoRgf1Test, AbrilTomaOsMesesQueFaltamDosLivrosDoAnoAnterior) {
                 testing::ElementsAre("52019|122019|12020|42020"));
 }
 
+// The amendments come off the revenue from the monthly revenue that annex 3, computed first in the same run, read:
+// a receipt counts by its own sheet or by the sheet that it reduces, and only when dated in the exercise.
+TEST_F(AnexoRgf1Test, AsEmendasContamAFichaReduzidaESoOAnoDoExercicio) {
+    const QString individuais = "R.CODRE LIKE '171%' AND R.COMPFR_STN = '3110'";
+    const QString deBancada = "R.CODRE LIKE '171%' AND R.COMPFR_STN = '3120'";
+    const auto primeiro = [&](const QString& condicao) {
+        return Scalar("SELECT FIRST 1 Z.NLANC FROM RECEIT Z JOIN RECDIS R ON R.FICHA = Z.FICHA WHERE " + condicao +
+                      " AND Z.VAREC > 0 ORDER BY Z.NLANC")
+            .Int();
+    };
+    // An individual amendment received on the year before's last day, and another revenue's receipt that reduces a
+    // bench amendment's sheet.
+    Execute("UPDATE RECEIT SET DTLAN = '2019-12-31' WHERE NLANC = :nlanc", {{"nlanc", primeiro(individuais)}});
+    const int reduz = primeiro("R.CODRE NOT LIKE '171%' AND Z.FICHADEDUZ IS NULL");
+    Execute("UPDATE RECEIT SET FICHADEDUZ = (SELECT FIRST 1 R.FICHA FROM RECDIS R WHERE " + deBancada +
+                " ORDER BY R.FICHA) WHERE NLANC = :nlanc",
+            {{"nlanc", reduz}});
+    Execute("DELETE FROM ANEXO_RREO_03 WHERE MES = '12'");
+    ASSERT_TRUE(Calcula()) << messages.Shown().join('\n').toStdString();
+
+    const auto recebido = [&](const QString& condicao) {
+        return Scalar("SELECT COALESCE(SUM(Z.VAREC), 0) FROM RECEIT Z JOIN RECDIS R ON R.FICHA = Z.FICHA LEFT JOIN "
+                      "RECDIS T ON T.FICHA = Z.FICHADEDUZ WHERE EXTRACT(YEAR FROM Z.DTLAN) = 2020 AND (" +
+                      condicao + ")")
+            .Money();
+    };
+    const auto naReduzida = [](QString condicao) { return condicao.replace("R.", "T."); };
+    EXPECT_EQ(Linha(18, "VALOR"), recebido(individuais + " OR " + naReduzida(individuais)));
+    EXPECT_EQ(Linha(19, "VALOR"), recebido(deBancada + " OR " + naReduzida(deBancada)));
+    EXPECT_EQ(Linha(19, "VALOR") - recebido(deBancada),
+              Scalar("SELECT VAREC FROM RECEIT WHERE NLANC = :nlanc", {{"nlanc", reduz}}).Money());
+    EXPECT_GT(Linha(18, "VALOR"), Currency());
+    EXPECT_EQ(Linha(17, "VALOR"), Anexo3(29, "TOTAL"));
+}
+
 TEST_F(AnexoRgf1Test, SemOAnoAnteriorTomaAsLinhasDigitadasOuParaSemApagarNada) {
     ASSERT_TRUE(CalculaAnexo3(4));
     ASSERT_TRUE(Calcula({.mes = 4}));

@@ -47,6 +47,29 @@ TEST_F(EstanteTest, UmLeitorPorLivrosEDia) {
     EXPECT_NE(&estante.Do(*Dm().ConexaoAnt(), Day(31, 12, demo::kOpenYear - 1)), &dezembro);
 }
 
+// RGF annex 1 reads the monthly revenue without the forecast changes; annex 3, computed after it on the same shelf,
+// then finds them read too, in the one read that both keep.
+TEST_F(EstanteTest, AReceitaMensalGanhaAsAlteracoesNaMesmaLeitura) {
+    Estante estante;
+    const ReceitasMensais& semAlteracoes = estante.ReceitasMensaisDe(Dm().Conexao(), false);
+    EXPECT_TRUE(semAlteracoes.alteracoes.empty());
+    const ReceitasMensais& comAlteracoes = estante.ReceitasMensaisDe(Dm().Conexao(), true);
+    EXPECT_EQ(&comAlteracoes, &semAlteracoes);
+    const auto total = [](const std::vector<MovimentoMensal>& movimentos) {
+        Currency soma;
+        for (const MovimentoMensal& movimento : movimentos)
+            soma += movimento.valor;
+        return soma;
+    };
+    const Currency alteracoes =
+        Scalar("SELECT SUM(VALOR) FROM RECALP WHERE FICHA IS NOT NULL AND DTLAN IS NOT NULL").Money();
+    ASSERT_NE(alteracoes, Currency());
+    EXPECT_EQ(total(comAlteracoes.alteracoes), alteracoes);
+    EXPECT_EQ(total(comAlteracoes.arrecadacoes),
+              Scalar("SELECT SUM(VAREC) FROM RECEIT WHERE FICHA IS NOT NULL AND DTLAN IS NOT NULL").Money());
+    EXPECT_NE(&estante.ReceitasMensaisDe(*Dm().ConexaoAnt(), false), &comAlteracoes);
+}
+
 // Annex 4 counts every forecast change; annexes 8 and 12 those dated up to the period end.
 TEST_F(EstanteTest, AlteracoesDaReceitaDoAnoEAteOFim) {
     // The day before the last change, and another change on that day.
@@ -122,6 +145,19 @@ TEST_F(EstanteTest, CadaLeituraVaiAteOUltimoDiaDoPeriodo) {
     Livros livros(Dm().Conexao(), fim);
     EXPECT_EQ(Total(livros.LeReceitas().arrecadacoes),
               ate("SELECT SUM(VAREC) FROM RECEIT WHERE FICHA IS NOT NULL AND DTLAN <= :dia", fim));
+    // On a shelf the month's last day cuts the monthly revenue instead, with the same sheets and receipts.
+    Estante estante;
+    const Receitas& daEstante = estante.Do(Dm().Conexao(), fim).LeReceitas();
+    EXPECT_EQ(Total(daEstante.arrecadacoes), Total(livros.LeReceitas().arrecadacoes));
+    ASSERT_EQ(daEstante.fichas.size(), livros.LeReceitas().fichas.size());
+    for (const auto& [numero, ficha] : livros.LeReceitas().fichas) {
+        const FichaDeReceita& outra = daEstante.fichas.at(numero);
+        EXPECT_EQ(std::tuple(outra.codre.Texto(), outra.orcamentaria, outra.origem.fonte.Texto(),
+                             outra.origem.tipoEntidade, outra.origem.entidadeCadastrada, outra.previsto),
+                  std::tuple(ficha.codre.Texto(), ficha.orcamentaria, ficha.origem.fonte.Texto(),
+                             ficha.origem.tipoEntidade, ficha.origem.entidadeCadastrada, ficha.previsto))
+            << numero;
+    }
     Currency alteracoes;
     for (const auto& [numero, ficha] : livros.LeDespesas().fichas)
         alteracoes += ficha.alteracoes;

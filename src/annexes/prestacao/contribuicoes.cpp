@@ -11,16 +11,8 @@
 namespace annexes {
 namespace {
 
-struct Grupo {
-    const char* prefixo;
-    const char* nome;
-};
-constexpr std::array kGrupos = {Grupo{"ED", "Educação"}, Grupo{"SA", "Saúde"}, Grupo{"FU", "Fundeb 60%"},
-                                Grupo{"DE", "Demais Segurados"}};
-
 struct Membro {
     Regime regime;
-    const char* tabela;
     const char* titulo;
     const char* segundaLinha;
     bool porEntidade;
@@ -29,7 +21,6 @@ struct Membro {
 
 constexpr std::array kMembros = {
     Membro{Regime::Proprio,
-           "TCEMT_ANX_VII",
            "TCE-MS - SUBANEXO VII - DEMONSTRATIVO ANALÍTICO DAS OCORRÊNCIAS MENSAIS RELATIVAS ÀS CONTRIBUIÇÕES "
            "PREVIDENCIARIAS",
            "AO REGIME PRÓPRIO DE PREVIDÊNCIA SOCIAL (RPPS)",
@@ -38,7 +29,6 @@ constexpr std::array kMembros = {
             "Saldo Devedor p/ o Mês Seguinte", "Saldo Anterior não recolhido", "Retido no Mês R$",
             "Recolhido no Mês R$", "Saldo Devedor p/ o Mês Seguinte"}},
     Membro{Regime::Geral,
-           "TCEMT_ANX_VIII",
            "TCE MS - SUBANEXO VIII - DEMONSTRATIVO ANALÍTICO DAS OCORRÊNCIAS MENSAIS RELATIVAS ÀS CONTRIBUIÇÕES "
            "PREVIDENCIARIAS",
            "AO REGIME GERAL DE PREVIDÊNCIA SOCIAL (RGPS - INSS)",
@@ -86,8 +76,8 @@ Table CarregaContribuicoes(TDM& dm, const Contexto& contexto, Regime regime) {
         campos.push_back({QString("VALOR%1").arg(valor), FieldType::Money});
     Table contribuicoes(std::move(campos));
 
-    std::map<int, std::array<std::array<std::optional<Currency>, 8>, kGrupos.size()>> matrizes;
-    for (const db::Row& linha : dm.Conexao().Query(kLinhas, {{"tabela", db::Sql::Name(membro.tabela)},
+    std::map<int, std::array<std::array<std::optional<Currency>, 8>, kGruposDeSegurados.size()>> matrizes;
+    for (const db::Row& linha : dm.Conexao().Query(kLinhas, {{"tabela", db::Sql::Name(TabelaDoRegime(regime))},
                                                              {"de", primeiro},
                                                              {"ate", ultimo},
                                                              {"ano", QString::number(dm.Exercicio())},
@@ -95,21 +85,20 @@ Table CarregaContribuicoes(TDM& dm, const Contexto& contexto, Regime regime) {
         const int matriz = membro.porEntidade && !contexto.entidades.Consolidado() ? linha.Int("ENTIDADE") : 0;
         auto& valores = matrizes[matriz];
         const QString mes = linha.Text("MES");
-        for (size_t grupo = 0; grupo < kGrupos.size(); ++grupo) {
+        for (size_t grupo = 0; grupo < kGruposDeSegurados.size(); ++grupo) {
             for (int valor = 1; valor <= 8; ++valor) {
                 std::optional<Currency>& soma = valores[grupo][static_cast<size_t>(valor - 1)];
                 if (!soma)
                     soma = Currency();
                 if (Conta(valor, mes, primeiro, ultimo)) {
-                    const QString coluna = QString("%1_VALOR%2").arg(kGrupos[grupo].prefixo).arg(valor);
-                    *soma += linha.OptionalMoney(coluna.toStdString()).value_or(Currency());
+                    *soma += linha.OptionalMoney(ColunaDoValor(grupo, valor).toStdString()).value_or(Currency());
                 }
             }
         }
     }
     for (const auto& [matriz, valores] : matrizes) {
-        for (size_t grupo = 0; grupo < kGrupos.size(); ++grupo) {
-            Row& linha = contribuicoes.Append({{"MATRIZ", matriz}, {"SEGURADOS", kGrupos[grupo].nome}});
+        for (size_t grupo = 0; grupo < kGruposDeSegurados.size(); ++grupo) {
+            Row& linha = contribuicoes.Append({{"MATRIZ", matriz}, {"SEGURADOS", kGruposDeSegurados[grupo].nome}});
             for (int valor = 1; valor <= 8; ++valor)
                 linha.Set(QString("VALOR%1").arg(valor), valores[grupo][static_cast<size_t>(valor - 1)].value());
         }
@@ -158,20 +147,6 @@ bool EncadeiaRegimeProprio(TDM& dm, int entidade) {
         dm.Mensagem("Erro ao Gravar o Registro!", MessageKind::Error, "Erro");
         return false;
     }
-}
-
-std::vector<SaldoDevedor> SaldosDevedores() {
-    std::vector<SaldoDevedor> saldos;
-    for (const Grupo& grupo : kGrupos) {
-        const auto valor = [&](int n) { return QString("%1_VALOR%2").arg(grupo.prefixo).arg(n); };
-        saldos.push_back({valor(4), valor(1), valor(2), valor(3)});
-        saldos.push_back({valor(8), valor(5), valor(6), valor(7)});
-    }
-    return saldos;
-}
-
-Currency CalculaSaldoDevedor(Currency anterior, Currency noMes, Currency baixado) {
-    return anterior + noMes - baixado;
 }
 
 Table FichasExtras(TDM& dm, int entidade) {

@@ -3,11 +3,10 @@
 #pragma once
 
 #include "annexes/contexto.h"
+#include "annexes/previdencia/contas.h"
 #include "platform/table/table.h"
 
 namespace annexes {
-
-enum class Regime { Proprio, Geral };
 
 // MATRIZ (the entity of a matrix, 0 for one of all), SEGURADOS and VALOR1 to VALOR8, four rows to a matrix. The
 // balances brought forward are those of the period's first month, those carried forward of its last; the movements
@@ -19,19 +18,6 @@ void ImprimeContribuicoesAoRegimeGeral(TDM& dm, const Contexto& contexto);
 // After a month of the own scheme is typed: the entity's months of the exercise chained anew, in one transaction. A
 // refusal rolls back, says "Erro ao Gravar o Registro!" and gives false, so that the form reads the rows again.
 bool EncadeiaRegimeProprio(TDM& dm, int entidade);
-
-// A balance the own scheme's form carries to the next month, with the three values it is computed from: value 4 of a
-// group from values 1 to 3, value 8 from values 5 to 7.
-struct SaldoDevedor {
-    QString saldo;
-    QString anterior;
-    QString noMes;
-    QString baixado;
-};
-// The eight of them, group by group.
-std::vector<SaldoDevedor> SaldosDevedores();
-// What is still owed at the end of the month.
-Currency CalculaSaldoDevedor(Currency anterior, Currency noMes, Currency baixado);
 
 // The entity's extra-budget accounts that a configuration of VII or VIII may name (EMPRESA, EXTRA, BALCO_TCE and
 // DESCRICAO), by number.

@@ -1,5 +1,6 @@
 #include "annexes/previdencia/previdencia.h"
 
+#include "annexes/previdencia/contas.h"
 #include "core/dm.h"
 #include "core/util/text.h"
 #include "platform/base/error.h"
@@ -11,45 +12,34 @@
 namespace annexes {
 namespace {
 
-enum class Anexo { VII, VIII };
-
 struct Tabela {
-    Anexo anexo;
+    Regime regime;
     const char* tabela;
     const char* configuracao;
     const char* elemento; // the employer's contribution, as the commitments classify it
 };
 
-constexpr std::array<Tabela, 2> kTabelas = {{{Anexo::VII, "TCEMT_ANX_VII", "TCEMT_ANX_VII_CONFIG", "3.1.91.13"},
-                                             {Anexo::VIII, "TCEMT_ANX_VIII", "TCEMT_ANX_VIII_CONFIG", "3.1.90.13"}}};
-
-const Tabela& TabelaDe(Anexo anexo) {
-    return kTabelas[anexo == Anexo::VII ? 0 : 1];
+const Tabela& TabelaDe(Regime regime) {
+    static const std::array<Tabela, 2> kTabelas = {
+        {{Regime::Proprio, TabelaDoRegime(Regime::Proprio), "TCEMT_ANX_VII_CONFIG", "3.1.91.13"},
+         {Regime::Geral, TabelaDoRegime(Regime::Geral), "TCEMT_ANX_VIII_CONFIG", "3.1.90.13"}}};
+    return kTabelas[regime == Regime::Proprio ? 0 : 1];
 }
 
-// The fund groups, in the order of the fill, with the condition that puts a commitment in each. The conditions read
-// the commitment's FUNCAO, FONTE_STN and CFPRO_ANT, and may overlap.
-struct Fundo {
-    const char* prefixo;
-    int tipo; // as the configuration tables number them
-    const char* condicao;
-};
-
-constexpr std::array<Fundo, 4> kFundos = {{
-    {"ED_", 1,
-     "M.FUNCAO CONTAINING '12' AND (M.FONTE_STN LIKE '_.001%' OR M.FONTE_STN LIKE '_.111%' OR "
-     "M.FONTE_STN LIKE '_.120%' OR M.FONTE_STN LIKE '_.121%' OR M.FONTE_STN LIKE '_.122%' OR "
-     "M.FONTE_STN LIKE '_.123%' OR M.FONTE_STN LIKE '_.124%' OR M.FONTE_STN LIKE '_.125%' OR "
-     "M.FONTE_STN LIKE '_.130%' OR M.FONTE_STN LIKE '_.140%' OR M.FONTE_STN LIKE '_.150%' OR "
-     "M.FONTE_STN LIKE '_.190%')"},
-    {"SA_", 2, "COALESCE(SUBSTRING(M.CFPRO_ANT FROM 1 FOR 2), M.FUNCAO) = '10'"},
-    {"FU_", 3,
-     "M.FUNCAO CONTAINING '12' AND (M.FONTE_STN LIKE '_.112%' OR M.FONTE_STN LIKE '_.114%' OR "
-     "M.FONTE_STN LIKE '_.116.0060%' OR M.FONTE_STN LIKE '_.117.0060%')"},
+// The condition that puts a commitment in each group of insured, in the groups' order, which is the order of the
+// fill. The conditions read the commitment's FUNCAO, FONTE_STN and CFPRO_ANT, and may overlap.
+constexpr std::array<const char*, kGruposDeSegurados.size()> kCondicoesDosGrupos = {{
+    "M.FUNCAO CONTAINING '12' AND (M.FONTE_STN LIKE '_.001%' OR M.FONTE_STN LIKE '_.111%' OR "
+    "M.FONTE_STN LIKE '_.120%' OR M.FONTE_STN LIKE '_.121%' OR M.FONTE_STN LIKE '_.122%' OR "
+    "M.FONTE_STN LIKE '_.123%' OR M.FONTE_STN LIKE '_.124%' OR M.FONTE_STN LIKE '_.125%' OR "
+    "M.FONTE_STN LIKE '_.130%' OR M.FONTE_STN LIKE '_.140%' OR M.FONTE_STN LIKE '_.150%' OR "
+    "M.FONTE_STN LIKE '_.190%')",
+    "COALESCE(SUBSTRING(M.CFPRO_ANT FROM 1 FOR 2), M.FUNCAO) = '10'",
+    "M.FUNCAO CONTAINING '12' AND (M.FONTE_STN LIKE '_.112%' OR M.FONTE_STN LIKE '_.114%' OR "
+    "M.FONTE_STN LIKE '_.116.0060%' OR M.FONTE_STN LIKE '_.117.0060%')",
     // Function-12 expense of a source in neither list stays out of every group, this one too.
-    {"DE_", 4,
-     "NOT (COALESCE(SUBSTRING(M.CFPRO_ANT FROM 1 FOR 2), M.FUNCAO) CONTAINING '10') AND "
-     "NOT (COALESCE(SUBSTRING(M.CFPRO_ANT FROM 1 FOR 2), M.FUNCAO) CONTAINING '12')"},
+    "NOT (COALESCE(SUBSTRING(M.CFPRO_ANT FROM 1 FOR 2), M.FUNCAO) CONTAINING '10') AND "
+    "NOT (COALESCE(SUBSTRING(M.CFPRO_ANT FROM 1 FOR 2), M.FUNCAO) CONTAINING '12')",
 }};
 
 // The liquidations and the payments of the employer's contributions up to the month's end, as one list of movements.
@@ -102,10 +92,6 @@ struct Linha {
     }
 };
 
-QString Coluna(size_t fundo, int valor) {
-    return QString("%1VALOR%2").arg(kFundos[fundo].prefixo).arg(valor);
-}
-
 // The rows of the given entities, each entity's by year and month.
 class Linhas {
 public:
@@ -117,9 +103,9 @@ public:
                         .entidade = row.Int("ENTIDADE"),
                         .mes = row.Text("MES").trimmed(),
                         .ano = row.Text("ANO").trimmed()};
-            for (size_t fundo = 0; fundo < kFundos.size(); ++fundo) {
+            for (size_t fundo = 0; fundo < kGruposDeSegurados.size(); ++fundo) {
                 for (int valor = 1; valor <= 8; ++valor)
-                    linha.fundos[fundo][valor - 1] = row.OptionalMoney(Coluna(fundo, valor).toStdString());
+                    linha.fundos[fundo][valor - 1] = row.OptionalMoney(ColunaDoValor(fundo, valor).toStdString());
             }
             linhas_[linha.entidade].push_back(std::move(linha));
         }
@@ -147,9 +133,9 @@ private:
 
 void Grava(db::Connection& conexao, const Tabela& tabela, Linhas& linhas) {
     QStringList colunas;
-    for (size_t fundo = 0; fundo < kFundos.size(); ++fundo) {
+    for (size_t fundo = 0; fundo < kGruposDeSegurados.size(); ++fundo) {
         for (int valor = 1; valor <= 8; ++valor)
-            colunas << Coluna(fundo, valor);
+            colunas << ColunaDoValor(fundo, valor);
     }
     for (auto& [entidade, daEntidade] : linhas.Todas()) {
         for (Linha& linha : daEntidade) {
@@ -162,12 +148,12 @@ void Grava(db::Connection& conexao, const Tabela& tabela, Linhas& linhas) {
                                       {"codigo", linha.codigo.value_or(0)}};
             QStringList atribuicoes;
             QStringList marcas;
-            for (size_t fundo = 0; fundo < kFundos.size(); ++fundo) {
+            for (size_t fundo = 0; fundo < kGruposDeSegurados.size(); ++fundo) {
                 for (int valor = 1; valor <= 8; ++valor) {
                     const QString nome = QString("v%1_%2").arg(fundo).arg(valor);
                     const std::optional<Currency>& quantia = linha.fundos[fundo][valor - 1];
                     parametros.push_back({nome.toUtf8().constData(), quantia ? Value(*quantia) : Value()});
-                    atribuicoes << Coluna(fundo, valor) + " = :" + nome;
+                    atribuicoes << ColunaDoValor(fundo, valor) + " = :" + nome;
                     marcas << ':' + nome;
                 }
             }
@@ -207,9 +193,9 @@ Datas DatasDoMes(const QString& mes, int exercicio) {
 void Patronal(db::Connection& conexao, const Tabela& tabela, const Datas& datas, const std::vector<int>& entidades,
               const db::Condition& condicaoDasEntidades, Linhas& linhas) {
     QStringList somas;
-    for (const Fundo& fundo : kFundos) {
-        const QString grupo = QString(fundo.prefixo);
-        const QString em = QString("(%1)").arg(fundo.condicao);
+    for (size_t fundo = 0; fundo < kGruposDeSegurados.size(); ++fundo) {
+        const QString grupo = QString(kGruposDeSegurados[fundo].prefixo) + '_';
+        const QString em = QString("(%1)").arg(kCondicoesDosGrupos[fundo]);
         somas
             << QString("SUM(IIF(%1 AND M.TIPO = 'L' AND M.DIA <= :anterior, M.VALOR, 0)) AS %2LIQ_ANTES").arg(em, grupo)
             << QString("SUM(IIF(%1 AND M.TIPO = 'L' AND M.DIA <= :anterior, 1, 0)) AS %2LIQUIDACOES").arg(em, grupo)
@@ -229,27 +215,28 @@ void Patronal(db::Connection& conexao, const Tabela& tabela, const Datas& datas,
                                     {"fim", datas.ultimo}};
     for (const db::Row& row : conexao.Query(consulta, parametros)) {
         std::vector<std::array<Currency, 4>>& fundos = porEntidade[row.Int("EMPRESA")];
-        for (const Fundo& fundo : kFundos) {
+        for (const GrupoDeSegurados& grupo : kGruposDeSegurados) {
             const auto quantia = [&](const char* campo) {
-                return row.OptionalMoney((QString(fundo.prefixo) + campo).toStdString()).value_or(Currency());
+                return row.OptionalMoney(QString("%1_%2").arg(grupo.prefixo, campo).toStdString()).value_or(Currency());
             };
             // Nothing owed from before unless something had been liquidated.
             const bool liquidou = !quantia("LIQUIDACOES").IsZero();
             const Currency antes = liquidou ? quantia("LIQ_ANTES") - quantia("PAG_ANTES") : Currency();
-            fundos.push_back({antes, quantia("LIQ"), quantia("PAG"), antes + quantia("LIQ") - quantia("PAG")});
+            fundos.push_back(
+                {antes, quantia("LIQ"), quantia("PAG"), CalculaSaldoDevedor(antes, quantia("LIQ"), quantia("PAG"))});
         }
     }
     for (int entidade : entidades) {
         Linha& linha = linhas.DoMes(entidade, datas.mes, datas.ano);
         const auto movimento = porEntidade.find(entidade);
-        for (size_t fundo = 0; fundo < kFundos.size(); ++fundo) {
+        for (size_t fundo = 0; fundo < kGruposDeSegurados.size(); ++fundo) {
             const std::array<Currency, 4> valores =
                 movimento == porEntidade.end() ? std::array<Currency, 4>{} : movimento->second[fundo];
-            if (tabela.anexo == Anexo::VIII)
+            if (tabela.regime == Regime::Geral)
                 linha.Define(fundo, 1, valores[0]);
             linha.Define(fundo, 2, valores[1]);
             linha.Define(fundo, 3, valores[2]);
-            if (tabela.anexo == Anexo::VIII)
+            if (tabela.regime == Regime::Geral)
                 linha.Define(fundo, 4, valores[3]);
         }
     }
@@ -265,10 +252,10 @@ void Servidores(db::Connection& conexao, const Tabela& tabela, const Datas& data
     for (const db::Row& row : conexao.Query(kRetencoes, parametros)) {
         Linha& linha = linhas.DoMes(row.Int("EMPRESA"), datas.mes, datas.ano);
         const std::optional<int> tipo = row.OptionalInt("TIPO");
-        const auto fundo = std::ranges::find(kFundos, tipo.value_or(0), &Fundo::tipo);
-        if (fundo == kFundos.end())
+        const auto grupo = std::ranges::find(kGruposDeSegurados, tipo.value_or(0), &GrupoDeSegurados::tipo);
+        if (grupo == kGruposDeSegurados.end())
             continue;
-        const auto indice = static_cast<size_t>(fundo - kFundos.begin());
+        const auto indice = static_cast<size_t>(grupo - kGruposDeSegurados.begin());
         if (linha.mes == "01")
             linha.Define(indice, 5, row.OptionalMoney("INICIAL").value_or(Currency()));
         linha.Define(indice, 6, row.OptionalMoney("RETIDO").value_or(Currency()));
@@ -289,7 +276,7 @@ void Encadeia(std::vector<Linha*> linhas, Abertura abertura, bool comPatronal) {
     for (size_t i = 0; i < linhas.size(); ++i) {
         Linha& linha = *linhas[i];
         const bool abre = abertura == Abertura::PrimeiraLinha ? i == 0 : linha.mes == "01";
-        for (size_t fundo = 0; fundo < kFundos.size(); ++fundo) {
+        for (size_t fundo = 0; fundo < kGruposDeSegurados.size(); ++fundo) {
             if (abre) {
                 patronal[fundo] = linha.Valor(fundo, 1);
                 servidores[fundo] = linha.Valor(fundo, 5);
@@ -299,10 +286,10 @@ void Encadeia(std::vector<Linha*> linhas, Abertura abertura, bool comPatronal) {
                 linha.Define(fundo, 5, servidores[fundo]);
             }
             if (comPatronal) {
-                patronal[fundo] = linha.Valor(fundo, 2) + patronal[fundo] - linha.Valor(fundo, 3);
+                patronal[fundo] = CalculaSaldoDevedor(patronal[fundo], linha.Valor(fundo, 2), linha.Valor(fundo, 3));
                 linha.Define(fundo, 4, patronal[fundo]);
             }
-            servidores[fundo] = linha.Valor(fundo, 6) + servidores[fundo] - linha.Valor(fundo, 7);
+            servidores[fundo] = CalculaSaldoDevedor(servidores[fundo], linha.Valor(fundo, 6), linha.Valor(fundo, 7));
             linha.Define(fundo, 8, servidores[fundo]);
         }
     }
@@ -328,7 +315,7 @@ std::vector<int> EntidadesDoPreenchimento(db::Connection& conexao, const QString
 } // namespace
 
 void MontaDadosAnexos(TDM& dm, const QString& tipoAnexo, const QString& entidade, const QString& mes) {
-    const Tabela& tabela = TabelaDe(tipoAnexo == "VII" ? Anexo::VII : Anexo::VIII);
+    const Tabela& tabela = TabelaDe(tipoAnexo == "VII" ? Regime::Proprio : Regime::Geral);
     const Datas datas = DatasDoMes(mes, dm.Exercicio());
     db::Connection& conexao = dm.Conexao();
     const std::vector<int> entidades = EntidadesDoPreenchimento(conexao, entidade);
@@ -341,7 +328,7 @@ void MontaDadosAnexos(TDM& dm, const QString& tipoAnexo, const QString& entidade
     Patronal(conexao, tabela, datas, entidades, doEmpenho, linhas);
     Servidores(conexao, tabela, datas, daConta, linhas);
     for (auto& [codigo, daEntidade] : linhas.Todas())
-        Encadeia(Ponteiros(daEntidade), Abertura::PrimeiraLinha, tabela.anexo == Anexo::VII);
+        Encadeia(Ponteiros(daEntidade), Abertura::PrimeiraLinha, tabela.regime == Regime::Proprio);
     Grava(conexao, tabela, linhas);
     transacao.Commit();
 
@@ -352,7 +339,7 @@ void MontaDadosAnexos(TDM& dm, const QString& tipoAnexo, const QString& entidade
 void AtualizarSaldoAnterior_Atual(db::Connection& conexao, const QString& tipoAnexo, int entidade, const QString& ano) {
     if (tipoAnexo != "VII" && tipoAnexo != "VIII")
         return;
-    const Tabela& tabela = TabelaDe(tipoAnexo == "VII" ? Anexo::VII : Anexo::VIII);
+    const Tabela& tabela = TabelaDe(tipoAnexo == "VII" ? Regime::Proprio : Regime::Geral);
     Linhas linhas(conexao, tabela, db::Condition("ENTIDADE = :entidade", {{"entidade", entidade}}));
     std::vector<Linha*> doAno;
     for (Linha& linha : linhas.DaEntidade(entidade)) {

@@ -1,10 +1,6 @@
 // The pension-contribution annexes VII (the municipality's own scheme, RPPS) and VIII (the general scheme, RGPS), kept
 // month by month and per entity in TCEMT_ANX_VII and TCEMT_ANX_VIII: the fill from the books and the carry-forward of
-// their balances.
-//
-// Each of the four fund groups (education, health, FUNDEB 60 %, the other insured) holds two running accounts: the
-// employer's (1 brought forward + 2 liquidated - 3 paid over = 4 carried) and the employees' (5 + 6 withheld - 7 paid
-// over = 8).
+// their balances, whose columns and running accounts `annexes/previdencia/contas.h` describes.
 #pragma once
 
 #include <QString>

@@ -75,33 +75,6 @@ std::vector<FatoMensal> LeFatos(db::Connection& conexao, const char* consulta) {
         });
 }
 
-constexpr auto kReceitas = R"(
-    SELECT EXTRACT(MONTH FROM Z.DTLAN) AS MES, Y.CODRE, Y.FONCODIGO, Y.FONRO, Y.VINGRUPO, Y.VINCODIGO, Y.EXTRA,
-           Y.EMPRESA, T.TIPO AS TIPO_EMPRESA, Z.FICHADEDUZ, X.CODRE AS X_CODRE, X.FONCODIGO AS X_FONCODIGO,
-           X.FONRO AS X_FONRO, X.VINGRUPO AS X_VINGRUPO, X.VINCODIGO AS X_VINCODIGO, SUM(Z.VAREC) AS VALOR
-    FROM RECEIT Z
-    JOIN RECDIS Y ON Y.FICHA = Z.FICHA
-    LEFT JOIN RECDIS X ON X.FICHA = Z.FICHADEDUZ
-    LEFT JOIN TABEMPRESA T ON T.EMPRESA = Y.EMPRESA
-    WHERE Z.DTLAN IS NOT NULL
-    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15)";
-
-std::vector<ReceitaMensal> LeReceitas(db::Connection& conexao) {
-    return conexao.Load(kReceitas, {}, [](const db::Row& row) {
-        ReceitaMensal receita{.mes = row.Int("MES"),
-                              .ficha = {row.OptionalText("CODRE"), row.OptionalText("FONCODIGO"),
-                                        row.OptionalInt("FONRO"), row.Joined({"VINGRUPO", "VINCODIGO"})},
-                              .orcamentaria = row.Text("EXTRA") == u"N",
-                              .empresa = row.OptionalInt("EMPRESA"),
-                              .tipoDaEmpresa = row.OptionalInt("TIPO_EMPRESA"),
-                              .valor = row.Money("VALOR")};
-        if (!row.IsNull("FICHADEDUZ"))
-            receita.deduzida = FundoDaReceita{row.OptionalText("X_CODRE"), row.OptionalText("X_FONCODIGO"),
-                                              row.OptionalInt("X_FONRO"), row.Joined({"X_VINGRUPO", "X_VINCODIGO"})};
-        return receita;
-    });
-}
-
 constexpr auto kRazao = R"(
     SELECT EXTRACT(MONTH FROM P.DATAE) AS MES, P.BALCO, P.IE, T.TIPO AS TIPO_EMPRESA,
            SUM(P.CREDI) - SUM(P.DEBIT) AS VALOR
@@ -132,13 +105,36 @@ constexpr auto kBalancete = R"(
 DespesaMensal DespesaMensal::Le(db::Connection& conexao, LeiturasDaDespesa alem) {
     return {.empenhos = LeFatos(conexao, kEmpenhos),
             .liquidacoes = LeFatos(conexao, kLiquidacoes),
-            .receitas = alem.receitas ? LeReceitas(conexao) : std::vector<ReceitaMensal>(),
             .razao = alem.razao ? LeRazao(conexao) : std::vector<RazaoMensal>(),
             .balancete = alem.balancete ? conexao.Load(kBalancete, {},
                                                        [](const db::Row& row) {
                                                            return BalanceteMensal{row.Int("MES"), row.Money("VALOR")};
                                                        })
                                         : std::vector<BalanceteMensal>()};
+}
+
+std::vector<ReceitaMensal> ReceitasPorFundo(const ReceitasMensais& receitas) {
+    const auto fundo = [](const FichaMensal& ficha) {
+        return FundoDaReceita{ficha.codre, ficha.fonCodigo, ficha.fonro, ficha.vinculo};
+    };
+    std::vector<ReceitaMensal> porFundo;
+    for (const MovimentoMensal& arrecadacao : receitas.arrecadacoes) {
+        const FichaMensal* ficha = receitas.Ficha(arrecadacao.ficha);
+        if (!ficha)
+            continue;
+        ReceitaMensal receita{.mes = arrecadacao.mes,
+                              .ficha = fundo(*ficha),
+                              .orcamentaria = ficha->orcamentaria,
+                              .empresa = ficha->empresa,
+                              .tipoDaEmpresa = ficha->tipoDaEmpresa,
+                              .valor = arrecadacao.valor};
+        if (arrecadacao.deduzida) {
+            const FichaMensal* deduzida = receitas.Ficha(arrecadacao.deduzida);
+            receita.deduzida = deduzida ? fundo(*deduzida) : FundoDaReceita{};
+        }
+        porFundo.push_back(std::move(receita));
+    }
+    return porFundo;
 }
 
 } // namespace fiscal_reports

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "fiscal_reports/model/mascara.h"
+#include "fiscal_reports/readers/receitas_mensais.h"
 #include "platform/values/currency.h"
 
 #include <QDate>
@@ -54,7 +55,8 @@ struct FundoDaReceita {
     Codigo vinculo; // VINGRUPO || VINCODIGO
 };
 
-// The receipts of a month on a revenue sheet (RECEIT, by RECDIS), with the sheet that a deduction reduces.
+// The receipts of a month on a revenue sheet (RECEIT, by RECDIS), with the sheet that a deduction reduces: one that
+// RECDIS lacks has every part null.
 struct ReceitaMensal {
     int mes = 0;
     FundoDaReceita ficha;
@@ -76,10 +78,9 @@ struct RazaoMensal {
     Currency creditoMenosDebito;
 };
 
-// What a layout reads beyond the expense: the revenue, the ledger's accounts of the pension fund's result (4.5…), or
-// the monthly balances of the analytic accounts.
+// What a layout reads beyond the expense: the ledger's accounts of the pension fund's result (4.5…), or the monthly
+// balances of the analytic accounts.
 struct LeiturasDaDespesa {
-    bool receitas = false;
     bool razao = false;
     bool balancete = false;
 };
@@ -97,7 +98,11 @@ struct DespesaMensal {
     std::vector<RazaoMensal> razao;
     std::vector<BalanceteMensal> balancete;
 
+    // The revenue is left empty: a layout that reads it takes it from the monthly revenue with ReceitasPorFundo.
     static DespesaMensal Le(db::Connection& conexao, LeiturasDaDespesa alem = {});
 };
+
+// The receipts of the monthly revenue by sheet and month, as the states' layouts test them.
+std::vector<ReceitaMensal> ReceitasPorFundo(const ReceitasMensais& receitas);
 
 } // namespace fiscal_reports

@@ -101,8 +101,9 @@ MovimentoDeReceita LeMovimento(const db::Row& row) {
 } // namespace
 
 Livros::Livros(db::Connection& conexao, QDate fim, std::vector<const statements::RazaoCompartilhado*> razoes,
-               statements::EmpenhosAPagar* aPagar)
-    : conexao_(conexao), fim_(fim), razoesCompartilhadas_(std::move(razoes)), aPagarCompartilhado_(aPagar) {}
+               statements::EmpenhosAPagar* aPagar, Estante* estante)
+    : conexao_(conexao), fim_(fim), razoesCompartilhadas_(std::move(razoes)), aPagarCompartilhado_(aPagar),
+      estante_(estante) {}
 
 Livros::~Livros() = default;
 
@@ -157,11 +158,30 @@ const Receitas& Livros::LeReceitas() {
         return *receitas_;
     const std::map<int, Origem>& entidades = Entidades();
     auto receitas = std::make_unique<Receitas>();
-    for (const db::Row& row : conexao_.Query(kFichasDeReceita)) {
-        const int ficha = row.Int("FICHA");
-        receitas->fichas.emplace(ficha,
-                                 FichaDeReceita{ficha, row.OptionalText("CODRE"), row.Text("EXTRA") == u"N",
-                                                OrigemDe(entidades, row, "EMPRESA", "FONTE_STN"), row.Money("TOTOR")});
+    if (estante_ && fim_.day() == fim_.daysInMonth()) {
+        // The monthly revenue that RGF annex 1 and RREO annex 3 read, cut at the month: one read between them all.
+        const ReceitasMensais& mensais = estante_->ReceitasMensaisDe(conexao_, false);
+        for (const auto& [numero, ficha] : mensais.fichas) {
+            Origem origem = OrigemDe(entidades, ficha.empresa, std::nullopt);
+            origem.fonte = ficha.fonte;
+            receitas->fichas.emplace(numero,
+                                     FichaDeReceita{numero, ficha.codre, ficha.orcamentaria, origem, ficha.previsto});
+        }
+        std::map<std::pair<int, std::optional<int>>, Currency> ateOFim;
+        for (const MovimentoMensal& arrecadacao : mensais.arrecadacoes) {
+            if (std::pair(arrecadacao.ano, arrecadacao.mes) <= std::pair(fim_.year(), fim_.month()))
+                ateOFim[{arrecadacao.ficha, arrecadacao.deduzida}] += arrecadacao.valor;
+        }
+        for (const auto& [chave, valor] : ateOFim)
+            receitas->arrecadacoes.push_back({chave.first, chave.second, valor});
+    } else {
+        for (const db::Row& row : conexao_.Query(kFichasDeReceita)) {
+            const int ficha = row.Int("FICHA");
+            receitas->fichas.emplace(
+                ficha, FichaDeReceita{ficha, row.OptionalText("CODRE"), row.Text("EXTRA") == u"N",
+                                      OrigemDe(entidades, row, "EMPRESA", "FONTE_STN"), row.Money("TOTOR")});
+        }
+        receitas->arrecadacoes = conexao_.Load(db::Sql(kArrecadacoes, {{"fim", fim_}}), LeMovimento);
     }
     for (const db::Row& row : conexao_.Query(db::Sql(kAlteracoesDeReceita, {{"fim", fim_}}))) {
         const MovimentoDeReceita alteracao = LeMovimento(row);
@@ -169,7 +189,6 @@ const Receitas& Livros::LeReceitas() {
         if (row.Int("ATE_O_FIM") == 1)
             receitas->alteracoesAteOFim.push_back(alteracao);
     }
-    receitas->arrecadacoes = conexao_.Load(db::Sql(kArrecadacoes, {{"fim", fim_}}), LeMovimento);
     receitas->deducoes = conexao_.Load(kDeducoes, [](const db::Row& row) {
         return ParDeDeducao{row.OptionalText("CODRE_REF"), row.Int("FICHA"), row.Money("VALOR")};
     });
@@ -379,7 +398,20 @@ Livros& Estante::Do(db::Connection& conexao, QDate fim) {
     });
     if (lidos != livros_.end())
         return **lidos;
-    return *livros_.emplace_back(std::make_unique<Livros>(conexao, fim, razoes_, aPagar_));
+    return *livros_.emplace_back(std::make_unique<Livros>(conexao, fim, razoes_, aPagar_, this));
+}
+
+const ReceitasMensais& Estante::ReceitasMensaisDe(db::Connection& conexao, bool comAlteracoes) {
+    auto lidas = receitasMensais_.find(&conexao);
+    if (lidas == receitasMensais_.end())
+        lidas = receitasMensais_
+                    .emplace(&conexao, ReceitasLidas{ReceitasMensais::Le(conexao, comAlteracoes), comAlteracoes})
+                    .first;
+    if (comAlteracoes && !lidas->second.comAlteracoes) {
+        lidas->second.receitas.alteracoes = ReceitasMensais::LeAlteracoes(conexao);
+        lidas->second.comAlteracoes = true;
+    }
+    return lidas->second.receitas;
 }
 
 } // namespace fiscal_reports

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fiscal_reports/readers/origem.h"
+#include "fiscal_reports/readers/receitas_mensais.h"
 #include "platform/values/currency.h"
 
 #include <QDate>
@@ -22,6 +23,8 @@ class RazaoCompartilhado;
 } // namespace statements
 
 namespace fiscal_reports {
+
+class Estante;
 
 // A revenue sheet of RECDIS.
 struct FichaDeReceita {
@@ -160,9 +163,10 @@ struct APagar {
 class Livros {
 public:
     // The ledger comes from the first of `razoes` that holds a read of every entity from 1 January up to `fim` of these
-    // books when it is first asked for.
+    // books when it is first asked for; at a month's last day the revenue sheets and receipts come from the monthly
+    // revenue of `estante`, when given.
     Livros(db::Connection& conexao, QDate fim, std::vector<const statements::RazaoCompartilhado*> razoes = {},
-           statements::EmpenhosAPagar* aPagar = nullptr);
+           statements::EmpenhosAPagar* aPagar = nullptr, Estante* estante = nullptr);
     Livros(const Livros&) = delete;
     ~Livros();
 
@@ -186,6 +190,7 @@ private:
     QDate fim_;
     std::vector<const statements::RazaoCompartilhado*> razoesCompartilhadas_;
     statements::EmpenhosAPagar* aPagarCompartilhado_;
+    Estante* estante_;
     std::optional<std::map<int, Origem>> entidades_;
     std::unique_ptr<Receitas> receitas_;
     std::unique_ptr<Despesas> despesas_;
@@ -197,8 +202,8 @@ private:
 };
 
 // The books that the calculations of one run read: a run that computes several annexes over the same books up to the
-// same day, as the general balance computes annexes 4, 8 and 12, lends them one shelf, so that each source is read
-// once between them. The books must not change while the shelf lasts.
+// same day, as the general balance computes annexes 4, 8 and 12 and RGF annex 1 with its annex 3, lends them one shelf,
+// so that each source is read once between them. The books must not change while the shelf lasts.
 class Estante {
 public:
     // With the ledgers that the run's statements read, the open year's and the closed one's, of which the books take
@@ -209,11 +214,20 @@ public:
     Estante(const Estante&) = delete;
 
     Livros& Do(db::Connection& conexao, QDate fim);
+    // The monthly revenue of the books, whatever the day, as RREO annex 3 and RGF annex 1 read it: the sheets and
+    // receipts on first use, the forecast changes on the first call `comAlteracoes`.
+    const ReceitasMensais& ReceitasMensaisDe(db::Connection& conexao, bool comAlteracoes);
 
 private:
+    struct ReceitasLidas {
+        ReceitasMensais receitas;
+        bool comAlteracoes = false;
+    };
+
     std::vector<const statements::RazaoCompartilhado*> razoes_;
     statements::EmpenhosAPagar* aPagar_;
     std::vector<std::unique_ptr<Livros>> livros_;
+    std::map<const db::Connection*, ReceitasLidas> receitasMensais_;
 };
 
 } // namespace fiscal_reports

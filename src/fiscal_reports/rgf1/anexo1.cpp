@@ -5,6 +5,7 @@
 #include "fiscal_reports/model/doze_meses.h"
 #include "fiscal_reports/model/gravacao.h"
 #include "fiscal_reports/parameters/vinculos_de_pessoal.h"
+#include "fiscal_reports/readers/livros.h"
 #include "fiscal_reports/rgf1/catalogo.h"
 #include "fiscal_reports/rreo3/anexo3.h"
 #include "platform/base/progress.h"
@@ -28,17 +29,21 @@ constexpr auto kAnexo3Gravado = R"(
 // The transfers of federal amendments received, on the sheet itself or on the revenue that a deduction reduces,
 // whatever the entity: the individual ones by the old revenue code or by their compensation code, the bench's by
 // theirs.
-constexpr auto kEmendas = R"(
-    SELECT COALESCE(SUM(RECEIT.VAREC), 0) AS VALOR
-    FROM RECEIT
-    JOIN RECDIS R ON R.FICHA = RECEIT.FICHA
-    LEFT JOIN RECDIS T ON T.FICHA = RECEIT.FICHADEDUZ
-    WHERE :condicao AND :meses AND EXTRACT(YEAR FROM RECEIT.DTLAN) = :ano)";
-constexpr auto kEmendasAntigas = "(R.CODRE LIKE '1718.08%' OR T.CODRE LIKE '1718.08%')";
-constexpr auto kEmendasIndividuais = "((R.CODRE LIKE '171%' AND R.COMPFR_STN LIKE '3110%') OR "
-                                     "(T.CODRE LIKE '171%' AND T.COMPFR_STN LIKE '3110%'))";
-constexpr auto kEmendasDeBancada = "((R.CODRE LIKE '171%' AND R.COMPFR_STN LIKE '3120%') OR "
-                                   "(T.CODRE LIKE '171%' AND T.COMPFR_STN LIKE '3120%'))";
+bool EmendaAntiga(const FichaMensal& ficha) {
+    return ficha.codre.Like({"1718.08%"});
+}
+
+bool TransferenciaDaUniao(const FichaMensal& ficha, const char* compensacao) {
+    return ficha.codre.Like({"171%"}) && ficha.compensacao.Like({compensacao});
+}
+
+bool EmendaIndividual(const FichaMensal& ficha) {
+    return TransferenciaDaUniao(ficha, "3110%");
+}
+
+bool EmendaDeBancada(const FichaMensal& ficha) {
+    return TransferenciaDaUniao(ficha, "3120%");
+}
 
 // MESa + ... + MESb, a null month counting 0; nothing when the range is empty.
 std::optional<db::Sql> SomaDosMeses(int de, int ate) {
@@ -203,26 +208,11 @@ std::optional<Preparo> TDM_RGF_ANEXO1::Prepara() {
 bool TDM_RGF_ANEXO1::PreparaEstado(Preparo& preparo) {
     if (Layout() != u"N")
         return true;
-    ParametrosDoEstado& estado = preparo.estado;
-    if (uf_ == u"RO") {
-        for (const db::Row& row : conexao_.Query("SELECT IRRF, PACS, VERBAS, PACS_RE_DESP FROM PARAMSTN", {})) {
-            estado.irrf = row.Text("IRRF") == u"S";
-            estado.pacs = row.Text("PACS") == u"S";
-            estado.verbas = row.Text("VERBAS") == u"S";
-            estado.pacsPelaReceita = row.Text("PACS_RE_DESP") == u"R";
-            break;
-        }
-        if (estado.pacs && preparo.temAnoAnterior && ano_ == 2019)
-            estado.vinculosPacsAnterior = VinculosPacsDeRondonia(*conexaoAnterior_);
-    } else if (uf_ == u"PI") {
-        const std::optional<VinculosDoPiaui> vinculos =
-            LeVinculosDoPiaui(dm_, conexao_, preparo.temAnoAnterior ? conexaoAnterior_ : nullptr, "");
-        if (!vinculos)
-            return false;
-        estado.vinculosPiaui = vinculos->atual;
-        estado.vinculosPiauiAnterior = vinculos->anterior;
-    }
-    return true;
+    const std::optional<ParametrosDoEstado> estado =
+        LeParametrosDoEstado(dm_, conexao_, preparo.temAnoAnterior ? conexaoAnterior_ : nullptr, ano_, uf_, "");
+    if (estado)
+        preparo.estado = *estado;
+    return estado.has_value();
 }
 
 bool TDM_RGF_ANEXO1::CALCULA_ANEXO_RGF1(bool comImpressao, bool naoSalva) {
@@ -286,12 +276,17 @@ void TDM_RGF_ANEXO1::MedeMeses(const Preparo& preparo, LinhasDoAnexo& linhas, co
     const int mes = opcoes_.mes;
     // Rondônia, Maranhão and Rio Grande do Sul take lines from the revenue, São Paulo one from the ledger, Rio Grande
     // do Sul one from the monthly balances.
-    const LeiturasDaDespesa alem{.receitas = preparo.leiaute == Leiaute::Rondonia ||
-                                             preparo.leiaute == Leiaute::Maranhao ||
-                                             preparo.leiaute == Leiaute::RioGrandeDoSul,
-                                 .razao = preparo.leiaute == Leiaute::SaoPaulo,
+    const bool daReceita = preparo.leiaute == Leiaute::Rondonia || preparo.leiaute == Leiaute::Maranhao ||
+                           preparo.leiaute == Leiaute::RioGrandeDoSul;
+    const LeiturasDaDespesa alem{.razao = preparo.leiaute == Leiaute::SaoPaulo,
                                  .balancete = preparo.leiaute == Leiaute::RioGrandeDoSul};
-    const DespesaMensal doExercicio = DespesaMensal::Le(conexao_, alem);
+    const auto le = [&](db::Connection& livros) {
+        DespesaMensal despesa = DespesaMensal::Le(livros, alem);
+        if (daReceita)
+            despesa.receitas = ReceitasPorFundo(EstanteDaExecucao().ReceitasMensaisDe(livros, false));
+        return despesa;
+    };
+    const DespesaMensal doExercicio = le(conexao_);
     std::optional<DespesaMensal> doAnterior;
     // The rows of the previous year by code: those of this selection typed for it, and the chamber's imported ones.
     std::map<int, std::array<Currency, 12>> digitadas;
@@ -307,7 +302,7 @@ void TDM_RGF_ANEXO1::MedeMeses(const Preparo& preparo, LinhasDoAnexo& linhas, co
                                 {{"ano", QString::number(ano_ - 1)}, {"layout", LayoutGravado()}});
     if (mes != 12) {
         if (preparo.temAnoAnterior) {
-            doAnterior = DespesaMensal::Le(*conexaoAnterior_, alem);
+            doAnterior = le(*conexaoAnterior_);
             if (preparo.importado)
                 leLinhas(db::Sql("SELECT * FROM ANEXO_RGF_01 WHERE ANO = :ano AND LAYOUT_STN = :layout AND "
                                  "TIPO_ENTIDADE = 'L' ORDER BY CODIGO, MES DESC",
@@ -388,7 +383,15 @@ void TDM_RGF_ANEXO1::EscreveRclDoRioGrandeDoSul(const Preparo& preparo, LinhasDo
     escreve(63, maximo.MulDiv(95, 100), preparo.limites.prudencial);
 }
 
-Currency TDM_RGF_ANEXO1::Emendas(const Preparo& preparo, bool deBancada) const {
+Estante& TDM_RGF_ANEXO1::EstanteDaExecucao() {
+    if (estante_)
+        return *estante_;
+    if (!estantePropria_)
+        estantePropria_ = std::make_unique<Estante>();
+    return *estantePropria_;
+}
+
+Currency TDM_RGF_ANEXO1::Emendas(const Preparo& preparo, bool deBancada) {
     const int mes = opcoes_.mes;
     const bool individuais = !deBancada;
     const char* tipoDigitado = individuais ? "TRANSF" : "TRANSF_BANCADA";
@@ -405,17 +408,14 @@ Currency TDM_RGF_ANEXO1::Emendas(const Preparo& preparo, bool deBancada) const {
                              {"tipo", tipoDigitado}}))
             .Money();
     };
-    const auto recebidas = [&](db::Connection& conexao, const char* condicao, db::Condition meses, int ano) {
-        return conexao.Scalar(db::Sql(kEmendas, {{"condicao", db::Sql(condicao)}, {"meses", meses}, {"ano", ano}}))
-            .Money();
+    using Emenda = bool (*)(const FichaMensal&);
+    const auto recebidas = [&](db::Connection& conexao, Emenda emenda, int ano, int deMes, int ateMes) {
+        return EstanteDaExecucao().ReceitasMensaisDe(conexao, false).Recebido(ano, deMes, ateMes, emenda);
     };
-    const char* doExercicio = individuais ? (ano_ == 2019 ? kEmendasAntigas : kEmendasIndividuais) : kEmendasDeBancada;
-    const char* doAnterior = individuais ? (ano_ <= 2020 ? kEmendasAntigas : kEmendasIndividuais) : kEmendasDeBancada;
+    const Emenda doExercicio = individuais ? (ano_ == 2019 ? EmendaAntiga : EmendaIndividual) : EmendaDeBancada;
+    const Emenda doAnterior = individuais ? (ano_ <= 2020 ? EmendaAntiga : EmendaIndividual) : EmendaDeBancada;
 
-    Currency total = preparo.camara
-                         ? digitadas(ano_, 1, mes)
-                         : recebidas(conexao_, doExercicio,
-                                     db::Condition("EXTRACT(MONTH FROM RECEIT.DTLAN) <= :mes", {{"mes", mes}}), ano_);
+    Currency total = preparo.camara ? digitadas(ano_, 1, mes) : recebidas(conexao_, doExercicio, ano_, 1, mes);
     if (mes == 12)
         return total;
     if (!preparo.temAnoAnterior) {
@@ -438,8 +438,7 @@ Currency TDM_RGF_ANEXO1::Emendas(const Preparo& preparo, bool deBancada) const {
     } else if (preparo.camara) {
         total += digitadas(ano_ - 1, mes + 1, 12);
     } else {
-        total += recebidas(*conexaoAnterior_, doAnterior,
-                           db::Condition("EXTRACT(MONTH FROM RECEIT.DTLAN) >= :mes", {{"mes", mes + 1}}), ano_ - 1);
+        total += recebidas(*conexaoAnterior_, doAnterior, ano_ - 1, mes + 1, 12);
     }
     return total;
 }
@@ -458,6 +457,7 @@ bool TDM_RGF_ANEXO1::CalculaRcl(const Preparo& preparo, LinhasDoAnexo& linhas) {
                 dm_, conexao_, conexaoAnterior_,
                 {.mes = opcoes_.mes, .layout = preparo.layoutDaRcl, .apaga = opcoes_.apaga, .divisor = opcoes_.divisor},
                 progress_);
+            anexo3.LeDaEstante(EstanteDaExecucao());
             if (!anexo3.CALCULA_ANEXO3(false, false))
                 return false;
         }

@@ -20,6 +20,10 @@ class Connection;
 class Sql;
 } // namespace db
 
+namespace fiscal_reports {
+class Estante;
+}
+
 namespace fiscal_reports::rgf1 {
 
 struct OpcoesDoAnexo1 {
@@ -69,6 +73,10 @@ public:
                    Progress& progress);
     ~TDM_RGF_ANEXO1();
 
+    // Takes the monthly revenue from the run's shelf, which must outlive the computation, and lends it to the annex 3
+    // that it computes; without one, it and that annex 3 share one of their own.
+    void LeDaEstante(Estante& estante) { estante_ = &estante; }
+
     // Computes the annex and, unless `naoSalva`, replaces in one transaction the stored rows of its month, year,
     // layout and selection; prints when `comImpressao`. False, having said why, when nothing was stored: a month
     // out of range, the previous year's books and typed rows both missing, a chamber without its typed revenue,
@@ -99,7 +107,7 @@ private:
     std::unique_ptr<LinhasDoAnexo> Calcula(const Preparo& preparo);
     void MedeMeses(const Preparo& preparo, LinhasDoAnexo& linhas, const Catalogo<Medida>& catalogo);
     bool CalculaRcl(const Preparo& preparo, LinhasDoAnexo& linhas);
-    Currency Emendas(const Preparo& preparo, bool deBancada) const;
+    Currency Emendas(const Preparo& preparo, bool deBancada);
     void EscreveRclDoRioGrandeDoSul(const Preparo& preparo, LinhasDoAnexo& linhas, Currency rcl);
     // The revenue section month by month, and the expense's percentage of each month's adjusted revenue.
     void DetalhaRcl(const Preparo& preparo, Table& rcl, const Table& despesa, Table& percentualMensal);
@@ -108,6 +116,8 @@ private:
     db::Sql DaSelecao() const;
     QString Layout() const;
     QString LayoutGravado() const; // "X" reads the rows of "N"
+    // The lent shelf, or one of its own made on first use.
+    Estante& EstanteDaExecucao();
 
     TDM& dm_;
     db::Connection& conexao_;
@@ -120,6 +130,8 @@ private:
     QString nomeCliente_;
     std::optional<Preparo> preparo_;
     std::unique_ptr<LinhasDoAnexo> linhas_;
+    Estante* estante_ = nullptr;
+    std::unique_ptr<Estante> estantePropria_;
 };
 
 } // namespace fiscal_reports::rgf1

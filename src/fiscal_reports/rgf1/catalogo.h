@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fiscal_reports/model/linhas.h"
+#include "fiscal_reports/parameters/parametros_do_estado.h"
 #include "fiscal_reports/rgf1/medida.h"
 
 #include <span>
@@ -20,18 +21,6 @@ const DefinicaoDoAnexo& DefinicaoDoAnexo1();
 // that have one here: GO, MA, PI, RO, SP and RS.
 enum class Leiaute { Nacional, Goias, Maranhao, Piaui, Rondonia, SaoPaulo, RioGrandeDoSul, Nenhum };
 Leiaute LeiauteDe(const QString& layout, const QString& uf);
-
-// What the states' own lines read of PARAMSTN and of the parameter documents. Rondônia's IRRF, PACS/PSF and
-// indemnifying allowances count only when switched on; its PACS/PSF comes from the revenue or from the expense.
-struct ParametrosDoEstado {
-    bool irrf = false;
-    bool pacs = false;
-    bool verbas = false;
-    bool pacsPelaReceita = false;
-    Mascara vinculosPacsAnterior; // Rondônia's links of the previous exercise, on the sheet
-    Mascara vinculosPiaui;        // Piauí's health-programme links, on the commitment
-    Mascara vinculosPiauiAnterior;
-};
 
 // The lines of the exercise and layout, the caption row (code 0) after the expense; empty for another year or a
 // state without a layout. `previdenciaNoAnterior`: whether the selection reaches the pension fund (executive,

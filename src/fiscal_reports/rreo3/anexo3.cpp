@@ -4,6 +4,7 @@
 #include "fiscal_reports/model/ciclo.h"
 #include "fiscal_reports/model/gravacao.h"
 #include "fiscal_reports/parameters/vinculos_de_pessoal.h"
+#include "fiscal_reports/readers/livros.h"
 #include "fiscal_reports/rreo3/catalogo.h"
 #include "fiscal_reports/rreo3/receitas_mensais.h"
 #include "platform/db/connection.h"
@@ -36,10 +37,10 @@ struct Exercicio {
 // The books of one computation: the exercise's, and for the months before the exercise either the previous year's
 // or the first row typed for that year of each code.
 struct Leituras {
-    ReceitasMensais atual;
-    std::optional<ReceitasMensais> anterior;
+    const ReceitasMensais* atual = nullptr;
+    const ReceitasMensais* anterior = nullptr;
     std::map<int, std::array<Currency, 12>> digitadas;
-    ParametrosDoAnexo3 estado;
+    ParametrosDoEstado estado;
     // Rio Grande do Sul's loss to the FUNDEB, read once for each year when its layout asks.
     std::optional<std::array<Currency, 12>> perdaAtual;
     std::optional<std::array<Currency, 12>> perdaAnterior;
@@ -79,7 +80,7 @@ std::unique_ptr<LinhasDoAnexo> Calcula(const Exercicio& exercicio, Leituras& lei
             return ValoresMensais{.meses = *perda};
         };
         const ValoresMensais doExercicio =
-            medeNoAno(leituras.atual, exercicio.conexao, leituras.perdaAtual, linha.medida.atual, mes);
+            medeNoAno(*leituras.atual, exercicio.conexao, leituras.perdaAtual, linha.medida.atual, mes);
         if (linha.medida.comPrevisao)
             linhas->Escreve(calculada, "DOT_ATUAL", doExercicio.previsao * sinal);
         // The months 1 to `mes` of the exercise fill the last columns, the earlier ones the first.
@@ -142,14 +143,18 @@ bool TDM_RREO_ANEXO3::CALCULA_ANEXO3(bool comImpressao, bool naoSalva) {
     if (!MesEDivisorValidos(dm_, opcoes_.mes, opcoes_.divisor))
         return false;
     try {
-        Leituras leituras{.atual = {}};
+        Estante propria;
+        Estante& estante = estante_ ? *estante_ : propria;
+        Leituras leituras;
         const bool temAnoAnterior = opcoes_.mes != 12 && conexaoAnterior_ && Responde(*conexaoAnterior_);
-        if (!ParametrosDoEstado(leituras.estado, temAnoAnterior))
+        const std::optional<ParametrosDoEstado> estado = LeEstado(temAnoAnterior);
+        if (!estado)
             return false;
+        leituras.estado = *estado;
         // In December the twelve months all lie in the exercise.
         if (opcoes_.mes != 12) {
             if (temAnoAnterior) {
-                leituras.anterior = ReceitasMensais::Le(*conexaoAnterior_);
+                leituras.anterior = &estante.ReceitasMensaisDe(*conexaoAnterior_, true);
             } else {
                 for (const db::Row& row : conexao_.Query(kDigitadasDoAnoAnterior,
                                                          {{"ano", QString::number(ano_ - 1)}, {"layout", Layout()}})) {
@@ -167,7 +172,7 @@ bool TDM_RREO_ANEXO3::CALCULA_ANEXO3(bool comImpressao, bool naoSalva) {
                 }
             }
         }
-        leituras.atual = ReceitasMensais::Le(conexao_);
+        leituras.atual = &estante.ReceitasMensaisDe(conexao_, true);
 
         progress_.Begin("RREO - Anexo 3");
         const Exercicio exercicio{conexao_,    conexaoAnterior_, ano_,     uf_, Layout(),
@@ -186,27 +191,10 @@ bool TDM_RREO_ANEXO3::CALCULA_ANEXO3(bool comImpressao, bool naoSalva) {
     }
 }
 
-bool TDM_RREO_ANEXO3::ParametrosDoEstado(ParametrosDoAnexo3& estado, bool temAnoAnterior) {
+std::optional<ParametrosDoEstado> TDM_RREO_ANEXO3::LeEstado(bool temAnoAnterior) {
     if (Layout() != u"N")
-        return true;
-    if (uf_ == u"RO") {
-        for (const db::Row& row : conexao_.Query("SELECT IRRF, PACS, PACS_RE_DESP FROM PARAMSTN", {})) {
-            estado.irrf = row.Text("IRRF") == u"S";
-            estado.pacs = row.Text("PACS") == u"S";
-            estado.pacsPelaDespesa = row.Text("PACS_RE_DESP") == u"D";
-            break;
-        }
-        if (estado.pacs && ano_ == 2019 && temAnoAnterior)
-            estado.vinculosPacsAnterior = VinculosPacsDeRondonia(*conexaoAnterior_);
-    } else if (uf_ == u"PI") {
-        const std::optional<VinculosDoPiaui> vinculos =
-            LeVinculosDoPiaui(dm_, conexao_, temAnoAnterior ? conexaoAnterior_ : nullptr, ".");
-        if (!vinculos)
-            return false;
-        estado.vinculosPiaui = vinculos->atual;
-        estado.vinculosPiauiAnterior = vinculos->anterior;
-    }
-    return true;
+        return ParametrosDoEstado();
+    return LeParametrosDoEstado(dm_, conexao_, temAnoAnterior ? conexaoAnterior_ : nullptr, ano_, uf_, ".");
 }
 
 void TDM_RREO_ANEXO3::CRIA_XML_PI() {
@@ -216,7 +204,8 @@ void TDM_RREO_ANEXO3::CRIA_XML_PI() {
 void GravaAnexo3DeDezembro(db::Connection& conexao, Progress& progress) {
     const Cliente cliente = LeCliente(conexao);
     const Exercicio exercicio{conexao, nullptr, cliente.ano, cliente.uf.trimmed().toUpper(), "S", 12, 1, progress};
-    Leituras leituras{.atual = ReceitasMensais::Le(conexao)};
+    Estante estante;
+    Leituras leituras{.atual = &estante.ReceitasMensaisDe(conexao, true)};
     Grava(exercicio, *Calcula(exercicio, leituras));
 }
 

@@ -16,6 +16,10 @@ namespace db {
 class Connection;
 }
 
+namespace fiscal_reports {
+class Estante;
+}
+
 namespace fiscal_reports::rreo3 {
 
 struct OpcoesDoAnexo3 {
@@ -35,6 +39,9 @@ public:
                     Progress& progress);
     ~TDM_RREO_ANEXO3();
 
+    // Takes the monthly revenue from the run's shelf, which must outlive the computation, in place of its own read.
+    void LeDaEstante(Estante& estante) { estante_ = &estante; }
+
     // Computes the annex and, unless `naoSalva`, replaces in one transaction the stored rows of its month, year and
     // layout (the typed transfer rows stay); prints when `comImpressao`. False, having said why, when nothing was
     // stored: a month out of range, the previous year's books and typed rows both missing, a failure of the books
@@ -50,8 +57,8 @@ public:
     const LinhasDoAnexo* Linhas() const { return linhas_.get(); }
 
 private:
-    // Rondônia's switches and the Piauí document, for their layouts; false, having said why, without the document.
-    bool ParametrosDoEstado(ParametrosDoAnexo3& estado, bool temAnoAnterior);
+    // Rondônia's switches and the Piauí document, for their layouts; nothing, having said why, without the document.
+    std::optional<ParametrosDoEstado> LeEstado(bool temAnoAnterior);
     QString Layout() const { return opcoes_.layout.isEmpty() ? QString("S") : opcoes_.layout; }
 
     TDM& dm_;
@@ -64,6 +71,7 @@ private:
     QString uf_;
     QString nomeCliente_;
     std::unique_ptr<LinhasDoAnexo> linhas_;
+    Estante* estante_ = nullptr;
 };
 
 // December's annex of the national layout, computed from the exercise's books alone (the twelve months all lie in

@@ -1,41 +1,16 @@
 #include "fiscal_reports/rreo3/catalogo.h"
 
+#include "fiscal_reports/rreo3/construtores.h"
+
 namespace fiscal_reports::rreo3 {
 namespace {
-
-constexpr const char* kGrupo = "RECEITA";
-
-Condicao C(Mascara codigo) {
-    return {.codigo = std::move(codigo)};
-}
-
-Medida M(Mascara codigo) {
-    return {.atual = C(std::move(codigo))};
-}
-
-Medida M(Mascara atual, Mascara anterior) {
-    return {.atual = C(std::move(atual)), .anterior = C(std::move(anterior))};
-}
-
-Linha<Medida> Sql(int codigo, Niveis niveis, const char* descricao, Medida medida) {
-    return {kGrupo, codigo, niveis, descricao, Filtro::Sql, std::move(medida), "1"};
-}
-
-Linha<Medida> Total(int codigo, Niveis niveis, const char* descricao, const char* impressao = "1") {
-    return {kGrupo, codigo, niveis, descricao, Filtro::Soma, {}, impressao};
-}
 
 const Mascara kOutrasReceitasCorrentes({"19%", "2___.__._.2%", "2___.__._.4%", "2___.__._.5%", "2___.__._.6%",
                                         "2___.__._.7%", "2___.__._.8%"});
 const Mascara kContribuicoes({"12%"}, {"1218.03%", "1218.04%"});
 
 Medida ContribuicaoDoServidor(Mascara atual, Mascara anterior) {
-    return {.atual = {.codigo = std::move(atual), .previdencia = true},
-            .anterior = Condicao{.codigo = std::move(anterior), .previdencia = true}};
-}
-
-Medida DeducaoDoFundeb() {
-    return {.atual = {.codigo = Mascara({"95%", "97%"}), .comDeducoes = false}};
+    return M(DoServidor(std::move(atual)), DoServidor(std::move(anterior)));
 }
 
 Medida Emenda(const char* compensacao) {
@@ -199,7 +174,7 @@ Catalogo3 LinhasDoAnexo3(int ano, const QString& uf) {
         linhas = Catalogo2020(ano == 2021);
     else
         return {};
-    linhas.push_back({kGrupo, 0, {}, "MESES", Filtro::Soma, {}, "1"});
+    linhas.push_back(LinhaDosMeses());
     return linhas;
 }
 

@@ -3,6 +3,7 @@
 
 #include "fiscal_reports/model/doze_meses.h"
 #include "fiscal_reports/model/linhas.h"
+#include "fiscal_reports/parameters/parametros_do_estado.h"
 #include "fiscal_reports/rreo3/medida.h"
 
 #include <span>
@@ -18,21 +19,9 @@ Catalogo3 LinhasDoAnexo3(int ano, const QString& uf);
 std::span<const Soma> SomasDoAnexo3(int ano);
 const OperacaoDeSoma& OperacaoDoAnexo3();
 
-// What the states' own lines read of PARAMSTN and of the parameter documents: Rondônia's IRRF and PACS/PSF count
-// only when switched on, the PACS/PSF of 2019's previous chart by the sheets' account links; Piauí's health
-// programmes by theirs.
-struct ParametrosDoAnexo3 {
-    bool irrf = false;
-    bool pacs = false;
-    bool pacsPelaDespesa = false; // PACS_RE_DESP "D": from the personnel expense of those sheets
-    Mascara vinculosPacsAnterior;
-    Mascara vinculosPiaui;
-    Mascara vinculosPiauiAnterior;
-};
-
 // The layouts of São Paulo, Rondônia, Piauí and Goiás (any layout but "S"), as patches on the national one; empty for
 // another state or year.
-Catalogo3 LinhasDoEstado3(int ano, const QString& uf, const ParametrosDoAnexo3& parametros);
+Catalogo3 LinhasDoEstado3(int ano, const QString& uf, const ParametrosDoEstado& parametros);
 std::span<const Soma> SomasDoEstado3(int ano, const QString& uf);
 // The FUNDEB's line, whose receipts are stored with their sign turned: Goiás's layout numbers it 26, São Paulo's 13
 // in 2019 and 14 later.

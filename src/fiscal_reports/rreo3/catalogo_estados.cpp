@@ -3,23 +3,10 @@
 // their own deductions, Goiás drops the two lines of the property revenue. Each takes most filters from a national
 // line, of 2019 for 2019 and of 2020 for the later years, and has a few of its own.
 #include "fiscal_reports/rreo3/catalogo.h"
+#include "fiscal_reports/rreo3/construtores.h"
 
 namespace fiscal_reports::rreo3 {
 namespace {
-
-constexpr const char* kGrupo = "RECEITA";
-
-Medida M(Mascara codigo) {
-    return {.atual = {.codigo = std::move(codigo)}};
-}
-
-Medida M(Condicao ambas) {
-    return {.atual = std::move(ambas)};
-}
-
-Medida M(Condicao atual, Condicao anterior) {
-    return {.atual = std::move(atual), .anterior = std::move(anterior)};
-}
 
 // A revenue that takes the deductions of other codes than its own.
 Condicao ComDeduzidas(Mascara codigo, Mascara deduzidas) {
@@ -27,7 +14,6 @@ Condicao ComDeduzidas(Mascara codigo, Mascara deduzidas) {
 }
 
 const Medida kNenhuma = M(Condicao{.comDeducoes = false});
-const Medida kFundeb = M(Condicao{.codigo = Mascara({"95%", "97%"}), .comDeducoes = false});
 const Medida kIss = M(Mascara({"1118.02.3%"}, {"1118.02.4%"}));
 const Medida kIrrf = M(Mascara({"1113.03%"}));
 const Medida kPatrimonialAplicacoes = M(Mascara({"132%"}));
@@ -39,11 +25,6 @@ const Mascara kFundebDeduzido({"1758.01.1.1%", "1718.09.1%"});
 Mascara OutrasTransferencias(const char* fundeb) {
     return Mascara({"17%"}, {"1718.01.2.1%", "1718.01.3.1%", "1718.01.4.1%", "1728.01.1.1%", "1728.01.2.1%",
                              "1718.01.5.1%", "1718.06.1.1%", "1728.01.3.1%", fundeb, "1718.09.1%"});
-}
-
-// The servers' contribution to the pension fund, on the fund's own sheets.
-Condicao DoServidor(Mascara codigo) {
-    return {.codigo = std::move(codigo), .previdencia = true};
 }
 
 const Linha<Medida>& Nacional(const Catalogo3& catalogo, int codigo) {
@@ -72,16 +53,8 @@ Catalogo3 ComoNacional(const std::map<int, Medida>& medidas, Catalogo3 proprias)
     }
     for (Linha<Medida>& propria : proprias)
         linhas.push_back(std::move(propria));
-    linhas.push_back({kGrupo, 0, {}, "MESES", Filtro::Soma, {}, "1"});
+    linhas.push_back(LinhaDosMeses());
     return linhas;
-}
-
-Linha<Medida> Sql(int codigo, Niveis niveis, const char* descricao, Medida medida, const char* impressao = "1") {
-    return {kGrupo, codigo, niveis, descricao, Filtro::Sql, std::move(medida), impressao};
-}
-
-Linha<Medida> Total(int codigo, Niveis niveis, const char* descricao, const char* impressao = "1") {
-    return {kGrupo, codigo, niveis, descricao, Filtro::Soma, {}, impressao};
 }
 
 // The national amendments' lines of 2020 and the adjusted revenues after them.
@@ -113,7 +86,7 @@ std::map<int, Medida> Comuns2020(const Catalogo3& nacional2020) {
     return medidas;
 }
 
-Catalogo3 Rondonia(int ano, const ParametrosDoAnexo3& p) {
+Catalogo3 Rondonia(int ano, const ParametrosDoEstado& p) {
     const Catalogo3 sp2019 = LinhasDoAnexo3(2019, "SP");
     const Catalogo3 pi2019 = LinhasDoAnexo3(2019, "PI");
     const Catalogo3 nacional2020 = LinhasDoAnexo3(2020, "");
@@ -140,7 +113,7 @@ Catalogo3 Rondonia(int ano, const ParametrosDoAnexo3& p) {
                    {24, kOutrasCorrentes},
                    {26, M(Nacional(sp2019, 26).medida.atual, *Nacional(sp2019, 26).medida.anterior)},
                    {27, DoAnterior(Nacional(pi2019, 27))},
-                   {28, kFundeb}};
+                   {28, DeducaoDoFundeb()}};
     } else {
         medidas = Comuns2020(nacional2020);
         medidas[6] = kIrrf;
@@ -166,7 +139,7 @@ Catalogo3 Rondonia(int ano, const ParametrosDoAnexo3& p) {
     return ComoNacional(medidas, std::move(proprias));
 }
 
-Catalogo3 Piaui(int ano, const ParametrosDoAnexo3& p) {
+Catalogo3 Piaui(int ano, const ParametrosDoEstado& p) {
     const Catalogo3 pi2019 = LinhasDoAnexo3(2019, "PI");
     const Catalogo3 outros2019 = LinhasDoAnexo3(2019, "");
     const Catalogo3 nacional2020 = LinhasDoAnexo3(2020, "");
@@ -182,7 +155,7 @@ Catalogo3 Piaui(int ano, const ParametrosDoAnexo3& p) {
                           Nacional(outros2019, 22).medida.anterior.value_or(Nacional(outros2019, 22).medida.atual))},
                    {26, Nacional(outros2019, 26).medida},
                    {27, Nacional(pi2019, 27).medida},
-                   {28, kFundeb}};
+                   {28, DeducaoDoFundeb()}};
     } else {
         medidas = Comuns2020(nacional2020);
         programas = M(saude);
@@ -220,7 +193,7 @@ Catalogo3 Goias(int ano) {
             {26, M(DoServidor(doServidor2020), DoServidor(Mascara({"1210.04.2%", "1210.04.3%", "1210.04.4%",
                                                                    "1210.04.6%", "1210.04.7%", "1210.04.8%"})))},
             {27, DoAtual(Nacional(pi2019, 27))},
-            {28, kFundeb},
+            {28, DeducaoDoFundeb()},
         };
     } else {
         medidas = Comuns2020(nacional2020);
@@ -293,7 +266,7 @@ Catalogo3 SaoPaulo(int ano) {
             SqlSP(13, " Dedução da Receita para Formação do FUNDEB", fundeb),
             TotalSP(14, "TOTAL DEDUÇÕES"),
             TotalSP(15, "RECEITA CORRENTE LÍQUIDA"),
-            {kGrupo, 0, {}, "MESES", Filtro::Soma, {}, "1"},
+            LinhaDosMeses(),
         };
     }
     const Catalogo3 nacional = LinhasDoAnexo3(2020, "");
@@ -329,7 +302,7 @@ Catalogo3 SaoPaulo(int ano) {
               fundo("900%")),
         TotalSP(19, "RECEITA CORRENTE LÍQUIDA AJUSTADA PARA CÁLCULO DOS LIMITES DA DESPESA COM PESSOAL (VII) = (V - "
                     "VI)"),
-        {kGrupo, 0, {}, "MESES", Filtro::Soma, {}, "1"},
+        LinhaDosMeses(),
     };
 }
 
@@ -384,7 +357,7 @@ Catalogo3 RioGrandeDoSul(int ano) {
     // clang-format on
     const char* ajustada = "VII - RECEITA CORRENTE LÍQUIDA AJUSTADA - EC 86/2015 (VII = V - VI) ";
     linhas.push_back(ano == 2019 ? Total(54, {3, 0, 0}, ajustada, "2") : Sql(54, {3, 0, 0}, ajustada, so({}), "2"));
-    linhas.push_back({kGrupo, 0, {}, "MESES", Filtro::Soma, {}, "1"});
+    linhas.push_back(LinhaDosMeses());
     return linhas;
 }
 
@@ -441,7 +414,7 @@ constexpr Soma kSomasDeGoias[] = {
 
 } // namespace
 
-Catalogo3 LinhasDoEstado3(int ano, const QString& uf, const ParametrosDoAnexo3& parametros) {
+Catalogo3 LinhasDoEstado3(int ano, const QString& uf, const ParametrosDoEstado& parametros) {
     if (ano < 2019 || ano > 2021)
         return {};
     if (uf == u"RO")

@@ -5,31 +5,6 @@
 namespace fiscal_reports::rreo3 {
 namespace {
 
-constexpr auto kFichas = R"(
-    SELECT R.FICHA, R.CODRE, R.COMPFR_STN, R.TIPO, R.EXTRA, R.TOTOR, T.TIPO AS TIPO_ENTIDADE, R.FONCODIGO, R.FONRO,
-           R.VINGRUPO, R.VINCODIGO
-    FROM RECDIS R
-    LEFT JOIN TABEMPRESA T ON T.EMPRESA = R.EMPRESA
-    WHERE R.FICHA IS NOT NULL)";
-
-constexpr auto kArrecadacoes = R"(
-    SELECT FICHA, FICHADEDUZ AS DEDUZIDA, EXTRACT(MONTH FROM DTLAN) AS MES, SUM(VAREC) AS VALOR
-    FROM RECEIT
-    WHERE FICHA IS NOT NULL AND DTLAN IS NOT NULL
-    GROUP BY 1, 2, 3)";
-
-constexpr auto kAlteracoes = R"(
-    SELECT FICHA, CAST(NULL AS INTEGER) AS DEDUZIDA, EXTRACT(MONTH FROM DTLAN) AS MES, SUM(VALOR) AS VALOR
-    FROM RECALP
-    WHERE FICHA IS NOT NULL AND DTLAN IS NOT NULL
-    GROUP BY 1, 3)";
-
-std::vector<MovimentoMensal> LeMovimentos(db::Connection& conexao, const char* sql) {
-    return conexao.Load(sql, [](const db::Row& row) {
-        return MovimentoMensal{row.Int("FICHA"), row.OptionalInt("DEDUZIDA"), row.Int("MES"), row.Money("VALOR")};
-    });
-}
-
 // The fund that a state's layout asks of a sheet.
 bool DoFundo(const FichaMensal& ficha, const Condicao& condicao) {
     return (condicao.fonCodigo.Vazia() || condicao.fonCodigo.Aceita(ficha.fonCodigo)) &&
@@ -137,32 +112,8 @@ ValoresMensais ProgramasPelaDespesa(db::Connection& conexao, const Condicao& con
     return valores;
 }
 
-ReceitasMensais ReceitasMensais::Le(db::Connection& conexao) {
-    ReceitasMensais receitas;
-    for (const db::Row& row : conexao.Query(kFichas)) {
-        receitas.fichas.emplace(row.Int("FICHA"), FichaMensal{.codre = row.OptionalText("CODRE"),
-                                                              .compensacao = row.OptionalText("COMPFR_STN"),
-                                                              .tipo = row.OptionalText("TIPO"),
-                                                              .orcamentaria = row.Text("EXTRA") == u"N",
-                                                              .previdencia = row.OptionalInt("TIPO_ENTIDADE") == 8,
-                                                              .previsto = row.Money("TOTOR"),
-                                                              .fonCodigo = row.OptionalText("FONCODIGO"),
-                                                              .fonro = row.OptionalInt("FONRO"),
-                                                              .vinculo = row.Joined({"VINGRUPO", "VINCODIGO"}),
-                                                              .vinGrupo = row.OptionalText("VINGRUPO")});
-    }
-    receitas.arrecadacoes = LeMovimentos(conexao, kArrecadacoes);
-    receitas.alteracoes = LeMovimentos(conexao, kAlteracoes);
-    return receitas;
-}
-
 ValoresMensais Mede(const ReceitasMensais& receitas, const Condicao& condicao, int ateOMes) {
-    const auto ficha = [&](std::optional<int> numero) -> const FichaMensal* {
-        if (!numero)
-            return nullptr;
-        const auto achada = receitas.fichas.find(*numero);
-        return achada == receitas.fichas.end() ? nullptr : &achada->second;
-    };
+    const auto ficha = [&](std::optional<int> numero) { return receitas.Ficha(numero); };
     ValoresMensais valores;
     for (const MovimentoMensal& arrecadacao : receitas.arrecadacoes) {
         const FichaMensal* lancada = ficha(arrecadacao.ficha);

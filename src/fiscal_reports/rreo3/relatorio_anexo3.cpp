@@ -20,8 +20,7 @@ void TDM_RREO_ANEXO3::IMPRIMIR() {
     receita.Sort({"NIVEL_1", "NIVEL_2", "NIVEL_3"});
     // Rondônia's IRRF and PACS/PSF print only where its parameters switch them on.
     if (uf_ == u"RO" && Layout() == u"N") {
-        ParametrosDoAnexo3 estado;
-        ParametrosDoEstado(estado, false);
+        const ParametrosDoEstado estado = LeEstado(false).value_or(ParametrosDoEstado());
         receita = receita.Where([&](const Row& linha) {
             const int codigo = linha.Int("CODIGO");
             return !(codigo == 29 && !estado.irrf) && !(codigo == 30 && !estado.pacs);

@@ -183,6 +183,7 @@ std::span<const SecaoDoRelatorio> SecoesDoAnexoRgf1(int /*exercicio*/) {
 bool CalculaAnexoRgf1(Execucao& execucao) {
     fiscal_reports::rgf1::TDM_RGF_ANEXO1 anexo(execucao.dm, execucao.dm.Conexao(), execucao.dm.ConexaoAnt(),
                                                {.mes = 12, .layout = "S", .tipoEntidade = "E"}, execucao.progress);
+    anexo.LeDaEstante(execucao.EstanteFiscal());
     return anexo.CALCULA_ANEXO_RGF1(false, false);
 }
 

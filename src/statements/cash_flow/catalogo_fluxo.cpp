@@ -7,7 +7,7 @@ namespace {
 
 using namespace fluxo;
 using enum TipoDeLinha;
-using enum Nivel;
+using enum Destaque;
 
 using Lancamento = LancamentoDeCaixa;
 
@@ -276,7 +276,7 @@ void Ate2016(Catalogo<LinhaFluxo>& linhas, const Variante& variante) {
 
 NamedValues LinhaFluxo::Campos() const {
     return {{"PAG", pag},    {"SUBPAG", subpag}, {"ORDEM", ordem}, {"GRUPO", static_cast<int>(tipo)},
-            {"CODIGO", "0"}, {"NOME", nome},     {"Nota", nota},   {"Principal", nivel == Principal ? "S" : ""}};
+            {"CODIGO", "0"}, {"NOME", nome},     {"Nota", nota},   {"Principal", destaque == Principal ? "S" : ""}};
 }
 
 LayoutFluxo LayoutDoFluxoDeCaixa(const Contexto& contexto, bool retiraAplicacaoRPPS) {

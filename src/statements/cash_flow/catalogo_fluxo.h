@@ -18,7 +18,8 @@ enum class TipoDeLinha {
     DesembolsoExtra = 99,
 };
 
-enum class Nivel { Principal, Detalhe };
+// Whether a line stands out in the print ("Principal") or details the one above it.
+enum class Destaque { Principal, Detalhe };
 
 using MedidaDeCaixa = std::function<Currency(const MovimentoDeCaixa&)>;
 using FiltroDeLancamento = std::function<bool(const LancamentoDeCaixa&)>;
@@ -28,7 +29,7 @@ struct LinhaFluxo {
     int pag;    // Operating, investing, financing, cash.
     int subpag; // The block within it.
     TipoDeLinha tipo;
-    Nivel nivel;
+    Destaque destaque;
     QString nome;
     Regra<MedidaDeCaixa> regra;
     QString nota; // The supplementary table that details it.

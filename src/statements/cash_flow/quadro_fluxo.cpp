@@ -74,7 +74,7 @@ std::map<QString, DespesaDaFuncao> DespesasPorFuncao(const MovimentoDeCaixa& mov
 void IncluiFuncoes(Quadro& quadro, const std::map<QString, DespesaDaFuncao>& funcoes) {
     const QString nota = quadro.Linha(kPessoalEDemaisDespesas).Text("Nota");
     for (int ordem = kPrimeiraFuncao; const auto& [codigo, funcao] : funcoes) {
-        const LinhaFluxo linha{ordem++, 1, 2, TipoDeLinha::Credora, Nivel::Detalhe, "     " + funcao.nome, {}, nota};
+        const LinhaFluxo linha{ordem++, 1, 2, TipoDeLinha::Credora, Destaque::Detalhe, "     " + funcao.nome, {}, nota};
         quadro.Inclui(linha.Campos())
             .Set({{"CODIGO", codigo}, {"EXERCICIO", funcao.exercicio.Rounded()}, {"ANTERIOR", funcao.anterior}});
     }
