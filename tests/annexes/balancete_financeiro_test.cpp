@@ -1,6 +1,7 @@
 #include "annexes/prestacao/balancete_financeiro.h"
 
 #include "annexes/despacho.h"
+#include "demo/events.h"
 #include "platform/values/number_text.h"
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
@@ -80,6 +81,66 @@ TEST_F(BalanceteFinanceiroMensal, TheCashBalancesOpenOnTheFirstDayAndCloseAtTheM
         fechamento += marco.despesas[i].Money("MES");
     EXPECT_EQ(marco.despesas[marco.despesas.RowCount() - 1].Money("TOTAL"), fechamento);
     EXPECT_TRUE(marco.despesas[marco.despesas.RowCount() - 2].IsNull("TOTAL"));
+}
+
+// Every movement of the month's first and last days counts in the month, that of the day before among what came
+// before and that of the day after in neither: a budget commitment paid on its day, an extra-budget receipt and an
+// extra-budget payment, each on those days. In January the commitments of the first day are brought forward.
+TEST_F(BalanceteFinanceiroMensal, TheMonthsFirstAndLastDaysCountInTheMonthAndTheDaysAroundItDoNot) {
+    // Each movement line by section, group and code: what came before, the month and the total.
+    using Valores = std::array<Currency, 3>;
+    using Movimentos = std::map<QString, Valores>;
+    const auto movimentos = [&](int mes) {
+        const BalanceteFinanceiroDoMes balancete = Carrega(mes, 1);
+        Movimentos linhas;
+        for (const auto& [secao, tabela] : {std::pair{"R", &balancete.receitas}, {"D", &balancete.despesas}}) {
+            for (const Row& linha : *tabela) {
+                if (linha.Text("GRUPO") == "->")
+                    linhas[QStringList{secao, linha.Text("GRUPO2"), linha.Text("GRUPO3"), linha.Text("CODIGO")}.join(
+                        '|')] = {linha.Money("ANTERIOR"), linha.Money("MES"), linha.Money("TOTAL")};
+            }
+        }
+        return linhas;
+    };
+    // The lines that the planted movements changed, and by how much.
+    const auto mudancas = [](const Movimentos& antes, const Movimentos& depois) {
+        Movimentos mudou;
+        for (const auto& [chave, valores] : depois) {
+            const Valores eram = antes.contains(chave) ? antes.at(chave) : Valores{};
+            const Valores diferenca = {valores[0] - eram[0], valores[1] - eram[1], valores[2] - eram[2]};
+            if (diferenca != Valores{})
+                mudou[chave] = diferenca;
+        }
+        return mudou;
+    };
+    const Movimentos janeiro = movimentos(1);
+    const Movimentos marco = movimentos(3);
+
+    demo::Books books(Db());
+    const demo::FichaDespesa ficha = books.Despesa(1, "3.3.90.39");
+    const demo::ContaExtra caucoes = books.Extra(1, "218810401");
+    for (const auto& [dia, valor] : {std::pair{::test::Day(1, 1), 0.01_brl},
+                                     {::test::Day(2, 1), 0.02_brl},
+                                     {::test::Day(29, 2), 1_brl},
+                                     {::test::Day(1, 3), 10_brl},
+                                     {::test::Day(31, 3), 100_brl},
+                                     {::test::Day(1, 4), 1000_brl}}) {
+        demo::EmpenharEPagar(books, {dia, ficha, valor});
+        demo::ReceberExtra(books, {dia, caucoes, valor});
+        demo::PagarExtra(books, {dia, caucoes, valor});
+    }
+
+    const QString funcao =
+        "D|ORÇAMENTÁRIA||" + Scalar("SELECT FUNCAO FROM DESDIS WHERE FICHA = :f", {{"f", ficha.numero}}).Text();
+    const QString deposito = QString("R|EXTRA-ORÇAMENTÁRIA|DEPÓSITOS|%1").arg(caucoes.numero);
+    const QString pagamento = QString("D|EXTRA-ORÇAMENTÁRIA||%1").arg(caucoes.numero);
+    // Nothing is left to pay of what was paid on its day.
+    const Valores deMarco = {1.03_brl, 110_brl, 111.03_brl};
+    EXPECT_EQ(mudancas(marco, movimentos(3)),
+              (Movimentos{{funcao, deMarco}, {deposito, deMarco}, {pagamento, deMarco}}));
+    EXPECT_EQ(mudancas(janeiro, movimentos(1)), (Movimentos{{funcao, {0.01_brl, 0.02_brl, 0.03_brl}},
+                                                            {deposito, {0_brl, 0.03_brl, 0.03_brl}},
+                                                            {pagamento, {0_brl, 0.03_brl, 0.03_brl}}}));
 }
 
 // With a link only the functions that spent on it are listed; without it every function of the sheets is.
