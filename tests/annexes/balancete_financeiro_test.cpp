@@ -85,7 +85,8 @@ TEST_F(BalanceteFinanceiroMensal, TheCashBalancesOpenOnTheFirstDayAndCloseAtTheM
 
 // Every movement of the month's first and last days counts in the month, that of the day before among what came
 // before and that of the day after in neither: a budget commitment paid on its day, an extra-budget receipt and an
-// extra-budget payment, each on those days. In January the commitments of the first day are brought forward.
+// extra-budget payment, each on those days, and a collection of intra-budget capital revenue, the last code of
+// capital revenue. In January the commitments of the first day are brought forward.
 TEST_F(BalanceteFinanceiroMensal, TheMonthsFirstAndLastDaysCountInTheMonthAndTheDaysAroundItDoNot) {
     // Each movement line by section, group and code: what came before, the month and the total.
     using Valores = std::array<Currency, 3>;
@@ -119,6 +120,7 @@ TEST_F(BalanceteFinanceiroMensal, TheMonthsFirstAndLastDaysCountInTheMonthAndThe
     demo::Books books(Db());
     const demo::FichaDespesa ficha = books.Despesa(1, "3.3.90.39");
     const demo::ContaExtra caucoes = books.Extra(1, "218810401");
+    const demo::FichaReceita intra = books.Receita(1, "8213.00.1.1.00");
     for (const auto& [dia, valor] : {std::pair{::test::Day(1, 1), 0.01_brl},
                                      {::test::Day(2, 1), 0.02_brl},
                                      {::test::Day(29, 2), 1_brl},
@@ -128,19 +130,22 @@ TEST_F(BalanceteFinanceiroMensal, TheMonthsFirstAndLastDaysCountInTheMonthAndThe
         demo::EmpenharEPagar(books, {dia, ficha, valor});
         demo::ReceberExtra(books, {dia, caucoes, valor});
         demo::PagarExtra(books, {dia, caucoes, valor});
+        demo::Arrecadar(books, {dia, intra, valor});
     }
 
     const QString funcao =
         "D|ORÇAMENTÁRIA||" + Scalar("SELECT FUNCAO FROM DESDIS WHERE FICHA = :f", {{"f", ficha.numero}}).Text();
     const QString deposito = QString("R|EXTRA-ORÇAMENTÁRIA|DEPÓSITOS|%1").arg(caucoes.numero);
     const QString pagamento = QString("D|EXTRA-ORÇAMENTÁRIA||%1").arg(caucoes.numero);
+    const QString capital = "R|ORÇAMENTÁRIA|RECEITAS DE CAPITAL|8200.00.0.0.0";
     // Nothing is left to pay of what was paid on its day.
     const Valores deMarco = {1.03_brl, 110_brl, 111.03_brl};
     EXPECT_EQ(mudancas(marco, movimentos(3)),
-              (Movimentos{{funcao, deMarco}, {deposito, deMarco}, {pagamento, deMarco}}));
+              (Movimentos{{funcao, deMarco}, {deposito, deMarco}, {pagamento, deMarco}, {capital, deMarco}}));
     EXPECT_EQ(mudancas(janeiro, movimentos(1)), (Movimentos{{funcao, {0.01_brl, 0.02_brl, 0.03_brl}},
                                                             {deposito, {0_brl, 0.03_brl, 0.03_brl}},
-                                                            {pagamento, {0_brl, 0.03_brl, 0.03_brl}}}));
+                                                            {pagamento, {0_brl, 0.03_brl, 0.03_brl}},
+                                                            {capital, {0_brl, 0.03_brl, 0.03_brl}}}));
 }
 
 // With a link only the functions that spent on it are listed; without it every function of the sheets is.
