@@ -2,6 +2,7 @@
 #include "annexes/frame/moldura.h"
 #include "annexes/prestacao/balancete_financeiro.h"
 #include "annexes/prestacao/mensais.h"
+#include "demo/events.h"
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
 
@@ -176,8 +177,16 @@ TEST_F(AnexosMensais, AnnexIVWithALinkShowsOutsideSheetsWithTheirCommitmentsOnly
 }
 
 // Annex VI asks for the extra-budget payments after the budget ones; No prints
-// only the first report.
+// only the first report. Those of the month's first and last days are the month's,
+// those of the days around it are not.
 TEST_F(AnexosMensais, AnnexVIPrintsTheExtraBudgetPaymentsOnlyWhenAsked) {
+    const Currency antes = Soma(CarregaListaMensal(Dm(), Mes(3, 1), ListaMensal::VIExtra), "VAPAG");
+    demo::Books books(Db());
+    for (const auto& [dia, valor] : {std::pair{QDate(2020, 2, 29), 1_brl},
+                                     {QDate(2020, 3, 1), 10_brl},
+                                     {QDate(2020, 3, 31), 100_brl},
+                                     {QDate(2020, 4, 1), 1000_brl}})
+        demo::PagarExtra(books, {dia, books.Extra(1, "218810401"), valor});
     messages.WillAnswer("Imprimir também os pagamentos extra?", false);
     Imprime(5, 3, 1);
     EXPECT_EQ(printed.documents.size(), 1u);
@@ -185,7 +194,7 @@ TEST_F(AnexosMensais, AnnexVIPrintsTheExtraBudgetPaymentsOnlyWhenAsked) {
     Imprime(5, 3, 1);
     ASSERT_EQ(printed.documents.size(), 3u);
     const Table extra = CarregaListaMensal(Dm(), Mes(3, 1), ListaMensal::VIExtra);
-    EXPECT_FALSE(extra.IsEmpty());
+    EXPECT_EQ(Soma(extra, "VAPAG"), antes + 110_brl);
     EXPECT_EQ(::test::AmountsWith(printed.Last(), "Total Geral").back(), Soma(extra, "VAPAG"));
     EXPECT_TRUE(::test::Prints(printed.Last(), "EXTRA ORÇAMENTÁRIOS PAGOS NO MÊS"));
 }
