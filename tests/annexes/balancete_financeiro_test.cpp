@@ -69,7 +69,8 @@ TEST_F(BalanceteFinanceiroMensal, BudgetExpenseAndWhatIsLeftToPayMatchTheCommitm
     }
 }
 
-// The opening cash is that of 1 January; the closing one, every movement up to the month's end.
+// The opening cash is that of 1 January; the closing one, every movement up to the month's end. Each account counts
+// in the line of its class.
 TEST_F(BalanceteFinanceiroMensal, TheCashBalancesOpenOnTheFirstDayAndCloseAtTheMonthsEnd) {
     const BalanceteFinanceiroDoMes marco = Carrega(3, 1);
     const QString saldo = "SELECT SUM(O.CREDI - O.DEBIT) FROM ORDCAI O JOIN DESCON C ON C.CONTA = O.CONTA "
@@ -81,6 +82,23 @@ TEST_F(BalanceteFinanceiroMensal, TheCashBalancesOpenOnTheFirstDayAndCloseAtTheM
         fechamento += marco.despesas[i].Money("MES");
     EXPECT_EQ(marco.despesas[marco.despesas.RowCount() - 1].Money("TOTAL"), fechamento);
     EXPECT_TRUE(marco.despesas[marco.despesas.RowCount() - 2].IsNull("TOTAL"));
+
+    // An account of the last class of linked accounts moved on 1 January, on the month's last day and on the day after,
+    // and one of the class just after, which no line takes.
+    Insert("DESCON (CONTA, EMPRESA, BALCO, BANCO, RECUR)",
+           {{"V9", 1, "312901", 1, "Vinculada"}, {"F1", 1, "313101", 1, "Fora"}});
+    Insert("ORDCAI (CONTA, DTLAN, CREDI, DEBIT)", {{"V9", QDate(2020, 1, 1), 1000_brl, 0_brl},
+                                                   {"V9", QDate(2020, 3, 31), 100_brl, 0_brl},
+                                                   {"V9", QDate(2020, 4, 1), 10_brl, 0_brl},
+                                                   {"F1", QDate(2020, 1, 1), 5000_brl, 0_brl}});
+    const BalanceteFinanceiroDoMes depois = Carrega(3, 1);
+    const auto vinculada = [](const Table& tabela, const char* campo) {
+        return tabela[tabela.RowCount() - 1].Money(campo);
+    };
+    EXPECT_EQ(vinculada(depois.receitas, "MES"), vinculada(marco.receitas, "MES") + 1000_brl);
+    EXPECT_EQ(vinculada(depois.receitas, "TOTAL"), vinculada(marco.receitas, "TOTAL") + 1000_brl);
+    EXPECT_EQ(vinculada(depois.despesas, "MES"), vinculada(marco.despesas, "MES") + 1100_brl);
+    EXPECT_EQ(vinculada(depois.despesas, "TOTAL"), vinculada(marco.despesas, "TOTAL") + 1100_brl);
 }
 
 // Every movement of the month's first and last days counts in the month, that of the day before among what came
