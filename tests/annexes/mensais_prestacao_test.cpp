@@ -117,8 +117,22 @@ TEST_F(AnexosMensais, WhatIsLeftToPayAgreesAcrossAnnexesVIIIVVIAndI) {
     }
 }
 
-// Annex III's collection to the month's end is annex I's budget revenue.
+// Annex III's collection to the month's end is annex I's budget revenue. The month
+// counts its first and last days, not the days around it.
 TEST_F(AnexosMensais, TheRevenueOfAnnexIIIIsTheBudgetRevenueOfAnnexI) {
+    const auto arrecadado = [&](const char* campo) {
+        return Soma(CarregaReceitaOrcadaEArrecadada(Dm(), Mes(3, 1)), campo);
+    };
+    const Currency noMes = arrecadado("MES");
+    const Currency ateOMes = arrecadado("ATUAL");
+    demo::Books books(Db());
+    for (const auto& [dia, valor] : {std::pair{QDate(2020, 2, 29), 1_brl},
+                                     {QDate(2020, 3, 1), 10_brl},
+                                     {QDate(2020, 3, 31), 100_brl},
+                                     {QDate(2020, 4, 1), 1000_brl}})
+        demo::Arrecadar(books, {dia, books.Receita(1, "8213.00.1.1.00"), valor});
+    EXPECT_EQ(arrecadado("MES"), noMes + 110_brl);
+    EXPECT_EQ(arrecadado("ATUAL"), ateOMes + 111_brl);
     for (int empresa : {0, 1, 2}) {
         const Contexto contexto = Mes(3, empresa);
         EXPECT_EQ(Soma(CarregaReceitaOrcadaEArrecadada(Dm(), contexto), "ATUAL"),
