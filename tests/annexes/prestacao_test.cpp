@@ -3,6 +3,7 @@
 #include "annexes/prestacao/balancete_financeiro.h"
 #include "annexes/prestacao/subanexos.h"
 #include "demo/events.h"
+#include "platform/files/ini_file.h"
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
 
@@ -243,6 +244,38 @@ TEST_F(Subanexos, TheDemoBooksGrantAllowancesInEveryMonth) {
                            "WHERE E.CATEC STARTING '3.3.90.14' AND E.VADEM = T.VLR_TOTAL")
                   .Int(),
               12);
+}
+
+// Until 2019 the allowances were kept by commitment: the closed year, opened as the exercise, lists March's from
+// them, those of its first and last days too, and not those of the days around it.
+TEST_F(Subanexos, TheClosedYearListsItsAllowancesByCommitment) {
+    db::Connection& fechado = Db(demo::kClosedYear);
+    const QStringList diarias = ::test::Lines(fechado, "SELECT FIRST 4 T.PKEMP FROM TCMCE_DIARIA T JOIN DESPES E ON "
+                                                       "E.PKEMP = T.PKEMP WHERE E.CATEC STARTING '3.3.90.14' "
+                                                       "ORDER BY T.PKEMP");
+    ASSERT_EQ(diarias.size(), 4);
+    const std::array dias = {QDate(2019, 2, 28), QDate(2019, 3, 1), QDate(2019, 3, 31), QDate(2019, 4, 1)};
+    for (size_t i = 0; i < dias.size(); ++i)
+        fechado.Execute("UPDATE DESPES SET DATAE = :d WHERE PKEMP = :p",
+                        {{"d", dias[i]}, {"p", diarias[static_cast<qsizetype>(i)].toInt()}});
+    IniFile ini(Folder().IniPath());
+    ini.Set("ZUVA", "Ano", QString::number(demo::kClosedYear));
+    ini.Save();
+    ASSERT_EQ(Start().Exercicio(), demo::kClosedYear);
+    Escolhas marco = Do(9, 3);
+    marco.inicio = QDate(2019, 3, 1);
+    marco.fim = QDate(2019, 3, 31);
+    // The closed year's books name no signatures.
+    messages.WillAnswer("Relatório sem Assinatura definida", false);
+    const Table linhas = Carrega(marco, Subanexo::X);
+    EXPECT_EQ(Value(linhas.RowCount()),
+              fechado.Scalar("SELECT COUNT(*) FROM TCMCE_DIARIA T JOIN DESPES E ON E.PKEMP = T.PKEMP WHERE E.CATEC "
+                             "STARTING '3.3.90.14' AND E.DATAE BETWEEN '2019-03-01' AND '2019-03-31'"));
+    std::set<QDate> datas;
+    for (const Row& linha : linhas)
+        datas.insert(linha.Date("DATA_EMPENHO"));
+    EXPECT_TRUE(datas.contains(dias[1]) && datas.contains(dias[2]));
+    EXPECT_FALSE(datas.contains(dias[0]) || datas.contains(dias[3]));
 }
 
 // An allowance prints with its request's journey; one without a journey has an empty destination.
