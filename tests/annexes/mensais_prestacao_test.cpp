@@ -44,6 +44,13 @@ protected:
         }
         return {};
     }
+    // March's first and last days and the days around it, each with an amount of its own: March's add up to 110.
+    static std::vector<std::pair<QDate, Currency>> EmVoltaDeMarco() {
+        return {{QDate(2020, 2, 29), 1_brl},
+                {QDate(2020, 3, 1), 10_brl},
+                {QDate(2020, 3, 31), 100_brl},
+                {QDate(2020, 4, 1), 1000_brl}};
+    }
     const report::Document& Imprime(int item, int mes, int empresa = 0) {
         SemSelecao nenhuma;
         Escolhas escolhas = EscolhasDoMes(mes, empresa);
@@ -126,10 +133,7 @@ TEST_F(AnexosMensais, TheRevenueOfAnnexIIIIsTheBudgetRevenueOfAnnexI) {
     const Currency noMes = arrecadado("MES");
     const Currency ateOMes = arrecadado("ATUAL");
     demo::Books books(Db());
-    for (const auto& [dia, valor] : {std::pair{QDate(2020, 2, 29), 1_brl},
-                                     {QDate(2020, 3, 1), 10_brl},
-                                     {QDate(2020, 3, 31), 100_brl},
-                                     {QDate(2020, 4, 1), 1000_brl}})
+    for (const auto& [dia, valor] : EmVoltaDeMarco())
         demo::Arrecadar(books, {dia, books.Receita(1, "8213.00.1.1.00"), valor});
     EXPECT_EQ(arrecadado("MES"), noMes + 110_brl);
     EXPECT_EQ(arrecadado("ATUAL"), ateOMes + 111_brl);
@@ -196,10 +200,7 @@ TEST_F(AnexosMensais, AnnexIVWithALinkShowsOutsideSheetsWithTheirCommitmentsOnly
 TEST_F(AnexosMensais, AnnexVIPrintsTheExtraBudgetPaymentsOnlyWhenAsked) {
     const Currency antes = Soma(CarregaListaMensal(Dm(), Mes(3, 1), ListaMensal::VIExtra), "VAPAG");
     demo::Books books(Db());
-    for (const auto& [dia, valor] : {std::pair{QDate(2020, 2, 29), 1_brl},
-                                     {QDate(2020, 3, 1), 10_brl},
-                                     {QDate(2020, 3, 31), 100_brl},
-                                     {QDate(2020, 4, 1), 1000_brl}})
+    for (const auto& [dia, valor] : EmVoltaDeMarco())
         demo::PagarExtra(books, {dia, books.Extra(1, "218810401"), valor});
     messages.WillAnswer("Imprimir também os pagamentos extra?", false);
     Imprime(5, 3, 1);
