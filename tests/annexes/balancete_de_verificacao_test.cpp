@@ -10,11 +10,9 @@ namespace {
 using namespace annexes::test;
 
 TEST(ChaveDaConta, DropsTheTrailingZerosOfTheFirstNineDigits) {
-    const std::vector<std::pair<QString, QString>> casos = {{"111110000", "11111"},
-                                                            {"100000000", "1"},
-                                                            {"112100000", "1121"},
-                                                            {"000000000", "0"},
-                                                            {"211110101", "211110101"}};
+    const std::vector<std::pair<QString, QString>> casos = {{"111110000", "11111"}, {"100000000", "1"},
+                                                            {"120000000", "12"},    {"112100000", "1121"},
+                                                            {"000000000", "0"},     {"211110101", "211110101"}};
     for (const auto& [codigo, chave] : casos)
         EXPECT_EQ(ChaveDaConta(codigo), chave) << codigo.toStdString();
 }
@@ -41,8 +39,11 @@ TEST_F(BalancetesDeVerificacao, ClosingBalancesOpenTheNextMonth) {
     const QString conta = Lines("SELECT FIRST 1 D.BALCO FROM CONDIA_TCE D JOIN CONPLA_TCE P ON P.BALCO = D.BALCO "
                                 "WHERE P.IDENTIFICADOR_SUP_FINAN = 'F' AND P.TIPO = 'A' AND D.UG = 1")
                               .first();
-    // And on January's last day the last kind of entry that the balances take and the first one that they leave out.
+    // And on 1 January the last kind of entry that opens the exercise and the first one that does not; on January's
+    // last day the last kind of entry that the balances take and the first one that they leave out.
     Insert("CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI)", {{QDate(2020, 1, 1), conta, 1, 5, 77, 0},
+                                                               {QDate(2020, 1, 1), conta, 1, 2, 30, 0},
+                                                               {QDate(2020, 1, 1), conta, 1, 3, 4, 0},
                                                                {QDate(2020, 1, 31), conta, 1, 29, 6, 0},
                                                                {QDate(2020, 1, 31), conta, 1, 30, 1000, 0}});
     for (const QString& tipo : {QString("ANALITICO"), QString("SINTETICO")}) {

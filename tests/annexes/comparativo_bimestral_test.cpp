@@ -2,6 +2,7 @@
 
 #include "annexes/despacho.h"
 #include "annexes/prestacao/mensais.h"
+#include "demo/events.h"
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
 
@@ -46,6 +47,38 @@ TEST_F(ComparativoBimestral, TheExercisesCollectionIsAnnexIIIsInAnEvenMonth) {
     const Table marco = CarregaReceitaOrcadaEArrecadada(Dm(), ContextoDe(Dm(), EscolhasDoMes(3)));
     const Table abrilIII = CarregaReceitaOrcadaEArrecadada(Dm(), ContextoDe(Dm(), EscolhasDoMes(4)));
     EXPECT_EQ(noBimestre, Soma(marco, "MES") + Soma(abrilIII, "MES"));
+}
+
+// The bimester counts from its first day to its last and the exercise from 1 January: a sheet's collections and
+// deductions of those days and of the days around them, in the second bimester.
+TEST_F(ComparativoBimestral, TheBimesterAndTheExerciseCountTheirFirstAndLastDays) {
+    // What a heading collected in the bimester and in the exercise.
+    const auto arrecadado = [&](const QString& codre) {
+        for (const Row& linha : CarregaComparativoBimestral(Dm(), ContextoDe(Dm(), EscolhasDoMes(4))))
+            if (linha.Text("CODRE") == codre)
+                return std::pair{linha.Money("ARR1"), linha.Money("ARR2")};
+        return std::pair<Currency, Currency>{};
+    };
+    demo::Books books(Db());
+    const demo::FichaReceita ficha =
+        books.ReceitaDeNumero(Scalar("SELECT MIN(D.FICHA) FROM RECORC_DEDUCOES D JOIN RECDIS R ON R.FICHA = D.FICHA "
+                                     "WHERE R.EXTRA = 'N' AND R.EMPRESA = 1")
+                                  .Int());
+    // The sheet's first-level heading, and the first level of its deductions.
+    const QString receita = ficha.codre.left(1) + "000.00.0.0.00";
+    const QString deducao = "9" + ficha.codre.left(1) + "000.00.0.0.0";
+    const auto [receitaNoBimestre, receitaNoExercicio] = arrecadado(receita);
+    const auto [deducaoNoBimestre, deducaoNoExercicio] = arrecadado(deducao);
+    for (const auto& [dia, valor, deduzido] : {std::tuple{::test::Day(1, 1), 1_brl, 0.01_brl},
+                                               {::test::Day(29, 2), 10_brl, 0.10_brl},
+                                               {::test::Day(1, 3), 100_brl, 1_brl},
+                                               {::test::Day(30, 4), 1000_brl, 10_brl},
+                                               {::test::Day(1, 5), 10000_brl, 100_brl}}) {
+        demo::Arrecadar(books, {dia, ficha, valor});
+        demo::Deduzir(books, {dia, ficha, deduzido});
+    }
+    EXPECT_EQ(arrecadado(receita), std::pair(receitaNoBimestre + 1100_brl, receitaNoExercicio + 1111_brl));
+    EXPECT_EQ(arrecadado(deducao), std::pair(deducaoNoBimestre - 11_brl, deducaoNoExercicio - 11.11_brl));
 }
 
 TEST_F(ComparativoBimestral, PrintsOnlyForTheMunicipality) {

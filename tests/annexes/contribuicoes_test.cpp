@@ -15,16 +15,31 @@ protected:
     void SetUp() override {
         Execute("DELETE FROM TCEMT_ANX_VII");
         Execute("DELETE FROM TCEMT_ANX_VIII");
-        // Education's employer part of three months, chained; health's retentions.
+        // Education's employer part of three months, chained, with the employees' last two values; health's
+        // retentions.
         for (const char* tabela : {"TCEMT_ANX_VII", "TCEMT_ANX_VIII"}) {
             const QString insere = QString("INSERT INTO %1 (CODIGO, ENTIDADE, MES, ANO, ED_VALOR1, ED_VALOR2, "
-                                           "ED_VALOR3, ED_VALOR4, SA_VALOR6) VALUES (0, :e, :m, '2020', :v1, :v2, "
-                                           ":v3, :v4, :r)")
+                                           "ED_VALOR3, ED_VALOR4, ED_VALOR7, ED_VALOR8, SA_VALOR6) VALUES (0, :e, :m, "
+                                           "'2020', :v1, :v2, :v3, :v4, :v7, :v8, :r)")
                                        .arg(tabela);
-            Execute(insere, {{"e", 1}, {"m", "02"}, {"v1", 100}, {"v2", 50}, {"v3", 30}, {"v4", 120}, {"r", 5}});
-            Execute(insere, {{"e", 1}, {"m", "03"}, {"v1", 120}, {"v2", 60}, {"v3", 80}, {"v4", 100}, {"r", 6}});
-            Execute(insere, {{"e", 1}, {"m", "04"}, {"v1", 100}, {"v2", 10}, {"v3", 0}, {"v4", 110}, {"r", 7}});
-            Execute(insere, {{"e", 4}, {"m", "03"}, {"v1", 1}, {"v2", 2}, {"v3", 3}, {"v4", 0}, {"r", 1}});
+            const struct {
+                int e;
+                const char* m;
+                int v1, v2, v3, v4, v7, v8, r;
+            } linhas[] = {{1, "02", 100, 50, 30, 120, 3, 40, 5},
+                          {1, "03", 120, 60, 80, 100, 4, 50, 6},
+                          {1, "04", 100, 10, 0, 110, 5, 60, 7},
+                          {4, "03", 1, 2, 3, 0, 0, 0, 1}};
+            for (const auto& linha : linhas)
+                Execute(insere, {{"e", linha.e},
+                                 {"m", linha.m},
+                                 {"v1", linha.v1},
+                                 {"v2", linha.v2},
+                                 {"v3", linha.v3},
+                                 {"v4", linha.v4},
+                                 {"v7", linha.v7},
+                                 {"v8", linha.v8},
+                                 {"r", linha.r}});
         }
     }
     Contexto Periodo(int de, int ate, int empresa) {
@@ -54,6 +69,9 @@ TEST_F(Contribuicoes, APeriodBringsForwardItsFirstMonthAndCarriesForwardItsLast)
         EXPECT_EQ(matriz[0].Money("VALOR1") + matriz[0].Money("VALOR2") - matriz[0].Money("VALOR3"),
                   matriz[0].Money("VALOR4"));
         EXPECT_EQ(matriz[1].Money("VALOR6"), 18_brl);
+        // The employees' movement of every month and their balance of the last.
+        EXPECT_EQ(matriz[0].Money("VALOR7"), 12_brl);
+        EXPECT_EQ(matriz[0].Money("VALOR8"), 60_brl);
     }
     // A first month without rows brings nothing forward.
     EXPECT_TRUE(CarregaContribuicoes(Dm(), Periodo(1, 3, 1), Regime::Proprio)[0].Money("VALOR1").IsZero());

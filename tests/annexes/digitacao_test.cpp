@@ -1,5 +1,6 @@
 #include "annexes/prestacao/digitacao.h"
 
+#include "annexes/prestacao/contribuicoes.h"
 #include "annexes/prestacao/subanexos.h"
 #include "tests/annexes/support.h"
 
@@ -149,6 +150,16 @@ TEST_F(Digitados, ThePensionConfigurationKeepsAnAccountForAGroup) {
     }
     EXPECT_EQ(Lines("SELECT EXERCICIO || '|' || TIPO FROM TCEMT_ANX_VIII_CONFIG WHERE FICHA = 9777"),
               QStringList{"2020|2"});
+    // The search for the account offers the entity's extra-budget accounts, 9000 to 9999, and none outside them.
+    Insert("EXTRA (EMPRESA, EXTRA, DESCRICAO)",
+           {{4, 8999, "Abaixo"}, {4, 9000, "Primeira"}, {4, 9999, "Última"}, {4, 10000, "Acima"}});
+    QStringList contas;
+    for (const Row& conta : FichasExtras(Dm(), 4)) {
+        EXPECT_EQ(conta.Int("EMPRESA"), 4);
+        contas << conta.Text("DESCRICAO");
+    }
+    EXPECT_TRUE(contas.contains("Primeira") && contas.contains("Última")) << contas.join('|').toStdString();
+    EXPECT_FALSE(contas.contains("Abaixo") || contas.contains("Acima")) << contas.join('|').toStdString();
     EXPECT_TRUE(CriteriosDoPreenchimento(false).contains("1. Categoria da Despesa 3.1.90.13;"));
     EXPECT_FALSE(CriteriosDoPreenchimento(true).contains("1. Categoria da Despesa 3.1.90.13;"));
     EXPECT_EQ(CriteriosDoPreenchimento(false).size(), CriteriosDoPreenchimento(true).size() + 2);

@@ -27,12 +27,20 @@ protected:
     void SetUp() override {
         const int vencedor = Scalar("SELECT CODIF FROM CONTRATOS WHERE CODIGO = '0031/20'").Int();
         const int outro = Scalar("SELECT MIN(CODIF) FROM DESFOR WHERE CODIF > :c", {{"c", vencedor}}).Int();
+        const int semValor = Scalar("SELECT MIN(CODIF) FROM DESFOR WHERE CODIF > :c", {{"c", outro}}).Int();
         Insert("CADLICITACAO (NLICITACAO, NUMLIC, PROCLIC)", {{31, 31, "000031/20"}});
         Insert("PROLIC (NUMLIC, CODIF, NOME, STATUS)",
                {{31, vencedor, "Vencedora", "A"}, {31, outro, "Segunda", "A"}, {31, 1, "Inabilitada", "I"}});
         Insert("CADPRO (NUMLIC, CODIF, SUBEM, STATUS, VATO1)", {{31, vencedor, 1, "C", 200000_brl},
                                                                 {31, vencedor, 1, "C", 40013.44_brl},
-                                                                {31, outro, 2, "C", 250000_brl}});
+                                                                {31, outro, 2, "C", 250000_brl},
+                                                                {31, semValor, 3, "C", 0_brl}});
+        // March's contracts signed on its first and last days, and two signed on the days around March.
+        for (const auto& [codigo, dia] : {std::pair{"0031/20", QDate(2020, 3, 1)},
+                                          {"0042/20", QDate(2020, 3, 31)},
+                                          {"0040/20", QDate(2020, 2, 29)},
+                                          {"0041/20", QDate(2020, 4, 1)}})
+            Execute("UPDATE CONTRATOS SET DTASSI = :d WHERE CODIGO = :c", {{"d", dia}, {"c", codigo}});
         Execute("DELETE FROM CPFCONTRATOS WHERE CONTRATO = '0031/20'");
         Insert("CPFCONTRATOS (CONTRATO, CPF, NOME, TIPOASSINATURA)",
                {{"0031/20", "11122233344", "Prefeito", "E"}, {"0031/20", "55566677788", "Sócia", "F"}});
@@ -40,11 +48,13 @@ protected:
     Contexto Marco(int empresa = 1) { return ContextoDe(Dm(), EscolhasDoMes(3, empresa)); }
 };
 
-// Without ranges the month's contracts print, each with its bidding's details read for all biddings at once.
+// Without ranges the month's contracts print, each with its bidding's details read for all biddings at once; a
+// proposal of no value is not one.
 TEST_F(Licitacoes, TheMonthsContractsPrintWithTheirBiddings) {
     const annexes::Licitacoes marco = CarregaLicitacoes(Dm(), Marco(), {});
     ASSERT_EQ(marco.contratos.RowCount(), 2);
     EXPECT_EQ(marco.contratos[0].Text("CODIGO"), "0031/20");
+    EXPECT_EQ(marco.contratos[1].Text("CODIGO"), "0042/20");
     EXPECT_EQ(marco.habilitados.RowCount(), 2);
     EXPECT_EQ(marco.classificados.RowCount(), 2);
     ASSERT_EQ(marco.propostas.RowCount(), 2);

@@ -2,6 +2,7 @@
 #include "annexes/frame/moldura.h"
 #include "annexes/prestacao/balancete_financeiro.h"
 #include "annexes/prestacao/mensais.h"
+#include "demo/events.h"
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
 
@@ -42,6 +43,13 @@ protected:
                 return linha.Money("TOTAL");
         }
         return {};
+    }
+    // March's first and last days and the days around it, each with an amount of its own: March's add up to 110.
+    static std::vector<std::pair<QDate, Currency>> EmVoltaDeMarco() {
+        return {{QDate(2020, 2, 29), 1_brl},
+                {QDate(2020, 3, 1), 10_brl},
+                {QDate(2020, 3, 31), 100_brl},
+                {QDate(2020, 4, 1), 1000_brl}};
     }
     const report::Document& Imprime(int item, int mes, int empresa = 0) {
         SemSelecao nenhuma;
@@ -116,8 +124,19 @@ TEST_F(AnexosMensais, WhatIsLeftToPayAgreesAcrossAnnexesVIIIVVIAndI) {
     }
 }
 
-// Annex III's collection to the month's end is annex I's budget revenue.
+// Annex III's collection to the month's end is annex I's budget revenue. The month
+// counts its first and last days, not the days around it.
 TEST_F(AnexosMensais, TheRevenueOfAnnexIIIIsTheBudgetRevenueOfAnnexI) {
+    const auto arrecadado = [&](const char* campo) {
+        return Soma(CarregaReceitaOrcadaEArrecadada(Dm(), Mes(3, 1)), campo);
+    };
+    const Currency noMes = arrecadado("MES");
+    const Currency ateOMes = arrecadado("ATUAL");
+    demo::Books books(Db());
+    for (const auto& [dia, valor] : EmVoltaDeMarco())
+        demo::Arrecadar(books, {dia, books.Receita(1, "8213.00.1.1.00"), valor});
+    EXPECT_EQ(arrecadado("MES"), noMes + 110_brl);
+    EXPECT_EQ(arrecadado("ATUAL"), ateOMes + 111_brl);
     for (int empresa : {0, 1, 2}) {
         const Contexto contexto = Mes(3, empresa);
         EXPECT_EQ(Soma(CarregaReceitaOrcadaEArrecadada(Dm(), contexto), "ATUAL"),
@@ -176,8 +195,13 @@ TEST_F(AnexosMensais, AnnexIVWithALinkShowsOutsideSheetsWithTheirCommitmentsOnly
 }
 
 // Annex VI asks for the extra-budget payments after the budget ones; No prints
-// only the first report.
+// only the first report. Those of the month's first and last days are the month's,
+// those of the days around it are not.
 TEST_F(AnexosMensais, AnnexVIPrintsTheExtraBudgetPaymentsOnlyWhenAsked) {
+    const Currency antes = Soma(CarregaListaMensal(Dm(), Mes(3, 1), ListaMensal::VIExtra), "VAPAG");
+    demo::Books books(Db());
+    for (const auto& [dia, valor] : EmVoltaDeMarco())
+        demo::PagarExtra(books, {dia, books.Extra(1, "218810401"), valor});
     messages.WillAnswer("Imprimir também os pagamentos extra?", false);
     Imprime(5, 3, 1);
     EXPECT_EQ(printed.documents.size(), 1u);
@@ -185,7 +209,7 @@ TEST_F(AnexosMensais, AnnexVIPrintsTheExtraBudgetPaymentsOnlyWhenAsked) {
     Imprime(5, 3, 1);
     ASSERT_EQ(printed.documents.size(), 3u);
     const Table extra = CarregaListaMensal(Dm(), Mes(3, 1), ListaMensal::VIExtra);
-    EXPECT_FALSE(extra.IsEmpty());
+    EXPECT_EQ(Soma(extra, "VAPAG"), antes + 110_brl);
     EXPECT_EQ(::test::AmountsWith(printed.Last(), "Total Geral").back(), Soma(extra, "VAPAG"));
     EXPECT_TRUE(::test::Prints(printed.Last(), "EXTRA ORÇAMENTÁRIOS PAGOS NO MÊS"));
 }

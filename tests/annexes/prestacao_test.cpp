@@ -3,6 +3,7 @@
 #include "annexes/prestacao/balancete_financeiro.h"
 #include "annexes/prestacao/subanexos.h"
 #include "demo/events.h"
+#include "platform/files/ini_file.h"
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
 
@@ -93,7 +94,18 @@ TEST_F(Subanexos, AnEntityWithoutResponsiblesIsToldSoAndNothingPrints) {
 }
 
 // Transfers granted are the month's payments on the 3237 sheets; those received, the receipts that name their origin.
+// Those of the month's first and last days are the month's; those of the days around it are not.
 TEST_F(Subanexos, TransfersAddUpToThePaymentsAndReceiptsOfTheMonth) {
+    const Currency concedidosAntes = Soma(Carrega(Do(3, 3, 1), Subanexo::IV), "VAPAG");
+    const Currency recebidosAntes = Soma(Carrega(Do(4, 3, 2), Subanexo::V), "VALOR");
+    demo::Books books(Db());
+    for (const auto& [dia, valor] : {std::pair{::test::Day(29, 2), 1_brl},
+                                     {::test::Day(1, 3), 10_brl},
+                                     {::test::Day(31, 3), 100_brl},
+                                     {::test::Day(1, 4), 1000_brl}})
+        demo::Repassar(books, dia, books.Banco(1, "100000"), books.Banco(2, "100000"), valor);
+    EXPECT_EQ(Soma(Carrega(Do(3, 3, 1), Subanexo::IV), "VAPAG"), concedidosAntes + 110_brl);
+    EXPECT_EQ(Soma(Carrega(Do(4, 3, 2), Subanexo::V), "VALOR"), recebidosAntes + 110_brl);
     const QString pagos = "SELECT SUM(X.VAPAG) FROM VIEWVAPAG X JOIN DESDIS B ON B.FICHA = X.FICHA "
                           "WHERE B.BALCO STARTING '3237' AND B.EXTRA = 'S' AND X.DTPAG BETWEEN :a AND :b";
     const QString recebidos = "SELECT SUM(A.VAREC) FROM RECEIT A JOIN RECDIS B ON B.FICHA = A.FICHA "
@@ -165,16 +177,18 @@ TEST_F(Subanexos, ExtraBudgetBalancesCarryFromMonthToMonth) {
                                      Soma(marco, "RECOLHIMENTOS"), Soma(marco, "SALDO_FINAL")}));
 }
 
-// Two payments of one advance make two rows; each deadline is the period's last day.
+// Two payments of one advance, on the month's first and last days, make two rows; that of the day after is April's.
+// Each deadline is the period's last day.
 TEST_F(Subanexos, AdvancesListEachPaymentOfTheMonthWithItsDeadline) {
     demo::Books books(Db());
-    const demo::Empenho adiantamento = demo::Empenhar(books, {.data = ::test::Day(5, 3),
+    const demo::Empenho adiantamento = demo::Empenhar(books, {.data = ::test::Day(1, 3),
                                                               .ficha = books.Despesa(1, "3.3.90.39"),
-                                                              .valor = 150_brl,
+                                                              .valor = 170_brl,
                                                               .tipo = demo::TipoDeEmpenho::Adiantamento});
-    const demo::Liquidacao liquidacao = demo::Liquidar(books, adiantamento, ::test::Day(6, 3), 150_brl);
-    demo::Pagar(books, liquidacao, {.data = ::test::Day(10, 3), .valor = 100_brl});
-    demo::Pagar(books, liquidacao, {.data = ::test::Day(20, 3), .valor = 50_brl});
+    const demo::Liquidacao liquidacao = demo::Liquidar(books, adiantamento, ::test::Day(1, 3), 170_brl);
+    demo::Pagar(books, liquidacao, {.data = ::test::Day(1, 3), .valor = 100_brl});
+    demo::Pagar(books, liquidacao, {.data = ::test::Day(31, 3), .valor = 50_brl});
+    demo::Pagar(books, liquidacao, {.data = ::test::Day(1, 4), .valor = 20_brl});
     Execute("INSERT INTO DESPESAD (PKEMP, TIPO) VALUES (:p, 'M')", {{"p", adiantamento.pkemp}});
 
     const Table linhas = Carrega(Do(8, 3, 1), Subanexo::IX);
@@ -232,6 +246,38 @@ TEST_F(Subanexos, TheDemoBooksGrantAllowancesInEveryMonth) {
               12);
 }
 
+// Until 2019 the allowances were kept by commitment: the closed year, opened as the exercise, lists March's from
+// them, those of its first and last days too, and not those of the days around it.
+TEST_F(Subanexos, TheClosedYearListsItsAllowancesByCommitment) {
+    db::Connection& fechado = Db(demo::kClosedYear);
+    const QStringList diarias = ::test::Lines(fechado, "SELECT FIRST 4 T.PKEMP FROM TCMCE_DIARIA T JOIN DESPES E ON "
+                                                       "E.PKEMP = T.PKEMP WHERE E.CATEC STARTING '3.3.90.14' "
+                                                       "ORDER BY T.PKEMP");
+    ASSERT_EQ(diarias.size(), 4);
+    const std::array dias = {QDate(2019, 2, 28), QDate(2019, 3, 1), QDate(2019, 3, 31), QDate(2019, 4, 1)};
+    for (size_t i = 0; i < dias.size(); ++i)
+        fechado.Execute("UPDATE DESPES SET DATAE = :d WHERE PKEMP = :p",
+                        {{"d", dias[i]}, {"p", diarias[static_cast<qsizetype>(i)].toInt()}});
+    IniFile ini(Folder().IniPath());
+    ini.Set("ZUVA", "Ano", QString::number(demo::kClosedYear));
+    ini.Save();
+    ASSERT_EQ(Start().Exercicio(), demo::kClosedYear);
+    Escolhas marco = Do(9, 3);
+    marco.inicio = QDate(2019, 3, 1);
+    marco.fim = QDate(2019, 3, 31);
+    // The closed year's books name no signatures.
+    messages.WillAnswer("Relatório sem Assinatura definida", false);
+    const Table linhas = Carrega(marco, Subanexo::X);
+    EXPECT_EQ(Value(linhas.RowCount()),
+              fechado.Scalar("SELECT COUNT(*) FROM TCMCE_DIARIA T JOIN DESPES E ON E.PKEMP = T.PKEMP WHERE E.CATEC "
+                             "STARTING '3.3.90.14' AND E.DATAE BETWEEN '2019-03-01' AND '2019-03-31'"));
+    std::set<QDate> datas;
+    for (const Row& linha : linhas)
+        datas.insert(linha.Date("DATA_EMPENHO"));
+    EXPECT_TRUE(datas.contains(dias[1]) && datas.contains(dias[2]));
+    EXPECT_FALSE(datas.contains(dias[0]) || datas.contains(dias[3]));
+}
+
 // An allowance prints with its request's journey; one without a journey has an empty destination.
 TEST_F(Subanexos, DailyAllowancesPrintTheirRequestsByEntity) {
     // Without the demo's own requests, March holds these alone.
@@ -242,19 +288,29 @@ TEST_F(Subanexos, DailyAllowancesPrintTheirRequestsByEntity) {
     const int servidor = Scalar("SELECT MAX(CODIF) FROM DESFOR").Int();
     const demo::Viagem viagem{
         "Campo Grande", "MS", ::test::Day(10, 3), ::test::Day(12, 3), "Curso & reunião na \"capital\"", 3};
-    const auto diaria = [&](int empresa, Currency valor) {
-        return demo::ConcederDiarias(books, {.data = ::test::Day(9, 3),
+    // A journey that starts the day after the concession keeps the other's goal.
+    const auto depois = [&](QDate dia) {
+        demo::Viagem seguinte = viagem;
+        seguinte.saida = dia.addDays(1);
+        seguinte.chegada = dia.addDays(2);
+        return seguinte;
+    };
+    const auto diaria = [&](int empresa, Currency valor, QDate dia) {
+        return demo::ConcederDiarias(books, {.data = dia,
                                              .ficha = books.Despesa(empresa, "3.3.90.14"),
                                              .valor = valor,
                                              .servidor = servidor,
-                                             .viagem = viagem});
+                                             .viagem = dia < viagem.saida ? viagem : depois(dia)});
     };
     const int outra = Scalar("SELECT MIN(EMPRESA) FROM DESDIS WHERE CATEC STARTING '3.3.90.14' AND EMPRESA > 1").Int();
     Execute("INSERT INTO TABEMPGRUPO (GRUPO, DESCRICAO) VALUES (9, 'DUAS')");
     Insert("TABEMPREL (GRUPO, EMPRESA)", {{9, 1}, {9, outra}});
-    diaria(1, 420_brl);
-    const demo::Pagamento semViagem = diaria(1, 80_brl);
-    diaria(outra, 210_brl);
+    // March's first and last days, and the days around March.
+    diaria(1, 420_brl, ::test::Day(1, 3));
+    const demo::Pagamento semViagem = diaria(1, 80_brl, ::test::Day(31, 3));
+    diaria(outra, 210_brl, ::test::Day(9, 3));
+    diaria(1, 7_brl, ::test::Day(29, 2));
+    diaria(1, 9_brl, ::test::Day(1, 4));
     Execute("DELETE FROM ADIANT_SOLIC_VIAGEM WHERE IDSOLIC = (SELECT IDSOLIC FROM LIQUIDACAO WHERE PKEMP = :p)",
             {{"p", semViagem.liquidacao.empenho.pkemp}});
 
@@ -268,8 +324,12 @@ TEST_F(Subanexos, DailyAllowancesPrintTheirRequestsByEntity) {
     EXPECT_EQ(::test::AmountsAfter(impresso, "Valor Total:"), (std::vector<Currency>{500_brl, 210_brl}));
     EXPECT_TRUE(::test::Prints(impresso, "10/03/2020 à 12/03/2020"));
 
+    // The day after March is April's; May has none.
+    const Table abril = Carrega(Do(9, 4), Subanexo::X);
+    ASSERT_EQ(abril.RowCount(), 1);
+    EXPECT_EQ(abril[0].Money("VALOR"), 9_brl);
     SemSelecao nenhuma;
-    annexes::Imprime(Dm(), Do(9, 4), nenhuma);
+    annexes::Imprime(Dm(), Do(9, 5), nenhuma);
     ASSERT_EQ(messages.Shown().size(), 1);
     EXPECT_TRUE(messages.Shown().first().contains("ter informado os dados de diaria no MODULO CONTAS"));
 }
@@ -286,10 +346,10 @@ TEST_F(Subanexos, AssetsAcquiredAndWrittenOffInTheMonth) {
     Insert("PT_CADPAT_EMPEN (CODIGO_PAT_PTE, NEMPG_PTE)", {{1, 55}, {2, 77}});
     Insert("PT_CADBAI (CODIGO_BAI, DESCRICAO_BAI)", {{1, "Inservível"}});
     Insert("PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, DATA_MOV, VALOR_MOV, NUMLIC_MOV, CODIGO_BAI_MOV)",
-           {{1, "A", QDate(2020, 3, 4), 3500_brl, "12/2020", Value()},
-            {2, "A", QDate(2020, 3, 5), 800_brl, Value(), Value()},
+           {{1, "A", QDate(2020, 3, 1), 3500_brl, "12/2020", Value()},
+            {2, "A", QDate(2020, 3, 31), 800_brl, Value(), Value()},
             {3, "A", QDate(2020, 3, 6), 200_brl, Value(), Value()},
-            {4, "B", QDate(2020, 3, 7), 41000_brl, Value(), 1}});
+            {4, "B", QDate(2020, 3, 31), 41000_brl, Value(), 1}});
 
     const Table adquiridos = Carrega(Do(23, 3), Subanexo::XXVI);
     ASSERT_EQ(adquiridos.RowCount(), 2);
@@ -364,6 +424,18 @@ TEST_F(Subanexos, TheBankAccountsHoldAnnexIsBalancesButCash) {
 // A contract signed in the month prints once, and again with each amendment registered in it; the amendments' list
 // adds up to the amendments' values of the cards.
 TEST_F(Subanexos, ContractsAndTheirAmendmentsOfTheMonth) {
+    // Two of March's contracts signed on its first and last days, and one of its amendments on the last.
+    Execute("UPDATE CONTRATOS SET DTASSI = '2020-03-01' WHERE CODIGO = '0031/20'");
+    Execute("UPDATE CONTRATOS SET DTASSI = '2020-03-31' WHERE CODIGO = '0042/20'");
+    const QStringList aditamento = Lines("SELECT FIRST 1 A.CONTRATO || '|' || A.TERMO FROM CONTRATOSADITAMENTO A "
+                                         "JOIN CONTRATOS B ON B.CODIGO = A.CONTRATO WHERE B.EMPRESA = 1 AND A.DTLAN "
+                                         "BETWEEN '2020-03-01' AND '2020-03-31' ORDER BY A.DTLAN DESC")
+                                       .first()
+                                       .split('|');
+    Execute("UPDATE CONTRATOSADITAMENTO SET DTLAN = '2020-03-31' WHERE CONTRATO = :c AND TERMO = :t",
+            {{"c", aditamento[0]}, {"t", aditamento[1]}});
+    EXPECT_EQ(Value(2),
+              Scalar("SELECT COUNT(*) FROM CONTRATOS WHERE CODIGO IN ('0031/20', '0042/20') AND EMPRESA = 1"));
     const Table cartoes = Carrega(Do(16, 3, 1), Subanexo::XVIII);
     EXPECT_EQ(Value(cartoes.RowCount()),
               Scalar("SELECT (SELECT COUNT(*) FROM CONTRATOS WHERE EMPRESA = 1 AND DTASSI BETWEEN '2020-03-01' AND "
@@ -396,10 +468,12 @@ TEST_F(Subanexos, ContractsAndTheirAmendmentsOfTheMonth) {
 // An agreement's commitment and receipt of the same day give a line each among the transfers.
 TEST_F(Subanexos, AgreementsTheirAmendmentsAndTransfersOfTheMonth) {
     Insert("CADCONV (CONVENIO, NUMCONV, DATA, NOME, ESPECIF, VALOR, TIPOPRES, CODIF, CODIF_CONC, EMPRESA)",
-           {{1, "000015", QDate(2020, 3, 2), "Saúde da Família", "Custeio de equipes & agentes", 90000_brl,
-             "MES 30 dias após o término", 101, 102, 1}});
+           {{1, "000015", QDate(2020, 3, 31), "Saúde da Família", "Custeio de equipes & agentes", 90000_brl,
+             "MES 30 dias após o término", 101, 102, 1},
+            {2, "000014", QDate(2020, 2, 29), "Anterior", "Do mês anterior", 10_brl, "MES 30 dias", 101, 102, 1}});
     Insert("CADCONVADITAMENTO (CONVENIO, TERMO, DESCRICAO, DTLAN, VALOR)",
-           {{1, "01", "Prorroga o prazo", QDate(2020, 3, 20), 1000_brl}});
+           {{1, "01", "Prorroga o prazo", QDate(2020, 3, 31), 1000_brl},
+            {1, "02", "Do mês seguinte", QDate(2020, 4, 1), 500_brl}});
     const int pkemp = Scalar("SELECT MIN(E.PKEMP) FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA WHERE D.EMPRESA = "
                              "1 AND E.DATAE = :d AND E.VADEM > 0",
                              {{"d", QDate(2020, 3, 12)}})
@@ -408,8 +482,9 @@ TEST_F(Subanexos, AgreementsTheirAmendmentsAndTransfersOfTheMonth) {
         Scalar("SELECT MIN(R.NLANC) FROM RECEIT R JOIN RECDIS D ON D.FICHA = R.FICHA WHERE D.EMPRESA = 1 AND "
                "R.DTLAN BETWEEN '2020-03-01' AND '2020-03-31' AND R.VAREC > 0")
             .Int();
-    Execute("UPDATE DESPES SET CONVENIO = 1 WHERE PKEMP = :p", {{"p", pkemp}});
-    Execute("UPDATE RECEIT SET CONVENIO = 1 WHERE NLANC = :n", {{"n", nlanc}});
+    // Both on March's last day.
+    Execute("UPDATE DESPES SET CONVENIO = 1, DATAE = '2020-03-31' WHERE PKEMP = :p", {{"p", pkemp}});
+    Execute("UPDATE RECEIT SET CONVENIO = 1, DTLAN = '2020-03-31' WHERE NLANC = :n", {{"n", nlanc}});
 
     const Table convenios = Carrega(Do(18, 3, 1), Subanexo::XX);
     ASSERT_EQ(convenios.RowCount(), 1);
@@ -446,11 +521,12 @@ TEST_F(Subanexos, TheBooksTypedDecemberPrints) {
 
 TEST_F(Subanexos, TypedSubAnnexesPrintTheMonthsRowsOfTheExercise) {
     // The test numbers its own rows, and counts on no others.
-    for (const char* tabela : {"TCEMT_ANX_XXIV", "TCEMS_ANX_XXXI", "TCEMT_ANX_XXXIV"})
+    for (const char* tabela :
+         {"TCEMT_ANX_XXIV", "TCEMT_ANX_XXV", "TCEMT_ANX_XXIX", "TCEMT_ANX_XXX", "TCEMS_ANX_XXXI", "TCEMT_ANX_XXXIV"})
         Execute(QString("DELETE FROM %1").arg(tabela));
     Insert("TCEMT_ANX_XXIV (CODIGO, ENTIDADE, LEI, DATA, VIGENCIA, SEGMENTO, VALOR, TIPOBENEFICIO, FINALIDADE)",
-           {{0, 1, "1.234", QDate(2020, 3, 5), QDate(2024, 12, 31), "Indústria", 100_brl, "Isenção", "Empregos"},
-            {0, 2, "1.240", QDate(2020, 3, 9), QDate(2022, 12, 31), "Comércio", 50_brl, "Redução", "Renda"},
+           {{0, 1, "1.234", QDate(2020, 3, 1), QDate(2024, 12, 31), "Indústria", 100_brl, "Isenção", "Empregos"},
+            {0, 2, "1.240", QDate(2020, 3, 31), QDate(2022, 12, 31), "Comércio", 50_brl, "Redução", "Renda"},
             {0, 1, "1.100", QDate(2019, 3, 9), QDate(2022, 12, 31), "Comércio", 7_brl, "Redução", "Outro ano"},
             {0, 1, "1.300", QDate(2020, 4, 1), QDate(2022, 12, 31), "Comércio", 9_brl, "Redução", "Outro mês"}});
     Insert("TCEMS_ANX_XXXI (CODIGO, ENTIDADE, MES, ANO, VALOR_SERV_PRF, VALOR_PATR_PRF, VALOR_TOTAL)",
@@ -465,6 +541,22 @@ TEST_F(Subanexos, TypedSubAnnexesPrintTheMonthsRowsOfTheExercise) {
     EXPECT_EQ(Soma(Carrega(Do(21, 3, 1), Subanexo::XXIV), "VALOR"), 100_brl);
     EXPECT_EQ(Soma(Carrega(DoGrupo(21, 3, "1"), Subanexo::XXIV), "VALOR"), 100_brl);
     EXPECT_EQ(::test::AmountsWith(Imprime(Do(21, 3)), "Total:").back(), 150_brl);
+    // The other lists of typed dates take March's first and last days, not the day after.
+    Insert("TCEMT_ANX_XXV (CODIGO, ENTIDADE, LEI, DATA)",
+           {{901, 1, "1", QDate(2020, 3, 1)}, {902, 1, "2", QDate(2020, 3, 31)}, {903, 1, "3", QDate(2020, 4, 1)}});
+    Insert("TCEMT_ANX_XXIX (CODIGO, ENTIDADE, DATA, PROCESSO)",
+           {{901, 1, QDate(2020, 3, 1), "1"}, {902, 1, QDate(2020, 3, 31), "2"}, {903, 1, QDate(2020, 4, 1), "3"}});
+    for (const auto& [subanexo, campo] : {std::pair{Subanexo::XXV, "LEI"}, {Subanexo::XXIX, "PROCESSO"}}) {
+        QStringList numeros;
+        for (const Row& linha : Carrega(Do(0, 3, 1), subanexo))
+            numeros << linha.Text(campo);
+        EXPECT_EQ(numeros, (QStringList{"1", "2"})) << campo;
+    }
+    // The concluded audits are typed by month: March's, not February's.
+    Insert("TCEMT_ANX_XXX (CODIGO, ENTIDADE, MES, ANO, PROCESSO)",
+           {{901, 1, "02", "2020", "1"}, {902, 1, "03", "2020", "2"}});
+    ASSERT_EQ(Carrega(Do(0, 3, 1), Subanexo::XXX).RowCount(), 1);
+    EXPECT_EQ(Carrega(Do(0, 3, 1), Subanexo::XXX)[0].Text("PROCESSO"), "2");
 
     const Table origens = Carrega(Do(28, 3), Subanexo::XXXI);
     ASSERT_EQ(origens.RowCount(), 1);
