@@ -94,12 +94,16 @@ bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
     const std::map<int, std::optional<QString>> notas = LeNotas(lista_, chaves);
     for (const DefinicaoDoAnexo* anexo : lista_) {
         const QString legenda = Legenda(*anexo);
+        // What is stored of a typed annex, read with the documents that its status is checked by while no module
+        // has run.
+        std::optional<Guardados> lidos;
         // A typed document left by an earlier program is no "Sucesso" while no module writes it.
         if (anexo->Digitado() && anexo->Disponivel()) {
             const QString digitado = NomeSimples(*anexo, chaves.entidadePadrao);
-            if (Existe(digitado)) {
+            lidos = Le(NomesLidos(*anexo, chaves.entidadePadrao) << digitado, notas);
+            if (lidos->Existe(digitado)) {
                 MostraProgressoGeracao(painel, progress, digitado, legenda);
-                if (!MarcaPeloArquivo(execucao, *anexo, digitado, painel, notas))
+                if (!MarcaPeloArquivo(execucao, *anexo, digitado, painel, notas, &*lidos))
                     return false;
                 continue;
             }
@@ -128,11 +132,13 @@ bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
                 return false;
             break;
         case EtapaDeGeracao::PreencheEVerifica:
-            if (anexo->Disponivel())
+            if (anexo->Disponivel()) {
                 Calcula(execucao, *anexo, arquivo);
+                lidos.reset();
+            }
             [[fallthrough]];
         case EtapaDeGeracao::VerificaStatus:
-            if (!AtualizaSituacao(execucao, *anexo, arquivo, painel, notas))
+            if (!AtualizaSituacao(execucao, *anexo, arquivo, painel, notas, lidos ? &*lidos : nullptr))
                 return false;
             break;
         }
@@ -184,20 +190,24 @@ bool MotorDoBalanco::MarcaPeloArquivo(Execucao& execucao, const DefinicaoDoAnexo
 }
 
 bool MotorDoBalanco::AtualizaSituacao(Execucao& execucao, const DefinicaoDoAnexo& anexo, const QString& arquivo,
-                                      PainelDoBalanco& painel, const std::map<int, std::optional<QString>>& notas) {
+                                      PainelDoBalanco& painel, const std::map<int, std::optional<QString>>& notas,
+                                      const Guardados* guardados) {
     MostraProgressoGeracao(painel, execucao.progress, arquivo, Legenda(anexo));
     if (!anexo.Disponivel()) {
         painel.MarcaLinha(arquivo, Situacao::SemInformacao, kNaoDisponivel);
         return true;
     }
-    QStringList nomes = NomesLidos(anexo, chaves.entidadePadrao);
-    if (!nomes.contains(arquivo))
-        nomes << arquivo;
-    const Guardados guardados = Le(nomes, notas);
-    if (anexo.xml == EtapaDoXml::SoEscritor || guardados.Existe(arquivo)) {
+    std::optional<Guardados> lidos;
+    if (!guardados) {
+        QStringList nomes = NomesLidos(anexo, chaves.entidadePadrao);
+        if (!nomes.contains(arquivo))
+            nomes << arquivo;
+        guardados = &lidos.emplace(Le(nomes, notas));
+    }
+    if (anexo.xml == EtapaDoXml::SoEscritor || guardados->Existe(arquivo)) {
         // The writer of a fiscal-report annex computes the report's rows when none are stored, as the file's stage
         // would.
-        return MarcaPeloArquivo(execucao, anexo, arquivo, painel, notas, &guardados);
+        return MarcaPeloArquivo(execucao, anexo, arquivo, painel, notas, guardados);
     } else if (anexo.SeHouver(chaves.tipoAnexo)) {
         painel.MarcaLinha(arquivo, Situacao::SemInformacao, kNenhumaInformacao);
     } else {

@@ -128,9 +128,10 @@ private:
     void NovaRodada();
     bool Calcula(Execucao& execucao, const DefinicaoDoAnexo& anexo, const QString& arquivo) const;
     // The status row of a typed or fiscal-report annex; false, after its message, when the writer of a fiscal one
-    // failed.
+    // failed. `guardados`, when given, holds its documents and `arquivo`.
     bool AtualizaSituacao(Execucao& execucao, const DefinicaoDoAnexo& anexo, const QString& arquivo,
-                          PainelDoBalanco& painel, const std::map<int, std::optional<QString>>& notas);
+                          PainelDoBalanco& painel, const std::map<int, std::optional<QString>>& notas,
+                          const Guardados* guardados = nullptr);
     // Whether the file of this balance takes the annex.
     bool EntraNoArquivo(const DefinicaoDoAnexo& anexo) const;
     // Marks a computed or stored annex by what its writer will put in the file: "Nenhuma informação" only when
