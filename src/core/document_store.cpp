@@ -97,10 +97,15 @@ void LeVarios(db::Connection& conexao, const QStringList& arquivos, const char* 
         chaves.emplace_back(chave);
     const db::Sql sql(QString("SELECT %1 FROM XMLFORFILES WHERE :nomes").arg(colunas),
                       {{"nomes", db::In("NOMEARQUIVO", chaves)}});
-    for (const db::Row& linha : conexao.Query(sql))
-        if (const auto pedido = porChave.find(linha.Text("NOMEARQUIVO")); pedido != porChave.end())
+    for (const db::Row& linha : conexao.Query(sql)) {
+        // Firebird's equality pads with blanks, as the read of one name does.
+        QString nome = linha.Text("NOMEARQUIVO");
+        while (nome.endsWith(u' '))
+            nome.chop(1);
+        if (const auto pedido = porChave.find(nome); pedido != porChave.end())
             for (const QString& arquivo : pedido->second)
                 le(arquivo, linha);
+    }
 }
 
 } // namespace
