@@ -94,18 +94,22 @@ bool TDM::TestaConexaoBD(int ano) const {
 }
 
 void TDM::Mensagem(const QString& texto, MessageKind tipo, const QString& titulo) const {
+    ++falas_;
     mensagens_.Show(tipo, texto, titulo);
 }
 
 bool TDM::Pergunta(const Question& pergunta) const {
+    ++falas_;
     return mensagens_.Ask(pergunta);
 }
 
 std::optional<bool> TDM::Pergunta(const Question& pergunta, const QString& sim, const QString& nao) const {
+    ++falas_;
     return mensagens_.AskWith(pergunta, sim, nao);
 }
 
 bool TDM::PerguntaOuCancela(const Question& pergunta) const {
+    ++falas_;
     const std::optional<bool> resposta = mensagens_.AskWith(pergunta, "&Sim", "&Não");
     if (!resposta)
         throw Cancelled();

@@ -68,6 +68,9 @@ public:
     // A question in the middle of a run: closing it (Esc) cancels the run, as "Cancelar" does, rather than answer
     // "Não" and let the run go on with what that answer leaves out.
     bool PerguntaOuCancela(const Question& pergunta) const;
+    // How many messages and questions it has put to the user: a computation that said something must run again to
+    // say it again, and is not taken from what an earlier one kept.
+    qint64 Falas() const { return falas_; }
     // Show a failure as TraduzErroBD and TraduzErro word it, and end the program when they say so. A cancel shows
     // nothing. MostraErro is the application-wide display.
     void TrataErroBD(const std::exception& erro) const;
@@ -98,5 +101,6 @@ private:
     std::unique_ptr<IPCASP> pcasp_;
     std::function<void()> encerra_;
     Impressora* impressora_ = nullptr;
+    mutable qint64 falas_ = 0;
     std::optional<Cabecalho> cabecalhoMudado_;
 };

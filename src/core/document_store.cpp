@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 
 QFileInfo Caminho(QString arquivo) {
@@ -75,6 +77,56 @@ std::optional<Table> LOAD_XML_DB(db::Connection& conexao, const QString& arquivo
     if (const db::Row* linha = linhas.Next())
         return ReadDataPacket(linha->Bytes("ARQUIVO"), chave);
     return std::nullopt;
+}
+
+namespace {
+
+// Each name imported as LOAD_XML_DB does, then the stored rows of them all in one query, each handed to `le` with the
+// name as given; two names of one key, as "a.xml" and "A.XML", both get it.
+void LeVarios(db::Connection& conexao, const QStringList& arquivos, const char* colunas,
+              const std::function<void(const QString&, const db::Row&)>& le) {
+    std::map<QString, QStringList> porChave;
+    for (const QString& arquivo : arquivos) {
+        ImportaDoDisco(conexao, arquivo);
+        porChave[Chave(arquivo)] << arquivo;
+    }
+    if (porChave.empty())
+        return;
+    std::vector<Value> chaves;
+    for (const auto& [chave, _] : porChave)
+        chaves.emplace_back(chave);
+    const db::Sql sql(QString("SELECT %1 FROM XMLFORFILES WHERE :nomes").arg(colunas),
+                      {{"nomes", db::In("NOMEARQUIVO", chaves)}});
+    for (const db::Row& linha : conexao.Query(sql)) {
+        // Firebird's equality pads with blanks, as the read of one name does.
+        QString nome = linha.Text("NOMEARQUIVO");
+        while (nome.endsWith(u' '))
+            nome.chop(1);
+        if (const auto pedido = porChave.find(nome); pedido != porChave.end())
+            for (const QString& arquivo : pedido->second)
+                le(arquivo, linha);
+    }
+}
+
+} // namespace
+
+std::map<QString, QByteArray> XML_DB_LE(db::Connection& conexao, const QStringList& arquivos) {
+    std::map<QString, QByteArray> documentos;
+    LeVarios(conexao, arquivos, "NOMEARQUIVO, ARQUIVO", [&](const QString& arquivo, const db::Row& linha) {
+        documentos.emplace(arquivo, linha.Bytes("ARQUIVO"));
+    });
+    return documentos;
+}
+
+std::set<QString> XML_DB_EXISTENTES(db::Connection& conexao, const QStringList& arquivos) {
+    std::set<QString> existentes;
+    LeVarios(conexao, arquivos, "NOMEARQUIVO",
+             [&](const QString& arquivo, const db::Row&) { existentes.insert(arquivo); });
+    return existentes;
+}
+
+Table XML_DB_ABRE(const QByteArray& documento, const QString& arquivo) {
+    return ReadDataPacket(documento, Chave(arquivo));
 }
 
 void SAVE_XML_DB(db::Connection& conexao, const Table& tabela, const QString& arquivo) {

@@ -7,7 +7,9 @@
 
 #include "platform/table/table.h"
 
+#include <map>
 #include <optional>
+#include <set>
 
 namespace db {
 class Connection;
@@ -17,6 +19,14 @@ bool XML_DB_EXISTE(db::Connection& conexao, const QString& arquivo);
 
 // Nothing when no such document is stored.
 std::optional<Table> LOAD_XML_DB(db::Connection& conexao, const QString& arquivo);
+
+// The stored documents of those names in one query, each imported first as LOAD_XML_DB does: the bytes of every one
+// that is stored, by its name as given.
+std::map<QString, QByteArray> XML_DB_LE(db::Connection& conexao, const QStringList& arquivos);
+// The same names, of those that are stored, without reading the documents.
+std::set<QString> XML_DB_EXISTENTES(db::Connection& conexao, const QStringList& arquivos);
+// The table of a document's bytes as XML_DB_LE gave them; raises for damaged ones as LOAD_XML_DB does.
+Table XML_DB_ABRE(const QByteArray& documento, const QString& arquivo);
 
 // A table without rows stores nothing and leaves an earlier document alone. Joins the caller's Transaction, if any.
 void SAVE_XML_DB(db::Connection& conexao, const Table& tabela, const QString& arquivo);

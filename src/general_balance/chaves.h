@@ -31,6 +31,7 @@ struct ChavesDoBalanco {
     QString unidadeGestoraNome;
     QString unidadeGestoraCNPJ;
 
+    bool operator==(const ChavesDoBalanco&) const = default;
     bool Isolado() const { return tipoBalanco == TipoBalanco::Isolado; }
     bool UltimoAnoMandato() const { return ultimoAnoMandato != 0 && ultimoAnoMandato == exercicio; }
     QDate DataInicial() const { return QDate(exercicio, 1, 1); }

@@ -50,12 +50,25 @@ bool Execucao::VerificaDadosdoExercicioAnterior(const QString& balanco) const {
     return dm.Conexao().Scalar(sql).Int() > 0;
 }
 
-std::optional<Table> Execucao::AbreAnexo(const QString& nome) const {
+namespace {
+
+template <typename Abre>
+auto AbreNomeado(const QString& nome, Abre abre) {
     try {
-        return LOAD_XML_DB(dm.Conexao(), nome);
+        return abre();
     } catch (const Error& erro) {
         throw Error(QString("O documento %1 não pôde ser lido.\n%2").arg(nome, QString::fromUtf8(erro.what())));
     }
+}
+
+} // namespace
+
+std::optional<Table> Execucao::AbreAnexo(const QString& nome) const {
+    return AbreNomeado(nome, [&] { return LOAD_XML_DB(dm.Conexao(), nome); });
+}
+
+Table Execucao::AbreAnexo(const QByteArray& documento, const QString& nome) const {
+    return AbreNomeado(nome, [&] { return XML_DB_ABRE(documento, nome); });
 }
 
 void Execucao::GravaAnexo(const Table& tabela, const QString& nome) const {

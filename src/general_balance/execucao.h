@@ -81,6 +81,8 @@ public:
 
     // A stored document, or nothing. Raises an Error that names the document when it does not read.
     std::optional<Table> AbreAnexo(const QString& nome) const;
+    // The same of a document's bytes as the store gave them.
+    Table AbreAnexo(const QByteArray& documento, const QString& nome) const;
     // Replaces the stored document with the table, also when it is empty.
     void GravaAnexo(const Table& tabela, const QString& nome) const;
 

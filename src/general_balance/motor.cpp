@@ -13,11 +13,13 @@
 #include "statements/trial_balance/vista.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace general_balance {
 namespace {
@@ -88,14 +90,20 @@ bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
     painel.Barra(Etapa::Geracao, static_cast<int>(lista_.size()) - 1);
     NovaRodada();
     Execucao execucao = NovaExecucao(progress, chaves);
+    // Nothing in this stage writes a note.
+    const std::map<int, std::optional<QString>> notas = LeNotas(lista_, chaves);
     for (const DefinicaoDoAnexo* anexo : lista_) {
         const QString legenda = Legenda(*anexo);
+        // What is stored of a typed annex, read with the documents that its status is checked by while no module
+        // has run.
+        std::optional<Guardados> lidos;
         // A typed document left by an earlier program is no "Sucesso" while no module writes it.
         if (anexo->Digitado() && anexo->Disponivel()) {
             const QString digitado = NomeSimples(*anexo, chaves.entidadePadrao);
-            if (Existe(digitado)) {
+            lidos = Le(NomesLidos(*anexo, chaves.entidadePadrao) << digitado, notas);
+            if (lidos->Existe(digitado)) {
                 MostraProgressoGeracao(painel, progress, digitado, legenda);
-                if (!MarcaPeloArquivo(execucao, *anexo, digitado, painel))
+                if (!MarcaPeloArquivo(execucao, *anexo, digitado, painel, notas, &*lidos))
                     return false;
                 continue;
             }
@@ -120,15 +128,17 @@ bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
                 painel.MarcaLinha(arquivo, Situacao::Erro, kErroNaGeracao);
                 return false;
             }
-            if (!MarcaPeloArquivo(execucao, *anexo, arquivo, painel))
+            if (!MarcaPeloArquivo(execucao, *anexo, arquivo, painel, notas))
                 return false;
             break;
         case EtapaDeGeracao::PreencheEVerifica:
-            if (anexo->Disponivel())
+            if (anexo->Disponivel()) {
                 Calcula(execucao, *anexo, arquivo);
+                lidos.reset();
+            }
             [[fallthrough]];
         case EtapaDeGeracao::VerificaStatus:
-            if (!AtualizaSituacao(execucao, *anexo, arquivo, painel))
+            if (!AtualizaSituacao(execucao, *anexo, arquivo, painel, notas, lidos ? &*lidos : nullptr))
                 return false;
             break;
         }
@@ -144,8 +154,9 @@ bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
 void MotorDoBalanco::Atualiza_Arquivo_Digitado(std::span<const std::pair<const DefinicaoDoAnexo*, QString>> documentos,
                                                PainelDoBalanco& painel, Progress& progress) {
     Execucao execucao = NovaExecucao(progress, chaves);
+    const std::map<int, std::optional<QString>> notas = LeNotas(lista_, chaves);
     for (const auto& [anexo, documento] : documentos)
-        AtualizaSituacao(execucao, *anexo, documento, painel);
+        AtualizaSituacao(execucao, *anexo, documento, painel, notas);
 }
 
 bool MotorDoBalanco::EntraNoArquivo(const DefinicaoDoAnexo& anexo) const {
@@ -153,18 +164,22 @@ bool MotorDoBalanco::EntraNoArquivo(const DefinicaoDoAnexo& anexo) const {
 }
 
 bool MotorDoBalanco::MarcaPeloArquivo(Execucao& execucao, const DefinicaoDoAnexo& anexo, const QString& arquivo,
-                                      PainelDoBalanco& painel) const {
+                                      PainelDoBalanco& painel, const std::map<int, std::optional<QString>>& notas,
+                                      const Guardados* guardados) {
     if (!EntraNoArquivo(anexo)) {
         painel.MarcaLinha(arquivo, Situacao::Sucesso, kSucesso);
         return true;
     }
+    std::optional<Guardados> lidos;
+    if (!guardados)
+        guardados = &lidos.emplace(Le(NomesLidos(anexo, chaves.entidadePadrao), notas));
     // A fiscal-report annex is kept out of the file by a document of its name, left by an older program.
-    if (anexo.xml == EtapaDoXml::SoEscritor && Existe(NomePrincipal(anexo, chaves.entidadePadrao))) {
+    if (anexo.xml == EtapaDoXml::SoEscritor && guardados->Existe(NomePrincipal(anexo, chaves.entidadePadrao))) {
         painel.MarcaLinha(arquivo, Situacao::SemInformacao, kNenhumaInformacao);
         return true;
     }
     try {
-        const bool escrito = !EscreveAnexo(execucao, anexo, chaves).empty();
+        const bool escrito = !Escreve(execucao, anexo, *guardados).empty();
         painel.MarcaLinha(arquivo, escrito ? Situacao::Sucesso : Situacao::SemInformacao,
                           escrito ? kSucesso : kNenhumaInformacao);
         return true;
@@ -175,14 +190,24 @@ bool MotorDoBalanco::MarcaPeloArquivo(Execucao& execucao, const DefinicaoDoAnexo
 }
 
 bool MotorDoBalanco::AtualizaSituacao(Execucao& execucao, const DefinicaoDoAnexo& anexo, const QString& arquivo,
-                                      PainelDoBalanco& painel) {
+                                      PainelDoBalanco& painel, const std::map<int, std::optional<QString>>& notas,
+                                      const Guardados* guardados) {
     MostraProgressoGeracao(painel, execucao.progress, arquivo, Legenda(anexo));
     if (!anexo.Disponivel()) {
         painel.MarcaLinha(arquivo, Situacao::SemInformacao, kNaoDisponivel);
-    } else if (anexo.xml == EtapaDoXml::SoEscritor || Existe(arquivo)) {
+        return true;
+    }
+    std::optional<Guardados> lidos;
+    if (!guardados) {
+        QStringList nomes = NomesLidos(anexo, chaves.entidadePadrao);
+        if (!nomes.contains(arquivo))
+            nomes << arquivo;
+        guardados = &lidos.emplace(Le(nomes, notas));
+    }
+    if (anexo.xml == EtapaDoXml::SoEscritor || guardados->Existe(arquivo)) {
         // The writer of a fiscal-report annex computes the report's rows when none are stored, as the file's stage
         // would.
-        return MarcaPeloArquivo(execucao, anexo, arquivo, painel);
+        return MarcaPeloArquivo(execucao, anexo, arquivo, painel, notas, guardados);
     } else if (anexo.SeHouver(chaves.tipoAnexo)) {
         painel.MarcaLinha(arquivo, Situacao::SemInformacao, kNenhumaInformacao);
     } else {
@@ -216,13 +241,21 @@ ResultadoDaRegeracao MotorDoBalanco::ReGerarXML(const QString& arquivo, PainelDo
 }
 
 void MotorDoBalanco::ValidarGeracaoXML(PainelDoBalanco& /*painel*/, Progress& progress) {
+    const auto esperado = [&](const DefinicaoDoAnexo* anexo) {
+        return !anexo->SeHouver(chaves.tipoAnexo) && anexo->xml != EtapaDoXml::SoEscritor &&
+               anexo->xml != EtapaDoXml::NaoEscreve && anexo->Disponivel();
+    };
+    QStringList esperados;
+    for (const DefinicaoDoAnexo* anexo : lista_)
+        if (esperado(anexo))
+            esperados << NomePrincipal(*anexo, chaves.entidadePadrao);
+    const std::set<QString> existentes = XML_DB_EXISTENTES(dm_.Conexao(), esperados);
     for (const DefinicaoDoAnexo* anexo : lista_) {
         progress.ThrowIfCancelled();
-        if (anexo->SeHouver(chaves.tipoAnexo) || anexo->xml == EtapaDoXml::SoEscritor ||
-            anexo->xml == EtapaDoXml::NaoEscreve || !anexo->Disponivel())
+        if (!esperado(anexo))
             continue;
         const QString nome = NomePrincipal(*anexo, chaves.entidadePadrao);
-        if (Existe(nome))
+        if (existentes.contains(nome))
             continue;
         xmlInvalido << nome;
         memoValidacoes << BlocoDeFaltante(
@@ -259,6 +292,12 @@ void MotorDoBalanco::ValidarDadosXML(PainelDoBalanco& painel, Progress& progress
     painel.Barra(Etapa::Validacao, static_cast<int>(std::ranges::count_if(lista_, validado)));
     xmlInvalido.clear();
     Execucao execucao = NovaExecucao(progress, chaves);
+    // The checks write no document.
+    QStringList nomes;
+    for (const DefinicaoDoAnexo* anexo : lista_)
+        if (!anexo->verificaBalancete && validado(anexo))
+            nomes << NomesDosDocumentos(*anexo, chaves.entidadePadrao);
+    const Guardados guardados = Le(nomes, {});
     const auto mostra = [&](const QString& nome, const QString& legenda) {
         progress.ThrowIfCancelled();
         painel.Avanca(Etapa::Validacao);
@@ -275,11 +314,15 @@ void MotorDoBalanco::ValidarDadosXML(PainelDoBalanco& painel, Progress& progress
             continue;
         mostra(NomeSimples(*anexo, chaves.entidadePadrao), Legenda(*anexo));
         const QString principal = NomePrincipal(*anexo, chaves.entidadePadrao);
-        if (!Existe(principal))
+        if (!guardados.Existe(principal))
             continue;
         Documentos documentos{NomesDosDocumentos(*anexo, chaves.entidadePadrao), {}};
-        for (const QString& nome : documentos.nomes)
-            documentos.tabelas.push_back(execucao.AbreAnexo(nome));
+        for (const QString& nome : documentos.nomes) {
+            const auto documento = guardados.documentos.find(nome);
+            documentos.tabelas.push_back(documento == guardados.documentos.end()
+                                             ? std::nullopt
+                                             : std::optional(execucao.AbreAnexo(documento->second, nome)));
+        }
         if (!anexo->ganchos.valida(execucao, documentos))
             xmlInvalido << principal;
     }
@@ -329,15 +372,72 @@ std::optional<QString> NotaDoAnexo(db::Connection& conexao, const DefinicaoDoAne
     return chave ? LeTextoDaNota(conexao, *chave) : std::nullopt;
 }
 
+std::map<int, std::optional<QString>> MotorDoBalanco::LeNotas(std::span<const DefinicaoDoAnexo* const> anexos,
+                                                              const ChavesDoBalanco& chavesDaNota) const {
+    std::vector<ChaveNota> chavesDasNotas;
+    for (const DefinicaoDoAnexo* anexo : anexos)
+        if (const std::optional<ChaveNota> chave = ChaveDaNotaDoAnexo(*anexo, chavesDaNota))
+            chavesDasNotas.push_back(*chave);
+    const std::vector<std::optional<QString>> textos = ::LeNotas(dm_.Conexao(), chavesDasNotas);
+    std::map<int, std::optional<QString>> notas;
+    for (std::size_t i = 0; i < chavesDasNotas.size(); ++i)
+        notas.emplace(chavesDasNotas[i].numero, textos[i]);
+    return notas;
+}
+
+MotorDoBalanco::Guardados MotorDoBalanco::Le(const QStringList& nomes,
+                                             std::map<int, std::optional<QString>> notas) const {
+    return {XML_DB_LE(dm_.Conexao(), nomes), std::move(notas)};
+}
+
+QStringList MotorDoBalanco::NomesLidos(const DefinicaoDoAnexo& anexo, const QString& entidade) const {
+    return anexo.xml == EtapaDoXml::SoEscritor ? QStringList{NomePrincipal(anexo, entidade)}
+                                               : NomesDosDocumentos(anexo, entidade);
+}
+
 std::vector<lrf::Anexo> MotorDoBalanco::EscreveAnexo(Execucao& execucao, const DefinicaoDoAnexo& anexo,
-                                                     const ChavesDoBalanco& chavesDaNota) const {
+                                                     const ChavesDoBalanco& chavesDaNota) {
+    const DefinicaoDoAnexo* const anexos[] = {&anexo};
+    return Escreve(execucao, anexo,
+                   Le(NomesLidos(anexo, execucao.chaves.entidadePadrao), LeNotas(anexos, chavesDaNota)));
+}
+
+std::vector<lrf::Anexo> MotorDoBalanco::Escreve(Execucao& execucao, const DefinicaoDoAnexo& anexo,
+                                                const Guardados& guardados) {
     Documentos documentos;
-    documentos.nota = NotaDoAnexo(dm_.Conexao(), anexo, chavesDaNota);
+    if (anexo.nota)
+        if (const auto nota = guardados.notas.find(*anexo.nota); nota != guardados.notas.end())
+            documentos.nota = TextoDaNota(nota->second);
+    LidoPeloEscritor lido{.escreve = anexo.ganchos.escreve,
+                          .escreveVarios = anexo.ganchos.escreveVarios,
+                          .chaves = execucao.chaves,
+                          .nota = documentos.nota};
     if (anexo.xml != EtapaDoXml::SoEscritor) {
         documentos.nomes = NomesDosDocumentos(anexo, execucao.chaves.entidadePadrao);
-        for (const QString& nome : documentos.nomes)
-            documentos.tabelas.push_back(execucao.AbreAnexo(nome));
+        lido.nomes = documentos.nomes;
+        for (const QString& nome : documentos.nomes) {
+            const auto documento = guardados.documentos.find(nome);
+            lido.resumos.push_back(
+                documento == guardados.documentos.end()
+                    ? std::nullopt
+                    : std::optional(QCryptographicHash::hash(documento->second, QCryptographicHash::Sha256)));
+        }
     }
+    const QString numero = QString::fromLatin1(anexo.numero);
+    if (const auto escrita = escritas_.find(numero); escrita != escritas_.end() && escrita->second.lido == lido)
+        return escrita->second.escritos;
+    escritas_.erase(numero);
+    for (const QString& nome : documentos.nomes) {
+        const auto documento = guardados.documentos.find(nome);
+        documentos.tabelas.push_back(documento == guardados.documentos.end()
+                                         ? std::nullopt
+                                         : std::optional(execucao.AbreAnexo(documento->second, nome)));
+    }
+    // What the writer does beyond reading what it was given: a query, a message or question, a finding.
+    const auto efeitos = [&] {
+        return std::tuple(dm_.Conexao().Counts().queries.load(), dm_.Falas(), memoValidacoes.size());
+    };
+    const auto antes = efeitos();
     std::vector<lrf::Anexo> escritos;
     try {
         if (anexo.ganchos.escreveVarios)
@@ -348,6 +448,8 @@ std::vector<lrf::Anexo> MotorDoBalanco::EscreveAnexo(Execucao& execucao, const D
         const QString documento = documentos.nomes.isEmpty() ? Legenda(anexo) : documentos.nomes.constFirst();
         throw Error(QString("%1\n%2").arg(documento, QString::fromUtf8(erro.what())));
     }
+    if (efeitos() == antes)
+        escritas_.emplace(numero, Escrita{std::move(lido), escritos});
     return escritos;
 }
 
@@ -356,6 +458,19 @@ std::optional<QByteArray> MotorDoBalanco::GerarXMLBG(PainelDoBalanco& painel, Pr
     Execucao execucao = NovaExecucao(progress, chaves);
     painel.Barra(Etapa::Geracao, static_cast<int>(lista_.size()) - 1);
     foraDoArquivo.clear();
+    // The copies left as files go first: the store's read below would import them.
+    QStringList nomes;
+    for (const DefinicaoDoAnexo* anexo : lista_) {
+        progress.ThrowIfCancelled();
+        QString mensagem;
+        if (!DELETE_ARQUIVO_LOCAL(NomeSimples(*anexo, chaves.entidadePadrao), mensagem)) {
+            dm_.Mensagem(mensagem, MessageKind::Error);
+            return std::nullopt;
+        }
+        if (anexo->Disponivel() && EntraNoArquivo(*anexo))
+            nomes << NomesLidos(*anexo, chaves.entidadePadrao);
+    }
+    const Guardados guardados = Le(nomes, LeNotas(lista_, chaves));
     for (const DefinicaoDoAnexo* anexo : lista_) {
         const auto fora = [&] {
             if (!anexo->SeHouver(chaves.tipoAnexo))
@@ -366,11 +481,6 @@ std::optional<QByteArray> MotorDoBalanco::GerarXMLBG(PainelDoBalanco& painel, Pr
         painel.Avanca(Etapa::Geracao);
         painel.Rotulo(Etapa::Geracao,
                       "Agregando XML : " + Legenda(*anexo) + " - " + principal + " * => * " + chaves.nomeArquivoBGXML);
-        QString mensagem;
-        if (!DELETE_ARQUIVO_LOCAL(NomeSimples(*anexo, chaves.entidadePadrao), mensagem)) {
-            dm_.Mensagem(mensagem, MessageKind::Error);
-            return std::nullopt;
-        }
         if (!anexo->Disponivel()) {
             fora();
             continue;
@@ -382,18 +492,18 @@ std::optional<QByteArray> MotorDoBalanco::GerarXMLBG(PainelDoBalanco& painel, Pr
                 continue;
             [[fallthrough]];
         case EtapaDoXml::Documentos:
-            if (!Existe(principal)) {
+            if (!guardados.Existe(principal)) {
                 fora();
                 continue;
             }
             break;
         case EtapaDoXml::SoEscritor:
             // A document of its name, left by an older program, keeps the annex out.
-            if (Existe(principal))
+            if (guardados.Existe(principal))
                 continue;
             break;
         }
-        const std::vector<lrf::Anexo> escritos = EscreveAnexo(execucao, *anexo, chaves);
+        const std::vector<lrf::Anexo> escritos = Escreve(execucao, *anexo, guardados);
         if (escritos.empty())
             fora();
         for (const lrf::Anexo& escrito : escritos)

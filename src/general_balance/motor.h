@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <map>
 #include <optional>
 #include <span>
 #include <utility>
@@ -83,24 +84,62 @@ public:
     // The annex elements of one annex from its stored documents, with its note: none when it writes nothing, one for
     // most annexes, one per legal act for the additional credits and one per investment for annex 52.
     std::vector<lrf::Anexo> EscreveAnexo(Execucao& execucao, const DefinicaoDoAnexo& anexo,
-                                         const ChavesDoBalanco& chavesDaNota) const;
+                                         const ChavesDoBalanco& chavesDaNota);
 
 private:
+    // What the writers of some annexes read from the store, fetched at once: the documents as stored, by name, and
+    // the notes as stored, by number.
+    struct Guardados {
+        std::map<QString, QByteArray> documentos;
+        std::map<int, std::optional<QString>> notas;
+
+        bool Existe(const QString& nome) const { return documentos.contains(nome); }
+    };
+    // The writer and all that it reads: the keys of the run, its documents (a digest of each one stored) and its note.
+    // Another stage takes the elements that it wrote again while all of it is the same.
+    struct LidoPeloEscritor {
+        decltype(Ganchos::escreve) escreve;
+        decltype(Ganchos::escreveVarios) escreveVarios;
+        ChavesDoBalanco chaves;
+        QStringList nomes;
+        std::vector<std::optional<QByteArray>> resumos;
+        std::optional<QString> nota;
+
+        bool operator==(const LidoPeloEscritor&) const = default;
+    };
+    struct Escrita {
+        LidoPeloEscritor lido;
+        std::vector<lrf::Anexo> escritos;
+    };
+
+    // The notes of these annexes under the keys of `chavesDaNota`.
+    std::map<int, std::optional<QString>> LeNotas(std::span<const DefinicaoDoAnexo* const> anexos,
+                                                  const ChavesDoBalanco& chavesDaNota) const;
+    // The documents of these names, with the notes given.
+    Guardados Le(const QStringList& nomes, std::map<int, std::optional<QString>> notas) const;
+    // The names of the documents that the file's stage reads of an annex: its own, and the principal one that keeps a
+    // fiscal-report annex out.
+    QStringList NomesLidos(const DefinicaoDoAnexo& anexo, const QString& entidade) const;
+    std::vector<lrf::Anexo> Escreve(Execucao& execucao, const DefinicaoDoAnexo& anexo, const Guardados& guardados);
+
     // Over the run's reads, or with `leiturasProprias` over reads of its own, as for another entity's books.
     Execucao NovaExecucao(Progress& progress, const ChavesDoBalanco& chaves, bool leiturasProprias = false);
     // Forgets what the earlier stages computed and read.
     void NovaRodada();
     bool Calcula(Execucao& execucao, const DefinicaoDoAnexo& anexo, const QString& arquivo) const;
     // The status row of a typed or fiscal-report annex; false, after its message, when the writer of a fiscal one
-    // failed.
+    // failed. `guardados`, when given, holds its documents and `arquivo`.
     bool AtualizaSituacao(Execucao& execucao, const DefinicaoDoAnexo& anexo, const QString& arquivo,
-                          PainelDoBalanco& painel);
+                          PainelDoBalanco& painel, const std::map<int, std::optional<QString>>& notas,
+                          const Guardados* guardados = nullptr);
     // Whether the file of this balance takes the annex.
     bool EntraNoArquivo(const DefinicaoDoAnexo& anexo) const;
     // Marks a computed or stored annex by what its writer will put in the file: "Nenhuma informação" only when
     // nothing. False, after its message, when the writer fails.
+    // `guardados` holds its documents when the caller read them; they are read here otherwise.
     bool MarcaPeloArquivo(Execucao& execucao, const DefinicaoDoAnexo& anexo, const QString& arquivo,
-                          PainelDoBalanco& painel) const;
+                          PainelDoBalanco& painel, const std::map<int, std::optional<QString>>& notas,
+                          const Guardados* guardados = nullptr);
     void MostraProgressoGeracao(PainelDoBalanco& painel, Progress& progress, const QString& arquivo,
                                 const QString& legenda) const;
     // The findings of the closing trial balance that stage 1 viewed, or of the stored one.
@@ -113,6 +152,10 @@ private:
     // Read (and the closing trial balance computed) by stage 1, or by the first stage after it, and shared by the later
     // ones.
     std::unique_ptr<LeiturasDoBalanco> leituras_;
+    // What each annex's writer last wrote, by the annex's number, with what it read: stage 1 writes each annex to mark
+    // its row, and the file's stage takes those elements while the documents, the note and the keys are the same.
+    // A writer that read the books or spoke to the user is not kept.
+    std::map<QString, Escrita> escritas_;
 };
 
 // The key of an annex's explanatory note in DOCUMENTOS_RTF: December of the exercise, and two characters of the

@@ -92,4 +92,26 @@ TEST_F(DocumentStore, DamagedDocumentsAreNamedAndOverwriteNothing) {
     }
 }
 
+// Several names at once, each as LOAD_XML_DB reads it alone: in any case of letters, imported from the disk first,
+// and nothing for one that is not stored.
+TEST_F(DocumentStore, ReadsSeveralNamesAsEachAlone) {
+    SAVE_XML_DB(Db(), Document("primeiro"), path);
+    SAVE_XML_DB(Db(), Document("outro"), "d'outro.xml");
+    WriteFileSafely(Output("novo.xml"), WriteDataPacket(Document("do disco")));
+    const QStringList nomes{path, "D'OUTRO.XML", "d'outro.xml", Output("NOVO.XML"), "falta.xml"};
+    const std::map<QString, QByteArray> lidos = XML_DB_LE(Db(), nomes);
+    QStringList textos;
+    for (const QString& nome : nomes)
+        if (const auto lido = lidos.find(nome); lido != lidos.end())
+            textos << XML_DB_ABRE(lido->second, nome)[0].Text("NOME") + " " +
+                          LOAD_XML_DB(Db(), nome).value()[0].Text("NOME");
+    EXPECT_THAT(textos, ElementsAre("primeiro primeiro", "outro outro", "outro outro", "do disco do disco"));
+    EXPECT_FALSE(lidos.contains("falta.xml"));
+    EXPECT_THAT(Files(), ElementsAre("_IMPORTADO_novo.xml"));
+
+    const std::set<QString> existentes = XML_DB_EXISTENTES(Db(), nomes);
+    EXPECT_THAT(existentes, testing::UnorderedElementsAre(path, "D'OUTRO.XML", "d'outro.xml", Output("NOVO.XML")));
+    EXPECT_THAT([&] { XML_DB_ABRE("não é XML", "Quebrado.xml"); }, Raises("QUEBRADO.XML"));
+}
+
 } // namespace

@@ -18,6 +18,7 @@
 
 #include <QDir>
 
+#include <functional>
 #include <map>
 
 namespace general_balance {
@@ -231,6 +232,87 @@ TEST_F(MotorDoBalancoGeral, UmArquivoAnualSoSubstituiOAnteriorQuandoCompleto) {
     EXPECT_EQ(lido.readAll(), antes);
     EXPECT_FALSE(motor.GravaXMLBG(Output("nao-existe"), painel, progress));
     EXPECT_TRUE(messages.Shown(MessageKind::Error).value(1).contains("não existe"));
+}
+
+// A stand-in of two groups, each a document of one amount, written a group each.
+bool CalculaGrupos(Execucao& execucao, const QString& arquivo) {
+    for (int grupo = 1; grupo <= 2; ++grupo) {
+        Table documento({{"ENTIDADE", FieldType::Integer}, {"VALOR", FieldType::Money}});
+        documento.Append({{"ENTIDADE", execucao.chaves.Entidade()}, {"VALOR", Currency::FromCents(10000 * grupo)}});
+        execucao.GravaAnexo(documento, QString(arquivo).replace("_G1_", QString("_G%1_").arg(grupo)));
+    }
+    return true;
+}
+std::optional<lrf::Anexo> EscreveGrupos(Execucao&, const Documentos& documentos) {
+    lrf::Anexo anexo({.numero = 98, .descricao = "Grupos", .tipo = 3, .notaExplicativa = documentos.nota});
+    for (int grupo = 1; grupo <= 2; ++grupo) {
+        anexo.NovoGrupo(grupo, QString("Grupo %1").arg(grupo), lrf::Tag::Coluna);
+        if (const Table* documento = documentos.Grupo(grupo))
+            for (const Row& linha : *documento)
+                anexo.CriaLinha(1, "Linha", {ValorZeroPontoZero(linha.Money("VALOR"))});
+    }
+    return anexo;
+}
+std::optional<lrf::Anexo> EscreveEAvisa(Execucao& execucao, const Documentos& documentos) {
+    execucao.dm.Mensagem("Substituto escrito.", MessageKind::Information);
+    return EscreveSubstituto(execucao, documentos);
+}
+
+// The file's stage takes what stage 1's writers wrote only while what they read is the same: the user may type,
+// save or write a note between "Gerar Anexos" and "Gerar XML BG". After each change the file is what an engine that
+// never ran stage 1 writes, and carries the change.
+TEST_F(MotorDoBalancoGeral, OArquivoAnualLevaOQueMudouDepoisDaGeracao) {
+    std::vector<DefinicaoDoAnexo> tabela{*AnexoPorNumero(Anexos(), u"02"), *AnexoPorNumero(Anexos(), u"04"),
+                                         *AnexoPorNumero(Anexos(), u"09")};
+    tabela[0].grupos = 2;
+    tabela[0].ganchos = {.calcula = CalculaGrupos, .escreve = EscreveGrupos};
+    tabela[1].ganchos = {.calcula = CalculaSubstituto, .escreve = EscreveEAvisa};
+    MotorDoBalanco& motor = Motor(std::nullopt, tabela);
+    ASSERT_TRUE(motor.GerarXML(painel, progress));
+    ASSERT_EQ(messages.Shown(MessageKind::Information).size(), 1);
+    const auto semGeracao = [&] {
+        MotorDoBalanco novo(Dm(), tabela);
+        novo.chaves = motor.chaves;
+        novo.CarregarAnexos();
+        return *novo.GerarXMLBG(painel, progress);
+    };
+    const ChaveNota nota = *ChaveDaNotaDoAnexo(tabela[0], motor.chaves);
+    const auto guardaNota = [&](const QString& texto) {
+        Execute("DELETE FROM DOCUMENTOS_RTF WHERE NUMERO = :numero AND TIPO = :tipo AND CHAVE = :chave",
+                {{"numero", nota.numero}, {"tipo", nota.tipo}, {"chave", nota.chave}});
+        Execute("INSERT INTO DOCUMENTOS_RTF (NUMERO, TIPO, CHAVE, DATADOC, DIGITADO, RTF) "
+                "VALUES (:numero, :tipo, :chave, CURRENT_DATE, '1', :texto)",
+                {{"numero", nota.numero}, {"tipo", nota.tipo}, {"chave", nota.chave}, {"texto", texto}});
+    };
+    const auto valorDoGrupo2 = [&](qint64 centavos) {
+        Table documento({{"ENTIDADE", FieldType::Integer}, {"VALOR", FieldType::Money}});
+        documento.Append({{"ENTIDADE", 0}, {"VALOR", Currency::FromCents(centavos)}});
+        SAVE_XML_DB(Dm().Conexao(), documento, "BG_XML_02_G2_0000.XML");
+    };
+    struct Caso {
+        const char* mudanca;
+        std::function<void()> muda;
+        const char* levado; // What the file carries after it.
+    };
+    const std::vector<Caso> casos{
+        {"nada", [] {}, "<coluna>200.0</coluna>"},
+        {"o segundo documento", [&] { valorDoGrupo2(77777); }, "<coluna>777.77</coluna>"},
+        {"a nota", [&] { guardaNota("Nota digitada depois da geração."); }, "Nota digitada depois da geração."},
+        {"a nota de novo", [&] { guardaNota("Outra nota."); }, "Outra nota."},
+        {"o ato dos créditos", [&] { Execute("UPDATE TCEMS_XML_009 SET ATOLEGAL = 'LEI 4321' WHERE EMPRESA = 0"); },
+         "<informacaoAdicional>LEI 4321</informacaoAdicional>"},
+        {"o documento de volta", [&] { valorDoGrupo2(20000); }, "<coluna>200.0</coluna>"},
+    };
+    for (const Caso& caso : casos) {
+        caso.muda();
+        const QByteArray xml = *motor.GerarXMLBG(painel, progress);
+        EXPECT_TRUE(QString::fromLatin1(xml).contains(QString::fromUtf8(caso.levado))) << caso.mudanca;
+        EXPECT_EQ(xml, semGeracao()) << caso.mudanca;
+    }
+    EXPECT_THAT(QString::fromLatin1(*motor.GerarXMLBG(painel, progress)).toStdString(),
+                Not(testing::HasSubstr("777.77")));
+    // A writer that speaks says it again in every file, its own and those of the engines that never ran stage 1.
+    EXPECT_EQ(messages.Shown(MessageKind::Information).size(), 2 + 2 * casos.size());
 }
 
 // Each line of stage 1's list says what the file of the same run carries: on fresh books the fiscal-report annexes

@@ -73,6 +73,22 @@ QByteArray Bitmap() {
     return bytes.data();
 }
 
+// Several notes at once, each as LeNota reads it alone: of two keys and two types, one of them not stored.
+TEST_F(Impressao, VariasNotasLidasJuntasComoCadaUma) {
+    Insert("DOCUMENTOS_RTF (NUMERO, TIPO, CHAVE, RTF)", {{17, 1000, "202012102", R"({\rtf1 Nota {\b 17}.\par})"},
+                                                         {18, 1000, "202012102", "Nota 18"},
+                                                         {17, 1000, "202012103", "Outra entidade"},
+                                                         {17, 1, "202012102", "Outro tipo"}});
+    const std::vector<ChaveNota> chaves{{18, 1000, "202012102"}, {17, 1000, "202012102"}, {17, 1000, "202012103"},
+                                        {17, 1, "202012102"},    {19, 1000, "202012102"}, {18, 1000, "202012102"}};
+    const std::vector<std::optional<QString>> notas = LeNotas(Db(), chaves);
+    ASSERT_EQ(notas.size(), chaves.size());
+    for (std::size_t i = 0; i < chaves.size(); ++i)
+        EXPECT_EQ(notas[i], LeNota(Db(), chaves[i])) << i;
+    EXPECT_EQ(TextoDaNota(notas[1]), "Nota 17.");
+    EXPECT_EQ(notas[4], std::nullopt);
+}
+
 TEST_F(Impressao, OEstiloDaCasaTrazEntidadeNotaEAssinaturas) {
     Insert("LOGO (LOGO, MOSTRA)", {{Bitmap(), "S"}});
     Insert(
