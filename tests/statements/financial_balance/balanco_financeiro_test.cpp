@@ -88,6 +88,10 @@ TEST_F(BalancoFinanceiroTest, TheCouncilsShareIsOneLineAndNoTransferIsLost) {
     EXPECT_THAT(Bloco(Apura().dispendios, 2, {"N2", "NOME2", "N3"}), ElementsAre("3511|T3511|351120200|78|6"));
     parametros.excluiIntra = true;
     EXPECT_THAT(Bloco(Apura().dispendios, 2), ElementsAre());
+    // Before 2020 the stored intra grants stay.
+    NoEstado("MS", 2019);
+    Guarda("ANEXO 13", "P_2_001_351120200", 6, {"2", "", "001", "", "351120200", "T3511202"});
+    EXPECT_THAT(Bloco(Apura().dispendios, 2), ElementsAre("3511|351120200|0|6"));
 }
 
 TEST_F(BalancoFinanceiroTest, ExtraBudgetLinesMergeEqualTitlesOnlyAmongTheReceipts) {
@@ -173,6 +177,9 @@ TEST_F(BalancoFinanceiroTest, OlderYearsShowDeductionsApartAndOnlyLosses) {
     Arrecada("1118.01.1.1.00", "15", 1000);
     Arrecada("9510.00.0.0.00", "00", -200, 1);
     Guarda("ANEXO 13", "A_1_99999_", -5, {"1", "", "99999"});
+    // The year before shows on both sides: as receipts as it was stored, as payments with the opposite sign.
+    Guarda("ANEXO 13", "A_4_030_114910100", 3, {"4", "", "030", "", "114910100", "T1149101"});
+    Guarda("ANEXO 13", "P_4_030_114910100", 11, {"4", "", "030", "", "114910100", "T1149101"});
     Lanca("114910100", 30);
     Lanca("445210000", -9);
     Lanca("451220299", -4);
@@ -181,10 +188,27 @@ TEST_F(BalancoFinanceiroTest, OlderYearsShowDeductionsApartAndOnlyLosses) {
     EXPECT_THAT(Bloco(balanco.ingressos, 1, {"NOME2"}),
                 ElementsAre("FNDE|1000|0", "(-) DEDUÇÕES DA RECEITA ORÇAMENTÁRIA|-200|-5"));
     EXPECT_THAT(Bloco(balanco.ingressos, 2), ElementsAre("001|451220299|4|0"));
-    EXPECT_THAT(Bloco(balanco.ingressos, 4, {"NOME1"}), ElementsAre("PERDAS DE INVESTIMENTOS DO RPPS|-30|0"));
-    EXPECT_THAT(Bloco(balanco.dispendios, 4), ElementsAre());
+    EXPECT_THAT(Bloco(balanco.ingressos, 4, {"NOME1"}), ElementsAre("PERDAS DE INVESTIMENTOS DO RPPS|-30|3"));
+    EXPECT_THAT(Bloco(balanco.dispendios, 4), ElementsAre("030|114910100|0|-11"));
     NoEstado("AM", 2016);
-    EXPECT_THAT(Bloco(Apura().dispendios, 4), ElementsAre("030|114910100|30|0"));
+    EXPECT_THAT(Bloco(Apura().ingressos, 4), ElementsAre("030|114910100|0|3"));
+    EXPECT_THAT(Bloco(Apura().dispendios, 4), ElementsAre("030|114910100|30|-11"));
+    NoEstado("RO", 2016);
+    EXPECT_THAT(Bloco(Apura().ingressos, 4), ElementsAre());
+
+    // 2017 is the last year of deductions apart and the first of the pension fund's gains and losses as they are.
+    Execute("DELETE FROM CONDIA_TCE");
+    Execute("DELETE FROM RECEIT");
+    for (const int ano : {2017, 2018}) {
+        NoEstado("MS", ano);
+        Guarda("ANEXO 13", "A_1_99999_", -6, {"1", "", "99999"});
+        Guarda("ANEXO 13", "P_4_030_399910000", 9, {"4", "", "030", "", "399910000", "T399910000"});
+        QStringList orcamento{"RECURSOS ORDINÁRIOS|0|0"};
+        if (ano == 2017)
+            orcamento << "(-) DEDUÇÕES DA RECEITA ORÇAMENTÁRIA|0|-6";
+        EXPECT_EQ(Bloco(Apura().ingressos, 1, {"NOME2"}), orcamento) << ano;
+        EXPECT_THAT(Bloco(Apura().dispendios, 4), ElementsAre("030|399910000|0|9")) << ano;
+    }
 }
 
 TEST_F(BalancoFinanceiroTest, TidiesEveryStoredRowAndFailsWhenTheBooksDo) {

@@ -40,6 +40,7 @@ TEST_F(DividaFlutuanteTest, AccountsSplitTheirDebitsIntoPaymentsAndCancellations
     for (const char* conta : {"212510100", "218810102"}) {
         Abre(conta, -100);
         Abre(conta, 9, {{"IE", 3}}); // Lowers the opening balance, and is no cancellation.
+        Lanca(conta, -1000, {{"IE", 1}, {"DATAE", Day(31, 12, 2019)}}); // Of the year before.
         Lanca(conta, -50);
         Lanca(conta, 20);
         Lanca(conta, 4, {{"IE", 33}});
