@@ -407,6 +407,8 @@ TEST_F(BalancoAnteriorTest, TheDirectComputationsGiveWhatTheStatementsGave) {
     const QStringList porFonte = linhas(kAnexo13B, "[AB]_[0-9]+_%");
     ASSERT_GT(porFonte.size(), 5);
     const Currency doPrefeito = resultado(kPrefeitura);
+    const QStringList qualitativas = linhas(kAnexo15, "999999999.%");
+    ASSERT_GT(qualitativas.size(), 2);
     const QStringList caixa = linhas(kAnexo18, "4_7_5_0510");
     ASSERT_EQ(caixa.size(), Lines("SELECT 1 FROM BALANCOANTERIOR WHERE CONTABIL LIKE 'A_5_%' AND VALOR <> 0 "
                                   "GROUP BY EMPRESA")
@@ -427,6 +429,7 @@ TEST_F(BalancoAnteriorTest, TheDirectComputationsGiveWhatTheStatementsGave) {
     store.CalcularAnexo18(pedido);
     EXPECT_EQ(linhas(kAnexo13B, "[AB]_[0-9]+_%"), porFonte);
     EXPECT_EQ(resultado(kPrefeitura), doPrefeito);
+    EXPECT_EQ(linhas(kAnexo15, "999999999.%"), qualitativas);
     EXPECT_EQ(linhas(kAnexo18, "4_7_5_0510"), caixa);
     EXPECT_EQ(semPrevidencia(linhas(kAnexo18, comuns)), fluxo);
 
