@@ -100,6 +100,18 @@ TEST_F(BalancoPatrimonialTest, CompensationGoesByFourDigitsAndKeepsTheIntraAccou
     const QStringList campos{"N2", "NOME2", "EXERCICIO", "ANTERIOR"};
     EXPECT_THAT(Campos(Balanco().atosAtivos, campos), ElementsAre("811200000|T8112|15|10", "894400000|T8944|3|3"));
     EXPECT_THAT(Campos(Balanco().atosPassivos, campos), ElementsAre("812300000|T8123|8|0"));
+
+    // From 2018 on São Paulo opens its commitments' limits apart.
+    for (const int ano : {2017, 2018}) {
+        Execute("DELETE FROM CONDIA_TCE");
+        NoEstado("SP", ano);
+        Abre("894420100", -3);
+        Abre("812310100", -4);
+        EXPECT_THAT(Campos(Balanco().atosAtivos, campos),
+                    ElementsAre(ano == 2017 ? "894400000|T8944|3|3" : "894400000|T8944|3|0"))
+            << ano;
+        EXPECT_THAT(Campos(Balanco().atosPassivos, campos), ElementsAre("812300000|T8123|4|4")) << ano;
+    }
 }
 
 TEST_F(BalancoPatrimonialTest, PrintsEachHeadingOnceWithItsWholeSum) {

@@ -116,6 +116,8 @@ TEST_F(BalancoFinanceiroTest, ExtraBudgetLinesMergeEqualTitlesOnlyAmongTheReceip
     Lanca("531700000", 12, {{"IE", 33}});
     Abre("632200000", -13);
     Lanca("632200000", 13, {{"IE", 33}});
+    // A stored row without an account is not known to be outside the intra ones.
+    Guarda("ANEXO 13", "P_3_010_", 5, {"3", "", "010"});
     // The year before, on both sides, of the same account and of its intra twin.
     for (const char* lado : {"A", "P"}) {
         const int valor = lado[0] == 'A' ? 1 : 100;
@@ -128,8 +130,8 @@ TEST_F(BalancoFinanceiroTest, ExtraBudgetLinesMergeEqualTitlesOnlyAmongTheReceip
     EXPECT_THAT(Bloco(Apura().ingressos, 3),
                 ElementsAre("005|531700000|23|0", "010|218810102|100|16", "010|218910100|3|0", "020|113510100|0|0",
                             "020|113810800|6|0"));
-    EXPECT_THAT(Bloco(Apura().dispendios, 3),
-                ElementsAre("005|632200000|13|0", "010|218810102|20|700", "010|218820102|20|900", "020|113510100|4|0"));
+    EXPECT_THAT(Bloco(Apura().dispendios, 3), ElementsAre("005|632200000|13|0", "010||0|5", "010|218810102|20|700",
+                                                          "010|218820102|20|900", "020|113510100|4|0"));
     parametros.excluiIntra = true;
     EXPECT_EQ(Bloco(Apura().ingressos, 3)[1], "010|218810102|50|7");
     EXPECT_THAT(Bloco(Apura().dispendios, 3).filter("010|"), ElementsAre("010|218810102|20|700"));
@@ -197,16 +199,18 @@ TEST_F(BalancoFinanceiroTest, OlderYearsShowDeductionsApartAndOnlyLosses) {
     EXPECT_THAT(Bloco(Apura().ingressos, 4), ElementsAre());
 
     // 2017 is the last year of deductions apart and the first of the pension fund's gains and losses as they are.
-    Execute("DELETE FROM CONDIA_TCE");
-    Execute("DELETE FROM RECEIT");
     for (const int ano : {2017, 2018}) {
+        Execute("DELETE FROM CONDIA_TCE");
+        Execute("DELETE FROM RECEIT");
         NoEstado("MS", ano);
+        Lanca("461910000", -7, {{"UG", 3}});
         Guarda("ANEXO 13", "A_1_99999_", -6, {"1", "", "99999"});
         Guarda("ANEXO 13", "P_4_030_399910000", 9, {"4", "", "030", "", "399910000", "T399910000"});
         QStringList orcamento{"RECURSOS ORDINÁRIOS|0|0"};
         if (ano == 2017)
             orcamento << "(-) DEDUÇÕES DA RECEITA ORÇAMENTÁRIA|0|-6";
         EXPECT_EQ(Bloco(Apura().ingressos, 1, {"NOME2"}), orcamento) << ano;
+        EXPECT_THAT(Bloco(Apura().ingressos, 4), ElementsAre("030|461910000|7|0")) << ano;
         EXPECT_THAT(Bloco(Apura().dispendios, 4), ElementsAre("030|399910000|0|9")) << ano;
     }
 }
