@@ -51,6 +51,9 @@ TEST_F(VariacoesPatrimoniaisTest, TheBudgetsExecutionCountsFromLiquidationOn) {
     Lanca("622130300", 10, {{"CDCATEC", "4.4.90.52.00"}, {"IE", 33}});
     Abre("631300000", -1000, {{"CDCATEC", "4.5.90.61.00"}});
     Lanca("622130400", -5, {{"CDCATEC", "4.6.90.71.00"}});
+    // The first ordinary kind counts, the last of the opening does not.
+    Lanca("622130400", -1, {{"CDCATEC", "4.6.90.71.00"}, {"IE", 3}});
+    Lanca("622130400", -1000, {{"CDCATEC", "4.6.90.71.00"}, {"IE", 2}});
     Lanca("622130400", -1000);
     Lanca("621200000", -70, {{"CODRE", "21190011"}, {"IE", 33}});
     Lanca("621200000", -8, {{"CODRE", "22130011"}});
@@ -64,7 +67,7 @@ TEST_F(VariacoesPatrimoniaisTest, TheBudgetsExecutionCountsFromLiquidationOn) {
 
     const QStringList campos{"N1", "N2", "EXERCICIO", "ANTERIOR"};
     EXPECT_THAT(Campos(Variacoes().qualitativas, campos),
-                ElementsAre("01|4.4|30|1", "01|4.5|0|6", "02|4.6|5|2", "03|21|70|3", "04|22/23|9|4"));
+                ElementsAre("01|4.4|30|1", "01|4.5|0|6", "02|4.6|6|2", "03|21|70|3", "04|22/23|9|4"));
     EXPECT_EQ(Campos(Variacoes(InscricaoDeRestos::Incluida).qualitativas, campos).first(), "01|4.4|20|1");
 }
 

@@ -402,6 +402,20 @@ TEST_F(BalancoAnteriorTest, TheDirectComputationsGiveWhatTheStatementsGave) {
             .Rounded();
     };
 
+    // Credit operations and an investment of the first ordinary kind, of the last kind and on the year's last day;
+    // those of an opening kind, of the final closing and of the day after count in neither.
+    db::Connection& fechado = Db(demo::kClosedYear);
+    for (const char* valores :
+         {"'621200000', 3, '2019-01-02', 11, '21190011', NULL", "'621200000', 33, '2019-12-31', 7, '21190011', NULL",
+          "'621200000', 2, '2019-05-10', 1000, '21190011', NULL",
+          "'621200000', 34, '2019-12-31', 1000, '21190011', NULL",
+          "'621200000', 4, '2020-01-01', 1000, '21190011', NULL",
+          "'622130400', 3, '2019-12-31', 5, NULL, '4.4.90.51.00'",
+          "'622130400', 2, '2019-05-10', 1000, NULL, '4.4.90.51.00'"})
+        fechado.Execute(QString("INSERT INTO CONDIA_TCE (BALCO, IE, DATAE, CREDI, CODRE, CDCATEC, UG, DEBIT) "
+                                "VALUES (%1, 1, 0)")
+                            .arg(valores),
+                        {});
     for (const QString& balanco : {kAnexo13, kAnexo13B, kAnexo15, kAnexo18})
         Apura(false, balanco);
     const QStringList porFonte = linhas(kAnexo13B, "[AB]_[0-9]+_%");
