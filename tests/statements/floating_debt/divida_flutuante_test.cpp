@@ -54,7 +54,7 @@ TEST_F(DividaFlutuanteTest, AccountsSplitTheirDebitsIntoPaymentsAndCancellations
     const TdmPCASPBALFLUT17N modulo = Modulo();
     modulo.Carregar();
     const Table linhas = modulo.Carregar().linhas;
-    EXPECT_THAT(Campos(linhas, QStringList{"GRUPO", "BALCO", "EXERCICIO"} + kValores),
+    ASSERT_THAT(Campos(linhas, QStringList{"GRUPO", "BALCO", "EXERCICIO"} + kValores),
                 ElementsAre("3|212510100|2020|91|50|20|6|0|0|115", "3|212610100|2020|0|8|0|0|0|0|8",
                             "3|218930100|2020|0|3|0|0|0|0|3", "4|218810102|2020|91|50|20|4|0|0|117"));
     EXPECT_EQ(linhas[3].Text("NOME2"), QString(60, u'X'));

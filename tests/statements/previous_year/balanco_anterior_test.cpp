@@ -267,6 +267,13 @@ TEST_F(BalancoAnteriorTest, RioGrandeDoNorteTakesTheDeductionsApart) {
 
 // The closed year's statement, run as if that year were open, has the same figures block by block.
 TEST_F(BalancoAnteriorTest, TheStoredFiguresAreThoseOfTheClosedYearsOwnStatement) {
+    // A transfer received on the opening day is no receipt of the year, one on the last day is.
+    for (const char* valores : {"1, '2019-01-01', 1000", "4, '2019-12-31', 21"})
+        Db(demo::kClosedYear)
+            .Execute(
+                QString("INSERT INTO CONDIA_TCE (BALCO, IE, DATAE, CREDI, UG, DEBIT) VALUES ('451220100', %1, 1, 0)")
+                    .arg(valores),
+                {});
     Apura();
     const Ambiente fechado{Dm(), progress, nullptr, Db(demo::kClosedYear), demo::kClosedYear};
     for (const int empresa : {kPrefeitura, kCamara}) {
@@ -416,6 +423,32 @@ TEST_F(BalancoAnteriorTest, TheDirectComputationsGiveWhatTheStatementsGave) {
                                 "VALUES (%1, 1, 0)")
                             .arg(valores),
                         {});
+    // So too a grant of kind 33 on the year's last day, and one on the opening day, of the final closing or of the day
+    // after.
+    const QString concedida =
+        fechado.Scalar("SELECT MIN(BALCO) FROM CONDIA_TCE WHERE BALCO LIKE '3511%' AND UG = 1", {}).Text();
+    for (const char* valores :
+         {"33, '2019-12-31', 13", "4, '2019-01-01', 1000", "34, '2019-06-10', 1000", "4, '2020-01-01', 1000"})
+        fechado.Execute(QString("INSERT INTO CONDIA_TCE (BALCO, IE, DATAE, DEBIT, UG, CREDI) VALUES (:conta, %1, 1, 0)")
+                            .arg(valores),
+                        {{"conta", concedida}});
+    // A change of kind 33 and one of the final closing; an opening cash entry of kind 2.
+    const auto primeira = [&](const char* condicao) {
+        return fechado
+            .Scalar(QString("SELECT MIN(C.BALCO) FROM CONDIA_TCE C JOIN CONPLA_TCE P ON P.BALCO = C.BALCO WHERE "
+                            "C.UG = 1 AND %1")
+                        .arg(condicao),
+                    {})
+            .Text();
+    };
+    for (const auto& [conta, valores] :
+         {std::pair(primeira("C.BALCO LIKE '311%'"), "33, '2019-12-31', 17"),
+          std::pair(primeira("C.BALCO LIKE '311%'"), "34, '2019-12-31', 1000"),
+          std::pair(primeira("C.BALCO LIKE '111%' AND C.IE = 1 AND P.IDENTIFICADOR_SUP_FINAN = 'F'"),
+                    "2, '2019-01-01', 19")})
+        fechado.Execute(QString("INSERT INTO CONDIA_TCE (BALCO, IE, DATAE, DEBIT, UG, CREDI) VALUES (:conta, %1, 1, 0)")
+                            .arg(valores),
+                        {{"conta", conta}});
     for (const QString& balanco : {kAnexo13, kAnexo13B, kAnexo15, kAnexo18})
         Apura(false, balanco);
     const QStringList porFonte = linhas(kAnexo13B, "[AB]_[0-9]+_%");
