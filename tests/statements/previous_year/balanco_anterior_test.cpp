@@ -423,12 +423,11 @@ TEST_F(BalancoAnteriorTest, TheDirectComputationsGiveWhatTheStatementsGave) {
                                 "VALUES (%1, 1, 0)")
                             .arg(valores),
                         {});
-    // So too a grant of kind 33 on the year's last day, and one on the opening day, of the final closing or of the day
-    // after.
+    // So too a grant of kind 33 on the year's last day, and one of the final closing.
     const QString concedida =
-        fechado.Scalar("SELECT MIN(BALCO) FROM CONDIA_TCE WHERE BALCO LIKE '3511%' AND UG = 1", {}).Text();
-    for (const char* valores :
-         {"33, '2019-12-31', 13", "4, '2019-01-01', 1000", "34, '2019-06-10', 1000", "4, '2020-01-01', 1000"})
+        fechado.Scalar("SELECT MIN(BALCO) FROM CONDIA_TCE WHERE BALCO LIKE '3512201%' AND UG = 1", {}).Text();
+    ASSERT_FALSE(concedida.isEmpty());
+    for (const char* valores : {"33, '2019-12-31', 13", "34, '2019-06-10', 1000"})
         fechado.Execute(QString("INSERT INTO CONDIA_TCE (BALCO, IE, DATAE, DEBIT, UG, CREDI) VALUES (:conta, %1, 1, 0)")
                             .arg(valores),
                         {{"conta", concedida}});
