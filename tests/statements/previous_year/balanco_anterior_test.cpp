@@ -267,8 +267,8 @@ TEST_F(BalancoAnteriorTest, RioGrandeDoNorteTakesTheDeductionsApart) {
 
 // The closed year's statement, run as if that year were open, has the same figures block by block.
 TEST_F(BalancoAnteriorTest, TheStoredFiguresAreThoseOfTheClosedYearsOwnStatement) {
-    // A transfer received on the opening day is no receipt of the year, one on the last day is.
-    for (const char* valores : {"1, '2019-01-01', 1000", "4, '2019-12-31', 21"})
+    // A transfer received on the opening day is no receipt of the year, one of kind 33 on the last day is.
+    for (const char* valores : {"1, '2019-01-01', 1000", "33, '2019-12-31', 21"})
         Db(demo::kClosedYear)
             .Execute(
                 QString("INSERT INTO CONDIA_TCE (BALCO, IE, DATAE, CREDI, UG, DEBIT) VALUES ('451220100', %1, 1, 0)")
