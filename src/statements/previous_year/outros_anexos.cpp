@@ -208,7 +208,10 @@ void AtualizaAnexo15(const Table& quadro, QuadroDoAnexo15 qual, int empresa, Lin
             if (!EmBranco(nome))
                 linhas.Garante(empresa, {grupo, nome, false});
             QString chave = grupo + '_' + linha.Text("N2");
-            if (chave == u"999999999.04_22/23")
+            // The statement shows the revenue's origins without their dots, but reads its stored rows with them.
+            if (chave == u"999999999.03_21")
+                chave = "999999999.03_2.1";
+            else if (chave == u"999999999.04_22/23")
                 chave = "999999999.04_2.2/2.3";
             if (linhas.Existe(empresa, chave) || !EmBranco(nome))
                 linhas.Soma(empresa, {chave, nome, false}, valor);

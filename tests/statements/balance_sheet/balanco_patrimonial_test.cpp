@@ -35,6 +35,9 @@ TEST_F(BalancoPatrimonialTest, LinesGoDownToTheSixthLevelByIndicator) {
     Lanca("111111902", 20, {{"ISF", "F"}, {"IE", 34}});
     Lanca("111111901", 3, {{"ISF", "P"}});
     Lanca("111111901", 1000, {{"IE", 35}});
+    // Before the opening, which counts in the year before too, on the period's last day, and on the day after.
+    Lanca("111111901", 1, {{"IE", 1}, {"DATAE", Day(31, 12, 2019)}});
+    Lanca("111111901", 10, {{"DATAE", Day(30, 11)}});
     Lanca("111111901", 1000, {{"DATAE", Day(1, 12)}});
     Abre("112120100", 9);
     Lanca("112120100", -9);
@@ -49,7 +52,7 @@ TEST_F(BalancoPatrimonialTest, LinesGoDownToTheSixthLevelByIndicator) {
     Lanca("218810100", 0);
     parametros.data = Day(30, 11);
 
-    EXPECT_THAT(Linhas(Balanco().ativo), ElementsAre("1||112120100|0|9", "1|F|111111900|120|100", "1|P|111111900|3|0"));
+    EXPECT_THAT(Linhas(Balanco().ativo), ElementsAre("1||112120100|0|9", "1|F|111111900|131|101", "1|P|111111900|3|0"));
     EXPECT_THAT(Linhas(Balanco().passivo), ElementsAre("1|F|213110100|5|0", "2|P|237110100|80|80"));
     EXPECT_EQ(Campos(Balanco().ativo, {"N1", "N2", "N3", "NOME1", "NOME2", "NOME3", "NOME4"})[1],
               "110000000|111000000|111100000|T11|T111|T1111|T1111119");
@@ -97,6 +100,18 @@ TEST_F(BalancoPatrimonialTest, CompensationGoesByFourDigitsAndKeepsTheIntraAccou
     const QStringList campos{"N2", "NOME2", "EXERCICIO", "ANTERIOR"};
     EXPECT_THAT(Campos(Balanco().atosAtivos, campos), ElementsAre("811200000|T8112|15|10", "894400000|T8944|3|3"));
     EXPECT_THAT(Campos(Balanco().atosPassivos, campos), ElementsAre("812300000|T8123|8|0"));
+
+    // From 2018 on São Paulo opens its commitments' limits apart.
+    for (const int ano : {2017, 2018}) {
+        Execute("DELETE FROM CONDIA_TCE");
+        NoEstado("SP", ano);
+        Abre("894420100", -3);
+        Abre("812310100", -4);
+        EXPECT_THAT(Campos(Balanco().atosAtivos, campos),
+                    ElementsAre(ano == 2017 ? "894400000|T8944|3|3" : "894400000|T8944|3|0"))
+            << ano;
+        EXPECT_THAT(Campos(Balanco().atosPassivos, campos), ElementsAre("812300000|T8123|4|4")) << ano;
+    }
 }
 
 TEST_F(BalancoPatrimonialTest, PrintsEachHeadingOnceWithItsWholeSum) {

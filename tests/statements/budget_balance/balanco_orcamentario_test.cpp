@@ -91,7 +91,9 @@ protected:
              {25, 24, 20, "RE", "2019", "3.3.90.39.00", {}, em2019, 8000, 0, {}, 0},
              // Cancelled, liquidated and paid on the period's last day and on the day after.
              {26, 22, 20, "AN", "2019", "3.3.90.39.00", {}, Day(30, 6), -5, 0, {}, 0},
-             {27, 22, 20, "AN", "2019", "3.3.90.39.00", {}, Day(1, 7), -1000, 0, {}, 0}});
+             {27, 22, 20, "AN", "2019", "3.3.90.39.00", {}, Day(1, 7), -1000, 0, {}, 0},
+             // Cancelled on the period's first day: no longer inscribed.
+             {28, 22, 20, "AN", "2019", "3.3.90.39.00", {}, Day(1, 1), -2, 0, {}, 0}});
         Insert("LIQUIDACAO (PKEMP, NUMSUB, DATAE, VADEM)",
                {{22, 1, Day(1, 4), 350}, {22, 2, Day(30, 6), 20}, {22, 3, Day(1, 7), 1000}});
         Insert("DESSUB (PKEMP, NUMSUB, DTPAG, VAPAG)", {{22, 1, Day(30, 6), 10}, {22, 2, Day(1, 7), 1000}});
@@ -162,7 +164,7 @@ TEST_F(BalancoOrcamentarioTest, AnEntityWithoutMovementGivesZerosUnderTheTwoHead
 
 TEST_F(BalancoOrcamentarioTest, CarriedCommitmentsSplitByYearAndByWhetherTheyWereLiquidated) {
     const QuadrosDeRestos restos = Carregar().restos;
-    ExpectValores(restos.naoProcessados, {{5, "100|500|370|210|35|355"}, {20, "100|500|370|210|35|355"}});
+    ExpectValores(restos.naoProcessados, {{5, "100|500|370|210|37|353"}, {20, "100|500|370|210|37|353"}});
     ExpectValores(restos.processados, {{11, "0|60|0|45|0|15"}, {20, "0|60|0|45|0|15"}});
 
     Execute("UPDATE DESPES SET CATEC = CATEC_ANT, CATEC_ANT = NULL WHERE PKEMP = 23");
@@ -173,7 +175,7 @@ TEST_F(BalancoOrcamentarioTest, TheYearsOwnInscriptionsShowOnlyWhenItsBooksClose
     Execute("UPDATE DESPES SET PKEMPA = 1 WHERE PKEMP = 2");
     opcoes.inscricao = Inscricao::DoExercicio;
     parametros.empresa = "1";
-    ExpectValores(Carregar().restos.naoProcessados, {{3, "0|0|0|0|0|0"}, {5, "600|0|370|210|35|355"}});
+    ExpectValores(Carregar().restos.naoProcessados, {{3, "0|0|0|0|0|0"}, {5, "600|0|370|210|37|353"}});
 
     Execute("UPDATE TABEMPRESA SET TIPO = 8");
     const BalancoOrcamentario balanco = Carregar();
@@ -191,7 +193,7 @@ TEST_F(BalancoOrcamentarioTest, OlderYearsHaveTheirOwnLines) {
                                     {30, "240|0|240|0|0|0|240"},
                                     {101, "absent"},
                                     {40, "1445|112|1557|1130|730|430|427"}});
-    ExpectValores(de2018.restos.naoProcessados, {{5, "0|500|370|210|35|95"}});
+    ExpectValores(de2018.restos.naoProcessados, {{5, "0|500|370|210|37|93"}});
     Modulo(2018).Imprimir(de2018);
     EXPECT_TRUE(test::Prints(printed.Last(), "ANEXO 2 - DEMONSTRATIVO DE EXECUÇÃO"));
 

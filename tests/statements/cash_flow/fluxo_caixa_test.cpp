@@ -174,7 +174,16 @@ TEST_F(FluxoCaixaTest, ThePreviousYearComesFromTheStoreAndItsTotalsAreSummedAnew
     Guarda("1_1_1_0021", 20, 2);
     Guarda("1_1_1_0020", 9999);
     Guarda("1_1_98_0063", 5);
+    // Each of the lines that were stored as another kind.
     Guarda("1_2_5_0182", 3);
+    Guarda("1_2_5_0183", 4);
+    Guarda("1_2_5_0184", 6);
+    Guarda("1_2_5_0190", 7);
+    Guarda("1_2_5_0191", 11);
+    Guarda("2_4_3_0310", 12);
+    Guarda("2_4_3_0320", 13);
+    Guarda("3_6_4_0420", 14);
+    Guarda("3_6_4_0425", 15);
     Guarda("1_2_5_0185", 9999);
     Guarda("3_6_4_0430", 50);
     Guarda("1_2_3_0081_12", 30);
@@ -186,14 +195,22 @@ TEST_F(FluxoCaixaTest, ThePreviousYearComesFromTheStoreAndItsTotalsAreSummedAnew
     ExpectValores(quadro, {{20, "0|120"},
                            {62, "0|5"},
                            {182, "0|3"},
-                           {410, "0|50"},
+                           {183, "0|4"},
+                           {184, "0|6"},
+                           {190, "0|7"},
+                           {191, "0|11"},
+                           {310, "0|12"},
+                           {320, "0|13"},
+                           {420, "0|14"},
+                           {425, "0|15"},
+                           {410, "0|79"},
                            {81, "0|8"},
                            {82, "300|30"},
                            {83, "absent"},
-                           {570, "5400|1134"}});
+                           {570, "5400|1160"}});
     EXPECT_EQ(quadro.Find({{"ORDEM", 81}})->Text("NOME"), "     SAÚDE");
     EXPECT_EQ(quadro.Find({{"ORDEM", 82}})->Text("NOME"), "     EDUCAÇÃO");
-    ExpectValores(LOAD_XML_DB(Db(), "BG_ANEXO_14.XML").value(), {{570, "5400|1134"}});
+    ExpectValores(LOAD_XML_DB(Db(), "BG_ANEXO_14.XML").value(), {{570, "5400|1160"}});
     ExpectValores(Quadro(2021), {{430, "absent"}});
 }
 

@@ -88,6 +88,13 @@ TEST_F(BalancoFinanceiroTest, TheCouncilsShareIsOneLineAndNoTransferIsLost) {
     EXPECT_THAT(Bloco(Apura().dispendios, 2, {"N2", "NOME2", "N3"}), ElementsAre("3511|T3511|351120200|78|6"));
     parametros.excluiIntra = true;
     EXPECT_THAT(Bloco(Apura().dispendios, 2), ElementsAre());
+    // Before 2020 the stored intra grants stay.
+    NoEstado("MS", 2019);
+    Guarda("ANEXO 13", "P_2_001_351120200", 6, {"2", "", "001", "", "351120200", "T3511202"});
+    EXPECT_THAT(Bloco(Apura().dispendios, 2), ElementsAre("3511|351120200|0|6"));
+    parametros.excluiIntra = false;
+    Lanca("451220299", -9); // Still a transfer in 2019.
+    EXPECT_THAT(Bloco(Apura().ingressos, 2), ElementsAre("4512|451220299|9|0"));
 }
 
 TEST_F(BalancoFinanceiroTest, ExtraBudgetLinesMergeEqualTitlesOnlyAmongTheReceipts) {
@@ -100,6 +107,9 @@ TEST_F(BalancoFinanceiroTest, ExtraBudgetLinesMergeEqualTitlesOnlyAmongTheReceip
     Lanca("218810102", -1000, {{"ISF", "P"}});
     for (const int tipo : {1, 10, 13, 32, 34})
         Lanca("218810102", -1000, {{"IE", tipo}});
+    // The first and the last kind that count.
+    Lanca("218810102", -2, {{"IE", 2}});
+    Lanca("218810102", -3, {{"IE", 33}});
     // Extra-budget accounts count for the entity that has them.
     Insert("EXTRA (EXTRA, EMPRESA, BALCO_TCE)", {{1, 1, "218910100"}, {2, 1, "113510100"}, {3, 1, "114910100"}});
     Lanca("218910100", -3, {{"ISF", "F"}});
@@ -112,6 +122,8 @@ TEST_F(BalancoFinanceiroTest, ExtraBudgetLinesMergeEqualTitlesOnlyAmongTheReceip
     Lanca("531700000", 12, {{"IE", 33}});
     Abre("632200000", -13);
     Lanca("632200000", 13, {{"IE", 33}});
+    // A stored row without an account is not known to be outside the intra ones.
+    Guarda("ANEXO 13", "P_3_010_", 5, {"3", "", "010"});
     // The year before, on both sides, of the same account and of its intra twin.
     for (const char* lado : {"A", "P"}) {
         const int valor = lado[0] == 'A' ? 1 : 100;
@@ -122,12 +134,12 @@ TEST_F(BalancoFinanceiroTest, ExtraBudgetLinesMergeEqualTitlesOnlyAmongTheReceip
     }
 
     EXPECT_THAT(Bloco(Apura().ingressos, 3),
-                ElementsAre("005|531700000|23|0", "010|218810102|100|16", "010|218910100|3|0", "020|113510100|0|0",
+                ElementsAre("005|531700000|23|0", "010|218810102|105|16", "010|218910100|3|0", "020|113510100|0|0",
                             "020|113810800|6|0"));
-    EXPECT_THAT(Bloco(Apura().dispendios, 3),
-                ElementsAre("005|632200000|13|0", "010|218810102|20|700", "010|218820102|20|900", "020|113510100|4|0"));
+    EXPECT_THAT(Bloco(Apura().dispendios, 3), ElementsAre("005|632200000|13|0", "010||0|5", "010|218810102|20|700",
+                                                          "010|218820102|20|900", "020|113510100|4|0"));
     parametros.excluiIntra = true;
-    EXPECT_EQ(Bloco(Apura().ingressos, 3)[1], "010|218810102|50|7");
+    EXPECT_EQ(Bloco(Apura().ingressos, 3)[1], "010|218810102|55|7");
     EXPECT_THAT(Bloco(Apura().dispendios, 3).filter("010|"), ElementsAre("010|218810102|20|700"));
 }
 
@@ -172,19 +184,44 @@ TEST_F(BalancoFinanceiroTest, OlderYearsShowDeductionsApartAndOnlyLosses) {
     Insert("RECTAB (CODRE)", {{"1118.01.1.1.00"}, {"9510.00.0.0.00"}});
     Arrecada("1118.01.1.1.00", "15", 1000);
     Arrecada("9510.00.0.0.00", "00", -200, 1);
+    // Deducted on the year's first and last days, and on the day after.
+    Insert("RECEIT (NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC)",
+           {{90, 2, 1, Day(1, 1, 2016), -1}, {91, 2, 1, Day(31, 12, 2016), -2}, {92, 2, 1, Day(1, 1, 2017), -1000}});
     Guarda("ANEXO 13", "A_1_99999_", -5, {"1", "", "99999"});
+    // The year before shows on both sides: as receipts as it was stored, as payments with the opposite sign.
+    Guarda("ANEXO 13", "A_4_030_114910100", 3, {"4", "", "030", "", "114910100", "T1149101"});
+    Guarda("ANEXO 13", "P_4_030_114910100", 11, {"4", "", "030", "", "114910100", "T1149101"});
     Lanca("114910100", 30);
     Lanca("445210000", -9);
     Lanca("451220299", -4);
 
     const BalancoFinanceiro balanco = Apura();
     EXPECT_THAT(Bloco(balanco.ingressos, 1, {"NOME2"}),
-                ElementsAre("FNDE|1000|0", "(-) DEDUÇÕES DA RECEITA ORÇAMENTÁRIA|-200|-5"));
+                ElementsAre("FNDE|1000|0", "(-) DEDUÇÕES DA RECEITA ORÇAMENTÁRIA|-203|-5"));
     EXPECT_THAT(Bloco(balanco.ingressos, 2), ElementsAre("001|451220299|4|0"));
-    EXPECT_THAT(Bloco(balanco.ingressos, 4, {"NOME1"}), ElementsAre("PERDAS DE INVESTIMENTOS DO RPPS|-30|0"));
-    EXPECT_THAT(Bloco(balanco.dispendios, 4), ElementsAre());
+    EXPECT_THAT(Bloco(balanco.ingressos, 4, {"NOME1"}), ElementsAre("PERDAS DE INVESTIMENTOS DO RPPS|-30|3"));
+    EXPECT_THAT(Bloco(balanco.dispendios, 4), ElementsAre("030|114910100|0|-11"));
     NoEstado("AM", 2016);
-    EXPECT_THAT(Bloco(Apura().dispendios, 4), ElementsAre("030|114910100|30|0"));
+    EXPECT_THAT(Bloco(Apura().ingressos, 4), ElementsAre("030|114910100|0|3"));
+    EXPECT_THAT(Bloco(Apura().dispendios, 4), ElementsAre("030|114910100|30|-11"));
+    NoEstado("RO", 2016);
+    EXPECT_THAT(Bloco(Apura().ingressos, 4), ElementsAre());
+
+    // 2017 is the last year of deductions apart and the first of the pension fund's gains and losses as they are.
+    for (const int ano : {2017, 2018}) {
+        Execute("DELETE FROM CONDIA_TCE");
+        Execute("DELETE FROM RECEIT");
+        NoEstado("MS", ano);
+        Lanca("461910000", -7, {{"UG", 3}});
+        Guarda("ANEXO 13", "A_1_99999_", -6, {"1", "", "99999"});
+        Guarda("ANEXO 13", "P_4_030_399910000", 9, {"4", "", "030", "", "399910000", "T399910000"});
+        QStringList orcamento{"RECURSOS ORDINÁRIOS|0|0"};
+        if (ano == 2017)
+            orcamento << "(-) DEDUÇÕES DA RECEITA ORÇAMENTÁRIA|0|-6";
+        EXPECT_EQ(Bloco(Apura().ingressos, 1, {"NOME2"}), orcamento) << ano;
+        EXPECT_THAT(Bloco(Apura().ingressos, 4), ElementsAre("030|461910000|7|0")) << ano;
+        EXPECT_THAT(Bloco(Apura().dispendios, 4), ElementsAre("030|399910000|0|9")) << ano;
+    }
 }
 
 TEST_F(BalancoFinanceiroTest, TidiesEveryStoredRowAndFailsWhenTheBooksDo) {

@@ -40,6 +40,7 @@ TEST_F(DividaFlutuanteTest, AccountsSplitTheirDebitsIntoPaymentsAndCancellations
     for (const char* conta : {"212510100", "218810102"}) {
         Abre(conta, -100);
         Abre(conta, 9, {{"IE", 3}}); // Lowers the opening balance, and is no cancellation.
+        Lanca(conta, -1000, {{"IE", 1}, {"DATAE", Day(31, 12, 2019)}}); // Of the year before.
         Lanca(conta, -50);
         Lanca(conta, 20);
         Lanca(conta, 4, {{"IE", 33}});
@@ -48,14 +49,15 @@ TEST_F(DividaFlutuanteTest, AccountsSplitTheirDebitsIntoPaymentsAndCancellations
     }
     Lanca("212510100", -1000, {{"ISF", "F"}});
     Lanca("218930100", -3, {{"ISF", "F"}});
+    Lanca("212610100", -8, {{"ISF", "P"}});
 
     const TdmPCASPBALFLUT17N modulo = Modulo();
     modulo.Carregar();
     const Table linhas = modulo.Carregar().linhas;
-    EXPECT_THAT(Campos(linhas, QStringList{"GRUPO", "BALCO", "EXERCICIO"} + kValores),
-                ElementsAre("3|212510100|2020|91|50|20|6|0|0|115", "3|218930100|2020|0|3|0|0|0|0|3",
-                            "4|218810102|2020|91|50|20|4|0|0|117"));
-    EXPECT_EQ(linhas[2].Text("NOME2"), QString(60, u'X'));
+    ASSERT_THAT(Campos(linhas, QStringList{"GRUPO", "BALCO", "EXERCICIO"} + kValores),
+                ElementsAre("3|212510100|2020|91|50|20|6|0|0|115", "3|212610100|2020|0|8|0|0|0|0|8",
+                            "3|218930100|2020|0|3|0|0|0|0|3", "4|218810102|2020|91|50|20|4|0|0|117"));
+    EXPECT_EQ(linhas[3].Text("NOME2"), QString(60, u'X'));
 
     parametros.data = {};
     EXPECT_THAT(Campos(Modulo().Carregar().linhas, {"SALDO"}), ElementsAre("91", "91"));

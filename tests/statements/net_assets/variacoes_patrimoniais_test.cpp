@@ -51,16 +51,24 @@ TEST_F(VariacoesPatrimoniaisTest, TheBudgetsExecutionCountsFromLiquidationOn) {
     Lanca("622130300", 10, {{"CDCATEC", "4.4.90.52.00"}, {"IE", 33}});
     Abre("631300000", -1000, {{"CDCATEC", "4.5.90.61.00"}});
     Lanca("622130400", -5, {{"CDCATEC", "4.6.90.71.00"}});
+    // The first ordinary kind counts, the last of the opening does not.
+    Lanca("622130400", -1, {{"CDCATEC", "4.6.90.71.00"}, {"IE", 3}});
+    Lanca("622130400", -1000, {{"CDCATEC", "4.6.90.71.00"}, {"IE", 2}});
     Lanca("622130400", -1000);
     Lanca("621200000", -70, {{"CODRE", "21190011"}, {"IE", 33}});
     Lanca("621200000", -8, {{"CODRE", "22130011"}});
     Lanca("621200000", -1, {{"CODRE", "23000711"}});
+    // Each line's figure of the year before, under its own key.
+    Guarda("ANEXO 15", "999999999.01_4.4", 1);
     Guarda("ANEXO 15", "999999999.01_4.5", 6);
+    Guarda("ANEXO 15", "999999999.02_4.6", 2);
+    Guarda("ANEXO 15", "999999999.03_2.1", 3);
+    Guarda("ANEXO 15", "999999999.04_2.2/2.3", 4);
 
     const QStringList campos{"N1", "N2", "EXERCICIO", "ANTERIOR"};
     EXPECT_THAT(Campos(Variacoes().qualitativas, campos),
-                ElementsAre("01|4.4|30|0", "01|4.5|0|6", "02|4.6|5|0", "03|21|70|0", "04|22/23|9|0"));
-    EXPECT_EQ(Campos(Variacoes(InscricaoDeRestos::Incluida).qualitativas, campos).first(), "01|4.4|20|0");
+                ElementsAre("01|4.4|30|1", "01|4.5|0|6", "02|4.6|6|2", "03|21|70|3", "04|22/23|9|4"));
+    EXPECT_EQ(Campos(Variacoes(InscricaoDeRestos::Incluida).qualitativas, campos).first(), "01|4.4|20|1");
 }
 
 } // namespace

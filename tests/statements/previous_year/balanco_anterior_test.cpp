@@ -267,6 +267,13 @@ TEST_F(BalancoAnteriorTest, RioGrandeDoNorteTakesTheDeductionsApart) {
 
 // The closed year's statement, run as if that year were open, has the same figures block by block.
 TEST_F(BalancoAnteriorTest, TheStoredFiguresAreThoseOfTheClosedYearsOwnStatement) {
+    // A transfer received on the opening day is no receipt of the year, one of kind 33 on the last day is.
+    for (const char* valores : {"1, '2019-01-01', 1000", "33, '2019-12-31', 21"})
+        Db(demo::kClosedYear)
+            .Execute(
+                QString("INSERT INTO CONDIA_TCE (BALCO, IE, DATAE, CREDI, UG, DEBIT) VALUES ('451220100', %1, 1, 0)")
+                    .arg(valores),
+                {});
     Apura();
     const Ambiente fechado{Dm(), progress, nullptr, Db(demo::kClosedYear), demo::kClosedYear};
     for (const int empresa : {kPrefeitura, kCamara}) {
@@ -402,11 +409,52 @@ TEST_F(BalancoAnteriorTest, TheDirectComputationsGiveWhatTheStatementsGave) {
             .Rounded();
     };
 
+    // Credit operations and an investment of the first ordinary kind, of the last kind and on the year's last day;
+    // those of an opening kind, of the final closing and of the day after count in neither.
+    db::Connection& fechado = Db(demo::kClosedYear);
+    for (const char* valores :
+         {"'621200000', 3, '2019-01-02', 11, '21190011', NULL", "'621200000', 33, '2019-12-31', 7, '21190011', NULL",
+          "'621200000', 2, '2019-05-10', 1000, '21190011', NULL",
+          "'621200000', 34, '2019-12-31', 1000, '21190011', NULL",
+          "'621200000', 4, '2020-01-01', 1000, '21190011', NULL",
+          "'622130400', 3, '2019-12-31', 5, NULL, '4.4.90.51.00'",
+          "'622130400', 2, '2019-05-10', 1000, NULL, '4.4.90.51.00'"})
+        fechado.Execute(QString("INSERT INTO CONDIA_TCE (BALCO, IE, DATAE, CREDI, CODRE, CDCATEC, UG, DEBIT) "
+                                "VALUES (%1, 1, 0)")
+                            .arg(valores),
+                        {});
+    // So too a grant of kind 33 on the year's last day, and one of the final closing.
+    const QString concedida =
+        fechado.Scalar("SELECT MIN(BALCO) FROM CONDIA_TCE WHERE BALCO LIKE '3512201%' AND UG = 1", {}).Text();
+    ASSERT_FALSE(concedida.isEmpty());
+    for (const char* valores : {"33, '2019-12-31', 13", "34, '2019-06-10', 1000"})
+        fechado.Execute(QString("INSERT INTO CONDIA_TCE (BALCO, IE, DATAE, DEBIT, UG, CREDI) VALUES (:conta, %1, 1, 0)")
+                            .arg(valores),
+                        {{"conta", concedida}});
+    // A change of kind 33 and one of the final closing; an opening cash entry of kind 2.
+    const auto primeira = [&](const char* condicao) {
+        return fechado
+            .Scalar(QString("SELECT MIN(C.BALCO) FROM CONDIA_TCE C JOIN CONPLA_TCE P ON P.BALCO = C.BALCO WHERE "
+                            "C.UG = 1 AND %1")
+                        .arg(condicao),
+                    {})
+            .Text();
+    };
+    for (const auto& [conta, valores] :
+         {std::pair(primeira("C.BALCO LIKE '311%'"), "33, '2019-12-31', 17"),
+          std::pair(primeira("C.BALCO LIKE '311%'"), "34, '2019-12-31', 1000"),
+          std::pair(primeira("C.BALCO LIKE '111%' AND C.IE = 1 AND P.IDENTIFICADOR_SUP_FINAN = 'F'"),
+                    "2, '2019-01-01', 19")})
+        fechado.Execute(QString("INSERT INTO CONDIA_TCE (BALCO, IE, DATAE, DEBIT, UG, CREDI) VALUES (:conta, %1, 1, 0)")
+                            .arg(valores),
+                        {{"conta", conta}});
     for (const QString& balanco : {kAnexo13, kAnexo13B, kAnexo15, kAnexo18})
         Apura(false, balanco);
     const QStringList porFonte = linhas(kAnexo13B, "[AB]_[0-9]+_%");
     ASSERT_GT(porFonte.size(), 5);
     const Currency doPrefeito = resultado(kPrefeitura);
+    const QStringList qualitativas = linhas(kAnexo15, "999999999.%");
+    ASSERT_GT(qualitativas.size(), 2);
     const QStringList caixa = linhas(kAnexo18, "4_7_5_0510");
     ASSERT_EQ(caixa.size(), Lines("SELECT 1 FROM BALANCOANTERIOR WHERE CONTABIL LIKE 'A_5_%' AND VALOR <> 0 "
                                   "GROUP BY EMPRESA")
@@ -427,6 +475,7 @@ TEST_F(BalancoAnteriorTest, TheDirectComputationsGiveWhatTheStatementsGave) {
     store.CalcularAnexo18(pedido);
     EXPECT_EQ(linhas(kAnexo13B, "[AB]_[0-9]+_%"), porFonte);
     EXPECT_EQ(resultado(kPrefeitura), doPrefeito);
+    EXPECT_EQ(linhas(kAnexo15, "999999999.%"), qualitativas);
     EXPECT_EQ(linhas(kAnexo18, "4_7_5_0510"), caixa);
     EXPECT_EQ(semPrevidencia(linhas(kAnexo18, comuns)), fluxo);
 
