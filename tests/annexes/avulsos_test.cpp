@@ -1,6 +1,7 @@
 #include "annexes/avulsos/avulsos.h"
 
 #include "annexes/mensais/mensais.h"
+#include "demo/events.h"
 #include "platform/values/number_text.h"
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
@@ -129,8 +130,29 @@ TEST_F(BalanceteFinanceiroTest, TheDialogsChoicesAreCheckedBeforePrinting) {
     }
 }
 
-// The projected year, brought back to the months it was made of, is the trial balance's expense by function.
+// The projected year, brought back to the months it was made of, is the trial balance's expense by function. A line
+// given 30.00 on 1 January, 50.00 on 31 May and 70.00 on 1 June projects (30.00 + 50.00) x 12 / 5 = 192.00 more in May,
+// on either side.
 TEST_F(BalanceteFinanceiroTest, TheAveragePerLineProjectsTheYearToTheMonth) {
+    demo::Books books(Db());
+    const demo::FichaDespesa empenhada = books.Despesa(1, "3.3.90.39");
+    const demo::FichaReceita arrecadada = books.Receita(1, "1118.02.3.1");
+    const auto daFicha = [&](MediaDaFicha tipo, int ficha) {
+        for (const Row& linha : CarregaMediaPorFicha(Dm(), Mes(5, 1), tipo))
+            if (linha.Int("FICHA") == ficha)
+                return linha.Money("VALOR");
+        return Currency();
+    };
+    const Currency despesaAntes = daFicha(MediaDaFicha::Despesa, empenhada.numero);
+    const Currency receitaAntes = daFicha(MediaDaFicha::Receita, arrecadada.numero);
+    for (const auto& [dia, valor] : {std::pair{QDate(2020, 1, 1), 30_brl}, std::pair{QDate(2020, 5, 31), 50_brl},
+                                     std::pair{QDate(2020, 6, 1), 70_brl}}) {
+        Empenhar(books, {.data = dia, .ficha = empenhada, .valor = valor});
+        Arrecadar(books, {dia, arrecadada, valor});
+    }
+    EXPECT_EQ(daFicha(MediaDaFicha::Despesa, empenhada.numero) - despesaAntes, 192_brl);
+    EXPECT_EQ(daFicha(MediaDaFicha::Receita, arrecadada.numero) - receitaAntes, 192_brl);
+
     for (int mes : {1, 5, 12}) {
         const Table despesa = CarregaMediaPorFicha(Dm(), Mes(mes, 1), MediaDaFicha::Despesa);
         ASSERT_FALSE(despesa.IsEmpty());
@@ -154,10 +176,14 @@ TEST_F(BalanceteFinanceiroTest, TheAveragePerLineProjectsTheYearToTheMonth) {
     EXPECT_TRUE(::test::Prints(printed.Last(), "Média Anual dos Valores Arrecadados até o Mês"));
 }
 
-// The follow-up's increases are the credit changes of annex VIII from January, and its commitments those of the trial
-// balance without the reserve commitments.
+// The follow-up's increases are the credit changes of annex VIII from January, a decree of its last day included and
+// one of the day after not, and its commitments those of the trial balance without the reserve commitments.
 TEST_F(BalanceteFinanceiroTest, TheFollowUpAgreesWithTheCreditChangesAndTheTrialBalance) {
     const QDate dia(2020, 6, 30);
+    demo::Books books(Db());
+    const demo::FichaDespesa credito = books.Despesa(1, "3.3.90.39");
+    for (const QDate data : {dia, dia.addDays(1)})
+        Decretar(books, {.data = data, .alteracoes = {{credito, 25_brl, demo::Recurso::ExcessoDeArrecadacao}}});
     const Table fichas = CarregaAcompanhamento(Dm(), dia, {}, Entidades::Uma(1));
     ASSERT_FALSE(fichas.IsEmpty());
     Contexto periodo = Mes(6, 1);
@@ -193,6 +219,9 @@ TEST_F(BalanceteFinanceiroTest, TheFollowUpShowsTheReserveWhatWasDrawnOnItAndThe
                 return linha;
         return std::nullopt;
     };
+    // The reserve counts from its own day.
+    EXPECT_EQ(daFicha(QDate(2020, 6, 7))->Money("RESERVA"), 0_brl);
+    EXPECT_EQ(daFicha(QDate(2020, 6, 8))->Money("RESERVA"), 1'800_brl);
     const std::optional<Row> junho = daFicha(QDate(2020, 6, 30));
     ASSERT_TRUE(junho);
     EXPECT_EQ(junho->Money("RESERVA"), 1'800_brl);
@@ -438,6 +467,25 @@ TEST_F(AnaliseDaExecucaoTest, TheYearEndEntriesCarryTheirBlocksAndDescriptions) 
         EXPECT_EQ(financeiro->Text("DISCRI"), "Saldo desta conta transferido para conta 241101");
         EXPECT_EQ(linhaDe(fechamento, "241101", 803)->Text("DISCRI"), "Saldo Transferido da conta 242101");
     }
+}
+
+// The year's payables are what its commitments leave unpaid on 31 December: 100.00 committed that day and 60.00 of it
+// paid that day leave 40.00 more on the payables' accounts.
+TEST_F(AnaliseDaExecucaoTest, TheYearsPayablesCountTheLastDaysCommitmentsAndPayments) {
+    const auto aPagar = [&] {
+        Currency total;
+        for (const Row& linha : CarregaFechamentoSimulado(Dm(), ContextoDe(Dm(), EscolhasDoMes(12, 1))))
+            if (linha.Text("BALCO").startsWith("3211"))
+                total += linha.Money("CREDI");
+        return total;
+    };
+    const Currency antes = aPagar();
+    const QDate dia(2020, 12, 31);
+    demo::Books books(Db());
+    const demo::Empenho empenho =
+        Empenhar(books, {.data = dia, .ficha = books.Despesa(1, "3.3.90.39"), .valor = 100_brl});
+    Pagar(books, Liquidar(books, empenho, dia, 100_brl), {.data = dia, .valor = 60_brl});
+    EXPECT_EQ(aPagar() - antes, 40_brl);
 }
 
 // Without a balance in 325101 there is no year-end patrimonial block, and the financial one is numbered 802.

@@ -2,6 +2,7 @@
 
 #include "annexes/resolucao88/empenhos.h"
 #include "annexes/resolucao88/exercicios.h"
+#include "demo/events.h"
 #include "platform/db/row.h"
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
@@ -461,6 +462,54 @@ TEST_F(Resolucao88NosLivrosTest, SubAnnexIFollowsTheContractThroughBothYears) {
         Scalar("SELECT COALESCE(SUM(VALOR), 0) FROM RATEIO_PAGAMENTO WHERE PKEMP IN (" + doContrato + ")").Money();
     EXPECT_EQ(comprometido, 18'000_brl - cancelado);
     EXPECT_EQ(Soma(i, "T_OP"), 6'000_brl + pagoEm2020);
+}
+
+// Contract 0884/20, committed at 2,500.00 on 5 October and no more, read up to 30 November: a commitment of that day
+// of 100.00, liquidated and invoiced at 60.00 that day, 40.00 of it paid that day and 20.00 on 1 December; on
+// 1 December also 30.00 more liquidated and 10.00 more committed. Its amendments: a cancellation term of -300.00 of
+// 2 November, which never counts, one of 500.00 of 30 November that runs to 30 June 2021, and one of 70.00 of
+// 1 December that runs to the end of 2021. Each enters on its own day and not before.
+TEST_F(Resolucao88NosLivrosTest, SubAnnexIReadsUpToTheLastDayOfThePeriod) {
+    const QDate ultimo(2020, 11, 30);
+    const QDate seguinte(2020, 12, 1);
+    demo::Books books(Db());
+    const int credor = Scalar("SELECT CODIF FROM CONTRATOS WHERE CODIGO = '0884/20'").Int();
+    const demo::FichaDespesa ficha = books.Despesa(1, "3.3.90.39");
+    const auto empenha = [&](QDate dia, Currency valor) {
+        return Empenhar(books, {.data = dia, .ficha = ficha, .valor = valor, .credor = credor, .contrato = "0884/20"});
+    };
+    const demo::Empenho doDia = empenha(ultimo, 100_brl);
+    const demo::Liquidacao liquidada = Liquidar(books, doDia, ultimo, 60_brl);
+    Pagar(books, liquidada, {.data = ultimo, .valor = 40_brl});
+    Pagar(books, liquidada, {.data = seguinte, .valor = 20_brl});
+    Liquidar(books, doDia, seguinte, 30_brl);
+    empenha(seguinte, 10_brl);
+    Insert("CONTRATOSADITAMENTO (CONTRATO, TERMO, DTLAN, DATAABERTURA, DATAENCERRAMENTO, VALOR)",
+           {{"0884/20", "00000/00", QDate(2020, 11, 2), QDate(2020, 11, 2), QDate(2021, 3, 31), -300},
+            {"0884/20", "00001/20", ultimo, ultimo, QDate(2021, 6, 30), 500},
+            {"0884/20", "00002/20", seguinte, seguinte, QDate(2021, 12, 31), 70}});
+
+    const struct {
+        QDate ate;
+        Currency empenhado, notas, pago, aditado;
+        QDate vigencia;
+    } casos[] = {{ultimo, 2'600_brl, 60_brl, 40_brl, 500_brl, QDate(2021, 6, 30)},
+                 {seguinte, 2'610_brl, 90_brl, 60_brl, 570_brl, QDate(2021, 12, 31)}};
+    for (const auto& caso : casos) {
+        const Table i = CarregaSubanexoI(Dm(), {.contrato = "0884/20", .ate = caso.ate});
+        ASSERT_FALSE(i.IsEmpty());
+        const QString dia = caso.ate.toString(Qt::ISODate);
+        EXPECT_EQ(Soma(i, "T_EMPENHO"), caso.empenhado) << dia;
+        EXPECT_EQ(Soma(i, "T_NF"), caso.notas) << dia;
+        EXPECT_EQ(Soma(i, "T_OP"), caso.pago) << dia;
+        EXPECT_EQ(i[0].Money("VALOR_ADITADO"), caso.aditado) << dia;
+        EXPECT_EQ(i[0].Date("VIGENCIAFINAL_ADIT"), caso.vigencia) << dia;
+        QDate ultimaOrdem;
+        for (const Row& linha : i)
+            if (!linha.IsNull("DATORD"))
+                ultimaOrdem = std::max(ultimaOrdem, linha.Date("DATORD"));
+        EXPECT_EQ(ultimaOrdem, caso.ate) << dia;
+    }
 }
 
 // Sub-annex I is signed by the signers of the entity chosen in its dialog, whatever the screen's scope.
