@@ -59,9 +59,18 @@ TEST_F(Resolucao88Test, SubAnnexIIIBListsThePublicCallsContracts) {
     const SubanexoIIIB subanexo = CarregaSubanexoIIIB(Dm(), chamadas.first());
     ASSERT_FALSE(subanexo.credenciamento.IsEmpty());
     ASSERT_EQ(subanexo.credenciados.RowCount(), 2);
-    // The term in months runs from the homologation.
-    EXPECT_EQ(subanexo.credenciamento[0].Date("VIGENCIA_FINAL"),
-              subanexo.credenciamento[0].Date("VIGENCIA_INICIAL").addMonths(12));
+    // The term runs from the homologation, in months or in days; of any other kind it has no end.
+    const QDate homologacao = subanexo.credenciamento[0].Date("VIGENCIA_INICIAL");
+    EXPECT_EQ(subanexo.credenciamento[0].Date("VIGENCIA_FINAL"), homologacao.addMonths(12));
+    const struct {
+        const char* tipo;
+        QDate fim;
+    } prazos[] = {{"D", homologacao.addDays(12)}, {"A", QDate()}};
+    for (const auto& prazo : prazos) {
+        Execute("UPDATE CADLIC SET PRAZOEXTP = :t WHERE PROCLIC = :p", {{"t", prazo.tipo}, {"p", chamadas.first()}});
+        EXPECT_EQ(CarregaSubanexoIIIB(Dm(), chamadas.first()).credenciamento[0].Date("VIGENCIA_FINAL"), prazo.fim)
+            << prazo.tipo;
+    }
     Currency executado;
     for (const Row& credenciado : subanexo.credenciados)
         executado += credenciado.Money("EXECUTADO");
@@ -436,9 +445,16 @@ TEST_F(Resolucao88NosLivrosTest, SubAnnexVIIIShowsTheAdvancesDocumentAndCheque) 
 }
 
 // Contract 0885/19: a commitment of 4 November 2019, of 10,000.00, 6,000.00 of it paid that month and the rest
-// carried into 2020 under the same number and date; and 8,000.00 committed again on 3 February 2020. Read from the
-// books of both years, the carried commitment prints once, as the commitment of 2019, and the totals are both years'.
+// carried into 2020 under the same number and date; 500.00 more committed on 31 December 2019, the closed year's last
+// day; and 8,000.00 committed again on 3 February 2020. Read from the books of both years, the carried commitment
+// prints once, as the commitment of 2019, and the totals are both years'.
 TEST_F(Resolucao88NosLivrosTest, SubAnnexIFollowsTheContractThroughBothYears) {
+    demo::Books fechado(Db(2019));
+    Empenhar(fechado, {.data = QDate(2019, 12, 31),
+                       .ficha = fechado.Despesa(1, "3.3.90.39"),
+                       .valor = 500_brl,
+                       .credor = Scalar("SELECT CODIF FROM CONTRATOS WHERE CODIGO = '0885/19'").Int(),
+                       .contrato = "0885/19"});
     const Table i = CarregaSubanexoI(Dm(), {.contrato = "0885/19"});
     const int carregado =
         Scalar("SELECT NEMPG FROM DESPES WHERE CONTRATO = '0885/19' AND ANO_RESTO = '2019' AND VADEM > 0").Int();
@@ -453,14 +469,14 @@ TEST_F(Resolucao88NosLivrosTest, SubAnnexIFollowsTheContractThroughBothYears) {
         }
     }
     EXPECT_EQ(vezes, 1);
-    // 10,000.00 of 2019 and 8,000.00 of 2020, less what 2020 cancelled of the carried commitment; paid, the 6,000.00 of
+    // 10,500.00 of 2019 and 8,000.00 of 2020, less what 2020 cancelled of the carried commitment; paid, the 6,000.00 of
     // 2019 and what 2020 paid of the contract's commitments (the carried one's fate is the carried commitments').
     const QString doContrato = "SELECT PKEMP FROM DESPES WHERE CONTRATO = '0885/19'";
     const Currency cancelado =
         -Scalar("SELECT COALESCE(SUM(VADEM), 0) FROM DESPES WHERE CONTRATO = '0885/19' AND VADEM < 0").Money();
     const Currency pagoEm2020 =
         Scalar("SELECT COALESCE(SUM(VALOR), 0) FROM RATEIO_PAGAMENTO WHERE PKEMP IN (" + doContrato + ")").Money();
-    EXPECT_EQ(comprometido, 18'000_brl - cancelado);
+    EXPECT_EQ(comprometido, 18'500_brl - cancelado);
     EXPECT_EQ(Soma(i, "T_OP"), 6'000_brl + pagoEm2020);
 }
 
