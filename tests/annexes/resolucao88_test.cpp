@@ -7,6 +7,8 @@
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
 
+#include <QRegularExpression>
+
 namespace annexes {
 namespace {
 
@@ -415,6 +417,38 @@ TEST_F(Resolucao88NosLivrosTest, SubAnnexesIAndIXGiveTheSameTotalsForTheCredenti
         EXPECT_EQ(Soma(i, total.i), total.esperado) << total.i;
         EXPECT_EQ(Soma(ix, total.ix), total.esperado) << total.ix;
     }
+}
+
+// Of the extra-budget sheets, sub-annex IX takes those numbered 8000 to 8999: four more payments of contract 0882/20,
+// of 1.00, 2.00, 4.00 and 8.00, moved to sheets 7999, 8000, 8999 and 9000, add 2.00 + 4.00 to its 7,500.00.
+TEST_F(Resolucao88NosLivrosTest, SubAnnexIXTakesTheExtraBudgetSheetsFrom8000To8999) {
+    demo::Books books(Db());
+    const demo::FichaDespesa ficha = books.Despesa(1, "3.3.90.39");
+    const int credor = Scalar("SELECT CODIF FROM CONTRATOS WHERE CODIGO = '0882/20'").Int();
+    const QStringList colunas = Lines("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
+                                      "WHERE RDB$RELATION_NAME = 'DESDIS' ORDER BY RDB$FIELD_POSITION");
+    QStringList copiadas = colunas;
+    copiadas.replaceInStrings(QRegularExpression("^FICHA$"), ":numero")
+        .replaceInStrings(QRegularExpression("^EXTRA$"), "'S'");
+    for (const auto& [numero, valor] :
+         {std::pair{7999, 1_brl}, std::pair{8000, 2_brl}, std::pair{8999, 4_brl}, std::pair{9000, 8_brl}}) {
+        ASSERT_EQ(Scalar("SELECT COUNT(*) FROM DESDIS WHERE FICHA = :n", {{"n", numero}}).Int(), 0);
+        Execute(QString("INSERT INTO DESDIS (%1) SELECT %2 FROM DESDIS WHERE FICHA = :f")
+                    .arg(colunas.join(", "), copiadas.join(", ")),
+                {{"numero", numero}, {"f", ficha.numero}});
+        const demo::Pagamento pagamento = EmpenharEPagar(
+            books, {.data = QDate(2020, 10, 1),
+                    .ficha = ficha,
+                    .valor = valor,
+                    .credor = credor,
+                    .licitacao = {.modalidade = "INEXIGIBILIDADE", .processo = "000092/19", .nlicitacao = 892},
+                    .contrato = "0882/20"});
+        Execute("UPDATE DESPES SET FICHA = :n WHERE PKEMP = :p",
+                {{"n", numero}, {"p", pagamento.liquidacao.empenho.pkemp}});
+    }
+    const Table ix = CarregaSubanexoIX(Dm(), "000092/19");
+    EXPECT_EQ(Soma(ix, "VALOR_EMPENHO"), 7'506_brl);
+    EXPECT_EQ(Soma(ix, "T_PAGO"), 7'506_brl);
 }
 
 TEST_F(Resolucao88NosLivrosTest, TwoInvoicesAndAnAnnulmentEnterSubAnnexIOnce) {
