@@ -94,7 +94,15 @@ TEST_F(RelatoriosMensais, LocalRevenuesCarryTheMonthsCollectionIntoTheNextOne) {
                OR R.CODRE LIKE '1130.04%'))"));
 }
 
+// 10.00 taken to the cash box on the month's last day counts, 20.00 of the day after does not.
 TEST_F(RelatoriosMensais, TheCashTermCountsTheCashOfTheAvailabilityReport) {
+    const Currency antes = SaldoDeCaixa(Dm(), Mes(3, 1));
+    demo::Books books(Db());
+    const demo::ContaBancaria caixa = books.Banco(
+        Lines("SELECT FIRST 1 CONTA FROM DESCON WHERE EMPRESA = 1 AND BALCO LIKE '3111%' ORDER BY CONTA").first());
+    for (const auto& [dia, valor] : {std::pair{QDate(2020, 3, 31), 10_brl}, std::pair{QDate(2020, 4, 1), 20_brl}})
+        Transferir(books, dia, books.Banco(1), caixa, valor);
+    EXPECT_EQ(SaldoDeCaixa(Dm(), Mes(3, 1)) - antes, 10_brl);
     for (int empresa : {0, 1}) {
         const Contexto contexto = Mes(3, empresa);
         const Currency saldo = SaldoDeCaixa(Dm(), contexto);
