@@ -516,9 +516,10 @@ TEST_F(Resolucao88NosLivrosTest, SubAnnexIFollowsTheContractThroughBothYears) {
 
 // Contract 0884/20, committed at 2,500.00 on 5 October and no more, read up to 30 November: a commitment of that day
 // of 100.00, liquidated and invoiced at 60.00 that day, 40.00 of it paid that day and 20.00 on 1 December; on
-// 1 December also 30.00 more liquidated and 10.00 more committed. Its amendments: a cancellation term of -300.00 of
-// 2 November, which never counts, one of 500.00 of 30 November that runs to 30 June 2021, and one of 70.00 of
-// 1 December that runs to the end of 2021. Each enters on its own day and not before.
+// 1 December also 30.00 more liquidated and 10.00 more committed, and 1,000.00 committed on 31 December, the end of a
+// report without a date. Its amendments: a cancellation term of -300.00 of 2 November, which never counts, one of
+// 500.00 of 30 November that runs to 30 June 2021, and one of 70.00 of 1 December that runs to the end of 2021. Each
+// enters on its own day and not before.
 TEST_F(Resolucao88NosLivrosTest, SubAnnexIReadsUpToTheLastDayOfThePeriod) {
     const QDate ultimo(2020, 11, 30);
     const QDate seguinte(2020, 12, 1);
@@ -534,6 +535,7 @@ TEST_F(Resolucao88NosLivrosTest, SubAnnexIReadsUpToTheLastDayOfThePeriod) {
     Pagar(books, liquidada, {.data = seguinte, .valor = 20_brl});
     Liquidar(books, doDia, seguinte, 30_brl);
     empenha(seguinte, 10_brl);
+    empenha(QDate(2020, 12, 31), 1'000_brl);
     Insert("CONTRATOSADITAMENTO (CONTRATO, TERMO, DTLAN, DATAABERTURA, DATAENCERRAMENTO, VALOR)",
            {{"0884/20", "00000/00", QDate(2020, 11, 2), QDate(2020, 11, 2), QDate(2021, 3, 31), -300},
             {"0884/20", "00001/20", ultimo, ultimo, QDate(2021, 6, 30), 500},
@@ -543,8 +545,10 @@ TEST_F(Resolucao88NosLivrosTest, SubAnnexIReadsUpToTheLastDayOfThePeriod) {
         QDate ate;
         Currency empenhado, notas, pago, aditado;
         QDate vigencia;
-    } casos[] = {{ultimo, 2'600_brl, 60_brl, 40_brl, 500_brl, QDate(2021, 6, 30)},
-                 {seguinte, 2'610_brl, 90_brl, 60_brl, 570_brl, QDate(2021, 12, 31)}};
+        QDate ultimaOrdem;
+    } casos[] = {{ultimo, 2'600_brl, 60_brl, 40_brl, 500_brl, QDate(2021, 6, 30), ultimo},
+                 {seguinte, 2'610_brl, 90_brl, 60_brl, 570_brl, QDate(2021, 12, 31), seguinte},
+                 {QDate(), 3'610_brl, 90_brl, 60_brl, 570_brl, QDate(2021, 12, 31), seguinte}};
     for (const auto& caso : casos) {
         const Table i = CarregaSubanexoI(Dm(), {.contrato = "0884/20", .ate = caso.ate});
         ASSERT_FALSE(i.IsEmpty());
@@ -558,7 +562,7 @@ TEST_F(Resolucao88NosLivrosTest, SubAnnexIReadsUpToTheLastDayOfThePeriod) {
         for (const Row& linha : i)
             if (!linha.IsNull("DATORD"))
                 ultimaOrdem = std::max(ultimaOrdem, linha.Date("DATORD"));
-        EXPECT_EQ(ultimaOrdem, caso.ate) << dia;
+        EXPECT_EQ(ultimaOrdem, caso.ultimaOrdem) << dia;
     }
 }
 
