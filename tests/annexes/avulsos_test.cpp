@@ -487,23 +487,31 @@ TEST_F(AnaliseDaExecucaoTest, TheYearEndEntriesCarryTheirBlocksAndDescriptions) 
     }
 }
 
-// The year's payables are what its commitments leave unpaid on 31 December: 100.00 committed that day and 60.00 of it
-// paid that day leave 40.00 more on the payables' accounts.
-TEST_F(AnaliseDaExecucaoTest, TheYearsPayablesCountTheLastDaysCommitmentsAndPayments) {
+// The year's payables are what its commitments leave unpaid on 31 December, on the account of their class. Committed
+// that day: 100.00 of services, 60.00 of it paid that day, leaves 40.00 more on 321102; 2.00 of salaries and 8.00 of
+// the employer's contributions to the own scheme (3.1.91.13, just outside the class of 3.1.90.13) 10.00 on 321104; and
+// 4.00 of the employer's contributions to the general scheme (3.1.90.13) 4.00 on 321105.
+TEST_F(AnaliseDaExecucaoTest, TheYearsPayablesCountTheLastDaysCommitmentsAndPaymentsByClass) {
     const auto aPagar = [&] {
-        Currency total;
-        for (const Row& linha : CarregaFechamentoSimulado(Dm(), ContextoDe(Dm(), EscolhasDoMes(12, 1))))
+        std::map<QString, Currency> contas;
+        for (const Row& linha : CarregaFechamentoSimulado(Dm(), ContextoDe(Dm(), EscolhasDoMes(12))))
             if (linha.Text("BALCO").startsWith("3211"))
-                total += linha.Money("CREDI");
-        return total;
+                contas[linha.Text("BALCO")] += linha.Money("CREDI");
+        return contas;
     };
-    const Currency antes = aPagar();
+    std::map<QString, Currency> esperado = aPagar();
     const QDate dia(2020, 12, 31);
     demo::Books books(Db());
-    const demo::Empenho empenho =
+    const demo::Empenho servicos =
         Empenhar(books, {.data = dia, .ficha = books.Despesa(1, "3.3.90.39"), .valor = 100_brl});
-    Pagar(books, Liquidar(books, empenho, dia, 100_brl), {.data = dia, .valor = 60_brl});
-    EXPECT_EQ(aPagar() - antes, 40_brl);
+    Pagar(books, Liquidar(books, servicos, dia, 100_brl), {.data = dia, .valor = 60_brl});
+    for (const auto& [catec, valor] :
+         {std::pair{"3.1.90.11", 2_brl}, std::pair{"3.1.91.13", 8_brl}, std::pair{"3.1.90.13", 4_brl}})
+        Empenhar(books, {.data = dia, .ficha = books.Despesa(5, catec), .valor = valor});
+    esperado["321102"] += 40_brl;
+    esperado["321104"] += 10_brl;
+    esperado["321105"] += 4_brl;
+    EXPECT_EQ(aPagar(), esperado);
 }
 
 // Without a balance in 325101 there is no year-end patrimonial block, and the financial one is numbered 802.
