@@ -515,7 +515,8 @@ TEST_F(Resolucao88NosLivrosTest, SubAnnexIFollowsTheContractThroughBothYears) {
 }
 
 // Contract 0884/20, committed at 2,500.00 on 5 October and no more, read up to 30 November: a commitment of that day
-// of 100.00, liquidated and invoiced at 60.00 that day, 40.00 of it paid that day and 20.00 on 1 December; on
+// of 100.00, liquidated and invoiced at 60.00 that day, 40.00 of it paid that day with 1.00 of income tax withheld and
+// 20.00 on 1 December with 2.00; on
 // 1 December also 30.00 more liquidated and 10.00 more committed, and 1,000.00 committed on 31 December, the end of a
 // report without a date. Its amendments: a cancellation term of -300.00 of 2 November, which never counts, one of
 // 500.00 of 30 November that runs to 30 June 2021, and one of 70.00 of 1 December that runs to the end of 2021. Each
@@ -531,8 +532,9 @@ TEST_F(Resolucao88NosLivrosTest, SubAnnexIReadsUpToTheLastDayOfThePeriod) {
     };
     const demo::Empenho doDia = empenha(ultimo, 100_brl);
     const demo::Liquidacao liquidada = Liquidar(books, doDia, ultimo, 60_brl);
-    Pagar(books, liquidada, {.data = ultimo, .valor = 40_brl});
-    Pagar(books, liquidada, {.data = seguinte, .valor = 20_brl});
+    const demo::ContaExtra irrf = books.Extra(1, "218810104");
+    Pagar(books, liquidada, {.data = ultimo, .valor = 40_brl, .retencoes = {{irrf, 1_brl}}});
+    Pagar(books, liquidada, {.data = seguinte, .valor = 20_brl, .retencoes = {{irrf, 2_brl}}});
     Liquidar(books, doDia, seguinte, 30_brl);
     empenha(seguinte, 10_brl);
     empenha(QDate(2020, 12, 31), 1'000_brl);
@@ -543,12 +545,12 @@ TEST_F(Resolucao88NosLivrosTest, SubAnnexIReadsUpToTheLastDayOfThePeriod) {
 
     const struct {
         QDate ate;
-        Currency empenhado, notas, pago, aditado;
+        Currency empenhado, notas, pago, retido, aditado;
         QDate vigencia;
         QDate ultimaOrdem;
-    } casos[] = {{ultimo, 2'600_brl, 60_brl, 40_brl, 500_brl, QDate(2021, 6, 30), ultimo},
-                 {seguinte, 2'610_brl, 90_brl, 60_brl, 570_brl, QDate(2021, 12, 31), seguinte},
-                 {QDate(), 3'610_brl, 90_brl, 60_brl, 570_brl, QDate(2021, 12, 31), seguinte}};
+    } casos[] = {{ultimo, 2'600_brl, 60_brl, 40_brl, 1_brl, 500_brl, QDate(2021, 6, 30), ultimo},
+                 {seguinte, 2'610_brl, 90_brl, 60_brl, 3_brl, 570_brl, QDate(2021, 12, 31), seguinte},
+                 {QDate(), 3'610_brl, 90_brl, 60_brl, 3_brl, 570_brl, QDate(2021, 12, 31), seguinte}};
     for (const auto& caso : casos) {
         const Table i = CarregaSubanexoI(Dm(), {.contrato = "0884/20", .ate = caso.ate});
         ASSERT_FALSE(i.IsEmpty());
@@ -556,6 +558,7 @@ TEST_F(Resolucao88NosLivrosTest, SubAnnexIReadsUpToTheLastDayOfThePeriod) {
         EXPECT_EQ(Soma(i, "T_EMPENHO"), caso.empenhado) << dia;
         EXPECT_EQ(Soma(i, "T_NF"), caso.notas) << dia;
         EXPECT_EQ(Soma(i, "T_OP"), caso.pago) << dia;
+        EXPECT_EQ(Soma(i, "T_IRRF"), caso.retido) << dia;
         EXPECT_EQ(i[0].Money("VALOR_ADITADO"), caso.aditado) << dia;
         EXPECT_EQ(i[0].Date("VIGENCIAFINAL_ADIT"), caso.vigencia) << dia;
         QDate ultimaOrdem;
