@@ -86,6 +86,19 @@ TEST_F(BalanceteFinanceiroTest, ExpenseByFunctionCountsTheMonthFromItsFirstDay) 
     EXPECT_FALSE(mes.IsZero());
     EXPECT_EQ(mes, Scalar(despesa.arg("BETWEEN '2020-03-01' AND '2020-03-31'")));
     EXPECT_EQ(total, Scalar(despesa.arg("<= '2020-03-31'")));
+
+    // A commitment of 1 January paid whole that day, without sub-commitments, leaves nothing more to pay.
+    const auto aPagar = [&] {
+        for (const Row& linha : Carrega(1, 1).receitas)
+            if (linha.Text("NOME") == "DESPESA ORCAM. DO EXERCICIO A PAGAR")
+                return linha.Money("MES");
+        return Currency();
+    };
+    const Currency antes = aPagar();
+    Execute("INSERT INTO DESPES (PKEMP, NEMPG, TPEM, FICHA, DATAE, VADEM, VAPAG, DTPAG, ANULA, SUBEM, SUBEMPENHADO) "
+            "VALUES (990004, 99004, 'OR', :f, '2020-01-01', 70, 70, '2020-01-01', 0, 0, 70)",
+            {{"f", ficha}});
+    EXPECT_EQ(aPagar(), antes);
 }
 
 // Without the reserves, only the 'RD' commitments and what refers to one leave: the commitments that refer to none
