@@ -48,6 +48,13 @@ TEST_F(BalanceteFinanceiroTest, ReceiptsMatchPaymentsAndTheCashCarriesOver) {
         ReceberExtra(books, {dia, deposito, 15_brl});
         PagarExtra(books, {dia, deposito, 5_brl});
     }
+    // And entity 1's last bank account that moved becomes a linked one (3121), of the last class of cash that the
+    // report lists.
+    Insert("CONPLA (BALCO, TITCO, D_C)",
+           {{"312100", "Bancos conta vinculada", "D"}, {"312101", "Contas vinculadas", "D"}});
+    Execute("UPDATE DESCON SET BALCO = '312101' WHERE CONTA = (SELECT FIRST 1 C.CONTA FROM DESCON C "
+            "JOIN ORDCAI O ON O.CONTA = C.CONTA WHERE C.EMPRESA = 1 AND C.BALCO = '311201' AND O.DTLAN < '2020-03-01' "
+            "ORDER BY C.CONTA DESC)");
     for (int empresa : {0, 1}) {
         for (int mes = 1; mes <= 12; ++mes) {
             const BalanceteFinanceiro balancete = Carrega(mes, empresa);

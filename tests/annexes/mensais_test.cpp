@@ -192,8 +192,13 @@ TEST_F(RelatoriosMensais, WhatIsCommittedAndNotPaidIsStillToPay) {
     EXPECT_EQ(Soma(disponibilidade.vinculos, "VALIQ"), Soma(despesa, "VLIQ") - extraLiquidado);
 }
 
+// Entity 1's last bank account that moved is made a linked one (3121), of the last class of cash accounts listed.
 TEST_F(RelatoriosMensais, EachLinksCashIsTheSumOfItsAccounts) {
+    Execute("UPDATE DESCON SET BALCO = '312101' WHERE CONTA = (SELECT FIRST 1 C.CONTA FROM DESCON C "
+            "JOIN ORDCAI O ON O.CONTA = C.CONTA WHERE C.EMPRESA = 1 AND C.BALCO = '311201' AND O.DTLAN < '2020-03-01' "
+            "ORDER BY C.CONTA DESC)");
     const Disponibilidade disponibilidade = CarregaDisponibilidade(Dm(), Mes(3));
+    ASSERT_TRUE(disponibilidade.contas.Find({{"COD", "3121"}}));
     ASSERT_FALSE(disponibilidade.vinculos.IsEmpty());
     for (const Row& vinculo : disponibilidade.vinculos) {
         Currency contas;
