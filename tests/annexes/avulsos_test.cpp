@@ -546,6 +546,28 @@ TEST_F(AnaliseDaExecucaoTest, WithoutPayablesTheFinancialBlockIs802) {
                                     "802 SISTEMA FINANCEIRO"}));
 }
 
+// March's movement runs from its first day to its last: entries of 1.00 on 1 March, 2.00 on 31 March and 4.00 on
+// 1 April, each debiting the current accounts against the deposits, add 3.00 to March's movement and nothing before it.
+TEST_F(AnaliseDaExecucaoTest, TheMonthsMovementRunsFromItsFirstDayToItsLast) {
+    const auto contas = [&] {
+        const Table linhas = Carrega(3);
+        const Row* bancos = Linha(linhas, "311201");
+        const Row* depositos = Linha(linhas, "323101");
+        return std::vector<Currency>{bancos->Money("DEVANT"), bancos->Money("DEVMOV"), depositos->Money("CREANT"),
+                                     depositos->Money("CREMOV")};
+    };
+    std::vector<Currency> esperado = contas();
+    for (const auto& [dia, valor] :
+         {std::pair{"2020-03-01", 1_brl}, std::pair{"2020-03-31", 2_brl}, std::pair{"2020-04-01", 4_brl}})
+        for (const auto& [conta, debito, credito] :
+             {std::tuple{"311201", valor, Currency()}, std::tuple{"323101", Currency(), valor}})
+            Execute("INSERT INTO CONDIA (EMPRESA, BALCO, DATAE, DEBIT, CREDI, IE) VALUES (1, :b, :d, :db, :cr, 1)",
+                    {{"b", conta}, {"d", QDate::fromString(dia, Qt::ISODate)}, {"db", debito}, {"cr", credito}});
+    esperado[1] += 3_brl;
+    esperado[3] += 3_brl;
+    EXPECT_EQ(contas(), esperado);
+}
+
 // In January the opening is the previous balance and no movement; a line that holds others stays out of the total.
 TEST_F(AnaliseDaExecucaoTest, JanuaryOpensWithTheFirstDayAndTotalsCountEachAmountOnce) {
     const Table janeiro = Carrega(1);
