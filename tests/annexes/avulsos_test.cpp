@@ -28,8 +28,8 @@ protected:
 };
 
 // Receipts and payments of the month balance, and each month ends with the cash that the next one starts with and
-// that the availability report counts. Around the end of March: a commitment of 2 March paid in part on the 31st and
-// the rest on 1 April; one of 31 March paid in part that day and annulled in part the day after; and extra-budget
+// that the availability report counts. Around the end of March: a commitment of 3 February paid in part on 31 March
+// and the rest on 1 April; one of 31 March paid in part that day and annulled in part the day after; and extra-budget
 // receipts and payments on both days.
 TEST_F(BalanceteFinanceiroTest, ReceiptsMatchPaymentsAndTheCashCarriesOver) {
     demo::Books books(Db());
@@ -37,10 +37,10 @@ TEST_F(BalanceteFinanceiroTest, ReceiptsMatchPaymentsAndTheCashCarriesOver) {
     const demo::ContaExtra deposito = books.Extra(1, "218810102");
     const QDate ultimo(2020, 3, 31);
     const QDate seguinte(2020, 4, 1);
-    const demo::Liquidacao doMes =
-        Liquidar(books, Empenhar(books, {QDate(2020, 3, 2), ficha, 100_brl}), QDate(2020, 3, 2), 100_brl);
-    Pagar(books, doMes, {.data = ultimo, .valor = 40_brl});
-    Pagar(books, doMes, {.data = seguinte});
+    const demo::Liquidacao anterior =
+        Liquidar(books, Empenhar(books, {QDate(2020, 2, 3), ficha, 100_brl}), QDate(2020, 2, 3), 100_brl);
+    Pagar(books, anterior, {.data = ultimo, .valor = 40_brl});
+    Pagar(books, anterior, {.data = seguinte});
     const demo::Empenho doUltimo = Empenhar(books, {ultimo, ficha, 50_brl});
     Pagar(books, Liquidar(books, doUltimo, ultimo, 30_brl), {.data = ultimo});
     AnularEmpenho(books, doUltimo, seguinte, 20_brl);

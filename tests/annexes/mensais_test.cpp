@@ -74,7 +74,15 @@ TEST_F(RelatoriosMensais, CreditChangesListEveryEntryInItsColumn) {
     EXPECT_GE(std::ranges::count(valores, Currency()), 2);
 }
 
+// The local revenues end with the fines and debts of 1130.04; a revenue of 1130.05, just after, is none of them.
 TEST_F(RelatoriosMensais, LocalRevenuesCarryTheMonthsCollectionIntoTheNextOne) {
+    demo::Books books(Db());
+    const QString codlo = books.Receita(1, "1118.02.3.1").unidade.codlo;
+    for (const auto& [codre, valor] : {std::pair{"1130.04.1.1.00", 11_brl}, std::pair{"1130.05.1.1.00", 13_brl}}) {
+        Insert("RECTAB (CODRE, NOMRE, NIVEL)", {{codre, "Receita da fronteira", 7}});
+        Arrecadar(books, {QDate(2020, 3, 10),
+                          Prever(books, {.empresa = 1, .codlo = codlo, .codre = codre, .valor = valor}), valor});
+    }
     for (int mes = 1; mes < 12; ++mes) {
         const Table este = CarregaRendasLocais(Dm(), Mes(mes, 1));
         const Table seguinte = CarregaRendasLocais(Dm(), Mes(mes + 1, 1));
