@@ -80,8 +80,10 @@ TEST_F(RelatoriosMensais, LocalRevenuesCarryTheMonthsCollectionIntoTheNextOne) {
     const QString codlo = books.Receita(1, "1118.02.3.1").unidade.codlo;
     for (const auto& [codre, valor] : {std::pair{"1130.04.1.1.00", 11_brl}, std::pair{"1130.05.1.1.00", 13_brl}}) {
         Insert("RECTAB (CODRE, NOMRE, NIVEL)", {{codre, "Receita da fronteira", 7}});
-        Arrecadar(books, {QDate(2020, 3, 10),
-                          Prever(books, {.empresa = 1, .codlo = codlo, .codre = codre, .valor = valor}), valor});
+        const demo::FichaReceita ficha = Prever(books, {.empresa = 1, .codlo = codlo, .codre = codre, .valor = valor});
+        // On a month's last day and on the next one's first.
+        Arrecadar(books, {QDate(2020, 3, 31), ficha, valor});
+        Arrecadar(books, {QDate(2020, 4, 1), ficha, valor});
     }
     for (int mes = 1; mes < 12; ++mes) {
         const Table este = CarregaRendasLocais(Dm(), Mes(mes, 1));
@@ -180,7 +182,11 @@ TEST_F(RelatoriosMensais, ThePercentageMarkFollowsTheProceduresNames) {
     }
 }
 
+// With a commitment on the month's last day, and one of the day after, which counts in neither.
 TEST_F(RelatoriosMensais, WhatIsCommittedAndNotPaidIsStillToPay) {
+    demo::Books books(Db());
+    for (const QDate dia : {QDate(2020, 3, 31), QDate(2020, 4, 1)})
+        Empenhar(books, {dia, books.Despesa(1, "3.3.90.39"), 10_brl});
     const Table despesa = CarregaDespesaPorElemento(Dm(), Mes(3, 1));
     ASSERT_FALSE(despesa.IsEmpty());
     for (const Row& linha : despesa)
