@@ -360,18 +360,65 @@ TEST_F(AnaliseDaExecucaoTest, ALossEqualToTheOpeningClosesAsTheSmallerOne) {
     EXPECT_EQ(conta->Money("DEVMOV"), Scalar(soma.arg("DEBIT", marco), {{"b", "351101"}}).Money());
 }
 
-// Without budget revenue in the year but the journal's own closings, December moves nothing from 163101 to 153101.
+// Without budget revenue in the year but the journal's own closings, of either kind, December moves nothing from
+// 163101 to 153101.
 TEST_F(AnaliseDaExecucaoTest, OnlyTheYearsOwnEntriesOfTheRevenueAccountsCloseTheCommittedExpense) {
     Execute("DELETE FROM CONDIA WHERE EMPRESA = 1 AND (BALCO LIKE '1511%' OR BALCO LIKE '1521%')");
-    Execute(
-        "INSERT INTO CONDIA (EMPRESA, BALCO, DATAE, DEBIT, CREDI, IE) VALUES (1, '151101', '2020-12-31', 0, 10, 34)");
-    const Table linhas = Carrega(12);
-    const Row* empenhada = Linha(linhas, "163101");
-    ASSERT_NE(empenhada, nullptr);
-    EXPECT_EQ(empenhada->Money("DEVMOV"),
-              Scalar("SELECT COALESCE(SUM(DEBIT), 0) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = '163101' "
-                     "AND IE NOT IN (34, 35, 36) AND DATAE >= '2020-12-01'")
-                  .Money());
+    for (const int ie : {34, 36}) {
+        Execute(
+            "INSERT INTO CONDIA (EMPRESA, BALCO, DATAE, DEBIT, CREDI, IE) VALUES (1, '151101', '2020-12-31', 0, 10, "
+            ":ie)",
+            {{"ie", ie}});
+        const Table linhas = Carrega(12);
+        Execute("DELETE FROM CONDIA WHERE EMPRESA = 1 AND BALCO = '151101'");
+        const Row* empenhada = Linha(linhas, "163101");
+        ASSERT_NE(empenhada, nullptr);
+        EXPECT_EQ(empenhada->Money("DEVMOV"),
+                  Scalar("SELECT COALESCE(SUM(DEBIT), 0) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = '163101' "
+                         "AND IE NOT IN (34, 35, 36) AND DATAE >= '2020-12-01'")
+                      .Money())
+            << ie;
+    }
+}
+
+// The month's closing at its limits: a result of nothing still closes the economic system, with zeros; a gain equal to
+// the opening of 361101 closes through the "up to" rows, 494 against 361101 and, as 351101 opened too, 482 against it.
+TEST_F(AnaliseDaExecucaoTest, TheMonthsClosingAtItsLimits) {
+    const QString soma = "SELECT COALESCE(SUM(%1), 0) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = :b AND IE <> 35 AND %2";
+    const Currency a361 = Scalar(soma.arg("CREDI - DEBIT", "DATAE = '2020-01-01'"), {{"b", "361101"}}).Money();
+    const Currency a351 = Scalar(soma.arg("DEBIT - CREDI", "DATAE = '2020-01-01'"), {{"b", "351101"}}).Money();
+    ASSERT_TRUE(a361.IsPositive());
+    ASSERT_FALSE(a351.IsZero());
+    ASSERT_FALSE((a351 + a361).IsZero());
+    const auto lancamento = [](const Row& linha) {
+        return QStringList{linha.Text("IMP"), linha.Text("BALCO"), linha.Text("HISTO"),
+                           FormatMoney(linha.Money("DEBIT")), FormatMoney(linha.Money("CREDI"))}
+            .join('|');
+    };
+    const QString v = FormatMoney(a361);
+    const struct {
+        const char* caso;
+        Currency a491;
+        QStringList esperados;
+    } casos[] = {
+        {"nothing", {}, {"701|491101|492|0,00|0,00", "701|451101|491|0,00|0,00"}},
+        {"a gain equal to the opening",
+         a361,
+         {"700|391101|484|0,00|" + v, "700|361101|494|" + v + "|0,00", "700|391101|484|0,00|" + v,
+          "700|351101|482|" + v + "|0,00", "701|491101|492|0,00|" + v, "701|451101|491|" + v + "|0,00"}},
+    };
+    for (const auto& caso : casos) {
+        const Currency ajuste =
+            caso.a491 - Scalar(soma.arg("DEBIT - CREDI", "DATAE <= '2020-03-31'"), {{"b", "491101"}}).Money();
+        Execute("INSERT INTO CONDIA (EMPRESA, BALCO, DATAE, DEBIT, CREDI, IE) "
+                "VALUES (1, '491101', '2020-03-15', :d, :c, 1)",
+                {{"d", ajuste.IsNegative() ? Currency() : ajuste}, {"c", ajuste.IsNegative() ? -ajuste : Currency()}});
+        QStringList lancamentos;
+        for (const Row& linha : CarregaFechamentoSimulado(Dm(), ContextoDe(Dm(), EscolhasDoMes(3, 1))))
+            if (linha.IsNull("TITCO"))
+                lancamentos << lancamento(linha);
+        EXPECT_EQ(lancamentos, caso.esperados) << caso.caso;
+    }
 }
 
 // The entries the monthly closing writes: each block headed by its title, every row numbered in turn, each entry with
@@ -413,8 +460,8 @@ TEST_F(AnaliseDaExecucaoTest, TheMonthlyClosingEntriesCarryTheirBlocksHistoriesA
 }
 
 // December's year-end blocks follow the month's, numbered from 800: the budget's, whose result moves from 153101 to
-// 132101 (a surplus) or 142101 (a deficit) with what it came to in its description; the payables' of 325101 at 801;
-// and the financial one two numbers on.
+// 132101 (a surplus) or 142101 (a deficit, or nothing) with what it came to in its description; the payables' of 325101
+// at 801; and the financial one two numbers on.
 TEST_F(AnaliseDaExecucaoTest, TheYearEndEntriesCarryTheirBlocksAndDescriptions) {
     const QString ate = "SELECT COALESCE(SUM(%1), 0) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = '%2' "
                         "AND IE NOT IN (34, 35, 36) AND DATAE <= '2020-12-31'";
@@ -434,7 +481,10 @@ TEST_F(AnaliseDaExecucaoTest, TheYearEndEntriesCarryTheirBlocksAndDescriptions) 
         const char* caso;
         Currency debito; // one more entry on 153101, which turns the result either way
         Currency credito;
-    } casos[] = {{"surplus", folga, {}}, {"deficit", {}, folga}};
+    } casos[] = {{"surplus", folga, {}},
+                 {"deficit", {}, folga},
+                 // Revenue equal to the expense is a deficit of nothing.
+                 {"equal", a163 > a153 ? a163 - a153 : Currency(), a153 > a163 ? a153 - a163 : Currency()}};
     for (const auto& caso : casos) {
         Execute("INSERT INTO CONDIA (EMPRESA, BALCO, DATAE, DEBIT, CREDI, IE) "
                 "VALUES (1, '153101', '2020-12-15', :d, :c, 1)",
