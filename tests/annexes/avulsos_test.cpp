@@ -559,8 +559,9 @@ TEST_F(AnaliseDaExecucaoTest, TheYearEndEntriesCarryTheirBlocksAndDescriptions) 
 
 // The year's payables are what its commitments leave unpaid on 31 December, on the account of their class. Committed
 // that day: 100.00 of services, 60.00 of it paid that day, leaves 40.00 more on 321102; 2.00 of salaries and 8.00 of
-// the employer's contributions to the own scheme (3.1.91.13, just outside the class of 3.1.90.13) 10.00 on 321104; and
-// 4.00 of the employer's contributions to the general scheme (3.1.90.13) 4.00 on 321105.
+// the employer's contributions to the own scheme (3.1.91.13, just outside the class of 3.1.90.13), 1.00 of each paid,
+// 8.00 on 321104; and 4.00 of the employer's contributions to the general scheme (3.1.90.13), 1.00 paid, 3.00 on
+// 321105.
 TEST_F(AnaliseDaExecucaoTest, TheYearsPayablesCountTheLastDaysCommitmentsAndPaymentsByClass) {
     const auto aPagar = [&] {
         std::map<QString, Currency> contas;
@@ -576,11 +577,14 @@ TEST_F(AnaliseDaExecucaoTest, TheYearsPayablesCountTheLastDaysCommitmentsAndPaym
         Empenhar(books, {.data = dia, .ficha = books.Despesa(1, "3.3.90.39"), .valor = 100_brl});
     Pagar(books, Liquidar(books, servicos, dia, 100_brl), {.data = dia, .valor = 60_brl});
     for (const auto& [catec, valor] :
-         {std::pair{"3.1.90.11", 2_brl}, std::pair{"3.1.91.13", 8_brl}, std::pair{"3.1.90.13", 4_brl}})
-        Empenhar(books, {.data = dia, .ficha = books.Despesa(5, catec), .valor = valor});
+         {std::pair{"3.1.90.11", 2_brl}, std::pair{"3.1.91.13", 8_brl}, std::pair{"3.1.90.13", 4_brl}}) {
+        // 1.00 of each paid that day.
+        const demo::Empenho empenho = Empenhar(books, {.data = dia, .ficha = books.Despesa(5, catec), .valor = valor});
+        Pagar(books, Liquidar(books, empenho, dia, valor), {.data = dia, .valor = 1_brl});
+    }
     esperado["321102"] += 40_brl;
-    esperado["321104"] += 10_brl;
-    esperado["321105"] += 4_brl;
+    esperado["321104"] += 8_brl;
+    esperado["321105"] += 3_brl;
     EXPECT_EQ(aPagar(), esperado);
 }
 

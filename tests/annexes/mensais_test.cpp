@@ -159,7 +159,18 @@ TEST_F(RelatoriosMensais, TheUsersTermLayoutTakesThePlaceOfTheBuiltInOne) {
     EXPECT_TRUE(::test::Prints(printed.Last(), "A importância acima foi contada por mim"));
 }
 
+// Health counts what was liquidated up to the month's last day: 10.00 of 31 March, not 20.00 of 1 April.
 TEST_F(RelatoriosMensais, ThePercentageMarkFollowsTheProceduresNames) {
+    const auto saude = [&] {
+        const Table linhas = CarregaAplicacao(Dm(), Mes(3), Aplicacao::Saude);
+        return linhas.Find({{"CODIGO", "10"}})->Real("ATUAL");
+    };
+    const double antes = saude();
+    demo::Books books(Db());
+    for (const auto& [dia, valor] : {std::pair{QDate(2020, 3, 31), 10_brl}, std::pair{QDate(2020, 4, 1), 20_brl}})
+        Liquidar(books, Empenhar(books, {dia, books.Despesa(4, "3.3.90.39"), valor}), dia, valor);
+    EXPECT_NEAR(saude() - antes, 10.0, 1e-6);
+
     EXPECT_EQ(TituloDaAplicacao(Aplicacao::Fundeb, 2006),
               QString("TCE MS - DEMONSTRATIVO DA APLICAÇÃO DO FUNDEF - Lei 9424/96"));
     EXPECT_EQ(TituloDaAplicacao(Aplicacao::Fundeb, 2007),
