@@ -215,6 +215,13 @@ TEST_F(RelatoriosMensais, WhatIsCommittedAndNotPaidIsStillToPay) {
     const Disponibilidade disponibilidade = CarregaDisponibilidade(Dm(), Mes(3, 1));
     EXPECT_EQ(Soma(disponibilidade.vinculos, "EMP"), Soma(despesa, "VEMP") - extraEmpenhado);
     EXPECT_EQ(Soma(disponibilidade.vinculos, "VALIQ"), Soma(despesa, "VLIQ") - extraLiquidado);
+
+    // A link's code typed without its group narrows nothing.
+    Contexto soCodigo = Mes(3, 1);
+    soCodigo.vinculo = {"", "999", ""};
+    const Table semGrupo = CarregaDespesaPorElemento(Dm(), soCodigo);
+    EXPECT_EQ(Soma(semGrupo, "VEMP"), Soma(despesa, "VEMP"));
+    EXPECT_EQ(Soma(semGrupo, "NLIQAPAGAR"), Soma(despesa, "NLIQAPAGAR"));
 }
 
 // Entity 1's last bank account that moved is made a linked one (3121), of the last class of cash accounts listed.
