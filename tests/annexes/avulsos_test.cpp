@@ -607,16 +607,19 @@ TEST_F(AnaliseDaExecucaoTest, TheMonthsMovementRunsFromItsFirstDayToItsLast) {
         const Table linhas = Carrega(3);
         const Row* bancos = Linha(linhas, "311201");
         const Row* depositos = Linha(linhas, "323101");
+        if (!bancos || !depositos)
+            return std::vector<Currency>{};
         return std::vector<Currency>{bancos->Money("DEVANT"), bancos->Money("DEVMOV"), depositos->Money("CREANT"),
                                      depositos->Money("CREMOV")};
     };
     std::vector<Currency> esperado = contas();
-    for (const auto& [dia, valor] :
-         {std::pair{"2020-03-01", 1_brl}, std::pair{"2020-03-31", 2_brl}, std::pair{"2020-04-01", 4_brl}})
+    ASSERT_EQ(esperado.size(), 4u);
+    for (const auto& [dia, valor] : {std::pair{QDate(2020, 3, 1), 1_brl}, std::pair{QDate(2020, 3, 31), 2_brl},
+                                     std::pair{QDate(2020, 4, 1), 4_brl}})
         for (const auto& [conta, debito, credito] :
              {std::tuple{"311201", valor, Currency()}, std::tuple{"323101", Currency(), valor}})
             Execute("INSERT INTO CONDIA (EMPRESA, BALCO, DATAE, DEBIT, CREDI, IE) VALUES (1, :b, :d, :db, :cr, 1)",
-                    {{"b", conta}, {"d", QDate::fromString(dia, Qt::ISODate)}, {"db", debito}, {"cr", credito}});
+                    {{"b", conta}, {"d", dia}, {"db", debito}, {"cr", credito}});
     esperado[1] += 3_brl;
     esperado[3] += 3_brl;
     EXPECT_EQ(contas(), esperado);

@@ -163,7 +163,8 @@ TEST_F(RelatoriosMensais, TheUsersTermLayoutTakesThePlaceOfTheBuiltInOne) {
 TEST_F(RelatoriosMensais, ThePercentageMarkFollowsTheProceduresNames) {
     const auto saude = [&] {
         const Table linhas = CarregaAplicacao(Dm(), Mes(3), Aplicacao::Saude);
-        return linhas.Find({{"CODIGO", "10"}})->Real("ATUAL");
+        const Row* funcao = linhas.Find({{"CODIGO", "10"}});
+        return funcao ? funcao->Real("ATUAL") : 0.0;
     };
     const double antes = saude();
     demo::Books books(Db());
