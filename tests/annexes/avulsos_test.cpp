@@ -1,6 +1,7 @@
 #include "annexes/avulsos/avulsos.h"
 
 #include "annexes/mensais/mensais.h"
+#include "demo/events.h"
 #include "platform/values/number_text.h"
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
@@ -27,8 +28,33 @@ protected:
 };
 
 // Receipts and payments of the month balance, and each month ends with the cash that the next one starts with and
-// that the availability report counts.
+// that the availability report counts. Around the end of March: a commitment of 3 February paid in part on 31 March
+// and the rest on 1 April; one of 31 March paid in part that day and annulled in part the day after; and extra-budget
+// receipts and payments on both days.
 TEST_F(BalanceteFinanceiroTest, ReceiptsMatchPaymentsAndTheCashCarriesOver) {
+    demo::Books books(Db());
+    const demo::FichaDespesa ficha = books.Despesa(1, "3.3.90.39");
+    const demo::ContaExtra deposito = books.Extra(1, "218810102");
+    const QDate ultimo(2020, 3, 31);
+    const QDate seguinte(2020, 4, 1);
+    const demo::Liquidacao anterior =
+        Liquidar(books, Empenhar(books, {QDate(2020, 2, 3), ficha, 100_brl}), QDate(2020, 2, 3), 100_brl);
+    Pagar(books, anterior, {.data = ultimo, .valor = 40_brl});
+    Pagar(books, anterior, {.data = seguinte});
+    const demo::Empenho doUltimo = Empenhar(books, {ultimo, ficha, 50_brl});
+    Pagar(books, Liquidar(books, doUltimo, ultimo, 30_brl), {.data = ultimo});
+    AnularEmpenho(books, doUltimo, seguinte, 20_brl);
+    for (const QDate dia : {ultimo, seguinte}) {
+        ReceberExtra(books, {dia, deposito, 15_brl});
+        PagarExtra(books, {dia, deposito, 5_brl});
+    }
+    // And entity 1's last bank account that moved becomes a linked one (3121), of the last class of cash that the
+    // report lists.
+    Insert("CONPLA (BALCO, TITCO, D_C)",
+           {{"312100", "Bancos conta vinculada", "D"}, {"312101", "Contas vinculadas", "D"}});
+    Execute("UPDATE DESCON SET BALCO = '312101' WHERE CONTA = (SELECT FIRST 1 C.CONTA FROM DESCON C "
+            "JOIN ORDCAI O ON O.CONTA = C.CONTA WHERE C.EMPRESA = 1 AND C.BALCO = '311201' AND O.DTLAN < '2020-03-01' "
+            "ORDER BY C.CONTA DESC)");
     for (int empresa : {0, 1}) {
         for (int mes = 1; mes <= 12; ++mes) {
             const BalanceteFinanceiro balancete = Carrega(mes, empresa);
@@ -67,6 +93,19 @@ TEST_F(BalanceteFinanceiroTest, ExpenseByFunctionCountsTheMonthFromItsFirstDay) 
     EXPECT_FALSE(mes.IsZero());
     EXPECT_EQ(mes, Scalar(despesa.arg("BETWEEN '2020-03-01' AND '2020-03-31'")));
     EXPECT_EQ(total, Scalar(despesa.arg("<= '2020-03-31'")));
+
+    // A commitment of 1 January paid whole that day, without sub-commitments, leaves nothing more to pay.
+    const auto aPagar = [&] {
+        for (const Row& linha : Carrega(1, 1).receitas)
+            if (linha.Text("NOME") == "DESPESA ORCAM. DO EXERCICIO A PAGAR")
+                return linha.Money("MES");
+        return Currency();
+    };
+    const Currency antes = aPagar();
+    Execute("INSERT INTO DESPES (PKEMP, NEMPG, TPEM, FICHA, DATAE, VADEM, VAPAG, DTPAG, ANULA, SUBEM, SUBEMPENHADO) "
+            "VALUES (990004, 99004, 'OR', :f, '2020-01-01', 70, 70, '2020-01-01', 0, 0, 70)",
+            {{"f", ficha}});
+    EXPECT_EQ(aPagar(), antes);
 }
 
 // Without the reserves, only the 'RD' commitments and what refers to one leave: the commitments that refer to none
@@ -129,8 +168,29 @@ TEST_F(BalanceteFinanceiroTest, TheDialogsChoicesAreCheckedBeforePrinting) {
     }
 }
 
-// The projected year, brought back to the months it was made of, is the trial balance's expense by function.
+// The projected year, brought back to the months it was made of, is the trial balance's expense by function. A line
+// given 30.00 on 1 January, 50.00 on 31 May and 70.00 on 1 June projects (30.00 + 50.00) x 12 / 5 = 192.00 more in May,
+// on either side.
 TEST_F(BalanceteFinanceiroTest, TheAveragePerLineProjectsTheYearToTheMonth) {
+    demo::Books books(Db());
+    const demo::FichaDespesa empenhada = books.Despesa(1, "3.3.90.39");
+    const demo::FichaReceita arrecadada = books.Receita(1, "1118.02.3.1");
+    const auto daFicha = [&](MediaDaFicha tipo, int ficha) {
+        for (const Row& linha : CarregaMediaPorFicha(Dm(), Mes(5, 1), tipo))
+            if (linha.Int("FICHA") == ficha)
+                return linha.Money("VALOR");
+        return Currency();
+    };
+    const Currency despesaAntes = daFicha(MediaDaFicha::Despesa, empenhada.numero);
+    const Currency receitaAntes = daFicha(MediaDaFicha::Receita, arrecadada.numero);
+    for (const auto& [dia, valor] : {std::pair{QDate(2020, 1, 1), 30_brl}, std::pair{QDate(2020, 5, 31), 50_brl},
+                                     std::pair{QDate(2020, 6, 1), 70_brl}}) {
+        Empenhar(books, {.data = dia, .ficha = empenhada, .valor = valor});
+        Arrecadar(books, {dia, arrecadada, valor});
+    }
+    EXPECT_EQ(daFicha(MediaDaFicha::Despesa, empenhada.numero) - despesaAntes, 192_brl);
+    EXPECT_EQ(daFicha(MediaDaFicha::Receita, arrecadada.numero) - receitaAntes, 192_brl);
+
     for (int mes : {1, 5, 12}) {
         const Table despesa = CarregaMediaPorFicha(Dm(), Mes(mes, 1), MediaDaFicha::Despesa);
         ASSERT_FALSE(despesa.IsEmpty());
@@ -154,10 +214,14 @@ TEST_F(BalanceteFinanceiroTest, TheAveragePerLineProjectsTheYearToTheMonth) {
     EXPECT_TRUE(::test::Prints(printed.Last(), "Média Anual dos Valores Arrecadados até o Mês"));
 }
 
-// The follow-up's increases are the credit changes of annex VIII from January, and its commitments those of the trial
-// balance without the reserve commitments.
+// The follow-up's increases are the credit changes of annex VIII from January, a decree of its last day included and
+// one of the day after not, and its commitments those of the trial balance without the reserve commitments.
 TEST_F(BalanceteFinanceiroTest, TheFollowUpAgreesWithTheCreditChangesAndTheTrialBalance) {
     const QDate dia(2020, 6, 30);
+    demo::Books books(Db());
+    const demo::FichaDespesa credito = books.Despesa(1, "3.3.90.39");
+    for (const QDate data : {dia, dia.addDays(1)})
+        Decretar(books, {.data = data, .alteracoes = {{credito, 25_brl, demo::Recurso::ExcessoDeArrecadacao}}});
     const Table fichas = CarregaAcompanhamento(Dm(), dia, {}, Entidades::Uma(1));
     ASSERT_FALSE(fichas.IsEmpty());
     Contexto periodo = Mes(6, 1);
@@ -193,6 +257,9 @@ TEST_F(BalanceteFinanceiroTest, TheFollowUpShowsTheReserveWhatWasDrawnOnItAndThe
                 return linha;
         return std::nullopt;
     };
+    // The reserve counts from its own day.
+    EXPECT_EQ(daFicha(QDate(2020, 6, 7))->Money("RESERVA"), 0_brl);
+    EXPECT_EQ(daFicha(QDate(2020, 6, 8))->Money("RESERVA"), 1'800_brl);
     const std::optional<Row> junho = daFicha(QDate(2020, 6, 30));
     ASSERT_TRUE(junho);
     EXPECT_EQ(junho->Money("RESERVA"), 1'800_brl);
@@ -293,18 +360,65 @@ TEST_F(AnaliseDaExecucaoTest, ALossEqualToTheOpeningClosesAsTheSmallerOne) {
     EXPECT_EQ(conta->Money("DEVMOV"), Scalar(soma.arg("DEBIT", marco), {{"b", "351101"}}).Money());
 }
 
-// Without budget revenue in the year but the journal's own closings, December moves nothing from 163101 to 153101.
+// Without budget revenue in the year but the journal's own closings, of either kind, December moves nothing from
+// 163101 to 153101.
 TEST_F(AnaliseDaExecucaoTest, OnlyTheYearsOwnEntriesOfTheRevenueAccountsCloseTheCommittedExpense) {
     Execute("DELETE FROM CONDIA WHERE EMPRESA = 1 AND (BALCO LIKE '1511%' OR BALCO LIKE '1521%')");
-    Execute(
-        "INSERT INTO CONDIA (EMPRESA, BALCO, DATAE, DEBIT, CREDI, IE) VALUES (1, '151101', '2020-12-31', 0, 10, 34)");
-    const Table linhas = Carrega(12);
-    const Row* empenhada = Linha(linhas, "163101");
-    ASSERT_NE(empenhada, nullptr);
-    EXPECT_EQ(empenhada->Money("DEVMOV"),
-              Scalar("SELECT COALESCE(SUM(DEBIT), 0) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = '163101' "
-                     "AND IE NOT IN (34, 35, 36) AND DATAE >= '2020-12-01'")
-                  .Money());
+    for (const int ie : {34, 36}) {
+        Execute(
+            "INSERT INTO CONDIA (EMPRESA, BALCO, DATAE, DEBIT, CREDI, IE) VALUES (1, '151101', '2020-12-31', 0, 10, "
+            ":ie)",
+            {{"ie", ie}});
+        const Table linhas = Carrega(12);
+        Execute("DELETE FROM CONDIA WHERE EMPRESA = 1 AND BALCO = '151101'");
+        const Row* empenhada = Linha(linhas, "163101");
+        ASSERT_NE(empenhada, nullptr);
+        EXPECT_EQ(empenhada->Money("DEVMOV"),
+                  Scalar("SELECT COALESCE(SUM(DEBIT), 0) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = '163101' "
+                         "AND IE NOT IN (34, 35, 36) AND DATAE >= '2020-12-01'")
+                      .Money())
+            << ie;
+    }
+}
+
+// The month's closing at its limits: a result of nothing still closes the economic system, with zeros; a gain equal to
+// the opening of 361101 closes through the "up to" rows, 494 against 361101 and, as 351101 opened too, 482 against it.
+TEST_F(AnaliseDaExecucaoTest, TheMonthsClosingAtItsLimits) {
+    const QString soma = "SELECT COALESCE(SUM(%1), 0) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = :b AND IE <> 35 AND %2";
+    const Currency a361 = Scalar(soma.arg("CREDI - DEBIT", "DATAE = '2020-01-01'"), {{"b", "361101"}}).Money();
+    const Currency a351 = Scalar(soma.arg("DEBIT - CREDI", "DATAE = '2020-01-01'"), {{"b", "351101"}}).Money();
+    ASSERT_TRUE(a361.IsPositive());
+    ASSERT_FALSE(a351.IsZero());
+    ASSERT_FALSE((a351 + a361).IsZero());
+    const auto lancamento = [](const Row& linha) {
+        return QStringList{linha.Text("IMP"), linha.Text("BALCO"), linha.Text("HISTO"),
+                           FormatMoney(linha.Money("DEBIT")), FormatMoney(linha.Money("CREDI"))}
+            .join('|');
+    };
+    const QString v = FormatMoney(a361);
+    const struct {
+        const char* caso;
+        Currency a491;
+        QStringList esperados;
+    } casos[] = {
+        {"nothing", {}, {"701|491101|492|0,00|0,00", "701|451101|491|0,00|0,00"}},
+        {"a gain equal to the opening",
+         a361,
+         {"700|391101|484|0,00|" + v, "700|361101|494|" + v + "|0,00", "700|391101|484|0,00|" + v,
+          "700|351101|482|" + v + "|0,00", "701|491101|492|0,00|" + v, "701|451101|491|" + v + "|0,00"}},
+    };
+    for (const auto& caso : casos) {
+        const Currency ajuste =
+            caso.a491 - Scalar(soma.arg("DEBIT - CREDI", "DATAE <= '2020-03-31'"), {{"b", "491101"}}).Money();
+        Execute("INSERT INTO CONDIA (EMPRESA, BALCO, DATAE, DEBIT, CREDI, IE) "
+                "VALUES (1, '491101', '2020-03-15', :d, :c, 1)",
+                {{"d", ajuste.IsNegative() ? Currency() : ajuste}, {"c", ajuste.IsNegative() ? -ajuste : Currency()}});
+        QStringList lancamentos;
+        for (const Row& linha : CarregaFechamentoSimulado(Dm(), ContextoDe(Dm(), EscolhasDoMes(3, 1))))
+            if (linha.IsNull("TITCO"))
+                lancamentos << lancamento(linha);
+        EXPECT_EQ(lancamentos, caso.esperados) << caso.caso;
+    }
 }
 
 // The entries the monthly closing writes: each block headed by its title, every row numbered in turn, each entry with
@@ -346,8 +460,8 @@ TEST_F(AnaliseDaExecucaoTest, TheMonthlyClosingEntriesCarryTheirBlocksHistoriesA
 }
 
 // December's year-end blocks follow the month's, numbered from 800: the budget's, whose result moves from 153101 to
-// 132101 (a surplus) or 142101 (a deficit) with what it came to in its description; the payables' of 325101 at 801;
-// and the financial one two numbers on.
+// 132101 (a surplus) or 142101 (a deficit, or nothing) with what it came to in its description; the payables' of 325101
+// at 801; and the financial one two numbers on.
 TEST_F(AnaliseDaExecucaoTest, TheYearEndEntriesCarryTheirBlocksAndDescriptions) {
     const QString ate = "SELECT COALESCE(SUM(%1), 0) FROM CONDIA WHERE EMPRESA = 1 AND BALCO = '%2' "
                         "AND IE NOT IN (34, 35, 36) AND DATAE <= '2020-12-31'";
@@ -367,7 +481,10 @@ TEST_F(AnaliseDaExecucaoTest, TheYearEndEntriesCarryTheirBlocksAndDescriptions) 
         const char* caso;
         Currency debito; // one more entry on 153101, which turns the result either way
         Currency credito;
-    } casos[] = {{"surplus", folga, {}}, {"deficit", {}, folga}};
+    } casos[] = {{"surplus", folga, {}},
+                 {"deficit", {}, folga},
+                 // Revenue equal to the expense is a deficit of nothing.
+                 {"equal", a163 > a153 ? a163 - a153 : Currency(), a153 > a163 ? a153 - a163 : Currency()}};
     for (const auto& caso : casos) {
         Execute("INSERT INTO CONDIA (EMPRESA, BALCO, DATAE, DEBIT, CREDI, IE) "
                 "VALUES (1, '153101', '2020-12-15', :d, :c, 1)",
@@ -440,6 +557,37 @@ TEST_F(AnaliseDaExecucaoTest, TheYearEndEntriesCarryTheirBlocksAndDescriptions) 
     }
 }
 
+// The year's payables are what its commitments leave unpaid on 31 December, on the account of their class. Committed
+// that day: 100.00 of services, 60.00 of it paid that day, leaves 40.00 more on 321102; 2.00 of salaries and 8.00 of
+// the employer's contributions to the own scheme (3.1.91.13, just outside the class of 3.1.90.13), 1.00 of each paid,
+// 8.00 on 321104; and 4.00 of the employer's contributions to the general scheme (3.1.90.13), 1.00 paid, 3.00 on
+// 321105.
+TEST_F(AnaliseDaExecucaoTest, TheYearsPayablesCountTheLastDaysCommitmentsAndPaymentsByClass) {
+    const auto aPagar = [&] {
+        std::map<QString, Currency> contas;
+        for (const Row& linha : CarregaFechamentoSimulado(Dm(), ContextoDe(Dm(), EscolhasDoMes(12))))
+            if (linha.Text("BALCO").startsWith("3211"))
+                contas[linha.Text("BALCO")] += linha.Money("CREDI");
+        return contas;
+    };
+    std::map<QString, Currency> esperado = aPagar();
+    const QDate dia(2020, 12, 31);
+    demo::Books books(Db());
+    const demo::Empenho servicos =
+        Empenhar(books, {.data = dia, .ficha = books.Despesa(1, "3.3.90.39"), .valor = 100_brl});
+    Pagar(books, Liquidar(books, servicos, dia, 100_brl), {.data = dia, .valor = 60_brl});
+    for (const auto& [catec, valor] :
+         {std::pair{"3.1.90.11", 2_brl}, std::pair{"3.1.91.13", 8_brl}, std::pair{"3.1.90.13", 4_brl}}) {
+        // 1.00 of each paid that day.
+        const demo::Empenho empenho = Empenhar(books, {.data = dia, .ficha = books.Despesa(5, catec), .valor = valor});
+        Pagar(books, Liquidar(books, empenho, dia, valor), {.data = dia, .valor = 1_brl});
+    }
+    esperado["321102"] += 40_brl;
+    esperado["321104"] += 8_brl;
+    esperado["321105"] += 3_brl;
+    EXPECT_EQ(aPagar(), esperado);
+}
+
 // Without a balance in 325101 there is no year-end patrimonial block, and the financial one is numbered 802.
 TEST_F(AnaliseDaExecucaoTest, WithoutPayablesTheFinancialBlockIs802) {
     Execute("DELETE FROM CONDIA WHERE BALCO = '325101'");
@@ -450,6 +598,31 @@ TEST_F(AnaliseDaExecucaoTest, WithoutPayablesTheFinancialBlockIs802) {
             titulos << QString("%1 %2").arg(linha.Int("IMP")).arg(linha.Text("TITCO"));
     EXPECT_EQ(titulos, (QStringList{"700 SISTEMA PATRIMONIAL", "701 SISTEMA ECONOMICO", "800 SISTEMA ORCAMENTARIO",
                                     "802 SISTEMA FINANCEIRO"}));
+}
+
+// March's movement runs from its first day to its last: entries of 1.00 on 1 March, 2.00 on 31 March and 4.00 on
+// 1 April, each debiting the current accounts against the deposits, add 3.00 to March's movement and nothing before it.
+TEST_F(AnaliseDaExecucaoTest, TheMonthsMovementRunsFromItsFirstDayToItsLast) {
+    const auto contas = [&] {
+        const Table linhas = Carrega(3);
+        const Row* bancos = Linha(linhas, "311201");
+        const Row* depositos = Linha(linhas, "323101");
+        if (!bancos || !depositos)
+            return std::vector<Currency>{};
+        return std::vector<Currency>{bancos->Money("DEVANT"), bancos->Money("DEVMOV"), depositos->Money("CREANT"),
+                                     depositos->Money("CREMOV")};
+    };
+    std::vector<Currency> esperado = contas();
+    ASSERT_EQ(esperado.size(), 4u);
+    for (const auto& [dia, valor] : {std::pair{QDate(2020, 3, 1), 1_brl}, std::pair{QDate(2020, 3, 31), 2_brl},
+                                     std::pair{QDate(2020, 4, 1), 4_brl}})
+        for (const auto& [conta, debito, credito] :
+             {std::tuple{"311201", valor, Currency()}, std::tuple{"323101", Currency(), valor}})
+            Execute("INSERT INTO CONDIA (EMPRESA, BALCO, DATAE, DEBIT, CREDI, IE) VALUES (1, :b, :d, :db, :cr, 1)",
+                    {{"b", conta}, {"d", dia}, {"db", debito}, {"cr", credito}});
+    esperado[1] += 3_brl;
+    esperado[3] += 3_brl;
+    EXPECT_EQ(contas(), esperado);
 }
 
 // In January the opening is the previous balance and no movement; a line that holds others stays out of the total.

@@ -28,6 +28,12 @@ TEST_F(ClassificacaoTest, SearchesByTheTypedPiecesOfTheCodeOrByTheWordsOfTheName
     EXPECT_EQ(categorias, Lines("SELECT CATEC FROM TABCATEC WHERE CATEGORIA = '3' AND GRUPO = '3' AND "
                                 "MODALIDADE = '90' ORDER BY CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO"));
 
+    // The last piece of a code of two, typed alone.
+    const QString acao = Lines("SELECT FIRST 1 ACAO FROM TABACAO ORDER BY PROJATIV, ACAO").first();
+    const QStringList acoes = Codigos(PesquisaPorCodigo(*ClassificacaoDe(8), "    ." + acao), "ACAO");
+    ASSERT_FALSE(acoes.isEmpty());
+    EXPECT_EQ(acoes, Lines("SELECT ACAO FROM TABACAO WHERE ACAO LIKE :a ORDER BY PROJATIV, ACAO", {{"a", acao + '%'}}));
+
     const QString nome = Lines("SELECT FIRST 1 NOME FROM TABUNIDADE WHERE NOME LIKE '% %' ORDER BY CODLO").first();
     const QStringList palavras = nome.split(' ', Qt::SkipEmptyParts);
     const QStringList porNome =

@@ -96,6 +96,12 @@ TEST_F(ContextoDaImpressao, TheMonthGivesItsTextsAndTheDateOfSigning) {
     const Contexto lrf = ContextoDe(Dm(), bimestre);
     EXPECT_EQ(lrf.periodo, "3º Bimestre");
     EXPECT_EQ(lrf.dataAssinatura, "30 de Junho de 2020");
+    // The fifth bimester ends in October, the last in December.
+    for (const auto& [numero, assinatura] :
+         {std::pair{5, "31 de Outubro de 2020"}, std::pair{6, "31 de Dezembro de 2020"}}) {
+        bimestre.mes = numero;
+        EXPECT_EQ(ContextoDe(Dm(), bimestre).dataAssinatura, assinatura) << numero;
+    }
     EXPECT_EQ(lrf.mesAtu + lrf.dataIni + lrf.dataFim, "");
 
     Escolhas hoje = EscolhasDoMes(3);

@@ -74,7 +74,17 @@ TEST_F(RelatoriosMensais, CreditChangesListEveryEntryInItsColumn) {
     EXPECT_GE(std::ranges::count(valores, Currency()), 2);
 }
 
+// The local revenues end with the fines and debts of 1130.04; a revenue of 1130.05, just after, is none of them.
 TEST_F(RelatoriosMensais, LocalRevenuesCarryTheMonthsCollectionIntoTheNextOne) {
+    demo::Books books(Db());
+    const QString codlo = books.Receita(1, "1118.02.3.1").unidade.codlo;
+    for (const auto& [codre, valor] : {std::pair{"1130.04.1.1.00", 11_brl}, std::pair{"1130.05.1.1.00", 13_brl}}) {
+        Insert("RECTAB (CODRE, NOMRE, NIVEL)", {{codre, "Receita da fronteira", 7}});
+        const demo::FichaReceita ficha = Prever(books, {.empresa = 1, .codlo = codlo, .codre = codre, .valor = valor});
+        // On a month's last day and on the next one's first.
+        Arrecadar(books, {QDate(2020, 3, 31), ficha, valor});
+        Arrecadar(books, {QDate(2020, 4, 1), ficha, valor});
+    }
     for (int mes = 1; mes < 12; ++mes) {
         const Table este = CarregaRendasLocais(Dm(), Mes(mes, 1));
         const Table seguinte = CarregaRendasLocais(Dm(), Mes(mes + 1, 1));
@@ -94,7 +104,15 @@ TEST_F(RelatoriosMensais, LocalRevenuesCarryTheMonthsCollectionIntoTheNextOne) {
                OR R.CODRE LIKE '1130.04%'))"));
 }
 
+// 10.00 taken to the cash box on the month's last day counts, 20.00 of the day after does not.
 TEST_F(RelatoriosMensais, TheCashTermCountsTheCashOfTheAvailabilityReport) {
+    const Currency antes = SaldoDeCaixa(Dm(), Mes(3, 1));
+    demo::Books books(Db());
+    const demo::ContaBancaria caixa = books.Banco(
+        Lines("SELECT FIRST 1 CONTA FROM DESCON WHERE EMPRESA = 1 AND BALCO LIKE '3111%' ORDER BY CONTA").first());
+    for (const auto& [dia, valor] : {std::pair{QDate(2020, 3, 31), 10_brl}, std::pair{QDate(2020, 4, 1), 20_brl}})
+        Transferir(books, dia, books.Banco(1), caixa, valor);
+    EXPECT_EQ(SaldoDeCaixa(Dm(), Mes(3, 1)) - antes, 10_brl);
     for (int empresa : {0, 1}) {
         const Contexto contexto = Mes(3, empresa);
         const Currency saldo = SaldoDeCaixa(Dm(), contexto);
@@ -141,7 +159,19 @@ TEST_F(RelatoriosMensais, TheUsersTermLayoutTakesThePlaceOfTheBuiltInOne) {
     EXPECT_TRUE(::test::Prints(printed.Last(), "A importância acima foi contada por mim"));
 }
 
+// Health counts what was liquidated up to the month's last day: 10.00 of 31 March, not 20.00 of 1 April.
 TEST_F(RelatoriosMensais, ThePercentageMarkFollowsTheProceduresNames) {
+    const auto saude = [&] {
+        const Table linhas = CarregaAplicacao(Dm(), Mes(3), Aplicacao::Saude);
+        const Row* funcao = linhas.Find({{"CODIGO", "10"}});
+        return funcao ? funcao->Real("ATUAL") : 0.0;
+    };
+    const double antes = saude();
+    demo::Books books(Db());
+    for (const auto& [dia, valor] : {std::pair{QDate(2020, 3, 31), 10_brl}, std::pair{QDate(2020, 4, 1), 20_brl}})
+        Liquidar(books, Empenhar(books, {dia, books.Despesa(4, "3.3.90.39"), valor}), dia, valor);
+    EXPECT_NEAR(saude() - antes, 10.0, 1e-6);
+
     EXPECT_EQ(TituloDaAplicacao(Aplicacao::Fundeb, 2006),
               QString("TCE MS - DEMONSTRATIVO DA APLICAÇÃO DO FUNDEF - Lei 9424/96"));
     EXPECT_EQ(TituloDaAplicacao(Aplicacao::Fundeb, 2007),
@@ -164,7 +194,11 @@ TEST_F(RelatoriosMensais, ThePercentageMarkFollowsTheProceduresNames) {
     }
 }
 
+// With a commitment on the month's last day, and one of the day after, which counts in neither.
 TEST_F(RelatoriosMensais, WhatIsCommittedAndNotPaidIsStillToPay) {
+    demo::Books books(Db());
+    for (const QDate dia : {QDate(2020, 3, 31), QDate(2020, 4, 1)})
+        Empenhar(books, {dia, books.Despesa(1, "3.3.90.39"), 10_brl});
     const Table despesa = CarregaDespesaPorElemento(Dm(), Mes(3, 1));
     ASSERT_FALSE(despesa.IsEmpty());
     for (const Row& linha : despesa)
@@ -182,10 +216,22 @@ TEST_F(RelatoriosMensais, WhatIsCommittedAndNotPaidIsStillToPay) {
     const Disponibilidade disponibilidade = CarregaDisponibilidade(Dm(), Mes(3, 1));
     EXPECT_EQ(Soma(disponibilidade.vinculos, "EMP"), Soma(despesa, "VEMP") - extraEmpenhado);
     EXPECT_EQ(Soma(disponibilidade.vinculos, "VALIQ"), Soma(despesa, "VLIQ") - extraLiquidado);
+
+    // A link's code typed without its group narrows nothing.
+    Contexto soCodigo = Mes(3, 1);
+    soCodigo.vinculo = {"", "999", ""};
+    const Table semGrupo = CarregaDespesaPorElemento(Dm(), soCodigo);
+    EXPECT_EQ(Soma(semGrupo, "VEMP"), Soma(despesa, "VEMP"));
+    EXPECT_EQ(Soma(semGrupo, "NLIQAPAGAR"), Soma(despesa, "NLIQAPAGAR"));
 }
 
+// Entity 1's last bank account that moved is made a linked one (3121), of the last class of cash accounts listed.
 TEST_F(RelatoriosMensais, EachLinksCashIsTheSumOfItsAccounts) {
+    Execute("UPDATE DESCON SET BALCO = '312101' WHERE CONTA = (SELECT FIRST 1 C.CONTA FROM DESCON C "
+            "JOIN ORDCAI O ON O.CONTA = C.CONTA WHERE C.EMPRESA = 1 AND C.BALCO = '311201' AND O.DTLAN < '2020-03-01' "
+            "ORDER BY C.CONTA DESC)");
     const Disponibilidade disponibilidade = CarregaDisponibilidade(Dm(), Mes(3));
+    ASSERT_TRUE(disponibilidade.contas.Find({{"COD", "3121"}}));
     ASSERT_FALSE(disponibilidade.vinculos.IsEmpty());
     for (const Row& vinculo : disponibilidade.vinculos) {
         Currency contas;

@@ -2,9 +2,12 @@
 
 #include "annexes/resolucao88/empenhos.h"
 #include "annexes/resolucao88/exercicios.h"
+#include "demo/events.h"
 #include "platform/db/row.h"
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
+
+#include <QRegularExpression>
 
 namespace annexes {
 namespace {
@@ -58,9 +61,18 @@ TEST_F(Resolucao88Test, SubAnnexIIIBListsThePublicCallsContracts) {
     const SubanexoIIIB subanexo = CarregaSubanexoIIIB(Dm(), chamadas.first());
     ASSERT_FALSE(subanexo.credenciamento.IsEmpty());
     ASSERT_EQ(subanexo.credenciados.RowCount(), 2);
-    // The term in months runs from the homologation.
-    EXPECT_EQ(subanexo.credenciamento[0].Date("VIGENCIA_FINAL"),
-              subanexo.credenciamento[0].Date("VIGENCIA_INICIAL").addMonths(12));
+    // The term runs from the homologation, in months or in days; of any other kind it has no end.
+    const QDate homologacao = subanexo.credenciamento[0].Date("VIGENCIA_INICIAL");
+    EXPECT_EQ(subanexo.credenciamento[0].Date("VIGENCIA_FINAL"), homologacao.addMonths(12));
+    const struct {
+        const char* tipo;
+        QDate fim;
+    } prazos[] = {{"D", homologacao.addDays(12)}, {"A", QDate()}};
+    for (const auto& prazo : prazos) {
+        Execute("UPDATE CADLIC SET PRAZOEXTP = :t WHERE PROCLIC = :p", {{"t", prazo.tipo}, {"p", chamadas.first()}});
+        EXPECT_EQ(CarregaSubanexoIIIB(Dm(), chamadas.first()).credenciamento[0].Date("VIGENCIA_FINAL"), prazo.fim)
+            << prazo.tipo;
+    }
     Currency executado;
     for (const Row& credenciado : subanexo.credenciados)
         executado += credenciado.Money("EXECUTADO");
@@ -407,6 +419,38 @@ TEST_F(Resolucao88NosLivrosTest, SubAnnexesIAndIXGiveTheSameTotalsForTheCredenti
     }
 }
 
+// Of the extra-budget sheets, sub-annex IX takes those numbered 8000 to 8999: four more payments of contract 0882/20,
+// of 1.00, 2.00, 4.00 and 8.00, moved to sheets 7999, 8000, 8999 and 9000, add 2.00 + 4.00 to its 7,500.00.
+TEST_F(Resolucao88NosLivrosTest, SubAnnexIXTakesTheExtraBudgetSheetsFrom8000To8999) {
+    demo::Books books(Db());
+    const demo::FichaDespesa ficha = books.Despesa(1, "3.3.90.39");
+    const int credor = Scalar("SELECT CODIF FROM CONTRATOS WHERE CODIGO = '0882/20'").Int();
+    const QStringList colunas = Lines("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
+                                      "WHERE RDB$RELATION_NAME = 'DESDIS' ORDER BY RDB$FIELD_POSITION");
+    QStringList copiadas = colunas;
+    copiadas.replaceInStrings(QRegularExpression("^FICHA$"), ":numero")
+        .replaceInStrings(QRegularExpression("^EXTRA$"), "'S'");
+    for (const auto& [numero, valor] :
+         {std::pair{7999, 1_brl}, std::pair{8000, 2_brl}, std::pair{8999, 4_brl}, std::pair{9000, 8_brl}}) {
+        ASSERT_EQ(Scalar("SELECT COUNT(*) FROM DESDIS WHERE FICHA = :n", {{"n", numero}}).Int(), 0);
+        Execute(QString("INSERT INTO DESDIS (%1) SELECT %2 FROM DESDIS WHERE FICHA = :f")
+                    .arg(colunas.join(", "), copiadas.join(", ")),
+                {{"numero", numero}, {"f", ficha.numero}});
+        const demo::Pagamento pagamento = EmpenharEPagar(
+            books, {.data = QDate(2020, 10, 1),
+                    .ficha = ficha,
+                    .valor = valor,
+                    .credor = credor,
+                    .licitacao = {.modalidade = "INEXIGIBILIDADE", .processo = "000092/19", .nlicitacao = 892},
+                    .contrato = "0882/20"});
+        Execute("UPDATE DESPES SET FICHA = :n WHERE PKEMP = :p",
+                {{"n", numero}, {"p", pagamento.liquidacao.empenho.pkemp}});
+    }
+    const Table ix = CarregaSubanexoIX(Dm(), "000092/19");
+    EXPECT_EQ(Soma(ix, "VALOR_EMPENHO"), 7'506_brl);
+    EXPECT_EQ(Soma(ix, "T_PAGO"), 7'506_brl);
+}
+
 TEST_F(Resolucao88NosLivrosTest, TwoInvoicesAndAnAnnulmentEnterSubAnnexIOnce) {
     const Table i = CarregaSubanexoI(Dm(), {.contrato = "0883/20"});
     ASSERT_GE(i.RowCount(), 2);
@@ -435,9 +479,16 @@ TEST_F(Resolucao88NosLivrosTest, SubAnnexVIIIShowsTheAdvancesDocumentAndCheque) 
 }
 
 // Contract 0885/19: a commitment of 4 November 2019, of 10,000.00, 6,000.00 of it paid that month and the rest
-// carried into 2020 under the same number and date; and 8,000.00 committed again on 3 February 2020. Read from the
-// books of both years, the carried commitment prints once, as the commitment of 2019, and the totals are both years'.
+// carried into 2020 under the same number and date; 500.00 more committed on 31 December 2019, the closed year's last
+// day; and 8,000.00 committed again on 3 February 2020. Read from the books of both years, the carried commitment
+// prints once, as the commitment of 2019, and the totals are both years'.
 TEST_F(Resolucao88NosLivrosTest, SubAnnexIFollowsTheContractThroughBothYears) {
+    demo::Books fechado(Db(2019));
+    Empenhar(fechado, {.data = QDate(2019, 12, 31),
+                       .ficha = fechado.Despesa(1, "3.3.90.39"),
+                       .valor = 500_brl,
+                       .credor = Scalar("SELECT CODIF FROM CONTRATOS WHERE CODIGO = '0885/19'").Int(),
+                       .contrato = "0885/19"});
     const Table i = CarregaSubanexoI(Dm(), {.contrato = "0885/19"});
     const int carregado =
         Scalar("SELECT NEMPG FROM DESPES WHERE CONTRATO = '0885/19' AND ANO_RESTO = '2019' AND VADEM > 0").Int();
@@ -452,15 +503,70 @@ TEST_F(Resolucao88NosLivrosTest, SubAnnexIFollowsTheContractThroughBothYears) {
         }
     }
     EXPECT_EQ(vezes, 1);
-    // 10,000.00 of 2019 and 8,000.00 of 2020, less what 2020 cancelled of the carried commitment; paid, the 6,000.00 of
+    // 10,500.00 of 2019 and 8,000.00 of 2020, less what 2020 cancelled of the carried commitment; paid, the 6,000.00 of
     // 2019 and what 2020 paid of the contract's commitments (the carried one's fate is the carried commitments').
     const QString doContrato = "SELECT PKEMP FROM DESPES WHERE CONTRATO = '0885/19'";
     const Currency cancelado =
         -Scalar("SELECT COALESCE(SUM(VADEM), 0) FROM DESPES WHERE CONTRATO = '0885/19' AND VADEM < 0").Money();
     const Currency pagoEm2020 =
         Scalar("SELECT COALESCE(SUM(VALOR), 0) FROM RATEIO_PAGAMENTO WHERE PKEMP IN (" + doContrato + ")").Money();
-    EXPECT_EQ(comprometido, 18'000_brl - cancelado);
+    EXPECT_EQ(comprometido, 18'500_brl - cancelado);
     EXPECT_EQ(Soma(i, "T_OP"), 6'000_brl + pagoEm2020);
+}
+
+// Contract 0884/20, committed at 2,500.00 on 5 October and no more, read up to 30 November: a commitment of that day
+// of 100.00, liquidated and invoiced at 60.00 that day, 40.00 of it paid that day with 1.00 of income tax withheld and
+// 20.00 on 1 December with 2.00; on
+// 1 December also 30.00 more liquidated and 10.00 more committed, and 1,000.00 committed on 31 December, the end of a
+// report without a date. Its amendments: a cancellation term of -300.00 of 2 November, which never counts, one of
+// 500.00 of 30 November that runs to 30 June 2021, and one of 70.00 of 1 December that runs to the end of 2021. Each
+// enters on its own day and not before.
+TEST_F(Resolucao88NosLivrosTest, SubAnnexIReadsUpToTheLastDayOfThePeriod) {
+    const QDate ultimo(2020, 11, 30);
+    const QDate seguinte(2020, 12, 1);
+    demo::Books books(Db());
+    const int credor = Scalar("SELECT CODIF FROM CONTRATOS WHERE CODIGO = '0884/20'").Int();
+    const demo::FichaDespesa ficha = books.Despesa(1, "3.3.90.39");
+    const auto empenha = [&](QDate dia, Currency valor) {
+        return Empenhar(books, {.data = dia, .ficha = ficha, .valor = valor, .credor = credor, .contrato = "0884/20"});
+    };
+    const demo::Empenho doDia = empenha(ultimo, 100_brl);
+    const demo::Liquidacao liquidada = Liquidar(books, doDia, ultimo, 60_brl);
+    const demo::ContaExtra irrf = books.Extra(1, "218810104");
+    Pagar(books, liquidada, {.data = ultimo, .valor = 40_brl, .retencoes = {{irrf, 1_brl}}});
+    Pagar(books, liquidada, {.data = seguinte, .valor = 20_brl, .retencoes = {{irrf, 2_brl}}});
+    Liquidar(books, doDia, seguinte, 30_brl);
+    empenha(seguinte, 10_brl);
+    empenha(QDate(2020, 12, 31), 1'000_brl);
+    Insert("CONTRATOSADITAMENTO (CONTRATO, TERMO, DTLAN, DATAABERTURA, DATAENCERRAMENTO, VALOR)",
+           {{"0884/20", "00000/00", QDate(2020, 11, 2), QDate(2020, 11, 2), QDate(2021, 3, 31), -300},
+            {"0884/20", "00001/20", ultimo, ultimo, QDate(2021, 6, 30), 500},
+            {"0884/20", "00002/20", seguinte, seguinte, QDate(2021, 12, 31), 70}});
+
+    const struct {
+        QDate ate;
+        Currency empenhado, notas, pago, retido, aditado;
+        QDate vigencia;
+        QDate ultimaOrdem;
+    } casos[] = {{ultimo, 2'600_brl, 60_brl, 40_brl, 1_brl, 500_brl, QDate(2021, 6, 30), ultimo},
+                 {seguinte, 2'610_brl, 90_brl, 60_brl, 3_brl, 570_brl, QDate(2021, 12, 31), seguinte},
+                 {QDate(), 3'610_brl, 90_brl, 60_brl, 3_brl, 570_brl, QDate(2021, 12, 31), seguinte}};
+    for (const auto& caso : casos) {
+        const Table i = CarregaSubanexoI(Dm(), {.contrato = "0884/20", .ate = caso.ate});
+        ASSERT_FALSE(i.IsEmpty());
+        const QString dia = caso.ate.toString(Qt::ISODate);
+        EXPECT_EQ(Soma(i, "T_EMPENHO"), caso.empenhado) << dia;
+        EXPECT_EQ(Soma(i, "T_NF"), caso.notas) << dia;
+        EXPECT_EQ(Soma(i, "T_OP"), caso.pago) << dia;
+        EXPECT_EQ(Soma(i, "T_IRRF"), caso.retido) << dia;
+        EXPECT_EQ(i[0].Money("VALOR_ADITADO"), caso.aditado) << dia;
+        EXPECT_EQ(i[0].Date("VIGENCIAFINAL_ADIT"), caso.vigencia) << dia;
+        QDate ultimaOrdem;
+        for (const Row& linha : i)
+            if (!linha.IsNull("DATORD"))
+                ultimaOrdem = std::max(ultimaOrdem, linha.Date("DATORD"));
+        EXPECT_EQ(ultimaOrdem, caso.ultimaOrdem) << dia;
+    }
 }
 
 // Sub-annex I is signed by the signers of the entity chosen in its dialog, whatever the screen's scope.

@@ -16,6 +16,7 @@
 namespace annexes {
 namespace {
 
+// Every date limit is the cut-off: a payment after it shows neither its order nor its value.
 constexpr auto kContratos = R"(
     SELECT DISTINCT A.CODIGO AS COD_CONTRATO, COALESCE(A.CONTRATONUM, A.CODIGO) AS CONTRATO,
            A.CONTRATO_XML AS CONTRATO_TCE, A.VIGENI,
@@ -30,7 +31,7 @@ constexpr auto kContratos = R"(
            A.OBJETO_COMPLETO AS OBJETO, B.PKEMP, CASE WHEN B.TPEM = 'AN' THEN 'S' ELSE '' END AS ANULACAO,
            L.NUMSUB AS NUMLIQ, A.EMPRESA, B.NEMPG AS CODEMP, B.DATAE AS DATEMP, B.VADEM AS VALEMP,
            C.NOTA AS CODNOT, C.DTLAN AS DATNOT, C.VALOR AS VALNOT, P.ORDPGSEQ AS CODORD, P.DTPAG AS DATORD,
-           COALESCE(E.VAPAG, 0) AS VALORD,
+           CASE WHEN P.ORDPG IS NULL THEN 0 ELSE E.VAPAG END AS VALORD,
            :iss AS VALISS, :irrf AS VALIRRF, :inss AS VALINSS
     FROM CONTRATOS A
     INNER JOIN DESFOR D ON D.CODIF = A.CODIF
@@ -44,9 +45,10 @@ constexpr auto kContratos = R"(
     WHERE B.VADEM <> 0 AND :filtro)";
 
 // What the payment withheld for one extra-budget revenue account, by the first nine characters of its court code.
+// A payment made after the cut-off has paid and withheld nothing yet.
 db::Sql Retencao(const char* conta) {
     return db::Sql("(SELECT COALESCE(SUM(R.VALOR), 0) FROM DESCSUB R JOIN RECDIS F ON F.FICHA = R.FICHA "
-                   "WHERE R.PKEMP = S.PKEMP AND R.NUMSUB = S.NUMSUB AND F.EXTRA = 'S' "
+                   "WHERE R.PKEMP = S.PKEMP AND R.NUMSUB = S.NUMSUB AND F.EXTRA = 'S' AND P.ORDPG IS NOT NULL "
                    "AND SUBSTRING(F.BALCO_TCE FROM 1 FOR 9) = :conta)",
                    {{"conta", QString(conta)}});
 }
