@@ -64,6 +64,12 @@ public:
     std::optional<std::vector<Soma>> SomasJaLidas(const db::Connection& livros, const Entidades& entidades,
                                                   const Period& periodo, const QStringList& colunas) const;
 
+    // The last day of the entries of the year's final closing (kind 34) of that entity, or of any when none is named,
+    // as a read of these books found them: nothing inside when there is none. Nothing when no such read was made;
+    // this never reads.
+    std::optional<std::optional<QDate>> FinalizacaoJaLida(const db::Connection& livros,
+                                                          std::optional<int> entidade) const;
+
 private:
     friend class Razao;
     struct Lido {
@@ -72,6 +78,8 @@ private:
         // Per grouped row: the value of each column it was grouped by, and the movement with every detail filled.
         std::vector<std::vector<Value>> chaves;
         std::vector<Movimento> movimentos;
+        // The last day of the entries of the final closing of each entity (null for those of none), of any day.
+        std::map<std::optional<int>, QDate> finalizacoes;
     };
     // Nothing when these are not the books and days it was read for.
     const Lido* Para(const Contexto& contexto);
