@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -187,6 +188,10 @@ QStringView SemBrancosAoFim(QStringView texto) {
 constexpr int kFinalizacao = 34;
 constexpr int kAjusteDePerda = 32;
 
+// The accounts whose entries the shared read also groups by their whole codes, for the cash flow.
+constexpr std::array kContasDeCodigos{"111", "114", "351", "451", "6221304", "6314", "6322"};
+constexpr std::array kCodigosInteiros{"CDCATEC", "CDFUNCAO", "CDSUBFUNCAO", "CODRE", "EVENTO"};
+
 const std::vector<Detalhe> kDetalhesCompartilhados{Detalhe::Entidade, Detalhe::Orgaos,   Detalhe::AjusteDePerda,
                                                    Detalhe::Fonte,    Detalhe::FonteSTN, Detalhe::Classificacao};
 
@@ -227,7 +232,7 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
     // its own has the server compute on each, the day, the loss adjustment and the codes' first digits, and the
     // choice of the period's days, cost the server more than this side.
     const std::vector<Leitura> leituras = Pedidas(kDetalhesCompartilhados);
-    QStringList lidas{"BALCO", "IE", "ISF", "DATAE", "DEBIT", "CREDI"};
+    QStringList lidas{"BALCO", "IE", "ISF", "DATAE", "DEBIT", "CREDI", "CDFUNCAO", "CDSUBFUNCAO"};
     for (const Leitura& leitura : leituras)
         for (const Coluna& coluna : leitura.colunas)
             if (!lidas.contains(coluna.lida))
@@ -258,6 +263,14 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
                                                                            : Origem::Coluna,
                                  posicao(coluna.lida), coluna.caracteres});
     const QStringList nomes = ColunasDoAgrupamento(leituras);
+    // The columns of the groups by whole codes, after BALCO, IE, ISF, DIA and UG.
+    std::vector<int> codigos;
+    for (const char* coluna : kCodigosInteiros)
+        codigos.push_back(posicao(coluna));
+    const std::array<std::size_t, 5> doGrupo = {0, 1, 2, 3, static_cast<std::size_t>(nomes.indexOf("UG"))};
+    // Per group: the groups by whole codes that it splits into, when it is of an account that needs them.
+    std::vector<std::optional<std::unordered_map<std::string, std::size_t>>> porCodigos;
+    std::string chaveDosCodigos;
 
     const QDate& abertura = contexto.periodo.first;
     const QDate& fim = contexto.periodo.last;
@@ -308,13 +321,42 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
                 LeMovimento([&](const char* nome) { return valores[static_cast<std::size_t>(nomes.indexOf(nome))]; },
                             nullptr, leituras));
             leitura.chaves.push_back(valores);
+            const QString& conta = leitura.movimentos.back().conta;
+            porCodigos.emplace_back();
+            if (std::ranges::any_of(kContasDeCodigos, [&](const char* prefixo) { return conta.startsWith(prefixo); }))
+                porCodigos.back().emplace();
         }
         Movimento& movimento = leitura.movimentos[grupo->second];
-        movimento.debitos += row.At(debito).Money();
-        movimento.creditos += row.At(credito).Money();
+        const Currency debitado = row.At(debito).Money();
+        const Currency creditado = row.At(credito).Money();
+        movimento.debitos += debitado;
+        movimento.creditos += creditado;
+        if (auto& subgrupos = porCodigos[grupo->second]) {
+            chaveDosCodigos.clear();
+            for (const int coluna : codigos)
+                row.AppendKey(coluna, chaveDosCodigos);
+            const auto [subgrupo, novoSubgrupo] = subgrupos->try_emplace(chaveDosCodigos, leitura.codigos.size());
+            if (novoSubgrupo) {
+                std::vector<Value> chaveDoSubgrupo;
+                for (const std::size_t i : doGrupo)
+                    chaveDoSubgrupo.push_back(leitura.chaves[grupo->second][i]);
+                for (const int coluna : codigos)
+                    chaveDoSubgrupo.push_back(row.At(coluna));
+                leitura.codigos.push_back({std::move(chaveDoSubgrupo), {}, {}});
+            }
+            leitura.codigos[subgrupo->second].debitos += debitado;
+            leitura.codigos[subgrupo->second].creditos += creditado;
+        }
     }
     lido_ = std::move(leitura);
     return &*lido_;
+}
+
+std::optional<std::vector<RazaoCompartilhado::Soma>> RazaoCompartilhado::CodigosJaLidos(const db::Connection& livros,
+                                                                                        const Period& periodo) const {
+    if (!Serve(livros, periodo))
+        return std::nullopt;
+    return lido_->codigos;
 }
 
 std::optional<std::optional<QDate>> RazaoCompartilhado::FinalizacaoJaLida(const db::Connection& livros,

@@ -64,6 +64,12 @@ public:
     std::optional<std::vector<Soma>> SomasJaLidas(const db::Connection& livros, const Entidades& entidades,
                                                   const Period& periodo, const QStringList& colunas) const;
 
+    // The entries of the accounts of cash and of the cash flow's movements (111, 114, 351, 451, 6221304, 6314 and
+    // 6322) of these books and days, summed by BALCO, IE, ISF, DIA and UG, and by their whole codes CDCATEC, CDFUNCAO,
+    // CDSUBFUNCAO, CODRE and EVENTO, in that order, of every entity. Nothing when no such read was made; this never
+    // reads.
+    std::optional<std::vector<Soma>> CodigosJaLidos(const db::Connection& livros, const Period& periodo) const;
+
     // The last day of the entries of the year's final closing (kind 34) of that entity, or of any when none is named,
     // as a read of these books found them: nothing inside when there is none. Nothing when no such read was made;
     // this never reads.
@@ -78,6 +84,8 @@ private:
         // Per grouped row: the value of each column it was grouped by, and the movement with every detail filled.
         std::vector<std::vector<Value>> chaves;
         std::vector<Movimento> movimentos;
+        // The groups of the accounts of the cash flow by their whole codes: the column of each, and its sums.
+        std::vector<Soma> codigos;
         // The last day of the entries of the final closing of each entity (null for those of none), of any day.
         std::map<std::optional<int>, QDate> finalizacoes;
     };
