@@ -100,12 +100,14 @@ ClassificacaoDosPagamentos::ClassificacaoDosPagamentos(const Contexto& contexto)
 }
 
 // The entities come as a list of values, since the pass cannot group by a column that holds a subquery. Each entity
-// with each account is a term of its own, so that the ledger's index on UG and BALCO finds the rows without a pass.
+// with each account is a term of its own, so that the ledger's index on UG and BALCO finds the rows without a pass:
+// the index serves no term that joins two accounts.
 db::Condition ClassificacaoDosPagamentos::SemCodigos() const {
     db::Condition dasContas = db::Condition::Never();
-    for (const int empresa : naoIncorporadas_)
-        dasContas |=
-            db::Condition("UG = :ug AND (BALCO STARTING WITH '6314' OR BALCO STARTING WITH '6322')", {{"ug", empresa}});
+    for (const int empresa : naoIncorporadas_) {
+        for (const char* conta : {"UG = :ug AND BALCO STARTING WITH '6314'", "UG = :ug AND BALCO STARTING WITH '6322'"})
+            dasContas |= db::Condition(conta, {{"ug", empresa}});
+    }
     return db::Condition(pelasEmissoes_ ? "CDCATEC IS NULL" : "CDCATEC IS NULL OR CDFUNCAO IS NULL") && dasContas &&
            contexto_.entidades.Condicao("UG");
 }
