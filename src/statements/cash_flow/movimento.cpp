@@ -284,8 +284,8 @@ std::optional<LeituraDoRazao> LeLancamentosDoRazao(const Contexto& contexto, boo
 }
 
 // The pass over the ledger brings the payments to complete, so that in the usual case the ledger is read once. The
-// codes that their completion writes move them to other lines: then it is read again. In RO the completion needs no
-// pass before it.
+// codes that their completion writes move them to other lines: then it is read again, and the run's ledger no longer
+// gives the pass. In RO the completion needs no pass before it.
 LeituraDoRazao LeLancamentosClassificados(const Contexto& contexto, bool retiraAplicacaoRPPS) {
     contexto.progress.Begin("Classificando os pagamentos de restos a pagar");
     const ClassificacaoDosPagamentos classificacao(contexto);
@@ -296,8 +296,11 @@ LeituraDoRazao LeLancamentosClassificados(const Contexto& contexto, bool retiraA
     const db::Condition semCodigos = classificacao.SemCodigos();
     std::optional<LeituraDoRazao> doRazao = LeLancamentosDoRazao(contexto, retiraAplicacaoRPPS, semCodigos);
     LeituraDoRazao razao = doRazao ? std::move(*doRazao) : LeLancamentos(contexto, retiraAplicacaoRPPS, semCodigos);
-    if (classificacao.CompletaPelosEmpenhos(razao.semCodigos))
+    if (classificacao.CompletaPelosEmpenhos(razao.semCodigos)) {
+        if (contexto.razao)
+            contexto.razao->EsqueceCodigos();
         razao = LeLancamentos(contexto, retiraAplicacaoRPPS, std::nullopt);
+    }
     return razao;
 }
 

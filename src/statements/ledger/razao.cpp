@@ -335,17 +335,18 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
             chaveDosCodigos.clear();
             for (const int coluna : codigos)
                 row.AppendKey(coluna, chaveDosCodigos);
-            const auto [subgrupo, novoSubgrupo] = subgrupos->try_emplace(chaveDosCodigos, leitura.codigos.size());
+            std::vector<Soma>& somas = *leitura.codigos;
+            const auto [subgrupo, novoSubgrupo] = subgrupos->try_emplace(chaveDosCodigos, somas.size());
             if (novoSubgrupo) {
                 std::vector<Value> chaveDoSubgrupo;
                 for (const std::size_t i : doGrupo)
                     chaveDoSubgrupo.push_back(leitura.chaves[grupo->second][i]);
                 for (const int coluna : codigos)
                     chaveDoSubgrupo.push_back(row.At(coluna));
-                leitura.codigos.push_back({std::move(chaveDoSubgrupo), {}, {}});
+                somas.push_back({std::move(chaveDoSubgrupo), {}, {}});
             }
-            leitura.codigos[subgrupo->second].debitos += debitado;
-            leitura.codigos[subgrupo->second].creditos += creditado;
+            somas[subgrupo->second].debitos += debitado;
+            somas[subgrupo->second].creditos += creditado;
         }
     }
     lido_ = std::move(leitura);

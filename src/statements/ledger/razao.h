@@ -69,6 +69,11 @@ public:
     // CDSUBFUNCAO, CODRE and EVENTO, in that order, of every entity. Nothing when no such read was made; this never
     // reads.
     std::optional<std::vector<Soma>> CodigosJaLidos(const db::Connection& livros, const Period& periodo) const;
+    // After a write of codes to entries of those accounts, which the groups by codes then no longer show.
+    void EsqueceCodigos() {
+        if (lido_)
+            lido_->codigos.reset();
+    }
 
     // The last day of the entries of the year's final closing (kind 34) of that entity, or of any when none is named,
     // as a read of these books found them: nothing inside when there is none. Nothing when no such read was made;
@@ -85,7 +90,7 @@ private:
         std::vector<std::vector<Value>> chaves;
         std::vector<Movimento> movimentos;
         // The groups of the accounts of the cash flow by their whole codes: the column of each, and its sums.
-        std::vector<Soma> codigos;
+        std::optional<std::vector<Soma>> codigos = std::vector<Soma>();
         // The last day of the entries of the final closing of each entity (null for those of none), of any day.
         std::map<std::optional<int>, QDate> finalizacoes;
     };

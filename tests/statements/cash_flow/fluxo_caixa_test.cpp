@@ -345,6 +345,21 @@ TEST_F(FluxoCaixaTest, TheRunsLedgerGivesTheTablesOfItsOwnPass) {
     ExpectValores(TdmPCASPFluxoCaixa(ambiente, parametros, opcoes).Carregar().value().quadro, {{510, "5736|0"}});
 }
 
+// Once it completed payments, the run's ledger, read before, no longer gives the pass: a second table of the run takes
+// the new codes too.
+TEST_F(FluxoCaixaTest, PaymentsCompletedInARunCountUnderTheirNewCodesInItsNextTables) {
+    PagaRestosSemCodigos();
+    RazaoCompartilhado razao;
+    notaSigla_.emplace(Dm().Conexao());
+    parametros.data = Day(31, 12);
+    const Ambiente ambiente{Dm(), progress, &*notaSigla_, Dm().Conexao(), 2020, &razao};
+    Razao(Contexto{ambiente, Entidades::Todas(), {Day(1, 1), Day(31, 12)}}, {"1%"});
+    for (int vez = 0; vez < 2; ++vez)
+        ExpectValores(TdmPCASPFluxoCaixa(ambiente, parametros, opcoes).Carregar().value().quadro,
+                      {{81, "40|0"}, {360, "5|0"}});
+    EXPECT_EQ(razao.CodigosJaLidos(Dm().Conexao(), {Day(1, 1), Day(31, 12)}), std::nullopt);
+}
+
 // Payments that lack codes but are of an incorporated entity are not its to complete.
 TEST_F(FluxoCaixaTest, WithNothingToCompleteItLiftsNoLockAndWritesNothing) {
     Insert("TABEMPRESA (EMPRESA, INCORPORADO)", {{3, "S"}});
