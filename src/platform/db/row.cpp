@@ -29,6 +29,10 @@ void Row::AppendKey(int index, std::string& key) const {
     message_.AppendKey(index, key);
 }
 
+void Row::AppendKey(int index, std::string& key, int characters) const {
+    message_.AppendKey(index, key, characters);
+}
+
 bool Row::IsNull(std::string_view column) const {
     return message_.IsNull(IndexOf(column));
 }

@@ -35,6 +35,8 @@ public:
     // Appends the column's stored value to a key that tells rows apart as SQL's GROUP BY does: nulls alike, a text's
     // trailing blanks left out. For grouping many rows on this side, without reading each value; not of blobs.
     void AppendKey(int index, std::string& key) const;
+    // Of a text, only its first characters, as SUBSTRING(column FROM 1 FOR characters) groups it.
+    void AppendKey(int index, std::string& key, int characters) const;
     Value operator[](std::string_view column) const { return At(IndexOf(column)); }
 
     bool IsNull(std::string_view column) const;

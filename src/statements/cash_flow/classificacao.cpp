@@ -99,12 +99,17 @@ ClassificacaoDosPagamentos::ClassificacaoDosPagamentos(const Contexto& contexto)
     naoIncorporadas_ = contexto.livros.Load(kNaoIncorporadas, [](const db::Row& row) { return row.Int("EMPRESA"); });
 }
 
-// The entities come as a list of values, since the pass cannot group by a column that holds a subquery. The codes are
-// tested first: most rows of the ledger fail that cheaper test.
+// The entities come as a list of values, since the pass cannot group by a column that holds a subquery. Each entity
+// with each account is a term of its own, so that the ledger's index on UG and BALCO finds the rows without a pass:
+// the index serves no term that joins two accounts.
 db::Condition ClassificacaoDosPagamentos::SemCodigos() const {
-    return db::Condition(pelasEmissoes_ ? "CDCATEC IS NULL" : "CDCATEC IS NULL OR CDFUNCAO IS NULL") &&
-           db::Condition("BALCO LIKE '6314%' OR BALCO LIKE '6322%'") && contexto_.entidades.Condicao("UG") &&
-           db::In("UG", naoIncorporadas_);
+    db::Condition dasContas = db::Condition::Never();
+    for (const int empresa : naoIncorporadas_) {
+        for (const char* conta : {"UG = :ug AND BALCO STARTING WITH '6314'", "UG = :ug AND BALCO STARTING WITH '6322'"})
+            dasContas |= db::Condition(conta, {{"ug", empresa}});
+    }
+    return db::Condition(pelasEmissoes_ ? "CDCATEC IS NULL" : "CDCATEC IS NULL OR CDFUNCAO IS NULL") && dasContas &&
+           contexto_.entidades.Condicao("UG");
 }
 
 // SP compares the document with the commitment as numbers, the other states as texts.

@@ -1,6 +1,7 @@
 #include "statements/cash_flow/movimento.h"
 
 #include "statements/cash_flow/classificacao.h"
+#include "statements/ledger/razao.h"
 
 namespace statements {
 namespace {
@@ -121,6 +122,21 @@ Grupo GrupoDe(const db::Row& row) {
     return grupo;
 }
 
+// Adds the entries of one group of codes: those of cash go to the opening cash, when their indicator is financial.
+void Acrescenta(LeituraDoRazao& razao, std::map<Grupo, std::size_t>& grupos, const Grupo& codigos,
+                const QString& indicador, LancamentoDeCaixa lancamento) {
+    if (lancamento.conta.Texto().startsWith(u"11")) {
+        if (indicador == u"F")
+            razao.caixaInicial -= lancamento.credor;
+        return;
+    }
+    const auto [grupo, novo] = grupos.try_emplace(codigos, razao.lancamentos.size());
+    if (novo)
+        razao.lancamentos.push_back(std::move(lancamento));
+    else
+        razao.lancamentos[grupo->second].credor += lancamento.credor;
+}
+
 // With `semCodigos` the pass also picks those payments out. One that also counts in the sums is added to the entry of
 // its group, so that the entries are the same as those of the pass that does not pick them.
 LeituraDoRazao LeLancamentos(const Contexto& contexto, bool retiraAplicacaoRPPS,
@@ -143,33 +159,133 @@ LeituraDoRazao LeLancamentos(const Contexto& contexto, bool retiraAplicacaoRPPS,
             razao.semCodigos.push_back({row.Int64("SEQUENCIA"), row.Int("UG"), row.Text("ANO_DOC"), row.Text("NDOC")});
         if (semCodigos && (row.Int("DO_FLUXO") == 0 || row.IsNull("DO_PLANO")))
             continue;
-        if (row.Text("BALCO").startsWith(u"11")) {
-            if (row.Text("INDICADOR") == u"F")
-                razao.caixaInicial -= row.Money("CREDOR");
+        Acrescenta(razao, grupos, GrupoDe(row), row.Text("INDICADOR"),
+                   {.conta = row.OptionalText("BALCO"),
+                    .titulo = row.OptionalText("TITCO"),
+                    .ie = row.Int("IE"),
+                    .catec = row.OptionalText("CDCATEC"),
+                    .funcao = row.OptionalText("CDFUNCAO"),
+                    .nomeDaFuncao = row.Text("NOME_FUNCAO"),
+                    .subfuncao = row.OptionalText("CDSUBFUNCAO"),
+                    .codre = row.OptionalText("CODRE"),
+                    .evento = row.OptionalText("EVENTO"),
+                    .credor = row.Money("CREDOR")});
+    }
+    return razao;
+}
+
+QString SemBrancosAoFim(QString texto) {
+    while (texto.endsWith(u' '))
+        texto.chop(1);
+    return texto;
+}
+
+std::optional<QString> Opcional(const Value& valor) {
+    return valor.IsNull() ? std::nullopt : std::optional(valor.Text());
+}
+
+// The names of the functions of government, as the server joins them with CDFUNCAO: by number when the table keeps
+// them as numbers, else by their text without trailing blanks.
+class NomesDasFuncoes {
+public:
+    explicit NomesDasFuncoes(db::Connection& livros) {
+        db::Rows rows = livros.Query("SELECT FUNCAO, UPPER(NOME) AS NOME FROM TABFUNCAO");
+        numeros_ = rows.Columns().front().type == Value::Type::Integer;
+        for (const db::Row& row : rows)
+            nomes_.emplace(Chave(row.At(0)), row.Text("NOME"));
+    }
+
+    QString Nome(const Value& funcao) const {
+        if (funcao.IsNull())
+            return {};
+        const auto nome = nomes_.find(Chave(funcao));
+        return nome == nomes_.end() ? QString() : nome->second;
+    }
+
+private:
+    QString Chave(const Value& valor) const {
+        return numeros_ ? QString::number(valor.Int64()) : SemBrancosAoFim(valor.Text());
+    }
+
+    bool numeros_ = false;
+    std::map<QString, QString> nomes_;
+};
+
+// The same pass cut from the run's ledger, which holds these entries by their codes, when it was read for these days
+// from 1 January. The kinds of row that the pass sums, as kDoFluxo chooses them; the chart and the functions' names
+// are joined here.
+std::optional<LeituraDoRazao> LeLancamentosDoRazao(const Contexto& contexto, bool retiraAplicacaoRPPS,
+                                                   const std::optional<db::Condition>& semCodigos) {
+    if (!contexto.razao || !AbreOAno(contexto.periodo))
+        return std::nullopt;
+    const auto somas = contexto.razao->CodigosJaLidos(contexto.livros, contexto.periodo);
+    if (!somas)
+        return std::nullopt;
+    struct DoPlano {
+        std::optional<QString> titulo;
+        QString indicador;
+    };
+    std::map<QString, DoPlano> plano;
+    for (const db::Row& row : contexto.livros.Query("SELECT BALCO, TITCO, IDENTIFICADOR_SUP_FINAN FROM CONPLA_TCE"))
+        plano.emplace(SemBrancosAoFim(row.Text("BALCO")),
+                      DoPlano{row.OptionalText("TITCO"), row.Text("IDENTIFICADOR_SUP_FINAN")});
+    const NomesDasFuncoes funcoes(contexto.livros);
+    const auto comeca = [](const QString& conta, std::initializer_list<const char16_t*> prefixos) {
+        return std::ranges::any_of(prefixos, [&](const char16_t* prefixo) { return conta.startsWith(prefixo); });
+    };
+    LeituraDoRazao razao;
+    std::map<Grupo, std::size_t> grupos;
+    for (const RazaoCompartilhado::Soma& soma : *somas) {
+        const std::vector<Value>& c = soma.chave;
+        const Value &balco = c[0], &tipo = c[1], &isf = c[2], &dia = c[3], &ug = c[4], &catec = c[5], &funcao = c[6],
+                    &subfuncao = c[7], &codre = c[8], &evento = c[9];
+        if (balco.IsNull())
             continue;
-        }
-        const auto [grupo, novo] = grupos.try_emplace(GrupoDe(row), razao.lancamentos.size());
-        if (!novo) {
-            razao.lancamentos[grupo->second].credor += row.Money("CREDOR");
+        const QString conta = balco.Text();
+        // Entries of no kind fail every comparison of IE.
+        const bool temTipo = !tipo.IsNull();
+        const int ie = tipo.Int();
+        const bool doPeriodo = static_cast<Dia>(dia.Int()) != Dia::AntesDoExercicio;
+        const bool ateAAbertura = static_cast<Dia>(dia.Int()) != Dia::AposAbertura;
+        const bool doFluxo =
+            conta.startsWith(u'6') ? comeca(conta, {u"6221304", u"6314", u"6322"}) && temTipo && ie < 33 && doPeriodo
+            : comeca(conta, {u"451", u"351"})
+                ? temTipo && ie <= 33 && doPeriodo
+                : ateAAbertura && (comeca(conta, {u"111"}) || (!retiraAplicacaoRPPS && comeca(conta, {u"114"})));
+        const auto& membros = contexto.entidades.Membros();
+        const bool daEntidade =
+            contexto.entidades.Consolidado() || (!ug.IsNull() && std::ranges::binary_search(membros, ug.Int()));
+        const QString natureza = catec.Text();
+        const bool intra = natureza.size() >= 6 && natureza.mid(4, 2) == u"91";
+        const auto doPlano = plano.find(SemBrancosAoFim(conta));
+        if (!doFluxo || !daEntidade || (contexto.excluiIntra && intra) || doPlano == plano.end())
             continue;
-        }
-        razao.lancamentos.push_back({.conta = row.OptionalText("BALCO"),
-                                     .titulo = row.OptionalText("TITCO"),
-                                     .ie = row.Int("IE"),
-                                     .catec = row.OptionalText("CDCATEC"),
-                                     .funcao = row.OptionalText("CDFUNCAO"),
-                                     .nomeDaFuncao = row.Text("NOME_FUNCAO"),
-                                     .subfuncao = row.OptionalText("CDSUBFUNCAO"),
-                                     .codre = row.OptionalText("CODRE"),
-                                     .evento = row.OptionalText("EVENTO"),
-                                     .credor = row.Money("CREDOR")});
+        const Grupo codigos{Opcional(balco),  Opcional(tipo),      Opcional(isf),   Opcional(catec),
+                            Opcional(funcao), Opcional(subfuncao), Opcional(codre), Opcional(evento)};
+        Acrescenta(razao, grupos, codigos, Opcional(isf).value_or(doPlano->second.indicador),
+                   {.conta = Opcional(balco),
+                    .titulo = doPlano->second.titulo,
+                    .ie = ie,
+                    .catec = Opcional(catec),
+                    .funcao = Opcional(funcao),
+                    .nomeDaFuncao = funcoes.Nome(funcao),
+                    .subfuncao = Opcional(subfuncao),
+                    .codre = Opcional(codre),
+                    .evento = Opcional(evento),
+                    .credor = soma.creditos - soma.debitos});
+    }
+    if (semCodigos) {
+        for (const db::Row& row :
+             contexto.livros.Query("SELECT SEQUENCIA, UG, ANO_DOC, NDOC FROM CONDIA_TCE WHERE :semCodigos",
+                                   {{"semCodigos", *semCodigos}}))
+            razao.semCodigos.push_back({row.Int64("SEQUENCIA"), row.Int("UG"), row.Text("ANO_DOC"), row.Text("NDOC")});
     }
     return razao;
 }
 
 // The pass over the ledger brings the payments to complete, so that in the usual case the ledger is read once. The
-// codes that their completion writes move them to other lines: then it is read again. In RO the completion needs no
-// pass before it.
+// codes that their completion writes move them to other lines: then it is read again, and the run's ledger no longer
+// gives the pass. In RO the completion needs no pass before it.
 LeituraDoRazao LeLancamentosClassificados(const Contexto& contexto, bool retiraAplicacaoRPPS) {
     contexto.progress.Begin("Classificando os pagamentos de restos a pagar");
     const ClassificacaoDosPagamentos classificacao(contexto);
@@ -177,9 +293,14 @@ LeituraDoRazao LeLancamentosClassificados(const Contexto& contexto, bool retiraA
         classificacao.CompletaPelasFichas();
         return LeLancamentos(contexto, retiraAplicacaoRPPS, std::nullopt);
     }
-    LeituraDoRazao razao = LeLancamentos(contexto, retiraAplicacaoRPPS, classificacao.SemCodigos());
-    if (classificacao.CompletaPelosEmpenhos(razao.semCodigos))
+    const db::Condition semCodigos = classificacao.SemCodigos();
+    std::optional<LeituraDoRazao> doRazao = LeLancamentosDoRazao(contexto, retiraAplicacaoRPPS, semCodigos);
+    LeituraDoRazao razao = doRazao ? std::move(*doRazao) : LeLancamentos(contexto, retiraAplicacaoRPPS, semCodigos);
+    if (classificacao.CompletaPelosEmpenhos(razao.semCodigos)) {
+        if (contexto.razao)
+            contexto.razao->EsqueceCodigos();
         razao = LeLancamentos(contexto, retiraAplicacaoRPPS, std::nullopt);
+    }
     return razao;
 }
 

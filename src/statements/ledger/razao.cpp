@@ -5,53 +5,73 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
 namespace statements {
 namespace {
 
+// A column by which reads group: what the server computes for it in a read of its own, and the entry's column that the
+// shared read fetches bare, of which it takes the first characters when the expression does.
 struct Coluna {
     const char* nome;
     const char* expressao = nome;
+    const char* lida = nome;
+    int caracteres = -1;
 };
+
+// A grouped row's value of a column it is grouped by, by the column's name.
+using Valores = std::function<Value(const char*)>;
+
+std::optional<int> OpcionalInt(const Value& valor) {
+    return valor.IsNull() ? std::nullopt : std::optional(valor.Int());
+}
+
+std::optional<QString> OpcionalTexto(const Value& valor) {
+    return valor.IsNull() ? std::nullopt : std::optional(valor.Text());
+}
 
 struct Leitura {
     Detalhe detalhe;
     std::vector<Coluna> colunas;
-    void (*le)(const db::Row&, Movimento&);
+    void (*le)(const Valores&, Movimento&);
 };
 
 const std::vector<Leitura> kLeituras{
-    {Detalhe::Entidade, {{"UG"}}, [](const db::Row& row, Movimento& movimento) { movimento.empresa = row.Int("UG"); }},
+    {Detalhe::Entidade, {{"UG"}}, [](const Valores& v, Movimento& movimento) { movimento.empresa = v("UG").Int(); }},
     {Detalhe::Orgaos,
      {{"ORGAOCONCESSOR"}, {"ORGAORECEBEDOR"}},
-     [](const db::Row& row, Movimento& movimento) {
-         movimento.concessor = row.OptionalInt("ORGAOCONCESSOR");
-         movimento.recebedor = row.OptionalInt("ORGAORECEBEDOR");
+     [](const Valores& v, Movimento& movimento) {
+         movimento.concessor = OpcionalInt(v("ORGAOCONCESSOR"));
+         movimento.recebedor = OpcionalInt(v("ORGAORECEBEDOR"));
      }},
     {Detalhe::AjusteDePerda,
-     {{"AJUSTE", "IIF(IE = 32 AND EVENTO = 'AJ_PERDA', 1, 0)"}},
-     [](const db::Row& row, Movimento& movimento) { movimento.ajusteDePerda = row.Int("AJUSTE") == 1; }},
+     {{"AJUSTE", "IIF(IE = 32 AND EVENTO = 'AJ_PERDA', 1, 0)", "EVENTO"}},
+     [](const Valores& v, Movimento& movimento) { movimento.ajusteDePerda = v("AJUSTE").Int() == 1; }},
     {Detalhe::Fonte,
      {{"FONGRUPO"}, {"FONCODIGO"}, {"VINGRUPO"}, {"FONRO"}},
-     [](const db::Row& row, Movimento& movimento) { movimento.fonte = LeCodigosDaFonte(row); }},
+     [](const Valores& v, Movimento& movimento) {
+         movimento.fonte = {v("FONGRUPO").Text(), v("FONCODIGO").Text(), v("VINGRUPO").Text(), v("FONRO").Text(), {}};
+     }},
     {Detalhe::FonteSTN,
      {{"FONTE_STN"}},
-     [](const db::Row& row, Movimento& movimento) { movimento.fonte.nacional = row.Text("FONTE_STN"); }},
+     [](const Valores& v, Movimento& movimento) { movimento.fonte.nacional = v("FONTE_STN").Text(); }},
     {Detalhe::Classificacao,
-     {{"CATEC", "SUBSTRING(CDCATEC FROM 1 FOR 6)"}, {"ORIGEM", "SUBSTRING(CODRE FROM 1 FOR 2)"}},
-     [](const db::Row& row, Movimento& movimento) {
-         movimento.catec = row.OptionalText("CATEC");
-         movimento.codre = row.OptionalText("ORIGEM");
+     {{"CATEC", "SUBSTRING(CDCATEC FROM 1 FOR 6)", "CDCATEC", 6},
+      {"ORIGEM", "SUBSTRING(CODRE FROM 1 FOR 2)", "CODRE", 2}},
+     [](const Valores& v, Movimento& movimento) {
+         movimento.catec = OpcionalTexto(v("CATEC"));
+         movimento.codre = OpcionalTexto(v("ORIGEM"));
      }},
     {Detalhe::Credor,
      {{"TAG"}, {"FORN_TIPO"}, {"FORN_IDENT"}},
-     [](const db::Row& row, Movimento& movimento) {
+     [](const Valores& v, Movimento& movimento) {
          constexpr int kTagDeCredor = 3;
-         movimento.deCredor = row.Int("TAG") == kTagDeCredor;
-         movimento.tipoDoCredor = row.Text("FORN_TIPO");
-         movimento.documentoDoCredor = row.Text("FORN_IDENT");
+         movimento.deCredor = v("TAG").Int() == kTagDeCredor;
+         movimento.tipoDoCredor = v("FORN_TIPO").Text();
+         movimento.documentoDoCredor = v("FORN_IDENT").Text();
      }},
 };
 
@@ -84,9 +104,9 @@ QStringList ColunasDoAgrupamento(const std::vector<Leitura>& leituras) {
     return colunas;
 }
 
-// One row per entry of those entities, with the columns that a read groups by under their names, and DEBIT and CREDI.
-db::Sql Lancamentos(const Contexto& contexto, const Entidades& entidades, const db::Condition& lancamentos,
-                    const std::vector<Leitura>& leituras) {
+// One row per entry of the context's entities, with the columns that a read groups by under their names, and DEBIT
+// and CREDI.
+db::Sql Lancamentos(const Contexto& contexto, const db::Condition& lancamentos, const std::vector<Leitura>& leituras) {
     db::Sql expressoes = "BALCO, IE, ISF, DEBIT, CREDI";
     for (const Leitura& leitura : leituras)
         for (const Coluna& coluna : leitura.colunas)
@@ -97,7 +117,7 @@ db::Sql Lancamentos(const Contexto& contexto, const Entidades& entidades, const 
         WHERE :lancamentos AND :entidades AND DATAE <= :fim)",
             {{"expressoes", expressoes},
              {"lancamentos", lancamentos},
-             {"entidades", entidades.Condicao("UG")},
+             {"entidades", contexto.entidades.Condicao("UG")},
              {"abertura", contexto.periodo.first},
              {"fim", contexto.periodo.last}}};
 }
@@ -109,20 +129,20 @@ db::Sql Consulta(const Contexto& contexto, const db::Condition& lancamentos, con
         FROM (:lancamentos)
         GROUP BY :nomes
         ORDER BY :nomes)",
-            {{"nomes", nomes}, {"lancamentos", Lancamentos(contexto, contexto.entidades, lancamentos, leituras)}}};
+            {{"nomes", nomes}, {"lancamentos", Lancamentos(contexto, lancamentos, leituras)}}};
 }
 
 // Without a chart, the movement's account is not looked up and its indicator is the entry's own. Its sums are left
 // to the caller.
-Movimento LeMovimento(const db::Row& row, const Plano* plano, const std::vector<Leitura>& leituras) {
+Movimento LeMovimento(const Valores& valores, const Plano* plano, const std::vector<Leitura>& leituras) {
     Movimento movimento;
-    movimento.conta = row.Text("BALCO");
+    movimento.conta = valores("BALCO").Text();
     movimento.noPlano = plano ? plano->Busca(movimento.conta) : nullptr;
-    movimento.tipo = row.OptionalInt("IE");
-    movimento.isf = row.OptionalText("ISF").value_or(movimento.noPlano ? movimento.noPlano->isf : QString());
-    movimento.dia = static_cast<Dia>(row.Int("DIA"));
+    movimento.tipo = OpcionalInt(valores("IE"));
+    movimento.isf = OpcionalTexto(valores("ISF")).value_or(movimento.noPlano ? movimento.noPlano->isf : QString());
+    movimento.dia = static_cast<Dia>(valores("DIA").Int());
     for (const Leitura& leitura : leituras)
-        leitura.le(row, movimento);
+        leitura.le(valores, movimento);
     return movimento;
 }
 
@@ -157,6 +177,20 @@ std::vector<Leitura> Pedidas(const std::vector<Detalhe>& detalhes) {
         [&](Detalhe detalhe) { return std::ranges::count(detalhes, detalhe) > 0; }, &Leitura::detalhe);
     return leituras;
 }
+
+QStringView SemBrancosAoFim(QStringView texto) {
+    while (texto.endsWith(u' '))
+        texto.chop(1);
+    return texto;
+}
+
+// The kinds of entry of the year's final closing and of the adjustments for losses.
+constexpr int kFinalizacao = 34;
+constexpr int kAjusteDePerda = 32;
+
+// The accounts whose entries the shared read also groups by their whole codes, for the cash flow.
+constexpr std::array kContasDeCodigos{"111", "114", "351", "451", "6221304", "6314", "6322"};
+constexpr std::array kCodigosInteiros{"CDCATEC", "CDFUNCAO", "CDSUBFUNCAO", "CODRE", "EVENTO"};
 
 const std::vector<Detalhe> kDetalhesCompartilhados{Detalhe::Entidade, Detalhe::Orgaos,   Detalhe::AjusteDePerda,
                                                    Detalhe::Fonte,    Detalhe::FonteSTN, Detalhe::Classificacao};
@@ -194,39 +228,148 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
         return Serve(contexto.livros, contexto.periodo) ? &*lido_ : nullptr;
     Lido leitura{.livros = &contexto.livros, .periodo = contexto.periodo};
     // Grouped here, not by the server: its sort of every entry by all these columns takes twice as long as fetching
-    // the entries, and yields only a few thousand groups.
+    // the entries, and yields only a few thousand groups. The entries come bare, every one of them: what a read of
+    // its own has the server compute on each, the day, the loss adjustment and the codes' first digits, and the
+    // choice of the period's days, cost the server more than this side.
     const std::vector<Leitura> leituras = Pedidas(kDetalhesCompartilhados);
-    db::Rows lancamentos = contexto.livros.Query(Lancamentos(contexto, Entidades::Todas(), db::Condition(), leituras));
-    const auto posicao = [&](const QString& nome) {
-        return static_cast<int>(std::ranges::find(lancamentos.Columns(), nome, &db::Column::name) -
-                                lancamentos.Columns().begin());
-    };
-    std::vector<int> posicoes;
-    for (const QString& coluna : ColunasDoAgrupamento(leituras))
-        posicoes.push_back(posicao(coluna));
+    QStringList lidas{"BALCO", "IE", "ISF", "DATAE", "DEBIT", "CREDI", "CDFUNCAO", "CDSUBFUNCAO"};
+    for (const Leitura& leitura : leituras)
+        for (const Coluna& coluna : leitura.colunas)
+            if (!lidas.contains(coluna.lida))
+                lidas << coluna.lida;
+    db::Rows lancamentos =
+        contexto.livros.Query(db::Sql(QString("SELECT %1 FROM CONDIA_TCE").arg(lidas.join(", ")), {}));
+    const auto posicao = [&](const char* nome) { return static_cast<int>(lidas.indexOf(nome)); };
+    const int data = posicao("DATAE");
+    const int tipo = posicao("IE");
+    const int entidade = posicao("UG");
+    const int evento = posicao("EVENTO");
     const int debito = posicao("DEBIT");
     const int credito = posicao("CREDI");
+
+    // How each column it groups by comes from an entry.
+    enum class Origem { Coluna, Inicio, Dia, Ajuste };
+    struct Derivada {
+        Origem origem;
+        int coluna = -1;
+        int caracteres = -1;
+    };
+    std::vector<Derivada> derivadas{
+        {Origem::Coluna, posicao("BALCO")}, {Origem::Coluna, tipo}, {Origem::Coluna, posicao("ISF")}, {Origem::Dia}};
+    for (const Leitura& leitura : leituras)
+        for (const Coluna& coluna : leitura.colunas)
+            derivadas.push_back({leitura.detalhe == Detalhe::AjusteDePerda ? Origem::Ajuste
+                                 : coluna.caracteres >= 0                  ? Origem::Inicio
+                                                                           : Origem::Coluna,
+                                 posicao(coluna.lida), coluna.caracteres});
+    const QStringList nomes = ColunasDoAgrupamento(leituras);
+    // The columns of the groups by whole codes, after BALCO, IE, ISF, DIA and UG.
+    std::vector<int> codigos;
+    for (const char* coluna : kCodigosInteiros)
+        codigos.push_back(posicao(coluna));
+    const std::array<std::size_t, 5> doGrupo = {0, 1, 2, 3, static_cast<std::size_t>(nomes.indexOf("UG"))};
+    // Per group: the groups by whole codes that it splits into, when it is of an account that needs them.
+    std::vector<std::optional<std::unordered_map<std::string, std::size_t>>> porCodigos;
+    std::string chaveDosCodigos;
+
+    const QDate& abertura = contexto.periodo.first;
+    const QDate& fim = contexto.periodo.last;
     std::unordered_map<std::string, std::size_t> grupos;
     std::string chave;
+    std::vector<Value> valores(derivadas.size());
     for (const db::Row& row : lancamentos) {
+        const QDate dia = row.At(data).Date();
+        if (!dia.isValid())
+            continue;
+        const std::optional<int> ie = OpcionalInt(row.At(tipo));
+        if (ie == kFinalizacao) {
+            QDate& ultimo = leitura.finalizacoes[OpcionalInt(row.At(entidade))];
+            ultimo = std::max(ultimo, dia);
+        }
+        if (dia > fim)
+            continue;
+        const int classe = static_cast<int>(dia > abertura    ? Dia::AposAbertura
+                                            : dia == abertura ? Dia::Abertura
+                                                              : Dia::AntesDoExercicio);
+        // As the server compares texts: its trailing blanks aside.
+        const bool ajuste = ie == kAjusteDePerda && SemBrancosAoFim(row.At(evento).Text()) == u"AJ_PERDA";
         chave.clear();
-        for (const int coluna : posicoes)
-            row.AppendKey(coluna, chave);
+        for (const Derivada& derivada : derivadas) {
+            switch (derivada.origem) {
+            case Origem::Coluna: row.AppendKey(derivada.coluna, chave); break;
+            case Origem::Inicio: row.AppendKey(derivada.coluna, chave, derivada.caracteres); break;
+            case Origem::Dia: chave += static_cast<char>(classe); break;
+            case Origem::Ajuste: chave += ajuste ? '1' : '0'; break;
+            }
+        }
         const auto [grupo, novo] = grupos.try_emplace(chave, leitura.movimentos.size());
         if (novo) {
-            std::vector<Value> valores;
-            valores.reserve(posicoes.size());
-            for (const int coluna : posicoes)
-                valores.push_back(row.At(coluna));
-            leitura.chaves.push_back(std::move(valores));
-            leitura.movimentos.push_back(LeMovimento(row, nullptr, leituras));
+            for (std::size_t i = 0; i < derivadas.size(); ++i) {
+                const Derivada& derivada = derivadas[i];
+                switch (derivada.origem) {
+                case Origem::Coluna: valores[i] = row.At(derivada.coluna); break;
+                case Origem::Inicio: {
+                    const Value valor = row.At(derivada.coluna);
+                    valores[i] = valor.IsNull() ? valor : Value(valor.Text().left(derivada.caracteres));
+                    break;
+                }
+                case Origem::Dia: valores[i] = classe; break;
+                case Origem::Ajuste: valores[i] = ajuste ? 1 : 0; break;
+                }
+            }
+            leitura.movimentos.push_back(
+                LeMovimento([&](const char* nome) { return valores[static_cast<std::size_t>(nomes.indexOf(nome))]; },
+                            nullptr, leituras));
+            leitura.chaves.push_back(valores);
+            const QString& conta = leitura.movimentos.back().conta;
+            porCodigos.emplace_back();
+            if (std::ranges::any_of(kContasDeCodigos, [&](const char* prefixo) { return conta.startsWith(prefixo); }))
+                porCodigos.back().emplace();
         }
         Movimento& movimento = leitura.movimentos[grupo->second];
-        movimento.debitos += row.At(debito).Money();
-        movimento.creditos += row.At(credito).Money();
+        const Currency debitado = row.At(debito).Money();
+        const Currency creditado = row.At(credito).Money();
+        movimento.debitos += debitado;
+        movimento.creditos += creditado;
+        if (auto& subgrupos = porCodigos[grupo->second]) {
+            chaveDosCodigos.clear();
+            for (const int coluna : codigos)
+                row.AppendKey(coluna, chaveDosCodigos);
+            std::vector<Soma>& somas = *leitura.codigos;
+            const auto [subgrupo, novoSubgrupo] = subgrupos->try_emplace(chaveDosCodigos, somas.size());
+            if (novoSubgrupo) {
+                std::vector<Value> chaveDoSubgrupo;
+                for (const std::size_t i : doGrupo)
+                    chaveDoSubgrupo.push_back(leitura.chaves[grupo->second][i]);
+                for (const int coluna : codigos)
+                    chaveDoSubgrupo.push_back(row.At(coluna));
+                somas.push_back({std::move(chaveDoSubgrupo), {}, {}});
+            }
+            somas[subgrupo->second].debitos += debitado;
+            somas[subgrupo->second].creditos += creditado;
+        }
     }
     lido_ = std::move(leitura);
     return &*lido_;
+}
+
+std::optional<std::vector<RazaoCompartilhado::Soma>> RazaoCompartilhado::CodigosJaLidos(const db::Connection& livros,
+                                                                                        const Period& periodo) const {
+    if (!Serve(livros, periodo))
+        return std::nullopt;
+    return lido_->codigos;
+}
+
+std::optional<std::optional<QDate>> RazaoCompartilhado::FinalizacaoJaLida(const db::Connection& livros,
+                                                                          std::optional<int> entidade) const {
+    if (!lido_ || lido_->livros != &livros)
+        return std::nullopt;
+    std::optional<QDate> ultimo;
+    for (const auto& [ug, dia] : lido_->finalizacoes) {
+        if ((!entidade || ug == entidade) && (!ultimo || dia > *ultimo))
+            ultimo = dia;
+    }
+    return ultimo;
 }
 
 std::optional<std::vector<RazaoCompartilhado::Soma>> RazaoCompartilhado::SomasJaLidas(
@@ -267,7 +410,7 @@ Razao::Razao(const Contexto& contexto, const QStringList& contas, const std::vec
     if (std::ranges::count(detalhes, Detalhe::AjusteDePerda) > 0)
         lancamentos |= db::Condition("IE = 32 AND EVENTO = 'AJ_PERDA'");
     movimentos_ = contexto.livros.Load(Consulta(contexto, lancamentos, leituras), [&](const db::Row& row) {
-        Movimento movimento = LeMovimento(row, &plano_, leituras);
+        Movimento movimento = LeMovimento([&row](const char* nome) { return row[nome]; }, &plano_, leituras);
         movimento.debitos = row.Money("DEBITOS");
         movimento.creditos = row.Money("CREDITOS");
         return movimento;

@@ -64,6 +64,23 @@ public:
     std::optional<std::vector<Soma>> SomasJaLidas(const db::Connection& livros, const Entidades& entidades,
                                                   const Period& periodo, const QStringList& colunas) const;
 
+    // The entries of the accounts of cash and of the cash flow's movements (111, 114, 351, 451, 6221304, 6314 and
+    // 6322) of these books and days, summed by BALCO, IE, ISF, DIA and UG, and by their whole codes CDCATEC, CDFUNCAO,
+    // CDSUBFUNCAO, CODRE and EVENTO, in that order, of every entity. Nothing when no such read was made; this never
+    // reads.
+    std::optional<std::vector<Soma>> CodigosJaLidos(const db::Connection& livros, const Period& periodo) const;
+    // After a write of codes to entries of those accounts, which the groups by codes then no longer show.
+    void EsqueceCodigos() {
+        if (lido_)
+            lido_->codigos.reset();
+    }
+
+    // The last day of the entries of the year's final closing (kind 34) of that entity, or of any when none is named,
+    // as a read of these books found them: nothing inside when there is none. Nothing when no such read was made;
+    // this never reads.
+    std::optional<std::optional<QDate>> FinalizacaoJaLida(const db::Connection& livros,
+                                                          std::optional<int> entidade) const;
+
 private:
     friend class Razao;
     struct Lido {
@@ -72,6 +89,10 @@ private:
         // Per grouped row: the value of each column it was grouped by, and the movement with every detail filled.
         std::vector<std::vector<Value>> chaves;
         std::vector<Movimento> movimentos;
+        // The groups of the accounts of the cash flow by their whole codes: the column of each, and its sums.
+        std::optional<std::vector<Soma>> codigos = std::vector<Soma>();
+        // The last day of the entries of the final closing of each entity (null for those of none), of any day.
+        std::map<std::optional<int>, QDate> finalizacoes;
     };
     // Nothing when these are not the books and days it was read for.
     const Lido* Para(const Contexto& contexto);

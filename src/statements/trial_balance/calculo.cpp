@@ -327,9 +327,9 @@ std::optional<Balancete> Calcula(TDM& dm, Progress& progress, PedidoDeBalancete 
     Limites limites = LimitesDoMes(std::min(pedido.mes, 12), exercicio);
     if (pedido.mes >= kEncerramento) {
         const std::optional<QDate> encerramento =
-            encerramentoSabido
-                ? *encerramentoSabido
-                : DataDeEncerramento(livros, exercicio, pedido.escopo, alcance.UnicaEntidade().value_or(0));
+            encerramentoSabido ? *encerramentoSabido
+                               : DataDeEncerramento(livros, exercicio, pedido.escopo,
+                                                    alcance.UnicaEntidade().value_or(0), pedido.razao);
         if (!encerramento) {
             ApagaPeriodo(livros, pedido.mes, alcance);
             dm.Mensagem(SemEncerramento(pedido.mes), MessageKind::Information);
@@ -361,7 +361,7 @@ bool CalculaBalancete(TDM& dm, Progress& progress, PedidoDeBalancete pedido) {
 // are summed from the entities' rather than read again.
 bool CalculaBalanceteConsolidado(TDM& dm, Progress& progress, const RazaoCompartilhado* razao) {
     PedidoDeBalancete pedido{.mes = kAcumulado, .escopo = Escopo::Entidades, .razao = razao};
-    const std::optional<QDate> encerramento = DataDeEncerramento(dm.Conexao(), dm.Exercicio(), pedido.escopo, 0);
+    const std::optional<QDate> encerramento = DataDeEncerramento(dm.Conexao(), dm.Exercicio(), pedido.escopo, 0, razao);
     if (encerramento)
         pedido.comEncerramento = PerguntaSeComEncerramento(dm);
     const std::optional<Balancete> dasEntidades = Calcula(dm, progress, pedido, encerramento);

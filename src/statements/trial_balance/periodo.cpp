@@ -1,5 +1,7 @@
 #include "statements/trial_balance/periodo.h"
 
+#include "statements/ledger/razao.h"
+
 #include <limits>
 
 namespace statements {
@@ -22,13 +24,20 @@ db::Condition Faixa::Condicao() const {
                          {{"desde", desde}, {"ate", ate}, {"minimo", tipoMinimo}, {"maximo", tipoMaximo}});
 }
 
-std::optional<QDate> DataDeEncerramento(db::Connection& livros, int exercicio, Escopo escopo, int entidade) {
+std::optional<QDate> DataDeEncerramento(db::Connection& livros, int exercicio, Escopo escopo, int entidade,
+                                        const RazaoCompartilhado* razao) {
     const db::Condition daEntidade =
         escopo == Escopo::Entidade ? db::Condition("UG = :entidade", {{"entidade", entidade}}) : db::Condition();
-    const Value dia =
-        livros.Scalar("SELECT MAX(DATAE) FROM CONDIA_TCE WHERE IE = 34 AND :entidade", {{"entidade", daEntidade}});
-    if (!dia.IsNull())
-        return dia.Date();
+    std::optional<std::optional<QDate>> lido =
+        razao ? razao->FinalizacaoJaLida(livros, escopo == Escopo::Entidade ? std::optional(entidade) : std::nullopt)
+              : std::nullopt;
+    if (!lido) {
+        const Value dia =
+            livros.Scalar("SELECT MAX(DATAE) FROM CONDIA_TCE WHERE IE = 34 AND :entidade", {{"entidade", daEntidade}});
+        lido.emplace(dia.IsNull() ? std::optional<QDate>() : dia.Date());
+    }
+    if (*lido)
+        return **lido;
     const Value empenhado = livros.Scalar(
         "SELECT SUM(CREDI - DEBIT) FROM CONDIA_TCE WHERE IE <= 32 AND BALCO STARTING WITH '82114' AND :entidade",
         {{"entidade", daEntidade}});

@@ -13,6 +13,8 @@
 
 namespace statements {
 
+class RazaoCompartilhado;
+
 // Whose rows a computation replaces: one entity's, every entity's apart, or the consolidated ones of entity 0.
 enum class Escopo { Entidade = 0, Entidades = 1, Consolidado = 2 };
 
@@ -38,8 +40,10 @@ struct Limites {
 
 // The closing day, when some entry of kind 34 gives it, or 31 December when none does and the accounts 82114 are
 // empty. Nothing when the year cannot be closed: there is no closing entry but something is still committed.
-// One entity's own closing counts for it; for the others the latest of all.
-std::optional<QDate> DataDeEncerramento(db::Connection& livros, int exercicio, Escopo escopo, int entidade);
+// One entity's own closing counts for it; for the others the latest of all. A run's ledger, when it has read these
+// books, gives the closing entries' day.
+std::optional<QDate> DataDeEncerramento(db::Connection& livros, int exercicio, Escopo escopo, int entidade,
+                                        const RazaoCompartilhado* razao = nullptr);
 
 // Of periods 0 to 12, which need no closing day.
 Limites LimitesDoMes(int mes, int exercicio);

@@ -3,7 +3,9 @@
 #include "core/document_store.h"
 #include "platform/base/error.h"
 #include "platform/db/transaction.h"
+#include "platform/table/data_packet.h"
 #include "statements/cash_flow/quadro_fluxo.h"
+#include "statements/ledger/razao.h"
 #include "statements/notes/nota_sigla.h"
 #include "tests/statements/catalogue/linhas.h"
 #include "tests/support/suite.h"
@@ -86,6 +88,8 @@ protected:
 
 private:
     int ficha_ = 0;
+
+protected:
     std::optional<TDmNotaSigla> notaSigla_;
 };
 
@@ -289,6 +293,88 @@ TEST_F(FluxoCaixaTest, CompletedPaymentsCountUnderTheCodesOfTheirCommitments) {
 
     // Once completed, the same books give the same figures, now that no payment that lacks codes changes.
     confere();
+}
+
+// A run's shared ledger gives the pass the entries that its own query sums, on each edge of the days, kinds, accounts,
+// entities and codes that choose them: the whole table is the same, with investments in cash or out of it, with or
+// without the intra-budget entries, of one entity or of all.
+TEST_F(FluxoCaixaTest, TheRunsLedgerGivesTheTablesOfItsOwnPass) {
+    PagaRestosSemCodigos();
+    Insert("CONPLA_TCE (BALCO, TITCO)", {{"632200000", {}}});
+    const QDate antes = Day(31, 12, 2019), primeiro = Day(1, 1), segundo = Day(2, 1), ultimo = Day(31, 12),
+                depois = Day(1, 1, 2021);
+    const Value nulo;
+    Insert("CONDIA_TCE (UG, BALCO, IE, DATAE, DEBIT, CREDI, ISF, CDCATEC, CDFUNCAO, CDSUBFUNCAO, CODRE, EVENTO)",
+           {{1, "622130400", 4, primeiro, 0, 1, nulo, "3.3.90.30.00", "04", "122", nulo, "E1"},
+            {1, "622130400", 4, ultimo, 0, 2, nulo, "3.3.90.30.00", "04", "122", nulo, "E1"},
+            {1, "622130400", 4, antes, 0, 4, nulo, "3.3.90.30.00", "04", "122", nulo, "E1"},
+            {1, "622130400", 4, depois, 0, 8, nulo, "3.3.90.30.00", "04", "122", nulo, "E1"},
+            {1, "622130400", 32, ultimo, 0, 16, nulo, "3.3.90.39.00", "12", "361", nulo, "E2"},
+            {1, "622130400", 33, ultimo, 0, 32, nulo, "3.3.90.39.00", "12", "361", nulo, nulo},
+            {1, "622130400", nulo, ultimo, 0, 64, nulo, "3.3.90.39.00", "12", "361", nulo, nulo},
+            {1, "622130400", 4, ultimo, 0, 128, nulo, "3.3.91.39.00", "12", "361", nulo, nulo},
+            {1, "622130400", 4, ultimo, 0, 256, nulo, "3.3.9", "99", nulo, nulo, nulo},
+            {2, "622130400", 4, ultimo, 0, 512, nulo, "4.4.90.52.00", "12", "365", nulo, nulo},
+            {nulo, "622130400", 4, ultimo, 0, 1024, nulo, "4.4.90.52.00", "12", "365", nulo, nulo},
+            {1, "632200000", 4, ultimo, 0, 2048, nulo, "3.1.90.11.00", "12", "361", nulo, nulo},
+            {1, "631499999", 4, ultimo, 0, 4096, nulo, "3.1.90.11.00", "12", "361", nulo, nulo},
+            {1, "622130300", 4, ultimo, 0, 8192, nulo, "3.1.90.11.00", "12", "361", nulo, nulo},
+            {1, "451120200", 33, ultimo, 0, 3, nulo, nulo, nulo, nulo, "1.7.1", nulo},
+            {1, "451120200", 34, ultimo, 0, 5, nulo, nulo, nulo, nulo, "1.7.1", nulo},
+            {1, "451120200", 4, primeiro, 0, 7, nulo, nulo, nulo, nulo, "1.7.1", nulo},
+            {1, "451120200", 4, antes, 0, 9, nulo, nulo, nulo, nulo, "1.7.1", nulo},
+            {2, "351120200", 4, segundo, 11, 0, nulo, nulo, nulo, nulo, nulo, nulo},
+            {1, "111111900", 1, antes, 13, 0, nulo, nulo, nulo, nulo, nulo, nulo},
+            {1, "111111900", 1, segundo, 17, 0, nulo, nulo, nulo, nulo, nulo, nulo},
+            {2, "111111900", 1, primeiro, 19, 0, "P", nulo, nulo, nulo, nulo, nulo},
+            {2, "114110100", 1, primeiro, 23, 0, nulo, nulo, nulo, nulo, nulo, nulo},
+            {2, "114110100", 1, depois, 29, 0, nulo, nulo, nulo, nulo, nulo, nulo}});
+    const auto tabela = [&](RazaoCompartilhado* razao) {
+        notaSigla_.emplace(Dm().Conexao());
+        parametros.data = Day(31, 12);
+        const Ambiente ambiente{Dm(), progress, &*notaSigla_, Dm().Conexao(), 2020, razao};
+        if (razao)
+            Razao(Contexto{ambiente, Entidades::Todas(), {Day(1, 1), Day(31, 12)}}, {"1%"});
+        return WriteDataPacket(TdmPCASPFluxoCaixa(ambiente, parametros, opcoes).Carregar().value().quadro);
+    };
+    for (const bool retira : {false, true}) {
+        for (const bool excluiIntra : {false, true}) {
+            for (const char* empresa : {"", "1", "2"}) {
+                opcoes.retiraAplicacaoRPPS = retira;
+                parametros.excluiIntra = excluiIntra;
+                parametros.empresa = empresa;
+                RazaoCompartilhado razao;
+                const QByteArray compartilhada = tabela(&razao);
+                EXPECT_EQ(compartilhada, tabela(nullptr)) << retira << excluiIntra << empresa;
+            }
+        }
+    }
+    // By hand, of all entities with investments in cash: the opening cash is the fixture's 5000 and 700, the 13 of the
+    // day before and the 23 of investments on the first day; not the 9 and 19 of permanent indicator, nor the 17 and
+    // 29 of later days.
+    opcoes.retiraAplicacaoRPPS = false;
+    parametros.excluiIntra = false;
+    parametros.empresa = "";
+    RazaoCompartilhado razao;
+    notaSigla_.emplace(Dm().Conexao());
+    const Ambiente ambiente{Dm(), progress, &*notaSigla_, Dm().Conexao(), 2020, &razao};
+    Razao(Contexto{ambiente, Entidades::Todas(), {Day(1, 1), Day(31, 12)}}, {"1%"});
+    ExpectValores(TdmPCASPFluxoCaixa(ambiente, parametros, opcoes).Carregar().value().quadro, {{510, "5736|0"}});
+}
+
+// Once it completed payments, the run's ledger, read before, no longer gives the pass: a second table of the run takes
+// the new codes too.
+TEST_F(FluxoCaixaTest, PaymentsCompletedInARunCountUnderTheirNewCodesInItsNextTables) {
+    PagaRestosSemCodigos();
+    RazaoCompartilhado razao;
+    notaSigla_.emplace(Dm().Conexao());
+    parametros.data = Day(31, 12);
+    const Ambiente ambiente{Dm(), progress, &*notaSigla_, Dm().Conexao(), 2020, &razao};
+    Razao(Contexto{ambiente, Entidades::Todas(), {Day(1, 1), Day(31, 12)}}, {"1%"});
+    for (int vez = 0; vez < 2; ++vez)
+        ExpectValores(TdmPCASPFluxoCaixa(ambiente, parametros, opcoes).Carregar().value().quadro,
+                      {{81, "40|0"}, {360, "5|0"}});
+    EXPECT_EQ(razao.CodigosJaLidos(Dm().Conexao(), {Day(1, 1), Day(31, 12)}), std::nullopt);
 }
 
 // Payments that lack codes but are of an incorporated entity are not its to complete.

@@ -138,7 +138,7 @@ Value Message::Read(int index) const {
     }
 }
 
-void Message::AppendKey(int index, std::string& key) const {
+void Message::AppendKey(int index, std::string& key, int characters) const {
     const bool isNull = IsNull(index);
     key += isNull ? '\0' : '\1';
     if (isNull)
@@ -147,11 +147,19 @@ void Message::AppendKey(int index, std::string& key) const {
     const char* data = &buffer_[field.offset];
     QByteArrayView bytes;
     switch (field.type) {
-    case SQL_TEXT: bytes = WithoutPadding({data, field.length}); break;
-    case SQL_VARYING: bytes = WithoutPadding({data + sizeof(ISC_USHORT), Load<ISC_USHORT>(field.offset)}); break;
+    case SQL_TEXT: bytes = {data, field.length}; break;
+    case SQL_VARYING: bytes = {data + sizeof(ISC_USHORT), Load<ISC_USHORT>(field.offset)}; break;
     case SQL_BLOB: throw Error(QString("A coluna %1 não agrupa.").arg(columns_[index].name));
-    default: key.append(data, field.length); return;
+    default:
+        if (characters >= 0)
+            throw Error(QString("A coluna %1 não é um texto.").arg(columns_[index].name));
+        key.append(data, field.length);
+        return;
     }
+    // Windows-1252 has a byte to a character.
+    if (characters >= 0 && characters < bytes.size())
+        bytes = bytes.first(characters);
+    bytes = WithoutPadding(bytes);
     const auto length = static_cast<ISC_USHORT>(bytes.size());
     key.append(reinterpret_cast<const char*>(&length), sizeof length);
     key.append(bytes.data(), static_cast<std::size_t>(bytes.size()));

@@ -23,8 +23,8 @@ public:
 
     bool IsNull(int index) const;
     Value Read(int index) const;
-    // See Row::AppendKey.
-    void AppendKey(int index, std::string& key) const;
+    // See Row::AppendKey; a negative count of characters takes the whole value.
+    void AppendKey(int index, std::string& key, int characters = -1) const;
     // Converts each value to the type that Firebird expects in its place.
     void Write(const std::vector<Value>& values);
 

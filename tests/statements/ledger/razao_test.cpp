@@ -1,0 +1,160 @@
+// The run's shared ledger fetches the entries bare and derives on this side what a ledger's own read has the server
+// compute: each movement cut from it must be the one that the own read gives, on entries at every edge of its days,
+// kinds and codes.
+
+#include "statements/ledger/razao.h"
+
+#include "statements/trial_balance/periodo.h"
+#include "tests/statements/ledger/livros.h"
+
+namespace statements {
+namespace {
+
+QString Texto(const std::optional<int>& numero) {
+    return numero ? QString::number(*numero) : "<nulo>";
+}
+
+// Every field that a detail fills, one text to a movement.
+QStringList Movimentos(const Razao& razao) {
+    QStringList linhas;
+    for (const Movimento* m : razao.Movimentos({.contas = {"%"}, .exigePlano = false})) {
+        linhas << QStringList{m->conta,
+                              Texto(m->tipo),
+                              m->isf,
+                              QString::number(static_cast<int>(m->dia)),
+                              QString::number(m->debitos.ToScaled(2)),
+                              QString::number(m->creditos.ToScaled(2)),
+                              QString::number(m->empresa),
+                              Texto(m->concessor),
+                              Texto(m->recebedor),
+                              m->ajusteDePerda ? "ajuste" : "-",
+                              m->fonte.grupo,
+                              m->fonte.codigo,
+                              m->fonte.vinculo,
+                              m->fonte.detalhe,
+                              m->fonte.nacional,
+                              m->catec.Texto(),
+                              m->codre.Texto()}
+                      .join(u'|');
+    }
+    return linhas;
+}
+
+const std::vector<Detalhe> kTodosMenosCredor{Detalhe::Entidade, Detalhe::Orgaos,   Detalhe::AjusteDePerda,
+                                             Detalhe::Fonte,    Detalhe::FonteSTN, Detalhe::Classificacao};
+
+class RazaoCompartilhadoTest : public test::LivrosTest {
+protected:
+    void SetUp() override {
+        LivrosTest::SetUp();
+        const int ano = exercicio;
+        // The days on each edge of the period: the year before, its first day, the day after, its last day and the
+        // day after it, and no day at all.
+        for (const QDate dia : {test::Day(31, 12, ano - 1), test::Day(1, 1, ano), test::Day(2, 1, ano),
+                                test::Day(31, 12, ano), test::Day(1, 1, ano + 1)})
+            Lanca("111110100", 10, {{"DATAE", dia}, {"IE", 1}});
+        Lanca("111110100", 1000, {{"DATAE", Value()}});
+        // Loss adjustments: only kind 32 with the event itself, its trailing blanks aside, and one on an account
+        // that nobody asks for.
+        Lanca("121110100", -7, {{"IE", 32}, {"EVENTO", "AJ_PERDA"}});
+        Lanca("121110100", -11, {{"IE", 32}, {"EVENTO", "AJ_PERDA   "}});
+        Lanca("121110100", -13, {{"IE", 32}, {"EVENTO", " AJ_PERDA"}});
+        Lanca("121110100", -17, {{"IE", 33}, {"EVENTO", "AJ_PERDA"}});
+        Lanca("121110100", -19, {{"IE", 32}, {"EVENTO", "AJ_PERD"}});
+        Lanca("999110100", -23, {{"IE", 32}, {"EVENTO", "AJ_PERDA"}});
+        // Codes longer than the first digits kept, exactly as long, shorter, empty and null.
+        for (const Value& catec :
+             {Value("3.3.90.39.00"), Value("3.3.90.30"), Value("3.3.90"), Value("3.3."), Value(""), Value()})
+            Lanca("622130400", 100, {{"CDCATEC", catec}});
+        for (const Value& codre : {Value("1.1.1.2"), Value("1.2"), Value("11"), Value("1"), Value()})
+            Lanca("621200000", -100, {{"CODRE", codre}});
+        // No kind, no entity, no indicator and each detail of its own.
+        Lanca("711110100", 5, {{"IE", Value()}});
+        Lanca("711110100", 6, {{"UG", Value()}});
+        Lanca("711110100", 8, {{"UG", 2}, {"ISF", "P"}, {"ORGAOCONCESSOR", 3}, {"ORGAORECEBEDOR", 4}});
+        Lanca("711110100", 9, {{"FONGRUPO", "1"}, {"FONCODIGO", "500"}, {"VINGRUPO", "000"}, {"FONRO", 12}});
+        Lanca("711110100", 12, {{"FONTE_STN", "1500000"}});
+    }
+
+    Contexto NoContexto(const Entidades& entidades, RazaoCompartilhado* razao) {
+        return {{.dm = Dm(), .progress = progress, .razao = razao},
+                entidades,
+                {test::Day(1, 1, exercicio), test::Day(31, 12, exercicio)}};
+    }
+};
+
+TEST_F(RazaoCompartilhadoTest, CutsTheMovementsThatAReadOfItsOwnGives) {
+    const QStringList contas{"1%", "62%", "7%"};
+    for (const Entidades& entidades : {Entidades::Todas(), Entidades::Uma(1), Entidades::Uma(2)}) {
+        for (const std::vector<Detalhe>& detalhes :
+             {std::vector<Detalhe>{}, kTodosMenosCredor, std::vector{Detalhe::AjusteDePerda, Detalhe::Classificacao}}) {
+            RazaoCompartilhado compartilhado;
+            const Razao proprio(NoContexto(entidades, nullptr), contas, detalhes);
+            const Razao cortado(NoContexto(entidades, &compartilhado), contas, detalhes);
+            EXPECT_EQ(Movimentos(cortado), Movimentos(proprio)) << entidades.Codigo() << ' ' << detalhes.size();
+        }
+    }
+
+    // By hand: entity 1's cash, from the year before to the last day; the two adjustments of kind 32 with the event.
+    RazaoCompartilhado compartilhado;
+    const Razao razao(NoContexto(Entidades::Uma(1), &compartilhado), {"111%"}, kTodosMenosCredor);
+    EXPECT_EQ(razao.Total({.contas = {"111%"}, .medida = SaldoDevedor, .exigePlano = false}),
+              Currency::FromInteger(40));
+    const Razao ajustes(NoContexto(Entidades::Todas(), &compartilhado), {"111%"}, {Detalhe::AjusteDePerda});
+    EXPECT_EQ(ajustes.Total({.contas = {"%"},
+                             .medida = Creditos,
+                             .exigePlano = false,
+                             .condicao = [](const Movimento& m) { return m.ajusteDePerda; }}),
+              Currency::FromInteger(7 + 11 + 23));
+    // The codes' first digits: "3.3.90" of the three that begin so.
+    const Razao codigos(NoContexto(Entidades::Todas(), &compartilhado), {"6221304%"}, {Detalhe::Classificacao});
+    EXPECT_EQ(codigos.Total({.contas = {"%"},
+                             .medida = Debitos,
+                             .exigePlano = false,
+                             .condicao = [](const Movimento& m) { return m.catec.Texto() == u"3.3.90"; }}),
+              Currency::FromInteger(300));
+}
+
+// The day of the final closing as MAX(DATAE) of kind 34 gives it: of any day, also after the period's end, of one
+// entity or of all, entries of no entity included only in the latter.
+TEST_F(RazaoCompartilhadoTest, GivesTheDayOfTheFinalClosingAsTheBooksHoldIt) {
+    RazaoCompartilhado compartilhado;
+    EXPECT_EQ(compartilhado.FinalizacaoJaLida(Dm().Conexao(), std::nullopt), std::nullopt);
+    const auto lido = [&](std::optional<int> entidade) {
+        RazaoCompartilhado razao;
+        const Razao primeiro(NoContexto(Entidades::Todas(), &razao), {"1%"});
+        return razao.FinalizacaoJaLida(Dm().Conexao(), entidade).value();
+    };
+    EXPECT_EQ(lido(std::nullopt), std::nullopt);
+
+    Lanca("237110100", 1, {{"IE", 34}, {"UG", 1}, {"DATAE", test::Day(30, 12, exercicio)}});
+    Lanca("237110100", 1, {{"IE", 34}, {"UG", 1}, {"DATAE", test::Day(29, 12, exercicio)}});
+    Lanca("237110100", 1, {{"IE", 34}, {"UG", 2}, {"DATAE", test::Day(31, 12, exercicio)}});
+    Lanca("237110100", 1, {{"IE", 33}, {"UG", 3}, {"DATAE", test::Day(31, 12, exercicio)}});
+    Lanca("237110100", 1, {{"IE", 34}, {"UG", 3}, {"DATAE", Value()}});
+    const auto maximo = [&](const QString& condicao) {
+        const Value dia = Scalar("SELECT MAX(DATAE) FROM CONDIA_TCE WHERE IE = 34 AND " + condicao);
+        return dia.IsNull() ? std::nullopt : std::optional(dia.Date());
+    };
+    EXPECT_EQ(lido(1), test::Day(30, 12, exercicio));
+    EXPECT_EQ(lido(1), maximo("UG = 1"));
+    EXPECT_EQ(lido(2), maximo("UG = 2"));
+    EXPECT_EQ(lido(3), std::nullopt);
+    EXPECT_EQ(lido(std::nullopt), test::Day(31, 12, exercicio));
+    Lanca("237110100", 1, {{"IE", 34}, {"UG", Value()}, {"DATAE", test::Day(2, 1, exercicio + 1)}});
+    EXPECT_EQ(lido(std::nullopt), test::Day(2, 1, exercicio + 1));
+    EXPECT_EQ(lido(std::nullopt), maximo("1 = 1"));
+    EXPECT_EQ(lido(2), test::Day(31, 12, exercicio));
+
+    // The trial balance takes it from there, without a query of its own.
+    const Razao primeiro(NoContexto(Entidades::Todas(), &compartilhado), {"1%"});
+    const qint64 antes = Dm().Conexao().Counts().queries;
+    EXPECT_EQ(DataDeEncerramento(Dm().Conexao(), exercicio, Escopo::Entidade, 1, &compartilhado),
+              test::Day(30, 12, exercicio));
+    EXPECT_EQ(DataDeEncerramento(Dm().Conexao(), exercicio, Escopo::Entidades, 0, &compartilhado),
+              test::Day(2, 1, exercicio + 1));
+    EXPECT_EQ(Dm().Conexao().Counts().queries, antes);
+}
+
+} // namespace
+} // namespace statements
