@@ -102,7 +102,10 @@ MovimentoDeReceita LeMovimento(const db::Row& row) {
 
 Livros::Livros(db::Connection& conexao, QDate fim, std::vector<const statements::RazaoCompartilhado*> razoes,
                statements::EmpenhosAPagar* aPagar, Estante* estante)
-    : conexao_(conexao), fim_(fim), razoesCompartilhadas_(std::move(razoes)), aPagarCompartilhado_(aPagar),
+    : conexao_(conexao),
+      fim_(fim),
+      razoesCompartilhadas_(std::move(razoes)),
+      aPagarCompartilhado_(aPagar),
       estante_(estante) {}
 
 Livros::~Livros() = default;
