@@ -410,24 +410,32 @@ TEST_F(BalancoAnteriorTest, TheDirectComputationsGiveWhatTheStatementsGave) {
     };
 
     // Credit operations and an investment of the first ordinary kind, of the last kind and on the year's last day;
-    // those of an opening kind, of the final closing and of the day after count in neither.
+    // those of an opening kind, of the final closing and of the day after count in neither. Payments of a function
+    // that the demo never pays for, on the year's first and last days and of the last kind before the year-end ones:
+    // the year-end kind 33, the final closing and the day after are none.
     db::Connection& fechado = Db(demo::kClosedYear);
-    for (const char* valores :
-         {"'621200000', 3, '2019-01-02', 11, '21190011', NULL", "'621200000', 33, '2019-12-31', 7, '21190011', NULL",
-          "'621200000', 2, '2019-05-10', 1000, '21190011', NULL",
-          "'621200000', 34, '2019-12-31', 1000, '21190011', NULL",
-          "'621200000', 4, '2020-01-01', 1000, '21190011', NULL",
-          "'622130400', 3, '2019-12-31', 5, NULL, '4.4.90.51.00'",
-          "'622130400', 2, '2019-05-10', 1000, NULL, '4.4.90.51.00'"})
-        fechado.Execute(QString("INSERT INTO CONDIA_TCE (BALCO, IE, DATAE, CREDI, CODRE, CDCATEC, UG, DEBIT) "
+    for (const char* valores : {"'621200000', 3, '2019-01-02', 11, '21190011', NULL, NULL",
+                                "'621200000', 33, '2019-12-31', 7, '21190011', NULL, NULL",
+                                "'621200000', 2, '2019-05-10', 1000, '21190011', NULL, NULL",
+                                "'621200000', 34, '2019-12-31', 1000, '21190011', NULL, NULL",
+                                "'621200000', 4, '2020-01-01', 1000, '21190011', NULL, NULL",
+                                "'622130400', 3, '2019-12-31', 5, NULL, '4.4.90.51.00', NULL",
+                                "'622130400', 2, '2019-05-10', 1000, NULL, '4.4.90.51.00', NULL",
+                                "'622130400', 4, '2019-01-01', 11, NULL, '3.3.90.39.00', '24'",
+                                "'622130400', 32, '2019-12-31', 7, NULL, '3.3.90.39.00', '24'",
+                                "'622130400', 33, '2019-12-31', 1000, NULL, '3.3.90.39.00', '24'",
+                                "'622130400', 34, '2019-12-31', 1000, NULL, '3.3.90.39.00', '24'",
+                                "'622130400', 4, '2020-01-01', 1000, NULL, '3.3.90.39.00', '24'"})
+        fechado.Execute(QString("INSERT INTO CONDIA_TCE (BALCO, IE, DATAE, CREDI, CODRE, CDCATEC, CDFUNCAO, UG, DEBIT) "
                                 "VALUES (%1, 1, 0)")
                             .arg(valores),
                         {});
-    // So too a grant of kind 33 on the year's last day, and one of the final closing.
+    // So too a grant of kind 33 on the year's last day, and one of the final closing. One of 1 January is a grant of
+    // the year in the statement, but not in the direct reading, which leaves that day to the opening.
     const QString concedida =
         fechado.Scalar("SELECT MIN(BALCO) FROM CONDIA_TCE WHERE BALCO LIKE '3512201%' AND UG = 1", {}).Text();
     ASSERT_FALSE(concedida.isEmpty());
-    for (const char* valores : {"33, '2019-12-31', 13", "34, '2019-06-10', 1000"})
+    for (const char* valores : {"33, '2019-12-31', 13", "34, '2019-06-10', 1000", "4, '2019-01-01', 23"})
         fechado.Execute(QString("INSERT INTO CONDIA_TCE (BALCO, IE, DATAE, DEBIT, UG, CREDI) VALUES (:conta, %1, 1, 0)")
                             .arg(valores),
                         {{"conta", concedida}});
@@ -461,14 +469,20 @@ TEST_F(BalancoAnteriorTest, TheDirectComputationsGiveWhatTheStatementsGave) {
                                 .size());
 
     // The lines whose place is the same in the statement's layout and in the stored rows. The statement also takes
-    // the pension fund's losses out of its extra-budget lines, which the direct reading does not.
+    // the pension fund's losses out of its extra-budget lines, which the direct reading does not, and counts the grant
+    // of 1 January.
     const QString comuns = "1_1_1_00(21|22|34|35|36|51|52)|1_1_98_0063|1_2_5_0197|1_2_99_0196|4_7_5_0510";
-    const auto semPrevidencia = [](QStringList fluxo) {
-        fluxo.removeIf([](const QString& linha) { return linha.startsWith(u"3|"); });
+    const auto comparaveis = [](QStringList fluxo) {
+        fluxo.removeIf(
+            [](const QString& linha) { return linha.startsWith(u"3|") || linha.startsWith(u"1|1_2_5_0197|"); });
         return fluxo;
     };
-    const QStringList fluxo = semPrevidencia(linhas(kAnexo18, comuns));
+    const QStringList fluxo = comparaveis(linhas(kAnexo18, comuns));
     ASSERT_GT(fluxo.size(), 10);
+    const Currency concedidas = Soma("1_2_5_0197", kPrefeitura, kAnexo18);
+    ASSERT_TRUE(concedidas.IsPositive());
+    const QStringList comunicacoes{"1|1_2_3_0081_24|18"};
+    EXPECT_EQ(linhas(kAnexo18, "1_2_3_0081_24"), comunicacoes);
     Execute("UPDATE BALANCOANTERIOR SET VALOR = 0 WHERE BALANCO <> 'ANEXO 13'");
     store.CalcularAnexo13B(pedido);
     store.CalcularAnexo15(pedido);
@@ -477,12 +491,16 @@ TEST_F(BalancoAnteriorTest, TheDirectComputationsGiveWhatTheStatementsGave) {
     EXPECT_EQ(resultado(kPrefeitura), doPrefeito);
     EXPECT_EQ(linhas(kAnexo15, "999999999.%"), qualitativas);
     EXPECT_EQ(linhas(kAnexo18, "4_7_5_0510"), caixa);
-    EXPECT_EQ(semPrevidencia(linhas(kAnexo18, comuns)), fluxo);
+    EXPECT_EQ(comparaveis(linhas(kAnexo18, comuns)), fluxo);
+    EXPECT_EQ(Soma("1_2_5_0197", kPrefeitura, kAnexo18), concedidas - 23_brl);
+    EXPECT_EQ(linhas(kAnexo18, "1_2_3_0081_24"), comunicacoes);
+    EXPECT_THAT(Lines("SELECT DESCRICAOCONTABIL FROM BALANCOANTERIOR WHERE EMPRESA = 1 AND CONTABIL = '1_2_3_0081_24'"),
+                testing::ElementsAre("COMUNICAÇÕES"));
 
     // A second reading changes nothing; in the new classification the intragovernmental receipts are set to nothing.
     Execute("UPDATE BALANCOANTERIOR SET VALOR = 50 WHERE CONTABIL = '1_1_1_0060'");
     store.CalcularAnexo18(pedido);
-    EXPECT_EQ(semPrevidencia(linhas(kAnexo18, comuns)), fluxo);
+    EXPECT_EQ(comparaveis(linhas(kAnexo18, comuns)), fluxo);
     EXPECT_THAT(Lines("SELECT DISTINCT DESCRICAOCONTABIL, VALOR FROM BALANCOANTERIOR WHERE CONTABIL = '1_1_1_0060'"),
                 testing::ElementsAre("Intragovernamentais|0"));
 }
