@@ -137,16 +137,23 @@ TEST_F(RestosDaDividaFlutuante, ALiquidatedCommitmentMovesToTheProcessedOnes) {
 }
 
 // What was left to pay on 1 January is what the entity's carried commitments left, by year and kind; a commitment of
-// the year dated 1 January is inscribed, not carried, and another entity's carried ones are not the entity's.
+// the year dated 1 January is inscribed, not carried, another entity's carried ones are not the entity's, and what is
+// paid or cancelled on 2 January is no longer the opening's.
 TEST_F(RestosDaDividaFlutuante, TheOpeningIsWhatTheEntitysCarriedCommitmentsLeftToPay) {
     demo::Books books(Db());
     std::map<std::pair<int, int>, Currency> esperado;
-    for (const demo::RestoAberto& resto : RestosAbertos(books)) {
+    const std::vector<demo::RestoAberto> restos = RestosAbertos(books);
+    for (const demo::RestoAberto& resto : restos) {
         if (resto.empresa == 1)
             esperado[{resto.liquidacao ? 1 : 2, resto.ano}] += resto.valor;
     }
     ASSERT_FALSE(esperado.empty());
     Empenhar(books, {Day(1, 1), books.Despesa(1, "3.3.90.39"), 1'000_brl});
+    const demo::RestoAberto resto = *std::ranges::find_if(restos, [](const demo::RestoAberto& aberto) {
+        return aberto.empresa == 1 && !aberto.liquidacao && aberto.valor > 100_brl;
+    });
+    Pagar(books, Liquidar(books, resto.empenho, Day(2, 1), 30_brl), {.data = Day(2, 1)});
+    AnularEmpenho(books, resto.empenho, Day(2, 1), 7_brl);
     const Parametros parametros{.mes = "Dezembro", .data = Day(31, 12), .empresa = "1"};
     std::map<std::pair<int, int>, Currency> inicio;
     for (const Row& linha : TdmPCASPBALFLUT17N({Dm(), progress}, parametros).Carregar().linhas) {
