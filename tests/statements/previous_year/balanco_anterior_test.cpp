@@ -74,6 +74,16 @@ protected:
 };
 
 TEST_F(BalancoAnteriorTest, BothSidesOfEachEntityBalanceAndTheCashOpensTheYear) {
+    // The council's payments of carried commitments in the open year: one of kind 32 on its last day has a line, one
+    // of the year-end kind 33 has none.
+    for (const char* conta : {"631400099", "632200099"})
+        Execute(
+            QString("INSERT INTO CONPLA_TCE (BALCO, TIPO, D_C, IDENTIFICADOR_SUP_FINAN, TITCO, GRUPO, N1, N2, N3, "
+                    "N4, N5, N6, N7) SELECT '%1', TIPO, D_C, IDENTIFICADOR_SUP_FINAN, TITCO, GRUPO, N1, N2, N3, N4, "
+                    "N5, N6, '%1' FROM CONPLA_TCE WHERE BALCO = '%2'")
+                .arg(conta, QString(conta).left(4) + "00000"));
+    Insert("CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI)",
+           {{test::Day(31, 12), "631400099", 2, 32, 0, 10}, {test::Day(31, 12), "632200099", 2, 33, 0, 10}});
     Apura();
     const QStringList entidades = Lines("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA");
     ASSERT_FALSE(entidades.isEmpty());
@@ -107,11 +117,12 @@ TEST_F(BalancoAnteriorTest, BothSidesOfEachEntityBalanceAndTheCashOpensTheYear) 
     QStringList linhas = Lines("SELECT CONTABIL, N3, VALOR, TOTALIZADOR FROM BALANCOANTERIOR WHERE EMPRESA = 2 AND "
                                "(CONTABIL LIKE 'A_2_001_REPASSE%' OR CONTABIL LIKE 'P_3_005_6%' OR CONTABIL = 'A_2_') "
                                "ORDER BY CONTABIL");
-    ASSERT_EQ(linhas.size(), 5);
+    ASSERT_EQ(linhas.size(), 6);
     EXPECT_TRUE(linhas[1].startsWith(u"A_2_001_REPASSE DUODÉ|REPASSE DUODÉ|")) << linhas[1].toStdString();
     linhas.removeAt(1);
     EXPECT_THAT(linhas, testing::ElementsAre("A_2_|null|0|S", "A_2_001_REPASSE DUODÉCIMO|REPASSE DUODÉ|0|N",
-                                             "P_3_005_631400000|631400000|0|N", "P_3_005_632200000|632200000|0|N"));
+                                             "P_3_005_631400000|631400000|0|N", "P_3_005_631400099|631400099|0|N",
+                                             "P_3_005_632200000|632200000|0|N"));
 }
 
 // Every entity has a row for each cash account of the chart, with or without a balance in the closed year.
