@@ -184,7 +184,8 @@ QStringView SemBrancosAoFim(QStringView texto) {
     return texto;
 }
 
-// The kinds of entry of the year's final closing and of the adjustments for losses.
+// The kinds of entry of the year's closing, its final one, and of the adjustments for losses.
+constexpr int kEncerramento = 33;
 constexpr int kFinalizacao = 34;
 constexpr int kAjusteDePerda = 32;
 
@@ -279,9 +280,14 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
     std::vector<Value> valores(derivadas.size());
     for (const db::Row& row : lancamentos) {
         const QDate dia = row.At(data).Date();
+        const std::optional<int> ie = OpcionalInt(row.At(tipo));
+        if (ie == kEncerramento || ie == kFinalizacao) {
+            const auto [primeiro, novo] = leitura.encerramentos.try_emplace(OpcionalInt(row.At(entidade)), dia);
+            if (!novo && primeiro->second.isValid() && (!dia.isValid() || dia < primeiro->second))
+                primeiro->second = dia;
+        }
         if (!dia.isValid())
             continue;
-        const std::optional<int> ie = OpcionalInt(row.At(tipo));
         if (ie == kFinalizacao) {
             QDate& ultimo = leitura.finalizacoes[OpcionalInt(row.At(entidade))];
             ultimo = std::max(ultimo, dia);
@@ -370,6 +376,22 @@ std::optional<std::optional<QDate>> RazaoCompartilhado::FinalizacaoJaLida(const 
             ultimo = dia;
     }
     return ultimo;
+}
+
+std::optional<std::optional<QDate>> RazaoCompartilhado::EncerramentoJaLido(
+    const db::Connection& livros, const std::function<bool(std::optional<int>)>& daEntidade) const {
+    if (!lido_ || lido_->livros != &livros)
+        return std::nullopt;
+    std::optional<QDate> primeiro;
+    for (const auto& [ug, dia] : lido_->encerramentos) {
+        if (!daEntidade(ug))
+            continue;
+        if (!dia.isValid())
+            return std::optional<QDate>();
+        if (!primeiro || dia < *primeiro)
+            primeiro = dia;
+    }
+    return primeiro;
 }
 
 std::optional<std::vector<RazaoCompartilhado::Soma>> RazaoCompartilhado::SomasJaLidas(

@@ -4,6 +4,8 @@
 #include "statements/frame/contexto.h"
 #include "statements/ledger/selecao.h"
 
+#include <functional>
+
 namespace statements {
 
 // What a statement tells entries apart by, besides account, kind, indicator and day. Each one makes the read dearer.
@@ -81,6 +83,13 @@ public:
     std::optional<std::optional<QDate>> FinalizacaoJaLida(const db::Connection& livros,
                                                           std::optional<int> entidade) const;
 
+    // The first day of the entries of the year's closing (kinds 33 and 34) of the entities that `daEntidade` chooses
+    // by their UG (null for entries of none), as a read of these books found them, of any day: nothing inside when
+    // there is none or when one of them has no day, which a sort by day puts first. Nothing when no such read was
+    // made; this never reads.
+    std::optional<std::optional<QDate>> EncerramentoJaLido(
+        const db::Connection& livros, const std::function<bool(std::optional<int>)>& daEntidade) const;
+
 private:
     friend class Razao;
     struct Lido {
@@ -93,6 +102,9 @@ private:
         std::optional<std::vector<Soma>> codigos = std::vector<Soma>();
         // The last day of the entries of the final closing of each entity (null for those of none), of any day.
         std::map<std::optional<int>, QDate> finalizacoes;
+        // The first day of the entries of the closing (kinds 33 and 34) of each entity; not a valid day when one of
+        // them has none.
+        std::map<std::optional<int>, QDate> encerramentos;
     };
     // Nothing when these are not the books and days it was read for.
     const Lido* Para(const Contexto& contexto);

@@ -5,6 +5,7 @@
 #include "statements/ledger/razao.h"
 
 #include "statements/trial_balance/periodo.h"
+#include "statements/trial_balance/regras/caso.h"
 #include "tests/statements/ledger/livros.h"
 
 namespace statements {
@@ -154,6 +155,62 @@ TEST_F(RazaoCompartilhadoTest, GivesTheDayOfTheFinalClosingAsTheBooksHoldIt) {
     EXPECT_EQ(DataDeEncerramento(Dm().Conexao(), exercicio, Escopo::Entidades, 0, &compartilhado),
               test::Day(2, 1, exercicio + 1));
     EXPECT_EQ(Dm().Conexao().Counts().queries, antes);
+}
+
+// The first day of the closing's entries as the checks' sort of kinds 33 and 34 by day finds it: of any day, an entry
+// without a day first, for each way the checks choose the entities.
+TEST_F(RazaoCompartilhadoTest, GivesTheFirstDayOfTheClosingAsTheSortByDayFindsIt) {
+    {
+        RazaoCompartilhado compartilhado;
+        EXPECT_EQ(compartilhado.EncerramentoJaLido(Dm().Conexao(), [](std::optional<int>) { return true; }),
+                  std::nullopt);
+    }
+    // Besides the fixture's entry of kind 33 of entity 1 on 10 March.
+    Lanca("237110100", 1, {{"IE", 32}, {"UG", 1}, {"DATAE", test::Day(1, 1, exercicio)}});
+    Lanca("237110100", 1, {{"IE", 35}, {"UG", 1}, {"DATAE", test::Day(1, 1, exercicio)}});
+    Lanca("237110100", 1, {{"IE", 34}, {"UG", 1}, {"DATAE", test::Day(31, 12, exercicio)}});
+    Lanca("237110100", 1, {{"IE", 34}, {"UG", 2}, {"DATAE", test::Day(1, 1, exercicio + 1)}});
+    Lanca("237110100", 1, {{"IE", 33}, {"UG", 2}, {"DATAE", test::Day(31, 10, exercicio)}});
+    Lanca("237110100", 1, {{"IE", 33}, {"UG", 3}, {"DATAE", test::Day(15, 12, exercicio)}});
+    Lanca("237110100", 1, {{"IE", 34}, {"UG", 3}, {"DATAE", test::Day(1, 12, exercicio)}});
+    Lanca("237110100", 1, {{"IE", 34}, {"UG", 4}, {"DATAE", test::Day(1, 2, exercicio)}});
+    Lanca("237110100", 1, {{"IE", 34}, {"UG", Value()}, {"DATAE", test::Day(31, 12, exercicio - 1)}});
+    Lanca("237110100", 1, {{"IE", 34}, {"UG", 0}, {"DATAE", test::Day(30, 9, exercicio)}});
+
+    using regras::FiltroDeEntidade;
+    // Each month by hand, 13 where the sort finds none or no day, and as the checks' own read finds it.
+    const auto confere = [&](const std::vector<std::pair<FiltroDeEntidade, int>>& filtros) {
+        RazaoCompartilhado compartilhado;
+        const Razao primeiro(NoContexto(Entidades::Todas(), &compartilhado), {"1%"});
+        for (const auto& [filtro, esperado] : filtros) {
+            const Value mes = Dm().Conexao().Scalar(
+                "SELECT FIRST 1 EXTRACT(MONTH FROM A.DATAE) FROM CONDIA_TCE A WHERE A.IE IN (33, 34) AND :entidade "
+                "ORDER BY A.DATAE",
+                {{"entidade", filtro.Em("A.UG")}});
+            const std::optional<QDate> dia =
+                compartilhado.EncerramentoJaLido(Dm().Conexao(), *filtro.Escolha()).value();
+            const int lido = dia ? dia->month() : 13;
+            EXPECT_EQ(lido, mes.IsNull() ? 13 : mes.Int()) << static_cast<int>(filtro.tipo) << ' ' << filtro.entidade;
+            EXPECT_EQ(lido, esperado) << static_cast<int>(filtro.tipo) << ' ' << filtro.entidade;
+        }
+    };
+    confere({{{}, 12},
+             {FiltroDeEntidade::Igual(1), 3},
+             {FiltroDeEntidade::Igual(2), 10},
+             {FiltroDeEntidade::Igual(3), 12},
+             {FiltroDeEntidade::Igual(4), 2},
+             {FiltroDeEntidade::Igual(5), 13},
+             {FiltroDeEntidade::Igual(0), 9},
+             {FiltroDeEntidade::Diferente(0), 2},
+             {FiltroDeEntidade::Diferente(4), 3}});
+    Lanca("237110100", 1, {{"IE", 33}, {"UG", 4}, {"DATAE", Value()}});
+    confere({{{}, 13},
+             {FiltroDeEntidade::Igual(1), 3},
+             {FiltroDeEntidade::Igual(4), 13},
+             {FiltroDeEntidade::Diferente(0), 13},
+             {FiltroDeEntidade::Diferente(4), 3}});
+    // The court's code is told by the books' table of entities: the checks read it themselves.
+    EXPECT_FALSE(FiltroDeEntidade::DoCodigoAudesp(1).Escolha());
 }
 
 } // namespace

@@ -20,6 +20,16 @@ db::Condition FiltroDeEntidade::Em(const QString& coluna) const {
     return {};
 }
 
+std::optional<std::function<bool(std::optional<int>)>> FiltroDeEntidade::Escolha() const {
+    switch (tipo) {
+    case Tipo::Todas: return [](std::optional<int>) { return true; };
+    case Tipo::Igual: return [entidade = entidade](std::optional<int> ug) { return ug == entidade; };
+    case Tipo::Diferente: return [entidade = entidade](std::optional<int> ug) { return ug && *ug != entidade; };
+    case Tipo::DoCodigoAudesp: break;
+    }
+    return std::nullopt;
+}
+
 Currency Saldo::Da(Coluna coluna) const {
     switch (coluna) {
     case Coluna::SaldoInicial: return saldoInicial;

@@ -4,6 +4,8 @@
 #include "platform/db/connection.h"
 #include "statements/trial_balance/consistencia.h"
 
+#include <functional>
+
 namespace statements::regras {
 
 // "One entity", "all but entity 0", "entity 0" or anything: FILTRO_UG and FILTRO_EMPRESA as values.
@@ -16,6 +18,9 @@ struct FiltroDeEntidade {
     static FiltroDeEntidade DoCodigoAudesp(int codigo) { return {Tipo::DoCodigoAudesp, codigo}; }
 
     db::Condition Em(const QString& coluna) const;
+    // Whether Em chooses an entry of that entity (null for one of none), told without a read: nothing of the court's
+    // code, which only the books' table of entities tells.
+    std::optional<std::function<bool(std::optional<int>)>> Escolha() const;
 };
 
 enum class Coluna { SaldoInicial, Credito, Debito, SaldoFinal, CreditoMenosDebito };
