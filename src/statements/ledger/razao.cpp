@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -189,6 +190,17 @@ constexpr int kEncerramento = 33;
 constexpr int kFinalizacao = 34;
 constexpr int kAjusteDePerda = 32;
 
+// The last kind of the year's own entries, and the ranges of days of the groups by month: before 1900, up to the
+// year's first day, and each month after it.
+constexpr int kUltimoDoAno = 31;
+constexpr std::size_t kFaixas = 14;
+
+std::size_t FaixaDoDia(const QDate& dia, const QDate& abertura) {
+    if (dia < QDate(1900, 1, 1))
+        return 0;
+    return dia <= abertura ? 1 : static_cast<std::size_t>(dia.month()) + 1;
+}
+
 // The accounts whose entries the shared read also groups by their whole codes, for the cash flow.
 constexpr std::array kContasDeCodigos{"111", "114", "351", "451", "6221304", "6314", "6322"};
 constexpr std::array kCodigosInteiros{"CDCATEC", "CDFUNCAO", "CDSUBFUNCAO", "CODRE", "EVENTO"};
@@ -275,6 +287,10 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
 
     const QDate& abertura = contexto.periodo.first;
     const QDate& fim = contexto.periodo.last;
+    // Per group of the year's own kinds, when the days are a calendar year: its sums in each range of days.
+    using Faixas = std::array<std::optional<std::pair<Currency, Currency>>, kFaixas>;
+    const bool porMes = abertura == QDate(abertura.year(), 1, 1) && fim == QDate(abertura.year(), 12, 31);
+    std::vector<std::unique_ptr<Faixas>> faixas;
     std::unordered_map<std::string, std::size_t> grupos;
     std::string chave;
     std::vector<Value> valores(derivadas.size());
@@ -331,12 +347,20 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
             porCodigos.emplace_back();
             if (std::ranges::any_of(kContasDeCodigos, [&](const char* prefixo) { return conta.startsWith(prefixo); }))
                 porCodigos.back().emplace();
+            faixas.push_back(porMes && ie && *ie <= kUltimoDoAno ? std::make_unique<Faixas>() : nullptr);
         }
         Movimento& movimento = leitura.movimentos[grupo->second];
         const Currency debitado = row.At(debito).Money();
         const Currency creditado = row.At(credito).Money();
         movimento.debitos += debitado;
         movimento.creditos += creditado;
+        if (const auto& doGrupo = faixas[grupo->second]) {
+            auto& soma = (*doGrupo)[FaixaDoDia(dia, abertura)];
+            if (!soma)
+                soma.emplace();
+            soma->first += debitado;
+            soma->second += creditado;
+        }
         if (auto& subgrupos = porCodigos[grupo->second]) {
             chaveDosCodigos.clear();
             for (const int coluna : codigos)
@@ -355,8 +379,30 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
             somas[subgrupo->second].creditos += creditado;
         }
     }
+    if (porMes) {
+        std::vector<Soma>& meses = leitura.meses.emplace();
+        const auto ug = static_cast<std::size_t>(nomes.indexOf("UG"));
+        for (std::size_t grupo = 0; grupo < faixas.size(); ++grupo) {
+            if (!faixas[grupo])
+                continue;
+            const std::vector<Value>& chave = leitura.chaves[grupo];
+            for (std::size_t faixa = 0; faixa < kFaixas; ++faixa) {
+                if (const auto& soma = (*faixas[grupo])[faixa])
+                    meses.push_back({{chave[0], chave[ug], chave[2], chave[1], static_cast<int>(faixa)},
+                                     soma->first,
+                                     soma->second});
+            }
+        }
+    }
     lido_ = std::move(leitura);
     return &*lido_;
+}
+
+std::optional<std::vector<RazaoCompartilhado::Soma>> RazaoCompartilhado::MesesJaLidos(const db::Connection& livros,
+                                                                                      const Period& periodo) const {
+    if (!Serve(livros, periodo))
+        return std::nullopt;
+    return lido_->meses;
 }
 
 std::optional<std::vector<RazaoCompartilhado::Soma>> RazaoCompartilhado::CodigosJaLidos(const db::Connection& livros,

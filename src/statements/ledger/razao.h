@@ -77,6 +77,12 @@ public:
             lido_->codigos.reset();
     }
 
+    // The entries of these books and days, when they are a calendar year, summed by BALCO, UG, ISF, IE and a range of
+    // days FAIXA: 0 before 1900, 1 from 1900 to the year's first day, and 1 + m the month m of the rest of the year
+    // (January from its second day), of the entries with a kind of the year's own (up to 31). Each group may come in
+    // more than one sum. Nothing when no such read was made; this never reads.
+    std::optional<std::vector<Soma>> MesesJaLidos(const db::Connection& livros, const Period& periodo) const;
+
     // The last day of the entries of the year's final closing (kind 34) of that entity, or of any when none is named,
     // as a read of these books found them: nothing inside when there is none. Nothing when no such read was made;
     // this never reads.
@@ -100,6 +106,8 @@ private:
         std::vector<Movimento> movimentos;
         // The groups of the accounts of the cash flow by their whole codes: the column of each, and its sums.
         std::optional<std::vector<Soma>> codigos = std::vector<Soma>();
+        // The groups by range of days of MesesJaLidos; nothing when the days are not a calendar year.
+        std::optional<std::vector<Soma>> meses;
         // The last day of the entries of the final closing of each entity (null for those of none), of any day.
         std::map<std::optional<int>, QDate> finalizacoes;
         // The first day of the entries of the closing (kinds 33 and 34) of each entity; not a valid day when one of

@@ -4,6 +4,7 @@
 
 #include "statements/ledger/razao.h"
 
+#include "statements/trial_balance/calculo.h"
 #include "statements/trial_balance/periodo.h"
 #include "statements/trial_balance/regras/caso.h"
 #include "tests/statements/ledger/livros.h"
@@ -211,6 +212,67 @@ TEST_F(RazaoCompartilhadoTest, GivesTheFirstDayOfTheClosingAsTheSortByDayFindsIt
              {FiltroDeEntidade::Diferente(4), 3}});
     // The court's code is told by the books' table of entities: the checks read it themselves.
     EXPECT_FALSE(FiltroDeEntidade::DoCodigoAudesp(1).Escolha());
+}
+
+QStringList Saldos(const std::vector<SaldoApurado>& saldos) {
+    QStringList linhas;
+    for (const SaldoApurado& s : saldos)
+        linhas << QStringList{QString::number(s.ug),
+                              s.balco,
+                              s.isf,
+                              QString::number(s.inicial.ToScaled(2)),
+                              QString::number(s.debitos.ToScaled(2)),
+                              QString::number(s.creditos.ToScaled(2))}
+                      .join(u'|');
+    return linhas;
+}
+
+// A month of the trial balance as its own read of the ledger sums it: entries on each edge of the month's days and of
+// the year's, of the year's kinds and the closing's, of each entity and of none, with and without an indicator, and of
+// no sum.
+TEST_F(RazaoCompartilhadoTest, CutsAMonthAsItsOwnReadSumsIt) {
+    const int ano = exercicio;
+    int valor = 1;
+    for (const QDate dia :
+         {test::Day(31, 12, 1899), test::Day(1, 1, 1900), test::Day(31, 12, ano - 1), test::Day(1, 1, ano),
+          test::Day(2, 1, ano), test::Day(31, 1, ano), test::Day(1, 2, ano),
+          test::Day(QDate(ano, 2, 1).daysInMonth(), 2, ano), test::Day(1, 3, ano), test::Day(30, 11, ano),
+          test::Day(1, 12, ano), test::Day(31, 12, ano), test::Day(1, 1, ano + 1)}) {
+        for (const int ie : {1, 31, 32, 34})
+            Lanca("113110100", valor++, {{"DATAE", dia}, {"IE", ie}});
+        Lanca("113110100", -valor++, {{"DATAE", dia}, {"UG", 2}, {"ISF", "P"}});
+        Lanca("113110100", valor++, {{"DATAE", dia}, {"UG", Value()}});
+        Lanca("113110100", valor++, {{"DATAE", dia}, {"UG", 0}, {"ISF", "F"}});
+    }
+    Lanca("113110100", 0, {{"DATAE", test::Day(15, 1, ano)}, {"UG", 3}});
+
+    RazaoCompartilhado compartilhado;
+    const Razao primeiro(NoContexto(Entidades::Todas(), &compartilhado), {"1%"});
+    using regras::FiltroDeEntidade;
+    const auto apurado = [&](int mes, const FiltroDeEntidade& filtro, bool doRazao) {
+        const auto escolha = filtro.Escolha();
+        return Saldos(ApuraMes(Dm().Conexao(), ano, mes, filtro.Em("UG"), doRazao ? &compartilhado : nullptr,
+                               doRazao ? &*escolha : nullptr));
+    };
+    for (const int mes : {1, 2, 3, 6, 11, 12}) {
+        for (const FiltroDeEntidade& filtro :
+             {FiltroDeEntidade(), FiltroDeEntidade::Igual(1), FiltroDeEntidade::Igual(2), FiltroDeEntidade::Igual(3),
+              FiltroDeEntidade::Igual(0), FiltroDeEntidade::Diferente(0)}) {
+            const QStringList proprio = apurado(mes, filtro, false);
+            EXPECT_FALSE(proprio.isEmpty());
+            EXPECT_EQ(apurado(mes, filtro, true), proprio)
+                << mes << ' ' << static_cast<int>(filtro.tipo) << ' ' << filtro.entidade;
+        }
+    }
+
+    // By hand, December of entity 2: its credits from 1900 to 30 November open it, those of December move it.
+    const int abertura = 12 + 19 + 26 + 33 + 40 + 47 + 54 + 61 + 68;
+    EXPECT_TRUE(apurado(12, FiltroDeEntidade::Igual(2), true)
+                    .contains(QString("2|113110100|P|%1|0|%2").arg(-abertura * 100).arg((75 + 82) * 100)));
+    // The cut reads the chart alone.
+    const qint64 antes = Dm().Conexao().Counts().queries;
+    apurado(12, FiltroDeEntidade(), true);
+    EXPECT_EQ(Dm().Conexao().Counts().queries, antes + 1);
 }
 
 } // namespace

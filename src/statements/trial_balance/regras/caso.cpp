@@ -83,7 +83,8 @@ SaldosDoMes::SaldosDoMes(db::Connection& livros, int mes, const FiltroDeEntidade
         });
 }
 
-SaldosDoMes SaldosDoMes::Apurados(db::Connection& livros, int exercicio, int mes, const db::Condition& entidades) {
+SaldosDoMes SaldosDoMes::Apurados(db::Connection& livros, int exercicio, int mes, const FiltroDeEntidade& entidades,
+                                  const RazaoCompartilhado* razao) {
     struct ContaDoPlano {
         QString tipo, grupo, dc, titulo, especific, inverteSaldo, encerra;
     };
@@ -94,7 +95,9 @@ SaldosDoMes SaldosDoMes::Apurados(db::Connection& livros, int exercicio, int mes
                       ContaDoPlano{row.Text("TIPO"), row.Text("GRUPO"), row.Text("D_C"), row.Text("TITCO"),
                                    row.Text("ESPECIFIC"), row.Text("INVERTE_SALDO"), row.Text("ENCERRA")});
     SaldosDoMes saldos;
-    for (const SaldoApurado& apurado : ApuraMes(livros, exercicio, mes, entidades)) {
+    const auto escolha = entidades.Escolha();
+    for (const SaldoApurado& apurado :
+         ApuraMes(livros, exercicio, mes, entidades.Em("UG"), razao, escolha ? &*escolha : nullptr)) {
         const auto conta = plano.find(apurado.balco);
         if (conta == plano.end())
             continue;

@@ -65,9 +65,10 @@ class SaldosDoMes {
 public:
     SaldosDoMes() = default;
     SaldosDoMes(db::Connection& livros, int mes, const FiltroDeEntidade& filtro);
-    // Of an ordinary month as its trial balance computes it from the entries of `entidades` (a condition on
-    // CONDIA_TCE.UG), whether or not it is stored.
-    static SaldosDoMes Apurados(db::Connection& livros, int exercicio, int mes, const db::Condition& entidades);
+    // Of an ordinary month as its trial balance computes it from the entries of `entidades` (on CONDIA_TCE.UG),
+    // whether or not it is stored; cut from the run's ledger when it is given and has read these books' year.
+    static SaldosDoMes Apurados(db::Connection& livros, int exercicio, int mes, const FiltroDeEntidade& entidades,
+                                const RazaoCompartilhado* razao = nullptr);
 
     const std::vector<LinhaDoMes>& Linhas() const { return linhas_; }
 

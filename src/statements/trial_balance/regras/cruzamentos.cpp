@@ -221,9 +221,10 @@ void AlertaDeCaixa(Caso& caso) {
     // closing entry the month is 13, whose cash the year's last month holds. The journal has no entity 0: the
     // consolidated rows are those of every entity.
     const SaldosDoMes doMes =
-        mesUsado == caso.mes ? SaldosDoMes{}
-                             : SaldosDoMes::Apurados(caso.livros, caso.ano, std::min(mesUsado, 12),
-                                                     caso.pedido.tipo == 0 ? caso.filtroUg.Em("UG") : db::Condition());
+        mesUsado == caso.mes
+            ? SaldosDoMes{}
+            : SaldosDoMes::Apurados(caso.livros, caso.ano, std::min(mesUsado, 12),
+                                    caso.pedido.tipo == 0 ? caso.filtroUg : FiltroDeEntidade(), caso.pedido.razao);
     const SaldosDoMes& saldos = mesUsado == caso.mes ? caso.saldos : doMes;
     const bool mt = caso.Uf("MT") && caso.ano >= 2020;
     const bool mg = caso.Uf("MG") && caso.ano >= 2020;
