@@ -201,6 +201,13 @@ std::size_t FaixaDoDia(const QDate& dia, const QDate& abertura) {
     return dia <= abertura ? 1 : static_cast<std::size_t>(dia.month()) + 1;
 }
 
+// As TRIM does: of its blanks at either end.
+QString Aparado(QStringView texto) {
+    while (texto.startsWith(u' '))
+        texto = texto.sliced(1);
+    return SemBrancosAoFim(texto).toString();
+}
+
 // The accounts whose entries the shared read also groups by their whole codes, for the cash flow.
 constexpr std::array kContasDeCodigos{"111", "114", "351", "451", "6221304", "6314", "6322"};
 constexpr std::array kCodigosInteiros{"CDCATEC", "CDFUNCAO", "CDSUBFUNCAO", "CODRE", "EVENTO"};
@@ -291,6 +298,26 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
     using Faixas = std::array<std::optional<std::pair<Currency, Currency>>, kFaixas>;
     const bool porMes = abertura == QDate(abertura.year(), 1, 1) && fim == QDate(abertura.year(), 12, 31);
     std::vector<std::unique_ptr<Faixas>> faixas;
+    // Per group, whether it is of the fixed assets with a kind; and their groups by entity, account, opening and
+    // event.
+    std::vector<bool> doImobilizado;
+    std::unordered_map<std::string, std::size_t> imobilizado;
+    std::string chaveDoImobilizado;
+    const int balco = posicao("BALCO");
+    const auto notaImobilizado = [&](const db::Row& row, int ie, const Currency& debitado, const Currency& creditado) {
+        const Value lido = row.At(evento);
+        const Value aparado = lido.IsNull() ? lido : Value(Aparado(lido.Text()));
+        chaveDoImobilizado.clear();
+        row.AppendKey(entidade, chaveDoImobilizado);
+        row.AppendKey(balco, chaveDoImobilizado);
+        chaveDoImobilizado += ie <= 1 ? '1' : '0';
+        chaveDoImobilizado += aparado.IsNull() ? std::string(1, '\0') : '\1' + aparado.Text().toStdString();
+        const auto [grupo, novo] = imobilizado.try_emplace(chaveDoImobilizado, leitura.imobilizado.size());
+        if (novo)
+            leitura.imobilizado.push_back({{row.At(entidade), row.At(balco), ie <= 1 ? 1 : 0, aparado}, {}, {}});
+        leitura.imobilizado[grupo->second].debitos += debitado;
+        leitura.imobilizado[grupo->second].creditos += creditado;
+    };
     std::unordered_map<std::string, std::size_t> grupos;
     std::string chave;
     std::vector<Value> valores(derivadas.size());
@@ -302,6 +329,8 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
             if (!novo && primeiro->second.isValid() && (!dia.isValid() || dia < primeiro->second))
                 primeiro->second = dia;
         }
+        if ((!dia.isValid() || dia > fim) && ie && row.At(balco).Text().startsWith(u"123"))
+            notaImobilizado(row, *ie, row.At(debito).Money(), row.At(credito).Money());
         if (!dia.isValid())
             continue;
         if (ie == kFinalizacao) {
@@ -348,12 +377,15 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
             if (std::ranges::any_of(kContasDeCodigos, [&](const char* prefixo) { return conta.startsWith(prefixo); }))
                 porCodigos.back().emplace();
             faixas.push_back(porMes && ie && *ie <= kUltimoDoAno ? std::make_unique<Faixas>() : nullptr);
+            doImobilizado.push_back(ie && conta.startsWith(u"123"));
         }
         Movimento& movimento = leitura.movimentos[grupo->second];
         const Currency debitado = row.At(debito).Money();
         const Currency creditado = row.At(credito).Money();
         movimento.debitos += debitado;
         movimento.creditos += creditado;
+        if (doImobilizado[grupo->second])
+            notaImobilizado(row, *ie, debitado, creditado);
         if (const auto& doGrupo = faixas[grupo->second]) {
             auto& soma = (*doGrupo)[FaixaDoDia(dia, abertura)];
             if (!soma)
@@ -396,6 +428,13 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
     }
     lido_ = std::move(leitura);
     return &*lido_;
+}
+
+std::optional<std::vector<RazaoCompartilhado::Soma>> RazaoCompartilhado::ImobilizadoJaLido(
+    const db::Connection& livros) const {
+    if (!lido_ || lido_->livros != &livros)
+        return std::nullopt;
+    return lido_->imobilizado;
 }
 
 std::optional<std::vector<RazaoCompartilhado::Soma>> RazaoCompartilhado::MesesJaLidos(const db::Connection& livros,

@@ -83,6 +83,11 @@ public:
     // more than one sum. Nothing when no such read was made; this never reads.
     std::optional<std::vector<Soma>> MesesJaLidos(const db::Connection& livros, const Period& periodo) const;
 
+    // The entries of the fixed assets (accounts 123) of these books that have a kind, of any day or none, summed by
+    // UG, BALCO, ABERTURA (1 of kinds up to 1, else 0) and EVENTO without its blanks at either end, of every entity.
+    // Nothing when no such read was made; this never reads.
+    std::optional<std::vector<Soma>> ImobilizadoJaLido(const db::Connection& livros) const;
+
     // The last day of the entries of the year's final closing (kind 34) of that entity, or of any when none is named,
     // as a read of these books found them: nothing inside when there is none. Nothing when no such read was made;
     // this never reads.
@@ -106,6 +111,8 @@ private:
         std::vector<Movimento> movimentos;
         // The groups of the accounts of the cash flow by their whole codes: the column of each, and its sums.
         std::optional<std::vector<Soma>> codigos = std::vector<Soma>();
+        // The groups of the fixed assets of ImobilizadoJaLido.
+        std::vector<Soma> imobilizado;
         // The groups by range of days of MesesJaLidos; nothing when the days are not a calendar year.
         std::optional<std::vector<Soma>> meses;
         // The last day of the entries of the final closing of each entity (null for those of none), of any day.

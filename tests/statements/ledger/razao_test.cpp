@@ -275,5 +275,58 @@ TEST_F(RazaoCompartilhadoTest, CutsAMonthAsItsOwnReadSumsIt) {
     EXPECT_EQ(Dm().Conexao().Counts().queries, antes + 1);
 }
 
+// The fixed assets' groups as annex 34's own read of the ledger makes them: entries of any day or none, with a kind,
+// on the accounts 123 alone, of each entity and none, by their event without its blanks at either end.
+TEST_F(RazaoCompartilhadoTest, GroupsTheFixedAssetsAsTheirOwnReadDoes) {
+    const int ano = exercicio;
+    int valor = 1;
+    for (const Value& dia : {Value(test::Day(31, 12, ano - 1)), Value(test::Day(1, 1, ano)),
+                             Value(test::Day(31, 12, ano)), Value(test::Day(1, 1, ano + 1)), Value()}) {
+        for (const Value& ie : {Value(0), Value(1), Value(2), Value(34), Value()})
+            Lanca("123110100", valor++, {{"DATAE", dia}, {"IE", ie}});
+        for (const Value& evento :
+             {Value("AQUISICAO"), Value(" AQUISICAO  "), Value("AQUISICAO  "), Value(""), Value("  "), Value()})
+            Lanca("123810100", -valor++, {{"DATAE", dia}, {"EVENTO", evento}});
+        for (const Value& ug : {Value(2), Value(0), Value()})
+            Lanca("123110100", valor++, {{"DATAE", dia}, {"UG", ug}});
+        Lanca("124110100", valor++, {{"DATAE", dia}});
+        Lanca("112310100", valor++, {{"DATAE", dia}});
+    }
+
+    RazaoCompartilhado compartilhado;
+    EXPECT_EQ(compartilhado.ImobilizadoJaLido(Dm().Conexao()), std::nullopt);
+    const Razao primeiro(NoContexto(Entidades::Todas(), &compartilhado), {"1%"});
+    const auto texto = [](const Value& valor) { return valor.IsNull() ? QString("<nulo>") : valor.Text(); };
+    QStringList lidos;
+    const std::vector<RazaoCompartilhado::Soma> somas = compartilhado.ImobilizadoJaLido(Dm().Conexao()).value();
+    for (const RazaoCompartilhado::Soma& soma : somas)
+        lidos << QStringList{texto(soma.chave[0]),
+                             texto(soma.chave[1]),
+                             texto(soma.chave[2]),
+                             texto(soma.chave[3]),
+                             QString::number(soma.debitos.ToScaled(2)),
+                             QString::number(soma.creditos.ToScaled(2))}
+                     .join(u'|');
+    QStringList proprios;
+    for (const db::Row& row : Dm().Conexao().Query(R"(
+            SELECT UG, BALCO, IIF(IE <= 1, 1, 0) AS ABERTURA, TRIM(EVENTO) AS EVENTO, SUM(DEBIT) AS DEBITO,
+                   SUM(CREDI) AS CREDITO
+            FROM CONDIA_TCE WHERE BALCO STARTING WITH '123' AND IE IS NOT NULL
+            GROUP BY 1, 2, 3, 4)"))
+        proprios << QStringList{texto(row["UG"]),
+                                texto(row["BALCO"]),
+                                texto(row["ABERTURA"]),
+                                texto(row["EVENTO"]),
+                                QString::number(row.Money("DEBITO").ToScaled(2)),
+                                QString::number(row.Money("CREDITO").ToScaled(2))}
+                        .join(u'|');
+    lidos.sort();
+    proprios.sort();
+    EXPECT_EQ(lidos, proprios);
+    // By hand: the openings of entity 1 on 123110100, of kinds 0 and 1 on every day and none.
+    EXPECT_TRUE(lidos.contains(
+        QString("1|123110100|1|<nulo>|%1|0").arg((1 + 2 + 17 + 18 + 33 + 34 + 49 + 50 + 65 + 66) * 100)));
+}
+
 } // namespace
 } // namespace statements
