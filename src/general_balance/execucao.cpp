@@ -187,7 +187,8 @@ const BalanceteDeEncerramento* Execucao::BalanceteGravado() {
     const statements::PedidoDeVista pedido{
         .entidade = chaves.Isolado() ? chaves.Entidade() : 0,
         .mes = statements::kAcumulado,
-        .escopo = chaves.Isolado() ? statements::Escopo::Entidade : statements::Escopo::Consolidado};
+        .escopo = chaves.Isolado() ? statements::Escopo::Entidade : statements::Escopo::Consolidado,
+        .razao = leituras_->Razao()};
     BalanceteDeEncerramento balancete;
     statements::RegistroDeErros erros;
     std::optional<statements::VistaDoBalancete> vista =

@@ -92,6 +92,8 @@ public:
     // The budget balance of the run's entity (of all of them when consolidated), computed on first use: nothing when
     // the statement failed, which it has said, and then not tried again in the run.
     const statements::BalancoOrcamentario* BalancoOrcamentario();
+    // The run's shared ledger, which the statements read on first use.
+    const statements::RazaoCompartilhado* RazaoDoExercicio() { return leituras_->Razao(); }
     // The books of the fiscal reports that annexes 29 to 32 and 38 compute, read once between them.
     fiscal_reports::Estante& EstanteFiscal() { return leituras_->EstanteFiscal(); }
     // What the unpaid-commitment lists read, shared between them.

@@ -9,6 +9,11 @@
 #include "general_balance/execucao.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
+#include "statements/ledger/razao.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace general_balance {
 namespace {
@@ -98,7 +103,43 @@ constexpr auto kMovimentos = R"(
     JOIN CONPLA_TCE P ON P.BALCO = C.BALCO
     WHERE C.BALCO STARTING WITH '123' AND C.IE IS NOT NULL)";
 
+// The same groups cut from the run's shared ledger, when it has read these books, with the chart's titles: in the
+// order of the server's grouping.
+std::optional<std::vector<Movimento>> MovimentosJaLidos(Execucao& execucao) {
+    db::Connection& livros = execucao.dm.Conexao();
+    const statements::RazaoCompartilhado* razao = execucao.RazaoDoExercicio();
+    const auto lidos = razao ? razao->ImobilizadoJaLido(livros) : std::nullopt;
+    if (!lidos)
+        return std::nullopt;
+    // As the join compares the codes: their trailing blanks aside.
+    const auto semBrancos = [](QString texto) {
+        while (texto.endsWith(u' '))
+            texto.chop(1);
+        return texto;
+    };
+    std::multimap<QString, QString> titulos;
+    for (const db::Row& linha : livros.Query("SELECT BALCO, TITCO FROM CONPLA_TCE WHERE BALCO STARTING WITH '123'"))
+        titulos.emplace(semBrancos(linha.Text("BALCO")), linha.Text("TITCO"));
+    std::vector<Movimento> movimentos;
+    for (const statements::RazaoCompartilhado::Soma& soma : *lidos) {
+        const Value& ug = soma.chave[0];
+        if (execucao.chaves.Isolado() && (ug.IsNull() || ug.Int() != execucao.chaves.Entidade()))
+            continue;
+        const auto [inicio, fim] = titulos.equal_range(semBrancos(soma.chave[1].Text()));
+        for (auto titulo = inicio; titulo != fim; ++titulo)
+            movimentos.push_back({ug.Int(), soma.chave[1].Text(), titulo->second, soma.chave[2].Int() == 1,
+                                  soma.chave[3].Text(), soma.debitos, soma.creditos});
+    }
+    std::ranges::sort(movimentos, [](const Movimento& a, const Movimento& b) {
+        return std::tie(a.ug, a.balco, a.titulo, a.abertura, a.evento) <
+               std::tie(b.ug, b.balco, b.titulo, b.abertura, b.evento);
+    });
+    return movimentos;
+}
+
 std::vector<Movimento> LeMovimentos(Execucao& execucao) {
+    if (std::optional<std::vector<Movimento>> lidos = MovimentosJaLidos(execucao))
+        return std::move(*lidos);
     db::Sql sql(kMovimentos);
     if (execucao.chaves.Isolado())
         sql += db::Sql(" AND C.UG = :ug", {{"ug", execucao.chaves.Entidade()}});

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -184,9 +185,28 @@ QStringView SemBrancosAoFim(QStringView texto) {
     return texto;
 }
 
-// The kinds of entry of the year's final closing and of the adjustments for losses.
+// The kinds of entry of the year's closing, its final one, and of the adjustments for losses.
+constexpr int kEncerramento = 33;
 constexpr int kFinalizacao = 34;
 constexpr int kAjusteDePerda = 32;
+
+// The last kind of the year's own entries, and the ranges of days of the groups by month: before 1900, up to the
+// year's first day, and each month after it.
+constexpr int kUltimoDoAno = 31;
+constexpr std::size_t kFaixas = 14;
+
+std::size_t FaixaDoDia(const QDate& dia, const QDate& abertura) {
+    if (dia < QDate(1900, 1, 1))
+        return 0;
+    return dia <= abertura ? 1 : static_cast<std::size_t>(dia.month()) + 1;
+}
+
+// As TRIM does: of its blanks at either end.
+QString Aparado(QStringView texto) {
+    while (texto.startsWith(u' '))
+        texto = texto.sliced(1);
+    return SemBrancosAoFim(texto).toString();
+}
 
 // The accounts whose entries the shared read also groups by their whole codes, for the cash flow.
 constexpr std::array kContasDeCodigos{"111", "114", "351", "451", "6221304", "6314", "6322"};
@@ -274,14 +294,45 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
 
     const QDate& abertura = contexto.periodo.first;
     const QDate& fim = contexto.periodo.last;
+    // Per group of the year's own kinds, when the days are a calendar year: its sums in each range of days.
+    using Faixas = std::array<std::optional<std::pair<Currency, Currency>>, kFaixas>;
+    const bool porMes = abertura == QDate(abertura.year(), 1, 1) && fim == QDate(abertura.year(), 12, 31);
+    std::vector<std::unique_ptr<Faixas>> faixas;
+    // Per group, whether it is of the fixed assets with a kind; and their groups by entity, account, opening and
+    // event.
+    std::vector<bool> doImobilizado;
+    std::unordered_map<std::string, std::size_t> imobilizado;
+    std::string chaveDoImobilizado;
+    const int balco = posicao("BALCO");
+    const auto notaImobilizado = [&](const db::Row& row, int ie, const Currency& debitado, const Currency& creditado) {
+        const Value lido = row.At(evento);
+        const Value aparado = lido.IsNull() ? lido : Value(Aparado(lido.Text()));
+        chaveDoImobilizado.clear();
+        row.AppendKey(entidade, chaveDoImobilizado);
+        row.AppendKey(balco, chaveDoImobilizado);
+        chaveDoImobilizado += ie <= 1 ? '1' : '0';
+        chaveDoImobilizado += aparado.IsNull() ? std::string(1, '\0') : '\1' + aparado.Text().toStdString();
+        const auto [grupo, novo] = imobilizado.try_emplace(chaveDoImobilizado, leitura.imobilizado.size());
+        if (novo)
+            leitura.imobilizado.push_back({{row.At(entidade), row.At(balco), ie <= 1 ? 1 : 0, aparado}, {}, {}});
+        leitura.imobilizado[grupo->second].debitos += debitado;
+        leitura.imobilizado[grupo->second].creditos += creditado;
+    };
     std::unordered_map<std::string, std::size_t> grupos;
     std::string chave;
     std::vector<Value> valores(derivadas.size());
     for (const db::Row& row : lancamentos) {
         const QDate dia = row.At(data).Date();
+        const std::optional<int> ie = OpcionalInt(row.At(tipo));
+        if (ie == kEncerramento || ie == kFinalizacao) {
+            const auto [primeiro, novo] = leitura.encerramentos.try_emplace(OpcionalInt(row.At(entidade)), dia);
+            if (!novo && primeiro->second.isValid() && (!dia.isValid() || dia < primeiro->second))
+                primeiro->second = dia;
+        }
+        if ((!dia.isValid() || dia > fim) && ie && row.At(balco).Text().startsWith(u"123"))
+            notaImobilizado(row, *ie, row.At(debito).Money(), row.At(credito).Money());
         if (!dia.isValid())
             continue;
-        const std::optional<int> ie = OpcionalInt(row.At(tipo));
         if (ie == kFinalizacao) {
             QDate& ultimo = leitura.finalizacoes[OpcionalInt(row.At(entidade))];
             ultimo = std::max(ultimo, dia);
@@ -325,12 +376,23 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
             porCodigos.emplace_back();
             if (std::ranges::any_of(kContasDeCodigos, [&](const char* prefixo) { return conta.startsWith(prefixo); }))
                 porCodigos.back().emplace();
+            faixas.push_back(porMes && ie && *ie <= kUltimoDoAno ? std::make_unique<Faixas>() : nullptr);
+            doImobilizado.push_back(ie && conta.startsWith(u"123"));
         }
         Movimento& movimento = leitura.movimentos[grupo->second];
         const Currency debitado = row.At(debito).Money();
         const Currency creditado = row.At(credito).Money();
         movimento.debitos += debitado;
         movimento.creditos += creditado;
+        if (doImobilizado[grupo->second])
+            notaImobilizado(row, *ie, debitado, creditado);
+        if (const auto& doGrupo = faixas[grupo->second]) {
+            auto& soma = (*doGrupo)[FaixaDoDia(dia, abertura)];
+            if (!soma)
+                soma.emplace();
+            soma->first += debitado;
+            soma->second += creditado;
+        }
         if (auto& subgrupos = porCodigos[grupo->second]) {
             chaveDosCodigos.clear();
             for (const int coluna : codigos)
@@ -349,8 +411,37 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
             somas[subgrupo->second].creditos += creditado;
         }
     }
+    if (porMes) {
+        std::vector<Soma>& meses = leitura.meses.emplace();
+        const auto ug = static_cast<std::size_t>(nomes.indexOf("UG"));
+        for (std::size_t grupo = 0; grupo < faixas.size(); ++grupo) {
+            if (!faixas[grupo])
+                continue;
+            const std::vector<Value>& chave = leitura.chaves[grupo];
+            for (std::size_t faixa = 0; faixa < kFaixas; ++faixa) {
+                if (const auto& soma = (*faixas[grupo])[faixa])
+                    meses.push_back({{chave[0], chave[ug], chave[2], chave[1], static_cast<int>(faixa)},
+                                     soma->first,
+                                     soma->second});
+            }
+        }
+    }
     lido_ = std::move(leitura);
     return &*lido_;
+}
+
+std::optional<std::vector<RazaoCompartilhado::Soma>> RazaoCompartilhado::ImobilizadoJaLido(
+    const db::Connection& livros) const {
+    if (!lido_ || lido_->livros != &livros)
+        return std::nullopt;
+    return lido_->imobilizado;
+}
+
+std::optional<std::vector<RazaoCompartilhado::Soma>> RazaoCompartilhado::MesesJaLidos(const db::Connection& livros,
+                                                                                      const Period& periodo) const {
+    if (!Serve(livros, periodo))
+        return std::nullopt;
+    return lido_->meses;
 }
 
 std::optional<std::vector<RazaoCompartilhado::Soma>> RazaoCompartilhado::CodigosJaLidos(const db::Connection& livros,
@@ -370,6 +461,22 @@ std::optional<std::optional<QDate>> RazaoCompartilhado::FinalizacaoJaLida(const 
             ultimo = dia;
     }
     return ultimo;
+}
+
+std::optional<std::optional<QDate>> RazaoCompartilhado::EncerramentoJaLido(
+    const db::Connection& livros, const std::function<bool(std::optional<int>)>& daEntidade) const {
+    if (!lido_ || lido_->livros != &livros)
+        return std::nullopt;
+    std::optional<QDate> primeiro;
+    for (const auto& [ug, dia] : lido_->encerramentos) {
+        if (!daEntidade(ug))
+            continue;
+        if (!dia.isValid())
+            return std::optional<QDate>();
+        if (!primeiro || dia < *primeiro)
+            primeiro = dia;
+    }
+    return primeiro;
 }
 
 std::optional<std::vector<RazaoCompartilhado::Soma>> RazaoCompartilhado::SomasJaLidas(

@@ -4,6 +4,8 @@
 #include "statements/frame/contexto.h"
 #include "statements/ledger/selecao.h"
 
+#include <functional>
+
 namespace statements {
 
 // What a statement tells entries apart by, besides account, kind, indicator and day. Each one makes the read dearer.
@@ -75,11 +77,29 @@ public:
             lido_->codigos.reset();
     }
 
+    // The entries of these books and days, when they are a calendar year, summed by BALCO, UG, ISF, IE and a range of
+    // days FAIXA: 0 before 1900, 1 from 1900 to the year's first day, and 1 + m the month m of the rest of the year
+    // (January from its second day), of the entries with a kind of the year's own (up to 31). Each group may come in
+    // more than one sum. Nothing when no such read was made; this never reads.
+    std::optional<std::vector<Soma>> MesesJaLidos(const db::Connection& livros, const Period& periodo) const;
+
+    // The entries of the fixed assets (accounts 123) of these books that have a kind, of any day or none, summed by
+    // UG, BALCO, ABERTURA (1 of kinds up to 1, else 0) and EVENTO without its blanks at either end, of every entity.
+    // Nothing when no such read was made; this never reads.
+    std::optional<std::vector<Soma>> ImobilizadoJaLido(const db::Connection& livros) const;
+
     // The last day of the entries of the year's final closing (kind 34) of that entity, or of any when none is named,
     // as a read of these books found them: nothing inside when there is none. Nothing when no such read was made;
     // this never reads.
     std::optional<std::optional<QDate>> FinalizacaoJaLida(const db::Connection& livros,
                                                           std::optional<int> entidade) const;
+
+    // The first day of the entries of the year's closing (kinds 33 and 34) of the entities that `daEntidade` chooses
+    // by their UG (null for entries of none), as a read of these books found them, of any day: nothing inside when
+    // there is none or when one of them has no day, which a sort by day puts first. Nothing when no such read was
+    // made; this never reads.
+    std::optional<std::optional<QDate>> EncerramentoJaLido(
+        const db::Connection& livros, const std::function<bool(std::optional<int>)>& daEntidade) const;
 
 private:
     friend class Razao;
@@ -91,8 +111,15 @@ private:
         std::vector<Movimento> movimentos;
         // The groups of the accounts of the cash flow by their whole codes: the column of each, and its sums.
         std::optional<std::vector<Soma>> codigos = std::vector<Soma>();
+        // The groups of the fixed assets of ImobilizadoJaLido.
+        std::vector<Soma> imobilizado;
+        // The groups by range of days of MesesJaLidos; nothing when the days are not a calendar year.
+        std::optional<std::vector<Soma>> meses;
         // The last day of the entries of the final closing of each entity (null for those of none), of any day.
         std::map<std::optional<int>, QDate> finalizacoes;
+        // The first day of the entries of the closing (kinds 33 and 34) of each entity; not a valid day when one of
+        // them has none.
+        std::map<std::optional<int>, QDate> encerramentos;
     };
     // Nothing when these are not the books and days it was read for.
     const Lido* Para(const Contexto& contexto);

@@ -187,6 +187,59 @@ std::optional<Balancete> ApuraDoRazao(const RazaoCompartilhado* razao, db::Conne
     return balancete;
 }
 
+// A month's sums cut from the run's ledger by its ranges of days (see RazaoCompartilhado::MesesJaLidos), when each
+// lies wholly inside or outside each of the month's ranges; nothing when the books or days differ, or a range of the
+// ledger is cut by the month's.
+std::optional<Balancete> ApuraMesDoRazao(const RazaoCompartilhado& razao, db::Connection& livros, int exercicio,
+                                         const Plano& plano, const std::function<bool(std::optional<int>)>& entidades,
+                                         const Limites& limites) {
+    const auto somas = razao.MesesJaLidos(livros, {QDate(exercicio, 1, 1), QDate(exercicio, 12, 31)});
+    if (!somas)
+        return std::nullopt;
+    const QDate primeiro(exercicio, 1, 1);
+    // The days of each range of the ledger, and whether each lies inside the opening or the movement.
+    std::vector<std::pair<bool, bool>> dentro;
+    for (int faixa = 0; faixa < 14; ++faixa) {
+        const QDate inicio = faixa == 0   ? QDate(1, 1, 1)
+                             : faixa == 1 ? QDate(1900, 1, 1)
+                             : faixa == 2 ? primeiro.addDays(1)
+                                          : QDate(exercicio, faixa - 1, 1);
+        const QDate fim = faixa == 0   ? QDate(1899, 12, 31)
+                          : faixa == 1 ? primeiro
+                                       : QDate(exercicio, faixa - 1, QDate(exercicio, faixa - 1, 1).daysInMonth());
+        const auto contem = [&](const Faixa& dias) -> std::optional<bool> {
+            if (fim < dias.desde || inicio > dias.ate)
+                return false;
+            if (dias.desde <= inicio && fim <= dias.ate)
+                return true;
+            return std::nullopt;
+        };
+        const auto abertura = contem(limites.abertura);
+        const auto movimento = contem(limites.movimento);
+        if (!abertura || !movimento)
+            return std::nullopt;
+        dentro.emplace_back(*abertura, *movimento);
+    }
+    const auto doTipo = [](const Faixa& dias, int tipo) { return dias.tipoMinimo <= tipo && tipo <= dias.tipoMaximo; };
+    Balancete balancete;
+    for (const RazaoCompartilhado::Soma& soma : *somas) {
+        const Value& ug = soma.chave[1];
+        if (soma.chave[0].IsNull() || !entidades(ug.IsNull() ? std::nullopt : std::optional(ug.Int())))
+            continue;
+        const int tipo = soma.chave[3].Int();
+        const auto [naAbertura, noMovimento] = dentro[static_cast<std::size_t>(soma.chave[4].Int())];
+        const bool abertura = naAbertura && doTipo(limites.abertura, tipo);
+        if (!abertura && !(noMovimento && doTipo(limites.movimento, tipo)))
+            continue;
+        const Value& isf = soma.chave[2];
+        Soma(plano, std::nullopt,
+             {soma.chave[0].Text(), ug.Int(), isf.IsNull() ? std::nullopt : std::optional(isf.Text()), abertura,
+              soma.debitos, soma.creditos},
+             balancete);
+    }
+    return balancete;
+}
+
 db::Condition LinhasDoEscopo(const Alcance& alcance) {
     switch (alcance.escopo) {
     case Escopo::Entidade: return alcance.Entidades();
@@ -311,7 +364,7 @@ std::optional<Balancete> Calcula(TDM& dm, Progress& progress, PedidoDeBalancete 
     db::Connection& livros = dm.Conexao();
     const int exercicio = dm.Exercicio();
     progress.Begin("Calculando o balancete");
-    const Plano plano = LePlano(livros);
+    const auto plano = LePlano(livros);
     if (plano.semNiveis) {
         dm.Mensagem("É necessário atualizar o plano de contas! Entre no módulo de prestação de contas Audesp, no menu "
                     "plano de contas, opção atualizar plano, e efetue a atualização! ",
@@ -376,10 +429,17 @@ bool CalculaBalanceteConsolidado(TDM& dm, Progress& progress, const RazaoCompart
     return true;
 }
 
-std::vector<SaldoApurado> ApuraMes(db::Connection& livros, int exercicio, int mes, const db::Condition& entidades) {
+std::vector<SaldoApurado> ApuraMes(db::Connection& livros, int exercicio, int mes, const db::Condition& entidades,
+                                   const RazaoCompartilhado* razao,
+                                   const std::function<bool(std::optional<int>)>* escolha) {
+    const auto plano = LePlano(livros);
+    const Limites limites = LimitesDoMes(mes, exercicio);
+    std::optional<Balancete> balancete =
+        razao && escolha ? ApuraMesDoRazao(*razao, livros, exercicio, plano, *escolha, limites) : std::nullopt;
+    if (!balancete)
+        balancete = Apura(livros, plano, entidades, std::nullopt, limites);
     std::vector<SaldoApurado> saldos;
-    for (const auto& [chave, saldo] :
-         Apura(livros, LePlano(livros), entidades, std::nullopt, LimitesDoMes(mes, exercicio)))
+    for (const auto& [chave, saldo] : *balancete)
         saldos.push_back({chave.ug, chave.balco, chave.isf, saldo.inicial, saldo.debitos, saldo.creditos});
     return saldos;
 }

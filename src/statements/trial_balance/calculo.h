@@ -11,6 +11,7 @@
 #include "platform/values/currency.h"
 #include "statements/trial_balance/periodo.h"
 
+#include <functional>
 #include <vector>
 
 namespace statements {
@@ -53,8 +54,11 @@ struct SaldoApurado {
 };
 
 // The rows that CalculaBalancete would store for an ordinary month (0 to 12) of the entries of `entidades` (a
-// condition on CONDIA_TCE.UG), each under its own entity, computed from the journal and stored nowhere.
-std::vector<SaldoApurado> ApuraMes(db::Connection& livros, int exercicio, int mes, const db::Condition& entidades);
+// condition on CONDIA_TCE.UG), each under its own entity, computed from the journal and stored nowhere. Cut from a
+// run's ledger of these books' year when it is given with `escolha`, which chooses the same entities by their UG.
+std::vector<SaldoApurado> ApuraMes(db::Connection& livros, int exercicio, int mes, const db::Condition& entidades,
+                                   const RazaoCompartilhado* razao = nullptr,
+                                   const std::function<bool(std::optional<int>)>* escolha = nullptr);
 
 // The entity's parameter of a period, such as "MES15"; nothing when it is not stored, or the table is not there yet.
 std::optional<QString> ParametroDoMes(db::Connection& livros, int entidade, int mes, const QString& parametro);

@@ -10,6 +10,8 @@
 
 namespace statements {
 
+class RazaoCompartilhado;
+
 // Of the accounts that take entries.
 struct TotaisDoMes {
     Currency saldoInicial;
@@ -45,6 +47,8 @@ struct PedidoDeConsistencia {
     // 0 one entity, 1 every entity apart, 2 the consolidated rows of entity 0.
     int tipo = 0;
     bool analiseOrigemExtra = false;
+    // The run's shared ledger, which answers what the checks would read of the whole ledger, once it has been read.
+    const RazaoCompartilhado* razao = nullptr;
 };
 
 // Clears `relatorio` and writes the findings into it. True when any rule found something; false without a run,

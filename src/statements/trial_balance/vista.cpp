@@ -168,7 +168,8 @@ std::optional<VistaDoBalancete> Visualizar(TDM& dm, Progress& progress, const Pe
                      .painelEntidadeVisivel = pedido.painelEntidadeVisivel,
                      .mes = pedido.mes,
                      .tipo = static_cast<int>(pedido.escopo),
-                     .analiseOrigemExtra = pedido.analiseOrigemExtra},
+                     .analiseOrigemExtra = pedido.analiseOrigemExtra,
+                     .razao = pedido.razao},
                     vista.totais, relatorio, erros);
     return vista;
 }

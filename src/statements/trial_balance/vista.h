@@ -59,6 +59,7 @@ struct PedidoDeVista {
     bool painelEntidadeVisivel = false;
     bool analiseOrigemExtra = false;
     std::optional<MesmoCodigoAudesp> mesmoCodigo; // Of Escopo::Entidade: every entity of this court code.
+    const RazaoCompartilhado* razao = nullptr;    // For the checks: see PedidoDeConsistencia.
 };
 
 // Opens the period and runs the court's rules over it, into `relatorio` and `erros`. The scopes other than one

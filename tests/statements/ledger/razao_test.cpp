@@ -4,7 +4,9 @@
 
 #include "statements/ledger/razao.h"
 
+#include "statements/trial_balance/calculo.h"
 #include "statements/trial_balance/periodo.h"
+#include "statements/trial_balance/regras/caso.h"
 #include "tests/statements/ledger/livros.h"
 
 namespace statements {
@@ -154,6 +156,176 @@ TEST_F(RazaoCompartilhadoTest, GivesTheDayOfTheFinalClosingAsTheBooksHoldIt) {
     EXPECT_EQ(DataDeEncerramento(Dm().Conexao(), exercicio, Escopo::Entidades, 0, &compartilhado),
               test::Day(2, 1, exercicio + 1));
     EXPECT_EQ(Dm().Conexao().Counts().queries, antes);
+}
+
+// The first day of the closing's entries as the checks' sort of kinds 33 and 34 by day finds it: of any day, an entry
+// without a day first, for each way the checks choose the entities.
+TEST_F(RazaoCompartilhadoTest, GivesTheFirstDayOfTheClosingAsTheSortByDayFindsIt) {
+    {
+        RazaoCompartilhado compartilhado;
+        EXPECT_EQ(compartilhado.EncerramentoJaLido(Dm().Conexao(), [](std::optional<int>) { return true; }),
+                  std::nullopt);
+    }
+    // Besides the fixture's entry of kind 33 of entity 1 on 10 March.
+    Lanca("237110100", 1, {{"IE", 32}, {"UG", 1}, {"DATAE", test::Day(1, 1, exercicio)}});
+    Lanca("237110100", 1, {{"IE", 35}, {"UG", 1}, {"DATAE", test::Day(1, 1, exercicio)}});
+    Lanca("237110100", 1, {{"IE", 34}, {"UG", 1}, {"DATAE", test::Day(31, 12, exercicio)}});
+    Lanca("237110100", 1, {{"IE", 34}, {"UG", 2}, {"DATAE", test::Day(1, 1, exercicio + 1)}});
+    Lanca("237110100", 1, {{"IE", 33}, {"UG", 2}, {"DATAE", test::Day(31, 10, exercicio)}});
+    Lanca("237110100", 1, {{"IE", 33}, {"UG", 3}, {"DATAE", test::Day(15, 12, exercicio)}});
+    Lanca("237110100", 1, {{"IE", 34}, {"UG", 3}, {"DATAE", test::Day(1, 12, exercicio)}});
+    Lanca("237110100", 1, {{"IE", 34}, {"UG", 4}, {"DATAE", test::Day(1, 2, exercicio)}});
+    Lanca("237110100", 1, {{"IE", 34}, {"UG", Value()}, {"DATAE", test::Day(31, 12, exercicio - 1)}});
+    Lanca("237110100", 1, {{"IE", 34}, {"UG", 0}, {"DATAE", test::Day(30, 9, exercicio)}});
+
+    using regras::FiltroDeEntidade;
+    // Each month by hand, 13 where the sort finds none or no day, and as the checks' own read finds it.
+    const auto confere = [&](const std::vector<std::pair<FiltroDeEntidade, int>>& filtros) {
+        RazaoCompartilhado compartilhado;
+        const Razao primeiro(NoContexto(Entidades::Todas(), &compartilhado), {"1%"});
+        for (const auto& [filtro, esperado] : filtros) {
+            const Value mes = Dm().Conexao().Scalar(
+                "SELECT FIRST 1 EXTRACT(MONTH FROM A.DATAE) FROM CONDIA_TCE A WHERE A.IE IN (33, 34) AND :entidade "
+                "ORDER BY A.DATAE",
+                {{"entidade", filtro.Em("A.UG")}});
+            const std::optional<QDate> dia =
+                compartilhado.EncerramentoJaLido(Dm().Conexao(), *filtro.Escolha()).value();
+            const int lido = dia ? dia->month() : 13;
+            EXPECT_EQ(lido, mes.IsNull() ? 13 : mes.Int()) << static_cast<int>(filtro.tipo) << ' ' << filtro.entidade;
+            EXPECT_EQ(lido, esperado) << static_cast<int>(filtro.tipo) << ' ' << filtro.entidade;
+        }
+    };
+    confere({{{}, 12},
+             {FiltroDeEntidade::Igual(1), 3},
+             {FiltroDeEntidade::Igual(2), 10},
+             {FiltroDeEntidade::Igual(3), 12},
+             {FiltroDeEntidade::Igual(4), 2},
+             {FiltroDeEntidade::Igual(5), 13},
+             {FiltroDeEntidade::Igual(0), 9},
+             {FiltroDeEntidade::Diferente(0), 2},
+             {FiltroDeEntidade::Diferente(4), 3}});
+    Lanca("237110100", 1, {{"IE", 33}, {"UG", 4}, {"DATAE", Value()}});
+    confere({{{}, 13},
+             {FiltroDeEntidade::Igual(1), 3},
+             {FiltroDeEntidade::Igual(4), 13},
+             {FiltroDeEntidade::Diferente(0), 13},
+             {FiltroDeEntidade::Diferente(4), 3}});
+    // The court's code is told by the books' table of entities: the checks read it themselves.
+    EXPECT_FALSE(FiltroDeEntidade::DoCodigoAudesp(1).Escolha());
+}
+
+QStringList Saldos(const std::vector<SaldoApurado>& saldos) {
+    QStringList linhas;
+    for (const SaldoApurado& s : saldos)
+        linhas << QStringList{QString::number(s.ug),
+                              s.balco,
+                              s.isf,
+                              QString::number(s.inicial.ToScaled(2)),
+                              QString::number(s.debitos.ToScaled(2)),
+                              QString::number(s.creditos.ToScaled(2))}
+                      .join(u'|');
+    return linhas;
+}
+
+// A month of the trial balance as its own read of the ledger sums it: entries on each edge of the month's days and of
+// the year's, of the year's kinds and the closing's, of each entity and of none, with and without an indicator, and of
+// no sum.
+TEST_F(RazaoCompartilhadoTest, CutsAMonthAsItsOwnReadSumsIt) {
+    const int ano = exercicio;
+    int valor = 1;
+    for (const QDate dia :
+         {test::Day(31, 12, 1899), test::Day(1, 1, 1900), test::Day(31, 12, ano - 1), test::Day(1, 1, ano),
+          test::Day(2, 1, ano), test::Day(31, 1, ano), test::Day(1, 2, ano),
+          test::Day(QDate(ano, 2, 1).daysInMonth(), 2, ano), test::Day(1, 3, ano), test::Day(30, 11, ano),
+          test::Day(1, 12, ano), test::Day(31, 12, ano), test::Day(1, 1, ano + 1)}) {
+        for (const int ie : {1, 31, 32, 34})
+            Lanca("113110100", valor++, {{"DATAE", dia}, {"IE", ie}});
+        Lanca("113110100", -valor++, {{"DATAE", dia}, {"UG", 2}, {"ISF", "P"}});
+        Lanca("113110100", valor++, {{"DATAE", dia}, {"UG", Value()}});
+        Lanca("113110100", valor++, {{"DATAE", dia}, {"UG", 0}, {"ISF", "F"}});
+    }
+    Lanca("113110100", 0, {{"DATAE", test::Day(15, 1, ano)}, {"UG", 3}});
+
+    RazaoCompartilhado compartilhado;
+    const Razao primeiro(NoContexto(Entidades::Todas(), &compartilhado), {"1%"});
+    using regras::FiltroDeEntidade;
+    const auto apurado = [&](int mes, const FiltroDeEntidade& filtro, bool doRazao) {
+        const auto escolha = filtro.Escolha();
+        return Saldos(ApuraMes(Dm().Conexao(), ano, mes, filtro.Em("UG"), doRazao ? &compartilhado : nullptr,
+                               doRazao ? &*escolha : nullptr));
+    };
+    for (const int mes : {1, 2, 3, 6, 11, 12}) {
+        for (const FiltroDeEntidade& filtro :
+             {FiltroDeEntidade(), FiltroDeEntidade::Igual(1), FiltroDeEntidade::Igual(2), FiltroDeEntidade::Igual(3),
+              FiltroDeEntidade::Igual(0), FiltroDeEntidade::Diferente(0)}) {
+            const QStringList proprio = apurado(mes, filtro, false);
+            EXPECT_FALSE(proprio.isEmpty());
+            EXPECT_EQ(apurado(mes, filtro, true), proprio)
+                << mes << ' ' << static_cast<int>(filtro.tipo) << ' ' << filtro.entidade;
+        }
+    }
+
+    // By hand, December of entity 2: its credits from 1900 to 30 November open it, those of December move it.
+    const int abertura = 12 + 19 + 26 + 33 + 40 + 47 + 54 + 61 + 68;
+    EXPECT_TRUE(apurado(12, FiltroDeEntidade::Igual(2), true)
+                    .contains(QString("2|113110100|P|%1|0|%2").arg(-abertura * 100).arg((75 + 82) * 100)));
+    // The cut reads the chart alone.
+    const qint64 antes = Dm().Conexao().Counts().queries;
+    apurado(12, FiltroDeEntidade(), true);
+    EXPECT_EQ(Dm().Conexao().Counts().queries, antes + 1);
+}
+
+// The fixed assets' groups as annex 34's own read of the ledger makes them: entries of any day or none, with a kind,
+// on the accounts 123 alone, of each entity and none, by their event without its blanks at either end.
+TEST_F(RazaoCompartilhadoTest, GroupsTheFixedAssetsAsTheirOwnReadDoes) {
+    const int ano = exercicio;
+    int valor = 1;
+    for (const Value& dia : {Value(test::Day(31, 12, ano - 1)), Value(test::Day(1, 1, ano)),
+                             Value(test::Day(31, 12, ano)), Value(test::Day(1, 1, ano + 1)), Value()}) {
+        for (const Value& ie : {Value(0), Value(1), Value(2), Value(34), Value()})
+            Lanca("123110100", valor++, {{"DATAE", dia}, {"IE", ie}});
+        for (const Value& evento :
+             {Value("AQUISICAO"), Value(" AQUISICAO  "), Value("AQUISICAO  "), Value(""), Value("  "), Value()})
+            Lanca("123810100", -valor++, {{"DATAE", dia}, {"EVENTO", evento}});
+        for (const Value& ug : {Value(2), Value(0), Value()})
+            Lanca("123110100", valor++, {{"DATAE", dia}, {"UG", ug}});
+        Lanca("124110100", valor++, {{"DATAE", dia}});
+        Lanca("112310100", valor++, {{"DATAE", dia}});
+    }
+
+    RazaoCompartilhado compartilhado;
+    EXPECT_EQ(compartilhado.ImobilizadoJaLido(Dm().Conexao()), std::nullopt);
+    const Razao primeiro(NoContexto(Entidades::Todas(), &compartilhado), {"1%"});
+    const auto texto = [](const Value& valor) { return valor.IsNull() ? QString("<nulo>") : valor.Text(); };
+    QStringList lidos;
+    const std::vector<RazaoCompartilhado::Soma> somas = compartilhado.ImobilizadoJaLido(Dm().Conexao()).value();
+    for (const RazaoCompartilhado::Soma& soma : somas)
+        lidos << QStringList{texto(soma.chave[0]),
+                             texto(soma.chave[1]),
+                             texto(soma.chave[2]),
+                             texto(soma.chave[3]),
+                             QString::number(soma.debitos.ToScaled(2)),
+                             QString::number(soma.creditos.ToScaled(2))}
+                     .join(u'|');
+    QStringList proprios;
+    for (const db::Row& row : Dm().Conexao().Query(R"(
+            SELECT UG, BALCO, IIF(IE <= 1, 1, 0) AS ABERTURA, TRIM(EVENTO) AS EVENTO, SUM(DEBIT) AS DEBITO,
+                   SUM(CREDI) AS CREDITO
+            FROM CONDIA_TCE WHERE BALCO STARTING WITH '123' AND IE IS NOT NULL
+            GROUP BY 1, 2, 3, 4)"))
+        proprios << QStringList{texto(row["UG"]),
+                                texto(row["BALCO"]),
+                                texto(row["ABERTURA"]),
+                                texto(row["EVENTO"]),
+                                QString::number(row.Money("DEBITO").ToScaled(2)),
+                                QString::number(row.Money("CREDITO").ToScaled(2))}
+                        .join(u'|');
+    lidos.sort();
+    proprios.sort();
+    EXPECT_EQ(lidos, proprios);
+    // By hand: the openings of entity 1 on 123110100, of kinds 0 and 1 on every day and none.
+    EXPECT_TRUE(lidos.contains(
+        QString("1|123110100|1|<nulo>|%1|0").arg((1 + 2 + 17 + 18 + 33 + 34 + 49 + 50 + 65 + 66) * 100)));
 }
 
 } // namespace

@@ -20,6 +20,16 @@ db::Condition FiltroDeEntidade::Em(const QString& coluna) const {
     return {};
 }
 
+std::optional<std::function<bool(std::optional<int>)>> FiltroDeEntidade::Escolha() const {
+    switch (tipo) {
+    case Tipo::Todas: return [](std::optional<int>) { return true; };
+    case Tipo::Igual: return [entidade = entidade](std::optional<int> ug) { return ug == entidade; };
+    case Tipo::Diferente: return [entidade = entidade](std::optional<int> ug) { return ug && *ug != entidade; };
+    case Tipo::DoCodigoAudesp: break;
+    }
+    return std::nullopt;
+}
+
 Currency Saldo::Da(Coluna coluna) const {
     switch (coluna) {
     case Coluna::SaldoInicial: return saldoInicial;
@@ -73,7 +83,8 @@ SaldosDoMes::SaldosDoMes(db::Connection& livros, int mes, const FiltroDeEntidade
         });
 }
 
-SaldosDoMes SaldosDoMes::Apurados(db::Connection& livros, int exercicio, int mes, const db::Condition& entidades) {
+SaldosDoMes SaldosDoMes::Apurados(db::Connection& livros, int exercicio, int mes, const FiltroDeEntidade& entidades,
+                                  const RazaoCompartilhado* razao) {
     struct ContaDoPlano {
         QString tipo, grupo, dc, titulo, especific, inverteSaldo, encerra;
     };
@@ -84,7 +95,9 @@ SaldosDoMes SaldosDoMes::Apurados(db::Connection& livros, int exercicio, int mes
                       ContaDoPlano{row.Text("TIPO"), row.Text("GRUPO"), row.Text("D_C"), row.Text("TITCO"),
                                    row.Text("ESPECIFIC"), row.Text("INVERTE_SALDO"), row.Text("ENCERRA")});
     SaldosDoMes saldos;
-    for (const SaldoApurado& apurado : ApuraMes(livros, exercicio, mes, entidades)) {
+    const auto escolha = entidades.Escolha();
+    for (const SaldoApurado& apurado :
+         ApuraMes(livros, exercicio, mes, entidades.Em("UG"), razao, escolha ? &*escolha : nullptr)) {
         const auto conta = plano.find(apurado.balco);
         if (conta == plano.end())
             continue;

@@ -4,6 +4,8 @@
 #include "platform/db/connection.h"
 #include "statements/trial_balance/consistencia.h"
 
+#include <functional>
+
 namespace statements::regras {
 
 // "One entity", "all but entity 0", "entity 0" or anything: FILTRO_UG and FILTRO_EMPRESA as values.
@@ -16,6 +18,9 @@ struct FiltroDeEntidade {
     static FiltroDeEntidade DoCodigoAudesp(int codigo) { return {Tipo::DoCodigoAudesp, codigo}; }
 
     db::Condition Em(const QString& coluna) const;
+    // Whether Em chooses an entry of that entity (null for one of none), told without a read: nothing of the court's
+    // code, which only the books' table of entities tells.
+    std::optional<std::function<bool(std::optional<int>)>> Escolha() const;
 };
 
 enum class Coluna { SaldoInicial, Credito, Debito, SaldoFinal, CreditoMenosDebito };
@@ -60,9 +65,10 @@ class SaldosDoMes {
 public:
     SaldosDoMes() = default;
     SaldosDoMes(db::Connection& livros, int mes, const FiltroDeEntidade& filtro);
-    // Of an ordinary month as its trial balance computes it from the entries of `entidades` (a condition on
-    // CONDIA_TCE.UG), whether or not it is stored.
-    static SaldosDoMes Apurados(db::Connection& livros, int exercicio, int mes, const db::Condition& entidades);
+    // Of an ordinary month as its trial balance computes it from the entries of `entidades` (on CONDIA_TCE.UG),
+    // whether or not it is stored; cut from the run's ledger when it is given and has read these books' year.
+    static SaldosDoMes Apurados(db::Connection& livros, int exercicio, int mes, const FiltroDeEntidade& entidades,
+                                const RazaoCompartilhado* razao = nullptr);
 
     const std::vector<LinhaDoMes>& Linhas() const { return linhas_; }
 

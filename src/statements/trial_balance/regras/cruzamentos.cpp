@@ -1,6 +1,7 @@
 // The trial balance against the accounting module's own records: its sums up to the period's cut-off and the alerts
 // on cash, appropriations and the opening of the extra records. None blocks.
 
+#include "statements/ledger/razao.h"
 #include "statements/trial_balance/regras/caso.h"
 
 #include <map>
@@ -192,11 +193,18 @@ void DiarioContraContas(Caso& caso) {
 void AlertaDeCaixa(Caso& caso) {
     int mesUsado = caso.mes;
     if (caso.mes >= 13) {
-        const Value mes = caso.livros.Scalar(
-            "SELECT FIRST 1 EXTRACT(MONTH FROM A.DATAE) FROM CONDIA_TCE A WHERE A.IE IN (33, 34) AND :entidade "
-            "ORDER BY A.DATAE",
-            {{"entidade", caso.filtroEmpresa.Em("A.UG")}});
-        mesUsado = mes.IsNull() ? 13 : mes.Int();
+        const auto escolha = caso.filtroEmpresa.Escolha();
+        const std::optional<std::optional<QDate>> lido =
+            caso.pedido.razao && escolha ? caso.pedido.razao->EncerramentoJaLido(caso.livros, *escolha) : std::nullopt;
+        if (lido) {
+            mesUsado = *lido ? (*lido)->month() : 13;
+        } else {
+            const Value mes = caso.livros.Scalar(
+                "SELECT FIRST 1 EXTRACT(MONTH FROM A.DATAE) FROM CONDIA_TCE A WHERE A.IE IN (33, 34) AND :entidade "
+                "ORDER BY A.DATAE",
+                {{"entidade", caso.filtroEmpresa.Em("A.UG")}});
+            mesUsado = mes.IsNull() ? 13 : mes.Int();
+        }
     }
     const db::Condition daEntidade = caso.filtroEmpresa.Em("A.EMPRESA");
     const Currency contas = (mesUsado == 0 ? Modulo(caso.livros, R"(
@@ -213,9 +221,10 @@ void AlertaDeCaixa(Caso& caso) {
     // closing entry the month is 13, whose cash the year's last month holds. The journal has no entity 0: the
     // consolidated rows are those of every entity.
     const SaldosDoMes doMes =
-        mesUsado == caso.mes ? SaldosDoMes{}
-                             : SaldosDoMes::Apurados(caso.livros, caso.ano, std::min(mesUsado, 12),
-                                                     caso.pedido.tipo == 0 ? caso.filtroUg.Em("UG") : db::Condition());
+        mesUsado == caso.mes
+            ? SaldosDoMes{}
+            : SaldosDoMes::Apurados(caso.livros, caso.ano, std::min(mesUsado, 12),
+                                    caso.pedido.tipo == 0 ? caso.filtroUg : FiltroDeEntidade(), caso.pedido.razao);
     const SaldosDoMes& saldos = mesUsado == caso.mes ? caso.saldos : doMes;
     const bool mt = caso.Uf("MT") && caso.ano >= 2020;
     const bool mg = caso.Uf("MG") && caso.ano >= 2020;
