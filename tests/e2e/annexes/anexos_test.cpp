@@ -99,6 +99,17 @@ TEST_F(TelaDeAnexos, TheDatesFollowTheFirstMonthOrBimesterWhenTheBoxIsRefilled) 
     Screenshot("anexos-lrf");
     Select("Mês de Referência", "1º Bimestre");
     EXPECT_EQ(Datas(), "01/01/2020|29/02/2020");
+    // The box's last entry, and February of a leap exercise chosen alone, end on their last day.
+    const std::tuple<const char*, const char*, const char*> casos[] = {
+        {"LRF - Simples", "6º Bimestre", "01/11/2020|31/12/2020"},
+        {"Balancetes Mensais", "12 - DEZEMBRO", "01/12/2020|31/12/2020"},
+        {"Balancetes Mensais", "02 - FEVEREIRO", "01/02/2020|29/02/2020"},
+    };
+    for (const auto& [aba, escolha, datas] : casos) {
+        Click(aba);
+        Select("Mês de Referência", escolha);
+        EXPECT_EQ(Datas(), datas) << escolha;
+    }
 }
 
 // "Digitação" is offered only while a typed item of the accountability list is highlighted.
@@ -175,8 +186,19 @@ TEST_F(TelaDeAnexos, LeavingABlankLinkGroupClearsTheCode) {
 
 TEST_F(TelaDeAnexos, PrintsTheFinancialTrialBalanceOfTheMonthChosenInItsDialog) {
     Click("Balancetes Mensais");
-    Select("Mês de Referência", "03 - MARÇO");
     Lista("CheckAnexosBAL")->Choose(17);
+    // The dialog opens on the screen's month, the year's first and last too; cancelled, nothing prints.
+    for (const auto& [mes, doDialogo] :
+         {std::pair{"01 - JANEIRO", "01 - Janeiro"}, std::pair{"12 - DEZEMBRO", "12 - Dezembro"}}) {
+        Select("Mês de Referência", mes);
+        InNextDialog([&] {
+            EXPECT_EQ(Find<ui::ComboBox>("cbMesRef")->currentText(), doDialogo) << mes;
+            Click("Cancelar");
+        });
+        Click("Imprimir");
+    }
+    EXPECT_TRUE(printed.documents.empty());
+    Select("Mês de Referência", "03 - MARÇO");
     InNextDialog([this] {
         Select("cbMesRef", "04 - Abril");
         Click("Especificar vinculo");
@@ -660,6 +682,10 @@ TEST_F(TelaDeAnexos, LeavingAValueOfTheOwnSchemeRecomputesTheBalanceCarried) {
         Press(Qt::Key_Tab);
         EXPECT_TRUE(aberto("ED_VALOR1"));
         EXPECT_TRUE(aberto("SA_VALOR5"));
+        // February's come from January.
+        Type("Mês", "2");
+        Press(Qt::Key_Tab);
+        EXPECT_FALSE(aberto("ED_VALOR1"));
         Click("Cancelar");
         Click("Fechar");
     });
