@@ -153,6 +153,15 @@ TEST_F(TelaDeAnexos, OnlyTheHighlightedItemIsCheckedAndAGreyedOneStillPrints) {
     ASSERT_EQ(mensagens.size(), 1);
     EXPECT_TRUE(mensagens[0].endsWith("Impressão Cancelada!"));
     EXPECT_TRUE(printed.documents.empty());
+    // The accountability list's sub-annex I tells at once where it prints now; its neighbours wait for "Imprimir".
+    for (const int item : {13, 14, 15}) {
+        Lista("CheckAnexosINS")->Choose(item);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(TakeMessages(), item == 14 ? QStringList{"À partir de agora, este relatório deverá ser impresso "
+                                                           "através da aba \"Resolução 88/2018\" acima."}
+                                             : QStringList{})
+            << item;
+    }
 }
 
 TEST_F(TelaDeAnexos, AFailedPrintIsToldAndTheScreenGoesOn) {
@@ -245,6 +254,7 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexVIIIOfTheAdvanceChosenInTheCommitmentSearch) 
     Click("Resolução 88/2018");
     Screenshot("anexos-resolucao88");
     Lista("chkResolucao88")->Choose(9);
+    EXPECT_FALSE(IsShown("Mês de Referência"));
     InNextDialog([&] {
         InNextDialog([&] {
             EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(),
@@ -440,6 +450,8 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIOfATypedContract) {
     Click("Entidade");
     Find<CampoEntidade>()->SetValue(1);
     Lista("chkResolucao88")->Choose(0);
+    // Of the resolution's list only sub-annex I has a month.
+    EXPECT_TRUE(IsShown("Mês de Referência"));
     InNextDialog([&] {
         // The screen's entity does not narrow the dialog's contract search.
         InNextDialog([&] {
