@@ -260,6 +260,8 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexVIIIOfTheAdvanceChosenInTheCommitmentSearch) 
             EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(),
                       "ZUVA 8.0 - Pesquisa de empenhos - DORUVO - TCMGO");
             EXPECT_FALSE(Find<ui::TextEdit>("Tipo de empenho")->isEnabled());
+            // The client's entity, its code of four digits.
+            EXPECT_TRUE(Find<ui::ComboBox>("Entidade")->currentText().startsWith("0001 - "));
             Click("Pesquisar");
             auto* grade = Find<ui::TZUVADBGridConsulta>();
             QStringList titulos;
@@ -468,6 +470,12 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIOfATypedContract) {
         Type("edtContrato", QString(contrato).remove('/'));
         Press(Qt::Key_Tab);
         EXPECT_EQ(Find<ui::MaskedEdit>("edtContrato")->text(), contrato);
+        // A process is six digits and the year; left blank again, it filters nothing.
+        Type("edtLicitacao", "7");
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Find<ui::MaskedEdit>("edtLicitacao")->text(), "000007/20");
+        Type("edtLicitacao", "");
+        Press(Qt::Key_Tab);
         Click("Entidade");
         Find<CampoEntidade>()->SetValue(1);
         Screenshot("subanexo_i");
