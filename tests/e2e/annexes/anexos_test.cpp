@@ -357,6 +357,31 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIVWithTheCredentialedMarkedAsNew) {
     EXPECT_EQ(printed.documents.size(), 2u);
 }
 
+// A code that two processes share is not taken for either: the search shows both to choose from.
+TEST_F(TelaDeAnexos, SubAnnexIVChoosesAmongTheProcessesOfOneCode) {
+    const QStringList processos = Lines("SELECT FIRST 2 NUMLIC FROM CADLICITACAO GROUP BY NUMLIC HAVING COUNT(*) = 1 "
+                                        "ORDER BY NUMLIC");
+    ASSERT_EQ(processos.size(), 2);
+    const QString proclic = Lines("SELECT PROCLIC FROM CADLIC WHERE NUMLIC = :n", {{"n", processos[0]}}).first();
+    for (const char* tabela : {"CADLIC", "CADLICITACAO"})
+        Execute(QString("UPDATE %1 SET PROCLIC = :p WHERE NUMLIC = :n").arg(tabela),
+                {{"p", proclic}, {"n", processos[1]}});
+    Click("Resolução 88/2018");
+    Lista("chkResolucao88")->Choose(5);
+    InNextDialog([&] {
+        InNextDialog([&] {
+            EXPECT_EQ(RowsOf(Find<QTableView>()).size(), 2);
+            Click("Confirmar");
+        });
+        Type("edtLicit", proclic.left(6));
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Find<ui::MaskedEdit>("edtLicit")->text(), proclic);
+        Click("Cancelar");
+    });
+    Click("Imprimir");
+    EXPECT_TRUE(printed.documents.empty());
+}
+
 // Sub-annex II asks for its contract in the dialog of contract ranges, which will not confirm without "Contrato de".
 TEST_F(TelaDeAnexos, SubAnnexIIAsksForItsContractInTheRangeDialog) {
     const QStringList carona = Lines(R"(
