@@ -227,6 +227,17 @@ TEST_F(TelaDeAnexos, PrintsTheBudgetFollowUpOfAUnitFoundInTheClassificationLookU
     Lista("CheckAnexosBAL")->Choose(18);
     InNextDialog([this] {
         Type("dataref", "30062020");
+        // A unit's code has seven digits where the organs have three, six where they have fewer; the books' two last.
+        ASSERT_EQ(Scalar("SELECT FIRST 1 TAMORGAO FROM PARAMORC").Int(), 2);
+        for (const auto& [orgao, unidade] : {std::pair{3, "1234567"}, std::pair{2, "123456"}}) {
+            Execute("UPDATE PARAMORC SET TAMORGAO = :t", {{"t", orgao}});
+            InNextDialog([&] {
+                Type("editcodigo", "12345678");
+                EXPECT_EQ(Find<ui::MaskedEdit>("editcodigo")->text(), unidade) << orgao;
+                Click("Cancela");
+            });
+            Click("Consulta tabela de Unidade/SubUnidade");
+        }
         InNextDialog([this] {
             Type("editcodigo", "02");
             Screenshot("localiza_unidade");
