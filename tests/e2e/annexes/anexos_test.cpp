@@ -1,5 +1,6 @@
 // The "Anexos" screen as an accountant uses it: month, entity, a report of a list, "Imprimir".
 #include "annexes/ui/frm_filtro_data.h"
+#include "annexes/ui/frm_financeiro.h"
 #include "core/ui/entity_field.h"
 #include "platform/ui/widgets/check_list.h"
 #include "platform/ui/widgets/choices.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -220,6 +222,26 @@ TEST_F(TelaDeAnexos, PrintsTheFinancialTrialBalanceOfTheMonthChosenInItsDialog) 
     ASSERT_EQ(printed.documents.size(), 1u);
     EXPECT_TRUE(Prints(printed.Last(), "BALANCETE FINANCEIRO DE ABRIL DE 2020"));
     EXPECT_TRUE(Prints(printed.Last(), "TOTAL DA RECEITA"));
+}
+
+// A dialog's scope hands on only the entity under "Entidade" and only the group under "Grupo", whatever was filled
+// under the other.
+TEST_F(TelaDeAnexos, TheScopeHandsOnOnlyTheChosenEntityOrGroup) {
+    annexes::TFrmFinanceiro dialogo(Dm(), 1, &Janela());
+    const auto campos = dialogo.findChildren<CampoEntidade*>();
+    ASSERT_EQ(campos.size(), 2);
+    for (CampoEntidade* campo : campos)
+        campo->SetValue(1);
+    const std::tuple<const char*, const char*, const char*> casos[] = {
+        {"Consolidado", "", ""}, {"Entidade", "1", ""}, {"Grupo", "", "1"}};
+    for (const auto& [escopo, empresa, grupo] : casos) {
+        for (QRadioButton* opcao : dialogo.findChildren<QRadioButton*>())
+            if (opcao->text() == escopo)
+                opcao->click();
+        const annexes::Selecao selecao = dialogo.Escolhas();
+        EXPECT_EQ(selecao.at("Empresa"), empresa) << escopo;
+        EXPECT_EQ(selecao.at("Grupo"), grupo) << escopo;
+    }
 }
 
 TEST_F(TelaDeAnexos, PrintsTheBudgetFollowUpOfAUnitFoundInTheClassificationLookUp) {
