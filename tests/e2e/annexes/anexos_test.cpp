@@ -649,6 +649,21 @@ TEST_F(TelaDeAnexos, ThePensionValuesLineUpInColumns) {
     }
 }
 
+// A text of forty characters or more is wide and takes two of a line's three places: annex XXIV's "Tipo Benefício"
+// keeps a line of its own before "Finalidade", while "Segmento" shares one with "Valor".
+TEST_F(TelaDeAnexos, AWideTextTakesTwoOfALinesThreePlaces) {
+    Lista("CheckAnexosINS")->Choose(21);
+    InNextDialog([&] {
+        QWidget* janela = QApplication::activeModalWidget();
+        const auto linha = [&](const QString& campo) { return Find<QWidget>(campo)->mapTo(janela, QPoint()).y(); };
+        EXPECT_EQ(linha("Segmento"), linha("Valor"));
+        EXPECT_LT(linha("Valor"), linha("Tipo Benefício"));
+        EXPECT_LT(linha("Tipo Benefício"), linha("Finalidade"));
+        Click("Fechar");
+    });
+    Click("Digitação");
+}
+
 // One button closes a typed form while browsing and, reading "Cancelar", drops the row being typed; an empty list
 // warns in the form's own words; the rows alternate between two pale tones.
 TEST_F(TelaDeAnexos, ATypedFormClosesOrCancelsWithOneButton) {
