@@ -224,6 +224,24 @@ TEST_F(TelaDeAnexos, PrintsTheFinancialTrialBalanceOfTheMonthChosenInItsDialog) 
     EXPECT_TRUE(Prints(printed.Last(), "TOTAL DA RECEITA"));
 }
 
+// "Assinaturas" defines the signatures of the entity chosen on the screen, else the consolidated ones.
+TEST_F(TelaDeAnexos, TheSignaturesAreThoseOfTheScreensEntity) {
+    for (const auto& [escopo, entidade] :
+         {std::pair{"Entidade", "Entidade: 1 - "}, std::pair{"Consolidado", "Entidade: 0 - Consolidado"}}) {
+        Click(escopo);
+        if (QString(escopo) == "Entidade")
+            Find<CampoEntidade>()->SetValue(1);
+        InNextDialog([&] {
+            const auto rotulos = QApplication::activeModalWidget()->findChildren<QLabel*>();
+            EXPECT_TRUE(std::ranges::any_of(rotulos, [&](const QLabel* rotulo) {
+                return rotulo->text().startsWith(entidade);
+            })) << escopo;
+            Click("Sair (Esc)");
+        });
+        Click("Assinaturas");
+    }
+}
+
 // A dialog's scope hands on only the entity under "Entidade" and only the group under "Grupo", whatever was filled
 // under the other.
 TEST_F(TelaDeAnexos, TheScopeHandsOnOnlyTheChosenEntityOrGroup) {
