@@ -193,6 +193,11 @@ TEST_F(TelaDeAnexos, LeavingABlankLinkGroupClearsTheCode) {
     Press(Qt::Key_Tab);
     EXPECT_TRUE(Find<ui::MaskedEdit>("EdVinCodigo")->IsBlank());
     EXPECT_TRUE(TakeMessages().isEmpty());
+    // The link is the monthly lists' alone.
+    for (const char* aba : {"Anexos", "LRF - Simples", "Resolução 88/2018"}) {
+        Click(aba);
+        EXPECT_FALSE(IsShown("EdVingrupo")) << aba;
+    }
 }
 
 TEST_F(TelaDeAnexos, PrintsTheFinancialTrialBalanceOfTheMonthChosenInItsDialog) {
