@@ -63,8 +63,8 @@ TEST_F(TelaDeAnexos, PrintsTheLocalRevenuesOfTheEntitysMonthSigned) {
     EXPECT_TRUE(TakeMessages().isEmpty());
 }
 
-// The budget changes' period is typed: upside down or outside the exercise it is refused, naming the date, and
-// nothing prints.
+// The budget changes' period is typed, and the end of the pension annexes': upside down or outside the exercise it
+// is refused, naming the date, and nothing prints.
 TEST_F(TelaDeAnexos, APeriodUpsideDownOrOutsideTheExerciseIsRefused) {
     Click("Balancetes Mensais");
     Click("Entidade");
@@ -78,6 +78,20 @@ TEST_F(TelaDeAnexos, APeriodUpsideDownOrOutsideTheExerciseIsRefused) {
     };
     for (const auto& [de, ate, recusa] : casos) {
         Type("de:", de);
+        Type("até:", ate);
+        Click("Imprimir");
+        EXPECT_EQ(TakeMessages(), QStringList{recusa});
+    }
+    // Annex VII of the accountability list sums the months from the month's first day to the end typed, its only
+    // date open.
+    Click("Anexos");
+    Select("Mês de Referência", "03 - MARÇO");
+    Lista("CheckAnexosINS")->Choose(6);
+    const std::pair<const char*, const char*> fins[] = {
+        {"29022020", "\"até\" (29/02/2020) é anterior a \"de\" (01/03/2020)."},
+        {"01012021", "\"até\" (01/01/2021) está fora do exercício de 2020."},
+    };
+    for (const auto& [ate, recusa] : fins) {
         Type("até:", ate);
         Click("Imprimir");
         EXPECT_EQ(TakeMessages(), QStringList{recusa});
