@@ -363,8 +363,9 @@ void TFrmAnexos::Digita() {
 }
 
 void TFrmAnexos::Imprime() {
-    // The books are the exercise's: a period outside it or upside down would print an annex of nothing.
-    if (inicio_->isEnabled() && fim_->isEnabled())
+    // The books are the exercise's: a period outside it or upside down would print an annex of nothing, or of the
+    // wrong months. The start is enabled only with the end; annexes VII and VIII let the end alone be typed.
+    if (fim_->isEnabled())
         ui::ReadPeriod(*inicio_, *fim_, dm_.Exercicio());
     const Escolhas escolhas = LeEscolhas();
     Aguarda(dm_, "Calculando Relatório", [&](Progress&) { annexes::Imprime(dm_, escolhas, *this); });

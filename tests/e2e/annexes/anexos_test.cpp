@@ -1,5 +1,6 @@
 // The "Anexos" screen as an accountant uses it: month, entity, a report of a list, "Imprimir".
 #include "annexes/ui/frm_filtro_data.h"
+#include "annexes/ui/frm_financeiro.h"
 #include "core/ui/entity_field.h"
 #include "platform/ui/widgets/check_list.h"
 #include "platform/ui/widgets/choices.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -61,8 +63,8 @@ TEST_F(TelaDeAnexos, PrintsTheLocalRevenuesOfTheEntitysMonthSigned) {
     EXPECT_TRUE(TakeMessages().isEmpty());
 }
 
-// The budget changes' period is typed: upside down or outside the exercise it is refused, naming the date, and
-// nothing prints.
+// The budget changes' period is typed, and the end of the pension annexes': upside down or outside the exercise it
+// is refused, naming the date, and nothing prints.
 TEST_F(TelaDeAnexos, APeriodUpsideDownOrOutsideTheExerciseIsRefused) {
     Click("Balancetes Mensais");
     Click("Entidade");
@@ -76,6 +78,20 @@ TEST_F(TelaDeAnexos, APeriodUpsideDownOrOutsideTheExerciseIsRefused) {
     };
     for (const auto& [de, ate, recusa] : casos) {
         Type("de:", de);
+        Type("até:", ate);
+        Click("Imprimir");
+        EXPECT_EQ(TakeMessages(), QStringList{recusa});
+    }
+    // Annex VII of the accountability list sums the months from the month's first day to the end typed, its only
+    // date open.
+    Click("Anexos");
+    Select("Mês de Referência", "03 - MARÇO");
+    Lista("CheckAnexosINS")->Choose(6);
+    const std::pair<const char*, const char*> fins[] = {
+        {"29022020", "\"até\" (29/02/2020) é anterior a \"de\" (01/03/2020)."},
+        {"01012021", "\"até\" (01/01/2021) está fora do exercício de 2020."},
+    };
+    for (const auto& [ate, recusa] : fins) {
         Type("até:", ate);
         Click("Imprimir");
         EXPECT_EQ(TakeMessages(), QStringList{recusa});
@@ -99,6 +115,17 @@ TEST_F(TelaDeAnexos, TheDatesFollowTheFirstMonthOrBimesterWhenTheBoxIsRefilled) 
     Screenshot("anexos-lrf");
     Select("Mês de Referência", "1º Bimestre");
     EXPECT_EQ(Datas(), "01/01/2020|29/02/2020");
+    // The box's last entry, and February of a leap exercise chosen alone, end on their last day.
+    const std::tuple<const char*, const char*, const char*> casos[] = {
+        {"LRF - Simples", "6º Bimestre", "01/11/2020|31/12/2020"},
+        {"Balancetes Mensais", "12 - DEZEMBRO", "01/12/2020|31/12/2020"},
+        {"Balancetes Mensais", "02 - FEVEREIRO", "01/02/2020|29/02/2020"},
+    };
+    for (const auto& [aba, escolha, datas] : casos) {
+        Click(aba);
+        Select("Mês de Referência", escolha);
+        EXPECT_EQ(Datas(), datas) << escolha;
+    }
 }
 
 // "Digitação" is offered only while a typed item of the accountability list is highlighted.
@@ -142,6 +169,15 @@ TEST_F(TelaDeAnexos, OnlyTheHighlightedItemIsCheckedAndAGreyedOneStillPrints) {
     ASSERT_EQ(mensagens.size(), 1);
     EXPECT_TRUE(mensagens[0].endsWith("Impressão Cancelada!"));
     EXPECT_TRUE(printed.documents.empty());
+    // The accountability list's sub-annex I tells at once where it prints now; its neighbours wait for "Imprimir".
+    for (const int item : {13, 14, 15}) {
+        Lista("CheckAnexosINS")->Choose(item);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(TakeMessages(), item == 14 ? QStringList{"À partir de agora, este relatório deverá ser impresso "
+                                                           "através da aba \"Resolução 88/2018\" acima."}
+                                             : QStringList{})
+            << item;
+    }
 }
 
 TEST_F(TelaDeAnexos, AFailedPrintIsToldAndTheScreenGoesOn) {
@@ -171,12 +207,28 @@ TEST_F(TelaDeAnexos, LeavingABlankLinkGroupClearsTheCode) {
     Press(Qt::Key_Tab);
     EXPECT_TRUE(Find<ui::MaskedEdit>("EdVinCodigo")->IsBlank());
     EXPECT_TRUE(TakeMessages().isEmpty());
+    // The link is the monthly lists' alone.
+    for (const char* aba : {"Anexos", "LRF - Simples", "Resolução 88/2018"}) {
+        Click(aba);
+        EXPECT_FALSE(IsShown("EdVingrupo")) << aba;
+    }
 }
 
 TEST_F(TelaDeAnexos, PrintsTheFinancialTrialBalanceOfTheMonthChosenInItsDialog) {
     Click("Balancetes Mensais");
-    Select("Mês de Referência", "03 - MARÇO");
     Lista("CheckAnexosBAL")->Choose(17);
+    // The dialog opens on the screen's month, the year's first and last too; cancelled, nothing prints.
+    for (const auto& [mes, doDialogo] :
+         {std::pair{"01 - JANEIRO", "01 - Janeiro"}, std::pair{"12 - DEZEMBRO", "12 - Dezembro"}}) {
+        Select("Mês de Referência", mes);
+        InNextDialog([&] {
+            EXPECT_EQ(Find<ui::ComboBox>("cbMesRef")->currentText(), doDialogo) << mes;
+            Click("Cancelar");
+        });
+        Click("Imprimir");
+    }
+    EXPECT_TRUE(printed.documents.empty());
+    Select("Mês de Referência", "03 - MARÇO");
     InNextDialog([this] {
         Select("cbMesRef", "04 - Abril");
         Click("Especificar vinculo");
@@ -191,11 +243,60 @@ TEST_F(TelaDeAnexos, PrintsTheFinancialTrialBalanceOfTheMonthChosenInItsDialog) 
     EXPECT_TRUE(Prints(printed.Last(), "TOTAL DA RECEITA"));
 }
 
+// "Assinaturas" defines the signatures of the entity chosen on the screen, else the consolidated ones.
+TEST_F(TelaDeAnexos, TheSignaturesAreThoseOfTheScreensEntity) {
+    for (const auto& [escopo, entidade] :
+         {std::pair{"Entidade", "Entidade: 1 - "}, std::pair{"Consolidado", "Entidade: 0 - Consolidado"}}) {
+        Click(escopo);
+        if (QString(escopo) == "Entidade")
+            Find<CampoEntidade>()->SetValue(1);
+        InNextDialog([&] {
+            const auto rotulos = QApplication::activeModalWidget()->findChildren<QLabel*>();
+            EXPECT_TRUE(std::ranges::any_of(rotulos, [&](const QLabel* rotulo) {
+                return rotulo->text().startsWith(entidade);
+            })) << escopo;
+            Click("Sair (Esc)");
+        });
+        Click("Assinaturas");
+    }
+}
+
+// A dialog's scope hands on only the entity under "Entidade" and only the group under "Grupo", whatever was filled
+// under the other.
+TEST_F(TelaDeAnexos, TheScopeHandsOnOnlyTheChosenEntityOrGroup) {
+    annexes::TFrmFinanceiro dialogo(Dm(), 1, &Janela());
+    const auto campos = dialogo.findChildren<CampoEntidade*>();
+    ASSERT_EQ(campos.size(), 2);
+    for (CampoEntidade* campo : campos)
+        campo->SetValue(1);
+    const std::tuple<const char*, const char*, const char*> casos[] = {
+        {"Consolidado", "", ""}, {"Entidade", "1", ""}, {"Grupo", "", "1"}};
+    for (const auto& [escopo, empresa, grupo] : casos) {
+        for (QRadioButton* opcao : dialogo.findChildren<QRadioButton*>())
+            if (opcao->text() == escopo)
+                opcao->click();
+        const annexes::Selecao selecao = dialogo.Escolhas();
+        EXPECT_EQ(selecao.at("Empresa"), empresa) << escopo;
+        EXPECT_EQ(selecao.at("Grupo"), grupo) << escopo;
+    }
+}
+
 TEST_F(TelaDeAnexos, PrintsTheBudgetFollowUpOfAUnitFoundInTheClassificationLookUp) {
     Click("Balancetes Mensais");
     Lista("CheckAnexosBAL")->Choose(18);
     InNextDialog([this] {
         Type("dataref", "30062020");
+        // A unit's code has seven digits where the organs have three, six where they have fewer; the books' two last.
+        ASSERT_EQ(Scalar("SELECT FIRST 1 TAMORGAO FROM PARAMORC").Int(), 2);
+        for (const auto& [orgao, unidade] : {std::pair{3, "1234567"}, std::pair{2, "123456"}}) {
+            Execute("UPDATE PARAMORC SET TAMORGAO = :t", {{"t", orgao}});
+            InNextDialog([&] {
+                Type("editcodigo", "12345678");
+                EXPECT_EQ(Find<ui::MaskedEdit>("editcodigo")->text(), unidade) << orgao;
+                Click("Cancela");
+            });
+            Click("Consulta tabela de Unidade/SubUnidade");
+        }
         InNextDialog([this] {
             Type("editcodigo", "02");
             Screenshot("localiza_unidade");
@@ -223,11 +324,14 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexVIIIOfTheAdvanceChosenInTheCommitmentSearch) 
     Click("Resolução 88/2018");
     Screenshot("anexos-resolucao88");
     Lista("chkResolucao88")->Choose(9);
+    EXPECT_FALSE(IsShown("Mês de Referência"));
     InNextDialog([&] {
         InNextDialog([&] {
             EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(),
                       "ZUVA 8.0 - Pesquisa de empenhos - DORUVO - TCMGO");
             EXPECT_FALSE(Find<ui::TextEdit>("Tipo de empenho")->isEnabled());
+            // The client's entity, its code of four digits.
+            EXPECT_TRUE(Find<ui::ComboBox>("Entidade")->currentText().startsWith("0001 - "));
             Click("Pesquisar");
             auto* grade = Find<ui::TZUVADBGridConsulta>();
             QStringList titulos;
@@ -321,6 +425,31 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIVWithTheCredentialedMarkedAsNew) {
     });
     Click("Imprimir");
     EXPECT_EQ(printed.documents.size(), 2u);
+}
+
+// A code that two processes share is not taken for either: the search shows both to choose from.
+TEST_F(TelaDeAnexos, SubAnnexIVChoosesAmongTheProcessesOfOneCode) {
+    const QStringList processos = Lines("SELECT FIRST 2 NUMLIC FROM CADLICITACAO GROUP BY NUMLIC HAVING COUNT(*) = 1 "
+                                        "ORDER BY NUMLIC");
+    ASSERT_EQ(processos.size(), 2);
+    const QString proclic = Lines("SELECT PROCLIC FROM CADLIC WHERE NUMLIC = :n", {{"n", processos[0]}}).first();
+    for (const char* tabela : {"CADLIC", "CADLICITACAO"})
+        Execute(QString("UPDATE %1 SET PROCLIC = :p WHERE NUMLIC = :n").arg(tabela),
+                {{"p", proclic}, {"n", processos[1]}});
+    Click("Resolução 88/2018");
+    Lista("chkResolucao88")->Choose(5);
+    InNextDialog([&] {
+        InNextDialog([&] {
+            EXPECT_EQ(RowsOf(Find<QTableView>()).size(), 2);
+            Click("Confirmar");
+        });
+        Type("edtLicit", proclic.left(6));
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Find<ui::MaskedEdit>("edtLicit")->text(), proclic);
+        Click("Cancelar");
+    });
+    Click("Imprimir");
+    EXPECT_TRUE(printed.documents.empty());
 }
 
 // Sub-annex II asks for its contract in the dialog of contract ranges, which will not confirm without "Contrato de".
@@ -418,6 +547,8 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIOfATypedContract) {
     Click("Entidade");
     Find<CampoEntidade>()->SetValue(1);
     Lista("chkResolucao88")->Choose(0);
+    // Of the resolution's list only sub-annex I has a month.
+    EXPECT_TRUE(IsShown("Mês de Referência"));
     InNextDialog([&] {
         // The screen's entity does not narrow the dialog's contract search.
         InNextDialog([&] {
@@ -434,6 +565,12 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIOfATypedContract) {
         Type("edtContrato", QString(contrato).remove('/'));
         Press(Qt::Key_Tab);
         EXPECT_EQ(Find<ui::MaskedEdit>("edtContrato")->text(), contrato);
+        // A process is six digits and the year; left blank again, it filters nothing.
+        Type("edtLicitacao", "7");
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Find<ui::MaskedEdit>("edtLicitacao")->text(), "000007/20");
+        Type("edtLicitacao", "");
+        Press(Qt::Key_Tab);
         Click("Entidade");
         Find<CampoEntidade>()->SetValue(1);
         Screenshot("subanexo_i");
@@ -549,6 +686,21 @@ TEST_F(TelaDeAnexos, ThePensionValuesLineUpInColumns) {
     }
 }
 
+// A text of forty characters or more is wide and takes two of a line's three places: annex XXIV's "Tipo Benefício"
+// keeps a line of its own before "Finalidade", while "Segmento" shares one with "Valor".
+TEST_F(TelaDeAnexos, AWideTextTakesTwoOfALinesThreePlaces) {
+    Lista("CheckAnexosINS")->Choose(21);
+    InNextDialog([&] {
+        QWidget* janela = QApplication::activeModalWidget();
+        const auto linha = [&](const QString& campo) { return Find<QWidget>(campo)->mapTo(janela, QPoint()).y(); };
+        EXPECT_EQ(linha("Segmento"), linha("Valor"));
+        EXPECT_LT(linha("Valor"), linha("Tipo Benefício"));
+        EXPECT_LT(linha("Tipo Benefício"), linha("Finalidade"));
+        Click("Fechar");
+    });
+    Click("Digitação");
+}
+
 // One button closes a typed form while browsing and, reading "Cancelar", drops the row being typed; an empty list
 // warns in the form's own words; the rows alternate between two pale tones.
 TEST_F(TelaDeAnexos, ATypedFormClosesOrCancelsWithOneButton) {
@@ -660,6 +812,10 @@ TEST_F(TelaDeAnexos, LeavingAValueOfTheOwnSchemeRecomputesTheBalanceCarried) {
         Press(Qt::Key_Tab);
         EXPECT_TRUE(aberto("ED_VALOR1"));
         EXPECT_TRUE(aberto("SA_VALOR5"));
+        // February's come from January.
+        Type("Mês", "2");
+        Press(Qt::Key_Tab);
+        EXPECT_FALSE(aberto("ED_VALOR1"));
         Click("Cancelar");
         Click("Fechar");
     });
