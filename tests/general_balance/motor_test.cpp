@@ -599,5 +599,38 @@ TEST_F(MotorDoBalancoGeral, Anexo05SomaSuasLinhasEEscreveSeusGrupos) {
     EXPECT_THAT(NumerosDosAnexos(xml), ElementsAre("5"));
 }
 
+// The typed annexes that the list takes, and of those only the ones it does not take "if any", must have been typed.
+TEST_F(MotorDoBalancoGeral, FaltaDigitarSoOAnexoDigitadoQueAListaExige) {
+    MotorDoBalanco& motor = Motor(std::nullopt);
+    const DefinicaoDoAnexo* exigido = nullptr;
+    const DefinicaoDoAnexo* seHouver = nullptr;
+    for (const DefinicaoDoAnexo* anexo : motor.Lista()) {
+        if (!anexo->Digitado() || !anexo->Disponivel())
+            continue;
+        const DefinicaoDoAnexo*& primeiro = anexo->SeHouver(motor.chaves.tipoAnexo) ? seHouver : exigido;
+        if (!primeiro)
+            primeiro = anexo;
+    }
+    ASSERT_TRUE(exigido && seHouver);
+    const QString nomeExigido = NomePrincipal(*exigido, motor.chaves.entidadePadrao);
+    const QString nomeSeHouver = NomePrincipal(*seHouver, motor.chaves.entidadePadrao);
+
+    // With every typed document stored, nothing is missing.
+    for (const DefinicaoDoAnexo* anexo : motor.Lista())
+        if (anexo->Digitado() && anexo->Disponivel())
+            SAVE_XML_DB_VAZIO(Dm().Conexao(), Table({{"VALOR", FieldType::Money}}),
+                              NomePrincipal(*anexo, motor.chaves.entidadePadrao));
+    motor.ValidarGeracaoXMLDigitado();
+    EXPECT_TRUE(motor.xmlInvalido.isEmpty());
+
+    XML_DB_DELETE(Dm().Conexao(), nomeExigido);
+    XML_DB_DELETE(Dm().Conexao(), nomeSeHouver);
+    motor.ValidarGeracaoXMLDigitado();
+    EXPECT_THAT(motor.xmlInvalido, ElementsAre(nomeExigido));
+    EXPECT_THAT(motor.memoValidacoes, Contains("XML : " + nomeExigido + " - " + motor.Legenda(*exigido)));
+    EXPECT_THAT(motor.memoValidacoes, Contains("não foi digitado, verifique"));
+    EXPECT_THAT(motor.memoValidacoes, Not(Contains("XML : " + nomeSeHouver + " - " + motor.Legenda(*seHouver))));
+}
+
 } // namespace
 } // namespace general_balance
