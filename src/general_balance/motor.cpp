@@ -317,12 +317,7 @@ void MotorDoBalanco::ValidarDadosXML(PainelDoBalanco& painel, Progress& progress
         if (!guardados.Existe(principal))
             continue;
         Documentos documentos{NomesDosDocumentos(*anexo, chaves.entidadePadrao), {}};
-        for (const QString& nome : documentos.nomes) {
-            const auto documento = guardados.documentos.find(nome);
-            documentos.tabelas.push_back(documento == guardados.documentos.end()
-                                             ? std::nullopt
-                                             : std::optional(execucao.AbreAnexo(documento->second, nome)));
-        }
+        documentos.tabelas = guardados.Abre(execucao, documentos.nomes);
         if (!anexo->ganchos.valida(execucao, documentos))
             xmlInvalido << principal;
     }
@@ -385,6 +380,17 @@ std::map<int, std::optional<QString>> MotorDoBalanco::LeNotas(std::span<const De
     return notas;
 }
 
+std::vector<std::optional<Table>> MotorDoBalanco::Guardados::Abre(const Execucao& execucao,
+                                                                  const QStringList& nomes) const {
+    std::vector<std::optional<Table>> tabelas;
+    for (const QString& nome : nomes) {
+        const auto documento = documentos.find(nome);
+        tabelas.push_back(documento == documentos.end() ? std::nullopt
+                                                        : std::optional(execucao.AbreAnexo(documento->second, nome)));
+    }
+    return tabelas;
+}
+
 MotorDoBalanco::Guardados MotorDoBalanco::Le(const QStringList& nomes,
                                              std::map<int, std::optional<QString>> notas) const {
     return {XML_DB_LE(dm_.Conexao(), nomes), std::move(notas)};
@@ -427,12 +433,7 @@ std::vector<lrf::Anexo> MotorDoBalanco::Escreve(Execucao& execucao, const Defini
     if (const auto escrita = escritas_.find(numero); escrita != escritas_.end() && escrita->second.lido == lido)
         return escrita->second.escritos;
     escritas_.erase(numero);
-    for (const QString& nome : documentos.nomes) {
-        const auto documento = guardados.documentos.find(nome);
-        documentos.tabelas.push_back(documento == guardados.documentos.end()
-                                         ? std::nullopt
-                                         : std::optional(execucao.AbreAnexo(documento->second, nome)));
-    }
+    documentos.tabelas = guardados.Abre(execucao, documentos.nomes);
     // What the writer does beyond reading what it was given: a query, a message or question, a finding.
     const auto efeitos = [&] {
         return std::tuple(dm_.Conexao().Counts().queries.load(), dm_.Falas(), memoValidacoes.size());

@@ -94,6 +94,8 @@ private:
         std::map<int, std::optional<QString>> notas;
 
         bool Existe(const QString& nome) const { return documentos.contains(nome); }
+        // The tables of these documents, as the execution opens them: nothing for one not stored.
+        std::vector<std::optional<Table>> Abre(const Execucao& execucao, const QStringList& nomes) const;
     };
     // The writer and all that it reads: the keys of the run, its documents (a digest of each one stored) and its note.
     // Another stage takes the elements that it wrote again while all of it is the same.
