@@ -112,11 +112,7 @@ std::optional<std::vector<Movimento>> MovimentosJaLidos(Execucao& execucao) {
     if (!lidos)
         return std::nullopt;
     // As the join compares the codes: their trailing blanks aside.
-    const auto semBrancos = [](QString texto) {
-        while (texto.endsWith(u' '))
-            texto.chop(1);
-        return texto;
-    };
+    const auto semBrancos = [](const QString& texto) { return statements::SemBrancosAoFim(texto).toString(); };
     std::multimap<QString, QString> titulos;
     for (const db::Row& linha : livros.Query("SELECT BALCO, TITCO FROM CONPLA_TCE WHERE BALCO STARTING WITH '123'"))
         titulos.emplace(semBrancos(linha.Text("BALCO")), linha.Text("TITCO"));

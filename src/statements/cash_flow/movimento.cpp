@@ -174,12 +174,6 @@ LeituraDoRazao LeLancamentos(const Contexto& contexto, bool retiraAplicacaoRPPS,
     return razao;
 }
 
-QString SemBrancosAoFim(QString texto) {
-    while (texto.endsWith(u' '))
-        texto.chop(1);
-    return texto;
-}
-
 std::optional<QString> Opcional(const Value& valor) {
     return valor.IsNull() ? std::nullopt : std::optional(valor.Text());
 }
@@ -204,7 +198,7 @@ public:
 
 private:
     QString Chave(const Value& valor) const {
-        return numeros_ ? QString::number(valor.Int64()) : SemBrancosAoFim(valor.Text());
+        return numeros_ ? QString::number(valor.Int64()) : SemBrancosAoFim(valor.Text()).toString();
     }
 
     bool numeros_ = false;
@@ -227,7 +221,7 @@ std::optional<LeituraDoRazao> LeLancamentosDoRazao(const Contexto& contexto, boo
     };
     std::map<QString, DoPlano> plano;
     for (const db::Row& row : contexto.livros.Query("SELECT BALCO, TITCO, IDENTIFICADOR_SUP_FINAN FROM CONPLA_TCE"))
-        plano.emplace(SemBrancosAoFim(row.Text("BALCO")),
+        plano.emplace(SemBrancosAoFim(row.Text("BALCO")).toString(),
                       DoPlano{row.OptionalText("TITCO"), row.Text("IDENTIFICADOR_SUP_FINAN")});
     const NomesDasFuncoes funcoes(contexto.livros);
     const auto comeca = [](const QString& conta, std::initializer_list<const char16_t*> prefixos) {
@@ -257,7 +251,7 @@ std::optional<LeituraDoRazao> LeLancamentosDoRazao(const Contexto& contexto, boo
             contexto.entidades.Consolidado() || (!ug.IsNull() && std::ranges::binary_search(membros, ug.Int()));
         const QString natureza = catec.Text();
         const bool intra = natureza.size() >= 6 && natureza.mid(4, 2) == u"91";
-        const auto doPlano = plano.find(SemBrancosAoFim(conta));
+        const auto doPlano = plano.find(SemBrancosAoFim(conta).toString());
         if (!doFluxo || !daEntidade || (contexto.excluiIntra && intra) || doPlano == plano.end())
             continue;
         const Grupo codigos{Opcional(balco),  Opcional(tipo),      Opcional(isf),   Opcional(catec),

@@ -12,6 +12,13 @@
 #include <unordered_map>
 
 namespace statements {
+
+QStringView SemBrancosAoFim(QStringView texto) {
+    while (texto.endsWith(u' '))
+        texto.chop(1);
+    return texto;
+}
+
 namespace {
 
 // A column by which reads group: what the server computes for it in a read of its own, and the entry's column that the
@@ -105,32 +112,25 @@ QStringList ColunasDoAgrupamento(const std::vector<Leitura>& leituras) {
     return colunas;
 }
 
-// One row per entry of the context's entities, with the columns that a read groups by under their names, and DEBIT
-// and CREDI.
-db::Sql Lancamentos(const Contexto& contexto, const db::Condition& lancamentos, const std::vector<Leitura>& leituras) {
+db::Sql Consulta(const Contexto& contexto, const db::Condition& lancamentos, const std::vector<Leitura>& leituras) {
+    const db::Sql nomes(ColunasDoAgrupamento(leituras).join(", "), {});
     db::Sql expressoes = "BALCO, IE, ISF, DEBIT, CREDI";
     for (const Leitura& leitura : leituras)
         for (const Coluna& coluna : leitura.colunas)
             expressoes += db::Sql(", ") + coluna.expressao + " AS " + coluna.nome;
     return {R"(
-        SELECT :expressoes, IIF(DATAE > :abertura, 2, IIF(DATAE = :abertura, 1, 0)) AS DIA
-        FROM CONDIA_TCE
-        WHERE :lancamentos AND :entidades AND DATAE <= :fim)",
-            {{"expressoes", expressoes},
+        SELECT :nomes, SUM(DEBIT) AS DEBITOS, SUM(CREDI) AS CREDITOS
+        FROM (SELECT :expressoes, IIF(DATAE > :abertura, 2, IIF(DATAE = :abertura, 1, 0)) AS DIA
+              FROM CONDIA_TCE
+              WHERE :lancamentos AND :entidades AND DATAE <= :fim)
+        GROUP BY :nomes
+        ORDER BY :nomes)",
+            {{"nomes", nomes},
+             {"expressoes", expressoes},
              {"lancamentos", lancamentos},
              {"entidades", contexto.entidades.Condicao("UG")},
              {"abertura", contexto.periodo.first},
              {"fim", contexto.periodo.last}}};
-}
-
-db::Sql Consulta(const Contexto& contexto, const db::Condition& lancamentos, const std::vector<Leitura>& leituras) {
-    const db::Sql nomes(ColunasDoAgrupamento(leituras).join(", "), {});
-    return {R"(
-        SELECT :nomes, SUM(DEBIT) AS DEBITOS, SUM(CREDI) AS CREDITOS
-        FROM (:lancamentos)
-        GROUP BY :nomes
-        ORDER BY :nomes)",
-            {{"nomes", nomes}, {"lancamentos", Lancamentos(contexto, lancamentos, leituras)}}};
 }
 
 // Without a chart, the movement's account is not looked up and its indicator is the entry's own. Its sums are left
@@ -179,21 +179,14 @@ std::vector<Leitura> Pedidas(const std::vector<Detalhe>& detalhes) {
     return leituras;
 }
 
-QStringView SemBrancosAoFim(QStringView texto) {
-    while (texto.endsWith(u' '))
-        texto.chop(1);
-    return texto;
-}
-
 // The kinds of entry of the year's closing, its final one, and of the adjustments for losses.
 constexpr int kEncerramento = 33;
 constexpr int kFinalizacao = 34;
 constexpr int kAjusteDePerda = 32;
 
-// The last kind of the year's own entries, and the ranges of days of the groups by month: before 1900, up to the
-// year's first day, and each month after it.
+// The last kind of the year's own entries, and the range of days of the groups by month that a day falls in: before
+// 1900, up to the year's first day, and each month after it.
 constexpr int kUltimoDoAno = 31;
-constexpr std::size_t kFaixas = 14;
 
 std::size_t FaixaDoDia(const QDate& dia, const QDate& abertura) {
     if (dia < QDate(1900, 1, 1))
@@ -435,6 +428,20 @@ std::optional<std::vector<RazaoCompartilhado::Soma>> RazaoCompartilhado::Imobili
     if (!lido_ || lido_->livros != &livros)
         return std::nullopt;
     return lido_->imobilizado;
+}
+
+Period RazaoCompartilhado::DiasDaFaixa(std::size_t faixa, int exercicio) {
+    const QDate primeiro(exercicio, 1, 1);
+    switch (faixa) {
+    case 0: return {QDate(1, 1, 1), QDate(1899, 12, 31)};
+    case 1: return {QDate(1900, 1, 1), primeiro};
+    default: {
+        Period mes = Period::Month(exercicio, static_cast<int>(faixa) - 1);
+        if (faixa == 2)
+            mes.first = primeiro.addDays(1);
+        return mes;
+    }
+    }
 }
 
 std::optional<std::vector<RazaoCompartilhado::Soma>> RazaoCompartilhado::MesesJaLidos(const db::Connection& livros,

@@ -8,6 +8,9 @@
 
 namespace statements {
 
+// A code of the ledger or of the chart as the server compares it: without its trailing blanks.
+QStringView SemBrancosAoFim(QStringView texto);
+
 // What a statement tells entries apart by, besides account, kind, indicator and day. Each one makes the read dearer.
 enum class Detalhe { Entidade, Orgaos, AjusteDePerda, Fonte, FonteSTN, Classificacao, Credor };
 
@@ -82,6 +85,9 @@ public:
     // (January from its second day), of the entries with a kind of the year's own (up to 31). Each group may come in
     // more than one sum. Nothing when no such read was made; this never reads.
     std::optional<std::vector<Soma>> MesesJaLidos(const db::Connection& livros, const Period& periodo) const;
+    // The ranges of days of those sums, and the first and last day of each of a year's.
+    static constexpr std::size_t kFaixas = 14;
+    static Period DiasDaFaixa(std::size_t faixa, int exercicio);
 
     // The entries of the fixed assets (accounts 123) of these books that have a kind, of any day or none, summed by
     // UG, BALCO, ABERTURA (1 of kinds up to 1, else 0) and EVENTO without its blanks at either end, of every entity.

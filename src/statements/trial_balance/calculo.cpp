@@ -196,17 +196,10 @@ std::optional<Balancete> ApuraMesDoRazao(const RazaoCompartilhado& razao, db::Co
     const auto somas = razao.MesesJaLidos(livros, {QDate(exercicio, 1, 1), QDate(exercicio, 12, 31)});
     if (!somas)
         return std::nullopt;
-    const QDate primeiro(exercicio, 1, 1);
-    // The days of each range of the ledger, and whether each lies inside the opening or the movement.
+    // Whether each range of days of the ledger lies inside the opening and inside the movement.
     std::vector<std::pair<bool, bool>> dentro;
-    for (int faixa = 0; faixa < 14; ++faixa) {
-        const QDate inicio = faixa == 0   ? QDate(1, 1, 1)
-                             : faixa == 1 ? QDate(1900, 1, 1)
-                             : faixa == 2 ? primeiro.addDays(1)
-                                          : QDate(exercicio, faixa - 1, 1);
-        const QDate fim = faixa == 0   ? QDate(1899, 12, 31)
-                          : faixa == 1 ? primeiro
-                                       : QDate(exercicio, faixa - 1, QDate(exercicio, faixa - 1, 1).daysInMonth());
+    for (std::size_t faixa = 0; faixa < RazaoCompartilhado::kFaixas; ++faixa) {
+        const auto [inicio, fim] = RazaoCompartilhado::DiasDaFaixa(faixa, exercicio);
         const auto contem = [&](const Faixa& dias) -> std::optional<bool> {
             if (fim < dias.desde || inicio > dias.ate)
                 return false;
