@@ -1,6 +1,9 @@
 #include "platform/table/table_model.h"
 
 #include "platform/base/error.h"
+#include "platform/base/thread_call.h"
+
+#include <QThread>
 
 #include <algorithm>
 
@@ -39,6 +42,8 @@ std::vector<TableModel::ShownColumn> TableModel::Show(const std::vector<TableCol
 }
 
 void TableModel::Reset(Table rows) {
+    if (OffItsThread())
+        return CallOnThreadOf(*this, [&] { Reset(std::move(rows)); });
     std::vector<ShownColumn> shown = Show(chosenColumns_, rows.Fields());
     beginResetModel();
     table_ = TrackedTable(std::move(rows));
@@ -47,6 +52,8 @@ void TableModel::Reset(Table rows) {
 }
 
 void TableModel::SetColumns(std::vector<TableColumn> columns) {
+    if (OffItsThread())
+        return CallOnThreadOf(*this, [&] { SetColumns(std::move(columns)); });
     std::vector<ShownColumn> shown = Show(columns, Rows().Fields());
     beginResetModel();
     chosenColumns_ = std::move(columns);
@@ -68,6 +75,11 @@ int TableModel::ColumnOf(const QString& field) const {
 }
 
 int TableModel::Append(const NamedValues& values) {
+    if (OffItsThread()) {
+        int result{};
+        CallOnThreadOf(*this, [&] { result = Append(values); });
+        return result;
+    }
     // Converted first: views must not be promised a row that is then refused.
     const Row row = Rows().NewRow(values);
     beginInsertRows({}, rowCount(), rowCount());
@@ -81,17 +93,23 @@ void TableModel::Set(int row, const QString& field, const Value& value) {
 }
 
 void TableModel::Set(int row, const NamedValues& values) {
+    if (OffItsThread())
+        return CallOnThreadOf(*this, [&] { Set(row, values); });
     table_.Set(row, values);
     AnnounceRows(row, row);
 }
 
 void TableModel::Remove(int row) {
+    if (OffItsThread())
+        return CallOnThreadOf(*this, [&] { Remove(row); });
     beginRemoveRows({}, row, row);
     table_.Remove(row);
     endRemoveRows();
 }
 
 void TableModel::Undo(int row) {
+    if (OffItsThread())
+        return CallOnThreadOf(*this, [&] { Undo(row); });
     if (table_.IsNew(row)) {
         Remove(row);
     } else if (table_.IsChanged(row)) {
@@ -101,6 +119,8 @@ void TableModel::Undo(int row) {
 }
 
 void TableModel::UndoAll() {
+    if (OffItsThread())
+        return CallOnThreadOf(*this, [&] { UndoAll(); });
     // Row by row, views keep their current row. Only bringing removed rows back takes a reset.
     for (int row = rowCount() - 1; row >= 0; --row)
         Undo(row);
@@ -112,8 +132,20 @@ void TableModel::UndoAll() {
 }
 
 void TableModel::Save(db::Connection& connection, const SaveTarget& target) {
+    if (OffItsThread())
+        return CallOnThreadOf(*this, [&] { Save(connection, target); });
     SaveChanges(connection, target, table_);
     AnnounceRows(0, rowCount() - 1);
+}
+
+void TableModel::AcceptChanges() {
+    if (OffItsThread())
+        return CallOnThreadOf(*this, [&] { AcceptChanges(); });
+    table_.AcceptChanges();
+}
+
+bool TableModel::OffItsThread() const {
+    return QThread::currentThread() != thread();
 }
 
 void TableModel::AnnounceRows(int first, int last) {
@@ -179,6 +211,8 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
 }
 
 void TableModel::sort(int column, Qt::SortOrder order) {
+    if (OffItsThread())
+        return CallOnThreadOf(*this, [&] { sort(column, order); });
     if (column < 0 || column >= columnCount())
         return;
     SortKey key = IgnoringCase(FieldAt(column).name);

@@ -25,6 +25,8 @@ struct TableColumn {
 
 // Qt::DisplayRole and Qt::EditRole are text, the second without grouping or rounding; setData takes typed text.
 // Code reads through Rows() and writes through Set(), which reach every field, shown in a column or not.
+// A change made on another thread, as a job makes it, takes place on the model's own, where its views read the rows as
+// they paint; that thread waits for it.
 class TableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -54,7 +56,7 @@ public:
     void Undo(int row);
     void UndoAll();
     // For rows that are kept elsewhere than in a database table, once they are stored.
-    void AcceptChanges() { table_.AcceptChanges(); }
+    void AcceptChanges();
     // As SaveChanges: all or nothing, and a refusal raises and keeps the edits.
     void Save(db::Connection& connection, const SaveTarget& target);
 
@@ -76,6 +78,7 @@ private:
         int field;
     };
 
+    bool OffItsThread() const;
     static std::vector<ShownColumn> Show(const std::vector<TableColumn>& columns, const FieldList& fields);
     void AnnounceRows(int first, int last);
 

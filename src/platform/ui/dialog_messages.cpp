@@ -1,13 +1,11 @@
 #include "platform/ui/dialog_messages.h"
 
-#include "platform/ui/handover.h"
+#include "platform/base/thread_call.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QThread>
 
-#include <exception>
 #include <iostream>
 
 namespace ui {
@@ -81,23 +79,7 @@ std::optional<bool> DialogMessages::AskWith(const Question& question, const QStr
 }
 
 void CallOnUiThread(const std::function<void()>& call) {
-    if (QThread::currentThread() == qApp->thread())
-        return call();
-    std::exception_ptr failure;
-    const auto callAndCatch = [&] {
-        TakeOver(&failure);
-        try {
-            call();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        HandOver(&failure);
-    };
-    HandOver(&failure);
-    QMetaObject::invokeMethod(qApp, callAndCatch, Qt::BlockingQueuedConnection);
-    TakeOver(&failure);
-    if (failure)
-        std::rethrow_exception(failure);
+    CallOnThreadOf(*qApp, call);
 }
 
 QWidget* FrontWindow() {

@@ -1,7 +1,7 @@
 #include "platform/ui/guard.h"
 
+#include "platform/base/handover.h"
 #include "platform/ui/application.h"
-#include "platform/ui/handover.h"
 
 #include <QAbstractButton>
 

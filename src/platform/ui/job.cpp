@@ -1,9 +1,9 @@
 #include "platform/ui/job.h"
 
 #include "platform/base/error.h"
+#include "platform/base/handover.h"
 #include "platform/ui/application.h"
 #include "platform/ui/guard.h"
-#include "platform/ui/handover.h"
 #include "platform/ui/input_lock.h"
 
 #include <QAbstractButton>

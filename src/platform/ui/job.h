@@ -6,8 +6,9 @@
 //     const Resultado resultado = job.Run([&](Progress& progress) { return Gera(escolhas, progress); });
 //
 // The work runs on another thread, so it must not touch a widget: it reads what it needs beforehand and speaks through
-// its Progress, Post and Messages. Meanwhile the windows that were open keep painting and scrolling, but they cannot be
-// closed and take no input other than the cancel button.
+// its Progress, Post and Messages. A TableModel that it changes has the change made on the screen's thread. Meanwhile
+// the windows that were open keep painting and scrolling, but they cannot be closed and take no input other than the
+// cancel button.
 #pragma once
 
 #include "platform/base/progress.h"

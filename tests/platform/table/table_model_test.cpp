@@ -2,6 +2,10 @@
 
 #include "tests/support/raises.h"
 
+#include <QEventLoop>
+#include <QSortFilterProxyModel>
+#include <QThread>
+
 namespace {
 
 Table Dividas() {
@@ -91,6 +95,48 @@ TEST_F(TableModelTest, SelectionAndEditsFollowTheirRowThroughASort) {
     EXPECT_EQ(current.data().toString(), "1000");
     model_.UndoAll();
     EXPECT_EQ(Shown(current.row(), 3), "Parcelamento");
+}
+
+// A job changes the rows on its own thread while the screen's paints them. The views must learn of each change on the
+// model's thread, before they read it: told on the job's, a view reads a row that is no longer there.
+TEST_F(TableModelTest, ChangesMadeOnAnotherThreadReachTheViewsOnTheModelsThread) {
+    QSortFilterProxyModel view;
+    view.setSourceModel(&model_);
+    QList<QThread*> toldOn;
+    const auto note = [&] { toldOn << QThread::currentThread(); };
+    QObject::connect(&model_, &TableModel::modelReset, &view, note, Qt::DirectConnection);
+    QObject::connect(&model_, &TableModel::rowsInserted, &view, note, Qt::DirectConnection);
+    QObject::connect(&model_, &TableModel::rowsRemoved, &view, note, Qt::DirectConnection);
+    QObject::connect(&model_, &TableModel::dataChanged, &view, note, Qt::DirectConnection);
+
+    std::vector<int> rowsSeen;
+    QString refusal;
+    std::unique_ptr<QThread> job(QThread::create([&] {
+        Table fewer = Dividas();
+        fewer.Remove(2);
+        model_.Reset(std::move(fewer));
+        rowsSeen.push_back(view.rowCount());
+        rowsSeen.push_back(model_.Append({{"CODDIC", 7}}));
+        model_.Set(0, "VALOR", 1);
+        model_.Remove(1);
+        rowsSeen.push_back(view.rowCount());
+        try {
+            model_.Set(0, "VALOR", "x");
+        } catch (const Error& error) {
+            refusal = error.Message();
+        }
+    }));
+    QEventLoop loop;
+    QObject::connect(job.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    job->start();
+    loop.exec();
+    job->wait();
+
+    EXPECT_EQ(toldOn, QList<QThread*>(4, QThread::currentThread()));
+    EXPECT_EQ(rowsSeen, (std::vector<int>{2, 2, 2}));
+    EXPECT_THAT(refusal.toStdString(), testing::HasSubstr("VALOR"));
+    EXPECT_EQ(model_.Rows()[0].Money("VALOR"), 1_brl);
+    EXPECT_EQ(model_.Rows()[1].Int("CODDIC"), 7);
 }
 
 } // namespace

@@ -10,8 +10,6 @@
 #include <sanitizer/tsan_interface.h>
 #endif
 
-namespace ui {
-
 inline void HandOver([[maybe_unused]] const void* key) {
 #ifdef __SANITIZE_THREAD__
     __tsan_release(const_cast<void*>(key));
@@ -24,4 +22,3 @@ inline void TakeOver([[maybe_unused]] const void* key) {
 #endif
 }
 
-} // namespace ui
