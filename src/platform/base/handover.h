@@ -21,4 +21,3 @@ inline void TakeOver([[maybe_unused]] const void* key) {
     __tsan_acquire(const_cast<void*>(key));
 #endif
 }
-
