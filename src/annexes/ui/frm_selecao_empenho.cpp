@@ -156,7 +156,6 @@ TFrmLocalizaEmpenho::TFrmLocalizaEmpenho(QWidget* parent, TDM& dm, const QString
 }
 
 FiltroDeEmpenhos TFrmLocalizaEmpenho::Filtro() const {
-    const Value empresa = empresa_->GetValue();
     const ui::Period periodo = ui::ReadPeriod(*de_, *ate_);
     return {.tipo = tipo_->text(),
             .numero = numero_->text(),
@@ -165,7 +164,7 @@ FiltroDeEmpenhos TFrmLocalizaEmpenho::Filtro() const {
             .historico = historico_->text(),
             .de = periodo.from.value_or(QDate()),
             .ate = periodo.to.value_or(QDate()),
-            .empresa = empresa.IsNull() ? std::nullopt : std::optional(empresa.Int()),
+            .empresa = empresa_->GetValue().OptionalInt(),
             .funcional = ComoDigitado(funcional_),
             .categoria = ComoDigitado(categoria_),
             .fornecedor = fornecedor_->text(),

@@ -130,6 +130,14 @@ QByteArray Value::Bytes() const {
     return GetType() == Type::Bytes ? std::get<QByteArray>(data_) : ToWindows1252(Text());
 }
 
+std::optional<QString> Value::OptionalText() const {
+    return IsNull() ? std::nullopt : std::optional(Text());
+}
+
+std::optional<int> Value::OptionalInt() const {
+    return IsNull() ? std::nullopt : std::optional(Int());
+}
+
 std::weak_ordering operator<=>(const Value& a, const Value& b) {
     using enum Value::Type;
     if (a.GetType() != b.GetType() && a.IsNumber() && b.IsNumber())

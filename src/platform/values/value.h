@@ -51,6 +51,9 @@ public:
     // A text is true when it begins with S, T, Y or 1.
     bool Bool() const;
     QByteArray Bytes() const;
+    // Nothing for a null; else as Text() and Int().
+    std::optional<QString> OptionalText() const;
+    std::optional<int> OptionalInt() const;
 
     // Null comes first. Numbers compare by amount whatever their types, texts by character code.
     friend std::weak_ordering operator<=>(const Value& a, const Value& b);

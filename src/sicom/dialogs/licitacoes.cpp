@@ -94,10 +94,10 @@ Table PesquisaLicitacoes(db::Connection& conexao, const FiltroDeLicitacoes& filt
 }
 
 std::optional<int> AnoDoProcesso(db::Connection& conexao, const QString& processo) {
-    const Value ano = conexao.Scalar("SELECT FIRST 1 ANO FROM CADLIC WHERE PROCLIC = CAST(:processo AS VARCHAR(255)) "
-                                     "ORDER BY NUMLIC",
-                                     {{"processo", processo}});
-    return ano.IsNull() ? std::nullopt : std::optional(ano.Int());
+    return conexao
+        .Scalar("SELECT FIRST 1 ANO FROM CADLIC WHERE PROCLIC = CAST(:processo AS VARCHAR(255)) ORDER BY NUMLIC",
+                {{"processo", processo}})
+        .OptionalInt();
 }
 
 QString NormalizaProcesso(const QString& digitado, int exercicio) {

@@ -174,10 +174,6 @@ LeituraDoRazao LeLancamentos(const Contexto& contexto, bool retiraAplicacaoRPPS,
     return razao;
 }
 
-std::optional<QString> Opcional(const Value& valor) {
-    return valor.IsNull() ? std::nullopt : std::optional(valor.Text());
-}
-
 // The names of the functions of government, as the server joins them with CDFUNCAO: by number when the table keeps
 // them as numbers, else by their text without trailing blanks.
 class NomesDasFuncoes {
@@ -254,18 +250,19 @@ std::optional<LeituraDoRazao> LeLancamentosDoRazao(const Contexto& contexto, boo
         const auto doPlano = plano.find(SemBrancosAoFim(conta).toString());
         if (!doFluxo || !daEntidade || (contexto.excluiIntra && intra) || doPlano == plano.end())
             continue;
-        const Grupo codigos{Opcional(balco),  Opcional(tipo),      Opcional(isf),   Opcional(catec),
-                            Opcional(funcao), Opcional(subfuncao), Opcional(codre), Opcional(evento)};
-        Acrescenta(razao, grupos, codigos, Opcional(isf).value_or(doPlano->second.indicador),
-                   {.conta = Opcional(balco),
+        const Grupo codigos{balco.OptionalText(), tipo.OptionalText(),   isf.OptionalText(),
+                            catec.OptionalText(), funcao.OptionalText(), subfuncao.OptionalText(),
+                            codre.OptionalText(), evento.OptionalText()};
+        Acrescenta(razao, grupos, codigos, isf.OptionalText().value_or(doPlano->second.indicador),
+                   {.conta = balco.OptionalText(),
                     .titulo = doPlano->second.titulo,
                     .ie = ie,
-                    .catec = Opcional(catec),
-                    .funcao = Opcional(funcao),
+                    .catec = catec.OptionalText(),
+                    .funcao = funcao.OptionalText(),
                     .nomeDaFuncao = funcoes.Nome(funcao),
-                    .subfuncao = Opcional(subfuncao),
-                    .codre = Opcional(codre),
-                    .evento = Opcional(evento),
+                    .subfuncao = subfuncao.OptionalText(),
+                    .codre = codre.OptionalText(),
+                    .evento = evento.OptionalText(),
                     .credor = soma.creditos - soma.debitos});
     }
     if (semCodigos) {

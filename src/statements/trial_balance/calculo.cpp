@@ -180,8 +180,7 @@ std::optional<Balancete> ApuraDoRazao(const RazaoCompartilhado* razao, db::Conne
             continue;
         const Value& isf = soma.chave[2];
         Soma(plano, unica,
-             {soma.chave[0].Text(), soma.chave[1].Int(), isf.IsNull() ? std::nullopt : std::optional(isf.Text()),
-              naAbertura, soma.debitos, soma.creditos},
+             {soma.chave[0].Text(), soma.chave[1].Int(), isf.OptionalText(), naAbertura, soma.debitos, soma.creditos},
              balancete);
     }
     return balancete;
@@ -217,7 +216,7 @@ std::optional<Balancete> ApuraMesDoRazao(const RazaoCompartilhado& razao, db::Co
     Balancete balancete;
     for (const RazaoCompartilhado::Soma& soma : *somas) {
         const Value& ug = soma.chave[1];
-        if (soma.chave[0].IsNull() || !entidades(ug.IsNull() ? std::nullopt : std::optional(ug.Int())))
+        if (soma.chave[0].IsNull() || !entidades(ug.OptionalInt()))
             continue;
         const int tipo = soma.chave[3].Int();
         const auto [naAbertura, noMovimento] = dentro[static_cast<std::size_t>(soma.chave[4].Int())];
@@ -226,9 +225,7 @@ std::optional<Balancete> ApuraMesDoRazao(const RazaoCompartilhado& razao, db::Co
             continue;
         const Value& isf = soma.chave[2];
         Soma(plano, std::nullopt,
-             {soma.chave[0].Text(), ug.Int(), isf.IsNull() ? std::nullopt : std::optional(isf.Text()), abertura,
-              soma.debitos, soma.creditos},
-             balancete);
+             {soma.chave[0].Text(), ug.Int(), isf.OptionalText(), abertura, soma.debitos, soma.creditos}, balancete);
     }
     return balancete;
 }
@@ -440,10 +437,11 @@ std::vector<SaldoApurado> ApuraMes(db::Connection& livros, int exercicio, int me
 std::optional<QString> ParametroDoMes(db::Connection& livros, int entidade, int mes, const QString& parametro) {
     if (!livros.HasTable(kTabelaDeParametros))
         return std::nullopt;
-    const Value valor = livros.Scalar(
-        "SELECT FIRST 1 VALOR FROM CONPLA_TCE_MES_CONFIG WHERE UG = :ug AND MES = :mes AND PARAMETRO = :parametro",
-        {{"ug", entidade}, {"mes", mes}, {"parametro", parametro}});
-    return valor.IsNull() ? std::nullopt : std::optional(valor.Text());
+    return livros
+        .Scalar(
+            "SELECT FIRST 1 VALOR FROM CONPLA_TCE_MES_CONFIG WHERE UG = :ug AND MES = :mes AND PARAMETRO = :parametro",
+            {{"ug", entidade}, {"mes", mes}, {"parametro", parametro}})
+        .OptionalText();
 }
 
 } // namespace statements

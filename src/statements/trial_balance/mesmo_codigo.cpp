@@ -7,8 +7,7 @@ bool BalancoGeralDeSP(const TDM& dm) {
 }
 
 std::optional<int> CodigoAudesp(db::Connection& livros, int entidade) {
-    const Value codigo = livros.Scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :e", {{"e", entidade}});
-    return codigo.IsNull() ? std::nullopt : std::optional(codigo.Int());
+    return livros.Scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :e", {{"e", entidade}}).OptionalInt();
 }
 
 std::optional<MesmoCodigoAudesp> VerificaMesmoCodigoAudesp(TDM& dm, int entidade, Escopo escopo) {

@@ -172,18 +172,16 @@ QWidget* TfrmPesqContratos::Posicao() {
 void TfrmPesqContratos::Pesquisa() {
     codigo_->SetValue(NormalizaCodigo(codigo_->GetValue().Text(), 4));
     termo_->SetValue(NormalizaCodigo(termo_->GetValue().Text(), 5));
-    const Value fornecedor = fornecedor_->GetValue();
-    const Value empresa = empresa_->GetValue();
     const FiltroDaPesquisaDeContratos filtro{
         .codigo = codigo_->IsBlank() ? QString() : codigo_->GetValue().Text(),
         .assinatura = assinatura_->GetValue().Date(),
         .publicacao = publicacao_->GetValue().Date(),
         .objeto = objeto_->GetValue().Text(),
         .processoAdministrativo = processoAdm_->GetValue().Text(),
-        .fornecedor = fornecedor.IsNull() ? std::nullopt : std::optional(fornecedor.Int()),
+        .fornecedor = fornecedor_->GetValue().OptionalInt(),
         .numero = numero_->GetValue().Text(),
         .nomeDoFornecedor = nome_->GetValue().Text(),
-        .empresa = empresa.IsNull() ? std::nullopt : std::optional(empresa.Int()),
+        .empresa = empresa_->GetValue().OptionalInt(),
         .modalidade = modalidade_->GetValue().Text(),
         .processo = licitacao_->IsBlank() ? QString() : licitacao_->GetValue().Text(),
         .numeroNaModalidade = numeroNaModalidade_->GetValue().Text(),

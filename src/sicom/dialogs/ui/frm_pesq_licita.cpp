@@ -114,7 +114,6 @@ TFrmPesqLicita::TFrmPesqLicita(QWidget* parent, TDM& dm, const Predefinido& pred
 void TFrmPesqLicita::Pesquisa() {
     const QString processo = NormalizaProcesso(processo_->GetValue().Text(), dm_.Exercicio());
     processo_->SetValue(processo);
-    const Value empresa = empresa_->GetValue();
     const FiltroDeLicitacoes filtro{
         .processo = processo,
         .ano = ano_->GetValue().Text(),
@@ -122,7 +121,7 @@ void TFrmPesqLicita::Pesquisa() {
         .numero = numero_->GetValue().Text(),
         .objeto = objeto_->GetValue().Text(),
         .situacao = situacao_->GetValue().Text(),
-        .empresa = empresa.IsNull() ? std::nullopt : std::optional(empresa.Int()),
+        .empresa = empresa_->GetValue().OptionalInt(),
         .processoAdministrativo = processoAdm_->GetValue().Text(),
         .chamadaPublica = chamada_->isChecked(),
         .registroDePreco = registro_->isChecked(),

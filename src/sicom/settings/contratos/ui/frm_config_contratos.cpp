@@ -84,7 +84,7 @@ void TFrmConfigContratos::Pesquisa() {
         .assinatura = assinatura_->GetValue().Date(),
         .objeto = objeto_->GetValue().Text().trimmed(),
         .numero = numero_->GetValue().Text(),
-        .empresa = entidade_->GetValue().IsNull() ? std::nullopt : std::optional(entidade_->GetValue().Int()),
+        .empresa = entidade_->GetValue().OptionalInt(),
         .ativoEm = todos_->isChecked() ? QDate() : ativoEm_->GetValue().Date(),
     };
     grade_->SetFilter(contratos_.Filtro(filtro));
