@@ -257,15 +257,17 @@ void EmpenhosDeOutrosAnos(Caso& caso) {
     const bool apos2014 = caso.ano > 2014;
     for (const EmpenhoDeOutroAno& regra : kEmpenhosDeOutrosAnos) {
         const QString texto = apos2014 ? regra.linhaApos2014 : regra.linhaAte2014;
+        // Each account with the entity is a term of its own, so that the ledger's index on entity and account finds
+        // an entity's rows: the index serves no term that joins two accounts.
+        db::Condition contas = db::Condition::Never();
+        for (const QString& conta : apos2014 ? regra.apos2014 : regra.ate2014)
+            contas |= db::Condition("A.BALCO = :conta", {{"conta", conta}}) && caso.filtroUg.Em("A.UG");
         QStringList linhas;
-        for (const db::Row& row :
-             caso.livros.Query(R"(
+        for (const db::Row& row : caso.livros.Query(R"(
                 SELECT A.NDOC, A.ANO_DOC FROM CONDIA_TCE A
-                WHERE :contas AND A.ANO_DOC <> :ano AND :entidade
+                WHERE :contas AND A.ANO_DOC <> :ano
                 ORDER BY A.DATAE, A.SEQUENCIA)",
-                               {{"contas", db::In("A.BALCO", apos2014 ? regra.apos2014 : regra.ate2014)},
-                                {"ano", caso.ano},
-                                {"entidade", caso.filtroUg.Em("A.UG")}}))
+                                                    {{"contas", contas}, {"ano", caso.ano}}))
             linhas << texto + row.Text("NDOC") + " ANO_DOC:" + row.Text("ANO_DOC");
         if (linhas.isEmpty())
             continue;
