@@ -4,6 +4,8 @@
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 
+#include <algorithm>
+
 namespace statements {
 namespace {
 
@@ -101,15 +103,18 @@ ClassificacaoDosPagamentos::ClassificacaoDosPagamentos(const Contexto& contexto)
 
 // The entities come as a list of values, since the pass cannot group by a column that holds a subquery. Each entity
 // with each account is a term of its own, so that the ledger's index on UG and BALCO finds the rows without a pass:
-// the index serves no term that joins two accounts.
+// the index serves no term that joins two accounts. Only the context's entities have terms, so that no condition on
+// UG beside them keeps the server from using it.
 db::Condition ClassificacaoDosPagamentos::SemCodigos() const {
+    const Entidades& entidades = contexto_.entidades;
     db::Condition dasContas = db::Condition::Never();
     for (const int empresa : naoIncorporadas_) {
+        if (!entidades.Consolidado() && !std::ranges::binary_search(entidades.Membros(), empresa))
+            continue;
         for (const char* conta : {"UG = :ug AND BALCO STARTING WITH '6314'", "UG = :ug AND BALCO STARTING WITH '6322'"})
             dasContas |= db::Condition(conta, {{"ug", empresa}});
     }
-    return db::Condition(pelasEmissoes_ ? "CDCATEC IS NULL" : "CDCATEC IS NULL OR CDFUNCAO IS NULL") && dasContas &&
-           contexto_.entidades.Condicao("UG");
+    return db::Condition(pelasEmissoes_ ? "CDCATEC IS NULL" : "CDCATEC IS NULL OR CDFUNCAO IS NULL") && dasContas;
 }
 
 // SP compares the document with the commitment as numbers, the other states as texts.

@@ -377,6 +377,29 @@ TEST_F(FluxoCaixaTest, PaymentsCompletedInARunCountUnderTheirNewCodesInItsNextTa
     EXPECT_EQ(razao.CodigosJaLidos(Dm().Conexao(), {Day(1, 1), Day(31, 12)}), std::nullopt);
 }
 
+// An entity's own table completes its own payments only: those of entity 2, of a commitment of the same number, wait
+// for entity 2's table.
+TEST_F(FluxoCaixaTest, AnEntitysTableCompletesOnlyItsOwnPayments) {
+    PagaRestosSemCodigos();
+    Insert("DESDIS (FICHA, EMPRESA, EXTRA, BALCO)", {{2, 2, "S", "321101"}});
+    Insert("DESPES (PKEMP, FICHA, NEMPG, ANO_RESTO, CATEC_ANT, CFPRO_ANT)",
+           {{2, 2, 7, "2019", "3.3.90.39.00", "04.122.0002.2001.0000"}});
+    Insert("CONDIA_TCE (SEQUENCIA, UG, BALCO, IE, DATAE, CREDI, NDOC, ANO_DOC)",
+           {{4, 2, "631400000", 4, dia, 20, "7", 2019}});
+
+    parametros.empresa = "1";
+    ExpectValores(Quadro(), {{81, "40|0"}, {360, "5|0"}});
+    EXPECT_THAT(Codigos(),
+                ElementsAre("3.3.90.30.00|12|361", "4.4.90.52.00|null|null", "null|null|null", "null|null|null"));
+    EXPECT_THAT(Travas(), ElementsAre("30/11/2020", "null"));
+
+    parametros.empresa = "2";
+    Quadro();
+    EXPECT_THAT(Codigos(),
+                ElementsAre("3.3.90.30.00|12|361", "4.4.90.52.00|null|null", "null|null|null", "3.3.90.39.00|04|122"));
+    EXPECT_THAT(Travas(), ElementsAre("30/11/2020", "null"));
+}
+
 // Payments that lack codes but are of an incorporated entity are not its to complete.
 TEST_F(FluxoCaixaTest, WithNothingToCompleteItLiftsNoLockAndWritesNothing) {
     Insert("TABEMPRESA (EMPRESA, INCORPORADO)", {{3, "S"}});

@@ -101,6 +101,36 @@ TEST_F(BalanceteComDefeito, TheOpeningOfTheExtraRecordsTakesTheJournalOfTheFirst
     EXPECT_TRUE(relatorio.filter("UG:2 ").isEmpty() && relatorio.filter("UG:99 ").isEmpty());
 }
 
+// Rules 47.4.21 and 47.4.22 list the entity's entries of their accounts that name another year, each rule its own
+// by day, and none of another entity.
+TEST_F(BalanceteComDefeito, CommitmentsOfAnotherYearAreListedByDayUnderTheRuleOfTheirAccount) {
+    Execute(R"(
+        INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI, NDOC, ANO_DOC)
+        SELECT '2020-03-12', '622920102', 1, 4, 5, 0, 'B', 2019 FROM RDB$DATABASE UNION ALL
+        SELECT '2020-03-11', '622920101', 1, 4, 0, 5, 'A', 2018 FROM RDB$DATABASE UNION ALL
+        SELECT '2020-03-13', '522920101', 1, 4, 0, 0, 'E', 2019 FROM RDB$DATABASE UNION ALL
+        SELECT '2020-03-10', '622920101', 2, 4, 0, 5, 'C', 2019 FROM RDB$DATABASE UNION ALL
+        SELECT '2020-03-10', '622920102', 2, 4, 5, 0, 'D', 2019 FROM RDB$DATABASE)");
+    ASSERT_TRUE(Calcula(3));
+    const QString emissao =
+        "ANO DO EMPENHO DIFERENTE DO EXERCÍCIO ATUAL, LANÇAMENTO EFETUADO NA CONTA 522920101-EMISSÃO "
+        "DE EMPENHO: EMP N.";
+    const QString emitido = "ANO DO EMPENHO DIFERENTE DO EXERCÍCIO ATUAL, LANÇAMENTO EFETUADO NA CONTA 622920101 E "
+                            "622920102 -EMPENHO EMITIDO: EMP N.";
+    const QStringList relatorio = Relatorio(3);
+    const auto linhaCom = [&](const QString& texto) {
+        return std::ranges::find_if(relatorio, [&](const QString& linha) { return linha.contains(texto); }) -
+               relatorio.begin();
+    };
+    const auto regra21 = linhaCom("VALIDAÇÃO 47.4.21 (IMPEDITIVO)"),
+               regra22 = linhaCom("VALIDAÇÃO 47.4.22 (IMPEDITIVO)");
+    ASSERT_LT(regra22, relatorio.size()) << relatorio.join('\n').toStdString();
+    EXPECT_EQ(linhaCom(emissao), regra21 + 1);
+    EXPECT_EQ(linhaCom(emitido), regra22 + 1);
+    EXPECT_THAT(relatorio.filter("EMP N."),
+                ElementsAre(emissao + "E ANO_DOC:2019", emitido + "A ANO_DOC:2018", emitido + "B ANO_DOC:2019"));
+}
+
 TEST_F(BalanceteComDefeito, AnInvertedAccountIsAFinding) {
     Execute(kDefeitos[1].sql);
     ASSERT_TRUE(Calcula(3));

@@ -66,16 +66,19 @@ void LiquidacaoContraObrigacao(Caso& caso, const QStringList& depositos) {
                                  l.ComecaCom({"6221302", "6221303", "63120", "63172", "63130", "63210", "63270"}));
     });
     const int mesUsado = MesUsado(caso.mes);
-    const Currency ajuste = caso.livros
-                                .Scalar(R"(
+    // Only the books up to 2013 deduct the payments of court orders from the liabilities, so only they read them.
+    Currency ajuste;
+    if (caso.ano <= 2013)
+        ajuste = caso.livros
+                     .Scalar(R"(
         SELECT SUM(A.CREDI - A.DEBIT) FROM CONDIA_TCE A
         INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO
         WHERE A.IE = 10 AND A.EVENTO IN ('3.R.099', '3.R.0991', '3.R.0992') AND B.TIPO = 'A'
           AND COALESCE(A.ISF, B.IDENTIFICADOR_SUP_FINAN) = 'F' AND A.BALCO STARTING WITH '2'
           AND A.BALCO NOT STARTING WITH '2188' AND EXTRACT(MONTH FROM A.DATAE) <= :mes AND :entidade)",
-                                        {{"mes", mesUsado}, {"entidade", caso.filtroUg.Em("A.UG")}})
-                                .Money();
-    const Currency l = passivo.saldoFinal + (caso.ano <= 2013 ? ajuste : Currency());
+                             {{"mes", mesUsado}, {"entidade", caso.filtroUg.Em("A.UG")}})
+                     .Money();
+    const Currency l = passivo.saldoFinal + ajuste;
     if (l.Rounded() == obrigacoes.saldoFinal.Rounded())
         return;
     caso.encontrou = true;

@@ -251,22 +251,41 @@ const EmpenhoDeOutroAno kEmpenhosDeOutrosAnos[] = {
      "EMITIDO: EMP N."},
 };
 
+struct LancamentoDeOutroAno {
+    QString conta;
+    QString documento;
+    QString anoDoDocumento;
+};
+
 void EmpenhosDeOutrosAnos(Caso& caso) {
     if (!caso.mcasp)
         return;
     const bool apos2014 = caso.ano > 2014;
+    const auto contasDa = [&](const EmpenhoDeOutroAno& regra) -> const QStringList& {
+        return apos2014 ? regra.apos2014 : regra.ate2014;
+    };
+    // One read for the accounts of both rules. Each account with the entity is a term of its own, so that the
+    // ledger's index on entity and account finds an entity's rows: the index serves no term that joins two accounts.
+    db::Condition contas = db::Condition::Never();
+    for (const EmpenhoDeOutroAno& regra : kEmpenhosDeOutrosAnos) {
+        for (const QString& conta : contasDa(regra))
+            contas |= db::Condition("A.BALCO = :conta", {{"conta", conta}}) && caso.filtroUg.Em("A.UG");
+    }
+    const std::vector<LancamentoDeOutroAno> lancamentos = caso.livros.Load(
+        R"(
+            SELECT A.BALCO, A.NDOC, A.ANO_DOC FROM CONDIA_TCE A
+            WHERE :contas AND A.ANO_DOC <> :ano
+            ORDER BY A.DATAE, A.SEQUENCIA)",
+        {{"contas", contas}, {"ano", caso.ano}}, [](const db::Row& row) {
+            return LancamentoDeOutroAno{row.Text("BALCO").trimmed(), row.Text("NDOC"), row.Text("ANO_DOC")};
+        });
     for (const EmpenhoDeOutroAno& regra : kEmpenhosDeOutrosAnos) {
         const QString texto = apos2014 ? regra.linhaApos2014 : regra.linhaAte2014;
         QStringList linhas;
-        for (const db::Row& row :
-             caso.livros.Query(R"(
-                SELECT A.NDOC, A.ANO_DOC FROM CONDIA_TCE A
-                WHERE :contas AND A.ANO_DOC <> :ano AND :entidade
-                ORDER BY A.DATAE, A.SEQUENCIA)",
-                               {{"contas", db::In("A.BALCO", apos2014 ? regra.apos2014 : regra.ate2014)},
-                                {"ano", caso.ano},
-                                {"entidade", caso.filtroUg.Em("A.UG")}}))
-            linhas << texto + row.Text("NDOC") + " ANO_DOC:" + row.Text("ANO_DOC");
+        for (const LancamentoDeOutroAno& lancamento : lancamentos) {
+            if (contasDa(regra).contains(lancamento.conta))
+                linhas << texto + lancamento.documento + " ANO_DOC:" + lancamento.anoDoDocumento;
+        }
         if (linhas.isEmpty())
             continue;
         caso.encontrou = true;
