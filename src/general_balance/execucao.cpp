@@ -20,7 +20,7 @@ LeiturasDoBalanco::LeiturasDoBalanco()
     : razao_(std::make_unique<statements::RazaoCompartilhado>()),
       razaoDoAnoAnterior_(std::make_unique<statements::RazaoCompartilhado>()),
       restos_(std::make_unique<LeiturasDeRestos>()),
-      estanteFiscal_({razao_.get(), razaoDoAnoAnterior_.get()}, &restos_->APagar()) {}
+      estanteFiscal_({razao_.get(), razaoDoAnoAnterior_.get()}, &restos_->APagar(), true) {}
 
 LeiturasDoBalanco::~LeiturasDoBalanco() = default;
 

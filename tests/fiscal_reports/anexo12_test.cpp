@@ -334,7 +334,8 @@ TEST_F(Anexo12Test, RestosSemCaixaSaoOQueFaltaDeCaixaAosNaoProcessados) {
     }
 }
 
-// On a run's shelf, which annex 8 reads first, the payables and the cash come from the shelf's one read of each:
+// On a run's shelf, which annex 8 reads first, the payables, the cash and the whole commitments, liquidations and
+// payments come from the shelf's one read of each:
 // the annex stores what it stores reading alone, in the national layout, Goiás's own at the year's end and the
 // earlier one of 2019, where the restos without cash are those of function 10.
 TEST_F(Anexo12Test, NaEstanteDeUmaExecucaoGuardaOQueGuardaSozinho) {
@@ -364,7 +365,7 @@ TEST_F(Anexo12Test, NaEstanteDeUmaExecucaoGuardaOQueGuardaSozinho) {
         const QStringList esperadas = gravadas();
         ASSERT_FALSE(esperadas.isEmpty());
 
-        Estante estante;
+        Estante estante({}, nullptr, true);
         rreo8::TDM_RREO_ANEXO8 educacao(Dm(), livros, anexo8(caso.opcoes), progress);
         educacao.LeDaEstante(estante);
         ASSERT_TRUE(educacao.CALCULA_ANEXO8(false, true));

@@ -219,8 +219,9 @@ TEST_F(Anexo8Test, AntesDoSextoBimestreNaoHaRestosNaoProcessados) {
                   Scalar("SELECT VALOR FROM ANEXO_RREO_08 WHERE BIMESTRE = '2' AND CODIGO = 63").Money());
 }
 
-// On a run's shelf, which annex 12 reads first, the bank balances come from the shelf's one read of the cash book and
-// the payables from its one read a day: the annex stores what it stores reading alone, in each state's layout.
+// On a run's shelf, which annex 12 reads first, the bank balances come from the shelf's one read of the cash book, the
+// payables from its one read a day and the commitments, liquidations and payments from its whole read of each: the
+// annex stores what it stores reading alone, in each state's layout.
 TEST_F(Anexo8Test, NaEstanteDeUmaExecucaoGuardaOQueGuardaSozinho) {
     struct Caso {
         const char* estado;
@@ -234,7 +235,7 @@ TEST_F(Anexo8Test, NaEstanteDeUmaExecucaoGuardaOQueGuardaSozinho) {
         ASSERT_TRUE(Calcula(caso.opcoes)) << messages.Shown().join('\n').toStdString();
         const QStringList sozinho = Gravadas();
 
-        Estante estante;
+        Estante estante({}, nullptr, true);
         rreo12::TDM_RREO_ANEXO12 saude(
             Dm(), Dm().Conexao(),
             {.layoutStn = caso.opcoes.layout, .inicio = Day(1, 1), .fim = caso.opcoes.fim, .bimestre = 6}, progress);

@@ -1,7 +1,11 @@
 // The books that the fiscal reports of one run share: one reader for the same books and day, the revenue changes of
-// the whole year and those up to the day, the ledger taken from the statements' read when that covers it, and the
-// cash book by day joined to the accounts' parts.
+// the whole year and those up to the day, the ledger taken from the statements' read when that covers it, the cash
+// book by day joined to the accounts' parts, and the commitments, liquidations and payments read whole and joined in
+// memory as the reports' own queries join them.
+#include "fiscal_reports/readers/despesa_mensal.h"
 #include "fiscal_reports/readers/livros.h"
+#include "fiscal_reports/rgf1/anexo1.h"
+#include "fiscal_reports/rreo4/anexo4.h"
 #include "fiscal_reports/rreo8/leituras.h"
 #include "platform/db/connection.h"
 #include "statements/floating_debt/empenhos_a_pagar.h"
@@ -158,58 +162,219 @@ TEST_F(EstanteTest, CadaLeituraVaiAteOUltimoDiaDoPeriodo) {
                              ficha.origem.tipoEntidade, ficha.origem.entidadeCadastrada, ficha.previsto))
             << numero;
     }
-    Currency alteracoes;
-    for (const auto& [numero, ficha] : livros.LeDespesas().fichas)
-        alteracoes += ficha.alteracoes;
-    EXPECT_EQ(alteracoes,
-              ate("SELECT SUM(A.VALOR) FROM DESALD A JOIN DESDIS D ON D.FICHA = A.FICHA WHERE A.DTLAN <= :dia", fim));
-    Currency empenhado, liquidado, pago;
-    int empenhos = 0;
-    for (const ExecucaoDeDespesa& execucao : livros.LeDespesas().execucao) {
-        empenhos += execucao.empenhos;
-        empenhado += execucao.empenhado;
-        liquidado += execucao.liquidado;
-        pago += execucao.pago;
-    }
-    const QString deEmpenhos = " JOIN DESPES E ON E.PKEMP = M.PKEMP WHERE E.FICHA IS NOT NULL AND M.";
-    EXPECT_EQ(empenhos, conta("SELECT COUNT(*) FROM DESPES WHERE FICHA IS NOT NULL AND DATAE <= :dia", fim));
-    EXPECT_EQ(empenhado, ate("SELECT SUM(VADEM) FROM DESPES WHERE FICHA IS NOT NULL AND DATAE <= :dia", fim));
-    EXPECT_EQ(liquidado, ate("SELECT SUM(M.VADEM) FROM VIEWLIQ M" + deEmpenhos + "DATAE <= :dia", fim));
-    EXPECT_EQ(pago, ate("SELECT SUM(M.VALOR) FROM RATEIO_PAGAMENTO M" + deEmpenhos + "DTLAN <= :dia", fim));
-    Currency debitos;
-    for (const MovimentoContabil& movimento : livros.LeRazao())
-        debitos += movimento.debito;
-    EXPECT_EQ(debitos, ate("SELECT SUM(DEBIT) FROM CONDIA_TCE WHERE DATAE <= :dia", fim));
+    // Alone, and on a run's shelf that reads the commitments, liquidations and payments whole.
+    Estante daExecucao({}, nullptr, true);
+    for (Livros* emUso : {&livros, &daExecucao.Do(Dm().Conexao(), fim)}) {
+        SCOPED_TRACE(emUso == &livros ? "sozinhos" : "na estante");
+        Livros& lidos = *emUso;
+        Currency alteracoes;
+        for (const auto& [numero, ficha] : lidos.LeDespesas().fichas)
+            alteracoes += ficha.alteracoes;
+        EXPECT_EQ(
+            alteracoes,
+            ate("SELECT SUM(A.VALOR) FROM DESALD A JOIN DESDIS D ON D.FICHA = A.FICHA WHERE A.DTLAN <= :dia", fim));
+        Currency empenhado, liquidado, pago;
+        int empenhos = 0;
+        for (const ExecucaoDeDespesa& execucao : lidos.LeDespesas().execucao) {
+            empenhos += execucao.empenhos;
+            empenhado += execucao.empenhado;
+            liquidado += execucao.liquidado;
+            pago += execucao.pago;
+        }
+        const QString deEmpenhos = " JOIN DESPES E ON E.PKEMP = M.PKEMP WHERE E.FICHA IS NOT NULL AND M.";
+        EXPECT_EQ(empenhos, conta("SELECT COUNT(*) FROM DESPES WHERE FICHA IS NOT NULL AND DATAE <= :dia", fim));
+        EXPECT_EQ(empenhado, ate("SELECT SUM(VADEM) FROM DESPES WHERE FICHA IS NOT NULL AND DATAE <= :dia", fim));
+        EXPECT_EQ(liquidado, ate("SELECT SUM(M.VADEM) FROM VIEWLIQ M" + deEmpenhos + "DATAE <= :dia", fim));
+        EXPECT_EQ(pago, ate("SELECT SUM(M.VALOR) FROM RATEIO_PAGAMENTO M" + deEmpenhos + "DTLAN <= :dia", fim));
+        Currency debitos;
+        for (const MovimentoContabil& movimento : lidos.LeRazao())
+            debitos += movimento.debito;
+        EXPECT_EQ(debitos, ate("SELECT SUM(DEBIT) FROM CONDIA_TCE WHERE DATAE <= :dia", fim));
 
-    rreo8::Leituras doAnexo8(livros);
-    Currency pagoAteOFim, pagoAteMarco, pagoAteMarcoDe2021, pagoDepois;
-    for (const rreo8::PagamentoPorConta& pagamento : doAnexo8.Pagamentos()) {
-        pagoAteOFim += pagamento.ateOFim;
-        pagoAteMarco += pagamento.ateMarco;
-        pagoAteMarcoDe2021 += pagamento.ateMarcoDe2021;
-        pagoDepois += pagamento.aposMarcoDe2021;
+        rreo8::Leituras doAnexo8(lidos);
+        Currency pagoAteOFim, pagoAteMarco, pagoAteMarcoDe2021, pagoDepois;
+        for (const rreo8::PagamentoPorConta& pagamento : doAnexo8.Pagamentos()) {
+            pagoAteOFim += pagamento.ateOFim;
+            pagoAteMarco += pagamento.ateMarco;
+            pagoAteMarcoDe2021 += pagamento.ateMarcoDe2021;
+            pagoDepois += pagamento.aposMarcoDe2021;
+        }
+        EXPECT_EQ(pagoAteOFim, ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE DTLAN <= :dia", fim));
+        EXPECT_EQ(pagoAteMarco, ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE DTLAN <= :dia", marco));
+        EXPECT_EQ(pagoAteMarcoDe2021, ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE DTLAN <= :dia", marcoDe2021));
+        EXPECT_EQ(pagoDepois, ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE DTLAN > :dia", marcoDe2021));
+        rreo8::EmpenhoDeRestos restos{};
+        for (const rreo8::EmpenhoDeRestos& empenho : doAnexo8.Restos()) {
+            restos.empenhos += empenho.empenhos;
+            restos.empenhado += empenho.empenhado;
+            restos.cancelado += empenho.cancelado;
+            restos.noInicio += empenho.noInicio;
+            restos.pago += empenho.pago;
+            restos.liquidado += empenho.liquidado;
+        }
+        const QString empenhosDeRestos = "FROM DESPES WHERE " + deRestos + " AND DATAE <= :dia";
+        EXPECT_EQ(restos.empenhos, conta("SELECT COUNT(*) " + empenhosDeRestos, fim));
+        EXPECT_EQ(restos.empenhado, ate("SELECT SUM(VADEM) " + empenhosDeRestos, fim));
+        EXPECT_EQ(restos.cancelado, ate("SELECT SUM(VADEM) " + empenhosDeRestos + " AND VADEM < 0", fim));
+        EXPECT_EQ(restos.noInicio, ate("SELECT SUM(VADEM) " + empenhosDeRestos, inicio));
+        EXPECT_EQ(restos.pago,
+                  ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE " + deRestos + " AND DTLAN <= :dia", fim));
+        EXPECT_EQ(restos.liquidado,
+                  ate("SELECT SUM(VADEM) FROM VIEWLIQ WHERE " + deRestos + " AND DATAE <= :dia", fim));
     }
-    EXPECT_EQ(pagoAteOFim, ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE DTLAN <= :dia", fim));
-    EXPECT_EQ(pagoAteMarco, ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE DTLAN <= :dia", marco));
-    EXPECT_EQ(pagoAteMarcoDe2021, ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE DTLAN <= :dia", marcoDe2021));
-    EXPECT_EQ(pagoDepois, ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE DTLAN > :dia", marcoDe2021));
-    rreo8::EmpenhoDeRestos restos{};
-    for (const rreo8::EmpenhoDeRestos& empenho : doAnexo8.Restos()) {
-        restos.empenhos += empenho.empenhos;
-        restos.empenhado += empenho.empenhado;
-        restos.cancelado += empenho.cancelado;
-        restos.noInicio += empenho.noInicio;
-        restos.pago += empenho.pago;
-        restos.liquidado += empenho.liquidado;
+}
+
+QString Campos(std::initializer_list<QString> campos) {
+    return QStringList(campos).join(u'|');
+}
+
+QString Campo(const Codigo& codigo) {
+    return codigo.Valor().value_or("<null>");
+}
+
+QString Campo(std::optional<int> numero) {
+    return numero ? QString::number(*numero) : "<null>";
+}
+
+QString Campo(Currency valor) {
+    return QString::number(valor.ToScaled(Currency::kDecimals));
+}
+
+// Each group's fields and amounts, sorted: the readers' order is no part of what they give.
+template <typename T, typename Texto>
+QStringList Grupos(const std::vector<T>& grupos, Texto texto) {
+    QStringList linhas;
+    for (const T& grupo : grupos)
+        linhas << texto(grupo);
+    linhas.sort();
+    return linhas;
+}
+
+QStringList Execucao(Livros& livros) {
+    return Grupos(livros.LeDespesas().execucao, [](const ExecucaoDeDespesa& e) {
+        return Campos({QString::number(e.ficha), Campo(e.catecStn), Campo(e.catec), Campo(e.tpem),
+                       e.reforcaRd ? "RD" : "-", Campo(e.anoRef), QString::number(e.empenhos), Campo(e.empenhado),
+                       Campo(e.liquidado), Campo(e.pago)});
+    });
+}
+
+QStringList DoAnexo8(Livros& livros) {
+    rreo8::Leituras leituras(livros);
+    return Grupos(leituras.Pagamentos(),
+                  [](const rreo8::PagamentoPorConta& p) {
+                      return Campos({"P", p.conta, Campo(p.contad), Campo(p.extra), p.comFicha ? "F" : "-",
+                                     p.deRestos ? "R" : "-", p.comOrdem ? "O" : "-", Campo(p.ateOFim),
+                                     Campo(p.ateMarco), Campo(p.ateMarcoDe2021), Campo(p.aposMarcoDe2021)});
+                  }) +
+           Grupos(leituras.Restos(),
+                  [](const rreo8::EmpenhoDeRestos& r) {
+                      return Campos({"R", QString::number(r.ficha), Campo(r.fonte), Campo(r.tipoMsc), Campo(r.cfpro),
+                                     Campo(r.programa), QString::number(r.empenhos), Campo(r.empenhado),
+                                     Campo(r.cancelado), Campo(r.noInicio), Campo(r.pago), Campo(r.liquidado)});
+                  }) +
+           Grupos(leituras.Extras(), [](const rreo8::MovimentoExtra& x) {
+               return Campos({"X", Campo(x.balcoTce), Campo(x.tipoDaConta), Campo(x.fonteDaConta),
+                              Campo(x.fonteDoBanco), Campo(x.pago), Campo(x.recebido)});
+           });
+}
+
+QStringList Fatos(const std::vector<FatoMensal>& fatos) {
+    return Grupos(fatos, [](const FatoMensal& f) {
+        return Campos({QString::number(f.ano),
+                       QString::number(f.mes),
+                       Campo(f.catec),
+                       Campo(f.elemento),
+                       Campo(f.fonteDoEmpenho),
+                       Campo(f.fonteDaFicha),
+                       f.extra,
+                       QString::number(f.empresa),
+                       Campo(f.tipoDaEmpresa),
+                       f.apuracao ? f.apuracao->toString(Qt::ISODate) : "<null>",
+                       Campo(f.fonCodigoDaFicha),
+                       Campo(f.fonroDaFicha),
+                       Campo(f.vinculoDaFicha),
+                       Campo(f.vinculoDoEmpenho),
+                       Campo(f.catecOuAnterior),
+                       Campo(f.comSubdesdobro),
+                       Campo(f.comSubdesdobroOuAnterior),
+                       Campo(f.codTceDaUnidade),
+                       f.aberto ? "A" : "-",
+                       QString::number(f.mesDoEmpenho),
+                       Campo(f.valor)});
+    });
+}
+
+// What a run's shelf sums from the whole commitments, liquidations and payments is, group by group, what each
+// report's own queries give: the expense's execution of RREO 4, 8 and 12, RREO 8's payments by bank detail, restos and
+// extra-budget movements, and RGF 1's personnel expense by month; and the reports store the same rows. The books get
+// what the joins must treat as SQL does: a reinforcement of an 'RD' commitment, payments without a commitment or of
+// one that DESPES lacks, an undated commitment, an account and a unit code with a trailing blank, and a liquidation
+// of a personnel commitment whose unit is that code.
+TEST_F(EstanteTest, ADespesaLidaInteiraDaOQueAsConsultasDeCadaRelatorioDao) {
+    Execute("UPDATE DESPES SET TPEM = 'RD' WHERE PKEMP = (SELECT MIN(PKEMPA) FROM DESPES WHERE FICHA IS NOT NULL)");
+    ASSERT_GT(Scalar("SELECT COUNT(*) FROM DESPES E JOIN DESPES R ON R.PKEMP = E.PKEMPA AND R.TPEM = 'RD'").Int(), 0);
+    Execute("UPDATE RATEIO_PAGAMENTO SET PKEMP = NULL WHERE ID = (SELECT MIN(ID) FROM RATEIO_PAGAMENTO)");
+    Execute("UPDATE RATEIO_PAGAMENTO SET PKEMP = -7 WHERE ID = (SELECT MAX(ID) FROM RATEIO_PAGAMENTO)");
+    Execute("UPDATE DESPES SET DATAE = NULL WHERE PKEMP = (SELECT MAX(PKEMP) FROM DESPES WHERE FICHA IS NOT NULL)");
+    Execute("UPDATE RATEIO_PAGAMENTO SET CONTA = TRIM(CONTA) || ' ' WHERE ID = (SELECT MAX(ID) FROM RATEIO_PAGAMENTO "
+            "WHERE CHAR_LENGTH(TRIM(CONTA)) < 12 AND PKEMP IN (SELECT E.PKEMP FROM DESPES E JOIN DESDIS D "
+            "ON D.FICHA = E.FICHA WHERE D.FICHA_EXTRA IS NOT NULL))");
+    const int pessoal = Scalar("SELECT FIRST 1 L.PKEMP FROM VIEWLIQ L JOIN DESPES E ON E.PKEMP = L.PKEMP "
+                               "WHERE E.CATEC LIKE '3.1%' ORDER BY L.PKEMP")
+                            .Int();
+    const QString unidade = Scalar("SELECT FIRST 1 CODLO FROM TABUNIDADE WHERE CODLO IS NOT NULL AND "
+                                   "CHAR_LENGTH(CODLO) < 8 ORDER BY CODLO")
+                                .Text();
+    ASSERT_FALSE(unidade.isEmpty());
+    Execute("UPDATE DESPES SET CODLO_ANT = :codlo WHERE PKEMP = :pkemp",
+            {{"codlo", unidade + " "}, {"pkemp", pessoal}});
+
+    for (const QDate dia : {Day(30, 6), Day(31, 12)}) {
+        SCOPED_TRACE(dia.toString(Qt::ISODate).toStdString());
+        Livros sozinhos(Dm().Conexao(), dia);
+        Estante daExecucao({}, nullptr, true);
+        Livros& naEstante = daExecucao.Do(Dm().Conexao(), dia);
+        ASSERT_NE(naEstante.Movimentos(), nullptr);
+        const QStringList execucao = Execucao(sozinhos);
+        ASSERT_FALSE(execucao.isEmpty());
+        EXPECT_EQ(Execucao(naEstante), execucao);
+        const QStringList doAnexo8 = DoAnexo8(sozinhos);
+        ASSERT_TRUE(std::ranges::any_of(doAnexo8, [](const QString& linha) { return linha.startsWith("X|"); }));
+        EXPECT_EQ(DoAnexo8(naEstante), doAnexo8);
     }
-    const QString empenhosDeRestos = "FROM DESPES WHERE " + deRestos + " AND DATAE <= :dia";
-    EXPECT_EQ(restos.empenhos, conta("SELECT COUNT(*) " + empenhosDeRestos, fim));
-    EXPECT_EQ(restos.empenhado, ate("SELECT SUM(VADEM) " + empenhosDeRestos, fim));
-    EXPECT_EQ(restos.cancelado, ate("SELECT SUM(VADEM) " + empenhosDeRestos + " AND VADEM < 0", fim));
-    EXPECT_EQ(restos.noInicio, ate("SELECT SUM(VADEM) " + empenhosDeRestos, inicio));
-    EXPECT_EQ(restos.pago,
-              ate("SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE " + deRestos + " AND DTLAN <= :dia", fim));
-    EXPECT_EQ(restos.liquidado, ate("SELECT SUM(VADEM) FROM VIEWLIQ WHERE " + deRestos + " AND DATAE <= :dia", fim));
+    const DespesaMensal sozinha = DespesaMensal::Le(Dm().Conexao());
+    ASSERT_FALSE(sozinha.liquidacoes.empty());
+    Estante daExecucao({}, nullptr, true);
+    const DespesaMensal naEstante = DespesaMensal::Le(Dm().Conexao(), {}, daExecucao.MovimentosDe(Dm().Conexao()));
+    EXPECT_EQ(Fatos(naEstante.empenhos), Fatos(sozinha.empenhos));
+    EXPECT_EQ(Fatos(naEstante.liquidacoes), Fatos(sozinha.liquidacoes));
+
+    // RREO 4 over both years' books and RGF 1 of December, alone and on a run's shelf.
+    const auto anexo4 = [&](Estante* estante) {
+        Execute("DELETE FROM ANEXO_RREO_04");
+        rreo4::TDM_RREO_ANEXO4 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(),
+                                      {.inicio = Day(1, 1), .fim = Day(31, 12), .bimestre = 6}, progress);
+        if (estante)
+            modulo.LeDaEstante(*estante);
+        EXPECT_TRUE(modulo.CALCULA_ANEXO4(false, false)) << messages.Shown().join('\n').toStdString();
+        return Lines("SELECT * FROM ANEXO_RREO_04 ORDER BY TIPO_PLANO, TIPO_RELATORIO, CODIGO");
+    };
+    const auto rgf1 = [&](Estante* estante) {
+        Execute("DELETE FROM ANEXO_RGF_01");
+        Execute("DELETE FROM ANEXO_RREO_03");
+        rgf1::TDM_RGF_ANEXO1 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(), {.mes = 12}, progress);
+        if (estante)
+            modulo.LeDaEstante(*estante);
+        EXPECT_TRUE(modulo.CALCULA_ANEXO_RGF1(false, false)) << messages.Shown().join('\n').toStdString();
+        return Lines("SELECT * FROM ANEXO_RGF_01 ORDER BY TIPO_RELATORIO, CODIGO");
+    };
+    const QStringList anexo4Sozinho = anexo4(nullptr);
+    const QStringList rgf1Sozinho = rgf1(nullptr);
+    ASSERT_FALSE(anexo4Sozinho.isEmpty());
+    ASSERT_FALSE(rgf1Sozinho.isEmpty());
+    Estante daRodada({}, nullptr, true);
+    EXPECT_EQ(anexo4(&daRodada), anexo4Sozinho);
+    EXPECT_EQ(rgf1(&daRodada), rgf1Sozinho);
 }
 
 TEST_F(EstanteTest, RazaoDosDemonstrativosServeQuandoCobreTodasAsEntidadesAteODia) {

@@ -18,6 +18,8 @@ class Connection;
 
 namespace fiscal_reports {
 
+class MovimentosDaDespesa;
+
 // The amount of the commitments (DESPES.VADEM) or of the liquidations (VIEWLIQ.VADEM) dated in one month.
 struct FatoMensal {
     int ano = 0;
@@ -98,8 +100,10 @@ struct DespesaMensal {
     std::vector<RazaoMensal> razao;
     std::vector<BalanceteMensal> balancete;
 
-    // The revenue is left empty: a layout that reads it takes it from the monthly revenue with ReceitasPorFundo.
-    static DespesaMensal Le(db::Connection& conexao, LeiturasDaDespesa alem = {});
+    // The revenue is left empty: a layout that reads it takes it from the monthly revenue with ReceitasPorFundo. The
+    // commitments and liquidations are summed from `movimentos` when a shelf lends them.
+    static DespesaMensal Le(db::Connection& conexao, LeiturasDaDespesa alem = {},
+                            const MovimentosDaDespesa* movimentos = nullptr);
 };
 
 // The receipts of the monthly revenue by sheet and month, as the states' layouts test them.

@@ -1,6 +1,7 @@
 #include "fiscal_reports/readers/livros.h"
 
 #include "core/util/text.h"
+#include "fiscal_reports/readers/movimentos_da_despesa.h"
 #include "platform/db/connection.h"
 #include "statements/floating_debt/empenhos_a_pagar.h"
 #include "statements/ledger/razao.h"
@@ -36,7 +37,7 @@ constexpr auto kDeducoes = R"(
 constexpr auto kFichasDeDespesa = R"(
     SELECT D.FICHA, D.DOTAC, D.CATEC_STN, D.CATEC, D.FUNCAO, D.SUBFUNCAO, D.EXTRA, D.EMPRESA, D.FONTE_STN,
            D.CFPRO, D.MODALIDADE, D.TIPO_ZUVA, D.TIPO_MSC, D.ELEMENTO, D.FONGRUPO, D.FONCODIGO, D.VINGRUPO,
-           A.VALOR AS ALTERACOES
+           D.BALCO, D.FICHA_EXTRA, A.VALOR AS ALTERACOES
     FROM DESDIS D
     LEFT JOIN (SELECT FICHA, SUM(VALOR) AS VALOR FROM DESALD WHERE DTLAN <= :fim GROUP BY FICHA) A
            ON A.FICHA = D.FICHA)";
@@ -220,11 +221,75 @@ const Despesas& Livros::LeDespesas() {
                                                        .tipoZuva = row.OptionalText("TIPO_ZUVA"),
                                                        .tipoMsc = row.OptionalText("TIPO_MSC"),
                                                        .elemento = row.OptionalText("ELEMENTO"),
-                                                       .fundo = Concatenado(row, kFundo)});
+                                                       .fundo = Concatenado(row, kFundo),
+                                                       .extra = row.OptionalText("EXTRA"),
+                                                       .balco = row.OptionalText("BALCO"),
+                                                       .fichaExtra = row.OptionalInt("FICHA_EXTRA")});
     }
     using Chave = std::tuple<int, std::optional<QString>, std::optional<QString>, std::optional<QString>, bool,
                              std::optional<QString>>;
     std::map<Chave, size_t> porChave;
+    const auto somaNaChave = [&](const Chave& chave, int empenhos, Currency ExecucaoDeDespesa::*coluna,
+                                 Currency valor) {
+        auto [posicao, nova] = porChave.try_emplace(chave, despesas->execucao.size());
+        if (nova)
+            despesas->execucao.push_back({.ficha = std::get<0>(chave),
+                                          .catecStn = std::get<1>(chave),
+                                          .catec = std::get<2>(chave),
+                                          .tpem = std::get<3>(chave),
+                                          .reforcaRd = std::get<4>(chave),
+                                          .anoRef = std::get<5>(chave),
+                                          .empenhos = 0});
+        ExecucaoDeDespesa& execucao = despesas->execucao[posicao->second];
+        execucao.empenhos += empenhos;
+        execucao.*coluna += valor;
+    };
+    if (const MovimentosDaDespesa* movimentos = Movimentos()) {
+        // kEmpenhos and kMovimentosDosEmpenhos over the whole tables: each commitment E of a sheet paired with the
+        // commitments R of kind 'RD' that it reinforces, as LEFT JOIN DESPES R ON R.PKEMP = E.PKEMPA AND
+        // R.TPEM = 'RD' pairs them.
+        const auto porReforco = [&](const EmpenhoLido& empenho, auto soma) {
+            bool reforca = false;
+            const auto chave = [&](bool rd) {
+                return Chave{*empenho.ficha,
+                             movimentos->Texto(empenho.catecStn),
+                             movimentos->Texto(empenho.catec),
+                             movimentos->Texto(empenho.tpem),
+                             rd,
+                             movimentos->Texto(empenho.anoRef)};
+            };
+            for (const EmpenhoLido& reforcado : movimentos->Empenhos(empenho.pkempa)) {
+                const std::optional<QString>& tipo = movimentos->Texto(reforcado.tpem);
+                if (tipo && TrimDireita(*tipo) == u"RD") {
+                    soma(chave(true));
+                    reforca = true;
+                }
+            }
+            if (!reforca)
+                soma(chave(false));
+        };
+        for (const EmpenhoLido& empenho : movimentos->Todos()) {
+            if (empenho.ficha && Ate(empenho.data, fim_))
+                porReforco(empenho, [&](const Chave& chave) {
+                    somaNaChave(chave, 1, &ExecucaoDeDespesa::empenhado, empenho.valor);
+                });
+        }
+        for (const auto& [lidos, coluna] : {std::pair(&movimentos->liquidacoes, &ExecucaoDeDespesa::liquidado),
+                                            std::pair(&movimentos->pagamentos, &ExecucaoDeDespesa::pago)}) {
+            for (const MovimentoLido& movimento : *lidos) {
+                if (!Ate(movimento.data, fim_))
+                    continue;
+                for (const EmpenhoLido& empenho : movimentos->Empenhos(movimento.pkemp)) {
+                    if (empenho.ficha)
+                        porReforco(empenho, [&, coluna = coluna](const Chave& chave) {
+                            somaNaChave(chave, 0, coluna, movimento.valor);
+                        });
+                }
+            }
+        }
+        despesas_ = std::move(despesas);
+        return *despesas_;
+    }
     const auto soma = [&](const db::Sql& sql, Currency ExecucaoDeDespesa::*coluna) {
         for (const db::Row& row : conexao_.Query(sql)) {
             const Chave chave{row.Int("FICHA"),         row.OptionalText("CATEC_STN"), row.OptionalText("CATEC"),
@@ -393,6 +458,25 @@ const std::vector<APagar>& Livros::LeAPagar(QDate dia) {
                       .naoProcessado = row.Money("NPROCESSADO"),
                       .processado = row.Money("PROCESSADO")};
     });
+}
+
+const MovimentosDaDespesa* Livros::Movimentos() {
+    return estante_ ? estante_->MovimentosDe(conexao_) : nullptr;
+}
+
+Estante::Estante(std::vector<const statements::RazaoCompartilhado*> razoes, statements::EmpenhosAPagar* aPagar,
+                 bool despesaInteira)
+    : razoes_(std::move(razoes)), aPagar_(aPagar), despesaInteira_(despesaInteira) {}
+
+Estante::~Estante() = default;
+
+const MovimentosDaDespesa* Estante::MovimentosDe(db::Connection& conexao) {
+    if (!despesaInteira_)
+        return nullptr;
+    std::unique_ptr<MovimentosDaDespesa>& lidos = movimentos_[&conexao];
+    if (!lidos)
+        lidos = std::make_unique<MovimentosDaDespesa>(MovimentosDaDespesa::Le(conexao));
+    return lidos.get();
 }
 
 Livros& Estante::Do(db::Connection& conexao, QDate fim) {

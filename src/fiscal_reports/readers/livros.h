@@ -25,6 +25,7 @@ class RazaoCompartilhado;
 namespace fiscal_reports {
 
 class Estante;
+class MovimentosDaDespesa;
 
 // A revenue sheet of RECDIS.
 struct FichaDeReceita {
@@ -78,6 +79,9 @@ struct FichaDeDespesa {
     Codigo tipoMsc;
     Codigo elemento;
     Codigo fundo;
+    Codigo extra;                  // EXTRA as stored
+    Codigo balco;                  // BALCO
+    std::optional<int> fichaExtra; // FICHA_EXTRA
 };
 
 // The commitments of a sheet of one element and kind, with their liquidations (VIEWLIQ) and payments
@@ -182,6 +186,9 @@ public:
     const std::vector<ParteDaConta>& LePartesDasContas();
     // At any day; each day is read once, from `aPagar` when the books were given one.
     const std::vector<APagar>& LeAPagar(QDate dia);
+    // The whole commitments, liquidations and payments of these books, when the shelf lends them: then the expense's
+    // execution and the reports' other joins of them are summed from them in memory.
+    const MovimentosDaDespesa* Movimentos();
 
 private:
     const std::map<int, Origem>& Entidades();
@@ -208,15 +215,19 @@ class Estante {
 public:
     // With the ledgers that the run's statements read, the open year's and the closed one's, of which the books take
     // theirs when one serves, and what the run's floating debt reads of what is left to pay.
+    // With `despesaInteira`, each books' commitments, liquidations and payments are read whole once (Movimentos), for
+    // a run whose several reports would each join them on the server.
     explicit Estante(std::vector<const statements::RazaoCompartilhado*> razoes = {},
-                     statements::EmpenhosAPagar* aPagar = nullptr)
-        : razoes_(std::move(razoes)), aPagar_(aPagar) {}
+                     statements::EmpenhosAPagar* aPagar = nullptr, bool despesaInteira = false);
     Estante(const Estante&) = delete;
+    ~Estante();
 
     Livros& Do(db::Connection& conexao, QDate fim);
     // The monthly revenue of the books, whatever the day, as RREO annex 3 and RGF annex 1 read it: the sheets and
     // receipts on first use, the forecast changes on the first call `comAlteracoes`.
     const ReceitasMensais& ReceitasMensaisDe(db::Connection& conexao, bool comAlteracoes);
+    // Nothing unless the shelf reads the expense whole.
+    const MovimentosDaDespesa* MovimentosDe(db::Connection& conexao);
 
 private:
     struct ReceitasLidas {
@@ -228,6 +239,8 @@ private:
     statements::EmpenhosAPagar* aPagar_;
     std::vector<std::unique_ptr<Livros>> livros_;
     std::map<const db::Connection*, ReceitasLidas> receitasMensais_;
+    bool despesaInteira_;
+    std::map<const db::Connection*, std::unique_ptr<MovimentosDaDespesa>> movimentos_;
 };
 
 } // namespace fiscal_reports

@@ -281,7 +281,7 @@ void TDM_RGF_ANEXO1::MedeMeses(const Preparo& preparo, LinhasDoAnexo& linhas, co
     const LeiturasDaDespesa alem{.razao = preparo.leiaute == Leiaute::SaoPaulo,
                                  .balancete = preparo.leiaute == Leiaute::RioGrandeDoSul};
     const auto le = [&](db::Connection& livros) {
-        DespesaMensal despesa = DespesaMensal::Le(livros, alem);
+        DespesaMensal despesa = DespesaMensal::Le(livros, alem, EstanteDaExecucao().MovimentosDe(livros));
         if (daReceita)
             despesa.receitas = ReceitasPorFundo(EstanteDaExecucao().ReceitasMensaisDe(livros, false));
         return despesa;

@@ -1,7 +1,11 @@
 #include "fiscal_reports/rreo8/leituras.h"
 
+#include "core/util/text.h"
 #include "fiscal_reports/readers/livros.h"
+#include "fiscal_reports/readers/movimentos_da_despesa.h"
 #include "platform/db/connection.h"
+
+#include <tuple>
 
 namespace fiscal_reports::rreo8 {
 namespace {
@@ -72,7 +76,23 @@ constexpr auto kExtras = R"(
           GROUP BY 1, 2, 3, 4)
     GROUP BY 1, 2, 3, 4)";
 
-constexpr auto kContasBancarias = "SELECT CONTA, TIPO, DATA_ENCERRA FROM DESCON";
+// What kExtras joins, for it to be joined in memory: the receipts by sheet and bank detail, the revenue sheets'
+// extra-budget accounts, and those accounts.
+constexpr auto kRecebidosPorConta = R"(
+    SELECT FICHA, CONTA, CONTAD, SUM(VAREC) AS VALOR
+    FROM RECEIT
+    WHERE FICHA IS NOT NULL AND DTLAN <= :fim
+    GROUP BY 1, 2, 3)";
+constexpr auto kExtrasDasReceitas = "SELECT FICHA, FICHA_EXTRA FROM RECDIS WHERE FICHA_EXTRA IS NOT NULL";
+constexpr auto kContasExtras = "SELECT EXTRA, BALCO_TCE FROM EXTRA";
+
+constexpr auto kContasBancarias = "SELECT CONTA, TIPO, DATA_ENCERRA, FONTE_STN FROM DESCON";
+
+const QStringList kDeRestos{"321%"};
+const QStringList kFichasDeRestos{"3211%"};
+const QStringList kContasDosExtras{"2188%", "1138%"};
+
+using Texto = std::optional<QString>;
 
 template <typename T, typename Le>
 const std::vector<T>& UmaVez(std::unique_ptr<std::vector<T>>& lidas, Le le) {
@@ -103,6 +123,8 @@ const std::vector<DetalheBancario>& Leituras::Detalhes() {
 }
 
 const std::vector<PagamentoPorConta>& Leituras::Pagamentos() {
+    if (const MovimentosDaDespesa* movimentos = livros_.Movimentos())
+        return UmaVez(pagamentos_, [&] { return PagamentosDe(*movimentos); });
     return UmaVez(pagamentos_, [&] {
         const db::Parameters parametros{
             {"fim", fim_}, {"marco", QDate(fim_.year(), 3, 31)}, {"marcoDe2021", QDate(2021, 3, 31)}};
@@ -122,6 +144,8 @@ const std::vector<PagamentoPorConta>& Leituras::Pagamentos() {
 }
 
 const std::vector<EmpenhoDeRestos>& Leituras::Restos() {
+    if (const MovimentosDaDespesa* movimentos = livros_.Movimentos())
+        return UmaVez(restos_, [&] { return RestosDe(*movimentos); });
     return UmaVez(restos_, [&] {
         return conexao_.Load(db::Sql(kRestos, {{"fim", fim_}, {"inicio", QDate(fim_.year(), 1, 1)}}),
                              [](const db::Row& row) {
@@ -141,6 +165,8 @@ const std::vector<EmpenhoDeRestos>& Leituras::Restos() {
 }
 
 const std::vector<MovimentoExtra>& Leituras::Extras() {
+    if (const MovimentosDaDespesa* movimentos = livros_.Movimentos())
+        return UmaVez(extras_, [&] { return ExtrasDe(*movimentos); });
     return UmaVez(extras_, [&] {
         return conexao_.Load(db::Sql(kExtras, {{"fim", fim_}}), [](const db::Row& row) {
             return MovimentoExtra{
@@ -153,25 +179,218 @@ const std::vector<MovimentoExtra>& Leituras::Extras() {
 // The pending items (groups 1 to 4) of the accounts still open at the period end, or unknown to DESCON.
 const std::vector<ItemDeConciliacao>& Leituras::Conciliacao() {
     return UmaVez(conciliacao_, [&] {
-        struct Conta {
-            Codigo tipo;
-            QDate encerramento;
-        };
-        std::map<QString, Conta> contas;
-        for (const db::Row& row : conexao_.Query(kContasBancarias))
-            contas.emplace(row.Text("CONTA"), Conta{row.OptionalText("TIPO"), row.Date("DATA_ENCERRA")});
+        std::map<QString, const ContaBancaria*> contas;
+        for (const ContaBancaria& conta : ContasBancarias())
+            contas.emplace(conta.conta, &conta);
         std::vector<ItemDeConciliacao> itens;
         for (const ItemConciliado& item : livros_.LeConciliacao()) {
             if (!item.grupo || *item.grupo == 0 || *item.grupo == 5)
                 continue;
             const auto conta = contas.find(item.conta);
-            if (conta != contas.end() && conta->second.encerramento.isValid() && conta->second.encerramento < fim_)
+            if (conta != contas.end() && conta->second->encerramento.isValid() && conta->second->encerramento < fim_)
                 continue;
-            itens.push_back(
-                {*item.grupo, conta != contas.end() ? conta->second.tipo : Codigo(), item.credito, item.debito});
+            itens.push_back({*item.grupo, conta != contas.end() ? Codigo(conta->second->tipo) : Codigo(), item.credito,
+                             item.debito});
         }
         return itens;
     });
+}
+
+const std::vector<Leituras::ContaBancaria>& Leituras::ContasBancarias() {
+    return UmaVez(contasBancarias_, [&] {
+        return conexao_.Load(kContasBancarias, [](const db::Row& row) {
+            return ContaBancaria{row.Text("CONTA"), row.OptionalText("TIPO"), row.Date("DATA_ENCERRA"),
+                                 row.OptionalText("FONTE_STN")};
+        });
+    });
+}
+
+// kPagamentos over the whole tables: each payment with its commitment and that one's sheet, when it has them.
+std::vector<PagamentoPorConta> Leituras::PagamentosDe(const MovimentosDaDespesa& movimentos) {
+    const std::map<int, FichaDeDespesa>& fichas = livros_.LeDespesas().fichas;
+    const QDate marco(fim_.year(), 3, 31);
+    const QDate marcoDe2021(2021, 3, 31);
+    using Chave = std::tuple<Texto, std::optional<int>, Texto, bool, bool, bool>;
+    std::map<Chave, PagamentoPorConta> grupos;
+    const auto soma = [&](const MovimentoLido& pagamento, const FichaDeDespesa* ficha) {
+        // GROUP BY tells accounts apart without their trailing blanks.
+        const Texto& conta = movimentos.Texto(pagamento.conta);
+        const Chave chave{conta ? Texto(TrimDireita(*conta)) : Texto(), pagamento.contad,
+                          ficha ? ficha->extra.Valor() : Texto(),       ficha != nullptr,
+                          ficha && ficha->balco.Like(kDeRestos),        movimentos.TemOrdem(pagamento.ordem)};
+        auto [grupo, novo] = grupos.try_emplace(chave);
+        PagamentoPorConta& soma = grupo->second;
+        if (novo)
+            soma = {.conta = std::get<0>(chave).value_or(QString()),
+                    .contad = pagamento.contad,
+                    .extra = std::get<2>(chave),
+                    .comFicha = std::get<3>(chave),
+                    .deRestos = std::get<4>(chave),
+                    .comOrdem = std::get<5>(chave)};
+        const bool datado = pagamento.data.isValid();
+        if (datado && pagamento.data <= fim_)
+            soma.ateOFim += pagamento.valor;
+        if (datado && pagamento.data <= marco)
+            soma.ateMarco += pagamento.valor;
+        if (datado && pagamento.data <= marcoDe2021)
+            soma.ateMarcoDe2021 += pagamento.valor;
+        if (datado && pagamento.data > marcoDe2021)
+            soma.aposMarcoDe2021 += pagamento.valor;
+    };
+    for (const MovimentoLido& pagamento : movimentos.pagamentos) {
+        const std::span<const EmpenhoLido> empenhos = movimentos.Empenhos(pagamento.pkemp);
+        if (empenhos.empty())
+            soma(pagamento, nullptr);
+        for (const EmpenhoLido& empenho : empenhos) {
+            const auto ficha = empenho.ficha ? fichas.find(*empenho.ficha) : fichas.end();
+            soma(pagamento, ficha != fichas.end() ? &ficha->second : nullptr);
+        }
+    }
+    std::vector<PagamentoPorConta> pagamentos;
+    pagamentos.reserve(grupos.size());
+    for (auto& [chave, grupo] : grupos)
+        pagamentos.push_back(std::move(grupo));
+    return pagamentos;
+}
+
+// kRestos over the whole tables: the commitments of the restos sheets, their payments and their liquidations.
+std::vector<EmpenhoDeRestos> Leituras::RestosDe(const MovimentosDaDespesa& movimentos) {
+    const std::map<int, FichaDeDespesa>& fichas = livros_.LeDespesas().fichas;
+    const QDate inicio(fim_.year(), 1, 1);
+    using Chave = std::tuple<int, Texto, Texto, Texto, Texto>;
+    std::map<Chave, EmpenhoDeRestos> grupos;
+    const auto grupo = [&](const EmpenhoLido& empenho) -> EmpenhoDeRestos* {
+        if (!empenho.ficha)
+            return nullptr;
+        const auto ficha = fichas.find(*empenho.ficha);
+        if (ficha == fichas.end() || !ficha->second.balco.Like(kFichasDeRestos))
+            return nullptr;
+        const Texto& cfpro = ficha->second.cfpro.Valor();
+        const Texto& fonte = movimentos.Texto(empenho.fonte);
+        const Texto& tipoMsc = movimentos.Texto(empenho.tipoMsc);
+        const Chave chave{*empenho.ficha, fonte, tipoMsc, cfpro, cfpro ? cfpro : movimentos.Texto(empenho.cfproAnt)};
+        auto [lido, novo] = grupos.try_emplace(chave);
+        if (novo)
+            lido->second = {.ficha = *empenho.ficha,
+                            .fonte = fonte,
+                            .tipoMsc = tipoMsc,
+                            .cfpro = cfpro,
+                            .programa = std::get<4>(chave),
+                            .empenhos = 0};
+        return &lido->second;
+    };
+    for (const EmpenhoLido& empenho : movimentos.Todos()) {
+        EmpenhoDeRestos* restos = grupo(empenho);
+        if (!restos)
+            continue;
+        if (Ate(empenho.data, fim_)) {
+            ++restos->empenhos;
+            restos->empenhado += empenho.valor;
+            if (empenho.valor.IsNegative())
+                restos->cancelado += empenho.valor;
+        }
+        if (Ate(empenho.data, inicio))
+            restos->noInicio += empenho.valor;
+    }
+    for (const auto& [lidos, coluna] : {std::pair(&movimentos.pagamentos, &EmpenhoDeRestos::pago),
+                                        std::pair(&movimentos.liquidacoes, &EmpenhoDeRestos::liquidado)}) {
+        for (const MovimentoLido& movimento : *lidos) {
+            if (!Ate(movimento.data, fim_))
+                continue;
+            for (const EmpenhoLido& empenho : movimentos.Empenhos(movimento.pkemp)) {
+                if (EmpenhoDeRestos* restos = grupo(empenho))
+                    restos->*coluna += movimento.valor;
+            }
+        }
+    }
+    std::vector<EmpenhoDeRestos> restos;
+    restos.reserve(grupos.size());
+    for (auto& [chave, lido] : grupos)
+        restos.push_back(std::move(lido));
+    return restos;
+}
+
+// kExtras: the payments over the whole tables, each through its commitment's sheet and that one's extra-budget
+// account (EXTRA.EXTRA = FICHA_EXTRA, of any entity), the bank account (DESCON) and its detail (DESCON_DETALHE) as
+// the outer joins find them, text keys compared without trailing blanks; the receipts likewise, through their revenue
+// sheet, from their sums by sheet and bank detail.
+std::vector<MovimentoExtra> Leituras::ExtrasDe(const MovimentosDaDespesa& movimentos) {
+    const std::map<int, FichaDeDespesa>& fichas = livros_.LeDespesas().fichas;
+    std::multimap<int, Texto> contasExtras;
+    for (const db::Row& row : conexao_.Query(kContasExtras)) {
+        if (const std::optional<int> extra = row.OptionalInt("EXTRA"))
+            contasExtras.emplace(*extra, row.OptionalText("BALCO_TCE"));
+    }
+    std::multimap<QString, const ContaBancaria*> contas;
+    for (const ContaBancaria& conta : ContasBancarias())
+        contas.emplace(TrimDireita(conta.conta), &conta);
+    std::multimap<std::pair<QString, int>, const ParteDaConta*> partes;
+    for (const ParteDaConta& parte : livros_.LePartesDasContas())
+        partes.emplace(std::pair(TrimDireita(parte.conta), parte.contad), &parte);
+
+    using Chave = std::tuple<Texto, Texto, Texto, Texto>;
+    std::map<Chave, MovimentoExtra> grupos;
+    // A movement through the extra-budget account `extra` and the bank detail (`conta`, `contad`), with the bank
+    // account and its detail, or a null of each, as the outer joins give them.
+    const auto soma = [&](int extra, const Texto& daConta, std::optional<int> contad, Currency MovimentoExtra::*coluna,
+                          Currency valor) {
+        std::vector<Texto> tipos, fontesDoBanco, fontesDasPartes;
+        if (daConta) {
+            const QString conta = TrimDireita(*daConta);
+            for (auto [c, fim] = contas.equal_range(conta); c != fim; ++c) {
+                tipos.push_back(c->second->tipo);
+                fontesDoBanco.push_back(c->second->fonte);
+            }
+            if (contad) {
+                for (auto [p, fim] = partes.equal_range({conta, *contad}); p != fim; ++p)
+                    fontesDasPartes.push_back(p->second->fonte.Valor());
+            }
+        }
+        if (tipos.empty()) {
+            tipos.emplace_back();
+            fontesDoBanco.emplace_back();
+        }
+        if (fontesDasPartes.empty())
+            fontesDasPartes.emplace_back();
+        for (auto [x, fim] = contasExtras.equal_range(extra); x != fim; ++x) {
+            if (!Codigo(x->second).Like(kContasDosExtras))
+                continue;
+            for (size_t c = 0; c < tipos.size(); ++c) {
+                for (const Texto& fonte : fontesDasPartes) {
+                    const Chave chave{x->second, tipos[c], fonte, fontesDoBanco[c]};
+                    auto [grupo, novo] = grupos.try_emplace(chave);
+                    if (novo)
+                        grupo->second = {x->second, tipos[c], fonte, fontesDoBanco[c], {}, {}};
+                    grupo->second.*coluna += valor;
+                }
+            }
+        }
+    };
+    for (const MovimentoLido& pagamento : movimentos.pagamentos) {
+        if (!Ate(pagamento.data, fim_))
+            continue;
+        for (const EmpenhoLido& empenho : movimentos.Empenhos(pagamento.pkemp)) {
+            const auto ficha = empenho.ficha ? fichas.find(*empenho.ficha) : fichas.end();
+            if (ficha != fichas.end() && ficha->second.fichaExtra)
+                soma(*ficha->second.fichaExtra, movimentos.Texto(pagamento.conta), pagamento.contad,
+                     &MovimentoExtra::pago, pagamento.valor);
+        }
+    }
+    std::multimap<int, int> extrasDasReceitas;
+    for (const db::Row& row : conexao_.Query(kExtrasDasReceitas)) {
+        if (const std::optional<int> ficha = row.OptionalInt("FICHA"))
+            extrasDasReceitas.emplace(*ficha, row.Int("FICHA_EXTRA"));
+    }
+    for (const db::Row& row : conexao_.Query(db::Sql(kRecebidosPorConta, {{"fim", fim_}}))) {
+        for (auto [f, fim] = extrasDasReceitas.equal_range(row.Int("FICHA")); f != fim; ++f)
+            soma(f->second, row.OptionalText("CONTA"), row.OptionalInt("CONTAD"), &MovimentoExtra::recebido,
+                 row.Money("VALOR"));
+    }
+    std::vector<MovimentoExtra> extras;
+    extras.reserve(grupos.size());
+    for (auto& [chave, grupo] : grupos)
+        extras.push_back(std::move(grupo));
+    return extras;
 }
 
 bool Leituras::ContasPorTipo() {

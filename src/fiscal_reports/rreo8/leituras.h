@@ -16,6 +16,10 @@ namespace db {
 class Connection;
 }
 
+namespace fiscal_reports {
+class MovimentosDaDespesa;
+}
+
 namespace fiscal_reports::rreo8 {
 
 // A bank detail (DESCON_DETALHE) with its ORDCAI balance, credits less debits, up to 1 January, 31 December and
@@ -97,6 +101,18 @@ public:
     bool ContasPorTipo();
 
 private:
+    // A row of DESCON.
+    struct ContaBancaria {
+        QString conta;
+        std::optional<QString> tipo;
+        QDate encerramento; // DATA_ENCERRA
+        std::optional<QString> fonte;
+    };
+    const std::vector<ContaBancaria>& ContasBancarias();
+    std::vector<PagamentoPorConta> PagamentosDe(const MovimentosDaDespesa& movimentos);
+    std::vector<EmpenhoDeRestos> RestosDe(const MovimentosDaDespesa& movimentos);
+    std::vector<MovimentoExtra> ExtrasDe(const MovimentosDaDespesa& movimentos);
+
     Livros& livros_;
     db::Connection& conexao_;
     QDate fim_;
@@ -105,6 +121,7 @@ private:
     std::unique_ptr<std::vector<EmpenhoDeRestos>> restos_;
     std::unique_ptr<std::vector<MovimentoExtra>> extras_;
     std::unique_ptr<std::vector<ItemDeConciliacao>> conciliacao_;
+    std::unique_ptr<std::vector<ContaBancaria>> contasBancarias_;
     std::optional<bool> contasPorTipo_;
 };
 

@@ -21,6 +21,7 @@ public:
 
     // Empty for a null.
     QString Texto() const { return texto_.value_or(QString()); }
+    const std::optional<QString>& Valor() const { return texto_; }
 
 private:
     std::optional<QString> texto_;
