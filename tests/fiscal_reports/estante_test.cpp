@@ -2,6 +2,7 @@
 // the whole year and those up to the day, the ledger taken from the statements' read when that covers it, the cash
 // book by day joined to the accounts' parts, and the commitments, liquidations and payments read whole and joined in
 // memory as the reports' own queries join them.
+#include "core/util/text.h"
 #include "fiscal_reports/readers/despesa_mensal.h"
 #include "fiscal_reports/readers/livros.h"
 #include "fiscal_reports/rgf1/anexo1.h"
@@ -228,8 +229,9 @@ QString Campos(std::initializer_list<QString> campos) {
     return QStringList(campos).join(u'|');
 }
 
+// Of a group's texts that differ only in trailing blanks the server keeps either.
 QString Campo(const Codigo& codigo) {
-    return codigo.Valor().value_or("<null>");
+    return codigo.Valor() ? TrimDireita(*codigo.Valor()) : "<null>";
 }
 
 QString Campo(std::optional<int> numero) {
@@ -316,6 +318,15 @@ TEST_F(EstanteTest, ADespesaLidaInteiraDaOQueAsConsultasDeCadaRelatorioDao) {
     Execute("UPDATE RATEIO_PAGAMENTO SET PKEMP = NULL WHERE ID = (SELECT MIN(ID) FROM RATEIO_PAGAMENTO)");
     Execute("UPDATE RATEIO_PAGAMENTO SET PKEMP = -7 WHERE ID = (SELECT MAX(ID) FROM RATEIO_PAGAMENTO)");
     Execute("UPDATE DESPES SET DATAE = NULL WHERE PKEMP = (SELECT MAX(PKEMP) FROM DESPES WHERE FICHA IS NOT NULL)");
+    // Codes that the server's GROUP BY takes for one: a sheet's personnel commitments of one shorter code, half of
+    // them with a trailing blank.
+    const int ficha = Scalar("SELECT FIRST 1 FICHA FROM DESPES WHERE CATEC LIKE '3.1%' GROUP BY FICHA, CATEC "
+                             "HAVING COUNT(*) > 1 ORDER BY FICHA")
+                          .Int();
+    Execute("UPDATE DESPES SET CATEC = SUBSTRING(CATEC FROM 1 FOR 9) WHERE FICHA = :ficha", {{"ficha", ficha}});
+    Execute("UPDATE DESPES SET CATEC = CATEC || ' ' WHERE FICHA = :ficha AND MOD(PKEMP, 2) = 0", {{"ficha", ficha}});
+    ASSERT_EQ(Scalar("SELECT COUNT(DISTINCT CATEC || '|') FROM DESPES WHERE FICHA = :ficha", {{"ficha", ficha}}).Int(),
+              2);
     Execute("UPDATE RATEIO_PAGAMENTO SET CONTA = TRIM(CONTA) || ' ' WHERE ID = (SELECT MAX(ID) FROM RATEIO_PAGAMENTO "
             "WHERE CHAR_LENGTH(TRIM(CONTA)) < 12 AND PKEMP IN (SELECT E.PKEMP FROM DESPES E JOIN DESDIS D "
             "ON D.FICHA = E.FICHA WHERE D.FICHA_EXTRA IS NOT NULL))");

@@ -76,6 +76,10 @@ QString TrimDireita(QString texto) {
     return texto;
 }
 
+std::optional<QString> ComoChave(const std::optional<QString>& texto) {
+    return texto ? std::optional(TrimDireita(*texto)) : std::nullopt;
+}
+
 QString TrocaQuebraLinha(QStringView texto, QStringView separador) {
     QString linha;
     linha.reserve(texto.size());

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // True when the text is empty or holds only blanks. A tab or a line break is not a blank.
 bool EmBranco(QStringView texto);
 
@@ -38,6 +40,9 @@ QString RemoveEspacos(QString texto);
 
 // The text without its trailing blanks.
 QString TrimDireita(QString texto);
+// The same of a column's text, as the server's GROUP BY and comparisons take it: the key of a group that is made in
+// memory of what a query would have grouped. A null stays null.
+std::optional<QString> ComoChave(const std::optional<QString>& texto);
 
 // Puts `separador` in place of each line break or tab, trimming what stands before it.
 QString TrocaQuebraLinha(QStringView texto, QStringView separador);

@@ -199,6 +199,7 @@ std::pair<std::vector<FatoMensal>, std::vector<FatoMensal>> FatosDe(db::Connecti
         return (padroesDe(empenho.catec) & (k31 | k33_34 | k3390_92_34)) ||
                (padroesDe(empenho.catecStn) & (k31 | k33_34 | k3390_92_34)) || (padroesDe(empenho.catecAnt) & k31);
     };
+    // GROUP BY tells texts apart without their trailing blanks.
     using Somas = std::map<ChaveDoFato, Currency>;
     const auto soma = [&](Somas& somas, const EmpenhoLido& empenho, QDate dia, Currency valor) {
         if (!dia.isValid() || !empenho.ficha || !dePessoal(empenho))
@@ -217,23 +218,23 @@ std::pair<std::vector<FatoMensal>, std::vector<FatoMensal>> FatosDe(db::Connecti
             for (const Texto& codTce : codTces) {
                 const ChaveDoFato chave{.ano = dia.year(),
                                         .mes = dia.month(),
-                                        .catec = movimentos.Texto(empenho.catec),
-                                        .catecStn = movimentos.Texto(empenho.catecStn),
-                                        .fonteDoEmpenho = movimentos.Texto(empenho.fonte),
-                                        .fonteDaFicha = ficha.fonte,
-                                        .extra = ficha.extra,
+                                        .catec = ComoChave(movimentos.Texto(empenho.catec)),
+                                        .catecStn = ComoChave(movimentos.Texto(empenho.catecStn)),
+                                        .fonteDoEmpenho = ComoChave(movimentos.Texto(empenho.fonte)),
+                                        .fonteDaFicha = ComoChave(ficha.fonte),
+                                        .extra = ComoChave(ficha.extra),
                                         .empresa = ficha.empresa,
                                         .tipoDaEmpresa = ficha.tipoDaEmpresa,
                                         .apuracao = empenho.apuracao,
-                                        .fonCodigo = ficha.fonCodigo,
+                                        .fonCodigo = ComoChave(ficha.fonCodigo),
                                         .fonro = ficha.fonro,
-                                        .vinGrupoDaFicha = ficha.vinGrupo,
-                                        .vinCodigoDaFicha = ficha.vinCodigo,
-                                        .vinGrupoDoEmpenho = movimentos.Texto(empenho.vingrupo),
-                                        .vinCodigoDoEmpenho = movimentos.Texto(empenho.vincodigo),
-                                        .catecAnt = movimentos.Texto(empenho.catecAnt),
-                                        .subdesdobro = movimentos.Texto(empenho.subdesdobro),
-                                        .codTce = codTce,
+                                        .vinGrupoDaFicha = ComoChave(ficha.vinGrupo),
+                                        .vinCodigoDaFicha = ComoChave(ficha.vinCodigo),
+                                        .vinGrupoDoEmpenho = ComoChave(movimentos.Texto(empenho.vingrupo)),
+                                        .vinCodigoDoEmpenho = ComoChave(movimentos.Texto(empenho.vincodigo)),
+                                        .catecAnt = ComoChave(movimentos.Texto(empenho.catecAnt)),
+                                        .subdesdobro = ComoChave(movimentos.Texto(empenho.subdesdobro)),
+                                        .codTce = ComoChave(codTce),
                                         .aberto = empenho.aberto,
                                         .mesDoEmpenho = empenho.data.isValid() ? empenho.data.month() : 0};
                 somas[chave] += valor;

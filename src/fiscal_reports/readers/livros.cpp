@@ -252,11 +252,11 @@ const Despesas& Livros::LeDespesas() {
             bool reforca = false;
             const auto chave = [&](bool rd) {
                 return Chave{*empenho.ficha,
-                             movimentos->Texto(empenho.catecStn),
-                             movimentos->Texto(empenho.catec),
-                             movimentos->Texto(empenho.tpem),
+                             ComoChave(movimentos->Texto(empenho.catecStn)),
+                             ComoChave(movimentos->Texto(empenho.catec)),
+                             ComoChave(movimentos->Texto(empenho.tpem)),
                              rd,
-                             movimentos->Texto(empenho.anoRef)};
+                             ComoChave(movimentos->Texto(empenho.anoRef))};
             };
             for (const EmpenhoLido& reforcado : movimentos->Empenhos(empenho.pkempa)) {
                 const std::optional<QString>& tipo = movimentos->Texto(reforcado.tpem);
@@ -292,8 +292,12 @@ const Despesas& Livros::LeDespesas() {
     }
     const auto soma = [&](const db::Sql& sql, Currency ExecucaoDeDespesa::*coluna) {
         for (const db::Row& row : conexao_.Query(sql)) {
-            const Chave chave{row.Int("FICHA"),         row.OptionalText("CATEC_STN"), row.OptionalText("CATEC"),
-                              row.OptionalText("TPEM"), row.Int("REFORCA_RD") == 1,    row.OptionalText("ANO_REF")};
+            const Chave chave{row.Int("FICHA"),
+                              ComoChave(row.OptionalText("CATEC_STN")),
+                              ComoChave(row.OptionalText("CATEC")),
+                              ComoChave(row.OptionalText("TPEM")),
+                              row.Int("REFORCA_RD") == 1,
+                              ComoChave(row.OptionalText("ANO_REF"))};
             auto [posicao, nova] = porChave.try_emplace(chave, despesas->execucao.size());
             if (nova)
                 despesas->execucao.push_back({.ficha = std::get<0>(chave),
@@ -416,7 +420,8 @@ std::vector<APagar> PorFichaEEmpenho(const std::vector<statements::EmpenhoAPagar
             continue;
         const statements::EmpenhoAPagar::DaFicha& f = *empenho.daFicha;
         auto [grupo, novo] =
-            grupos.try_emplace(Chave{f.extra, f.fonte, f.tipoMsc, f.cfpro, f.fundo, f.fonteDoEmpenho, f.catec, f.ano});
+            grupos.try_emplace(Chave{ComoChave(f.extra), ComoChave(f.fonte), ComoChave(f.tipoMsc), ComoChave(f.cfpro),
+                                     ComoChave(f.fundo), ComoChave(f.fonteDoEmpenho), ComoChave(f.catec), f.ano});
         APagar& soma = grupo->second;
         if (novo)
             soma = {.extra = f.extra,

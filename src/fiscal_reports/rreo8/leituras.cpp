@@ -213,11 +213,13 @@ std::vector<PagamentoPorConta> Leituras::PagamentosDe(const MovimentosDaDespesa&
     using Chave = std::tuple<Texto, std::optional<int>, Texto, bool, bool, bool>;
     std::map<Chave, PagamentoPorConta> grupos;
     const auto soma = [&](const MovimentoLido& pagamento, const FichaDeDespesa* ficha) {
-        // GROUP BY tells accounts apart without their trailing blanks.
-        const Texto& conta = movimentos.Texto(pagamento.conta);
-        const Chave chave{conta ? Texto(TrimDireita(*conta)) : Texto(), pagamento.contad,
-                          ficha ? ficha->extra.Valor() : Texto(),       ficha != nullptr,
-                          ficha && ficha->balco.Like(kDeRestos),        movimentos.TemOrdem(pagamento.ordem)};
+        // GROUP BY tells texts apart without their trailing blanks.
+        const Chave chave{ComoChave(movimentos.Texto(pagamento.conta)),
+                          pagamento.contad,
+                          ComoChave(ficha ? ficha->extra.Valor() : Texto()),
+                          ficha != nullptr,
+                          ficha && ficha->balco.Like(kDeRestos),
+                          movimentos.TemOrdem(pagamento.ordem)};
         auto [grupo, novo] = grupos.try_emplace(chave);
         PagamentoPorConta& soma = grupo->second;
         if (novo)
@@ -268,7 +270,8 @@ std::vector<EmpenhoDeRestos> Leituras::RestosDe(const MovimentosDaDespesa& movim
         const Texto& cfpro = ficha->second.cfpro.Valor();
         const Texto& fonte = movimentos.Texto(empenho.fonte);
         const Texto& tipoMsc = movimentos.Texto(empenho.tipoMsc);
-        const Chave chave{*empenho.ficha, fonte, tipoMsc, cfpro, cfpro ? cfpro : movimentos.Texto(empenho.cfproAnt)};
+        const Chave chave{*empenho.ficha, ComoChave(fonte), ComoChave(tipoMsc), ComoChave(cfpro),
+                          ComoChave(cfpro ? cfpro : movimentos.Texto(empenho.cfproAnt))};
         auto [lido, novo] = grupos.try_emplace(chave);
         if (novo)
             lido->second = {.ficha = *empenho.ficha,
@@ -357,7 +360,8 @@ std::vector<MovimentoExtra> Leituras::ExtrasDe(const MovimentosDaDespesa& movime
                 continue;
             for (size_t c = 0; c < tipos.size(); ++c) {
                 for (const Texto& fonte : fontesDasPartes) {
-                    const Chave chave{x->second, tipos[c], fonte, fontesDoBanco[c]};
+                    const Chave chave{ComoChave(x->second), ComoChave(tipos[c]), ComoChave(fonte),
+                                      ComoChave(fontesDoBanco[c])};
                     auto [grupo, novo] = grupos.try_emplace(chave);
                     if (novo)
                         grupo->second = {x->second, tipos[c], fonte, fontesDoBanco[c], {}, {}};
