@@ -24,6 +24,26 @@ LeiturasDoBalanco::LeiturasDoBalanco()
 
 LeiturasDoBalanco::~LeiturasDoBalanco() = default;
 
+LeiturasDoBalanco::Antecipacoes::Antecipacoes(LeiturasDoBalanco& leituras, TDM& dm, const Progress& progress,
+                                              const ChavesDoBalanco& chaves, const LeiturasCertas& certas)
+    : leituras_(leituras) {
+    // The days of the statements of the run (see ParametrosDosDemonstrativos and statements::MontaContexto).
+    if (certas.razaoDoExercicio)
+        leituras.razao_->Antecipa(dm.Conexao(), {QDate(dm.Exercicio(), 1, 1), chaves.DataFinal()},
+                                  progress.StopToken());
+    // The books of Execucao::ContasBancarias.
+    if (certas.contasBancarias) {
+        bancos_ = &leituras.estanteFiscal_.Do(dm.Conexao(), chaves.DataFinal());
+        bancos_->AntecipaBancos(progress.StopToken());
+    }
+}
+
+LeiturasDoBalanco::Antecipacoes::~Antecipacoes() {
+    leituras_.razao_->Abandona();
+    if (bancos_)
+        bancos_->AbandonaBancos();
+}
+
 Execucao::Execucao(TDM& dm, Progress& progress, const ChavesDoBalanco& chaves, QStringList& memoValidacoes,
                    LeiturasDoBalanco* leituras)
     : dm(dm),

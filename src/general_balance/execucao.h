@@ -7,6 +7,7 @@
 #include "general_balance/chaves.h"
 #include "general_balance/contas_bancarias.h"
 #include "general_balance/receita.h"
+#include "general_balance/tabela.h"
 #include "platform/base/progress.h"
 #include "platform/table/table.h"
 #include "statements/balance_sheet/balanco_patrimonial.h"
@@ -40,11 +41,27 @@ struct BalanceteDeEncerramento {
 // previous-year store and RREO annex 4 share, the books of the fiscal reports that annexes 29 to 32 and 38 compute, the
 // commitments of the unpaid-commitment lists (20 and 22 to 25) and the closing
 // trial balance. Each is read on first use; the books must not change while it lasts.
+//
+// A stage that knows that its annexes will ask for some of them starts those reads ahead, each on a connection of its
+// own, and ends them when it ends (Antecipacoes): what no annex took is then cancelled and waited for.
 class LeiturasDoBalanco {
 public:
     LeiturasDoBalanco();
     LeiturasDoBalanco(const LeiturasDoBalanco&) = delete;
     ~LeiturasDoBalanco();
+
+    // The reads started ahead for one stage, and dropped, when not taken, as it ends.
+    class Antecipacoes {
+    public:
+        Antecipacoes(LeiturasDoBalanco& leituras, TDM& dm, const Progress& progress, const ChavesDoBalanco& chaves,
+                     const LeiturasCertas& certas);
+        Antecipacoes(const Antecipacoes&) = delete;
+        ~Antecipacoes();
+
+    private:
+        LeiturasDoBalanco& leituras_;
+        fiscal_reports::Livros* bancos_ = nullptr;
+    };
 
     statements::RazaoCompartilhado* Razao() { return razao_.get(); }
     // That of the closed year's books, which the previous-year store and RREO annex 4 read.

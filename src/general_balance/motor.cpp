@@ -86,10 +86,25 @@ bool MotorDoBalanco::Calcula(Execucao& execucao, const DefinicaoDoAnexo& anexo, 
     }
 }
 
+LeiturasCertas MotorDoBalanco::LeiturasDaGeracao() const {
+    LeiturasCertas certas;
+    for (const DefinicaoDoAnexo* anexo : lista_) {
+        // A typed annex is computed only while nothing of it is stored, which is known only when it is reached.
+        if (anexo->geracao != EtapaDeGeracao::Calcula || !anexo->Disponivel() || anexo->Digitado())
+            continue;
+        // The run stops at this one.
+        if (anexo->exigeAmparoLegal && !AmparoLegalInteiro(chaves.anexo26AmparoLegal))
+            break;
+        certas |= anexo->ganchos.le;
+    }
+    return certas;
+}
+
 bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
     painel.Barra(Etapa::Geracao, static_cast<int>(lista_.size()) - 1);
     NovaRodada();
     Execucao execucao = NovaExecucao(progress, chaves);
+    const LeiturasDoBalanco::Antecipacoes antecipadas(*leituras_, dm_, progress, chaves, LeiturasDaGeracao());
     // Nothing in this stage writes a note.
     const std::map<int, std::optional<QString>> notas = LeNotas(lista_, chaves);
     for (const DefinicaoDoAnexo* anexo : lista_) {
