@@ -39,6 +39,7 @@ LeiturasDoBalanco::Antecipacoes::Antecipacoes(LeiturasDoBalanco& leituras, TDM& 
 }
 
 LeiturasDoBalanco::Antecipacoes::~Antecipacoes() {
+    leituras_.proprias_.clear();
     leituras_.razao_->Abandona();
     if (bancos_)
         bancos_->AbandonaBancos();

@@ -9,6 +9,7 @@
 #include "general_balance/receita.h"
 #include "general_balance/tabela.h"
 #include "platform/base/progress.h"
+#include "platform/db/read_ahead.h"
 #include "platform/table/table.h"
 #include "statements/balance_sheet/balanco_patrimonial.h"
 #include "statements/budget_balance/balanco_orcamentario.h"
@@ -63,6 +64,25 @@ public:
         fiscal_reports::Livros* bancos_ = nullptr;
     };
 
+    // A module's own read, started ahead under a key that names what it reads: nothing when one of that key is under
+    // way. It ends with the stage's Antecipacoes.
+    template <typename T>
+    void Antecipa(const QString& chave, db::Connection& livros, const std::stop_token& parada,
+                  std::function<T(db::Connection&)> le) {
+        if (!proprias_.contains(chave))
+            proprias_.emplace(chave, std::make_shared<db::ReadAhead<T>>(livros.GetSettings(), parada, std::move(le)));
+    }
+    // That read's result, once; `le` on `livros` when none was started under the key.
+    template <typename T>
+    T Toma(const QString& chave, db::Connection& livros, const std::function<T(db::Connection&)>& le) {
+        const auto antecipada = proprias_.find(chave);
+        if (antecipada == proprias_.end())
+            return le(livros);
+        const std::shared_ptr<void> leitura = std::move(antecipada->second);
+        proprias_.erase(antecipada);
+        return static_cast<db::ReadAhead<T>*>(leitura.get())->Take(livros);
+    }
+
     statements::RazaoCompartilhado* Razao() { return razao_.get(); }
     // That of the closed year's books, which the previous-year store and RREO annex 4 read.
     statements::RazaoCompartilhado* RazaoDoAnoAnterior() { return razaoDoAnoAnterior_.get(); }
@@ -76,6 +96,8 @@ private:
     std::unique_ptr<LeiturasDeRestos> restos_;
     fiscal_reports::Estante estanteFiscal_;
     std::optional<BalanceteDeEncerramento> balancete_;
+    // The modules' own reads started ahead, by key: each a db::ReadAhead of the type that its module reads.
+    std::map<QString, std::shared_ptr<void>> proprias_;
 };
 
 class Execucao {
@@ -137,6 +159,17 @@ public:
     const BalanceteDeEncerramento* Balancete();
     // The trial balance as a run that did not compute it views it: what an earlier computation stored.
     const BalanceteDeEncerramento* BalanceteGravado();
+
+    // A module's own read that its computation will certainly make, started ahead on a connection of its own over
+    // the run's books, for Antecipada to take under the same key. Only what the stage's reads share does it last for.
+    template <typename T>
+    void Antecipa(const QString& chave, std::function<T(db::Connection&)> le) {
+        leituras_->Antecipa<T>(chave, dm.Conexao(), progress.StopToken(), std::move(le));
+    }
+    template <typename T>
+    T Antecipada(const QString& chave, const std::function<T(db::Connection&)>& le) {
+        return leituras_->Toma<T>(chave, dm.Conexao(), le);
+    }
 
     // Shows "Ocorreu um problema no procedimento <procedimento>." with the failure, and answers false. A cancel
     // passes through.

@@ -86,8 +86,8 @@ bool MotorDoBalanco::Calcula(Execucao& execucao, const DefinicaoDoAnexo& anexo, 
     }
 }
 
-LeiturasCertas MotorDoBalanco::LeiturasDaGeracao() const {
-    LeiturasCertas certas;
+std::vector<const DefinicaoDoAnexo*> MotorDoBalanco::CalculadosNaGeracao() const {
+    std::vector<const DefinicaoDoAnexo*> calculados;
     for (const DefinicaoDoAnexo* anexo : lista_) {
         // A typed annex is computed only while nothing of it is stored, which is known only when it is reached.
         if (anexo->geracao != EtapaDeGeracao::Calcula || !anexo->Disponivel() || anexo->Digitado())
@@ -95,16 +95,24 @@ LeiturasCertas MotorDoBalanco::LeiturasDaGeracao() const {
         // The run stops at this one.
         if (anexo->exigeAmparoLegal && !AmparoLegalInteiro(chaves.anexo26AmparoLegal))
             break;
-        certas |= anexo->ganchos.le;
+        calculados.push_back(anexo);
     }
-    return certas;
+    return calculados;
 }
 
 bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
     painel.Barra(Etapa::Geracao, static_cast<int>(lista_.size()) - 1);
     NovaRodada();
     Execucao execucao = NovaExecucao(progress, chaves);
-    const LeiturasDoBalanco::Antecipacoes antecipadas(*leituras_, dm_, progress, chaves, LeiturasDaGeracao());
+    // The heavy reads of the annexes that it will certainly compute start at once, each beside the run.
+    const std::vector<const DefinicaoDoAnexo*> calculados = CalculadosNaGeracao();
+    LeiturasCertas certas;
+    for (const DefinicaoDoAnexo* anexo : calculados)
+        certas |= anexo->ganchos.le;
+    const LeiturasDoBalanco::Antecipacoes antecipadas(*leituras_, dm_, progress, chaves, certas);
+    for (const DefinicaoDoAnexo* anexo : calculados)
+        if (anexo->ganchos.antecipa)
+            anexo->ganchos.antecipa(execucao);
     // Nothing in this stage writes a note.
     const std::map<int, std::optional<QString>> notas = LeNotas(lista_, chaves);
     for (const DefinicaoDoAnexo* anexo : lista_) {

@@ -79,8 +79,11 @@ struct Ganchos {
     std::vector<lrf::Anexo> (*escreveVarios)(Execucao& execucao, const Documentos& documentos) = nullptr;
     // Adds its findings to the report; false when the annex is invalid.
     bool (*valida)(Execucao& execucao, const Documentos& documentos) = nullptr;
-    // What `calcula` reads whenever it runs.
+    // What `calcula` reads whenever it runs, of what the stages share.
     LeiturasCertas le = {};
+    // Starts ahead the reads of its own that `calcula` makes whenever it runs (Execucao::Antecipa), when stage 1 will
+    // compute it.
+    void (*antecipa)(Execucao& execucao) = nullptr;
 };
 
 struct DefinicaoDoAnexo {
