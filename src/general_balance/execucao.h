@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace general_balance {
 
@@ -51,26 +52,34 @@ public:
     LeiturasDoBalanco(const LeiturasDoBalanco&) = delete;
     ~LeiturasDoBalanco();
 
-    // The reads started ahead for one stage, and dropped, when not taken, as it ends.
+    // The reads that the computations of these annexes of a stage certainly make, started ahead over the execution's
+    // books, and dropped, when not taken, as the stage ends. Reads side by side slow each other down, the ledger above
+    // all, which the first annexes wait for: so it reads beside the stage, the modules' own reads one after another
+    // beside it, in the order of the annexes, and what is left to pay and the bank accounts, needed later, one after
+    // another once the ledger was read.
     class Antecipacoes {
     public:
-        Antecipacoes(LeiturasDoBalanco& leituras, TDM& dm, const Progress& progress, const ChavesDoBalanco& chaves,
-                     const LeiturasCertas& certas);
+        Antecipacoes(LeiturasDoBalanco& leituras, Execucao& execucao, std::span<const DefinicaoDoAnexo* const> anexos);
         Antecipacoes(const Antecipacoes&) = delete;
         ~Antecipacoes();
 
     private:
+        void Abandona();
+
         LeiturasDoBalanco& leituras_;
         fiscal_reports::Livros* bancos_ = nullptr;
     };
 
-    // A module's own read, started ahead under a key that names what it reads: nothing when one of that key is under
-    // way. It ends with the stage's Antecipacoes.
+    // A module's own read, started ahead under a key that names what it reads, after the reads queued before it:
+    // nothing when one of that key is under way. It ends with the stage's Antecipacoes.
     template <typename T>
     void Antecipa(const QString& chave, db::Connection& livros, const std::stop_token& parada,
                   std::function<T(db::Connection&)> le) {
-        if (!proprias_.contains(chave))
-            proprias_.emplace(chave, std::make_shared<db::ReadAhead<T>>(livros.GetSettings(), parada, std::move(le)));
+        if (proprias_.contains(chave))
+            return;
+        const auto leitura = std::make_shared<db::ReadAhead<T>>(livros.GetSettings(), parada, std::move(le), fila_);
+        fila_ = leitura->Ended();
+        proprias_.emplace(chave, leitura);
     }
     // That read's result, once; `le` on `livros` when none was started under the key.
     template <typename T>
@@ -98,6 +107,8 @@ private:
     std::optional<BalanceteDeEncerramento> balancete_;
     // The modules' own reads started ahead, by key: each a db::ReadAhead of the type that its module reads.
     std::map<QString, std::shared_ptr<void>> proprias_;
+    // When the last read queued ahead ends.
+    std::shared_future<void> fila_;
 };
 
 class Execucao {

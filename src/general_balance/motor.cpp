@@ -104,15 +104,8 @@ bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
     painel.Barra(Etapa::Geracao, static_cast<int>(lista_.size()) - 1);
     NovaRodada();
     Execucao execucao = NovaExecucao(progress, chaves);
-    // The heavy reads of the annexes that it will certainly compute start at once, each beside the run.
-    const std::vector<const DefinicaoDoAnexo*> calculados = CalculadosNaGeracao();
-    LeiturasCertas certas;
-    for (const DefinicaoDoAnexo* anexo : calculados)
-        certas |= anexo->ganchos.le;
-    const LeiturasDoBalanco::Antecipacoes antecipadas(*leituras_, dm_, progress, chaves, certas);
-    for (const DefinicaoDoAnexo* anexo : calculados)
-        if (anexo->ganchos.antecipa)
-            anexo->ganchos.antecipa(execucao);
+    // The heavy reads of the annexes that it will certainly compute start at once, beside the run.
+    const LeiturasDoBalanco::Antecipacoes antecipadas(*leituras_, execucao, CalculadosNaGeracao());
     // Nothing in this stage writes a note.
     const std::map<int, std::optional<QString>> notas = LeNotas(lista_, chaves);
     for (const DefinicaoDoAnexo* anexo : lista_) {

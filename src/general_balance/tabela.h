@@ -58,10 +58,12 @@ struct Documentos {
 struct LeiturasCertas {
     bool razaoDoExercicio = false; // The run's shared ledger of the year, for its statements.
     bool contasBancarias = false;  // The reconciliation and the cash book, at the year's last day.
+    bool aPagar = false;           // What is left to pay on the year's first and last day (the floating debt).
 
     LeiturasCertas& operator|=(const LeiturasCertas& outras) {
         razaoDoExercicio = razaoDoExercicio || outras.razaoDoExercicio;
         contasBancarias = contasBancarias || outras.contasBancarias;
+        aPagar = aPagar || outras.aPagar;
         return *this;
     }
 };

@@ -306,20 +306,24 @@ struct DosBancos {
 } // namespace
 
 struct Livros::Bancos {
-    Bancos(const db::Settings& livros, const std::stop_token& parada, QDate fim)
-        : leitura(livros, parada, [fim](db::Connection& conexao) {
-              return DosBancos{LeItensConciliados(conexao, fim), LeCaixaPorDia(conexao)};
-          }) {}
+    Bancos(const db::Settings& livros, const std::stop_token& parada, QDate fim, std::shared_future<void> apos)
+        : leitura(
+              livros, parada,
+              [fim](db::Connection& conexao) {
+                  return DosBancos{LeItensConciliados(conexao, fim), LeCaixaPorDia(conexao)};
+              },
+              std::move(apos)) {}
 
     db::ReadAhead<DosBancos> leitura;
 };
 
 Livros::~Livros() = default;
 
-void Livros::AntecipaBancos(const std::stop_token& parada) {
+std::shared_future<void> Livros::AntecipaBancos(const std::stop_token& parada, std::shared_future<void> apos) {
     if (conciliacao_ || caixa_ || bancos_)
-        return;
-    bancos_ = std::make_unique<Bancos>(conexao_.GetSettings(), parada, fim_);
+        return apos;
+    bancos_ = std::make_unique<Bancos>(conexao_.GetSettings(), parada, fim_, std::move(apos));
+    return bancos_->leitura.Ended();
 }
 
 void Livros::AbandonaBancos() {

@@ -8,6 +8,7 @@
 
 #include <QDate>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <stop_token>
@@ -181,8 +182,9 @@ public:
     // The whole cash book by day, whatever `fim`: a balance up to any day is the sum of the days up to it.
     const std::vector<CaixaDoDia>& LeCaixa();
     // Starts the reads of the bank accounts, the reconciliation and the cash book, on a connection of their own in the
-    // background, for the first of those two to take; a stop of `parada` cancels them. Nothing when either was read.
-    void AntecipaBancos(const std::stop_token& parada);
+    // background once the read `apos` ended, for the first of those two to take; a stop of `parada` cancels them.
+    // Nothing when either was read or started. Gives when they end, or `apos` when nothing started.
+    std::shared_future<void> AntecipaBancos(const std::stop_token& parada, std::shared_future<void> apos = {});
     // Cancels and waits for those reads, when not taken.
     void AbandonaBancos();
     const std::vector<ParteDaConta>& LePartesDasContas();

@@ -6,6 +6,7 @@
 #include "platform/db/cancel_scope.h"
 #include "platform/db/connection.h"
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <optional>
@@ -19,13 +20,23 @@ namespace db {
 // A stop of the job's token cancels the read's query as it cancels the job's own. A read that is dropped, or that
 // nobody takes before the ReadAhead ends, is cancelled and waited for, so that neither its thread nor its connection
 // outlasts it.
+//
+// Reads side by side slow each other down on the same engine, so a read may be queued `after` another: it starts once
+// that one ended, however it ended (Ended()).
 template <typename T>
 class ReadAhead {
 public:
-    ReadAhead(const Settings& settings, const std::stop_token& job, std::function<T(Connection&)> read)
+    ReadAhead(const Settings& settings, const std::stop_token& job, std::function<T(Connection&)> read,
+              std::shared_future<void> after = {})
         : read_(std::move(read)),
           forward_(job, Forward{&stop_}),
-          result_(std::async(std::launch::async, [settings, stop = stop_.get_token(), read = read_] {
+          ended_(ending_.get_future().share()),
+          result_(std::async(std::launch::async, [this, settings, stop = stop_.get_token(), read = read_, after] {
+              const Ending ending{&ending_};
+              while (after.valid() && after.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+                  if (stop.stop_requested())
+                      throw Cancelled();
+              }
               std::optional<Connection> connection;
               try {
                   connection.emplace(settings);
@@ -48,6 +59,9 @@ public:
         result_.wait();
     }
 
+    // Ready once the read ended, taken or not.
+    std::shared_future<void> Ended() const { return ended_; }
+
     // Waits for the read and hands its result over, or raises what the read raised. When it could not open a
     // connection of its own, the read is made now on `own`, the job's. Once only.
     T Take(Connection& own) {
@@ -60,10 +74,17 @@ private:
         std::stop_source* stop;
         void operator()() const { stop->request_stop(); }
     };
+    // Tells the reads queued after this one that it ended, once its connection is closed.
+    struct Ending {
+        std::promise<void>* ending;
+        ~Ending() { ending->set_value(); }
+    };
 
     std::function<T(Connection&)> read_;
     std::stop_source stop_;
     std::stop_callback<Forward> forward_;
+    std::promise<void> ending_;
+    std::shared_future<void> ended_;
     std::future<std::optional<T>> result_;
 };
 

@@ -252,9 +252,12 @@ struct RazaoCompartilhado::Antecipada {
 RazaoCompartilhado::RazaoCompartilhado() = default;
 RazaoCompartilhado::~RazaoCompartilhado() = default;
 
-void RazaoCompartilhado::Antecipa(db::Connection& livros, const Period& periodo, const std::stop_token& parada) {
-    if (!lido_ && !antecipada_)
-        antecipada_ = std::make_unique<Antecipada>(livros, periodo, parada);
+std::shared_future<void> RazaoCompartilhado::Antecipa(db::Connection& livros, const Period& periodo,
+                                                      const std::stop_token& parada) {
+    if (lido_ || antecipada_)
+        return {};
+    antecipada_ = std::make_unique<Antecipada>(livros, periodo, parada);
+    return antecipada_->leitura.Ended();
 }
 
 void RazaoCompartilhado::Abandona() {

@@ -5,6 +5,7 @@
 #include "statements/ledger/selecao.h"
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <stop_token>
 
@@ -65,8 +66,8 @@ public:
     ~RazaoCompartilhado();
 
     // Starts the read of these books and days on a connection of its own, in the background; a stop of `parada`
-    // cancels it. Nothing when one was read or started.
-    void Antecipa(db::Connection& livros, const Period& periodo, const std::stop_token& parada);
+    // cancels it. Nothing when one was read or started. Gives when the read ends (nothing when none started).
+    std::shared_future<void> Antecipa(db::Connection& livros, const Period& periodo, const std::stop_token& parada);
     // Cancels and waits for a read started ahead that no statement took: at the end of the run that started it.
     void Abandona();
 
