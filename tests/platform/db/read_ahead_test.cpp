@@ -74,6 +74,26 @@ TEST_F(ReadAheadTest, OneThatNobodyTookIsCancelledAsItEnds) {
     EXPECT_EQ(Attachments(), 0);
 }
 
+// One queued after another opens its connection only once that one ended, and a cancel reaches it while it waits.
+TEST_F(ReadAheadTest, OneQueuedAfterAnotherWaitsForItsEnd) {
+    db::ReadAhead<qint64> first(settings, job.get_token(), Read(kLonga));
+    db::ReadAhead<qint64> second(settings, job.get_token(), Read("SELECT 1 FROM RDB$DATABASE"), first.Ended());
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(Attachments(), 1);
+    const auto start = std::chrono::steady_clock::now();
+    job.request_stop();
+    EXPECT_THROW(second.Take(connection), Cancelled);
+    EXPECT_THROW(first.Take(connection), Cancelled);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_EQ(Attachments(), 0);
+
+    std::stop_source other;
+    db::ReadAhead<qint64> quick(settings, other.get_token(), Read("SELECT 2 FROM RDB$DATABASE"));
+    db::ReadAhead<qint64> after(settings, other.get_token(), Read("SELECT 3 FROM RDB$DATABASE"), quick.Ended());
+    EXPECT_EQ(after.Take(connection), 3);
+    EXPECT_EQ(quick.Take(connection), 2);
+}
+
 TEST_F(ReadAheadTest, ItsFailureIsTheOneTheReadRaises) {
     const auto message = [](const std::function<void()>& action) {
         try {
