@@ -24,6 +24,57 @@ LeiturasDoBalanco::LeiturasDoBalanco()
 
 LeiturasDoBalanco::~LeiturasDoBalanco() = default;
 
+LeiturasDoBalanco::Antecipacoes::Antecipacoes(LeiturasDoBalanco& leituras, Execucao& execucao,
+                                              std::span<const DefinicaoDoAnexo* const> anexos)
+    : leituras_(leituras) {
+    TDM& dm = execucao.dm;
+    const std::stop_token parada = execucao.progress.StopToken();
+    LeiturasCertas certas;
+    for (const DefinicaoDoAnexo* anexo : anexos)
+        certas |= anexo->ganchos.le;
+    try {
+        // The days of the statements of the run (see ParametrosDosDemonstrativos and statements::MontaContexto).
+        const std::shared_future<void> razao =
+            certas.razaoDoExercicio
+                ? leituras.razao_->Antecipa(dm.Conexao(), {QDate(dm.Exercicio(), 1, 1), execucao.chaves.DataFinal()},
+                                            parada)
+                : std::shared_future<void>();
+        for (const DefinicaoDoAnexo* anexo : anexos)
+            if (anexo->ganchos.antecipa)
+                anexo->ganchos.antecipa(execucao);
+        // What the later annexes read waits for the ledger, beside which the first ones' reads go.
+        if (razao.valid())
+            leituras.fila_ = razao;
+        // The days of the floating debt's statement.
+        if (certas.aPagar) {
+            statements::EmpenhosAPagar& aPagar = leituras.restos_->APagar();
+            leituras.fila_ = aPagar.Antecipa(dm.Conexao(), QDate(dm.Exercicio(), 1, 1), parada, leituras.fila_);
+            leituras.fila_ = aPagar.Antecipa(dm.Conexao(), execucao.chaves.DataFinal(), parada, leituras.fila_);
+        }
+        // The books of Execucao::ContasBancarias.
+        if (certas.contasBancarias) {
+            bancos_ = &leituras.estanteFiscal_.Do(dm.Conexao(), execucao.chaves.DataFinal());
+            leituras.fila_ = bancos_->AntecipaBancos(parada, leituras.fila_);
+        }
+    } catch (...) {
+        Abandona();
+        throw;
+    }
+}
+
+LeiturasDoBalanco::Antecipacoes::~Antecipacoes() {
+    Abandona();
+}
+
+void LeiturasDoBalanco::Antecipacoes::Abandona() {
+    leituras_.proprias_.clear();
+    leituras_.razao_->Abandona();
+    leituras_.restos_->APagar().Abandona();
+    if (bancos_)
+        bancos_->AbandonaBancos();
+    leituras_.fila_ = {};
+}
+
 Execucao::Execucao(TDM& dm, Progress& progress, const ChavesDoBalanco& chaves, QStringList& memoValidacoes,
                    LeiturasDoBalanco* leituras)
     : dm(dm),

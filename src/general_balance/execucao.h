@@ -7,7 +7,9 @@
 #include "general_balance/chaves.h"
 #include "general_balance/contas_bancarias.h"
 #include "general_balance/receita.h"
+#include "general_balance/tabela.h"
 #include "platform/base/progress.h"
+#include "platform/db/read_ahead.h"
 #include "platform/table/table.h"
 #include "statements/balance_sheet/balanco_patrimonial.h"
 #include "statements/budget_balance/balanco_orcamentario.h"
@@ -23,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace general_balance {
 
@@ -40,11 +43,54 @@ struct BalanceteDeEncerramento {
 // previous-year store and RREO annex 4 share, the books of the fiscal reports that annexes 29 to 32 and 38 compute, the
 // commitments of the unpaid-commitment lists (20 and 22 to 25) and the closing
 // trial balance. Each is read on first use; the books must not change while it lasts.
+//
+// A stage that knows that its annexes will ask for some of them starts those reads ahead, each on a connection of its
+// own, and ends them when it ends (Antecipacoes): what no annex took is then cancelled and waited for.
 class LeiturasDoBalanco {
 public:
     LeiturasDoBalanco();
     LeiturasDoBalanco(const LeiturasDoBalanco&) = delete;
     ~LeiturasDoBalanco();
+
+    // The reads that the computations of these annexes of a stage certainly make, started ahead over the execution's
+    // books, and dropped, when not taken, as the stage ends. Reads side by side slow each other down, the ledger above
+    // all, which the first annexes wait for: so it reads beside the stage, the modules' own reads one after another
+    // beside it, in the order of the annexes, and what is left to pay and the bank accounts, needed later, one after
+    // another once the ledger was read.
+    class Antecipacoes {
+    public:
+        Antecipacoes(LeiturasDoBalanco& leituras, Execucao& execucao, std::span<const DefinicaoDoAnexo* const> anexos);
+        Antecipacoes(const Antecipacoes&) = delete;
+        ~Antecipacoes();
+
+    private:
+        void Abandona();
+
+        LeiturasDoBalanco& leituras_;
+        fiscal_reports::Livros* bancos_ = nullptr;
+    };
+
+    // A module's own read, started ahead under a key that names what it reads, after the reads queued before it:
+    // nothing when one of that key is under way. It ends with the stage's Antecipacoes.
+    template <typename T>
+    void Antecipa(const QString& chave, db::Connection& livros, const std::stop_token& parada,
+                  std::function<T(db::Connection&)> le) {
+        if (proprias_.contains(chave))
+            return;
+        const auto leitura = std::make_shared<db::ReadAhead<T>>(livros.GetSettings(), parada, std::move(le), fila_);
+        fila_ = leitura->Ended();
+        proprias_.emplace(chave, leitura);
+    }
+    // That read's result, once; `le` on `livros` when none was started under the key.
+    template <typename T>
+    T Toma(const QString& chave, db::Connection& livros, const std::function<T(db::Connection&)>& le) {
+        const auto antecipada = proprias_.find(chave);
+        if (antecipada == proprias_.end())
+            return le(livros);
+        const std::shared_ptr<void> leitura = std::move(antecipada->second);
+        proprias_.erase(antecipada);
+        return static_cast<db::ReadAhead<T>*>(leitura.get())->Take(livros);
+    }
 
     statements::RazaoCompartilhado* Razao() { return razao_.get(); }
     // That of the closed year's books, which the previous-year store and RREO annex 4 read.
@@ -59,6 +105,10 @@ private:
     std::unique_ptr<LeiturasDeRestos> restos_;
     fiscal_reports::Estante estanteFiscal_;
     std::optional<BalanceteDeEncerramento> balancete_;
+    // The modules' own reads started ahead, by key: each a db::ReadAhead of the type that its module reads.
+    std::map<QString, std::shared_ptr<void>> proprias_;
+    // When the last read queued ahead ends.
+    std::shared_future<void> fila_;
 };
 
 class Execucao {
@@ -120,6 +170,17 @@ public:
     const BalanceteDeEncerramento* Balancete();
     // The trial balance as a run that did not compute it views it: what an earlier computation stored.
     const BalanceteDeEncerramento* BalanceteGravado();
+
+    // A module's own read that its computation will certainly make, started ahead on a connection of its own over
+    // the run's books, for Antecipada to take under the same key. Only what the stage's reads share does it last for.
+    template <typename T>
+    void Antecipa(const QString& chave, std::function<T(db::Connection&)> le) {
+        leituras_->Antecipa<T>(chave, dm.Conexao(), progress.StopToken(), std::move(le));
+    }
+    template <typename T>
+    T Antecipada(const QString& chave, const std::function<T(db::Connection&)>& le) {
+        return leituras_->Toma<T>(chave, dm.Conexao(), le);
+    }
 
     // Shows "Ocorreu um problema no procedimento <procedimento>." with the failure, and answers false. A cancel
     // passes through.

@@ -86,10 +86,26 @@ bool MotorDoBalanco::Calcula(Execucao& execucao, const DefinicaoDoAnexo& anexo, 
     }
 }
 
+std::vector<const DefinicaoDoAnexo*> MotorDoBalanco::CalculadosNaGeracao() const {
+    std::vector<const DefinicaoDoAnexo*> calculados;
+    for (const DefinicaoDoAnexo* anexo : lista_) {
+        // A typed annex is computed only while nothing of it is stored, which is known only when it is reached.
+        if (anexo->geracao != EtapaDeGeracao::Calcula || !anexo->Disponivel() || anexo->Digitado())
+            continue;
+        // The run stops at this one.
+        if (anexo->exigeAmparoLegal && !AmparoLegalInteiro(chaves.anexo26AmparoLegal))
+            break;
+        calculados.push_back(anexo);
+    }
+    return calculados;
+}
+
 bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
     painel.Barra(Etapa::Geracao, static_cast<int>(lista_.size()) - 1);
     NovaRodada();
     Execucao execucao = NovaExecucao(progress, chaves);
+    // The heavy reads of the annexes that it will certainly compute start at once, beside the run.
+    const LeiturasDoBalanco::Antecipacoes antecipadas(*leituras_, execucao, CalculadosNaGeracao());
     // Nothing in this stage writes a note.
     const std::map<int, std::optional<QString>> notas = LeNotas(lista_, chaves);
     for (const DefinicaoDoAnexo* anexo : lista_) {

@@ -128,6 +128,8 @@ private:
     Execucao NovaExecucao(Progress& progress, const ChavesDoBalanco& chaves, bool leiturasProprias = false);
     // Forgets what the earlier stages computed and read.
     void NovaRodada();
+    // The annexes that stage 1 will certainly compute, up to the first at which it would stop.
+    std::vector<const DefinicaoDoAnexo*> CalculadosNaGeracao() const;
     bool Calcula(Execucao& execucao, const DefinicaoDoAnexo& anexo, const QString& arquivo) const;
     // The status row of a typed or fiscal-report annex; false, after its message, when the writer of a fiscal one
     // failed. `guardados`, when given, holds its documents and `arquivo`.

@@ -53,6 +53,21 @@ struct Documentos {
     }
 };
 
+// The heavy reads of a run that a module's computation makes whenever it runs, which stage 1 starts ahead, each on a
+// connection of its own, when it will compute the annex (see LeiturasDoBalanco::Antecipa).
+struct LeiturasCertas {
+    bool razaoDoExercicio = false; // The run's shared ledger of the year, for its statements.
+    bool contasBancarias = false;  // The reconciliation and the cash book, at the year's last day.
+    bool aPagar = false;           // What is left to pay on the year's first and last day (the floating debt).
+
+    LeiturasCertas& operator|=(const LeiturasCertas& outras) {
+        razaoDoExercicio = razaoDoExercicio || outras.razaoDoExercicio;
+        contasBancarias = contasBancarias || outras.contasBancarias;
+        aPagar = aPagar || outras.aPagar;
+        return *this;
+    }
+};
+
 // A module's hooks. Each may be missing: a row without computation or writer is an annex not yet available.
 struct Ganchos {
     // Computes the annex for the run's entity and stores it as `arquivo`. False after its message.
@@ -66,6 +81,11 @@ struct Ganchos {
     std::vector<lrf::Anexo> (*escreveVarios)(Execucao& execucao, const Documentos& documentos) = nullptr;
     // Adds its findings to the report; false when the annex is invalid.
     bool (*valida)(Execucao& execucao, const Documentos& documentos) = nullptr;
+    // What `calcula` reads whenever it runs, of what the stages share.
+    LeiturasCertas le = {};
+    // Starts ahead the reads of its own that `calcula` makes whenever it runs (Execucao::Antecipa), when stage 1 will
+    // compute it.
+    void (*antecipa)(Execucao& execucao) = nullptr;
 };
 
 struct DefinicaoDoAnexo {

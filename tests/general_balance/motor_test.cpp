@@ -383,6 +383,36 @@ TEST_F(MotorDoBalancoGeral, UmCalculoQueFalhaParaAGeracao) {
     EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_14b_0000.XML"));
 }
 
+// Stage 1 starts the reads of the annexes that it will compute beside itself, each on a connection of its own: a
+// stage that fails or is cancelled before they are taken leaves none of them attached.
+TEST_F(MotorDoBalancoGeral, UmaGeracaoQueParaNaoDeixaLeiturasAntecipadas) {
+    const auto anexadas = [&] {
+        db::Connection sonda(Dm().Conexao().GetSettings());
+        return sonda.Scalar("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0").Int64();
+    };
+    const qint64 antes = anexadas();
+    std::vector<DefinicaoDoAnexo> tabela = Copia();
+    // Annex 02 fails at once, before the ledger, the work programme, what is left to pay and the banks are taken.
+    Linha(tabela, "02").ganchos.calcula = FalhaSubstituta;
+    ASSERT_TRUE(Linha(tabela, "02").ganchos.le.razaoDoExercicio);
+    MotorDoBalanco& motor = Motor(std::nullopt, tabela);
+    EXPECT_FALSE(motor.GerarXML(painel, progress));
+    EXPECT_EQ(painel.linhas.back().documento, "BG_XML_02_0000.XML");
+    EXPECT_EQ(anexadas(), antes);
+
+    struct CancelaNaPrimeira : PainelGravado {
+        Progress* progress = nullptr;
+        void NovaLinha(const QString& documento, const QString& legenda) override {
+            PainelGravado::NovaLinha(documento, legenda);
+            progress->Cancel();
+        }
+    } cancela;
+    Progress cancelado;
+    cancela.progress = &cancelado;
+    EXPECT_THROW(Motor(std::nullopt).GerarXML(cancela, cancelado), Cancelled);
+    EXPECT_EQ(anexadas(), antes);
+}
+
 TEST_F(MotorDoBalancoGeral, UmDigitadoGuardadoSemModuloNaoEstaDisponivel) {
     Table documento({{"ENTIDADE", FieldType::Integer}});
     documento.Append({{"ENTIDADE", 0}});

@@ -3,6 +3,7 @@
 #include "core/util/text.h"
 #include "fiscal_reports/readers/movimentos_da_despesa.h"
 #include "platform/db/connection.h"
+#include "platform/db/read_ahead.h"
 #include "statements/floating_debt/empenhos_a_pagar.h"
 #include "statements/ledger/razao.h"
 
@@ -108,8 +109,6 @@ Livros::Livros(db::Connection& conexao, QDate fim, std::vector<const statements:
       razoesCompartilhadas_(std::move(razoes)),
       aPagarCompartilhado_(aPagar),
       estante_(estante) {}
-
-Livros::~Livros() = default;
 
 const std::map<int, Origem>& Livros::Entidades() {
     if (!entidades_) {
@@ -353,22 +352,73 @@ const std::vector<MovimentoContabil>& Livros::LeRazao() {
     return *razao_;
 }
 
+namespace {
+
+std::vector<ItemConciliado> LeItensConciliados(db::Connection& conexao, QDate fim) {
+    return conexao.Load(db::Sql(kConciliacao, {{"fim", fim}}), [](const db::Row& row) {
+        return ItemConciliado{row.Text("CONTA"), row.OptionalInt("GRUPO"), row.Money("CREDI"), row.Money("DEBIT"),
+                              row.Money("SALDOBANCO")};
+    });
+}
+
+std::vector<CaixaDoDia> LeCaixaPorDia(db::Connection& conexao) {
+    return conexao.Load(kCaixa, [](const db::Row& row) {
+        return CaixaDoDia{row.OptionalText("CONTA"), row.OptionalInt("CONTAD"), row.Date("DTLAN"), row.Money("SALDO")};
+    });
+}
+
+struct DosBancos {
+    std::vector<ItemConciliado> conciliacao;
+    std::vector<CaixaDoDia> caixa;
+};
+
+} // namespace
+
+struct Livros::Bancos {
+    Bancos(const db::Settings& livros, const std::stop_token& parada, QDate fim, std::shared_future<void> apos)
+        : leitura(
+              livros, parada,
+              [fim](db::Connection& conexao) {
+                  return DosBancos{LeItensConciliados(conexao, fim), LeCaixaPorDia(conexao)};
+              },
+              std::move(apos)) {}
+
+    db::ReadAhead<DosBancos> leitura;
+};
+
+Livros::~Livros() = default;
+
+std::shared_future<void> Livros::AntecipaBancos(const std::stop_token& parada, std::shared_future<void> apos) {
+    if (conciliacao_ || caixa_ || bancos_)
+        return apos;
+    bancos_ = std::make_unique<Bancos>(conexao_.GetSettings(), parada, fim_, std::move(apos));
+    return bancos_->leitura.Ended();
+}
+
+void Livros::AbandonaBancos() {
+    bancos_.reset();
+}
+
+void Livros::TomaBancos() {
+    if (!bancos_)
+        return;
+    const std::unique_ptr<Bancos> bancos = std::move(bancos_);
+    DosBancos lidos = bancos->leitura.Take(conexao_);
+    conciliacao_ = std::make_unique<std::vector<ItemConciliado>>(std::move(lidos.conciliacao));
+    caixa_ = std::make_unique<std::vector<CaixaDoDia>>(std::move(lidos.caixa));
+}
+
 const std::vector<ItemConciliado>& Livros::LeConciliacao() {
+    TomaBancos();
     if (!conciliacao_)
-        conciliacao_ = std::make_unique<std::vector<ItemConciliado>>(
-            conexao_.Load(db::Sql(kConciliacao, {{"fim", fim_}}), [](const db::Row& row) {
-                return ItemConciliado{row.Text("CONTA"), row.OptionalInt("GRUPO"), row.Money("CREDI"),
-                                      row.Money("DEBIT"), row.Money("SALDOBANCO")};
-            }));
+        conciliacao_ = std::make_unique<std::vector<ItemConciliado>>(LeItensConciliados(conexao_, fim_));
     return *conciliacao_;
 }
 
 const std::vector<CaixaDoDia>& Livros::LeCaixa() {
+    TomaBancos();
     if (!caixa_)
-        caixa_ = std::make_unique<std::vector<CaixaDoDia>>(conexao_.Load(kCaixa, [](const db::Row& row) {
-            return CaixaDoDia{row.OptionalText("CONTA"), row.OptionalInt("CONTAD"), row.Date("DTLAN"),
-                              row.Money("SALDO")};
-        }));
+        caixa_ = std::make_unique<std::vector<CaixaDoDia>>(LeCaixaPorDia(conexao_));
     return *caixa_;
 }
 

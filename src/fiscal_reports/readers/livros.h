@@ -8,8 +8,10 @@
 
 #include <QDate>
 
+#include <future>
 #include <map>
 #include <memory>
+#include <stop_token>
 #include <utility>
 #include <vector>
 
@@ -183,6 +185,12 @@ public:
     const std::vector<ItemConciliado>& LeConciliacao();
     // The whole cash book by day, whatever `fim`: a balance up to any day is the sum of the days up to it.
     const std::vector<CaixaDoDia>& LeCaixa();
+    // Starts the reads of the bank accounts, the reconciliation and the cash book, on a connection of their own in the
+    // background once the read `apos` ended, for the first of those two to take; a stop of `parada` cancels them.
+    // Nothing when either was read or started. Gives when they end, or `apos` when nothing started.
+    std::shared_future<void> AntecipaBancos(const std::stop_token& parada, std::shared_future<void> apos = {});
+    // Cancels and waits for those reads, when not taken.
+    void AbandonaBancos();
     const std::vector<ParteDaConta>& LePartesDasContas();
     // At any day; each day is read once, from `aPagar` when the books were given one.
     const std::vector<APagar>& LeAPagar(QDate dia);
@@ -191,7 +199,10 @@ public:
     const MovimentosDaDespesa* Movimentos();
 
 private:
+    struct Bancos;
     const std::map<int, Origem>& Entidades();
+    // Takes the bank reads started ahead, when some are.
+    void TomaBancos();
 
     db::Connection& conexao_;
     QDate fim_;
@@ -204,6 +215,7 @@ private:
     std::unique_ptr<std::vector<MovimentoContabil>> razao_;
     std::unique_ptr<std::vector<ItemConciliado>> conciliacao_;
     std::unique_ptr<std::vector<CaixaDoDia>> caixa_;
+    std::unique_ptr<Bancos> bancos_;
     std::unique_ptr<std::vector<ParteDaConta>> partes_;
     std::map<QDate, std::vector<APagar>> aPagar_;
 };

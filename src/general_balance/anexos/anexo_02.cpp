@@ -365,6 +365,6 @@ bool BG_XML_02_Validar(Execucao& execucao, const QString& arquivo, const QString
         });
 }
 
-const Ganchos kGanchosAnexo02{.calcula = Cria_Xml02, .escreve = BG_XML_02};
+const Ganchos kGanchosAnexo02{.calcula = Cria_Xml02, .escreve = BG_XML_02, .le = {.razaoDoExercicio = true}};
 
 } // namespace general_balance

@@ -140,24 +140,43 @@ std::optional<lrf::Anexo> BG_XML_04(Execucao& execucao, const Documentos& docume
 
 } // namespace
 
+namespace {
+
+// The read of ProgramaDeTrabalho, under a key of its year and entity. Of the annexes before it in the list, none
+// writes to the tables it reads, so that stage 1 may start it at once.
+QString ChaveDoPrograma(const Execucao& execucao) {
+    return QString("ProgramaDeTrabalho %1 %2").arg(execucao.chaves.exercicio).arg(execucao.chaves.Entidade());
+}
+
+std::function<std::vector<LinhaDoProgramaDeTrabalho>(db::Connection&)> LeituraDoPrograma(const Execucao& execucao) {
+    return [ano = execucao.chaves.exercicio, entidade = execucao.chaves.Entidade()](db::Connection& livros) {
+        const db::Sql sql(kProgramaDeTrabalho,
+                          {{"ano", ano}, {"entidade", Entidades::Uma(entidade).Condicao("B.EMPRESA")}});
+        return livros.Load(sql, [](const db::Row& row) {
+            return LinhaDoProgramaDeTrabalho{.funcao = row.Text("FUNCAO").trimmed(),
+                                             .subfuncao = row.Text("SUBFUNCAO").trimmed(),
+                                             .programa = row.Text("PROGRAMA").trimmed(),
+                                             .projativ = row.Text("PROJATIV").trimmed(),
+                                             .descricao = row.Text("DESCRICAO").trimmed(),
+                                             .catec = row.Text("CATEC").trimmed(),
+                                             .foncodigo = row.Text("FONCODIGO").trimmed(),
+                                             .vingrupo = row.Text("VINGRUPO").trimmed(),
+                                             .empenhada = row.Money("DESPESAEMPENHADA"),
+                                             .liquidada = row.Money("DESPESALIQUIDADA"),
+                                             .paga = row.Money("DESPESAPAGA"),
+                                             .inscritoEmRestos = row.Money("INSCRITOEMRESTOS")};
+        });
+    };
+}
+
+void AntecipaXml04(Execucao& execucao) {
+    execucao.Antecipa(ChaveDoPrograma(execucao), LeituraDoPrograma(execucao));
+}
+
+} // namespace
+
 std::vector<LinhaDoProgramaDeTrabalho> ProgramaDeTrabalho(Execucao& execucao) {
-    const db::Sql sql(kProgramaDeTrabalho,
-                      {{"ano", execucao.chaves.exercicio},
-                       {"entidade", Entidades::Uma(execucao.chaves.Entidade()).Condicao("B.EMPRESA")}});
-    return execucao.dm.Conexao().Load(sql, [](const db::Row& row) {
-        return LinhaDoProgramaDeTrabalho{.funcao = row.Text("FUNCAO").trimmed(),
-                                         .subfuncao = row.Text("SUBFUNCAO").trimmed(),
-                                         .programa = row.Text("PROGRAMA").trimmed(),
-                                         .projativ = row.Text("PROJATIV").trimmed(),
-                                         .descricao = row.Text("DESCRICAO").trimmed(),
-                                         .catec = row.Text("CATEC").trimmed(),
-                                         .foncodigo = row.Text("FONCODIGO").trimmed(),
-                                         .vingrupo = row.Text("VINGRUPO").trimmed(),
-                                         .empenhada = row.Money("DESPESAEMPENHADA"),
-                                         .liquidada = row.Money("DESPESALIQUIDADA"),
-                                         .paga = row.Money("DESPESAPAGA"),
-                                         .inscritoEmRestos = row.Money("INSCRITOEMRESTOS")};
-    });
+    return execucao.Antecipada(ChaveDoPrograma(execucao), LeituraDoPrograma(execucao));
 }
 
 void ImprimirXML04(Execucao& execucao) {
@@ -183,6 +202,6 @@ void ImprimirXML04(Execucao& execucao) {
     }
 }
 
-const Ganchos kGanchosAnexo04{.calcula = Cria_Xml04, .escreve = BG_XML_04};
+const Ganchos kGanchosAnexo04{.calcula = Cria_Xml04, .escreve = BG_XML_04, .antecipa = AntecipaXml04};
 
 } // namespace general_balance

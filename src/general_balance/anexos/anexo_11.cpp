@@ -316,6 +316,6 @@ void ImprimirXML11(Execucao& execucao) {
     }
 }
 
-const Ganchos kGanchosAnexo11{.calcula = Cria_Xml11, .escreve = BG_XML_11};
+const Ganchos kGanchosAnexo11{.calcula = Cria_Xml11, .escreve = BG_XML_11, .le = {.razaoDoExercicio = true}};
 
 } // namespace general_balance

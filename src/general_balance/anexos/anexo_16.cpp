@@ -146,6 +146,7 @@ void ImprimirXML16(Execucao& execucao) {
     ImprimeDividaFlutuante(execucao, false, "ImprimirBG XML16");
 }
 
-const Ganchos kGanchosAnexo16{.calcula = Cria_Xml16, .escreve = BG_XML_16};
+const Ganchos kGanchosAnexo16{
+    .calcula = Cria_Xml16, .escreve = BG_XML_16, .le = {.razaoDoExercicio = true, .aPagar = true}};
 
 } // namespace general_balance

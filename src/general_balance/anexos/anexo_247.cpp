@@ -98,6 +98,7 @@ void ImprimirXML247(Execucao& execucao) {
     ImprimeDividaFlutuante(execucao, detalha, "Imprimir XML247");
 }
 
-const Ganchos kGanchosAnexo247{.calcula = Cria_Xml247, .escreve = BG_XML_247};
+const Ganchos kGanchosAnexo247{
+    .calcula = Cria_Xml247, .escreve = BG_XML_247, .le = {.razaoDoExercicio = true, .aPagar = true}};
 
 } // namespace general_balance

@@ -85,6 +85,6 @@ void ImprimirXML27(Execucao& execucao) {
     }
 }
 
-const Ganchos kGanchosAnexo27{.calcula = Cria_Xml27, .escreve = BG_XML_27};
+const Ganchos kGanchosAnexo27{.calcula = Cria_Xml27, .escreve = BG_XML_27, .le = {.contasBancarias = true}};
 
 } // namespace general_balance

@@ -129,6 +129,7 @@ void ImprimirXML28(Execucao& execucao) {
     }
 }
 
-const Ganchos kGanchosAnexo28{.calcula = Cria_Xml28, .escreve = BG_XML_28, .valida = BG_XML_28_Validar};
+const Ganchos kGanchosAnexo28{
+    .calcula = Cria_Xml28, .escreve = BG_XML_28, .valida = BG_XML_28_Validar, .le = {.contasBancarias = true}};
 
 } // namespace general_balance

@@ -501,9 +501,9 @@ void ImprimirXML14b(Execucao& execucao) {
     });
 }
 
-const Ganchos kGanchosAnexo12{.calcula = Cria_Xml12, .escreve = BG_XML_12};
-const Ganchos kGanchosAnexo13{.calcula = Cria_Xml13, .escreve = BG_XML_13};
-const Ganchos kGanchosAnexo14{.calcula = Cria_Xml14, .escreve = BG_XML_14};
+const Ganchos kGanchosAnexo12{.calcula = Cria_Xml12, .escreve = BG_XML_12, .le = {.razaoDoExercicio = true}};
+const Ganchos kGanchosAnexo13{.calcula = Cria_Xml13, .escreve = BG_XML_13, .le = {.razaoDoExercicio = true}};
+const Ganchos kGanchosAnexo14{.calcula = Cria_Xml14, .escreve = BG_XML_14, .le = {.razaoDoExercicio = true}};
 const Ganchos kGanchosAnexo14b{.calcula = Cria_Xml14b};
 const Ganchos kGanchosAnexo17{.calcula = Cria_Xml17, .escreve = BG_XML_17};
 

@@ -282,6 +282,8 @@ LeituraDoRazao LeLancamentosClassificados(const Contexto& contexto, bool retiraA
     const ClassificacaoDosPagamentos classificacao(contexto);
     if (classificacao.PelasFichas()) {
         classificacao.CompletaPelasFichas();
+        if (contexto.razao)
+            contexto.razao->EsqueceCodigos();
         return LeLancamentos(contexto, retiraAplicacaoRPPS, std::nullopt);
     }
     const db::Condition semCodigos = classificacao.SemCodigos();

@@ -1,6 +1,7 @@
 #include "statements/floating_debt/empenhos_a_pagar.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/read_ahead.h"
 
 #include <algorithm>
 
@@ -77,12 +78,54 @@ DescricaoDoEmpenho LeDescricaoDoEmpenho(const db::Row& row) {
             .nomeDoCredor = row.Text("NOME")};
 }
 
+namespace {
+
+std::vector<EmpenhoAPagar> LeEmpenhosAPagar(db::Connection& livros, QDate dia) {
+    return livros.Load(db::Sql(kEmpenhosAPagar, {{"dia", dia}}), LeEmpenho);
+}
+
+} // namespace
+
+struct EmpenhosAPagar::Antecipado {
+    Antecipado(db::Connection& livros, QDate dia, const std::stop_token& parada, std::shared_future<void> apos)
+        : livros(&livros),
+          dia(dia),
+          leitura(
+              livros.GetSettings(), parada, [dia](db::Connection& proprios) { return LeEmpenhosAPagar(proprios, dia); },
+              std::move(apos)) {}
+
+    const db::Connection* livros;
+    QDate dia;
+    db::ReadAhead<std::vector<EmpenhoAPagar>> leitura;
+};
+
+EmpenhosAPagar::EmpenhosAPagar() = default;
+EmpenhosAPagar::~EmpenhosAPagar() = default;
+
 const std::vector<EmpenhoAPagar>& EmpenhosAPagar::Em(db::Connection& livros, QDate dia) {
     const auto lidos =
         std::ranges::find_if(lidos_, [&](const Lidos& lido) { return lido.livros == &livros && lido.dia == dia; });
     if (lidos != lidos_.end())
         return lidos->empenhos;
-    return lidos_.emplace_back(&livros, dia, livros.Load(db::Sql(kEmpenhosAPagar, {{"dia", dia}}), LeEmpenho)).empenhos;
+    const auto antecipado = std::ranges::find_if(
+        antecipados_, [&](const Antecipado& lido) { return lido.livros == &livros && lido.dia == dia; });
+    if (antecipado == antecipados_.end())
+        return lidos_.emplace_back(&livros, dia, LeEmpenhosAPagar(livros, dia)).empenhos;
+    std::list<Antecipado> tomado;
+    tomado.splice(tomado.begin(), antecipados_, antecipado);
+    return lidos_.emplace_back(&livros, dia, tomado.front().leitura.Take(livros)).empenhos;
+}
+
+std::shared_future<void> EmpenhosAPagar::Antecipa(db::Connection& livros, QDate dia, const std::stop_token& parada,
+                                                  std::shared_future<void> apos) {
+    const auto deste = [&](const auto& lido) { return lido.livros == &livros && lido.dia == dia; };
+    if (std::ranges::any_of(lidos_, deste) || std::ranges::any_of(antecipados_, deste))
+        return apos;
+    return antecipados_.emplace_back(livros, dia, parada, std::move(apos)).leitura.Ended();
+}
+
+void EmpenhosAPagar::Abandona() {
+    antecipados_.clear();
 }
 
 } // namespace statements

@@ -10,8 +10,11 @@
 #include <QString>
 
 #include <algorithm>
+#include <future>
 #include <list>
+#include <memory>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace db {
@@ -82,16 +85,31 @@ struct EmpenhoAPagar {
 // The reads of a run, each known by its books and day. The books must not change while it lasts.
 class EmpenhosAPagar {
 public:
+    EmpenhosAPagar();
+    EmpenhosAPagar(const EmpenhosAPagar&) = delete;
+    ~EmpenhosAPagar();
+
     // In the order of the lists: by the year of D.DATAE, D.NEMPG and D.PKEMP.
     const std::vector<EmpenhoAPagar>& Em(db::Connection& livros, QDate dia);
 
+    // Starts the read of that day on a connection of its own, in the background once the read `apos` ended, for Em to
+    // take; a stop of `parada` cancels it. Nothing when the day was read or started. Gives when it ends, or `apos`
+    // when nothing started.
+    std::shared_future<void> Antecipa(db::Connection& livros, QDate dia, const std::stop_token& parada,
+                                      std::shared_future<void> apos = {});
+    // Cancels and waits for the reads started ahead that Em did not take.
+    void Abandona();
+
 private:
+    struct Antecipado;
+
     struct Lidos {
         const db::Connection* livros;
         QDate dia;
         std::vector<EmpenhoAPagar> empenhos;
     };
     std::list<Lidos> lidos_;
+    std::list<Antecipado> antecipados_;
 };
 
 } // namespace statements

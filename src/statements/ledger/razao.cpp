@@ -1,6 +1,7 @@
 #include "statements/ledger/razao.h"
 
 #include "platform/base/error.h"
+#include "platform/db/read_ahead.h"
 
 #include <QRegularExpression>
 
@@ -236,10 +237,56 @@ bool RazaoCompartilhado::Serve(const db::Connection& livros, const Period& perio
     return lido_ && lido_->livros == &livros && lido_->periodo == periodo;
 }
 
+// A read of the ledger started ahead, for the books and days that it was started for.
+struct RazaoCompartilhado::Antecipada {
+    Antecipada(db::Connection& livros, const Period& periodo, const std::stop_token& parada)
+        : livros(&livros),
+          periodo(periodo),
+          leitura(livros.GetSettings(), parada, [periodo](db::Connection& propria) { return Le(propria, periodo); }) {}
+
+    const db::Connection* livros;
+    Period periodo;
+    db::ReadAhead<Lido> leitura;
+};
+
+RazaoCompartilhado::RazaoCompartilhado() = default;
+RazaoCompartilhado::~RazaoCompartilhado() = default;
+
+std::shared_future<void> RazaoCompartilhado::Antecipa(db::Connection& livros, const Period& periodo,
+                                                      const std::stop_token& parada) {
+    if (lido_ || antecipada_)
+        return {};
+    antecipada_ = std::make_unique<Antecipada>(livros, periodo, parada);
+    return antecipada_->leitura.Ended();
+}
+
+void RazaoCompartilhado::Abandona() {
+    antecipada_.reset();
+}
+
+void RazaoCompartilhado::EsqueceCodigos() {
+    antecipada_.reset();
+    if (lido_)
+        lido_->codigos.reset();
+}
+
 const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& contexto) {
     if (lido_)
         return Serve(contexto.livros, contexto.periodo) ? &*lido_ : nullptr;
-    Lido leitura{.livros = &contexto.livros, .periodo = contexto.periodo};
+    std::unique_ptr<Antecipada> antecipada = std::move(antecipada_);
+    if (antecipada && antecipada->livros == &contexto.livros && antecipada->periodo == contexto.periodo) {
+        lido_ = antecipada->leitura.Take(contexto.livros);
+        lido_->livros = &contexto.livros;
+    } else {
+        // One started for other books or days is dropped here, before this read.
+        antecipada.reset();
+        lido_ = Le(contexto.livros, contexto.periodo);
+    }
+    return &*lido_;
+}
+
+RazaoCompartilhado::Lido RazaoCompartilhado::Le(db::Connection& livros, const Period& periodo) {
+    Lido leitura{.livros = &livros, .periodo = periodo};
     // Grouped here, not by the server: its sort of every entry by all these columns takes twice as long as fetching
     // the entries, and yields only a few thousand groups. The entries come bare, every one of them: what a read of
     // its own has the server compute on each, the day, the loss adjustment and the codes' first digits, and the
@@ -250,8 +297,7 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
         for (const Coluna& coluna : leitura.colunas)
             if (!lidas.contains(coluna.lida))
                 lidas << coluna.lida;
-    db::Rows lancamentos =
-        contexto.livros.Query(db::Sql(QString("SELECT %1 FROM CONDIA_TCE").arg(lidas.join(", ")), {}));
+    db::Rows lancamentos = livros.Query(db::Sql(QString("SELECT %1 FROM CONDIA_TCE").arg(lidas.join(", ")), {}));
     const auto posicao = [&](const char* nome) { return static_cast<int>(lidas.indexOf(nome)); };
     const int data = posicao("DATAE");
     const int tipo = posicao("IE");
@@ -285,8 +331,8 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
     std::vector<std::optional<std::unordered_map<std::string, std::size_t>>> porCodigos;
     std::string chaveDosCodigos;
 
-    const QDate& abertura = contexto.periodo.first;
-    const QDate& fim = contexto.periodo.last;
+    const QDate& abertura = periodo.first;
+    const QDate& fim = periodo.last;
     // Per group of the year's own kinds, when the days are a calendar year: its sums in each range of days.
     using Faixas = std::array<std::optional<std::pair<Currency, Currency>>, kFaixas>;
     const bool porMes = abertura == QDate(abertura.year(), 1, 1) && fim == QDate(abertura.year(), 12, 31);
@@ -419,8 +465,7 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
             }
         }
     }
-    lido_ = std::move(leitura);
-    return &*lido_;
+    return leitura;
 }
 
 std::optional<std::vector<RazaoCompartilhado::Soma>> RazaoCompartilhado::ImobilizadoJaLido(

@@ -5,6 +5,9 @@
 #include "statements/ledger/selecao.h"
 
 #include <functional>
+#include <future>
+#include <memory>
+#include <stop_token>
 
 namespace statements {
 
@@ -52,10 +55,21 @@ private:
 // The ledger that the statements of one run share: read the first time one asks, with every detail but the
 // creditor's, over every account and every entity, for those books and days; a statement of any entities is cut from
 // it. A statement that asks for other books or days, or for the creditors, reads its own.
+//
+// A run that will certainly ask for it may start its read ahead (Antecipa), which the first statement to ask then
+// waits for, when it asks for those books and days; if it asks for others, the read ahead is dropped and it reads as
+// before. The "JaLido" look-ups below see only a read that a statement took.
 class RazaoCompartilhado {
 public:
-    RazaoCompartilhado() = default;
+    RazaoCompartilhado();
     RazaoCompartilhado(const RazaoCompartilhado&) = delete;
+    ~RazaoCompartilhado();
+
+    // Starts the read of these books and days on a connection of its own, in the background; a stop of `parada`
+    // cancels it. Nothing when one was read or started. Gives when the read ends (nothing when none started).
+    std::shared_future<void> Antecipa(db::Connection& livros, const Period& periodo, const std::stop_token& parada);
+    // Cancels and waits for a read started ahead that no statement took: at the end of the run that started it.
+    void Abandona();
 
     // A group of the entries with its value of each column asked for.
     struct Soma {
@@ -74,11 +88,9 @@ public:
     // CDSUBFUNCAO, CODRE and EVENTO, in that order, of every entity. Nothing when no such read was made; this never
     // reads.
     std::optional<std::vector<Soma>> CodigosJaLidos(const db::Connection& livros, const Period& periodo) const;
-    // After a write of codes to entries of those accounts, which the groups by codes then no longer show.
-    void EsqueceCodigos() {
-        if (lido_)
-            lido_->codigos.reset();
-    }
+    // After a write of codes to entries, which the groups by codes then no longer show. A read started ahead and not
+    // yet taken is dropped, since it may hold the entries as they were: the first to ask reads them as they now are.
+    void EsqueceCodigos();
 
     // The entries of these books and days, when they are a calendar year, summed by BALCO, UG, ISF, IE and a range of
     // days FAIXA: 0 before 1900, 1 from 1900 to the year's first day, and 1 + m the month m of the rest of the year
@@ -127,11 +139,16 @@ private:
         // them has none.
         std::map<std::optional<int>, QDate> encerramentos;
     };
+    struct Antecipada;
+
     // Nothing when these are not the books and days it was read for.
     const Lido* Para(const Contexto& contexto);
     bool Serve(const db::Connection& livros, const Period& periodo) const;
+    // Every entry of these books, grouped for these days.
+    static Lido Le(db::Connection& livros, const Period& periodo);
 
     std::optional<Lido> lido_;
+    std::unique_ptr<Antecipada> antecipada_;
 };
 
 } // namespace statements

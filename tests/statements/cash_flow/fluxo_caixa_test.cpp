@@ -10,6 +10,9 @@
 #include "tests/statements/catalogue/linhas.h"
 #include "tests/support/suite.h"
 
+#include <chrono>
+#include <thread>
+
 namespace statements {
 namespace {
 
@@ -398,6 +401,35 @@ TEST_F(FluxoCaixaTest, AnEntitysTableCompletesOnlyItsOwnPayments) {
     EXPECT_THAT(Codigos(),
                 ElementsAre("3.3.90.30.00|12|361", "4.4.90.52.00|null|null", "null|null|null", "3.3.90.39.00|04|122"));
     EXPECT_THAT(Travas(), ElementsAre("30/11/2020", "null"));
+}
+
+// A read of the run's ledger started before the cash flow completed payments holds their entries as they were: the
+// statement that asks after the write must read them as they now are, as it would have without the read ahead.
+TEST_F(FluxoCaixaTest, AReadOfTheLedgerStartedBeforeTheCompletionIsNotTheOneTakenAfterIt) {
+    PagaRestosSemCodigos();
+    RazaoCompartilhado razao;
+    notaSigla_.emplace(Dm().Conexao());
+    parametros.data = Day(31, 12);
+    const Ambiente ambiente{Dm(), progress, &*notaSigla_, Dm().Conexao(), 2020, &razao};
+    const Period ano{Day(1, 1), Day(31, 12)};
+    razao.Antecipa(Dm().Conexao(), ano, progress.StopToken());
+    // Time enough for it to have read the entries without their codes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ExpectValores(TdmPCASPFluxoCaixa(ambiente, parametros, opcoes).Carregar().value().quadro,
+                  {{81, "40|0"}, {360, "5|0"}});
+    ASSERT_EQ(Codigos().first(), "3.3.90.30.00|12|361");
+
+    const Razao depois(Contexto{ambiente, Entidades::Todas(), ano}, {"6314%"}, {Detalhe::Classificacao});
+    const auto creditos = [&](const char* natureza) {
+        return depois.Total(
+            {.contas = {"6314%"}, .medida = Creditos, .exigePlano = false, .condicao = [&](const Movimento& m) {
+                 return m.catec.Texto() == natureza;
+             }});
+    };
+    // By hand: entry 1 (40) now of its commitment's 3.3.90.30.00, entry 2 (5) of its own 4.4.90.52.00; entry 3
+    // names its commitment "007", which is no "7" outside SP.
+    EXPECT_EQ(creditos("3.3.90"), Currency::FromInteger(40));
+    EXPECT_EQ(creditos("4.4.90"), Currency::FromInteger(5));
 }
 
 // Payments that lack codes but are of an incorporated entity are not its to complete.

@@ -117,6 +117,47 @@ TEST_F(RazaoCompartilhadoTest, CutsTheMovementsThatAReadOfItsOwnGives) {
               Currency::FromInteger(300));
 }
 
+// A read started ahead, on a connection of its own, is the one a statement would have made on first use, with as
+// many queries; one started for other days is dropped when a statement asks for the year, which is then read.
+TEST_F(RazaoCompartilhadoTest, AReadStartedAheadIsTheOneReadOnFirstUse) {
+    const QStringList contas{"1%", "62%", "7%"};
+    const Period ano{test::Day(1, 1, exercicio), test::Day(31, 12, exercicio)};
+    db::Connection& livros = Dm().Conexao();
+    const auto consultas = [&] { return livros.Counts().queries.load(); };
+    qint64 antes = consultas();
+    RazaoCompartilhado noPrimeiroUso;
+    const Razao lido(NoContexto(Entidades::Todas(), &noPrimeiroUso), contas, kTodosMenosCredor);
+    const qint64 doPrimeiroUso = consultas() - antes;
+    const auto meses = [&](const RazaoCompartilhado& razao) {
+        QStringList linhas;
+        const std::vector<RazaoCompartilhado::Soma> somas = razao.MesesJaLidos(livros, ano).value();
+        for (const RazaoCompartilhado::Soma& soma : somas)
+            linhas << QString("%1|%2|%3")
+                          .arg(soma.chave.back().Int())
+                          .arg(soma.debitos.ToScaled(2))
+                          .arg(soma.creditos.ToScaled(2));
+        return linhas;
+    };
+
+    for (const Period& antecipado : {ano, Period{ano.first, test::Day(30, 6, exercicio)}}) {
+        RazaoCompartilhado adiantado;
+        antes = consultas();
+        adiantado.Antecipa(livros, antecipado, progress.StopToken());
+        const Razao tomado(NoContexto(Entidades::Todas(), &adiantado), contas, kTodosMenosCredor);
+        EXPECT_EQ(Movimentos(tomado), Movimentos(lido)) << antecipado.last.toString();
+        EXPECT_EQ(meses(adiantado), meses(noPrimeiroUso)) << antecipado.last.toString();
+        if (antecipado == ano) {
+            EXPECT_EQ(consultas() - antes, doPrimeiroUso);
+        }
+    }
+    // By hand: entity 1's cash of the shared read, 10 on each of four days to the last.
+    EXPECT_EQ(lido.Total({.contas = {"111%"},
+                          .medida = SaldoDevedor,
+                          .exigePlano = false,
+                          .condicao = [](const Movimento& m) { return m.empresa == 1; }}),
+              Currency::FromInteger(40));
+}
+
 // The day of the final closing as MAX(DATAE) of kind 34 gives it: of any day, also after the period's end, of one
 // entity or of all, entries of no entity included only in the latter.
 TEST_F(RazaoCompartilhadoTest, GivesTheDayOfTheFinalClosingAsTheBooksHoldIt) {
