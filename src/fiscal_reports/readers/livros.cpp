@@ -2,6 +2,7 @@
 
 #include "core/util/text.h"
 #include "fiscal_reports/readers/movimentos_da_despesa.h"
+#include "platform/base/grouped.h"
 #include "platform/db/connection.h"
 #include "platform/db/read_ahead.h"
 #include "statements/floating_debt/empenhos_a_pagar.h"
@@ -297,18 +298,7 @@ const Despesas& Livros::LeDespesas() {
                               ComoChave(row.OptionalText("TPEM")),
                               row.Int("REFORCA_RD") == 1,
                               ComoChave(row.OptionalText("ANO_REF"))};
-            auto [posicao, nova] = porChave.try_emplace(chave, despesas->execucao.size());
-            if (nova)
-                despesas->execucao.push_back({.ficha = std::get<0>(chave),
-                                              .catecStn = std::get<1>(chave),
-                                              .catec = std::get<2>(chave),
-                                              .tpem = std::get<3>(chave),
-                                              .reforcaRd = std::get<4>(chave),
-                                              .anoRef = std::get<5>(chave),
-                                              .empenhos = 0});
-            ExecucaoDeDespesa& execucao = despesas->execucao[posicao->second];
-            execucao.empenhos += row.Int("EMPENHOS");
-            execucao.*coluna += row.Money("VALOR");
+            somaNaChave(chave, row.Int("EMPENHOS"), coluna, row.Money("VALOR"));
         }
     };
     const db::Sql chave(kChaveDoEmpenho);
@@ -328,18 +318,12 @@ const std::vector<MovimentoContabil>& Livros::LeRazao() {
     for (const statements::RazaoCompartilhado* compartilhado : razoesCompartilhadas_) {
         if (const auto somas = compartilhado->SomasJaLidas(
                 conexao_, ::Entidades::Todas(), {QDate(fim_.year(), 1, 1), fim_}, {"BALCO", "UG", "FONTE_STN", "IE"})) {
-            const auto texto = [](const Value& valor) {
-                return valor.IsNull() ? std::nullopt : std::optional(valor.Text());
-            };
-            const auto numero = [](const Value& valor) {
-                return valor.IsNull() ? std::nullopt : std::optional(valor.Int());
-            };
             razao_ = std::make_unique<std::vector<MovimentoContabil>>();
             razao_->reserve(somas->size());
             for (const statements::RazaoCompartilhado::Soma& soma : *somas)
-                razao_->push_back({texto(soma.chave[0]), numero(soma.chave[3]),
-                                   OrigemDe(entidades, numero(soma.chave[1]), texto(soma.chave[2])), soma.debitos,
-                                   soma.creditos});
+                razao_->push_back({soma.chave[0].OptionalText(), soma.chave[3].OptionalInt(),
+                                   OrigemDe(entidades, soma.chave[1].OptionalInt(), soma.chave[2].OptionalText()),
+                                   soma.debitos, soma.creditos});
             return *razao_;
         }
     }
@@ -486,11 +470,7 @@ std::vector<APagar> PorFichaEEmpenho(const std::vector<statements::EmpenhoAPagar
         soma.naoProcessado += empenho.naoProcessado;
         soma.processado += empenho.processado;
     }
-    std::vector<APagar> somas;
-    somas.reserve(grupos.size());
-    for (auto& [chave, soma] : grupos)
-        somas.push_back(std::move(soma));
-    return somas;
+    return InKeyOrder(std::move(grupos));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/util/text.h"
 #include "fiscal_reports/readers/livros.h"
 #include "fiscal_reports/readers/movimentos_da_despesa.h"
+#include "platform/base/grouped.h"
 #include "platform/db/connection.h"
 
 #include <tuple>
@@ -248,11 +249,7 @@ std::vector<PagamentoPorConta> Leituras::PagamentosDe(const MovimentosDaDespesa&
             soma(pagamento, ficha != fichas.end() ? &ficha->second : nullptr);
         }
     }
-    std::vector<PagamentoPorConta> pagamentos;
-    pagamentos.reserve(grupos.size());
-    for (auto& [chave, grupo] : grupos)
-        pagamentos.push_back(std::move(grupo));
-    return pagamentos;
+    return InKeyOrder(std::move(grupos));
 }
 
 // kRestos over the whole tables: the commitments of the restos sheets, their payments and their liquidations.
@@ -306,11 +303,7 @@ std::vector<EmpenhoDeRestos> Leituras::RestosDe(const MovimentosDaDespesa& movim
             }
         }
     }
-    std::vector<EmpenhoDeRestos> restos;
-    restos.reserve(grupos.size());
-    for (auto& [chave, lido] : grupos)
-        restos.push_back(std::move(lido));
-    return restos;
+    return InKeyOrder(std::move(grupos));
 }
 
 // kExtras: the payments over the whole tables, each through its commitment's sheet and that one's extra-budget
@@ -390,11 +383,7 @@ std::vector<MovimentoExtra> Leituras::ExtrasDe(const MovimentosDaDespesa& movime
             soma(f->second, row.OptionalText("CONTA"), row.OptionalInt("CONTAD"), &MovimentoExtra::recebido,
                  row.Money("VALOR"));
     }
-    std::vector<MovimentoExtra> extras;
-    extras.reserve(grupos.size());
-    for (auto& [chave, grupo] : grupos)
-        extras.push_back(std::move(grupo));
-    return extras;
+    return InKeyOrder(std::move(grupos));
 }
 
 bool Leituras::ContasPorTipo() {

@@ -43,3 +43,13 @@ auto GroupBy(std::vector<Row> rows, KeyOf keyOf) {
     }
     return grouped;
 }
+
+// The values of a map of groups, in the order of their keys.
+template <typename Key, typename Value>
+std::vector<Value> InKeyOrder(std::map<Key, Value> groups) {
+    std::vector<Value> values;
+    values.reserve(groups.size());
+    for (auto& [key, value] : groups)
+        values.push_back(std::move(value));
+    return values;
+}

@@ -34,14 +34,6 @@ struct Coluna {
 // A grouped row's value of a column it is grouped by, by the column's name.
 using Valores = std::function<Value(const char*)>;
 
-std::optional<int> OpcionalInt(const Value& valor) {
-    return valor.IsNull() ? std::nullopt : std::optional(valor.Int());
-}
-
-std::optional<QString> OpcionalTexto(const Value& valor) {
-    return valor.IsNull() ? std::nullopt : std::optional(valor.Text());
-}
-
 struct Leitura {
     Detalhe detalhe;
     std::vector<Coluna> colunas;
@@ -53,8 +45,8 @@ const std::vector<Leitura> kLeituras{
     {Detalhe::Orgaos,
      {{"ORGAOCONCESSOR"}, {"ORGAORECEBEDOR"}},
      [](const Valores& v, Movimento& movimento) {
-         movimento.concessor = OpcionalInt(v("ORGAOCONCESSOR"));
-         movimento.recebedor = OpcionalInt(v("ORGAORECEBEDOR"));
+         movimento.concessor = v("ORGAOCONCESSOR").OptionalInt();
+         movimento.recebedor = v("ORGAORECEBEDOR").OptionalInt();
      }},
     {Detalhe::AjusteDePerda,
      {{"AJUSTE", "IIF(IE = 32 AND EVENTO = 'AJ_PERDA', 1, 0)", "EVENTO"}},
@@ -71,8 +63,8 @@ const std::vector<Leitura> kLeituras{
      {{"CATEC", "SUBSTRING(CDCATEC FROM 1 FOR 6)", "CDCATEC", 6},
       {"ORIGEM", "SUBSTRING(CODRE FROM 1 FOR 2)", "CODRE", 2}},
      [](const Valores& v, Movimento& movimento) {
-         movimento.catec = OpcionalTexto(v("CATEC"));
-         movimento.codre = OpcionalTexto(v("ORIGEM"));
+         movimento.catec = v("CATEC").OptionalText();
+         movimento.codre = v("ORIGEM").OptionalText();
      }},
     {Detalhe::Credor,
      {{"TAG"}, {"FORN_TIPO"}, {"FORN_IDENT"}},
@@ -140,8 +132,8 @@ Movimento LeMovimento(const Valores& valores, const Plano* plano, const std::vec
     Movimento movimento;
     movimento.conta = valores("BALCO").Text();
     movimento.noPlano = plano ? plano->Busca(movimento.conta) : nullptr;
-    movimento.tipo = OpcionalInt(valores("IE"));
-    movimento.isf = OpcionalTexto(valores("ISF")).value_or(movimento.noPlano ? movimento.noPlano->isf : QString());
+    movimento.tipo = valores("IE").OptionalInt();
+    movimento.isf = valores("ISF").OptionalText().value_or(movimento.noPlano ? movimento.noPlano->isf : QString());
     movimento.dia = static_cast<Dia>(valores("DIA").Int());
     for (const Leitura& leitura : leituras)
         leitura.le(valores, movimento);
@@ -362,9 +354,9 @@ RazaoCompartilhado::Lido RazaoCompartilhado::Le(db::Connection& livros, const Pe
     std::vector<Value> valores(derivadas.size());
     for (const db::Row& row : lancamentos) {
         const QDate dia = row.At(data).Date();
-        const std::optional<int> ie = OpcionalInt(row.At(tipo));
+        const std::optional<int> ie = row.At(tipo).OptionalInt();
         if (ie == kEncerramento || ie == kFinalizacao) {
-            const auto [primeiro, novo] = leitura.encerramentos.try_emplace(OpcionalInt(row.At(entidade)), dia);
+            const auto [primeiro, novo] = leitura.encerramentos.try_emplace(row.At(entidade).OptionalInt(), dia);
             if (!novo && primeiro->second.isValid() && (!dia.isValid() || dia < primeiro->second))
                 primeiro->second = dia;
         }
@@ -373,7 +365,7 @@ RazaoCompartilhado::Lido RazaoCompartilhado::Le(db::Connection& livros, const Pe
         if (!dia.isValid())
             continue;
         if (ie == kFinalizacao) {
-            QDate& ultimo = leitura.finalizacoes[OpcionalInt(row.At(entidade))];
+            QDate& ultimo = leitura.finalizacoes[row.At(entidade).OptionalInt()];
             ultimo = std::max(ultimo, dia);
         }
         if (dia > fim)
