@@ -3,6 +3,7 @@
 // balance, pre-filled from the court's journal and then corrected by the user.
 #include "general_balance/anexos/anexo_34.h"
 
+#include "core/util/text.h"
 #include "general_balance/anexos/familia.h"
 #include "general_balance/anexos/impressao.h"
 #include "general_balance/anexos/modulos.h"
@@ -112,16 +113,15 @@ std::optional<std::vector<Movimento>> MovimentosJaLidos(Execucao& execucao) {
     if (!lidos)
         return std::nullopt;
     // As the join compares the codes: their trailing blanks aside.
-    const auto semBrancos = [](const QString& texto) { return statements::SemBrancosAoFim(texto).toString(); };
     std::multimap<QString, QString> titulos;
     for (const db::Row& linha : livros.Query("SELECT BALCO, TITCO FROM CONPLA_TCE WHERE BALCO STARTING WITH '123'"))
-        titulos.emplace(semBrancos(linha.Text("BALCO")), linha.Text("TITCO"));
+        titulos.emplace(TrimDireita(linha.Text("BALCO")), linha.Text("TITCO"));
     std::vector<Movimento> movimentos;
     for (const statements::RazaoCompartilhado::Soma& soma : *lidos) {
         const Value& ug = soma.chave[0];
         if (execucao.chaves.Isolado() && (ug.IsNull() || ug.Int() != execucao.chaves.Entidade()))
             continue;
-        const auto [inicio, fim] = titulos.equal_range(semBrancos(soma.chave[1].Text()));
+        const auto [inicio, fim] = titulos.equal_range(TrimDireita(soma.chave[1].Text()));
         for (auto titulo = inicio; titulo != fim; ++titulo)
             movimentos.push_back({ug.Int(), soma.chave[1].Text(), titulo->second, soma.chave[2].Int() == 1,
                                   soma.chave[3].Text(), soma.debitos, soma.creditos});

@@ -1,5 +1,6 @@
 #include "statements/cash_flow/movimento.h"
 
+#include "core/util/text.h"
 #include "statements/cash_flow/classificacao.h"
 #include "statements/ledger/razao.h"
 
@@ -194,7 +195,7 @@ public:
 
 private:
     QString Chave(const Value& valor) const {
-        return numeros_ ? QString::number(valor.Int64()) : SemBrancosAoFim(valor.Text()).toString();
+        return numeros_ ? QString::number(valor.Int64()) : TrimDireita(valor.Text());
     }
 
     bool numeros_ = false;
@@ -217,7 +218,7 @@ std::optional<LeituraDoRazao> LeLancamentosDoRazao(const Contexto& contexto, boo
     };
     std::map<QString, DoPlano> plano;
     for (const db::Row& row : contexto.livros.Query("SELECT BALCO, TITCO, IDENTIFICADOR_SUP_FINAN FROM CONPLA_TCE"))
-        plano.emplace(SemBrancosAoFim(row.Text("BALCO")).toString(),
+        plano.emplace(TrimDireita(row.Text("BALCO")),
                       DoPlano{row.OptionalText("TITCO"), row.Text("IDENTIFICADOR_SUP_FINAN")});
     const NomesDasFuncoes funcoes(contexto.livros);
     const auto comeca = [](const QString& conta, std::initializer_list<const char16_t*> prefixos) {
@@ -247,7 +248,7 @@ std::optional<LeituraDoRazao> LeLancamentosDoRazao(const Contexto& contexto, boo
             contexto.entidades.Consolidado() || (!ug.IsNull() && std::ranges::binary_search(membros, ug.Int()));
         const QString natureza = catec.Text();
         const bool intra = natureza.size() >= 6 && natureza.mid(4, 2) == u"91";
-        const auto doPlano = plano.find(SemBrancosAoFim(conta).toString());
+        const auto doPlano = plano.find(TrimDireita(conta));
         if (!doFluxo || !daEntidade || (contexto.excluiIntra && intra) || doPlano == plano.end())
             continue;
         const Grupo codigos{balco.OptionalText(), tipo.OptionalText(),   isf.OptionalText(),

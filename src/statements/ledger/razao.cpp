@@ -1,5 +1,6 @@
 #include "statements/ledger/razao.h"
 
+#include "core/util/text.h"
 #include "platform/base/error.h"
 #include "platform/db/read_ahead.h"
 
@@ -13,12 +14,6 @@
 #include <unordered_map>
 
 namespace statements {
-
-QStringView SemBrancosAoFim(QStringView texto) {
-    while (texto.endsWith(u' '))
-        texto.chop(1);
-    return texto;
-}
 
 namespace {
 
@@ -191,7 +186,7 @@ std::size_t FaixaDoDia(const QDate& dia, const QDate& abertura) {
 QString Aparado(QStringView texto) {
     while (texto.startsWith(u' '))
         texto = texto.sliced(1);
-    return SemBrancosAoFim(texto).toString();
+    return TrimDireita(texto.toString());
 }
 
 // The accounts whose entries the shared read also groups by their whole codes, for the cash flow.
@@ -374,7 +369,7 @@ RazaoCompartilhado::Lido RazaoCompartilhado::Le(db::Connection& livros, const Pe
                                             : dia == abertura ? Dia::Abertura
                                                               : Dia::AntesDoExercicio);
         // As the server compares texts: its trailing blanks aside.
-        const bool ajuste = ie == kAjusteDePerda && SemBrancosAoFim(row.At(evento).Text()) == u"AJ_PERDA";
+        const bool ajuste = ie == kAjusteDePerda && TrimDireita(row.At(evento).Text()) == u"AJ_PERDA";
         chave.clear();
         for (const Derivada& derivada : derivadas) {
             switch (derivada.origem) {

@@ -11,9 +11,6 @@
 
 namespace statements {
 
-// A code of the ledger or of the chart as the server compares it: without its trailing blanks.
-QStringView SemBrancosAoFim(QStringView texto);
-
 // What a statement tells entries apart by, besides account, kind, indicator and day. Each one makes the read dearer.
 enum class Detalhe { Entidade, Orgaos, AjusteDePerda, Fonte, FonteSTN, Classificacao, Credor };
 
