@@ -22,6 +22,7 @@
 
 #include <QStringList>
 
+#include <any>
 #include <map>
 #include <memory>
 #include <optional>
@@ -77,9 +78,9 @@ public:
                   std::function<T(db::Connection&)> le) {
         if (proprias_.contains(chave))
             return;
-        const auto leitura = std::make_shared<db::ReadAhead<T>>(livros.GetSettings(), parada, std::move(le), fila_);
+        auto leitura = std::make_shared<db::ReadAhead<T>>(livros.GetSettings(), parada, std::move(le), fila_);
         fila_ = leitura->Ended();
-        proprias_.emplace(chave, leitura);
+        proprias_.emplace(chave, std::move(leitura));
     }
     // That read's result, once; `le` on `livros` when none was started under the key.
     template <typename T>
@@ -87,9 +88,10 @@ public:
         const auto antecipada = proprias_.find(chave);
         if (antecipada == proprias_.end())
             return le(livros);
-        const std::shared_ptr<void> leitura = std::move(antecipada->second);
+        // A key read ahead as another type raises std::bad_any_cast.
+        const auto leitura = std::any_cast<std::shared_ptr<db::ReadAhead<T>>>(std::move(antecipada->second));
         proprias_.erase(antecipada);
-        return static_cast<db::ReadAhead<T>*>(leitura.get())->Take(livros);
+        return leitura->Take(livros);
     }
 
     statements::RazaoCompartilhado* Razao() { return razao_.get(); }
@@ -105,8 +107,8 @@ private:
     std::unique_ptr<LeiturasDeRestos> restos_;
     fiscal_reports::Estante estanteFiscal_;
     std::optional<BalanceteDeEncerramento> balancete_;
-    // The modules' own reads started ahead, by key: each a db::ReadAhead of the type that its module reads.
-    std::map<QString, std::shared_ptr<void>> proprias_;
+    // The modules' own reads started ahead, by key: each a shared db::ReadAhead of the type that its module reads.
+    std::map<QString, std::any> proprias_;
     // When the last read queued ahead ends.
     std::shared_future<void> fila_;
 };
