@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -218,7 +219,120 @@ auto DasEntidades(const Entidades& entidades) {
     };
 }
 
+// The parts that the shared read splits the entries into, each read on a connection of its own: more of them, side
+// by side, slow the engine down.
+constexpr int kPartes = 4;
+
+// The first and the last key of the entries, when an active ascending index leads with it, so that each part reads
+// only its own entries; found through that index, with no scan of the entries.
+constexpr auto kExtensaoDasChaves = R"(
+    EXECUTE BLOCK RETURNS (PRIMEIRA BIGINT, ULTIMA BIGINT) AS
+    DECLARE VARIABLE MEIO BIGINT;
+    DECLARE VARIABLE ACIMA BIGINT;
+    DECLARE VARIABLE ACHADA BIGINT;
+    BEGIN
+      IF (EXISTS(SELECT 1
+                 FROM RDB$INDICES I
+                 JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME
+                 WHERE I.RDB$RELATION_NAME = 'CONDIA_TCE' AND S.RDB$FIELD_NAME = 'SEQUENCIA'
+                   AND S.RDB$FIELD_POSITION = 0 AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0
+                   AND COALESCE(I.RDB$INDEX_TYPE, 0) = 0)) THEN
+      BEGIN
+        SELECT FIRST 1 SEQUENCIA FROM CONDIA_TCE WHERE SEQUENCIA IS NOT NULL ORDER BY SEQUENCIA INTO :PRIMEIRA;
+        ULTIMA = PRIMEIRA;
+        ACIMA = 2147483647;
+        WHILE (ULTIMA < ACIMA) DO
+        BEGIN
+          MEIO = ULTIMA + (ACIMA - ULTIMA + 1) / 2;
+          ACHADA = NULL;
+          SELECT FIRST 1 SEQUENCIA FROM CONDIA_TCE WHERE SEQUENCIA >= :MEIO ORDER BY SEQUENCIA INTO :ACHADA;
+          IF (ACHADA IS NULL) THEN ACIMA = MEIO - 1; ELSE ULTIMA = ACHADA;
+        END
+      END
+      SUSPEND;
+    END)";
+
+// Ranges of the key of about as many keys each, of which the first and the last are open, and the first also takes
+// the entries without a key: together they choose every entry once. One part of every entry when the keys cannot be
+// found through an index, or are too few to split.
+std::vector<db::Condition> PartesDoRazao(db::Connection& livros) {
+    db::Rows extensao = livros.Query(db::Sql(kExtensaoDasChaves, {}));
+    const db::Row* chaves = extensao.Next();
+    if (!chaves || chaves->At(0).IsNull())
+        return {db::Condition()};
+    const qint64 primeira = chaves->At(0).Int64();
+    const qint64 ultima = chaves->At(1).Int64();
+    if (ultima - primeira < kPartes)
+        return {db::Condition()};
+    std::vector<qint64> limites;
+    for (qint64 parte = 1; parte < kPartes; ++parte)
+        limites.push_back(primeira + (ultima - primeira + 1) * parte / kPartes);
+    std::vector<db::Condition> partes{
+        db::Condition("SEQUENCIA < :ate OR SEQUENCIA IS NULL", {{"ate", limites.front()}})};
+    for (std::size_t limite = 1; limite < limites.size(); ++limite)
+        partes.emplace_back("SEQUENCIA >= :desde AND SEQUENCIA < :ate",
+                            db::Parameters{{"desde", limites[limite - 1]}, {"ate", limites[limite]}});
+    partes.emplace_back("SEQUENCIA >= :desde", db::Parameters{{"desde", limites.back()}});
+    return partes;
+}
+
+// A group's key as the read compares it: texts without their trailing blanks.
+std::vector<Value> ChaveDeJuncao(const std::vector<Value>& chave) {
+    std::vector<Value> comparada = chave;
+    for (Value& valor : comparada)
+        if (valor.GetType() == Value::Type::Text)
+            valor = TrimDireita(valor.Text());
+    return comparada;
+}
+
+// Adds the sums of a part's groups to those of the same key, or as new groups after them.
+void JuntaSomas(std::vector<RazaoCompartilhado::Soma>&& parte, std::vector<RazaoCompartilhado::Soma>& em) {
+    std::map<std::vector<Value>, std::size_t> posicoes;
+    for (std::size_t grupo = 0; grupo < em.size(); ++grupo)
+        posicoes.emplace(ChaveDeJuncao(em[grupo].chave), grupo);
+    for (RazaoCompartilhado::Soma& soma : parte) {
+        const auto [posicao, nova] = posicoes.try_emplace(ChaveDeJuncao(soma.chave), em.size());
+        if (nova) {
+            em.push_back(std::move(soma));
+            continue;
+        }
+        em[posicao->second].debitos += soma.debitos;
+        em[posicao->second].creditos += soma.creditos;
+    }
+}
+
 } // namespace
+
+void RazaoCompartilhado::Junta(Lido&& parte, Lido& partes) {
+    std::map<std::vector<Value>, std::size_t> posicoes;
+    for (std::size_t grupo = 0; grupo < partes.chaves.size(); ++grupo)
+        posicoes.emplace(ChaveDeJuncao(partes.chaves[grupo]), grupo);
+    for (std::size_t grupo = 0; grupo < parte.chaves.size(); ++grupo) {
+        const auto [posicao, novo] = posicoes.try_emplace(ChaveDeJuncao(parte.chaves[grupo]), partes.chaves.size());
+        if (novo) {
+            partes.chaves.push_back(std::move(parte.chaves[grupo]));
+            partes.movimentos.push_back(std::move(parte.movimentos[grupo]));
+            continue;
+        }
+        Movimento& movimento = partes.movimentos[posicao->second];
+        movimento.debitos += parte.movimentos[grupo].debitos;
+        movimento.creditos += parte.movimentos[grupo].creditos;
+    }
+    JuntaSomas(std::move(*parte.codigos), *partes.codigos);
+    JuntaSomas(std::move(parte.imobilizado), partes.imobilizado);
+    if (parte.meses && partes.meses)
+        JuntaSomas(std::move(*parte.meses), *partes.meses);
+    for (const auto& [entidade, dia] : parte.finalizacoes) {
+        QDate& ultimo = partes.finalizacoes[entidade];
+        ultimo = std::max(ultimo, dia);
+    }
+    // A closing entry without a day is the first of its entity's.
+    for (const auto& [entidade, dia] : parte.encerramentos) {
+        const auto [primeiro, novo] = partes.encerramentos.try_emplace(entidade, dia);
+        if (!novo && primeiro->second.isValid() && (!dia.isValid() || dia < primeiro->second))
+            primeiro->second = dia;
+    }
+}
 
 bool RazaoCompartilhado::Serve(const db::Connection& livros, const Period& periodo) const {
     return lido_ && lido_->livros == &livros && lido_->periodo == periodo;
@@ -229,7 +343,8 @@ struct RazaoCompartilhado::Antecipada {
     Antecipada(db::Connection& livros, const Period& periodo, const std::stop_token& parada)
         : livros(&livros),
           periodo(periodo),
-          leitura(livros.GetSettings(), parada, [periodo](db::Connection& propria) { return Le(propria, periodo); }) {}
+          leitura(livros.GetSettings(), parada,
+                  [periodo, parada](db::Connection& propria) { return Le(propria, periodo, parada); }) {}
 
     const db::Connection* livros;
     Period periodo;
@@ -267,12 +382,29 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
     } else {
         // One started for other books or days is dropped here, before this read.
         antecipada.reset();
-        lido_ = Le(contexto.livros, contexto.periodo);
+        lido_ = Le(contexto.livros, contexto.periodo, contexto.progress.StopToken());
     }
     return &*lido_;
 }
 
-RazaoCompartilhado::Lido RazaoCompartilhado::Le(db::Connection& livros, const Period& periodo) {
+RazaoCompartilhado::Lido RazaoCompartilhado::Le(db::Connection& livros, const Period& periodo,
+                                                const std::stop_token& parada) {
+    const std::vector<db::Condition> partes = PartesDoRazao(livros);
+    std::vector<std::unique_ptr<db::ReadAhead<Lido>>> outras;
+    for (std::size_t parte = 1; parte < partes.size(); ++parte)
+        outras.push_back(std::make_unique<db::ReadAhead<Lido>>(
+            livros.GetSettings(), parada, [periodo, condicao = partes[parte]](db::Connection& propria) {
+                return LeParte(propria, periodo, condicao);
+            }));
+    Lido leitura = LeParte(livros, periodo, partes.front());
+    for (const auto& outra : outras)
+        Junta(outra->Take(livros), leitura);
+    leitura.livros = &livros;
+    return leitura;
+}
+
+RazaoCompartilhado::Lido RazaoCompartilhado::LeParte(db::Connection& livros, const Period& periodo,
+                                                     const db::Condition& parte) {
     Lido leitura{.livros = &livros, .periodo = periodo};
     // Grouped here, not by the server: its sort of every entry by all these columns takes twice as long as fetching
     // the entries, and yields only a few thousand groups. The entries come bare, every one of them: what a read of
@@ -284,7 +416,8 @@ RazaoCompartilhado::Lido RazaoCompartilhado::Le(db::Connection& livros, const Pe
         for (const Coluna& coluna : leitura.colunas)
             if (!lidas.contains(coluna.lida))
                 lidas << coluna.lida;
-    db::Rows lancamentos = livros.Query(db::Sql(QString("SELECT %1 FROM CONDIA_TCE").arg(lidas.join(", ")), {}));
+    db::Rows lancamentos = livros.Query(
+        db::Sql(QString("SELECT %1 FROM CONDIA_TCE WHERE :parte").arg(lidas.join(", ")), {{"parte", parte}}));
     const auto posicao = [&](const char* nome) { return static_cast<int>(lidas.indexOf(nome)); };
     const int data = posicao("DATAE");
     const int tipo = posicao("IE");

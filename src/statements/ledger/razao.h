@@ -141,8 +141,13 @@ private:
     // Nothing when these are not the books and days it was read for.
     const Lido* Para(const Contexto& contexto);
     bool Serve(const db::Connection& livros, const Period& periodo) const;
-    // Every entry of these books, grouped for these days.
-    static Lido Le(db::Connection& livros, const Period& periodo);
+    // Every entry of these books, grouped for these days: in parts side by side, each on a connection of its own,
+    // when the books let their entries be split by key. A stop of `parada` cancels the parts.
+    static Lido Le(db::Connection& livros, const Period& periodo, const std::stop_token& parada);
+    // Those entries that `parte` chooses.
+    static Lido LeParte(db::Connection& livros, const Period& periodo, const db::Condition& parte);
+    // Adds a part's groups to those of the parts before it.
+    static void Junta(Lido&& parte, Lido& partes);
 
     std::optional<Lido> lido_;
     std::unique_ptr<Antecipada> antecipada_;

@@ -158,6 +158,74 @@ TEST_F(RazaoCompartilhadoTest, AReadStartedAheadIsTheOneReadOnFirstUse) {
               Currency::FromInteger(40));
 }
 
+// The entries are read in four ranges of their key side by side, and a group that lies in several of them, its texts
+// differing in their trailing blanks only, is summed once; when no index leads with the key, they are read whole.
+TEST_F(RazaoCompartilhadoTest, ReadsTheEntriesInPartsAsOneReadWould) {
+    // The fixture's keys begin at 1,000,000,000, so that from 1 they split near 250, 500 and 750 million.
+    constexpr int kParte = 300'000'000;
+    for (const int sequencia : {1, 100, kParte, kParte + 1, 2 * kParte, 2 * kParte + 1, 3 * kParte, 3 * kParte + 1})
+        Lanca("113110100", 10,
+              {{"SEQUENCIA", sequencia}, {"UG", 3}, {"FONCODIGO", sequencia % 2 == 0 ? "500" : "500  "}});
+    // Entity 3's closing: the first of its days in the last part, its final one's last day in the first.
+    Lanca("237110100", 1, {{"SEQUENCIA", 2}, {"UG", 3}, {"IE", 34}, {"DATAE", test::Day(28, 12, exercicio)}});
+    Lanca("237110100", 1, {{"SEQUENCIA", kParte + 2}, {"UG", 3}, {"IE", 33}, {"DATAE", test::Day(20, 12, exercicio)}});
+    Lanca("237110100", 1,
+          {{"SEQUENCIA", 3 * kParte + 2}, {"UG", 3}, {"IE", 34}, {"DATAE", test::Day(5, 12, exercicio)}});
+    // Entity 4's: one of no day, in a part after one of a day.
+    Lanca("237110100", 1, {{"SEQUENCIA", 3}, {"UG", 4}, {"IE", 33}, {"DATAE", test::Day(20, 12, exercicio)}});
+    Lanca("237110100", 1, {{"SEQUENCIA", 2 * kParte + 2}, {"UG", 4}, {"IE", 33}, {"DATAE", Value()}});
+
+    const QStringList contas{"1%", "2%", "62%", "7%"};
+    db::Connection& livros = Dm().Conexao();
+    const Period ano{test::Day(1, 1, exercicio), test::Day(31, 12, exercicio)};
+    const auto lido = [&](qint64 consultas) {
+        RazaoCompartilhado compartilhado;
+        const qint64 antes = livros.Counts().queries;
+        const Razao cortado(NoContexto(Entidades::Todas(), &compartilhado), contas, kTodosMenosCredor);
+        EXPECT_EQ(livros.Counts().queries - antes, consultas);
+        const Razao proprio(NoContexto(Entidades::Todas(), nullptr), contas, kTodosMenosCredor);
+        EXPECT_EQ(Movimentos(cortado), Movimentos(proprio));
+        const auto deEntidade = [](int ug) { return [ug](std::optional<int> e) { return e == ug; }; };
+        QStringList lidos{QString::number(cortado
+                                              .Total({.contas = {"113%"},
+                                                      .medida = SaldoDevedor,
+                                                      .exigePlano = false,
+                                                      .condicao = [](const Movimento& m) { return m.empresa == 3; }})
+                                              .value_or(Currency())
+                                              .ToScaled(2)),
+                          compartilhado.EncerramentoJaLido(livros, deEntidade(3)).value().value_or(QDate()).toString(),
+                          compartilhado.EncerramentoJaLido(livros, deEntidade(4)).value().value_or(QDate()).toString(),
+                          compartilhado.FinalizacaoJaLida(livros, 3).value().value_or(QDate()).toString()};
+        // A group may come in more than one sum.
+        for (const auto& somas :
+             {compartilhado.MesesJaLidos(livros, ano).value(), compartilhado.CodigosJaLidos(livros, ano).value(),
+              compartilhado.ImobilizadoJaLido(livros).value()}) {
+            std::map<QString, std::pair<qint64, qint64>> grupos;
+            for (const RazaoCompartilhado::Soma& soma : somas) {
+                QStringList chave;
+                for (const Value& valor : soma.chave)
+                    chave << (valor.IsNull() ? QString("<nulo>") : TrimDireita(valor.Text()));
+                auto& [debitos, creditos] = grupos[chave.join(u'|')];
+                debitos += soma.debitos.ToScaled(2);
+                creditos += soma.creditos.ToScaled(2);
+            }
+            for (const auto& [chave, valores] : grupos)
+                lidos << QString("%1|%2|%3").arg(chave).arg(valores.first).arg(valores.second);
+        }
+        return lidos;
+    };
+    // The chart, the key's range, and a read of each part.
+    const QStringList emPartes = lido(6);
+    // By hand: 80 of entity 3's one group, 5 and 28 December its closing's days, none of entity 4's.
+    EXPECT_EQ(emPartes.mid(0, 4), (QStringList{"8000", test::Day(5, 12, exercicio).toString(), QString(),
+                                               test::Day(28, 12, exercicio).toString()}));
+
+    const Value chave = Scalar("SELECT RDB$CONSTRAINT_NAME FROM RDB$RELATION_CONSTRAINTS "
+                               "WHERE RDB$RELATION_NAME = 'CONDIA_TCE' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'");
+    livros.Execute(db::Sql("ALTER TABLE CONDIA_TCE DROP CONSTRAINT ") + db::Sql::Name(chave.Text().trimmed()));
+    EXPECT_EQ(lido(3), emPartes);
+}
+
 // The day of the final closing as MAX(DATAE) of kind 34 gives it: of any day, also after the period's end, of one
 // entity or of all, entries of no entity included only in the latter.
 TEST_F(RazaoCompartilhadoTest, GivesTheDayOfTheFinalClosingAsTheBooksHoldIt) {
