@@ -39,12 +39,13 @@ LeiturasDoBalanco::Antecipacoes::Antecipacoes(LeiturasDoBalanco& leituras, Execu
                 ? leituras.razao_->Antecipa(dm.Conexao(), {QDate(dm.Exercicio(), 1, 1), execucao.chaves.DataFinal()},
                                             parada)
                 : std::shared_future<void>();
+        // The ledger reads in parts side by side, which more reads beside them would slow down: what the annexes
+        // read waits for it.
+        if (razao.valid())
+            leituras.fila_ = razao;
         for (const DefinicaoDoAnexo* anexo : anexos)
             if (anexo->ganchos.antecipa)
                 anexo->ganchos.antecipa(execucao);
-        // What the later annexes read waits for the ledger, beside which the first ones' reads go.
-        if (razao.valid())
-            leituras.fila_ = razao;
         // The days of the floating debt's statement.
         if (certas.aPagar) {
             statements::EmpenhosAPagar& aPagar = leituras.restos_->APagar();

@@ -688,12 +688,53 @@ Razao::Razao(const Contexto& contexto, const QStringList& contas, const std::vec
     db::Condition lancamentos = DasContas(contas);
     if (std::ranges::count(detalhes, Detalhe::AjusteDePerda) > 0)
         lancamentos |= db::Condition("IE = 32 AND EVENTO = 'AJ_PERDA'");
-    movimentos_ = contexto.livros.Load(Consulta(contexto, lancamentos, leituras), [&](const db::Row& row) {
-        Movimento movimento = LeMovimento([&row](const char* nome) { return row[nome]; }, &plano_, leituras);
-        movimento.debitos = row.Money("DEBITOS");
-        movimento.creditos = row.Money("CREDITOS");
-        return movimento;
+    // Of one entity, or a few, the entries are found through the index on entity and account; of all, the server
+    // goes through every entry, which it does faster in parts side by side.
+    if (!contexto.entidades.Consolidado()) {
+        movimentos_ = contexto.livros.Load(Consulta(contexto, lancamentos, leituras), [&](const db::Row& row) {
+            Movimento movimento = LeMovimento([&row](const char* nome) { return row[nome]; }, &plano_, leituras);
+            movimento.debitos = row.Money("DEBITOS");
+            movimento.creditos = row.Money("CREDITOS");
+            return movimento;
+        });
+        return;
+    }
+    const QStringList nomes = ColunasDoAgrupamento(leituras);
+    // A query gives the columns it groups by, then the sums.
+    const auto lePartes = [colunas = static_cast<int>(nomes.size())](db::Connection& livros, const db::Sql& consulta) {
+        std::vector<RazaoCompartilhado::Soma> somas;
+        for (const db::Row& row : livros.Query(consulta)) {
+            std::vector<Value> chave;
+            for (int coluna = 0; coluna < colunas; ++coluna)
+                chave.push_back(row.At(coluna));
+            somas.push_back({std::move(chave), row.Money("DEBITOS"), row.Money("CREDITOS")});
+        }
+        return somas;
+    };
+    const std::vector<db::Condition> partes = PartesDoRazao(contexto.livros);
+    std::vector<std::unique_ptr<db::ReadAhead<std::vector<RazaoCompartilhado::Soma>>>> outras;
+    for (std::size_t parte = 1; parte < partes.size(); ++parte)
+        outras.push_back(std::make_unique<db::ReadAhead<std::vector<RazaoCompartilhado::Soma>>>(
+            contexto.livros.GetSettings(), contexto.progress.StopToken(),
+            [lePartes, consulta = Consulta(contexto, lancamentos && partes[parte], leituras)](db::Connection& livros) {
+                return lePartes(livros, consulta);
+            }));
+    std::vector<RazaoCompartilhado::Soma> somas =
+        lePartes(contexto.livros, Consulta(contexto, lancamentos && partes.front(), leituras));
+    for (const auto& outra : outras)
+        JuntaSomas(outra->Take(contexto.livros), somas);
+    // In the order by which a read in one piece gives them.
+    std::ranges::sort(somas, [](const RazaoCompartilhado::Soma& a, const RazaoCompartilhado::Soma& b) {
+        return ChaveDeJuncao(a.chave) < ChaveDeJuncao(b.chave);
     });
+    for (const RazaoCompartilhado::Soma& soma : somas) {
+        Movimento movimento =
+            LeMovimento([&](const char* nome) { return soma.chave[static_cast<std::size_t>(nomes.indexOf(nome))]; },
+                        &plano_, leituras);
+        movimento.debitos = soma.debitos;
+        movimento.creditos = soma.creditos;
+        movimentos_.push_back(std::move(movimento));
+    }
 }
 
 void Razao::Agrupa(const std::vector<std::vector<Value>>& chaves, const std::vector<Movimento>& lidos,

@@ -158,8 +158,9 @@ TEST_F(RazaoCompartilhadoTest, AReadStartedAheadIsTheOneReadOnFirstUse) {
               Currency::FromInteger(40));
 }
 
-// The entries are read in four ranges of their key side by side, and a group that lies in several of them, its texts
-// differing in their trailing blanks only, is summed once; when no index leads with the key, they are read whole.
+// The entries are read in four ranges of their key side by side, by the shared read and by a read of its own of every
+// entity, and a group that lies in several of them, its texts differing in their trailing blanks only, is summed
+// once; when no index leads with the key, they are read whole.
 TEST_F(RazaoCompartilhadoTest, ReadsTheEntriesInPartsAsOneReadWould) {
     // The fixture's keys begin at 1,000,000,000, so that from 1 they split near 250, 500 and 750 million.
     constexpr int kParte = 300'000'000;
@@ -183,8 +184,13 @@ TEST_F(RazaoCompartilhadoTest, ReadsTheEntriesInPartsAsOneReadWould) {
         const qint64 antes = livros.Counts().queries;
         const Razao cortado(NoContexto(Entidades::Todas(), &compartilhado), contas, kTodosMenosCredor);
         EXPECT_EQ(livros.Counts().queries - antes, consultas);
+        // A read of its own, of every entity, goes by the same parts.
+        const qint64 antesDoProprio = livros.Counts().queries;
         const Razao proprio(NoContexto(Entidades::Todas(), nullptr), contas, kTodosMenosCredor);
+        EXPECT_EQ(livros.Counts().queries - antesDoProprio, consultas);
         EXPECT_EQ(Movimentos(cortado), Movimentos(proprio));
+        EXPECT_EQ(proprio.Total({.contas = {"113%"}, .medida = SaldoDevedor, .exigePlano = false}),
+                  Currency::FromInteger(80));
         const auto deEntidade = [](int ug) { return [ug](std::optional<int> e) { return e == ug; }; };
         QStringList lidos{QString::number(cortado
                                               .Total({.contas = {"113%"},
