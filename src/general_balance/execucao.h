@@ -55,9 +55,9 @@ public:
 
     // The reads that the computations of these annexes of a stage certainly make, started ahead over the execution's
     // books, and dropped, when not taken, as the stage ends. Reads side by side slow each other down, the ledger above
-    // all, which the first annexes wait for: so it reads beside the stage, the modules' own reads one after another
-    // beside it, in the order of the annexes, and what is left to pay and the bank accounts, needed later, one after
-    // another once the ledger was read.
+    // all, which the first annexes wait for and which reads in parts side by side itself: so it reads beside the
+    // stage, and the modules' own reads, in the order of the annexes, and then what is left to pay and the bank
+    // accounts, needed later, one after another once the ledger was read.
     class Antecipacoes {
     public:
         Antecipacoes(LeiturasDoBalanco& leituras, Execucao& execucao, std::span<const DefinicaoDoAnexo* const> anexos);
