@@ -130,13 +130,15 @@ bool Cria_Xml16(Execucao& execucao, const QString& arquivo) {
 
 void ImprimeDividaFlutuante(Execucao& execucao, bool detalhaCredores, const QString& procedimento) {
     try {
-        const statements::TdmPCASPBALFLUT17N demonstrativo({execucao.dm, execucao.progress},
-                                                           execucao.ParametrosDosDemonstrativos(),
-                                                           {.detalhaCredores = detalhaCredores,
-                                                            .diarioFechado = execucao.chaves.diarioFechado,
-                                                            .aPagar = &execucao.RestosLidos().APagar()});
-        // Without the creditors it is the statement that the run computes for the annex.
-        demonstrativo.Imprimir(detalhaCredores ? demonstrativo.Carregar() : execucao.DividaFlutuante());
+        const statements::TdmPCASPBALFLUT17N demonstrativo(
+            {execucao.dm, execucao.progress}, execucao.ParametrosDosDemonstrativos(),
+            {.diarioFechado = execucao.chaves.diarioFechado, .aPagar = &execucao.RestosLidos().APagar()});
+        // The statement that the run computes for the annex, with the creditors when asked for: they alone need a read
+        // of the ledger of their own.
+        statements::DividaFlutuante divida = execucao.DividaFlutuante();
+        if (detalhaCredores)
+            divida.credores = demonstrativo.Credores();
+        demonstrativo.Imprimir(divida);
     } catch (const Error& erro) {
         execucao.Falha(procedimento, erro);
     }

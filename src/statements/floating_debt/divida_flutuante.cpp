@@ -120,6 +120,11 @@ DividaFlutuante TdmPCASPBALFLUT17N::Carregar() const {
     return {linhas, opcoes_.detalhaCredores ? QuadroDeCredores(contexto, razao) : TabelaDeCredores()};
 }
 
+Table TdmPCASPBALFLUT17N::Credores() const {
+    const Contexto contexto = MontaContexto(ambiente_, parametros_);
+    return QuadroDeCredores(contexto, Razao(contexto, kContasComCredor, {Detalhe::Credor}));
+}
+
 void TdmPCASPBALFLUT17N::Imprimir(const DividaFlutuante& divida) const {
     TDM& dm = ambiente_.dm;
     Relatorio relatorio =

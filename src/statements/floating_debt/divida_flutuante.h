@@ -31,6 +31,8 @@ public:
         : ModuloDoDemonstrativo(ambiente, std::move(parametros)), opcoes_(opcoes) {}
 
     DividaFlutuante Carregar() const;
+    // The creditors' table alone (DividaFlutuante::credores), from a read of the ledger by creditor.
+    Table Credores() const;
     // In RN the lines of a closed diary are also stored, as "BDF_ANEXO17.XML".
     void Imprimir(const DividaFlutuante& divida) const;
     // Prints the deposits as the general balance keeps them: NUMERO, TITULO, SALDO_ANTERIOR, INSCRICAO, BAIXAPGTO,
