@@ -338,16 +338,28 @@ bool RazaoCompartilhado::Serve(const db::Connection& livros, const Period& perio
     return lido_ && lido_->livros == &livros && lido_->periodo == periodo;
 }
 
-// A read of the ledger started ahead, for the books and days that it was started for.
+// A read of the ledger started ahead, for the books and days that it was started for. Its parts stop when it is
+// dropped, as well as when the job stops.
 struct RazaoCompartilhado::Antecipada {
     Antecipada(db::Connection& livros, const Period& periodo, const std::stop_token& parada)
         : livros(&livros),
           periodo(periodo),
-          leitura(livros.GetSettings(), parada,
-                  [periodo, parada](db::Connection& propria) { return Le(propria, periodo, parada); }) {}
+          repassa(parada, Repassa{&partes}),
+          leitura(livros.GetSettings(), parada, [periodo, token = partes.get_token()](db::Connection& propria) {
+              return Le(propria, periodo, token);
+          }) {}
+    Antecipada(const Antecipada&) = delete;
+    ~Antecipada() { partes.request_stop(); }
+
+    struct Repassa {
+        std::stop_source* partes;
+        void operator()() const { partes->request_stop(); }
+    };
 
     const db::Connection* livros;
     Period periodo;
+    std::stop_source partes;
+    std::stop_callback<Repassa> repassa;
     db::ReadAhead<Lido> leitura;
 };
 

@@ -162,19 +162,26 @@ TEST_F(RazaoCompartilhadoTest, AReadStartedAheadIsTheOneReadOnFirstUse) {
 // entity, and a group that lies in several of them, its texts differing in their trailing blanks only, is summed
 // once; when no index leads with the key, they are read whole.
 TEST_F(RazaoCompartilhadoTest, ReadsTheEntriesInPartsAsOneReadWould) {
-    // The fixture's keys begin at 1,000,000,000, so that from 1 they split near 250, 500 and 750 million.
-    constexpr int kParte = 300'000'000;
-    for (const int sequencia : {1, 100, kParte, kParte + 1, 2 * kParte, 2 * kParte + 1, 3 * kParte, 3 * kParte + 1})
+    // With keys from 1 to 2,147,483,647 the parts begin at 536,870,912, 1,073,741,824 and 1,610,612,736; the fixture's
+    // keys, from 1,000,000,000, lie in the second part. An entry on each side of each cut, its texts differing in
+    // their trailing blanks only.
+    for (const int sequencia :
+         {1, 536'870'911, 536'870'912, 1'073'741'823, 1'073'741'824, 1'610'612'735, 1'610'612'736, 2'147'483'647})
         Lanca("113110100", 10,
               {{"SEQUENCIA", sequencia}, {"UG", 3}, {"FONCODIGO", sequencia % 2 == 0 ? "500" : "500  "}});
     // Entity 3's closing: the first of its days in the last part, its final one's last day in the first.
     Lanca("237110100", 1, {{"SEQUENCIA", 2}, {"UG", 3}, {"IE", 34}, {"DATAE", test::Day(28, 12, exercicio)}});
-    Lanca("237110100", 1, {{"SEQUENCIA", kParte + 2}, {"UG", 3}, {"IE", 33}, {"DATAE", test::Day(20, 12, exercicio)}});
+    Lanca("237110100", 1, {{"SEQUENCIA", 536'870'913}, {"UG", 3}, {"IE", 33}, {"DATAE", test::Day(20, 12, exercicio)}});
     Lanca("237110100", 1,
-          {{"SEQUENCIA", 3 * kParte + 2}, {"UG", 3}, {"IE", 34}, {"DATAE", test::Day(5, 12, exercicio)}});
+          {{"SEQUENCIA", 1'610'612'737}, {"UG", 3}, {"IE", 34}, {"DATAE", test::Day(5, 12, exercicio)}});
     // Entity 4's: one of no day, in a part after one of a day.
     Lanca("237110100", 1, {{"SEQUENCIA", 3}, {"UG", 4}, {"IE", 33}, {"DATAE", test::Day(20, 12, exercicio)}});
-    Lanca("237110100", 1, {{"SEQUENCIA", 2 * kParte + 2}, {"UG", 4}, {"IE", 33}, {"DATAE", Value()}});
+    Lanca("237110100", 1, {{"SEQUENCIA", 1'073'741'825}, {"UG", 4}, {"IE", 33}, {"DATAE", Value()}});
+    // The cash flow's codes and the fixed assets, each group in two parts.
+    for (const int sequencia : {4, 1'610'612'738}) {
+        Lanca("111110100", 7, {{"SEQUENCIA", sequencia}, {"UG", 3}, {"IE", 1}, {"DATAE", test::Day(1, 1, exercicio)}});
+        Lanca("123110100", 9, {{"SEQUENCIA", sequencia + 1}, {"UG", 3}});
+    }
 
     const QStringList contas{"1%", "2%", "62%", "7%"};
     db::Connection& livros = Dm().Conexao();
@@ -189,6 +196,10 @@ TEST_F(RazaoCompartilhadoTest, ReadsTheEntriesInPartsAsOneReadWould) {
         const Razao proprio(NoContexto(Entidades::Todas(), nullptr), contas, kTodosMenosCredor);
         EXPECT_EQ(livros.Counts().queries - antesDoProprio, consultas);
         EXPECT_EQ(Movimentos(cortado), Movimentos(proprio));
+        // Entity 3's eight entries of 113 are one group.
+        const Selecao do113{.contas = {"113%"}, .exigePlano = false};
+        EXPECT_EQ(cortado.Movimentos(do113).size(), 1U);
+        EXPECT_EQ(proprio.Movimentos(do113).size(), 1U);
         EXPECT_EQ(proprio.Total({.contas = {"113%"}, .medida = SaldoDevedor, .exigePlano = false}),
                   Currency::FromInteger(80));
         const auto deEntidade = [](int ug) { return [ug](std::optional<int> e) { return e == ug; }; };
