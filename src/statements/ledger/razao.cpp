@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 namespace statements {
@@ -301,6 +302,23 @@ void JuntaSomas(std::vector<RazaoCompartilhado::Soma>&& parte, std::vector<Razao
     }
 }
 
+// What `le` reads of each part, side by side: the first on `livros`, each other on a connection of its own, which a
+// stop of `parada` cancels; the others' results are added to the first's by `junta`, in their order.
+template <typename Le, typename Junta>
+auto LeEmPartes(db::Connection& livros, const std::stop_token& parada, const std::vector<db::Condition>& partes,
+                const Le& le, const Junta& junta) {
+    using Lido = std::invoke_result_t<const Le&, db::Connection&, const db::Condition&>;
+    std::vector<std::unique_ptr<db::ReadAhead<Lido>>> outras;
+    for (std::size_t parte = 1; parte < partes.size(); ++parte)
+        outras.push_back(std::make_unique<db::ReadAhead<Lido>>(
+            livros.GetSettings(), parada,
+            [&le, condicao = partes[parte]](db::Connection& propria) { return le(propria, condicao); }));
+    Lido lido = le(livros, partes.front());
+    for (const auto& outra : outras)
+        junta(outra->Take(livros), lido);
+    return lido;
+}
+
 } // namespace
 
 void RazaoCompartilhado::Junta(Lido&& parte, Lido& partes) {
@@ -401,16 +419,10 @@ const RazaoCompartilhado::Lido* RazaoCompartilhado::Para(const Contexto& context
 
 RazaoCompartilhado::Lido RazaoCompartilhado::Le(db::Connection& livros, const Period& periodo,
                                                 const std::stop_token& parada) {
-    const std::vector<db::Condition> partes = PartesDoRazao(livros);
-    std::vector<std::unique_ptr<db::ReadAhead<Lido>>> outras;
-    for (std::size_t parte = 1; parte < partes.size(); ++parte)
-        outras.push_back(std::make_unique<db::ReadAhead<Lido>>(
-            livros.GetSettings(), parada, [periodo, condicao = partes[parte]](db::Connection& propria) {
-                return LeParte(propria, periodo, condicao);
-            }));
-    Lido leitura = LeParte(livros, periodo, partes.front());
-    for (const auto& outra : outras)
-        Junta(outra->Take(livros), leitura);
+    Lido leitura = LeEmPartes(
+        livros, parada, PartesDoRazao(livros),
+        [&periodo](db::Connection& propria, const db::Condition& parte) { return LeParte(propria, periodo, parte); },
+        Junta);
     leitura.livros = &livros;
     return leitura;
 }
@@ -700,45 +712,30 @@ Razao::Razao(const Contexto& contexto, const QStringList& contas, const std::vec
     db::Condition lancamentos = DasContas(contas);
     if (std::ranges::count(detalhes, Detalhe::AjusteDePerda) > 0)
         lancamentos |= db::Condition("IE = 32 AND EVENTO = 'AJ_PERDA'");
-    // Of one entity, or a few, the entries are found through the index on entity and account; of all, the server
-    // goes through every entry, which it does faster in parts side by side.
-    if (!contexto.entidades.Consolidado()) {
-        movimentos_ = contexto.livros.Load(Consulta(contexto, lancamentos, leituras), [&](const db::Row& row) {
-            Movimento movimento = LeMovimento([&row](const char* nome) { return row[nome]; }, &plano_, leituras);
-            movimento.debitos = row.Money("DEBITOS");
-            movimento.creditos = row.Money("CREDITOS");
-            return movimento;
-        });
-        return;
-    }
+    // Of all entities the server goes through every entry, which it does faster in parts side by side; of one, or a
+    // few, it finds them through the index on entity and account.
+    const std::vector<db::Condition> partes =
+        contexto.entidades.Consolidado() ? PartesDoRazao(contexto.livros) : std::vector{db::Condition()};
     const QStringList nomes = ColunasDoAgrupamento(leituras);
     // A query gives the columns it groups by, then the sums.
-    const auto lePartes = [colunas = static_cast<int>(nomes.size())](db::Connection& livros, const db::Sql& consulta) {
-        std::vector<RazaoCompartilhado::Soma> somas;
-        for (const db::Row& row : livros.Query(consulta)) {
-            std::vector<Value> chave;
-            for (int coluna = 0; coluna < colunas; ++coluna)
-                chave.push_back(row.At(coluna));
-            somas.push_back({std::move(chave), row.Money("DEBITOS"), row.Money("CREDITOS")});
-        }
-        return somas;
-    };
-    const std::vector<db::Condition> partes = PartesDoRazao(contexto.livros);
-    std::vector<std::unique_ptr<db::ReadAhead<std::vector<RazaoCompartilhado::Soma>>>> outras;
-    for (std::size_t parte = 1; parte < partes.size(); ++parte)
-        outras.push_back(std::make_unique<db::ReadAhead<std::vector<RazaoCompartilhado::Soma>>>(
-            contexto.livros.GetSettings(), contexto.progress.StopToken(),
-            [lePartes, consulta = Consulta(contexto, lancamentos && partes[parte], leituras)](db::Connection& livros) {
-                return lePartes(livros, consulta);
-            }));
-    std::vector<RazaoCompartilhado::Soma> somas =
-        lePartes(contexto.livros, Consulta(contexto, lancamentos && partes.front(), leituras));
-    for (const auto& outra : outras)
-        JuntaSomas(outra->Take(contexto.livros), somas);
-    // In the order by which a read in one piece gives them.
-    std::ranges::sort(somas, [](const RazaoCompartilhado::Soma& a, const RazaoCompartilhado::Soma& b) {
-        return ChaveDeJuncao(a.chave) < ChaveDeJuncao(b.chave);
-    });
+    std::vector<RazaoCompartilhado::Soma> somas = LeEmPartes(
+        contexto.livros, contexto.progress.StopToken(), partes,
+        [&](db::Connection& livros, const db::Condition& parte) {
+            std::vector<RazaoCompartilhado::Soma> lidas;
+            for (const db::Row& row : livros.Query(Consulta(contexto, lancamentos && parte, leituras))) {
+                std::vector<Value> chave;
+                for (int coluna = 0; coluna < nomes.size(); ++coluna)
+                    chave.push_back(row.At(coluna));
+                lidas.push_back({std::move(chave), row.Money("DEBITOS"), row.Money("CREDITOS")});
+            }
+            return lidas;
+        },
+        JuntaSomas);
+    // Read in parts, in the order by which a read in one piece gives them.
+    if (partes.size() > 1)
+        std::ranges::sort(somas, [](const RazaoCompartilhado::Soma& a, const RazaoCompartilhado::Soma& b) {
+            return ChaveDeJuncao(a.chave) < ChaveDeJuncao(b.chave);
+        });
     for (const RazaoCompartilhado::Soma& soma : somas) {
         Movimento movimento =
             LeMovimento([&](const char* nome) { return soma.chave[static_cast<std::size_t>(nomes.indexOf(nome))]; },
