@@ -67,7 +67,8 @@ TEST_F(Configuracoes, OsCodigosDadosNaTelaDesimpedemAEntrega) {
     auto* entidades = Find<QTableView>("Unidades Gestoras");
     ClickCell(entidades, LinhaDe(entidades, "2|"), "Cod.TCE (F3)");
     InNextDialog([&] {
-        Type("Localizar", "câmara");
+        auto* orgaos = Find<QTableView>();
+        orgaos->setCurrentIndex(orgaos->model()->index(LinhaDe(orgaos, "2|"), 0));
         Screenshot("configuracoes_orgaos");
         Click("Confirmar");
     });
