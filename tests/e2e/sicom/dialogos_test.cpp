@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTableView>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -193,6 +194,12 @@ TEST_F(Dialogos, LicitacaoAbreFiltradaEOProcessoGanhaOAno) {
     EXPECT_EQ(escolhida->Text("PROCLIC"), "000011/20");
 
     InNextDialog([&] {
+        EXPECT_EQ(QApplication::activeModalWidget()->findChildren<QToolButton*>().size(), 4);
+        for (const QToolButton* botao : QApplication::activeModalWidget()->findChildren<QToolButton*>())
+            EXPECT_EQ(botao->toolTip(),
+                      botao->parentWidget()->findChild<QLineEdit*>()->objectName().startsWith("EdContrato")
+                          ? "Consulta tabela de contratos"
+                          : "Consulta");
         Type("Licitação de", "10");
         Press(Qt::Key_Tab);
         Type("Licitação Até", "99");
@@ -228,7 +235,10 @@ TEST_F(Dialogos, ASituacaoDaLicitacaoDaACorDoTexto) {
         EXPECT_EQ(FundoDaLinha(grade, 2), QColor(247, 247, 239));
         EXPECT_EQ(FundoDaLinha(grade, 3), QColor(239, 239, 230));
         Screenshot("pesquisa_licitacao_situacoes");
-        // The bar's steps through the list.
+        // The bar's steps through the list, and the first of the status bar's two panes tells where they are.
+        const QList<QLabel*> paineis = Find<QStatusBar>()->findChildren<QLabel*>();
+        ASSERT_EQ(paineis.size(), 2);
+        EXPECT_EQ(paineis[0]->objectName(), "Posição");
         const auto posicao = [&] { return Find<QLabel>("Posição")->text(); };
         Click("Último Registro");
         EXPECT_EQ(posicao(), " Registro 4 de 4");
