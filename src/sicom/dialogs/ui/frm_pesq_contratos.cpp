@@ -99,6 +99,7 @@ TfrmPesqContratos::TfrmPesqContratos(QWidget* parent, TDM& dm, const ContratoPre
 
 QWidget* TfrmPesqContratos::Filtros() {
     empresa_->setObjectName("EditEnt");
+    empresa_->setAccessibleName("Entidade"); // the caption names the pair with its button, and the box in it
     if (predefinido_.empresa) {
         empresa_->SetValue(*predefinido_.empresa);
         empresa_->setEnabled(false);
