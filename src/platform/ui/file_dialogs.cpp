@@ -7,7 +7,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
-#include <QTimer>
+#include <QScrollBar>
 #include <QTreeView>
 
 namespace ui {
@@ -52,9 +52,17 @@ public:
         if (const QModelIndex start = folders_->index(folder); start.isValid()) {
             tree_->setCurrentIndex(start);
             tree_->expand(start);
-            // The model reads folders as they are shown, so the tree scrolls once it has them.
-            QTimer::singleShot(0, tree_,
-                               [this, start] { tree_->scrollTo(start, QAbstractItemView::PositionAtCenter); });
+            // The model reads each folder on a thread of its own, so the tree scrolls again as each one arrives,
+            // until the user takes the tree in hand.
+            tree_->scrollTo(start, QAbstractItemView::PositionAtCenter);
+            const QMetaObject::Connection follow = connect(folders_, &QFileSystemModel::directoryLoaded, tree_, [this] {
+                tree_->scrollTo(tree_->currentIndex(), QAbstractItemView::PositionAtCenter);
+            });
+            const auto stop = [follow] { QObject::disconnect(follow); };
+            connect(tree_, &QTreeView::expanded, this, stop);
+            connect(tree_, &QTreeView::collapsed, this, stop);
+            connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, stop);
+            connect(tree_->verticalScrollBar(), &QScrollBar::actionTriggered, this, stop);
         }
         if (actions == FolderActions::CreateAndRemove) {
             AddButton("Nova pasta", [this] { Create(); });

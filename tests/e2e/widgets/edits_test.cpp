@@ -200,6 +200,10 @@ TEST_F(Edits, TheFolderDialogIsInPortugueseAndItsChoiceEndsWithTheSeparator) {
     const QTemporaryDir temporary;
     folder->SetPath(temporary.path());
     InNextDialog([&] {
+        // It opens on the folder of the edit, which comes into sight as the tree reads its way down to it.
+        auto* tree = Find<QTreeView>("Pastas");
+        EXPECT_EQ(static_cast<QFileSystemModel*>(tree->model())->filePath(tree->currentIndex()), temporary.path());
+        WaitUntil([&] { return tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex())); });
         Screenshot("folder-dialog");
         EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Selecione o caminho");
         EXPECT_TRUE(IsShown("Cancelar"));
