@@ -300,6 +300,17 @@ TEST_F(Dialogos, ContratoMostraAPosicaoDoEscolhido) {
     ASSERT_EQ(selecao.exec(), QDialog::Accepted);
     EXPECT_THAT(TakeMessages(), ElementsAre("Informe o contrato no campo \"Contrato De\""));
     EXPECT_EQ(selecao.ContratoAte(), selecao.ContratoDe());
+
+    // A process that the caller fixes takes its box and button away; the supplier's stay.
+    InNextDialog([&] {
+        EXPECT_EQ(Find<QLineEdit>("Proc. Licitatório")->text(), "000010/20");
+        EXPECT_FALSE(Find<QLineEdit>("Proc. Licitatório")->isEnabled());
+        EXPECT_FALSE(Find("Pesquisar Licitação")->isEnabled());
+        EXPECT_TRUE(Find<QLineEdit>("Fornecedor")->isEnabled());
+        EXPECT_TRUE(Find("Pesquisar Fornecedor")->isEnabled());
+        Click("Cancelar");
+    });
+    EXPECT_FALSE(sicom::TfrmPesqContratos::Escolhe(&Janela(), Dm(), {.licitacao = "000010/20"}));
 }
 
 } // namespace

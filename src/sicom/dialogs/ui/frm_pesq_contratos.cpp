@@ -104,14 +104,21 @@ QWidget* TfrmPesqContratos::Filtros() {
         empresa_->SetValue(*predefinido_.empresa);
         empresa_->setEnabled(false);
     }
-    if (!predefinido_.licitacao.isEmpty()) {
+    // The supplier's and the process's buttons have never searched; a value that the caller fixes takes both away.
+    const auto semPesquisa = [](QWidget* campo, const QString& legenda, const QString& dica, bool fixo) {
+        campo->setAccessibleName(legenda);
+        QWidget* par = ComPesquisa(campo, dica, [] {});
+        par->setEnabled(!fixo);
+        return par;
+    };
+    if (!predefinido_.licitacao.isEmpty())
         licitacao_->SetValue(predefinido_.licitacao);
-        licitacao_->setEnabled(false);
-    }
-    if (predefinido_.fornecedor) {
+    if (predefinido_.fornecedor)
         fornecedor_->SetValue(*predefinido_.fornecedor);
-        fornecedor_->setEnabled(false);
-    }
+    QWidget* fornecedor =
+        semPesquisa(fornecedor_, "Fornecedor", "Pesquisar Fornecedor", predefinido_.fornecedor.has_value());
+    QWidget* licitacao =
+        semPesquisa(licitacao_, "Proc. Licitatório", "Pesquisar Licitação", !predefinido_.licitacao.isEmpty());
     const auto normaliza = [this](ui::MaskedEdit* campo, int digitos) {
         ui::Connect(campo, &ui::TextEdit::Left, this,
                     [=] { campo->SetValue(NormalizaCodigo(campo->GetValue().Text(), digitos)); });
@@ -130,11 +137,11 @@ QWidget* TfrmPesqContratos::Filtros() {
                                 {"Nº Detalhado", numero_}}));
     linhas->addLayout(
         ui::Line({{"Proc. Administrativo", processoAdm_},
-                  {"Fornecedor", fornecedor_},
+                  {"Fornecedor", fornecedor},
                   {"Nome do Fornecedor", nome_, 1},
                   {"Entidade", ComPesquisa(empresa_, "Pesquisar Entidade", [this] { PesquisaEntidade(); })}}));
     auto* processo = ui::Line({{"Modalidade", modalidade_},
-                               {"Proc. Licitatório", licitacao_},
+                               {"Proc. Licitatório", licitacao},
                                {"Nº Mod. Lic.", numeroNaModalidade_},
                                {"Termo Aditivo", termo_},
                                {"Contrato ativo em", ativoEm_}});
