@@ -43,6 +43,7 @@ TFrmConfigContratos::TFrmConfigContratos(TDM& dm, QWidget* parent)
         ui::NewLabel("Selecione abaixo qual número será considerado na geração dos arquivos para o SICOM:"));
     Body()->addWidget(grade_, 1);
     grade_->EnableSorting();
+    grade_->SetColumnStyle("EMPRESA", {.centered = true});
     const auto alterna = [this](const Row&) { Alterna(); };
     grade_->SetColumnStyle("ENVIO_PADRAO_TCE",
                            {.icon = [](const Row& c) { return Marca(ConfiguracaoDeContratos::EnviaCodigo(c)); },
