@@ -72,9 +72,16 @@ QWidget* TFrmConfigContratos::Filtros() {
                                 {"Dt. Assinatura", assinatura_},
                                 {"Objeto", objeto_, 1},
                                 {"Nº Contrato Detalhado", numero_}}));
+    // The check box stands under the date it empties, which keeps the line within the screen at 150 %.
+    auto* vigencia = new QWidget;
+    auto* coluna = new QVBoxLayout(vigencia);
+    coluna->setContentsMargins({});
+    coluna->addWidget(ativoEm_, 0, Qt::AlignLeft);
+    coluna->addWidget(todos_);
+    vigencia->setFocusProxy(ativoEm_);
+    ativoEm_->setAccessibleName("Contrato ativo em");
     linhas->addLayout(ui::Line({{"Empresa", Entidade(), 1},
-                                {"Contrato ativo em", ativoEm_},
-                                {"", todos_},
+                                {"Contrato ativo em", vigencia},
                                 {"", ui::NewButton(
                                          "&Pesquisar", [this] { Pesquisa(); }, ui::Icon::Search)}}));
     return ui::Group("Filtros", linhas);
@@ -86,7 +93,7 @@ QWidget* TFrmConfigContratos::Entidade() {
     nomeDaEmpresa_->setTextFormat(Qt::PlainText);
     // A long name is cut at the edge, and does not widen the screen.
     nomeDaEmpresa_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    nomeDaEmpresa_->setMinimumWidth(260);
+    nomeDaEmpresa_->setMinimumWidth(120);
     ui::Connect(empresa_, &ui::TextEdit::Left, this, [this] { MostraEntidade(); });
     auto* campo = new QWidget;
     auto* linha = new QHBoxLayout(campo);
