@@ -1,5 +1,6 @@
 #include "annexes/ui/campo_de_escopo.h"
 
+#include "annexes/ui/pesquisas_de_entidade.h"
 #include "core/ui/entity_field.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
@@ -40,6 +41,8 @@ CampoDeEscopo::CampoDeEscopo(TDM& dm, const QString& titulo, QWidget* parent)
         botoes->addWidget(opcao);
     }
     opcoes_->button(0)->setChecked(true);
+    PesquisaEntidades(*empresa_, dm);
+    PesquisaGrupos(*grupo_, dm);
     ui::Connect(opcoes_, &QButtonGroup::idClicked, this, [this] { AoTrocar(); });
     painelEmpresa_ = Painel("Entidade", empresa_);
     painelGrupo_ = Painel("Grupo de Entidade", grupo_);

@@ -109,7 +109,21 @@ void CampoEntidade::AoSair() {
     });
 }
 
+void CampoEntidade::PesquisaCom(Escolha escolha) {
+    escolha_ = std::move(escolha);
+}
+
 void CampoEntidade::Pesquisa() {
+    if (escolha_) {
+        const std::optional<Value> escolhida = escolha_(this);
+        if (escolhida)
+            codigo_->SetValue(*escolhida);
+        codigo_->setFocus();
+        // An unknown code given up on stays, and opens the search again only when the field is left again.
+        if (codigo_->IsBlank() || Digitada())
+            AoSair();
+        return;
+    }
     const auto escolhida =
         TFrmPesquisar::Escolhe(this, titulo_, entidades_, {{"EMPRESA", colunas_[0]}, {"NOME", colunas_[1]}});
     if (escolhida)

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -30,6 +31,11 @@ public:
     // Empty unless the code exists.
     QString Nome() const;
 
+    // A dialog of its own in place of the list of its rows: the code chosen, or nothing when the user gives up. A
+    // search so given up keeps the code typed, known or not, where the field's own list drops an unknown one.
+    using Escolha = std::function<std::optional<Value>(QWidget* parent)>;
+    void PesquisaCom(Escolha escolha);
+
     // The code as typed, whether it exists or not.
     Value GetValue() const override;
     void SetValue(const Value& codigo) override;
@@ -50,6 +56,7 @@ private:
     QString titulo_;
     QString invalida_;
     std::vector<QString> colunas_;
+    Escolha escolha_;
     ui::IntegerEdit* codigo_;
     QLabel* nome_;
     Value anunciada_;
