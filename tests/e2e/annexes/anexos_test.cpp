@@ -12,6 +12,7 @@
 #include "tests/support/printed_reports.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,6 +34,15 @@ protected:
     }
 
     ui::CheckList* Lista(const QString& nome) { return Find<ui::CheckList>(nome); }
+    // A pension form's value, its group's page clicked to the front first: "SA_VALOR3".
+    template <typename Widget = ui::MoneyEdit>
+    Widget* Valor(const QString& campo) {
+        auto* grupos = Find<QTabWidget>("Grupos");
+        const int pagina = static_cast<int>(QStringList{"ED", "SA", "FU", "DE"}.indexOf(campo.left(2)));
+        if (grupos->currentIndex() != pagina)
+            Click(grupos->tabText(pagina));
+        return Find<Widget>(campo);
+    }
     QString Datas() {
         const auto edicoes = Janela().findChildren<ui::DateEdit*>();
         QStringList datas;
@@ -661,24 +671,51 @@ TEST_F(TelaDeAnexos, FitsA1366x768DisplayAt150Percent) {
     }
 }
 
-// The pension forms' values stand in four columns: each field starts and ends where the one above it does.
-TEST_F(TelaDeAnexos, ThePensionValuesLineUpInColumns) {
-    for (const auto& [item, nome] : {std::pair{6, "vii"}, std::pair{7, "viii"}}) {
+// The pension forms keep each group of insured on a page of its own: the employer's values 1 to 4 in "Patronal",
+// the employees' 5 to 8 in "Servidores", each under its own caption and one under the other.
+TEST_F(TelaDeAnexos, ThePensionFormsHaveAPageForEachGroupWithItsTwoBoxes) {
+    const QStringList patronal = {"Saldo Anterior não Transferido=%1_VALOR1", "Liquidado no Mês=%1_VALOR2",
+                                  "Transferido no Mês=%1_VALOR3", "Saldo Devedor p/Mês seguinte=%1_VALOR4"};
+    const QStringList servidores = {"Saldo Anterior não Recolhido=%1_VALOR5", "Retido no Mês=%1_VALOR6",
+                                    "Recolhido no Mês=%1_VALOR7", "Saldo Devedor p/Mês seguinte=%1_VALOR8"};
+    const std::tuple<int, const char*, const char*, QStringList> formularios[] = {
+        {6, "vii", "Digitação do Anexo VII - RPPS", {"Educação", "Saúde", "Fundef 60%", "Demais Segurados"}},
+        {7, "viii", "Digitação do Anexo VIII - RGPS INSS", {"Educação", "Saúde", "Fundeb 60%", "Demais Segurados"}},
+    };
+    for (const auto& [item, nome, titulo, paginas] : formularios) {
         Lista("CheckAnexosINS")->Choose(item);
-        InNextDialog([&, item = item, nome = nome] {
+        InNextDialog([&, nome = nome, titulo = titulo, paginas = paginas] {
             QWidget* janela = QApplication::activeModalWidget();
+            EXPECT_EQ(janela->windowTitle(), "TCE - MS");
+            EXPECT_TRUE(IsShown(titulo));
             // The form opens as wide as it asks, within the screen, rather than at the least its fields need.
             EXPECT_GE(janela->width(), std::min(1000, janela->screen()->availableGeometry().width()));
-            const auto posicao = [&](const QString& campo) {
-                const auto* valor = Find<ui::MoneyEdit>(campo);
-                const QPoint inicio = valor->mapTo(janela, QPoint(0, 0));
-                return std::pair(inicio.x(), inicio.x() + valor->width());
-            };
-            for (const char* grupo : {"ED", "SA", "FU", "DE"})
-                for (int valor = 1; valor <= 8; ++valor)
-                    EXPECT_EQ(posicao(QString("%1_VALOR%2").arg(grupo).arg(valor)),
-                              posicao(QString("ED_VALOR%1").arg((valor - 1) % 4 + 1)))
-                        << item << ' ' << grupo << valor;
+            auto* grupos = Find<QTabWidget>("Grupos");
+            QStringList abas;
+            for (int i = 0; i < grupos->count(); ++i)
+                abas << grupos->tabText(i);
+            EXPECT_EQ(abas, paginas);
+            for (int i = 0; i < grupos->count(); ++i) {
+                Click(grupos->tabText(i));
+                const QString prefixo = QStringList{"ED", "SA", "FU", "DE"}[i];
+                QStringList caixas;
+                for (const QGroupBox* caixa : grupos->currentWidget()->findChildren<QGroupBox*>()) {
+                    QList<QLabel*> legendas = caixa->findChildren<QLabel*>();
+                    std::ranges::sort(legendas, {}, [](const QLabel* l) { return l->y(); });
+                    QStringList valores;
+                    for (const QLabel* legenda : legendas) {
+                        valores << legenda->text() + "=" + legenda->buddy()->objectName();
+                        // Each value starts and ends where the one above it does.
+                        EXPECT_EQ(legenda->buddy()->x(), legendas.front()->buddy()->x()) << legenda->text();
+                        EXPECT_EQ(legenda->buddy()->width(), legendas.front()->buddy()->width());
+                    }
+                    caixas << caixa->title() + ": " + valores.join(", ");
+                }
+                EXPECT_EQ(caixas, (QStringList{"Patronal: " + patronal.join(", ").arg(prefixo),
+                                               "Servidores: " + servidores.join(", ").arg(prefixo)}))
+                    << item;
+            }
+            Click(grupos->tabText(0));
             Screenshot(QString("digitacao_%1").arg(nome));
             Click("Fechar");
         });
@@ -756,16 +793,17 @@ TEST_F(TelaDeAnexos, LeavingAValueOfTheOwnSchemeRecomputesTheBalanceCarried) {
     Lista("CheckAnexosINS")->Choose(6);
     InNextDialog([&] {
         const auto digita = [&](const QString& campo, const QString& valor) {
+            Valor(campo);
             Type(campo, valor);
             Press(Qt::Key_Tab);
         };
-        const auto mostrado = [&](const QString& campo) { return Find<ui::MoneyEdit>(campo)->text(); };
+        const auto mostrado = [&](const QString& campo) { return Valor(campo)->text(); };
         const auto entidade = [&] {
             Find<CampoEntidade>()->setFocus();
             Type("1");
             Press(Qt::Key_Tab);
         };
-        const auto aberto = [&](const QString& campo) { return Find<ui::MoneyEdit>(campo)->isEnabled(); };
+        const auto aberto = [&](const QString& campo) { return Valor(campo)->isEnabled(); };
         Click("Incluir");
         Type("Mês", "3");
         Press(Qt::Key_Tab);
