@@ -671,6 +671,21 @@ TEST_F(TelaDeAnexos, FitsA1366x768DisplayAt150Percent) {
     }
 }
 
+// On a 1366 x 768 display at 150 % the link's box on "Balancetes Mensais" shows its title and its look-up whole, beside
+// the other boxes of the top and clear of the body's scroll bar.
+TEST_F(TelaDeAnexos, TheLinkBoxFitsBesideTheOthersAt150Percent) {
+    Click("Balancetes Mensais");
+    Janela().resize(QSize(1366, 768) / 1.5);
+    QTest::qWait(50);
+    Screenshot("balancetes_150");
+    auto* vinculo = Find<QGroupBox>("Vinculo Receita/Despesa");
+    QFont negrito = vinculo->font();
+    negrito.setBold(true);
+    EXPECT_GE(vinculo->width(), QFontMetrics(negrito).horizontalAdvance("Vinculo Receita/Despesa"));
+    for (QWidget* parte : std::initializer_list<QWidget*>{vinculo, Find("Pesquisa de Vínculos"), Find("EdVinCodigo")})
+        EXPECT_EQ(parte->visibleRegion().boundingRect(), parte->rect()) << parte->objectName().toStdString();
+}
+
 // The pension forms keep each group of insured on a page of its own: the employer's values 1 to 4 in "Patronal",
 // the employees' 5 to 8 in "Servidores", each under its own caption and one under the other.
 TEST_F(TelaDeAnexos, ThePensionFormsHaveAPageForEachGroupWithItsTwoBoxes) {
