@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -34,6 +35,24 @@ protected:
     }
 
     ui::CheckList* Lista(const QString& nome) { return Find<ui::CheckList>(nome); }
+    // What the look-up in front shows: its window's caption, its grid's column titles and its buttons' captions.
+    QString Pesquisa() {
+        const auto* grade = Find<QTableView>();
+        QStringList colunas;
+        for (int coluna = 0; coluna < grade->model()->columnCount(); ++coluna)
+            colunas << grade->model()->headerData(coluna, Qt::Horizontal).toString();
+        QStringList botoes;
+        for (const QPushButton* botao : QApplication::activeModalWidget()->findChildren<QPushButton*>())
+            if (botao->isVisible())
+                botoes << botao->text().remove('&');
+        return QApplication::activeModalWidget()->windowTitle() + " | " + colunas.join(", ") + " | " +
+               botoes.join(", ");
+    }
+    void DuploCliqueNaLinha(QTableView* grade, int linha) {
+        const QRect celula = grade->visualRect(grade->model()->index(linha, 0));
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, celula.center());
+        QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, celula.center());
+    }
     // A pension form's value, its group's page clicked to the front first: "SA_VALOR3".
     template <typename Widget = ui::MoneyEdit>
     Widget* Valor(const QString& campo) {
@@ -640,6 +659,123 @@ TEST_F(TelaDeAnexos, TypesASubAnnexAndPrintsIt) {
     Click("Imprimir");
     ASSERT_EQ(printed.documents.size(), 1u);
     EXPECT_TRUE(Prints(printed.Last(), "Ana D'Ávila & Filhos"));
+}
+
+// A typed form looks its entity up in "Pesquisa Entidades"; a code that no entity has, the search given up, stays as
+// typed and is saved so.
+TEST_F(TelaDeAnexos, ATypedFormKeepsAnUnknownEntityWhoseSearchIsGivenUp) {
+    Execute("DELETE FROM TCEMT_ANX_XXX");
+    Lista("CheckAnexosINS")->Choose(27);
+    InNextDialog([&] {
+        Click("Incluir");
+        Type("Mês", "3");
+        Type("Processo", "78/2020");
+        Type("Período das Contas", "2019");
+        Type("Responsável", "Ana");
+        Type("CPF", "52998224725");
+        // The button, given up on a known code, keeps it; then an unknown one typed and left.
+        Find<CampoEntidade>()->SetValue(1);
+        InNextDialog([&] {
+            EXPECT_TRUE(IsShown("Pesquisa Entidades"));
+            EXPECT_EQ(Pesquisa(), "TCE - MT | Entidade, Nome | Confirmar, Cancelar");
+            Click("Cancelar");
+        });
+        Click("Consulta tabela de Entidades");
+        EXPECT_EQ(Find<CampoEntidade>()->GetValue().Int(), 1);
+        Type("Entidade", "77");
+        InNextDialog([&] { Click("Cancelar"); });
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Find<CampoEntidade>()->GetValue().Int(), 77);
+        EXPECT_TRUE(Find<CampoEntidade>()->hasFocus() || Find<CampoEntidade>()->focusProxy()->hasFocus());
+        Click("Confirmar");
+        // A double click in the search chooses the entity.
+        Click("Incluir");
+        Type("Entidade", "88");
+        QString segunda;
+        InNextDialog([&] {
+            auto* grade = Find<QTableView>();
+            ASSERT_GE(grade->model()->rowCount(), 2);
+            segunda = RowsOf(grade)[1].section('|', 0, 0);
+            DuploCliqueNaLinha(grade, 1);
+        });
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Find<CampoEntidade>()->GetValue().Text(), segunda);
+        Click("Cancelar");
+        Click("Fechar");
+    });
+    Click("Digitação");
+    TakeMessages();
+    EXPECT_EQ(Lines("SELECT ENTIDADE || '|' || MES FROM TCEMT_ANX_XXX"), QStringList{"77|03"});
+}
+
+// The financial trial balance and the budget follow-up look an entity up in "Pesquisa Entidades" and a group in
+// "Entidades Contábeis Grupo", whose groups stand in the order of their codes; a double click chooses, and a code
+// whose search is given up stays.
+TEST_F(TelaDeAnexos, TheReportDialogsLookUpEntitiesAndGroupsInTheirOwnDialogs) {
+    Execute("DELETE FROM TABEMPGRUPO");
+    Insert("TABEMPGRUPO (GRUPO, DESCRICAO)", {{12, "SAÚDE"}, {3, "EXECUTIVO"}, {7, "FUNDOS"}});
+    Click("Balancetes Mensais");
+    for (const int item : {17, 18}) {
+        Lista("CheckAnexosBAL")->Choose(item);
+        InNextDialog([&] {
+            Click("Entidade");
+            InNextDialog([&] {
+                EXPECT_EQ(Pesquisa(), "TCE - MT | Entidade, Nome | Confirmar, Cancelar") << item;
+                Click("Cancelar");
+            });
+            Click("Consulta tabela de Entidades");
+            Click("Grupo");
+            auto* grupo = Find<CampoEntidade>();
+            Type("Grupo de Entidade", "5");
+            InNextDialog([&] {
+                EXPECT_EQ(Pesquisa(), "Entidades Contábeis Grupo | GRUPO, DESCRICAO | Ok, Cancela") << item;
+                EXPECT_TRUE(IsShown("Entidades Contábeis Grupo"));
+                auto* grade = Find<QTableView>();
+                EXPECT_THAT(RowsOf(grade), testing::ElementsAre("3|EXECUTIVO", "7|FUNDOS", "12|SAÚDE"));
+                EXPECT_EQ(grade->palette().color(QPalette::Base), QColor(239, 239, 230));
+                EXPECT_EQ(grade->palette().color(QPalette::AlternateBase), QColor(247, 247, 239));
+                Screenshot(QString("grupos_%1").arg(item));
+                Click("Cancela");
+            });
+            Press(Qt::Key_Tab);
+            EXPECT_EQ(grupo->GetValue().Int(), 5) << item;
+            InNextDialog([&] { DuploCliqueNaLinha(Find<QTableView>(), 2); });
+            Click("Consulta tabela de Grupo de Entidades");
+            EXPECT_EQ(grupo->GetValue().Int(), 12) << item;
+            EXPECT_EQ(grupo->Nome(), "SAÚDE") << item;
+            Press(Qt::Key_Escape);
+        });
+        Click("Imprimir");
+    }
+    EXPECT_TRUE(printed.documents.empty());
+}
+
+// The classification look-up walks its list with its first, previous, next and last buttons.
+TEST_F(TelaDeAnexos, TheClassificationLookUpMovesToTheFirstPreviousNextAndLastRow) {
+    Click("Balancetes Mensais");
+    Lista("CheckAnexosBAL")->Choose(18);
+    InNextDialog([&] {
+        InNextDialog([&] {
+            EXPECT_EQ(Pesquisa().section(" | ", 0, 0), "Localizar...");
+            EXPECT_EQ(Pesquisa().section(" | ", 2), "Ok, Cancela");
+            auto* grade = Find<QTableView>();
+            const int ultima = grade->model()->rowCount() - 1;
+            ASSERT_GE(ultima, 2);
+            const std::pair<const char*, int> passos[] = {{"Último", ultima},       {"Próximo", ultima},
+                                                          {"Anterior", ultima - 1}, {"Primeiro", 0},
+                                                          {"Anterior", 0},          {"Próximo", 1}};
+            for (const auto& [botao, linha] : passos) {
+                Click(botao);
+                EXPECT_EQ(grade->currentIndex().row(), linha) << botao;
+            }
+            Screenshot("localiza_navegacao");
+            Click("Ok");
+        });
+        Click("Consulta tabela de Unidade/SubUnidade");
+        EXPECT_FALSE(Find<ui::MaskedEdit>("Editlocal")->IsBlank());
+        Click("Cancela");
+    });
+    Click("Imprimir");
 }
 
 // The automatic fill asks for the entity and the month first, in the words of each annex's form.
