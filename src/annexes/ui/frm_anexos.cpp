@@ -239,6 +239,9 @@ QWidget* TFrmAnexos::CriaEntidade() {
 
     empresa_ = new CampoEntidade(dm_);
     grupo_ = CampoEntidade::DeGrupos(dm_);
+    // An unknown code stays until another is chosen or typed; a print refuses it.
+    empresa_->MantemCodigoDesconhecido();
+    grupo_->MantemCodigoDesconhecido();
     painelEmpresa_ = new QWidget;
     auto* linhaEmpresa = ui::Line({{"Entidade", empresa_, 1}});
     linhaEmpresa->setContentsMargins({});

@@ -7,6 +7,7 @@
 namespace annexes {
 
 void PesquisaEntidades(CampoEntidade& campo, TDM& dm) {
+    campo.MantemCodigoDesconhecido();
     campo.PesquisaCom([&dm](QWidget* parent) -> std::optional<Value> {
         if (const std::optional<Row> escolhida = sicom::TFrmLocEmpresa::Escolhe(parent, dm))
             return (*escolhida)["EMPRESA"];
@@ -15,6 +16,7 @@ void PesquisaEntidades(CampoEntidade& campo, TDM& dm) {
 }
 
 void PesquisaGrupos(CampoEntidade& campo, TDM& dm) {
+    campo.MantemCodigoDesconhecido();
     campo.PesquisaCom([&dm](QWidget* parent) -> std::optional<Value> {
         if (const std::optional<Row> escolhido = TFLocalizaEmpGrupo::Escolhe(parent, dm))
             return (*escolhido)["GRUPO"];

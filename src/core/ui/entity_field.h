@@ -31,10 +31,12 @@ public:
     // Empty unless the code exists.
     QString Nome() const;
 
-    // A dialog of its own in place of the list of its rows: the code chosen, or nothing when the user gives up. A
-    // search so given up keeps the code typed, known or not, where the field's own list drops an unknown one.
+    // A dialog of its own in place of the list of its rows: the code chosen, or nothing when the user gives up.
     using Escolha = std::function<std::optional<Value>(QWidget* parent)>;
     void PesquisaCom(Escolha escolha);
+    // A search given up keeps an unknown code as typed, to be refused or stored as its screen decides; by default it
+    // is dropped.
+    void MantemCodigoDesconhecido();
 
     // The code as typed, whether it exists or not.
     Value GetValue() const override;
@@ -57,6 +59,7 @@ private:
     QString invalida_;
     std::vector<QString> colunas_;
     Escolha escolha_;
+    bool mantemDesconhecido_ = false;
     ui::IntegerEdit* codigo_;
     QLabel* nome_;
     Value anunciada_;
