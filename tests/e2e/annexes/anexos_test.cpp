@@ -600,8 +600,11 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIOfATypedContract) {
         EXPECT_EQ(Find<ui::MaskedEdit>("edtLicitacao")->text(), "000007/20");
         Type("edtLicitacao", "");
         Press(Qt::Key_Tab);
+        // The entity is typed, and looked up nowhere.
         Click("Entidade");
-        Find<CampoEntidade>()->SetValue(1);
+        EXPECT_FALSE(IsShown("Consulta tabela de Entidades"));
+        Type("Entidade", "0001");
+        Press(Qt::Key_Tab);
         Screenshot("subanexo_i");
         Click("Imprimir");
         ASSERT_EQ(printed.documents.size(), 1u);
@@ -659,6 +662,28 @@ TEST_F(TelaDeAnexos, TypesASubAnnexAndPrintsIt) {
     Click("Imprimir");
     ASSERT_EQ(printed.documents.size(), 1u);
     EXPECT_TRUE(Prints(printed.Last(), "Ana D'Ávila & Filhos"));
+}
+
+// On the screen an entity or group code that none has stays when its search is given up, and a print refuses it.
+TEST_F(TelaDeAnexos, AnUnknownCodeStaysWhenItsSearchIsGivenUpAndNoPrintTakesIt) {
+    Click("Balancetes Mensais");
+    Lista("CheckAnexosBAL")->Choose(8);
+    for (const auto& [escopo, pesquisa, recusa] :
+         {std::tuple{"Entidade", "Pesquisar Entidade", "Entidade Inválida!!!"},
+          std::tuple{"Grupo", "Pesquisar Grupo de Entidade", "Grupo Inválido!!!"}}) {
+        Click(escopo);
+        Find<CampoEntidade>()->setFocus();
+        Type("77");
+        InNextDialog([&, pesquisa = pesquisa] {
+            EXPECT_TRUE(IsShown(pesquisa));
+            Click("Cancelar");
+        });
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Find<CampoEntidade>()->GetValue().Int(), 77) << escopo;
+        Click("Imprimir");
+        EXPECT_EQ(TakeMessages(), QStringList{recusa});
+    }
+    EXPECT_TRUE(printed.documents.empty());
 }
 
 // A typed form looks its entity up in "Pesquisa Entidades"; a code that no entity has, the search given up, stays as
