@@ -30,7 +30,7 @@ TFrmSubAnexoI::TFrmSubAnexoI(QWidget* parent, TDM& dm, Impressao imprime)
       de_(new ui::DateEdit),
       ate_(new ui::DateEdit),
       fiscal_(new QCheckBox("Mostrar assinatura do fiscal")),
-      escopo_(new CampoDeEscopo(dm, "  Entidade  ")) {
+      escopo_(new CampoDeEscopo(dm, "  Entidade  ", CampoDeEscopo::Codigos::Digitados)) {
     setWindowTitle("FrmSubAnexoI");
     contrato_->setObjectName("edtContrato");
     contratoNum_->setObjectName("edtContratoNum");
