@@ -31,7 +31,6 @@ TFrmSubAnexoI::TFrmSubAnexoI(QWidget* parent, TDM& dm, Impressao imprime)
       ate_(new ui::DateEdit),
       fiscal_(new QCheckBox("Mostrar assinatura do fiscal")),
       escopo_(new CampoDeEscopo(dm, "  Entidade  ", CampoDeEscopo::Codigos::Digitados)) {
-    setWindowTitle("FrmSubAnexoI");
     contrato_->setObjectName("edtContrato");
     contratoNum_->setObjectName("edtContratoNum");
     licitacao_->setObjectName("edtLicitacao");

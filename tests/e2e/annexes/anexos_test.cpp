@@ -403,6 +403,7 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexVIIIOfTheAdvanceChosenInTheCommitmentSearch) 
             Click("Confirmar");
         });
         Click("Consulta tabela de empenhos");
+        EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Selecione o empenho");
         EXPECT_FALSE(Find<ui::TextEdit>("edtEmpenho")->text().isEmpty());
         Click("Imprimir");
     });
@@ -586,6 +587,7 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIOfATypedContract) {
             Click("Cancelar");
         });
         Click("Consulta tabela de contratos");
+        EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Subanexo I - Resolução 88/2018");
         // A missing filter is told with the dialog still open, and each print leaves it open.
         Click("Imprimir");
         EXPECT_THAT(TakeMessages(), testing::ElementsAre("Pelo menos um dos filtros abaixo devem ser informados:\n\n"
