@@ -77,7 +77,7 @@ TEST_F(Licitacoes, TheMonthsContractsPrintWithTheirBiddings) {
     Imprime(Dm(), escolhas, semFaixas);
     EXPECT_EQ(semFaixas.pedidos, QStringList{kSelecaoDeContratos});
     EXPECT_TRUE(::test::Prints(printed.Last(), "Concorrentes Habilitados"));
-    EXPECT_TRUE(::test::Prints(printed.Last(), "Prefeito - 11122233344"));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "Prefeito - 111.222.333-44"));
     EXPECT_TRUE(::test::Prints(printed.Last(), "Vencedora"));
 }
 

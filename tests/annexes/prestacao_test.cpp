@@ -53,14 +53,16 @@ protected:
     }
 };
 
-// Every responsible prints, inactive ones too; a blank RG or start date leaves its line empty, and a typed text with
-// quotes and "&" prints as typed.
+// Every responsible prints, inactive ones too; a blank RG or start date leaves its line empty, a typed text with
+// quotes and "&" prints as typed, and a CPF kept as bare digits prints punctuated.
 TEST_F(Subanexos, TheResponsiblesCardsPrintEveryResponsibleOfTheEntity) {
-    Execute("INSERT INTO RESPONSAVEIS (EMPRESA, CODIGO, NOME, CARGO, RG, ENDERECO, NUMERO, BAIRRO, MUNICIPIO, ESTADO, "
-            "DDDFONE, FONE, ATIVO) VALUES (2, 9001, 'ZÉLIA D''ÁVILA & FILHOS', 'Tesoureira \"interina\"', '  ', "
-            "'Rua das Flores', '', 'Centro', 'Serra do Ipê', 'MS', '67', '33214455', 'N')");
+    Execute(
+        "INSERT INTO RESPONSAVEIS (EMPRESA, CODIGO, NOME, CARGO, RG, CPF, ENDERECO, NUMERO, BAIRRO, MUNICIPIO, "
+        "ESTADO, DDDFONE, FONE, ATIVO) VALUES (2, 9001, 'ZÉLIA D''ÁVILA & FILHOS', 'Tesoureira \"interina\"', '  ', "
+        "'11144477735', 'Rua das Flores', '', 'Centro', 'Serra do Ipê', 'MS', '67', '33214455', 'N')");
     const report::Document& cartoes = Imprime(Do(0, 3, 2));
     EXPECT_EQ(::test::LineWith(cartoes, "ZÉLIA"), "NOME:|ZÉLIA D'ÁVILA & FILHOS");
+    EXPECT_EQ(::test::LineWith(cartoes, "111.444"), "CPF:|111.444.777-35"); // kept as bare digits
     EXPECT_TRUE(::test::Prints(cartoes, "Tesoureira \"interina\""));
     EXPECT_TRUE(::test::Prints(cartoes, "Rua das Flores,  - Bairro: Centro - Cidade/UF: Serra do Ipê/MS"));
     EXPECT_TRUE(::test::Prints(cartoes, "33214455"));

@@ -204,6 +204,33 @@ TEST_F(Resolucao88Test, EachExerciseWithBooksIsReadAndAFailureIsNotSwallowed) {
         Dm(), 2019, [](int) { return db::Sql("SELECT NAO_EXISTE FROM CADCLI"); }, [](int, const db::Row&) {}));
 }
 
+// A supplier's CNPJ or CPF kept as bare digits prints punctuated, in the credentialed lists and under the advance's
+// holder; what the lists hand to the dialogs stays as kept.
+TEST_F(Resolucao88Test, SuppliersBareDocumentsPrintPunctuated) {
+    const QStringList contratos = VinculaContratos("CHAMADAPUB");
+    Execute("UPDATE DESFOR SET INSMF = '11222333000181' WHERE CODIF = (SELECT CODIF FROM CONTRATOS WHERE CODIGO = :c)",
+            {{"c", contratos[0]}});
+    const QString numlic = Lines("SELECT FIRST 1 NUMLIC FROM CADLIC ORDER BY NUMLIC").first();
+    const Table credenciados = CarregaCredenciados(Dm(), numlic.toInt());
+    ASSERT_TRUE(ImprimeSubanexoIV(Dm(), Dezembro(), credenciados, {}));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "11.222.333/0001-81"));
+    EXPECT_TRUE(
+        std::ranges::any_of(credenciados, [](const Row& r) { return r.Text("DOCUMENTO") == "11222333000181"; }));
+    const QString chamada = Lines("SELECT PROCLIC FROM CADLIC WHERE NUMLIC = :n", {{"n", numlic.toInt()}}).first();
+    ASSERT_TRUE(ImprimeSubanexoIIIB(Dm(), Dezembro(), chamada));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "11.222.333/0001-81"));
+
+    const QString pkemp = Lines(R"(
+        SELECT FIRST 1 A.PKEMP FROM DESPES A JOIN DESSUB E ON E.PKEMP = A.PKEMP
+        JOIN SUBORD F ON F.PKEMP = E.PKEMP AND F.NUMSUB = E.NUMSUB
+        WHERE A.TPEM = 'AD' AND F.COMP = 'S' ORDER BY A.PKEMP)")
+                              .first();
+    Execute("UPDATE DESFOR SET INSMF = '11144477735' WHERE CODIF = (SELECT CODIF FROM DESPES WHERE PKEMP = :p)",
+            {{"p", pkemp.toInt()}});
+    ASSERT_TRUE(ImprimeSubanexoVIII(Dm(), Dezembro(), pkemp.toInt()));
+    EXPECT_TRUE(::test::Prints(printed.Last(), "CPF 111.444.777-35"));
+}
+
 // A paid advance prints with its payments and documents; no commitment chosen prints nothing.
 TEST_F(Resolucao88Test, SubAnnexVIIIPrintsTheChosenAdvanceOnly) {
     const QStringList adiantamentos = Lines(R"(

@@ -128,6 +128,23 @@ TEST(CpfCnpj, CheckDigitsAndForm) {
         EXPECT_FALSE(ValidaCNPJ(cnpj)) << qPrintable(cnpj);
 }
 
+TEST(CpfCnpj, BareNumbersArePunctuatedForPrinting) {
+    const std::pair<QString, QString> kCasos[] = {
+        {"11144477735", "111.444.777-35"},
+        {" 11144477735  ", "111.444.777-35"},
+        {"11222333000181", "11.222.333/0001-81"},
+        {"111.444.777-35", "111.444.777-35"},
+        {"11.222.333/0001-81", "11.222.333/0001-81"},
+        {"1114447773", "1114447773"},
+        {"111444777350", "111444777350"},
+        {"1112223330001", "1112223330001"},
+        {"1114447773X", "1114447773X"},
+        {"", ""},
+    };
+    for (const auto& [guardado, impresso] : kCasos)
+        EXPECT_EQ(FormataCpfCnpj(guardado), impresso) << qPrintable(guardado);
+}
+
 TEST(CpfCnpj, AgreesWithPublishedSamples) {
     SKIP_WITHOUT_TEST_DATA();
     for (const QStringList& row : Samples("pt-br/cpf.tsv"))

@@ -325,7 +325,7 @@ TEST_F(Anexo4Test, ImprimeOsPlanosComAssinantesNotaEErrata) {
 }
 
 // With five signers, each stands at its place, in millimetres from the left margin (10 mm): three in the first row and
-// two in the second, in both layouts.
+// two in the second, in both layouts; a CPF kept as bare digits prints punctuated.
 TEST_F(Anexo4Test, CincoAssinantesNasSuasPosicoes) {
     Execute("UPDATE PARAMRELATORIO SET ASSINA5 = 'S'");
     const std::pair<const char*, float> lugares[] = {{"Helena Duarte Prado", 26.72f},
@@ -343,6 +343,8 @@ TEST_F(Anexo4Test, CincoAssinantesNasSuasPosicoes) {
         for (const auto& [nome, lugar] : lugares)
             EXPECT_THAT(test::LeftOf(printed.Last(), nome), testing::Optional(testing::FloatNear(10 + lugar, 0.01)))
                 << nome;
+        // The fifth signer's CPF is kept as bare digits.
+        EXPECT_TRUE(test::Prints(printed.Last(), "567.890.123-78"));
     }
 }
 

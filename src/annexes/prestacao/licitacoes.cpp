@@ -3,6 +3,7 @@
 #include "annexes/frame/moldura.h"
 #include "annexes/prestacao/lista.h"
 #include "core/dm.h"
+#include "core/print/relatorio.h"
 #include "platform/db/connection.h"
 
 namespace annexes {
@@ -165,6 +166,7 @@ void ImprimeLicitacoes(TDM& dm, const Contexto& contexto, const Selecao& selecao
     relatorio.Add("Classificados", std::move(licitacoes.classificados));
     relatorio.Add("Propostas", std::move(licitacoes.propostas));
     relatorio.Add("Resultados", std::move(licitacoes.resultados));
+    PontuaDocumentos(licitacoes.contratantes, {"REPRESLEGAL_CPF1", "REPRESLEGAL_CPF2"});
     relatorio.Add("Contratantes", std::move(licitacoes.contratantes));
     ImprimeRelatorio(dm, std::move(relatorio));
 }

@@ -3,6 +3,7 @@
 #include "annexes/frame/moldura.h"
 #include "annexes/prestacao/lista.h"
 #include "core/dm.h"
+#include "core/util/cpf_cnpj.h"
 #include "platform/db/connection.h"
 
 namespace annexes {
@@ -278,6 +279,7 @@ bool EmBranco(const QString& texto) {
 
 // The three lines of a responsible's card that are put together from several columns.
 void LinhasDoResponsavel(Row& linha) {
+    linha.Set("CPF", FormataCpfCnpj(linha.Text("CPF")));
     const QString rg = linha.Text("RG");
     linha.Set("LINHA_RG", EmBranco(rg) ? QString() : rg + "-" + linha.Text("ORGAO_EXP"));
     const QString endereco = linha.Text("ENDERECO");
@@ -505,7 +507,8 @@ const std::vector<Subanexos>& Membros() {
                      {"ENDRESP"},
                      {"CONCLUSAO"},
                      {"VALOR", FieldType::Money},
-                     {"PROCESSO_TCE"}}}},
+                     {"PROCESSO_TCE"}},
+          .completa = [](Row& linha) { linha.Set("CPF", FormataCpfCnpj(linha.Text("CPF"))); }}},
         {Subanexo::XXXI,
          {.titulo = "TCE MS - SUBANEXO XXXI - DEMONSTRATIVO ANALÍTICO DAS OCORRÊNCIAS MENSAIS RELATIVAS ÀS ORIGENS DOS "
                     "RECURSOS PREVIDENCIÁRIOS",

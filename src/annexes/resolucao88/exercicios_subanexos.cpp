@@ -6,6 +6,7 @@
 #include "annexes/selecao.h"
 #include "core/dm.h"
 #include "core/print/print.h"
+#include "core/print/relatorio.h"
 #include "platform/db/connection.h"
 
 #include <set>
@@ -241,6 +242,7 @@ bool ImprimeSubanexoIIIC(TDM& dm, const Contexto& contexto, const QString& procl
     Relatorio relatorio =
         AbreSubanexo(dm, contexto, ":/src/annexes/resolucao88/subanexo_iiic.layout", linhas[0].Int("EMPRESA"),
                      "SUBANEXO III-C", "EXECUÇÃO GLOBAL DO REGISTRO DE PREÇO");
+    PontuaDocumentos(linhas, {"DOCFORN"});
     relatorio.Add("Linhas", std::move(linhas));
     RBPrint(dm, std::move(relatorio));
     return true;

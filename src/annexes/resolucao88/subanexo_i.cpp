@@ -6,6 +6,7 @@
 #include "core/dm.h"
 #include "core/print/header.h"
 #include "core/print/print.h"
+#include "core/util/cpf_cnpj.h"
 #include "core/util/months.h"
 #include "core/util/text.h"
 #include "platform/db/connection.h"
@@ -229,7 +230,7 @@ void ImprimeSubanexoI(TDM& dm, const Contexto& contexto, const FiltroDoSubanexoI
                  "WHERE R.NUMERO = :c AND R.TIPO = 'F' ORDER BY R.CODIF",
                  {{"c", filtro.contrato}})) {
             fiscal = linha.Text("NOME");
-            cpfDoFiscal = "CPF: " + linha.Text("INSMF");
+            cpfDoFiscal = "CPF: " + FormataCpfCnpj(linha.Text("INSMF"));
         }
     relatorio.Set({{"Periodo", periodo}, {"Fiscal", fiscal}, {"CpfDoFiscal", cpfDoFiscal}});
     relatorio.Add("Linhas", std::move(linhas));

@@ -4,6 +4,7 @@
 #include "annexes/selecao.h"
 #include "core/dm.h"
 #include "core/print/print.h"
+#include "core/print/relatorio.h"
 #include "platform/db/connection.h"
 #include "platform/table/load_table.h"
 
@@ -164,6 +165,7 @@ bool ImprimeSubanexoIIIB(TDM& dm, const Contexto& contexto, const QString& procl
         AbreSubanexo(dm, contexto, ":/src/annexes/resolucao88/subanexo_iiib.layout",
                      subanexo.credenciamento[0].Int("EMPRESA"), "SUBANEXO III", "EXECUÇÃO GLOBAL DO CREDENCIAMENTO");
     relatorio.Add("Credenciamento", std::move(subanexo.credenciamento));
+    PontuaDocumentos(subanexo.credenciados, {"DOCUMENTO"});
     relatorio.Add("Credenciados", std::move(subanexo.credenciados));
     RBPrint(dm, std::move(relatorio));
     return true;
@@ -181,6 +183,7 @@ bool ImprimeSubanexoVIII(TDM& dm, const Contexto& contexto, int pkemp) {
     Relatorio relatorio = AbreSubanexo(dm, contexto, ":/src/annexes/resolucao88/subanexo_viii.layout",
                                        subanexo.adiantamento[0].Int("EMPRESA"), "SUBANEXO VIII",
                                        "RELATÓRIO DE EXECUÇÃO FINANCEIRA DE SUPRIMENTO DE FUNDOS");
+    PontuaDocumentos(subanexo.adiantamento, {"DOC_SUPRIDO"});
     relatorio.Add("Adiantamento", std::move(subanexo.adiantamento));
     relatorio.Add("Documentos", std::move(subanexo.documentos));
     RBPrint(dm, std::move(relatorio));
@@ -204,6 +207,8 @@ bool ImprimeSubanexoIV(TDM& dm, const Contexto& contexto, const Table& credencia
     Relatorio relatorio =
         AbreSubanexo(dm, contexto, ":/src/annexes/resolucao88/subanexo_iv.layout", credenciados[0].Int("EMPRESA"),
                      "SUBANEXO IV", "RELAÇÃO ATUALIZADA DOS CREDENCIADOS ");
+    PontuaDocumentos(antigos, {"DOCUMENTO"});
+    PontuaDocumentos(recentes, {"DOCUMENTO"});
     relatorio.Add("Processo", std::move(processo));
     relatorio.Add("Credenciados", std::move(antigos));
     relatorio.Add("Novos", std::move(recentes));

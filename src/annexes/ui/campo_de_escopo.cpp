@@ -1,8 +1,10 @@
 #include "annexes/ui/campo_de_escopo.h"
 
+#include "annexes/ui/pesquisas_de_entidade.h"
 #include "core/ui/entity_field.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/widgets/edits.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -21,18 +23,31 @@ QWidget* Painel(const QString& rotulo, QWidget* campo) {
     return painel;
 }
 
-QString Codigo(const CampoEntidade* campo) {
+QString Codigo(const ui::Editor* campo) {
     const Value valor = campo->GetValue();
     return valor.IsNull() ? QString() : valor.Text();
 }
 
 } // namespace
 
-CampoDeEscopo::CampoDeEscopo(TDM& dm, const QString& titulo, QWidget* parent)
-    : QGroupBox(titulo, parent),
-      opcoes_(new QButtonGroup(this)),
-      empresa_(new CampoEntidade(dm)),
-      grupo_(CampoEntidade::DeGrupos(dm)) {
+CampoDeEscopo::CampoDeEscopo(TDM& dm, const QString& titulo, Codigos codigos, QWidget* parent)
+    : QGroupBox(titulo, parent), opcoes_(new QButtonGroup(this)) {
+    // A field that looks its code up and names it, or a box where the code is only typed.
+    QWidget* empresa = nullptr;
+    QWidget* grupo = nullptr;
+    if (codigos == Codigos::Pesquisados) {
+        auto* entidade = new CampoEntidade(dm);
+        auto* deGrupos = CampoEntidade::DeGrupos(dm);
+        PesquisaEntidades(*entidade, dm);
+        PesquisaGrupos(*deGrupos, dm);
+        empresa = entidade, empresa_ = entidade;
+        grupo = deGrupos, grupo_ = deGrupos;
+    } else {
+        auto* entidade = new ui::IntegerEdit(6);
+        auto* deGrupos = new ui::IntegerEdit(6);
+        empresa = entidade, empresa_ = entidade;
+        grupo = deGrupos, grupo_ = deGrupos;
+    }
     auto* botoes = new QHBoxLayout;
     for (int i = 0; i < static_cast<int>(kEscopos.size()); ++i) {
         auto* opcao = new QRadioButton(kEscopos[static_cast<size_t>(i)]);
@@ -41,8 +56,8 @@ CampoDeEscopo::CampoDeEscopo(TDM& dm, const QString& titulo, QWidget* parent)
     }
     opcoes_->button(0)->setChecked(true);
     ui::Connect(opcoes_, &QButtonGroup::idClicked, this, [this] { AoTrocar(); });
-    painelEmpresa_ = Painel("Entidade", empresa_);
-    painelGrupo_ = Painel("Grupo de Entidade", grupo_);
+    painelEmpresa_ = Painel("Entidade", empresa);
+    painelGrupo_ = Painel("Grupo de Entidade", grupo);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(botoes);
     layout->addWidget(painelEmpresa_);

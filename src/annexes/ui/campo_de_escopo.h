@@ -6,9 +6,12 @@
 
 #include <QGroupBox>
 
-class CampoEntidade;
 class QButtonGroup;
 class TDM;
+
+namespace ui {
+class Editor;
+}
 
 namespace annexes {
 
@@ -16,7 +19,10 @@ class CampoDeEscopo : public QGroupBox {
     Q_OBJECT
 
 public:
-    CampoDeEscopo(TDM& dm, const QString& titulo, QWidget* parent = nullptr);
+    // The codes looked up ("Pesquisa Entidades", "Entidades Contábeis Grupo") and named, or only typed.
+    enum class Codigos { Pesquisados, Digitados };
+
+    CampoDeEscopo(TDM& dm, const QString& titulo, Codigos codigos = Codigos::Pesquisados, QWidget* parent = nullptr);
 
     // "Consolidado", "Entidade" or "Grupo".
     QString Escopo() const;
@@ -29,8 +35,8 @@ private:
     QButtonGroup* opcoes_;
     QWidget* painelEmpresa_;
     QWidget* painelGrupo_;
-    CampoEntidade* empresa_;
-    CampoEntidade* grupo_;
+    ui::Editor* empresa_;
+    ui::Editor* grupo_;
 };
 
 } // namespace annexes

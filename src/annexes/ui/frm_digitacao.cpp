@@ -3,7 +3,9 @@
 #include "annexes/prestacao/contribuicoes.h"
 #include "annexes/prestacao/digitacao.h"
 #include "annexes/prestacao/utilizacao_dos_recursos.h"
+#include "annexes/previdencia/contas.h"
 #include "annexes/previdencia/previdencia.h"
+#include "annexes/ui/pesquisas_de_entidade.h"
 #include "core/dm.h"
 #include "core/ui/entity_field.h"
 #include "core/ui/search_dialog.h"
@@ -16,10 +18,12 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace annexes {
@@ -51,6 +55,7 @@ public:
         for (int tipo = 1; const QString& texto : TiposDeSegurados())
             tipos.push_back({tipo++, texto});
         entidade_ = f.Campo<CampoEntidade>("EMPRESA", dm);
+        PesquisaEntidades(*entidade_, dm);
         ficha_ = f.Campo<ui::IntegerEdit>("FICHA", 4);
         ficha_->setObjectName("FICHA");
         descricao_ = new QLabel;
@@ -170,50 +175,36 @@ TFrmDigitacao::TFrmDigitacao(TDM& dm, CadastroDigitado* cadastro, QWidget* paren
     }
 }
 
-// Month and entity on the first line; then up to three fields a line, two of the wide texts, and the pension values
-// four a line, one running account to each.
+// Month and entity on the first line; then up to three fields a line, two of the wide texts. The pension forms keep
+// their values on a page for each group of insured.
 void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
     FormularioDeCadastro& f = Formulario();
     const bool previdencia = formulario.item == 6 || formulario.item == 7;
-    const int porLinha = previdencia ? 4 : 3;
+    constexpr int porLinha = 3;
     std::vector<ui::Captioned> linha;
     int ocupado = 0;
-    // The pension values stand in columns of one width, so that each lines up with the one above it.
-    QGridLayout* valores = nullptr;
-    int fileiras = 0;
-    const auto soValores = [&] {
-        return std::ranges::all_of(linha,
-                                   [](const ui::Captioned& c) { return qobject_cast<ui::MoneyEdit*>(c.widget); });
-    };
     const auto fecha = [&] {
-        if (previdencia && !linha.empty() && soValores()) {
-            if (!valores) {
-                valores = new QGridLayout;
-                valores->setHorizontalSpacing(12);
-                for (int coluna = 0; coluna < porLinha; ++coluna)
-                    valores->setColumnStretch(coluna, 1);
-                f.Campos()->addLayout(valores);
-            }
-            for (int coluna = 0; const ui::Captioned& controle : linha)
-                valores->addLayout(ui::Line({{controle.caption, controle.widget, 1}}), fileiras, coluna++);
-            ++fileiras;
-        } else if (!linha.empty()) {
+        if (!linha.empty())
             f.AddLinha(linha);
-        }
         linha.clear();
         ocupado = 0;
     };
     for (const CampoDigitado& campo : formulario.campos) {
+        if (previdencia && campo.controle == Controle::Valor)
+            continue;
         const bool largo = campo.controle == Controle::Texto && campo.largura >= 40;
         const int peso = largo ? porLinha / 2 + porLinha % 2 : 1;
         if (ocupado + peso > porLinha)
             fecha();
         ocupado += peso;
         switch (campo.controle) {
-        case Controle::Entidade:
-            linha.push_back({campo.legenda, f.Campo<CampoEntidade>(campo.campo, dm), 1});
+        case Controle::Entidade: {
+            auto* entidade = f.Campo<CampoEntidade>(campo.campo, dm);
+            PesquisaEntidades(*entidade, dm);
+            linha.push_back({campo.legenda, entidade, 1});
             ocupado = porLinha;
             break;
+        }
         case Controle::Mes: linha.push_back({campo.legenda, f.Campo<EdicaoDeMes>(campo.campo)}); break;
         case Controle::Data: linha.push_back({campo.legenda, f.Campo<ui::DateEdit>(campo.campo)}); break;
         case Controle::Valor: {
@@ -238,9 +229,51 @@ void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
         }
     }
     fecha();
+    if (previdencia)
+        MontaContribuicoes(formulario.item == 6);
     if (formulario.item == 6)
         EncadeiaSaldosAoDigitar(dm);
     ui::ResizeWithinScreen(*this, QSize(1000, 720));
+}
+
+// A page for each group of insured, with the employer's four values in "Patronal" and the employees' four in
+// "Servidores", each box's values one under the other.
+void TFrmDigitacao::MontaContribuicoes(bool regimeProprio) {
+    static const std::array<std::pair<const char*, std::array<const char*, 4>>, 2> kPartes = {{
+        {"Patronal",
+         {"Saldo Anterior não Transferido", "Liquidado no Mês", "Transferido no Mês", "Saldo Devedor p/Mês seguinte"}},
+        {"Servidores",
+         {"Saldo Anterior não Recolhido", "Retido no Mês", "Recolhido no Mês", "Saldo Devedor p/Mês seguinte"}},
+    }};
+    FormularioDeCadastro& f = Formulario();
+    auto* grupos = new QTabWidget;
+    grupos->setObjectName("Grupos");
+    for (size_t grupo = 0; grupo < kGruposDeSegurados.size(); ++grupo) {
+        auto* pagina = new QWidget;
+        auto* caixas = new QHBoxLayout(pagina);
+        for (int parte = 0; const auto& [titulo, legendas] : kPartes) {
+            auto* valores = new QGridLayout;
+            valores->setColumnStretch(1, 1);
+            for (int linha = 0; linha < 4; ++linha) {
+                const QString coluna = ColunaDoValor(grupo, parte * 4 + linha + 1);
+                auto* valor = f.Campo<ui::MoneyEdit>(coluna);
+                valor->setObjectName(coluna);
+                valor->setAccessibleName(legendas[static_cast<size_t>(linha)]);
+                QLabel* legenda = ui::NewLabel(legendas[static_cast<size_t>(linha)]);
+                legenda->setBuddy(valor);
+                valores->addWidget(legenda, linha, 0);
+                valores->addWidget(valor, linha, 1);
+            }
+            caixas->addWidget(ui::Group(titulo, valores), 1);
+            ++parte;
+        }
+        // The own scheme's form has always called FUNDEB's group by the fund that it replaced.
+        const QString nome = regimeProprio && QString(kGruposDeSegurados[grupo].prefixo) == "FU"
+                                 ? QString("Fundef 60%")
+                                 : QString(kGruposDeSegurados[grupo].nome);
+        grupos->addTab(pagina, nome);
+    }
+    f.Campos()->addWidget(grupos);
 }
 
 // While a row of the own scheme is typed, its balances follow its month and entity and, carried to the next month,

@@ -19,6 +19,7 @@ private:
     TFrmDigitacao(TDM& dm, CadastroDigitado* cadastro, QWidget* parent);
 
     void MontaCampos(TDM& dm, const FormularioDigitado& formulario);
+    void MontaContribuicoes(bool regimeProprio);
     void EncadeiaSaldosAoDigitar(TDM& dm);
     void PreencheAutomaticamente(TDM& dm);
 

@@ -10,6 +10,11 @@
 
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QStyle>
+#include <QToolButton>
+
+#include <array>
+#include <functional>
 
 namespace annexes {
 
@@ -42,11 +47,39 @@ TFrmLocalizadespesa::TFrmLocalizadespesa(QWidget* parent, TDM& dm, const Classif
     Body()->addWidget(ui::Group("LOCALIZAR POR...", busca));
     Body()->addWidget(grade_, 1);
     grade_->EnableSorting();
+    MontaNavegacao();
     AddPrimaryButton("&Ok", [this] { Confirma(); });
     AddCloseButton("&Cancela");
     PesquisaComEnter([this] { grade_->setFocus(); });
     Mostra(Todas(classificacao_));
     setMinimumSize(560, 420);
+}
+
+// The first, previous, next and last row of the list as it is shown.
+void TFrmLocalizadespesa::MontaNavegacao() {
+    const std::array<std::tuple<const char*, const char*, QStyle::StandardPixmap, std::function<int(int, int)>>, 4>
+        botoes = {{
+            {"BtnPrimeiro", "Primeiro", QStyle::SP_MediaSkipBackward, [](int, int) { return 0; }},
+            {"BtnAnterior", "Anterior", QStyle::SP_MediaSeekBackward, [](int atual, int) { return atual - 1; }},
+            {"BtnProximo", "Próximo", QStyle::SP_MediaSeekForward, [](int atual, int) { return atual + 1; }},
+            {"BtnUltimo", "Último", QStyle::SP_MediaSkipForward, [](int, int linhas) { return linhas - 1; }},
+        }};
+    for (const auto& [nome, dica, icone, destino] : botoes) {
+        auto* botao = new QToolButton;
+        botao->setObjectName(nome);
+        botao->setToolTip(dica);
+        botao->setAccessibleName(dica);
+        botao->setIcon(style()->standardIcon(icone));
+        botao->setFocusPolicy(Qt::TabFocus);
+        ui::Connect(botao, &QToolButton::clicked, this, [this, destino] {
+            const int linhas = grade_->model()->rowCount();
+            if (linhas == 0)
+                return;
+            const int linha = std::clamp(destino(grade_->currentIndex().row(), linhas), 0, linhas - 1);
+            grade_->setCurrentIndex(grade_->model()->index(linha, std::max(grade_->currentIndex().column(), 0)));
+        });
+        AddToBar(botao);
+    }
 }
 
 void TFrmLocalizadespesa::Mostra(const db::Sql& consulta) {

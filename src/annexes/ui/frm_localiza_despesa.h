@@ -25,6 +25,7 @@ public:
 private:
     TFrmLocalizadespesa(QWidget* parent, TDM& dm, const Classificacao& classificacao, const QString& mascara);
 
+    void MontaNavegacao();
     void Mostra(const db::Sql& consulta);
 
     TDM& dm_;

@@ -237,7 +237,6 @@ std::optional<Selecao> TFrmSelecaoEmpenho::Escolhe(QWidget* parent, TDM& dm, con
 
 TFrmSelecaoEmpenho::TFrmSelecaoEmpenho(QWidget* parent, TDM& dm, const QString& tipo, std::optional<int> empresa)
     : ui::Screen("Selecione o empenho", parent), dm_(dm), tipo_(tipo), empresa_(empresa), numero_(new ui::TextEdit) {
-    setWindowTitle("FrmSelecaoEmpenho");
     numero_->setObjectName("edtEmpenho");
     // The box shows the chosen number; typing in it chooses nothing.
     numero_->setReadOnly(true);

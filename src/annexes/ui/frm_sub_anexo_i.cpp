@@ -30,8 +30,7 @@ TFrmSubAnexoI::TFrmSubAnexoI(QWidget* parent, TDM& dm, Impressao imprime)
       de_(new ui::DateEdit),
       ate_(new ui::DateEdit),
       fiscal_(new QCheckBox("Mostrar assinatura do fiscal")),
-      escopo_(new CampoDeEscopo(dm, "  Entidade  ")) {
-    setWindowTitle("FrmSubAnexoI");
+      escopo_(new CampoDeEscopo(dm, "  Entidade  ", CampoDeEscopo::Codigos::Digitados)) {
     contrato_->setObjectName("edtContrato");
     contratoNum_->setObjectName("edtContratoNum");
     licitacao_->setObjectName("edtLicitacao");

@@ -52,7 +52,7 @@ Relatorio::Relatorio(TDM& dm, const QString& layout)
 void Relatorio::SetCabecalho(const Cabecalho& cabecalho) {
     Set({{"Cabecalho.NOME_ENTIDADE", cabecalho.nome},
          {"Cabecalho.ENDERECO_ENTIDADE", cabecalho.endereco},
-         {"Cabecalho.CNPJ_ENTIDADE", FormataCNPJ(cabecalho.cnpj)}});
+         {"Cabecalho.CNPJ_ENTIDADE", FormataCpfCnpj(cabecalho.cnpj)}});
 }
 
 void Relatorio::SetAssinaturas(const Assinaturas& assinaturas) {
@@ -62,7 +62,7 @@ void Relatorio::SetAssinaturas(const Assinaturas& assinaturas) {
         Set({{"Assinatura.FAZ_" + regiao, signatario.assina},
              {"Assinatura.NOME_" + regiao, signatario.nome},
              {"Assinatura.CARGO_" + regiao, signatario.cargo},
-             {"Assinatura.CPF_" + regiao, signatario.cpf}});
+             {"Assinatura.CPF_" + regiao, FormataCpfCnpj(signatario.cpf)}});
     }
 }
 
@@ -84,4 +84,18 @@ void Relatorio::MostraDataRodape(bool mostra) {
 
 void Relatorio::CarimbaRodape() {
     Set("Impressao.Rodape", VersaoSistema("ZUVA - SICOM") + " - " + agora_);
+}
+
+void PontuaDocumentos(Table& tabela, std::initializer_list<const char*> colunas) {
+    for (const char* coluna : colunas) {
+        const int indice = tabela.Fields().IndexOf(coluna);
+        const int largura = tabela.Fields()[indice].width;
+        for (Row& linha : tabela) {
+            const QString guardado = linha[indice].Text();
+            const QString impresso = FormataCpfCnpj(guardado);
+            // A column too narrow for the punctuation keeps the number whole, as it was stored.
+            if (impresso != guardado && (largura == 0 || impresso.size() <= largura))
+                linha.Set(indice, impresso);
+        }
+    }
 }

@@ -39,3 +39,6 @@ private:
     QString agora_;
     QString nomeLayout_;
 };
+
+// The taxpayer numbers of these columns as prints show them (FormataCpfCnpj), for a table to be printed.
+void PontuaDocumentos(Table& tabela, std::initializer_list<const char*> colunas);

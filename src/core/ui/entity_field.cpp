@@ -109,13 +109,27 @@ void CampoEntidade::AoSair() {
     });
 }
 
+void CampoEntidade::PesquisaCom(Escolha escolha) {
+    escolha_ = std::move(escolha);
+}
+
+void CampoEntidade::MantemCodigoDesconhecido() {
+    mantemDesconhecido_ = true;
+}
+
 void CampoEntidade::Pesquisa() {
-    const auto escolhida =
-        TFrmPesquisar::Escolhe(this, titulo_, entidades_, {{"EMPRESA", colunas_[0]}, {"NOME", colunas_[1]}});
+    const auto daLista = [this]() -> std::optional<Value> {
+        const auto linha =
+            TFrmPesquisar::Escolhe(this, titulo_, entidades_, {{"EMPRESA", colunas_[0]}, {"NOME", colunas_[1]}});
+        return linha ? std::optional((*linha)["EMPRESA"]) : std::nullopt;
+    };
+    const std::optional<Value> escolhida = escolha_ ? escolha_(this) : daLista();
     if (escolhida)
-        codigo_->SetValue((*escolhida)["EMPRESA"]);
-    else if (!Digitada())
+        codigo_->SetValue(*escolhida);
+    else if (!Digitada() && !mantemDesconhecido_)
         codigo_->SetValue({}); // or leaving the field would bring the search back for ever
     codigo_->setFocus();
-    AoSair();
+    // An unknown code kept opens the search again only when the field is left again.
+    if (codigo_->IsBlank() || Digitada())
+        AoSair();
 }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -30,6 +31,13 @@ public:
     // Empty unless the code exists.
     QString Nome() const;
 
+    // A dialog of its own in place of the list of its rows: the code chosen, or nothing when the user gives up.
+    using Escolha = std::function<std::optional<Value>(QWidget* parent)>;
+    void PesquisaCom(Escolha escolha);
+    // A search given up keeps an unknown code as typed, to be refused or stored as its screen decides; by default it
+    // is dropped.
+    void MantemCodigoDesconhecido();
+
     // The code as typed, whether it exists or not.
     Value GetValue() const override;
     void SetValue(const Value& codigo) override;
@@ -50,6 +58,8 @@ private:
     QString titulo_;
     QString invalida_;
     std::vector<QString> colunas_;
+    Escolha escolha_;
+    bool mantemDesconhecido_ = false;
     ui::IntegerEdit* codigo_;
     QLabel* nome_;
     Value anunciada_;

@@ -32,10 +32,14 @@ bool ValidaCNPJ(QStringView cnpj) {
     return DigitoConfere(cnpj, 12, 9) && DigitoConfere(cnpj, 13, 9);
 }
 
-QString FormataCNPJ(const QString& cnpj) {
-    constexpr int kDigitos = 14;
-    if (cnpj.size() != kDigitos || !std::ranges::all_of(cnpj, [](QChar c) { return c.isDigit(); }))
-        return cnpj;
-    return QString("%1.%2.%3/%4-%5")
-        .arg(cnpj.mid(0, 2), cnpj.mid(2, 3), cnpj.mid(5, 3), cnpj.mid(8, 4), cnpj.mid(12, 2));
+QString FormataCpfCnpj(const QString& documento) {
+    const QString digitos = documento.trimmed();
+    if (!std::ranges::all_of(digitos, [](QChar c) { return c.isDigit(); }))
+        return documento;
+    if (digitos.size() == 11)
+        return QString("%1.%2.%3-%4").arg(digitos.mid(0, 3), digitos.mid(3, 3), digitos.mid(6, 3), digitos.mid(9, 2));
+    if (digitos.size() == 14)
+        return QString("%1.%2.%3/%4-%5")
+            .arg(digitos.mid(0, 2), digitos.mid(2, 3), digitos.mid(5, 3), digitos.mid(8, 4), digitos.mid(12, 2));
+    return documento;
 }

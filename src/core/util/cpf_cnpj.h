@@ -1,4 +1,4 @@
-// The check digits of taxpayer numbers.
+// The check digits of taxpayer numbers, and their printed form.
 #pragma once
 
 #include <QString>
@@ -10,5 +10,6 @@ bool ValidaCPF(QStringView cpf);
 // Wants the fourteen bare digits: a punctuated number is refused.
 bool ValidaCNPJ(QStringView cnpj);
 
-// Fourteen bare digits as "99.999.999/9999-99"; any other text as it is.
-QString FormataCNPJ(const QString& cnpj);
+// How prints show a taxpayer number: eleven bare digits as "999.999.999-99", fourteen as "99.999.999/9999-99", each
+// without the blanks around it; any other text, punctuated ones included, as it is.
+QString FormataCpfCnpj(const QString& documento);

@@ -1,6 +1,7 @@
 #include "fiscal_reports/frame/relatorio_fiscal.h"
 
 #include "core/dm.h"
+#include "core/util/cpf_cnpj.h"
 #include "platform/db/connection.h"
 
 namespace fiscal_reports {
@@ -13,7 +14,7 @@ void PoeAssinantes(Relatorio& relatorio, const CincoAssinantes& assinantes) {
         const Assinante& assinante = assinantes[n];
         relatorio.Set({{"Assina" + indice, assinante.assina},
                        {"Nome" + indice, assinante.nome},
-                       {"Cpf" + indice, assinante.cpf},
+                       {"Cpf" + indice, FormataCpfCnpj(assinante.cpf)},
                        {"Cargo" + indice, assinante.cargo}});
     }
     const bool quartoSozinho = assinantes[3].assina && !assinantes[4].assina;

@@ -39,13 +39,17 @@ TFrmNotaExplicativaOP::TFrmNotaExplicativaOP(TDM& dm, QWidget* parent)
     auto* numero = new ui::IntegerEdit(3);
     auto* descricao = new ui::TextEdit;
     nota_->setTabChangesFocus(true);
+    QPushButton* alterar = ui::NewButton(
+        "&Alterar", [this] { registro_->Edit(); }, ui::Icon::Edit);
+    // The tool bar under the title, as on the registers; what confirms or leaves stands at the foot.
+    auto* ferramentas = new QHBoxLayout;
+    ferramentas->addWidget(alterar);
+    ferramentas->addStretch();
+    Body()->addLayout(ferramentas);
     Body()->addLayout(ui::Line({{"XML:", numero}, {"Desc.:", descricao, 1}}));
     Body()->addLayout(ui::Line({{"Nota:", nota_, 1}}), 1);
     Body()->addWidget(grade_, 2);
 
-    QPushButton* alterar = ui::NewButton(
-        "&Alterar", [this] { registro_->Edit(); }, ui::Icon::Edit);
-    AddToBar(alterar);
     QPushButton* confirmar = AddPrimaryButton("&Confirmar", [this] { Confirma(); });
     QPushButton* cancelar = AddButton("Cancela&r", [this] { registro_->Cancel(); });
     registro_->EnableWhileEditing({confirmar, cancelar});

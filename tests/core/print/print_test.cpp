@@ -116,6 +116,24 @@ TEST_F(Impressao, OEstiloDaCasaTrazEntidadeNotaEAssinaturas) {
     EXPECT_EQ(LeTextoDaNota(Db(), {17, 1000, "202012101"}), std::nullopt);
 }
 
+// A taxpayer number kept as bare digits prints punctuated; one typed with its punctuation, or that is neither a CPF
+// nor a CNPJ, prints as it was kept.
+TEST_F(Impressao, CpfECnpjSemPontuacaoSaemPontuados) {
+    Execute("UPDATE TABEMPRESA SET CGC = ' 11222333000181 ' WHERE EMPRESA = 2");
+    GravaAssinaturas(Dm(), 2,
+                     {{{true, "Maria", "Prefeita", "11144477735"},
+                       {true, "José", "Tesoureiro", "529.982.247-25"},
+                       {true, "João", "Contador", "1114447773"}}});
+    Relatorio relatorio = Amostra();
+    relatorio.SetCabecalho(Retorna_Entidade(Dm(), 2));
+    relatorio.SetAssinaturas(*VerificaAssinatura(Dm(), 2));
+    RBPrint(Dm(), relatorio);
+
+    const QStringList linhas = PageLines(printed.Last());
+    EXPECT_THAT(linhas, testing::Contains("CNPJ: 11.222.333/0001-81"));
+    EXPECT_THAT(linhas, testing::Contains("111.444.777-35|529.982.247-25|1114447773"));
+}
+
 TEST_F(Impressao, OLogoSegueMostraEQuebradoCustaSoUmAviso) {
     Insert("LOGO (LOGO, MOSTRA)", {{QByteArray("\x01\x00\x00\x01....", 8) + Bitmap(), "N"}});
     Relatorio relatorio = Amostra();

@@ -12,12 +12,14 @@
 #include "tests/support/printed_reports.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -33,6 +35,33 @@ protected:
     }
 
     ui::CheckList* Lista(const QString& nome) { return Find<ui::CheckList>(nome); }
+    // What the look-up in front shows: its window's caption, its grid's column titles and its buttons' captions.
+    QString Pesquisa() {
+        const auto* grade = Find<QTableView>();
+        QStringList colunas;
+        for (int coluna = 0; coluna < grade->model()->columnCount(); ++coluna)
+            colunas << grade->model()->headerData(coluna, Qt::Horizontal).toString();
+        QStringList botoes;
+        for (const QPushButton* botao : QApplication::activeModalWidget()->findChildren<QPushButton*>())
+            if (botao->isVisible())
+                botoes << botao->text().remove('&');
+        return QApplication::activeModalWidget()->windowTitle() + " | " + colunas.join(", ") + " | " +
+               botoes.join(", ");
+    }
+    void DuploCliqueNaLinha(QTableView* grade, int linha) {
+        const QRect celula = grade->visualRect(grade->model()->index(linha, 0));
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, celula.center());
+        QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, celula.center());
+    }
+    // A pension form's value, its group's page clicked to the front first: "SA_VALOR3".
+    template <typename Widget = ui::MoneyEdit>
+    Widget* Valor(const QString& campo) {
+        auto* grupos = Find<QTabWidget>("Grupos");
+        const int pagina = static_cast<int>(QStringList{"ED", "SA", "FU", "DE"}.indexOf(campo.left(2)));
+        if (grupos->currentIndex() != pagina)
+            Click(grupos->tabText(pagina));
+        return Find<Widget>(campo);
+    }
     QString Datas() {
         const auto edicoes = Janela().findChildren<ui::DateEdit*>();
         QStringList datas;
@@ -374,6 +403,7 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexVIIIOfTheAdvanceChosenInTheCommitmentSearch) 
             Click("Confirmar");
         });
         Click("Consulta tabela de empenhos");
+        EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Selecione o empenho");
         EXPECT_FALSE(Find<ui::TextEdit>("edtEmpenho")->text().isEmpty());
         Click("Imprimir");
     });
@@ -557,6 +587,7 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIOfATypedContract) {
             Click("Cancelar");
         });
         Click("Consulta tabela de contratos");
+        EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Subanexo I - Resolução 88/2018");
         // A missing filter is told with the dialog still open, and each print leaves it open.
         Click("Imprimir");
         EXPECT_THAT(TakeMessages(), testing::ElementsAre("Pelo menos um dos filtros abaixo devem ser informados:\n\n"
@@ -571,8 +602,11 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIOfATypedContract) {
         EXPECT_EQ(Find<ui::MaskedEdit>("edtLicitacao")->text(), "000007/20");
         Type("edtLicitacao", "");
         Press(Qt::Key_Tab);
+        // The entity is typed, and looked up nowhere.
         Click("Entidade");
-        Find<CampoEntidade>()->SetValue(1);
+        EXPECT_FALSE(IsShown("Consulta tabela de Entidades"));
+        Type("Entidade", "0001");
+        Press(Qt::Key_Tab);
         Screenshot("subanexo_i");
         Click("Imprimir");
         ASSERT_EQ(printed.documents.size(), 1u);
@@ -632,6 +666,145 @@ TEST_F(TelaDeAnexos, TypesASubAnnexAndPrintsIt) {
     EXPECT_TRUE(Prints(printed.Last(), "Ana D'Ávila & Filhos"));
 }
 
+// On the screen an entity or group code that none has stays when its search is given up, and a print refuses it.
+TEST_F(TelaDeAnexos, AnUnknownCodeStaysWhenItsSearchIsGivenUpAndNoPrintTakesIt) {
+    Click("Balancetes Mensais");
+    Lista("CheckAnexosBAL")->Choose(8);
+    for (const auto& [escopo, pesquisa, recusa] :
+         {std::tuple{"Entidade", "Pesquisar Entidade", "Entidade Inválida!!!"},
+          std::tuple{"Grupo", "Pesquisar Grupo de Entidade", "Grupo Inválido!!!"}}) {
+        Click(escopo);
+        Find<CampoEntidade>()->setFocus();
+        Type("77");
+        InNextDialog([&, pesquisa = pesquisa] {
+            EXPECT_TRUE(IsShown(pesquisa));
+            Click("Cancelar");
+        });
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Find<CampoEntidade>()->GetValue().Int(), 77) << escopo;
+        Click("Imprimir");
+        EXPECT_EQ(TakeMessages(), QStringList{recusa});
+    }
+    EXPECT_TRUE(printed.documents.empty());
+}
+
+// A typed form looks its entity up in "Pesquisa Entidades"; a code that no entity has, the search given up, stays as
+// typed and is saved so.
+TEST_F(TelaDeAnexos, ATypedFormKeepsAnUnknownEntityWhoseSearchIsGivenUp) {
+    Execute("DELETE FROM TCEMT_ANX_XXX");
+    Lista("CheckAnexosINS")->Choose(27);
+    InNextDialog([&] {
+        Click("Incluir");
+        Type("Mês", "3");
+        Type("Processo", "78/2020");
+        Type("Período das Contas", "2019");
+        Type("Responsável", "Ana");
+        Type("CPF", "52998224725");
+        // The button, given up on a known code, keeps it; then an unknown one typed and left.
+        Find<CampoEntidade>()->SetValue(1);
+        InNextDialog([&] {
+            EXPECT_TRUE(IsShown("Pesquisa Entidades"));
+            EXPECT_EQ(Pesquisa(), "TCE - MT | Entidade, Nome | Confirmar, Cancelar");
+            Click("Cancelar");
+        });
+        Click("Consulta tabela de Entidades");
+        EXPECT_EQ(Find<CampoEntidade>()->GetValue().Int(), 1);
+        Type("Entidade", "77");
+        InNextDialog([&] { Click("Cancelar"); });
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Find<CampoEntidade>()->GetValue().Int(), 77);
+        EXPECT_TRUE(Find<CampoEntidade>()->hasFocus() || Find<CampoEntidade>()->focusProxy()->hasFocus());
+        Click("Confirmar");
+        // A double click in the search chooses the entity.
+        Click("Incluir");
+        Type("Entidade", "88");
+        QString segunda;
+        InNextDialog([&] {
+            auto* grade = Find<QTableView>();
+            ASSERT_GE(grade->model()->rowCount(), 2);
+            segunda = RowsOf(grade)[1].section('|', 0, 0);
+            DuploCliqueNaLinha(grade, 1);
+        });
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Find<CampoEntidade>()->GetValue().Text(), segunda);
+        Click("Cancelar");
+        Click("Fechar");
+    });
+    Click("Digitação");
+    TakeMessages();
+    EXPECT_EQ(Lines("SELECT ENTIDADE || '|' || MES FROM TCEMT_ANX_XXX"), QStringList{"77|03"});
+}
+
+// The financial trial balance and the budget follow-up look an entity up in "Pesquisa Entidades" and a group in
+// "Entidades Contábeis Grupo", whose groups stand in the order of their codes; a double click chooses, and a code
+// whose search is given up stays.
+TEST_F(TelaDeAnexos, TheReportDialogsLookUpEntitiesAndGroupsInTheirOwnDialogs) {
+    Execute("DELETE FROM TABEMPGRUPO");
+    Insert("TABEMPGRUPO (GRUPO, DESCRICAO)", {{12, "SAÚDE"}, {3, "EXECUTIVO"}, {7, "FUNDOS"}});
+    Click("Balancetes Mensais");
+    for (const int item : {17, 18}) {
+        Lista("CheckAnexosBAL")->Choose(item);
+        InNextDialog([&] {
+            Click("Entidade");
+            InNextDialog([&] {
+                EXPECT_EQ(Pesquisa(), "TCE - MT | Entidade, Nome | Confirmar, Cancelar") << item;
+                Click("Cancelar");
+            });
+            Click("Consulta tabela de Entidades");
+            Click("Grupo");
+            auto* grupo = Find<CampoEntidade>();
+            Type("Grupo de Entidade", "5");
+            InNextDialog([&] {
+                EXPECT_EQ(Pesquisa(), "Entidades Contábeis Grupo | GRUPO, DESCRICAO | Ok, Cancela") << item;
+                EXPECT_TRUE(IsShown("Entidades Contábeis Grupo"));
+                auto* grade = Find<QTableView>();
+                EXPECT_THAT(RowsOf(grade), testing::ElementsAre("3|EXECUTIVO", "7|FUNDOS", "12|SAÚDE"));
+                EXPECT_EQ(grade->palette().color(QPalette::Base), QColor(239, 239, 230));
+                EXPECT_EQ(grade->palette().color(QPalette::AlternateBase), QColor(247, 247, 239));
+                Screenshot(QString("grupos_%1").arg(item));
+                Click("Cancela");
+            });
+            Press(Qt::Key_Tab);
+            EXPECT_EQ(grupo->GetValue().Int(), 5) << item;
+            InNextDialog([&] { DuploCliqueNaLinha(Find<QTableView>(), 2); });
+            Click("Consulta tabela de Grupo de Entidades");
+            EXPECT_EQ(grupo->GetValue().Int(), 12) << item;
+            EXPECT_EQ(grupo->Nome(), "SAÚDE") << item;
+            Press(Qt::Key_Escape);
+        });
+        Click("Imprimir");
+    }
+    EXPECT_TRUE(printed.documents.empty());
+}
+
+// The classification look-up walks its list with its first, previous, next and last buttons.
+TEST_F(TelaDeAnexos, TheClassificationLookUpMovesToTheFirstPreviousNextAndLastRow) {
+    Click("Balancetes Mensais");
+    Lista("CheckAnexosBAL")->Choose(18);
+    InNextDialog([&] {
+        InNextDialog([&] {
+            EXPECT_EQ(Pesquisa().section(" | ", 0, 0), "Localizar...");
+            EXPECT_EQ(Pesquisa().section(" | ", 2), "Ok, Cancela");
+            auto* grade = Find<QTableView>();
+            const int ultima = grade->model()->rowCount() - 1;
+            ASSERT_GE(ultima, 2);
+            const std::pair<const char*, int> passos[] = {{"Último", ultima},       {"Próximo", ultima},
+                                                          {"Anterior", ultima - 1}, {"Primeiro", 0},
+                                                          {"Anterior", 0},          {"Próximo", 1}};
+            for (const auto& [botao, linha] : passos) {
+                Click(botao);
+                EXPECT_EQ(grade->currentIndex().row(), linha) << botao;
+            }
+            Screenshot("localiza_navegacao");
+            Click("Ok");
+        });
+        Click("Consulta tabela de Unidade/SubUnidade");
+        EXPECT_FALSE(Find<ui::MaskedEdit>("Editlocal")->IsBlank());
+        Click("Cancela");
+    });
+    Click("Imprimir");
+}
+
 // The automatic fill asks for the entity and the month first, in the words of each annex's form.
 TEST_F(TelaDeAnexos, TheAutomaticFillAsksForTheEntityAndTheMonth) {
     // Empty forms, which offer no row to fill.
@@ -661,24 +834,66 @@ TEST_F(TelaDeAnexos, FitsA1366x768DisplayAt150Percent) {
     }
 }
 
-// The pension forms' values stand in four columns: each field starts and ends where the one above it does.
-TEST_F(TelaDeAnexos, ThePensionValuesLineUpInColumns) {
-    for (const auto& [item, nome] : {std::pair{6, "vii"}, std::pair{7, "viii"}}) {
+// On a 1366 x 768 display at 150 % the link's box on "Balancetes Mensais" shows its title and its look-up whole, beside
+// the other boxes of the top and clear of the body's scroll bar.
+TEST_F(TelaDeAnexos, TheLinkBoxFitsBesideTheOthersAt150Percent) {
+    Click("Balancetes Mensais");
+    Janela().resize(QSize(1366, 768) / 1.5);
+    QTest::qWait(50);
+    Screenshot("balancetes_150");
+    auto* vinculo = Find<QGroupBox>("Vinculo Receita/Despesa");
+    QFont negrito = vinculo->font();
+    negrito.setBold(true);
+    EXPECT_GE(vinculo->width(), QFontMetrics(negrito).horizontalAdvance("Vinculo Receita/Despesa"));
+    for (QWidget* parte : std::initializer_list<QWidget*>{vinculo, Find("Pesquisa de Vínculos"), Find("EdVinCodigo")})
+        EXPECT_EQ(parte->visibleRegion().boundingRect(), parte->rect()) << parte->objectName().toStdString();
+}
+
+// The pension forms keep each group of insured on a page of its own: the employer's values 1 to 4 in "Patronal",
+// the employees' 5 to 8 in "Servidores", each under its own caption and one under the other.
+TEST_F(TelaDeAnexos, ThePensionFormsHaveAPageForEachGroupWithItsTwoBoxes) {
+    const QStringList patronal = {"Saldo Anterior não Transferido=%1_VALOR1", "Liquidado no Mês=%1_VALOR2",
+                                  "Transferido no Mês=%1_VALOR3", "Saldo Devedor p/Mês seguinte=%1_VALOR4"};
+    const QStringList servidores = {"Saldo Anterior não Recolhido=%1_VALOR5", "Retido no Mês=%1_VALOR6",
+                                    "Recolhido no Mês=%1_VALOR7", "Saldo Devedor p/Mês seguinte=%1_VALOR8"};
+    const std::tuple<int, const char*, const char*, QStringList> formularios[] = {
+        {6, "vii", "Digitação do Anexo VII - RPPS", {"Educação", "Saúde", "Fundef 60%", "Demais Segurados"}},
+        {7, "viii", "Digitação do Anexo VIII - RGPS INSS", {"Educação", "Saúde", "Fundeb 60%", "Demais Segurados"}},
+    };
+    for (const auto& [item, nome, titulo, paginas] : formularios) {
         Lista("CheckAnexosINS")->Choose(item);
-        InNextDialog([&, item = item, nome = nome] {
+        InNextDialog([&, nome = nome, titulo = titulo, paginas = paginas] {
             QWidget* janela = QApplication::activeModalWidget();
+            EXPECT_EQ(janela->windowTitle(), "TCE - MS");
+            EXPECT_TRUE(IsShown(titulo));
             // The form opens as wide as it asks, within the screen, rather than at the least its fields need.
             EXPECT_GE(janela->width(), std::min(1000, janela->screen()->availableGeometry().width()));
-            const auto posicao = [&](const QString& campo) {
-                const auto* valor = Find<ui::MoneyEdit>(campo);
-                const QPoint inicio = valor->mapTo(janela, QPoint(0, 0));
-                return std::pair(inicio.x(), inicio.x() + valor->width());
-            };
-            for (const char* grupo : {"ED", "SA", "FU", "DE"})
-                for (int valor = 1; valor <= 8; ++valor)
-                    EXPECT_EQ(posicao(QString("%1_VALOR%2").arg(grupo).arg(valor)),
-                              posicao(QString("ED_VALOR%1").arg((valor - 1) % 4 + 1)))
-                        << item << ' ' << grupo << valor;
+            auto* grupos = Find<QTabWidget>("Grupos");
+            QStringList abas;
+            for (int i = 0; i < grupos->count(); ++i)
+                abas << grupos->tabText(i);
+            EXPECT_EQ(abas, paginas);
+            for (int i = 0; i < grupos->count(); ++i) {
+                Click(grupos->tabText(i));
+                const QString prefixo = QStringList{"ED", "SA", "FU", "DE"}[i];
+                QStringList caixas;
+                for (const QGroupBox* caixa : grupos->currentWidget()->findChildren<QGroupBox*>()) {
+                    QList<QLabel*> legendas = caixa->findChildren<QLabel*>();
+                    std::ranges::sort(legendas, {}, [](const QLabel* l) { return l->y(); });
+                    QStringList valores;
+                    for (const QLabel* legenda : legendas) {
+                        valores << legenda->text() + "=" + legenda->buddy()->objectName();
+                        // Each value starts and ends where the one above it does.
+                        EXPECT_EQ(legenda->buddy()->x(), legendas.front()->buddy()->x()) << legenda->text();
+                        EXPECT_EQ(legenda->buddy()->width(), legendas.front()->buddy()->width());
+                    }
+                    caixas << caixa->title() + ": " + valores.join(", ");
+                }
+                EXPECT_EQ(caixas, (QStringList{"Patronal: " + patronal.join(", ").arg(prefixo),
+                                               "Servidores: " + servidores.join(", ").arg(prefixo)}))
+                    << item;
+            }
+            Click(grupos->tabText(0));
             Screenshot(QString("digitacao_%1").arg(nome));
             Click("Fechar");
         });
@@ -756,16 +971,17 @@ TEST_F(TelaDeAnexos, LeavingAValueOfTheOwnSchemeRecomputesTheBalanceCarried) {
     Lista("CheckAnexosINS")->Choose(6);
     InNextDialog([&] {
         const auto digita = [&](const QString& campo, const QString& valor) {
+            Valor(campo);
             Type(campo, valor);
             Press(Qt::Key_Tab);
         };
-        const auto mostrado = [&](const QString& campo) { return Find<ui::MoneyEdit>(campo)->text(); };
+        const auto mostrado = [&](const QString& campo) { return Valor(campo)->text(); };
         const auto entidade = [&] {
             Find<CampoEntidade>()->setFocus();
             Type("1");
             Press(Qt::Key_Tab);
         };
-        const auto aberto = [&](const QString& campo) { return Find<ui::MoneyEdit>(campo)->isEnabled(); };
+        const auto aberto = [&](const QString& campo) { return Valor(campo)->isEnabled(); };
         Click("Incluir");
         Type("Mês", "3");
         Press(Qt::Key_Tab);

@@ -144,6 +144,20 @@ TEST_F(EntregasXml, FiscalizacaoReceitaImprimeOBimestreEscolhido) {
     ClickCell(Find<ui::TZUVADBGridConsulta>("Lista de anexos - Consolidado"), 0, "Ação");
 }
 
+TEST_F(EntregasXml, NotasTemAlterarSobOTituloEOsDemaisBotoesAoPe) {
+    Abre("Notas explicativas");
+    Screenshot("op_notas_consulta");
+    const QWidget* grade = Find<ui::TZUVADBGridConsulta>();
+    const auto canto = [&](const QString& nome) { return Find(nome)->mapTo(grade->window(), QPoint()); };
+    EXPECT_LT(canto("Alterar").y(), canto("XML:").y());
+    const int pe = canto("Confirmar").y();
+    EXPECT_GT(pe, grade->mapTo(grade->window(), QPoint(0, grade->height())).y());
+    EXPECT_EQ(canto("Cancelar").y(), pe);
+    EXPECT_EQ(canto("Sair (Esc)").y(), pe);
+    EXPECT_LT(canto("Confirmar").x(), canto("Cancelar").x());
+    EXPECT_LT(canto("Cancelar").x(), canto("Sair (Esc)").x());
+}
+
 TEST_F(EntregasXml, NotaRecusadaPeloBancoContinuaEmEdicao) {
     Execute("ALTER TABLE TCEMS_NOTA_EXPL ADD CHECK (NOTA NOT CONTAINING 'proibido')");
     const Value original = NotaDoPlano();
