@@ -24,7 +24,7 @@ std::optional<QString> AskFileToSave(QWidget* parent, const QString& title, cons
 // Beside its choice, the folder dialog may offer to make a folder under the chosen one and to remove an empty one.
 enum class FolderActions { ChooseOnly, CreateAndRemove };
 
-// The dialog opens on `folder`, or on the first drive when that does not exist.
+// The dialog opens on `folder`; where that does not exist, on the machine's drives with none chosen.
 std::optional<QString> AskFolder(QWidget* parent, const QString& title, const QString& folder,
                                  FolderActions actions = FolderActions::ChooseOnly);
 
