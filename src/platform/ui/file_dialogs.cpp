@@ -1,7 +1,13 @@
 #include "platform/ui/file_dialogs.h"
 
+#include "platform/ui/dialog_messages.h"
+#include "platform/ui/invalid_input.h"
+#include "platform/ui/screen.h"
+
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeView>
 
 namespace ui {
@@ -26,6 +32,86 @@ std::optional<QString> AskFile(QFileDialog& dialog, const FileKind& kind) {
     return Ask(dialog);
 }
 
+// The folders of the machine as a tree, with buttons in the program's words. Nothing in it removes a folder that
+// holds anything.
+class FolderDialog : public Screen {
+public:
+    FolderDialog(QWidget* parent, const QString& title, const QString& folder, FolderActions actions)
+        : Screen(title, parent), folders_(new QFileSystemModel(this)), tree_(new QTreeView) {
+        SetTitle({});
+        folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+        folders_->setReadOnly(false); // a new folder is named where it stands
+        folders_->setRootPath({});
+        tree_->setModel(folders_);
+        tree_->setAccessibleName("Pastas");
+        tree_->setHeaderHidden(true);
+        for (int column = 1; column < folders_->columnCount(); ++column)
+            tree_->hideColumn(column);
+        tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        Body()->addWidget(tree_, 1);
+        if (const QModelIndex start = folders_->index(folder); start.isValid()) {
+            tree_->setCurrentIndex(start);
+            tree_->expand(start);
+            // The model reads each folder on a thread of its own, so the tree scrolls again as each one arrives,
+            // until the user takes the tree in hand.
+            tree_->scrollTo(start, QAbstractItemView::PositionAtCenter);
+            const QMetaObject::Connection follow = connect(folders_, &QFileSystemModel::directoryLoaded, tree_, [this] {
+                tree_->scrollTo(tree_->currentIndex(), QAbstractItemView::PositionAtCenter);
+            });
+            const auto stop = [follow] { QObject::disconnect(follow); };
+            connect(tree_, &QTreeView::expanded, this, stop);
+            connect(tree_, &QTreeView::collapsed, this, stop);
+            connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, stop);
+            connect(tree_->verticalScrollBar(), &QScrollBar::actionTriggered, this, stop);
+        }
+        if (actions == FolderActions::CreateAndRemove) {
+            AddButton("Nova pasta", [this] { Create(); });
+            AddButton("Excluir", [this] { Remove(); });
+        }
+        AddPrimaryButton("&Confirmar", [this] { Confirm(); });
+        AddCloseButton("Cancela&r");
+        ResizeWithinScreen(*this, {520, 460});
+        tree_->setFocus();
+    }
+
+    QString Chosen() const { return folders_->filePath(tree_->currentIndex()); }
+
+private:
+    void Confirm() {
+        if (tree_->currentIndex().isValid())
+            accept();
+    }
+
+    // Under the chosen folder, named "Nova pasta" (or "Nova pasta (2)" and on), and at once in its name's editing.
+    void Create() {
+        const QModelIndex parent = tree_->currentIndex();
+        Require(parent.isValid(), tree_, "Selecione a pasta em que a nova será criada.");
+        const QDir under(folders_->filePath(parent));
+        QString name = "Nova pasta";
+        for (int number = 2; under.exists(name); ++number)
+            name = QString("Nova pasta (%1)").arg(number);
+        const QModelIndex created = folders_->mkdir(parent, name);
+        Require(created.isValid(), tree_,
+                "A pasta não pôde ser criada em " + QDir::toNativeSeparators(under.path()) + ".");
+        tree_->expand(parent);
+        tree_->setCurrentIndex(created);
+        tree_->edit(created);
+    }
+
+    void Remove() {
+        const QModelIndex chosen = tree_->currentIndex();
+        Require(chosen.isValid(), tree_, "Selecione a pasta a excluir.");
+        const QString path = QDir::toNativeSeparators(folders_->filePath(chosen));
+        if (!ui::Ask(Question{.text = "Deseja realmente excluir a pasta " + path + "?", .defaultAnswer = false}))
+            return;
+        Require(folders_->rmdir(chosen), tree_,
+                "A pasta " + path + " não pôde ser excluída: só se exclui uma pasta vazia.");
+    }
+
+    QFileSystemModel* folders_;
+    QTreeView* tree_;
+};
+
 } // namespace
 
 std::optional<QString> AskFileToOpen(QWidget* parent, const QString& title, const QString& folder,
@@ -43,11 +129,11 @@ std::optional<QString> AskFileToSave(QWidget* parent, const QString& title, cons
     return AskFile(dialog, kind);
 }
 
-std::optional<QString> AskFolder(QWidget* parent, const QString& title, const QString& folder) {
-    QFileDialog dialog(parent, title, folder);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    return Ask(dialog);
+std::optional<QString> AskFolder(QWidget* parent, const QString& title, const QString& folder, FolderActions actions) {
+    FolderDialog dialog(parent, title, folder, actions);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Chosen();
 }
 
 } // namespace ui

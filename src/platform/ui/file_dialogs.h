@@ -21,6 +21,11 @@ std::optional<QString> AskFileToOpen(QWidget* parent, const QString& title, cons
 std::optional<QString> AskFileToSave(QWidget* parent, const QString& title, const QString& suggestion,
                                      const FileKind& kind);
 
-std::optional<QString> AskFolder(QWidget* parent, const QString& title, const QString& folder);
+// Beside its choice, the folder dialog may offer to make a folder under the chosen one and to remove an empty one.
+enum class FolderActions { ChooseOnly, CreateAndRemove };
+
+// The dialog opens on `folder`; where that does not exist, on the machine's drives with none chosen.
+std::optional<QString> AskFolder(QWidget* parent, const QString& title, const QString& folder,
+                                 FolderActions actions = FolderActions::ChooseOnly);
 
 } // namespace ui

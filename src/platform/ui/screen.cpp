@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 
 #include <utility>
 
@@ -76,6 +77,7 @@ Screen::Screen(const QString& title, QWidget* parent)
 
 void Screen::SetTitle(const QString& title) {
     title_->setText(title.trimmed());
+    title_->setVisible(!title_->text().isEmpty());
 }
 
 QPushButton* Screen::AddButton(const QString& caption, std::function<void()> action, Icon icon) {
@@ -102,6 +104,14 @@ QPushButton* Screen::AddCloseButton(const QString& caption) {
 void Screen::AddToBar(QWidget* widget) {
     barLeft_->addWidget(widget);
     bar_->show();
+}
+
+void Screen::AddStatusBar(const std::vector<QLabel*>& panes) {
+    auto* status = new QStatusBar;
+    status->setSizeGripEnabled(false);
+    for (QLabel* pane : panes)
+        status->addWidget(pane, 1);
+    layout()->addWidget(status);
 }
 
 void Screen::done(int result) {

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <vector>
 
 class QHBoxLayout;
 class QLabel;
@@ -24,7 +25,7 @@ class Screen : public QDialog {
 public:
     explicit Screen(const QString& title, QWidget* parent = nullptr);
 
-    // The text of the title band. The window's own caption is setWindowTitle.
+    // The text of the title band, which a blank text hides. The window's own caption is setWindowTitle.
     void SetTitle(const QString& title);
 
     void done(int result) override;
@@ -40,6 +41,8 @@ protected:
     QPushButton* AddCloseButton(const QString& caption = "Sair (Esc)");
     // Puts a widget at the left of the bar.
     void AddToBar(QWidget* widget);
+    // A status bar under the buttons, with one pane to each label, in order.
+    void AddStatusBar(const std::vector<QLabel*>& panes);
 
     // Called however the screen is being closed, after the control being edited has been left. The screen stays open
     // when this returns false or throws.

@@ -491,7 +491,7 @@ TEST_F(TelaDeAnexos, SubAnnexIIAsksForItsContractInTheRangeDialog) {
     Click("Resolução 88/2018");
     Lista("chkResolucao88")->Choose(1);
     InNextDialog([&] {
-        EXPECT_TRUE(IsShown("Definições de Contratos para os Relatórios"));
+        EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Definições de Contratos para os Relatórios");
         EXPECT_TRUE(IsShown("Mostrar assinatura do fiscal"));
         // Without a contract the search opens instead.
         InNextDialog([&] { Click("Cancelar"); });
@@ -516,7 +516,7 @@ TEST_F(TelaDeAnexos, AnnexXVIIAsksForItsRangesOfContractsAndProcesses) {
     Click("Imprimir");
     EXPECT_TRUE(printed.documents.empty());
     InNextDialog([&] {
-        EXPECT_TRUE(IsShown("Definições de Licitações para os Relatórios"));
+        EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Definições de Licitações para os Relatórios");
         for (const char* campo : {"EdLicitacaoDe", "EdLicitacaoAte", "EdContratoDe", "EdContratoAte"})
             EXPECT_TRUE(IsShown(campo)) << campo;
         Type("EdContratoDe", contrato);
@@ -548,7 +548,7 @@ TEST_F(TelaDeAnexos, TheSubAnnexesOfOneProcessAskForItAlone) {
         Lista("chkResolucao88")->Choose(caso.item);
         InNextDialog([&] {
             QWidget* dialogo = QApplication::activeModalWidget();
-            EXPECT_TRUE(IsShown("Definições de Licitações para os Relatórios"));
+            EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Definições de Licitações para os Relatórios");
             QStringList legendas;
             for (const QLabel* legenda : dialogo->findChildren<QLabel*>())
                 if (legenda->isVisible() && legenda->buddy())

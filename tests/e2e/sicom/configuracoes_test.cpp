@@ -1,6 +1,7 @@
 #include "tests/e2e/support/app_test.h"
 #include "tests/sicom/entrega.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QTableView>
@@ -67,7 +68,8 @@ TEST_F(Configuracoes, OsCodigosDadosNaTelaDesimpedemAEntrega) {
     auto* entidades = Find<QTableView>("Unidades Gestoras");
     ClickCell(entidades, LinhaDe(entidades, "2|"), "Cod.TCE (F3)");
     InNextDialog([&] {
-        Type("Localizar", "câmara");
+        auto* orgaos = Find<QTableView>();
+        orgaos->setCurrentIndex(orgaos->model()->index(LinhaDe(orgaos, "2|"), 0));
         Screenshot("configuracoes_orgaos");
         Click("Confirmar");
     });
@@ -84,6 +86,8 @@ TEST_F(Configuracoes, OsCodigosDadosNaTelaDesimpedemAEntrega) {
     auto* deducoes = Find<QTableView>("Receitas de Dedução");
     ClickCell(deducoes, LinhaDe(deducoes, referencia + "|"), "Código TCE (F2)");
     InNextDialog([&] {
+        EXPECT_TRUE(QApplication::activeModalWidget()->windowTitle().startsWith("SICOM 2020 ("));
+        EXPECT_TRUE(IsShown("RECEITAS FUNDEB TCE/MS"));
         Type("Código", deducao.left(5));
         Type("Descrição", nomeDaDeducao.section(' ', -1).toLower());
         Press(Qt::Key_Return);

@@ -3,15 +3,21 @@
 #include "sicom/dialogs/ui/frm_pesq_fornecedor.h"
 #include "sicom/dialogs/ui/frm_pesq_licita.h"
 #include "sicom/dialogs/ui/frm_pesquisa_vinculo.h"
+#include "sicom/settings/configuracoes/ui/frm_importa_extra.h"
 #include "sicom/settings/configuracoes/ui/frm_importa_xls.h"
+#include "sicom/settings/configuracoes/ui/pesquisas_tce.h"
+#include "sicom/settings/registros/ui/pesquisas.h"
 #include "tests/e2e/support/app_test.h"
 #include "tests/support/test_data.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTableView>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -40,6 +46,23 @@ QString CorDoTexto(QTableView* grade, int linha, int coluna) {
     if (vermelhos > azuis && vermelhos > pretos)
         return "vermelho";
     return azuis > pretos ? "azul" : "preto";
+}
+
+// The caption of the dialog in front, and the text of its title band; empty where it has none.
+std::pair<QString, QString> TitulosDoDialogo() {
+    QWidget* dialogo = QApplication::activeModalWidget();
+    QString faixa;
+    for (const QLabel* rotulo : dialogo->findChildren<QLabel*>())
+        if (rotulo->isVisible() && rotulo->property("role").toString() == u"header")
+            faixa = rotulo->text();
+    return {dialogo->windowTitle(), faixa};
+}
+
+QStringList TitulosDasColunas(const QTableView* grade) {
+    QStringList titulos;
+    for (int coluna = 0; coluna < grade->model()->columnCount(); ++coluna)
+        titulos << grade->model()->headerData(coluna, Qt::Horizontal).toString();
+    return titulos;
 }
 
 // The background of a row, at the end of its first cell.
@@ -171,6 +194,12 @@ TEST_F(Dialogos, LicitacaoAbreFiltradaEOProcessoGanhaOAno) {
     EXPECT_EQ(escolhida->Text("PROCLIC"), "000011/20");
 
     InNextDialog([&] {
+        EXPECT_EQ(QApplication::activeModalWidget()->findChildren<QToolButton*>().size(), 4);
+        for (const QToolButton* botao : QApplication::activeModalWidget()->findChildren<QToolButton*>())
+            EXPECT_EQ(botao->toolTip(),
+                      botao->parentWidget()->findChild<QLineEdit*>()->objectName().startsWith("EdContrato")
+                          ? "Consulta tabela de contratos"
+                          : "Consulta");
         Type("Licitação de", "10");
         Press(Qt::Key_Tab);
         Type("Licitação Até", "99");
@@ -206,7 +235,10 @@ TEST_F(Dialogos, ASituacaoDaLicitacaoDaACorDoTexto) {
         EXPECT_EQ(FundoDaLinha(grade, 2), QColor(247, 247, 239));
         EXPECT_EQ(FundoDaLinha(grade, 3), QColor(239, 239, 230));
         Screenshot("pesquisa_licitacao_situacoes");
-        // The bar's steps through the list.
+        // The bar's steps through the list, and the first of the status bar's two panes tells where they are.
+        const QList<QLabel*> paineis = Find<QStatusBar>()->findChildren<QLabel*>();
+        ASSERT_EQ(paineis.size(), 2);
+        EXPECT_EQ(paineis[0]->objectName(), "Posição");
         const auto posicao = [&] { return Find<QLabel>("Posição")->text(); };
         Click("Último Registro");
         EXPECT_EQ(posicao(), " Registro 4 de 4");
@@ -227,10 +259,21 @@ TEST_F(Dialogos, ContratoMostraAPosicaoDoEscolhido) {
            "SALDOEMPENHAR)",
            {{"0002/20", 2020, 1, "CT-2", "Combustível", "Combustível e lubrificantes para a frota", test::Day(31, 12),
              "P", 1234.5_brl, 1000_brl},
-            {"0003/20", 2020, 1, "CT-3", "Aluguel", "Aluguel", test::Day(31, 12), "R", 10_brl, {}}});
+            {"0003/20", 2020, 1, "CT-3", "Aluguel", "Aluguel", test::Day(31, 12), "R", 10_brl, {}},
+            {"0004/20", 2020, 2, "CT-4", "Combustível", "Combustível", test::Day(31, 12), "P", 10_brl, {}}});
+    Insert("TABEMPRESA (EMPRESA, NOME)", {{2, "CÂMARA MUNICIPAL"}, {1, "PREFEITURA"}});
     Start();
     InNextDialog([&] {
         EXPECT_TRUE(RowsOf(Find<QTableView>()).isEmpty());
+        // "Novo" stays as it always was: it opens nothing.
+        Click("Novo");
+        InNextDialog([&] {
+            EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Pesquisar Entidade");
+            EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre("1|PREFEITURA", "2|CÂMARA MUNICIPAL"));
+            Click("Confirmar");
+        });
+        Click("Pesquisar Entidade");
+        EXPECT_EQ(Find<QLineEdit>("EditEnt")->text(), "1");
         Type("Objeto", "combus");
         Press(Qt::Key_Return);
         EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre(test::HasText("0002/20|CT-2|")));
@@ -257,6 +300,131 @@ TEST_F(Dialogos, ContratoMostraAPosicaoDoEscolhido) {
     ASSERT_EQ(selecao.exec(), QDialog::Accepted);
     EXPECT_THAT(TakeMessages(), ElementsAre("Informe o contrato no campo \"Contrato De\""));
     EXPECT_EQ(selecao.ContratoAte(), selecao.ContratoDe());
+
+    // A process that the caller fixes takes its box and button away; the supplier's stay.
+    InNextDialog([&] {
+        EXPECT_EQ(Find<QLineEdit>("Proc. Licitatório")->text(), "000010/20");
+        EXPECT_FALSE(Find<QLineEdit>("Proc. Licitatório")->isEnabled());
+        EXPECT_FALSE(Find("Pesquisar Licitação")->isEnabled());
+        EXPECT_TRUE(Find<QLineEdit>("Fornecedor")->isEnabled());
+        EXPECT_TRUE(Find("Pesquisar Fornecedor")->isEnabled());
+        Click("Cancelar");
+    });
+    EXPECT_FALSE(sicom::TfrmPesqContratos::Escolhe(&Janela(), Dm(), {.licitacao = "000010/20"}));
+}
+
+} // namespace
+
+namespace {
+
+using testing::ElementsAre;
+using Pesquisas = test::AppTest<test::Books::Bare>;
+using Titulos = std::pair<QString, QString>;
+
+// The entities by name; Enter in "Descrição" keeps those whose description holds the text as typed, at its start as
+// at its end, and a blank text lists them all again.
+TEST_F(Pesquisas, TodosFiltraPelaDescricao) {
+    Insert("TABEMPRESA (EMPRESA, NOME)",
+           {{7, "FUNDO DE SAÚDE"}, {3, "CÂMARA MUNICIPAL"}, {5, "PREFEITURA"}, {9, "SAÚDE BUCAL"}});
+    Start();
+    InNextDialog([&] {
+        EXPECT_TRUE(TitulosDoDialogo().first.startsWith("SICOM 2020 (")) << TitulosDoDialogo().first.toStdString();
+        EXPECT_EQ(TitulosDoDialogo().second, "PESQUISA ENTIDADES");
+        auto* grade = Find<QTableView>();
+        EXPECT_THAT(TitulosDasColunas(grade), ElementsAre("Entidade", "Descrição"));
+        EXPECT_THAT(RowsOf(grade),
+                    ElementsAre("3|CÂMARA MUNICIPAL", "7|FUNDO DE SAÚDE", "5|PREFEITURA", "9|SAÚDE BUCAL"));
+        EXPECT_FALSE(IsShown("Localizar"));
+        Type("Descrição", "SAÚDE");
+        Press(Qt::Key_Return);
+        EXPECT_THAT(RowsOf(grade), ElementsAre("7|FUNDO DE SAÚDE", "9|SAÚDE BUCAL"));
+        EXPECT_EQ(QApplication::focusWidget(), grade);
+        Screenshot("pesquisa_todos");
+        Type("Descrição", "saúde");
+        Click("Consulta tabela de Entidades");
+        EXPECT_TRUE(RowsOf(grade).isEmpty());
+        Type("Descrição", " ");
+        Press(Qt::Key_Return);
+        EXPECT_EQ(RowsOf(grade).size(), 4);
+        grade->setFocus();
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+    });
+    const auto escolhida = sicom::PesquisaEntidade(&Janela(), Dm());
+    ASSERT_TRUE(escolhida);
+    EXPECT_EQ(escolhida->Int("ENTIDADE"), 7);
+
+    InNextDialog([&] { Click("Cancelar"); });
+    EXPECT_FALSE(sicom::PesquisaEntidade(&Janela(), Dm()));
+}
+
+// Each list of court codes under its own caption and band, with no box of its own to narrow it.
+TEST_F(Pesquisas, ListasDeCodigosDoTribunal) {
+    Start();
+    InNextDialog([&] {
+        EXPECT_EQ(TitulosDoDialogo(), Titulos("Pesquisa Tipos", "Tipos"));
+        EXPECT_FALSE(IsShown("Localizar"));
+        auto* grade = Find<QTableView>();
+        EXPECT_THAT(TitulosDasColunas(grade), ElementsAre("Código", "Descrição"));
+        const QStringList tipos = RowsOf(grade);
+        ASSERT_EQ(tipos.size(), 14);
+        EXPECT_EQ(tipos.front(), "1|PODER EXECUTIVO");
+        EXPECT_EQ(tipos.back(), "14|FME - FUNDO MUNICIPAL DE EDUCAÇÃO");
+        Screenshot("pesquisa_tipos");
+        grade->setCurrentIndex(grade->model()->index(2, 0));
+        Click("Confirmar");
+    });
+    const auto tipo = sicom::TFrmPesqTipos::Escolhe(&Janela(), "04");
+    ASSERT_TRUE(tipo);
+    EXPECT_EQ(tipo->Text("CODIGO"), "3");
+
+    InNextDialog([&] {
+        EXPECT_TRUE(RowsOf(Find<QTableView>()).isEmpty());
+        Click("Confirmar");
+        Press(Qt::Key_Escape);
+    });
+    EXPECT_FALSE(sicom::TFrmPesqTipos::Escolhe(&Janela(), "05"));
+
+    InNextDialog([&] {
+        EXPECT_EQ(TitulosDoDialogo(), Titulos("Localizar as receitas do TCE", "LOCALIZAR RECEITAS DO TRIBUNAL"));
+        EXPECT_FALSE(IsShown("Localizar"));
+        const QStringList receitas = RowsOf(Find<QTableView>());
+        ASSERT_EQ(receitas.size(), 9);
+        EXPECT_TRUE(receitas[5].startsWith("1718.99.1.1.99.00|")) << receitas[5].toStdString();
+        EXPECT_TRUE(receitas[6].startsWith("2418.99.1.1.01.00|")) << receitas[6].toStdString();
+        Screenshot("pesquisa_receitas_tce");
+        Click("Cancelar");
+    });
+    EXPECT_FALSE(sicom::TfrmLocalizaRecTCE::Escolhe(&Janela()));
+}
+
+// The dialogs whose caption is their own carry no band with it; those that have a band show it as drawn.
+TEST_F(Pesquisas, CadaDialogoComSeuTitulo) {
+    Start();
+    const auto semFaixa = [](const QString& legenda) { return Titulos(legenda, {}); };
+    const struct {
+        Titulos titulos;
+        std::function<void()> abre;
+    } casos[] = {
+        {semFaixa("Definições de Contratos para os Relatórios"),
+         [&] { sicom::TFSelecaoContrato(Dm(), &Janela()).exec(); }},
+        {semFaixa("Definições de Licitações para os Relatórios"),
+         [&] { sicom::TFSelecaoLicitacao(Dm(), &Janela()).exec(); }},
+        {semFaixa("Pesquisa de Vínculos"), [&] { sicom::TFrmPesquisaVinculo::Escolhe(&Janela(), Dm()); }},
+        {semFaixa("Importar configurações do tipo de extra do exercício anterior"),
+         [&] { sicom::TFrmImportaConfigExtra(Dm(), &Janela()).exec(); }},
+        {semFaixa("Importador XLS para XML"), [&] { sicom::TfrmImportaXLS(Dm(), &Janela()).exec(); }},
+        {{"Localizar Contratos", "PESQUISA DE CONTRATOS"}, [&] { sicom::TfrmPesqContratos::Escolhe(&Janela(), Dm()); }},
+        {{"ORGÃOS TCE", "ORGÃOS TCE"}, [&] { sicom::TFrmPesqOrgaoXML::Escolhe(&Janela(), {}); }},
+    };
+    for (const auto& [titulos, abre] : casos) {
+        InNextDialog([&] {
+            EXPECT_EQ(TitulosDoDialogo(), titulos);
+            Press(Qt::Key_Escape);
+        });
+        abre();
+    }
+    TakeMessages(); // the tree of bindings, empty here, warns that nothing is chosen
 }
 
 } // namespace

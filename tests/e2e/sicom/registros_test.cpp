@@ -1,3 +1,5 @@
+#include "sicom/settings/contratos/config_contratos.h"
+#include "sicom/settings/contratos/ui/frm_contrato_dt_envio.h"
 #include "tests/e2e/support/app_test.h"
 
 #include <QApplication>
@@ -145,6 +147,80 @@ TEST_F(ConfigContratos, UmCliqueEscolheOCodigoEConfirmarGrava) {
     Click("Cancelar");
     Click("Confirmar");
     EXPECT_EQ(Scalar("SELECT ENVIO_PADRAO_TCE FROM CONTRATOS WHERE CODIGO = :c", {{"c", codigo}}), "C");
+}
+
+// An entity typed shows its name, one that does not exist only clears it and still narrows the list (to nothing);
+// the search lists the entities by name.
+TEST_F(ConfigContratos, AEntidadeDigitadaOuPesquisadaFiltraOsContratos) {
+    Insert("TABEMPRESA (EMPRESA, NOME)", {{8, "ABRIGO MUNICIPAL"}, {9, "ZOOLÓGICO MUNICIPAL"}});
+    Insert("CONTRATOS (CODIGO, ANO, EMPRESA, CONTRATONUM, OBJETO, DTASSI, VIGENF)",
+           {{"0907/20", 2020, 8, "CT-907/2020", "Vacinas", test::Day(2, 3), test::Day(31, 12)},
+            {"0908/20", 2020, 9, "CT-908/2020", "Ração", test::Day(3, 3), test::Day(31, 12)}});
+    Start();
+    Click("Config. de Contratos");
+    const auto nome = [&] { return Find<QLabel>("LbEmpresa")->text(); };
+    Type("Empresa", "8");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(nome(), "ABRIGO MUNICIPAL");
+    Type("Empresa", "77");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(nome(), "");
+    Click("Pesquisar");
+    EXPECT_TRUE(RowsOf(Find<QTableView>()).isEmpty());
+
+    InNextDialog([&] {
+        EXPECT_EQ(QApplication::activeModalWidget()->findChild<QLabel*>()->text(), "PESQUISA ENTIDADES");
+        auto* grade = Find<QTableView>();
+        const QStringList entidades = RowsOf(grade);
+        ASSERT_GT(entidades.size(), 2);
+        EXPECT_EQ(entidades.front(), "8|ABRIGO MUNICIPAL");
+        EXPECT_EQ(entidades.back(), "9|ZOOLÓGICO MUNICIPAL");
+        grade->setCurrentIndex(grade->model()->index(entidades.size() - 1, 0));
+        Click("Confirmar");
+    });
+    Click("Consulta tabela de Entidades");
+    EXPECT_EQ(nome(), "ZOOLÓGICO MUNICIPAL");
+    Click("Pesquisar");
+    EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre(test::HasText("0908/20")));
+}
+
+// The send date goes into the contract's row, pending with the screen's other changes; an empty date clears it.
+TEST_F(ConfigContratos, ADataDeEnvioFicaPendenteAteConfirmar) {
+    Insert("CONTRATOS (CODIGO, ANO, EMPRESA, CONTRATONUM, OBJETO, DTASSI, VIGENF, DTENVIO_TCE)",
+           {{"0907/20", 2020, 1, "CT-907/2020", "Vacinas", test::Day(2, 3), test::Day(31, 12), test::Day(4, 5)}});
+    Start();
+    sicom::ConfiguracaoDeContratos contratos(Dm());
+    const Table& linhas = contratos.Linhas().Rows();
+    const int linha = static_cast<int>(linhas.Find({{"CODIGO", "0907/20"}}) - &linhas[0]);
+    const auto enviada = [&] { return Scalar("SELECT DTENVIO_TCE FROM CONTRATOS WHERE CODIGO = '0907/20'"); };
+    const struct {
+        QString digitada;
+        Value gravada;
+    } casos[] = {{"15062020", test::Day(15, 6)}, {"", {}}};
+    for (const auto& [digitada, gravada] : casos) {
+        InNextDialog([&] {
+            EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Data de Envio para o SICOM");
+            QStringList mostrados;
+            for (const QLabel* rotulo : QApplication::activeModalWidget()->findChildren<QLabel*>())
+                mostrados << rotulo->text();
+            EXPECT_THAT(mostrados, testing::IsSupersetOf({"0907/20", "CT-907/2020", "02/03/2020"}));
+            Screenshot("contrato_dt_envio");
+            Type("Dt.Envio TCE:", digitada);
+            Click("Confirmar");
+        });
+        sicom::TFrmContratoDtEnvio(contratos.Linhas(), linha, &Janela()).exec();
+        EXPECT_TRUE(contratos.Linhas().HasChanges());
+        contratos.Confirma();
+        EXPECT_EQ(enviada(), gravada) << digitada.toStdString();
+    }
+
+    InNextDialog([&] {
+        Type("Dt.Envio TCE:", "01012020");
+        Click("Cancelar");
+    });
+    sicom::TFrmContratoDtEnvio(contratos.Linhas(), linha, &Janela()).exec();
+    EXPECT_FALSE(contratos.Linhas().HasChanges());
+    EXPECT_EQ(enviada(), Value());
 }
 
 } // namespace

@@ -7,10 +7,13 @@
 #include "tests/e2e/support/blank_screen.h"
 #include "tests/e2e/support/driver.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace {
@@ -197,16 +200,65 @@ TEST_F(Edits, TheFolderDialogIsInPortugueseAndItsChoiceEndsWithTheSeparator) {
     const QTemporaryDir temporary;
     folder->SetPath(temporary.path());
     InNextDialog([&] {
+        // It opens on the folder of the edit, which comes into sight as the tree reads its way down to it.
+        auto* tree = Find<QTreeView>("Pastas");
+        EXPECT_EQ(static_cast<QFileSystemModel*>(tree->model())->filePath(tree->currentIndex()), temporary.path());
+        WaitUntil([&] { return tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex())); });
         Screenshot("folder-dialog");
+        EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Selecione o caminho");
         EXPECT_TRUE(IsShown("Cancelar"));
+        EXPECT_FALSE(IsShown("Nova pasta"));
+        EXPECT_FALSE(IsShown("Excluir"));
         // Qt would give the kind and dates in the machine's language.
         auto* detail = Find<QTreeView>();
         for (int column = 1; column < detail->model()->columnCount(); ++column)
             EXPECT_TRUE(detail->isColumnHidden(column)) << column;
-        Click("Escolher");
+        Click("Confirmar");
     });
     Click("Escolher a pasta");
     EXPECT_EQ(folder->Path(), QDir::toNativeSeparators(temporary.path() + '/'));
+
+    // A cancel keeps what was there.
+    InNextDialog([&] { Click("Cancelar"); });
+    Click("Escolher a pasta");
+    EXPECT_EQ(folder->Path(), QDir::toNativeSeparators(temporary.path() + '/'));
+}
+
+// A new folder is made under the chosen one and named at once; only an empty folder is removed.
+TEST_F(Edits, TheFolderDialogMakesAndRemovesFolders) {
+    const QTemporaryDir temporary;
+    QDir(temporary.path()).mkpath("cheia/dentro");
+    auto* withActions =
+        new ui::FolderEdit("Selecione o caminho para geração do TXT", ui::FolderActions::CreateAndRemove);
+    screen.Body()->addWidget(withActions);
+    withActions->SetPath(QDir(temporary.path()).filePath("cheia"));
+    const auto chooseIn = [&](const QString& path) {
+        auto* tree = Find<QTreeView>("Pastas");
+        auto* folders = static_cast<QFileSystemModel*>(tree->model());
+        tree->setCurrentIndex(folders->index(path));
+        ASSERT_EQ(folders->filePath(tree->currentIndex()), path);
+    };
+    InNextDialog([&] {
+        Click("Nova pasta");
+        WaitUntil([&] { return QDir(temporary.path()).exists("cheia/Nova pasta"); });
+        Type("obras");
+        Press(Qt::Key_Return);
+        WaitUntil([&] { return QDir(temporary.path()).exists("cheia/obras"); });
+        Screenshot("folder-dialog-actions");
+        chooseIn(QDir(temporary.path()).filePath("cheia"));
+        WillAnswer("Deseja realmente excluir a pasta", "Sim");
+        Click("Excluir");
+        chooseIn(QDir(temporary.path()).filePath("cheia/obras"));
+        WillAnswer("Deseja realmente excluir a pasta", "Sim");
+        Click("Excluir");
+        chooseIn(QDir(temporary.path()).filePath("cheia/dentro"));
+        Click("Confirmar");
+    });
+    withActions->findChild<QToolButton*>()->click();
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasText("não pôde ser excluída: só se exclui uma pasta vazia.")));
+    EXPECT_TRUE(QDir(temporary.path()).exists("cheia/dentro"));
+    EXPECT_FALSE(QDir(temporary.path()).exists("cheia/obras"));
+    EXPECT_EQ(withActions->Path(), QDir::toNativeSeparators(QDir(temporary.path()).filePath("cheia/dentro") + '/'));
 }
 
 } // namespace

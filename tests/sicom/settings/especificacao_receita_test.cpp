@@ -3,6 +3,7 @@
 #include "platform/base/error.h"
 #include "platform/files/file_io.h"
 #include "platform/table/data_packet.h"
+#include "tests/support/scripted_progress.h"
 
 #include <QTemporaryDir>
 
@@ -51,16 +52,21 @@ TEST(EspecificacaoDaReceita, CadaFolhaComSuaRegraESeusSuperiores) {
                              {"1.1.1.1.00.0.0", "Sem o 9", "Sim"},
                              {"9.1.0.0.00.0.0.0", "Deduções Correntes", "Sim"}}),
     };
+    test::ScriptedProgress progresso;
     // Worked by hand: each code's parent is the last code of the level above; a code whose level above has none
     // in its sheet has no parent.
-    EXPECT_THAT(Linhas(EspecificacaoDaPlanilha(planilhas)),
+    EXPECT_THAT(Linhas(EspecificacaoDaPlanilha(planilhas, progresso)),
                 ElementsAre("10000000|Sintética||Receitas Correntes", "11000000|Sintética|10000000|Impostos",
                             "11100000|Sintética|11000000|Sobre o Patrimônio", "11180000|Sintética|11100000|Específicos",
                             "11180100|Sintética|11180000|Sobre a Propriedade", "11180110|Sintética|11180100|IPTU",
                             "11180111|Analítica|11180110|IPTU - Principal", "11180112|Analítica|11180110|IPTU - Multas",
                             "12000000|Sintética|10000000|Contribuições", "917180121|Analítica||Dedução do FPM",
                             "900000000|Sintética||Deduções", "910000000|Analítica|900000000|Deduções Correntes"));
-    EXPECT_THROW(EspecificacaoDaPlanilha({planilhas[0]}), Error);
+    // Each code copied is shown as it is read.
+    EXPECT_EQ(progresso.Steps(), 12);
+    EXPECT_EQ(progresso.Stages().front(), "10000000 - Receitas Correntes");
+    EXPECT_EQ(progresso.Stages().back(), "910000000 - Deduções Correntes");
+    EXPECT_THROW(EspecificacaoDaPlanilha({planilhas[0]}, progresso), Error);
 }
 
 TEST(EspecificacaoDaReceita, DoTextoEGravadaInteira) {

@@ -1,6 +1,5 @@
 #include "platform/ui/widgets/folder_edit.h"
 
-#include "platform/ui/file_dialogs.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/edits.h"
 
@@ -10,8 +9,8 @@
 
 namespace ui {
 
-FolderEdit::FolderEdit(QString dialogTitle, QWidget* parent)
-    : QWidget(parent), dialogTitle_(std::move(dialogTitle)), edit_(new TextEdit) {
+FolderEdit::FolderEdit(QString dialogTitle, FolderActions actions, QWidget* parent)
+    : QWidget(parent), dialogTitle_(std::move(dialogTitle)), actions_(actions), edit_(new TextEdit) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(4);
@@ -29,7 +28,7 @@ void FolderEdit::SetPath(const QString& path) {
 }
 
 void FolderEdit::Browse() {
-    if (const std::optional<QString> chosen = AskFolder(this, dialogTitle_, Path()))
+    if (const std::optional<QString> chosen = AskFolder(this, dialogTitle_, Path(), actions_))
         SetPath(QDir::toNativeSeparators(chosen->endsWith('/') ? *chosen : *chosen + '/'));
     edit_->setFocus();
 }

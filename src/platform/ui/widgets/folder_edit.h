@@ -1,6 +1,8 @@
 // A folder that is typed, or chosen with the button beside the edit.
 #pragma once
 
+#include "platform/ui/file_dialogs.h"
+
 #include <QWidget>
 
 namespace ui {
@@ -11,7 +13,8 @@ class FolderEdit : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FolderEdit(QString dialogTitle, QWidget* parent = nullptr);
+    explicit FolderEdit(QString dialogTitle, FolderActions actions = FolderActions::ChooseOnly,
+                        QWidget* parent = nullptr);
 
     // As typed, without blanks around it. A chosen folder ends with the separator.
     QString Path() const;
@@ -21,6 +24,7 @@ private:
     void Browse();
 
     QString dialogTitle_;
+    FolderActions actions_;
     TextEdit* edit_;
 };
 

@@ -45,7 +45,7 @@ void EscolhaEmGrade::keyPressEvent(QKeyEvent* event) {
         Screen::keyPressEvent(event);
 }
 
-QWidget* ComPesquisa(ui::MaskedEdit* campo, const QString& dica, std::function<void()> pesquisa) {
+QWidget* ComPesquisa(QWidget* campo, const QString& dica, std::function<void()> pesquisa) {
     auto* linha = new QWidget;
     auto* caixa = new QHBoxLayout(linha);
     caixa->setContentsMargins({});

@@ -11,7 +11,6 @@
 #include <optional>
 
 namespace ui {
-class MaskedEdit;
 class TZUVADBGridConsulta;
 } // namespace ui
 
@@ -40,6 +39,6 @@ private:
 };
 
 // A code's box with the button beside it that searches for the code. The caption of the pair focuses the box.
-QWidget* ComPesquisa(ui::MaskedEdit* campo, const QString& dica, std::function<void()> pesquisa);
+QWidget* ComPesquisa(QWidget* campo, const QString& dica, std::function<void()> pesquisa);
 
 } // namespace sicom

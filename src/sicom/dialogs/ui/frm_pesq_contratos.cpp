@@ -1,7 +1,6 @@
 #include "sicom/dialogs/ui/frm_pesq_contratos.h"
 
 #include "core/dm.h"
-#include "core/ui/caption.h"
 #include "core/ui/search_dialog.h"
 #include "platform/db/connection.h"
 #include "platform/table/load_table.h"
@@ -33,6 +32,8 @@ QWidget* PaginaDeValores(const std::vector<std::pair<QString, QString>>& campos,
     for (int coluna = 0; const auto& [campo, titulo] : campos) {
         auto* legenda = new QLabel(titulo);
         legenda->setTextFormat(Qt::PlainText);
+        // Where the dialog is narrow, as at 150 %, a caption takes two lines rather than hiding its neighbours.
+        legenda->setWordWrap(true);
         QLabel* valor = ui::NewLabel();
         valor->setObjectName("Valor de " + titulo);
         valor->setAlignment(Qt::AlignRight);
@@ -84,6 +85,7 @@ TfrmPesqContratos::TfrmPesqContratos(QWidget* parent, TDM& dm, const ContratoPre
                        .linha = QColor(247, 222, 156),
                        .texto = [](const Row&) { return QColor(Qt::black); }});
     AddToBar(posicao_);
+    AddButton("&Novo", [] {}); // it never opened anything
     AddPrimaryButton("&Confirmar", [this] { Confirma(); });
     AddCloseButton("Cancela&r");
     PesquisaComEnter([this] { Pesquisa(); });
@@ -92,22 +94,31 @@ TfrmPesqContratos::TfrmPesqContratos(QWidget* parent, TDM& dm, const ContratoPre
                               : predefinido_.origem == OrigemDaPesquisa::Empenhos ? kDespesa
                                                                                   : kIndefinido);
     // The list stays empty until the first search.
-    resize(1150, 670);
+    ui::ResizeWithinScreen(*this, {1150, 670});
 }
 
 QWidget* TfrmPesqContratos::Filtros() {
+    empresa_->setObjectName("EditEnt");
+    empresa_->setAccessibleName("Entidade"); // the caption names the pair with its button, and the box in it
     if (predefinido_.empresa) {
         empresa_->SetValue(*predefinido_.empresa);
         empresa_->setEnabled(false);
     }
-    if (!predefinido_.licitacao.isEmpty()) {
+    // The supplier's and the process's buttons have never searched; a value that the caller fixes takes both away.
+    const auto semPesquisa = [](QWidget* campo, const QString& legenda, const QString& dica, bool fixo) {
+        campo->setAccessibleName(legenda);
+        QWidget* par = ComPesquisa(campo, dica, [] {});
+        par->setEnabled(!fixo);
+        return par;
+    };
+    if (!predefinido_.licitacao.isEmpty())
         licitacao_->SetValue(predefinido_.licitacao);
-        licitacao_->setEnabled(false);
-    }
-    if (predefinido_.fornecedor) {
+    if (predefinido_.fornecedor)
         fornecedor_->SetValue(*predefinido_.fornecedor);
-        fornecedor_->setEnabled(false);
-    }
+    QWidget* fornecedor =
+        semPesquisa(fornecedor_, "Fornecedor", "Pesquisar Fornecedor", predefinido_.fornecedor.has_value());
+    QWidget* licitacao =
+        semPesquisa(licitacao_, "Proc. Licitatório", "Pesquisar Licitação", !predefinido_.licitacao.isEmpty());
     const auto normaliza = [this](ui::MaskedEdit* campo, int digitos) {
         ui::Connect(campo, &ui::TextEdit::Left, this,
                     [=] { campo->SetValue(NormalizaCodigo(campo->GetValue().Text(), digitos)); });
@@ -117,25 +128,34 @@ QWidget* TfrmPesqContratos::Filtros() {
     ui::Connect(todos_, &QCheckBox::toggled, this, [this](bool todos) { entreDatas_->setVisible(!todos); });
 
     entreDatas_ = ui::Group("Vigência Final Entre Datas", ui::Line({{"De", fimDe_}, {"Até", fimAte_}}));
+    // Four short lines rather than two long ones, so that every box keeps its width at 150 %.
     auto* linhas = new QVBoxLayout;
     linhas->addLayout(ui::Line({{"Código", codigo_},
                                 {"Assinatura", assinatura_},
                                 {"Publicação", publicacao_},
                                 {"Objeto", objeto_, 1},
-                                {"Proc. Administrativo", processoAdm_},
                                 {"Nº Detalhado", numero_}}));
-    linhas->addLayout(ui::Line({{"Fornecedor", fornecedor_},
-                                {"Nome do Fornecedor", nome_, 1},
-                                {"Entidade", empresa_},
-                                {"Modalidade", modalidade_},
-                                {"Proc. Licitatório", licitacao_},
-                                {"Nº Mod. Lic.", numeroNaModalidade_},
-                                {"Termo Aditivo", termo_}}));
-    auto* vigencia = ui::Line({{"Contrato ativo em", ativoEm_}, {"", todos_}, {"", adesao_}});
+    linhas->addLayout(
+        ui::Line({{"Proc. Administrativo", processoAdm_},
+                  {"Fornecedor", fornecedor},
+                  {"Nome do Fornecedor", nome_, 1},
+                  {"Entidade", ComPesquisa(empresa_, "Pesquisar Entidade", [this] { PesquisaEntidade(); })}}));
+    auto* processo = ui::Line({{"Modalidade", modalidade_},
+                               {"Proc. Licitatório", licitacao},
+                               {"Nº Mod. Lic.", numeroNaModalidade_},
+                               {"Termo Aditivo", termo_},
+                               {"Contrato ativo em", ativoEm_}});
+    processo->addStretch();
+    processo->addWidget(ui::NewButton(
+        "&Pesquisar", [this] { Pesquisa(); }, ui::Icon::Search));
+    linhas->addLayout(processo);
+    auto* caixas = new QVBoxLayout;
+    caixas->addWidget(todos_);
+    caixas->addWidget(adesao_);
+    auto* vigencia = new QHBoxLayout;
+    vigencia->addLayout(caixas);
     vigencia->addWidget(entreDatas_);
     vigencia->addStretch();
-    vigencia->addWidget(ui::NewButton(
-        "&Pesquisar", [this] { Pesquisa(); }, ui::Icon::Search));
     linhas->addLayout(vigencia);
     return ui::Group("Pesquisar", linhas);
 }
@@ -167,6 +187,17 @@ QWidget* TfrmPesqContratos::Posicao() {
     corpo->addWidget(painel);
     corpo->addWidget(objetoCompleto_);
     return coluna;
+}
+
+// The entity may be one that the caller fixed: the search still puts the chosen one there.
+void TfrmPesqContratos::PesquisaEntidade() {
+    const auto entidade =
+        TFrmPesquisar::Escolhe(this, "Pesquisar Entidade",
+                               LoadTable(dm_.Conexao().Query("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA")));
+    if (entidade)
+        empresa_->SetValue((*entidade)["EMPRESA"]);
+    if (empresa_->isEnabled())
+        empresa_->setFocus();
 }
 
 void TfrmPesqContratos::Pesquisa() {
@@ -231,7 +262,7 @@ TFSelecaoContrato::TFSelecaoContrato(TDM& dm, QWidget* parent, std::optional<int
       de_(new ui::MaskedEdit("9999/99")),
       ate_(new ui::MaskedEdit("9999/99")),
       fiscal_(new QCheckBox("Mostrar assinatura do fiscal")) {
-    CaptionForm(this, dm_);
+    SetTitle({});
     de_->setObjectName("EdContratoDe");
     ate_->setObjectName("EdContratoAte");
     const auto comPesquisa = [this](ui::MaskedEdit* campo) {

@@ -42,6 +42,7 @@ private:
 
     QWidget* Filtros();
     QWidget* Posicao();
+    void PesquisaEntidade();
     void Pesquisa();
     void MostraAtual();
 

@@ -46,7 +46,7 @@ TFrmPesqLicita::TFrmPesqLicita(QWidget* parent, TDM& dm, const Predefinido& pred
       processoAdm_(new ui::TextEdit),
       chamada_(new QCheckBox("Chamamento público")),
       registro_(new QCheckBox("Registro de Preço")),
-      posicao_(ui::NewLabel({}, ui::Role::Hint)) {
+      posicao_(ui::NewLabel()) {
     CaptionForm(this, dm_);
     posicao_->setObjectName("Posição");
     if (predefinido.empresa)
@@ -99,7 +99,7 @@ TFrmPesqLicita::TFrmPesqLicita(QWidget* parent, TDM& dm, const Predefinido& pred
     passo("‹", "Registro Anterior", [atual](int) { return atual() - 1; });
     passo("›", "Próximo Registro", [atual](int) { return atual() + 1; });
     passo("»", "Último Registro", [](int linhas) { return linhas - 1; });
-    AddToBar(posicao_);
+    AddStatusBar({posicao_, ui::NewLabel()});
     AddPrimaryButton("&Confirmar", [this] { Confirma(); });
     AddCloseButton("Cancela&r");
     PesquisaComEnter([this] { Pesquisa(); });
@@ -148,7 +148,7 @@ TFSelecaoLicitacao::TFSelecaoLicitacao(TDM& dm, QWidget* parent, std::optional<i
       licitacaoAte_(new ui::MaskedEdit("999999/99")),
       contratoDe_(new ui::MaskedEdit("9999/99")),
       contratoAte_(new ui::MaskedEdit("9999/99")) {
-    CaptionForm(this, dm_);
+    SetTitle({});
     licitacaoDe_->setObjectName("EdLicitacaoDe");
     licitacaoAte_->setObjectName("EdLicitacaoAte");
     contratoDe_->setObjectName("EdContratoDe");
@@ -156,8 +156,8 @@ TFSelecaoLicitacao::TFSelecaoLicitacao(TDM& dm, QWidget* parent, std::optional<i
     QWidget* licitacaoDe =
         ComPesquisa(licitacaoDe_, "Consulta", [this] { PesquisaLicitacao(licitacaoDe_, anoDe_, true); });
     outros_ = {ComPesquisa(licitacaoAte_, "Consulta", [this] { PesquisaLicitacao(licitacaoAte_, anoAte_, false); }),
-               ComPesquisa(contratoDe_, "Consulta", [this] { PesquisaContrato(contratoDe_); }),
-               ComPesquisa(contratoAte_, "Consulta", [this] { PesquisaContrato(contratoAte_); })};
+               ComPesquisa(contratoDe_, "Consulta tabela de contratos", [this] { PesquisaContrato(contratoDe_); }),
+               ComPesquisa(contratoAte_, "Consulta tabela de contratos", [this] { PesquisaContrato(contratoAte_); })};
     Body()->addLayout(ui::Line({{"Licitação de ", licitacaoDe}, {"Licitação Até ", outros_[0]}}));
     Body()->addLayout(ui::Line({{"Contrato de ", outros_[1]}, {"Contrato Até ", outros_[2]}}));
     Body()->addStretch();

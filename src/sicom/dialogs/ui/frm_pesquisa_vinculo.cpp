@@ -1,7 +1,6 @@
 #include "sicom/dialogs/ui/frm_pesquisa_vinculo.h"
 
 #include "core/dm.h"
-#include "core/ui/caption.h"
 #include "platform/ui/guard.h"
 
 #include <QBoxLayout>
@@ -27,7 +26,7 @@ TFrmPesquisaVinculo::TFrmPesquisaVinculo(QWidget* parent, TDM& dm)
       dm_(dm),
       vinculos_(CarregaVinculos(dm.Conexao())),
       arvore_(new QTreeWidget) {
-    CaptionForm(this, dm_);
+    SetTitle({});
     arvore_->setHeaderHidden(true);
     arvore_->setAccessibleName("Vínculos");
     QTreeWidgetItem* grupo = nullptr;

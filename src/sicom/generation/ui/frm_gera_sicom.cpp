@@ -66,7 +66,7 @@ QWidget* TFrmGeraSicom_2020::NovasEscolhas() {
     comboTipo_ = new ui::ComboBox(ui::TextChoices({"PPA - LDO - LOA", "BALANCETES"}));
     comboMes_ = new ui::ComboBox(MesesDeReferencia());
     entidade_ = new CampoEntidade(dm_);
-    edCaminho_ = new ui::FolderEdit("Selecione o caminho para geração do TXT");
+    edCaminho_ = new ui::FolderEdit("Selecione o caminho para geração do TXT", ui::FolderActions::CreateAndRemove);
     ckZip_ = new QCheckBox("Gerar Arquivo ZIP");
     ckZip_->setChecked(true);
     lblPermissao_ =
@@ -74,7 +74,8 @@ QWidget* TFrmGeraSicom_2020::NovasEscolhas() {
                      "responsável da sua entidade.",
                      ui::Role::Alert);
     lblPermissao_->setWordWrap(true);
-    edtCaminhoDoc_ = new ui::FolderEdit("Caminho onde se encontram os arquivos .DOC");
+    edtCaminhoDoc_ =
+        new ui::FolderEdit("Caminho onde se encontram os arquivos .DOC", ui::FolderActions::CreateAndRemove);
 
     auto* documentos = new QVBoxLayout;
     documentos->addWidget(edtCaminhoDoc_);

@@ -66,7 +66,7 @@ const Folha kFolhas[] = {
 
 } // namespace
 
-Table EspecificacaoDaPlanilha(const std::vector<Worksheet>& planilhas) {
+Table EspecificacaoDaPlanilha(const std::vector<Worksheet>& planilhas, Progress& progresso) {
     if (planilhas.size() < std::size(kFolhas))
         throw Error(QString("A planilha deve ter %1 abas; esta tem %2.").arg(std::size(kFolhas)).arg(planilhas.size()));
     Table especificacao = Nova();
@@ -74,6 +74,7 @@ Table EspecificacaoDaPlanilha(const std::vector<Worksheet>& planilhas) {
         const Folha& folha = kFolhas[indice];
         const Worksheet& planilha = planilhas[indice];
         Superiores superiores;
+        const int linhas = std::min(folha.limite, planilha.RowCount());
         for (int linha = 1; linha <= folha.limite; ++linha) {
             const QString celula = planilha.Cell(linha, 1).Text().trimmed();
             if (celula.isEmpty())
@@ -81,11 +82,13 @@ Table EspecificacaoDaPlanilha(const std::vector<Worksheet>& planilhas) {
             const QString codigo = (folha.antepoe9 ? "9" : "") + QString(celula).remove(u'.');
             if (!folha.aceita(codigo))
                 continue;
+            const QString nome = planilha.Cell(linha, 2).Text().trimmed();
             especificacao.Append(
                 {{"Codigo", codigo},
-                 {"Especificacao", planilha.Cell(linha, 2).Text().trimmed()},
+                 {"Especificacao", nome},
                  {"Tipo", planilha.Cell(linha, 3).Text().trimmed() == u"Não" ? "Sintética" : "Analítica"},
                  {"Superior", superiores.De(codigo)}});
+            progresso.Begin(codigo + " - " + nome, linhas, linha);
         }
     }
     return especificacao;

@@ -4,7 +4,6 @@
 #include "core/dm.h"
 #include "core/ui/caption.h"
 #include "core/ui/classification_grid.h"
-#include "core/ui/search_dialog.h"
 #include "platform/db/connection.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/invalid_input.h"
@@ -17,6 +16,7 @@
 #include "sicom/settings/configuracoes/ui/frm_importa_extra.h"
 #include "sicom/settings/configuracoes/ui/frm_importa_xls.h"
 #include "sicom/settings/configuracoes/ui/pagina_responsaveis.h"
+#include "sicom/settings/configuracoes/ui/pesquisas_tce.h"
 
 #include <QAbstractProxyModel>
 #include <QBoxLayout>
@@ -36,9 +36,7 @@ std::optional<Row> Escolhido(std::optional<Row> escolha, const QString& campo) {
 }
 
 std::optional<Row> EscolheTipo(QWidget* pai, const QString& tipo) {
-    return Escolhido(
-        TFrmPesquisar::Escolhe(pai, "  Tipos", TiposTCE(tipo), {{"CODIGO", "Código"}, {"DESCR", "Descrição"}}),
-        "CODIGO");
+    return Escolhido(TFrmPesqTipos::Escolhe(pai, tipo), "CODIGO");
 }
 
 // A page's content, off the edges of its tab.
@@ -181,10 +179,8 @@ void TFrmConfig::EscolheMunicipio() {
 
 void TFrmConfig::EscolheOrgao(int linha) {
     ui::Require(!municipio_->IsBlank(), municipio_, "Selecione o município antes de fazer as configurações.");
-    const auto orgao =
-        Escolhido(TFrmPesquisar::Escolhe(this, "  ORGÃOS TCE", OrgaosDoMunicipio(orgaos_, municipio_->GetValue().Int()),
-                                         {{"CODORGAO", "Orgão"}, {"ORGAO", "Nome"}, {"TIPO", "Tipo"}}),
-                  "CODORGAO");
+    const auto orgao = Escolhido(
+        TFrmPesqOrgaoXML::Escolhe(this, OrgaosDoMunicipio(orgaos_, municipio_->GetValue().Int())), "CODORGAO");
     if (orgao) {
         entidades_->Classificacao().Classifica(
             linha, {{"CODAUDESP", orgao->Text("CODORGAO").trimmed()}, {"TIPO_TCE", orgao->Text("CODTIPOORGAO")}});
@@ -202,29 +198,20 @@ void TFrmConfig::MostraUnidades() {
 }
 
 void TFrmConfig::EscolheDeducao(int linha) {
-    const OpcoesDePesquisa opcoes{
-        .colunas = {{"CODRE", "Cód.Receita TCM"}, {"NOMRE", "Descrição"}, {"TIPO", "Tipo"}},
-        .filtros = {{"Código", "99999.99.9.9", DeducaoComCodigo}, {"Descrição", {}, DeducaoComDescricao}},
-        .inicial = DeducaoAnalitica,
-    };
-    const Table deducoes = DeducoesTCE(dm_);
+    Table deducoes = DeducoesTCE(dm_);
     if (deducoes.IsEmpty()) {
         dm_.Mensagem(QString("Códigos de receita de dedução para %1 não encontrados. Atualize os eventos contáveis "
                              "(eventos contábeis do sistema) e tente novamente.")
                          .arg(dm_.Exercicio()),
                      MessageKind::Warning, "Atenção!");
     }
-    const auto deducao =
-        Escolhido(TFrmPesquisar::EscolheComFiltros(this, "   RECEITAS FUNDEB TCE/MS", deducoes, opcoes), "CODRE");
+    const auto deducao = Escolhido(TFrmLocRecFundeb::Escolhe(this, dm_, std::move(deducoes)), "CODRE");
     if (deducao)
         deducoes_->Classificacao().Classifica(linha, {{"COD_TCE", deducao->Text("CODRE").trimmed()}});
 }
 
 void TFrmConfig::EscolheReceita(int linha) {
-    const auto receita =
-        Escolhido(TFrmPesquisar::Escolhe(this, "LOCALIZAR RECEITAS DO TRIBUNAL", ReceitasDeTransferenciaTCE(),
-                                         {{"COD_TCE", "Cód.Receita TCE"}, {"NOMRE_TCE", "Descrição"}}),
-                  "COD_TCE");
+    const auto receita = Escolhido(TfrmLocalizaRecTCE::Escolhe(this), "COD_TCE");
     if (receita)
         receitas_->Classificacao().Classifica(linha, {{"COD_TCE", receita->Text("COD_TCE")}});
 }

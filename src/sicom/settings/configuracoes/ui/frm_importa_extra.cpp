@@ -1,7 +1,6 @@
 #include "sicom/settings/configuracoes/ui/frm_importa_extra.h"
 
 #include "core/dm.h"
-#include "core/ui/caption.h"
 #include "platform/base/error.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
@@ -19,7 +18,7 @@ TFrmImportaConfigExtra::TFrmImportaConfigExtra(TDM& dm, QWidget* parent)
       importacao_(dm),
       grade_(new ui::TZUVADBGridConsulta(&importacao_.Linhas())),
       todos_(new QCheckBox("Selecionar todos")) {
-    CaptionForm(this, dm_);
+    SetTitle({});
     grade_->SetColumnStyle("IMPORTA", {.icon =
                                            [](const Row& linha) {
                                                return linha.Text("IMPORTA") == u"S" ? ui::Icon::StatusSuccess

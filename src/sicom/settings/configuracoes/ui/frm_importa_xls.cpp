@@ -1,7 +1,6 @@
 #include "sicom/settings/configuracoes/ui/frm_importa_xls.h"
 
 #include "core/dm.h"
-#include "core/ui/caption.h"
 #include "platform/base/error.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/file_dialogs.h"
@@ -16,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProgressBar>
 #include <QToolButton>
 
 namespace sicom {
@@ -35,8 +35,10 @@ TfrmImportaXLS::TfrmImportaXLS(TDM& dm, QWidget* parent)
       arquivo_(new ui::TextEdit),
       destino_(new ui::TextEdit),
       planilha_(new ui::ComboBox(ui::TextChoices({kOficial}))),
-      situacao_(ui::NewLabel({}, ui::Role::Hint)) {
-    CaptionForm(this, dm_);
+      situacao_(ui::NewLabel({}, ui::Role::Hint)),
+      progresso_(new QProgressBar),
+      linha_(ui::NewLabel()) {
+    SetTitle({});
     arquivo_->SetValue(QDir(PastaDasEspecificacoes()).filePath("ESPECIFICACAO_RECEITA_2019_MS.xls"));
     destino_->SetValue(PastaDasEspecificacoes());
     destino_->setEnabled(false);
@@ -50,8 +52,14 @@ TfrmImportaXLS::TfrmImportaXLS(TDM& dm, QWidget* parent)
     Body()->addLayout(ui::Line({{"Selecione o Arquivo XLS", arquivo_, 1}, {"", procura}}));
     Body()->addLayout(ui::Line({{"Salvar Arquivo em: ", destino_, 1}}));
     Body()->addLayout(ui::Line({{"Planilha", planilha_, 1}}));
+    progresso_->setTextVisible(false);
+    linha_->setTextFormat(Qt::PlainText);
+    linha_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // a long name does not widen the tool
+    job_.ShowProgressIn(progresso_, linha_);
+    Body()->addWidget(progresso_);
     Body()->addWidget(situacao_);
     Body()->addStretch();
+    AddStatusBar({linha_});
     AddPrimaryButton("Gerar Arquivos XML", [this] { Gera(); });
     AddCloseButton("Sai&r");
     setMinimumWidth(720);
@@ -70,13 +78,16 @@ void TfrmImportaXLS::Gera() {
     QFile::remove(saida);
     Table especificacao;
     try {
-        especificacao = EspecificacaoDaPlanilha(ReadWorkbook(arquivo));
+        especificacao =
+            job_.Run([&](Progress& progresso) { return EspecificacaoDaPlanilha(ReadWorkbook(arquivo), progresso); });
     } catch (const Error& erro) {
         situacao_->clear();
+        linha_->clear();
         return dm_.Mensagem(
             "Erro ao abrir o arquivo XLS.\nPossíveis causas: \na) Arquivo XLS corrompido;\n" + erro.Message(),
             MessageKind::Error);
     }
+    linha_->clear();
     GravaEspecificacao(especificacao, saida);
     situacao_->setText("Fim da ESPECIFICACAO_RECEITA_2019");
     dm_.Mensagem("Arquivos Gerados Com Sucesso!", MessageKind::Information);

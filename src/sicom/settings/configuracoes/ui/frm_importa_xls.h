@@ -2,9 +2,11 @@
 // packet of the revenue-code table.
 #pragma once
 
+#include "platform/ui/job.h"
 #include "platform/ui/screen.h"
 
 class QLabel;
+class QProgressBar;
 class TDM;
 
 namespace ui {
@@ -31,6 +33,9 @@ private:
     ui::TextEdit* destino_;
     ui::ComboBox* planilha_;
     QLabel* situacao_;
+    QProgressBar* progresso_;
+    QLabel* linha_;
+    ui::Job job_;
 };
 
 // Reads MS_RECEITAS_2018.TXT of that folder and writes MS_RECEITAS_2018.xml beside it, telling the user the outcome.

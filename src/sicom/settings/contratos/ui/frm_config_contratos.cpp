@@ -1,17 +1,19 @@
 #include "sicom/settings/contratos/ui/frm_config_contratos.h"
 
 #include "core/dm.h"
-#include "core/ui/caption.h"
-#include "core/ui/entity_field.h"
 #include "platform/base/error.h"
+#include "platform/db/connection.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/edits.h"
 #include "platform/ui/widgets/grid.h"
+#include "sicom/dialogs/ui/escolha_em_grade.h"
+#include "sicom/settings/registros/ui/pesquisas.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 
 namespace sicom {
@@ -31,17 +33,17 @@ TFrmConfigContratos::TFrmConfigContratos(TDM& dm, QWidget* parent)
       assinatura_(new ui::DateEdit),
       objeto_(new ui::TextEdit),
       numero_(new ui::TextEdit),
-      entidade_(new CampoEntidade(dm)),
+      empresa_(new ui::IntegerEdit(6)),
+      nomeDaEmpresa_(ui::NewLabel()),
       ativoEm_(new ui::DateEdit),
       todos_(new QCheckBox("Mostrar todos independente da vigência")),
       grade_(new ui::TZUVADBGridConsulta(&contratos_.Linhas())) {
-    CaptionForm(this, dm_);
-    entidade_->SetValue({}); // the name stays blank until an entity is typed
     Body()->addWidget(Filtros());
     Body()->addWidget(
         ui::NewLabel("Selecione abaixo qual número será considerado na geração dos arquivos para o SICOM:"));
     Body()->addWidget(grade_, 1);
     grade_->EnableSorting();
+    grade_->SetColumnStyle("EMPRESA", {.centered = true});
     const auto alterna = [this](const Row&) { Alterna(); };
     grade_->SetColumnStyle("ENVIO_PADRAO_TCE",
                            {.icon = [](const Row& c) { return Marca(ConfiguracaoDeContratos::EnviaCodigo(c)); },
@@ -70,12 +72,54 @@ QWidget* TFrmConfigContratos::Filtros() {
                                 {"Dt. Assinatura", assinatura_},
                                 {"Objeto", objeto_, 1},
                                 {"Nº Contrato Detalhado", numero_}}));
-    linhas->addLayout(ui::Line({{"Empresa", entidade_, 1},
-                                {"Contrato ativo em", ativoEm_},
-                                {"", todos_},
+    // The check box stands under the date it empties, which keeps the line within the screen at 150 %.
+    auto* vigencia = new QWidget;
+    auto* coluna = new QVBoxLayout(vigencia);
+    coluna->setContentsMargins({});
+    coluna->addWidget(ativoEm_, 0, Qt::AlignLeft);
+    coluna->addWidget(todos_);
+    vigencia->setFocusProxy(ativoEm_);
+    ativoEm_->setAccessibleName("Contrato ativo em");
+    linhas->addLayout(ui::Line({{"Empresa", Entidade(), 1},
+                                {"Contrato ativo em", vigencia},
                                 {"", ui::NewButton(
                                          "&Pesquisar", [this] { Pesquisa(); }, ui::Icon::Search)}}));
     return ui::Group("Filtros", linhas);
+}
+
+QWidget* TFrmConfigContratos::Entidade() {
+    empresa_->setObjectName("EdEmpresa");
+    nomeDaEmpresa_->setObjectName("LbEmpresa");
+    nomeDaEmpresa_->setTextFormat(Qt::PlainText);
+    // A long name is cut at the edge, and does not widen the screen.
+    nomeDaEmpresa_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    nomeDaEmpresa_->setMinimumWidth(120);
+    ui::Connect(empresa_, &ui::TextEdit::Left, this, [this] { MostraEntidade(); });
+    auto* campo = new QWidget;
+    auto* linha = new QHBoxLayout(campo);
+    linha->setContentsMargins({});
+    linha->addWidget(ComPesquisa(empresa_, "Consulta tabela de Entidades", [this] { PesquisaEntidade(); }));
+    linha->addWidget(nomeDaEmpresa_, 1);
+    campo->setFocusProxy(empresa_);
+    return campo;
+}
+
+// A code that names no entity clears the name, and still narrows the list: to nothing.
+void TFrmConfigContratos::MostraEntidade() {
+    const std::optional<int> empresa = empresa_->GetValue().OptionalInt();
+    nomeDaEmpresa_->setText(
+        empresa ? dm_.Conexao()
+                      .Scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = :empresa", {{"empresa", *empresa}})
+                      .Text()
+                : QString());
+}
+
+void TFrmConfigContratos::PesquisaEntidade() {
+    if (const auto escolhida = sicom::PesquisaEntidade(this, dm_); escolhida && !escolhida->IsNull("ENTIDADE")) {
+        empresa_->SetValue((*escolhida)["ENTIDADE"]);
+        nomeDaEmpresa_->setText(escolhida->Text("Descrição"));
+    }
+    empresa_->setFocus();
 }
 
 void TFrmConfigContratos::Pesquisa() {
@@ -84,7 +128,7 @@ void TFrmConfigContratos::Pesquisa() {
         .assinatura = assinatura_->GetValue().Date(),
         .objeto = objeto_->GetValue().Text().trimmed(),
         .numero = numero_->GetValue().Text(),
-        .empresa = entidade_->GetValue().OptionalInt(),
+        .empresa = empresa_->GetValue().OptionalInt(),
         .ativoEm = todos_->isChecked() ? QDate() : ativoEm_->GetValue().Date(),
     };
     grade_->SetFilter(contratos_.Filtro(filtro));

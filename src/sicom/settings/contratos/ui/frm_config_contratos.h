@@ -5,11 +5,12 @@
 #include "platform/ui/screen.h"
 #include "sicom/settings/contratos/config_contratos.h"
 
-class CampoEntidade;
 class QCheckBox;
+class QLabel;
 
 namespace ui {
 class DateEdit;
+class IntegerEdit;
 class MaskedEdit;
 class TextEdit;
 class TZUVADBGridConsulta;
@@ -25,6 +26,9 @@ public:
 
 private:
     QWidget* Filtros();
+    QWidget* Entidade();
+    void MostraEntidade();
+    void PesquisaEntidade();
     void Pesquisa();
     void Alterna();
     void Confirma();
@@ -36,7 +40,8 @@ private:
     ui::DateEdit* assinatura_;
     ui::TextEdit* objeto_;
     ui::TextEdit* numero_;
-    CampoEntidade* entidade_;
+    ui::IntegerEdit* empresa_;
+    QLabel* nomeDaEmpresa_;
     ui::DateEdit* ativoEm_;
     QCheckBox* todos_;
     ui::TZUVADBGridConsulta* grade_;

@@ -1,9 +1,9 @@
 #include "sicom/settings/registros/ui/pesquisas.h"
 
 #include "core/dm.h"
-#include "core/ui/search_dialog.h"
 #include "platform/db/connection.h"
 #include "platform/table/load_table.h"
+#include "sicom/dialogs/ui/frm_pesquisa_todos.h"
 #include "sicom/generation/ui/meses.h"
 
 #include <QBoxLayout>
@@ -12,15 +12,17 @@
 namespace sicom {
 namespace {
 
-std::optional<Row> Pesquisa(QWidget* pai, TDM& dm, const QString& titulo, const char* consulta) {
-    return TFrmPesquisar::Escolhe(pai, titulo, LoadTable(dm.Conexao().Query(consulta)));
+std::optional<Row> Pesquisa(QWidget* pai, TDM& dm, const QString& titulo, const char* consulta,
+                            std::vector<TableColumn> colunas = {}) {
+    return TFrmPesquisaTodos::Escolhe(pai, dm, titulo, LoadTable(dm.Conexao().Query(consulta)), std::move(colunas));
 }
 
 } // namespace
 
 std::optional<Row> PesquisaEntidade(QWidget* pai, TDM& dm) {
     return Pesquisa(pai, dm, "   PESQUISA ENTIDADES ",
-                    R"(SELECT EMPRESA AS ENTIDADE, NOME AS "Descrição" FROM TABEMPRESA ORDER BY NOME ASC)");
+                    R"(SELECT EMPRESA AS ENTIDADE, NOME AS "Descrição" FROM TABEMPRESA ORDER BY NOME ASC)",
+                    {{"ENTIDADE", "Entidade"}, {"Descrição", "Descrição"}});
 }
 
 std::optional<Row> PesquisaUnidadeExecutora(QWidget* pai, TDM& dm) {
