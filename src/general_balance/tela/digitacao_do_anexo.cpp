@@ -433,6 +433,13 @@ void DigitacaoDoAnexo::ImportaReceitaAnterior(const QString& arquivo) {
     conjuntos_.Abre(1, std::move(documento));
 }
 
+void DigitacaoDoAnexo::Importa(const QString& arquivo) {
+    if (aberto_ && aberto_->abertura == Abertura::ReceitaAnterior)
+        ImportaReceitaAnterior(arquivo);
+    else if (aberto_ && aberto_->abertura == Abertura::Magisterio)
+        ImportaMagisterio(arquivo);
+}
+
 void DigitacaoDoAnexo::ImportaMagisterio(const QString& arquivo) {
     if (!aberto_ || !aberto_->ganchos.estrutura)
         return;
