@@ -134,6 +134,7 @@ private:
 
 PaginaDeConferencia::PaginaDeConferencia(TDM& dm, MotorDoBalanco& motor, QWidget* parent)
     : QWidget(parent), motor_(&motor), abas_(new QTabWidget) {
+    abas_->setObjectName("ConferirDadosXMLPaginas");
     for (int aba = 0; aba < kAbas; ++aba) {
         conferencias_.push_back(new AbaDeConferencia(dm, motor, *abas_, aba));
         abas_->addTab(conferencias_.back(), {});

@@ -339,6 +339,10 @@ void TZUVADBGridConsulta::FitColumns() {
         widest = std::max(widest + spare, std::min(widest, narrowest));
     for (int column = 0; const int width : widths)
         setColumnWidth(column++, width);
+    // The rows take the heights that the new widths give their texts now, not at the next layout: a click goes to
+    // the row that it lands on.
+    if (wraps_)
+        resizeRowsToContents();
     // Captions longer than a chosen width take further lines of the titles.
     horizontalHeader()->headerDataChanged(Qt::Horizontal, 0, rows_->columnCount() - 1);
     updateGeometries();
