@@ -117,6 +117,7 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     auto* fechar = ::ui::NewButton(
         "&Fechar", [this] { Fecha(); }, Icon::Exit);
     arquivo_ = new ::ui::TextEdit;
+    arquivo_->setObjectName("EdImportar");
     auto* localizar = ::ui::NewToolButton(Icon::Folder, "Selecione o Arquivo", [this] {
         if (!digitacao_.Aberto())
             return;
@@ -600,14 +601,15 @@ void PaginaDeDigitacao::Importa() {
         return;
     try {
         Aguarda(dm_, "Importando dados...", [&](Progress&) { digitacao_.Importa(arquivo); });
+        dm_.Mensagem(importacao.sucesso, MessageKind::Information);
     } catch (const Error& erro) {
-        if (importacao.falha)
-            ::ui::ShowMessage(MessageKind::Error, QString(importacao.falha) + "\n" + erro.Message(), {}, "&Sim");
-        else
+        if (!importacao.falha) {
             dm_.Mensagem(erro.Message(), MessageKind::Error);
-        return;
+            return;
+        }
+        ::ui::ShowMessage(MessageKind::Error, QString(importacao.falha) + "\n" + erro.Message(), {}, "&Sim");
     }
-    dm_.Mensagem(importacao.sucesso, MessageKind::Information);
+    // What stores its import closes the annex, imported or not.
     if (importacao.guarda)
         Fecha();
 }

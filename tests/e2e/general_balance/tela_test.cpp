@@ -11,6 +11,7 @@
 #include "tests/general_balance/arquivo_lido.h"
 #include "tests/support/printed_reports.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -521,6 +522,31 @@ TEST_F(TelaDoBalanco, Anexo19MostraOArquivoDaImportacaoESeuLayout) {
     Click("Fechar");
     EXPECT_FALSE(IsShown("PanelLayout"));
     EXPECT_TRUE(IsShown("DBGridDigitacao1"));
+}
+
+// A workbook that does not read: the teachers' failure with its single "Sim", and the annex closed as it was stored.
+TEST_F(TelaDoBalanco, Anexo47ComPlanilhaIlegivelDizSimEFechaOAnexo) {
+    Start();
+    AbreIsolado("5");
+    AbreNaDigitacao("47");
+    TakeMessages();
+    Screenshot("bg_digitacao_47");
+    WriteFileSafely(Output("professores.xls"), "Matrícula;CPF;Nome\n7;52998224725;Ana\n");
+    Type("EdImportar", Output("professores.xls"));
+    WillAnswer("Confirma importação da planilha ?", "Sim");
+    QStringList botoes;
+    WhileNextMessage([&] {
+        for (const QAbstractButton* botao : QApplication::activeModalWidget()->findChildren<QAbstractButton*>())
+            if (botao->isVisible())
+                botoes << botao->text();
+    });
+    Click("Importar");
+    const QStringList mensagens = TakeMessages();
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].startsWith("Erro ao salvar o Arquivo. Processo Cancelado!\n"))
+        << mensagens[0].toStdString();
+    EXPECT_EQ(botoes, QStringList{"&Sim"});
+    EXPECT_FALSE(IsShown("DBGridDigitacao1"));
 }
 
 // Only the shares show four decimals; the amounts show as 1.234,56.
