@@ -130,7 +130,7 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
         }
     });
     importar_ = ::ui::NewButton("Im&portar", [this] { Importa(); });
-    leiaute_ = ::ui::NewButton("&Layout", [this] { MostraLeiaute(); });
+    leiaute_ = ::ui::NewButton("&Layout", [this] { MostraLeiaute(digitacao_.Aberto() != nullptr); });
     importacao_ = new QWidget;
     rotuloDaImportacao_ = ::ui::NewLabel("Selecione o Arquivo");
     rotuloDaImportacao_->setObjectName("LbImportar");
@@ -143,9 +143,11 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
         linhaDaImportacao->addWidget(botao);
     leiauteDoArquivo_ = ::ui::NewLabel();
     leiauteDoArquivo_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* fecharLeiaute = ::ui::NewButton("Fechar", [this] { painelDoLeiaute_->hide(); });
+    leiauteDoArquivo_->setWordWrap(true);
+    auto* fecharLeiaute = ::ui::NewButton("Fechar", [this] { MostraLeiaute(false); });
     auto* leiaute = new QVBoxLayout;
     leiaute->addWidget(leiauteDoArquivo_);
+    leiaute->addStretch(1);
     leiaute->addLayout(::ui::Line({{"", fecharLeiaute}}));
     painelDoLeiaute_ = ::ui::Group("Layout do arquivo", leiaute);
     painelDoLeiaute_->setObjectName("PanelLayout");
@@ -203,13 +205,13 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     auto* centro = new QHBoxLayout;
     centro->addWidget(quadros_);
     centro->addWidget(grupos_, 1);
+    centro->addWidget(painelDoLeiaute_, 1);
     painel_ = new QWidget;
     auto* coluna = new QVBoxLayout(painel_);
     coluna->setContentsMargins({});
     coluna->addWidget(titulo_);
     coluna->addWidget(painelDaAplicacao_);
     coluna->addLayout(centro, 1);
-    coluna->addWidget(painelDoLeiaute_);
     coluna->addWidget(importacao_);
     coluna->addLayout(comandos);
     painel_->setHidden(true);
@@ -398,7 +400,7 @@ void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
     excluir_->setVisible(telaDoAnexo.excluir);
     const tela::Importacao& importacao = telaDoAnexo.importacao;
     importacao_->setVisible(importacao.rotulo != nullptr);
-    painelDoLeiaute_->setHidden(true);
+    MostraLeiaute(false);
     if (importacao.rotulo) {
         rotuloDaImportacao_->setText(importacao.rotulo);
         leiauteDoArquivo_->setText(importacao.leiaute);
@@ -614,9 +616,10 @@ void PaginaDeDigitacao::Importa() {
         Fecha();
 }
 
-void PaginaDeDigitacao::MostraLeiaute() {
-    if (digitacao_.Aberto())
-        painelDoLeiaute_->show();
+// The layout takes the grid's place until its "Fechar".
+void PaginaDeDigitacao::MostraLeiaute(bool mostra) {
+    painelDoLeiaute_->setVisible(mostra);
+    grupos_->setVisible(!mostra);
 }
 
 void PaginaDeDigitacao::VigiaFuncaoESubfuncao(::ui::TZUVADBGridConsulta* grade, TableModel& conjunto) {

@@ -55,7 +55,7 @@ private:
     void Fecha();
     bool PodeDescartar();
     void Importa();
-    void MostraLeiaute();
+    void MostraLeiaute(bool mostra);
     void EscolheGrupo(int grupo);
     // Annex 52, one investment at a time: the box refilled from the set, the grid showing the chosen one's items, a
     // new number added with its bank account, the bank account picked from the entity's accounts.

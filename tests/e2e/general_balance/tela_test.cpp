@@ -476,7 +476,9 @@ QColor CorDaCelula(ui::TZUVADBGridConsulta* grade, int linha, const QString& cam
     const QModelIndex celula = grade->model()->index(linha, grade->Model().ColumnOf(campo));
     grade->scrollTo(celula);
     const QRect area = grade->visualRect(celula);
-    return grade->viewport()->grab().toImage().pixelColor(area.left() + 2, area.top() + 2);
+    const QImage imagem = grade->viewport()->grab().toImage();
+    const QPointF ponto = QPointF(area.left() + 2, area.top() + 2) * imagem.devicePixelRatio();
+    return imagem.pixelColor(ponto.toPoint());
 }
 
 // Odd records in the darker tone, what may not change in sky blue, the cell being typed in orange; closed, the list
@@ -507,7 +509,8 @@ TEST_F(TelaDoBalanco, AsGradesDaDigitacaoPintamLinhasTravasECelulaAtual) {
     EXPECT_EQ(anexo10.Int("SITUACAO"), 1);
 }
 
-// The revenue's import names its file's kind beside its field, and "Layout" opens the file's layout in its own panel.
+// The revenue's import names its file's kind beside its field, and "Layout" shows the file's layout in the grid's place
+// until its own "Fechar".
 TEST_F(TelaDoBalanco, Anexo19MostraOArquivoDaImportacaoESeuLayout) {
     Start();
     AbreConsolidado();
@@ -517,6 +520,7 @@ TEST_F(TelaDoBalanco, Anexo19MostraOArquivoDaImportacaoESeuLayout) {
     EXPECT_FALSE(IsShown("PanelLayout"));
     Click("Layout");
     EXPECT_TRUE(IsShown("PanelLayout"));
+    EXPECT_FALSE(IsShown("DBGridDigitacao1"));
     EXPECT_THAT(TakeMessages(), ElementsAre());
     Screenshot("bg_digitacao_19_layout");
     Click("Fechar");
