@@ -507,6 +507,7 @@ TEST_F(TelaDoBalanco, AsGradesDaDigitacaoPintamLinhasTravasECelulaAtual) {
     const Row& anexo10 = lista->Model().Rows()[LinhaDe(lista, "NUMERO", "10")];
     EXPECT_EQ(anexo10.Text("STATUS"), "Sucesso");
     EXPECT_EQ(anexo10.Int("SITUACAO"), 1);
+    Screenshot("bg_digitacao_lista");
 }
 
 // The revenue's import names its file's kind beside its field, and "Layout" shows the file's layout in the grid's place
