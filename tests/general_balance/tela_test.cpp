@@ -404,7 +404,7 @@ TEST_F(TelaDoBalancoGeral, ImportacoesDanificadasDizemOndeENaoMudamNada) {
         {linha(1, "1.0.0.0.00.0.0", "1,00") + " " + linha(2, "1.1.0.0.00.0.0", "2,00"),
          "linha 2: tem 163 caracteres, e o leiaute do arquivo pede 162."},
         {linha(1, "1.0.0.0.00.0.0", "1,00") + linha(2, "1.1.0.0.00.0.0", "1.2ab"),
-         "linha 2: o valor \"1.2ab\" não é um número."},
+         "linha 2, colunas 111 a 123: \"1.2ab\" não é um valor válido. escreva-o como em 1.234,56."},
     };
     for (const auto& [conteudo, mensagem] : textos) {
         WriteFileSafely(Output("ruim.txt"), conteudo);

@@ -47,9 +47,11 @@ Currency ValorDaColuna(const QString& linha, int de, int ate, int numero) {
     const QString texto = Trecho(linha, de, ate).trimmed();
     if (texto.isEmpty())
         return {};
-    if (const std::optional<Currency> valor = ParseMoney(texto))
-        return *valor;
-    throw Error(QString("Linha %1: o valor \"%2\" não é um número.").arg(numero).arg(texto));
+    try {
+        return ReadMoney(texto);
+    } catch (const Error& recusa) {
+        throw Error(QString("Linha %1, colunas %2 a %3: %4").arg(numero).arg(de).arg(ate).arg(recusa.Message()));
+    }
 }
 
 // What a reader of an imported file refuses, under the file's name.
@@ -429,6 +431,13 @@ void DigitacaoDoAnexo::ImportaReceitaAnterior(const QString& arquivo) {
                                      linha.valores);
     }
     conjuntos_.Abre(1, std::move(documento));
+}
+
+void DigitacaoDoAnexo::Importa(const QString& arquivo) {
+    if (aberto_ && aberto_->abertura == Abertura::ReceitaAnterior)
+        ImportaReceitaAnterior(arquivo);
+    else if (aberto_ && aberto_->abertura == Abertura::Magisterio)
+        ImportaMagisterio(arquivo);
 }
 
 void DigitacaoDoAnexo::ImportaMagisterio(const QString& arquivo) {

@@ -93,6 +93,8 @@ public:
     // Annex 47: the teachers of the workbook's first sheet replace the stored document, which is left as it was when
     // a cell does not read.
     void ImportaMagisterio(const QString& arquivo);
+    // The file of the annex open, by the way it imports; nothing for an annex that imports none.
+    void Importa(const QString& arquivo);
 
 private:
     bool AbreOsConjuntos(const TelaDoAnexo& tela, const DefinicaoDoAnexo& anexo);

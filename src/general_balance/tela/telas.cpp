@@ -475,6 +475,36 @@ constexpr Grupo kGrupos188[] = {{"G1 - Especificação", k188G1, PorPosicao},
 // ---- Texts of the annexes computed on request.
 constexpr auto kRecalcular = ", já existe, deseja recalcular ?";
 
+constexpr Importacao kImportacao19{
+    .rotulo = "Selecione o arquivo no formato txt para importação",
+    .tipo = "Arquivos Texto",
+    .extensao = "txt",
+    .arquivo = "BG_ANEXO_38_{Y-1}.txt",
+    .pergunta = "Importação do txt BG_ANEXO_38 !\nAtenção! Os dados anteriores do XML 19 serão excluídos!\n"
+                "Confirma importação da XML do exercício anterior ?",
+    .leiaute = "Arquivo texto, uma linha por receita:\n"
+               "colunas 1 a 10: número da linha\n"
+               "colunas 11 a 24: categoria (1.0.0.0.00.0.0)\n"
+               "colunas 25 a 110: descrição\n"
+               "colunas 111 a 123, 124 a 136, 137 a 149 e 150 a 162: orçada, arrecadada, para mais, para menos",
+    .sucesso = "Importação realizada com Sucesso!"};
+
+constexpr Importacao kImportacao47{
+    .rotulo = "Selecione o arquivo no formato xls para importação",
+    .tipo = "Arquivos Excel",
+    .extensao = "xls",
+    .arquivo = "BG_47_{Y-1}.xls",
+    .pergunta = "Importação da planilha Demonstrativo Analítico dos Profissionais do Magistério do Ensino Básico !\n"
+                "Atenção! Os dados anteriores do XML 47 serão excluídos!\nConfirma importação da planilha ?",
+    .leiaute = "Planilha, primeira folha, uma linha por profissional:\n"
+               "coluna 1: matrícula (a linha de título \"Matrícula\" é ignorada)\n"
+               "coluna 2: CPF (número)\n"
+               "colunas 3 a 6: nome, cargo, série/turma, lotação\n"
+               "coluna 7: total da remuneração (número)",
+    .sucesso = "Arquivo Salvo com Sucesso!",
+    .falha = "Erro ao salvar o Arquivo. Processo Cancelado!",
+    .guarda = true};
+
 // ---- Conference columns of the computed annexes.
 constexpr ColunaDeConferencia kConf02[] = {{1, "Nr.", 30}, {7, "Descrição", 500}, {8, "Valor", 155}};
 constexpr ColunaDeConferencia kConf04[] = {{8, "Código", 44},       {9, "Especificação", 437}, {10, "Projetos", 110},
@@ -706,6 +736,7 @@ const TelaDoAnexo kTelas[] = {
                 "Arrecadada....",
                 "Aguarde calculando...XML19 - XML 19 - Anexo 10 Consolidado - Comparativo da Receita Orçada com a "
                 "Arrecadada...."},
+     .importacao = kImportacao19,
      .impressao = DoGuardado,
      .ganchos = kGanchosDaTela19},
     {.numero = "20", .impressao = Modulo, .conferencia = Linhas(kConf20), .ganchos = kGanchosDaTela20},
@@ -821,6 +852,7 @@ const TelaDoAnexo kTelas[] = {
      .grupos = kGrupos47,
      .inserir = true,
      .excluir = true,
+     .importacao = kImportacao47,
      .impressao = Modulo,
      .ganchos = kGanchosDaTela47},
     {.numero = "49",

@@ -73,6 +73,19 @@ struct Textos {
     const char* esperaNovo = "";     // When computing a new one.
 };
 
+// The file that a typed annex takes in, as the accountants send it; an annex without a label imports nothing.
+struct Importacao {
+    const char* rotulo = nullptr; // Beside the file's field.
+    const char* tipo = "";        // The file dialog's filter: the kind's name and its extension.
+    const char* extensao = "";
+    const char* arquivo = "";  // Offered in the documents' folder; may hold "{Y-1}".
+    const char* pergunta = ""; // Asked before the annex's data are replaced.
+    const char* leiaute = "";  // What the layout panel shows of the file.
+    const char* sucesso = "";
+    const char* falha = nullptr; // Shown with a single "Sim" when the import fails; null: the failure's own message.
+    bool guarda = false;         // Stores the imported document at once and closes the annex.
+};
+
 // How the print finds its documents.
 enum class Impressao {
     Indisponivel, // "Relatório indisponível".
@@ -138,6 +151,7 @@ struct TelaDoAnexo {
     bool excluir = false;
     std::span<const int> travadas = {}; // Locked positions, one list for every group.
     Textos textos = {};
+    Importacao importacao = {};
     Impressao impressao = Impressao::Indisponivel;
     const char* mensagemDaImpressao = "";
     Conferencia conferencia = {};

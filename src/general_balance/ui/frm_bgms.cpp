@@ -10,6 +10,8 @@
 #include "general_balance/execucao.h"
 #include "general_balance/tela/impressao_da_lista.h"
 #include "general_balance/ui/frm_parametros.h"
+#include "general_balance/ui/icone_da_situacao.h"
+#include "general_balance/ui/largura_na_fonte.h"
 #include "general_balance/ui/pagina_de_conferencia.h"
 #include "general_balance/ui/pagina_de_digitacao.h"
 #include "general_balance/ui/pagina_de_nota.h"
@@ -63,17 +65,6 @@ constexpr const char* kTiposTce[] = {"01 - AUTARQUIA",
                                      "12 - SOCIEDADE DE ECONOMIA MISTA",
                                      "13 - SEM MOVIMENTO"};
 constexpr int kSemMovimento = 13;
-
-Icon IconeDe(int situacao) {
-    switch (Situacao{situacao}) {
-    case Situacao::Erro: return Icon::StatusError;
-    case Situacao::Sucesso: return Icon::StatusSuccess;
-    case Situacao::Executando: return Icon::StatusRunning;
-    case Situacao::SemInformacao: return Icon::StatusInformation;
-    case Situacao::NaoInformado: return Icon::StatusNone;
-    }
-    return Icon::StatusNone;
-}
 
 Table TabelaDeArquivos() {
     return Table({{"ARQUIVO"}, {"DESCRICAO"}, {"SITUACAO", FieldType::Integer}, {"STATUS"}});
@@ -172,7 +163,7 @@ TFrmBGMS::TFrmBGMS(TDM& dm, QWidget* parent)
     btnCancelar_->setToolTip("Clique aqui para cancelar a operação do BG Transparência.");
     btnCancelar_->setEnabled(false);
     job_.SetCancelButton(btnCancelar_);
-    AddCloseButton()->setToolTip("Clique aqui para sair da opção do BG Transparência.");
+    AddCloseButton("&Sair (Esc)")->setToolTip("Clique aqui para sair da opção do BG Transparência.");
 
     relogio_ = new QTimer(this);
     relogio_->setInterval(std::chrono::seconds(1));
@@ -216,16 +207,17 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
         "&Parâmetros", [this] { AbreParametros(); }, Icon::Settings);
     parametros->setToolTip("Clique aqui para acessar os parâmetros do Balanço Geral - LRF Transparência.");
 
+    // Each line's state image beside its document's name.
     arquivos_ = new TableModel(TabelaDeArquivos(),
-                               {{"ARQUIVO", "Anexos"},
-                                {"DESCRICAO", "Descrição"},
-                                {.field = "SITUACAO", .caption = "", .text = [](const Row&) { return QString(); }},
-                                {"STATUS", "Status"}},
+                               {{.field = "ARQUIVO", .caption = "Anexos", .width = LarguraNaFonte(*this, 180)},
+                                {.field = "DESCRICAO", .caption = "Descrição", .width = LarguraNaFonte(*this, 650)},
+                                {.field = "STATUS", .caption = "Status", .width = LarguraNaFonte(*this, 318)}},
                                this);
     lstArqs_ = new ::ui::TZUVADBGridConsulta(arquivos_);
     lstArqs_->setObjectName("lstArqs");
-    lstArqs_->SetColumnStyle("SITUACAO", {.icon = [](const Row& linha) { return IconeDe(linha.Int("SITUACAO")); }});
-    lstArqs_->SetColumnStyle("ARQUIVO", {.onClick = [this](const Row& linha) { RegerarAnexo(linha); }});
+    lstArqs_->SetColumnStyle("ARQUIVO",
+                             {.icon = [](const Row& linha) { return IconeDaSituacao(Situacao{linha.Int("SITUACAO")}); },
+                              .onClick = [this](const Row& linha) { RegerarAnexo(linha); }});
 
     labRegAtu_ = ::ui::NewLabel("....", ::ui::Role::Hint);
     labRegAtu_->setObjectName("LabRegAtu");
@@ -252,7 +244,7 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
                                           {Situacao::Executando, "Sendo Preenchido"},
                                           {Situacao::SemInformacao, "Nenhuma Informação"}}) {
         auto* icone = new QLabel;
-        icone->setPixmap(::ui::IconOf(IconeDe(static_cast<int>(situacao))).pixmap(16, 16));
+        icone->setPixmap(::ui::IconOf(IconeDaSituacao(situacao)).pixmap(16, 16));
         legenda->addWidget(icone);
         legenda->addWidget(::ui::NewLabel(texto));
         legenda->addSpacing(12);

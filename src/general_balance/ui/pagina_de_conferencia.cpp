@@ -2,6 +2,7 @@
 
 #include "core/dm.h"
 #include "general_balance/tela/conferencia.h"
+#include "general_balance/ui/largura_na_fonte.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/choices.h"
@@ -33,6 +34,9 @@ public:
           linhas_(new TableModel(Table(), {}, this)),
           grade_(new ::ui::TZUVADBGridConsulta(linhas_)) {
         grade_->setObjectName(QString("ConfXML%1DBGrid").arg(indice + 1));
+        ::ui::GridColors cores = ::ui::PaleRows();
+        cores.linha = QColor(247, 222, 156);
+        grade_->SetColors(cores);
         // The captions are long: the list is as wide as the page, not as its longest caption.
         anexos_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         anexos_->setMinimumContentsLength(40);
@@ -63,7 +67,7 @@ public:
         linhas_->Reset(Table());
         for (::ui::ComboBox* combo : {linha_, grupo_, conta_})
             combo->SetChoices({});
-        abas_.setTabText(indice_, QString("Anexo %1").arg(indice_ + 1));
+        abas_.setTabText(indice_, {});
         MostraFiltros();
     }
 
@@ -88,7 +92,8 @@ private:
             if (coluna.posicao < campos.Count())
                 colunas.push_back({.field = campos[coluna.posicao].name,
                                    .caption = tela::LegendaComAno(coluna.titulo, motor_.chaves.exercicio),
-                                   .pattern = tela::FormatoNaConferencia(campos[coluna.posicao].name)});
+                                   .pattern = tela::FormatoNaConferencia(campos[coluna.posicao].name),
+                                   .width = LarguraNaFonte(*this, coluna.largura)});
         if (colunas.empty())
             return;
         linhas_->SetColumns(std::move(colunas));
@@ -129,9 +134,10 @@ private:
 
 PaginaDeConferencia::PaginaDeConferencia(TDM& dm, MotorDoBalanco& motor, QWidget* parent)
     : QWidget(parent), motor_(&motor), abas_(new QTabWidget) {
+    abas_->setObjectName("ConferirDadosXMLPaginas");
     for (int aba = 0; aba < kAbas; ++aba) {
         conferencias_.push_back(new AbaDeConferencia(dm, motor, *abas_, aba));
-        abas_->addTab(conferencias_.back(), QString("Anexo %1").arg(aba + 1));
+        abas_->addTab(conferencias_.back(), {});
     }
     auto* coluna = new QVBoxLayout(this);
     coluna->addWidget(abas_);

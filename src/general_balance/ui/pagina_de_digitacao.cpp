@@ -5,9 +5,12 @@
 #include "core/ui/jobs.h"
 #include "core/ui/search_dialog.h"
 #include "general_balance/contas_bancarias.h"
+#include "general_balance/ui/icone_da_situacao.h"
+#include "general_balance/ui/largura_na_fonte.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
 #include "platform/table/load_table.h"
+#include "platform/ui/dialog_messages.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
@@ -18,15 +21,13 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFontInfo>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
-
-#include <cmath>
 
 namespace general_balance::ui {
 namespace {
@@ -36,12 +37,19 @@ using tela::Edicao;
 using ::ui::Icon;
 
 constexpr int kConjuntoDoBalancoFinanceiro = 10;
+constexpr int kLarguraDaListaEmLetras = 36;
 constexpr auto kLegendaDoBalancoFinanceiro = "XML 12 - Anexo 13 - Balanço Financeiro";
-// The layouts' widths are pixels beside an 11-pixel font; the grids keep their proportions in the program's own.
-constexpr double kFonteDosLeiautes = 11;
+// What may not change in sky blue, the cell being typed in orange.
+::ui::GridColors CoresDaDigitacao() {
+    ::ui::GridColors cores = ::ui::PaleRows();
+    cores.celula = QColor(255, 182, 108);
+    cores.travada = QColor(166, 202, 240);
+    return cores;
+}
+constexpr QColor kSaldoCalculado{192, 220, 192};
 
 Table TabelaDaLista() {
-    return Table({{"NUMERO"}, {"NOME"}, {"STATUS"}});
+    return Table({{"NUMERO"}, {"NOME"}, {"SITUACAO", FieldType::Integer}, {"STATUS"}});
 }
 
 // The entity's bank accounts open in the exercise, with the kind of account that annex 52 asks, by the court account.
@@ -54,21 +62,6 @@ constexpr auto kContasDaAplicacao = R"(
     JOIN DESCON_DETALHE ON DESCON_DETALHE.CONTA = DESCON.CONTA
     JOIN BANCOS ON BANCOS.BANCO = DESCON.BANCO
     WHERE (DESCON.DATA_ENCERRA IS NULL OR DESCON.DATA_ENCERRA >= :inicio))";
-
-// The file each import reads, as the accountants send it.
-QString LeiauteDaImportacao(Abertura abertura) {
-    if (abertura == Abertura::ReceitaAnterior)
-        return "Arquivo texto, uma linha por receita:\n"
-               "colunas 1 a 10: número da linha\n"
-               "colunas 11 a 24: categoria (1.0.0.0.00.0.0)\n"
-               "colunas 25 a 110: descrição\n"
-               "colunas 111 a 123, 124 a 136, 137 a 149 e 150 a 162: orçada, arrecadada, para mais, para menos";
-    return "Planilha, primeira folha, uma linha por profissional:\n"
-           "coluna 1: matrícula (a linha de título \"Matrícula\" é ignorada)\n"
-           "coluna 2: CPF (número)\n"
-           "colunas 3 a 6: nome, cargo, série/turma, lotação\n"
-           "coluna 7: total da remuneração (número)";
-}
 
 } // namespace
 
@@ -89,7 +82,15 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     gradeDaLista_ = new ::ui::TZUVADBGridConsulta(lista_);
     gradeDaLista_->setObjectName("DigitacaoRzListView");
     gradeDaLista_->setToolTip("Lista dos anexos do BG Transparência para digitação.");
-    gradeDaLista_->SetColumnStyle("NOME", {.onClick = [this](const Row& linha) { Abre(linha); }});
+    // Each annex with its state's image, and its name whole however narrow the list.
+    gradeDaLista_->SetColumnStyle("NOME", {.icon =
+                                               [](const Row& linha) {
+                                                   return linha["SITUACAO"].IsNull()
+                                                              ? Icon::None
+                                                              : IconeDaSituacao(Situacao{linha.Int("SITUACAO")});
+                                               },
+                                           .onClick = [this](const Row& linha) { Abre(linha); }});
+    gradeDaLista_->WrapTexts();
     gradeDaLista_->OnKey(Qt::Key_Return, [this] {
         if (const Row* linha = gradeDaLista_->CurrentRow())
             Abre(*linha);
@@ -116,10 +117,12 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     auto* fechar = ::ui::NewButton(
         "&Fechar", [this] { Fecha(); }, Icon::Exit);
     arquivo_ = new ::ui::TextEdit;
+    arquivo_->setObjectName("EdImportar");
     auto* localizar = ::ui::NewToolButton(Icon::Folder, "Selecione o Arquivo", [this] {
-        const bool texto = digitacao_.Aberto() && digitacao_.Aberto()->abertura == Abertura::ReceitaAnterior;
-        const ::ui::FileKind tipo =
-            texto ? ::ui::FileKind{"Arquivos Texto", "txt"} : ::ui::FileKind{"Arquivos Excel", "xls"};
+        if (!digitacao_.Aberto())
+            return;
+        const tela::Importacao& importacao = digitacao_.Aberto()->importacao;
+        const ::ui::FileKind tipo{importacao.tipo, importacao.extensao};
         if (const auto escolhido =
                 ::ui::AskFileToOpen(this, "Selecione o Arquivo", QFileInfo(arquivo_->text()).path(), tipo)) {
             arquivo_->setText(QDir::toNativeSeparators(*escolhido));
@@ -127,12 +130,28 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
         }
     });
     importar_ = ::ui::NewButton("Im&portar", [this] { Importa(); });
-    leiaute_ = ::ui::NewButton("&Layout", [this] { MostraLeiaute(); });
+    leiaute_ = ::ui::NewButton("&Layout", [this] { MostraLeiaute(digitacao_.Aberto() != nullptr); });
     importacao_ = new QWidget;
-    auto* linhaDaImportacao =
-        ::ui::Line({{"Arquivo para importação", arquivo_, 1}, {"", localizar}, {"", importar_}, {"", leiaute_}});
+    rotuloDaImportacao_ = ::ui::NewLabel("Selecione o Arquivo");
+    rotuloDaImportacao_->setObjectName("LbImportar");
+    rotuloDaImportacao_->setBuddy(arquivo_);
+    auto* linhaDaImportacao = new QHBoxLayout(importacao_);
     linhaDaImportacao->setContentsMargins({});
-    importacao_->setLayout(linhaDaImportacao);
+    linhaDaImportacao->addWidget(rotuloDaImportacao_);
+    linhaDaImportacao->addWidget(arquivo_, 1);
+    for (QWidget* botao : std::initializer_list<QWidget*>{localizar, importar_, leiaute_})
+        linhaDaImportacao->addWidget(botao);
+    leiauteDoArquivo_ = ::ui::NewLabel();
+    leiauteDoArquivo_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    leiauteDoArquivo_->setWordWrap(true);
+    auto* fecharLeiaute = ::ui::NewButton("Fechar", [this] { MostraLeiaute(false); });
+    auto* leiaute = new QVBoxLayout;
+    leiaute->addWidget(leiauteDoArquivo_);
+    leiaute->addStretch(1);
+    leiaute->addLayout(::ui::Line({{"", fecharLeiaute}}));
+    painelDoLeiaute_ = ::ui::Group("Layout do arquivo", leiaute);
+    painelDoLeiaute_->setObjectName("PanelLayout");
+    painelDoLeiaute_->setHidden(true);
 
     auto* comandos = new QHBoxLayout;
     comandos->addWidget(inserir_);
@@ -186,6 +205,7 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     auto* centro = new QHBoxLayout;
     centro->addWidget(quadros_);
     centro->addWidget(grupos_, 1);
+    centro->addWidget(painelDoLeiaute_, 1);
     painel_ = new QWidget;
     auto* coluna = new QVBoxLayout(painel_);
     coluna->setContentsMargins({});
@@ -196,10 +216,15 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     coluna->addLayout(comandos);
     painel_->setHidden(true);
 
+    // Beside an open annex the list keeps a third of the page, or what the user drags it to.
+    // Never narrower than a name wrapped a few words a line beside its status.
+    gradeDaLista_->setMinimumWidth(gradeDaLista_->fontMetrics().horizontalAdvance(u'0') * kLarguraDaListaEmLetras);
+    lado_ = new QSplitter;
+    lado_->setChildrenCollapsible(false);
+    lado_->addWidget(::ui::Section("Anexos - Digitados", gradeDaLista_));
+    lado_->addWidget(painel_);
     auto* layout = new QHBoxLayout(this);
-    // Wide enough beside an open annex for the status of every line.
-    layout->addWidget(::ui::Section("Anexos - Digitados", gradeDaLista_), 1);
-    layout->addWidget(painel_, 2);
+    layout->addWidget(lado_);
 }
 
 void PaginaDeDigitacao::CarregaLista() {
@@ -260,6 +285,11 @@ void PaginaDeDigitacao::Abre(const Row& linha) {
         digitacao_.Fecha();
     legendaAberta_ = linha.Text("NOME");
     titulo_->setText(legendaAberta_);
+    if (!repartido_) {
+        const int largura = lado_->width() - lado_->handleWidth();
+        lado_->setSizes({largura / 3, largura - largura / 3});
+        repartido_ = true;
+    }
     painel_->setHidden(false);
     if (const std::optional<QString> espera = digitacao_.TextoDoCalculo(*telaDoAnexo, *anexo)) {
         const bool calculado = Aguarda(
@@ -280,7 +310,6 @@ std::vector<TableColumn> PaginaDeDigitacao::Colunas(const tela::TelaDoAnexo& tel
     std::vector<int> travadas(telaDoAnexo.travadas.begin(), telaDoAnexo.travadas.end());
     const bool porTipoDeLinha = grupo.modo == tela::ModoDaGrade::PorTipoDeLinha;
     const bool temFiltro = campos.Find("FILTRO").has_value();
-    const double escala = QFontInfo(font()).pixelSize() / kFonteDosLeiautes;
     std::vector<TableColumn> colunas;
     for (const tela::Coluna& coluna : grupo.colunas) {
         const QString campo = QString::fromLatin1(coluna.campo);
@@ -292,7 +321,7 @@ std::vector<TableColumn> PaginaDeDigitacao::Colunas(const tela::TelaDoAnexo& tel
                          .caption = tela::LegendaComAno(coluna.legenda, motor_.chaves.exercicio),
                          .editable = coluna.edicao != Edicao::Calculada,
                          .pattern = tela::FormatoNaDigitacao(campo, coluna.tipo),
-                         .width = static_cast<int>(std::lround(coluna.largura * escala))};
+                         .width = LarguraNaFonte(*this, coluna.largura)};
         // Where the lines' kinds count, a sum line is locked whole; a listed position is locked on every line.
         if (porTipoDeLinha && temFiltro)
             nova.locked = [travada](const Row& row) { return travada || row.Text("FILTRO").trimmed() == u"SOMA"; };
@@ -319,6 +348,11 @@ void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
         conjunto.SetColumns(Colunas(telaDoAnexo, grupo, conjunto));
         auto* grade = new ::ui::TZUVADBGridConsulta(&conjunto);
         grade->setObjectName(QString("DBGridDigitacao%1").arg(balancoFinanceiro ? 12 : indice + 1));
+        // Annex 12's table keeps the grid's own look, with its computed balance set apart.
+        if (balancoFinanceiro)
+            grade->SetColumnStyle("SALDO", {.background = kSaldoCalculado});
+        else
+            grade->SetColors(CoresDaDigitacao());
         for (const tela::Coluna& coluna : grupo.colunas) {
             if (coluna.escolhas)
                 grade->SetColumnStyle(QString::fromLatin1(coluna.campo),
@@ -364,15 +398,16 @@ void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
     }
     inserir_->setVisible(telaDoAnexo.inserir);
     excluir_->setVisible(telaDoAnexo.excluir);
-    const bool importa =
-        telaDoAnexo.abertura == Abertura::ReceitaAnterior || telaDoAnexo.abertura == Abertura::Magisterio;
-    importacao_->setVisible(importa);
-    if (importa)
+    const tela::Importacao& importacao = telaDoAnexo.importacao;
+    importacao_->setVisible(importacao.rotulo != nullptr);
+    MostraLeiaute(false);
+    if (importacao.rotulo) {
+        rotuloDaImportacao_->setText(importacao.rotulo);
+        leiauteDoArquivo_->setText(importacao.leiaute);
         arquivo_->setText(
             QDir::toNativeSeparators(QDir(dm_.Config().RetornaCaminho(Pasta::Documentos))
-                                         .filePath(telaDoAnexo.abertura == Abertura::ReceitaAnterior
-                                                       ? QString("BG_ANEXO_38_%1.txt").arg(motor_.chaves.exercicio - 1)
-                                                       : QString("BG_47_%1.xls").arg(motor_.chaves.exercicio - 1))));
+                                         .filePath(tela::LegendaComAno(importacao.arquivo, motor_.chaves.exercicio))));
+    }
     painelDaAplicacao_->setVisible(telaDoAnexo.abertura == Abertura::Aplicacoes);
     if (telaDoAnexo.abertura == Abertura::Aplicacoes)
         MostraAplicacoes({});
@@ -547,7 +582,7 @@ void PaginaDeDigitacao::Fecha() {
 
 void PaginaDeDigitacao::MarcaStatus(const StatusDaLinha& status) {
     if (const std::optional<int> linha = lista_->Rows().Locate({{"NOME", legendaAberta_}}))
-        lista_->Set(*linha, "STATUS", status.texto);
+        lista_->Set(*linha, {{"SITUACAO", static_cast<int>(status.situacao)}, {"STATUS", status.texto}});
 }
 
 void PaginaDeDigitacao::Importa() {
@@ -563,37 +598,28 @@ void PaginaDeDigitacao::Importa() {
         dm_.Mensagem("Arquivo não localizado, importação cancelada!!!", MessageKind::Information);
         return;
     }
-    const bool receita = aberto->abertura == Abertura::ReceitaAnterior;
-    const QString pergunta =
-        receita ? "Importação do txt BG_ANEXO_38 !\nAtenção! Os dados anteriores do XML 19 serão excluídos!\n"
-                  "Confirma importação da XML do exercício anterior ?"
-                : "Importação da planilha Demonstrativo Analítico dos Profissionais do Magistério do Ensino Básico "
-                  "!\nAtenção! Os dados anteriores do XML 47 serão excluídos!\nConfirma importação da planilha ?";
-    if (!dm_.Pergunta({.text = pergunta, .defaultAnswer = false}))
+    const tela::Importacao& importacao = aberto->importacao;
+    if (!dm_.Pergunta({.text = importacao.pergunta, .defaultAnswer = false}))
         return;
     try {
-        Aguarda(dm_, "Importando dados...", [&](Progress&) {
-            if (receita)
-                digitacao_.ImportaReceitaAnterior(arquivo);
-            else
-                digitacao_.ImportaMagisterio(arquivo);
-        });
+        Aguarda(dm_, "Importando dados...", [&](Progress&) { digitacao_.Importa(arquivo); });
+        dm_.Mensagem(importacao.sucesso, MessageKind::Information);
     } catch (const Error& erro) {
-        dm_.Mensagem(receita ? erro.Message() : "Erro ao salvar o Arquivo. Processo Cancelado!\n" + erro.Message(),
-                     MessageKind::Error);
-        return;
+        if (!importacao.falha) {
+            dm_.Mensagem(erro.Message(), MessageKind::Error);
+            return;
+        }
+        ::ui::ShowMessage(MessageKind::Error, QString(importacao.falha) + "\n" + erro.Message(), {}, "&Sim");
     }
-    if (receita) {
-        dm_.Mensagem("Importação realizada com Sucesso!", MessageKind::Information);
-    } else {
-        dm_.Mensagem("Arquivo Salvo com Sucesso!", MessageKind::Information);
+    // What stores its import closes the annex, imported or not.
+    if (importacao.guarda)
         Fecha();
-    }
 }
 
-void PaginaDeDigitacao::MostraLeiaute() {
-    if (const tela::TelaDoAnexo* aberto = digitacao_.Aberto())
-        dm_.Mensagem(LeiauteDaImportacao(aberto->abertura), MessageKind::Information, "Layout do arquivo");
+// The layout takes the grid's place until its "Fechar".
+void PaginaDeDigitacao::MostraLeiaute(bool mostra) {
+    painelDoLeiaute_->setVisible(mostra);
+    grupos_->setVisible(!mostra);
 }
 
 void PaginaDeDigitacao::VigiaFuncaoESubfuncao(::ui::TZUVADBGridConsulta* grade, TableModel& conjunto) {

@@ -14,6 +14,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class TDM;
 
@@ -54,7 +55,7 @@ private:
     void Fecha();
     bool PodeDescartar();
     void Importa();
-    void MostraLeiaute();
+    void MostraLeiaute(bool mostra);
     void EscolheGrupo(int grupo);
     // Annex 52, one investment at a time: the box refilled from the set, the grid showing the chosen one's items, a
     // new number added with its bank account, the bank account picked from the entity's accounts.
@@ -89,7 +90,10 @@ private:
     QPushButton* importar_;
     QPushButton* leiaute_;
     ::ui::TextEdit* arquivo_;
+    QLabel* rotuloDaImportacao_;
     QWidget* importacao_;
+    QLabel* leiauteDoArquivo_;
+    QWidget* painelDoLeiaute_;
     QWidget* painelDaAplicacao_;
     QComboBox* aplicacao_;
     ::ui::TextEdit* codigoBanco_;
@@ -98,6 +102,8 @@ private:
     ::ui::TextEdit* numeroConta_;
     ::ui::ComboBox* tipoConta_;
     QString legendaAberta_;
+    QSplitter* lado_;
+    bool repartido_ = false; // the list and the open annex have shared the page once, as the user may then change
 };
 
 } // namespace general_balance::ui

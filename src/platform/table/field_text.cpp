@@ -57,7 +57,7 @@ Value ParseTypedText(const Field& field, const QString& text) {
 
     switch (field.type) {
     case FieldType::Integer: return Require(ParseInteger(text), text, "um número inteiro válido");
-    case FieldType::Money: return Require(ParseMoney(text), text, "um valor válido");
+    case FieldType::Money: return ReadMoney(text);
     case FieldType::Real: return Require(ParseReal(text), text, "um número válido");
     case FieldType::Boolean: return Require(ParseYesOrNo(text), text, "Sim nem Não");
     case FieldType::Date: return Require(ParseDate(text), text, "uma data válida");

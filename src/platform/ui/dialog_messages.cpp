@@ -37,11 +37,14 @@ void Fill(QMessageBox& box, Look look, QString text, const QString& title) {
 
 } // namespace
 
-void ShowMessage(MessageKind kind, const QString& text, const QString& title) {
+void ShowMessage(MessageKind kind, const QString& text, const QString& title, const QString& button) {
     CallOnUiThread([&] {
         QMessageBox box(FrontWindow());
         Fill(box, LookOf(kind), text, title);
-        box.addButton(QMessageBox::Ok);
+        if (button.isEmpty())
+            box.addButton(QMessageBox::Ok);
+        else
+            box.setEscapeButton(box.addButton(button, QMessageBox::AcceptRole));
         box.exec();
         // Closed by no button, the program is stopping (ui::StopSignals): the message goes where the stop came from.
         if (!box.clickedButton())

@@ -13,7 +13,8 @@ class QWidget;
 
 namespace ui {
 
-void ShowMessage(MessageKind kind, const QString& text, const QString& title = {});
+// `button` captions its one button, "OK" by default.
+void ShowMessage(MessageKind kind, const QString& text, const QString& title = {}, const QString& button = {});
 
 // "Sim" or "Não"; closing the dialog answers no.
 bool Ask(const Question& question);

@@ -1,5 +1,6 @@
 #include "platform/values/number_text.h"
 
+#include "platform/base/error.h"
 #include "platform/values/scaled.h"
 
 #include <QLocale>
@@ -161,4 +162,11 @@ std::optional<qint64> ParseInteger(const QString& text) {
     bool valid = false;
     const qint64 value = text.toLongLong(&valid);
     return valid ? std::optional(value) : std::nullopt;
+}
+
+Currency ReadMoney(const QString& text) {
+    const std::optional<Currency> amount = ParseMoney(text);
+    if (!amount || *amount != amount->Rounded())
+        throw Error(QString("\"%1\" não é um valor válido. Escreva-o como em 1.234,56.").arg(text));
+    return *amount;
 }

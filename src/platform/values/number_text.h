@@ -66,3 +66,7 @@ QString ShortestText(double value, Separators separators = kBrazilian);
 std::optional<Currency> ParseMoney(const QString& text, Separators separators = kBrazilian);
 std::optional<double> ParseReal(const QString& text, Separators separators = kBrazilian);
 std::optional<qint64> ParseInteger(const QString& text);
+
+// The one reading of an amount that is typed, pasted or imported into a money cell: ParseMoney's, in whole cents.
+// Raises an Error that quotes the text as it came, so that "12a34" is refused whole and never read as 1234.
+Currency ReadMoney(const QString& text);

@@ -11,6 +11,7 @@
 #include "tests/general_balance/arquivo_lido.h"
 #include "tests/support/printed_reports.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTabWidget>
@@ -469,6 +471,89 @@ TEST_F(TelaDoBalanco, Anexo10CalculadoRedigitadoESalvoComOsTotais) {
     EXPECT_NEAR(guardado.Find({{"LINHA", 17}})->Real("PERCENTUAL"), 100 * v(17).ToDouble() / v(12).ToDouble(), 5e-5);
 }
 
+// The colour that a grid paints a cell in, off its text.
+QColor CorDaCelula(ui::TZUVADBGridConsulta* grade, int linha, const QString& campo) {
+    const QModelIndex celula = grade->model()->index(linha, grade->Model().ColumnOf(campo));
+    grade->scrollTo(celula);
+    const QRect area = grade->visualRect(celula);
+    const QImage imagem = grade->viewport()->grab().toImage();
+    const QPointF ponto = QPointF(area.left() + 2, area.top() + 2) * imagem.devicePixelRatio();
+    return imagem.pixelColor(ponto.toPoint());
+}
+
+// Odd records in the darker tone, what may not change in sky blue, the cell being typed in orange; closed, the list
+// shows the annex's state beside its name.
+TEST_F(TelaDoBalanco, AsGradesDaDigitacaoPintamLinhasTravasECelulaAtual) {
+    Start();
+    AbreConsolidado();
+    AbreNaDigitacao("10");
+    TakeMessages();
+    auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+    const int soma = LinhaDe(grade, "LINHA", "1");
+    const int linha3 = LinhaDe(grade, "LINHA", "3");
+    const int linha4 = LinhaDe(grade, "LINHA", "4");
+    ASSERT_EQ(std::vector({soma, linha3, linha4}), std::vector({0, 2, 3}));
+    ClickCell(grade, linha4, "Título");
+    EXPECT_EQ(CorDaCelula(grade, soma, "VALOR"), QColor(166, 202, 240));
+    EXPECT_EQ(CorDaCelula(grade, linha3, "VALOR"), QColor(239, 239, 230));
+    EXPECT_EQ(CorDaCelula(grade, linha4, "VALOR"), QColor(247, 247, 239));
+    EXPECT_EQ(CorDaCelula(grade, linha4, "DESCRICAO"), QColor(255, 182, 108));
+    ClickCell(grade, linha3, "Valor");
+    EXPECT_EQ(CorDaCelula(grade, linha3, "VALOR"), QColor(255, 182, 108));
+    EXPECT_EQ(CorDaCelula(grade, linha4, "DESCRICAO"), QColor(166, 202, 240));
+
+    Click("Fechar");
+    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+    const Row& anexo10 = lista->Model().Rows()[LinhaDe(lista, "NUMERO", "10")];
+    EXPECT_EQ(anexo10.Text("STATUS"), "Sucesso");
+    EXPECT_EQ(anexo10.Int("SITUACAO"), 1);
+    Screenshot("bg_digitacao_lista");
+}
+
+// The revenue's import names its file's kind beside its field, and "Layout" shows the file's layout in the grid's place
+// until its own "Fechar".
+TEST_F(TelaDoBalanco, Anexo19MostraOArquivoDaImportacaoESeuLayout) {
+    Start();
+    AbreConsolidado();
+    AbreNaDigitacao("19");
+    TakeMessages();
+    EXPECT_EQ(Find<QLabel>("LbImportar")->text(), QString("Selecione o arquivo no formato txt para importação"));
+    EXPECT_FALSE(IsShown("PanelLayout"));
+    Click("Layout");
+    EXPECT_TRUE(IsShown("PanelLayout"));
+    EXPECT_FALSE(IsShown("DBGridDigitacao1"));
+    EXPECT_THAT(TakeMessages(), ElementsAre());
+    Screenshot("bg_digitacao_19_layout");
+    Click("Fechar");
+    EXPECT_FALSE(IsShown("PanelLayout"));
+    EXPECT_TRUE(IsShown("DBGridDigitacao1"));
+}
+
+// A workbook that does not read: the teachers' failure with its single "Sim", and the annex closed as it was stored.
+TEST_F(TelaDoBalanco, Anexo47ComPlanilhaIlegivelDizSimEFechaOAnexo) {
+    Start();
+    AbreIsolado("5");
+    AbreNaDigitacao("47");
+    TakeMessages();
+    Screenshot("bg_digitacao_47");
+    WriteFileSafely(Output("professores.xls"), "Matrícula;CPF;Nome\n7;52998224725;Ana\n");
+    Type("EdImportar", Output("professores.xls"));
+    WillAnswer("Confirma importação da planilha ?", "Sim");
+    QStringList botoes;
+    WhileNextMessage([&] {
+        for (const QAbstractButton* botao : QApplication::activeModalWidget()->findChildren<QAbstractButton*>())
+            if (botao->isVisible())
+                botoes << botao->text();
+    });
+    Click("Importar");
+    const QStringList mensagens = TakeMessages();
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].startsWith("Erro ao salvar o Arquivo. Processo Cancelado!\n"))
+        << mensagens[0].toStdString();
+    EXPECT_EQ(botoes, QStringList{"&Sim"});
+    EXPECT_FALSE(IsShown("DBGridDigitacao1"));
+}
+
 // Only the shares show four decimals; the amounts show as 1.234,56.
 TEST_F(TelaDoBalanco, NaDigitacaoSoOPercentualTemQuatroCasas) {
     Start();
@@ -597,6 +682,16 @@ TEST_F(TelaDoBalanco, ConferenciaDoAnexo09MostraOsCreditosEmReais) {
         EXPECT_EQ(modelo->data(modelo->index(0, grade->Model().ColumnOf(campo))).toString(),
                   "R$ " + FormatNumber(linha.Money(campo), "#,##0.00"))
             << campo;
+    // The tab takes the document's name; the columns their widths; the rows the pale tones, the chosen one its own.
+    auto* abas = Find<QTabWidget>("ConferirDadosXMLPaginas");
+    EXPECT_EQ(abas->tabText(0), "BG_XML_09_0000.XML");
+    EXPECT_EQ(abas->tabText(1), "");
+    EXPECT_EQ(grade->columnWidth(grade->Model().ColumnOf("UNIDADEORC")), NaFonte(60));
+    EXPECT_EQ(CorDaCelula(grade, 0, "UNIDADEORC"), QColor(247, 222, 156));
+    if (grade->model()->rowCount() > 2) {
+        EXPECT_EQ(CorDaCelula(grade, 1, "UNIDADEORC"), QColor(247, 247, 239));
+        EXPECT_EQ(CorDaCelula(grade, 2, "UNIDADEORC"), QColor(239, 239, 230));
+    }
     Screenshot("bg_conferir_09");
 }
 

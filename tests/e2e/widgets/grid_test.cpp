@@ -6,6 +6,8 @@
 #include "tests/e2e/support/blank_screen.h"
 #include "tests/e2e/support/driver.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QTest>
 
@@ -75,6 +77,61 @@ TEST_F(Grid, CellsTakeOnlyWhatSuitsThem) {
     Select({}, "07-FUNDO");
 
     EXPECT_THAT(RowsOf(grid), ElementsAre("1|Beta|56,34|01", "2|Alfa|20,50|02", "3|Gama|300,00|07"));
+}
+
+// An amount pasted into a cell, or given to the model as text, is read whole by one rule; what is not one is refused
+// in the same words, naming the cell, and the cell keeps its value.
+TEST_F(Grid, AnAmountIsTakenWholeOrRefusedNamingItsCell) {
+    Show(screen);
+    const auto refusal = [](const char* text) {
+        return QString("Valor (linha 1): \"%1\" não é um valor válido. Escreva-o como em 1.234,56.").arg(text);
+    };
+    const struct {
+        const char* text;
+        std::optional<Currency> read; // nothing: refused, the cell kept at 1.000,00
+        bool blank = false;
+    } cases[] = {
+        {"12a34", {}},
+        {"1.234,56", 1234.56_brl},
+        {"-5", -5_brl},
+        {" 7 ", 7_brl},
+        {"1e3", {}},
+        {"56.34", {}},
+        {"1,234", {}},
+        {"R$ 10", {}},
+        {"1.234.567,8", 1234567.8_brl},
+        {"", {}, true},
+    };
+    const auto paste = [&](const char* text) {
+        ClickCell(grid, 0, "Valor");
+        Press(Qt::Key_F2);
+        Press(Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(text);
+        Press(Qt::Key_V, Qt::ControlModifier);
+        Press(Qt::Key_Return);
+    };
+    const auto viaModel = [&](const char* text) {
+        ClickCell(grid, 0, "Valor");
+        model.setData(model.index(0, 2), QString(text));
+        QCoreApplication::processEvents();
+    };
+    for (const auto& path : {std::function<void(const char*)>(paste), std::function<void(const char*)>(viaModel)}) {
+        for (const auto& [text, read, blank] : cases) {
+            model.Set(0, "VALOR", 1000_brl);
+            path(text);
+            const QStringList messages = TakeMessages();
+            if (blank) {
+                EXPECT_TRUE(model.Rows()[0]["VALOR"].IsNull()) << text;
+                EXPECT_THAT(messages, ElementsAre()) << text;
+            } else if (read) {
+                EXPECT_EQ(model.Rows()[0].Money("VALOR"), *read) << text;
+                EXPECT_THAT(messages, ElementsAre()) << text;
+            } else {
+                EXPECT_EQ(model.Rows()[0].Money("VALOR"), 1000_brl) << text;
+                EXPECT_THAT(messages, ElementsAre(refusal(text))) << text;
+            }
+        }
+    }
 }
 
 // What a cell refuses names it, and leaves the row as it was; a text stops at its field's width as it is typed.

@@ -48,7 +48,8 @@ TEST_F(TableModelTest, TypedTextIsParsedOrRefusedNeverGuessed) {
     EXPECT_FALSE(Type(0, 1, "1.23"));
     EXPECT_FALSE(Type(0, 2, "30/02/2020"));
     EXPECT_TRUE(Type(1, 3, ""));
-    EXPECT_EQ(refusals, (QStringList{"'1.23' não é um valor válido.", "'30/02/2020' não é uma data válida."}));
+    EXPECT_EQ(refusals, (QStringList{"\"1.23\" não é um valor válido. Escreva-o como em 1.234,56.",
+                                     "'30/02/2020' não é uma data válida."}));
     EXPECT_FALSE(model_.HasChanges());
 
     EXPECT_TRUE(Type(0, 1, "1.000,5"));

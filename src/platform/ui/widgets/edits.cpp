@@ -122,17 +122,20 @@ Value IntegerEdit::Parse() const {
     return number;
 }
 
+// No validator: it would drop a pasted "12a34" without a word. The keys that an amount has no use for are ignored as
+// they are typed; what is pasted or dropped is read whole, and refused whole.
 MoneyEdit::MoneyEdit(QWidget* parent) : TextEdit(parent) {
-    Accept(this, "[-0-9.,]*");
     setMinimumWidth(fontMetrics().horizontalAdvance("-9.999.999.999,99") + 22);
     setAlignment(Qt::AlignRight);
 }
 
 Value MoneyEdit::Parse() const {
-    const std::optional<Currency> amount = ParseMoney(text());
-    Refuse(amount && *amount == amount->Rounded(), this,
-           QString("\"%1\" não é um valor válido. Digite como em 1.234,56.").arg(text()));
-    return amount;
+    try {
+        return ReadMoney(text());
+    } catch (const Error& refusal) {
+        Refuse(false, this, refusal.Message());
+    }
+    return {};
 }
 
 QString MoneyEdit::Format(const Value& value) const {
@@ -140,7 +143,11 @@ QString MoneyEdit::Format(const Value& value) const {
 }
 
 void MoneyEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Period && event->modifiers().testFlag(Qt::KeypadModifier)) {
+    const QString typed = event->text();
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!command && typed.size() == 1 && typed.front().isPrint() && !QStringView(u"0123456789,.-").contains(typed)) {
+        event->accept();
+    } else if (event->key() == Qt::Key_Period && event->modifiers().testFlag(Qt::KeypadModifier)) {
         QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, event->modifiers(), ",");
         TextEdit::keyPressEvent(&comma);
     } else {

@@ -23,6 +23,8 @@ constexpr int kRowsMeasured = 200;
 constexpr int kWidestColumn = 900;
 // The widest column gives way down to this width before the grid starts to scroll sideways.
 constexpr int kNarrowestElasticColumn = 220;
+// Or, where its texts wrap, to a few words a line.
+constexpr int kNarrowestWrappedColumn = 120;
 
 } // namespace
 
@@ -199,8 +201,17 @@ void TZUVADBGridConsulta::SetColors(const GridColors& colors) {
     colored.setColor(QPalette::Highlight, colors.linha);
     colored.setColor(QPalette::HighlightedText, colored.color(QPalette::Active, QPalette::Text));
     setPalette(colored);
-    delegate_->SetRowText(colors.texto);
+    delegate_->SetColors(colors);
     viewport()->update();
+}
+
+void TZUVADBGridConsulta::WrapTexts() {
+    wraps_ = true;
+    setWordWrap(true);
+    setTextElideMode(Qt::ElideNone);
+    verticalHeader()->setMinimumSectionSize(kRowHeight);
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    FitColumns();
 }
 
 void TZUVADBGridConsulta::OnKey(Qt::Key key, std::function<void()> action) {
@@ -323,10 +334,15 @@ void TZUVADBGridConsulta::FitColumns() {
                           widths[static_cast<size_t>(column)]);
     };
     const int widestColumn = std::ranges::max(std::views::iota(0, rows_->columnCount()), {}, claim);
+    const int narrowest = wraps_ ? kNarrowestWrappedColumn : kNarrowestElasticColumn;
     if (int& widest = widths[static_cast<size_t>(widestColumn)]; elastic(widestColumn))
-        widest = std::max(widest + spare, std::min(widest, kNarrowestElasticColumn));
+        widest = std::max(widest + spare, std::min(widest, narrowest));
     for (int column = 0; const int width : widths)
         setColumnWidth(column++, width);
+    // The rows take the heights that the new widths give their texts now, not at the next layout: a click goes to
+    // the row that it lands on.
+    if (wraps_)
+        resizeRowsToContents();
     // Captions longer than a chosen width take further lines of the titles.
     horizontalHeader()->headerDataChanged(Qt::Horizontal, 0, rows_->columnCount() - 1);
     updateGeometries();

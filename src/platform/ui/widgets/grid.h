@@ -35,6 +35,9 @@ public:
     // Single-choice mode: a radio button marks the current row.
     void SetRadioButton(bool shown) { delegate_->SetRadioButton(shown); }
     void SetColors(const GridColors& colors);
+    // A text longer than its column goes on to further lines, its row growing to hold it, rather than being cut; the
+    // widest column then gives way further before the grid scrolls sideways.
+    void WrapTexts();
 
     // The action is guarded, and runs after the cell being edited has been committed.
     void OnKey(Qt::Key key, std::function<void()> action);
@@ -71,6 +74,7 @@ private:
     GridDelegate* delegate_;
     std::map<int, std::function<void()>> keyActions_;
     std::vector<int> naturalWidths_;
+    bool wraps_ = false;
 };
 
 } // namespace ui

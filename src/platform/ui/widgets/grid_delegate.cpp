@@ -6,6 +6,7 @@
 #include "platform/ui/widgets/edits.h"
 #include "platform/values/dates.h"
 
+#include <QAbstractItemView>
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QPainter>
@@ -41,6 +42,12 @@ void PaintRadioButton(QPainter* painter, const QRect& area, bool checked) {
 
 } // namespace
 
+GridColors PaleRows() {
+    return {.par = QColor(247, 247, 239), .impar = QColor(239, 239, 230), .texto = [](const Row&) {
+                return QColor(Qt::black);
+            }};
+}
+
 GridDelegate::GridDelegate(const TableModel* rows, const QAbstractProxyModel* shown, QObject* parent)
     : QStyledItemDelegate(parent), rows_(rows), shown_(shown) {}
 
@@ -58,13 +65,14 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelInd
     QStyledItemDelegate::initStyleOption(option, cell);
     const ColumnStyle& style = StyleOf(cell);
     option->text.replace(QChar::LineSeparator, ' ');
-    if (rowText_) {
-        if (const QColor color = rowText_(RowOf(cell)); color.isValid()) {
+    if (colors_.texto) {
+        if (const QColor color = colors_.texto(RowOf(cell)); color.isValid()) {
             for (const auto group : {QPalette::Active, QPalette::Inactive})
                 option->palette.setColor(group, QPalette::Text, color);
         }
     }
-    if (style.centered || style.onClick)
+    // A link that wraps reads from the left, as text does.
+    if (style.centered || (style.onClick && !option->features.testFlag(QStyleOptionViewItem::WrapText)))
         option->displayAlignment = Qt::AlignCenter;
     if (style.onClick) {
         option->font.setBold(true);
@@ -79,21 +87,39 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelInd
     }
 }
 
+bool GridDelegate::IsCurrent(const QStyleOptionViewItem& option, const QModelIndex& cell) const {
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    return view && view->currentIndex() == cell;
+}
+
+QColor GridDelegate::Background(const QStyleOptionViewItem& option, const QModelIndex& cell) const {
+    const ColumnStyle& style = StyleOf(cell);
+    const bool editable = cell.flags().testFlag(Qt::ItemIsEditable); // a locked cell of an editable column is not
+    // Painted here, since the style sheet gives the view a palette of its own.
+    const QColor row = option.features.testFlag(QStyleOptionViewItem::Alternate) ? colors_.par : colors_.impar;
+    if (colors_.celula.isValid()) {
+        if (IsCurrent(option, cell))
+            return colors_.celula;
+        if (style.background.isValid())
+            return style.background;
+        return !editable && colors_.travada.isValid() ? colors_.travada : row;
+    }
+    if (option.state.testFlag(QStyle::State_Selected))
+        return colors_.linha;
+    if (style.background.isValid())
+        return style.background;
+    return editable ? kEditableCellColor : row;
+}
+
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& cell) const {
     const ColumnStyle& style = StyleOf(cell);
     const bool selected = option.state.testFlag(QStyle::State_Selected);
-    const bool editable = cell.flags().testFlag(Qt::ItemIsEditable); // a locked cell of an editable column is not
-    if (selected)
-        painter->fillRect(option.rect, option.palette.highlight());
-    else if (style.background.isValid() || editable)
-        painter->fillRect(option.rect, style.background.isValid() ? style.background : kEditableCellColor);
-    else // the style sheet gives the viewport a base of its own
-        painter->fillRect(option.rect, option.features.testFlag(QStyleOptionViewItem::Alternate)
-                                           ? option.palette.alternateBase()
-                                           : option.palette.base());
+    painter->fillRect(option.rect, Background(option, cell));
 
     QStyleOptionViewItem content = option;
     content.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+    if (colors_.travada.isValid() && IsCurrent(option, cell) && !cell.flags().testFlag(Qt::ItemIsEditable))
+        content.font.setBold(true);
     content.rect.adjust(RadioWidth(cell) + kTextMargin, 0, -kTextMargin, 0);
     QStyledItemDelegate::paint(painter, content, cell);
 
@@ -113,7 +139,11 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 }
 
 QSize GridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& cell) const {
-    return QStyledItemDelegate::sizeHint(option, cell) + QSize(RadioWidth(cell), 0);
+    // A text that wraps is measured within the margins that it is drawn in.
+    QStyleOptionViewItem measured = option;
+    if (measured.rect.isValid())
+        measured.rect.adjust(RadioWidth(cell) + kTextMargin, 0, -kTextMargin, 0);
+    return QStyledItemDelegate::sizeHint(measured, cell) + QSize(RadioWidth(cell), 0);
 }
 
 int GridDelegate::RadioWidth(const QModelIndex& cell) const {

@@ -30,9 +30,16 @@ struct GridColors {
     QColor par{0xf6, 0xf9, 0xf9};
     QColor impar{0xff, 0xff, 0xff};
     QColor linha{0xc9, 0xe4, 0xe7}; // the current row
+    // Given, the current cell alone stands out of its row, and every other cell keeps its row's colour, where the user
+    // can type too; a cell that may not change then takes `travada`, and its text is bold while it is the current one.
+    QColor celula = {};
+    QColor travada = {};
     // The text colour of each row, as a list that marks its rows' state; the palette's where it gives none.
     std::function<QColor(const Row&)> texto = {};
 };
+
+// The pale rows that the older screens paint, the odd ones (counted from one) in the darker tone, in black text.
+GridColors PaleRows();
 
 class GridDelegate : public QStyledItemDelegate {
 public:
@@ -41,7 +48,7 @@ public:
 
     void SetColumnStyle(const QString& field, ColumnStyle style) { styles_[field.toUpper()] = std::move(style); }
     void SetRadioButton(bool shown) { radioButton_ = shown; }
-    void SetRowText(std::function<QColor(const Row&)> color) { rowText_ = std::move(color); }
+    void SetColors(const GridColors& colors) { colors_ = colors; }
 
     const ColumnStyle& StyleOf(const QModelIndex& cell) const;
     const Row& RowOf(const QModelIndex& cell) const;
@@ -58,12 +65,14 @@ protected:
 
 private:
     int RadioWidth(const QModelIndex& cell) const;
+    bool IsCurrent(const QStyleOptionViewItem& option, const QModelIndex& cell) const;
+    QColor Background(const QStyleOptionViewItem& option, const QModelIndex& cell) const;
 
     const TableModel* rows_;
     const QAbstractProxyModel* shown_;
     QHash<QString, ColumnStyle> styles_;
     bool radioButton_ = false;
-    std::function<QColor(const Row&)> rowText_;
+    GridColors colors_;
 };
 
 } // namespace ui
