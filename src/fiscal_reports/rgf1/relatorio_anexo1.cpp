@@ -184,7 +184,7 @@ void TDM_RGF_ANEXO1::DetalhaRcl(const Preparo& preparo, Table& rcl, const Table&
     const auto porcento = [](const std::array<Currency, 12>& base, const Currency& limite) {
         std::array<Currency, 12> meses;
         for (size_t coluna = 0; coluna < 12; ++coluna)
-            meses[coluna] = base[coluna].MulDiv(limite.ToScaled(4), 100 * 10'000);
+            meses[coluna] = PorCento(base[coluna], limite);
         return meses;
     };
 
@@ -222,7 +222,7 @@ void TDM_RGF_ANEXO1::DetalhaRcl(const Preparo& preparo, Table& rcl, const Table&
     std::array<Currency, 12> percentuais;
     for (size_t coluna = 0; coluna < 12; ++coluna) {
         if (!base[coluna].IsZero())
-            percentuais[coluna] = liquida[coluna].MulDiv(100 * 10'000, base[coluna].ToScaled(4)).Rounded();
+            percentuais[coluna] = Currency::Percentage(liquida[coluna], base[coluna]);
     }
     Row& linhaDoPercentual = percentualMensal.Append({{"DESCRICAO", "% DA DESPESA SOBRE A RCL"}});
     PoeMeses(linhaDoPercentual, percentuais);
