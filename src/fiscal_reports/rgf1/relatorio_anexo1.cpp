@@ -100,11 +100,11 @@ void TDM_RGF_ANEXO1::IMPRIMIR() {
 
     const std::optional<PeriodoDaTrajetoria> ultimo = UltimoPeriodo(conexao_, contexto);
     const int periodos = ultimo ? PeriodosImpressos(*ultimo, contexto) : 0;
-    Table trajetoria({{"DTP_M"}, {"DTP_E"}, {"EXED"}, {"RM"}, {"DTP_L"}, {"DTP_2"}, {"RR"}, {"DTP_3"}});
+    // The maximum limit prints as the selection's own, whatever the followed row recorded.
+    Table trajetoria({{"DTP_E"}, {"EXED"}, {"RM"}, {"DTP_L"}, {"DTP_2"}, {"RR"}, {"DTP_3"}});
     NamedValues doCaminho{{"Periodos", periodos}, {"Limite", TextoDoPercentual(preparo.limites.maximo)}};
     if (ultimo && periodos > 0) {
-        trajetoria.Append({{"DTP_M", ultimo->dtpM},
-                           {"DTP_E", ultimo->dtpE},
+        trajetoria.Append({{"DTP_E", ultimo->dtpE},
                            {"EXED", ultimo->exed},
                            {"RM", ultimo->rm},
                            {"DTP_L", ultimo->dtpL},
@@ -132,7 +132,7 @@ void TDM_RGF_ANEXO1::IMPRIMIR() {
             : nomeCliente_;
     const CabecalhoFiscal cabecalho{.nomeCliente = poder,
                                     .tituloDoRelatorio = "RELATÓRIO DE GESTÃO FISCAL",
-                                    .periodo = QString("PERIODO: %1 A %2").arg(captions.front(), captions.back()),
+                                    .periodo = QString("%1 A %2").arg(captions.front(), captions.back()),
                                     .anexo = "RGF – ANEXO 1 (LRF, art. 55, inciso I, alínea \"a\")",
                                     .divisor = opcoes_.divisor};
     const NotasFiscais notas{.nota = opcoes_.notaExplicativa,
