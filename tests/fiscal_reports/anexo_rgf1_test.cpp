@@ -2,6 +2,7 @@
 // revenue, the selections against one another, the window over two years, the return path, and what happens when
 // something goes wrong.
 #include "core/dm.h"
+#include "demo/events.h"
 #include "fiscal_reports/rgf1/anexo1.h"
 #include "fiscal_reports/rgf1/trajetoria.h"
 #include "fiscal_reports/rreo3/anexo3.h"
@@ -547,6 +548,42 @@ TEST_F(AnexoRgf1Test, ATrajetoriaDoAnoAnteriorECopiadaSemApagarOQueFoiRegistrado
         ASSERT_TRUE(Calcula({.mes = 5}, true, false, true)) << messages.Shown().join('\n').toStdString();
     EXPECT_THAT(Lines("SELECT QUAD, ANO, DTP_E, DTP_2 FROM ANEXO_RGF_01_TRAJETORIA ORDER BY ANO, QUAD"),
                 testing::ElementsAre("2|2018|55%|null", "3|2019|58%|56%"));
+}
+
+// Line 14 counts an earlier exercise's expense liquidated in the window only when it was assessed before the window's
+// first day: 1 January for December, 1 May of the year before for April. Four such expenses, all liquidated on
+// 10 March, assessed on each side of those days.
+using JanelaDoAnexoRgf1 = test::EmptyBooksTest;
+
+TEST_F(JanelaDoAnexoRgf1, ALinha14ContaSoOApuradoAntesDoPrimeiroDia) {
+    demo::Books books(Db());
+    const demo::FichaDespesa ficha = books.Despesa(1, "3.1.90.92");
+    const std::pair<QDate, Currency> apurados[] = {{test::Day(30, 4, 2019), 100_brl},
+                                                   {test::Day(1, 5, 2019), 20_brl},
+                                                   {test::Day(31, 12, 2019), 3_brl},
+                                                   {test::Day(1, 1), 0.40_brl}};
+    for (const auto& [dia, valor] : apurados) {
+        const demo::Empenho empenho =
+            Empenhar(books, {.data = test::Day(10, 3), .ficha = ficha, .valor = valor, .desdobro = "11"});
+        Liquidar(books, empenho, test::Day(10, 3), valor);
+        Execute("UPDATE DESPES SET DT_APURACAO = :dia WHERE PKEMP = :pkemp", {{"dia", dia}, {"pkemp", empenho.pkemp}});
+    }
+    const struct {
+        int mes;
+        const char* marco; // the month's column
+        Currency esperado;
+    } casos[] = {{12, "MES3", 123_brl}, {4, "MES11", 100_brl}};
+    for (const auto& [mes, marco, esperado] : casos) {
+        TDM_RGF_ANEXO1 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(), {.mes = mes}, progress);
+        ASSERT_TRUE(modulo.CALCULA_ANEXO_RGF1(false, false)) << messages.Shown().join('\n').toStdString();
+        EXPECT_EQ(Scalar(QString("SELECT %1 FROM ANEXO_RGF_01 WHERE MES = :mes AND CODIGO = 14 AND "
+                                 "TIPO_ENTIDADE = 'E'")
+                             .arg(marco),
+                         {{"mes", QString::number(mes)}})
+                      .Money(),
+                  esperado)
+            << mes;
+    }
 }
 
 } // namespace
