@@ -586,5 +586,21 @@ TEST_F(JanelaDoAnexoRgf1, ALinha14ContaSoOApuradoAntesDoPrimeiroDia) {
     }
 }
 
+// The expense's percentage of the revenue is the exact ratio rounded once: 4.854,94 of 4.974,07 is 97,60 %, not the
+// 97,61 of 97,6050 rounded again; the limits are 54 %, 95 % and 90 % of it, in cents.
+TEST_F(JanelaDoAnexoRgf1, OPercentualDaDespesaEOQuocienteExatoArredondadoUmaVez) {
+    Insert("ANEXO_RREO_03 (MES, ANO, LAYOUT_STN, CODIGO, TIPO_RELATORIO, FILTRO, TOTAL)",
+           {{"12", "2020", "S", 29, "RECEITA", "SOMA", 4'974.07}});
+    demo::Books books(Db());
+    const demo::Empenho empenho =
+        Empenhar(books, {.data = test::Day(10, 3), .ficha = books.Despesa(1, "3.1.90.11"), .valor = 4'854.94_brl});
+    Liquidar(books, empenho, test::Day(10, 3), 4'854.94_brl);
+    TDM_RGF_ANEXO1 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(), {}, progress);
+    ASSERT_TRUE(modulo.CALCULA_ANEXO_RGF1(false, false)) << messages.Shown().join('\n').toStdString();
+    EXPECT_THAT(
+        Lines("SELECT CODIGO, VALOR, PERC1 FROM ANEXO_RGF_01 WHERE CODIGO BETWEEN 20 AND 24 ORDER BY 1"),
+        testing::ElementsAre("20|4974,07|null", "21|4854,94|97,6", "22|2686|54", "23|2551,7|51,3", "24|2417,4|48,6"));
+}
+
 } // namespace
 } // namespace fiscal_reports::rgf1
