@@ -8,6 +8,8 @@
 #include "fiscal_reports/rreo3/anexo3.h"
 #include "tests/support/suite.h"
 
+#include <cmath>
+
 namespace fiscal_reports::rgf1 {
 namespace {
 
@@ -128,7 +130,9 @@ TEST_F(AnexoRgf1Test, DezembroConcordaComAsLiquidacoesEComOAnexo3) {
     EXPECT_NE(Linha(19, "VALOR"), Currency());
     const Currency dtp = Linha(16, "TOTAL") + Linha(16, "RNPROC");
     EXPECT_EQ(Linha(21, "VALOR"), dtp);
-    EXPECT_EQ(Linha(21, "PERC1"), Currency::FromDouble(dtp.ToDouble() / Linha(20, "VALOR").ToDouble() * 100).Rounded());
+    // The percentage in cents from the amounts' cents, rounded once.
+    const long double razao = static_cast<long double>(dtp.ToScaled(2)) * 10'000 / Linha(20, "VALOR").ToScaled(2);
+    EXPECT_EQ(Linha(21, "PERC1"), Currency::FromCents(std::llroundl(razao)));
     EXPECT_EQ(Linha(22, "VALOR"), Linha(20, "VALOR").MulDiv(54, 100).Rounded());
     EXPECT_EQ(Linha(23, "VALOR"), Linha(22, "VALOR").MulDiv(95, 100).Rounded());
     EXPECT_EQ(Linha(24, "VALOR"), Linha(22, "VALOR").MulDiv(90, 100).Rounded());
