@@ -600,10 +600,19 @@ TEST_F(JanelaDoAnexoRgf1, OPercentualDaDespesaEOQuocienteExatoArredondadoUmaVez)
         Empenhar(books, {.data = test::Day(10, 3), .ficha = books.Despesa(1, "3.1.90.11"), .valor = 4'854.94_brl});
     Liquidar(books, empenho, test::Day(10, 3), 4'854.94_brl);
     TDM_RGF_ANEXO1 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(), {}, progress);
-    ASSERT_TRUE(modulo.CALCULA_ANEXO_RGF1(false, false)) << messages.Shown().join('\n').toStdString();
+    ASSERT_TRUE(modulo.CALCULA_ANEXO_RGF1(true, false)) << messages.Shown().join('\n').toStdString();
     EXPECT_THAT(
         Lines("SELECT CODIGO, VALOR, PERC1 FROM ANEXO_RGF_01 WHERE CODIGO BETWEEN 20 AND 24 ORDER BY 1"),
         testing::ElementsAre("20|4974,07|null", "21|4854,94|97,6", "22|2686|54", "23|2551,7|51,3", "24|2417,4|48,6"));
+    // The print's period, its heads and the percentage as stored.
+    const report::Document& impresso = printed.Last();
+    EXPECT_TRUE(test::Prints(impresso, "JAN/2020 A DEZ/2020"));
+    EXPECT_FALSE(test::Prints(impresso, "PERIODO"));
+    EXPECT_FALSE(test::Prints(impresso, "LIQUIDADAS"));
+    EXPECT_EQ(test::LineWith(impresso, "APURAÇÃO DO CUMPRIMENTO").toStdString(),
+              "APURAÇÃO DO CUMPRIMENTO DO LIMITE LEGAL|VALOR|% SOBRE RCL");
+    EXPECT_THAT(test::LineWith(impresso, "DESPESA TOTAL COM PESSOAL").toStdString(),
+                testing::EndsWith("|4.854,94|97,60"));
 }
 
 } // namespace
