@@ -163,5 +163,34 @@ TEST_F(RestosDaDividaFlutuante, TheOpeningIsWhatTheEntitysCarriedCommitmentsLeft
     EXPECT_EQ(inicio, esperado);
 }
 
+// What 1 January pays or cancels of a carried commitment is the year's: the opening keeps what was carried, and the
+// payment and the cancellation count once, as such.
+TEST_F(RestosDaDividaFlutuante, WhatTheFirstOfJanuaryPaysOrCancelsCountsOnce) {
+    demo::Books books(Db());
+    const std::vector<demo::RestoAberto> restos = RestosAbertos(books);
+    const auto naoProcessadoDe2019 = [](const demo::RestoAberto& aberto) {
+        return aberto.empresa == 1 && aberto.ano == 2019 && !aberto.liquidacao;
+    };
+    Currency carregado;
+    for (const demo::RestoAberto& aberto : restos) {
+        if (naoProcessadoDe2019(aberto))
+            carregado += aberto.valor;
+    }
+    const demo::RestoAberto resto = *std::ranges::find_if(
+        restos, [&](const demo::RestoAberto& aberto) { return naoProcessadoDe2019(aberto) && aberto.valor > 100_brl; });
+    Pagar(books, Liquidar(books, resto.empenho, Day(1, 1), 30_brl), {.data = Day(1, 1)});
+    AnularEmpenho(books, resto.empenho, Day(1, 1), 7_brl);
+
+    const Parametros parametros{.mes = "Dezembro", .data = Day(31, 12), .empresa = "1"};
+    const Table linhas = TdmPCASPBALFLUT17N({Dm(), progress}, parametros).Carregar().linhas.Where([](const Row& linha) {
+        return linha.Int("GRUPO") == 2 && linha.Text("EXERCICIO") == u"2019";
+    });
+    ASSERT_EQ(linhas.RowCount(), 1);
+    EXPECT_EQ(linhas[0].Money("INICIO"), carregado);
+    EXPECT_EQ(linhas[0].Money("PAGO"), 30_brl);
+    EXPECT_EQ(linhas[0].Money("CANC"), 7_brl);
+    EXPECT_EQ(linhas[0].Money("SALDO"), carregado - 37_brl);
+}
+
 } // namespace
 } // namespace statements
