@@ -92,6 +92,34 @@ TEST_F(DividaFlutuanteTest, PernambucoHasItsOwnFormAndRNStoresAClosedYear) {
     EXPECT_THAT(Campos(LOAD_XML_DB(Db(), "BDF_ANEXO17.XML").value(), {"SALDO"}), ElementsAre("19"));
 }
 
+// Over pages, in both forms: signed once after the total and once under the note, never at the foot of a page.
+TEST_F(DividaFlutuanteTest, SignsAfterTheTotalAndUnderTheNoteOnly) {
+    for (int conta = 0; conta < 60; ++conta) {
+        const QString balco = QString("2188101%1").arg(conta + 10);
+        Conta(balco, "F");
+        Lanca(balco, -10 - conta);
+    }
+    Anota(17, "", "", {});
+    parametros.assinaturas[1] = {true, "Helena Duarte", "Contadora", "123.456.789-09"};
+    for (const char* estado : {"MS", "PE"}) {
+        SCOPED_TRACE(estado);
+        NoEstado(estado);
+        Imprime();
+        const report::Document& impresso = printed.Last();
+        ASSERT_GE(impresso.pages.size(), 3U);
+        for (const report::Page& pagina : impresso.pages)
+            EXPECT_FALSE(test::PageLines(pagina, report::Strip::Role::PageFooter).join(u'|').contains(u"Helena"));
+        QStringList ordem;
+        for (const QString& linha : test::BodyLines(impresso)) {
+            const QString primeira = linha.section(u'|', 0, 0);
+            if (QStringList{"T O T A L", "NOTA EXPLICATIVA", "Texto da nota", "Helena Duarte"}.contains(primeira))
+                ordem << primeira;
+        }
+        EXPECT_THAT(ordem,
+                    ElementsAre("T O T A L", "Helena Duarte", "NOTA EXPLICATIVA", "Texto da nota", "Helena Duarte"));
+    }
+}
+
 TEST_F(DividaFlutuanteTest, PrintsTheDepositsOfTheGeneralBalance) {
     Table depositos({{"NUMERO", FieldType::Integer}, {"TITULO"}});
     for (const char* valor : {"SALDO_ANTERIOR", "INSCRICAO", "BAIXAPGTO", "BAIXACANC", "TOTAL"})
