@@ -363,6 +363,30 @@ TEST_F(MotorDoBalancoGeral, OArquivoSemUmAnexoDaListaDizQualFalta) {
         << mensagem.toStdString();
 }
 
+// Annex 24's caption ends in "(Se Houver" without its parenthesis, and it may be empty all the same: without its
+// document it is no finding, as 23 is not, while 247 without its own is.
+TEST_F(MotorDoBalancoGeral, OAnexo24PodeFaltarComoO23) {
+    std::vector<DefinicaoDoAnexo> tabela{*AnexoPorNumero(Anexos(), u"23"), *AnexoPorNumero(Anexos(), u"24"),
+                                         *AnexoPorNumero(Anexos(), u"247")};
+    EXPECT_TRUE(QString::fromUtf8(tabela[1].legenda).endsWith(u"Pagos no Exercício\u00A0(Se Houver"));
+    MotorDoBalanco& motor = Motor(std::nullopt, tabela);
+    ComandosDoBalanco comandos(Dm(), motor);
+    for (const DefinicaoDoAnexo& anexo : tabela)
+        XML_DB_DELETE(Dm().Conexao(), NomePrincipal(anexo, "0000"));
+
+    comandos.Resgatar(painel, progress);
+    std::vector<std::string> linhas;
+    for (const PainelGravado::Linha& linha : painel.linhas)
+        linhas.push_back((linha.documento + " " + linha.texto).toStdString());
+    EXPECT_THAT(linhas, ElementsAre("BG_XML_23_0000.XML Nenhuma informação", "BG_XML_24_0000.XML Nenhuma informação",
+                                    "BG_XML_247_0000.XML Dados incorretos"));
+    comandos.Validar(painel, progress);
+    EXPECT_THAT(motor.xmlInvalido, ElementsAre("BG_XML_247_0000.XML"));
+    EXPECT_EQ(comandos.StatusAposValidacao("BG_XML_24_0000.XML")->texto, kNenhumaInformacao);
+    ASSERT_TRUE(motor.GerarXMLBG(painel, progress));
+    EXPECT_THAT(motor.foraDoArquivo, ElementsAre("XML 247 - Subanexo do Demonstrativo da Dívida Flutuante"));
+}
+
 TEST_F(MotorDoBalancoGeral, UmCalculoQueFalhaParaAGeracao) {
     std::vector<DefinicaoDoAnexo> tabela = Copia();
     Linha(tabela, "02").ganchos = kSubstituto;
@@ -507,7 +531,7 @@ TEST_F(MotorDoBalancoGeral, CadaEntidadeTemSeuArquivoDoAnexo08) {
     EXPECT_FALSE(motor.GerarXMLPorUnidade(Output("nao-existe"), painel, progress));
     EXPECT_TRUE(messages.Shown(MessageKind::Error).value(0).contains("nao-existe"));
     ASSERT_EQ(arquivos.size(), Scalar("SELECT COUNT(*) FROM TABEMPRESA").Int());
-    EXPECT_EQ(arquivos.value(0), "BG_TCE_CONSOLIDADO_UG_XML08_1.XML");
+    EXPECT_EQ(arquivos.value(0), "BG_TCE_CONSOLIDADO_UG_XML08_0001.XML");
     QFile arquivo(QDir(Output()).filePath(arquivos.value(0)));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     const QByteArray bytes = arquivo.readAll();
