@@ -4,6 +4,7 @@
 #include "core/document_store.h"
 #include "core/print/notes.h"
 #include "general_balance/amparo_legal.h"
+#include "general_balance/nomes_da_entidade.h"
 #include "general_balance/xml/escritor.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
@@ -372,7 +373,7 @@ bool MotorDoBalanco::ValidaDados_RREO_RGF() {
 std::optional<ChaveNota> ChaveDaNotaDoAnexo(const DefinicaoDoAnexo& anexo, const ChavesDoBalanco& chaves) {
     if (!anexo.nota)
         return std::nullopt;
-    // The key keeps two characters of the entity code, as typed: the stored notes rely on it.
+    // The key keeps two characters of the entity code, without its zeros ("05"): the stored notes rely on it.
     return statements::TPCASP_RTF::GERA_CHAVE_RTF(12, chaves.exercicio, statements::TPCASP_RTF::Escopo::Entidade,
                                                   chaves.Isolado() ? chaves.entidadePadrao : QString("0"), *anexo.nota);
 }
@@ -564,9 +565,9 @@ bool MotorDoBalanco::GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& p
             for (const QString& entidade : entidades) {
                 ChavesDoBalanco chavesDaEntidade = chaves;
                 chavesDaEntidade.tipoBalanco = TipoBalanco::Isolado;
-                chavesDaEntidade.entidadePadrao = entidade;
+                chavesDaEntidade.entidadePadrao = CodigoDaEntidade(entidade);
                 Execucao execucao = NovaExecucao(progress, chavesDaEntidade, true);
-                const QString nome = NomeSimples(*anexo, entidade);
+                const QString nome = NomeSimples(*anexo, chavesDaEntidade.entidadePadrao);
                 MostraProgressoGeracao(painel, progress, nome, legenda);
                 const bool calculado = Calcula(execucao, *anexo, nome);
                 painel.MarcaLinha(nome, calculado ? Situacao::Sucesso : Situacao::Erro,
@@ -585,7 +586,9 @@ bool MotorDoBalanco::GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& p
                     XmlDoBalanco xml(Codificacao::Utf8, Servidor());
                     for (const lrf::Anexo& escrito : escritos)
                         xml.EscreveAnexo(escrito);
-                    WriteFileSafely(entrega.Path("BG_TCE_CONSOLIDADO_UG_XML08_" + entidade + ".XML"), xml.Fecha());
+                    WriteFileSafely(
+                        entrega.Path("BG_TCE_CONSOLIDADO_UG_XML08_" + chavesDaEntidade.entidadePadrao + ".XML"),
+                        xml.Fecha());
                 }
             }
         });

@@ -8,6 +8,7 @@
 #include "core/ui/search_dialog.h"
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
+#include "general_balance/nomes_da_entidade.h"
 #include "general_balance/tela/impressao_da_lista.h"
 #include "general_balance/ui/frm_parametros.h"
 #include "general_balance/ui/pagina_de_conferencia.h"
@@ -389,7 +390,7 @@ void TFrmBGMS::EntidadeEscolhida() {
     if (!Isolado())
         return;
     const QString codigo = empresa_->text().trimmed();
-    if (codigo == motor_.chaves.entidadePadrao && !codigo.isEmpty())
+    if (!codigo.isEmpty() && CodigoDaEntidade(codigo) == motor_.chaves.entidadePadrao)
         return;
     if (codigo.isEmpty()) {
         empresa_->setFocus();
@@ -408,7 +409,7 @@ void TFrmBGMS::EntidadeEscolhida() {
         semMovimentoPeloTipo_ = false;
     }
     const auto carrega = qScopeGuard([this] { CarregarListaAnexos(); });
-    if (codigo == u"0000")
+    if (CodigoDaEntidade(codigo) == u"0000")
         return;
     const std::optional<DadosDaEmpresa> dados = GetDadosEmpresa(dm_, codigo);
     if (!dados || dados->nome.trimmed().isEmpty()) {
@@ -442,7 +443,6 @@ void TFrmBGMS::EntidadeEscolhida() {
         semMovimentoPeloTipo_ = true;
     }
     daEntidade->entidadeSemMovimento = semMovimento_->isChecked();
-    daEntidade->entidadePadrao = codigo;
     daEntidade->anexo26AmparoLegal = chaves.anexo26AmparoLegal;
     chaves = *daEntidade;
 }

@@ -144,7 +144,7 @@ TEST_F(TelaDoBalanco, CanceladaAGeracaoOArquivoAnualNaoEhOferecido) {
     Type("EdCaminho", Output());
     QTimer vigia;
     QObject::connect(&vigia, &QTimer::timeout, [&] {
-        if (RowsOf(Find<ui::TZUVADBGridConsulta>("lstArqs")).filter("BG_XML_04_1.XML").isEmpty())
+        if (RowsOf(Find<ui::TZUVADBGridConsulta>("lstArqs")).filter("BG_XML_04_0001.XML").isEmpty())
             return;
         vigia.stop();
         Click("Cancelar");
@@ -152,7 +152,7 @@ TEST_F(TelaDoBalanco, CanceladaAGeracaoOArquivoAnualNaoEhOferecido) {
     vigia.start(1);
     Click("Gerar Anexos");
     EXPECT_THAT(Mensagens(), HasSubstr("Operação Cancelada pelo Usuário!!!"));
-    EXPECT_THAT(Arquivos(), Not(Contains("BG_XML_35_1.XML")));
+    EXPECT_THAT(Arquivos(), Not(Contains("BG_XML_35_0001.XML")));
     EXPECT_FALSE(Find<QPushButton>("Gerar XML BG")->isEnabled());
 }
 
@@ -172,11 +172,11 @@ TEST_F(TelaDoBalanco, UmDocumentoQueFaltaEhALinhaDeErroDaLista) {
     for (const Row& linha : Find<ui::TZUVADBGridConsulta>("lstArqs")->Model().Rows())
         if (linha.Int("SITUACAO") == static_cast<int>(general_balance::Situacao::Erro))
             erros << linha.Text("ARQUIVO") + " " + linha.Text("STATUS");
-    EXPECT_THAT(erros, ElementsAre("BG_XML_09_2.XML Dados incorretos"));
+    EXPECT_THAT(erros, ElementsAre("BG_XML_09_0002.XML Dados incorretos"));
     Click("Validações");
     const QString memo = Find<QPlainTextEdit>("BGMemoValidacoes")->toPlainText();
     EXPECT_EQ(memo.count("não foi gerado, verifique"), 1) << memo.toStdString();
-    EXPECT_EQ(memo.count("BG_XML_09_2.XML"), 1) << memo.toStdString();
+    EXPECT_EQ(memo.count("BG_XML_09_0002.XML"), 1) << memo.toStdString();
 }
 
 // Esc on a question of the run stops it, as "Cancelar" does: it never answers "Não" and lets annex 12 go out with
@@ -837,8 +837,6 @@ TEST_F(TelaDoBalanco, BalancoFinanceiroEscolheAFonteComF2) {
 // account, picked from the entity's accounts; the one shown leaves the document at once.
 TEST_F(TelaDoBalanco, Anexo52DigitadoAplicacaoPorAplicacao) {
     Start();
-    // The screen names the documents by the entity as its edit holds it.
-    SAVE_XML_DB(Dm().Conexao(), *LOAD_XML_DB(Dm().Conexao(), "BG_XML_52_0003.XML"), "BG_XML_52_3.XML");
     Click("Balanço Geral/Balanço Geral");
     Type("EmpresaEdit", "3");
     Press(Qt::Key_Tab);
@@ -895,7 +893,7 @@ TEST_F(TelaDoBalanco, Anexo52DigitadoAplicacaoPorAplicacao) {
     Screenshot("bg_digitacao_52_nova");
     Click("Salvar");
     EXPECT_EQ(Mensagens(), "Dados salvos com sucesso.");
-    const Table guardado = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_52_3.XML");
+    const Table guardado = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_52_0003.XML");
     ASSERT_EQ(guardado.RowCount(), 63);
     const Row& primeiro = *guardado.Find({{"APLICACAO", "7"}, {"NUMERO", 1}});
     EXPECT_EQ(primeiro.Text("NUMEROCONTA"), conta);
@@ -910,7 +908,7 @@ TEST_F(TelaDoBalanco, Anexo52DigitadoAplicacaoPorAplicacao) {
     WillAnswer("Confirma excluir o número da aplicação selecionada ?", "Sim");
     Click("Excluir");
     EXPECT_EQ(Mensagens(), "Operação realizada com sucesso.");
-    const Table menor = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_52_3.XML");
+    const Table menor = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_52_0003.XML");
     EXPECT_EQ(menor.RowCount(), 42);
     EXPECT_FALSE(menor.Find({{"APLICACAO", "2"}}));
     EXPECT_EQ(numero->count(), 2);
