@@ -490,9 +490,10 @@ std::optional<QByteArray> MotorDoBalanco::GerarXMLBG(PainelDoBalanco& painel, Pr
     }
     const Guardados guardados = Le(nomes, LeNotas(lista_, chaves));
     for (const DefinicaoDoAnexo* anexo : lista_) {
-        const auto fora = [&] {
-            if (!anexo->SeHouver(chaves.tipoAnexo))
-                foraDoArquivo << Legenda(*anexo);
+        const bool seHouver = anexo->SeHouver(chaves.tipoAnexo);
+        const auto fora = [&](const QString& documento = {}) {
+            if (!seHouver)
+                foraDoArquivo << (documento.isEmpty() ? Legenda(*anexo) : Legenda(*anexo) + " - " + documento);
         };
         progress.ThrowIfCancelled();
         const QString principal = NomePrincipal(*anexo, chaves.entidadePadrao);
@@ -512,6 +513,9 @@ std::optional<QByteArray> MotorDoBalanco::GerarXMLBG(PainelDoBalanco& painel, Pr
         case EtapaDoXml::Documentos:
             if (!guardados.Existe(principal)) {
                 fora();
+                // The list said what stage 1 found; the file goes without it.
+                painel.MarcaLinha(principal, seHouver ? Situacao::SemInformacao : Situacao::Erro,
+                                  seHouver ? kNenhumaInformacao : kDadosIncorretos);
                 continue;
             }
             break;
@@ -521,13 +525,33 @@ std::optional<QByteArray> MotorDoBalanco::GerarXMLBG(PainelDoBalanco& painel, Pr
                 continue;
             break;
         }
+        const QStringList sumidos = Sumidos(*anexo, execucao.chaves, guardados);
         const std::vector<lrf::Anexo> escritos = Escreve(execucao, *anexo, guardados);
-        if (escritos.empty())
+        if (escritos.empty()) {
             fora();
+            painel.MarcaLinha(principal, Situacao::SemInformacao, kNenhumaInformacao);
+        } else if (!sumidos.isEmpty()) {
+            for (const QString& sumido : sumidos)
+                fora(sumido);
+            painel.MarcaLinha(principal, Situacao::Erro, kDadosIncorretos);
+        }
         for (const lrf::Anexo& escrito : escritos)
             xml.EscreveAnexo(escrito);
     }
     return xml.Fecha();
+}
+
+QStringList MotorDoBalanco::Sumidos(const DefinicaoDoAnexo& anexo, const ChavesDoBalanco& chavesDaExecucao,
+                                    const Guardados& guardados) const {
+    const auto escrita = escritas_.find(QString::fromLatin1(anexo.numero));
+    if (escrita == escritas_.end() || escrita->second.lido.chaves != chavesDaExecucao)
+        return {};
+    const LidoPeloEscritor& lido = escrita->second.lido;
+    QStringList sumidos;
+    for (qsizetype documento = 0; documento < lido.nomes.size(); ++documento)
+        if (lido.resumos.at(static_cast<std::size_t>(documento)) && !guardados.Existe(lido.nomes[documento]))
+            sumidos << lido.nomes[documento];
+    return sumidos;
 }
 
 bool MotorDoBalanco::GravaXMLBG(const QString& pasta, PainelDoBalanco& painel, Progress& progress) {

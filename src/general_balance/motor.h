@@ -38,7 +38,8 @@ public:
     QStringList memoValidacoesXML35;
     QStringList xmlInvalido;
     // The captions of the listed annexes that the last annual file lacks: not available, not stored, or written with
-    // nothing. Those that the list says may be empty are not counted.
+    // nothing; and, as caption " - " document, each document that an earlier stage of the run wrote an annex from and
+    // that is gone by the time the file is written. Those that the list says may be empty are not counted.
     QStringList foraDoArquivo;
 
     // Rebuilds the list from the keys' entity type (or the short list without movement).
@@ -123,6 +124,9 @@ private:
     // fiscal-report annex out.
     QStringList NomesLidos(const DefinicaoDoAnexo& anexo, const QString& entidade) const;
     std::vector<lrf::Anexo> Escreve(Execucao& execucao, const DefinicaoDoAnexo& anexo, const Guardados& guardados);
+    // The documents of the annex that an earlier stage of the run wrote it from and that are no longer stored.
+    QStringList Sumidos(const DefinicaoDoAnexo& anexo, const ChavesDoBalanco& chavesDaExecucao,
+                        const Guardados& guardados) const;
 
     // Over the run's reads, or with `leiturasProprias` over reads of its own, as for another entity's books.
     Execucao NovaExecucao(Progress& progress, const ChavesDoBalanco& chaves, bool leiturasProprias = false);

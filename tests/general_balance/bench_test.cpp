@@ -61,6 +61,22 @@ TEST(BenchDoBalanco, UmDocumentoQueFaltaEhUmErro) {
     EXPECT_TRUE(linha.front().endsWith("\tDados incorretos")) << linha.front().toStdString();
 }
 
+// Without responsible persons the council's annex 01 is computed empty and the file goes without it: the screen's
+// last message names it, and so the job counts it.
+TEST(BenchDoBalanco, UmAnexoQueOArquivoDeixaDeForaEhUmErro) {
+    test::Suite suite(test::Books::Small);
+    {
+        db::Connection conexao(suite.Folder().Exercise(demo::kOpenYear));
+        conexao.Execute("DELETE FROM RESPONSAVEIS WHERE EMPRESA = 2");
+    }
+    const Resultado resultado = Balanco(suite, 2);
+    EXPECT_EQ(resultado.erros, 1);
+    EXPECT_EQ(LinhasDe(suite, "fora_do_arquivo.txt"), QStringList{"XML 01 - Cadastro dos Responsáveis (Digitado)"});
+    const QStringList linha = resultado.anexos.filter("BG_XML_01_0002.XML");
+    ASSERT_EQ(linha.size(), 1);
+    EXPECT_FALSE(linha.front().endsWith("\tSucesso")) << linha.front().toStdString();
+}
+
 // A cent of cash in the journal alone: each check that it upsets says so once, with the cent.
 TEST(BenchDoBalanco, UmCentavoSoNoDiarioEhDitoUmaVezPorCadaRegra) {
     test::Suite suite(test::Books::Small);

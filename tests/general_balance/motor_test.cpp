@@ -387,6 +387,32 @@ TEST_F(MotorDoBalancoGeral, OAnexo24PodeFaltarComoO23) {
     EXPECT_THAT(motor.foraDoArquivo, ElementsAre("XML 247 - Subanexo do Demonstrativo da Dívida Flutuante"));
 }
 
+// A document that stage 1 wrote an annex from and that is gone when the file is written: the file names it and its
+// line no longer says "Sucesso", for the annex's one document (247) as for a group of a typed annex (05).
+TEST_F(MotorDoBalancoGeral, UmDocumentoQueSomeAntesDoArquivoEhDito) {
+    std::vector<DefinicaoDoAnexo> tabela{*AnexoPorNumero(Anexos(), u"05"), *AnexoPorNumero(Anexos(), u"247")};
+    MotorDoBalanco& motor = Motor(std::nullopt, tabela);
+    ASSERT_TRUE(motor.GerarXML(painel, progress));
+    for (const PainelGravado::Linha& linha : painel.linhas)
+        ASSERT_EQ(linha.texto, kSucesso) << linha.documento.toStdString();
+    const QString legenda05 = motor.Legenda(tabela[0]);
+    QString grupo;
+    for (const QString& nome : NomesDosDocumentos(tabela[0], "0000").mid(1))
+        if (grupo.isEmpty() && XML_DB_EXISTE(Dm().Conexao(), nome))
+            grupo = nome;
+    ASSERT_FALSE(grupo.isEmpty());
+    XML_DB_DELETE(Dm().Conexao(), grupo);
+    XML_DB_DELETE(Dm().Conexao(), "BG_XML_247_0000.XML");
+
+    const std::optional<QByteArray> xml = motor.GerarXMLBG(painel, progress);
+    ASSERT_TRUE(xml);
+    EXPECT_THAT(NumerosDosAnexos(*xml), ElementsAre("5"));
+    EXPECT_THAT(motor.foraDoArquivo,
+                ElementsAre(legenda05 + " - " + grupo, "XML 247 - Subanexo do Demonstrativo da Dívida Flutuante"));
+    EXPECT_EQ(painel.Procura("BG_XML_05_G1_0000.XML")->texto, kDadosIncorretos);
+    EXPECT_EQ(painel.Procura("BG_XML_247_0000.XML")->texto, kDadosIncorretos);
+}
+
 TEST_F(MotorDoBalancoGeral, UmCalculoQueFalhaParaAGeracao) {
     std::vector<DefinicaoDoAnexo> tabela = Copia();
     Linha(tabela, "02").ganchos = kSubstituto;
