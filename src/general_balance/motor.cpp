@@ -34,6 +34,45 @@ QStringList BlocoDeFaltante(const QString& nome, const QString& legenda, const Q
     return {LinhaDeSeparacao(), "XML : " + nome + " - " + legenda, mensagem, LinhaDeSeparacao()};
 }
 
+// Passes a run's rows on and keeps which were added, and the one still in work, so that a cancel can say what became
+// of it and of those the run did not reach.
+class RodadaCancelavel : public PainelDoBalanco {
+public:
+    explicit RodadaCancelavel(PainelDoBalanco& painel) : painel_(painel) {}
+
+    void NovaLinha(const QString& documento, const QString& legenda) override {
+        painel_.NovaLinha(documento, legenda);
+        adicionadas_.insert(legenda);
+        emCurso_ = documento;
+    }
+    void MarcaLinha(const QString& documento, Situacao situacao, const QString& texto) override {
+        painel_.MarcaLinha(documento, situacao, texto);
+        if (documento == emCurso_)
+            emCurso_.clear();
+    }
+    void Barra(Etapa etapa, int total) override { painel_.Barra(etapa, total); }
+    void Avanca(Etapa etapa) override { painel_.Avanca(etapa); }
+    void Rotulo(Etapa etapa, const QString& texto) override { painel_.Rotulo(etapa, texto); }
+
+    // The row in work says that it was cancelled; each of `seguintes` (document, caption) whose annex has no row
+    // gets one that says it was not generated.
+    void Cancelada(std::span<const std::pair<QString, QString>> seguintes) {
+        if (!emCurso_.isEmpty())
+            painel_.MarcaLinha(emCurso_, Situacao::NaoInformado, kCanceladoPeloUsuario);
+        for (const auto& [documento, legenda] : seguintes) {
+            if (adicionadas_.contains(legenda))
+                continue;
+            painel_.NovaLinha(documento, legenda);
+            painel_.MarcaLinha(documento, Situacao::NaoInformado, kNaoGeradoPeloCancelamento);
+        }
+    }
+
+private:
+    PainelDoBalanco& painel_;
+    std::set<QString> adicionadas_; // By caption: an annex has one row in a run.
+    QString emCurso_;
+};
+
 } // namespace
 
 MotorDoBalanco::MotorDoBalanco(TDM& dm, TabelaDeAnexos tabela) : dm_(dm), tabela_(tabela) {
@@ -101,7 +140,22 @@ std::vector<const DefinicaoDoAnexo*> MotorDoBalanco::CalculadosNaGeracao() const
     return calculados;
 }
 
-bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
+bool MotorDoBalanco::GerarXML(PainelDoBalanco& painelDaRodada, Progress& progress) {
+    RodadaCancelavel painel(painelDaRodada);
+    std::size_t atual = 0;
+    try {
+        return GerarXML(painel, progress, atual);
+    } catch (const Cancelled&) {
+        std::vector<std::pair<QString, QString>> seguintes;
+        for (std::size_t seguinte = atual; seguinte < lista_.size(); ++seguinte)
+            if (const DefinicaoDoAnexo* anexo = lista_[seguinte]; anexo->geracao != EtapaDeGeracao::Nenhuma)
+                seguintes.emplace_back(NomePrincipal(*anexo, chaves.entidadePadrao), Legenda(*anexo));
+        painel.Cancelada(seguintes);
+        throw;
+    }
+}
+
+bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress, std::size_t& atual) {
     painel.Barra(Etapa::Geracao, static_cast<int>(lista_.size()) - 1);
     NovaRodada();
     Execucao execucao = NovaExecucao(progress, chaves);
@@ -109,7 +163,8 @@ bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
     const LeiturasDoBalanco::Antecipacoes antecipadas(*leituras_, execucao, CalculadosNaGeracao());
     // Nothing in this stage writes a note.
     const std::map<int, std::optional<QString>> notas = LeNotas(lista_, chaves);
-    for (const DefinicaoDoAnexo* anexo : lista_) {
+    for (atual = 0; atual < lista_.size(); ++atual) {
+        const DefinicaoDoAnexo* anexo = lista_[atual];
         const QString legenda = Legenda(*anexo);
         // What is stored of a typed annex, read with the documents that its status is checked by while no module
         // has run.
@@ -169,11 +224,20 @@ bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
 }
 
 void MotorDoBalanco::Atualiza_Arquivo_Digitado(std::span<const std::pair<const DefinicaoDoAnexo*, QString>> documentos,
-                                               PainelDoBalanco& painel, Progress& progress) {
-    Execucao execucao = NovaExecucao(progress, chaves);
-    const std::map<int, std::optional<QString>> notas = LeNotas(lista_, chaves);
-    for (const auto& [anexo, documento] : documentos)
-        AtualizaSituacao(execucao, *anexo, documento, painel, notas);
+                                               PainelDoBalanco& painelDaRodada, Progress& progress) {
+    RodadaCancelavel painel(painelDaRodada);
+    try {
+        Execucao execucao = NovaExecucao(progress, chaves);
+        const std::map<int, std::optional<QString>> notas = LeNotas(lista_, chaves);
+        for (const auto& [anexo, documento] : documentos)
+            AtualizaSituacao(execucao, *anexo, documento, painel, notas);
+    } catch (const Cancelled&) {
+        std::vector<std::pair<QString, QString>> seguintes;
+        for (const auto& [anexo, documento] : documentos)
+            seguintes.emplace_back(documento, Legenda(*anexo));
+        painel.Cancelada(seguintes);
+        throw;
+    }
 }
 
 bool MotorDoBalanco::EntraNoArquivo(const DefinicaoDoAnexo& anexo) const {

@@ -47,11 +47,13 @@ public:
     const std::vector<const DefinicaoDoAnexo*>& Lista() const { return lista_; }
     QString Legenda(const DefinicaoDoAnexo& anexo) const { return anexo.Legenda(chaves.tipoAnexo); }
 
-    // Stage 1. False when an annex failed (its row marked) or the run stopped at a message; a cancel raises.
+    // Stage 1. False when an annex failed (its row marked) or the run stopped at a message; a cancel raises, after
+    // the row in work says so and each annex not reached has a row that says it was not generated.
     bool GerarXML(PainelDoBalanco& painel, Progress& progress);
     // Recomputes the annex of that document name.
     ResultadoDaRegeracao ReGerarXML(const QString& arquivo, PainelDoBalanco& painel, Progress& progress);
-    // The status rows of stored annexes, each by what the file would carry of it, as a rescue shows them.
+    // The status rows of stored annexes, each by what the file would carry of it, as a rescue shows them; a cancel
+    // marks them as stage 1's does.
     void Atualiza_Arquivo_Digitado(std::span<const std::pair<const DefinicaoDoAnexo*, QString>> documentos,
                                    PainelDoBalanco& painel, Progress& progress);
 
@@ -130,6 +132,8 @@ private:
 
     // Over the run's reads, or with `leiturasProprias` over reads of its own, as for another entity's books.
     Execucao NovaExecucao(Progress& progress, const ChavesDoBalanco& chaves, bool leiturasProprias = false);
+    // Stage 1, `atual` the position in the list of the annex in work.
+    bool GerarXML(PainelDoBalanco& painel, Progress& progress, std::size_t& atual);
     // Forgets what the earlier stages computed and read.
     void NovaRodada();
     // The annexes that stage 1 will certainly compute, up to the first at which it would stop.
@@ -180,5 +184,8 @@ inline constexpr auto kDadosIncorretos = "Dados incorretos";
 inline constexpr auto kNenhumaInformacao = "Nenhuma informação";
 inline constexpr auto kNaoDisponivel = "Não disponível";
 inline constexpr auto kNaoInformado = "Não informado";
+// Of a run cancelled: the row in work, and those of the annexes that it did not reach.
+inline constexpr auto kCanceladoPeloUsuario = "Cancelado pelo usuário";
+inline constexpr auto kNaoGeradoPeloCancelamento = "Não gerado (cancelado)";
 
 } // namespace general_balance
