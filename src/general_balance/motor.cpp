@@ -38,11 +38,12 @@ QStringList BlocoDeFaltante(const QString& nome, const QString& legenda, const Q
 // of it and of those the run did not reach.
 class RodadaCancelavel : public PainelDoBalanco {
 public:
-    explicit RodadaCancelavel(PainelDoBalanco& painel) : painel_(painel) {}
+    // A row stands for its annex (`porDocumento` false: one row per caption) or for its document.
+    RodadaCancelavel(PainelDoBalanco& painel, bool porDocumento) : painel_(painel), porDocumento_(porDocumento) {}
 
     void NovaLinha(const QString& documento, const QString& legenda) override {
         painel_.NovaLinha(documento, legenda);
-        adicionadas_.insert(legenda);
+        adicionadas_.insert(porDocumento_ ? documento : legenda);
         emCurso_ = documento;
     }
     void MarcaLinha(const QString& documento, Situacao situacao, const QString& texto) override {
@@ -54,13 +55,13 @@ public:
     void Avanca(Etapa etapa) override { painel_.Avanca(etapa); }
     void Rotulo(Etapa etapa, const QString& texto) override { painel_.Rotulo(etapa, texto); }
 
-    // The row in work says that it was cancelled; each of `seguintes` (document, caption) whose annex has no row
-    // gets one that says it was not generated.
+    // The row in work says that it was cancelled; each of `seguintes` (document, caption) without a row gets one
+    // that says it was not generated.
     void Cancelada(std::span<const std::pair<QString, QString>> seguintes) {
         if (!emCurso_.isEmpty())
             painel_.MarcaLinha(emCurso_, Situacao::NaoInformado, kCanceladoPeloUsuario);
         for (const auto& [documento, legenda] : seguintes) {
-            if (adicionadas_.contains(legenda))
+            if (adicionadas_.contains(porDocumento_ ? documento : legenda))
                 continue;
             painel_.NovaLinha(documento, legenda);
             painel_.MarcaLinha(documento, Situacao::NaoInformado, kNaoGeradoPeloCancelamento);
@@ -69,7 +70,8 @@ public:
 
 private:
     PainelDoBalanco& painel_;
-    std::set<QString> adicionadas_; // By caption: an annex has one row in a run.
+    bool porDocumento_;
+    std::set<QString> adicionadas_;
     QString emCurso_;
 };
 
@@ -141,7 +143,7 @@ std::vector<const DefinicaoDoAnexo*> MotorDoBalanco::CalculadosNaGeracao() const
 }
 
 bool MotorDoBalanco::GerarXML(PainelDoBalanco& painelDaRodada, Progress& progress) {
-    RodadaCancelavel painel(painelDaRodada);
+    RodadaCancelavel painel(painelDaRodada, false);
     std::size_t atual = 0;
     try {
         return GerarXML(painel, progress, atual);
@@ -225,7 +227,7 @@ bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress, std::
 
 void MotorDoBalanco::Atualiza_Arquivo_Digitado(std::span<const std::pair<const DefinicaoDoAnexo*, QString>> documentos,
                                                PainelDoBalanco& painelDaRodada, Progress& progress) {
-    RodadaCancelavel painel(painelDaRodada);
+    RodadaCancelavel painel(painelDaRodada, false);
     try {
         Execucao execucao = NovaExecucao(progress, chaves);
         const std::map<int, std::optional<QString>> notas = LeNotas(lista_, chaves);
@@ -635,7 +637,7 @@ bool MotorDoBalanco::GravaXMLBG(const QString& pasta, PainelDoBalanco& painel, P
     }
 }
 
-bool MotorDoBalanco::GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& painel, Progress& progress) {
+bool MotorDoBalanco::GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& painelDaRodada, Progress& progress) {
     const auto anexo = std::find_if(tabela_.begin(), tabela_.end(), [](const auto& a) { return a.porUnidade; });
     if (anexo == tabela_.end() || !anexo->Disponivel())
         return false;
@@ -644,9 +646,11 @@ bool MotorDoBalanco::GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& p
     ChavesDoBalanco chavesDaNota = chaves;
     chavesDaNota.tipoBalanco = TipoBalanco::Isolado;
     bool todas = true;
+    RodadaCancelavel painel(painelDaRodada, true);
+    std::vector<QString> entidades;
     try {
-        const auto entidades = dm_.Conexao().Load(db::Sql("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA"),
-                                                  [](const db::Row& row) { return row.Text("EMPRESA"); });
+        entidades = dm_.Conexao().Load(db::Sql("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA"),
+                                       [](const db::Row& row) { return row.Text("EMPRESA"); });
         painel.Barra(Etapa::Geracao, static_cast<int>(entidades.size()));
         // The files replace the earlier ones as a set, and only when every entity has been gone through.
         Deliver(pasta, [&](const Delivery& entrega) {
@@ -683,6 +687,12 @@ bool MotorDoBalanco::GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& p
     } catch (const Error& erro) {
         dm_.Mensagem(QString::fromUtf8(erro.what()), MessageKind::Error);
         return false;
+    } catch (const Cancelled&) {
+        std::vector<std::pair<QString, QString>> seguintes;
+        for (const QString& entidade : entidades)
+            seguintes.emplace_back(NomeSimples(*anexo, CodigoDaEntidade(entidade)), legenda);
+        painel.Cancelada(seguintes);
+        throw;
     }
     return todas;
 }

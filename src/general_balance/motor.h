@@ -72,7 +72,8 @@ public:
     // False, after its message, when the run did not end or nothing could be written; a cancel raises.
     bool GravaXMLBG(const QString& pasta, PainelDoBalanco& painel, Progress& progress);
     // Annex 08 of every entity, each in a file of its own in `pasta`, the files replacing the earlier ones as a set.
-    // False when an entity failed or, after its message, the run stopped; a cancel raises and replaces nothing.
+    // False when an entity failed or, after its message, the run stopped; a cancel raises and replaces nothing, its
+    // rows marked as stage 1's are.
     bool GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& painel, Progress& progress);
 
     // The host of the court's schemas and validator: ServidorEsquemas of the configuration, or the court's own.

@@ -554,6 +554,11 @@ TEST_F(MotorDoBalancoGeral, CadaEntidadeTemSeuArquivoDoAnexo08) {
     EXPECT_THROW(motor.GerarXMLPorUnidade(Output(), cancela, cancelado), Cancelled);
     EXPECT_EQ(QDir(Output()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot, QDir::Name),
               arquivos);
+    // Each entity's line says what became of it: none is left in work, and the last was not reached.
+    ASSERT_EQ(static_cast<int>(cancela.linhas.size()), Scalar("SELECT COUNT(*) FROM TABEMPRESA").Int());
+    for (const PainelGravado::Linha& linha : cancela.linhas)
+        EXPECT_NE(linha.situacao, Situacao::Executando) << linha.documento.toStdString();
+    EXPECT_EQ(cancela.linhas.back().texto, kNaoGeradoPeloCancelamento);
     EXPECT_FALSE(motor.GerarXMLPorUnidade(Output("nao-existe"), painel, progress));
     EXPECT_TRUE(messages.Shown(MessageKind::Error).value(0).contains("nao-existe"));
     ASSERT_EQ(arquivos.size(), Scalar("SELECT COUNT(*) FROM TABEMPRESA").Int());
