@@ -130,6 +130,25 @@ TEST_F(EntregasXml, ImprimirMostraOAnexoNaVisualizacao) {
     QTest::mouseClick(unidades->viewport(), Qt::LeftButton, {}, unidades->visualRect(acao).center());
 }
 
+TEST_F(EntregasXml, ColunasDeStatusEDeAcaoTemSuasLarguras) {
+    Abre("Orçamento Programa/Gerar XML");
+    struct Caso {
+        const char* lista;
+        const char* campo;
+        int largura;
+    };
+    for (const auto& [lista, campo, largura] :
+         {Caso{"Lista de anexos - Consolidado", "ACAO", 80}, Caso{"Lista de anexos por UG", "XML_14", 98},
+          Caso{"Lista de anexos por UG", "XML_17", 96}}) {
+        auto* grade = Find<ui::TZUVADBGridConsulta>(lista);
+        EXPECT_EQ(grade->columnWidth(grade->Model().ColumnOf(campo)), largura) << lista << " " << campo;
+    }
+    // Fifty pixels, widened only as far as the word of its caption needs.
+    auto* anexos = Find<ui::TZUVADBGridConsulta>("Lista de anexos - Consolidado");
+    EXPECT_THAT(anexos->columnWidth(anexos->Model().ColumnOf("STATUS")),
+                testing::AllOf(testing::Ge(50), testing::Le(60)));
+}
+
 TEST_F(EntregasXml, FiscalizacaoReceitaImprimeOBimestreEscolhido) {
     Abre("Fiscalização Receita/Gerar XML");
     ClickCell(Find<ui::TZUVADBGridConsulta>("Lista de anexos - Consolidado"), 0, "Ação");
