@@ -177,6 +177,27 @@ TEST_F(EntregasXml, NotasTemAlterarSobOTituloEOsDemaisBotoesAoPe) {
     EXPECT_LT(canto("Cancelar").x(), canto("Sair (Esc)").x());
 }
 
+// A button's key presses it as a click would, which lets go a moment later.
+TEST_F(EntregasXml, NotasAtendemAsTeclasDosSeusBotoes) {
+    const Value original = NotaDoPlano();
+    Abre("Notas explicativas");
+    auto* nota = Find<QPlainTextEdit>("Nota:");
+    Press(Qt::Key_A, Qt::AltModifier);
+    WaitUntil([&] { return !nota->isReadOnly(); });
+    Type("Nota:", "descartada");
+    Press(Qt::Key_R, Qt::AltModifier);
+    WaitUntil([&] { return nota->isReadOnly(); });
+    EXPECT_EQ(Value(nota->toPlainText()), original);
+
+    Press(Qt::Key_A, Qt::AltModifier);
+    WaitUntil([&] { return !nota->isReadOnly(); });
+    Type("Nota:", "guardada");
+    Press(Qt::Key_C, Qt::AltModifier);
+    WaitUntil([&] { return nota->isReadOnly(); });
+    EXPECT_EQ(Mensagem(), "Salvo com sucesso!");
+    EXPECT_EQ(NotaDoPlano(), Value("guardada"));
+}
+
 TEST_F(EntregasXml, NotaRecusadaPeloBancoContinuaEmEdicao) {
     Execute("ALTER TABLE TCEMS_NOTA_EXPL ADD CHECK (NOTA NOT CONTAINING 'proibido')");
     const Value original = NotaDoPlano();
