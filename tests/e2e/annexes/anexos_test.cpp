@@ -258,17 +258,29 @@ TEST_F(TelaDeAnexos, PrintsTheFinancialTrialBalanceOfTheMonthChosenInItsDialog) 
     }
     EXPECT_TRUE(printed.documents.empty());
     Select("Mês de Referência", "03 - MARÇO");
+    // A missing entity is told with the dialog still open, and each "OK" prints and leaves it open.
     InNextDialog([this] {
         Select("cbMesRef", "04 - Abril");
+        Click("Entidade");
+        Click("OK");
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre("Selecione uma Entidade!"));
+        EXPECT_TRUE(printed.documents.empty());
+        Click("Consolidado");
         Click("Especificar vinculo");
         Type("editvincpre", "049");
         Press(Qt::Key_Tab);
         Screenshot("balancete_financeiro");
         Click("OK");
+        ASSERT_EQ(printed.documents.size(), 1u);
+        EXPECT_TRUE(Prints(printed.Last(), "BALANCETE FINANCEIRO DE ABRIL DE 2020"));
+        Select("cbMesRef", "05 - Maio");
+        Click("OK");
+        ASSERT_EQ(printed.documents.size(), 2u);
+        EXPECT_TRUE(Prints(printed.Last(), "BALANCETE FINANCEIRO DE MAIO DE 2020"));
+        Click("Cancelar");
     });
     Click("Imprimir");
-    ASSERT_EQ(printed.documents.size(), 1u);
-    EXPECT_TRUE(Prints(printed.Last(), "BALANCETE FINANCEIRO DE ABRIL DE 2020"));
+    ASSERT_EQ(printed.documents.size(), 2u);
     EXPECT_TRUE(Prints(printed.Last(), "TOTAL DA RECEITA"));
 }
 
@@ -334,12 +346,22 @@ TEST_F(TelaDeAnexos, PrintsTheBudgetFollowUpOfAUnitFoundInTheClassificationLookU
         Click("Consulta tabela de Unidade/SubUnidade");
         EXPECT_FALSE(Find<ui::MaskedEdit>("Editlocal")->IsBlank());
         Screenshot("acompanhamento");
+        // Each print leaves the dialog open for the next; a missing date is told there.
         Click("Imprimir");
+        ASSERT_EQ(printed.documents.size(), 1u);
+        EXPECT_TRUE(Prints(printed.Last(), "Data de Referência: 30/06/2020"));
+        EXPECT_TRUE(Prints(printed.Last(), "Unidade Orçamentária: 02"));
+        Type("dataref", "");
+        Click("Imprimir");
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre("Informe a data de Referência!!!"));
+        Type("dataref", "15032020");
+        Click("Imprimir");
+        ASSERT_EQ(printed.documents.size(), 2u);
+        EXPECT_TRUE(Prints(printed.Last(), "Data de Referência: 15/03/2020"));
+        Click("Cancela");
     });
     Click("Imprimir");
-    ASSERT_EQ(printed.documents.size(), 1u);
-    EXPECT_TRUE(Prints(printed.Last(), "Data de Referência: 30/06/2020"));
-    EXPECT_TRUE(Prints(printed.Last(), "Unidade Orçamentária: 02"));
+    EXPECT_EQ(printed.documents.size(), 2u);
 }
 
 // The search of commitments shows every column of a commitment, what the ones found sum to and the history of the
