@@ -209,6 +209,19 @@ TEST_F(TelaDeAnexos, OnlyTheHighlightedItemIsCheckedAndAGreyedOneStillPrints) {
     }
 }
 
+// Every list draws its items on the light yellow of a tooltip, to its last row and below it.
+TEST_F(TelaDeAnexos, TheListsStandOnLightYellow) {
+    for (const auto& [aba, nome] :
+         {std::pair{"Anexos", "CheckAnexosINS"}, std::pair{"LRF - Simples", "CheckAnexosLRF"}}) {
+        Click(aba);
+        QWidget* fundo = Lista(nome)->viewport();
+        const QImage imagem = fundo->grab().toImage();
+        // Beside the first item's text, and at the list's foot, under its last row on the short list.
+        for (const QPoint ponto : {QPoint(imagem.width() - 20, 4), QPoint(imagem.width() / 2, imagem.height() - 4)})
+            EXPECT_EQ(imagem.pixelColor(ponto * imagem.devicePixelRatio()), QColor(255, 255, 220)) << aba;
+    }
+}
+
 TEST_F(TelaDeAnexos, AFailedPrintIsToldAndTheScreenGoesOn) {
     Click("Entidade");
     Click("Balancetes Mensais");
