@@ -642,6 +642,9 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIOfATypedContract) {
         EXPECT_FALSE(IsShown("Consulta tabela de Entidades"));
         Type("Entidade", "0001");
         Press(Qt::Key_Tab);
+        // Its box keeps to the left, under the first scope.
+        EXPECT_EQ(Find<ui::IntegerEdit>("Entidade")->mapToGlobal(QPoint()).x(),
+                  Find("Consolidado")->mapToGlobal(QPoint()).x());
         Screenshot("subanexo_i");
         Click("Imprimir");
         ASSERT_EQ(printed.documents.size(), 1u);
