@@ -88,6 +88,8 @@ public:
                 PesquisaFicha(std::move(fichas));
         });
         ui::Connect(&f.Registro(), &ui::RecordForm::Refreshed, this, [this] { descricao_->clear(); });
+        // Room for the account's description beside it and for the type, and for the list's four columns.
+        ui::ResizeWithinScreen(*this, QSize(720, 480));
     }
 
 private:

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -1141,6 +1142,15 @@ TEST_F(TelaDeAnexos, TheConfigurationsAccountSearchFillsTheAccount) {
             Press(Qt::Key_Tab);
             EXPECT_TRUE(IsShown(descricao));
             Select("Tipo:", "2-Saúde");
+            // The type's box and the list's last column show whole.
+            auto* tipo = Find<ui::ComboBox>("Tipo:");
+            EXPECT_EQ(tipo->visibleRegion().boundingRect(), tipo->rect());
+            auto* grade = Find<QTableView>();
+            const int ficha = grade->horizontalHeader()->count() - 1;
+            EXPECT_LE(grade->horizontalHeader()->sectionViewportPosition(ficha) +
+                          grade->horizontalHeader()->sectionSize(ficha),
+                      grade->viewport()->width());
+            Screenshot("configuracao_vii");
             Click("Confirmar");
             Click("Fechar");
         });
