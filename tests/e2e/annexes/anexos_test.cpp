@@ -219,7 +219,7 @@ TEST_F(TelaDeAnexos, TheListsStandOnLightYellow) {
         const QImage imagem = fundo->grab().toImage();
         // Beside the first item's text, and at the list's foot, under its last row on the short list.
         for (const QPoint ponto : {QPoint(imagem.width() - 20, 4), QPoint(imagem.width() / 2, imagem.height() - 4)})
-            EXPECT_EQ(imagem.pixelColor(ponto * imagem.devicePixelRatio()), QColor(255, 255, 220)) << aba;
+            EXPECT_EQ(imagem.pixelColor(ponto), QColor(255, 255, 220)) << aba;
     }
 }
 
