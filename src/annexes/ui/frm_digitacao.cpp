@@ -168,6 +168,9 @@ TFrmDigitacao::TFrmDigitacao(TDM& dm, CadastroDigitado* cadastro, QWidget* paren
         Formulario().Barra()->addWidget(configura);
         Formulario().Registro().EnableWhileBrowsing({ajuda, configura});
     }
+    // The general scheme's list sorts by the title clicked, the other way round at a second click.
+    if (formulario.item == 7)
+        Formulario().Grade()->EnableSorting();
     // A month of the own scheme typed anew carries its balances into the later months.
     if (formulario.item == 6) {
         ui::Connect(&Formulario(), &FormularioDeCadastro::Gravado, this, [this, &dm](const Row& linha) {

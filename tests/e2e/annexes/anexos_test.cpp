@@ -940,6 +940,38 @@ TEST_F(TelaDeAnexos, ThePensionFormsHaveAPageForEachGroupWithItsTwoBoxes) {
     }
 }
 
+// The general scheme's list sorts by the title clicked, and a second click reverses the order.
+TEST_F(TelaDeAnexos, TheGeneralSchemesListSortsByTheTitleClicked) {
+    // Listed after entity 1's months, as the table is read, but first by month.
+    Execute("INSERT INTO TCEMT_ANX_VIII (CODIGO, ENTIDADE, MES, ANO) "
+            "SELECT MAX(CODIGO) + 1, 2, '01', '2020' FROM TCEMT_ANX_VIII");
+    const QStringList crescentes = Lines("SELECT MES FROM TCEMT_ANX_VIII ORDER BY MES");
+    ASSERT_GE(crescentes.size(), 3);
+    QStringList decrescentes = crescentes;
+    std::ranges::reverse(decrescentes);
+    Lista("CheckAnexosINS")->Choose(7);
+    InNextDialog([&] {
+        auto* grade = Find<QTableView>();
+        QHeaderView* titulos = grade->horizontalHeader();
+        const auto meses = [&] {
+            QStringList lidos;
+            for (int linha = 0; linha < grade->model()->rowCount(); ++linha)
+                lidos << grade->model()->index(linha, 1).data().toString();
+            return lidos;
+        };
+        ASSERT_EQ(grade->model()->headerData(1, Qt::Horizontal).toString(), "Mês");
+        EXPECT_NE(meses(), crescentes);
+        for (const QStringList& esperados : {crescentes, decrescentes}) {
+            QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                              QPoint(titulos->sectionViewportPosition(1) + 4, titulos->height() / 2));
+            EXPECT_EQ(meses(), esperados);
+            EXPECT_EQ(grade->currentIndex().row(), 0);
+        }
+        Click("Fechar");
+    });
+    Click("Digitação");
+}
+
 // A text of forty characters or more is wide and takes two of a line's three places: annex XXIV's "Tipo Benefício"
 // keeps a line of its own before "Finalidade", while "Segmento" shares one with "Valor".
 TEST_F(TelaDeAnexos, AWideTextTakesTwoOfALinesThreePlaces) {
