@@ -38,7 +38,7 @@ protected:
     void AddButton(QWidget* button);
     QPushButton* AddPrimaryButton(const QString& caption, std::function<void()> action);
     QPushButton* AddCloseButton(const QString& caption = "Sair (Esc)");
-    // Puts a widget at the left of the bar.
+    // Puts a widget at the left of the bar; one that expands sideways takes the bar up to the buttons.
     void AddToBar(QWidget* widget);
 
     // Called however the screen is being closed, after the control being edited has been left. The screen stays open

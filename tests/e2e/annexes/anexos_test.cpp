@@ -196,6 +196,12 @@ TEST_F(TelaDeAnexos, OnlyTheHighlightedItemIsCheckedAndAGreyedOneStillPrints) {
     Janela().resize(1366, 740);
     QTest::qWait(50);
     Screenshot("anexos-pessoal");
+    // The hint takes the bar up to its buttons, on one line where that holds it.
+    const QList<QLabel*> rotulosDaTela = Janela().findChildren<QLabel*>();
+    const QLabel* dica = *std::ranges::find_if(rotulosDaTela, [](const QLabel* rotulo) {
+        return rotulo->isVisible() && rotulo->text().startsWith("Este Relatório esta disponivel Somente");
+    });
+    EXPECT_GE(dica->width(), dica->fontMetrics().horizontalAdvance(dica->text()));
     ASSERT_EQ(mensagens.size(), 1);
     EXPECT_TRUE(mensagens[0].endsWith("Impressão Cancelada!"));
     EXPECT_TRUE(printed.documents.empty());
