@@ -265,6 +265,9 @@ TEST_F(Dialogos, ContratoMostraAPosicaoDoEscolhido) {
     Start();
     InNextDialog([&] {
         EXPECT_TRUE(RowsOf(Find<QTableView>()).isEmpty());
+        // The row's place is the status bar's pane, as in the bidding search.
+        const auto posicao = [&] { return Find<QStatusBar>()->findChild<QLabel*>("Posição")->text(); };
+        EXPECT_EQ(posicao(), " Registro 0 de 0");
         // "Novo" stays as it always was: it opens nothing.
         Click("Novo");
         InNextDialog([&] {
@@ -277,6 +280,7 @@ TEST_F(Dialogos, ContratoMostraAPosicaoDoEscolhido) {
         Type("Objeto", "combus");
         Press(Qt::Key_Return);
         EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre(test::HasText("0002/20|CT-2|")));
+        EXPECT_EQ(posicao(), " Registro 1 de 1");
         EXPECT_EQ(FundoDaLinha(Find<QTableView>(), 0), QColor(247, 222, 156));
         EXPECT_EQ(Find<QLabel>("Valor de VALOR CONTRATO")->text(), "1.234,50");
         EXPECT_EQ(Find<QLabel>("Valor de SALDO A EMPENHAR")->text(), "1.000,00");
