@@ -190,8 +190,12 @@ TEST_F(Dialogos, LicitacaoAbreFiltradaEOProcessoGanhaOAno) {
         EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre(test::HasText("000010/20|1|PREGÃO PRESENCIAL")));
         Click("Chamamento público");
         Type("Proc. Licitatório", "11");
+        // Enter moves on to the next filter, and leaving the process gives it its year.
         Press(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("Ano"));
         EXPECT_EQ(Find<QLineEdit>("Proc. Licitatório")->text(), "000011/20");
+        EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre(test::HasText("000010/20|")));
+        Click("Pesquisar");
         EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre(test::HasText("000011/20|1|DISPENSA")));
         Screenshot("pesquisa_licitacao");
         Click("Confirmar");
