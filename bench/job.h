@@ -32,6 +32,8 @@ using JobFunction = Findings(const Run& run);
 struct Job {
     const char* name;
     JobFunction* function;
+    // What the user has done on the books before, run first on the same books and left out of the figures.
+    JobFunction* before = nullptr;
 };
 
 std::span<const Job> Jobs();
