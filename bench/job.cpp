@@ -49,7 +49,7 @@ std::span<const Job> Jobs() {
         {"verificacoes", Verificacoes},
         {"rreo4", Rreo4},
         {"bg-resgate", BalancoGeralResgate},
-        {"bg-prints", BalancoGeralImpressos, BalancoGeral},
+        {"bg-prints", BalancoGeralImpressos},
         {"bg-fiscais", BalancoGeralFiscais},
         {"balancete-financeiro", BalanceteFinanceiro},
         {"media-ficha", MediaFicha},
