@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <span>
 
 class Messages;
@@ -19,6 +20,8 @@ struct Run {
     int month;
     QString output; // A folder that exists.
     QString anexos; // Of the general balance: "01,12-31,14b", or all when empty.
+    // Starts the figures afresh, leaving out what the job did before as what the user does first.
+    std::function<void()> measureFromHere;
 };
 
 // What the job found wrong in the books. A job that itself fails raises an Error instead.

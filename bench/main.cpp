@@ -27,6 +27,7 @@ constexpr const char* kUsage = R"(Usage: sicom-bench DIR --list
        sicom-bench DIR JOB [--entity N] [--month M] [--out FOLDER] [--anexos LIST]
 
 DIR is a suite folder, with ZUVA.INI at its top. Jobs may write to its databases.
+A job that follows what the user does first (bg-prints follows bg) does that first, outside its figures.
 The entity is 1 and the month 12 unless given. Without --out, the job's files are thrown away.
 --anexos limits the general balance to the annexes it names: 01,12-31,14b.
 )";
@@ -86,13 +87,18 @@ void Measure(const Options& options) {
     bench::PdfPrinter printer(output, progress);
     dm.SetImpressora(printer);
     const db::Counters& counts = dm.Conexao().Counts();
-    const qint64 queriesBefore = counts.queries;
-    const qint64 rowsBefore = counts.rows;
-
+    qint64 queriesBefore = counts.queries;
+    qint64 rowsBefore = counts.rows;
     QElapsedTimer timer;
     timer.start();
-    const bench::Findings findings =
-        options.job->function({dm, messages, progress, options.entity, options.month, output, options.anexos});
+    const auto measureFromHere = [&] {
+        bench::ResetPeak();
+        queriesBefore = counts.queries;
+        rowsBefore = counts.rows;
+        timer.start();
+    };
+    const bench::Findings findings = options.job->function(
+        {dm, messages, progress, options.entity, options.month, output, options.anexos, measureFromHere});
     const double seconds = static_cast<double>(timer.elapsed()) / 1000;
 
     const QJsonObject figures{

@@ -3,6 +3,9 @@
 
 namespace bench {
 
+// Since the start, or since ResetPeak.
 int PeakMebibytes();
+// Where the system can (Linux), starts the peak afresh from what the process holds now.
+void ResetPeak();
 
 } // namespace bench

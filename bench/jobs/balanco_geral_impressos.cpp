@@ -1,6 +1,7 @@
-// The prints of the general balance, as the screen's printing list offers them: every listed annex (or those of
-// --anexos) through the print dispatch, each print a PDF; a line answered with a message, or that prints nothing, is a
-// warning.
+// The prints of the general balance, as the screen's printing list offers them after "Gerar Anexos": the job `bg` of
+// the same entity and month on the same engine, left out of the figures, then every listed annex (or those of
+// --anexos) through the print dispatch, each print a PDF; a line answered with a message, or that prints nothing, is
+// a warning.
 
 #include "bench/job.h"
 #include "bench/jobs/balanco_geral.h"
@@ -11,6 +12,7 @@
 #include "platform/base/error.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace bench {
 
@@ -18,10 +20,19 @@ Findings BalancoGeralImpressos(const Run& run) {
     using namespace general_balance;
     MotorDoPedido pedido(run);
     MotorDoBalanco& motor = pedido.motor;
+    {
+        // Its files are not the prints'.
+        const QTemporaryDir geracao;
+        Run antes = run;
+        antes.output = geracao.path();
+        BalancoGeral(antes, pedido);
+    }
+    if (run.measureFromHere)
+        run.measureFromHere();
 
     Findings findings;
     QStringList memo;
-    Execucao execucao(run.dm, run.progress, motor.chaves, memo);
+    Execucao execucao = motor.ExecucaoDaImpressao(run.progress, memo);
     const auto impressos = [&] { return QDir(run.output).entryList({"*.pdf"}, QDir::Files).size(); };
     for (const DefinicaoDoAnexo* anexo : motor.Lista()) {
         const qsizetype antes = impressos();

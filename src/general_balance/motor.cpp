@@ -87,9 +87,18 @@ void MotorDoBalanco::CarregarAnexos() {
 
 Execucao MotorDoBalanco::NovaExecucao(Progress& progress, const ChavesDoBalanco& chavesDaExecucao,
                                       bool leiturasProprias) {
-    if (!leituras_ && !leiturasProprias)
+    if (!leituras_ && !leiturasProprias) {
         leituras_ = std::make_unique<LeiturasDoBalanco>();
+        chavesDasLeituras_ = chavesDaExecucao;
+    }
     return Execucao(dm_, progress, chavesDaExecucao, memoValidacoes, leiturasProprias ? nullptr : leituras_.get());
+}
+
+Execucao MotorDoBalanco::ExecucaoDaImpressao(Progress& progress, QStringList& memo) {
+    const bool daRodada = leituras_ && chavesDasLeituras_.exercicio == chaves.exercicio &&
+                          chavesDasLeituras_.tipoBalanco == chaves.tipoBalanco &&
+                          chavesDasLeituras_.entidadePadrao == chaves.entidadePadrao;
+    return Execucao(dm_, progress, chaves, memo, daRodada ? leituras_.get() : nullptr);
 }
 
 void MotorDoBalanco::NovaRodada() {

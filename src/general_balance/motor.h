@@ -90,6 +90,11 @@ public:
     std::vector<lrf::Anexo> EscreveAnexo(Execucao& execucao, const DefinicaoDoAnexo& anexo,
                                          const ChavesDoBalanco& chavesDaNota);
 
+    // The execution of a print of the list: over what the stages read for this entity and type of balance, as the
+    // file's stage takes it, so that a print after "Gerar Anexos" does not read the ledger again; over reads of its
+    // own before any stage ran or after the keys changed.
+    Execucao ExecucaoDaImpressao(Progress& progress, QStringList& memo);
+
 private:
     // What the writers of some annexes read from the store, fetched at once: the documents as stored, by name, and
     // the notes as stored, by number.
@@ -165,6 +170,8 @@ private:
     // Read (and the closing trial balance computed) by stage 1, or by the first stage after it, and shared by the later
     // ones.
     std::unique_ptr<LeiturasDoBalanco> leituras_;
+    // Those under which leituras_ was made.
+    ChavesDoBalanco chavesDasLeituras_;
     // What each annex's writer last wrote, by the annex's number, with what it read: stage 1 writes each annex to mark
     // its row, and the file's stage takes those elements while the documents, the note and the keys are the same.
     // A writer that read the books or spoke to the user is not kept.

@@ -136,16 +136,21 @@ TEST(BenchDoBalanco, UmAchadoImpeditivoDoBalanceteEhUmErroDitoUmaVez) {
     EXPECT_EQ(resultado.anexos.filter("BG_XML_35_0001.XML").value(0).section('\t', 2), "Dados incorretos");
 }
 
-// On books where stage 1 has not run, the prints of the prefecture's list that have nothing to print say so, each
-// once, and the job counts each as a warning: 14b wants annex 13's document, 34 and 35 their own.
-TEST(BenchDoBalanco, CadaImpressaoSemDocumentoEhUmAviso) {
-    test::Suite suite(test::Books::Small);
-    QDir().mkpath(suite.Output());
-    const test::FimDoBench fim = test::RodaNoBench(suite, {"bg-prints", "--entity", "1", "--out", suite.Output()});
-    ASSERT_EQ(fim.codigo, 0) << fim.saida.toStdString();
-    EXPECT_EQ(fim.saida.count("Gere primeiro o XML 13 - Anexo 14 - Balanço Patrimonial"), 1);
-    EXPECT_EQ(fim.saida.count("Este anexo não foi gerado"), 2) << fim.saida.toStdString();
-    EXPECT_EQ(QJsonDocument::fromJson(fim.json.toUtf8()).object().value("warnings").toInt(-1), 3);
+// The prints follow the general balance of the same books, as the user prints after "Gerar Anexos": every line of
+// the prefecture's list prints, and in the consolidated list those printed elsewhere say where (29 to 32 and 189) or
+// that there is no print (25), each once, and the job counts each as a warning.
+TEST(BenchDoBalanco, AposOBalancoSoAsLinhasSemImpressaoSaoAvisos) {
+    for (const auto& [entidade, avisos] : {std::pair(1, 0), std::pair(0, 6)}) {
+        test::Suite suite(test::Books::Small);
+        QDir().mkpath(suite.Output());
+        const test::FimDoBench fim =
+            test::RodaNoBench(suite, {"bg-prints", "--entity", QString::number(entidade), "--out", suite.Output()});
+        ASSERT_EQ(fim.codigo, 0) << fim.saida.toStdString();
+        EXPECT_EQ(fim.saida.count("não foi gerado"), 0) << fim.saida.toStdString();
+        EXPECT_EQ(fim.saida.count("Acesse Módulo principal => LC 101 =>"), avisos ? 5 : 0) << entidade;
+        EXPECT_EQ(fim.saida.count("Relatório indisponível"), avisos ? 1 : 0) << entidade;
+        EXPECT_EQ(QJsonDocument::fromJson(fim.json.toUtf8()).object().value("warnings").toInt(-1), avisos) << entidade;
+    }
 }
 
 } // namespace

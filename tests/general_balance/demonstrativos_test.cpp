@@ -8,6 +8,8 @@
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
 #include "general_balance/motor.h"
+#include "general_balance/tela/impressao_da_lista.h"
+#include "general_balance/tela/telas.h"
 #include "platform/values/number_text.h"
 #include "tests/general_balance/arquivo_lido.h"
 #include "tests/general_balance/digitados.h"
@@ -199,6 +201,30 @@ TEST_F(AnexosDosDemonstrativos, CadaValorImpressoTemNomeEOsDo12SaoOsDoArquivo) {
                     << test::PageLines(documento).value(0).toStdString() << ": " << impressa.valores.size();
         }
     }
+}
+
+TEST_F(AnexosDosDemonstrativos, UmaImpressaoAposAGeracaoNaoLeDeNovoORazaoQueElaLeu) {
+    const qint64 razao = Scalar("SELECT COUNT(*) FROM CONDIA_TCE").Int();
+    const db::Counters& contagem = Dm().Conexao().Counts();
+    // The rows that the print of annex 12 read, and what it printed.
+    const auto imprime = [&](MotorDoBalanco& motor) {
+        const qint64 antes = contagem.rows;
+        QStringList memo;
+        Execucao execucao = motor.ExecucaoDaImpressao(progress, memo);
+        EXPECT_FALSE(
+            tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_12_" + motor.chaves.entidadePadrao + ".XML"));
+        return std::pair(contagem.rows - antes, test::BodyLines(printed.Last()));
+    };
+    MotorDoBalanco& motor = Motor({"12"}, std::nullopt);
+    const auto [sozinha, texto] = imprime(motor);
+    EXPECT_GE(sozinha, razao);
+    ASSERT_TRUE(motor.GerarXML(painel, progress));
+    const auto [aposAGeracao, mesmoTexto] = imprime(motor);
+    EXPECT_LT(aposAGeracao, razao);
+    EXPECT_EQ(mesmoTexto, texto);
+    // Another entity's print reads for itself.
+    motor.chaves = *ChavesDaEntidade(Dm(), "0001");
+    EXPECT_GE(imprime(motor).first, razao);
 }
 
 TEST_F(AnexosDosDemonstrativos, CadaLinhaDosQuadrosUmaVezEUmSegundoCalculoDaOMesmoArquivo) {

@@ -707,7 +707,7 @@ void TFrmBGMS::ImprimeAnexo(const Row& linha) {
     const QString documento = linha.Text("ARQUIVO");
     Aguarda(dm_, "Gerando relatório...", [&](Progress& progresso) {
         QStringList memo;
-        Execucao execucao(dm_, progresso, motor_.chaves, memo);
+        Execucao execucao = motor_.ExecucaoDaImpressao(progresso, memo);
         tela::ImprimeDaLista(execucao, tela::Telas(), documento);
     });
 }

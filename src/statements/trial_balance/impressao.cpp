@@ -158,10 +158,8 @@ void ImprimirBalancetePEAnexo7(TDM& dm, const VistaDoBalancete* vista, const Tel
 }
 
 void ImpANX35(TDM& dm, Progress& progress, int empresa, const Assinaturas& assinaturas) {
-    QStringList descartado;
-    RegistroDeErros erros;
-    const std::optional<VistaDoBalancete> vista = Visualizar(
-        dm, progress, {.entidade = empresa, .mes = kAcumulado, .escopo = Escopo::Consolidado}, descartado, erros);
+    const std::optional<VistaDoBalancete> vista =
+        AbreVista(dm, progress, {.entidade = empresa, .mes = kAcumulado, .escopo = Escopo::Consolidado});
     Table linhas = PreencheAnexo35(dm.Conexao(), vista.value(), empresa);
     Relatorio relatorio(dm, ":/src/statements/trial_balance/anexo35.layout");
     relatorio.Add("Linhas", std::move(linhas));

@@ -136,12 +136,12 @@ Partes Divide(Currency saldo) {
     return {{}, saldo};
 }
 
-std::optional<VistaDoBalancete> Visualizar(TDM& dm, Progress& progress, const PedidoDeVista& pedido,
-                                           QStringList& relatorio, RegistroDeErros& erros) {
+namespace {
+
+// The period's rows, and the query that read them.
+std::optional<VistaDoBalancete> Abre(TDM& dm, const PedidoDeVista& pedido, db::Sql& consulta) {
     db::Connection& livros = dm.Conexao();
-    progress.ThrowIfCancelled();
     VistaDoBalancete vista{.mes = pedido.mes, .escopo = pedido.escopo};
-    db::Sql consulta = "";
     if (pedido.escopo == Escopo::Entidade) {
         const db::Condition daEntidade = pedido.mesmoCodigo ? DoMesmoCodigo("A.UG", pedido.mesmoCodigo->codigo)
                                                             : db::Condition("A.UG = :ug", {{"ug", pedido.entidade}});
@@ -159,8 +159,25 @@ std::optional<VistaDoBalancete> Visualizar(TDM& dm, Progress& progress, const Pe
         vista.linhas = ComSomas(std::move(dasEntidades));
         vista.legenda = Legenda(livros, pedido.mes, entidades);
     }
+    return vista;
+}
 
-    if (vista.linhas.empty()) {
+} // namespace
+
+std::optional<VistaDoBalancete> AbreVista(TDM& dm, Progress& progress, const PedidoDeVista& pedido) {
+    progress.ThrowIfCancelled();
+    db::Sql consulta = "";
+    return Abre(dm, pedido, consulta);
+}
+
+std::optional<VistaDoBalancete> Visualizar(TDM& dm, Progress& progress, const PedidoDeVista& pedido,
+                                           QStringList& relatorio, RegistroDeErros& erros) {
+    progress.ThrowIfCancelled();
+    db::Sql consulta = "";
+    std::optional<VistaDoBalancete> vista = Abre(dm, pedido, consulta);
+    if (!vista)
+        return std::nullopt;
+    if (vista->linhas.empty()) {
         // Kept without a marker: an empty period does not block a delivery.
         relatorio << "Nada foi encontrado para o mês escolhido! \r" + consulta.Text();
         return vista;
@@ -172,7 +189,7 @@ std::optional<VistaDoBalancete> Visualizar(TDM& dm, Progress& progress, const Pe
                      .tipo = static_cast<int>(pedido.escopo),
                      .analiseOrigemExtra = pedido.analiseOrigemExtra,
                      .razao = pedido.razao},
-                    vista.totais, relatorio, erros);
+                    vista->totais, relatorio, erros);
     return vista;
 }
 

@@ -67,5 +67,7 @@ struct PedidoDeVista {
 // Nothing when the user gives up choosing between the opening and a loaded closing.
 std::optional<VistaDoBalancete> Visualizar(TDM& dm, Progress& progress, const PedidoDeVista& pedido,
                                            QStringList& relatorio, RegistroDeErros& erros);
+// The same rows without the rules, which are most of the work: for a print, which shows none of their findings.
+std::optional<VistaDoBalancete> AbreVista(TDM& dm, Progress& progress, const PedidoDeVista& pedido);
 
 } // namespace statements

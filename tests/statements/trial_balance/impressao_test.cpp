@@ -92,7 +92,11 @@ TEST_F(ImpressaoDoBalancete, AnnexVIIShowsTheConsolidatedRowsUnlessAnEntityIsCho
 
 TEST_F(ImpressaoDoBalancete, Annex35PrintsTheEntitysLines) {
     Vista(15, Escopo::Consolidado);
+    const db::Counters& contagem = Dm().Conexao().Counts();
+    const qint64 antes = contagem.rows;
     ImpANX35(Dm(), progress, 0, {});
+    // It reads the stored period once, and nothing of what the court's rules read over it, which it does not show.
+    EXPECT_LT(contagem.rows - antes, 2 * Scalar("SELECT COUNT(*) FROM CONPLA_TCE_MES WHERE MES = 15").Int());
     EXPECT_TRUE(test::Prints(printed.Last(), "ANEXO 35 - Balancete de Verificação do Razão Analítico com Saldos "
                                              "Acumulados no Exercício"));
     const QString primeira = test::BodyLines(printed.Last()).filter(QRegularExpression("^1\\|")).value(0);
