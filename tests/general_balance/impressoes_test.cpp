@@ -1,8 +1,12 @@
 // The prints of annexes 05, 188 and 247 on the demo books: what is stored (or computed) is what is printed.
 #include "core/document_store.h"
+#include "general_balance/anexos/anexo_01.h"
 #include "general_balance/anexos/anexo_05.h"
 #include "general_balance/anexos/anexo_188.h"
 #include "general_balance/anexos/anexo_247.h"
+#include "general_balance/anexos/anexo_33.h"
+#include "general_balance/anexos/anexo_47.h"
+#include "general_balance/anexos/anexo_50.h"
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
 #include "general_balance/tela/impressao_da_lista.h"
@@ -209,6 +213,49 @@ TEST_F(ImpressoesDoBalancoGeral, UmDocumentoIlegivelEAvisadoENadaSeImprime) {
         EXPECT_THAT(messages.Shown(MessageKind::Error).back(),
                     test::HasText(QString("Ocorreu um problema no procedimento %1.\nO documento %2")
                                       .arg(caso.procedimento, caso.documento)));
+    }
+}
+
+// A CPF or CNPJ kept as its bare digits prints punctuated; one typed with its punctuation, or of another length,
+// prints as it is stored.
+TEST_F(ImpressoesDoBalancoGeral, OsCpfECnpjGuardadosSemPontuacaoImprimemPontuados) {
+    Execucao& execucao = Consolidado();
+    const int responsavel = Scalar("SELECT FIRST 1 EMPRESA FROM TABEMPRESA WHERE TIPO = '1'").Int();
+    struct Caso {
+        const char* documento;
+        Table tabela;
+        const char* campo;
+        const char* nome; // And the field of the name, which finds the printed line.
+        std::function<void(Execucao&)> imprime;
+        int entidade;
+    };
+    std::vector<Caso> casos;
+    casos.push_back({"BG_XML_01_0000.XML", Cria_Tabela_XML01(), "LINHA_CPF", "LINHA_NOME", ImprimirXML01, responsavel});
+    casos.push_back({"BG_XML_33_0000.XML", DocumentoVazio(kAnexo33), "BENEFICIARIO_CNPJ_CPF", "BENEFICIARIO_NOME",
+                     [](Execucao& e) { ImprimeDigitado(e, kAnexo33); }, 0});
+    casos.push_back({"BG_XML_47_0000.XML", DocumentoVazio(kAnexo47), "CPF", "NOME",
+                     [](Execucao& e) { ImprimeDigitado(e, kAnexo47); }, 0});
+    casos.push_back({"BG_XML_50_0000.XML", DocumentoVazio(kAnexo50), "CPF", "BENEFICIARIO",
+                     [](Execucao& e) { ImprimeDigitado(e, kAnexo50); }, 0});
+    const std::vector<std::pair<QString, QString>> numeros{{"01234567890", "012.345.678-90"},
+                                                           {"12345678000195", "12.345.678/0001-95"},
+                                                           {"123.456.789-09", "123.456.789-09"},
+                                                           {"123456789012", "123456789012"}};
+    for (Caso& caso : casos) {
+        const bool numerado = caso.tabela.Fields().Find("LINHA_NUMERO").has_value();
+        for (size_t i = 0; i < numeros.size(); ++i) {
+            Row& linha = caso.tabela.Append({{"ENTIDADE", caso.entidade},
+                                             {caso.nome, QString("Pessoa %1").arg(i + 1)},
+                                             {caso.campo, numeros[i].first}});
+            linha.Set(numerado ? "LINHA_NUMERO" : "NUMERO", static_cast<int>(i + 1));
+        }
+        SAVE_XML_DB(Dm().Conexao(), caso.tabela, caso.documento);
+        caso.imprime(execucao);
+        for (size_t i = 0; i < numeros.size(); ++i) {
+            const QStringList celulas = test::LineWith(printed.Last(), QString("Pessoa %1").arg(i + 1)).split('|');
+            EXPECT_TRUE(celulas.contains(numeros[i].second))
+                << caso.documento << " " << celulas.join('|').toStdString();
+        }
     }
 }
 
