@@ -7,6 +7,7 @@
 #include "general_balance/anexos/anexo_33.h"
 #include "general_balance/anexos/anexo_47.h"
 #include "general_balance/anexos/anexo_50.h"
+#include "general_balance/anexos/categorias_economicas.h"
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
 #include "general_balance/tela/impressao_da_lista.h"
@@ -257,6 +258,22 @@ TEST_F(ImpressoesDoBalancoGeral, OsCpfECnpjGuardadosSemPontuacaoImprimemPontuado
                 << caso.documento << " " << celulas.join('|').toStdString();
         }
     }
+}
+
+// Annex 02 counts its pages in its header, and a group without revenue or expense prints its 0,00.
+TEST_F(ImpressoesDoBalancoGeral, Anexo02ContaAsPaginasNoCabecalhoEImprimeOZero) {
+    Execucao& execucao = Consolidado();
+    Anexo1 anexo = CarregaAnexo1(execucao);
+    anexo.receitas.insert(anexo.receitas.end(), anexo.despesas.begin(), anexo.despesas.end());
+    const auto zero = std::ranges::find_if(anexo.receitas, [](const LinhaDoAnexo1& l) { return l.execucao.IsZero(); });
+    ASSERT_NE(zero, anexo.receitas.end());
+    ImprimirXML02(execucao);
+    const report::Document& impresso = printed.Last();
+    EXPECT_TRUE(test::PageLines(impresso.pages.front()).value(1).endsWith("|Pag. 01 de 01"))
+        << test::PageLines(impresso.pages.front()).join("\n").toStdString();
+    EXPECT_FALSE(test::Prints(impresso, "Página 1 de 1"));
+    EXPECT_TRUE(test::LineWith(impresso, zero->nome2).contains(zero->nome2 + "|0,00"))
+        << test::LineWith(impresso, zero->nome2).toStdString();
 }
 
 } // namespace
