@@ -2,12 +2,14 @@
 #include "core/document_store.h"
 #include "general_balance/anexos/anexo_01.h"
 #include "general_balance/anexos/anexo_05.h"
+#include "general_balance/anexos/anexo_09.h"
 #include "general_balance/anexos/anexo_188.h"
 #include "general_balance/anexos/anexo_247.h"
 #include "general_balance/anexos/anexo_33.h"
 #include "general_balance/anexos/anexo_47.h"
 #include "general_balance/anexos/anexo_50.h"
 #include "general_balance/anexos/categorias_economicas.h"
+#include "general_balance/anexos/comparativo_da_receita.h"
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
 #include "general_balance/tela/impressao_da_lista.h"
@@ -274,6 +276,25 @@ TEST_F(ImpressoesDoBalancoGeral, Anexo02ContaAsPaginasNoCabecalhoEImprimeOZero) 
     EXPECT_FALSE(test::Prints(impresso, "Página 1 de 1"));
     EXPECT_TRUE(test::LineWith(impresso, zero->nome2).contains(zero->nome2 + "|0,00"))
         << test::LineWith(impresso, zero->nome2).toStdString();
+}
+
+// Annex 09 closes each page with the client's own footer text, its page counted in its header alone.
+TEST_F(ImpressoesDoBalancoGeral, Anexo09FechaAsPaginasComORodapeDoCliente) {
+    Execute("UPDATE CADCLI SET RODAPE = 'Praça da Matriz, 1 - Serra do Ipê'");
+    ImprimirXML09(Consolidado());
+    const QStringList linhas = test::PageLines(printed.Last().pages.front());
+    EXPECT_TRUE(linhas.value(1).endsWith("|Pag 01")) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.filter("Praça da Matriz, 1 - Serra do Ipê").size() == 1) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.filter("Página").isEmpty());
+}
+
+// Annex 07's differences stand under one heading, for more and for less.
+TEST_F(ImpressoesDoBalancoGeral, Anexo07ImprimeAsDiferencasSobUmCabecalho) {
+    ImprimirXML07(Consolidado());
+    const QStringList linhas = test::PageLines(printed.Last().pages.front());
+    const qsizetype cabecalho = linhas.indexOf("T I T U L O S|O R C A D A|ARRECADADA|D I F E R E N C A S");
+    ASSERT_GE(cabecalho, 0) << linhas.join('\n').toStdString();
+    EXPECT_EQ(linhas.value(cabecalho + 1), "PARA MAIS|PARA MENOS");
 }
 
 } // namespace
