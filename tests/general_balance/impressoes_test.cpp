@@ -8,6 +8,7 @@
 #include "general_balance/anexos/anexo_33.h"
 #include "general_balance/anexos/anexo_47.h"
 #include "general_balance/anexos/anexo_50.h"
+#include "general_balance/anexos/anexo_51.h"
 #include "general_balance/anexos/categorias_economicas.h"
 #include "general_balance/anexos/comparativo_da_receita.h"
 #include "general_balance/dados.h"
@@ -262,30 +263,36 @@ TEST_F(ImpressoesDoBalancoGeral, OsCpfECnpjGuardadosSemPontuacaoImprimemPontuado
     }
 }
 
-// Annex 02 counts its pages in its header, and a group without revenue or expense prints its 0,00.
-TEST_F(ImpressoesDoBalancoGeral, Anexo02ContaAsPaginasNoCabecalhoEImprimeOZero) {
+// The prints that count their pages in their header do not count them again in their footer.
+TEST_F(ImpressoesDoBalancoGeral, OsQueContamAsPaginasNoCabecalhoNaoAsRecontamNoRodape) {
+    const std::vector<std::pair<void (*)(Execucao&), QString>> casos{
+        {ImprimirXML02, "|Pag. 01 de 01"}, {ImprimirXML09, "|Pag 01"}, {ImprimirXML51, "|Pag. 01 de 01"}};
+    for (const auto& [imprime, contador] : casos) {
+        imprime(Consolidado());
+        const QStringList linhas = test::PageLines(printed.Last().pages.front());
+        EXPECT_TRUE(linhas.value(1).endsWith(contador)) << linhas.join('\n').toStdString();
+        EXPECT_TRUE(linhas.filter("Página").isEmpty()) << linhas.join('\n').toStdString();
+    }
+}
+
+// A group of annex 02 without revenue or expense prints its 0,00.
+TEST_F(ImpressoesDoBalancoGeral, Anexo02ImprimeOZero) {
     Execucao& execucao = Consolidado();
     Anexo1 anexo = CarregaAnexo1(execucao);
     anexo.receitas.insert(anexo.receitas.end(), anexo.despesas.begin(), anexo.despesas.end());
     const auto zero = std::ranges::find_if(anexo.receitas, [](const LinhaDoAnexo1& l) { return l.execucao.IsZero(); });
     ASSERT_NE(zero, anexo.receitas.end());
     ImprimirXML02(execucao);
-    const report::Document& impresso = printed.Last();
-    EXPECT_TRUE(test::PageLines(impresso.pages.front()).value(1).endsWith("|Pag. 01 de 01"))
-        << test::PageLines(impresso.pages.front()).join("\n").toStdString();
-    EXPECT_FALSE(test::Prints(impresso, "Página 1 de 1"));
-    EXPECT_TRUE(test::LineWith(impresso, zero->nome2).contains(zero->nome2 + "|0,00"))
-        << test::LineWith(impresso, zero->nome2).toStdString();
+    EXPECT_TRUE(test::LineWith(printed.Last(), zero->nome2).contains(zero->nome2 + "|0,00"))
+        << test::LineWith(printed.Last(), zero->nome2).toStdString();
 }
 
-// Annex 09 closes each page with the client's own footer text, its page counted in its header alone.
+// Annex 09 closes each page with the client's own footer text.
 TEST_F(ImpressoesDoBalancoGeral, Anexo09FechaAsPaginasComORodapeDoCliente) {
     Execute("UPDATE CADCLI SET RODAPE = 'Praça da Matriz, 1 - Serra do Ipê'");
     ImprimirXML09(Consolidado());
     const QStringList linhas = test::PageLines(printed.Last().pages.front());
-    EXPECT_TRUE(linhas.value(1).endsWith("|Pag 01")) << linhas.join('\n').toStdString();
-    EXPECT_TRUE(linhas.filter("Praça da Matriz, 1 - Serra do Ipê").size() == 1) << linhas.join('\n').toStdString();
-    EXPECT_TRUE(linhas.filter("Página").isEmpty());
+    EXPECT_EQ(linhas.filter("Praça da Matriz, 1 - Serra do Ipê").size(), 1) << linhas.join('\n').toStdString();
 }
 
 // Annex 07's differences stand under one heading, for more and for less.
