@@ -263,6 +263,16 @@ TEST_F(ImpressoesDoBalancoGeral, OsCpfECnpjGuardadosSemPontuacaoImprimemPontuado
     }
 }
 
+// Annex 01 sets its column heads under the entity, without a title: the title names its preview and its files.
+TEST_F(ImpressoesDoBalancoGeral, Anexo01ImprimeSemTitulo) {
+    ImprimirXML01(Consolidado());
+    EXPECT_EQ(printed.Last().title, "ANEXO 01 - Cadastro de Responsáveis");
+    const QStringList linhas = test::PageLines(printed.Last().pages.front());
+    EXPECT_TRUE(linhas.filter("ANEXO 01").isEmpty()) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.contains("Nr.|Nome|Tipo de Responsável|RG|CPF|Endereço|Telefone|e-mail|Período Cargo/Mandato"))
+        << linhas.join('\n').toStdString();
+}
+
 // The prints that count their pages in their header do not count them again in their footer.
 TEST_F(ImpressoesDoBalancoGeral, OsQueContamAsPaginasNoCabecalhoNaoAsRecontamNoRodape) {
     const std::vector<std::pair<void (*)(Execucao&), QString>> casos{
