@@ -549,5 +549,12 @@ TEST_F(AnexoRgf1Test, ATrajetoriaDoAnoAnteriorECopiadaSemApagarOQueFoiRegistrado
                 testing::ElementsAre("2|2018|55%|null", "3|2019|58%|56%"));
 }
 
+// The period under the title is the first and the last month's captions alone.
+TEST_F(AnexoRgf1Test, OPeriodoEDoPrimeiroAoUltimoMes) {
+    ASSERT_TRUE(Calcula({.mes = 4}, true, false, true)) << messages.Shown().join('\n').toStdString();
+    const QStringList cabecalho = test::PageLines(printed.Last().pages.front(), report::Strip::Role::PageHeader);
+    EXPECT_TRUE(cabecalho.contains("MAI/2019 A ABR/2020")) << cabecalho.join('\n').toStdString();
+}
+
 } // namespace
 } // namespace fiscal_reports::rgf1

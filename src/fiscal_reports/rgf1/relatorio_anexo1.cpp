@@ -132,7 +132,7 @@ void TDM_RGF_ANEXO1::IMPRIMIR() {
             : nomeCliente_;
     const CabecalhoFiscal cabecalho{.nomeCliente = poder,
                                     .tituloDoRelatorio = "RELATÓRIO DE GESTÃO FISCAL",
-                                    .periodo = QString("PERIODO: %1 A %2").arg(captions.front(), captions.back()),
+                                    .periodo = captions.front() + " A " + captions.back(),
                                     .anexo = "RGF – ANEXO 1 (LRF, art. 55, inciso I, alínea \"a\")",
                                     .divisor = opcoes_.divisor};
     const NotasFiscais notas{.nota = opcoes_.notaExplicativa,
