@@ -119,6 +119,15 @@ Findings BalancoGeral(const Run& run, MotorDoPedido& pedido) {
         if (const auto copia = std::ranges::search(relatorio, motor.memoValidacoesXML35); !copia.empty())
             relatorio.erase(copia.begin(), copia.end());
     motor.memoValidacoes = relatorio + motor.memoValidacoes;
+    Grava(run.output, "validacoes.txt", motor.memoValidacoes);
+    Grava(run.output, "invalidos.txt", motor.xmlInvalido);
+
+    const std::optional<QByteArray> xml = motor.GerarXMLBG(painel, run.progress);
+    if (!xml)
+        throw Error("O XML do balanço geral não foi gerado.");
+    WriteFileSafely(QDir(run.output).filePath(motor.chaves.nomeArquivoBGXML), *xml);
+
+    // The list as the file's stage left it.
     Findings findings = GravaLista(run.output, painel);
     findings.errors += blocosDaGeracao;
     // The closing trial balance's findings that do not block inform, as in the trial balance's own job.
@@ -127,13 +136,16 @@ Findings BalancoGeral(const Run& run, MotorDoPedido& pedido) {
     for (const QString& invalido : motor.xmlInvalido)
         if (!painel.Procura(invalido))
             ++findings.errors;
-    Grava(run.output, "validacoes.txt", motor.memoValidacoes);
-    Grava(run.output, "invalidos.txt", motor.xmlInvalido);
-
-    const std::optional<QByteArray> xml = motor.GerarXMLBG(painel, run.progress);
-    if (!xml)
-        throw Error("O XML do balanço geral não foi gerado.");
-    WriteFileSafely(QDir(run.output).filePath(motor.chaves.nomeArquivoBGXML), *xml);
+    // What the file lacks, as the screen's last message names it, counts unless its line already does.
+    Grava(run.output, "fora_do_arquivo.txt", motor.foraDoArquivo);
+    for (const QString& fora : motor.foraDoArquivo) {
+        const auto linha = std::ranges::find_if(painel.linhas, [&](const PainelGravado::Linha& l) {
+            return fora == l.legenda || fora.startsWith(l.legenda + " - ");
+        });
+        if (linha == painel.linhas.end() ||
+            (linha->situacao != Situacao::Erro && linha->texto != general_balance::kNaoDisponivel))
+            ++findings.errors;
+    }
     return findings;
 }
 

@@ -33,13 +33,13 @@ void EscrevePlanoDoAnexo35(Books& books, const QString& pastaDeTabelas) {
     WriteFileSafely(QDir(pastaDeTabelas).filePath("BalancoGeralPlanoContas2020_v1.xml"), WriteDataPacket(plano));
 }
 
-// The note of annex 35 under the prefecture's key: the key keeps two characters of "0001".
+// The note of annex 35 under the prefecture's key: the key keeps two characters of its code without the zeros, "01".
 void GuardaNotaDoAnexo35(Books& books) {
     constexpr int kNotaDeDemonstrativo = 1000;
     books.Insert("DOCUMENTOS_RTF",
                  {{"NUMERO", 1019},
                   {"TIPO", kNotaDeDemonstrativo},
-                  {"CHAVE", QString::number(books.Ano()) + "12" + "1" + "00"},
+                  {"CHAVE", QString::number(books.Ano()) + "12" + "1" + "01"},
                   {"DATADOC", books.Dia(12, 31)},
                   {"DIGITADO", "S"},
                   {"RTF", NotaDoEditor("Balancete de verificação",

@@ -635,20 +635,20 @@ void EscrevePlanilhaDo47(const QString& caminho, const std::vector<Professor>& p
         throw Error("Não foi possível gravar a planilha " + caminho + ".");
 }
 
-// The note of annex 39 for the FUNDEB: its key keeps two characters of the entity code, as the engine reads it.
+// The note of annex 39 for the FUNDEB: its key keeps two characters of the entity code without its zeros, as the
+// engine reads it.
 void GuardaNotaDo39(Books& books) {
     constexpr int kNotaDeDemonstrativo = 1000;
     const QStringList paragrafos{
         QString::fromUtf8("O saldo financeiro do FUNDEB em 31/12 confere com os extratos das contas & aplicações."),
         QString::fromUtf8("Os pagamentos de restos a pagar (linha 39) são < 1% das aplicações do exercício.")};
-    books.Insert(
-        "DOCUMENTOS_RTF",
-        {{"NUMERO", 1021},
-         {"TIPO", kNotaDeDemonstrativo},
-         {"CHAVE", QString::number(books.Ano()) + "12" + "1" + QString("%1").arg(kFundeb, 4, 10, QChar(u'0')).left(2)},
-         {"DATADOC", books.Dia(12, 31)},
-         {"DIGITADO", "S"},
-         {"RTF", NotaDoEditor(QString::fromUtf8("Resultados financeiros do FUNDEB"), paragrafos)}});
+    books.Insert("DOCUMENTOS_RTF",
+                 {{"NUMERO", 1021},
+                  {"TIPO", kNotaDeDemonstrativo},
+                  {"CHAVE", QString::number(books.Ano()) + "12" + "1" + QString("%1").arg(kFundeb, 2, 10, QChar(u'0'))},
+                  {"DATADOC", books.Dia(12, 31)},
+                  {"DIGITADO", "S"},
+                  {"RTF", NotaDoEditor(QString::fromUtf8("Resultados financeiros do FUNDEB"), paragrafos)}});
 }
 
 // ---- The pension institute: annex 49, its administrative expenses, in four documents.

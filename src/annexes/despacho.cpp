@@ -235,11 +235,11 @@ std::vector<LinhaDoDespacho> Linhas() {
         {.aba = Aba::Balancetes,
          .indice = 17,
          .texto = "OUTROS - Balancete Financeiro ZUVA",
-         .acao = Acao::Seleciona("Financeiro", ImprimeBalanceteFinanceiroDaSelecao)},
+         .acao = Acao::Formulario("Financeiro", ImprimeBalanceteFinanceiroDaSelecao)},
         {.aba = Aba::Balancetes,
          .indice = 18,
          .texto = "OUTROS - Acompanhamento Orçamentário",
-         .acao = Acao::Seleciona("AcompOrc", ImprimeAcompanhamentoDaSelecao)},
+         .acao = Acao::Formulario("AcompOrc", ImprimeAcompanhamentoDaSelecao)},
 
         {.aba = Aba::LrfSimples, .indice = 0, .texto = "Dados para Digitação Receita", .acao = Acao::Nada()},
         {.aba = Aba::LrfSimples, .indice = 1, .texto = "Dados para Digitação Despesa", .acao = Acao::Nada()},

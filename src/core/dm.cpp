@@ -85,6 +85,15 @@ std::unique_ptr<db::Connection> TDM::AbreConexaoAnoAnterior(int ano) const {
     return AbreSeExiste(configuracao_->BaseDoExercicio(ano));
 }
 
+std::unique_ptr<db::Connection> TDM::AbreConexaoPelaBaseAtual(int ano) const {
+    const QString seguinte = QString::number(ano + 1);
+    const QString proprio = QString::number(ano);
+    db::Settings base = conexao_->GetSettings();
+    base.server.replace(seguinte, proprio);
+    base.file.replace(seguinte, proprio);
+    return AbreSeExiste(base);
+}
+
 bool TDM::TestaConexaoBD(int ano) const {
     try {
         return AbreConexaoAnoAnterior(ano) != nullptr;

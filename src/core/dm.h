@@ -60,6 +60,10 @@ public:
     std::unique_ptr<db::Connection> AbreConexaoAnoAnterior(int ano) const;
     // Whether that year's books open. Unlike the two above, it does not raise for damaged ones.
     bool TestaConexaoBD(int ano) const;
+    // The books of `ano` where the open year's own location points once every occurrence of the year after `ano` in
+    // it, server, folders and file alike, reads `ano`: ".../B2020/ARQ2020/ZUVA2020.FDB" gives
+    // ".../B2019/ARQ2019/ZUVA2019.FDB". Null when there are none.
+    std::unique_ptr<db::Connection> AbreConexaoPelaBaseAtual(int ano) const;
 
     // These return once the user has answered.
     void Mensagem(const QString& texto, MessageKind tipo, const QString& titulo = {}) const;

@@ -13,7 +13,7 @@ enum class TipoBalanco { Isolado, Consolidado };
 
 struct ChavesDoBalanco {
     int exercicio = 0;      // CADCLI.MEXER
-    QString entidadePadrao; // As typed for an isolated balance; "0000" for the consolidated one.
+    QString entidadePadrao; // In four digits ("0005") for an isolated balance; "0000" for the consolidated one.
     TipoBalanco tipoBalanco = TipoBalanco::Isolado;
     QString tipoAnexo; // "00" consolidated, else the entity's court type "01" to "13".
     bool entidadeSemMovimento = false;

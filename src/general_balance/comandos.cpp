@@ -2,8 +2,8 @@
 
 #include "core/dm.h"
 #include "core/document_store.h"
-#include "core/print/print.h"
 #include "general_balance/dados.h"
+#include "general_balance/relatorios/relatorios.h"
 #include "platform/base/progress.h"
 #include "platform/db/connection.h"
 #include "platform/files/file_io.h"
@@ -189,14 +189,7 @@ QString ComandosDoBalanco::MensagemFimXML(const QString& pasta) const {
 void ComandosDoBalanco::ImprimirValidacoes(const QString& ug) const {
     if (motor_.memoValidacoes.isEmpty())
         return;
-    Relatorio relatorio(dm_, ":/src/general_balance/tela/inconsistencias.layout");
-    Table linhas({{"TEXTO", FieldType::Memo}});
-    for (const QString& linha : motor_.memoValidacoes.join(u'\n').split(u'\n'))
-        linhas.Append({{"TEXTO", linha}});
-    relatorio.Add("Inconsistencias", std::move(linhas));
-    relatorio.Set({{"UG", ug}});
-    relatorio.SetCabecalho(Muda_Cabecalho(dm_, motor_.chaves.Entidade()));
-    ImprimirRelatorioPadrao(dm_, relatorio);
+    ImprimeInconsistencias(dm_, motor_.chaves, motor_.memoValidacoes.join(u'\n').split(u'\n'), ug);
 }
 
 QString ComandosDoBalanco::CaminhoDoArquivo(const QString& pasta) const {

@@ -4,6 +4,8 @@
 #include "core/dm.h"
 #include "core/print/signatures.h"
 #include "core/util/text.h"
+#include "general_balance/nomes_da_entidade.h"
+#include "general_balance/tabela.h"
 #include "platform/db/connection.h"
 #include "platform/files/ini_file.h"
 
@@ -64,7 +66,7 @@ std::optional<ChavesDoBalanco> ChavesDaEntidade(TDM& dm, const std::optional<QSt
             return std::nullopt;
         }
         chaves.tipoBalanco = TipoBalanco::Isolado;
-        chaves.entidadePadrao = empresa->trimmed();
+        chaves.entidadePadrao = CodigoDaEntidade(*empresa);
         chaves.tipoAnexo = dados->tipoTce2.trimmed();
         chaves.entidadeSemMovimento = chaves.tipoAnexo == u"13";
         chaves.tipoZUVAEntidadeGeracao = chaves.tipoAnexo.toInt();
@@ -74,6 +76,14 @@ std::optional<ChavesDoBalanco> ChavesDaEntidade(TDM& dm, const std::optional<QSt
         chaves.unidadeGestoraCNPJ = dados->cgc;
         chaves.descTipoBalanco = "ISOLADO:" + dados->nome;
         chaves.nomeArquivoBGXML = "BG_TCE_BALANCETE-ISOLADO_" + chaves.entidadePadrao + ".xml";
+        QStringList documentos;
+        for (const DefinicaoDoAnexo& anexo : Anexos()) {
+            documentos << NomesDosDocumentos(anexo, chaves.entidadePadrao);
+            // Stage 1 also reads a group annex's one document that an earlier program left.
+            if (anexo.grupos > 0)
+                documentos << NomeSimples(anexo, chaves.entidadePadrao);
+        }
+        AdotaNomesAnteriores(dm.Conexao(), documentos);
     }
     if (const std::optional<Assinaturas> assinaturas = LeAssinaturas(dm, chaves.Entidade()))
         chaves.assinaturas = *assinaturas;

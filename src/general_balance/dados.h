@@ -28,8 +28,10 @@ int GetDadosTipoEmpresaBase(TDM& dm);
 // parSTN.ini in the documents folder, [BGMS] AmparoLegal.
 QString LeAmparoLegal(TDM& dm);
 
-// The keys of the consolidated balance ("0000"), or of the isolated balance of `empresa` as typed. Nothing, after
-// the message "Empresa informada <code>, não existe", when the entity is unknown.
+// The keys of the consolidated balance ("0000"), or of the isolated balance of `empresa`, its code in four digits
+// whatever zeros it was typed with; the entity's documents stored by earlier runs under another form of its code
+// take that one (AdotaNomesAnteriores). Nothing, after the message "Empresa informada <code>, não existe", when the
+// entity is unknown.
 std::optional<ChavesDoBalanco> ChavesDaEntidade(TDM& dm, const std::optional<QString>& empresa);
 
 } // namespace general_balance

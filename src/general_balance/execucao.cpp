@@ -1,6 +1,7 @@
 #include "general_balance/execucao.h"
 
 #include "core/document_store.h"
+#include "general_balance/nomes_da_entidade.h"
 #include "general_balance/restos/linhas_de_restos.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
@@ -124,7 +125,7 @@ Table Execucao::AbreAnexo(const QByteArray& documento, const QString& nome) cons
 }
 
 void Execucao::GravaAnexo(const Table& tabela, const QString& nome) const {
-    SAVE_XML_DB_VAZIO(dm.Conexao(), tabela, nome);
+    GravaDocumento(dm.Conexao(), tabela, nome);
 }
 
 statements::Parametros Execucao::ParametrosDosDemonstrativos() const {

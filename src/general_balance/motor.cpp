@@ -4,6 +4,7 @@
 #include "core/document_store.h"
 #include "core/print/notes.h"
 #include "general_balance/amparo_legal.h"
+#include "general_balance/nomes_da_entidade.h"
 #include "general_balance/xml/escritor.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
@@ -32,6 +33,47 @@ constexpr auto kTituloDosIndisponiveis = "Anexos ainda não disponíveis nesta v
 QStringList BlocoDeFaltante(const QString& nome, const QString& legenda, const QString& mensagem) {
     return {LinhaDeSeparacao(), "XML : " + nome + " - " + legenda, mensagem, LinhaDeSeparacao()};
 }
+
+// Passes a run's rows on and keeps which were added, and the one still in work, so that a cancel can say what became
+// of it and of those the run did not reach.
+class RodadaCancelavel : public PainelDoBalanco {
+public:
+    // A row stands for its annex (`porDocumento` false: one row per caption) or for its document.
+    RodadaCancelavel(PainelDoBalanco& painel, bool porDocumento) : painel_(painel), porDocumento_(porDocumento) {}
+
+    void NovaLinha(const QString& documento, const QString& legenda) override {
+        painel_.NovaLinha(documento, legenda);
+        adicionadas_.insert(porDocumento_ ? documento : legenda);
+        emCurso_ = documento;
+    }
+    void MarcaLinha(const QString& documento, Situacao situacao, const QString& texto) override {
+        painel_.MarcaLinha(documento, situacao, texto);
+        if (documento == emCurso_)
+            emCurso_.clear();
+    }
+    void Barra(Etapa etapa, int total) override { painel_.Barra(etapa, total); }
+    void Avanca(Etapa etapa) override { painel_.Avanca(etapa); }
+    void Rotulo(Etapa etapa, const QString& texto) override { painel_.Rotulo(etapa, texto); }
+
+    // The row in work says that it was cancelled; each of `seguintes` (document, caption) without a row gets one
+    // that says it was not generated.
+    void Cancelada(std::span<const std::pair<QString, QString>> seguintes) {
+        if (!emCurso_.isEmpty())
+            painel_.MarcaLinha(emCurso_, Situacao::NaoInformado, kCanceladoPeloUsuario);
+        for (const auto& [documento, legenda] : seguintes) {
+            if (adicionadas_.contains(porDocumento_ ? documento : legenda))
+                continue;
+            painel_.NovaLinha(documento, legenda);
+            painel_.MarcaLinha(documento, Situacao::NaoInformado, kNaoGeradoPeloCancelamento);
+        }
+    }
+
+private:
+    PainelDoBalanco& painel_;
+    bool porDocumento_;
+    std::set<QString> adicionadas_;
+    QString emCurso_;
+};
 
 } // namespace
 
@@ -100,7 +142,22 @@ std::vector<const DefinicaoDoAnexo*> MotorDoBalanco::CalculadosNaGeracao() const
     return calculados;
 }
 
-bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
+bool MotorDoBalanco::GerarXML(PainelDoBalanco& painelDaRodada, Progress& progress) {
+    RodadaCancelavel painel(painelDaRodada, false);
+    std::size_t atual = 0;
+    try {
+        return GerarXML(painel, progress, atual);
+    } catch (const Cancelled&) {
+        std::vector<std::pair<QString, QString>> seguintes;
+        for (std::size_t seguinte = atual; seguinte < lista_.size(); ++seguinte)
+            if (const DefinicaoDoAnexo* anexo = lista_[seguinte]; anexo->geracao != EtapaDeGeracao::Nenhuma)
+                seguintes.emplace_back(NomePrincipal(*anexo, chaves.entidadePadrao), Legenda(*anexo));
+        painel.Cancelada(seguintes);
+        throw;
+    }
+}
+
+bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress, std::size_t& atual) {
     painel.Barra(Etapa::Geracao, static_cast<int>(lista_.size()) - 1);
     NovaRodada();
     Execucao execucao = NovaExecucao(progress, chaves);
@@ -108,7 +165,8 @@ bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
     const LeiturasDoBalanco::Antecipacoes antecipadas(*leituras_, execucao, CalculadosNaGeracao());
     // Nothing in this stage writes a note.
     const std::map<int, std::optional<QString>> notas = LeNotas(lista_, chaves);
-    for (const DefinicaoDoAnexo* anexo : lista_) {
+    for (atual = 0; atual < lista_.size(); ++atual) {
+        const DefinicaoDoAnexo* anexo = lista_[atual];
         const QString legenda = Legenda(*anexo);
         // What is stored of a typed annex, read with the documents that its status is checked by while no module
         // has run.
@@ -168,11 +226,20 @@ bool MotorDoBalanco::GerarXML(PainelDoBalanco& painel, Progress& progress) {
 }
 
 void MotorDoBalanco::Atualiza_Arquivo_Digitado(std::span<const std::pair<const DefinicaoDoAnexo*, QString>> documentos,
-                                               PainelDoBalanco& painel, Progress& progress) {
-    Execucao execucao = NovaExecucao(progress, chaves);
-    const std::map<int, std::optional<QString>> notas = LeNotas(lista_, chaves);
-    for (const auto& [anexo, documento] : documentos)
-        AtualizaSituacao(execucao, *anexo, documento, painel, notas);
+                                               PainelDoBalanco& painelDaRodada, Progress& progress) {
+    RodadaCancelavel painel(painelDaRodada, false);
+    try {
+        Execucao execucao = NovaExecucao(progress, chaves);
+        const std::map<int, std::optional<QString>> notas = LeNotas(lista_, chaves);
+        for (const auto& [anexo, documento] : documentos)
+            AtualizaSituacao(execucao, *anexo, documento, painel, notas);
+    } catch (const Cancelled&) {
+        std::vector<std::pair<QString, QString>> seguintes;
+        for (const auto& [anexo, documento] : documentos)
+            seguintes.emplace_back(documento, Legenda(*anexo));
+        painel.Cancelada(seguintes);
+        throw;
+    }
 }
 
 bool MotorDoBalanco::EntraNoArquivo(const DefinicaoDoAnexo& anexo) const {
@@ -372,7 +439,7 @@ bool MotorDoBalanco::ValidaDados_RREO_RGF() {
 std::optional<ChaveNota> ChaveDaNotaDoAnexo(const DefinicaoDoAnexo& anexo, const ChavesDoBalanco& chaves) {
     if (!anexo.nota)
         return std::nullopt;
-    // The key keeps two characters of the entity code, as typed: the stored notes rely on it.
+    // The key keeps two characters of the entity code, without its zeros ("05"): the stored notes rely on it.
     return statements::TPCASP_RTF::GERA_CHAVE_RTF(12, chaves.exercicio, statements::TPCASP_RTF::Escopo::Entidade,
                                                   chaves.Isolado() ? chaves.entidadePadrao : QString("0"), *anexo.nota);
 }
@@ -489,9 +556,10 @@ std::optional<QByteArray> MotorDoBalanco::GerarXMLBG(PainelDoBalanco& painel, Pr
     }
     const Guardados guardados = Le(nomes, LeNotas(lista_, chaves));
     for (const DefinicaoDoAnexo* anexo : lista_) {
-        const auto fora = [&] {
-            if (!anexo->SeHouver(chaves.tipoAnexo))
-                foraDoArquivo << Legenda(*anexo);
+        const bool seHouver = anexo->SeHouver(chaves.tipoAnexo);
+        const auto fora = [&](const QString& documento = {}) {
+            if (!seHouver)
+                foraDoArquivo << (documento.isEmpty() ? Legenda(*anexo) : Legenda(*anexo) + " - " + documento);
         };
         progress.ThrowIfCancelled();
         const QString principal = NomePrincipal(*anexo, chaves.entidadePadrao);
@@ -511,6 +579,9 @@ std::optional<QByteArray> MotorDoBalanco::GerarXMLBG(PainelDoBalanco& painel, Pr
         case EtapaDoXml::Documentos:
             if (!guardados.Existe(principal)) {
                 fora();
+                // The list said what stage 1 found; the file goes without it.
+                painel.MarcaLinha(principal, seHouver ? Situacao::SemInformacao : Situacao::Erro,
+                                  seHouver ? kNenhumaInformacao : kDadosIncorretos);
                 continue;
             }
             break;
@@ -520,13 +591,33 @@ std::optional<QByteArray> MotorDoBalanco::GerarXMLBG(PainelDoBalanco& painel, Pr
                 continue;
             break;
         }
+        const QStringList sumidos = Sumidos(*anexo, execucao.chaves, guardados);
         const std::vector<lrf::Anexo> escritos = Escreve(execucao, *anexo, guardados);
-        if (escritos.empty())
+        if (escritos.empty()) {
             fora();
+            painel.MarcaLinha(principal, Situacao::SemInformacao, kNenhumaInformacao);
+        } else if (!sumidos.isEmpty()) {
+            for (const QString& sumido : sumidos)
+                fora(sumido);
+            painel.MarcaLinha(principal, Situacao::Erro, kDadosIncorretos);
+        }
         for (const lrf::Anexo& escrito : escritos)
             xml.EscreveAnexo(escrito);
     }
     return xml.Fecha();
+}
+
+QStringList MotorDoBalanco::Sumidos(const DefinicaoDoAnexo& anexo, const ChavesDoBalanco& chavesDaExecucao,
+                                    const Guardados& guardados) const {
+    const auto escrita = escritas_.find(QString::fromLatin1(anexo.numero));
+    if (escrita == escritas_.end() || escrita->second.lido.chaves != chavesDaExecucao)
+        return {};
+    const LidoPeloEscritor& lido = escrita->second.lido;
+    QStringList sumidos;
+    for (qsizetype documento = 0; documento < lido.nomes.size(); ++documento)
+        if (lido.resumos.at(static_cast<std::size_t>(documento)) && !guardados.Existe(lido.nomes[documento]))
+            sumidos << lido.nomes[documento];
+    return sumidos;
 }
 
 bool MotorDoBalanco::GravaXMLBG(const QString& pasta, PainelDoBalanco& painel, Progress& progress) {
@@ -546,7 +637,7 @@ bool MotorDoBalanco::GravaXMLBG(const QString& pasta, PainelDoBalanco& painel, P
     }
 }
 
-bool MotorDoBalanco::GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& painel, Progress& progress) {
+bool MotorDoBalanco::GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& painelDaRodada, Progress& progress) {
     const auto anexo = std::find_if(tabela_.begin(), tabela_.end(), [](const auto& a) { return a.porUnidade; });
     if (anexo == tabela_.end() || !anexo->Disponivel())
         return false;
@@ -555,18 +646,20 @@ bool MotorDoBalanco::GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& p
     ChavesDoBalanco chavesDaNota = chaves;
     chavesDaNota.tipoBalanco = TipoBalanco::Isolado;
     bool todas = true;
+    RodadaCancelavel painel(painelDaRodada, true);
+    std::vector<QString> entidades;
     try {
-        const auto entidades = dm_.Conexao().Load(db::Sql("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA"),
-                                                  [](const db::Row& row) { return row.Text("EMPRESA"); });
+        entidades = dm_.Conexao().Load(db::Sql("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA"),
+                                       [](const db::Row& row) { return row.Text("EMPRESA"); });
         painel.Barra(Etapa::Geracao, static_cast<int>(entidades.size()));
         // The files replace the earlier ones as a set, and only when every entity has been gone through.
         Deliver(pasta, [&](const Delivery& entrega) {
             for (const QString& entidade : entidades) {
                 ChavesDoBalanco chavesDaEntidade = chaves;
                 chavesDaEntidade.tipoBalanco = TipoBalanco::Isolado;
-                chavesDaEntidade.entidadePadrao = entidade;
+                chavesDaEntidade.entidadePadrao = CodigoDaEntidade(entidade);
                 Execucao execucao = NovaExecucao(progress, chavesDaEntidade, true);
-                const QString nome = NomeSimples(*anexo, entidade);
+                const QString nome = NomeSimples(*anexo, chavesDaEntidade.entidadePadrao);
                 MostraProgressoGeracao(painel, progress, nome, legenda);
                 const bool calculado = Calcula(execucao, *anexo, nome);
                 painel.MarcaLinha(nome, calculado ? Situacao::Sucesso : Situacao::Erro,
@@ -585,13 +678,21 @@ bool MotorDoBalanco::GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& p
                     XmlDoBalanco xml(Codificacao::Utf8, Servidor());
                     for (const lrf::Anexo& escrito : escritos)
                         xml.EscreveAnexo(escrito);
-                    WriteFileSafely(entrega.Path("BG_TCE_CONSOLIDADO_UG_XML08_" + entidade + ".XML"), xml.Fecha());
+                    WriteFileSafely(
+                        entrega.Path("BG_TCE_CONSOLIDADO_UG_XML08_" + chavesDaEntidade.entidadePadrao + ".XML"),
+                        xml.Fecha());
                 }
             }
         });
     } catch (const Error& erro) {
         dm_.Mensagem(QString::fromUtf8(erro.what()), MessageKind::Error);
         return false;
+    } catch (const Cancelled&) {
+        std::vector<std::pair<QString, QString>> seguintes;
+        for (const QString& entidade : entidades)
+            seguintes.emplace_back(NomeSimples(*anexo, CodigoDaEntidade(entidade)), legenda);
+        painel.Cancelada(seguintes);
+        throw;
     }
     return todas;
 }

@@ -38,7 +38,8 @@ public:
     QStringList memoValidacoesXML35;
     QStringList xmlInvalido;
     // The captions of the listed annexes that the last annual file lacks: not available, not stored, or written with
-    // nothing. Those that the list says may be empty are not counted.
+    // nothing; and, as caption " - " document, each document that an earlier stage of the run wrote an annex from and
+    // that is gone by the time the file is written. Those that the list says may be empty are not counted.
     QStringList foraDoArquivo;
 
     // Rebuilds the list from the keys' entity type (or the short list without movement).
@@ -46,11 +47,13 @@ public:
     const std::vector<const DefinicaoDoAnexo*>& Lista() const { return lista_; }
     QString Legenda(const DefinicaoDoAnexo& anexo) const { return anexo.Legenda(chaves.tipoAnexo); }
 
-    // Stage 1. False when an annex failed (its row marked) or the run stopped at a message; a cancel raises.
+    // Stage 1. False when an annex failed (its row marked) or the run stopped at a message; a cancel raises, after
+    // the row in work says so and each annex not reached has a row that says it was not generated.
     bool GerarXML(PainelDoBalanco& painel, Progress& progress);
     // Recomputes the annex of that document name.
     ResultadoDaRegeracao ReGerarXML(const QString& arquivo, PainelDoBalanco& painel, Progress& progress);
-    // The status rows of stored annexes, each by what the file would carry of it, as a rescue shows them.
+    // The status rows of stored annexes, each by what the file would carry of it, as a rescue shows them; a cancel
+    // marks them as stage 1's does.
     void Atualiza_Arquivo_Digitado(std::span<const std::pair<const DefinicaoDoAnexo*, QString>> documentos,
                                    PainelDoBalanco& painel, Progress& progress);
 
@@ -69,7 +72,8 @@ public:
     // False, after its message, when the run did not end or nothing could be written; a cancel raises.
     bool GravaXMLBG(const QString& pasta, PainelDoBalanco& painel, Progress& progress);
     // Annex 08 of every entity, each in a file of its own in `pasta`, the files replacing the earlier ones as a set.
-    // False when an entity failed or, after its message, the run stopped; a cancel raises and replaces nothing.
+    // False when an entity failed or, after its message, the run stopped; a cancel raises and replaces nothing, its
+    // rows marked as stage 1's are.
     bool GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& painel, Progress& progress);
 
     // The host of the court's schemas and validator: ServidorEsquemas of the configuration, or the court's own.
@@ -123,9 +127,14 @@ private:
     // fiscal-report annex out.
     QStringList NomesLidos(const DefinicaoDoAnexo& anexo, const QString& entidade) const;
     std::vector<lrf::Anexo> Escreve(Execucao& execucao, const DefinicaoDoAnexo& anexo, const Guardados& guardados);
+    // The documents of the annex that an earlier stage of the run wrote it from and that are no longer stored.
+    QStringList Sumidos(const DefinicaoDoAnexo& anexo, const ChavesDoBalanco& chavesDaExecucao,
+                        const Guardados& guardados) const;
 
     // Over the run's reads, or with `leiturasProprias` over reads of its own, as for another entity's books.
     Execucao NovaExecucao(Progress& progress, const ChavesDoBalanco& chaves, bool leiturasProprias = false);
+    // Stage 1, `atual` the position in the list of the annex in work.
+    bool GerarXML(PainelDoBalanco& painel, Progress& progress, std::size_t& atual);
     // Forgets what the earlier stages computed and read.
     void NovaRodada();
     // The annexes that stage 1 will certainly compute, up to the first at which it would stop.
@@ -176,5 +185,8 @@ inline constexpr auto kDadosIncorretos = "Dados incorretos";
 inline constexpr auto kNenhumaInformacao = "Nenhuma informação";
 inline constexpr auto kNaoDisponivel = "Não disponível";
 inline constexpr auto kNaoInformado = "Não informado";
+// Of a run cancelled: the row in work, and those of the annexes that it did not reach.
+inline constexpr auto kCanceladoPeloUsuario = "Cancelado pelo usuário";
+inline constexpr auto kNaoGeradoPeloCancelamento = "Não gerado (cancelado)";
 
 } // namespace general_balance

@@ -106,9 +106,15 @@ const DefinicaoDoAnexo kAnexos[] = {
      "XML 23 - Relação dos Restos a Pagar da Saúde, Educação e FUNDEB (60% e 40%) Inscritos no "
      "Exercício\u00A0(Se Houver)",
      "00", false, 0, Calcula, false, true, Documentos, nullptr, 1007, kGanchosAnexo23},
-    {"24",
-     "XML 24 - Relação dos Restos a Pagar da Saúde, Educação e FUNDEB (60% e 40%) Pagos no Exercício\u00A0(Se Houver",
-     "00", false, 0, Calcula, false, true, Documentos, nullptr, 1008, kGanchosAnexo24},
+    // Its caption lacks the closing parenthesis, and it may be empty all the same.
+    {.numero = "24",
+     .legenda = "XML 24 - Relação dos Restos a Pagar da Saúde, Educação e FUNDEB (60% e 40%) Pagos no "
+                "Exercício\u00A0(Se Houver",
+     .listas = "00",
+     .regenera = true,
+     .nota = 1008,
+     .ganchos = kGanchosAnexo24,
+     .opcional = true},
     {"25", "XML 25 - Demonstrativo, no último ano de mandato, das Despesas Contraídas nos Dois Últimos Quadrimestres",
      "00* 02*", false, 0, Calcula, false, true, Documentos, nullptr, 1009, kGanchosAnexo25},
     {"26",
@@ -208,7 +214,7 @@ bool DefinicaoDoAnexo::Digitado() const {
 }
 
 bool DefinicaoDoAnexo::SeHouver(const QString& tipoAnexo) const {
-    return Legenda(tipoAnexo).contains(u"(Se Houver)");
+    return opcional || Legenda(tipoAnexo).contains(u"(Se Houver)");
 }
 
 bool DefinicaoDoAnexo::Disponivel() const {

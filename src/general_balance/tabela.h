@@ -108,9 +108,12 @@ struct DefinicaoDoAnexo {
     bool verificaBalancete = false;
     // Written, for the consolidated balance, one entity to a file of its own.
     bool porUnidade = false;
+    // May be empty, as the captions that say "(Se Houver)" may, though its own caption does not say so whole.
+    bool opcional = false;
 
     QString Legenda(const QString& tipoAnexo) const;
     bool Digitado() const;
+    // May be empty in that type's list: no finding when its documents are missing.
     bool SeHouver(const QString& tipoAnexo) const;
     // Whether a module is there for it yet.
     bool Disponivel() const;

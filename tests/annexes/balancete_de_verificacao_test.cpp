@@ -164,13 +164,19 @@ TEST_F(BalancetesDeVerificacao, PrintsTheChosenFormThroughTheList) {
     escolhas.item = 1;
     messages.WillAnswer("Escolha que tipo de Relatorio", false);
     Imprime(Dm(), escolhas, nenhuma);
-    EXPECT_TRUE(::test::Prints(printed.Last(), "Contas Sintéticas do Sistema Financeiro"));
+    // The form's label, and under it the system.
+    const auto cabecalho = [&] {
+        return ::test::PageLines(printed.Last().pages.front(), report::Strip::Role::PageHeader);
+    };
+    EXPECT_THAT(cabecalho(), testing::IsSupersetOf({"Contas Sintéticas", "do Sistema Financeiro"}));
+    EXPECT_EQ(cabecalho().indexOf("do Sistema Financeiro"), cabecalho().indexOf("Contas Sintéticas") + 1);
     const Table sintetico = Carrega(3, 1, SistemaDoBalancete::Financeiro, "SINTETICO");
     EXPECT_EQ(::test::AmountsWith(printed.Last(), "Totais")[2], Soma(sintetico, "DEBITOMES"));
     escolhas.item = 2;
     messages.WillAnswer("Escolha que tipo de Relatorio", true);
     Imprime(Dm(), escolhas, nenhuma);
-    EXPECT_TRUE(::test::Prints(printed.Last(), "Contas Analíticas do Sistema Orçamentário"));
+    EXPECT_EQ(cabecalho().indexOf("do Sistema Orçamentário"), cabecalho().indexOf("Contas Analíticas") + 1);
+    EXPECT_NE(cabecalho().indexOf("Contas Analíticas"), -1);
 }
 
 } // namespace

@@ -97,8 +97,11 @@ TEST_F(Contribuicoes, TheGeneralSchemePrintsAMatrixForEachEntity) {
     escolhas.fim = QDate(2020, 4, 30);
     Imprime(Dm(), escolhas, nenhuma);
     const report::Document& impresso = printed.Last();
-    EXPECT_TRUE(::test::Prints(impresso, "(Período de: 01/02/2020 até 30/04/2020)"));
-    EXPECT_TRUE(::test::Prints(impresso, "AO REGIME PRÓPRIO DE PREVIDÊNCIA SOCIAL (RPPS)"));
+    // The title's second line stands under its first, above the entity and the period.
+    const QStringList cabecalho = ::test::PageLines(impresso.pages.front(), report::Strip::Role::PageHeader);
+    ASSERT_GE(cabecalho.size(), 4);
+    EXPECT_EQ(cabecalho[1], "AO REGIME PRÓPRIO DE PREVIDÊNCIA SOCIAL (RPPS)");
+    EXPECT_TRUE(cabecalho[3].contains("(Período de: 01/02/2020 até 30/04/2020)")) << cabecalho[3].toStdString();
     EXPECT_EQ(::test::AmountsWith(impresso, "Educação")[0], 100_brl);
     // A period without rows says where to type them.
     escolhas.mes = 6;

@@ -96,6 +96,19 @@ TEST_F(ExpenseRoutines, WhatIsLeftToPayDependsOnTheDay) {
     EXPECT_THAT(APagar(Day(31, 12)), ElementsAre("10|700|250|450", "90|60|0|60"));
 }
 
+// On 1 January the carried commitment 5 stands as it was carried: what the day liquidates, pays and cancels of it is
+// the year's. Commitment 7, of the year itself, is settled on that day as on any other.
+TEST_F(ExpenseRoutines, TheFirstOfJanuaryKeepsTheCarriedAmounts) {
+    Insert("DESPES (PKEMP, PKEMPA, NEMPG, FICHA, DATAE, VADEM, SUBEM, VAPAG, DTPAG)",
+           {{6, 5, 90, 8001, Day(1, 1), -10, 1, 0, null}, {7, null, 12, 1, Day(1, 1), 40, 0, 25, Day(1, 1)}});
+    Insert("VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM)", {{5, 1, Day(1, 1), 20}, {7, 1, Day(1, 1), 40}});
+    Insert("DESSUB (PKEMP, NUMSUB, DTPAG, VAPAG)", {{5, 1, Day(1, 1), 15}});
+    EXPECT_THAT(APagar(Day(1, 1)), ElementsAre("90|60|0|60", "12|15|15|0"));
+    // 60 - 10 committed, 20 liquidated, 15 paid.
+    EXPECT_THAT(APagar(Day(2, 1)), ElementsAre("90|35|5|30", "12|15|15|0"));
+    EXPECT_THAT(APagar(Day(31, 12, 2019)), ElementsAre("90|60|0|60"));
+}
+
 TEST_F(ExpenseRoutines, LiquidationsAreWrittenThroughTheirView) {
     Execute("UPDATE VIEWLIQ SET VAORIGINAL = 95 WHERE PKEMP = 4");
     EXPECT_THAT(Lines("SELECT VALOR, VAORIGINAL FROM VIEWLIQ WHERE PKEMP = 4"), ElementsAre("80|95"));

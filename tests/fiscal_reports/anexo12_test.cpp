@@ -2,6 +2,7 @@
 // wrong.
 #include "fiscal_reports/rreo12/anexo12.h"
 
+#include "demo/events.h"
 #include "fiscal_reports/readers/livros.h"
 #include "fiscal_reports/rreo8/anexo8.h"
 #include "platform/base/error.h"
@@ -977,6 +978,35 @@ TEST_F(Anexo12Test, SemOQuintoAssinanteOQuartoMuda) {
             EXPECT_LT(*quarto, *test::LeftOf(documento, "Lúcia Ferraz"));
         }
     }
+}
+
+// Goiás's restos by year count what was paid of them up to the period's last day, and not what the day after pays.
+using RestosDoAnexo12 = test::EmptyBooksTest;
+
+TEST_F(RestosDoAnexo12, ContamOPagoAteOUltimoDiaDoPeriodo) {
+    // The health restos of the own sources, carried unprocessed.
+    constexpr auto kRestos = "D.EXTRA = 'S' AND D.BALCO LIKE '3211%' AND E.CFPRO_ANT LIKE '10%' AND "
+                             "(E.FONTE_STN LIKE '_.211%' OR (E.FONTE_STN LIKE '_.001%' AND E.TIPO_MSC = 'SD'))";
+    const int pkemp = Scalar(QString("SELECT FIRST 1 E.PKEMP FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA WHERE "
+                                     "%1 AND D.RPROC = 'N' AND E.VADEM >= 12 ORDER BY E.PKEMP")
+                                 .arg(kRestos))
+                          .Int();
+    demo::Books books(Db());
+    const std::vector<demo::RestoAberto> restos = RestosAbertos(books);
+    const auto resto = std::ranges::find_if(restos, [&](const auto& aberto) { return aberto.empenho.pkemp == pkemp; });
+    ASSERT_NE(resto, restos.end());
+    const demo::Liquidacao liquidacao = Liquidar(books, resto->empenho, Day(2, 6), 12_brl);
+    Pagar(books, liquidacao, {.data = Day(30, 6), .valor = 5_brl});
+    Pagar(books, liquidacao, {.data = Day(1, 7), .valor = 7_brl});
+
+    Execute("UPDATE CADCLI SET EST = 'GO'");
+    TDM_RREO_ANEXO12 modulo(Dm(), Dm().Conexao(),
+                            {.layoutStn = "N", .inicio = Day(1, 1), .fim = Day(30, 6), .bimestre = 3, .apaga = true},
+                            progress);
+    ASSERT_TRUE(modulo.CALCULA_ANEXO12(false, false)) << messages.Shown().join('\n').toStdString();
+    EXPECT_THAT(Lines("SELECT DESCRICAO, PAGOS FROM ANEXO_RREO_12 WHERE TIPO_RELATORIO = 'RP_INSCRITOS' AND "
+                      "PAGOS <> 0 ORDER BY CODIGO"),
+                testing::ElementsAre(QString("Inscritos em %1|5").arg(resto->ano), "Total|5"));
 }
 
 } // namespace

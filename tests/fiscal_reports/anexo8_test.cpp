@@ -351,5 +351,22 @@ TEST_F(Anexo8Test, RecusaUmBimestreForaDe1a6) {
                      Error);
 }
 
+// A percentage is the exact ratio rounded once: 4.854,94 collected of 4.974,07 forecast is 97,604979...%, which shows
+// 97,60, not the 97,61 of 97,6050 rounded again.
+using PercentuaisDoAnexo8 = test::EmptyBooksTest;
+
+TEST_F(PercentuaisDoAnexo8, SaoAFracaoExataArredondadaUmaVez) {
+    demo::Books books(Db());
+    const demo::FichaReceita ficha = books.Receita(1, "1718.06.1.1.00");
+    const Currency previsto =
+        Scalar("SELECT SUM(TOTOR) FROM RECDIS WHERE EXTRA = 'N' AND CODRE LIKE '1718.06.1.1%'").Money();
+    AlterarPrevisao(books, ficha, Day(2, 3), 4'974.07_brl - previsto);
+    Arrecadar(books, {Day(10, 3), ficha, 4'854.94_brl});
+    TDM_RREO_ANEXO8 modulo(Dm(), Dm().Conexao(), {.fim = Day(31, 12), .bimestre = 6, .apaga = true}, progress);
+    ASSERT_TRUE(modulo.CALCULA_ANEXO8(false, false)) << messages.Shown().join('\n').toStdString();
+    EXPECT_THAT(Lines("SELECT DOT_ATUAL, ACUMULADA, PERC1 FROM ANEXO_RREO_08 WHERE CODIGO = 18"),
+                testing::ElementsAre("4974,07|4854,94|97,6"));
+}
+
 } // namespace
 } // namespace fiscal_reports::rreo8

@@ -2,10 +2,13 @@
 // revenue, the selections against one another, the window over two years, the return path, and what happens when
 // something goes wrong.
 #include "core/dm.h"
+#include "demo/events.h"
 #include "fiscal_reports/rgf1/anexo1.h"
 #include "fiscal_reports/rgf1/trajetoria.h"
 #include "fiscal_reports/rreo3/anexo3.h"
 #include "tests/support/suite.h"
+
+#include <cmath>
 
 namespace fiscal_reports::rgf1 {
 namespace {
@@ -127,7 +130,9 @@ TEST_F(AnexoRgf1Test, DezembroConcordaComAsLiquidacoesEComOAnexo3) {
     EXPECT_NE(Linha(19, "VALOR"), Currency());
     const Currency dtp = Linha(16, "TOTAL") + Linha(16, "RNPROC");
     EXPECT_EQ(Linha(21, "VALOR"), dtp);
-    EXPECT_EQ(Linha(21, "PERC1"), Currency::FromDouble(dtp.ToDouble() / Linha(20, "VALOR").ToDouble() * 100).Rounded());
+    // The percentage in cents from the amounts' cents, rounded once.
+    const long double razao = static_cast<long double>(dtp.ToScaled(2)) * 10'000 / Linha(20, "VALOR").ToScaled(2);
+    EXPECT_EQ(Linha(21, "PERC1"), Currency::FromCents(std::llroundl(razao)));
     EXPECT_EQ(Linha(22, "VALOR"), Linha(20, "VALOR").MulDiv(54, 100).Rounded());
     EXPECT_EQ(Linha(23, "VALOR"), Linha(22, "VALOR").MulDiv(95, 100).Rounded());
     EXPECT_EQ(Linha(24, "VALOR"), Linha(22, "VALOR").MulDiv(90, 100).Rounded());
@@ -549,11 +554,65 @@ TEST_F(AnexoRgf1Test, ATrajetoriaDoAnoAnteriorECopiadaSemApagarOQueFoiRegistrado
                 testing::ElementsAre("2|2018|55%|null", "3|2019|58%|56%"));
 }
 
-// The period under the title is the first and the last month's captions alone.
-TEST_F(AnexoRgf1Test, OPeriodoEDoPrimeiroAoUltimoMes) {
-    ASSERT_TRUE(Calcula({.mes = 4}, true, false, true)) << messages.Shown().join('\n').toStdString();
-    const QStringList cabecalho = test::PageLines(printed.Last().pages.front(), report::Strip::Role::PageHeader);
-    EXPECT_TRUE(cabecalho.contains("MAI/2019 A ABR/2020")) << cabecalho.join('\n').toStdString();
+// Line 14 counts an earlier exercise's expense liquidated in the window only when it was assessed before the window's
+// first day: 1 January for December, 1 May of the year before for April. Four such expenses, all liquidated on
+// 10 March, assessed on each side of those days.
+using JanelaDoAnexoRgf1 = test::EmptyBooksTest;
+
+TEST_F(JanelaDoAnexoRgf1, ALinha14ContaSoOApuradoAntesDoPrimeiroDia) {
+    demo::Books books(Db());
+    const demo::FichaDespesa ficha = books.Despesa(1, "3.1.90.92");
+    const std::pair<QDate, Currency> apurados[] = {{test::Day(30, 4, 2019), 100_brl},
+                                                   {test::Day(1, 5, 2019), 20_brl},
+                                                   {test::Day(31, 12, 2019), 3_brl},
+                                                   {test::Day(1, 1), 0.40_brl}};
+    for (const auto& [dia, valor] : apurados) {
+        const demo::Empenho empenho =
+            Empenhar(books, {.data = test::Day(10, 3), .ficha = ficha, .valor = valor, .desdobro = "11"});
+        Liquidar(books, empenho, test::Day(10, 3), valor);
+        Execute("UPDATE DESPES SET DT_APURACAO = :dia WHERE PKEMP = :pkemp", {{"dia", dia}, {"pkemp", empenho.pkemp}});
+    }
+    const struct {
+        int mes;
+        const char* marco; // the month's column
+        Currency esperado;
+    } casos[] = {{12, "MES3", 123_brl}, {4, "MES11", 100_brl}};
+    for (const auto& [mes, marco, esperado] : casos) {
+        TDM_RGF_ANEXO1 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(), {.mes = mes}, progress);
+        ASSERT_TRUE(modulo.CALCULA_ANEXO_RGF1(false, false)) << messages.Shown().join('\n').toStdString();
+        EXPECT_EQ(Scalar(QString("SELECT %1 FROM ANEXO_RGF_01 WHERE MES = :mes AND CODIGO = 14 AND "
+                                 "TIPO_ENTIDADE = 'E'")
+                             .arg(marco),
+                         {{"mes", QString::number(mes)}})
+                      .Money(),
+                  esperado)
+            << mes;
+    }
+}
+
+// The expense's percentage of the revenue is the exact ratio rounded once: 4.854,94 of 4.974,07 is 97,60 %, not the
+// 97,61 of 97,6050 rounded again; the limits are 54 %, 95 % and 90 % of it, in cents.
+TEST_F(JanelaDoAnexoRgf1, OPercentualDaDespesaEOQuocienteExatoArredondadoUmaVez) {
+    Insert("ANEXO_RREO_03 (MES, ANO, LAYOUT_STN, CODIGO, TIPO_RELATORIO, FILTRO, TOTAL)",
+           {{"12", "2020", "S", 29, "RECEITA", "SOMA", 4'974.07}});
+    demo::Books books(Db());
+    const demo::Empenho empenho =
+        Empenhar(books, {.data = test::Day(10, 3), .ficha = books.Despesa(1, "3.1.90.11"), .valor = 4'854.94_brl});
+    Liquidar(books, empenho, test::Day(10, 3), 4'854.94_brl);
+    TDM_RGF_ANEXO1 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(), {}, progress);
+    ASSERT_TRUE(modulo.CALCULA_ANEXO_RGF1(true, false)) << messages.Shown().join('\n').toStdString();
+    EXPECT_THAT(
+        Lines("SELECT CODIGO, VALOR, PERC1 FROM ANEXO_RGF_01 WHERE CODIGO BETWEEN 20 AND 24 ORDER BY 1"),
+        testing::ElementsAre("20|4974,07|null", "21|4854,94|97,6", "22|2686|54", "23|2551,7|51,3", "24|2417,4|48,6"));
+    // The print's period, its heads and the percentage as stored.
+    const report::Document& impresso = printed.Last();
+    EXPECT_TRUE(test::Prints(impresso, "JAN/2020 A DEZ/2020"));
+    EXPECT_FALSE(test::Prints(impresso, "PERIODO"));
+    EXPECT_FALSE(test::Prints(impresso, "LIQUIDADAS"));
+    EXPECT_EQ(test::LineWith(impresso, "APURAÇÃO DO CUMPRIMENTO").toStdString(),
+              "APURAÇÃO DO CUMPRIMENTO DO LIMITE LEGAL|VALOR|% SOBRE RCL");
+    EXPECT_THAT(test::LineWith(impresso, "DESPESA TOTAL COM PESSOAL").toStdString(),
+                testing::EndsWith("|4.854,94|97,60"));
 }
 
 } // namespace

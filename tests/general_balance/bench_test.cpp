@@ -14,6 +14,7 @@ struct Resultado {
     int avisos = -1;
     QStringList anexos;     // Of anexos.txt: document, caption and status.
     QStringList validacoes; // Of validacoes.txt.
+    QStringList fora;       // Of fora_do_arquivo.txt: what the screen's last message names.
 };
 
 QStringList LinhasDe(const test::Suite& suite, const char* nome) {
@@ -32,7 +33,17 @@ Resultado Balanco(const test::Suite& suite, int entidade) {
     EXPECT_EQ(fim.codigo, 0) << fim.saida.toStdString();
     const QJsonObject figuras = QJsonDocument::fromJson(fim.json.toUtf8()).object();
     return {figuras.value("errors").toInt(-1), figuras.value("warnings").toInt(-1), LinhasDe(suite, "anexos.txt"),
-            LinhasDe(suite, "validacoes.txt")};
+            LinhasDe(suite, "validacoes.txt"), LinhasDe(suite, "fora_do_arquivo.txt")};
+}
+
+// The city council's balance on books with one planted fault.
+Resultado DoConselhoCom(const char* falha) {
+    test::Suite suite(test::Books::Small);
+    {
+        db::Connection conexao(suite.Folder().Exercise(demo::kOpenYear));
+        conexao.Execute(falha);
+    }
+    return Balanco(suite, 2);
 }
 
 TEST(BenchDoBalanco, OsLivrosDaDemonstracaoNaoTemErros) {
@@ -46,19 +57,27 @@ TEST(BenchDoBalanco, OsLivrosDaDemonstracaoNaoTemErros) {
 }
 
 TEST(BenchDoBalanco, UmDocumentoQueFaltaEhUmErro) {
-    test::Suite suite(test::Books::Small);
-    {
-        // The city council's list wants annex 09 even when it has no additional credit.
-        db::Connection conexao(suite.Folder().Exercise(demo::kOpenYear));
-        conexao.Execute("DELETE FROM DESALD WHERE FICHA IN (SELECT FICHA FROM DESDIS WHERE EMPRESA = 2)");
-    }
-    const Resultado resultado = Balanco(suite, 2);
+    // The city council's list wants annex 09 even when it has no additional credit.
+    const Resultado resultado =
+        DoConselhoCom("DELETE FROM DESALD WHERE FICHA IN (SELECT FICHA FROM DESDIS WHERE EMPRESA = 2)");
     EXPECT_EQ(resultado.erros, 1);
     EXPECT_EQ(resultado.validacoes.filter("XML : BG_XML_09_0002.XML").size(), 1);
     EXPECT_EQ(resultado.validacoes.filter("não foi gerado, verifique").size(), 1);
+    EXPECT_EQ(resultado.fora, QStringList{"XML 09 - Anexo 29 - Demonstrativo de Abertura de Créditos Adicionais"});
     const QStringList linha = resultado.anexos.filter("BG_XML_09_0002.XML");
     ASSERT_EQ(linha.size(), 1);
     EXPECT_TRUE(linha.front().endsWith("\tDados incorretos")) << linha.front().toStdString();
+}
+
+// Without responsible persons the council's annex 01 is computed empty and the file goes without it: the screen's
+// last message names it, and so the job counts it.
+TEST(BenchDoBalanco, UmAnexoQueOArquivoDeixaDeForaEhUmErro) {
+    const Resultado resultado = DoConselhoCom("DELETE FROM RESPONSAVEIS WHERE EMPRESA = 2");
+    EXPECT_EQ(resultado.erros, 1);
+    EXPECT_EQ(resultado.fora, QStringList{"XML 01 - Cadastro dos Responsáveis (Digitado)"});
+    const QStringList linha = resultado.anexos.filter("BG_XML_01_0002.XML");
+    ASSERT_EQ(linha.size(), 1);
+    EXPECT_FALSE(linha.front().endsWith("\tSucesso")) << linha.front().toStdString();
 }
 
 // A cent of cash in the journal alone: each check that it upsets says so once, with the cent.

@@ -4,6 +4,7 @@
 
 #include "core/document_store.h"
 #include "core/util/text.h"
+#include "general_balance/anexos/anexo_11.h"
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
 #include "general_balance/motor.h"
@@ -13,6 +14,8 @@
 #include "tests/support/pages.h"
 #include "tests/support/printing.h"
 #include "tests/support/suite.h"
+
+#include <QRegularExpression>
 
 #include <map>
 
@@ -68,6 +71,29 @@ const LinhaEscrita& Linha(const std::vector<LinhaEscrita>& linhas, const QString
     if (linha == linhas.end())
         throw std::runtime_error("no line " + descricao.toStdString());
     return *linha;
+}
+
+// The amounts of a printed statement by the name that stands before them, read line by line; amounts before any name
+// on their line go under "". A name cut short at the line's end stands as printed.
+std::vector<LinhaEscrita> LinhasImpressas(const report::Document& documento) {
+    static const QRegularExpression kValor(R"(^-?\d{1,3}(\.\d{3})*,\d\d$)");
+    std::vector<LinhaEscrita> linhas;
+    for (const QString& linha : test::BodyLines(documento)) {
+        bool nova = true;
+        for (const QString& celula : linha.split(u'|')) {
+            if (!kValor.match(celula).hasMatch()) {
+                linhas.push_back({celula, {}});
+                nova = false;
+                continue;
+            }
+            if (nova)
+                linhas.push_back({QString(), {}});
+            nova = false;
+            linhas.back().valores.push_back(ParseMoney(celula).value());
+        }
+    }
+    std::erase_if(linhas, [](const LinhaEscrita& linha) { return linha.valores.empty(); });
+    return linhas;
 }
 
 // The shared fixture of the annexes' runs, for the consolidated balance unless told otherwise.
@@ -132,6 +158,46 @@ TEST_F(AnexosDosDemonstrativos, OsDemonstrativosConcordamEntreSiNoConsolidadoENa
         });
         ASSERT_NE(resultado, variacoes.end());
         EXPECT_EQ(resultado->descricao.contains("DEFICIT") ? -resultado->valores[0] : resultado->valores[0], equidade);
+    }
+}
+
+// On paper each figure of the financial balance stands on the line of the file that carries it, the council's own
+// share and the closed year's figure of it too; no statement prints an amount under no name.
+TEST_F(AnexosDosDemonstrativos, CadaValorImpressoTemNomeEOsDo12SaoOsDoArquivo) {
+    for (const std::optional<QString>& entidade : {std::optional<QString>("0002"), std::optional<QString>()}) {
+        SCOPED_TRACE(entidade.value_or("consolidado").toStdString());
+        const Escrito escrito = LeArquivo(Gera(entidade));
+        printed.documents.clear();
+        ImprimirXML12(Balanco(entidade));
+        ASSERT_FALSE(printed.documents.empty());
+        const std::vector<LinhaEscrita> impressas = LinhasImpressas(printed.documents.front());
+        ASSERT_TRUE(escrito.contains(12));
+        for (int grupo = 1; grupo <= 10; ++grupo) {
+            if (!escrito.at(12).contains(grupo))
+                continue;
+            for (const LinhaEscrita& linha : escrito.at(12).at(grupo)) {
+                SCOPED_TRACE(linha.descricao.toStdString());
+                EXPECT_TRUE(std::ranges::any_of(impressas, [&](const LinhaEscrita& impressa) {
+                    return !impressa.descricao.isEmpty() &&
+                           linha.descricao.startsWith(RemoveAcentos(impressa.descricao)) &&
+                           impressa.valores == linha.valores;
+                }));
+            }
+        }
+        if (entidade) {
+            const LinhaEscrita& duodecimo = Linha(escrito.at(12).at(2), "REPASSE DUODECIMO CAMARA MUNICIPAL");
+            EXPECT_TRUE(duodecimo.valores.at(0).IsPositive() && duodecimo.valores.at(1).IsPositive());
+        }
+
+        printed.documents.clear();
+        for (void (*imprime)(Execucao&) : {ImprimirXML11, ImprimirXML12, ImprimirXML13, ImprimirXML14, ImprimirXML17})
+            imprime(Balanco(entidade));
+        ASSERT_GE(printed.documents.size(), 6U);
+        for (const report::Document& documento : printed.documents) {
+            for (const LinhaEscrita& impressa : LinhasImpressas(documento))
+                EXPECT_FALSE(impressa.descricao.isEmpty())
+                    << test::PageLines(documento).value(0).toStdString() << ": " << impressa.valores.size();
+        }
     }
 }
 

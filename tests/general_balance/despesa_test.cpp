@@ -193,7 +193,7 @@ TEST_F(DespesaDoBalanco, DespesaAutorizadaFechaPelaPlanilhaEPelosLivros) {
     for (const int entidade : {1, 2}) {
         const std::vector<AnexoLido> anexos = Gera(QString::number(entidade), {"04", "08"});
         EXPECT_TRUE(messages.Shown().filter("não encontrada").isEmpty()) << messages.Shown().join('\n').toStdString();
-        const QString documento = QString("BG_XML_08_%1.XML").arg(entidade);
+        const QString documento = QString("BG_XML_08_%1.XML").arg(entidade, 4, 10, QChar(u'0'));
         const std::map<QString, Colunas> linhas = LinhasDoAnexo08(Dm().Conexao(), documento);
         ASSERT_EQ(linhas.size(), 712u);
         const Colunas total = linhas.at("TOTALGERAL");
@@ -236,7 +236,8 @@ TEST_F(DespesaDoBalanco, DespesaAutorizadaDeCadaUnidadeGestora) {
     Gera(std::nullopt, {"08"});
     QDir().mkpath(Output());
     ASSERT_TRUE(motor_->GerarXMLPorUnidade(Output(), painel_, progress));
-    for (const QString& entidade : Lines("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA")) {
+    for (const QString& empresa : Lines("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA")) {
+        const QString entidade = empresa.rightJustified(4, u'0');
         QFile arquivo(Output("BG_TCE_CONSOLIDADO_UG_XML08_" + entidade + ".XML"));
         ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << entidade.toStdString();
         const std::vector<AnexoLido> anexos = LeAnexos(arquivo.readAll());
@@ -262,7 +263,7 @@ TEST_F(DespesaAutorizada, ExercicioSemPlanilha) {
     motor.CarregarAnexos();
     PainelGravado painel;
     ASSERT_TRUE(motor.GerarXML(painel, progress));
-    EXPECT_TRUE(LOAD_XML_DB(Dm().Conexao(), "BG_XML_08_1.XML").value_or(Table()).IsEmpty());
+    EXPECT_TRUE(LOAD_XML_DB(Dm().Conexao(), "BG_XML_08_0001.XML").value_or(Table()).IsEmpty());
     const QStringList mensagem = messages.Shown().filter("Categorias da Despesa não encontrada");
     ASSERT_EQ(mensagem.size(), 1);
     const int classificacoes =
@@ -313,7 +314,7 @@ TEST_F(DespesaAutorizada, CadaFichaSomaUmaVezEmCadaLinhaAcimaDaSua) {
     motor.CarregarAnexos();
     PainelGravado painel;
     ASSERT_TRUE(motor.GerarXML(painel, progress));
-    const std::map<QString, Colunas> l = LinhasDoAnexo08(Dm().Conexao(), "BG_XML_08_1.XML");
+    const std::map<QString, Colunas> l = LinhasDoAnexo08(Dm().Conexao(), "BG_XML_08_0001.XML");
     const Colunas doPessoal{1'175_brl, -24_brl, 1'151_brl, 920_brl, 231_brl};
     for (const char* chave : {"31901100", "31900000", "31000000"})
         EXPECT_EQ(l.at(chave), doPessoal) << chave;
@@ -335,7 +336,7 @@ TEST_F(DespesaAutorizada, CadaFichaSomaUmaVezEmCadaLinhaAcimaDaSua) {
     // The print recomputes: one line per classification, and the worksheet's total.
     QStringList memo;
     Execucao execucao(Dm(), progress, motor.chaves, memo);
-    ASSERT_EQ(tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_08_1.XML"), std::nullopt);
+    ASSERT_EQ(tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_08_0001.XML"), std::nullopt);
     ASSERT_FALSE(printed.documents.empty()) << messages.Shown().join('\n').toStdString();
     const Colunas& total = l.at("TOTALGERAL");
     EXPECT_THAT(test::AmountsWith(printed.Last(), "T O T A L  O R C A M E N T A R I O"),

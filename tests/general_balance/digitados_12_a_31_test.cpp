@@ -149,6 +149,21 @@ TEST_F(DigitadosDoBalanco, Anexo18SomaAsPartesEOSaldoFinalSomaAsMutacoes) {
               "G1 L4|Resultado do Exercicio|0.0|0.0|0.0|0.0|0.0|0.0|80.25|0.0|80.25");
 }
 
+// Each part's share of the debt is rounded once from the exact ratio: 4.854,94 of 4.974,07 is 97,60 %, not the 97,61
+// of 97,6050 rounded again.
+TEST_F(DigitadosDoBalanco, Anexo26ArredondaUmaVezAParteDeCadaDivida) {
+    tela::DigitacaoDoAnexo& digitacao = Abre("26", true, std::nullopt);
+    Digita(3, 1, "LINHA_VALOR1", 4'854.94_brl, "LINHA_NUMERO");
+    Digita(3, 2, "LINHA_VALOR1", 119.13_brl, "LINHA_NUMERO");
+    ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo);
+    const std::optional<Table> divida = LOAD_XML_DB(Dm().Conexao(), "BG_XML_26_G3_0000.XML");
+    ASSERT_TRUE(divida);
+    QStringList composicao;
+    for (const Row& linha : *divida)
+        composicao << FormatMoney(linha.Money("LINHA_VALOR5")) + " " + FormatMoney(linha.Money("LINHA_VALOR6"));
+    EXPECT_THAT(composicao, ElementsAre("4.854,94 97,60", "119,13 2,40", "4.974,07 100,00"));
+}
+
 TEST_F(DigitadosDoBalanco, Anexo26FechaAMovimentacaoEDivideOSaldo) {
     tela::DigitacaoDoAnexo& digitacao = Abre("26", true, std::nullopt);
     EXPECT_EQ(digitacao.Conjuntos().Conjunto(1).Rows().RowCount(), 6);

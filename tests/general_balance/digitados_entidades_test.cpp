@@ -58,6 +58,15 @@ Currency Dinheiro(const QString& celula) {
 
 // ---- 49: the computed lines and the one-cent check
 
+// The revenue forecast for the administration is an amount: 2,5 % of 1.234,49 is 30,86225, kept as 30,86.
+TEST_F(DigitadosDasEntidades, Anexo49ArredondaAReceitaPrevistaAoCentavo) {
+    tela::DigitacaoDoAnexo& digitacao = Abre("49", true, kRpps);
+    Digita(2, 4, "VALOR", 1'234.49_brl);
+    Digita(2, 5, "VALOR", 2.5_brl);
+    ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo);
+    EXPECT_EQ(Guardado("BG_XML_49_G2_0003.XML").Find({{"NUMERO", 6}})->Money("VALOR"), 30.86_brl);
+}
+
 TEST_F(DigitadosDasEntidades, Anexo49CalculaSuasLinhasEVerificaALinha3ContraA8AoCentavo) {
     tela::DigitacaoDoAnexo& digitacao = Abre("49", true, kRpps);
     EXPECT_THAT(Numeros(digitacao, 4), ElementsAre(DeAte(1, 3), DeAte(4, 6), DeAte(7, 13), DeAte(14, 18)));

@@ -363,6 +363,56 @@ TEST_F(MotorDoBalancoGeral, OArquivoSemUmAnexoDaListaDizQualFalta) {
         << mensagem.toStdString();
 }
 
+// Annex 24's caption ends in "(Se Houver" without its parenthesis, and it may be empty all the same: without its
+// document it is no finding, as 23 is not, while 247 without its own is.
+TEST_F(MotorDoBalancoGeral, OAnexo24PodeFaltarComoO23) {
+    std::vector<DefinicaoDoAnexo> tabela{*AnexoPorNumero(Anexos(), u"23"), *AnexoPorNumero(Anexos(), u"24"),
+                                         *AnexoPorNumero(Anexos(), u"247")};
+    EXPECT_TRUE(QString::fromUtf8(tabela[1].legenda).endsWith(u"Pagos no Exercício\u00A0(Se Houver"));
+    MotorDoBalanco& motor = Motor(std::nullopt, tabela);
+    ComandosDoBalanco comandos(Dm(), motor);
+    for (const DefinicaoDoAnexo& anexo : tabela)
+        XML_DB_DELETE(Dm().Conexao(), NomePrincipal(anexo, "0000"));
+
+    comandos.Resgatar(painel, progress);
+    std::vector<std::string> linhas;
+    for (const PainelGravado::Linha& linha : painel.linhas)
+        linhas.push_back((linha.documento + " " + linha.texto).toStdString());
+    EXPECT_THAT(linhas, ElementsAre("BG_XML_23_0000.XML Nenhuma informação", "BG_XML_24_0000.XML Nenhuma informação",
+                                    "BG_XML_247_0000.XML Dados incorretos"));
+    comandos.Validar(painel, progress);
+    EXPECT_THAT(motor.xmlInvalido, ElementsAre("BG_XML_247_0000.XML"));
+    EXPECT_EQ(comandos.StatusAposValidacao("BG_XML_24_0000.XML")->texto, kNenhumaInformacao);
+    ASSERT_TRUE(motor.GerarXMLBG(painel, progress));
+    EXPECT_THAT(motor.foraDoArquivo, ElementsAre("XML 247 - Subanexo do Demonstrativo da Dívida Flutuante"));
+}
+
+// A document that stage 1 wrote an annex from and that is gone when the file is written: the file names it and its
+// line no longer says "Sucesso", for the annex's one document (247) as for a group of a typed annex (05).
+TEST_F(MotorDoBalancoGeral, UmDocumentoQueSomeAntesDoArquivoEhDito) {
+    std::vector<DefinicaoDoAnexo> tabela{*AnexoPorNumero(Anexos(), u"05"), *AnexoPorNumero(Anexos(), u"247")};
+    MotorDoBalanco& motor = Motor(std::nullopt, tabela);
+    ASSERT_TRUE(motor.GerarXML(painel, progress));
+    for (const PainelGravado::Linha& linha : painel.linhas)
+        ASSERT_EQ(linha.texto, kSucesso) << linha.documento.toStdString();
+    const QString legenda05 = motor.Legenda(tabela[0]);
+    QString grupo;
+    for (const QString& nome : NomesDosDocumentos(tabela[0], "0000").mid(1))
+        if (grupo.isEmpty() && XML_DB_EXISTE(Dm().Conexao(), nome))
+            grupo = nome;
+    ASSERT_FALSE(grupo.isEmpty());
+    XML_DB_DELETE(Dm().Conexao(), grupo);
+    XML_DB_DELETE(Dm().Conexao(), "BG_XML_247_0000.XML");
+
+    const std::optional<QByteArray> xml = motor.GerarXMLBG(painel, progress);
+    ASSERT_TRUE(xml);
+    EXPECT_THAT(NumerosDosAnexos(*xml), ElementsAre("5"));
+    EXPECT_THAT(motor.foraDoArquivo,
+                ElementsAre(legenda05 + " - " + grupo, "XML 247 - Subanexo do Demonstrativo da Dívida Flutuante"));
+    EXPECT_EQ(painel.Procura("BG_XML_05_G1_0000.XML")->texto, kDadosIncorretos);
+    EXPECT_EQ(painel.Procura("BG_XML_247_0000.XML")->texto, kDadosIncorretos);
+}
+
 TEST_F(MotorDoBalancoGeral, UmCalculoQueFalhaParaAGeracao) {
     std::vector<DefinicaoDoAnexo> tabela = Copia();
     Linha(tabela, "02").ganchos = kSubstituto;
@@ -504,10 +554,15 @@ TEST_F(MotorDoBalancoGeral, CadaEntidadeTemSeuArquivoDoAnexo08) {
     EXPECT_THROW(motor.GerarXMLPorUnidade(Output(), cancela, cancelado), Cancelled);
     EXPECT_EQ(QDir(Output()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot, QDir::Name),
               arquivos);
+    // Each entity's line says what became of it: none is left in work, and the last was not reached.
+    ASSERT_EQ(static_cast<int>(cancela.linhas.size()), Scalar("SELECT COUNT(*) FROM TABEMPRESA").Int());
+    for (const PainelGravado::Linha& linha : cancela.linhas)
+        EXPECT_NE(linha.situacao, Situacao::Executando) << linha.documento.toStdString();
+    EXPECT_EQ(cancela.linhas.back().texto, kNaoGeradoPeloCancelamento);
     EXPECT_FALSE(motor.GerarXMLPorUnidade(Output("nao-existe"), painel, progress));
     EXPECT_TRUE(messages.Shown(MessageKind::Error).value(0).contains("nao-existe"));
     ASSERT_EQ(arquivos.size(), Scalar("SELECT COUNT(*) FROM TABEMPRESA").Int());
-    EXPECT_EQ(arquivos.value(0), "BG_TCE_CONSOLIDADO_UG_XML08_1.XML");
+    EXPECT_EQ(arquivos.value(0), "BG_TCE_CONSOLIDADO_UG_XML08_0001.XML");
     QFile arquivo(QDir(Output()).filePath(arquivos.value(0)));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     const QByteArray bytes = arquivo.readAll();

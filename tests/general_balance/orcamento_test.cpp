@@ -396,6 +396,24 @@ TEST_F(MargemOrcamentaria, CalculaAsLinhasDosCreditosEDaPrevisao) {
     }
 }
 
+// The authorised margin is an amount in cents: 12,35 % of 1.000.007,00 is 123.500,8645, which the annex keeps as
+// 123.500,86, so that line 18 is in cents too; their shares are of the forecast of line 12, 1.000.000,00.
+TEST_F(MargemOrcamentaria, AMargemAutorizadaSaiEmCentavos) {
+    Execute("UPDATE PARAMORC SET PERCE = 12.35");
+    ASSERT_TRUE(Cria_Xml10(NovaExecucao(std::nullopt), "BG_XML_10_0000.XML"));
+    const Table documento = Documento("BG_XML_10_0000.XML");
+    std::vector<std::string> obtidas;
+    for (const int linha : {16, 18}) {
+        const Row& valores = *documento.Find({{"LINHA", linha}});
+        obtidas.push_back(QString("%1|%2|%3")
+                              .arg(linha)
+                              .arg(FormatNumber(valores.Money("VALOR"), "0.0000"))
+                              .arg(FormatNumber(valores.Real("PERCENTUAL"), "0.0000"))
+                              .toStdString());
+    }
+    EXPECT_THAT(obtidas, testing::ElementsAre("16|123500,8600|12,3501", "18|123222,8600|12,3223"));
+}
+
 TEST_F(MargemOrcamentaria, SemCreditosNemPrevisaoTudoEhZeroENadaVaiAoArquivo) {
     Execute("DELETE FROM DESALD");
     Execute("DELETE FROM DESORC");

@@ -1,6 +1,7 @@
 // The screen's commands and typing without widgets, on the demo books: the checks before a run, the rescue, the
 // annual file, the typed annexes from the grids to the XML, the imports, the conference and the print dispatch.
 #include "core/document_store.h"
+#include "core/print/signatures.h"
 #include "general_balance/comandos.h"
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
@@ -93,6 +94,67 @@ TEST_F(TelaDoBalancoGeral, PreRequisitosJuntamTodosOsBloqueiosSemErroDoBanco) {
     Motor("0001");
     EXPECT_FALSE(Comandos().ValidarPreRequisitos("", Output()));
     EXPECT_THAT(motor_->memoValidacoes, Contains("Entidade não foi informada"));
+}
+
+// The screen prints its validations under the entity's name and unit, and with the entity's signatures.
+TEST_F(TelaDoBalancoGeral, AsValidacoesImpressasTemAUnidadeEAsAssinaturas) {
+    Assinaturas assinaturas;
+    assinaturas[0] = {.assina = true, .nome = "MARIA DAS DORES", .cargo = "CONTADORA", .cpf = "11122233344"};
+    assinaturas[2] = {.assina = true, .nome = "JOSE DOS SANTOS", .cargo = "PREFEITO", .cpf = "55566677788"};
+    GravaAssinaturas(Dm(), 1, assinaturas);
+    Motor("0001");
+    motor_->memoValidacoes = {QString(84, u'='), "XML : BG_XML_12_0001.XML - XML 12", "não foi gerado, verifique",
+                              QString(84, u'=')};
+    Comandos().ImprimirValidacoes("PREFEITURA MUNICIPAL (UG:0001)");
+    for (const char* texto : {"RELAÇÃO DE INCONSISTÊNCIAS (BALANÇO GERAL)", "PREFEITURA MUNICIPAL (UG:0001)",
+                              "não foi gerado, verifique", "MARIA DAS DORES", "CONTADORA", "JOSE DOS SANTOS"})
+        EXPECT_TRUE(test::Prints(printed.Last(), texto)) << texto;
+}
+
+// The FUNDEB (entity 5) has one name whatever zeros its code is typed with: its stored annexes open, its notes and
+// its file are the same.
+TEST_F(TelaDoBalancoGeral, UmaEntidadeTemUmNomeComoQuerQueSejaDigitada) {
+    const int guardadas = static_cast<int>(LOAD_XML_DB(Dm().Conexao(), "BG_XML_40_G1_0005.XML")->RowCount());
+    ASSERT_GT(guardadas, 0);
+    const DefinicaoDoAnexo& anexo40 = *AnexoPorNumero(Anexos(), u"40");
+    for (const char* digitado : {"5", "05", "005", "0005", " 5 "}) {
+        SCOPED_TRACE(digitado);
+        Motor(QString(digitado));
+        EXPECT_EQ(motor_->chaves.entidadePadrao, "0005");
+        EXPECT_EQ(motor_->chaves.nomeArquivoBGXML, "BG_TCE_BALANCETE-ISOLADO_0005.xml");
+        EXPECT_EQ(ChaveDaNotaDoAnexo(anexo40, motor_->chaves)->chave,
+                  QString::number(Dm().Exercicio()) + "12" + "1" + "05");
+        EXPECT_EQ(Abre("40").Conjuntos().Conjunto(1).Rows().RowCount(), guardadas);
+    }
+}
+
+// What an earlier run stored under the code without its zeros is found under the one name and never kept twice: moved
+// when only the old name is stored; when both are, the one name counts and the old one goes as the annex is saved.
+TEST_F(TelaDoBalancoGeral, ODocumentoGuardadoSobOutraFormaDoCodigoGanhaOUmNome) {
+    const auto guardados = [&](const char* anexo) {
+        return Scalar(QString("SELECT LIST(TRIM(NOMEARQUIVO), ' ') FROM (SELECT NOMEARQUIVO FROM XMLFORFILES WHERE "
+                              "NOMEARQUIVO STARTING 'BG_XML_%1_' ORDER BY NOMEARQUIVO)")
+                          .arg(anexo))
+            .Text()
+            .toStdString();
+    };
+    // 39 stored only as "5"; 42 under both names, the old one with other lines.
+    Execute("UPDATE XMLFORFILES SET NOMEARQUIVO = 'BG_XML_39_5.XML' WHERE NOMEARQUIVO = 'BG_XML_39_0005.XML'");
+    Table doisDe42 = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_42_0005.XML");
+    int linha = 0;
+    doisDe42.RemoveIf([&](const Row&) { return ++linha > 2; });
+    ASSERT_EQ(doisDe42.RowCount(), 2);
+    SAVE_XML_DB(Dm().Conexao(), doisDe42, "BG_XML_42_05.XML");
+    const int linhasDe42 = LOAD_XML_DB(Dm().Conexao(), "BG_XML_42_0005.XML")->RowCount();
+    ASSERT_GT(linhasDe42, 2);
+
+    Motor("5");
+    EXPECT_EQ(guardados("39"), "BG_XML_39_0005.XML");
+    EXPECT_GT(Abre("39").Conjuntos().Conjunto(1).Rows().RowCount(), 0);
+    EXPECT_EQ(guardados("42"), "BG_XML_42_0005.XML BG_XML_42_05.XML");
+    EXPECT_EQ(Abre("42").Conjuntos().Conjunto(1).Rows().RowCount(), linhasDe42);
+    EXPECT_EQ(digitacao_->Salva(progress), tela::ResultadoDoSalvar::Salvo);
+    EXPECT_EQ(guardados("42"), "BG_XML_42_0005.XML");
 }
 
 TEST_F(TelaDoBalancoGeral, ResgateListaOsGruposPeloPrimeiroEDeixaO14b) {
@@ -597,7 +659,7 @@ TEST_F(TelaDoBalancoGeral, NotaSoDoAnexoQueTemNumeroComDoisCaracteresDaEntidade)
     Motor("0001");
     const std::optional<ChaveNota> chave = tela::ChaveDaNotaDoAnexo(motor_->chaves, *AnexoPorNumero(Anexos(), u"05"));
     ASSERT_TRUE(chave);
-    EXPECT_EQ(chave->chave, "202012100");
+    EXPECT_EQ(chave->chave, "202012101");
     EXPECT_FALSE(tela::ChaveDaNotaDoAnexo(motor_->chaves, *AnexoPorNumero(Anexos(), u"247")));
     tela::ExcluiNota(Dm(), *chave);
     EXPECT_FALSE(tela::ExisteNota(Dm(), *chave));

@@ -254,6 +254,18 @@ TEST_F(ImpressosDaLOA, FiscalizacaoSemReceitaTemSoADeducao) {
     EXPECT_TRUE(Prints(printed.Last(), "2. Bimestre"));
 }
 
+// The totals' percentages print without a thousands separator, the lines' with one.
+TEST_F(ImpressosDaLOA, FiscalizacaoTotalizaOsPercentuaisSemSeparadorDeMilhar) {
+    Insert("RECDIS (FICHA, EXTRA, CODRE, TOTOR)", {{1, "N", "1112.01.1.1.00", 150}});
+    Insert("RECEIT (NLANC, FICHA, DTLAN, VAREC, FICHADEDUZ)", {{1, 1, Day(2, 3), 3000, 0}});
+    messages.WillAnswer("Deseja definir as assinaturas agora?", false);
+    op_fr::ImprimeAnexoFR(Dm(), 2);
+    const QStringList linhas = BodyLines(printed.Last());
+    EXPECT_THAT(linhas, Contains("1000.00.0.0.00|Receitas Correntes|150,00|150,00|3.000,00|2.000,00|3.000,00|2.000,00|"
+                                 "-2.850,00"));
+    EXPECT_THAT(linhas, Contains("TOTAL|150,00|150,00|3.000,00|2000,00|3.000,00|2000,00|-2.850,00"));
+}
+
 TEST_F(ImpressosDaLOA, NomesLongosQuebramEBilhoesCabem) {
     const QString longo = QString("Elemento longo ").repeated(4); // Sixty characters, the most the register holds.
     Insert("TABELEMENTO (ELEMENTO, NOME)", {{"99", longo}});

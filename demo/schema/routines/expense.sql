@@ -54,22 +54,36 @@ BEGIN
         SUSPEND;
 END^
 
--- The commitments not yet settled on a day, split into liquidated (PROCESSADO) and not.
+-- The commitments not yet settled on a day, split into liquidated (PROCESSADO) and not. 1 January is the opening:
+-- the commitments carried from earlier years stand at the amounts they were carried with, and what that day pays,
+-- liquidates or cancels of them is the year's, as the floating debt counts it among the year's payments and
+-- cancellations.
 CREATE PROCEDURE CALCULA_APAGAR (DIA DATE)
 RETURNS (
     PKEMP INTEGER, NEMPG INTEGER, FICHA INTEGER, CATEC VARCHAR(13),
     APAGAR NUMERIC(15,2), PROCESSADO NUMERIC(15,2), NPROCESSADO NUMERIC(15,2),
     VINGRUPO VARCHAR(3), VINCODIGO VARCHAR(3)
 ) AS
+DECLARE VARIABLE ABERTURA SMALLINT;
 BEGIN
+    ABERTURA = IIF(EXTRACT(MONTH FROM DIA) = 1 AND EXTRACT(DAY FROM DIA) = 1, 1, 0);
     FOR SELECT T.PKEMP, E.NEMPG, E.FICHA, E.CATEC,
                T.VADEM - T.VAPAG, T.VALIQ - T.VAPAG, T.VADEM - T.VALIQ, E.VINGRUPO, E.VINCODIGO
         FROM TOTAIS_DOS_EMPENHOS(:DIA) T
         LEFT JOIN DESPES E ON E.PKEMP = T.PKEMP
-        WHERE T.VADEM <> T.VAPAG
+        WHERE T.VADEM <> T.VAPAG AND (:ABERTURA = 0 OR E.DATAE IS NULL OR E.DATAE >= :DIA)
         INTO PKEMP, NEMPG, FICHA, CATEC, APAGAR, PROCESSADO, NPROCESSADO, VINGRUPO, VINCODIGO
     DO
         SUSPEND;
+    IF (ABERTURA = 1) THEN
+        FOR SELECT T.PKEMP, E.NEMPG, E.FICHA, E.CATEC,
+                   T.VADEM - T.VAPAG, T.VALIQ - T.VAPAG, T.VADEM - T.VALIQ, E.VINGRUPO, E.VINCODIGO
+            FROM TOTAIS_DOS_EMPENHOS(:DIA - 1) T
+            JOIN DESPES E ON E.PKEMP = T.PKEMP
+            WHERE T.VADEM <> T.VAPAG AND E.DATAE < :DIA
+            INTO PKEMP, NEMPG, FICHA, CATEC, APAGAR, PROCESSADO, NPROCESSADO, VINGRUPO, VINCODIGO
+        DO
+            SUSPEND;
 END^
 
 SET TERM ; ^

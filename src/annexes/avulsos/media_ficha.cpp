@@ -57,7 +57,7 @@ Table CarregaMediaPorFicha(TDM& dm, const Contexto& contexto, MediaDaFicha tipo)
         for (const char* campo : ficha.campos)
             inteiro(campo) ? media.Set(campo, linha.Int(campo)) : media.Set(campo, linha.Text(campo));
         // The monthly average times twelve, rounded once to the cent.
-        media.Set("VALOR", linha.OptionalMoney("SOMA").value_or(Currency()).MulDiv(12, meses).Rounded());
+        media.Set("VALOR", linha.OptionalMoney("SOMA").value_or(Currency()).MulDiv(12, meses, 2));
     }
     return linhas;
 }

@@ -15,9 +15,10 @@ namespace {
 
 constexpr std::array kEscopos = {"Consolidado", "Entidade", "Grupo"};
 
-QWidget* Painel(const QString& rotulo, QWidget* campo) {
+// A field that names its code takes the line's width; a typed code's box keeps to the left.
+QWidget* Painel(const QString& rotulo, QWidget* campo, bool nomeia) {
     auto* painel = new QWidget;
-    auto* linha = ui::Line({{rotulo, campo, 1}});
+    auto* linha = ui::Line({{rotulo, campo, nomeia ? 1 : 0}});
     linha->setContentsMargins({});
     painel->setLayout(linha);
     return painel;
@@ -56,8 +57,9 @@ CampoDeEscopo::CampoDeEscopo(TDM& dm, const QString& titulo, Codigos codigos, QW
     }
     opcoes_->button(0)->setChecked(true);
     ui::Connect(opcoes_, &QButtonGroup::idClicked, this, [this] { AoTrocar(); });
-    painelEmpresa_ = Painel("Entidade", empresa);
-    painelGrupo_ = Painel("Grupo de Entidade", grupo);
+    const bool nomeia = codigos == Codigos::Pesquisados;
+    painelEmpresa_ = Painel("Entidade", empresa, nomeia);
+    painelGrupo_ = Painel("Grupo de Entidade", grupo, nomeia);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(botoes);
     layout->addWidget(painelEmpresa_);

@@ -26,9 +26,10 @@ QString MascaraDaUnidade(TDM& dm) {
 
 } // namespace
 
-TFrmAcompOrc::TFrmAcompOrc(TDM& dm, QWidget* parent)
+TFrmAcompOrc::TFrmAcompOrc(TDM& dm, QWidget* parent, Impressao imprime)
     : ui::Screen("Acompanhamento Orçamentário", parent),
       dm_(dm),
+      imprime_(std::move(imprime)),
       data_(new ui::DateEdit),
       unidade_(new ui::MaskedEdit("9999999")) {
     setWindowTitle("Acompanhamento Orçamentário");
@@ -43,15 +44,13 @@ TFrmAcompOrc::TFrmAcompOrc(TDM& dm, QWidget* parent)
           sicom::ComPesquisa(unidade_, "Consulta tabela de Unidade/SubUnidade", [this] { PesquisaUnidade(); }), 1}}));
     Body()->addWidget(escopo_);
     Body()->addStretch();
-    AddPrimaryButton("&Imprimir", [this] { accept(); });
+    // A missing date or entity is told with the dialog still open, and each print leaves it open.
+    AddPrimaryButton("&Imprimir", [this] { imprime_(Escolhas()); });
     AddCloseButton("&Cancela");
 }
 
-std::optional<Selecao> TFrmAcompOrc::Escolhe(TDM& dm, QWidget* parent) {
-    TFrmAcompOrc dialogo(dm, parent);
-    if (dialogo.exec() != QDialog::Accepted)
-        return {};
-    return dialogo.Escolhas();
+void TFrmAcompOrc::Abre(QWidget* parent, TDM& dm, Impressao imprime) {
+    TFrmAcompOrc(dm, parent, std::move(imprime)).exec();
 }
 
 Selecao TFrmAcompOrc::Escolhas() const {

@@ -1,4 +1,5 @@
 // "Acompanhamento Orçamentário": the reference date, the budget unit and the entity scope of the budget follow-up.
+// Each "&Imprimir" prints; it stays open until "&Cancela".
 #pragma once
 
 #include "annexes/despacho.h"
@@ -19,17 +20,18 @@ class TFrmAcompOrc : public ui::Screen {
     Q_OBJECT
 
 public:
-    TFrmAcompOrc(TDM& dm, QWidget* parent = nullptr);
+    using Impressao = std::function<void(const Selecao&)>;
 
-    // Nothing when the user cancelled.
-    static std::optional<Selecao> Escolhe(TDM& dm, QWidget* parent);
-
-    Selecao Escolhas() const;
+    static void Abre(QWidget* parent, TDM& dm, Impressao imprime);
 
 private:
+    TFrmAcompOrc(TDM& dm, QWidget* parent, Impressao imprime);
+
+    Selecao Escolhas() const;
     void PesquisaUnidade();
 
     TDM& dm_;
+    Impressao imprime_;
     ui::DateEdit* data_;
     ui::MaskedEdit* unidade_;
     CampoDeEscopo* escopo_;

@@ -397,10 +397,6 @@ std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Conte
                                   {"EdLicitacaoDe", faixas.LicitacaoDe()},
                                   {"EdLicitacaoAte", faixas.LicitacaoAte()}};
         });
-    if (dialogo == "Financeiro")
-        ui::CallOnUiThread([&] { selecao = TFrmFinanceiro::Escolhe(dm_, contexto.mes, this); });
-    if (dialogo == "AcompOrc")
-        ui::CallOnUiThread([&] { selecao = TFrmAcompOrc::Escolhe(dm_, this); });
     // The sub-annexes' searches start from the screen's entity.
     const std::optional<int> empresa = contexto.Empresa() == 0 ? std::nullopt : std::optional(contexto.Empresa());
     if (dialogo == "SelecaoContrato")
@@ -427,6 +423,10 @@ void TFrmAnexos::SelecionaEImprime(const QString& formulario, const Contexto& co
         return ui::CallOnUiThread([&] { TFrmSubAnexoI::Abre(this, dm_, imprime); });
     if (formulario == "SubAnxIV")
         return ui::CallOnUiThread([&] { TFrmSubAnxIV::Abre(this, dm_, empresa, imprime); });
+    if (formulario == "Financeiro")
+        return ui::CallOnUiThread([&] { TFrmFinanceiro::Abre(this, dm_, contexto.mes, imprime); });
+    if (formulario == "AcompOrc")
+        return ui::CallOnUiThread([&] { TFrmAcompOrc::Abre(this, dm_, imprime); });
     Selecionador::SelecionaEImprime(formulario, contexto, imprime);
 }
 

@@ -88,6 +88,8 @@ public:
                 PesquisaFicha(std::move(fichas));
         });
         ui::Connect(&f.Registro(), &ui::RecordForm::Refreshed, this, [this] { descricao_->clear(); });
+        // Room for the account's description beside it and for the type, and for the list's four columns.
+        ui::ResizeWithinScreen(*this, QSize(720, 480));
     }
 
 private:
@@ -166,6 +168,9 @@ TFrmDigitacao::TFrmDigitacao(TDM& dm, CadastroDigitado* cadastro, QWidget* paren
         Formulario().Barra()->addWidget(configura);
         Formulario().Registro().EnableWhileBrowsing({ajuda, configura});
     }
+    // The general scheme's list sorts by the title clicked, the other way round at a second click.
+    if (formulario.item == 7)
+        Formulario().Grade()->EnableSorting();
     // A month of the own scheme typed anew carries its balances into the later months.
     if (formulario.item == 6) {
         ui::Connect(&Formulario(), &FormularioDeCadastro::Gravado, this, [this, &dm](const Row& linha) {

@@ -21,7 +21,8 @@ const QStringList kMeses = {"01 - Janeiro",  "02 - Fevereiro", "03 - Março",   
 
 } // namespace
 
-TFrmFinanceiro::TFrmFinanceiro(TDM& dm, int mes, QWidget* parent) : ui::Screen("PERIODO", parent) {
+TFrmFinanceiro::TFrmFinanceiro(TDM& dm, int mes, QWidget* parent, Impressao imprime)
+    : ui::Screen("PERIODO", parent), imprime_(std::move(imprime)) {
     setWindowTitle("Financeiro");
     mes_ = new ui::ComboBox;
     mes_->setObjectName("cbMesRef");
@@ -55,17 +56,18 @@ TFrmFinanceiro::TFrmFinanceiro(TDM& dm, int mes, QWidget* parent) : ui::Screen("
     Body()->addWidget(especificaVinculo_);
     Body()->addWidget(painelVinculo_);
     Body()->addStretch();
-    AddPrimaryButton("OK", [this] { accept(); });
+    // Each run prints anew; a month, entity or group found missing is given with the dialog still open.
+    AddPrimaryButton("OK", [this] {
+        if (imprime_)
+            imprime_(Escolhas());
+    });
     AddCloseButton("&Cancelar");
     // Room for the link's box when it opens.
     setMinimumSize(420, 520);
 }
 
-std::optional<Selecao> TFrmFinanceiro::Escolhe(TDM& dm, int mes, QWidget* parent) {
-    TFrmFinanceiro dialogo(dm, mes, parent);
-    if (dialogo.exec() != QDialog::Accepted)
-        return {};
-    return dialogo.Escolhas();
+void TFrmFinanceiro::Abre(QWidget* parent, TDM& dm, int mes, Impressao imprime) {
+    TFrmFinanceiro(dm, mes, parent, std::move(imprime)).exec();
 }
 
 Selecao TFrmFinanceiro::Escolhas() const {

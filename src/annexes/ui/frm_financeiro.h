@@ -1,5 +1,5 @@
 // The dialog of the financial trial balance: month, entity scope, resource link and whether the reserve commitments
-// enter. It hands its choices to the dispatch, which prints.
+// enter. Each "OK" hands its choices to the dispatch, which prints; it stays open until "&Cancelar".
 #pragma once
 
 #include "annexes/despacho.h"
@@ -22,15 +22,17 @@ class TFrmFinanceiro : public ui::Screen {
     Q_OBJECT
 
 public:
-    // `mes` is the annexes screen's month, 1 to 12.
-    TFrmFinanceiro(TDM& dm, int mes, QWidget* parent = nullptr);
+    using Impressao = std::function<void(const Selecao&)>;
 
-    // Nothing when the user cancelled.
-    static std::optional<Selecao> Escolhe(TDM& dm, int mes, QWidget* parent);
+    // `mes` is the annexes screen's month, 1 to 12.
+    TFrmFinanceiro(TDM& dm, int mes, QWidget* parent = nullptr, Impressao imprime = {});
+
+    static void Abre(QWidget* parent, TDM& dm, int mes, Impressao imprime);
 
     Selecao Escolhas() const;
 
 private:
+    Impressao imprime_;
     ui::ComboBox* mes_;
     QCheckBox* reservas_;
     CampoDeEscopo* escopo_;

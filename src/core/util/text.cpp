@@ -49,6 +49,15 @@ QString StrZero(qint64 numero, int tamanho) {
     return QStringLiteral("%1").arg(numero, tamanho, 10, QChar(u'0'));
 }
 
+QString CodigoDaEntidade(const QString& digitado, int digitos) {
+    const QString codigo = digitado.trimmed();
+    bool numero = false;
+    const qint64 valor = codigo.toLongLong(&numero);
+    if (!numero || valor < 0 || codigo.startsWith(u'+') || codigo.startsWith(u'-'))
+        return codigo;
+    return StrZero(valor, digitos);
+}
+
 QString CompletaComZeros(const QString& codigo) {
     return codigo.leftJustified(kTamanhoDaConta, u'0');
 }

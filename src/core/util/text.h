@@ -26,6 +26,10 @@ QString ZerosEsquerda(const QString& texto, int tamanho);
 // The number, zero-filled on the left and never cut: (7, 2) is "07", (123, 2) is "123".
 QString StrZero(qint64 numero, int tamanho);
 
+// The code of an entity with at least `digitos` digits, whatever zeros it was typed with: "5", "05" and "0005" are
+// all "0005" in four. A text that is no number comes back trimmed.
+QString CodigoDaEntidade(const QString& digitado, int digitos);
+
 // An account prefix as a whole code of the chart: "1111" is "111100000".
 QString CompletaComZeros(const QString& codigo);
 

@@ -22,8 +22,7 @@ std::vector<Field> DefinicaoDoAnexo::Campos() const {
 }
 
 Currency NaUnidade(Currency emReais, int divisor) {
-    // Cents of the quotient, rounded once: a division to ten-thousandths first could round twice.
-    return Currency::FromCents(emReais.MulDiv(1, 100LL * divisor).ToScaled(4));
+    return emReais.MulDiv(1, divisor, 2);
 }
 
 LinhasDoAnexo::LinhasDoAnexo(const DefinicaoDoAnexo& definicao, QString periodo, QString discriminador, int divisor)

@@ -376,11 +376,11 @@ void TDM_RGF_ANEXO1::EscreveRclDoRioGrandeDoSul(const Preparo& preparo, LinhasDo
     escreve(60, rcl, std::nullopt);
     const Currency despesa = coluna(35, "TOTAL") + coluna(52, "TOTAL") - coluna(41, "TOTAL") - coluna(35, "RNPROC");
     if (!rcl.IsZero())
-        escreve(61, despesa, despesa.MulDiv(100 * 10'000, rcl.ToScaled(Currency::kDecimals)));
-    escreve(64, rcl.MulDiv(preparo.limites.maximo.ToScaled(4), 100 * 10'000), preparo.limites.maximo);
+        escreve(61, despesa, Currency::Percentage(despesa, rcl));
+    escreve(64, PorCento(rcl, preparo.limites.maximo), preparo.limites.maximo);
     const Currency maximo = coluna(64, "VALOR");
-    escreve(62, maximo.MulDiv(90, 100), preparo.limites.alerta);
-    escreve(63, maximo.MulDiv(95, 100), preparo.limites.prudencial);
+    escreve(62, maximo.MulDiv(90, 100, 2), preparo.limites.alerta);
+    escreve(63, maximo.MulDiv(95, 100, 2), preparo.limites.prudencial);
 }
 
 Estante& TDM_RGF_ANEXO1::EstanteDaExecucao() {
@@ -511,13 +511,11 @@ bool TDM_RGF_ANEXO1::CalculaRcl(const Preparo& preparo, LinhasDoAnexo& linhas) {
     const Currency despesaTotal = liquida ? liquida->Money("TOTAL") + liquida->Money("RNPROC") : Currency();
     // Without a revenue the expense line keeps its zeros.
     if (!ajustada.IsZero())
-        escreve(codigos->despesaTotal, despesaTotal,
-                despesaTotal.MulDiv(100 * 10'000, ajustada.ToScaled(Currency::kDecimals)));
-    escreve(codigos->limiteMaximo, ajustada.MulDiv(preparo.limites.maximo.ToScaled(4), 100 * 10'000),
-            preparo.limites.maximo);
+        escreve(codigos->despesaTotal, despesaTotal, Currency::Percentage(despesaTotal, ajustada));
+    escreve(codigos->limiteMaximo, PorCento(ajustada, preparo.limites.maximo), preparo.limites.maximo);
     const Currency maximo = valor(codigos->limiteMaximo);
-    escreve(codigos->limitePrudencial, maximo.MulDiv(95, 100), preparo.limites.prudencial);
-    escreve(codigos->limiteDeAlerta, maximo.MulDiv(90, 100), preparo.limites.alerta);
+    escreve(codigos->limitePrudencial, maximo.MulDiv(95, 100, 2), preparo.limites.prudencial);
+    escreve(codigos->limiteDeAlerta, maximo.MulDiv(90, 100, 2), preparo.limites.alerta);
     return true;
 }
 

@@ -100,11 +100,11 @@ void TDM_RGF_ANEXO1::IMPRIMIR() {
 
     const std::optional<PeriodoDaTrajetoria> ultimo = UltimoPeriodo(conexao_, contexto);
     const int periodos = ultimo ? PeriodosImpressos(*ultimo, contexto) : 0;
-    Table trajetoria({{"DTP_M"}, {"DTP_E"}, {"EXED"}, {"RM"}, {"DTP_L"}, {"DTP_2"}, {"RR"}, {"DTP_3"}});
+    // The maximum limit prints as the selection's own, whatever the followed row recorded.
+    Table trajetoria({{"DTP_E"}, {"EXED"}, {"RM"}, {"DTP_L"}, {"DTP_2"}, {"RR"}, {"DTP_3"}});
     NamedValues doCaminho{{"Periodos", periodos}, {"Limite", TextoDoPercentual(preparo.limites.maximo)}};
     if (ultimo && periodos > 0) {
-        trajetoria.Append({{"DTP_M", ultimo->dtpM},
-                           {"DTP_E", ultimo->dtpE},
+        trajetoria.Append({{"DTP_E", ultimo->dtpE},
                            {"EXED", ultimo->exed},
                            {"RM", ultimo->rm},
                            {"DTP_L", ultimo->dtpL},
@@ -132,7 +132,7 @@ void TDM_RGF_ANEXO1::IMPRIMIR() {
             : nomeCliente_;
     const CabecalhoFiscal cabecalho{.nomeCliente = poder,
                                     .tituloDoRelatorio = "RELATÓRIO DE GESTÃO FISCAL",
-                                    .periodo = captions.front() + " A " + captions.back(),
+                                    .periodo = QString("%1 A %2").arg(captions.front(), captions.back()),
                                     .anexo = "RGF – ANEXO 1 (LRF, art. 55, inciso I, alínea \"a\")",
                                     .divisor = opcoes_.divisor};
     const NotasFiscais notas{.nota = opcoes_.notaExplicativa,
@@ -184,7 +184,7 @@ void TDM_RGF_ANEXO1::DetalhaRcl(const Preparo& preparo, Table& rcl, const Table&
     const auto porcento = [](const std::array<Currency, 12>& base, const Currency& limite) {
         std::array<Currency, 12> meses;
         for (size_t coluna = 0; coluna < 12; ++coluna)
-            meses[coluna] = base[coluna].MulDiv(limite.ToScaled(4), 100 * 10'000);
+            meses[coluna] = PorCento(base[coluna], limite);
         return meses;
     };
 
@@ -222,7 +222,7 @@ void TDM_RGF_ANEXO1::DetalhaRcl(const Preparo& preparo, Table& rcl, const Table&
     std::array<Currency, 12> percentuais;
     for (size_t coluna = 0; coluna < 12; ++coluna) {
         if (!base[coluna].IsZero())
-            percentuais[coluna] = liquida[coluna].MulDiv(100 * 10'000, base[coluna].ToScaled(4)).Rounded();
+            percentuais[coluna] = Currency::Percentage(liquida[coluna], base[coluna]);
     }
     Row& linhaDoPercentual = percentualMensal.Append({{"DESCRICAO", "% DA DESPESA SOBRE A RCL"}});
     PoeMeses(linhaDoPercentual, percentuais);

@@ -97,8 +97,8 @@ PeriodoDaTrajetoria Recalcula(PeriodoDaTrajetoria periodo, int p, const Contexto
     periodo.dtpE = TextoDoPercentual(contexto.percentual);
     periodo.dtpM = TextoDoPercentual(contexto.maximo);
     periodo.exed = TextoDoPercentual(excesso.Rounded());
-    periodo.rm = TextoDoPercentual(excesso.MulDiv(1, 3).Rounded());
-    periodo.dtpL = TextoDoPercentual((contexto.percentual - excesso.MulDiv(1, 3)).Rounded());
+    periodo.rm = TextoDoPercentual(excesso.MulDiv(1, 3, 2));
+    periodo.dtpL = TextoDoPercentual((contexto.percentual * 3 - excesso).MulDiv(1, 3, 2));
     periodo.pib = contexto.pib;
     periodo.layout = contexto.layout;
     periodo.semestral = contexto.semestral ? "S" : "N";

@@ -79,7 +79,7 @@ void RemoveLinha(LinhasDoAnexo& linhas, int codigo) {
 
 // `base` times `percentual` / 100, in cents rounded once.
 Currency PorCento(Currency base, qint64 percentual) {
-    return Currency::FromCents(base.MulDiv(percentual, 10'000).ToScaled(4));
+    return base.MulDiv(percentual, 100, 2);
 }
 
 } // namespace

@@ -7,10 +7,7 @@ namespace fiscal_reports::rreo12 {
 
 // `parte` over `base` times 100, in cents rounded once; 0 over a base of 0.
 inline Currency PercentualSobre(Currency parte, Currency base) {
-    if (base.IsZero())
-        return Currency();
-    // parte / base in ten-thousandths is the percentage in cents.
-    return Currency::FromCents(parte.MulDiv(10'000, base.ToScaled(4)).ToScaled(4));
+    return base.IsZero() ? Currency() : Currency::Percentage(parte, base);
 }
 
 inline Currency Percentual(Currency parte, Currency base) {

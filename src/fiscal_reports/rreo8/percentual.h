@@ -7,7 +7,7 @@ namespace fiscal_reports::rreo8 {
 
 // The base must not be zero.
 inline Currency Percentual(Currency parte, Currency base) {
-    return Currency::FromDouble(parte.ToDouble() / base.ToDouble() * 100).Rounded();
+    return Currency::Percentage(parte, base);
 }
 
 } // namespace fiscal_reports::rreo8

@@ -8,6 +8,7 @@
 #include "general_balance/anexos/impressao.h"
 #include "general_balance/anexos/modulos.h"
 #include "general_balance/execucao.h"
+#include "general_balance/nomes_da_entidade.h"
 #include "general_balance/xml/escritor.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
@@ -264,10 +265,12 @@ bool Cria_Xml09(Execucao& execucao, const QString& arquivo) {
         }
         if (linhas.empty()) {
             XML_DB_DELETE(conexao, arquivo);
+            for (const QString& anterior : NomesAnteriores(arquivo))
+                XML_DB_DELETE(conexao, anterior);
         } else {
             for (const LinhaDoAnexo09& linha : linhas)
                 conexao.Execute(Insercao(linha, chaves));
-            SAVE_XML_DB(conexao, LoadTable(conexao.Query(LinhasDaTabela(chaves))), arquivo);
+            GravaDocumento(conexao, LoadTable(conexao.Query(LinhasDaTabela(chaves))), arquivo);
         }
         transacao.Commit();
         return true;

@@ -12,6 +12,7 @@
 #include "general_balance/anexos/familia.h"
 #include "general_balance/anexos/modulos.h"
 #include "general_balance/execucao.h"
+#include "general_balance/nomes_da_entidade.h"
 #include "general_balance/regras/regras.h"
 #include "platform/base/error.h"
 #include "platform/db/transaction.h"
@@ -255,10 +256,14 @@ void Grava(Execucao& execucao, const Table& documento, const statements::Balanco
     db::Connection& conexao = execucao.dm.Conexao();
     db::Transaction transacao(conexao);
     execucao.GravaAnexo(documento, arquivo);
-    SAVE_XML_DB(conexao, balanco.receitas, "RREO_ANX1_RECEITA_" + entidade + ".XML");
-    SAVE_XML_DB(conexao, balanco.despesas, "RREO_ANX1_DESPESA_" + entidade + ".XML");
-    SAVE_XML_DB(conexao, balanco.restos.naoProcessados, "TPCASP_RESTOS_APAGAR_" + entidade + ".XML");
-    SAVE_XML_DB(conexao, balanco.restos.processados, "TPCASP_RESTOS_APAGAR_" + entidade + ".XML");
+    const auto copia = [&](const Table& tabela, const QString& nome) {
+        if (!tabela.IsEmpty())
+            GravaDocumento(conexao, tabela, nome + entidade + ".XML");
+    };
+    copia(balanco.receitas, "RREO_ANX1_RECEITA_");
+    copia(balanco.despesas, "RREO_ANX1_DESPESA_");
+    copia(balanco.restos.naoProcessados, "TPCASP_RESTOS_APAGAR_");
+    copia(balanco.restos.processados, "TPCASP_RESTOS_APAGAR_");
     transacao.Commit();
 }
 

@@ -11,6 +11,7 @@
 #include "general_balance/anexos/impressao.h"
 #include "general_balance/anexos/modulos.h"
 #include "general_balance/execucao.h"
+#include "general_balance/nomes_da_entidade.h"
 #include "platform/base/error.h"
 
 #include <QFileInfo>
@@ -58,8 +59,8 @@ bool DigitarXML19(Execucao& execucao, const QString& arquivo) {
         db::Connection* anterior = execucao.dm.ConexaoAnt();
         if (!anterior)
             return true;
-        const std::optional<Table> fechado =
-            LOAD_XML_DB(*anterior, DocumentoDoAnoAnterior(execucao.chaves.exercicio, execucao.chaves.entidadePadrao));
+        const std::optional<Table> fechado = CarregaDocumento(
+            *anterior, DocumentoDoAnoAnterior(execucao.chaves.exercicio, execucao.chaves.entidadePadrao));
         if (!fechado)
             return true;
         Table documento = Cria_Tabela_XML19();

@@ -114,9 +114,8 @@ void Calcular_ColunasXML26(std::span<Table> documentos) {
     const Row* totalGeral = composicao.Find({{"LINHA_NUMERO", kLinhaDoTotalG3}});
     const Currency total = totalGeral ? totalGeral->Money("LINHA_VALOR5") : Currency();
     for (Row& linha : composicao)
-        linha.Set("LINHA_VALOR6", total.IsZero()
-                                      ? Currency()
-                                      : linha.Money("LINHA_VALOR5").MulDiv(100 * 10'000, total.ToScaled(4)).Rounded());
+        linha.Set("LINHA_VALOR6",
+                  total.IsZero() ? Currency() : Currency::Percentage(linha.Money("LINHA_VALOR5"), total));
 }
 
 constinit const Ganchos kGanchosAnexo26 = Ganchos26();

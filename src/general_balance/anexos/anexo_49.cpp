@@ -85,7 +85,7 @@ void Calcular_ColunasXML49(std::span<Table> documentos) {
             const Currency base = Valor(prevista, kBase).value_or(Currency());
             const Currency aliquota = Valor(prevista, kAliquota).value_or(Currency());
             linha->Set("VALOR", base.IsPositive() && aliquota.IsPositive()
-                                    ? base.MulDiv(aliquota.ToScaled(Currency::kDecimals), 100 * 10'000)
+                                    ? base.MulDiv(aliquota.ToScaled(Currency::kDecimals), 100 * 10'000, 2)
                                     : Currency());
         }
     }

@@ -438,11 +438,10 @@ bool BG_XML_17_Validar(Execucao& execucao, const QString& arquivo) {
 
 void ImprimirXML12(Execucao& execucao) {
     Imprimindo(execucao, "12", [&] {
-        using statements::FormaDasTransferencias;
+        // The lines of the file, so that each figure stands on the same line on paper.
         const statements::TdmPCASPBalFin balanco(execucao.AmbienteDosDemonstrativos(),
-                                                 execucao.ParametrosDosDemonstrativos(),
-                                                 FormaDasTransferencias::PorPrefixo);
-        balanco.Imprimir(execucao.BalancoFinanceiro(FormaDasTransferencias::PorPrefixo));
+                                                 execucao.ParametrosDosDemonstrativos());
+        balanco.Imprimir(execucao.BalancoFinanceiro(statements::FormaDasTransferencias::DoDemonstrativo));
         const statements::TdmPCASPBalFinanceiro13B porFonte(execucao.AmbienteDosDemonstrativos(),
                                                             execucao.ParametrosDosDemonstrativos());
         porFonte.Imprimir(execucao.BalancoPorFonte());

@@ -15,8 +15,8 @@ bool BG_XML_12_Validar(Execucao& execucao, const QString& arquivo);
 bool BG_XML_14_Validar(Execucao& execucao, const QString& arquivo);
 bool BG_XML_17_Validar(Execucao& execucao, const QString& arquivo);
 
-// The prints, each from the statement that the run computed once: 12 the financial balance with the transfers under
-// their prefixes, then its quadro B; 17 nothing when the check of the payments stopped the statement.
+// The prints, each from the statement that the run computed once: 12 the financial balance on the lines of the file,
+// then its quadro B; 17 nothing when the check of the payments stopped the statement.
 void ImprimirXML12(Execucao& execucao);
 void ImprimirXML13(Execucao& execucao);
 void ImprimirXML14(Execucao& execucao);

@@ -165,7 +165,7 @@ bool LinhaDosLimites(const Row& linha, std::vector<lrf::Celula>& celulas, AnexoE
     if (codigo == kCodigoDaRcl)
         escrita.lembrado = valor;
     if (codigo == kCodigoDasEmendas && escrita.lembrado.IsPositive())
-        celulas.back().texto = ValorCurto(valor.MulDiv(1'000'000, escrita.lembrado.ToScaled(4)));
+        celulas.back().texto = ValorCurto(Currency::Percentage(valor, escrita.lembrado, Currency::kDecimals));
     else if (codigo == kCodigoDaRclAjustada)
         celulas.back().texto = "100";
     return true;

@@ -56,7 +56,7 @@ bool Relata(Execucao& execucao, const QString& arquivo, int anexo, const Celulas
 Currency Percentual(Currency valor, Currency base) {
     if (!base.IsPositive())
         return {};
-    return Currency::FromDouble(valor.ToDouble() / base.ToDouble() * 100);
+    return Currency::Percentage(valor, base, Currency::kDecimals);
 }
 
 } // namespace general_balance::regras

@@ -3,8 +3,6 @@
 #include "general_balance/regras/regras.h"
 #include "platform/values/number_text.h"
 
-#include <cmath>
-
 namespace general_balance::regras {
 namespace {
 
@@ -23,8 +21,7 @@ bool Positivo(const Celulas& c, const char* chave) {
 
 // The court's percentage of a revenue line: realised over updated forecast times 100, at two decimals.
 Currency PercentualDaReceita(const Celulas& c, int linha) {
-    const double base = c[Chave(38, linha, 2)].valor.ToDouble();
-    return Currency::FromCents(std::llround(c[Chave(38, linha, 3)].valor.ToDouble() / base * 10'000));
+    return Currency::Percentage(c[Chave(38, linha, 3)].valor, c[Chave(38, linha, 2)].valor);
 }
 
 // Column 4 against that percentage, where the line is stored and its forecast is not zero (line 26) or above zero.

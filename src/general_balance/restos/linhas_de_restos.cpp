@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/lrf/documento.h"
 #include "core/util/text.h"
+#include "general_balance/nomes_da_entidade.h"
 #include "general_balance/restos/credor.h"
 #include "platform/base/grouped.h"
 #include "platform/db/connection.h"
@@ -239,7 +240,7 @@ private:
 // The whole set, an empty one too: a list without lines was built all the same, and the check that every document is
 // there must find it (annex 24's caption does not mark it as one that may be missing).
 void Guarda(TDM& dm, const Table& linhas, const QString& arquivo) {
-    SAVE_XML_DB_VAZIO(dm.Conexao(), linhas, arquivo);
+    GravaDocumento(dm.Conexao(), linhas, arquivo);
 }
 
 template <typename Monta>

@@ -4,6 +4,7 @@
 #include "core/document_store.h"
 #include "general_balance/anexos/anexo_47.h"
 #include "general_balance/execucao.h"
+#include "general_balance/nomes_da_entidade.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
@@ -231,7 +232,7 @@ void DigitacaoDoAnexo::AtualizaLayoutDe2019(const TelaDoAnexo& tela) {
     Table atual = Estrutura(tela, grupo);
     CopiaLinhas(*guardado, atual);
     if (!atual.IsEmpty())
-        SAVE_XML_DB(dm_.Conexao(), atual, documento);
+        GravaDocumento(dm_.Conexao(), atual, documento);
 }
 
 void DigitacaoDoAnexo::AbreBalancoFinanceiro() {
@@ -291,7 +292,7 @@ int DigitacaoDoAnexo::ExcluiAplicacao(const QString& aplicacao) {
     const int antes = documento.RowCount();
     const Table::Predicate daAplicacao = LinhasDaAplicacao(aplicacao);
     documento.RemoveIf(daAplicacao);
-    SAVE_XML_DB_VAZIO(dm_.Conexao(), documento, documentos_.value(0));
+    GravaDocumento(dm_.Conexao(), documento, documentos_.value(0));
     const int excluidas = antes - documento.RowCount();
     conjuntos_.Abre(1, std::move(documento));
     MarcaComoGuardado();
@@ -360,7 +361,7 @@ ResultadoDoSalvar DigitacaoDoAnexo::Salva(Progress& progress) {
         for (int grupo = grupos; grupo >= 1; --grupo) {
             const Table& tabela = tabelas[static_cast<size_t>(grupo - 1)];
             if (!tabela.IsEmpty() || guardados[static_cast<size_t>(grupo - 1)] || (grupo == 1 && outroGrupo)) {
-                SAVE_XML_DB_VAZIO(conexao, tabela, documentos_[grupo - 1]);
+                GravaDocumento(conexao, tabela, documentos_[grupo - 1]);
                 outroGrupo = outroGrupo || grupo > 1;
             }
         }
@@ -449,7 +450,7 @@ void DigitacaoDoAnexo::ImportaMagisterio(const QString& arquivo) {
     Table documento =
         DoArquivo(arquivo, [&] { return ProfessoresDaPlanilhaXML47(planilhas.front(), chaves_.Entidade()); });
     // Replaced in one statement, only now that every row was read.
-    SAVE_XML_DB_VAZIO(dm_.Conexao(), documento, documentos_.value(0));
+    GravaDocumento(dm_.Conexao(), documento, documentos_.value(0));
     conjuntos_.Abre(1, std::move(documento));
     MarcaComoGuardado();
 }

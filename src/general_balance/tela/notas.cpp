@@ -1,9 +1,9 @@
 #include "general_balance/tela/notas.h"
 
 #include "core/dm.h"
+#include "general_balance/motor.h"
 #include "platform/db/connection.h"
 #include "platform/files/ini_file.h"
-#include "statements/notes/chave_nota.h"
 
 #include <QDir>
 
@@ -15,10 +15,7 @@ constexpr auto kSecaoDoEditor = "BELVARINEDITOR";
 } // namespace
 
 std::optional<ChaveNota> ChaveDaNotaDoAnexo(const ChavesDoBalanco& chaves, const DefinicaoDoAnexo& anexo) {
-    if (!anexo.nota)
-        return std::nullopt;
-    return statements::TPCASP_RTF::GERA_CHAVE_RTF(12, chaves.exercicio, statements::TPCASP_RTF::Escopo::Entidade,
-                                                  chaves.Isolado() ? chaves.entidadePadrao : QString("0"), *anexo.nota);
+    return general_balance::ChaveDaNotaDoAnexo(anexo, chaves);
 }
 
 QString NotaDoAnexo(TDM& dm, const std::optional<ChaveNota>& chave) {

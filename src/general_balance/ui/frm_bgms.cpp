@@ -8,6 +8,7 @@
 #include "core/ui/search_dialog.h"
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
+#include "general_balance/nomes_da_entidade.h"
 #include "general_balance/tela/impressao_da_lista.h"
 #include "general_balance/ui/frm_parametros.h"
 #include "general_balance/ui/icone_da_situacao.h"
@@ -49,6 +50,7 @@ QStringList Tipos() {
     return {"BALANCETE-ISOLADO", "BALANCETE-CONSOLIDADO"};
 }
 constexpr auto kSecao = "BGMS";
+constexpr auto kOperacaoCancelada = "Operação Cancelada pelo Usuário!!!";
 
 // The court types of TABEMPRESA.TIPO_TCE2, as "Tipo TCE" shows them.
 constexpr const char* kTiposTce[] = {"01 - AUTARQUIA",
@@ -109,8 +111,9 @@ public:
         tela_.job_.Post([barra = BarraDe(etapa), feitos = ++feitos_[etapa]] { barra->setValue(feitos); });
     }
     void Rotulo(Etapa etapa, const QString& texto) override {
-        tela_.job_.Post([rotulo = etapa == Etapa::Geracao ? tela_.labRegAtu_ : tela_.labArqATU(), texto] {
-            rotulo->setText(texto);
+        tela_.job_.Post([tela = &tela_, etapa, texto] {
+            (etapa == Etapa::Geracao ? tela->labRegAtu_ : tela->labArqATU())->setText(texto);
+            tela->etapaEmCurso_ = etapa;
         });
     }
 
@@ -224,7 +227,9 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     labArqAtu_ = ::ui::NewLabel("....", ::ui::Role::Hint);
     labArqAtu_->setObjectName("LabArqATU");
     progGeracao_ = new QProgressBar;
+    progGeracao_->setObjectName("ProgGeracaoAnexos");
     progValida_ = new QProgressBar;
+    progValida_->setObjectName("ProgValidaAnexos");
     progGeracao_->setValue(0);
     progValida_->setValue(0);
     // Long annex names must not push the two bars apart: they wrap, within the half of the page over their bar.
@@ -381,7 +386,7 @@ void TFrmBGMS::EntidadeEscolhida() {
     if (!Isolado())
         return;
     const QString codigo = empresa_->text().trimmed();
-    if (codigo == motor_.chaves.entidadePadrao && !codigo.isEmpty())
+    if (!codigo.isEmpty() && CodigoDaEntidade(codigo) == motor_.chaves.entidadePadrao)
         return;
     if (codigo.isEmpty()) {
         empresa_->setFocus();
@@ -400,7 +405,7 @@ void TFrmBGMS::EntidadeEscolhida() {
         semMovimentoPeloTipo_ = false;
     }
     const auto carrega = qScopeGuard([this] { CarregarListaAnexos(); });
-    if (codigo == u"0000")
+    if (CodigoDaEntidade(codigo) == u"0000")
         return;
     const std::optional<DadosDaEmpresa> dados = GetDadosEmpresa(dm_, codigo);
     if (!dados || dados->nome.trimmed().isEmpty()) {
@@ -434,7 +439,6 @@ void TFrmBGMS::EntidadeEscolhida() {
         semMovimentoPeloTipo_ = true;
     }
     daEntidade->entidadeSemMovimento = semMovimento_->isChecked();
-    daEntidade->entidadePadrao = codigo;
     daEntidade->anexo26AmparoLegal = chaves.anexo26AmparoLegal;
     chaves = *daEntidade;
 }
@@ -499,13 +503,18 @@ auto TFrmBGMS::Executa(const QString& espera, Trabalho&& trabalho, const QString
     };
     const auto conexao = connect(relogio_, &QTimer::timeout, this, mostra);
     relogio_->start();
+    const bool xmlHabilitado = btnGerarXML_->isEnabled();
     Habilita(false);
+    btnGerarXML_->setEnabled(false);
     labRegAtu_->setText(espera);
-    const auto para = qScopeGuard([this, conexao, mostra] {
+    etapaEmCurso_ = Etapa::Geracao;
+    cancelada_ = false;
+    const auto para = qScopeGuard([this, conexao, mostra, xmlHabilitado] {
         relogio_->stop();
         disconnect(conexao);
         mostra();
         Habilita(true);
+        btnGerarXML_->setEnabled(xmlHabilitado);
     });
     try {
         if constexpr (std::is_void_v<Retorno>) {
@@ -515,9 +524,11 @@ auto TFrmBGMS::Executa(const QString& espera, Trabalho&& trabalho, const QString
             return Resultado(::Executa(job_, dm_, std::forward<Trabalho>(trabalho)));
         }
     } catch (const Cancelled&) {
-        dm_.Mensagem(cancelado.isEmpty() ? "Operação Cancelada pelo Usuário!!!"
-                                         : "Operação Cancelada pelo Usuário!!!\n\n" + cancelado,
-                     MessageKind::Information);
+        cancelada_ = true;
+        (etapaEmCurso_ == Etapa::Geracao ? labRegAtu_ : labArqAtu_)->setText(kOperacaoCancelada);
+        dm_.Mensagem(
+            cancelado.isEmpty() ? QString(kOperacaoCancelada) : kOperacaoCancelada + QString("\n\n") + cancelado,
+            MessageKind::Information);
         return Resultado();
     }
 }
@@ -574,7 +585,9 @@ void TFrmBGMS::GerarAnexos() {
     // of the list not computed, and earlier documents beside the new.
     btnGerarXML_->setEnabled(false);
     const auto fim = qScopeGuard([this] {
-        progValida_->setValue(progValida_->maximum());
+        // A cancelled validation leaves its bar where it stopped.
+        if (!cancelada_)
+            progValida_->setValue(progValida_->maximum());
         MostraValidacoes();
     });
     Painel painel(*this);
@@ -623,6 +636,8 @@ void TFrmBGMS::ValidarXMLsGerados() {
 }
 
 void TFrmBGMS::RegerarAnexo(const Row& linha) {
+    if (job_.IsRunning())
+        return;
     const QString documento = linha.Text("ARQUIVO");
     const QString descricao = linha.Text("DESCRICAO");
     const std::optional<int> escolha =

@@ -78,8 +78,9 @@ private:
     void Marca(const QString& documento, Situacao situacao, const QString& texto);
     QLabel* labArqATU() const;
 
-    // Runs `trabalho` off the UI thread with the clocks going. Nothing when the user or a stop of the program
-    // cancelled it, which is told, with `cancelado` saying what was left.
+    // Runs `trabalho` off the UI thread with the clocks going and only "Cancelar" active. Nothing when the user or a
+    // stop of the program cancelled it, which is told, with `cancelado` saying what was left, and the label of the
+    // stage in work says.
     template <typename Trabalho>
     auto Executa(const QString& espera, Trabalho&& trabalho, const QString& cancelado = {});
 
@@ -118,6 +119,9 @@ private:
     PaginaDeNota* nota_;
     PaginaDeConferencia* conferencia_;
     bool semMovimentoPeloTipo_ = false;
+    // Of the last command run: the stage whose label it wrote last, and whether the user cancelled it.
+    Etapa etapaEmCurso_ = Etapa::Geracao;
+    bool cancelada_ = false;
 };
 
 } // namespace general_balance::ui

@@ -17,6 +17,12 @@ QString CampoDaAcao(int anexo) {
     return QString("ACAO_%1").arg(anexo);
 }
 
+// The widths of the unit list's status columns. Its links are as wide as their bold text, and the unit's name takes
+// what is left.
+int LarguraDoStatus(int anexo) {
+    return anexo == 14 ? 98 : 96;
+}
+
 } // namespace
 
 TFrmOrcamentoPrograma::TFrmOrcamentoPrograma(TDM& dm, QWidget* parent)
@@ -35,7 +41,8 @@ void TFrmOrcamentoPrograma::ListaUnidades() {
     std::vector<TableColumn> colunas{{"EMPRESA", "Entidade"}, {"UG", "UG"}, {"NOME_UG", "Nome"}};
     for (const AnexoDoCatalogo& anexo : AnexosDaUnidade()) {
         unidades.AddField({CampoDoStatus(anexo.numero), FieldType::Integer});
-        colunas.push_back(ColunaDeStatus(CampoDoStatus(anexo.numero), QString("Status XML %1").arg(anexo.numero)));
+        colunas.push_back(ColunaDeStatus(CampoDoStatus(anexo.numero), QString("Status XML %1").arg(anexo.numero),
+                                         LarguraDoStatus(anexo.numero)));
     }
     for (const AnexoDoCatalogo& anexo : AnexosDaUnidade()) {
         unidades.AddField({CampoDaAcao(anexo.numero)});

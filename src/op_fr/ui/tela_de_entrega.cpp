@@ -23,6 +23,9 @@ namespace op_fr {
 namespace {
 
 constexpr int kCemPorCento = 100;
+// The widths of the list of annexes' columns; the annex's name takes what is left.
+constexpr int kLarguraDoStatus = 50;
+constexpr int kLarguraDaAcao = 80;
 
 ui::Icon IconeDe(Situacao situacao) {
     switch (situacao) {
@@ -100,10 +103,12 @@ private:
 TelaDeEntrega::TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo, QWidget* parent)
     : Screen(titulo, parent),
       dm_(dm),
-      anexos_(new TableModel(
-          Table({{"XML", FieldType::Integer}, {"NOME"}, {"STATUS", FieldType::Integer}, {"ACAO"}}),
-          {{"XML", "Nr.XML"}, {"NOME", "Nome"}, ColunaDeStatus("STATUS", "Status"), ColunaDeAcao("ACAO", "Ação")},
-          this)),
+      anexos_(new TableModel(Table({{"XML", FieldType::Integer}, {"NOME"}, {"STATUS", FieldType::Integer}, {"ACAO"}}),
+                             {{"XML", "Nr.XML"},
+                              {"NOME", "Nome"},
+                              ColunaDeStatus("STATUS", "Status", kLarguraDoStatus),
+                              ColunaDeAcao("ACAO", "Ação", kLarguraDaAcao)},
+                             this)),
       erros_(new TableModel(TabelaDeErros({}), {{"XML", "Nº XML"}, {"NOME_XML", "Nome"}, {"ERRO", "Erro"}}, this)),
       caminho_(new ui::FolderEdit("Pasta dos arquivos")),
       escolhas_(new QHBoxLayout),
@@ -167,16 +172,16 @@ ui::TZUVADBGridConsulta* TelaDeEntrega::AdicionaLista(const QString& titulo, Tab
     return grade;
 }
 
-TableColumn TelaDeEntrega::ColunaDeStatus(const QString& campo, const QString& titulo) {
-    return {.field = campo, .caption = titulo, .text = [](const Row&) { return QString(); }};
+TableColumn TelaDeEntrega::ColunaDeStatus(const QString& campo, const QString& titulo, int largura) {
+    return {.field = campo, .caption = titulo, .text = [](const Row&) { return QString(); }, .width = largura};
 }
 
 void TelaDeEntrega::DesenhaStatus(ui::TZUVADBGridConsulta* grade, const QString& campo) {
     grade->SetColumnStyle(campo, {.icon = [campo](const Row& linha) { return IconeDe(Situacao{linha.Int(campo)}); }});
 }
 
-TableColumn TelaDeEntrega::ColunaDeAcao(const QString& campo, const QString& titulo) {
-    return {.field = campo, .caption = titulo};
+TableColumn TelaDeEntrega::ColunaDeAcao(const QString& campo, const QString& titulo, int largura) {
+    return {.field = campo, .caption = titulo, .width = largura};
 }
 
 void TelaDeEntrega::DesenhaAcao(ui::TZUVADBGridConsulta* grade, const QString& campo,

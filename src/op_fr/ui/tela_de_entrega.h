@@ -26,8 +26,8 @@ protected:
     void AdicionaEscolha(QWidget* escolha);
     // Under the list of annexes. Returns the grid.
     ui::TZUVADBGridConsulta* AdicionaLista(const QString& titulo, TableModel* lista);
-    // Draws a field that holds a Situacao as its icon.
-    static TableColumn ColunaDeStatus(const QString& campo, const QString& titulo);
+    // Draws a field that holds a Situacao as its icon, in a column `largura` pixels wide.
+    static TableColumn ColunaDeStatus(const QString& campo, const QString& titulo, int largura);
     static void DesenhaStatus(ui::TZUVADBGridConsulta* grade, const QString& campo);
     // Changes one row of a list and makes it current, so that the grid follows the run.
     static void MarcaStatus(ui::TZUVADBGridConsulta* grade, const NamedValue& chave, const QString& campo, Situacao);
@@ -41,8 +41,8 @@ protected:
     virtual void MostraStatus(int anexo, int empresa, Situacao situacao);
     virtual void LimpaStatus();
 
-    // A column of links that print the row's annex, and are refused while a run goes on.
-    static TableColumn ColunaDeAcao(const QString& campo, const QString& titulo);
+    // A column of links that print the row's annex, and are refused while a run goes on; 0: as wide as its text.
+    static TableColumn ColunaDeAcao(const QString& campo, const QString& titulo, int largura = 0);
     void DesenhaAcao(ui::TZUVADBGridConsulta* grade, const QString& campo, std::function<void(const Row&)> imprime);
     // What the "Imprimir" of the list of annexes does.
     virtual void ImprimeAnexo(int anexo) = 0;

@@ -12,6 +12,8 @@ struct Question {
     QString text;
     QString title; // Empty for the usual one.
     bool defaultAnswer = true;
+    // With AskWith, the caption of a third button that answers nothing, as closing the question does; none when empty.
+    QString cancel;
 };
 
 // All calls may come from any thread, and return once the user has answered.

@@ -77,8 +77,11 @@ std::optional<int> Choose(const QString& text, const QString& title, const QStri
 }
 
 std::optional<bool> DialogMessages::AskWith(const Question& question, const QString& yes, const QString& no) {
-    const std::optional<int> chosen = Choose(question.text, question.title, {yes, no}, question.defaultAnswer ? 0 : 1);
-    return chosen ? std::optional(*chosen == 0) : std::nullopt;
+    QStringList captions{yes, no};
+    if (!question.cancel.isEmpty())
+        captions << question.cancel;
+    const std::optional<int> chosen = Choose(question.text, question.title, captions, question.defaultAnswer ? 0 : 1);
+    return chosen && *chosen < 2 ? std::optional(*chosen == 0) : std::nullopt;
 }
 
 void CallOnUiThread(const std::function<void()>& call) {

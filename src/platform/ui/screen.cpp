@@ -103,6 +103,9 @@ QPushButton* Screen::AddCloseButton(const QString& caption) {
 
 void Screen::AddToBar(QWidget* widget) {
     barLeft_->addWidget(widget);
+    // One that asks for the spare width takes it all, rather than sharing it with the gap before the buttons.
+    if (widget->sizePolicy().expandingDirections() & Qt::Horizontal)
+        static_cast<QBoxLayout*>(bar_->layout())->setStretchFactor(barLeft_, 1);
     bar_->show();
 }
 

@@ -39,7 +39,7 @@ protected:
     void AddButton(QWidget* button);
     QPushButton* AddPrimaryButton(const QString& caption, std::function<void()> action);
     QPushButton* AddCloseButton(const QString& caption = "Sair (Esc)");
-    // Puts a widget at the left of the bar.
+    // Puts a widget at the left of the bar; one that expands sideways takes the bar up to the buttons.
     void AddToBar(QWidget* widget);
     // A status bar under the buttons, with one pane to each label, in order.
     void AddStatusBar(const std::vector<QLabel*>& panes);

@@ -23,6 +23,14 @@ Currency Currency::MulDiv(qint64 numerator, qint64 denominator) const {
     return FromScaled(::MulDiv(raw_, numerator, denominator), kDecimals);
 }
 
+Currency Currency::MulDiv(qint64 numerator, qint64 denominator, int decimals) const {
+    return FromScaled(::MulDiv(raw_, numerator, Rescale(denominator, 0, kDecimals - decimals)), decimals);
+}
+
+Currency Currency::Percentage(Currency part, Currency whole, int decimals) {
+    return FromScaled(::MulDiv(part.raw_, Rescale(100, 0, decimals), whole.raw_), decimals);
+}
+
 Currency& Currency::operator+=(Currency other) {
     raw_ = CheckedAdd(raw_, other.raw_);
     return *this;

@@ -32,6 +32,12 @@ public:
     Currency Abs() const { return IsNegative() ? -*this : *this; }
     // This amount times numerator / denominator, rounded once, to ten-thousandths.
     Currency MulDiv(qint64 numerator, qint64 denominator) const;
+    // The same, rounded once to `decimals` places (four at most): 12.344,95 / 1.000 to two is 12,34, where rounding to
+    // ten-thousandths first, 12,3450, and then to cents would give 12,35.
+    Currency MulDiv(qint64 numerator, qint64 denominator, int decimals) const;
+    // part / whole times 100, rounded once from the exact ratio to `decimals` places (four at most): 4.854,94 of
+    // 4.974,07 is 97,60, where 97,6050 rounded again would be 97,61. The whole must not be zero.
+    static Currency Percentage(Currency part, Currency whole, int decimals = 2);
 
     constexpr bool IsZero() const { return raw_ == 0; }
     constexpr bool IsPositive() const { return raw_ > 0; }

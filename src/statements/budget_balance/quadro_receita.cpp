@@ -33,7 +33,7 @@ Quadro MedeLinhas(const CatalogoReceita& catalogo, const std::vector<FatoReceita
 
 void PreencheDeficitESaldos(Quadro& quadro, const Contexto& contexto, const ExecucaoOrcamentaria& execucao,
                             int divisor) {
-    const auto dividido = [divisor](Currency valor) { return valor.MulDiv(1, divisor).Rounded(); };
+    const auto dividido = [divisor](Currency valor) { return valor.MulDiv(1, divisor, 2); };
     const Currency deficit = execucao.empenhado - quadro.Valor(kSubtotalComRefinanciamento, "ACUMULADA");
     quadro.Linha(kDeficit).Set("ACUMULADA", dividido(std::max(deficit, Currency())));
 

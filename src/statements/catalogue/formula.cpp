@@ -5,16 +5,17 @@
 namespace statements {
 namespace {
 
-Currency Quociente(Currency dividendo, Currency divisor) {
-    return divisor.IsZero() ? Currency() : dividendo.MulDiv(10'000, divisor.ToScaled(Currency::kDecimals));
+// A quotient rounded once to `casas` decimals.
+Currency Quociente(Currency dividendo, Currency divisor, int casas) {
+    return divisor.IsZero() ? Currency() : dividendo.MulDiv(10'000, divisor.ToScaled(Currency::kDecimals), casas);
 }
 
-Currency Aplica(QChar operador, Currency total, Currency valor) {
+Currency Aplica(QChar operador, Currency total, Currency valor, int casas) {
     switch (operador.unicode()) {
     case u'+': return total + valor;
     case u'-': return total - valor;
     case u'*': return total * valor;
-    default: return Quociente(total, valor);
+    default: return Quociente(total, valor, casas);
     }
 }
 
@@ -38,8 +39,10 @@ Formula::Valores Formula::Avalia(size_t colunas, const std::function<Valores(int
     for (const Termo& termo : termos_) {
         const Valores valores = valoresDe(termo.ordem);
         const bool anula = termo.operador == u'/' && valores.front().IsZero();
+        // A quotient that ends the formula is rounded once, to the total's decimals.
+        const int decimais = &termo == &termos_.back() ? casas : Currency::kDecimals;
         for (size_t coluna = 0; coluna < colunas; ++coluna)
-            totais[coluna] = anula ? Currency() : Aplica(termo.operador, totais[coluna], valores[coluna]);
+            totais[coluna] = anula ? Currency() : Aplica(termo.operador, totais[coluna], valores[coluna], decimais);
     }
     for (Currency& total : totais)
         total = total.Rounded(casas);

@@ -308,15 +308,25 @@ void Montagem::Inclui(Grupo grupo, const ValoresPorNiveis& linhas) {
         Inclui(grupo, niveis.first, niveis.second, valores);
 }
 
-// By source, and within it by the name of its subdivision.
+// The level of this year's lines that has the code, whatever name the year before gave it; otherwise the stored one.
+template <typename Mapa>
+Nivel DesteAno(const Mapa& linhas, const QString& codigo, const QString& nome) {
+    const auto mesma = std::ranges::find(linhas, codigo, [](const auto& linha) { return linha.first.codigo; });
+    return mesma == linhas.end() ? Nivel{codigo, nome} : mesma->first;
+}
+
+// By source, and within it by the name of its subdivision. The closed year's figure of a source joins this year's line
+// of that source: a stored row keeps the name of its day, such as "VINCULADO" for source 01.
 void Montagem::IncluiOrcamento(const ValoresPorNiveis& doExercicio, const std::vector<ValorGuardado>& guardados) {
     std::map<Nivel, ValoresPorConta> fontes;
     for (const auto& [niveis, valores] : doExercicio) {
         if (!valores.Zerados())
             fontes[niveis.first][niveis.second] = valores;
     }
-    for (const ValorGuardado& linha : guardados)
-        fontes[{linha.n2, linha.nome2}][{linha.n3, linha.nome3}].anterior += linha.valor;
+    for (const ValorGuardado& linha : guardados) {
+        ValoresPorConta& subdivisoes = fontes[DesteAno(fontes, linha.n2, linha.nome2)];
+        subdivisoes[DesteAno(subdivisoes, linha.n3, linha.nome3)].anterior += linha.valor;
+    }
     for (const auto& [fonte, subdivisoes] : fontes)
         Inclui(Grupo::Orcamento, fonte, subdivisoes);
 }

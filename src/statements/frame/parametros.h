@@ -18,7 +18,7 @@ struct Parametros {
     QString empresa;
     QString grupo;
     QString descTipoBalanco;
-    Assinaturas assinaturas;  // Those who sign print at the foot of every page.
+    Assinaturas assinaturas;  // Those who sign, at the foot of every page or once where the statement ends.
     bool notaExpWS = false;   // Hides the explanatory note.
     bool excluiIntra = false; // Leaves out what the entities move among themselves.
 

@@ -10,7 +10,7 @@ ChaveNota TPCASP_RTF::GERA_CHAVE_RTF(int mes, int ano, Escopo escopo, const QStr
     return {.numero = anexo,
             .tipo = kNotaDeDemonstrativo,
             .chave = QString::number(ano) + StrZero(mes, 2) + QString::number(static_cast<int>(escopo)) +
-                     ZerosEsquerda(codigo.trimmed(), 2)};
+                     ZerosEsquerda(CodigoDaEntidade(codigo, 2), 2)};
 }
 
 ChaveNota ChaveDaNota(Demonstrativo demonstrativo, int exercicio, const Parametros& parametros) {

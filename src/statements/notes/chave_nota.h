@@ -22,8 +22,8 @@ class TPCASP_RTF {
 public:
     enum class Escopo { Entidade = 1, Grupo = 2 };
 
-    // December 2020, entity 3: "202012103". Only two characters of the code count, so entities 15 and 150 share their
-    // notes; the stored keys rely on it.
+    // December 2020, entity 3: "202012103", whether the code is "3", "03" or "0003". Only two characters of the code
+    // count, so entities 15 and 150 share their notes; the stored keys rely on it.
     static ChaveNota GERA_CHAVE_RTF(int mes, int ano, Escopo escopo, const QString& codigo, int anexo);
 };
 

@@ -25,10 +25,11 @@ std::vector<int> Empresas(db::Connection& conexao, int de, int ate) {
                         {{"de", de}, {"ate", ate}}, [](const db::Row& row) { return row.Int("EMPRESA"); });
 }
 
-// Null when it does not open, as when the closed year was never kept here: its rows then stay at zero.
+// The store finds the closed year where the open year's location names it, so a root folder named after the year
+// moves with it. Null when it does not open, as when the closed year was never kept there: its rows then stay at zero.
 std::unique_ptr<db::Connection> AbreFechado(const TDM& dm, int exercicio) {
     try {
-        return dm.AbreConexaoAnoAnterior(exercicio);
+        return dm.AbreConexaoPelaBaseAtual(exercicio);
     } catch (const db::DatabaseError&) {
         return nullptr;
     }
@@ -57,10 +58,13 @@ void TDmBalancoAnterior::CalcularDados(const Pedido& pedido, bool excluiAntes) {
             DefinirAnexo13(doAtual, pedido.exercicioAnterior, empresas, linhas);
         }
         progress_.ThrowIfCancelled();
-        if (db::Connection* livros = conexaoDoFechado ? conexaoDoFechado : fechado.get()) {
-            const LivrosDoAno anterior({dm_, progress_, nullptr, *livros, pedido.exercicioAnterior,
-                                        conexaoDoFechado ? razaoDoFechado : nullptr},
-                                       ContasDosValores());
+        // What is lent serves only when it is the same database.
+        const bool emprestado = conexaoDoFechado && fechado &&
+                                conexaoDoFechado->GetSettings().Location() == fechado->GetSettings().Location();
+        if (db::Connection* livros = emprestado ? conexaoDoFechado : fechado.get()) {
+            const LivrosDoAno anterior(
+                {dm_, progress_, nullptr, *livros, pedido.exercicioAnterior, emprestado ? razaoDoFechado : nullptr},
+                ContasDosValores());
             CalcularAnexo13(anterior, empresas, linhas);
         }
     } else if (pedido.balanco == kAnexo13B) {
@@ -134,7 +138,7 @@ void TDmBalancoAnterior::CalcularAnexo18(const Pedido& pedido) {
 
 void TDmBalancoAnterior::CalculaDireto(const Pedido& pedido, const QString& balanco, const Calculo& calculo) {
     progress_.Begin("Apurando Informações...");
-    const std::unique_ptr<db::Connection> fechado = dm_.AbreConexaoAnoAnterior(pedido.exercicioAnterior);
+    const std::unique_ptr<db::Connection> fechado = dm_.AbreConexaoPelaBaseAtual(pedido.exercicioAnterior);
     if (!fechado)
         throw Error(QString("O banco de dados do exercício %1 não foi encontrado.").arg(pedido.exercicioAnterior));
     db::Connection& conexao = dm_.Conexao();

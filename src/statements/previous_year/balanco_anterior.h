@@ -16,8 +16,9 @@ class TDmBalancoAnterior : public ApuracaoDoExercicioAnterior {
 public:
     TDmBalancoAnterior(TDM& dm, Progress& progress) : dm_(dm), progress_(progress) {}
 
-    // The rows of the entities of `pedido` that exist, all written in one transaction or none. A closed year whose
-    // database does not open leaves the rows at zero, for typing by hand. A kind that is none of the four writes
+    // The rows of the entities of `pedido` that exist, all written in one transaction or none. The closed year's
+    // database is where the open year's location points with the year put back by one (TDM::AbreConexaoPelaBaseAtual);
+    // when it does not open there the rows stay at zero, for typing by hand. A kind that is none of the four writes
     // nothing. Raises on any failure but that of a statement over one entity, which is told.
     void CalcularDados(const Pedido& pedido) override;
     // The same, with the stored rows of the kind, entities and year deleted first in the same transaction.
@@ -51,7 +52,7 @@ public:
     // A run that computes the open year's statements too lends its read of the open year's ledger.
     RazaoCompartilhado* razao = nullptr;
     // A run that reads the closed year's books elsewhere too, as RREO annex 4 does, lends the financial balance's rows
-    // its connection to them and one read of their ledger.
+    // its connection to them and one read of their ledger; they serve when they are the books that the store finds.
     db::Connection* conexaoDoFechado = nullptr;
     RazaoCompartilhado* razaoDoFechado = nullptr;
 

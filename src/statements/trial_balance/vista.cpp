@@ -53,9 +53,11 @@ std::optional<int> MesDaEntidade(TDM& dm, int mes, const db::Condition& daEntida
         return -1;
     if (dm.Exercicio() >= 2010)
         return kAbertura;
-    const std::optional<bool> abertura = dm.Pergunta(
-        {.text = "Visualizar a <Abertura atual> ou <XML carregado contendo o encerramento> ", .title = "BALANCETE"},
-        "&Abertura", "&XML");
+    const std::optional<bool> abertura =
+        dm.Pergunta({.text = "Visualizar a <Abertura atual> ou <XML carregado contendo o encerramento> ",
+                     .title = "BALANCETE",
+                     .cancel = "&Cancelar"},
+                    "&Abertura", "&XML");
     if (!abertura)
         return std::nullopt;
     return *abertura ? kAbertura : -1;

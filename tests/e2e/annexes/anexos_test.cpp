@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -195,6 +196,12 @@ TEST_F(TelaDeAnexos, OnlyTheHighlightedItemIsCheckedAndAGreyedOneStillPrints) {
     Janela().resize(1366, 740);
     QTest::qWait(50);
     Screenshot("anexos-pessoal");
+    // The hint takes the bar up to its buttons, on one line where that holds it.
+    const QList<QLabel*> rotulosDaTela = Janela().findChildren<QLabel*>();
+    const QLabel* dica = *std::ranges::find_if(rotulosDaTela, [](const QLabel* rotulo) {
+        return rotulo->isVisible() && rotulo->text().startsWith("Este Relatório esta disponivel Somente");
+    });
+    EXPECT_GE(dica->width(), dica->fontMetrics().horizontalAdvance(dica->text()));
     ASSERT_EQ(mensagens.size(), 1);
     EXPECT_TRUE(mensagens[0].endsWith("Impressão Cancelada!"));
     EXPECT_TRUE(printed.documents.empty());
@@ -206,6 +213,19 @@ TEST_F(TelaDeAnexos, OnlyTheHighlightedItemIsCheckedAndAGreyedOneStillPrints) {
                                                            "através da aba \"Resolução 88/2018\" acima."}
                                              : QStringList{})
             << item;
+    }
+}
+
+// Every list draws its items on the light yellow of a tooltip, to its last row and below it.
+TEST_F(TelaDeAnexos, TheListsStandOnLightYellow) {
+    for (const auto& [aba, nome] :
+         {std::pair{"Anexos", "CheckAnexosINS"}, std::pair{"LRF - Simples", "CheckAnexosLRF"}}) {
+        Click(aba);
+        QWidget* fundo = Lista(nome)->viewport();
+        const QImage imagem = fundo->grab().toImage();
+        // Beside the first item's text, and at the list's foot, under its last row on the short list.
+        for (const QPoint ponto : {QPoint(imagem.width() - 20, 4), QPoint(imagem.width() / 2, imagem.height() - 4)})
+            EXPECT_EQ(imagem.pixelColor(ponto), QColor(255, 255, 220)) << aba;
     }
 }
 
@@ -258,17 +278,29 @@ TEST_F(TelaDeAnexos, PrintsTheFinancialTrialBalanceOfTheMonthChosenInItsDialog) 
     }
     EXPECT_TRUE(printed.documents.empty());
     Select("Mês de Referência", "03 - MARÇO");
+    // A missing entity is told with the dialog still open, and each "OK" prints and leaves it open.
     InNextDialog([this] {
         Select("cbMesRef", "04 - Abril");
+        Click("Entidade");
+        Click("OK");
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre("Selecione uma Entidade!"));
+        EXPECT_TRUE(printed.documents.empty());
+        Click("Consolidado");
         Click("Especificar vinculo");
         Type("editvincpre", "049");
         Press(Qt::Key_Tab);
         Screenshot("balancete_financeiro");
         Click("OK");
+        ASSERT_EQ(printed.documents.size(), 1u);
+        EXPECT_TRUE(Prints(printed.Last(), "BALANCETE FINANCEIRO DE ABRIL DE 2020"));
+        Select("cbMesRef", "05 - Maio");
+        Click("OK");
+        ASSERT_EQ(printed.documents.size(), 2u);
+        EXPECT_TRUE(Prints(printed.Last(), "BALANCETE FINANCEIRO DE MAIO DE 2020"));
+        Click("Cancelar");
     });
     Click("Imprimir");
-    ASSERT_EQ(printed.documents.size(), 1u);
-    EXPECT_TRUE(Prints(printed.Last(), "BALANCETE FINANCEIRO DE ABRIL DE 2020"));
+    ASSERT_EQ(printed.documents.size(), 2u);
     EXPECT_TRUE(Prints(printed.Last(), "TOTAL DA RECEITA"));
 }
 
@@ -334,12 +366,22 @@ TEST_F(TelaDeAnexos, PrintsTheBudgetFollowUpOfAUnitFoundInTheClassificationLookU
         Click("Consulta tabela de Unidade/SubUnidade");
         EXPECT_FALSE(Find<ui::MaskedEdit>("Editlocal")->IsBlank());
         Screenshot("acompanhamento");
+        // Each print leaves the dialog open for the next; a missing date is told there.
         Click("Imprimir");
+        ASSERT_EQ(printed.documents.size(), 1u);
+        EXPECT_TRUE(Prints(printed.Last(), "Data de Referência: 30/06/2020"));
+        EXPECT_TRUE(Prints(printed.Last(), "Unidade Orçamentária: 02"));
+        Type("dataref", "");
+        Click("Imprimir");
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre("Informe a data de Referência!!!"));
+        Type("dataref", "15032020");
+        Click("Imprimir");
+        ASSERT_EQ(printed.documents.size(), 2u);
+        EXPECT_TRUE(Prints(printed.Last(), "Data de Referência: 15/03/2020"));
+        Click("Cancela");
     });
     Click("Imprimir");
-    ASSERT_EQ(printed.documents.size(), 1u);
-    EXPECT_TRUE(Prints(printed.Last(), "Data de Referência: 30/06/2020"));
-    EXPECT_TRUE(Prints(printed.Last(), "Unidade Orçamentária: 02"));
+    EXPECT_EQ(printed.documents.size(), 2u);
 }
 
 // The search of commitments shows every column of a commitment, what the ones found sum to and the history of the
@@ -607,6 +649,9 @@ TEST_F(TelaDeAnexos, PrintsSubAnnexIOfATypedContract) {
         EXPECT_FALSE(IsShown("Consulta tabela de Entidades"));
         Type("Entidade", "0001");
         Press(Qt::Key_Tab);
+        // Its box keeps to the left, under the first scope.
+        EXPECT_EQ(Find<ui::IntegerEdit>("Entidade")->mapToGlobal(QPoint()).x(),
+                  Find("Consolidado")->mapToGlobal(QPoint()).x());
         Screenshot("subanexo_i");
         Click("Imprimir");
         ASSERT_EQ(printed.documents.size(), 1u);
@@ -901,6 +946,38 @@ TEST_F(TelaDeAnexos, ThePensionFormsHaveAPageForEachGroupWithItsTwoBoxes) {
     }
 }
 
+// The general scheme's list sorts by the title clicked, and a second click reverses the order.
+TEST_F(TelaDeAnexos, TheGeneralSchemesListSortsByTheTitleClicked) {
+    // Listed after entity 1's months, as the table is read, but first by month.
+    Execute("INSERT INTO TCEMT_ANX_VIII (CODIGO, ENTIDADE, MES, ANO) "
+            "SELECT MAX(CODIGO) + 1, 2, '01', '2020' FROM TCEMT_ANX_VIII");
+    const QStringList crescentes = Lines("SELECT MES FROM TCEMT_ANX_VIII ORDER BY MES");
+    ASSERT_GE(crescentes.size(), 3);
+    QStringList decrescentes = crescentes;
+    std::ranges::reverse(decrescentes);
+    Lista("CheckAnexosINS")->Choose(7);
+    InNextDialog([&] {
+        auto* grade = Find<QTableView>();
+        QHeaderView* titulos = grade->horizontalHeader();
+        const auto meses = [&] {
+            QStringList lidos;
+            for (int linha = 0; linha < grade->model()->rowCount(); ++linha)
+                lidos << grade->model()->index(linha, 1).data().toString();
+            return lidos;
+        };
+        ASSERT_EQ(grade->model()->headerData(1, Qt::Horizontal).toString(), "Mês");
+        EXPECT_NE(meses(), crescentes);
+        for (const QStringList& esperados : {crescentes, decrescentes}) {
+            QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                              QPoint(titulos->sectionViewportPosition(1) + 4, titulos->height() / 2));
+            EXPECT_EQ(meses(), esperados);
+            EXPECT_EQ(grade->currentIndex().row(), 0);
+        }
+        Click("Fechar");
+    });
+    Click("Digitação");
+}
+
 // A text of forty characters or more is wide and takes two of a line's three places: annex XXIV's "Tipo Benefício"
 // keeps a line of its own before "Finalidade", while "Segmento" shares one with "Valor".
 TEST_F(TelaDeAnexos, AWideTextTakesTwoOfALinesThreePlaces) {
@@ -1103,6 +1180,15 @@ TEST_F(TelaDeAnexos, TheConfigurationsAccountSearchFillsTheAccount) {
             Press(Qt::Key_Tab);
             EXPECT_TRUE(IsShown(descricao));
             Select("Tipo:", "2-Saúde");
+            // The type's box and the list's last column show whole.
+            auto* tipo = Find<ui::ComboBox>("Tipo:");
+            EXPECT_EQ(tipo->visibleRegion().boundingRect(), tipo->rect());
+            auto* grade = Find<QTableView>();
+            const int ficha = grade->horizontalHeader()->count() - 1;
+            EXPECT_LE(grade->horizontalHeader()->sectionViewportPosition(ficha) +
+                          grade->horizontalHeader()->sectionSize(ficha),
+                      grade->viewport()->width());
+            Screenshot("configuracao_vii");
             Click("Confirmar");
             Click("Fechar");
         });

@@ -146,7 +146,7 @@ TEST_F(TelaDoBalanco, CanceladaAGeracaoOArquivoAnualNaoEhOferecido) {
     Type("EdCaminho", Output());
     QTimer vigia;
     QObject::connect(&vigia, &QTimer::timeout, [&] {
-        if (RowsOf(Find<ui::TZUVADBGridConsulta>("lstArqs")).filter("BG_XML_04_1.XML").isEmpty())
+        if (RowsOf(Find<ui::TZUVADBGridConsulta>("lstArqs")).filter("BG_XML_04_0001.XML").isEmpty())
             return;
         vigia.stop();
         Click("Cancelar");
@@ -154,8 +154,58 @@ TEST_F(TelaDoBalanco, CanceladaAGeracaoOArquivoAnualNaoEhOferecido) {
     vigia.start(1);
     Click("Gerar Anexos");
     EXPECT_THAT(Mensagens(), HasSubstr("Operação Cancelada pelo Usuário!!!"));
-    EXPECT_THAT(Arquivos(), Not(Contains("BG_XML_35_1.XML")));
     EXPECT_FALSE(Find<QPushButton>("Gerar XML BG")->isEnabled());
+    Screenshot("bg_cancelado");
+    // The screen says that the run was cancelled, and each line what became of its annex: none is left in work, and
+    // those not reached say that they were not generated.
+    EXPECT_EQ(Find<QLabel>("LabRegAtu")->text(), "Operação Cancelada pelo Usuário!!!");
+    EXPECT_EQ(Find<QProgressBar>("ProgValidaAnexos")->value(), 0);
+    QStringList situacoes;
+    for (const Row& linha : Find<ui::TZUVADBGridConsulta>("lstArqs")->Model().Rows())
+        situacoes << linha.Text("ARQUIVO") + " " + linha.Text("STATUS");
+    EXPECT_THAT(situacoes, Contains("BG_XML_02_0001.XML Sucesso"));
+    EXPECT_THAT(situacoes, Contains("BG_XML_35_0001.XML Não gerado (cancelado)"));
+    EXPECT_TRUE(situacoes.filter("Sendo Preenchido").isEmpty()) << situacoes.join('\n').toStdString();
+    // The cancel reaches the run within an annex, or between two.
+    EXPECT_LE(situacoes.filter("Cancelado pelo usuário").size(), 1) << situacoes.join('\n').toStdString();
+}
+
+// While the annual file is written only "Cancelar" is active; a cancel leaves the screen saying so, and the button
+// back for another try.
+TEST_F(TelaDoBalanco, EnquantoOArquivoAnualEhGravadoSoCancelarFicaAtivo) {
+    Start();
+    AbreConsolidado();
+    WillAnswer("Validar informações do XMLs gerados ?", "Não");
+    Click("Resgatar Anexos");
+    TakeMessages();
+    ASSERT_TRUE(Find<QPushButton>("Gerar XML BG")->isEnabled());
+    QStringList ativos;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (!Find<QPushButton>("Cancelar")->isEnabled())
+            return;
+        vigia.stop();
+        for (QPushButton* botao : Find<QWidget>("lstArqs")->window()->findChildren<QPushButton*>())
+            if (botao->isEnabled() && botao->isVisible())
+                ativos << botao->text();
+        Click("Cancelar");
+    });
+    // The stage is short: a cancel that comes after its end is tried again.
+    std::string mensagens;
+    for (int tentativa = 0; tentativa < 5 && mensagens.find("Operação Cancelada") == std::string::npos; ++tentativa) {
+        QFile::remove(Output("BG_TCE_BALANCETE-CONSOLIDADO_0000.xml"));
+        ativos.clear();
+        vigia.start(1);
+        Click("Gerar XML BG");
+        vigia.stop();
+        mensagens = Mensagens();
+    }
+    EXPECT_THAT(mensagens, HasSubstr("Operação Cancelada pelo Usuário!!!"));
+    EXPECT_EQ(ativos, QStringList{"&Cancelar"});
+    EXPECT_EQ(Find<QLabel>("LabRegAtu")->text(), "Operação Cancelada pelo Usuário!!!");
+    EXPECT_TRUE(Find<QPushButton>("Gerar XML BG")->isEnabled());
+    EXPECT_FALSE(QFile::exists(Output("BG_TCE_BALANCETE-CONSOLIDADO_0000.xml")));
+    Screenshot("bg_arquivo_cancelado");
 }
 
 // A document that the council's list wants and the books cannot give (annex 09 without additional credits) is the one
@@ -174,11 +224,11 @@ TEST_F(TelaDoBalanco, UmDocumentoQueFaltaEhALinhaDeErroDaLista) {
     for (const Row& linha : Find<ui::TZUVADBGridConsulta>("lstArqs")->Model().Rows())
         if (linha.Int("SITUACAO") == static_cast<int>(general_balance::Situacao::Erro))
             erros << linha.Text("ARQUIVO") + " " + linha.Text("STATUS");
-    EXPECT_THAT(erros, ElementsAre("BG_XML_09_2.XML Dados incorretos"));
+    EXPECT_THAT(erros, ElementsAre("BG_XML_09_0002.XML Dados incorretos"));
     Click("Validações");
     const QString memo = Find<QPlainTextEdit>("BGMemoValidacoes")->toPlainText();
     EXPECT_EQ(memo.count("não foi gerado, verifique"), 1) << memo.toStdString();
-    EXPECT_EQ(memo.count("BG_XML_09_2.XML"), 1) << memo.toStdString();
+    EXPECT_EQ(memo.count("BG_XML_09_0002.XML"), 1) << memo.toStdString();
 }
 
 // Esc on a question of the run stops it, as "Cancelar" does: it never answers "Não" and lets annex 12 go out with
@@ -932,8 +982,6 @@ TEST_F(TelaDoBalanco, BalancoFinanceiroEscolheAFonteComF2) {
 // account, picked from the entity's accounts; the one shown leaves the document at once.
 TEST_F(TelaDoBalanco, Anexo52DigitadoAplicacaoPorAplicacao) {
     Start();
-    // The screen names the documents by the entity as its edit holds it.
-    SAVE_XML_DB(Dm().Conexao(), *LOAD_XML_DB(Dm().Conexao(), "BG_XML_52_0003.XML"), "BG_XML_52_3.XML");
     Click("Balanço Geral/Balanço Geral");
     Type("EmpresaEdit", "3");
     Press(Qt::Key_Tab);
@@ -990,7 +1038,7 @@ TEST_F(TelaDoBalanco, Anexo52DigitadoAplicacaoPorAplicacao) {
     Screenshot("bg_digitacao_52_nova");
     Click("Salvar");
     EXPECT_EQ(Mensagens(), "Dados salvos com sucesso.");
-    const Table guardado = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_52_3.XML");
+    const Table guardado = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_52_0003.XML");
     ASSERT_EQ(guardado.RowCount(), 63);
     const Row& primeiro = *guardado.Find({{"APLICACAO", "7"}, {"NUMERO", 1}});
     EXPECT_EQ(primeiro.Text("NUMEROCONTA"), conta);
@@ -1005,7 +1053,7 @@ TEST_F(TelaDoBalanco, Anexo52DigitadoAplicacaoPorAplicacao) {
     WillAnswer("Confirma excluir o número da aplicação selecionada ?", "Sim");
     Click("Excluir");
     EXPECT_EQ(Mensagens(), "Operação realizada com sucesso.");
-    const Table menor = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_52_3.XML");
+    const Table menor = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_52_0003.XML");
     EXPECT_EQ(menor.RowCount(), 42);
     EXPECT_FALSE(menor.Find({{"APLICACAO", "2"}}));
     EXPECT_EQ(numero->count(), 2);
@@ -1029,7 +1077,8 @@ TEST_F(TelaDoBalanco, Anexos34E51RecalculadosSoQuandoPedido) {
         Press(Qt::Key_Tab);
         Select("Tipo de Geração", "BALANCETE-ISOLADO");
         Click("Digitação");
-        const QString documento = QString("BG_XML_%1_%2.XML").arg(caso.anexo, caso.entidade);
+        const QString documento =
+            QString("BG_XML_%1_%2.XML").arg(caso.anexo, QString(caso.entidade).rightJustified(4, u'0'));
         const auto abre = [&] {
             auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
             ClickCell(lista, LinhaDe(lista, "NUMERO", caso.anexo), "Nome");

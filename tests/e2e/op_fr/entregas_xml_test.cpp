@@ -130,6 +130,25 @@ TEST_F(EntregasXml, ImprimirMostraOAnexoNaVisualizacao) {
     QTest::mouseClick(unidades->viewport(), Qt::LeftButton, {}, unidades->visualRect(acao).center());
 }
 
+TEST_F(EntregasXml, ColunasDeStatusEDeAcaoTemSuasLarguras) {
+    Abre("Orçamento Programa/Gerar XML");
+    struct Caso {
+        const char* lista;
+        const char* campo;
+        int largura;
+    };
+    for (const auto& [lista, campo, largura] :
+         {Caso{"Lista de anexos - Consolidado", "ACAO", 80}, Caso{"Lista de anexos por UG", "XML_14", 98},
+          Caso{"Lista de anexos por UG", "XML_17", 96}}) {
+        auto* grade = Find<ui::TZUVADBGridConsulta>(lista);
+        EXPECT_EQ(grade->columnWidth(grade->Model().ColumnOf(campo)), largura) << lista << " " << campo;
+    }
+    // Fifty pixels, widened only as far as the word of its caption needs.
+    auto* anexos = Find<ui::TZUVADBGridConsulta>("Lista de anexos - Consolidado");
+    EXPECT_THAT(anexos->columnWidth(anexos->Model().ColumnOf("STATUS")),
+                testing::AllOf(testing::Ge(50), testing::Le(60)));
+}
+
 TEST_F(EntregasXml, FiscalizacaoReceitaImprimeOBimestreEscolhido) {
     Abre("Fiscalização Receita/Gerar XML");
     ClickCell(Find<ui::TZUVADBGridConsulta>("Lista de anexos - Consolidado"), 0, "Ação");
@@ -156,6 +175,27 @@ TEST_F(EntregasXml, NotasTemAlterarSobOTituloEOsDemaisBotoesAoPe) {
     EXPECT_EQ(canto("Sair (Esc)").y(), pe);
     EXPECT_LT(canto("Confirmar").x(), canto("Cancelar").x());
     EXPECT_LT(canto("Cancelar").x(), canto("Sair (Esc)").x());
+}
+
+// A button's key presses it as a click would, which lets go a moment later.
+TEST_F(EntregasXml, NotasAtendemAsTeclasDosSeusBotoes) {
+    const Value original = NotaDoPlano();
+    Abre("Notas explicativas");
+    auto* nota = Find<QPlainTextEdit>("Nota:");
+    Press(Qt::Key_A, Qt::AltModifier);
+    WaitUntil([&] { return !nota->isReadOnly(); });
+    Type("Nota:", "descartada");
+    Press(Qt::Key_R, Qt::AltModifier);
+    WaitUntil([&] { return nota->isReadOnly(); });
+    EXPECT_EQ(Value(nota->toPlainText()), original);
+
+    Press(Qt::Key_A, Qt::AltModifier);
+    WaitUntil([&] { return !nota->isReadOnly(); });
+    Type("Nota:", "guardada");
+    Press(Qt::Key_C, Qt::AltModifier);
+    WaitUntil([&] { return nota->isReadOnly(); });
+    EXPECT_EQ(Mensagem(), "Salvo com sucesso!");
+    EXPECT_EQ(NotaDoPlano(), Value("guardada"));
 }
 
 TEST_F(EntregasXml, NotaRecusadaPeloBancoContinuaEmEdicao) {

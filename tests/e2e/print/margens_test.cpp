@@ -134,7 +134,6 @@ const std::map<QString, std::optional<Margens>> kMargensEsperadas = {
     {"general_balance/restos/pagamentos_de_restos", kPadrao},
     {"general_balance/restos/restos_inscritos", kPadrao},
     {"general_balance/restos/restos_pagos", kPadrao},
-    {"general_balance/tela/inconsistencias", kPadrao},
     {"op_fr/impressos/categorias_economicas", kPadrao},
     {"op_fr/impressos/evolucao", kPadrao},
     {"op_fr/impressos/fiscalizacao_receita", kPadrao},

@@ -26,14 +26,21 @@ using testing::ElementsAre;
 
 using Dialogos = test::AppTest<test::Books::Bare>;
 
+// The colour at a point of a widget, in its own coordinates, at whatever scale the screens are drawn.
+QColor CorEm(QWidget* widget, QPoint ponto) {
+    const QImage imagem = widget->grab().toImage();
+    return imagem.pixelColor((QPointF(ponto) * imagem.devicePixelRatio()).toPoint());
+}
+
 // The colour in which a cell's text is painted: the hue of most of its inked pixels.
 QString CorDoTexto(QTableView* grade, int linha, int coluna) {
     grade->scrollTo(grade->model()->index(linha, coluna)); // As one scrolls to a cell that the dialog's width hides.
     const QImage imagem = grade->viewport()->grab().toImage();
+    const qreal escala = imagem.devicePixelRatio();
     const QRect celula = grade->visualRect(grade->model()->index(linha, coluna));
     int vermelhos = 0, azuis = 0, pretos = 0;
-    for (int y = celula.top(); y <= celula.bottom(); ++y) {
-        for (int x = celula.left(); x <= celula.right(); ++x) {
+    for (int y = qRound(celula.top() * escala); y < qRound((celula.bottom() + 1) * escala); ++y) {
+        for (int x = qRound(celula.left() * escala); x < qRound((celula.right() + 1) * escala); ++x) {
             const QColor cor = imagem.pixelColor(x, y);
             if (cor.red() - std::max(cor.green(), cor.blue()) > 80)
                 ++vermelhos;
@@ -69,7 +76,7 @@ QStringList TitulosDasColunas(const QTableView* grade) {
 QColor FundoDaLinha(QTableView* grade, int linha) {
     grade->scrollTo(grade->model()->index(linha, 0));
     const QRect celula = grade->visualRect(grade->model()->index(linha, 0));
-    return grade->viewport()->grab().toImage().pixelColor(celula.right() - 2, celula.top() + 2);
+    return CorEm(grade->viewport(), {celula.right() - 2, celula.top() + 2});
 }
 
 TEST_F(Dialogos, VinculoNuncaEUmGrupo) {
@@ -85,7 +92,7 @@ TEST_F(Dialogos, VinculoNuncaEUmGrupo) {
         const auto fundo = [arvore](int grupo, int codigo) {
             const QTreeWidgetItem* item = arvore->topLevelItem(grupo);
             const QRect linha = arvore->visualItemRect(codigo < 0 ? item : item->child(codigo));
-            return arvore->viewport()->grab().toImage().pixelColor(linha.right() - 2, linha.center().y());
+            return CorEm(arvore->viewport(), {linha.right() - 2, linha.center().y()});
         };
         EXPECT_EQ(fundo(1, -1), QColor(51, 98, 115));
         arvore->setCurrentItem(arvore->topLevelItem(0)->child(1));
@@ -183,8 +190,12 @@ TEST_F(Dialogos, LicitacaoAbreFiltradaEOProcessoGanhaOAno) {
         EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre(test::HasText("000010/20|1|PREGÃO PRESENCIAL")));
         Click("Chamamento público");
         Type("Proc. Licitatório", "11");
+        // Enter moves on to the next filter, and leaving the process gives it its year.
         Press(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("Ano"));
         EXPECT_EQ(Find<QLineEdit>("Proc. Licitatório")->text(), "000011/20");
+        EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre(test::HasText("000010/20|")));
+        Click("Pesquisar");
         EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre(test::HasText("000011/20|1|DISPENSA")));
         Screenshot("pesquisa_licitacao");
         Click("Confirmar");
@@ -265,6 +276,9 @@ TEST_F(Dialogos, ContratoMostraAPosicaoDoEscolhido) {
     Start();
     InNextDialog([&] {
         EXPECT_TRUE(RowsOf(Find<QTableView>()).isEmpty());
+        // The row's place is the status bar's pane, as in the bidding search.
+        const auto posicao = [&] { return Find<QStatusBar>()->findChild<QLabel*>("Posição")->text(); };
+        EXPECT_EQ(posicao(), " Registro 0 de 0");
         // "Novo" stays as it always was: it opens nothing.
         Click("Novo");
         InNextDialog([&] {
@@ -277,6 +291,7 @@ TEST_F(Dialogos, ContratoMostraAPosicaoDoEscolhido) {
         Type("Objeto", "combus");
         Press(Qt::Key_Return);
         EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre(test::HasText("0002/20|CT-2|")));
+        EXPECT_EQ(posicao(), " Registro 1 de 1");
         EXPECT_EQ(FundoDaLinha(Find<QTableView>(), 0), QColor(247, 222, 156));
         EXPECT_EQ(Find<QLabel>("Valor de VALOR CONTRATO")->text(), "1.234,50");
         EXPECT_EQ(Find<QLabel>("Valor de SALDO A EMPENHAR")->text(), "1.000,00");

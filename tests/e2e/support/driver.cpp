@@ -265,8 +265,9 @@ void Driver::AnswerBox(QMessageBox* box) {
             answers_.pop_front();
             return QTest::keyClick(box, Qt::Key_Escape);
         }
+        // Only what the user can see: a question's hidden button stands for Esc.
         for (QAbstractButton* button : box->buttons()) {
-            if (Plain(button->text()) == answers_.front().button) {
+            if (button->isVisible() && Plain(button->text()) == answers_.front().button) {
                 answers_.pop_front();
                 return button->click();
             }

@@ -60,7 +60,7 @@ public:
     // One text to a row: "1|PREFEITURA|1.234,50".
     static QStringList RowsOf(const QTableView* grid);
 
-    // `button` is a caption, or kEscape for closing the question with Esc.
+    // `button` is the caption of a button on view, or kEscape for closing the question with Esc.
     void WillAnswer(const QString& fragment, const QString& button);
     static constexpr auto kEscape = "Esc";
     // The steps work on that dialog, and must close it.

@@ -17,6 +17,47 @@ TEST(Currency, HalvesRoundAwayFromZero) {
     EXPECT_EQ((100_brl).MulDiv(2, 3), 66.6667_brl);
 }
 
+// A ratio or a share is rounded once, from the exact quotient, where ten-thousandths first would round it twice.
+TEST(Currency, QuotientsRoundOnceToTheirPlaces) {
+    const struct {
+        Currency valor;
+        qint64 numerador;
+        qint64 denominador;
+        int casas;
+        Currency esperado;
+    } quocientes[] = {
+        {12'344.95_brl, 1, 1'000, 2, 12.34_brl}, // 12,34495: 12,3450 would become 12,35
+        {-12'344.95_brl, 1, 1'000, 2, -12.34_brl}, {12'345_brl, 1, 1'000, 2, 12.35_brl}, // a half goes away from zero
+        {-12'345_brl, 1, 1'000, 2, -12.35_brl},    {100_brl, 2, 3, 2, 66.67_brl},
+        {100_brl, 2, 3, 4, 66.6667_brl},           {100.01_brl, 486, 1'000, 2, 48.60_brl}, // 48,60486
+        {1'000.01_brl, 12, 7, 0, 1'714_brl},
+    };
+    for (const auto& [valor, numerador, denominador, casas, esperado] : quocientes)
+        EXPECT_EQ(valor.MulDiv(numerador, denominador, casas), esperado) << valor << " " << casas;
+
+    const struct {
+        Currency parte;
+        Currency todo;
+        int casas;
+        Currency esperado;
+    } percentuais[] = {
+        {4'854.94_brl, 4'974.07_brl, 2, 97.60_brl}, // 97,604979...: 97,6050 would become 97,61
+        {4'854.94_brl, 4'974.07_brl, 4, 97.6050_brl},
+        {-4'854.94_brl, 4'974.07_brl, 2, -97.60_brl},
+        {1_brl, 8_brl, 2, 12.50_brl},
+        {1_brl, 8'000_brl, 2, 0.01_brl},  // 0,0125
+        {1_brl, 16'000_brl, 2, 0.01_brl}, // 0,00625
+        {1_brl, 40'000_brl, 2, 0.00_brl}, // 0,0025
+        {1_brl, 20'000_brl, 2, 0.01_brl}, // exactly 0,005: away from zero
+        {-1_brl, 20'000_brl, 2, -0.01_brl},
+        {2_brl, 3_brl, 4, 66.6667_brl},
+        {900'000'000'000.01_brl, 1'000'000'000'000_brl, 4, 90_brl}, // beyond 64 bits in between
+    };
+    for (const auto& [parte, todo, casas, esperado] : percentuais)
+        EXPECT_EQ(Currency::Percentage(parte, todo, casas), esperado) << parte << " / " << todo;
+    EXPECT_THROW(Currency::Percentage(1_brl, Currency()), Error);
+}
+
 TEST(Currency, ProductsAreExactBeyondSixtyFourBits) {
     EXPECT_EQ(12'345'678'901.23_brl * -1000.5_brl, -12'351'851'740'680.615_brl);
     EXPECT_EQ((90'000'000'000'000_brl).MulDiv(1'000'000'001, 3'000'000'003), 30'000'000'000'000_brl);

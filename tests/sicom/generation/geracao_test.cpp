@@ -259,9 +259,15 @@ TEST_F(Geracao, TheErrorReportPrintsEveryEntry) {
     PrintRelatorioErros(Dm(), log, "1", "03 - MARÇO");
 
     EXPECT_EQ(test::LineWith(printed.Last(), "Entidade:"), "Entidade:|1|Mes:|03 - MARÇO");
-    EXPECT_EQ(test::LineWith(printed.Last(), "M.EMP.0007"),
-              "Erro:|M.EMP.0007|Arquivo:|EMP0320.txt|Linha:|1234|Tipo:|ERRO");
-    EXPECT_THAT(test::LineWith(printed.Last(), "M.ORGAO.0002"), HasText("ADVERTÊNCIA"));
+    // Each entry's block: the error, what it is, where, of what kind, the problem and its solution.
+    const QStringList linhas = test::BodyLines(printed.Last());
+    const auto primeira = linhas.indexOf("Erro:|M.EMP.0007");
+    ASSERT_GE(primeira, 0) << linhas.join('\n').toStdString();
+    EXPECT_EQ(linhas.mid(primeira, 5),
+              QStringList({"Erro:|M.EMP.0007", "Descrição:|Documento do Credor Inválido",
+                           "Arquivo:|EMP0320.txt|Linha:|1234|Tipo:|ERRO",
+                           "Problema:|Documento do Credor não pode ser vazio", "Solução|Informe o documento"}));
+    EXPECT_EQ(test::LineWith(printed.Last(), "ORGAO.TXT"), "Arquivo:|ORGAO.TXT|Linha:|0|Tipo:|ADVERTÊNCIA");
 }
 
 using Direitos = test::SmallBooksTest;

@@ -12,14 +12,21 @@ using testing::ElementsAre;
 
 TEST(Formula, AppliesEachOperatorToTheNumberBeforeIt) {
     const auto linhas = [](int ordem) -> Formula::Valores {
-        const std::map<int, Formula::Valores> kLinhas{
-            {1, {10_brl, 1_brl}}, {2, {3_brl, 0_brl}}, {3, {0_brl, 4_brl}}, {70, {0.5_brl, 2_brl}}};
+        const std::map<int, Formula::Valores> kLinhas{{1, {10_brl, 1_brl}},        {2, {3_brl, 0_brl}},
+                                                      {3, {0_brl, 4_brl}},         {4, {12'344.95_brl, 7_brl}},
+                                                      {5, {1'000_brl, 1'000_brl}}, {70, {0.5_brl, 2_brl}}};
         return kLinhas.contains(ordem) ? kLinhas.at(ordem) : Formula::Valores(2);
     };
     const std::pair<const char*, Formula::Valores> kCasos[] = {
-        {"1+70-", {9.5_brl, -1_brl}},  {"001+99+2", {10_brl, 1_brl}}, {"SOMA(1:3)", {13_brl, 5_brl}},
-        {"SOMA(3:1)", {0_brl, 0_brl}}, {"1+70*", {5_brl, 2_brl}},     {"1+2/", {3.33_brl, 0_brl}},
+        {"1+70-", {9.5_brl, -1_brl}},
+        {"001+99+2", {10_brl, 1_brl}},
+        {"SOMA(1:3)", {13_brl, 5_brl}},
+        {"SOMA(3:1)", {0_brl, 0_brl}},
+        {"1+70*", {5_brl, 2_brl}},
+        {"1+2/", {3.33_brl, 0_brl}},
         {"1+3/70+", {0.5_brl, 2_brl}},
+        // A closing quotient is rounded once: 12,34495 is 12,34, where 12,3450 would give 12,35.
+        {"4+5/", {12.34_brl, 0.01_brl}},
     };
     for (const auto& [texto, esperado] : kCasos)
         EXPECT_EQ(Formula(texto).Avalia(2, linhas), esperado) << texto;

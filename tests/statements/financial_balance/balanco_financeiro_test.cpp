@@ -51,19 +51,22 @@ TEST_F(BalancoFinanceiroTest, TheBudgetGoesBySourceWithDeductionsOnWhatTheyReduc
     Guarda("ANEXO 13", "A_1_15_", 90, {"1", "RECEITA ORÇAMENTÁRIA", "15", "FNDE", "", ""});
     Guarda("ANEXO 13", "A_1_99999_", -5, {"1", "RECEITA ORÇAMENTÁRIA", "99999"});
     Guarda("ANEXO 13", "P_1_19_", 80, {"1", "DESPESA ORÇAMENTÁRIA", "19", "ANTIGA"});
+    // Stored under the name that the row set gives the source; it joins the line of this year's name.
+    Guarda("ANEXO 13", "A_1_00_", 3, {"1", "RECEITA ORÇAMENTÁRIA", "00", "ORDINÁRIO"});
 
-    EXPECT_THAT(Bloco(Apura().ingressos, 1, {"N2", "NOME2"}), ElementsAre("00|LIVRE|30|0", "15|FNDE|804|90"));
-    EXPECT_THAT(Bloco(Apura().dispendios, 1, {"N2"}), ElementsAre("00|40|0", "15|507|0", "19|0|80"));
+    EXPECT_THAT(Bloco(Apura().ingressos, 1, {"N2", "NOME2"}), ElementsAre("00|LIVRE|30|3", "15|FNDE|804|90"));
+    EXPECT_THAT(Bloco(Apura().dispendios, 1, {"N2", "NOME2"}),
+                ElementsAre("00|LIVRE|40|0", "15|FNDE|507|0", "19|ANTIGA|0|80"));
 
     parametros.excluiIntra = true;
     parametros.empresa = "1";
-    EXPECT_THAT(Bloco(Apura().ingressos, 1, {"N2"}), ElementsAre("15|804|90"));
+    EXPECT_THAT(Bloco(Apura().ingressos, 1, {"N2"}), ElementsAre("00|0|3", "15|804|90"));
     EXPECT_THAT(Bloco(Apura().dispendios, 1, {"N2"}), ElementsAre("15|500|0", "19|0|80"));
 
     NoEstado("MG");
     Execute("UPDATE RECDIS SET FONGRUPO = FICHA");
     Insert("FONGRUPO (FONGRUPO)", {{"1"}, {"2"}});
-    EXPECT_THAT(Bloco(Apura().ingressos, 1, {"N2"}), ElementsAre("1|1004|0", "15|0|90", "2|-200|0"));
+    EXPECT_THAT(Bloco(Apura().ingressos, 1, {"N2"}), ElementsAre("00|0|3", "1|1004|0", "15|0|90", "2|-200|0"));
 }
 
 TEST_F(BalancoFinanceiroTest, TheCouncilsShareIsOneLineAndNoTransferIsLost) {

@@ -92,6 +92,34 @@ TEST_F(DividaFlutuanteTest, PernambucoHasItsOwnFormAndRNStoresAClosedYear) {
     EXPECT_THAT(Campos(LOAD_XML_DB(Db(), "BDF_ANEXO17.XML").value(), {"SALDO"}), ElementsAre("19"));
 }
 
+// Over pages, in both forms: signed once after the total and once under the note, never at the foot of a page.
+TEST_F(DividaFlutuanteTest, SignsAfterTheTotalAndUnderTheNoteOnly) {
+    for (int conta = 0; conta < 60; ++conta) {
+        const QString balco = QString("2188101%1").arg(conta + 10);
+        Conta(balco, "F");
+        Lanca(balco, -10 - conta);
+    }
+    Anota(17, "", "", {});
+    parametros.assinaturas[1] = {true, "Helena Duarte", "Contadora", "123.456.789-09"};
+    for (const char* estado : {"MS", "PE"}) {
+        SCOPED_TRACE(estado);
+        NoEstado(estado);
+        Imprime();
+        const report::Document& impresso = printed.Last();
+        ASSERT_GE(impresso.pages.size(), 3U);
+        for (const report::Page& pagina : impresso.pages)
+            EXPECT_FALSE(test::PageLines(pagina, report::Strip::Role::PageFooter).join(u'|').contains(u"Helena"));
+        QStringList ordem;
+        for (const QString& linha : test::BodyLines(impresso)) {
+            const QString primeira = linha.section(u'|', 0, 0);
+            if (QStringList{"T O T A L", "NOTA EXPLICATIVA", "Texto da nota", "Helena Duarte"}.contains(primeira))
+                ordem << primeira;
+        }
+        EXPECT_THAT(ordem,
+                    ElementsAre("T O T A L", "Helena Duarte", "NOTA EXPLICATIVA", "Texto da nota", "Helena Duarte"));
+    }
+}
+
 TEST_F(DividaFlutuanteTest, PrintsTheDepositsOfTheGeneralBalance) {
     Table depositos({{"NUMERO", FieldType::Integer}, {"TITULO"}});
     for (const char* valor : {"SALDO_ANTERIOR", "INSCRICAO", "BAIXAPGTO", "BAIXACANC", "TOTAL"})
@@ -161,6 +189,35 @@ TEST_F(RestosDaDividaFlutuante, TheOpeningIsWhatTheEntitysCarriedCommitmentsLeft
             inicio[{linha.Int("GRUPO"), linha.Int("EXERCICIO")}] += linha.Money("INICIO");
     }
     EXPECT_EQ(inicio, esperado);
+}
+
+// What 1 January pays or cancels of a carried commitment is the year's: the opening keeps what was carried, and the
+// payment and the cancellation count once, as such.
+TEST_F(RestosDaDividaFlutuante, WhatTheFirstOfJanuaryPaysOrCancelsCountsOnce) {
+    demo::Books books(Db());
+    const std::vector<demo::RestoAberto> restos = RestosAbertos(books);
+    const auto naoProcessadoDe2019 = [](const demo::RestoAberto& aberto) {
+        return aberto.empresa == 1 && aberto.ano == 2019 && !aberto.liquidacao;
+    };
+    Currency carregado;
+    for (const demo::RestoAberto& aberto : restos) {
+        if (naoProcessadoDe2019(aberto))
+            carregado += aberto.valor;
+    }
+    const demo::RestoAberto resto = *std::ranges::find_if(
+        restos, [&](const demo::RestoAberto& aberto) { return naoProcessadoDe2019(aberto) && aberto.valor > 100_brl; });
+    Pagar(books, Liquidar(books, resto.empenho, Day(1, 1), 30_brl), {.data = Day(1, 1)});
+    AnularEmpenho(books, resto.empenho, Day(1, 1), 7_brl);
+
+    const Parametros parametros{.mes = "Dezembro", .data = Day(31, 12), .empresa = "1"};
+    const Table linhas = TdmPCASPBALFLUT17N({Dm(), progress}, parametros).Carregar().linhas.Where([](const Row& linha) {
+        return linha.Int("GRUPO") == 2 && linha.Text("EXERCICIO") == u"2019";
+    });
+    ASSERT_EQ(linhas.RowCount(), 1);
+    EXPECT_EQ(linhas[0].Money("INICIO"), carregado);
+    EXPECT_EQ(linhas[0].Money("PAGO"), 30_brl);
+    EXPECT_EQ(linhas[0].Money("CANC"), 7_brl);
+    EXPECT_EQ(linhas[0].Money("SALDO"), carregado - 37_brl);
 }
 
 } // namespace

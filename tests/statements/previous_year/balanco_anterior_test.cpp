@@ -4,6 +4,7 @@
 #include "statements/previous_year/balanco_anterior.h"
 
 #include "platform/base/error.h"
+#include "platform/files/ini_file.h"
 #include "statements/financial_balance/balanco_financeiro.h"
 #include "statements/financial_balance/lados_financeiros.h"
 #include "statements/ledger/linhas.h"
@@ -181,6 +182,48 @@ TEST_F(BalancoAnteriorTest, WithoutTheClosedYearTheRowsStayAtZero) {
     EXPECT_THAT(messages.Shown(), testing::Each(testing::Eq(messages.Shown().value(0))))
         << "only the notice on grouping by source";
     EXPECT_THROW(TDmBalancoAnterior(Dm(), progress).CalcularAnexo15({.exercicioAnterior = demo::kClosedYear}), Error);
+}
+
+// The closed year is where the open year's location points with the year put back by one, a root folder named after
+// the year too; not where the open year's root would keep it.
+TEST(BalancoAnteriorLocal, TheClosedYearIsWhereTheOpenYearsLocationNamesIt) {
+    const auto linhas = [](test::Suite& suite) {
+        TDmBalancoAnterior(suite.Dm(), suite.progress)
+            .CalcularDados({.balanco = kAnexo13, .exercicioAnterior = demo::kClosedYear});
+        return test::Lines(suite.Dm().Conexao(), "SELECT EMPRESA, CONTABIL, VALOR FROM BALANCOANTERIOR "
+                                                 "WHERE BALANCO = 'ANEXO 13' AND EXERCICIO = 2019 "
+                                                 "ORDER BY EMPRESA, CONTABIL");
+    };
+    test::Suite juntos(test::Books::Small);
+    const QStringList doFechado = linhas(juntos);
+    ASSERT_TRUE(std::ranges::any_of(doFechado, [](const QString& linha) { return !linha.endsWith(u"|0"); }));
+
+    struct Caso {
+        const char* fechado; // where ARQ2019 goes, with the open year under "b2020"
+        bool achado;
+    };
+    for (const Caso caso : {Caso{"b2019", true}, Caso{"b2020", false}}) {
+        SCOPED_TRACE(caso.fechado);
+        test::Suite suite(test::Books::Small);
+        QDir pasta(suite.Folder().Path());
+        ASSERT_TRUE(pasta.mkpath("b2020") && pasta.mkpath(caso.fechado));
+        for (const QString origem : {"ARQ2020", "TABDEF"})
+            ASSERT_TRUE(pasta.rename(origem, "b2020/" + origem));
+        ASSERT_TRUE(pasta.rename("ARQ2019", QString(caso.fechado) + "/ARQ2019"));
+        IniFile ini(suite.Folder().IniPath());
+        ini.Set("ZUVA", "Caminho_Base_Dados", "b2020");
+        ini.Save();
+
+        const QStringList guardadas = linhas(suite);
+        if (caso.achado) {
+            EXPECT_EQ(guardadas, doFechado);
+        } else {
+            ASSERT_FALSE(guardadas.isEmpty());
+            EXPECT_THAT(guardadas, testing::Each(testing::ResultOf(
+                                       [](const QString& linha) { return linha.endsWith(u"|0"); }, true)));
+            EXPECT_THAT(suite.messages.Shown(), testing::SizeIs(1)) << "only the notice on grouping by source";
+        }
+    }
 }
 
 // The financial balance offers the computation once, and then prints the closed year's figures beside the open

@@ -6,8 +6,10 @@ namespace ui {
 
 CheckList::CheckList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setBackgroundRole(QPalette::ToolTipBase);
-    setAutoFillBackground(true);
+    // The items stand on the light yellow of a tooltip, which the list's viewport paints as its base.
+    QPalette cores = palette();
+    cores.setColor(QPalette::Base, cores.color(QPalette::ToolTipBase));
+    setPalette(cores);
     setUniformItemSizes(true);
     // The marks follow the highlight, whether the user clicks an item, its box or moves with the keys.
     Connect(this, &QListWidget::currentRowChanged, this, [this] {

@@ -74,8 +74,9 @@ TfrmPesqContratos::TfrmPesqContratos(QWidget* parent, TDM& dm, const ContratoPre
       fimAte_(new ui::DateEdit),
       paginas_(new QStackedWidget),
       objetoCompleto_(new QPlainTextEdit),
-      posicao_(ui::NewLabel(" Registro 0 de 0", ui::Role::Hint)) {
+      posicao_(ui::NewLabel(" Registro 0 de 0")) {
     setWindowTitle("Localizar Contratos");
+    posicao_->setObjectName("Posição");
     Body()->addWidget(Filtros());
     Body()->addWidget(grade_, 1);
     Body()->addWidget(Posicao());
@@ -84,10 +85,10 @@ TfrmPesqContratos::TfrmPesqContratos(QWidget* parent, TDM& dm, const ContratoPre
                        .impar = QColor(239, 239, 230),
                        .linha = QColor(247, 222, 156),
                        .texto = [](const Row&) { return QColor(Qt::black); }});
-    AddToBar(posicao_);
     AddButton("&Novo", [] {}); // it never opened anything
     AddPrimaryButton("&Confirmar", [this] { Confirma(); });
     AddCloseButton("Cancela&r");
+    AddStatusBar({posicao_});
     PesquisaComEnter([this] { Pesquisa(); });
     ui::Connect(grade_, &ui::TZUVADBGridConsulta::CurrentRowChanged, this, [this] { MostraAtual(); });
     paginas_->setCurrentIndex(predefinido_.origem == OrigemDaPesquisa::Receitas   ? kReceita

@@ -102,7 +102,7 @@ TFrmPesqLicita::TFrmPesqLicita(QWidget* parent, TDM& dm, const Predefinido& pred
     AddStatusBar({posicao_, ui::NewLabel()});
     AddPrimaryButton("&Confirmar", [this] { Confirma(); });
     AddCloseButton("Cancela&r");
-    PesquisaComEnter([this] { Pesquisa(); });
+    // Enter goes from one filter to the next, as the arrows do; it confirms only in the list.
     ui::Connect(grade_, &ui::TZUVADBGridConsulta::CurrentRowChanged, this,
                 [this] { posicao_->setText(TextoDaPosicao()); });
     ui::Connect(processo_, &ui::TextEdit::Left, this,
