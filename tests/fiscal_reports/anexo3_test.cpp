@@ -187,7 +187,10 @@ TEST_F(Anexo3Test, ImprimeOsMesesPelasLegendasGravadas) {
     TDM_RREO_ANEXO3 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(), {.mes = 4, .divisor = 1000}, progress);
     ASSERT_TRUE(modulo.CALCULA_ANEXO3(true, false)) << messages.Shown().join('\n').toStdString();
     EXPECT_TRUE(test::Prints(printed.Last(), "DEMONSTRATIVO DA RECEITA CORRENTE LÍQUIDA"));
-    EXPECT_TRUE(test::Prints(printed.Last(), "PERIODO: MAI/2019 A ABR/2020"));
+    // The period is the first and the last month's captions alone.
+    EXPECT_TRUE(
+        test::PageLines(printed.Last().pages.front(), report::Strip::Role::PageHeader).contains("MAI/2019 A ABR/2020"))
+        << test::PageLines(printed.Last().pages.front(), report::Strip::Role::PageHeader).join('\n').toStdString();
     EXPECT_TRUE(test::Prints(printed.Last(), "R$ Milhares"));
     EXPECT_TRUE(test::Prints(printed.Last(), "DEZ/2019"));
     EXPECT_TRUE(test::Prints(printed.Last(), "RECEITA CORRENTE LÍQUIDA AJUSTADA PARA PARA CÁLCULO DOS LIMITES"));

@@ -1,8 +1,16 @@
 // The prints of annexes 05, 188 and 247 on the demo books: what is stored (or computed) is what is printed.
 #include "core/document_store.h"
+#include "general_balance/anexos/anexo_01.h"
 #include "general_balance/anexos/anexo_05.h"
+#include "general_balance/anexos/anexo_09.h"
 #include "general_balance/anexos/anexo_188.h"
 #include "general_balance/anexos/anexo_247.h"
+#include "general_balance/anexos/anexo_33.h"
+#include "general_balance/anexos/anexo_47.h"
+#include "general_balance/anexos/anexo_50.h"
+#include "general_balance/anexos/anexo_51.h"
+#include "general_balance/anexos/categorias_economicas.h"
+#include "general_balance/anexos/comparativo_da_receita.h"
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
 #include "general_balance/tela/impressao_da_lista.h"
@@ -210,6 +218,100 @@ TEST_F(ImpressoesDoBalancoGeral, UmDocumentoIlegivelEAvisadoENadaSeImprime) {
                     test::HasText(QString("Ocorreu um problema no procedimento %1.\nO documento %2")
                                       .arg(caso.procedimento, caso.documento)));
     }
+}
+
+// A CPF or CNPJ kept as its bare digits prints punctuated; one typed with its punctuation, or of another length,
+// prints as it is stored.
+TEST_F(ImpressoesDoBalancoGeral, OsCpfECnpjGuardadosSemPontuacaoImprimemPontuados) {
+    Execucao& execucao = Consolidado();
+    const int responsavel = Scalar("SELECT FIRST 1 EMPRESA FROM TABEMPRESA WHERE TIPO = '1'").Int();
+    struct Caso {
+        const char* documento;
+        Table tabela;
+        const char* campo;
+        const char* nome; // And the field of the name, which finds the printed line.
+        std::function<void(Execucao&)> imprime;
+        int entidade;
+    };
+    std::vector<Caso> casos;
+    casos.push_back({"BG_XML_01_0000.XML", Cria_Tabela_XML01(), "LINHA_CPF", "LINHA_NOME", ImprimirXML01, responsavel});
+    casos.push_back({"BG_XML_33_0000.XML", DocumentoVazio(kAnexo33), "BENEFICIARIO_CNPJ_CPF", "BENEFICIARIO_NOME",
+                     [](Execucao& e) { ImprimeDigitado(e, kAnexo33); }, 0});
+    casos.push_back({"BG_XML_47_0000.XML", DocumentoVazio(kAnexo47), "CPF", "NOME",
+                     [](Execucao& e) { ImprimeDigitado(e, kAnexo47); }, 0});
+    casos.push_back({"BG_XML_50_0000.XML", DocumentoVazio(kAnexo50), "CPF", "BENEFICIARIO",
+                     [](Execucao& e) { ImprimeDigitado(e, kAnexo50); }, 0});
+    const std::vector<std::pair<QString, QString>> numeros{{"01234567890", "012.345.678-90"},
+                                                           {"12345678000195", "12.345.678/0001-95"},
+                                                           {"123.456.789-09", "123.456.789-09"},
+                                                           {"123456789012", "123456789012"}};
+    for (Caso& caso : casos) {
+        const bool numerado = caso.tabela.Fields().Find("LINHA_NUMERO").has_value();
+        for (size_t i = 0; i < numeros.size(); ++i) {
+            Row& linha = caso.tabela.Append({{"ENTIDADE", caso.entidade},
+                                             {caso.nome, QString("Pessoa %1").arg(i + 1)},
+                                             {caso.campo, numeros[i].first}});
+            linha.Set(numerado ? "LINHA_NUMERO" : "NUMERO", static_cast<int>(i + 1));
+        }
+        SAVE_XML_DB(Dm().Conexao(), caso.tabela, caso.documento);
+        caso.imprime(execucao);
+        for (size_t i = 0; i < numeros.size(); ++i) {
+            const QStringList celulas = test::LineWith(printed.Last(), QString("Pessoa %1").arg(i + 1)).split('|');
+            EXPECT_TRUE(celulas.contains(numeros[i].second))
+                << caso.documento << " " << celulas.join('|').toStdString();
+        }
+    }
+}
+
+// Annex 01 sets its column heads under the entity, without a title: the title names its preview and its files.
+TEST_F(ImpressoesDoBalancoGeral, Anexo01ImprimeSemTitulo) {
+    ImprimirXML01(Consolidado());
+    EXPECT_EQ(printed.Last().title, "ANEXO 01 - Cadastro de Responsáveis");
+    const QStringList linhas = test::PageLines(printed.Last().pages.front());
+    EXPECT_TRUE(linhas.filter("ANEXO 01").isEmpty()) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.contains("Nr.|Nome|Tipo de Responsável|RG|CPF|Endereço|Telefone|e-mail|Período Cargo/Mandato"))
+        << linhas.join('\n').toStdString();
+}
+
+// The prints that count their pages in their header do not count them again in their footer.
+TEST_F(ImpressoesDoBalancoGeral, OsQueContamAsPaginasNoCabecalhoNaoAsRecontamNoRodape) {
+    const std::vector<std::pair<void (*)(Execucao&), QString>> casos{
+        {ImprimirXML02, "|Pag. 01 de 01"}, {ImprimirXML09, "|Pag 01"}, {ImprimirXML51, "|Pag. 01 de 01"}};
+    for (const auto& [imprime, contador] : casos) {
+        imprime(Consolidado());
+        const QStringList linhas = test::PageLines(printed.Last().pages.front());
+        EXPECT_TRUE(linhas.value(1).endsWith(contador)) << linhas.join('\n').toStdString();
+        EXPECT_TRUE(linhas.filter("Página").isEmpty()) << linhas.join('\n').toStdString();
+    }
+}
+
+// A group of annex 02 without revenue or expense prints its 0,00.
+TEST_F(ImpressoesDoBalancoGeral, Anexo02ImprimeOZero) {
+    Execucao& execucao = Consolidado();
+    Anexo1 anexo = CarregaAnexo1(execucao);
+    anexo.receitas.insert(anexo.receitas.end(), anexo.despesas.begin(), anexo.despesas.end());
+    const auto zero = std::ranges::find_if(anexo.receitas, [](const LinhaDoAnexo1& l) { return l.execucao.IsZero(); });
+    ASSERT_NE(zero, anexo.receitas.end());
+    ImprimirXML02(execucao);
+    EXPECT_TRUE(test::LineWith(printed.Last(), zero->nome2).contains(zero->nome2 + "|0,00"))
+        << test::LineWith(printed.Last(), zero->nome2).toStdString();
+}
+
+// Annex 09 closes each page with the client's own footer text.
+TEST_F(ImpressoesDoBalancoGeral, Anexo09FechaAsPaginasComORodapeDoCliente) {
+    Execute("UPDATE CADCLI SET RODAPE = 'Praça da Matriz, 1 - Serra do Ipê'");
+    ImprimirXML09(Consolidado());
+    const QStringList linhas = test::PageLines(printed.Last().pages.front());
+    EXPECT_EQ(linhas.filter("Praça da Matriz, 1 - Serra do Ipê").size(), 1) << linhas.join('\n').toStdString();
+}
+
+// Annex 07's differences stand under one heading, for more and for less.
+TEST_F(ImpressoesDoBalancoGeral, Anexo07ImprimeAsDiferencasSobUmCabecalho) {
+    ImprimirXML07(Consolidado());
+    const QStringList linhas = test::PageLines(printed.Last().pages.front());
+    const qsizetype cabecalho = linhas.indexOf("T I T U L O S|O R C A D A|ARRECADADA|D I F E R E N C A S");
+    ASSERT_GE(cabecalho, 0) << linhas.join('\n').toStdString();
+    EXPECT_EQ(linhas.value(cabecalho + 1), "PARA MAIS|PARA MENOS");
 }
 
 } // namespace

@@ -261,11 +261,12 @@ TEST_F(ReceitasDoBalanco, AsImpressoesDosAnexos02E07FechamComOsAnexos) {
     ASSERT_EQ(tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_07_0000.XML"), std::nullopt);
     ASSERT_FALSE(printed.documents.empty()) << messages.Shown().join('\n').toStdString();
     const std::vector<Currency> total = test::AmountsWith(printed.Last(), "T O T A L  G E R A L");
-    ASSERT_EQ(total.size(), 4U) << test::BodyLines(printed.Last()).join('\n').toStdString();
+    // One difference, for more or for less, and the other column blank.
+    ASSERT_EQ(total.size(), 3U) << test::BodyLines(printed.Last()).join('\n').toStdString();
     EXPECT_EQ(total[1], l02(14) + l02(25));
     EXPECT_EQ(total[1], anexos[7].at(3490)[1]);
     EXPECT_EQ(total[0], anexos[7].at(3490)[0]);
-    EXPECT_EQ(total[1] - total[0], total[2] - total[3]);
+    EXPECT_EQ(total[2], total[1] < total[0] ? total[0] - total[1] : total[1] - total[0]);
 
     ASSERT_EQ(tela::ImprimeDaLista(execucao, tela::Telas(), "BG_XML_02_0000.XML"), std::nullopt);
     // Each side's total, the revenue's first: it has more lines.

@@ -87,6 +87,10 @@ void Relatorio::CarimbaRodape() {
 }
 
 void PontuaDocumentos(Table& tabela, std::initializer_list<const char*> colunas) {
+    PontuaDocumentos(tabela, std::span<const char* const>(colunas.begin(), colunas.size()));
+}
+
+void PontuaDocumentos(Table& tabela, std::span<const char* const> colunas) {
     for (const char* coluna : colunas) {
         const int indice = tabela.Fields().IndexOf(coluna);
         const int largura = tabela.Fields()[indice].width;

@@ -6,6 +6,9 @@
 #include "core/print/signatures.h"
 #include "platform/report/report.h"
 
+#include <initializer_list>
+#include <span>
+
 inline constexpr const char* kEstiloDaCasa = ":/src/core/print/house_style.layout";
 
 class Relatorio : public report::Report {
@@ -41,4 +44,5 @@ private:
 };
 
 // The taxpayer numbers of these columns as prints show them (FormataCpfCnpj), for a table to be printed.
+void PontuaDocumentos(Table& tabela, std::span<const char* const> colunas);
 void PontuaDocumentos(Table& tabela, std::initializer_list<const char*> colunas);

@@ -37,7 +37,7 @@ void TDM_RREO_ANEXO3::IMPRIMIR() {
     const QString primeiro = legendas.empty() ? QString() : legendas.front().value.Text();
     const QString ultimo = legendas.empty() ? QString() : legendas.back().value.Text();
     const CabecalhoFiscal cabecalho{.nomeCliente = nomeCliente_,
-                                    .periodo = QString("PERIODO: %1 A %2").arg(primeiro, ultimo),
+                                    .periodo = primeiro + " A " + ultimo,
                                     .anexo = "RREO – ANEXO 3 (LRF, Art. 53, inciso I)",
                                     .divisor = opcoes_.divisor};
     const NotasFiscais notas{

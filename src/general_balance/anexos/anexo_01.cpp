@@ -1,5 +1,6 @@
 #include "general_balance/anexos/anexo_01.h"
 
+#include "core/print/relatorio.h"
 #include "core/util/cpf_cnpj.h"
 #include "core/util/text.h"
 #include "general_balance/anexos/familia.h"
@@ -324,6 +325,7 @@ void ImprimirXML01(Execucao& execucao) {
         if (std::optional<Table> guardado = execucao.AbreAnexo(nome))
             for (const Row& linha : LinhasDaEntidade(kAnexo01, *guardado, EntidadeResponsavel(execucao)))
                 responsaveis.AppendCopy(linha);
+        PontuaDocumentos(responsaveis, {"LINHA_CPF"});
         ImprimeAnexo(execucao, ":/src/general_balance/anexos/anexo_01.layout", {{"Responsaveis", responsaveis}});
     } catch (const Error& erro) {
         execucao.Falha("imprimir XML01", erro);

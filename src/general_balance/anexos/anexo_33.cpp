@@ -87,6 +87,8 @@ QStringList VerificaPartes(const Table& linhas) {
 constexpr DocumentoDigitado kDocumento[] = {
     {.cabecalho = kCabecalho, .campos = kCampos, .celulas = kCelulas, .verificaDocumento = VerificaPartes}};
 
+constexpr const char* kDocumentosImpressos[] = {"REQUERENTE_CNPJ_CPF", "REQUERIDO_CNPJ_CPF", "BENEFICIARIO_CNPJ_CPF"};
+
 } // namespace
 
 // Written in the order of the court order's number as text (10 before 9), not by date, the lines numbered as written;
@@ -99,7 +101,8 @@ constexpr AnexoDigitado kAnexo33{.numero = "33",
                                  .campoDaDigitacao = "LINHA_NUMERO",
                                  .numeracao = Numeracao::Corrida,
                                  .celulasDaLinha = ComAcertos,
-                                 .layout = ":/src/general_balance/anexos/anexo_33.layout"};
+                                 .layout = ":/src/general_balance/anexos/anexo_33.layout",
+                                 .documentosImpressos = kDocumentosImpressos};
 
 constinit const Ganchos kGanchosAnexo33 = GanchosDoDigitado<kAnexo33>(Verificacao::PeloMotor);
 

@@ -51,12 +51,15 @@ std::optional<double> NumeroDaCelula(const Worksheet& folha, int linha, int colu
                     .arg(celula.Text()));
 }
 
+constexpr const char* kDocumentosImpressos[] = {"CPF"};
+
 } // namespace
 
 constexpr AnexoDigitado kAnexo47{.numero = "47",
                                  .numeroXml = 47,
                                  .documentos = kDocumento,
-                                 .layout = ":/src/general_balance/anexos/anexo_47.layout"};
+                                 .layout = ":/src/general_balance/anexos/anexo_47.layout",
+                                 .documentosImpressos = kDocumentosImpressos};
 
 constinit const Ganchos kGanchosAnexo47 = GanchosDoDigitado<kAnexo47>(Verificacao::PeloMotor);
 

@@ -38,12 +38,15 @@ QStringList VerificaConcessoes(const Table& linhas) {
 constexpr DocumentoDigitado kDocumento[] = {
     {.campos = kCampos, .celulas = kCelulas, .verificaDocumento = VerificaConcessoes}};
 
+constexpr const char* kDocumentosImpressos[] = {"CPF"};
+
 } // namespace
 
 constexpr AnexoDigitado kAnexo50{.numero = "50",
                                  .numeroXml = 50,
                                  .documentos = kDocumento,
-                                 .layout = ":/src/general_balance/anexos/anexo_50.layout"};
+                                 .layout = ":/src/general_balance/anexos/anexo_50.layout",
+                                 .documentosImpressos = kDocumentosImpressos};
 
 constinit const Ganchos kGanchosAnexo50 = GanchosDoDigitado<kAnexo50>(Verificacao::PeloMotor);
 

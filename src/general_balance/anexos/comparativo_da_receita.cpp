@@ -170,7 +170,10 @@ void ImprimeComparativo(Execucao& execucao, const Anexo10& anexo) {
                   {"ARRECADADA", FieldType::Money},
                   {"MAIS", FieldType::Money},
                   {"MENOS", FieldType::Money}});
-    totais.AppendValues({anexo.soma1, anexo.soma2, anexo.soma3, anexo.soma4});
+    // The total shows one difference: for more while the collected reaches the forecast, else for less.
+    const bool paraMais = anexo.soma1 - anexo.soma2 <= Currency();
+    totais.AppendValues(
+        {anexo.soma1, anexo.soma2, paraMais ? Value(anexo.soma3) : Value(), paraMais ? Value() : Value(anexo.soma4)});
     ImprimeAnexo(execucao, ":/src/general_balance/anexos/comparativo_da_receita.layout",
                  {{"Niveis", std::move(linhas)}, {"Totais", std::move(totais)}});
 }

@@ -1,6 +1,7 @@
 #include "general_balance/anexos/familia.h"
 
 #include "core/document_store.h"
+#include "core/print/relatorio.h"
 #include "core/util/cpf_cnpj.h"
 #include "core/util/text.h"
 #include "general_balance/anexos/impressao.h"
@@ -492,6 +493,7 @@ void ImprimeDigitado(Execucao& execucao, const AnexoDigitado& anexo) {
                 for (const Row& linha : *guardado)
                     tabela.AppendCopy(linha);
             }
+            PontuaDocumentos(tabela, anexo.documentosImpressos);
             tabelas.emplace_back(QString("G%1").arg(grupo), std::move(tabela));
         }
         ImprimeAnexo(execucao, QString::fromUtf8(anexo.layout), std::move(tabelas));

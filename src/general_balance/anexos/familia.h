@@ -234,7 +234,8 @@ struct AnexoDigitado {
     bool (*escreveSe)(const Table& linhas) = nullptr;
     // A member's own cells of a line, given those that its rows make.
     std::vector<lrf::Celula> (*celulasDaLinha)(const Row& linha, std::vector<lrf::Celula> celulas) = nullptr;
-    const char* layout = ""; // Of its print, beside its module.
+    const char* layout = "";                               // Of its print, beside its module.
+    std::span<const char* const> documentosImpressos = {}; // CPF or CNPJ columns, printed punctuated.
 
     // "Anexo 39 - BG"
     QString Descricao() const;
