@@ -23,6 +23,7 @@
 #include "platform/ui/dialog_messages.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/theme.h"
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/edits.h"
 #include "platform/ui/widgets/folder_edit.h"
@@ -185,6 +186,7 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     comboTipo_ = new ::ui::ComboBox(::ui::TextChoices(Tipos()));
     comboTipo_->setCurrentIndex(0);
     porUnidade_ = new QCheckBox("XML consolidado por unidade gestora");
+    ::ui::SetRole(porUnidade_, ::ui::Role::Alert);
     porUnidade_->setHidden(true);
     empresa_ = new ::ui::IntegerEdit(4);
     empresa_->setObjectName("EmpresaEdit");

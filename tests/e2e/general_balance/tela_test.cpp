@@ -309,6 +309,25 @@ TEST_F(TelaDoBalanco, AsBarrasTerminamCheiasENadaFicaCortado) {
     }
 }
 
+// The consolidated balance's per-unit choice stands out in red, as the entity's name and court type do; "Sem
+// Movimento" keeps the text colour of the page.
+TEST_F(TelaDoBalanco, PorUnidadeGestoraEmVermelho) {
+    Start();
+    Click("Balanço Geral/Balanço Geral");
+    Type("EmpresaEdit", "1");
+    Press(Qt::Key_Tab);
+    const auto vermelho = [](const QWidget* controle) {
+        const QColor cor = controle->palette().color(QPalette::WindowText);
+        return cor.red() > 150 && cor.green() < 80 && cor.blue() < 80;
+    };
+    EXPECT_TRUE(vermelho(Find<QLabel>("Prefeitura Municipal de Serra do Ipê")));
+    EXPECT_FALSE(vermelho(Find<QCheckBox>("Sem Movimento")));
+    Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
+    const auto* porUnidade = Find<QCheckBox>("XML consolidado por unidade gestora");
+    ASSERT_TRUE(porUnidade->isVisible());
+    EXPECT_TRUE(vermelho(porUnidade));
+}
+
 // At 150 % on a 1366 x 768 display the screen's long title wraps and the side bar scrolls.
 TEST_F(TelaDoBalanco, CabeNumaTelaDe1366x768A150PorCento) {
     Start();
