@@ -556,10 +556,14 @@ bool TFrmBGMS::CanClose() {
 }
 
 bool TFrmBGMS::ValidarPreRequisitos() {
+    // The checks are over when this returns: the label goes back to what the last run left in it.
+    const QString rotulo = labRegAtu_->text();
     const bool valido =
         Executa("Verificando...", [&](Progress&) {
             return comandos_.ValidarPreRequisitos(Isolado() ? empresa_->text() : QString(), caminho_->Path());
         }).value_or(false);
+    if (!cancelada_)
+        labRegAtu_->setText(rotulo);
     if (!valido && !motor_.memoValidacoes.isEmpty())
         MostraValidacoes(true);
     return valido;

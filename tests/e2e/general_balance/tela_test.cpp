@@ -349,8 +349,11 @@ TEST_F(TelaDoBalanco, SemPastaNemDiarioFinalizadoOsBloqueiosVaoParaAsValidacoes)
     EXPECT_THAT(memo.toStdString(), HasSubstr("não encontrado ou inacessível!"));
     EXPECT_THAT(memo.toStdString(),
                 HasSubstr("SELECT * FROM FINAL\nAnexos do Balanço - Diário não esta finalizado!!!"));
-    EXPECT_TRUE(Arquivos().isEmpty());
+    EXPECT_TRUE(Find<QPlainTextEdit>("BGMemoValidacoes")->isVisible());
     Screenshot("bg_validacoes");
+    EXPECT_TRUE(Arquivos().isEmpty());
+    // Nothing ran: the generation's label still says so.
+    EXPECT_EQ(Find<QLabel>("LabRegAtu")->text(), "....");
 }
 
 int LinhaDe(const ui::TZUVADBGridConsulta* grade, const QString& campo, const QString& inicio) {
