@@ -825,6 +825,7 @@ TEST_F(TelaDoBalanco, ParametroDoAmparoLegalFicaGuardadoEVaiParaAGeracao) {
     Start();
     AbreConsolidado();
     InNextDialog([&] {
+        EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "PARÂMETROS");
         Type("Anexo 26 - Amparo Legal para anulações", "12342020");
         Screenshot("bg_parametros");
         Click("Fechar");
