@@ -465,8 +465,9 @@ bool TFrmBGMS::EntidadeInformada() {
 void TFrmBGMS::CarregarListaAnexos() {
     const QString tipo = Tipos().value(Isolado() ? 0 : 1);
     const QString entidade = motor_.chaves.entidadePadrao;
-    rotuloCaminho_->setText("Caminho de geração do arquivo (BG_TCE_" + tipo + "_" + entidade +
-                            ".xml) - Exemplo: C:\\TEMP\\");
+    // Until an entity is accepted the file has no name of its own yet.
+    const QString arquivo = entidade.isEmpty() ? QString("BG_TCE_ANUAL") : "BG_TCE_" + tipo + "_" + entidade;
+    rotuloCaminho_->setText("Caminho de geração do arquivo (" + arquivo + ".xml) - Exemplo: C:\\TEMP\\");
     motor_.chaves.nomeArquivoBGXML = "BG_TCE_" + tipo + "_" + entidade + ".xml";
     motor_.CarregarAnexos();
     PreencherListasAnexos();

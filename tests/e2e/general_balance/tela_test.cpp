@@ -328,6 +328,26 @@ TEST_F(TelaDoBalanco, PorUnidadeGestoraEmVermelho) {
     EXPECT_TRUE(vermelho(porUnidade));
 }
 
+// The folder's label names the annual file that the balance chosen writes, and the general name until there is one.
+TEST_F(TelaDoBalanco, RotuloDaPastaNomeiaOArquivoDoBalancoEscolhido) {
+    Start();
+    Click("Balanço Geral/Balanço Geral");
+    const auto rotulo = [&] {
+        for (const QLabel* texto : Janela().findChildren<QLabel*>())
+            if (texto->isVisible() && texto->text().startsWith("Caminho de geração do arquivo"))
+                return texto->text().toStdString();
+        return std::string();
+    };
+    EXPECT_EQ(rotulo(), R"(Caminho de geração do arquivo (BG_TCE_ANUAL.xml) - Exemplo: C:\TEMP\)");
+    Type("EmpresaEdit", "1");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(rotulo(), R"(Caminho de geração do arquivo (BG_TCE_BALANCETE-ISOLADO_0001.xml) - Exemplo: C:\TEMP\)");
+    Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
+    EXPECT_EQ(rotulo(), R"(Caminho de geração do arquivo (BG_TCE_BALANCETE-CONSOLIDADO_0000.xml) - Exemplo: C:\TEMP\)");
+    Select("Tipo de Geração", "BALANCETE-ISOLADO");
+    EXPECT_EQ(rotulo(), R"(Caminho de geração do arquivo (BG_TCE_ANUAL.xml) - Exemplo: C:\TEMP\)");
+}
+
 // At 150 % on a 1366 x 768 display the screen's long title wraps and the side bar scrolls.
 TEST_F(TelaDoBalanco, CabeNumaTelaDe1366x768A150PorCento) {
     Start();
