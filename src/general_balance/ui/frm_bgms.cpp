@@ -23,6 +23,7 @@
 #include "platform/ui/dialog_messages.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/theme.h"
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/edits.h"
 #include "platform/ui/widgets/folder_edit.h"
@@ -185,6 +186,7 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     comboTipo_ = new ::ui::ComboBox(::ui::TextChoices(Tipos()));
     comboTipo_->setCurrentIndex(0);
     porUnidade_ = new QCheckBox("XML consolidado por unidade gestora");
+    ::ui::SetRole(porUnidade_, ::ui::Role::Alert);
     porUnidade_->setHidden(true);
     empresa_ = new ::ui::IntegerEdit(4);
     empresa_->setObjectName("EmpresaEdit");
@@ -463,8 +465,9 @@ bool TFrmBGMS::EntidadeInformada() {
 void TFrmBGMS::CarregarListaAnexos() {
     const QString tipo = Tipos().value(Isolado() ? 0 : 1);
     const QString entidade = motor_.chaves.entidadePadrao;
-    rotuloCaminho_->setText("Caminho de geração do arquivo (BG_TCE_" + tipo + "_" + entidade +
-                            ".xml) - Exemplo: C:\\TEMP\\");
+    // Until an entity is accepted the file has no name of its own yet.
+    const QString arquivo = entidade.isEmpty() ? QString("BG_TCE_ANUAL") : "BG_TCE_" + tipo + "_" + entidade;
+    rotuloCaminho_->setText("Caminho de geração do arquivo (" + arquivo + ".xml) - Exemplo: C:\\TEMP\\");
     motor_.chaves.nomeArquivoBGXML = "BG_TCE_" + tipo + "_" + entidade + ".xml";
     motor_.CarregarAnexos();
     PreencherListasAnexos();
@@ -554,10 +557,14 @@ bool TFrmBGMS::CanClose() {
 }
 
 bool TFrmBGMS::ValidarPreRequisitos() {
+    // The checks are over when this returns: the label goes back to what the last run left in it.
+    const QString rotulo = labRegAtu_->text();
     const bool valido =
         Executa("Verificando...", [&](Progress&) {
             return comandos_.ValidarPreRequisitos(Isolado() ? empresa_->text() : QString(), caminho_->Path());
         }).value_or(false);
+    if (!cancelada_)
+        labRegAtu_->setText(rotulo);
     if (!valido && !motor_.memoValidacoes.isEmpty())
         MostraValidacoes(true);
     return valido;

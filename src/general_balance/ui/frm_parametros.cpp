@@ -25,7 +25,6 @@ QString Arquivo(TDM& dm) {
 
 TFrmParametros::TFrmParametros(TDM& dm, QString& amparoLegal, QWidget* parent)
     : Screen("PARÂMETROS", parent), dm_(dm), amparoLegal_(amparoLegal), amparo_(new ::ui::MaskedEdit("9999/9999")) {
-    setWindowTitle("Parâmetros do Balanço Geral");
     amparo_->setText(IniFile(Arquivo(dm)).Text(kSecao, kChave));
     Body()->addLayout(::ui::Line({{"Anexo 26 - Amparo Legal para anulações", amparo_}}));
     Body()->addStretch(1);

@@ -309,6 +309,45 @@ TEST_F(TelaDoBalanco, AsBarrasTerminamCheiasENadaFicaCortado) {
     }
 }
 
+// The consolidated balance's per-unit choice stands out in red, as the entity's name and court type do; "Sem
+// Movimento" keeps the text colour of the page.
+TEST_F(TelaDoBalanco, PorUnidadeGestoraEmVermelho) {
+    Start();
+    Click("Balanço Geral/Balanço Geral");
+    Type("EmpresaEdit", "1");
+    Press(Qt::Key_Tab);
+    const auto vermelho = [](const QWidget* controle) {
+        const QColor cor = controle->palette().color(QPalette::WindowText);
+        return cor.red() > 150 && cor.green() < 80 && cor.blue() < 80;
+    };
+    EXPECT_TRUE(vermelho(Find<QLabel>("Prefeitura Municipal de Serra do Ipê")));
+    EXPECT_FALSE(vermelho(Find<QCheckBox>("Sem Movimento")));
+    Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
+    const auto* porUnidade = Find<QCheckBox>("XML consolidado por unidade gestora");
+    ASSERT_TRUE(porUnidade->isVisible());
+    EXPECT_TRUE(vermelho(porUnidade));
+}
+
+// The folder's label names the annual file that the balance chosen writes, and the general name until there is one.
+TEST_F(TelaDoBalanco, RotuloDaPastaNomeiaOArquivoDoBalancoEscolhido) {
+    Start();
+    Click("Balanço Geral/Balanço Geral");
+    const auto rotulo = [&] {
+        for (const QLabel* texto : Janela().findChildren<QLabel*>())
+            if (texto->isVisible() && texto->text().startsWith("Caminho de geração do arquivo"))
+                return texto->text().toStdString();
+        return std::string();
+    };
+    EXPECT_EQ(rotulo(), R"(Caminho de geração do arquivo (BG_TCE_ANUAL.xml) - Exemplo: C:\TEMP\)");
+    Type("EmpresaEdit", "1");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(rotulo(), R"(Caminho de geração do arquivo (BG_TCE_BALANCETE-ISOLADO_0001.xml) - Exemplo: C:\TEMP\)");
+    Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
+    EXPECT_EQ(rotulo(), R"(Caminho de geração do arquivo (BG_TCE_BALANCETE-CONSOLIDADO_0000.xml) - Exemplo: C:\TEMP\)");
+    Select("Tipo de Geração", "BALANCETE-ISOLADO");
+    EXPECT_EQ(rotulo(), R"(Caminho de geração do arquivo (BG_TCE_ANUAL.xml) - Exemplo: C:\TEMP\)");
+}
+
 // At 150 % on a 1366 x 768 display the screen's long title wraps and the side bar scrolls.
 TEST_F(TelaDoBalanco, CabeNumaTelaDe1366x768A150PorCento) {
     Start();
@@ -330,8 +369,11 @@ TEST_F(TelaDoBalanco, SemPastaNemDiarioFinalizadoOsBloqueiosVaoParaAsValidacoes)
     EXPECT_THAT(memo.toStdString(), HasSubstr("não encontrado ou inacessível!"));
     EXPECT_THAT(memo.toStdString(),
                 HasSubstr("SELECT * FROM FINAL\nAnexos do Balanço - Diário não esta finalizado!!!"));
-    EXPECT_TRUE(Arquivos().isEmpty());
+    EXPECT_TRUE(Find<QPlainTextEdit>("BGMemoValidacoes")->isVisible());
     Screenshot("bg_validacoes");
+    EXPECT_TRUE(Arquivos().isEmpty());
+    // Nothing ran: the generation's label still says so.
+    EXPECT_EQ(Find<QLabel>("LabRegAtu")->text(), "....");
 }
 
 int LinhaDe(const ui::TZUVADBGridConsulta* grade, const QString& campo, const QString& inicio) {
@@ -803,6 +845,7 @@ TEST_F(TelaDoBalanco, ParametroDoAmparoLegalFicaGuardadoEVaiParaAGeracao) {
     Start();
     AbreConsolidado();
     InNextDialog([&] {
+        EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "PARÂMETROS");
         Type("Anexo 26 - Amparo Legal para anulações", "12342020");
         Screenshot("bg_parametros");
         Click("Fechar");
