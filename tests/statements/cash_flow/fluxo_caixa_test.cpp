@@ -533,6 +533,21 @@ TEST_F(FluxoCaixaTest, PrintsTheMainTableItsSupplementsMarkersAndNote) {
     EXPECT_EQ(printed.documents[1].pages.size(), 4);
     EXPECT_FALSE(test::Prints(printed.documents[1], "O caixa cresceu."));
     EXPECT_TRUE(test::Prints(printed.Last(), "O caixa cresceu."));
+
+    // The note on its own signs once, under its last line, however many pages it takes.
+    QStringList paragrafos;
+    for (int paragrafo = 1; paragrafo <= 90; ++paragrafo)
+        paragrafos << QString("Parágrafo %1 da nota.").arg(paragrafo);
+    Execute("UPDATE DOCUMENTOS_RTF SET RTF = :texto", {{"texto", paragrafos.join(u'\n')}});
+    parametros.assinaturas[1] = {true, "Helena Duarte", "Contadora", "123.456.789-09"};
+    messages.WillAnswer("folhas separadas", true);
+    Imprime();
+    const report::Document& nota = printed.Last();
+    ASSERT_GE(nota.pages.size(), 2U);
+    for (const report::Page& pagina : nota.pages)
+        EXPECT_FALSE(test::PageLines(pagina, report::Strip::Role::PageFooter).join(u'|').contains(u"Helena"));
+    EXPECT_EQ(test::BodyLines(nota).filter("Helena Duarte").size(), 1);
+    EXPECT_TRUE(test::PageLines(nota.pages.back()).join(u'|').contains(u"Helena Duarte"));
 }
 
 TEST_F(FluxoCaixaTest, InPernambucoThePeriodIsASpanOfMonths) {

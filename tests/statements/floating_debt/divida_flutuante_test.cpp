@@ -109,6 +109,11 @@ TEST_F(DividaFlutuanteTest, SignsAfterTheTotalAndUnderTheNoteOnly) {
         ASSERT_GE(impresso.pages.size(), 3U);
         for (const report::Page& pagina : impresso.pages)
             EXPECT_FALSE(test::PageLines(pagina, report::Strip::Role::PageFooter).join(u'|').contains(u"Helena"));
+        if (QString(estado) == "MS") {
+            const QString contador = QString("Pag. 02 de %1").arg(impresso.pages.size(), 2, 10, QChar(u'0'));
+            EXPECT_TRUE(
+                test::PageLines(impresso.pages[1], report::Strip::Role::PageHeader).join(u'|').contains(contador));
+        }
         QStringList ordem;
         for (const QString& linha : test::BodyLines(impresso)) {
             const QString primeira = linha.section(u'|', 0, 0);

@@ -47,6 +47,9 @@ TEST_F(ImpressaoDoBalancete, TheMonthlyPrintShowsTheDetailUnderItsAccount) {
     ImprimirBalancete(Dm(), &vista, detalhe, tela);
     const QStringList linhas = test::BodyLines(printed.Last());
     EXPECT_TRUE(test::Prints(printed.Last(), "PREFEITURA (UG:1)"));
+    // The opening balance's debit or credit mark stands under the opening balance's own head.
+    EXPECT_EQ(test::LineWith(printed.Last(), "C O N T A"),
+              "C O N T A|E N T.|T I T U L O S|GR/ISF|SALDO ANTERIOR|DÉBITO|CRÉDITO|SALDO ATUAL|D_C");
     const auto conta =
         std::ranges::find_if(linhas, [](const QString& linha) { return linha.startsWith("213110101|"); });
     ASSERT_NE(conta, linhas.end());
