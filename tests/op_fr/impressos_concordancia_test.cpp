@@ -4,6 +4,9 @@
 #include "platform/values/number_text.h"
 #include "tests/op_fr/entrega_lida.h"
 
+#include <limits>
+#include <ranges>
+
 namespace test {
 namespace {
 
@@ -163,6 +166,36 @@ TEST_F(AnexosImpressos, ContadorDePaginasNoCantoDoCabecalho) {
                 PageLines(impresso.pages[pagina], report::Strip::Role::PageFooter).join('\n').contains("Página"));
         }
     }
+}
+
+// A block of a side, down to its blank line, goes on one page: the revenue's summary with its total.
+TEST_F(AnexosImpressos, ResumoDaReceitaFicaComSeuTotal) {
+    messages.WillAnswer("Portal da Transparência", false);
+    const report::Document& categorias = Imprime(13);
+    ASSERT_GT(categorias.pages.size(), 1u);
+    // The revenue's titles stand at the left margin, each line with its page.
+    std::vector<std::pair<QString, size_t>> titulos;
+    float margem = std::numeric_limits<float>::max();
+    for (size_t pagina = 0; pagina < categorias.pages.size(); ++pagina) {
+        for (const report::Strip& faixa : categorias.pages[pagina].strips) {
+            for (const report::Box& caixa : faixa.boxes) {
+                if (faixa.role != report::Strip::Role::Body || caixa.text.isEmpty() || caixa.left > margem + 0.5F)
+                    continue;
+                if (caixa.left < margem - 0.5F) {
+                    titulos.clear();
+                    margem = caixa.left;
+                }
+                titulos.emplace_back(caixa.text, pagina);
+            }
+        }
+    }
+    const auto resumo = std::ranges::find(titulos, "R E S U M O", &std::pair<QString, size_t>::first);
+    const auto total = std::ranges::find(titulos | std::views::reverse, "TOTAL", &std::pair<QString, size_t>::first);
+    ASSERT_NE(resumo, titulos.end());
+    ASSERT_NE(total, titulos.rend());
+    EXPECT_EQ(total->second, resumo->second);
+    for (auto linha = resumo; linha != total.base(); ++linha)
+        EXPECT_EQ(linha->second, resumo->second) << linha->first.toStdString();
 }
 
 // An entity's revenue and its programme of work add up what its budget foresees and appropriates.
