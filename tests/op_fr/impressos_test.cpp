@@ -144,7 +144,8 @@ TEST_F(ImpressosDaLOA, RepasseQueEquilibraOsResumosTemSeuTotal) {
     }
 }
 
-// Annex 12 counts its pages in the header in its form's own words, in Amapá too, where annexes 13 and 15 count none.
+// Annex 12 counts its pages in the header in its form's own words, in Amapá too, where annexes 13 and 15 count none;
+// the legislation that details the sources still counts there.
 TEST_F(ImpressosDaLOA, ContadorDePaginasDoSumarioDaReceita) {
     std::vector<std::vector<Value>> funcoes;
     std::vector<std::vector<Value>> dotacoes;
@@ -179,6 +180,10 @@ TEST_F(ImpressosDaLOA, ContadorDePaginasDoSumarioDaReceita) {
         EXPECT_TRUE(Prints(impresso, "Exercício: 2020")) << anexo;
         EXPECT_THAT(contadores(impresso), testing::IsEmpty()) << anexo;
     }
+    Insert("PARAMORC (LEI, DTLEI, EXIBIRFONRO)", {{"1412", QDate(2019, 12, 12), "S"}});
+    op_fr::ImprimeLegislacaoDaReceita(Dm(), op_fr::Legislacao::ComoOsParametros, {});
+    EXPECT_TRUE(Prints(printed.Last(), "Detalhe da Fonte"));
+    EXPECT_THAT(contadores(printed.Last()), ElementsAre("Página 1 de 1"));
 }
 
 TEST_F(ImpressosDaLOA, TotaisDaReceitaDaUnidadeSomamOPrimeiroNivelDeCadaLista) {
