@@ -4,6 +4,9 @@
 #include "platform/values/number_text.h"
 #include "tests/op_fr/entrega_lida.h"
 
+#include <limits>
+#include <ranges>
+
 namespace test {
 namespace {
 
@@ -108,6 +111,91 @@ TEST_F(AnexosImpressos, CadaProgramaDoPlanoFicaNumaPagina) {
             EXPECT_EQ(programa.primeira, programa.ultima) << "page " << programa.primeira + 1;
         }
     }
+}
+
+// The lines at the right of the entity's block in a page's header, top to bottom, the law's line as "Lei".
+QStringList CantoDoCabecalho(const report::Page& pagina) {
+    const auto doExercicio = [](const report::Box& caixa) { return caixa.text.startsWith("Exercício:"); };
+    for (const report::Strip& faixa : pagina.strips) {
+        if (faixa.role != report::Strip::Role::PageHeader || std::ranges::none_of(faixa.boxes, doExercicio))
+            continue;
+        std::map<int, QString> linhas;
+        for (const report::Box& caixa : faixa.boxes) {
+            if (caixa.alignment == report::Alignment::Right && !caixa.text.isEmpty())
+                linhas[caixa.row] = caixa.text.startsWith("Lei: ") ? "Lei" : caixa.text;
+        }
+        QStringList textos;
+        for (const auto& [linha, texto] : linhas)
+            textos << texto;
+        return textos;
+    }
+    return {};
+}
+
+// The page counter stands in the header, under the annex at the right and over the law, on every page; the footer
+// has none.
+TEST_F(AnexosImpressos, ContadorDePaginasNoCantoDoCabecalho) {
+    messages.WillAnswer("Portal da Transparência", false);
+    const struct {
+        int anexo;
+        int empresa;
+        size_t doFim; // 14 prints its revenue before its expense
+        QStringList antes;
+        QStringList depois;
+    } casos[] = {
+        {1, 0, 0, {}, {"Lei", "Exercício: 2020"}},
+        {13, 0, 0, {"Anexo 01"}, {"Lei", "Exercício: 2020"}},
+        {14, 1, 1, {"Anexo 02"}, {"Lei", "Exercício: 2020"}},
+        {15, 0, 0, {"Quadro 11"}, {"Lei", "Exercício: 2020"}},
+        {17, 1, 0, {"Anexo 07"}, {"Lei", "Exercício: 2020"}},
+        {18, 0, 0, {"Anexo 07"}, {"Lei", "Exercício: 2020"}},
+        {19, 0, 0, {"Anexo 08"}, {"Lei", "Exercício: 2020"}},
+        {21, 0, 0, {"XML Nr 21"}, {"Exercício: 2020"}},
+        {23, 0, 0, {}, {"Lei", "Exercício: 2020"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.anexo);
+        Imprime(caso.anexo, caso.empresa);
+        const report::Document& impresso = printed.documents.at(printed.documents.size() - 1 - caso.doFim);
+        const size_t paginas = impresso.pages.size();
+        ASSERT_GT(paginas, 1u);
+        for (size_t pagina = 0; pagina < paginas; ++pagina) {
+            const QString contador = QString("Página %1 de %2").arg(pagina + 1).arg(paginas);
+            EXPECT_EQ(CantoDoCabecalho(impresso.pages[pagina]), caso.antes + QStringList{contador} + caso.depois);
+            EXPECT_FALSE(
+                PageLines(impresso.pages[pagina], report::Strip::Role::PageFooter).join('\n').contains("Página"));
+        }
+    }
+}
+
+// A block of a side, down to its blank line, goes on one page: the revenue's summary with its total.
+TEST_F(AnexosImpressos, ResumoDaReceitaFicaComSeuTotal) {
+    messages.WillAnswer("Portal da Transparência", false);
+    const report::Document& categorias = Imprime(13);
+    ASSERT_GT(categorias.pages.size(), 1u);
+    // The revenue's titles stand at the left margin, each line with its page.
+    std::vector<std::pair<QString, size_t>> titulos;
+    float margem = std::numeric_limits<float>::max();
+    for (size_t pagina = 0; pagina < categorias.pages.size(); ++pagina) {
+        for (const report::Strip& faixa : categorias.pages[pagina].strips) {
+            for (const report::Box& caixa : faixa.boxes) {
+                if (faixa.role != report::Strip::Role::Body || caixa.text.isEmpty() || caixa.left > margem + 0.5F)
+                    continue;
+                if (caixa.left < margem - 0.5F) {
+                    titulos.clear();
+                    margem = caixa.left;
+                }
+                titulos.emplace_back(caixa.text, pagina);
+            }
+        }
+    }
+    const auto resumo = std::ranges::find(titulos, "R E S U M O", &std::pair<QString, size_t>::first);
+    const auto total = std::ranges::find(titulos | std::views::reverse, "TOTAL", &std::pair<QString, size_t>::first);
+    ASSERT_NE(resumo, titulos.end());
+    ASSERT_NE(total, titulos.rend());
+    EXPECT_EQ(total->second, resumo->second);
+    for (auto linha = resumo; linha != total.base(); ++linha)
+        EXPECT_EQ(linha->second, resumo->second) << linha->first.toStdString();
 }
 
 // An entity's revenue and its programme of work add up what its budget foresees and appropriates.

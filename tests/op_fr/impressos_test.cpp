@@ -7,6 +7,8 @@
 #include "platform/values/number_text.h"
 #include "tests/op_fr/entrega_lida.h"
 
+#include <QRegularExpression>
+
 #include <set>
 
 namespace test {
@@ -140,6 +142,48 @@ TEST_F(ImpressosDaLOA, RepasseQueEquilibraOsResumosTemSeuTotal) {
         EXPECT_EQ(AmountsAfter(anexo, caso.outroLado), std::vector{caso.total});
         EXPECT_EQ(AmountsAfter(anexo, "TOTAL").back(), caso.total);
     }
+}
+
+// Annex 12 counts its pages in the header in its form's own words, in Amapá too, where annexes 13 and 15 count none;
+// the legislation that details the sources still counts there.
+TEST_F(ImpressosDaLOA, ContadorDePaginasDoSumarioDaReceita) {
+    std::vector<std::vector<Value>> funcoes;
+    std::vector<std::vector<Value>> dotacoes;
+    for (int funcao = 10; funcao < 70; ++funcao) {
+        funcoes.push_back({QString::number(funcao), QString("Função %1").arg(funcao)});
+        dotacoes.push_back({++ficha_, 1, QString::number(funcao), "3", 1_brl});
+    }
+    Insert("TABFUNCAO (FUNCAO, NOME)", funcoes);
+    Insert("DESORC (FICHA, EMPRESA, FUNCAO, CATEGORIA, DOTAC)", dotacoes);
+    Preve(1, "1112.01.1.1.00", 60_brl);
+
+    // The cells of the pages' headers and footers that count pages.
+    const auto contadores = [](const report::Document& impresso) {
+        QStringList textos;
+        for (const report::Page& pagina : impresso.pages) {
+            for (const report::Strip& faixa : pagina.strips) {
+                for (const report::Box& caixa : faixa.boxes) {
+                    if (faixa.role != report::Strip::Role::Body &&
+                        caixa.text.contains(QRegularExpression("^Pag|Página")))
+                        textos << caixa.text;
+                }
+            }
+        }
+        return textos;
+    };
+    EXPECT_THAT(contadores(Imprime(12)), ElementsAre("Pag. 01 de 02", "Pag. 02 de 02"));
+    Execute("UPDATE CADCLI SET EST = 'AP'");
+    Start();
+    EXPECT_THAT(contadores(Imprime(12)), ElementsAre("Pag. 01 de 02", "Pag. 02 de 02"));
+    for (int anexo : {13, 15}) {
+        const report::Document& impresso = Imprime(anexo);
+        EXPECT_TRUE(Prints(impresso, "Exercício: 2020")) << anexo;
+        EXPECT_THAT(contadores(impresso), testing::IsEmpty()) << anexo;
+    }
+    Insert("PARAMORC (LEI, DTLEI, EXIBIRFONRO)", {{"1412", QDate(2019, 12, 12), "S"}});
+    op_fr::ImprimeLegislacaoDaReceita(Dm(), op_fr::Legislacao::ComoOsParametros, {});
+    EXPECT_TRUE(Prints(printed.Last(), "Detalhe da Fonte"));
+    EXPECT_THAT(contadores(printed.Last()), ElementsAre("Página 1 de 1"));
 }
 
 TEST_F(ImpressosDaLOA, TotaisDaReceitaDaUnidadeSomamOPrimeiroNivelDeCadaLista) {

@@ -11,21 +11,27 @@ class TDM;
 
 namespace op_fr {
 
-// A line of one side: its text, the amount of a line and that of a heading, in their two columns.
+// A line of one side: its text, the amount of a line and that of a heading, in their two columns, and its block, the
+// lines down to a blank one, which a layout may keep on one page.
 class Lado {
 public:
     void Titulo(const QString& nome, std::optional<Currency> valor = {}) { Acrescenta(nome, {}, valor, true); }
     void Linha(const QString& nome, Currency valor) { Acrescenta(nome, valor, {}, false); }
-    void Vazia() { linhas_.AppendValues({QString(), Value(), Value(), false}); }
+    void Vazia() { linhas_.AppendValues({QString(), Value(), Value(), false, bloco_++}); }
     Table Linhas() && { return std::move(linhas_); }
 
 private:
     void Acrescenta(const QString& nome, std::optional<Currency> linha, std::optional<Currency> titulo, bool destaque) {
-        linhas_.AppendValues({nome, linha ? Value(*linha) : Value(), titulo ? Value(*titulo) : Value(), destaque});
+        linhas_.AppendValues(
+            {nome, linha ? Value(*linha) : Value(), titulo ? Value(*titulo) : Value(), destaque, bloco_});
     }
 
-    Table linhas_{
-        {{"NOME"}, {"VALOR", FieldType::Money}, {"TITULO", FieldType::Money}, {"DESTAQUE", FieldType::Boolean}}};
+    Table linhas_{{{"NOME"},
+                   {"VALOR", FieldType::Money},
+                   {"TITULO", FieldType::Money},
+                   {"DESTAQUE", FieldType::Boolean},
+                   {"BLOCO", FieldType::Integer}}};
+    int bloco_ = 0;
 };
 
 // The budget's estimates as both annexes read them: by category, by origin and by the start of their codes.
