@@ -148,6 +148,9 @@ TEST_F(ImpressoesDoBalancoGeral, Anexo188ImprimeOsDoisGruposGuardados) {
 
     ImprimirXML188(execucao);
     const report::Document& impresso = printed.Last();
+    // Its title names the preview and the files; the page carries no title line of its own.
+    EXPECT_TRUE(impresso.title.startsWith("Quadro Demonstrativo do Programa Anual de Trabalho"));
+    EXPECT_FALSE(test::Prints(impresso, "Quadro Demonstrativo"));
     EXPECT_TRUE(test::Prints(impresso, "Exercício: " + QString::number(Dm().Exercicio())));
     EXPECT_TRUE(test::Prints(impresso, "G1 - Especificação"));
     EXPECT_TRUE(test::Prints(impresso, "RELAÇÃO DAS OBRAS EM ANDAMENTO"));
