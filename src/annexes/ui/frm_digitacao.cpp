@@ -5,10 +5,10 @@
 #include "annexes/prestacao/utilizacao_dos_recursos.h"
 #include "annexes/previdencia/contas.h"
 #include "annexes/previdencia/previdencia.h"
+#include "annexes/ui/frm_configuracao.h"
 #include "annexes/ui/pesquisas_de_entidade.h"
 #include "core/dm.h"
 #include "core/ui/entity_field.h"
-#include "core/ui/search_dialog.h"
 #include "core/util/cpf_cnpj.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/invalid_input.h"
@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
-#include <QToolButton>
 
 namespace annexes {
 namespace {
@@ -39,81 +38,6 @@ public:
 
 protected:
     Value Parse() const override { return MesComDoisDigitos(text()); }
-};
-
-// Which extra-budget accounts the automatic fill of VII or VIII reads for each group.
-class TFrmConfiguracao : public TelaDeCadastro {
-public:
-    TFrmConfiguracao(TDM& dm, bool regimeProprio, QWidget* parent)
-        : TelaDeCadastro(regimeProprio ? "Configuração do Anexo VII - RPPS" : "Configuração do Anexo VIII - RGPS",
-                         std::make_unique<CadastroDeConfiguracao>(dm, regimeProprio),
-                         {{"EXERCICIO", "Exercício"}, {"EMPRESA", "Entidade"}, {"TIPO", "Tipo"}, {"FICHA", "Ficha"}},
-                         parent) {
-        setWindowTitle("TCE - MS - Config");
-        FormularioDeCadastro& f = Formulario();
-        std::vector<ui::Choice> tipos;
-        for (int tipo = 1; const QString& texto : TiposDeSegurados())
-            tipos.push_back({tipo++, texto});
-        entidade_ = f.Campo<CampoEntidade>("EMPRESA", dm);
-        PesquisaEntidades(*entidade_, dm);
-        ficha_ = f.Campo<ui::IntegerEdit>("FICHA", 4);
-        ficha_->setObjectName("FICHA");
-        descricao_ = new QLabel;
-        QToolButton* pesquisa = ui::NewToolButton(ui::Icon::Search, "Pesquisar Ficha Extra", [this, &dm] {
-            if (const std::optional<int> empresa = EmpresaDaPesquisa(dm))
-                PesquisaFicha(FichasExtras(dm, *empresa));
-        });
-        f.Registro().EnableWhileEditing({pesquisa});
-        auto* comPesquisa = new QWidget;
-        auto* caixa = new QHBoxLayout(comPesquisa);
-        caixa->setContentsMargins({});
-        caixa->addWidget(ficha_);
-        caixa->addWidget(pesquisa);
-        caixa->addWidget(descricao_, 1);
-        comPesquisa->setFocusProxy(ficha_);
-        f.AddLinha({{"Entidade:", entidade_, 1}});
-        f.AddLinha({{"Ficha Extra: ", comPesquisa, 1}, {"Tipo: ", f.Campo<ui::ComboBox>("TIPO", std::move(tipos))}});
-        // An account typed is described, or looked for among the entity's when it is not one of them.
-        ui::Connect(ficha_, &ui::TextEdit::Left, this, [this, &dm] {
-            descricao_->clear();
-            if (!Formulario().Registro().IsEditing())
-                return;
-            const std::optional<int> empresa = EmpresaDaPesquisa(dm);
-            if (!empresa || ficha_->IsBlank())
-                return;
-            Table fichas = FichasExtras(dm, *empresa);
-            if (const Row* ficha = fichas.Find({{"EXTRA", ficha_->GetValue().Int()}}))
-                descricao_->setText(ficha->Text("DESCRICAO"));
-            else
-                PesquisaFicha(std::move(fichas));
-        });
-        ui::Connect(&f.Registro(), &ui::RecordForm::Refreshed, this, [this] { descricao_->clear(); });
-        // Room for the account's description beside it and for the type, and for the list's four columns.
-        ui::ResizeWithinScreen(*this, QSize(720, 480));
-    }
-
-private:
-    // The entity whose accounts are searched; without one the user is told and taken to its field.
-    std::optional<int> EmpresaDaPesquisa(const TDM& dm) {
-        const std::optional<int> empresa = entidade_->Empresa();
-        if (!empresa) {
-            dm.Mensagem("Informe a Entidade para Pesquisa!", MessageKind::Warning);
-            entidade_->setFocus();
-        }
-        return empresa;
-    }
-
-    void PesquisaFicha(Table fichas) {
-        if (const std::optional<Row> escolhida =
-                TFrmPesquisar::Escolhe(this, "Pesquisar Ficha Extra", std::move(fichas))) {
-            ficha_->SetValue(escolhida->Int("EXTRA"));
-            descricao_->setText(escolhida->Text("DESCRICAO"));
-        }
-    }
-
-    CampoEntidade* entidade_;
-    ui::IntegerEdit* ficha_;
-    QLabel* descricao_;
 };
 
 // "Critérios dos Cálculos Automáticos".

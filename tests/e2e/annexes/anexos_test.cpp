@@ -1150,20 +1150,40 @@ TEST_F(TelaDeAnexos, AMonthOutOfTheYearIsRefusedAndNothingChanges) {
 }
 
 // The account of a configuration is chosen among the entity's extra-budget accounts, once the entity is known.
-TEST_F(TelaDeAnexos, TheConfigurationsAccountSearchFillsTheAccount) {
+// The configuration has only "Confirmar" and "Fechar": the fields, typed or copied from a row with a double click, are
+// added as a new row, which the database alone refuses when it is there already; Ctrl+Del deletes the current row.
+TEST_F(TelaDeAnexos, TheConfigurationAddsTheFieldsAsANewRow) {
     Execute("DELETE FROM TCEMT_ANX_VII_CONFIG");
     const QString ultima =
         Scalar("SELECT MAX(EXTRA) FROM EXTRA WHERE EMPRESA = 1 AND EXTRA BETWEEN 9000 AND 9999").Text();
     const QString descricao =
         Scalar(QString("SELECT DESCRICAO FROM EXTRA WHERE EMPRESA = 1 AND EXTRA = %1").arg(ultima)).Text();
     ASSERT_FALSE(ultima.isEmpty());
+    const auto configuracao = [this] {
+        return Lines("SELECT EXERCICIO || '|' || EMPRESA || '|' || TIPO || '|' || FICHA FROM TCEMT_ANX_VII_CONFIG "
+                     "ORDER BY TIPO");
+    };
     Lista("CheckAnexosINS")->Choose(6);
     InNextDialog([&] {
         InNextDialog([&] {
-            Click("Incluir");
+            QWidget* janela = QApplication::activeModalWidget();
+            EXPECT_EQ(janela->windowTitle(), "TCE - MS - Config");
+            EXPECT_TRUE(IsShown("Configuração do Anexo VII - RPPS"));
+            QStringList botoes;
+            for (const QPushButton* botao : janela->findChildren<QPushButton*>())
+                if (botao->isVisible())
+                    botoes << botao->text().remove('&');
+            EXPECT_EQ(botoes, (QStringList{"Confirmar", "Fechar"}));
+            EXPECT_EQ(Find<ui::ComboBox>("Tipo:")->currentText(), "1-Educação");
+            // Each missing field is told in turn.
+            Click("Confirmar");
             Click("Pesquisar Ficha Extra");
-            EXPECT_EQ(TakeMessages(), QStringList{"Informe a Entidade para Pesquisa!"});
+            EXPECT_EQ(TakeMessages(),
+                      (QStringList{"Informe a Entidade para Gravação !", "Informe a Entidade para Pesquisa!"}));
             Find<CampoEntidade>()->SetValue(1);
+            Click("Confirmar");
+            EXPECT_EQ(TakeMessages(), QStringList{"Informe a Ficha Extra para Gravação !"});
+            EXPECT_TRUE(configuracao().isEmpty());
             InNextDialog([&] {
                 Type("Localizar", ultima);
                 Click("Confirmar");
@@ -1188,16 +1208,42 @@ TEST_F(TelaDeAnexos, TheConfigurationsAccountSearchFillsTheAccount) {
             EXPECT_LE(grade->horizontalHeader()->sectionViewportPosition(ficha) +
                           grade->horizontalHeader()->sectionSize(ficha),
                       grade->viewport()->width());
-            Screenshot("configuracao_vii");
             Click("Confirmar");
+            EXPECT_EQ(configuracao(), QStringList{"2020|1|2|" + ultima});
+            Screenshot("configuracao_vii");
+            // A row copied into the fields is added again only under another type.
+            Type("FICHA", "");
+            Press(Qt::Key_Tab);
+            Find<CampoEntidade>()->SetValue({});
+            Select("Tipo:", "4-Demais Segurados");
+            DuploCliqueNaLinha(grade, 0);
+            EXPECT_EQ(Find<CampoEntidade>()->GetValue(), Value(1));
+            EXPECT_EQ(Find<ui::IntegerEdit>("FICHA")->text(), ultima);
+            EXPECT_EQ(tipo->currentText(), "2-Saúde");
+            EXPECT_TRUE(IsShown(descricao));
+            Click("Confirmar");
+            EXPECT_EQ(TakeMessages(), QStringList{"Erro ao Gravar o Registro!"});
+            EXPECT_EQ(RowsOf(grade).size(), 1);
+            Select("Tipo:", "3-Fundeb 60%");
+            Click("Confirmar");
+            EXPECT_EQ(configuracao(), (QStringList{"2020|1|2|" + ultima, "2020|1|3|" + ultima}));
+            EXPECT_EQ(RowsOf(grade).size(), 2);
+            // The list's delete asks first; a "Não" keeps the row.
+            DuploCliqueNaLinha(grade, 1);
+            grade->setFocus();
+            WillAnswer("Deseja realmente Excluir o Registro?", "Não");
+            Press(Qt::Key_Delete, Qt::ControlModifier);
+            EXPECT_EQ(configuracao().size(), 2);
+            WillAnswer("Deseja realmente Excluir o Registro?", "Sim");
+            Press(Qt::Key_Delete, Qt::ControlModifier);
+            EXPECT_EQ(configuracao(), QStringList{"2020|1|2|" + ultima});
+            EXPECT_EQ(RowsOf(grade).size(), 1);
             Click("Fechar");
         });
         Click("Configuração");
         Click("Fechar");
     });
     Click("Digitação");
-    EXPECT_EQ(Lines("SELECT EMPRESA || '|' || TIPO || '|' || FICHA FROM TCEMT_ANX_VII_CONFIG"),
-              QStringList{"1|2|" + ultima});
 }
 
 } // namespace
