@@ -40,6 +40,46 @@ protected:
     Value Parse() const override { return MesComDoisDigitos(text()); }
 };
 
+// Two parts side by side while the width holds both, else one above the other, so that a narrow screen scrolls only up
+// and down. Parts set apart stand at the two ends of the line, and one under the other at the left.
+class LadoALado : public QWidget {
+public:
+    LadoALado(QWidget* primeiro, QWidget* segundo, bool afastados)
+        : primeiro_(primeiro),
+          segundo_(segundo),
+          afastados_(afastados),
+          layout_(new QBoxLayout(QBoxLayout::LeftToRight, this)) {
+        layout_->setContentsMargins({});
+        layout_->addWidget(primeiro, afastados ? 0 : 1, afastados ? Qt::AlignLeft : Qt::Alignment());
+        layout_->addWidget(segundo, afastados ? 0 : 1, afastados ? Qt::AlignRight : Qt::Alignment());
+    }
+
+    QSize minimumSizeHint() const override {
+        return {std::max(primeiro_->minimumSizeHint().width(), segundo_->minimumSizeHint().width()),
+                layout_->minimumSize().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        const int lado = primeiro_->minimumSizeHint().width() + std::max(layout_->spacing(), 0) +
+                         segundo_->minimumSizeHint().width();
+        const QBoxLayout::Direction direcao = width() >= lado ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (layout_->direction() != direcao) {
+            layout_->setDirection(direcao);
+            if (afastados_)
+                layout_->setAlignment(segundo_, direcao == QBoxLayout::LeftToRight ? Qt::AlignRight : Qt::AlignLeft);
+            updateGeometry();
+        }
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    QWidget* primeiro_;
+    QWidget* segundo_;
+    bool afastados_;
+    QBoxLayout* layout_;
+};
+
 // "Critérios dos Cálculos Automáticos".
 class TFrmObservacoes : public ui::Screen {
 public:
@@ -91,6 +131,7 @@ TFrmDigitacao::TFrmDigitacao(TDM& dm, CadastroDigitado* cadastro, QWidget* paren
         Formulario().Barra()->addWidget(ajuda);
         Formulario().Barra()->addWidget(configura);
         Formulario().Registro().EnableWhileBrowsing({ajuda, configura});
+        QuebraABarra();
     }
     // The general scheme's list sorts by the title clicked, the other way round at a second click.
     if (formulario.item == 7)
@@ -179,7 +220,7 @@ void TFrmDigitacao::MontaContribuicoes(bool regimeProprio) {
     grupos->setObjectName("Grupos");
     for (size_t grupo = 0; grupo < kGruposDeSegurados.size(); ++grupo) {
         auto* pagina = new QWidget;
-        auto* caixas = new QHBoxLayout(pagina);
+        std::array<QGroupBox*, 2> caixas{};
         for (int parte = 0; const auto& [titulo, legendas] : kPartes) {
             auto* valores = new QGridLayout;
             valores->setColumnStretch(1, 1);
@@ -193,9 +234,11 @@ void TFrmDigitacao::MontaContribuicoes(bool regimeProprio) {
                 valores->addWidget(legenda, linha, 0);
                 valores->addWidget(valor, linha, 1);
             }
-            caixas->addWidget(ui::Group(titulo, valores), 1);
+            caixas[static_cast<size_t>(parte)] = ui::Group(titulo, valores);
             ++parte;
         }
+        auto* lados = new QVBoxLayout(pagina);
+        lados->addWidget(new LadoALado(caixas[0], caixas[1], false));
         // The own scheme's form has always called FUNDEB's group by the fund that it replaced.
         const QString nome = regimeProprio && QString(kGruposDeSegurados[grupo].prefixo) == "FU"
                                  ? QString("Fundef 60%")
@@ -248,6 +291,27 @@ void TFrmDigitacao::EncadeiaSaldosAoDigitar(TDM& dm) {
             });
         }
     }
+}
+
+// The register's buttons and, across the bar's gap, the form's own, which go under them where the line cannot hold all.
+void TFrmDigitacao::QuebraABarra() {
+    QHBoxLayout* barra = Formulario().Barra();
+    const std::array partes = {new QWidget, new QWidget};
+    std::array<QHBoxLayout*, 2> linhas{};
+    for (size_t i = 0; i < partes.size(); ++i) {
+        linhas[i] = new QHBoxLayout(partes[i]);
+        linhas[i]->setContentsMargins({});
+        linhas[i]->setSpacing(barra->spacing());
+    }
+    size_t parte = 0;
+    while (QLayoutItem* item = barra->takeAt(0)) {
+        if (QWidget* botao = item->widget())
+            linhas[parte]->addWidget(botao, 0, Qt::AlignBottom);
+        else
+            parte = 1; // the gap
+        delete item;
+    }
+    barra->addWidget(new LadoALado(partes[0], partes[1], true), 1);
 }
 
 // Fills the entity's month that the fields show: the row being typed, or else the current one. The row being typed

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -940,6 +942,41 @@ TEST_F(TelaDeAnexos, ThePensionFormsHaveAPageForEachGroupWithItsTwoBoxes) {
             }
             Click(grupos->tabText(0));
             Screenshot(QString("digitacao_%1").arg(nome));
+            Click("Fechar");
+        });
+        Click("Digitação");
+    }
+}
+
+// Where the width does not hold them, as on a 1366 x 768 display at 150 %, the pension forms scroll only up and down:
+// the bar's own buttons go on a second line and "Servidores" under "Patronal". Where it does, each stands beside the
+// other, as at 100 %.
+TEST_F(TelaDeAnexos, ThePensionFormsGoOneUnderTheOtherWhereTheyAreNarrow) {
+    for (const int item : {6, 7}) {
+        Lista("CheckAnexosINS")->Choose(item);
+        InNextDialog([&] {
+            QWidget* janela = QApplication::activeModalWidget();
+            const auto lado = [&](const QString& a, const QString& b) {
+                return Find(a)->mapTo(janela, QPoint()).y() == Find(b)->mapTo(janela, QPoint()).y();
+            };
+            const auto dentro = [&](const QString& nome) {
+                const QWidget* parte = Find(nome);
+                return parte->mapTo(janela, QPoint(parte->width(), 0)).x() <= janela->width();
+            };
+            for (const auto& [tamanho, juntos] :
+                 {std::pair{QSize(1000, 720), true}, std::pair{QSize(600, 512), false}}) {
+                janela->resize(tamanho);
+                QTest::qWait(50);
+                EXPECT_EQ(lado("Incluir", "Configuração"), juntos) << item << " " << tamanho.width();
+                EXPECT_EQ(lado("Patronal", "Servidores"), juntos) << item << " " << tamanho.width();
+                for (const QScrollArea* area : janela->findChildren<QScrollArea*>()) {
+                    EXPECT_FALSE(area->isVisible() && area->horizontalScrollBar()->isVisible())
+                        << item << " " << tamanho.width();
+                }
+                for (const char* parte : {"Configuração", "Preencher Valores Automaticamente", "Servidores"})
+                    EXPECT_TRUE(dentro(parte)) << item << " " << parte << " " << tamanho.width();
+            }
+            Screenshot(QString("digitacao_%1_estreita").arg(item));
             Click("Fechar");
         });
         Click("Digitação");
