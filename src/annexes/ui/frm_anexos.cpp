@@ -417,16 +417,21 @@ std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Conte
 }
 
 void TFrmAnexos::SelecionaEImprime(const QString& formulario, const Contexto& contexto,
-                                   const std::function<void(const Selecao&)>& imprime) {
+                                   const ImpressaoDoFormulario& imprime) {
     const std::optional<int> empresa = contexto.Empresa() == 0 ? std::nullopt : std::optional(contexto.Empresa());
+    // The forms without progress bars print where they are confirmed.
+    const auto semBarras = [&imprime](const Selecao& selecao) {
+        Progress progresso;
+        imprime(selecao, progresso);
+    };
     if (formulario == "SubAnexoI")
-        return ui::CallOnUiThread([&] { TFrmSubAnexoI::Abre(this, dm_, imprime); });
+        return ui::CallOnUiThread([&] { TFrmSubAnexoI::Abre(this, dm_, semBarras); });
     if (formulario == "SubAnxIV")
-        return ui::CallOnUiThread([&] { TFrmSubAnxIV::Abre(this, dm_, empresa, imprime); });
+        return ui::CallOnUiThread([&] { TFrmSubAnxIV::Abre(this, dm_, empresa, semBarras); });
     if (formulario == "Financeiro")
         return ui::CallOnUiThread([&] { TFrmFinanceiro::Abre(this, dm_, contexto.mes, imprime); });
     if (formulario == "AcompOrc")
-        return ui::CallOnUiThread([&] { TFrmAcompOrc::Abre(this, dm_, imprime); });
+        return ui::CallOnUiThread([&] { TFrmAcompOrc::Abre(this, dm_, semBarras); });
     Selecionador::SelecionaEImprime(formulario, contexto, imprime);
 }
 

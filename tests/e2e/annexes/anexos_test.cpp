@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -304,6 +305,38 @@ TEST_F(TelaDeAnexos, PrintsTheFinancialTrialBalanceOfTheMonthChosenInItsDialog) 
     Click("Imprimir");
     ASSERT_EQ(printed.documents.size(), 2u);
     EXPECT_TRUE(Prints(printed.Last(), "TOTAL DA RECEITA"));
+}
+
+// The dialog's two bars stand at nothing before a run; during it the whole's moves up by the part of each step done,
+// 20, 40, 50, 70, 90 and 100 %, and the step's follows its reads, both full at the end.
+TEST_F(TelaDeAnexos, TheFinancialTrialBalanceShowsTheRunsProgressInTwoBars) {
+    Click("Balancetes Mensais");
+    Lista("CheckAnexosBAL")->Choose(17);
+    InNextDialog([this] {
+        auto* geral = Find<QProgressBar>("EV");
+        auto* etapa = Find<QProgressBar>("Ev2");
+        for (const QProgressBar* barra : {geral, etapa}) {
+            EXPECT_EQ(barra->value(), barra->minimum());
+            EXPECT_TRUE(barra->isTextVisible());
+        }
+        for (int vez = 0; vez < 2; ++vez) {
+            std::vector<int> valores;
+            const QMetaObject::Connection registro =
+                QObject::connect(geral, &QProgressBar::valueChanged, [&](int valor) { valores.push_back(valor); });
+            Click("OK");
+            QObject::disconnect(registro);
+            ASSERT_EQ(printed.documents.size(), static_cast<size_t>(vez + 1));
+            ASSERT_FALSE(valores.empty());
+            EXPECT_TRUE(std::ranges::is_sorted(valores));
+            for (const int valor : valores)
+                EXPECT_THAT((std::array{0, 20, 40, 50, 70, 90, 100}), testing::Contains(valor));
+            EXPECT_EQ(geral->value(), 100);
+            EXPECT_EQ(etapa->value(), etapa->maximum());
+            Screenshot("balancete_financeiro_barras");
+        }
+        Click("Cancelar");
+    });
+    Click("Imprimir");
 }
 
 // "Assinaturas" defines the signatures of the entity chosen on the screen, else the consolidated ones.
