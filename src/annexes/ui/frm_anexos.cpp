@@ -242,6 +242,8 @@ QWidget* TFrmAnexos::CriaEntidade() {
     // An unknown code stays until another is chosen or typed; a print refuses it.
     empresa_->MantemCodigoDesconhecido();
     grupo_->MantemCodigoDesconhecido();
+    empresa_->MostraIncognitaAteConsultar();
+    grupo_->MostraIncognitaAteConsultar();
     painelEmpresa_ = new QWidget;
     auto* linhaEmpresa = ui::Line({{"Entidade", empresa_, 1}});
     linhaEmpresa->setContentsMargins({});

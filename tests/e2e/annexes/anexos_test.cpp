@@ -339,6 +339,51 @@ TEST_F(TelaDeAnexos, TheFinancialTrialBalanceShowsTheRunsProgressInTwoBars) {
     Click("Imprimir");
 }
 
+// The names of the screen's and the financial dialog's entity and group read "???" until a code is looked up, and a
+// code cleared afterwards clears its name.
+TEST_F(TelaDeAnexos, TheEntityAndGroupNamesReadUnknownUntilACodeIsLookedUp) {
+    const QString entidade = Scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1").Text();
+    const QString grupo = Scalar("SELECT MIN(GRUPO) FROM TABEMPGRUPO").Text();
+    const QString descricao = Scalar("SELECT DESCRICAO FROM TABEMPGRUPO WHERE GRUPO = " + grupo).Text();
+    ASSERT_FALSE(entidade.isEmpty() || descricao.isEmpty());
+    const auto nomes = [](const QWidget& janela) {
+        QStringList textos;
+        for (const CampoEntidade* campo : janela.findChildren<CampoEntidade*>())
+            textos << campo->findChild<QLabel*>()->text();
+        return textos;
+    };
+    // The scope chosen, its code typed in the field that it shows, and the field left.
+    const auto consulta = [this](const char* escopo, const QString& codigo) {
+        Click(escopo);
+        QWidget* janela = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &Janela();
+        const auto campos = janela->findChildren<CampoEntidade*>();
+        CampoEntidade* campo = *std::ranges::find_if(campos, &QWidget::isVisible);
+        campo->setFocus();
+        Type(codigo);
+        Press(Qt::Key_Tab);
+    };
+    EXPECT_EQ(nomes(Janela()), (QStringList{"???", "???"}));
+    Click("Entidade");
+    Click("Grupo");
+    Click("Consolidado");
+    EXPECT_EQ(nomes(Janela()), (QStringList{"???", "???"}));
+    consulta("Entidade", "1");
+    consulta("Grupo", grupo);
+    EXPECT_EQ(nomes(Janela()), (QStringList{"", descricao}));
+    consulta("Entidade", "1");
+    EXPECT_EQ(nomes(Janela()), (QStringList{entidade, ""}));
+
+    Click("Balancetes Mensais");
+    Lista("CheckAnexosBAL")->Choose(17);
+    InNextDialog([&] {
+        EXPECT_EQ(nomes(*QApplication::activeModalWidget()), (QStringList{"???", "???"}));
+        consulta("Grupo", grupo);
+        EXPECT_EQ(nomes(*QApplication::activeModalWidget()), (QStringList{"???", descricao}));
+        Click("Cancelar");
+    });
+    Click("Imprimir");
+}
+
 // "Assinaturas" defines the signatures of the entity chosen on the screen, else the consolidated ones.
 TEST_F(TelaDeAnexos, TheSignaturesAreThoseOfTheScreensEntity) {
     for (const auto& [escopo, entidade] :
