@@ -67,10 +67,10 @@ CampoDeEscopo::CampoDeEscopo(TDM& dm, const QString& titulo, Codigos codigos, QW
     AoTrocar();
 }
 
-void CampoDeEscopo::MostraIncognitaAteConsultar() {
+void CampoDeEscopo::MostraIncognitaAteSair() {
     for (ui::Editor* campo : {empresa_, grupo_})
         if (auto* pesquisado = dynamic_cast<CampoEntidade*>(campo))
-            pesquisado->MostraIncognitaAteConsultar();
+            pesquisado->MostraIncognitaAteConsultar(true);
 }
 
 QString CampoDeEscopo::Escopo() const {

@@ -24,8 +24,8 @@ public:
 
     CampoDeEscopo(TDM& dm, const QString& titulo, Codigos codigos = Codigos::Pesquisados, QWidget* parent = nullptr);
 
-    // The looked-up codes' names read "???" until a code is looked up.
-    void MostraIncognitaAteConsultar();
+    // The looked-up codes' names read "???" until a code is looked up or the field is left.
+    void MostraIncognitaAteSair();
 
     // "Consolidado", "Entidade" or "Grupo".
     QString Escopo() const;

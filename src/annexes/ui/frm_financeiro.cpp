@@ -56,7 +56,7 @@ TFrmFinanceiro::TFrmFinanceiro(TDM& dm, int mes, QWidget* parent, Impressao impr
     reservas->addWidget(reservas_);
 
     escopo_ = new CampoDeEscopo(dm, "  Entidade  ");
-    escopo_->MostraIncognitaAteConsultar();
+    escopo_->MostraIncognitaAteSair();
 
     especificaVinculo_ = new QCheckBox("Especificar vinculo");
     vinculo_ = new CampoDeVinculo(dm, "editvincpre", "editvinccod");

@@ -105,7 +105,7 @@ const Row* CampoEntidade::Digitada() const {
 }
 
 void CampoEntidade::AoSair() {
-    if (!codigo_->IsBlank()) {
+    if (!codigo_->IsBlank() || incognitaAteSair_) {
         incognita_ = false;
         MostraNome();
     }
@@ -130,8 +130,9 @@ void CampoEntidade::MantemCodigoDesconhecido() {
     mantemDesconhecido_ = true;
 }
 
-void CampoEntidade::MostraIncognitaAteConsultar() {
+void CampoEntidade::MostraIncognitaAteConsultar(bool ateSair) {
     incognita_ = true;
+    incognitaAteSair_ = ateSair;
     MostraNome();
 }
 

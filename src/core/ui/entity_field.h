@@ -38,9 +38,9 @@ public:
     // is dropped.
     void MantemCodigoDesconhecido();
     // The name reads "???" until a code is first looked up, by leaving the field, choosing in the search or being
-    // given one, and a field cleared before that still reads "???". By default the name follows the code as it is
-    // typed from the first key on.
-    void MostraIncognitaAteConsultar();
+    // given one, and a field cleared before that still reads "???"; `ateSair` ends it also when the field is left
+    // blank. By default the name follows the code as it is typed from the first key on.
+    void MostraIncognitaAteConsultar(bool ateSair = false);
 
     // The code as typed, whether it exists or not.
     Value GetValue() const override;
@@ -66,6 +66,7 @@ private:
     Escolha escolha_;
     bool mantemDesconhecido_ = false;
     bool incognita_ = false; // the name reads "???" as no code has been looked up yet
+    bool incognitaAteSair_ = false;
     ui::IntegerEdit* codigo_;
     QLabel* nome_;
     Value anunciada_;

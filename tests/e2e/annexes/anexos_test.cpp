@@ -340,7 +340,7 @@ TEST_F(TelaDeAnexos, TheFinancialTrialBalanceShowsTheRunsProgressInTwoBars) {
 }
 
 // The names of the screen's and the financial dialog's entity and group read "???" until a code is looked up, and a
-// code cleared afterwards clears its name.
+// code cleared afterwards clears its name; in the dialog, leaving a blank code clears it too.
 TEST_F(TelaDeAnexos, TheEntityAndGroupNamesReadUnknownUntilACodeIsLookedUp) {
     const QString entidade = Scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1").Text();
     const QString grupo = Scalar("SELECT MIN(GRUPO) FROM TABEMPGRUPO").Text();
@@ -367,6 +367,8 @@ TEST_F(TelaDeAnexos, TheEntityAndGroupNamesReadUnknownUntilACodeIsLookedUp) {
     Click("Grupo");
     Click("Consolidado");
     EXPECT_EQ(nomes(Janela()), (QStringList{"???", "???"}));
+    consulta("Entidade", "");
+    EXPECT_EQ(nomes(Janela()), (QStringList{"???", "???"}));
     consulta("Entidade", "1");
     consulta("Grupo", grupo);
     EXPECT_EQ(nomes(Janela()), (QStringList{"", descricao}));
@@ -379,6 +381,8 @@ TEST_F(TelaDeAnexos, TheEntityAndGroupNamesReadUnknownUntilACodeIsLookedUp) {
         EXPECT_EQ(nomes(*QApplication::activeModalWidget()), (QStringList{"???", "???"}));
         consulta("Grupo", grupo);
         EXPECT_EQ(nomes(*QApplication::activeModalWidget()), (QStringList{"???", descricao}));
+        consulta("Entidade", "");
+        EXPECT_EQ(nomes(*QApplication::activeModalWidget()), (QStringList{"", descricao}));
         Click("Cancelar");
     });
     Click("Imprimir");
