@@ -91,8 +91,9 @@ TFrmFinanceiro::TFrmFinanceiro(TDM& dm, int mes, QWidget* parent, Impressao impr
     // Each run prints anew; a month, entity or group found missing is given with the dialog still open.
     AddPrimaryButton("OK", [this] { Executa(); });
     AddCloseButton("&Cancelar");
-    // Room for the link's box when it opens.
-    setMinimumSize(420, 520);
+    // Room for the link's box when it opens, within the screen: on a low one the body scrolls.
+    setMinimumWidth(420);
+    ui::ResizeWithinScreen(*this, QSize(420, 520));
 }
 
 void TFrmFinanceiro::Abre(QWidget* parent, TDM& dm, int mes, Impressao imprime) {
