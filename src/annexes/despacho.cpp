@@ -11,6 +11,7 @@
 #include "annexes/prestacao/subanexos.h"
 #include "annexes/resolucao88/resolucao88.h"
 #include "core/dm.h"
+#include "platform/base/progress.h"
 #include "platform/values/dates.h"
 
 namespace annexes {
@@ -339,12 +340,21 @@ void Executa(TDM& dm, const LinhaDoDespacho& linha, const Contexto& comum, Selec
         return;
     }
     if (acao.tipo == Acao::Tipo::Formulario) {
-        selecionador.SelecionaEImprime(acao.dialogo, contexto,
-                                       [&](const Selecao& selecao) { acao.daSelecao(dm, contexto, selecao); });
+        selecionador.SelecionaEImprime(acao.dialogo, contexto, [&](const Selecao& selecao, Progress& progresso) {
+            acao.doFormulario(dm, contexto, selecao, progresso);
+        });
         return;
     }
     if (const std::optional<Selecao> selecao = selecionador.Seleciona(acao.dialogo, contexto))
         acao.daSelecao(dm, contexto, *selecao);
+}
+
+void Selecionador::SelecionaEImprime(const QString& formulario, const Contexto& contexto,
+                                     const ImpressaoDoFormulario& imprime) {
+    if (const std::optional<Selecao> selecao = Seleciona(formulario, contexto)) {
+        Progress semBarras;
+        imprime(*selecao, semBarras);
+    }
 }
 
 void Imprime(TDM& dm, const Escolhas& escolhas, Selecionador& selecionador) {

@@ -23,16 +23,17 @@ public:
     // Nothing when the user closed the dialog without confirming.
     virtual std::optional<Selecao> Seleciona(const QString& dialogo, const Contexto& contexto) = 0;
     // A form that prints from itself: each of its confirmations prints what it holds then, and it stays open until
-    // the user closes it. Where no such form opens, one selection prints once.
+    // the user closes it. A form with progress bars hands the print its Progress. Where no such form opens, one
+    // selection prints once.
+    using ImpressaoDoFormulario = std::function<void(const Selecao&, Progress&)>;
     virtual void SelecionaEImprime(const QString& formulario, const Contexto& contexto,
-                                   const std::function<void(const Selecao&)>& imprime) {
-        if (const std::optional<Selecao> selecao = Seleciona(formulario, contexto))
-            imprime(*selecao);
-    }
+                                   const ImpressaoDoFormulario& imprime);
 };
 
 using Impressao = std::function<void(TDM& dm, const Contexto& contexto)>;
 using ImpressaoDaSelecao = std::function<void(TDM& dm, const Contexto& contexto, const Selecao& selecao)>;
+using ImpressaoComProgresso =
+    std::function<void(TDM& dm, const Contexto& contexto, const Selecao& selecao, Progress& progresso)>;
 
 // What printing an item does.
 struct Acao {
@@ -54,8 +55,13 @@ struct Acao {
     static Acao Seleciona(QString dialogo, ImpressaoDaSelecao impressao) {
         return {.tipo = Tipo::SelecaoERelatorio, .dialogo = std::move(dialogo), .daSelecao = std::move(impressao)};
     }
+    static Acao Formulario(QString formulario, ImpressaoComProgresso impressao) {
+        return {.tipo = Tipo::Formulario, .dialogo = std::move(formulario), .doFormulario = std::move(impressao)};
+    }
     static Acao Formulario(QString formulario, ImpressaoDaSelecao impressao) {
-        return {.tipo = Tipo::Formulario, .dialogo = std::move(formulario), .daSelecao = std::move(impressao)};
+        return Formulario(std::move(formulario),
+                          [impressao = std::move(impressao)](TDM& dm, const Contexto& contexto, const Selecao& selecao,
+                                                             Progress&) { impressao(dm, contexto, selecao); });
     }
 
     Tipo tipo = Tipo::Pendente;
@@ -64,6 +70,7 @@ struct Acao {
     Impressao impressao;
     QString dialogo;
     ImpressaoDaSelecao daSelecao;
+    ImpressaoComProgresso doFormulario;
 };
 
 // Which of the screen's values a report takes, where they differ from the common context.

@@ -2,6 +2,7 @@
 
 #include "annexes/mensais/mensais.h"
 #include "demo/events.h"
+#include "platform/base/progress.h"
 #include "platform/values/number_text.h"
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
@@ -23,7 +24,8 @@ class BalanceteFinanceiroTest : public ::test::SmallBooksTest {
 protected:
     Contexto Mes(int mes, int empresa = 0) { return ContextoDe(Dm(), EscolhasDoMes(mes, empresa)); }
     BalanceteFinanceiro Carrega(int mes, int empresa = 0, bool reservas = true) {
-        return CarregaBalanceteFinanceiro(Dm(), Mes(mes, empresa), {.reservas = reservas});
+        Progress progresso;
+        return CarregaBalanceteFinanceiro(Dm(), Mes(mes, empresa), {.reservas = reservas}, progresso);
     }
 };
 
@@ -136,7 +138,8 @@ TEST_F(BalanceteFinanceiroTest, PrintsTheMonthAndTheScope) {
     const std::optional<Financeiro> financeiro =
         FinanceiroDaSelecao(Dm(), Mes(3), {{"Mes", "3"}, {"Escopo", "Consolidado"}, {"Reservas", "S"}});
     ASSERT_TRUE(financeiro);
-    ImprimeBalanceteFinanceiro(Dm(), financeiro->contexto, financeiro->opcoes);
+    Progress progresso;
+    ImprimeBalanceteFinanceiro(Dm(), financeiro->contexto, financeiro->opcoes, progresso);
     EXPECT_TRUE(::test::Prints(printed.Last(), "BALANCETE FINANCEIRO DE MARÇO DE 2020"));
     EXPECT_TRUE(::test::Prints(printed.Last(), "CONSOLIDADO"));
     const BalanceteFinanceiro balancete = Carrega(3);

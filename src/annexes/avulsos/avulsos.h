@@ -20,10 +20,20 @@ struct BalanceteFinanceiro {
     Table receitas;
     Table despesas;
 };
-BalanceteFinanceiro CarregaBalanceteFinanceiro(TDM& dm, const Contexto& contexto, const OpcoesDoFinanceiro& opcoes);
+// Its six steps, receipts first, each a stage of the progress whose steps are its reads of the books; `avanco` is how
+// much of the whole is done at the step's end, in percent.
+struct EtapaDoFinanceiro {
+    const char* texto;
+    int leituras;
+    int avanco;
+};
+std::span<const EtapaDoFinanceiro> EtapasDoBalanceteFinanceiro();
+BalanceteFinanceiro CarregaBalanceteFinanceiro(TDM& dm, const Contexto& contexto, const OpcoesDoFinanceiro& opcoes,
+                                               Progress& progresso);
 // The first-level revenue codes of budget lines without a title in the revenue table.
 QStringList ReceitasSemTitulo(TDM& dm);
-void ImprimeBalanceteFinanceiro(TDM& dm, const Contexto& contexto, const OpcoesDoFinanceiro& opcoes);
+void ImprimeBalanceteFinanceiro(TDM& dm, const Contexto& contexto, const OpcoesDoFinanceiro& opcoes,
+                                Progress& progresso);
 
 // The dialog's choices as its fields name them: "Mes" (1 to 12), "Escopo" ("Consolidado", "Entidade", "Grupo"),
 // "Empresa", "Grupo", "VinGrupo", "VinCodigo" and "Reservas" ("S" or "N"). Nothing, after telling the user, when the
@@ -33,7 +43,8 @@ struct Financeiro {
     OpcoesDoFinanceiro opcoes;
 };
 std::optional<Financeiro> FinanceiroDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao);
-void ImprimeBalanceteFinanceiroDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao);
+void ImprimeBalanceteFinanceiroDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao,
+                                         Progress& progresso);
 
 // OUTROS - Balancete Analítico: per budget line, the year's collections or commitments up to the month, divided by
 // the month and times twelve (VALOR), with the line's codes and entity.

@@ -8,6 +8,7 @@
 #include "core/dm.h"
 #include "core/print/header.h"
 #include "core/util/text.h"
+#include "platform/base/progress.h"
 #include "platform/db/connection.h"
 
 namespace annexes {
@@ -179,6 +180,7 @@ struct Leitura {
     TDM& dm;
     const Contexto& contexto;
     const OpcoesDoFinanceiro& opcoes;
+    Progress& progresso;
     QDate ano;
     QDate inicio;
     QDate fim;
@@ -191,9 +193,13 @@ struct Leitura {
                 {"entidade", contexto.entidades.Condicao(entidade + ".EMPRESA")},
                 {"reservas", Reservas(opcoes.reservas)}};
     }
+    // The reads of a step move its progress: each as the next one starts, the last as the step ends.
     db::Rows Le(const char* consulta, const db::Parameters& parametros) const {
+        if (std::exchange(lendo, true))
+            progresso.Advance();
         return dm.Conexao().Query(consulta, parametros);
     }
+    mutable bool lendo = false;
 };
 
 // The sums of a query grouped by month, months 1 to 12.
@@ -376,21 +382,42 @@ QStringList ReceitasSemTitulo(TDM& dm) {
     return codigos;
 }
 
-BalanceteFinanceiro CarregaBalanceteFinanceiro(TDM& dm, const Contexto& contexto, const OpcoesDoFinanceiro& opcoes) {
+std::span<const EtapaDoFinanceiro> EtapasDoBalanceteFinanceiro() {
+    static constexpr std::array<EtapaDoFinanceiro, 6> kEtapas = {{{"Receita orçamentária", 1, 20},
+                                                                  {"Receita extra-orçamentária", 3, 40},
+                                                                  {"Saldo anterior", 3, 50},
+                                                                  {"Despesa orçamentária", 2, 70},
+                                                                  {"Despesa extra-orçamentária", 2, 90},
+                                                                  {"Saldos para o mês seguinte", 3, 100}}};
+    return kEtapas;
+}
+
+BalanceteFinanceiro CarregaBalanceteFinanceiro(TDM& dm, const Contexto& contexto, const OpcoesDoFinanceiro& opcoes,
+                                               Progress& progresso) {
     const MesDeReferencia mes = DiasDoMes(dm.Exercicio(), contexto.mes);
-    const Leitura leitura{dm, contexto, opcoes, QDate(dm.Exercicio(), 1, 1), mes.primeiro, mes.ultimo};
+    Leitura leitura{dm, contexto, opcoes, progresso, QDate(dm.Exercicio(), 1, 1), mes.primeiro, mes.ultimo};
     BalanceteFinanceiro balancete{Linhas(), Linhas()};
-    Incluir_Receita(leitura, balancete.receitas);
-    Incluir_Receita_Extra(leitura, balancete.receitas);
-    Incluir_Saldo(leitura, balancete.receitas, true);
-    Incluir_Despesa(leitura, balancete.despesas);
-    Incluir_Despesa_Extra(leitura, balancete.despesas);
-    Incluir_Saldo(leitura, balancete.despesas, false);
+    const std::array<std::function<void()>, 6> passos = {
+        [&] { Incluir_Receita(leitura, balancete.receitas); },
+        [&] { Incluir_Receita_Extra(leitura, balancete.receitas); },
+        [&] { Incluir_Saldo(leitura, balancete.receitas, true); },
+        [&] { Incluir_Despesa(leitura, balancete.despesas); },
+        [&] { Incluir_Despesa_Extra(leitura, balancete.despesas); },
+        [&] { Incluir_Saldo(leitura, balancete.despesas, false); },
+    };
+    for (size_t passo = 0; passo < passos.size(); ++passo) {
+        const EtapaDoFinanceiro& etapa = EtapasDoBalanceteFinanceiro()[passo];
+        leitura.lendo = false;
+        progresso.Begin(etapa.texto, etapa.leituras);
+        passos[passo]();
+        progresso.Begin(etapa.texto, etapa.leituras, etapa.leituras);
+    }
     return balancete;
 }
 
-void ImprimeBalanceteFinanceiro(TDM& dm, const Contexto& contexto, const OpcoesDoFinanceiro& opcoes) {
-    BalanceteFinanceiro balancete = CarregaBalanceteFinanceiro(dm, contexto, opcoes);
+void ImprimeBalanceteFinanceiro(TDM& dm, const Contexto& contexto, const OpcoesDoFinanceiro& opcoes,
+                                Progress& progresso) {
+    BalanceteFinanceiro balancete = CarregaBalanceteFinanceiro(dm, contexto, opcoes, progresso);
     // The title and the scope are set before the report is made.
     Relatorio relatorio(dm, ":/src/annexes/avulsos/balancete_financeiro.layout");
     relatorio.SetCabecalho(Retorna_Entidade(dm, opcoes.cabecalho));
@@ -449,7 +476,8 @@ std::optional<Financeiro> FinanceiroDaSelecao(TDM& dm, const Contexto& comum, co
     return financeiro;
 }
 
-void ImprimeBalanceteFinanceiroDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao) {
+void ImprimeBalanceteFinanceiroDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao,
+                                         Progress& progresso) {
     const QStringList semTitulo = ReceitasSemTitulo(dm);
     if (!semTitulo.isEmpty())
         dm.Mensagem("Foram encontradas receitas que o título não foi encontrado na tabela da receita! Isso poderá "
@@ -458,7 +486,7 @@ void ImprimeBalanceteFinanceiroDaSelecao(TDM& dm, const Contexto& contexto, cons
                         semTitulo.join('\r'),
                     MessageKind::Warning, "Atenção");
     if (const std::optional<Financeiro> financeiro = FinanceiroDaSelecao(dm, contexto, selecao))
-        ImprimeBalanceteFinanceiro(dm, financeiro->contexto, financeiro->opcoes);
+        ImprimeBalanceteFinanceiro(dm, financeiro->contexto, financeiro->opcoes, progresso);
 }
 
 } // namespace annexes

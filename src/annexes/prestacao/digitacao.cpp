@@ -237,6 +237,13 @@ TextosDoCadastro TextosDosFormularios() {
             .avisaListaVazia = true};
 }
 
+// A row deleted from the configuration's list that the database refuses is told as a refused save.
+TextosDoCadastro TextosDaConfiguracao() {
+    TextosDoCadastro textos = TextosDosFormularios();
+    textos.falhaAoExcluir = textos.falhaAoGravar;
+    return textos;
+}
+
 } // namespace
 
 const FormularioDigitado* FormularioDoItem(int item) {
@@ -306,7 +313,7 @@ QString TabelaDeConfiguracao(bool regimeProprio) {
 
 CadastroDeConfiguracao::CadastroDeConfiguracao(TDM& dm, bool regimeProprio)
     : Cadastro(dm, SaveTarget{TabelaDeConfiguracao(regimeProprio), {"EXERCICIO", "EMPRESA", "TIPO", "FICHA"}},
-               TextosDosFormularios()),
+               TextosDaConfiguracao()),
       tabela_(TabelaDeConfiguracao(regimeProprio)) {}
 
 NamedValues CadastroDeConfiguracao::Novo() const {

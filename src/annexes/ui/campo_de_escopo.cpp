@@ -67,6 +67,12 @@ CampoDeEscopo::CampoDeEscopo(TDM& dm, const QString& titulo, Codigos codigos, QW
     AoTrocar();
 }
 
+void CampoDeEscopo::MostraIncognitaAteSair() {
+    for (ui::Editor* campo : {empresa_, grupo_})
+        if (auto* pesquisado = dynamic_cast<CampoEntidade*>(campo))
+            pesquisado->MostraIncognitaAteConsultar(true);
+}
+
 QString CampoDeEscopo::Escopo() const {
     return kEscopos[static_cast<size_t>(std::max(opcoes_->checkedId(), 0))];
 }

@@ -24,6 +24,9 @@ public:
 
     CampoDeEscopo(TDM& dm, const QString& titulo, Codigos codigos = Codigos::Pesquisados, QWidget* parent = nullptr);
 
+    // The looked-up codes' names read "???" until a code is looked up or the field is left.
+    void MostraIncognitaAteSair();
+
     // "Consolidado", "Entidade" or "Grupo".
     QString Escopo() const;
     // Into a selection: "Escopo", and "Empresa" or "Grupo" as typed, for the scope chosen.

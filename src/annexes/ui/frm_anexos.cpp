@@ -242,6 +242,8 @@ QWidget* TFrmAnexos::CriaEntidade() {
     // An unknown code stays until another is chosen or typed; a print refuses it.
     empresa_->MantemCodigoDesconhecido();
     grupo_->MantemCodigoDesconhecido();
+    empresa_->MostraIncognitaAteConsultar();
+    grupo_->MostraIncognitaAteConsultar();
     painelEmpresa_ = new QWidget;
     auto* linhaEmpresa = ui::Line({{"Entidade", empresa_, 1}});
     linhaEmpresa->setContentsMargins({});
@@ -417,16 +419,21 @@ std::optional<Selecao> TFrmAnexos::Seleciona(const QString& dialogo, const Conte
 }
 
 void TFrmAnexos::SelecionaEImprime(const QString& formulario, const Contexto& contexto,
-                                   const std::function<void(const Selecao&)>& imprime) {
+                                   const ImpressaoDoFormulario& imprime) {
     const std::optional<int> empresa = contexto.Empresa() == 0 ? std::nullopt : std::optional(contexto.Empresa());
+    // The forms without progress bars print where they are confirmed.
+    const auto semBarras = [&imprime](const Selecao& selecao) {
+        Progress progresso;
+        imprime(selecao, progresso);
+    };
     if (formulario == "SubAnexoI")
-        return ui::CallOnUiThread([&] { TFrmSubAnexoI::Abre(this, dm_, imprime); });
+        return ui::CallOnUiThread([&] { TFrmSubAnexoI::Abre(this, dm_, semBarras); });
     if (formulario == "SubAnxIV")
-        return ui::CallOnUiThread([&] { TFrmSubAnxIV::Abre(this, dm_, empresa, imprime); });
+        return ui::CallOnUiThread([&] { TFrmSubAnxIV::Abre(this, dm_, empresa, semBarras); });
     if (formulario == "Financeiro")
         return ui::CallOnUiThread([&] { TFrmFinanceiro::Abre(this, dm_, contexto.mes, imprime); });
     if (formulario == "AcompOrc")
-        return ui::CallOnUiThread([&] { TFrmAcompOrc::Abre(this, dm_, imprime); });
+        return ui::CallOnUiThread([&] { TFrmAcompOrc::Abre(this, dm_, semBarras); });
     Selecionador::SelecionaEImprime(formulario, contexto, imprime);
 }
 

@@ -50,7 +50,7 @@ private:
     Escolhas LeEscolhas() const;
     std::optional<Selecao> Seleciona(const QString& dialogo, const Contexto& contexto) override;
     void SelecionaEImprime(const QString& formulario, const Contexto& contexto,
-                           const std::function<void(const Selecao&)>& imprime) override;
+                           const ImpressaoDoFormulario& imprime) override;
 
     TDM& dm_;
     QGroupBox* grupoMes_;

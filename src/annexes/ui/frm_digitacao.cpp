@@ -5,10 +5,10 @@
 #include "annexes/prestacao/utilizacao_dos_recursos.h"
 #include "annexes/previdencia/contas.h"
 #include "annexes/previdencia/previdencia.h"
+#include "annexes/ui/frm_configuracao.h"
 #include "annexes/ui/pesquisas_de_entidade.h"
 #include "core/dm.h"
 #include "core/ui/entity_field.h"
-#include "core/ui/search_dialog.h"
 #include "core/util/cpf_cnpj.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/invalid_input.h"
@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
-#include <QToolButton>
 
 namespace annexes {
 namespace {
@@ -41,79 +40,44 @@ protected:
     Value Parse() const override { return MesComDoisDigitos(text()); }
 };
 
-// Which extra-budget accounts the automatic fill of VII or VIII reads for each group.
-class TFrmConfiguracao : public TelaDeCadastro {
+// Two parts side by side while the width holds both, else one above the other, so that a narrow screen scrolls only up
+// and down. Parts set apart stand at the two ends of the line, and one under the other at the left.
+class LadoALado : public QWidget {
 public:
-    TFrmConfiguracao(TDM& dm, bool regimeProprio, QWidget* parent)
-        : TelaDeCadastro(regimeProprio ? "Configuração do Anexo VII - RPPS" : "Configuração do Anexo VIII - RGPS",
-                         std::make_unique<CadastroDeConfiguracao>(dm, regimeProprio),
-                         {{"EXERCICIO", "Exercício"}, {"EMPRESA", "Entidade"}, {"TIPO", "Tipo"}, {"FICHA", "Ficha"}},
-                         parent) {
-        setWindowTitle("TCE - MS - Config");
-        FormularioDeCadastro& f = Formulario();
-        std::vector<ui::Choice> tipos;
-        for (int tipo = 1; const QString& texto : TiposDeSegurados())
-            tipos.push_back({tipo++, texto});
-        entidade_ = f.Campo<CampoEntidade>("EMPRESA", dm);
-        PesquisaEntidades(*entidade_, dm);
-        ficha_ = f.Campo<ui::IntegerEdit>("FICHA", 4);
-        ficha_->setObjectName("FICHA");
-        descricao_ = new QLabel;
-        QToolButton* pesquisa = ui::NewToolButton(ui::Icon::Search, "Pesquisar Ficha Extra", [this, &dm] {
-            if (const std::optional<int> empresa = EmpresaDaPesquisa(dm))
-                PesquisaFicha(FichasExtras(dm, *empresa));
-        });
-        f.Registro().EnableWhileEditing({pesquisa});
-        auto* comPesquisa = new QWidget;
-        auto* caixa = new QHBoxLayout(comPesquisa);
-        caixa->setContentsMargins({});
-        caixa->addWidget(ficha_);
-        caixa->addWidget(pesquisa);
-        caixa->addWidget(descricao_, 1);
-        comPesquisa->setFocusProxy(ficha_);
-        f.AddLinha({{"Entidade:", entidade_, 1}});
-        f.AddLinha({{"Ficha Extra: ", comPesquisa, 1}, {"Tipo: ", f.Campo<ui::ComboBox>("TIPO", std::move(tipos))}});
-        // An account typed is described, or looked for among the entity's when it is not one of them.
-        ui::Connect(ficha_, &ui::TextEdit::Left, this, [this, &dm] {
-            descricao_->clear();
-            if (!Formulario().Registro().IsEditing())
-                return;
-            const std::optional<int> empresa = EmpresaDaPesquisa(dm);
-            if (!empresa || ficha_->IsBlank())
-                return;
-            Table fichas = FichasExtras(dm, *empresa);
-            if (const Row* ficha = fichas.Find({{"EXTRA", ficha_->GetValue().Int()}}))
-                descricao_->setText(ficha->Text("DESCRICAO"));
-            else
-                PesquisaFicha(std::move(fichas));
-        });
-        ui::Connect(&f.Registro(), &ui::RecordForm::Refreshed, this, [this] { descricao_->clear(); });
-        // Room for the account's description beside it and for the type, and for the list's four columns.
-        ui::ResizeWithinScreen(*this, QSize(720, 480));
+    LadoALado(QWidget* primeiro, QWidget* segundo, bool afastados)
+        : primeiro_(primeiro),
+          segundo_(segundo),
+          afastados_(afastados),
+          layout_(new QBoxLayout(QBoxLayout::LeftToRight, this)) {
+        layout_->setContentsMargins({});
+        layout_->addWidget(primeiro, afastados ? 0 : 1, afastados ? Qt::AlignLeft : Qt::Alignment());
+        layout_->addWidget(segundo, afastados ? 0 : 1, afastados ? Qt::AlignRight : Qt::Alignment());
+    }
+
+    QSize minimumSizeHint() const override {
+        return {std::max(primeiro_->minimumSizeHint().width(), segundo_->minimumSizeHint().width()),
+                layout_->minimumSize().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        const int lado = primeiro_->minimumSizeHint().width() + std::max(layout_->spacing(), 0) +
+                         segundo_->minimumSizeHint().width();
+        const QBoxLayout::Direction direcao = width() >= lado ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (layout_->direction() != direcao) {
+            layout_->setDirection(direcao);
+            if (afastados_)
+                layout_->setAlignment(segundo_, direcao == QBoxLayout::LeftToRight ? Qt::AlignRight : Qt::AlignLeft);
+            updateGeometry();
+        }
+        QWidget::resizeEvent(event);
     }
 
 private:
-    // The entity whose accounts are searched; without one the user is told and taken to its field.
-    std::optional<int> EmpresaDaPesquisa(const TDM& dm) {
-        const std::optional<int> empresa = entidade_->Empresa();
-        if (!empresa) {
-            dm.Mensagem("Informe a Entidade para Pesquisa!", MessageKind::Warning);
-            entidade_->setFocus();
-        }
-        return empresa;
-    }
-
-    void PesquisaFicha(Table fichas) {
-        if (const std::optional<Row> escolhida =
-                TFrmPesquisar::Escolhe(this, "Pesquisar Ficha Extra", std::move(fichas))) {
-            ficha_->SetValue(escolhida->Int("EXTRA"));
-            descricao_->setText(escolhida->Text("DESCRICAO"));
-        }
-    }
-
-    CampoEntidade* entidade_;
-    ui::IntegerEdit* ficha_;
-    QLabel* descricao_;
+    QWidget* primeiro_;
+    QWidget* segundo_;
+    bool afastados_;
+    QBoxLayout* layout_;
 };
 
 // "Critérios dos Cálculos Automáticos".
@@ -167,6 +131,7 @@ TFrmDigitacao::TFrmDigitacao(TDM& dm, CadastroDigitado* cadastro, QWidget* paren
         Formulario().Barra()->addWidget(ajuda);
         Formulario().Barra()->addWidget(configura);
         Formulario().Registro().EnableWhileBrowsing({ajuda, configura});
+        QuebraABarra();
     }
     // The general scheme's list sorts by the title clicked, the other way round at a second click.
     if (formulario.item == 7)
@@ -255,7 +220,7 @@ void TFrmDigitacao::MontaContribuicoes(bool regimeProprio) {
     grupos->setObjectName("Grupos");
     for (size_t grupo = 0; grupo < kGruposDeSegurados.size(); ++grupo) {
         auto* pagina = new QWidget;
-        auto* caixas = new QHBoxLayout(pagina);
+        std::array<QGroupBox*, 2> caixas{};
         for (int parte = 0; const auto& [titulo, legendas] : kPartes) {
             auto* valores = new QGridLayout;
             valores->setColumnStretch(1, 1);
@@ -269,9 +234,11 @@ void TFrmDigitacao::MontaContribuicoes(bool regimeProprio) {
                 valores->addWidget(legenda, linha, 0);
                 valores->addWidget(valor, linha, 1);
             }
-            caixas->addWidget(ui::Group(titulo, valores), 1);
+            caixas[static_cast<size_t>(parte)] = ui::Group(titulo, valores);
             ++parte;
         }
+        auto* lados = new QVBoxLayout(pagina);
+        lados->addWidget(new LadoALado(caixas[0], caixas[1], false));
         // The own scheme's form has always called FUNDEB's group by the fund that it replaced.
         const QString nome = regimeProprio && QString(kGruposDeSegurados[grupo].prefixo) == "FU"
                                  ? QString("Fundef 60%")
@@ -324,6 +291,27 @@ void TFrmDigitacao::EncadeiaSaldosAoDigitar(TDM& dm) {
             });
         }
     }
+}
+
+// The register's buttons and, across the bar's gap, the form's own, which go under them where the line cannot hold all.
+void TFrmDigitacao::QuebraABarra() {
+    QHBoxLayout* barra = Formulario().Barra();
+    const std::array partes = {new QWidget, new QWidget};
+    std::array<QHBoxLayout*, 2> linhas{};
+    for (size_t i = 0; i < partes.size(); ++i) {
+        linhas[i] = new QHBoxLayout(partes[i]);
+        linhas[i]->setContentsMargins({});
+        linhas[i]->setSpacing(barra->spacing());
+    }
+    size_t parte = 0;
+    while (QLayoutItem* item = barra->takeAt(0)) {
+        if (QWidget* botao = item->widget())
+            linhas[parte]->addWidget(botao, 0, Qt::AlignBottom);
+        else
+            parte = 1; // the gap
+        delete item;
+    }
+    barra->addWidget(new LadoALado(partes[0], partes[1], true), 1);
 }
 
 // Fills the entity's month that the fields show: the row being typed, or else the current one. The row being typed

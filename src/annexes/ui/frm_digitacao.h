@@ -21,6 +21,7 @@ private:
     void MontaCampos(TDM& dm, const FormularioDigitado& formulario);
     void MontaContribuicoes(bool regimeProprio);
     void EncadeiaSaldosAoDigitar(TDM& dm);
+    void QuebraABarra();
     void PreencheAutomaticamente(TDM& dm);
 
     CadastroDigitado* cadastro_; // the form's own

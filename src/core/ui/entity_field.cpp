@@ -65,7 +65,10 @@ CampoEntidade::CampoEntidade(TDM& dm, const Cadastro& cadastro, QWidget* parent)
     layout->addWidget(nome_, 1);
     setFocusProxy(codigo_);
 
-    ui::Connect(codigo_, &QLineEdit::textChanged, this, [this] { nome_->setText(Nome()); });
+    ui::Connect(codigo_, &QLineEdit::textChanged, this, [this] {
+        if (!incognita_)
+            MostraNome();
+    });
     ui::Connect(codigo_, &ui::TextEdit::Left, this, [this] { AoSair(); });
 }
 
@@ -87,8 +90,14 @@ Value CampoEntidade::GetValue() const {
 
 void CampoEntidade::SetValue(const Value& codigo) {
     codigo_->SetValue(codigo);
-    nome_->setText(Nome());
+    if (!codigo_->IsBlank())
+        incognita_ = false;
+    MostraNome();
     anunciada_ = codigo;
+}
+
+void CampoEntidade::MostraNome() {
+    nome_->setText(incognita_ ? QString("???") : Nome());
 }
 
 const Row* CampoEntidade::Digitada() const {
@@ -96,6 +105,10 @@ const Row* CampoEntidade::Digitada() const {
 }
 
 void CampoEntidade::AoSair() {
+    if (!codigo_->IsBlank() || incognitaAteSair_) {
+        incognita_ = false;
+        MostraNome();
+    }
     if (codigo_->IsBlank() || Digitada()) {
         if (std::exchange(anunciada_, GetValue()) != GetValue())
             emit Alterada();
@@ -115,6 +128,12 @@ void CampoEntidade::PesquisaCom(Escolha escolha) {
 
 void CampoEntidade::MantemCodigoDesconhecido() {
     mantemDesconhecido_ = true;
+}
+
+void CampoEntidade::MostraIncognitaAteConsultar(bool ateSair) {
+    incognita_ = true;
+    incognitaAteSair_ = ateSair;
+    MostraNome();
 }
 
 void CampoEntidade::Pesquisa() {

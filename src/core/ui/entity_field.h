@@ -37,6 +37,10 @@ public:
     // A search given up keeps an unknown code as typed, to be refused or stored as its screen decides; by default it
     // is dropped.
     void MantemCodigoDesconhecido();
+    // The name reads "???" until a code is first looked up, by leaving the field, choosing in the search or being
+    // given one, and a field cleared before that still reads "???"; `ateSair` ends it also when the field is left
+    // blank. By default the name follows the code as it is typed from the first key on.
+    void MostraIncognitaAteConsultar(bool ateSair = false);
 
     // The code as typed, whether it exists or not.
     Value GetValue() const override;
@@ -52,6 +56,7 @@ private:
 
     const Row* Digitada() const;
     void AoSair();
+    void MostraNome();
     void Pesquisa();
 
     Table entidades_;
@@ -60,6 +65,8 @@ private:
     std::vector<QString> colunas_;
     Escolha escolha_;
     bool mantemDesconhecido_ = false;
+    bool incognita_ = false; // the name reads "???" as no code has been looked up yet
+    bool incognitaAteSair_ = false;
     ui::IntegerEdit* codigo_;
     QLabel* nome_;
     Value anunciada_;

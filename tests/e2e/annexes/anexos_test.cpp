@@ -16,9 +16,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -302,6 +305,87 @@ TEST_F(TelaDeAnexos, PrintsTheFinancialTrialBalanceOfTheMonthChosenInItsDialog) 
     Click("Imprimir");
     ASSERT_EQ(printed.documents.size(), 2u);
     EXPECT_TRUE(Prints(printed.Last(), "TOTAL DA RECEITA"));
+}
+
+// The dialog's two bars stand at nothing before a run; during it the whole's moves up by the part of each step done,
+// 20, 40, 50, 70, 90 and 100 %, and the step's follows its reads, both full at the end.
+TEST_F(TelaDeAnexos, TheFinancialTrialBalanceShowsTheRunsProgressInTwoBars) {
+    Click("Balancetes Mensais");
+    Lista("CheckAnexosBAL")->Choose(17);
+    InNextDialog([this] {
+        auto* geral = Find<QProgressBar>("EV");
+        auto* etapa = Find<QProgressBar>("Ev2");
+        for (const QProgressBar* barra : {geral, etapa}) {
+            EXPECT_EQ(barra->value(), barra->minimum());
+            EXPECT_TRUE(barra->isTextVisible());
+        }
+        for (int vez = 0; vez < 2; ++vez) {
+            std::vector<int> valores;
+            const QMetaObject::Connection registro =
+                QObject::connect(geral, &QProgressBar::valueChanged, [&](int valor) { valores.push_back(valor); });
+            Click("OK");
+            QObject::disconnect(registro);
+            ASSERT_EQ(printed.documents.size(), static_cast<size_t>(vez + 1));
+            ASSERT_FALSE(valores.empty());
+            EXPECT_TRUE(std::ranges::is_sorted(valores));
+            for (const int valor : valores)
+                EXPECT_THAT((std::array{0, 20, 40, 50, 70, 90, 100}), testing::Contains(valor));
+            EXPECT_EQ(geral->value(), 100);
+            EXPECT_EQ(etapa->value(), etapa->maximum());
+            Screenshot("balancete_financeiro_barras");
+        }
+        Click("Cancelar");
+    });
+    Click("Imprimir");
+}
+
+// The names of the screen's and the financial dialog's entity and group read "???" until a code is looked up, and a
+// code cleared afterwards clears its name; in the dialog, leaving a blank code clears it too.
+TEST_F(TelaDeAnexos, TheEntityAndGroupNamesReadUnknownUntilACodeIsLookedUp) {
+    const QString entidade = Scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1").Text();
+    const QString grupo = Scalar("SELECT MIN(GRUPO) FROM TABEMPGRUPO").Text();
+    const QString descricao = Scalar("SELECT DESCRICAO FROM TABEMPGRUPO WHERE GRUPO = " + grupo).Text();
+    ASSERT_FALSE(entidade.isEmpty() || descricao.isEmpty());
+    const auto nomes = [](const QWidget& janela) {
+        QStringList textos;
+        for (const CampoEntidade* campo : janela.findChildren<CampoEntidade*>())
+            textos << campo->findChild<QLabel*>()->text();
+        return textos;
+    };
+    // The scope chosen, its code typed in the field that it shows, and the field left.
+    const auto consulta = [this](const char* escopo, const QString& codigo) {
+        Click(escopo);
+        QWidget* janela = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &Janela();
+        const auto campos = janela->findChildren<CampoEntidade*>();
+        CampoEntidade* campo = *std::ranges::find_if(campos, &QWidget::isVisible);
+        campo->setFocus();
+        Type(codigo);
+        Press(Qt::Key_Tab);
+    };
+    EXPECT_EQ(nomes(Janela()), (QStringList{"???", "???"}));
+    Click("Entidade");
+    Click("Grupo");
+    Click("Consolidado");
+    EXPECT_EQ(nomes(Janela()), (QStringList{"???", "???"}));
+    consulta("Entidade", "");
+    EXPECT_EQ(nomes(Janela()), (QStringList{"???", "???"}));
+    consulta("Entidade", "1");
+    consulta("Grupo", grupo);
+    EXPECT_EQ(nomes(Janela()), (QStringList{"", descricao}));
+    consulta("Entidade", "1");
+    EXPECT_EQ(nomes(Janela()), (QStringList{entidade, ""}));
+
+    Click("Balancetes Mensais");
+    Lista("CheckAnexosBAL")->Choose(17);
+    InNextDialog([&] {
+        EXPECT_EQ(nomes(*QApplication::activeModalWidget()), (QStringList{"???", "???"}));
+        consulta("Grupo", grupo);
+        EXPECT_EQ(nomes(*QApplication::activeModalWidget()), (QStringList{"???", descricao}));
+        consulta("Entidade", "");
+        EXPECT_EQ(nomes(*QApplication::activeModalWidget()), (QStringList{"", descricao}));
+        Click("Cancelar");
+    });
+    Click("Imprimir");
 }
 
 // "Assinaturas" defines the signatures of the entity chosen on the screen, else the consolidated ones.
@@ -946,6 +1030,41 @@ TEST_F(TelaDeAnexos, ThePensionFormsHaveAPageForEachGroupWithItsTwoBoxes) {
     }
 }
 
+// Where the width does not hold them, as on a 1366 x 768 display at 150 %, the pension forms scroll only up and down:
+// the bar's own buttons go on a second line and "Servidores" under "Patronal". Where it does, each stands beside the
+// other, as at 100 %.
+TEST_F(TelaDeAnexos, ThePensionFormsGoOneUnderTheOtherWhereTheyAreNarrow) {
+    for (const int item : {6, 7}) {
+        Lista("CheckAnexosINS")->Choose(item);
+        InNextDialog([&] {
+            QWidget* janela = QApplication::activeModalWidget();
+            const auto lado = [&](const QString& a, const QString& b) {
+                return Find(a)->mapTo(janela, QPoint()).y() == Find(b)->mapTo(janela, QPoint()).y();
+            };
+            const auto dentro = [&](const QString& nome) {
+                const QWidget* parte = Find(nome);
+                return parte->mapTo(janela, QPoint(parte->width(), 0)).x() <= janela->width();
+            };
+            for (const auto& [tamanho, juntos] :
+                 {std::pair{QSize(1000, 720), true}, std::pair{QSize(600, 512), false}}) {
+                janela->resize(tamanho);
+                QTest::qWait(50);
+                EXPECT_EQ(lado("Incluir", "Configuração"), juntos) << item << " " << tamanho.width();
+                EXPECT_EQ(lado("Patronal", "Servidores"), juntos) << item << " " << tamanho.width();
+                for (const QScrollArea* area : janela->findChildren<QScrollArea*>()) {
+                    EXPECT_FALSE(area->isVisible() && area->horizontalScrollBar()->isVisible())
+                        << item << " " << tamanho.width();
+                }
+                for (const char* parte : {"Configuração", "Preencher Valores Automaticamente", "Servidores"})
+                    EXPECT_TRUE(dentro(parte)) << item << " " << parte << " " << tamanho.width();
+            }
+            Screenshot(QString("digitacao_%1_estreita").arg(item));
+            Click("Fechar");
+        });
+        Click("Digitação");
+    }
+}
+
 // The general scheme's list sorts by the title clicked, and a second click reverses the order.
 TEST_F(TelaDeAnexos, TheGeneralSchemesListSortsByTheTitleClicked) {
     // Listed after entity 1's months, as the table is read, but first by month.
@@ -1150,20 +1269,40 @@ TEST_F(TelaDeAnexos, AMonthOutOfTheYearIsRefusedAndNothingChanges) {
 }
 
 // The account of a configuration is chosen among the entity's extra-budget accounts, once the entity is known.
-TEST_F(TelaDeAnexos, TheConfigurationsAccountSearchFillsTheAccount) {
+// The configuration has only "Confirmar" and "Fechar": the fields, typed or copied from a row with a double click, are
+// added as a new row, which the database alone refuses when it is there already; Ctrl+Del deletes the current row.
+TEST_F(TelaDeAnexos, TheConfigurationAddsTheFieldsAsANewRow) {
     Execute("DELETE FROM TCEMT_ANX_VII_CONFIG");
     const QString ultima =
         Scalar("SELECT MAX(EXTRA) FROM EXTRA WHERE EMPRESA = 1 AND EXTRA BETWEEN 9000 AND 9999").Text();
     const QString descricao =
         Scalar(QString("SELECT DESCRICAO FROM EXTRA WHERE EMPRESA = 1 AND EXTRA = %1").arg(ultima)).Text();
     ASSERT_FALSE(ultima.isEmpty());
+    const auto configuracao = [this] {
+        return Lines("SELECT EXERCICIO || '|' || EMPRESA || '|' || TIPO || '|' || FICHA FROM TCEMT_ANX_VII_CONFIG "
+                     "ORDER BY TIPO");
+    };
     Lista("CheckAnexosINS")->Choose(6);
     InNextDialog([&] {
         InNextDialog([&] {
-            Click("Incluir");
+            QWidget* janela = QApplication::activeModalWidget();
+            EXPECT_EQ(janela->windowTitle(), "TCE - MS - Config");
+            EXPECT_TRUE(IsShown("Configuração do Anexo VII - RPPS"));
+            QStringList botoes;
+            for (const QPushButton* botao : janela->findChildren<QPushButton*>())
+                if (botao->isVisible())
+                    botoes << botao->text().remove('&');
+            EXPECT_EQ(botoes, (QStringList{"Confirmar", "Fechar"}));
+            EXPECT_EQ(Find<ui::ComboBox>("Tipo:")->currentText(), "1-Educação");
+            // Each missing field is told in turn.
+            Click("Confirmar");
             Click("Pesquisar Ficha Extra");
-            EXPECT_EQ(TakeMessages(), QStringList{"Informe a Entidade para Pesquisa!"});
+            EXPECT_EQ(TakeMessages(),
+                      (QStringList{"Informe a Entidade para Gravação !", "Informe a Entidade para Pesquisa!"}));
             Find<CampoEntidade>()->SetValue(1);
+            Click("Confirmar");
+            EXPECT_EQ(TakeMessages(), QStringList{"Informe a Ficha Extra para Gravação !"});
+            EXPECT_TRUE(configuracao().isEmpty());
             InNextDialog([&] {
                 Type("Localizar", ultima);
                 Click("Confirmar");
@@ -1188,16 +1327,42 @@ TEST_F(TelaDeAnexos, TheConfigurationsAccountSearchFillsTheAccount) {
             EXPECT_LE(grade->horizontalHeader()->sectionViewportPosition(ficha) +
                           grade->horizontalHeader()->sectionSize(ficha),
                       grade->viewport()->width());
-            Screenshot("configuracao_vii");
             Click("Confirmar");
+            EXPECT_EQ(configuracao(), QStringList{"2020|1|2|" + ultima});
+            Screenshot("configuracao_vii");
+            // A row copied into the fields is added again only under another type.
+            Type("FICHA", "");
+            Press(Qt::Key_Tab);
+            Find<CampoEntidade>()->SetValue({});
+            Select("Tipo:", "4-Demais Segurados");
+            DuploCliqueNaLinha(grade, 0);
+            EXPECT_EQ(Find<CampoEntidade>()->GetValue(), Value(1));
+            EXPECT_EQ(Find<ui::IntegerEdit>("FICHA")->text(), ultima);
+            EXPECT_EQ(tipo->currentText(), "2-Saúde");
+            EXPECT_TRUE(IsShown(descricao));
+            Click("Confirmar");
+            EXPECT_EQ(TakeMessages(), QStringList{"Erro ao Gravar o Registro!"});
+            EXPECT_EQ(RowsOf(grade).size(), 1);
+            Select("Tipo:", "3-Fundeb 60%");
+            Click("Confirmar");
+            EXPECT_EQ(configuracao(), (QStringList{"2020|1|2|" + ultima, "2020|1|3|" + ultima}));
+            EXPECT_EQ(RowsOf(grade).size(), 2);
+            // The list's delete asks first; a "Não" keeps the row.
+            DuploCliqueNaLinha(grade, 1);
+            grade->setFocus();
+            WillAnswer("Deseja realmente Excluir o Registro?", "Não");
+            Press(Qt::Key_Delete, Qt::ControlModifier);
+            EXPECT_EQ(configuracao().size(), 2);
+            WillAnswer("Deseja realmente Excluir o Registro?", "Sim");
+            Press(Qt::Key_Delete, Qt::ControlModifier);
+            EXPECT_EQ(configuracao(), QStringList{"2020|1|2|" + ultima});
+            EXPECT_EQ(RowsOf(grade).size(), 1);
             Click("Fechar");
         });
         Click("Configuração");
         Click("Fechar");
     });
     Click("Digitação");
-    EXPECT_EQ(Lines("SELECT EMPRESA || '|' || TIPO || '|' || FICHA FROM TCEMT_ANX_VII_CONFIG"),
-              QStringList{"1|2|" + ultima});
 }
 
 } // namespace
