@@ -148,10 +148,10 @@ TFrmBGMS::TFrmBGMS(TDM& dm, QWidget* parent)
     paginas_->addTab(NovaPaginaDeImpressao(), "Imprimir");
     Body()->addWidget(paginas_, 1);
     ::ui::Connect(paginas_, &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (pagina == Conferir)
+            conferencia_->FechaDados();
         if (pagina == Digitacao || pagina == NotaExplicativa || pagina == Conferir)
             EntidadeInformada();
-        if (pagina == Conferir)
-            conferencia_->Fecha();
     });
 
     btnResgatar_ = AddButton("&Resgatar Anexos", [this] { ResgatarAnexos(); });

@@ -785,6 +785,16 @@ TEST_F(TelaDoBalanco, ConferenciaDoAnexo09MostraOsCreditosEmReais) {
         EXPECT_EQ(CorDaCelula(grade, 2, "UNIDADEORC"), QColor(239, 239, 230));
     }
     Screenshot("bg_conferir_09");
+
+    // Shown again, the page empties the grids; the tab keeps the name of the annex it showed, and its choice.
+    Click("Geração de Arquivos");
+    Click("Conferir dados do XML");
+    EXPECT_EQ(grade->model()->rowCount(), 0);
+    EXPECT_EQ(abas->tabText(0), "BG_XML_09_0000.XML");
+    EXPECT_EQ(abas->tabText(1), "");
+    EXPECT_EQ(Find<QComboBox>("Anexo")->currentText(),
+              "XML 09 - Anexo 29 - Demonstrativo de Abertura de Créditos Adicionais (Se Houver)");
+    Screenshot("bg_conferir_de_novo");
 }
 
 TEST_F(TelaDoBalanco, Anexo01DigitadoNaTelaComecaPelosOficiaisEGuardaONovoResponsavel) {
