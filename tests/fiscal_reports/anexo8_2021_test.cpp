@@ -269,12 +269,16 @@ TEST_F(Anexo8De2021Test, ImprimeAsSecoesDe2021) {
     EsperaCabecalhoDoAnexo8(documento, "PERIODO: Janeiro a Dezembro 2021/BIMESTRE 6º");
     EsperaErrataAoFimDaPrimeiraSecao(documento, "Republicado para incluir o ensino médio.",
                                      "RECEITA RESULTANTE DE IMPOSTOS", "FUNDEB");
-    for (const char* texto : {"RREO – Anexo 8 (LDB, Art. 72)", "PERIODO: Janeiro a Dezembro 2021/BIMESTRE 6º",
-                              "INDICADORES - Art. 212-A, inciso XI e § 3º - Constituição Federal2",
-                              "INDICADOR - Art.25, § 3º - Lei nº 14.113, de 2020 - (Máximo de 10% de Superávit)3",
-                              "JAN A DEZ (b)", "Que Intregará o Limite", "CONCILIAÇÃO BANCÁRIA",
-                              "7) Essa coluna poderá ser apresentada somente no último bimestre"})
+    for (const char* texto :
+         {"RREO – Anexo 8 (LDB, Art. 72)", "PERIODO: Janeiro a Dezembro 2021/BIMESTRE 6º",
+          "INDICADORES - Art. 212-A, inciso XI e § 3º - Constituição Federal2",
+          "INDICADOR - Art.25, § 3º - Lei nº 14.113, de 2020 - (Máximo de 10% de Superávit)3", "Que Intregará o Limite",
+          "CONCILIAÇÃO BANCÁRIA", "7) Essa coluna poderá ser apresentada somente no último bimestre"})
         EXPECT_TRUE(test::Prints(documento, texto)) << texto;
+    // The months of the period take the whole heading of the three revenue sections, the additional revenues' too,
+    // letter and all.
+    EXPECT_EQ(std::ranges::count(test::BodyLines(documento), "JAN A DEZ"), 3);
+    EXPECT_FALSE(test::Prints(documento, "JAN A DEZ (b)"));
     EXPECT_EQ(test::AmountsWith(documento, "23 - Total das Despesas Custeadas").size(), 6U);
     EXPECT_EQ(test::AmountsWith(documento, "23.1 - Total das Despesas").size(), 3U);
     EXPECT_EQ(test::AmountsWith(documento, "34.2 - Executadas com Recursos do FUNDEB").front(),

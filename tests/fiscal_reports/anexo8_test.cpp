@@ -315,8 +315,11 @@ TEST_F(Anexo8Test, ImprimeComNotaEErrataOuDizQueFaltam) {
     // The client's sources at the left margin and its ordinance at the right, on one line of the footer.
     EXPECT_EQ(test::LineWith(printed.Last(), "Fonte: Contabilidade"), "Fonte: Contabilidade|Portaria nº 1");
     EXPECT_THAT(test::LeftOf(printed.Last(), "Fonte: Contabilidade"), testing::Optional(testing::FloatNear(4.5, 0.01)));
-    for (const char* texto : {"PERIODO: Janeiro a Dezembro 2020/BIMESTRE 6º", "JAN A DEZ (b)",
-                              "CANCELADO EM '2020' (j)", "CONTROLE DA UTILIZAÇÃO DE RECURSOS NO EXERCÍCIO SUBSEQÜENTE",
+    // The months of the period take the whole heading of the three revenue sections, letter and all.
+    EXPECT_EQ(std::ranges::count(test::BodyLines(printed.Last()), "JAN A DEZ|(c) =(b/a)x100 (%)"), 3);
+    EXPECT_FALSE(test::Prints(printed.Last(), "JAN A DEZ (b)"));
+    for (const char* texto : {"PERIODO: Janeiro a Dezembro 2020/BIMESTRE 6º", "CANCELADO EM '2020' (j)",
+                              "CONTROLE DA UTILIZAÇÃO DE RECURSOS NO EXERCÍCIO SUBSEQÜENTE",
                               "As creches e a pré-escola passaram a ser custeadas pelo FUNDEB.",
                               "Republicado para incluir o ensino médio."})
         EXPECT_TRUE(test::Prints(printed.Last(), texto)) << texto;

@@ -10,6 +10,7 @@
 #include "general_balance/execucao.h"
 #include "general_balance/nomes_da_entidade.h"
 #include "general_balance/tela/impressao_da_lista.h"
+#include "general_balance/ui/escolha_da_opcao.h"
 #include "general_balance/ui/frm_parametros.h"
 #include "general_balance/ui/icone_da_situacao.h"
 #include "general_balance/ui/largura_na_fonte.h"
@@ -20,7 +21,6 @@
 #include "platform/db/connection.h"
 #include "platform/files/ini_file.h"
 #include "platform/table/load_table.h"
-#include "platform/ui/dialog_messages.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/theme.h"
@@ -36,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTime>
 #include <QTimer>
@@ -148,10 +149,10 @@ TFrmBGMS::TFrmBGMS(TDM& dm, QWidget* parent)
     paginas_->addTab(NovaPaginaDeImpressao(), "Imprimir");
     Body()->addWidget(paginas_, 1);
     ::ui::Connect(paginas_, &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (pagina == Conferir)
+            conferencia_->FechaDados();
         if (pagina == Digitacao || pagina == NotaExplicativa || pagina == Conferir)
             EntidadeInformada();
-        if (pagina == Conferir)
-            conferencia_->Fecha();
     });
 
     btnResgatar_ = AddButton("&Resgatar Anexos", [this] { ResgatarAnexos(); });
@@ -211,6 +212,12 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     auto* parametros = ::ui::NewButton(
         "&Parâmetros", [this] { AbreParametros(); }, Icon::Settings);
     parametros->setToolTip("Clique aqui para acessar os parâmetros do Balanço Geral - LRF Transparência.");
+    // F7 brings out a button that does nothing: the notes are written on their own page.
+    auto* notaOculta = new QPushButton("Nota Explicativa");
+    notaOculta->setObjectName("BtnNotaExplicativa");
+    notaOculta->setHidden(true);
+    ::ui::Connect(new QShortcut(Qt::Key_F7, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
+                  &QShortcut::activated, this, [notaOculta] { notaOculta->show(); });
 
     // Each line's state image beside its document's name.
     arquivos_ = new TableModel(TabelaDeArquivos(),
@@ -256,6 +263,9 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
         legenda->addWidget(::ui::NewLabel(texto));
         legenda->addSpacing(12);
     }
+    auto* contaErros = ::ui::NewLabel("...");
+    contaErros->setObjectName("LabContaErros");
+    legenda->addWidget(contaErros);
     legenda->addStretch(1);
 
     auto* progresso = new QGridLayout;
@@ -271,7 +281,7 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     coluna->addLayout(::ui::Line({{"Tipo de Geração", comboTipo_}, {"", porUnidade_, 1}}));
     coluna->addWidget(grupoEntidade_);
     coluna->addLayout(::ui::Line({{"", rotuloCaminho_, 1}}));
-    coluna->addLayout(::ui::Line({{"", caminho_, 1}, {"", analisador}, {"", parametros}}));
+    coluna->addLayout(::ui::Line({{"", caminho_, 1}, {"", analisador}, {"", parametros}, {"", notaOculta}}));
     coluna->addWidget(lstArqs_, 1);
     coluna->addLayout(legenda);
     coluna->addLayout(progresso);
@@ -647,9 +657,7 @@ void TFrmBGMS::RegerarAnexo(const Row& linha) {
         return;
     const QString documento = linha.Text("ARQUIVO");
     const QString descricao = linha.Text("DESCRICAO");
-    const std::optional<int> escolha =
-        ::ui::Choose("O que deseja fazer ?", "Escolha a Opção", {"&Regerar XML", "&Sair"}, 1);
-    if (escolha != 0)
+    if (!EscolheRegerar(*this))
         return;
     if (descricao.contains(u"(Digitado)") && XML_DB_EXISTE(dm_.Conexao(), documento) &&
         !dm_.Pergunta({.text = documento +

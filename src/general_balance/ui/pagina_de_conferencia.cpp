@@ -62,9 +62,11 @@ public:
         Fecha();
     }
 
+    void FechaDados() { linhas_->Reset(Table()); }
+
     void Fecha() {
         documento_ = {};
-        linhas_->Reset(Table());
+        FechaDados();
         for (::ui::ComboBox* combo : {linha_, grupo_, conta_})
             combo->SetChoices({});
         abas_.setTabText(indice_, {});
@@ -152,9 +154,9 @@ void PaginaDeConferencia::CarregaLista() {
         aba->CarregaLista(escolhas);
 }
 
-void PaginaDeConferencia::Fecha() {
+void PaginaDeConferencia::FechaDados() {
     for (AbaDeConferencia* aba : conferencias_)
-        aba->Fecha();
+        aba->FechaDados();
 }
 
 } // namespace general_balance::ui

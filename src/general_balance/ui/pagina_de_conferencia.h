@@ -21,8 +21,8 @@ public:
 
     // The same captions in every tab: the engine's list but 14b.
     void CarregaLista();
-    // Empties the six tabs, as showing the page again does.
-    void Fecha();
+    // Showing the page again empties the six grids; each tab keeps its caption, its annex and its filters.
+    void FechaDados();
 
 private:
     MotorDoBalanco* motor_;

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -346,6 +347,66 @@ TEST_F(TelaDoBalanco, RotuloDaPastaNomeiaOArquivoDoBalancoEscolhido) {
     EXPECT_EQ(rotulo(), R"(Caminho de geração do arquivo (BG_TCE_BALANCETE-CONSOLIDADO_0000.xml) - Exemplo: C:\TEMP\)");
     Select("Tipo de Geração", "BALANCETE-ISOLADO");
     EXPECT_EQ(rotulo(), R"(Caminho de geração do arquivo (BG_TCE_ANUAL.xml) - Exemplo: C:\TEMP\)");
+}
+
+// F7 brings out the "Nota Explicativa" button after "Parâmetros", which does nothing; the legend ends in "...".
+TEST_F(TelaDoBalanco, F7MostraOBotaoNotaExplicativaQueNadaFaz) {
+    Start();
+    Click("Balanço Geral/Balanço Geral");
+    const auto* contaErros = Find<QLabel>("LabContaErros");
+    EXPECT_EQ(contaErros->text(), "...");
+    EXPECT_GT(contaErros->x(), Find<QLabel>("Nenhuma Informação")->x());
+    EXPECT_FALSE(IsShown("BtnNotaExplicativa"));
+    Press(Qt::Key_F7);
+    auto* nota = Find<QPushButton>("BtnNotaExplicativa");
+    EXPECT_EQ(nota->text(), "Nota Explicativa");
+    const auto* parametros = Find<QPushButton>("Parâmetros");
+    EXPECT_GT(nota->mapToGlobal(QPoint()).x(), parametros->mapToGlobal(QPoint()).x());
+    EXPECT_EQ(nota->mapToGlobal(QPoint()).y(), parametros->mapToGlobal(QPoint()).y());
+    Screenshot("bg_nota_explicativa_f7");
+    Click("BtnNotaExplicativa");
+    EXPECT_TRUE(IsShown("BtnNotaExplicativa"));
+    EXPECT_TRUE(IsShown("lstArqs"));
+}
+
+// A line of the generation list asks first, in a narrow dialog whose "Regerar XML" shows the hand; "Sair" leaves
+// the line alone, "Regerar XML" computes its annex again.
+TEST_F(TelaDoBalanco, LinhaDaGeracaoPerguntaSeRegeraOAnexo) {
+    Start();
+    AbreConsolidado();
+    WillAnswer("Validar informações do XMLs gerados ?", "Não");
+    Click("Resgatar Anexos");
+    TakeMessages();
+    auto* lista = Find<ui::TZUVADBGridConsulta>("lstArqs");
+    const int linha = LinhaDe(lista, "ARQUIVO", "BG_XML_07_0000.XML");
+    ASSERT_GE(linha, 0);
+    const auto escolha = [&](const char* botao) {
+        InNextDialog([&, botao] {
+            QWidget* dialogo = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialogo);
+            EXPECT_EQ(dialogo->windowTitle(), "Escolha a Opção");
+            EXPECT_EQ(dialogo->width(), NaFonte(200));
+            EXPECT_TRUE(IsShown("O que deseja fazer ?"));
+            const auto* regerar = Find<QPushButton>("Regerar XML");
+            const auto* sair = Find<QPushButton>("Sair");
+            EXPECT_EQ(regerar->mapTo(dialogo, QPoint()).x(), NaFonte(14));
+            EXPECT_EQ(regerar->width(), NaFonte(80));
+            EXPECT_EQ(regerar->cursor().shape(), Qt::PointingHandCursor);
+            EXPECT_EQ(sair->mapTo(dialogo, QPoint()).x(), NaFonte(115));
+            EXPECT_EQ(sair->width(), NaFonte(50));
+            EXPECT_EQ(sair->cursor().shape(), Qt::ArrowCursor);
+            Screenshot("bg_escolha_a_opcao", dialogo);
+            Click(botao);
+        });
+        ClickCell(lista, linha, "Anexos");
+    };
+    escolha("Sair");
+    EXPECT_THAT(TakeMessages(), testing::IsEmpty());
+    Execute("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO = 'BG_XML_07_0000.XML'");
+    WillAnswer("Validar informações do XMLs gerados ?", "Não");
+    escolha("Regerar XML");
+    EXPECT_THAT(Mensagens(), HasSubstr("XMLs individuais dos anexos gerados"));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = 'BG_XML_07_0000.XML'").Int(), 1);
 }
 
 // At 150 % on a 1366 x 768 display the screen's long title wraps and the side bar scrolls.
@@ -785,6 +846,16 @@ TEST_F(TelaDoBalanco, ConferenciaDoAnexo09MostraOsCreditosEmReais) {
         EXPECT_EQ(CorDaCelula(grade, 2, "UNIDADEORC"), QColor(239, 239, 230));
     }
     Screenshot("bg_conferir_09");
+
+    // Shown again, the page empties the grids; the tab keeps the name of the annex it showed, and its choice.
+    Click("Geração de Arquivos");
+    Click("Conferir dados do XML");
+    EXPECT_EQ(grade->model()->rowCount(), 0);
+    EXPECT_EQ(abas->tabText(0), "BG_XML_09_0000.XML");
+    EXPECT_EQ(abas->tabText(1), "");
+    EXPECT_EQ(Find<QComboBox>("Anexo")->currentText(),
+              "XML 09 - Anexo 29 - Demonstrativo de Abertura de Créditos Adicionais (Se Houver)");
+    Screenshot("bg_conferir_de_novo");
 }
 
 TEST_F(TelaDoBalanco, Anexo01DigitadoNaTelaComecaPelosOficiaisEGuardaONovoResponsavel) {
