@@ -4,6 +4,7 @@
 #include "general_balance/painel.h"
 #include "platform/files/file_io.h"
 #include "platform/files/ini_file.h"
+#include "platform/ui/preview/page_view.h"
 #include "platform/ui/widgets/edits.h"
 #include "platform/ui/widgets/grid.h"
 #include "platform/values/number_text.h"
@@ -785,6 +786,46 @@ TEST_F(TelaDoBalanco, ConferenciaDoAnexo09MostraOsCreditosEmReais) {
         EXPECT_EQ(CorDaCelula(grade, 2, "UNIDADEORC"), QColor(239, 239, 230));
     }
     Screenshot("bg_conferir_09");
+}
+
+// Annex 09's preview opens maximised, its page as wide as the window; another annex's opens as every print does.
+TEST_F(TelaDoBalanco, AVisualizacaoDoAnexo09AbreMaximizadaNaLarguraDaPagina) {
+    Start();
+    AbreConsolidado();
+    WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Não");
+    WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
+    WillAnswer("Validar informações do XMLs gerados ?", "Não");
+    Click("Gerar Anexos");
+    TakeMessages();
+    Click("Imprimir");
+    auto* impressao = Find<ui::TZUVADBGridConsulta>("ImprimirListView");
+    struct Caso {
+        const char* documento;
+        bool naLargura;
+    };
+    for (const Caso caso : {Caso{"BG_XML_09_0000.XML", true}, Caso{"BG_XML_10_0000.XML", false}}) {
+        bool aberta = false;
+        InNextDialog([&] {
+            aberta = true;
+            const auto* pagina = Find<ui::PageView>();
+            EXPECT_EQ(QApplication::activeModalWidget()->isMaximized(), caso.naLargura) << caso.documento;
+            EXPECT_EQ(Find<QComboBox>("Zoom")->currentText(), caso.naLargura ? "Largura" : "100%") << caso.documento;
+            // The paper's width in pixels at the zoom shown, beside the room that the view leaves between its margins.
+            const int papel = qRound(pagina->Document().pages.front().size.width() * pagina->logicalDpiY() / 72.0 *
+                                     pagina->Zoom() / 100);
+            const int espaco = pagina->viewport()->width() - 2 * 16;
+            if (caso.naLargura) {
+                EXPECT_LE(papel, espaco) << caso.documento;
+                EXPECT_GT(papel + papel / pagina->Zoom() + 2, espaco) << caso.documento;
+                Screenshot("bg_visualizacao_09");
+            } else {
+                EXPECT_EQ(pagina->Zoom(), 100) << caso.documento;
+            }
+            Click("Fechar (Esc)");
+        });
+        ClickCell(impressao, LinhaDe(impressao, "ARQUIVO", caso.documento), "Anexos");
+        EXPECT_TRUE(aberta) << caso.documento;
+    }
 }
 
 TEST_F(TelaDoBalanco, Anexo01DigitadoNaTelaComecaPelosOficiaisEGuardaONovoResponsavel) {
