@@ -46,6 +46,16 @@ protected:
         Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
         Type("EdCaminho", Output());
     }
+    // Stage 1 of the consolidated balance, without the previous year's closing and without the checks.
+    void GeraOsAnexosDoConsolidado() {
+        Start();
+        AbreConsolidado();
+        WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Não");
+        WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
+        WillAnswer("Validar informações do XMLs gerados ?", "Não");
+        Click("Gerar Anexos");
+        TakeMessages();
+    }
     void AbreIsolado(const char* entidade) {
         Click("Balanço Geral/Balanço Geral");
         Type("EmpresaEdit", entidade);
@@ -758,13 +768,7 @@ TEST_F(ProgramaDeTrabalho, CodigosConhecidosNaoAbremAPesquisa) {
 
 // The additional credits' amounts of annex 09 show in reais on the conference page.
 TEST_F(TelaDoBalanco, ConferenciaDoAnexo09MostraOsCreditosEmReais) {
-    Start();
-    AbreConsolidado();
-    WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Não");
-    WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
-    WillAnswer("Validar informações do XMLs gerados ?", "Não");
-    Click("Gerar Anexos");
-    TakeMessages();
+    GeraOsAnexosDoConsolidado();
     Click("Conferir dados do XML");
     Select("Anexo", "XML 09 - Anexo 29 - Demonstrativo de Abertura de Créditos Adicionais (Se Houver)");
     auto* grade = Find<ui::TZUVADBGridConsulta>("ConfXML1DBGrid");
@@ -790,13 +794,7 @@ TEST_F(TelaDoBalanco, ConferenciaDoAnexo09MostraOsCreditosEmReais) {
 
 // Annex 09's preview opens maximised, its page as wide as the window; another annex's opens as every print does.
 TEST_F(TelaDoBalanco, AVisualizacaoDoAnexo09AbreMaximizadaNaLarguraDaPagina) {
-    Start();
-    AbreConsolidado();
-    WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Não");
-    WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
-    WillAnswer("Validar informações do XMLs gerados ?", "Não");
-    Click("Gerar Anexos");
-    TakeMessages();
+    GeraOsAnexosDoConsolidado();
     Click("Imprimir");
     auto* impressao = Find<ui::TZUVADBGridConsulta>("ImprimirListView");
     struct Caso {
