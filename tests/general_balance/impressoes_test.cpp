@@ -1,18 +1,29 @@
 // The prints of annexes 05, 188 and 247 on the demo books: what is stored (or computed) is what is printed.
 #include "core/document_store.h"
 #include "general_balance/anexos/anexo_01.h"
+#include "general_balance/anexos/anexo_04.h"
 #include "general_balance/anexos/anexo_05.h"
 #include "general_balance/anexos/anexo_09.h"
+#include "general_balance/anexos/anexo_10.h"
 #include "general_balance/anexos/anexo_188.h"
 #include "general_balance/anexos/anexo_247.h"
 #include "general_balance/anexos/anexo_33.h"
+#include "general_balance/anexos/anexo_34.h"
+#include "general_balance/anexos/anexo_39.h"
+#include "general_balance/anexos/anexo_45.h"
+#include "general_balance/anexos/anexo_46.h"
 #include "general_balance/anexos/anexo_47.h"
+#include "general_balance/anexos/anexo_49.h"
 #include "general_balance/anexos/anexo_50.h"
 #include "general_balance/anexos/anexo_51.h"
+#include "general_balance/anexos/anexo_53.h"
+#include "general_balance/anexos/anexo_54.h"
 #include "general_balance/anexos/categorias_economicas.h"
 #include "general_balance/anexos/comparativo_da_receita.h"
 #include "general_balance/dados.h"
+#include "general_balance/digitacao.h"
 #include "general_balance/execucao.h"
+#include "general_balance/motor.h"
 #include "general_balance/tela/impressao_da_lista.h"
 #include "general_balance/tela/telas.h"
 #include "platform/values/number_text.h"
@@ -38,6 +49,25 @@ protected:
                       "WHERE D.EXTRA = 'N' AND " +
                       condicao)
             .Money();
+    }
+
+    // The annex's fixed lines, at zero, stored for the run's entity.
+    void GravaLinhasFixas(Execucao& execucao, const AnexoDigitado& anexo) {
+        const QStringList nomes = NomesDosDocumentos(anexo, execucao.chaves.entidadePadrao);
+        ConjuntosDeDigitacao conjuntos(execucao.chaves);
+        ASSERT_TRUE(DigitarXML(execucao, conjuntos, anexo, nomes).ok);
+        Conteudo_Xml(execucao, conjuntos, anexo, nomes);
+        for (int grupo = 1; grupo <= anexo.Grupos(); ++grupo)
+            SAVE_XML_DB(Dm().Conexao(), conjuntos.Conjunto(grupo).Rows(), nomes.value(grupo - 1));
+    }
+
+    void GravaNota(const ChavesDoBalanco& chaves, const char* numero, const QString& texto) {
+        const ChaveNota nota = *ChaveDaNotaDoAnexo(*AnexoPorNumero(Anexos(), QString::fromLatin1(numero)), chaves);
+        Execute("DELETE FROM DOCUMENTOS_RTF WHERE NUMERO = :numero AND TIPO = :tipo AND CHAVE = :chave",
+                {{"numero", nota.numero}, {"tipo", nota.tipo}, {"chave", nota.chave}});
+        Execute("INSERT INTO DOCUMENTOS_RTF (NUMERO, TIPO, CHAVE, DATADOC, DIGITADO, RTF) "
+                "VALUES (:numero, :tipo, :chave, CURRENT_DATE, '1', :texto)",
+                {{"numero", nota.numero}, {"tipo", nota.tipo}, {"chave", nota.chave}, {"texto", texto}});
     }
 
     void GravaIlegivel(const QString& nome) {
@@ -285,6 +315,96 @@ TEST_F(ImpressoesDoBalancoGeral, OsQueContamAsPaginasNoCabecalhoNaoAsRecontamNoR
         const QStringList linhas = test::PageLines(printed.Last().pages.front());
         EXPECT_TRUE(linhas.value(1).endsWith(contador)) << linhas.join('\n').toStdString();
         EXPECT_TRUE(linhas.filter("Página").isEmpty()) << linhas.join('\n').toStdString();
+    }
+}
+
+// Each print draws what its own design asks for, and no more: above the table the kind of balance only where the
+// design names it (annex 51, above the title) and the scale "R$ 1,00" nowhere; the three signatures only in the
+// typed annexes' frame, which annex 33 leaves out; the explanatory note only in annex 51.
+TEST_F(ImpressoesDoBalancoGeral, CadaAnexoImprimeSoOQueSeuDesenhoPede) {
+    Execucao& execucao = Consolidado();
+    const auto assinante = std::ranges::find_if(execucao.chaves.assinaturas, &Signatario::assina);
+    ASSERT_NE(assinante, execucao.chaves.assinaturas.end());
+    for (const char* numero : {"34", "51"})
+        GravaNota(execucao.chaves, numero, QString("Nota explicativa do anexo %1.").arg(numero));
+    const auto digitado = [](const AnexoDigitado& anexo) {
+        return [&anexo](Execucao& e) { ImprimeDigitado(e, anexo); };
+    };
+    struct Caso {
+        const char* anexo;
+        std::function<void(Execucao&)> imprime;
+        bool tipo;
+        bool assinaturas;
+        bool nota;
+    };
+    const std::vector<Caso> casos{
+        {"04", ImprimirXML04, false, false, false},     {"09", ImprimirXML09, false, false, false},
+        {"10", ImprimirXML10, false, false, false},     {"33", digitado(kAnexo33), false, false, false},
+        {"34", ImprimirXML34, false, true, false},      {"39", digitado(kAnexo39), false, true, false},
+        {"45", digitado(kAnexo45), false, true, false}, {"46", digitado(kAnexo46), false, true, false},
+        {"47", digitado(kAnexo47), false, true, false}, {"49", digitado(kAnexo49), false, true, false},
+        {"50", digitado(kAnexo50), false, true, false}, {"51", ImprimirXML51, true, false, true},
+        {"53", digitado(kAnexo53), false, true, false}, {"54", digitado(kAnexo54), false, true, false},
+    };
+    for (const Caso& caso : casos) {
+        const size_t antes = printed.documents.size();
+        caso.imprime(execucao);
+        ASSERT_EQ(printed.documents.size(), antes + 1) << caso.anexo;
+        const QStringList linhas = test::PageLines(printed.Last());
+        const std::string impresso = caso.anexo + std::string("\n") + linhas.join('\n').toStdString();
+        EXPECT_TRUE(linhas.filter("R$ 1,00").isEmpty()) << impresso;
+        EXPECT_EQ(linhas.contains("CONSOLIDADO"), caso.tipo) << impresso;
+        if (caso.tipo) {
+            EXPECT_EQ(linhas.indexOf("CONSOLIDADO") + 1, linhas.indexOf(printed.Last().title)) << impresso;
+        }
+        EXPECT_EQ(test::Prints(printed.Last(), assinante->nome), caso.assinaturas) << impresso;
+        EXPECT_EQ(test::Prints(printed.Last(), "Nota explicativa do anexo"), caso.nota) << impresso;
+    }
+}
+
+// The sum lines of annexes 10, 49 and 53 print in the type of the lines they sum.
+TEST_F(ImpressoesDoBalancoGeral, AsLinhasDeSomaImprimemComoAsQueElasSomam) {
+    Execucao& execucao = Consolidado();
+    ASSERT_TRUE(Cria_Xml10(execucao, "BG_XML_10_0000.XML"));
+    GravaLinhasFixas(execucao, kAnexo49);
+    GravaLinhasFixas(execucao, kAnexo53);
+    struct Caso {
+        const char* anexo;
+        std::function<void(Execucao&)> imprime;
+        QStringList documentos;
+        const char* titulo;
+    };
+    const std::vector<Caso> casos{
+        {"10", ImprimirXML10, {"BG_XML_10_0000.XML"}, "DESCRICAO"},
+        {"49", [](Execucao& e) { ImprimeDigitado(e, kAnexo49); }, NomesDosDocumentos(kAnexo49, "0000"), "TITULO"},
+        {"53", [](Execucao& e) { ImprimeDigitado(e, kAnexo53); }, NomesDosDocumentos(kAnexo53, "0000"), "TITULO"},
+    };
+    for (const Caso& caso : casos) {
+        QStringList somas;
+        for (const QString& documento : caso.documentos) {
+            const std::optional<Table> guardado = LOAD_XML_DB(Dm().Conexao(), documento);
+            ASSERT_TRUE(guardado) << documento.toStdString();
+            if (!guardado->Fields().Find("FILTRO"))
+                continue; // a group without sums
+            for (const Row& linha : *guardado)
+                if (linha.Text("FILTRO") == "SOMA")
+                    somas << linha.Text(caso.titulo).trimmed();
+        }
+        ASSERT_FALSE(somas.isEmpty()) << caso.anexo;
+        caso.imprime(execucao);
+        qsizetype vistas = 0;
+        for (const report::Page& pagina : printed.Last().pages) {
+            for (const report::Strip& faixa : pagina.strips) {
+                for (const report::Box& celula : faixa.boxes) {
+                    if (faixa.role != report::Strip::Role::Body || !somas.contains(celula.text.trimmed()))
+                        continue;
+                    ++vistas;
+                    for (const report::Run& trecho : celula.runs)
+                        EXPECT_FALSE(trecho.font.bold) << caso.anexo << " " << celula.text.toStdString();
+                }
+            }
+        }
+        EXPECT_GE(vistas, somas.size()) << caso.anexo;
     }
 }
 

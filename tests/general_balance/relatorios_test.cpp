@@ -36,6 +36,26 @@ TEST_F(RelatoriosDoBalanco, ADespesaPorCategoriaTemOsNomesESomaOQueFoiEmpenhado)
     EXPECT_TRUE(test::Prints(printed.Last(), despesas[0].Text("NCATEC")));
 }
 
+// The expense by category counts its pages once, in its header, and closes each page with the client's footer text;
+// the kind of balance stands above the table alone.
+TEST_F(RelatoriosDoBalanco, ADespesaPorCategoriaContaAsPaginasSoNoCabecalho) {
+    Execute("UPDATE CADCLI SET RODAPE = 'Praça da Matriz, 1 - Serra do Ipê'");
+    ImprimeDespesaPorCategoria(Dm(), *ChavesDaEntidade(Dm(), std::nullopt),
+                               DespesaPorCategoria(Dm(), db::Sql(kDespesaPorCategoria)));
+    const report::Document& impresso = printed.Last();
+    ASSERT_GT(impresso.pages.size(), 1u);
+    for (size_t pagina = 0; pagina < impresso.pages.size(); ++pagina) {
+        const QStringList cabecalho = test::PageLines(impresso.pages[pagina], report::Strip::Role::PageHeader);
+        EXPECT_TRUE(cabecalho.value(1).endsWith(QString("|pag %1").arg(pagina + 1, 2, 10, QChar('0'))))
+            << cabecalho.join('\n').toStdString();
+        EXPECT_TRUE(cabecalho.contains("CONSOLIDADO")) << cabecalho.join('\n').toStdString();
+        const QStringList rodape = test::PageLines(impresso.pages[pagina], report::Strip::Role::PageFooter);
+        EXPECT_EQ(rodape.filter("Praça da Matriz, 1 - Serra do Ipê").size(), 1) << rodape.join('\n').toStdString();
+        EXPECT_TRUE(test::PageLines(impresso.pages[pagina]).filter("Página").isEmpty());
+    }
+    EXPECT_FALSE(test::Prints(impresso, "R$ 1,00"));
+}
+
 TEST_F(RelatoriosDoBalanco, AsInconsistenciasSaemComAUnidade) {
     ImprimeInconsistencias(Dm(), *ChavesDaEntidade(Dm(), "0001"),
                            {QString(84, u'='), "XML : BG_XML_12_0001.XML - XML 12", "não foi gerado, verifique"},

@@ -248,8 +248,7 @@ void ImprimirXML34(Execucao& execucao) {
         Table linhas = DocumentoVazio(kAnexo34);
         CopiaDocumento(execucao, NomePrincipal(*AnexoPorNumero(Anexos(), u"34"), execucao.chaves.entidadePadrao),
                        linhas, {SortKey("LINHA")});
-        ImprimeAnexo(execucao, ":/src/general_balance/anexos/anexo_34.layout", {{"Linhas", std::move(linhas)}}, {},
-                     NotaDoAnexo(execucao, "34"));
+        ImprimeAnexo(execucao, ":/src/general_balance/anexos/anexo_34.layout", {{"Linhas", std::move(linhas)}});
     } catch (const Error& erro) {
         execucao.Falha("imprimir XML34", erro);
     }

@@ -4,6 +4,7 @@
 #include "general_balance/painel.h"
 #include "platform/files/file_io.h"
 #include "platform/files/ini_file.h"
+#include "platform/ui/preview/page_view.h"
 #include "platform/ui/widgets/edits.h"
 #include "platform/ui/widgets/grid.h"
 #include "platform/values/number_text.h"
@@ -45,6 +46,16 @@ protected:
         Click("Balanço Geral/Balanço Geral");
         Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
         Type("EdCaminho", Output());
+    }
+    // Stage 1 of the consolidated balance, without the previous year's closing and without the checks.
+    void GeraOsAnexosDoConsolidado() {
+        Start();
+        AbreConsolidado();
+        WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Não");
+        WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
+        WillAnswer("Validar informações do XMLs gerados ?", "Não");
+        Click("Gerar Anexos");
+        TakeMessages();
     }
     void AbreIsolado(const char* entidade) {
         Click("Balanço Geral/Balanço Geral");
@@ -818,13 +829,7 @@ TEST_F(ProgramaDeTrabalho, CodigosConhecidosNaoAbremAPesquisa) {
 
 // The additional credits' amounts of annex 09 show in reais on the conference page.
 TEST_F(TelaDoBalanco, ConferenciaDoAnexo09MostraOsCreditosEmReais) {
-    Start();
-    AbreConsolidado();
-    WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Não");
-    WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
-    WillAnswer("Validar informações do XMLs gerados ?", "Não");
-    Click("Gerar Anexos");
-    TakeMessages();
+    GeraOsAnexosDoConsolidado();
     Click("Conferir dados do XML");
     Select("Anexo", "XML 09 - Anexo 29 - Demonstrativo de Abertura de Créditos Adicionais (Se Houver)");
     auto* grade = Find<ui::TZUVADBGridConsulta>("ConfXML1DBGrid");
@@ -856,6 +861,40 @@ TEST_F(TelaDoBalanco, ConferenciaDoAnexo09MostraOsCreditosEmReais) {
     EXPECT_EQ(Find<QComboBox>("Anexo")->currentText(),
               "XML 09 - Anexo 29 - Demonstrativo de Abertura de Créditos Adicionais (Se Houver)");
     Screenshot("bg_conferir_de_novo");
+}
+
+// Annex 09's preview opens maximised, its page as wide as the window; another annex's opens as every print does.
+TEST_F(TelaDoBalanco, AVisualizacaoDoAnexo09AbreMaximizadaNaLarguraDaPagina) {
+    GeraOsAnexosDoConsolidado();
+    Click("Imprimir");
+    auto* impressao = Find<ui::TZUVADBGridConsulta>("ImprimirListView");
+    struct Caso {
+        const char* documento;
+        bool naLargura;
+    };
+    for (const Caso caso : {Caso{"BG_XML_09_0000.XML", true}, Caso{"BG_XML_10_0000.XML", false}}) {
+        bool aberta = false;
+        InNextDialog([&] {
+            aberta = true;
+            const auto* pagina = Find<ui::PageView>();
+            EXPECT_EQ(QApplication::activeModalWidget()->isMaximized(), caso.naLargura) << caso.documento;
+            EXPECT_EQ(Find<QComboBox>("Zoom")->currentText(), caso.naLargura ? "Largura" : "100%") << caso.documento;
+            // The paper's width in pixels at the zoom shown, beside the room that the view leaves between its margins.
+            const int papel = qRound(pagina->Document().pages.front().size.width() * pagina->logicalDpiY() / 72.0 *
+                                     pagina->Zoom() / 100);
+            const int espaco = pagina->viewport()->width() - 2 * 16;
+            if (caso.naLargura) {
+                EXPECT_LE(papel, espaco) << caso.documento;
+                EXPECT_GT(papel + papel / pagina->Zoom() + 2, espaco) << caso.documento;
+                Screenshot("bg_visualizacao_09");
+            } else {
+                EXPECT_EQ(pagina->Zoom(), 100) << caso.documento;
+            }
+            Click("Fechar (Esc)");
+        });
+        ClickCell(impressao, LinhaDe(impressao, "ARQUIVO", caso.documento), "Anexos");
+        EXPECT_TRUE(aberta) << caso.documento;
+    }
 }
 
 TEST_F(TelaDoBalanco, Anexo01DigitadoNaTelaComecaPelosOficiaisEGuardaONovoResponsavel) {

@@ -192,6 +192,7 @@ TEST(ReportBands, FaultsNameLayoutLineAndCause) {
         {"columns 0", "não é uma medida válida"},
         {"columns 150mm 50mm 1", "passam da largura da página"},
         {"include /etc/passwd", "não faz parte do programa"},
+        {"preview maximized fit", "a visualização \"fit\" não existe"},
     };
     for (const auto& [layout, message] : cases) {
         try {

@@ -156,9 +156,16 @@ struct Item {
     std::variant<Grid, Band, Section, Beside> content;
 };
 
+// How the preview first shows the pages; by default in a window of its own, at 100 %.
+struct PreviewOpening {
+    bool maximized = false;
+    bool pageWidth = false;
+};
+
 struct Layout {
     QString source; // the text it was parsed from
     QString title;
+    PreviewOpening preview;
     Section main;
     std::vector<Reference> references;
 };

@@ -143,6 +143,8 @@ private:
             section.paper = context.paper = ParsePaper(arguments, phrases);
         } else if (keyword == "name" && isMain) {
             layout_.title = Unquoted(arguments.join(u' '));
+        } else if (keyword == "preview" && isMain) {
+            layout_.preview = ParsePreview(arguments, phrases);
         } else if (keyword != "data" || !isMain) {
             phrases.Fail(QString("\"%1\" não é válido aqui").arg(keyword));
         }
@@ -169,6 +171,19 @@ private:
         if (paper.PrintableWidth() < kSmallestText)
             phrases.Fail("as margens não deixam espaço para o texto");
         return paper;
+    }
+
+    static PreviewOpening ParsePreview(const QStringList& words, const PhraseParser& phrases) {
+        PreviewOpening opening;
+        for (const QString& word : words) {
+            if (word == "maximized")
+                opening.maximized = true;
+            else if (word == "width")
+                opening.pageWidth = true;
+            else
+                phrases.Fail(QString("a visualização \"%1\" não existe").arg(word));
+        }
+        return opening;
     }
 
     // A band written twice gets both parts, each under its own options.

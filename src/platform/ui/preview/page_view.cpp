@@ -30,6 +30,8 @@ PageView::PageView(QWidget* parent) : QAbstractScrollArea(parent) {
 void PageView::SetDocument(report::Document document) {
     document_ = std::move(document);
     Arrange();
+    if (fitsWidth_)
+        Refit();
     GoToPage(1);
 }
 
@@ -42,6 +44,16 @@ void PageView::GoToPage(int page) {
 }
 
 void PageView::SetZoom(int zoom) {
+    fitsWidth_ = false;
+    Rescale(zoom);
+}
+
+void PageView::FitWidth() {
+    fitsWidth_ = true;
+    Refit();
+}
+
+void PageView::Rescale(int zoom) {
     const double position = static_cast<double>(verticalScrollBar()->value()) / tops_.back();
     zoom_ = std::clamp(zoom, kSmallestZoom, kLargestZoom);
     Arrange();
@@ -49,9 +61,9 @@ void PageView::SetZoom(int zoom) {
     emit Changed();
 }
 
-void PageView::FitWidth() {
+void PageView::Refit() {
     if (widest_ > 0)
-        SetZoom(zoom_ * (viewport()->width() - 2 * kGap) / widest_);
+        Rescale(zoom_ * (viewport()->width() - 2 * kGap) / widest_);
 }
 
 double PageView::PixelsPerPoint() const {
@@ -106,6 +118,8 @@ void PageView::paintEvent(QPaintEvent* event) {
 
 void PageView::resizeEvent(QResizeEvent*) {
     Arrange();
+    if (fitsWidth_)
+        Refit();
 }
 
 void PageView::wheelEvent(QWheelEvent* event) {

@@ -25,7 +25,9 @@ public:
     // In per cent of the paper's real size.
     int Zoom() const { return zoom_; }
     void SetZoom(int zoom);
+    // The widest page fills the view's width, and keeps filling it as the view is resized, until another zoom is set.
     void FitWidth();
+    bool FitsWidth() const { return fitsWidth_; }
 
 signals:
     void Changed(); // the document, the current page or the zoom
@@ -41,11 +43,14 @@ private:
     QRect PageRect(size_t index) const;
     size_t PageAt(int y) const;
     void Arrange();
+    void Rescale(int zoom);
+    void Refit();
 
     report::Document document_;
     std::vector<int> tops_; // of each page, and then of what follows the last, in pixels
     int widest_ = 0;
     int zoom_ = 100;
+    bool fitsWidth_ = false;
     int currentPage_ = 1;
 };
 

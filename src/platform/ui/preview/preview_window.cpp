@@ -1,5 +1,6 @@
 #include "platform/ui/preview/preview_window.h"
 
+#include "platform/report/layout/layout.h"
 #include "platform/report/output/file_name.h"
 #include "platform/report/output/page_painter.h"
 #include "platform/report/output/pdf.h"
@@ -25,6 +26,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QUrl>
+
+#include <utility>
 
 namespace ui {
 namespace {
@@ -167,7 +170,7 @@ void PreviewWindow::ShowPosition() {
     page_->setValue(view_->CurrentPage());
     // A zoom that is not in the list shows as the placeholder.
     zoom_->setPlaceholderText(Percent(view_->Zoom()));
-    zoom_->setCurrentIndex(zoom_->findData(view_->Zoom()));
+    zoom_->setCurrentIndex(view_->FitsWidth() ? zoom_->count() - 1 : zoom_->findData(view_->Zoom()));
     zoom_->update();
 }
 
@@ -182,6 +185,13 @@ void PreviewWindow::Load(const report::Report& report) {
     report::Document document;
     Run([&](Progress& progress) { document = report::Paginate(report, progress); });
     view_->SetDocument(std::move(document));
+    if (!std::exchange(loaded_, true)) {
+        const report::PreviewOpening& opening = report.GetLayout()->preview;
+        if (opening.maximized)
+            setWindowState(windowState() | Qt::WindowMaximized);
+        if (opening.pageWidth)
+            view_->FitWidth();
+    }
     view_->setFocus();
     for (const QString& warning : view_->Document().warnings)
         ShowMessage(MessageKind::Warning, warning);

@@ -27,7 +27,8 @@ public:
 
     explicit PreviewWindow(QWidget* parent = nullptr);
 
-    // Makes the pages and shows them. Raises what pagination raises, Cancelled included.
+    // Makes the pages and shows them, the first time as the layout asks the preview to open. Raises what pagination
+    // raises, Cancelled included.
     void Load(const report::Report& report);
 
     // A button for the caller's own commands.
@@ -54,6 +55,7 @@ private:
     QSpinBox* page_ = nullptr;
     QComboBox* zoom_ = nullptr;
     QWidget* progressStrip_ = nullptr;
+    bool loaded_ = false;
 };
 
 } // namespace ui
