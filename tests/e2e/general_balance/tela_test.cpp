@@ -645,8 +645,22 @@ QColor CorDaCelula(ui::TZUVADBGridConsulta* grade, int linha, const QString& cam
     return imagem.pixelColor(ponto.toPoint());
 }
 
-// Odd records in the darker tone, what may not change in sky blue, the cell being typed in orange; closed, the list
-// shows the annex's state beside its name.
+// How much of a cell its text inks: bold letters ink more of it than the same letters drawn plain.
+int TintaDaCelula(ui::TZUVADBGridConsulta* grade, int linha, const QString& campo) {
+    const QModelIndex celula = grade->model()->index(linha, grade->Model().ColumnOf(campo));
+    grade->scrollTo(celula);
+    const qreal escala = grade->devicePixelRatioF();
+    const QRect area = grade->visualRect(celula).adjusted(2, 2, -2, -2);
+    const QImage imagem = grade->viewport()->grab(area).toImage();
+    int escuros = 0;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x)
+            escuros += qGray(imagem.pixel(x, y)) < 96 ? 1 : 0;
+    return static_cast<int>(escuros / (escala * escala));
+}
+
+// Odd records in the darker tone, what may not change in sky blue, the cell being typed in orange, in bold where it
+// may not change; closed, the list shows the annex's state beside its name.
 TEST_F(TelaDoBalanco, AsGradesDaDigitacaoPintamLinhasTravasECelulaAtual) {
     Start();
     AbreConsolidado();
@@ -665,6 +679,14 @@ TEST_F(TelaDoBalanco, AsGradesDaDigitacaoPintamLinhasTravasECelulaAtual) {
     ClickCell(grade, linha3, "Valor");
     EXPECT_EQ(CorDaCelula(grade, linha3, "VALOR"), QColor(255, 182, 108));
     EXPECT_EQ(CorDaCelula(grade, linha4, "DESCRICAO"), QColor(166, 202, 240));
+    // A locked cell in the focus is orange too, and its text bold.
+    const int simples = TintaDaCelula(grade, soma, "VALOR");
+    ASSERT_GT(simples, 0);
+    ClickCell(grade, soma, "Valor");
+    EXPECT_EQ(CorDaCelula(grade, soma, "VALOR"), QColor(255, 182, 108));
+    EXPECT_GT(TintaDaCelula(grade, soma, "VALOR"), simples * 6 / 5);
+    ClickCell(grade, linha3, "Valor");
+    EXPECT_EQ(TintaDaCelula(grade, soma, "VALOR"), simples);
 
     Click("Fechar");
     auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
