@@ -78,8 +78,10 @@ void TfrmImportaXLS::Gera() {
     QFile::remove(saida);
     Table especificacao;
     try {
-        especificacao =
-            job_.Run([&](Progress& progresso) { return EspecificacaoDaPlanilha(ReadWorkbook(arquivo), progresso); });
+        // Read here, not on the job's thread: the reader of old sheets tries the file in a forked copy of the
+        // program first, and a fork taken beside the window's thread may copy a lock that thread holds.
+        const std::vector<Worksheet> planilha = ReadWorkbook(arquivo);
+        especificacao = job_.Run([&](Progress& progresso) { return EspecificacaoDaPlanilha(planilha, progresso); });
     } catch (const Error& erro) {
         situacao_->clear();
         linha_->clear();
