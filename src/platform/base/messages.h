@@ -14,6 +14,10 @@ struct Question {
     bool defaultAnswer = true;
     // With AskWith, the caption of a third button that answers nothing, as closing the question does; none when empty.
     QString cancel;
+    // Drawn as a piece of information rather than a question.
+    bool information = false;
+    // With AskWith, the width of each button in pixels, which then shows a pointing hand; 0 fits each to its caption.
+    int buttonWidth = 0;
 };
 
 // All calls may come from any thread, and return once the user has answered.

@@ -56,16 +56,23 @@ bool Ask(const Question& question) {
     return Choose(question.text, question.title, {"&Sim", "&Não"}, question.defaultAnswer ? 0 : 1) == 0;
 }
 
-std::optional<int> Choose(const QString& text, const QString& title, const QStringList& captions, int defaultIndex) {
+namespace {
+
+std::optional<int> ChooseIn(Look look, const QString& text, const QString& title, const QStringList& captions,
+                            int defaultIndex, int buttonWidth) {
     std::optional<int> chosen;
     CallOnUiThread([&] {
         QMessageBox box(FrontWindow());
-        Fill(box, kQuestionLook, text, title);
+        Fill(box, look, text, title);
         for (int index = 0; index < captions.size(); ++index) {
             QPushButton* button = box.addButton(captions[index], QMessageBox::AcceptRole);
             QObject::connect(button, &QPushButton::clicked, [&chosen, index] { chosen = index; });
             if (index == defaultIndex)
                 box.setDefaultButton(button);
+            if (buttonWidth > 0) {
+                button->setFixedWidth(buttonWidth);
+                button->setCursor(Qt::PointingHandCursor);
+            }
         }
         // A message box can be closed only when it has a button to stand for Esc.
         QPushButton* escape = box.addButton(QMessageBox::Cancel);
@@ -76,11 +83,19 @@ std::optional<int> Choose(const QString& text, const QString& title, const QStri
     return chosen;
 }
 
+} // namespace
+
+std::optional<int> Choose(const QString& text, const QString& title, const QStringList& captions, int defaultIndex) {
+    return ChooseIn(kQuestionLook, text, title, captions, defaultIndex, 0);
+}
+
 std::optional<bool> DialogMessages::AskWith(const Question& question, const QString& yes, const QString& no) {
     QStringList captions{yes, no};
     if (!question.cancel.isEmpty())
         captions << question.cancel;
-    const std::optional<int> chosen = Choose(question.text, question.title, captions, question.defaultAnswer ? 0 : 1);
+    const Look look = question.information ? LookOf(MessageKind::Information) : kQuestionLook;
+    const std::optional<int> chosen =
+        ChooseIn(look, question.text, question.title, captions, question.defaultAnswer ? 0 : 1, question.buttonWidth);
     return chosen && *chosen < 2 ? std::optional(*chosen == 0) : std::nullopt;
 }
 

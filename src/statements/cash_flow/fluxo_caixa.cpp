@@ -29,10 +29,12 @@ bool PagamentosConferidos(const Contexto& contexto) {
         return true;
 
     const std::optional<bool> vaiEfetuar =
-        contexto.dm.Pergunta({"Foram encontrados alguns pagamentos sem especificação do empenho!\n"
-                              "Entre no módulo contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - "
-                              "\"6-Efetuar Rateio dos cheques p/ empenhos\"!",
-                              "DIARIO TCE"},
+        contexto.dm.Pergunta({.text = "Foram encontrados alguns pagamentos sem especificação do empenho!\n"
+                                      "Entre no módulo contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - "
+                                      "\"6-Efetuar Rateio dos cheques p/ empenhos\"!",
+                              .title = "DIARIO TCE",
+                              .information = true,
+                              .buttonWidth = 80},
                              "&Vou efetuar!", "&Já efetuei!");
     if (vaiEfetuar == false) {
         contexto.dm.Mensagem(
