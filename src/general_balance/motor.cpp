@@ -525,6 +525,7 @@ std::vector<lrf::Anexo> MotorDoBalanco::Escreve(Execucao& execucao, const Defini
     if (const auto escrita = escritas_.find(numero); escrita != escritas_.end() && escrita->second.lido == lido)
         return escrita->second.escritos;
     escritas_.erase(numero);
+    lidos_.insert_or_assign(numero, lido);
     documentos.tabelas = guardados.Abre(execucao, documentos.nomes);
     // What the writer does beyond reading what it was given: a query, a message or question, a finding.
     const auto efeitos = [&] {
@@ -618,10 +619,10 @@ std::optional<QByteArray> MotorDoBalanco::GerarXMLBG(PainelDoBalanco& painel, Pr
 
 QStringList MotorDoBalanco::Sumidos(const DefinicaoDoAnexo& anexo, const ChavesDoBalanco& chavesDaExecucao,
                                     const Guardados& guardados) const {
-    const auto escrita = escritas_.find(QString::fromLatin1(anexo.numero));
-    if (escrita == escritas_.end() || escrita->second.lido.chaves != chavesDaExecucao)
+    const auto visto = lidos_.find(QString::fromLatin1(anexo.numero));
+    if (visto == lidos_.end() || visto->second.chaves != chavesDaExecucao)
         return {};
-    const LidoPeloEscritor& lido = escrita->second.lido;
+    const LidoPeloEscritor& lido = visto->second;
     QStringList sumidos;
     for (qsizetype documento = 0; documento < lido.nomes.size(); ++documento)
         if (lido.resumos.at(static_cast<std::size_t>(documento)) && !guardados.Existe(lido.nomes[documento]))

@@ -176,6 +176,9 @@ private:
     // its row, and the file's stage takes those elements while the documents, the note and the keys are the same.
     // A writer that read the books or spoke to the user is not kept.
     std::map<QString, Escrita> escritas_;
+    // What each annex's writer last read, kept whether or not its elements are: a read ahead may count a query while
+    // the writer runs, and the file's stage must still name a document that the writer had and that is gone.
+    std::map<QString, LidoPeloEscritor> lidos_;
 };
 
 // The key of an annex's explanatory note in DOCUMENTOS_RTF: December of the exercise, and two characters of the
