@@ -377,7 +377,7 @@ void TDM_RGF_ANEXO1::EscreveRclDoRioGrandeDoSul(const Preparo& preparo, LinhasDo
     const Currency despesa = coluna(35, "TOTAL") + coluna(52, "TOTAL") - coluna(41, "TOTAL") - coluna(35, "RNPROC");
     if (!rcl.IsZero())
         escreve(61, despesa, Currency::Percentage(despesa, rcl));
-    escreve(64, PorCento(rcl, preparo.limites.maximo), preparo.limites.maximo);
+    escreve(64, rcl.Share(preparo.limites.maximo), preparo.limites.maximo);
     const Currency maximo = coluna(64, "VALOR");
     escreve(62, maximo.MulDiv(90, 100, 2), preparo.limites.alerta);
     escreve(63, maximo.MulDiv(95, 100, 2), preparo.limites.prudencial);
@@ -512,7 +512,7 @@ bool TDM_RGF_ANEXO1::CalculaRcl(const Preparo& preparo, LinhasDoAnexo& linhas) {
     // Without a revenue the expense line keeps its zeros.
     if (!ajustada.IsZero())
         escreve(codigos->despesaTotal, despesaTotal, Currency::Percentage(despesaTotal, ajustada));
-    escreve(codigos->limiteMaximo, PorCento(ajustada, preparo.limites.maximo), preparo.limites.maximo);
+    escreve(codigos->limiteMaximo, ajustada.Share(preparo.limites.maximo), preparo.limites.maximo);
     const Currency maximo = valor(codigos->limiteMaximo);
     escreve(codigos->limitePrudencial, maximo.MulDiv(95, 100, 2), preparo.limites.prudencial);
     escreve(codigos->limiteDeAlerta, maximo.MulDiv(90, 100, 2), preparo.limites.alerta);

@@ -46,11 +46,6 @@ struct Limites {
     Currency alerta;
 };
 
-// A limit in percent of `receita`, in cents rounded once.
-inline Currency PorCento(Currency receita, Currency limite) {
-    return receita.MulDiv(limite.ToScaled(Currency::kDecimals), 100 * 10'000, 2);
-}
-
 // What a run settles before it measures anything: whose books, against which limits, from where the months before
 // the exercise and the revenue come, and how the return path is kept.
 struct Preparo {

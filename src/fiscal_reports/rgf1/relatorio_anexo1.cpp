@@ -184,7 +184,7 @@ void TDM_RGF_ANEXO1::DetalhaRcl(const Preparo& preparo, Table& rcl, const Table&
     const auto porcento = [](const std::array<Currency, 12>& base, const Currency& limite) {
         std::array<Currency, 12> meses;
         for (size_t coluna = 0; coluna < 12; ++coluna)
-            meses[coluna] = PorCento(base[coluna], limite);
+            meses[coluna] = base[coluna].Share(limite);
         return meses;
     };
 

@@ -77,11 +77,6 @@ void RemoveLinha(LinhasDoAnexo& linhas, int codigo) {
     linhas.Tabela().RemoveIf([&](const Row& linha) { return linha.Int("CODIGO") == codigo; });
 }
 
-// `base` times `percentual` / 100, in cents rounded once.
-Currency PorCento(Currency base, qint64 percentual) {
-    return base.MulDiv(percentual, 100, 2);
-}
-
 } // namespace
 
 // Fills the "SQL" lines, each by its group's query.
@@ -489,7 +484,7 @@ void TDM_RREO_ANEXO12::calculaApuracao(LinhasDoAnexo& linhas) {
     // Read as an integer, as the court's layout reads it.
     const qint64 inteiro = indice ? indice->ToScaled(0) : 15;
     const auto minimo = [&](int codigo, qint64 percentual) {
-        EscreveNaLinha(linhas, codigo, "DLIQ_ACUMULADA", PorCento(base, percentual));
+        EscreveNaLinha(linhas, codigo, "DLIQ_ACUMULADA", base.Share(Currency::FromInteger(percentual)));
     };
     const auto municipal = [&](qint64 percentual) {
         minimo(50, percentual);

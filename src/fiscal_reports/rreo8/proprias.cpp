@@ -31,7 +31,7 @@ Currency Soma(LinhasDoAnexo& linhas, std::initializer_list<int> codigos, const c
 
 // A share of a base, rounded to cents.
 Currency Parcela(Currency base, int porCento) {
-    return base.MulDiv(porCento, 100, 2);
+    return base.Share(Currency::FromInteger(porCento));
 }
 
 // Zero when the base is.

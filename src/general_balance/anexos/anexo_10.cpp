@@ -126,8 +126,7 @@ Table MontaLinhasXML10(Execucao& execucao) {
         define(13, previsao->Money("FISCAL"));
         define(14, previsao->Money("SEGURIDADE"));
         define(15, previsao->Money("INVESTIMENTO"));
-        define(16, previsao->Money("TOTAL").MulDiv(previsao->Money("PERCE").ToScaled(Currency::kDecimals), 100 * 10'000,
-                                                   2));
+        define(16, previsao->Money("TOTAL").Share(previsao->Money("PERCE")));
     }
     Calcular_ColunasXML10(documento);
     return documento;

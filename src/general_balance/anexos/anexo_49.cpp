@@ -84,9 +84,7 @@ void Calcular_ColunasXML49(std::span<Table> documentos) {
         if (Row* linha = prevista.Find({{"NUMERO", kReceitaPrevista}})) {
             const Currency base = Valor(prevista, kBase).value_or(Currency());
             const Currency aliquota = Valor(prevista, kAliquota).value_or(Currency());
-            linha->Set("VALOR", base.IsPositive() && aliquota.IsPositive()
-                                    ? base.MulDiv(aliquota.ToScaled(Currency::kDecimals), 100 * 10'000, 2)
-                                    : Currency());
+            linha->Set("VALOR", base.IsPositive() && aliquota.IsPositive() ? base.Share(aliquota) : Currency());
         }
     }
     Calcular_Colunas(kAnexo49, documentos);

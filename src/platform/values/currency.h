@@ -38,6 +38,11 @@ public:
     // part / whole times 100, rounded once from the exact ratio to `decimals` places (four at most): 4.854,94 of
     // 4.974,07 is 97,60, where 97,6050 rounded again would be 97,61. The whole must not be zero.
     static Currency Percentage(Currency part, Currency whole, int decimals = 2);
+    // `percentage` per cent of this amount, rounded once to `decimals` places (four at most): 12,35 % of 1.000.007,00
+    // is 123.500,86.
+    Currency Share(Currency percentage, int decimals = 2) const {
+        return MulDiv(percentage.raw_, 100 * 10'000, decimals);
+    }
 
     constexpr bool IsZero() const { return raw_ == 0; }
     constexpr bool IsPositive() const { return raw_ > 0; }

@@ -56,6 +56,12 @@ TEST(Currency, QuotientsRoundOnceToTheirPlaces) {
     for (const auto& [parte, todo, casas, esperado] : percentuais)
         EXPECT_EQ(Currency::Percentage(parte, todo, casas), esperado) << parte << " / " << todo;
     EXPECT_THROW(Currency::Percentage(1_brl, Currency()), Error);
+
+    // A share of an amount, rounded once from the exact product.
+    EXPECT_EQ((1'000'007_brl).Share(12.35_brl), 123'500.86_brl); // 123.500,86445
+    EXPECT_EQ((1'234.49_brl).Share(2.5_brl), 30.86_brl);         // 30,86225
+    EXPECT_EQ((0.10_brl).Share(5_brl), 0.01_brl);                // exactly 0,005: away from zero
+    EXPECT_EQ((1'234.49_brl).Share(2.5_brl, 4), 30.8623_brl);
 }
 
 TEST(Currency, ProductsAreExactBeyondSixtyFourBits) {
