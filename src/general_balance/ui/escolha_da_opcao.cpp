@@ -1,6 +1,6 @@
 #include "general_balance/ui/escolha_da_opcao.h"
 
-#include "general_balance/ui/largura_na_fonte.h"
+#include "platform/ui/design_width.h"
 #include "platform/ui/layout.h"
 
 #include <QApplication>
@@ -25,7 +25,7 @@ constexpr int kLarguraDeSair = 50;
 bool EscolheRegerar(QWidget& tela) {
     QDialog dialogo(&tela);
     dialogo.setWindowTitle("Escolha a Opção");
-    const auto largura = [&](int pixels) { return LarguraNaFonte(tela, pixels); };
+    const auto largura = [&](int pixels) { return ::ui::DesignWidth(tela, pixels); };
     dialogo.setFixedWidth(largura(kLargura));
 
     auto* icone = new QLabel;

@@ -13,7 +13,6 @@
 #include "general_balance/ui/escolha_da_opcao.h"
 #include "general_balance/ui/frm_parametros.h"
 #include "general_balance/ui/icone_da_situacao.h"
-#include "general_balance/ui/largura_na_fonte.h"
 #include "general_balance/ui/pagina_de_conferencia.h"
 #include "general_balance/ui/pagina_de_digitacao.h"
 #include "general_balance/ui/pagina_de_nota.h"
@@ -21,6 +20,7 @@
 #include "platform/db/connection.h"
 #include "platform/files/ini_file.h"
 #include "platform/table/load_table.h"
+#include "platform/ui/design_width.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/theme.h"
@@ -221,9 +221,9 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
 
     // Each line's state image beside its document's name.
     arquivos_ = new TableModel(TabelaDeArquivos(),
-                               {{.field = "ARQUIVO", .caption = "Anexos", .width = LarguraNaFonte(*this, 180)},
-                                {.field = "DESCRICAO", .caption = "Descrição", .width = LarguraNaFonte(*this, 650)},
-                                {.field = "STATUS", .caption = "Status", .width = LarguraNaFonte(*this, 318)}},
+                               {{.field = "ARQUIVO", .caption = "Anexos", .width = ::ui::DesignWidth(*this, 180)},
+                                {.field = "DESCRICAO", .caption = "Descrição", .width = ::ui::DesignWidth(*this, 650)},
+                                {.field = "STATUS", .caption = "Status", .width = ::ui::DesignWidth(*this, 318)}},
                                this);
     lstArqs_ = new ::ui::TZUVADBGridConsulta(arquivos_);
     lstArqs_->setObjectName("lstArqs");

@@ -2,7 +2,7 @@
 
 #include "core/dm.h"
 #include "general_balance/tela/conferencia.h"
-#include "general_balance/ui/largura_na_fonte.h"
+#include "platform/ui/design_width.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/choices.h"
@@ -95,7 +95,7 @@ private:
                 colunas.push_back({.field = campos[coluna.posicao].name,
                                    .caption = tela::LegendaComAno(coluna.titulo, motor_.chaves.exercicio),
                                    .pattern = tela::FormatoNaConferencia(campos[coluna.posicao].name),
-                                   .width = LarguraNaFonte(*this, coluna.largura)});
+                                   .width = ::ui::DesignWidth(*this, coluna.largura)});
         if (colunas.empty())
             return;
         linhas_->SetColumns(std::move(colunas));

@@ -6,10 +6,10 @@
 #include "core/ui/search_dialog.h"
 #include "general_balance/contas_bancarias.h"
 #include "general_balance/ui/icone_da_situacao.h"
-#include "general_balance/ui/largura_na_fonte.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
 #include "platform/table/load_table.h"
+#include "platform/ui/design_width.h"
 #include "platform/ui/dialog_messages.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/guard.h"
@@ -321,7 +321,7 @@ std::vector<TableColumn> PaginaDeDigitacao::Colunas(const tela::TelaDoAnexo& tel
                          .caption = tela::LegendaComAno(coluna.legenda, motor_.chaves.exercicio),
                          .editable = coluna.edicao != Edicao::Calculada,
                          .pattern = tela::FormatoNaDigitacao(campo, coluna.tipo),
-                         .width = LarguraNaFonte(*this, coluna.largura)};
+                         .width = ::ui::DesignWidth(*this, coluna.largura)};
         // Where the lines' kinds count, a sum line is locked whole; a listed position is locked on every line.
         if (porTipoDeLinha && temFiltro)
             nova.locked = [travada](const Row& row) { return travada || row.Text("FILTRO").trimmed() == u"SOMA"; };

@@ -16,7 +16,8 @@ struct Question {
     QString cancel;
     // Drawn as a piece of information rather than a question.
     bool information = false;
-    // With AskWith, the width of each button in pixels, which then shows a pointing hand; 0 fits each to its caption.
+    // With AskWith, the width of each button in pixels beside an 11-pixel font (ui::DesignWidth), which then shows a
+    // pointing hand; 0 fits each to its caption.
     int buttonWidth = 0;
 };
 

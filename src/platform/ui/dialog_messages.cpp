@@ -1,6 +1,7 @@
 #include "platform/ui/dialog_messages.h"
 
 #include "platform/base/thread_call.h"
+#include "platform/ui/design_width.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -70,7 +71,7 @@ std::optional<int> ChooseIn(Look look, const QString& text, const QString& title
             if (index == defaultIndex)
                 box.setDefaultButton(button);
             if (buttonWidth > 0) {
-                button->setFixedWidth(buttonWidth);
+                button->setFixedWidth(DesignWidth(box, buttonWidth));
                 button->setCursor(Qt::PointingHandCursor);
             }
         }

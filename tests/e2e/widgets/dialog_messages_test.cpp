@@ -2,6 +2,8 @@
 
 #include "platform/ui/dialog_messages.h"
 
+#include "platform/ui/design_width.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,6 +20,8 @@ struct Visto {
     QStringList botoes;
     std::vector<int> larguras;
     std::vector<Qt::CursorShape> cursores;
+    std::vector<int> textos; // the width of each caption's text
+    int oitenta = 0;
 };
 
 // What the box showed; the caption clicked answers it.
@@ -27,6 +31,7 @@ std::optional<bool> Pergunta(const Question& pergunta, const QString& clicar, Vi
         ASSERT_NE(caixa, nullptr);
         visto.titulo = caixa->windowTitle();
         visto.icone = caixa->icon();
+        visto.oitenta = DesignWidth(*caixa, 80);
         QAbstractButton* clicado = nullptr;
         for (QAbstractButton* botao : caixa->buttons()) {
             if (!botao->isVisibleTo(caixa))
@@ -34,6 +39,7 @@ std::optional<bool> Pergunta(const Question& pergunta, const QString& clicar, Vi
             visto.botoes << botao->text();
             visto.larguras.push_back(botao->width());
             visto.cursores.push_back(botao->cursor().shape());
+            visto.textos.push_back(botao->fontMetrics().horizontalAdvance(QString(botao->text()).remove(u'&')));
             if (botao->text() == clicar)
                 clicado = botao;
         }
@@ -54,7 +60,10 @@ TEST(PerguntaComBotoesProprios, MostraOIconeEALarguraPedidos) {
     EXPECT_EQ(informacao.titulo, "DIARIO TCE");
     EXPECT_EQ(informacao.icone, QMessageBox::Information);
     EXPECT_EQ(informacao.botoes, QStringList({"&Vou efetuar!", "&Já efetuei!"}));
-    EXPECT_EQ(informacao.larguras, std::vector<int>({80, 80}));
+    // 80 pixels beside the forms' 11-pixel font, wide enough for each caption in the program's own.
+    EXPECT_EQ(informacao.larguras, std::vector<int>({informacao.oitenta, informacao.oitenta}));
+    for (std::size_t botao = 0; botao < informacao.larguras.size(); ++botao)
+        EXPECT_GT(informacao.larguras[botao], informacao.textos[botao]) << informacao.botoes[botao].toStdString();
     EXPECT_EQ(informacao.cursores, std::vector<Qt::CursorShape>({Qt::PointingHandCursor, Qt::PointingHandCursor}));
 
     // By default a question, its buttons fitted to their captions with the usual cursor.
