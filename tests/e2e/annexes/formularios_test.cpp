@@ -1,5 +1,6 @@
 // The typed sub-annex forms and the look-ups of the "Anexos" screen as they are drawn.
 #include "platform/ui/widgets/check_list.h"
+#include "platform/ui/widgets/gradient_band.h"
 #include "tests/e2e/support/app_test.h"
 
 #include <QApplication>
@@ -18,6 +19,44 @@ protected:
     }
 };
 
+// Every typed form heads its fields with a band shaded from teal at the top down to black, its heading in white bold.
+TEST_F(FormulariosDeAnexos, TheTypedFormsHeadingStandsOnAShadedBand) {
+    const std::pair<int, const char*> formularios[] = {{6, "Digitação do Anexo VII - RPPS"},
+                                                       {7, "Digitação do Anexo VIII - RGPS INSS"},
+                                                       {21, "Digitação do Anexo XXIV"},
+                                                       {27, "Digitação do Anexo XXX"},
+                                                       {31, "Digitação do Anexo XXXIV"}};
+    for (const auto& [item, titulo] : formularios) {
+        Find<ui::CheckList>("CheckAnexosINS")->Choose(item);
+        InNextDialog([&, item = item, titulo = titulo] {
+            auto* faixa = Find<ui::GradientBand>();
+            auto* legenda = faixa->findChild<QLabel*>();
+            EXPECT_EQ(legenda->text(), titulo);
+            EXPECT_TRUE(legenda->font().bold());
+            EXPECT_EQ(legenda->palette().color(QPalette::WindowText), QColor(Qt::white));
+            // Across the form's whole width, at its top.
+            EXPECT_EQ(faixa->mapTo(faixa->window(), QPoint()), QPoint());
+            EXPECT_EQ(faixa->width(), faixa->window()->width());
+            const QImage imagem = faixa->grab().toImage();
+            const int x = imagem.width() - 3;
+            const QColor topo = imagem.pixelColor(x, 0);
+            const QColor base = imagem.pixelColor(x, imagem.height() - 1);
+            EXPECT_LE(std::abs(topo.red() - 83) + std::abs(topo.green() - 166) + std::abs(topo.blue() - 167), 12)
+                << topo.name().toStdString();
+            EXPECT_LE(base.red() + base.green() + base.blue(), 24) << base.name().toStdString();
+            for (int y = 1; y < imagem.height(); ++y)
+                EXPECT_LE(imagem.pixelColor(x, y).green(), imagem.pixelColor(x, y - 1).green()) << y;
+            // No band of one flat colour above it.
+            for (const QLabel* outra : faixa->window()->findChildren<QLabel*>())
+                EXPECT_FALSE(outra != legenda && outra->isVisible() && outra->text() == titulo);
+            if (item == 6 || item == 21)
+                Screenshot(QString("faixa_%1").arg(item));
+            Click("Fechar");
+        });
+        Click("Digitação");
+    }
+}
+
 // The node chosen in the search of links is painted in the pale gold of the current row of every typed list.
 TEST_F(FormulariosDeAnexos, TheLinkSearchPaintsItsCurrentNodeGold) {
     InNextDialog([&] {
@@ -33,7 +72,9 @@ TEST_F(FormulariosDeAnexos, TheLinkSearchPaintsItsCurrentNodeGold) {
         const QImage imagem = arvore->viewport()->grab().toImage();
         for (const QPoint ponto : {QPoint(2, linha.center().y()), QPoint(linha.left() + 1, linha.top()),
                                    QPoint(linha.left() + 1, linha.center().y()), linha.bottomRight() - QPoint(4, 0)})
-            EXPECT_EQ(imagem.pixelColor(ponto).name(), QColor(247, 222, 156).name()) << ponto.x() << "," << ponto.y();
+            EXPECT_EQ(imagem.pixelColor((QPointF(ponto) * imagem.devicePixelRatio()).toPoint()).name(),
+                      QColor(247, 222, 156).name())
+                << ponto.x() << "," << ponto.y();
         Click("Cancela");
     });
     Click("Balancetes Mensais");
