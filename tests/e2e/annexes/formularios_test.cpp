@@ -81,5 +81,31 @@ TEST_F(FormulariosDeAnexos, TheLinkSearchPaintsItsCurrentNodeGold) {
     Click("Pesquisa de Vínculos");
 }
 
+// The resolution's selection dialogs are wide enough for their captions in the title bar, beside the icon and the
+// system's buttons, and the commitment selection for its heading on one line.
+TEST_F(FormulariosDeAnexos, TheSelectionDialogsAreWiderThanTheirCaptions) {
+    Click("Resolução 88/2018");
+    const std::pair<int, const char*> dialogos[] = {{1, "Definições de Contratos para os Relatórios"},
+                                                    {3, "Definições de Licitações para os Relatórios"},
+                                                    {9, "Selecione o empenho"}};
+    for (const auto& [item, legenda] : dialogos) {
+        Find<ui::CheckList>("chkResolucao88")->Choose(item);
+        InNextDialog([&, item = item, legenda = legenda] {
+            QWidget* janela = QApplication::activeModalWidget();
+            EXPECT_EQ(janela->windowTitle(), legenda);
+            EXPECT_GE(janela->width(), QFontMetrics(QApplication::font()).horizontalAdvance(legenda) + 150) << item;
+            if (item == 9) {
+                auto* titulo = Find<QLabel>(legenda);
+                EXPECT_LE(titulo->heightForWidth(titulo->width()), titulo->fontMetrics().height() + 24);
+                Screenshot("selecao_empenho");
+            }
+            if (item == 3)
+                Screenshot("selecao_licitacao");
+            janela->close();
+        });
+        Click("Imprimir");
+    }
+}
+
 } // namespace
 } // namespace test
