@@ -2,6 +2,7 @@
 #include "platform/ui/widgets/check_list.h"
 #include "platform/ui/widgets/gradient_band.h"
 #include "tests/e2e/support/app_test.h"
+#include "tests/support/pages.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +16,7 @@ class FormulariosDeAnexos : public AppTest<Books::Small> {
 protected:
     void SetUp() override {
         Start();
+        Dm().SetImpressora(printed);
         Click("Anexos");
     }
 };
@@ -105,6 +107,22 @@ TEST_F(FormulariosDeAnexos, TheSelectionDialogsAreWiderThanTheirCaptions) {
         });
         Click("Imprimir");
     }
+}
+
+// "Imprimir" in the commitment selection with no commitment searched for prints every paid advance.
+TEST_F(FormulariosDeAnexos, TheCommitmentSelectionWithoutASearchPrintsEveryAdvance) {
+    const QStringList adiantamentos = Lines(R"(
+        SELECT A.NEMPG FROM DESPES A JOIN DESSUB E ON E.PKEMP = A.PKEMP
+        JOIN SUBORD F ON F.PKEMP = E.PKEMP AND F.NUMSUB = E.NUMSUB
+        WHERE A.TPEM = 'AD' AND F.COMP = 'S' GROUP BY A.PKEMP, A.NEMPG)");
+    ASSERT_GE(adiantamentos.size(), 2);
+    Click("Resolução 88/2018");
+    Find<ui::CheckList>("chkResolucao88")->Choose(9);
+    InNextDialog([&] { Click("Imprimir"); });
+    Click("Imprimir");
+    ASSERT_EQ(printed.documents.size(), 1u);
+    for (const QString& numero : adiantamentos)
+        EXPECT_TRUE(Prints(printed.Last(), "Nº DO ADIANTAMENTO " + numero + " ")) << numero.toStdString();
 }
 
 } // namespace
