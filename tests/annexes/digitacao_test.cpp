@@ -110,6 +110,35 @@ TEST_F(Digitados, ATypedRowIsNumberedStoredAndPrinted) {
     EXPECT_EQ(origem->Text("ANO"), "2020");
 }
 
+// The pension lists show each entity's year month by month, a month typed after the later ones among them.
+TEST_F(Digitados, ThePensionListsFollowEntityYearAndMonth) {
+    for (const char* tabela : {"TCEMT_ANX_VII", "TCEMT_ANX_VIII"}) {
+        Execute(QString("DELETE FROM %1").arg(tabela));
+        // Codes in typing order: October to December of entity 2, then September, then entity 1's January.
+        Insert(QString("%1 (CODIGO, ENTIDADE, MES, ANO)").arg(tabela), {{1, 2, "10", "2020"},
+                                                                        {2, 2, "11", "2020"},
+                                                                        {3, 2, "12", "2020"},
+                                                                        {4, 2, "09", "2020"},
+                                                                        {5, 1, "01", "2020"},
+                                                                        {6, 2, "01", "2019"}});
+    }
+    for (int item : {6, 7}) {
+        CadastroDigitado cadastro(Dm(), *FormularioDoItem(item));
+        cadastro.Recarrega();
+        QStringList ordem;
+        for (const Row& linha : cadastro.Linhas().Rows())
+            ordem << QString("%1/%2/%3").arg(linha.Text("ENTIDADE"), linha.Text("ANO"), linha.Text("MES"));
+        EXPECT_EQ(ordem.join(' '), "1/2020/01 2/2019/01 2/2020/09 2/2020/10 2/2020/11 2/2020/12") << item;
+    }
+    // The other typed lists keep the order of their codes.
+    Execute("DELETE FROM TCEMT_ANX_XXX");
+    Insert("TCEMT_ANX_XXX (CODIGO, ENTIDADE, MES, ANO)", {{7, 1, "02", "2020"}, {8, 1, "01", "2020"}});
+    CadastroDigitado auditorias(Dm(), *FormularioDoItem(27));
+    auditorias.Recarrega();
+    ASSERT_EQ(auditorias.Linhas().Rows().RowCount(), 2);
+    EXPECT_EQ(auditorias.Linhas().Rows()[0].Text("MES"), "02");
+}
+
 // A save or a deletion that the database refuses says so in the form's own words, and the list keeps what is stored.
 TEST_F(Digitados, ARefusalSaysSoInTheFormsWords) {
     Execute("DELETE FROM TCEMT_ANX_XXIV"); // the list holds only the test's row

@@ -231,27 +231,65 @@ TEST_F(Resolucao88Test, SuppliersBareDocumentsPrintPunctuated) {
     EXPECT_TRUE(::test::Prints(printed.Last(), "CPF 111.444.777-35"));
 }
 
-// A paid advance prints with its payments and documents; no commitment chosen prints nothing.
-TEST_F(Resolucao88Test, SubAnnexVIIIPrintsTheChosenAdvanceOnly) {
+// A paid advance prints with its documents; with no commitment chosen every paid advance prints, each over its own
+// documents and cheques, and a key that is no number finds nothing.
+TEST_F(Resolucao88Test, SubAnnexVIIIPrintsTheChosenAdvanceOrEveryOne) {
     const QStringList adiantamentos = Lines(R"(
         SELECT A.PKEMP FROM DESPES A JOIN DESSUB E ON E.PKEMP = A.PKEMP
         JOIN SUBORD F ON F.PKEMP = E.PKEMP AND F.NUMSUB = E.NUMSUB
         WHERE A.TPEM = 'AD' AND F.COMP = 'S' GROUP BY A.PKEMP ORDER BY A.PKEMP)");
-    ASSERT_FALSE(adiantamentos.isEmpty());
+    ASSERT_GE(adiantamentos.size(), 2);
     const int pkemp = adiantamentos.last().toInt();
     const SubanexoVIII subanexo = CarregaSubanexoVIII(Dm(), pkemp);
-    ASSERT_FALSE(subanexo.adiantamento.IsEmpty());
-    for (const Row& pagamento : subanexo.adiantamento)
-        EXPECT_EQ(pagamento.Int("PKEMP"), pkemp);
+    ASSERT_EQ(subanexo.adiantamento.RowCount(), 1);
+    EXPECT_EQ(subanexo.adiantamento[0].Int("PKEMP"), pkemp);
+    for (const Row& documento : subanexo.documentos)
+        EXPECT_EQ(documento.Int("PKEMP"), pkemp);
     ImprimeSubanexoVIIIDaSelecao(Dm(), Dezembro(), {{"PKEMP", QString::number(pkemp)}});
     EXPECT_TRUE(::test::Prints(printed.Last(), "RELATÓRIO DE EXECUÇÃO FINANCEIRA DE SUPRIMENTO DE FUNDOS"));
-    const size_t impressos = printed.documents.size();
 
-    for (const QString& chave : {QString(), QString("x")}) {
-        ImprimeSubanexoVIIIDaSelecao(Dm(), Dezembro(), {{"PKEMP", chave}});
-        EXPECT_EQ(messages.Shown().back(), "Nada encontrado");
-    }
-    EXPECT_EQ(printed.documents.size(), impressos);
+    // Two advances with a cheque each, told apart by their numbers.
+    const auto cheque = [&](int adiantamento) {
+        return Scalar("SELECT FIRST 1 C.CHEQN FROM CHEQORD C JOIN SUBORD S ON S.ORDPG = C.ORDPG WHERE S.PKEMP = :p "
+                      "ORDER BY C.CHEQN",
+                      {{"p", adiantamento}})
+            .Text();
+    };
+    const int primeiro = adiantamentos.first().toInt();
+    Execute("UPDATE CHEQORD SET CHEQN = '701701' WHERE ORDPG IN (SELECT ORDPG FROM SUBORD WHERE PKEMP = :p)",
+            {{"p", primeiro}});
+    Execute("UPDATE CHEQORD SET CHEQN = '802802' WHERE ORDPG IN (SELECT ORDPG FROM SUBORD WHERE PKEMP = :p)",
+            {{"p", pkemp}});
+    ASSERT_EQ(cheque(primeiro), "701701");
+    ASSERT_EQ(cheque(pkemp), "802802");
+    const size_t impressos = printed.documents.size();
+    ImprimeSubanexoVIIIDaSelecao(Dm(), Dezembro(), {{"PKEMP", ""}});
+    ASSERT_EQ(printed.documents.size(), impressos + 1);
+    QStringList listados;
+    for (const Row& adiantamento : CarregaSubanexoVIII(Dm(), std::nullopt).adiantamento)
+        listados << adiantamento.Text("PKEMP");
+    listados.sort();
+    QStringList esperados = adiantamentos;
+    esperados.sort();
+    EXPECT_EQ(listados, esperados);
+    // Each advance's block runs from its number to the next one's, and holds its own cheque only.
+    const QString texto = ::test::BodyLines(printed.Last()).join('\n');
+    const auto bloco = [&](int adiantamento) {
+        const QString numero = Scalar("SELECT NEMPG FROM DESPES WHERE PKEMP = :p", {{"p", adiantamento}}).Text();
+        const qsizetype inicio = texto.indexOf("Nº DO ADIANTAMENTO " + numero + " ");
+        EXPECT_GE(inicio, 0) << numero.toStdString();
+        const qsizetype fim = texto.indexOf("Nº DO ADIANTAMENTO ", inicio + 1);
+        return texto.mid(inicio, fim < 0 ? -1 : fim - inicio);
+    };
+    EXPECT_EQ(texto.count("Nº DO ADIANTAMENTO "), adiantamentos.size());
+    EXPECT_TRUE(bloco(primeiro).contains("701701"));
+    EXPECT_FALSE(bloco(primeiro).contains("802802"));
+    EXPECT_TRUE(bloco(pkemp).contains("802802"));
+    EXPECT_FALSE(bloco(pkemp).contains("701701"));
+
+    ImprimeSubanexoVIIIDaSelecao(Dm(), Dezembro(), {{"PKEMP", "x"}});
+    EXPECT_EQ(messages.Shown().back(), "Nada encontrado");
+    EXPECT_EQ(printed.documents.size(), impressos + 1);
 }
 
 // Each filled filter narrows the search as a bound condition; a pair of opposite boxes both checked narrows nothing.
@@ -484,6 +522,12 @@ TEST_F(Resolucao88NosLivrosTest, TwoInvoicesAndAnAnnulmentEnterSubAnnexIOnce) {
     EXPECT_EQ(Soma(i, "T_EMPENHO"), 5'000_brl);
     EXPECT_EQ(Soma(i, "T_NF"), 5'000_brl);
     EXPECT_EQ(Soma(i, "T_OP"), 5'000_brl);
+    // The annulment has no invoice and no order: its line shows its entity, number and value, and the retentions.
+    const Currency entidade = Scalar("SELECT EMPRESA FROM CONTRATOS WHERE CODIGO = '0883/20'").Money();
+    const Currency numero = Scalar("SELECT NEMPG FROM DESPES WHERE CONTRATO = '0883/20' AND TPEM = 'AN'").Money();
+    ImprimeSubanexoI(Dm(), ContextoDe(Dm(), EscolhasDoMes(12)), {.contrato = "0883/20"});
+    EXPECT_EQ(::test::AmountsWith(printed.Last(), "-1.000,00"),
+              (std::vector<Currency>{entidade, numero, -1'000_brl, Currency(), Currency(), Currency()}));
 }
 
 // The first advance of the books, of 1,500.00 paid by cheque on 3 February against its receipt, with its accounts

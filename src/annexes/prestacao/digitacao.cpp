@@ -35,7 +35,8 @@ std::vector<CampoDigitado> ValoresDasContribuicoes() {
 }
 
 FormularioDigitado Contribuicoes(int item, const char* anexo, const char* tabela) {
-    FormularioDigitado formulario{item, anexo, tabela, true, {}, {kMes, kEntidade}, {}};
+    // Each entity's months in order, however late one of them was typed.
+    FormularioDigitado formulario{item, anexo, tabela, true, {}, {kMes, kEntidade}, {}, {"ENTIDADE", "ANO", "MES"}};
     formulario.campos = {{"MES", "Mês", Controle::Mes}, {"ENTIDADE", "Entidade", Controle::Entidade}};
     formulario.grade = {{"ENTIDADE", "Entidade"}, {"MES", "Mês"}, {"ANO", "Ano"}};
     for (const CampoDigitado& valor : ValoresDasContribuicoes()) {
@@ -299,8 +300,13 @@ void CadastroDigitado::Valida(const Row& linha) const {
 }
 
 Table CadastroDigitado::Consulta() const {
+    std::vector<db::Sql> ordem;
+    for (const char* coluna : formulario_.ordem)
+        ordem.push_back(db::Sql::Name(coluna));
+    ordem.push_back(db::Sql::Name("CODIGO"));
     return LoadTable(
-        Dm().Conexao().Query("SELECT * FROM :tabela ORDER BY CODIGO", {{"tabela", db::Sql::Name(formulario_.tabela)}}));
+        Dm().Conexao().Query("SELECT * FROM :tabela ORDER BY :ordem",
+                             {{"tabela", db::Sql::Name(formulario_.tabela)}, {"ordem", db::Sql::Join(ordem, ", ")}}));
 }
 
 namespace {

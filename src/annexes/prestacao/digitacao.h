@@ -24,6 +24,7 @@ struct FormularioDigitado {
     std::vector<CampoDigitado> campos;          // in tab order; editing starts on the first
     std::vector<CampoObrigatorio> obrigatorios; // checked in this order
     std::vector<TableColumn> grade;
+    std::vector<const char*> ordem; // of the list, before the code
 };
 
 // Nothing for an item without a typed table of this kind.

@@ -67,15 +67,16 @@ bool ImprimeSubanexoIV(TDM& dm, const Contexto& contexto, const Table& credencia
 // "NUMLIC" and "Novos", the new ones' contracts separated by ";".
 void ImprimeSubanexoIVDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao);
 
-// SUBANEXO VIII: an advance ('AD') with its payments, and its liquidations' documents and cheques.
+// SUBANEXO VIII: a paid advance ('AD'), or every one when no commitment is given, each with its first payment, and its
+// liquidations' documents and cheques.
 struct SubanexoVIII {
     Table adiantamento; // PKEMP, EMPRESA, SUPRIDOR, COD_SUPRIDO, SUPRIDO, DOC_SUPRIDO, NUM_ADIANTAMENTO, DTPAG, VALOR,
-                        // ...
-    Table documentos;   // NEMPG, DTEMPENHO, VADEM, DOCUMENTO, DTDOCUMENTO, VALORDOCUMENTO, CHEQUE, VALOR_CHEQUE
+                        // ...: a row to an advance
+    Table documentos;   // PKEMP, NEMPG, DTEMPENHO, VADEM, DOCUMENTO, DTDOCUMENTO, VALORDOCUMENTO, CHEQUE, VALOR_CHEQUE
 };
-SubanexoVIII CarregaSubanexoVIII(TDM& dm, int pkemp);
-bool ImprimeSubanexoVIII(TDM& dm, const Contexto& contexto, int pkemp);
-// The commitment of "PKEMP"; "Nada encontrado" when none was chosen or it is no paid advance.
+SubanexoVIII CarregaSubanexoVIII(TDM& dm, std::optional<int> pkemp);
+bool ImprimeSubanexoVIII(TDM& dm, const Contexto& contexto, std::optional<int> pkemp);
+// The commitment of "PKEMP", every advance when it is blank; "Nada encontrado" when nothing is found.
 void ImprimeSubanexoVIIIDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao);
 
 // The dispatch's rows: the contract of "EdContratoDe", the process of "EdLicitacaoDe"; the message when none is found.

@@ -17,7 +17,8 @@
 namespace annexes {
 namespace {
 
-// Every date limit is the cut-off: a payment after it shows neither its order nor its value.
+// Every date limit is the cut-off: a payment after it shows neither its order nor its value. A row without an invoice
+// or an order, as an annulment, leaves their columns blank.
 constexpr auto kContratos = R"(
     SELECT DISTINCT A.CODIGO AS COD_CONTRATO, COALESCE(A.CONTRATONUM, A.CODIGO) AS CONTRATO,
            A.CONTRATO_XML AS CONTRATO_TCE, A.VIGENI,
@@ -32,7 +33,7 @@ constexpr auto kContratos = R"(
            A.OBJETO_COMPLETO AS OBJETO, B.PKEMP, CASE WHEN B.TPEM = 'AN' THEN 'S' ELSE '' END AS ANULACAO,
            L.NUMSUB AS NUMLIQ, A.EMPRESA, B.NEMPG AS CODEMP, B.DATAE AS DATEMP, B.VADEM AS VALEMP,
            C.NOTA AS CODNOT, C.DTLAN AS DATNOT, C.VALOR AS VALNOT, P.ORDPGSEQ AS CODORD, P.DTPAG AS DATORD,
-           CASE WHEN P.ORDPG IS NULL THEN 0 ELSE E.VAPAG END AS VALORD,
+           CASE WHEN P.ORDPG IS NOT NULL THEN COALESCE(E.VAPAG, 0) END AS VALORD,
            :iss AS VALISS, :irrf AS VALIRRF, :inss AS VALINSS
     FROM CONTRATOS A
     INNER JOIN DESFOR D ON D.CODIF = A.CODIF
@@ -182,7 +183,8 @@ Table CarregaSubanexoI(TDM& dm, const FiltroDoSubanexoI& filtro) {
             if (!linha.IsNull(campo))
                 copia.Set(campo, linha.Date(campo));
         for (const char* campo : kValores)
-            copia.Set(campo, linha.OptionalMoney(campo).value_or(Currency()));
+            if (const auto valor = linha.OptionalMoney(campo))
+                copia.Set(campo, *valor);
     });
     // The header's validity and amended value are those of the contract's latest exercise.
     std::map<QString, std::pair<QDate, Currency>> ultimos;

@@ -8,6 +8,8 @@
 #include "platform/db/connection.h"
 #include "platform/table/load_table.h"
 
+#include <set>
+
 namespace annexes {
 namespace {
 
@@ -44,6 +46,7 @@ constexpr auto kCredenciados = R"(
     INNER JOIN CADLIC B ON B.NUMLIC = A.NUMLIC
     WHERE B.PROCLIC = :proclic)";
 
+// The paid advances of `:chave`, each payment a row, in the order they print.
 constexpr auto kAdiantamento = R"(
     SELECT A.PKEMP, B.EMPRESA, C.NOME AS SUPRIDOR, D.CODIF AS COD_SUPRIDO, D.NOME AS SUPRIDO, D.INSMF AS DOC_SUPRIDO,
            A.NEMPG AS NUM_ADIANTAMENTO, E.DTPAG, E.VAPAG AS VALOR, G.DTPRESTACAO, A.PRODU AS OBJETO
@@ -54,12 +57,12 @@ constexpr auto kAdiantamento = R"(
     INNER JOIN DESSUB E ON E.PKEMP = A.PKEMP
     INNER JOIN SUBORD F ON F.PKEMP = E.PKEMP AND F.NUMSUB = E.NUMSUB
     LEFT JOIN DESPESPRESTACAO G ON G.PKEMP = A.PKEMP
-    WHERE A.TPEM = 'AD' AND F.COMP = 'S' AND A.PKEMP = :pkemp
-    ORDER BY E.NUMSUB)";
+    WHERE A.TPEM = 'AD' AND F.COMP = 'S' AND :chave
+    ORDER BY B.EMPRESA, A.NEMPG, A.PKEMP, E.NUMSUB)";
 
-// The advance's liquidations with their fiscal document (or invoice), and the cheques of their payment orders.
+// The advances' liquidations with their fiscal document (or invoice), and the cheques of their payment orders.
 constexpr auto kDocumentos = R"(
-    SELECT A.NEMPG, A.DATAE AS DTEMPENHO, A.VADEM, COALESCE(C.NUMDOC, D.NOTA) AS DOCUMENTO,
+    SELECT A.PKEMP, A.NEMPG, A.DATAE AS DTEMPENHO, A.VADEM, COALESCE(C.NUMDOC, D.NOTA) AS DOCUMENTO,
            COALESCE(C.DATADOC, CAST(D.DTLAN AS DATE)) AS DTDOCUMENTO, COALESCE(C.VALORDOC, D.VALOR) AS VALORDOCUMENTO,
            G.CHEQN AS CHEQUE, G.VALOR AS VALOR_CHEQUE
     FROM DESPES A
@@ -69,7 +72,8 @@ constexpr auto kDocumentos = R"(
     INNER JOIN DESSUB E ON E.PKEMP = A.PKEMP AND E.NUMLIQ = B.NUMSUB
     INNER JOIN SUBORD F ON F.PKEMP = E.PKEMP AND F.NUMSUB = E.NUMSUB
     INNER JOIN CHEQORD G ON G.ORDPG = F.ORDPG
-    WHERE A.PKEMP = :pkemp)";
+    WHERE A.TPEM = 'AD' AND :chave
+    ORDER BY A.PKEMP, B.NUMSUB, E.NUMSUB, G.CHEQN)";
 
 constexpr auto kCredenciadosDaChamada = R"(
     SELECT C.EMPRESA, C.NUMLIC, C.PROCLIC, D.CODIF AS COD_FORNECEDOR, D.NOME, D.INSMF AS DOCUMENTO, A.CODIGO AS CONTRATO,
@@ -171,12 +175,20 @@ bool ImprimeSubanexoIIIB(TDM& dm, const Contexto& contexto, const QString& procl
     return true;
 }
 
-SubanexoVIII CarregaSubanexoVIII(TDM& dm, int pkemp) {
-    return {LoadTable(dm.Conexao().Query(kAdiantamento, {{"pkemp", pkemp}})),
-            LoadTable(dm.Conexao().Query(kDocumentos, {{"pkemp", pkemp}}))};
+SubanexoVIII CarregaSubanexoVIII(TDM& dm, std::optional<int> pkemp) {
+    const db::Condition chave = pkemp ? db::Condition("A.PKEMP = :p", {{"p", *pkemp}}) : db::Condition();
+    Table pagamentos = LoadTable(dm.Conexao().Query(kAdiantamento, {{"chave", chave}}));
+    // An advance shows its first payment, as it did when it printed alone.
+    SubanexoVIII subanexo{Table(std::vector<Field>(pagamentos.Fields().begin(), pagamentos.Fields().end())),
+                          LoadTable(dm.Conexao().Query(kDocumentos, {{"chave", chave}}))};
+    std::set<int> listados;
+    for (const Row& pagamento : pagamentos)
+        if (listados.insert(pagamento.Int("PKEMP")).second)
+            subanexo.adiantamento.AppendCopy(pagamento);
+    return subanexo;
 }
 
-bool ImprimeSubanexoVIII(TDM& dm, const Contexto& contexto, int pkemp) {
+bool ImprimeSubanexoVIII(TDM& dm, const Contexto& contexto, std::optional<int> pkemp) {
     SubanexoVIII subanexo = CarregaSubanexoVIII(dm, pkemp);
     if (subanexo.adiantamento.IsEmpty())
         return false;
@@ -226,10 +238,12 @@ void ImprimeSubanexoIVDaSelecao(TDM& dm, const Contexto& contexto, const Selecao
 }
 
 void ImprimeSubanexoVIIIDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao) {
-    // Without a chosen commitment nothing is found, rather than the first advance of the books.
+    // A search given up chooses no commitment, and every advance prints.
+    const QString chave = CampoDaSelecao(selecao, "PKEMP").trimmed();
     bool numero = false;
-    const int pkemp = CampoDaSelecao(selecao, "PKEMP").toInt(&numero);
-    if (!numero || !ImprimeSubanexoVIII(dm, contexto, pkemp))
+    const int pkemp = chave.toInt(&numero);
+    if ((!chave.isEmpty() && !numero) ||
+        !ImprimeSubanexoVIII(dm, contexto, chave.isEmpty() ? std::nullopt : std::optional(pkemp)))
         dm.Mensagem("Nada encontrado", MessageKind::Information);
 }
 

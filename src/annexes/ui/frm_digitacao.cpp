@@ -12,8 +12,10 @@
 #include "core/util/cpf_cnpj.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/invalid_input.h"
+#include "platform/ui/theme.h"
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/edits.h"
+#include "platform/ui/widgets/gradient_band.h"
 #include "platform/ui/widgets/grid.h"
 
 #include <QBoxLayout>
@@ -100,11 +102,16 @@ TFrmDigitacao::TFrmDigitacao(TDM& dm, const FormularioDigitado& formulario, QWid
     : TFrmDigitacao(dm, new CadastroDigitado(dm, formulario), parent) {}
 
 TFrmDigitacao::TFrmDigitacao(TDM& dm, CadastroDigitado* cadastro, QWidget* parent)
-    : TelaDeCadastro(QString("Digitação do Anexo %1").arg(cadastro->Formulario().anexo),
-                     std::unique_ptr<Cadastro>(cadastro), cadastro->Formulario().grade, parent),
+    : TelaDeCadastro({}, std::unique_ptr<Cadastro>(cadastro), cadastro->Formulario().grade, parent),
       cadastro_(cadastro) {
     const FormularioDigitado& formulario = cadastro->Formulario();
     setWindowTitle("TCE - MS");
+    // The typed forms' heading stands on a band shaded from teal down to black, as large as the other screens' titles.
+    auto* faixa =
+        new ui::GradientBand(QString("Digitação do Anexo %1").arg(formulario.anexo), QColor(83, 166, 167), Qt::black);
+    if (auto* legenda = faixa->findChild<QLabel*>())
+        ui::SetRole(legenda, ui::Role::Header);
+    static_cast<QBoxLayout*>(layout())->insertWidget(0, faixa);
     MontaCampos(dm, formulario);
     // Odd rows, counted from one, in the darker of the two pale tones.
     Formulario().Grade()->SetColors(

@@ -2,6 +2,7 @@
 
 #include "core/dm.h"
 #include "platform/db/connection.h"
+#include "platform/ui/caption_width.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/choices.h"
@@ -249,6 +250,7 @@ TFrmSelecaoEmpenho::TFrmSelecaoEmpenho(QWidget* parent, TDM& dm, const QString& 
     Body()->addLayout(ui::Line({{"Empenho nº", numero_, 1}, {"", pesquisa}}));
     AddPrimaryButton("Imprimir", [this] { accept(); });
     AddCloseButton("Cancelar");
+    ui::FitCaption(*this);
 }
 
 } // namespace annexes

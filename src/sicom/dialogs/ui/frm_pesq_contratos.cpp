@@ -4,6 +4,7 @@
 #include "core/ui/search_dialog.h"
 #include "platform/db/connection.h"
 #include "platform/table/load_table.h"
+#include "platform/ui/caption_width.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/choices.h"
@@ -280,6 +281,7 @@ TFSelecaoContrato::TFSelecaoContrato(TDM& dm, QWidget* parent, std::optional<int
     ui::Connect(de_, &ui::TextEdit::Left, this, [this] { ate_->SetValue(de_->GetValue()); });
     AddPrimaryButton("Confirmar", [this] { Confirma(); });
     AddCloseButton("Fechar");
+    ui::FitCaption(*this);
 }
 
 QString TFSelecaoContrato::ContratoDe() const {

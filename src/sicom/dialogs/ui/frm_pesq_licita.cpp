@@ -2,6 +2,7 @@
 
 #include "core/dm.h"
 #include "core/ui/caption.h"
+#include "platform/ui/caption_width.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/choices.h"
@@ -165,6 +166,7 @@ TFSelecaoLicitacao::TFSelecaoLicitacao(TDM& dm, QWidget* parent, std::optional<i
     ui::Connect(licitacaoAte_, &ui::TextEdit::Left, this, [this] { Normaliza(licitacaoAte_, anoAte_); });
     AddPrimaryButton("Confirmar", [this] { accept(); });
     AddCloseButton("Fechar");
+    ui::FitCaption(*this);
 }
 
 void TFSelecaoLicitacao::SoLicitacaoDe() {

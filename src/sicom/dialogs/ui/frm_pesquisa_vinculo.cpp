@@ -4,6 +4,7 @@
 #include "platform/ui/guard.h"
 
 #include <QBoxLayout>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace sicom {
@@ -11,6 +12,18 @@ namespace {
 
 // The index of the code in vinculos_, kept by each code node; a group node keeps none.
 constexpr int kIndice = Qt::UserRole;
+
+// The chosen node in the palette's highlight alone: the style would lay a shaded focus frame over it.
+class SemMolduraDeFoco : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
 
 } // namespace
 
@@ -50,6 +63,7 @@ TFrmPesquisaVinculo::TFrmPesquisaVinculo(QWidget* parent, TDM& dm)
         cores.setColor(grupoDeCores, QPalette::HighlightedText, Qt::black);
     }
     arvore_->setPalette(cores);
+    arvore_->setItemDelegate(new SemMolduraDeFoco(arvore_));
     if (arvore_->topLevelItemCount() > 0)
         arvore_->setCurrentItem(arvore_->topLevelItem(0));
     Body()->addWidget(arvore_, 1);
