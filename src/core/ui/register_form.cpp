@@ -4,6 +4,7 @@
 #include "core/ui/caption.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/invalid_input.h"
+#include "platform/ui/unsaved_changes.h"
 #include "platform/ui/widgets/grid.h"
 
 #include <QBoxLayout>
@@ -93,7 +94,7 @@ QWidgetList FormularioDeCadastro::BotoesDeEdicao() const {
     return {confirmar_, cancelar_};
 }
 
-void FormularioDeCadastro::Confirma() {
+bool FormularioDeCadastro::Confirma() {
     try {
         cadastro_->Valida(registro_->Typed());
     } catch (const CampoRecusado& recusa) {
@@ -101,12 +102,24 @@ void FormularioDeCadastro::Confirma() {
     }
     const std::optional<Row> gravada = cadastro_->Grava(registro_->Post());
     if (!gravada)
-        return;
+        return false;
     Seleciona(*gravada);
     registro_->DesabilitaCampos();
     if (!cadastro_->Textos().gravado.isEmpty())
         cadastro_->Dm().Mensagem(cadastro_->Textos().gravado, MessageKind::Information);
     emit Gravado(*gravada);
+    return true;
+}
+
+bool FormularioDeCadastro::PodeSair() {
+    return ui::SettleChanges({.pending = registro_->IsModified(),
+                              .save = [this] { return Confirma(); },
+                              .discard =
+                                  [this] {
+                                      if (registro_->IsEditing())
+                                          Cancela();
+                                  },
+                              .shown = campos_->parentWidget()});
 }
 
 void FormularioDeCadastro::Altera() {

@@ -59,6 +59,10 @@ public:
     // The mode, the values typed, and the signal Refreshed for whatever follows the row shown.
     ui::RecordForm& Registro() const { return *registro_; }
 
+    // Whether the record being typed may be left: nothing was typed in it, or the user had it saved, as "Confirmar"
+    // saves it, or dropped, as "Cancelar" drops it. Outside edit mode, always.
+    bool PodeSair();
+
 signals:
     // After the message of success, with the row as it was stored.
     void Gravado(const Row& linha);
@@ -68,7 +72,7 @@ signals:
 private:
     void MontaCorpo(const std::optional<Paginas>& paginas);
     void Altera();
-    void Confirma();
+    bool Confirma();
     void Cancela();
     void CancelaOuFecha();
     void Seleciona(const Row& linha);
@@ -92,6 +96,7 @@ public:
 
 protected:
     FormularioDeCadastro& Formulario() const { return *formulario_; }
+    bool CanClose() override { return formulario_->PodeSair(); }
 
 private:
     FormularioDeCadastro* formulario_;

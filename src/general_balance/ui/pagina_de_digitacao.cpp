@@ -14,6 +14,7 @@
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/unsaved_changes.h"
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/edits.h"
 #include "platform/ui/widgets/grid.h"
@@ -227,10 +228,11 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     layout->addWidget(lado_);
 }
 
+// Another entity or balance was chosen. Kept open when the user stays, the annex goes on with its own entity's
+// documents.
 void PaginaDeDigitacao::CarregaLista() {
-    if (digitacao_.Aberto())
-        digitacao_.Fecha();
-    painel_->setHidden(true);
+    if (DeixaOAnexo([this] { digitacao_.Fecha(); }))
+        painel_->setHidden(true);
     Table linhas = TabelaDaLista();
     const ChavesDoBalanco& chaves = motor_.chaves;
     const bool semAnoAnterior = chaves.Isolado() && !dm_.AbreConexaoAnoAnterior(chaves.exercicio - 1);
@@ -253,20 +255,26 @@ void PaginaDeDigitacao::CarregaLista() {
 }
 
 bool PaginaDeDigitacao::PodeFechar() {
-    if (!PodeDescartar())
-        return false;
-    if (digitacao_.Aberto())
-        digitacao_.Fecha();
-    return true;
+    return DeixaOAnexo([this] { digitacao_.Fecha(); });
 }
 
-// What was typed since the last "Salvar" goes only when the user says so.
-bool PaginaDeDigitacao::PodeDescartar() {
-    return !digitacao_.Aberto() || !digitacao_.TemAlteracoes() ||
-           dm_.Pergunta({.text = "Os dados digitados em " + legendaAberta_ +
-                                 " ainda não foram salvos.\nDeseja fechar sem salvá-los ?",
-                         .title = "Atenção",
-                         .defaultAnswer = false});
+// What was typed since the last "Salvar" is saved, as "&Salvar" saves it, or dropped by `fecha` only when the user says
+// so. True once no annex is open.
+bool PaginaDeDigitacao::DeixaOAnexo(const std::function<void()>& fecha) {
+    if (!digitacao_.Aberto())
+        return true;
+    for (::ui::TZUVADBGridConsulta* grade : grades_)
+        grade->CommitEdit();
+    return ::ui::SettleChanges({.pending = digitacao_.TemAlteracoes(),
+                                .save =
+                                    [this] {
+                                        Salva();
+                                        return !digitacao_.Aberto();
+                                    },
+                                .discard = fecha,
+                                .question = "Os dados digitados em " + legendaAberta_ +
+                                            " ainda não foram salvos.\nDeseja salvar as alterações feitas?",
+                                .shown = painel_});
 }
 
 void PaginaDeDigitacao::Abre(const Row& linha) {
@@ -279,10 +287,8 @@ void PaginaDeDigitacao::Abre(const Row& linha) {
         dm_.Mensagem(tela::kNaoDisponivelNestaVersao, MessageKind::Information);
         return;
     }
-    if (!PodeDescartar())
+    if (!DeixaOAnexo([this] { digitacao_.Fecha(); }))
         return;
-    if (digitacao_.Aberto())
-        digitacao_.Fecha();
     legendaAberta_ = linha.Text("NOME");
     titulo_->setText(legendaAberta_);
     if (!repartido_) {
@@ -569,11 +575,15 @@ void PaginaDeDigitacao::Salva() {
     case tela::ResultadoDoSalvar::NadaASalvar: break;
     case tela::ResultadoDoSalvar::Salvo: dm_.Mensagem("Dados salvos com sucesso.", MessageKind::Information); break;
     }
-    Fecha();
+    FechaSemSalvar();
 }
 
 void PaginaDeDigitacao::Fecha() {
-    if (!digitacao_.Aberto() || !PodeDescartar())
+    DeixaOAnexo([this] { FechaSemSalvar(); });
+}
+
+void PaginaDeDigitacao::FechaSemSalvar() {
+    if (!digitacao_.Aberto())
         return;
     MarcaStatus(digitacao_.Fecha());
     painel_->setHidden(true);

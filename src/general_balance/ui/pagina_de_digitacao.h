@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -34,10 +35,10 @@ public:
     PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& job, QWidget* parent = nullptr);
 
     // The typed annexes of the engine's list (annex 12 only for an isolated balance without the previous year's
-    // books), each with its status.
+    // books), each with its status. What was typed in the annex open is first saved or dropped as the user says.
     void CarregaLista();
-    // Whether the screen may close: an open annex is closed first, and what was not saved goes only when the user
-    // says so.
+    // Whether the screen may close: an open annex is closed first, what was not saved being saved or dropped as the
+    // user says.
     bool PodeFechar();
 
     tela::DigitacaoDoAnexo& Digitacao() { return digitacao_; }
@@ -53,7 +54,8 @@ private:
     void Exclui();
     void Salva();
     void Fecha();
-    bool PodeDescartar();
+    void FechaSemSalvar();
+    bool DeixaOAnexo(const std::function<void()>& fecha);
     void Importa();
     void MostraLeiaute(bool mostra);
     void EscolheGrupo(int grupo);

@@ -6,6 +6,7 @@
 #include "platform/table/load_table.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/unsaved_changes.h"
 #include "platform/ui/widgets/edits.h"
 #include "platform/ui/widgets/grid.h"
 #include "platform/ui/widgets/record_form.h"
@@ -62,11 +63,26 @@ TFrmNotaExplicativaOP::TFrmNotaExplicativaOP(TDM& dm, QWidget* parent)
     registro_->Bind(descricao, "DESCR", ui::RecordForm::Access::ShownOnly);
 }
 
+bool TFrmNotaExplicativaOP::CanClose() {
+    return DeixaAEdicao();
+}
+
+// Esc leaves the edit as "Cancelar" does, but asks first when something was typed.
 void TFrmNotaExplicativaOP::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && registro_->IsEditing())
-        registro_->Cancel();
+        ui::Guard([this] { DeixaAEdicao(); });
     else
         Screen::keyPressEvent(event);
+}
+
+bool TFrmNotaExplicativaOP::DeixaAEdicao() {
+    return ui::SettleChanges({.pending = registro_->IsEditing() && nota_->document()->isModified(),
+                              .save = [this] { return Confirma(); },
+                              .discard =
+                                  [this] {
+                                      if (registro_->IsEditing())
+                                          registro_->Cancel();
+                                  }});
 }
 
 void TFrmNotaExplicativaOP::MostraNota() {
@@ -92,7 +108,7 @@ void TFrmNotaExplicativaOP::LimitaDigitacao() {
     cursor.removeSelectedText();
 }
 
-void TFrmNotaExplicativaOP::Confirma() {
+bool TFrmNotaExplicativaOP::Confirma() {
     TableModel& notas = grade_->Model();
     if (nota_->document()->isModified())
         notas.Set(*grade_->CurrentIndex(), "NOTA", nota_->toPlainText());
@@ -100,10 +116,11 @@ void TFrmNotaExplicativaOP::Confirma() {
         notas.Save(dm_.Conexao(), {.table = "TCEMS_NOTA_EXPL", .key = {"XML"}});
     } catch (const Error& erro) {
         dm_.TrataErroBD(erro);
-        return;
+        return false;
     }
     dm_.Mensagem("Salvo com sucesso!", MessageKind::Information);
     registro_->DesabilitaCampos();
+    return true;
 }
 
 } // namespace op_fr

@@ -18,12 +18,15 @@ public:
     TFrmNotaExplicativaOP(TDM& dm, QWidget* parent);
 
 protected:
+    bool CanClose() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void MostraNota();
     void LimitaDigitacao();
-    void Confirma();
+    bool Confirma();
+    // The note being typed, saved by "Confirmar" or dropped by "Cancelar" as the user chooses.
+    bool DeixaAEdicao();
 
     TDM& dm_;
     ui::TZUVADBGridConsulta* grade_;

@@ -9,6 +9,8 @@
 struct NamedValue {
     QString field;
     Value value;
+
+    bool operator==(const NamedValue&) const = default;
 };
 using NamedValues = std::vector<NamedValue>;
 

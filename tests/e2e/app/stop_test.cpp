@@ -2,12 +2,15 @@
 // in mid-delivery, whose job is cancelled and leaves the earlier delivery as it was, and in the middle of the general
 // balance's annexes, which leaves each stored document whole and writes no annual file.
 
+#include "op_fr/ui/notas_explicativas.h"
 #include "tests/e2e/support/app_test.h"
 #include "tests/support/pasta.h"
 
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -160,6 +163,47 @@ TEST_F(ParadaNaEntrega, CancelarDizQueOsArquivosAnterioresFicaram) {
                                                          .arg(QDir::toNativeSeparators(Output()))));
     EXPECT_EQ(test::ArquivosDaPasta(Output(), test::Ocultos::Incluidos), anterior);
     EXPECT_TRUE(Scalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").IsNull());
+}
+
+// A stop while the program asks whether to save what was typed ends the question as closing it would: the screen
+// stays as it was, nothing is stored unasked, and the program goes on to its end. No test driver here, which would
+// answer the question itself.
+class ParadaEmEdicao : public test::EmptyBooksTest {
+protected:
+    // In a process of its own, as ParadaNaEntrega's. Exits with 0 when all went as it should.
+    void PerguntaInterrompida() {
+        op_fr::TFrmNotaExplicativaOP tela(Dm(), nullptr);
+        tela.show();
+        for (QPushButton* botao : tela.findChildren<QPushButton*>()) {
+            if (botao->text() == u"&Alterar")
+                botao->click();
+        }
+        auto* nota = tela.findChild<QPlainTextEdit*>();
+        nota->setFocus();
+        QTest::keyClicks(nota, "Digitada antes do sinal");
+        // A question that the stop does not end ends the process with another code.
+        QTimer::singleShot(kPrazoMs, [] { std::_Exit(2); });
+        QElapsedTimer desde;
+        desde.start();
+        kill(getpid(), SIGTERM);
+        const bool fechou = tela.close();
+        const qint64 decorrido = desde.elapsed();
+
+        QStringList falhas;
+        if (!nota->document()->isModified())
+            falhas << "nothing was typed";
+        if (fechou)
+            falhas << "the screen closed as if the user had answered";
+        if (Scalar("SELECT COUNT(*) FROM TCEMS_NOTA_EXPL WHERE NOTA CONTAINING 'Digitada antes do sinal'") != 0)
+            falhas << "the note was stored unasked";
+        std::cerr << falhas.join("; ").toStdString() << " (" << decorrido << " ms)" << std::endl;
+        std::_Exit(falhas.isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+};
+
+TEST_F(ParadaEmEdicao, NaoFicaPresaNaPerguntaDeSalvar) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(PerguntaInterrompida(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 // The general balance's stage 1 stores each annex's document as it is computed. Stopped in the middle, the annex under

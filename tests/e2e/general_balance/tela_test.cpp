@@ -535,7 +535,8 @@ TEST_F(TelaDoBalanco, Anexo05DigitadoESalvoEOsImpressosDaLista) {
     Screenshot("bg_nota");
 }
 
-// "Fechar" drops what was typed since "Salvar" only when the user says so; with nothing typed it asks nothing.
+// "Fechar", another annex of the list or leaving the screen saves or drops what was typed since "Salvar" as the user
+// says; with nothing typed they ask nothing.
 TEST_F(TelaDoBalanco, FecharPerguntaAntesDePerderOQueFoiDigitado) {
     Start();
     AbreConsolidado();
@@ -549,19 +550,61 @@ TEST_F(TelaDoBalanco, FecharPerguntaAntesDePerderOQueFoiDigitado) {
         const std::optional<Table> documento = LOAD_XML_DB(Dm().Conexao(), "BG_XML_05_G1_0000.XML");
         return documento ? (*documento)[2].Money("VALORCOLUNA1") : Currency();
     };
+    const auto digita = [&](const char* valor) {
+        ClickCell(grade, 2, "Apoio Financeiro (Lei nº 14.041/2020)");
+        Type(valor);
+        Press(Qt::Key_Return);
+    };
     const Currency antes = guardado();
-    ClickCell(grade, 2, "Apoio Financeiro (Lei nº 14.041/2020)");
-    Type("15");
-    Press(Qt::Key_Return);
-    WillAnswer("ainda não foram salvos", "Não");
+    digita("15");
+    WillAnswer("ainda não foram salvos", "Cancelar");
     Click("Fechar");
     ASSERT_TRUE(IsShown("DBGridDigitacao1"));
     EXPECT_EQ(grade->Model().Rows()[2].Money("VALORCOLUNA1"), Currency::FromCents(1500));
-    WillAnswer("ainda não foram salvos", "Sim");
+    WillAnswer("ainda não foram salvos", "Descartar");
     Click("Fechar");
     EXPECT_FALSE(IsShown("DBGridDigitacao1"));
     EXPECT_EQ(guardado(), antes);
     EXPECT_NE(antes, Currency::FromCents(1500));
+
+    // Left by the side bar, the annex is saved as "Salvar" saves it.
+    AbreNaDigitacao("05");
+    grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+    digita("16");
+    Click("Geração de Arquivos");
+    WillAnswer("ainda não foram salvos", "Salvar");
+    Click("Orçamento Programa/Gerar XML");
+    EXPECT_THAT(TakeMessages(), ElementsAre("Dados salvos com sucesso."));
+    EXPECT_TRUE(IsShown("edtCaminho"));
+    EXPECT_EQ(guardado(), Currency::FromCents(1600));
+}
+
+// Another balance chosen on the first page reloads the typing list: the annex being typed is saved first, or stays
+// open with what was typed.
+TEST_F(TelaDoBalanco, OutroBalancoNaoPerdeOQueFoiDigitado) {
+    Start();
+    AbreConsolidado();
+    AbreNaDigitacao("05");
+    auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+    ClickCell(grade, 2, "Apoio Financeiro (Lei nº 14.041/2020)");
+    Type("17");
+    Press(Qt::Key_Return);
+    Click("Geração de Arquivos");
+    WillAnswer("ainda não foram salvos", "Cancelar");
+    Select("Tipo de Geração", "BALANCETE-ISOLADO");
+    // The question turned to the annex it is about, and the page, as it always does, asks for the isolated entity.
+    EXPECT_THAT(TakeMessages(), ElementsAre("Entidade não foi informada"));
+    EXPECT_TRUE(IsShown("DBGridDigitacao1"));
+    EXPECT_EQ(grade->Model().Rows()[2].Money("VALORCOLUNA1"), Currency::FromCents(1700));
+
+    Click("Geração de Arquivos");
+    WillAnswer("ainda não foram salvos", "Salvar");
+    Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
+    EXPECT_THAT(TakeMessages(), ElementsAre("Dados salvos com sucesso."));
+    EXPECT_FALSE(IsShown("DBGridDigitacao1"));
+    const std::optional<Table> documento = LOAD_XML_DB(Dm().Conexao(), "BG_XML_05_G1_0000.XML");
+    ASSERT_TRUE(documento);
+    EXPECT_EQ((*documento)[2].Money("VALORCOLUNA1"), Currency::FromCents(1700));
 }
 
 // The court-ordered payments are typed in the order of the user's own line number, whatever their court orders.

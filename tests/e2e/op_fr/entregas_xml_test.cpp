@@ -210,6 +210,8 @@ TEST_F(EntregasXml, NotaRecusadaPeloBancoContinuaEmEdicao) {
     EXPECT_EQ(nota->toPlainText(), "proibido");
     EXPECT_FALSE(nota->isReadOnly());
 
+    // Esc asks before it drops what was typed.
+    WillAnswer("Deseja salvar as alterações feitas?", "Descartar");
     Press(Qt::Key_Escape);
     EXPECT_EQ(Value(nota->toPlainText()), original);
     EXPECT_TRUE(nota->isReadOnly());

@@ -30,6 +30,26 @@ TEST_F(FrmNotaTest, StoresTheTypedMarkerAndShowsARefusal) {
 
     EXPECT_THAT(TakeMessages(), testing::SizeIs(1));
     EXPECT_THAT(Lines("SELECT CDS, N1, SIGLA FROM SIGLA_NOTAS"), ElementsAre("CDSATIVO|120000000|2a"));
+
+    // A marker typed and not stored is saved, when the user says so, as the form closes.
+    ClickCell(Find<QTableView>(), 0, "SIGLA NOTA");
+    Type("1b");
+    WillAnswer("Deseja salvar as alterações feitas?", "Salvar");
+    EXPECT_TRUE(tela.close());
+    EXPECT_THAT(Lines("SELECT N1, SIGLA FROM SIGLA_NOTAS ORDER BY N1"), ElementsAre("110000000|1b", "120000000|2a"));
+}
+
+// Once stored, the markers close without a question.
+TEST_F(FrmNotaTest, GravadasFechamSemPerguntar) {
+    Table linhas{{"GRUPO", FieldType::Integer}, {"N1"}, {"NOME1"}, {"Sigla"}};
+    linhas.AppendValues({1, "110000000", "ATIVO CIRCULANTE", {}});
+    TfrmNota tela(TDmNotaSigla(Db()), {14, 1000, "202012101"}, "CDSATIVO", linhas);
+    Show(tela);
+    ClickCell(Find<QTableView>(), 0, "SIGLA NOTA");
+    Type("3");
+    Click("Gravar");
+    EXPECT_TRUE(tela.close());
+    EXPECT_THAT(Lines("SELECT SIGLA FROM SIGLA_NOTAS"), ElementsAre("3"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/print/header.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/unsaved_changes.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -29,6 +30,7 @@ TFDefineAssina::TFDefineAssina(TDM& dm, int entidade, QWidget* parent)
     const Assinaturas assinaturas = LeAssinaturas(dm, entidade).value_or(Assinaturas{});
     for (size_t i = 0; i < regioes_.size(); ++i)
         regioes_[i] = AdicionaRegiao(kTitulos[i], assinaturas[i]);
+    guardadas_ = Digitadas();
     Body()->addStretch();
 
     AddPrimaryButton("&Gravar", [this] { Grava(); });
@@ -50,13 +52,30 @@ TFDefineAssina::Regiao TFDefineAssina::AdicionaRegiao(const QString& titulo, con
     return regiao;
 }
 
-void TFDefineAssina::Grava() {
+Assinaturas TFDefineAssina::Digitadas() const {
     Assinaturas assinaturas;
     for (size_t i = 0; i < regioes_.size(); ++i) {
         const Regiao& regiao = regioes_[i];
         assinaturas[i] = {regiao.assina->isChecked(), regiao.nome->text().trimmed(), regiao.cargo->text().trimmed(),
                           regiao.cpf->text().trimmed()};
     }
+    return assinaturas;
+}
+
+void TFDefineAssina::Guarda() {
+    const Assinaturas assinaturas = Digitadas();
     GravaAssinaturas(dm_, entidade_, assinaturas);
+    guardadas_ = assinaturas;
+}
+
+void TFDefineAssina::Grava() {
+    Guarda();
     accept();
+}
+
+bool TFDefineAssina::CanClose() {
+    return ui::SettleChanges({.pending = Digitadas() != guardadas_, .save = [this] {
+                                  Guarda();
+                                  return true;
+                              }});
 }

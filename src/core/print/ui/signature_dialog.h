@@ -14,6 +14,9 @@ public:
     // Entity 0 is the consolidated municipality.
     TFDefineAssina(TDM& dm, int entidade, QWidget* parent = nullptr);
 
+protected:
+    bool CanClose() override;
+
 private:
     struct Regiao {
         QCheckBox* assina = nullptr;
@@ -23,9 +26,12 @@ private:
     };
 
     Regiao AdicionaRegiao(const QString& titulo, const Signatario& signatario);
+    Assinaturas Digitadas() const;
+    void Guarda();
     void Grava();
 
     TDM& dm_;
     int entidade_;
     std::array<Regiao, 3> regioes_;
+    Assinaturas guardadas_; // as the fields held them when shown or last stored
 };

@@ -56,6 +56,16 @@ NamedValues RecordForm::Values() const {
     return values;
 }
 
+bool RecordForm::IsModified() const {
+    if (!editing_)
+        return false;
+    try {
+        return Values() != shown_;
+    } catch (const InvalidInput&) {
+        return true;
+    }
+}
+
 Row RecordForm::Typed() const {
     const Table& rows = grid_->Model().Rows();
     Row row = row_.isValid() ? rows[row_.row()] : rows.NewRow(initialValues_);
@@ -100,6 +110,12 @@ void RecordForm::HabilitaCampos(const Row& row) {
     editing_ = true;
     ApplyMode();
     Show(&row);
+    // Read back rather than taken from the row, so that only what the user changes counts as a change.
+    try {
+        shown_ = Values();
+    } catch (const InvalidInput&) {
+        shown_.clear();
+    }
     const auto first =
         std::ranges::find_if(bindings_, [](const Binding& binding) { return binding.widget->isEnabled(); });
     if (first != bindings_.end())

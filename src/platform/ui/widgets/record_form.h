@@ -47,6 +47,8 @@ public:
     bool IsEditing() const { return editing_; }
     // Whether the record being edited was begun by Insert.
     bool IsInserting() const { return editing_ && inserting_; }
+    // Whether, in edit mode, a control holds other than what it was shown with, or text that does not parse.
+    bool IsModified() const;
 
     // Edit mode on a new record with these values, bound or not. The model gets its row only at Post.
     void Insert(NamedValues values = {});
@@ -93,6 +95,7 @@ private:
     bool editing_ = false;
     bool inserting_ = false;
     NamedValues initialValues_;
+    NamedValues shown_;         // what the controls held as edit mode began
     QPersistentModelIndex row_; // of the record being edited; invalid until a new one is posted
 };
 

@@ -1,5 +1,6 @@
 #include "statements/notes/ui/frm_nota.h"
 
+#include "platform/ui/unsaved_changes.h"
 #include "platform/ui/widgets/grid.h"
 
 #include <QBoxLayout>
@@ -23,15 +24,27 @@ std::vector<TableColumn> Colunas(const FieldList& campos) {
 TfrmNota::TfrmNota(const TDmNotaSigla& notaSigla, const ChaveNota& chave, const QString& cds, const Table& linhas,
                    QWidget* parent)
     : Screen("Atribuir sigla da Nota Explicativa na linha do relatório", parent),
-      linhas_(linhas, Colunas(linhas.Fields())) {
-    auto* grade = new ui::TZUVADBGridConsulta(&linhas_);
-    Body()->addWidget(grade);
-    AddPrimaryButton("Gravar", [=, this] {
-        grade->CommitEdit();
-        notaSigla.gravar(chave, cds, linhas_.Rows());
-    });
+      notaSigla_(notaSigla),
+      chave_(chave),
+      cds_(cds),
+      linhas_(linhas, Colunas(linhas.Fields())),
+      grade_(new ui::TZUVADBGridConsulta(&linhas_)) {
+    Body()->addWidget(grade_);
+    AddPrimaryButton("Gravar", [this] { Grava(); });
     AddCloseButton("Fechar");
     resize(1096, 530);
+}
+
+bool TfrmNota::CanClose() {
+    grade_->CommitEdit();
+    return ui::SettleChanges({.pending = linhas_.HasChanges(), .save = [this] { return Grava(); }});
+}
+
+bool TfrmNota::Grava() {
+    grade_->CommitEdit();
+    notaSigla_.gravar(chave_, cds_, linhas_.Rows());
+    linhas_.AcceptChanges();
+    return true;
 }
 
 } // namespace statements

@@ -5,6 +5,10 @@
 #include "platform/ui/screen.h"
 #include "statements/notes/nota_sigla.h"
 
+namespace ui {
+class TZUVADBGridConsulta;
+}
+
 namespace statements {
 
 class TfrmNota : public ui::Screen {
@@ -12,8 +16,17 @@ public:
     TfrmNota(const TDmNotaSigla& notaSigla, const ChaveNota& chave, const QString& cds, const Table& linhas,
              QWidget* parent = nullptr);
 
+protected:
+    bool CanClose() override;
+
 private:
+    bool Grava();
+
+    TDmNotaSigla notaSigla_;
+    ChaveNota chave_;
+    QString cds_;
     TableModel linhas_;
+    ui::TZUVADBGridConsulta* grade_;
 };
 
 } // namespace statements

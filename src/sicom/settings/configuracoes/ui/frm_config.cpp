@@ -4,6 +4,7 @@
 #include "core/dm.h"
 #include "core/ui/caption.h"
 #include "core/ui/classification_grid.h"
+#include "core/ui/register_form.h"
 #include "platform/db/connection.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/invalid_input.h"
@@ -79,9 +80,12 @@ TFrmConfig::TFrmConfig(TDM& dm, QWidget* parent) : Screen("   CONFIGURAÇÕES", 
     AddCloseButton();
 }
 
-// A value still being typed in a cell is written before the screen goes; a refused one keeps it open.
+// A value still being typed in a cell is written before the screen goes; a refused one keeps it open. A responsible
+// person being typed is saved or dropped as the user says.
 bool TFrmConfig::CanClose() {
-    return std::ranges::all_of(findChildren<GradeDeClassificacao*>(),
+    return std::ranges::all_of(findChildren<FormularioDeCadastro*>(),
+                               [](FormularioDeCadastro* formulario) { return formulario->PodeSair(); }) &&
+           std::ranges::all_of(findChildren<GradeDeClassificacao*>(),
                                [](GradeDeClassificacao* grade) { return grade->GravaPendente(); });
 }
 

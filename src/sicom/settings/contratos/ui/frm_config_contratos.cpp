@@ -5,6 +5,7 @@
 #include "platform/db/connection.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/unsaved_changes.h"
 #include "platform/ui/widgets/edits.h"
 #include "platform/ui/widgets/grid.h"
 #include "sicom/dialogs/ui/escolha_em_grade.h"
@@ -57,7 +58,6 @@ TFrmConfigContratos::TFrmConfigContratos(TDM& dm, QWidget* parent)
 
     AddPrimaryButton("&Confirmar", [this] { Confirma(); });
     AddButton("Cancela&r", [this] { Cancela(); });
-    // Closing drops what was not confirmed, without asking: the users have always worked so.
     AddCloseButton("Fechar");
 }
 
@@ -139,18 +139,32 @@ void TFrmConfigContratos::Alterna() {
         contratos_.Alterna(*linha);
 }
 
+// Choices not yet confirmed are saved or dropped as the user says, however the screen is left.
+bool TFrmConfigContratos::CanClose() {
+    grade_->CommitEdit();
+    return ui::SettleChanges({.pending = contratos_.Linhas().HasChanges(),
+                              .save = [this] { return Grava(); },
+                              .discard = [this] { contratos_.Linhas().UndoAll(); }});
+}
+
 void TFrmConfigContratos::Confirma() {
     grade_->CommitEdit();
-    if (!contratos_.Linhas().HasChanges() ||
-        !dm_.Pergunta({.text = "Deseja salvar as alterações feitas?", .title = "Confirmação"}))
-        return;
+    if (contratos_.Linhas().HasChanges() &&
+        dm_.Pergunta({.text = "Deseja salvar as alterações feitas?", .title = "Confirmação"}))
+        Grava();
+}
+
+// A refused save drops every change, as the users know it.
+bool TFrmConfigContratos::Grava() {
     try {
         contratos_.Confirma();
     } catch (const Error& erro) {
         contratos_.Linhas().UndoAll();
-        return dm_.Mensagem("Ocorreu um erro durante a alteração. " + erro.Message(), MessageKind::Error);
+        dm_.Mensagem("Ocorreu um erro durante a alteração. " + erro.Message(), MessageKind::Error);
+        return false;
     }
     dm_.Mensagem("Alterações salvas com sucesso!", MessageKind::Information);
+    return true;
 }
 
 void TFrmConfigContratos::Cancela() {

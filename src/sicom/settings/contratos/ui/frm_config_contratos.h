@@ -24,6 +24,9 @@ class TFrmConfigContratos : public ui::Screen {
 public:
     TFrmConfigContratos(TDM& dm, QWidget* parent);
 
+protected:
+    bool CanClose() override;
+
 private:
     QWidget* Filtros();
     QWidget* Entidade();
@@ -32,6 +35,7 @@ private:
     void Pesquisa();
     void Alterna();
     void Confirma();
+    bool Grava();
     void Cancela();
 
     TDM& dm_;
