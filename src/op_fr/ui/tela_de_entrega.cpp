@@ -119,6 +119,7 @@ TelaDeEntrega::TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo
       paginas_(new QTabWidget) {
     setWindowTitle(nome);
     caminho_->setObjectName("edtCaminho");
+    caminho_->RememberAs(nome);
     escolhas_->addWidget(ui::Group("Informe o caminho onde serão gerados os arquivos", ui::Line({{"", caminho_, 1}})),
                          2);
     Body()->addLayout(escolhas_);

@@ -1,8 +1,11 @@
 #include "core/errors.h"
 #include "core/ui/jobs.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/widgets/edits.h"
 #include "tests/e2e/support/app_test.h"
 #include "tests/e2e/support/blank_screen.h"
 
+#include <QCalendarWidget>
 #include <QScreen>
 
 #include <semaphore>
@@ -166,6 +169,32 @@ TEST_F(MainWindow, TheWaitingWindowCancelsAQueryThatWouldRunForHours) {
     EXPECT_FALSE(finished);
     EXPECT_FALSE(IsShown("Calculando Relatório"));
     EXPECT_EQ(Dm().Conexao().Scalar("SELECT COUNT(*) FROM CADCLI"), 1);
+}
+
+// An empty date field's calendar opens in the exercise, on today's day and month; a filled one on its date.
+TEST_F(MainWindow, ADateFieldsCalendarOpensInTheExercise) {
+    Click("Primeira");
+    auto* data = new ui::DateEdit;
+    screen->Body()->addLayout(ui::Line({{"Data", data}}));
+    QCoreApplication::processEvents();
+    data->setFocus();
+    QDate aberto;
+    const auto abre = [&] {
+        QTimer::singleShot(50, screen, [&] {
+            auto* calendario = Find<QCalendarWidget>();
+            aberto = calendario->selectedDate();
+            EXPECT_EQ(calendario->monthShown(), aberto.month());
+            EXPECT_EQ(calendario->yearShown(), aberto.year());
+            calendario->window()->close();
+        });
+        Press(Qt::Key_F4);
+    };
+    ASSERT_EQ(Dm().Hoje(), QDate(2021, 1, 15));
+    abre();
+    EXPECT_EQ(aberto, QDate(2020, 1, 15));
+    Type("Data", "10032020");
+    abre();
+    EXPECT_EQ(aberto, QDate(2020, 3, 10));
 }
 
 } // namespace

@@ -4,10 +4,12 @@
 #include "platform/ui/widgets/grid.h"
 #include "tests/e2e/support/app_test.h"
 
+#include <QFileSystemModel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 
 namespace test {
 namespace {
@@ -105,6 +107,33 @@ TEST_F(EntregasXml, FiscalizacaoReceitaPedeOPeriodoEODePara) {
     Click("Gerar XML FR");
     EXPECT_THAT(Mensagem(), testing::HasSubstr("De/Para das receitas 1718.99.1.1.XX"));
     EXPECT_TRUE(QDir(Output()).isEmpty());
+}
+
+// The folder dialog of each screen opens where the last one of that screen went, even with the field cleared.
+TEST_F(EntregasXml, CadaTelaLembraAPastaEscolhidaEmSeuDialogo) {
+    const auto pastaDoDialogo = [&](const std::function<void(QTreeView*)>& passos) {
+        InNextDialog([&] {
+            auto* arvore = Find<QTreeView>("Pastas");
+            passos(arvore);
+            Click("Cancelar");
+        });
+        Click("Escolher a pasta");
+    };
+    const auto atual = [](QTreeView* arvore) {
+        return static_cast<QFileSystemModel*>(arvore->model())->filePath(arvore->currentIndex());
+    };
+    Abre("Orçamento Programa/Gerar XML");
+    InNextDialog([&] {
+        auto* arvore = Find<QTreeView>("Pastas");
+        arvore->setCurrentIndex(static_cast<QFileSystemModel*>(arvore->model())->index(Output()));
+        Click("Confirmar");
+    });
+    Click("Escolher a pasta");
+    Type("edtCaminho", "");
+    pastaDoDialogo([&](QTreeView* arvore) { EXPECT_EQ(atual(arvore), Output()); });
+
+    Click("Fiscalização Receita/Gerar XML");
+    pastaDoDialogo([&](QTreeView* arvore) { EXPECT_NE(atual(arvore), Output()); });
 }
 
 TEST_F(EntregasXml, ImprimirMostraOAnexoNaVisualizacao) {

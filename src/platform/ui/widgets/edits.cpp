@@ -1,5 +1,6 @@
 #include "platform/ui/widgets/edits.h"
 
+#include "platform/ui/application.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/invalid_input.h"
@@ -216,8 +217,8 @@ void DateEdit::OpenCalendar() {
     QMenu popup(this);
     auto* calendar = new QCalendarWidget;
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    if (const std::optional<QDate> typed = ParseDate(displayText()))
-        calendar->setSelectedDate(*typed);
+    const std::optional<QDate> typed = ParseDate(displayText());
+    calendar->setSelectedDate(typed.value_or(Application::Instance().CalendarDay()));
     GrowToShowEveryWeek(*calendar);
     auto* holder = new QWidgetAction(&popup);
     holder->setDefaultWidget(calendar);
