@@ -1,3 +1,4 @@
+#include "app/side_bar.h"
 #include "core/errors.h"
 #include "core/ui/jobs.h"
 #include "platform/ui/layout.h"
@@ -7,6 +8,7 @@
 
 #include <QCalendarWidget>
 #include <QScreen>
+#include <QScrollArea>
 
 #include <semaphore>
 
@@ -195,6 +197,26 @@ TEST_F(MainWindow, ADateFieldsCalendarOpensInTheExercise) {
     Type("Data", "10032020");
     abre();
     EXPECT_EQ(aberto, QDate(2020, 3, 10));
+}
+
+// At 150 % a 1366 x 768 display leaves the window 910 x 512 of the program's pixels: the side bar shows every item
+// without scrolling.
+class SideBar : public test::AppTest<test::Books::Bare> {};
+
+TEST_F(SideBar, ShowsEveryItemInAWindowOfA1366x768DisplayAt150Percent) {
+    Start();
+    Janela().resize(910, 512);
+    QCoreApplication::processEvents();
+    auto* barra = Janela().findChild<BarraLateral*>();
+    const QWidget* vista = barra->parentWidget();
+    QStringList itens;
+    for (const QPushButton* botao : barra->findChildren<QPushButton*>()) {
+        itens << botao->text();
+        EXPECT_TRUE(vista->rect().contains(QRect(botao->mapTo(vista, QPoint()), botao->size())))
+            << botao->text().toStdString();
+    }
+    EXPECT_TRUE(itens.contains("Sair"));
+    Screenshot("side-bar-910x512");
 }
 
 } // namespace
