@@ -120,6 +120,7 @@ TelaDeEntrega::TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo
     setWindowTitle(nome);
     caminho_->setObjectName("edtCaminho");
     caminho_->RememberAs(nome);
+    rotulo_->setObjectName("lblStatus");
     escolhas_->addWidget(ui::Group("Informe o caminho onde serão gerados os arquivos", ui::Line({{"", caminho_, 1}})),
                          2);
     Body()->addLayout(escolhas_);
@@ -228,8 +229,14 @@ QString TelaDeEntrega::ValidaCaminho() const {
 void TelaDeEntrega::Gera(const Gerador& gerador, const std::function<void(Acompanhamento&)>& geracao) {
     LimpaStatus();
     MostraErros({});
-    total_->setValue(0);
-    parcial_->setValue(0);
+    ZeraProgresso();
+    rotulo_->setText("...");
+    // The annexes that were written went into no complete delivery: nothing of the run stays on view but its end.
+    const auto interrompida = [this](const QString& como) {
+        LimpaStatus();
+        ZeraProgresso();
+        rotulo_->setText(como);
+    };
     try {
         HabilitaControles(false);
         const auto reabilita = qScopeGuard([this] { HabilitaControles(true); });
@@ -237,19 +244,28 @@ void TelaDeEntrega::Gera(const Gerador& gerador, const std::function<void(Acompa
         const TFrmAguarde janela(job_, "Gerando os arquivos", TFrmAguarde::SemCancelar);
         Painel painel(*this);
         job_.Run([&](Progress&) { geracao(painel); });
+    } catch (const Cancelled&) {
+        interrompida("Geração cancelada: os arquivos anteriores ficaram como estavam.");
+        throw;
     } catch (...) {
-        // The annexes that were written went into no complete delivery.
-        LimpaStatus();
+        interrompida("Geração interrompida por um erro.");
         throw;
     }
 
     MostraErros(gerador.Erros());
     if (gerador.Erros().empty()) {
         total_->setValue(kCemPorCento);
+        rotulo_->setText("Geração concluída.");
         dm_.Mensagem("Arquivo gerado com sucesso!", MessageKind::Information);
     } else {
+        rotulo_->setText("Geração concluída com erros: veja a página \"Erros\".");
         dm_.Mensagem("Arquivo gerado com erros. Verifique!", MessageKind::Warning);
     }
+}
+
+void TelaDeEntrega::ZeraProgresso() {
+    total_->setValue(0);
+    parcial_->setValue(0);
 }
 
 // The job itself refuses input meanwhile; this shows it.

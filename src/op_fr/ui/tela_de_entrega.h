@@ -35,7 +35,8 @@ protected:
     // The folder that was typed. Throws InvalidInput unless it exists.
     QString ValidaCaminho() const;
 
-    // Runs `geracao` off the UI thread, and tells how it ended. A started run cannot be stopped.
+    // Runs `geracao` off the UI thread, and tells how it ended, in a message and in the status line. A started run
+    // cannot be stopped.
     void Gera(const Gerador& gerador, const std::function<void(Acompanhamento&)>& geracao);
 
     virtual void MostraStatus(int anexo, int empresa, Situacao situacao);
@@ -56,6 +57,7 @@ private:
 
     QWidget* CriaPaginaDeErros();
     void HabilitaControles(bool habilita);
+    void ZeraProgresso();
     void MostraErros(const std::vector<Erro>& erros);
 
     ui::Job job_;

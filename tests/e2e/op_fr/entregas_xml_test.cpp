@@ -1,10 +1,13 @@
+#include "core/configuration.h"
 #include "op_fr/entrega/acompanhamento.h"
+#include "op_fr/gerador_fr.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/preview/page_view.h"
 #include "platform/ui/widgets/grid.h"
 #include "tests/e2e/support/app_test.h"
 
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -31,6 +34,10 @@ protected:
         return status;
     }
     QList<Situacao> StatusDosAnexos() { return Status("Lista de anexos - Consolidado", "STATUS"); }
+    QString Rotulo() { return Find<QLabel>("lblStatus")->text(); }
+    QList<int> Barras() {
+        return {Find<QProgressBar>("Progresso total")->value(), Find<QProgressBar>("Progresso parcial")->value()};
+    }
     Value NotaDoPlano() { return Scalar("SELECT NOTA FROM TCEMS_NOTA_EXPL WHERE XML = 1"); }
 };
 
@@ -50,6 +57,7 @@ TEST_F(EntregasXml, NotaEditadaSaiNoOrcamentoPrograma) {
     EXPECT_EQ(StatusDosAnexos(), QList<Situacao>(20, Situacao::SemErros));
     EXPECT_THAT(Status("Lista de anexos por UG", "XML_17"), testing::Each(Situacao::SemErros));
     EXPECT_EQ(Find<QProgressBar>("Progresso total")->value(), 100);
+    EXPECT_EQ(Rotulo(), "Geração concluída.");
     EXPECT_TRUE(ReadWholeFile(Output("OpAnual.XML")).contains("<notaExplicativa>Revisto &amp; aprovado<"));
 }
 
@@ -59,6 +67,7 @@ TEST_F(EntregasXml, ErrosDosDadosSaoListadosEUmaFalhaNaoEhSucesso) {
     Type("edtCaminho", Output());
     Click("Gerar XML OP");
     EXPECT_EQ(Mensagem(), "Arquivo gerado com erros. Verifique!");
+    EXPECT_EQ(Rotulo(), "Geração concluída com erros: veja a página \"Erros\".");
     EXPECT_EQ(StatusDosAnexos().indexOf(Situacao::ComErros), 18);
     Click("Erros");
     Screenshot("op_erros");
@@ -74,6 +83,8 @@ TEST_F(EntregasXml, ErrosDosDadosSaoListadosEUmaFalhaNaoEhSucesso) {
     EXPECT_THAT(Mensagem(),
                 testing::AllOf(testing::HasSubstr("OpAnual.XML"), testing::Not(testing::HasSubstr("sucesso"))));
     EXPECT_EQ(StatusDosAnexos(), QList<Situacao>(20, Situacao::NaoGerado));
+    EXPECT_EQ(Rotulo(), "Geração interrompida por um erro.");
+    EXPECT_EQ(Barras(), QList<int>({0, 0}));
     EXPECT_TRUE(Find<QPushButton>("Gerar XML OP")->isEnabled());
 }
 
@@ -100,8 +111,21 @@ TEST_F(EntregasXml, FiscalizacaoReceitaPedeOPeriodoEODePara) {
     Select("Período", "2.Bimestre");
     Click("Gerar XML FR");
     EXPECT_EQ(Mensagem(), "Arquivo gerado com sucesso!");
+    EXPECT_EQ(Rotulo(), "Geração concluída.");
+    EXPECT_EQ(StatusDosAnexos(), QList<Situacao>{Situacao::SemErros});
     Screenshot("fr_gerado");
     EXPECT_TRUE(QFile::remove(Output("FR_2_Bimestre_2020.XML")));
+
+    // Without the court's table nothing is written, and the run does not end as the one before did.
+    const QString tabela = Dm().Config().Arquivo(Pasta::Tabelas, op_fr::kTabelaDeReceitas);
+    ASSERT_TRUE(QFile::rename(tabela, tabela + ".fora"));
+    Click("Gerar XML FR");
+    EXPECT_THAT(Mensagem(), testing::Not(testing::HasSubstr("sucesso")));
+    EXPECT_EQ(Rotulo(), "Geração interrompida por um erro.");
+    EXPECT_EQ(Barras(), QList<int>({0, 0}));
+    EXPECT_EQ(StatusDosAnexos(), QList<Situacao>{Situacao::NaoGerado});
+    EXPECT_TRUE(QDir(Output()).isEmpty());
+    ASSERT_TRUE(QFile::rename(tabela + ".fora", tabela));
 
     Execute("UPDATE RECTAB SET COD_TCE = ''");
     Click("Gerar XML FR");
