@@ -11,11 +11,13 @@
 #include <QBoxLayout>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -26,6 +28,7 @@ constexpr int kCemPorCento = 100;
 // The widths of the list of annexes' columns; the annex's name takes what is left.
 constexpr int kLarguraDoStatus = 50;
 constexpr int kLarguraDaAcao = 80;
+constexpr int kLinhasSempreVisiveis = 3;
 
 ui::Icon IconeDe(Situacao situacao) {
     switch (situacao) {
@@ -111,7 +114,7 @@ TelaDeEntrega::TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo
                              this)),
       erros_(new TableModel(TabelaDeErros({}), {{"XML", "Nº XML"}, {"NOME_XML", "Nome"}, {"ERRO", "Erro"}}, this)),
       caminho_(new ui::FolderEdit("Pasta dos arquivos")),
-      escolhas_(new QHBoxLayout),
+      escolhas_(new QVBoxLayout),
       total_(NovaBarra()),
       parcial_(NovaBarra()),
       rotulo_(ui::NewLabel("...", ui::Role::Hint)),
@@ -121,8 +124,9 @@ TelaDeEntrega::TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo
     caminho_->setObjectName("edtCaminho");
     caminho_->RememberAs(nome);
     rotulo_->setObjectName("lblStatus");
-    escolhas_->addWidget(ui::Group("Informe o caminho onde serão gerados os arquivos", ui::Line({{"", caminho_, 1}})),
-                         2);
+    // A unit's long name breaks the line rather than widening the screen.
+    rotulo_->setWordWrap(true);
+    escolhas_->addWidget(ui::Group("Informe o caminho onde serão gerados os arquivos", ui::Line({{"", caminho_, 1}})));
     Body()->addLayout(escolhas_);
     Body()->addLayout(ui::Line({{"Progresso total", total_, 1}, {"Progresso parcial", parcial_, 1}}));
     Body()->addWidget(rotulo_);
@@ -164,12 +168,20 @@ void TelaDeEntrega::ListaAnexo(int numero, const QString& nome) {
 }
 
 void TelaDeEntrega::AdicionaEscolha(QWidget* escolha) {
-    escolhas_->addWidget(escolha, 1);
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(escolha);
+    linha->addStretch(1);
+    escolhas_->addLayout(linha);
 }
 
 ui::TZUVADBGridConsulta* TelaDeEntrega::AdicionaLista(const QString& titulo, TableModel* lista) {
     auto* grade = new ui::TZUVADBGridConsulta(lista);
     grade->setObjectName(titulo);
+    // Where the screen is short, as at 150 %, a list would shrink to a row or less: it keeps a few in view, its scroll
+    // bar under them, and the body scrolls instead.
+    grade->setMinimumHeight(grade->horizontalHeader()->sizeHint().height() +
+                            kLinhasSempreVisiveis * grade->verticalHeader()->defaultSectionSize() +
+                            grade->horizontalScrollBar()->sizeHint().height() + 2 * grade->frameWidth());
     listas_->addWidget(ui::Section(titulo, grade), listas_->isEmpty() ? 3 : 2);
     return grade;
 }

@@ -22,7 +22,7 @@ protected:
     TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo, QWidget* parent);
 
     void ListaAnexo(int numero, const QString& nome);
-    // Beside the folder.
+    // Under the folder, which two groups side by side would make wider than the screen at 150 %.
     void AdicionaEscolha(QWidget* escolha);
     // Under the list of annexes. Returns the grid.
     ui::TZUVADBGridConsulta* AdicionaLista(const QString& titulo, TableModel* lista);
@@ -64,7 +64,7 @@ private:
     TableModel* anexos_;
     TableModel* erros_;
     ui::FolderEdit* caminho_;
-    QHBoxLayout* escolhas_;
+    QVBoxLayout* escolhas_;
     QProgressBar* total_;
     QProgressBar* parcial_;
     QLabel* rotulo_;

@@ -3,14 +3,17 @@
 #include "op_fr/gerador_fr.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/preview/page_view.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/widgets/grid.h"
 #include "tests/e2e/support/app_test.h"
 
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeView>
 
@@ -200,6 +203,25 @@ TEST_F(EntregasXml, ColunasDeStatusEDeAcaoTemSuasLarguras) {
     auto* anexos = Find<ui::TZUVADBGridConsulta>("Lista de anexos - Consolidado");
     EXPECT_THAT(anexos->columnWidth(anexos->Model().ColumnOf("STATUS")),
                 testing::AllOf(testing::Ge(50), testing::Le(60)));
+}
+
+// There the body scrolls, if at all, only up and down, and each list keeps three rows in view.
+TEST_F(EntregasXml, AsTelasCabemNaTelaDe1366x768A150PorCento) {
+    Start();
+    for (const QString tela : {"Orçamento Programa", "Fiscalização Receita"}) {
+        Click(tela + "/Gerar XML");
+        ExpectFitsA1366x768DisplayAt150Percent(tela);
+        Janela().resize(910, 512);
+        QCoreApplication::processEvents();
+        for (const QScrollArea* corpo : Janela().FilhaAtiva()->findChildren<QScrollArea*>())
+            EXPECT_EQ(corpo->horizontalScrollBar()->maximum(), 0) << tela.toStdString();
+        for (const auto* lista : Janela().FilhaAtiva()->findChildren<ui::TZUVADBGridConsulta*>()) {
+            if (lista->isVisible()) {
+                EXPECT_GE(lista->viewport()->height(), 3 * lista->verticalHeader()->defaultSectionSize())
+                    << tela.toStdString() << ": " << lista->objectName().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(EntregasXml, FiscalizacaoReceitaImprimeOBimestreEscolhido) {
