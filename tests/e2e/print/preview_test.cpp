@@ -85,6 +85,7 @@ TEST_F(Preview, SavingOpensWhereTheLastFileOfItsKindWent) {
             auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_TRUE(dialogo);
             EXPECT_EQ(dialogo->directory().absolutePath(), pasta) << botao.toStdString();
+            Screenshot("save-dialog");
             Press(Qt::Key_Escape);
         });
         Click(botao);
