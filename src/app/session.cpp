@@ -3,6 +3,7 @@
 #include "core/configuration.h"
 #include "core/errors.h"
 #include "pcasp/pcasp.h"
+#include "platform/ui/application.h"
 
 #include <QCommandLineParser>
 
@@ -17,7 +18,24 @@ DadosUsuario LeUsuario(const QStringList& argumentos) {
     return {.nome = opcoes.value("usuario"), .login = opcoes.value("login"), .codigo = opcoes.value("codigo")};
 }
 
+// Today's day and month in the exercise, or the month's last day where the exercise's month is shorter.
+QDate DiaNoExercicio(QDate hoje, int exercicio) {
+    const QDate mes(exercicio, hoje.month(), 1);
+    return mes.addDays(std::min(hoje.day(), mes.daysInMonth()) - 1);
+}
+
 } // namespace
+
+Sessao::Dialogos::Dialogos(const TDM& dm)
+    : pastas_(dm.Config().Arquivo(Pasta::Documentos, "parSTN.ini")),
+      pastasAnteriores_(ui::Application::Instance().ExchangeFolders(&pastas_)),
+      diaAnterior_(ui::Application::Instance().ExchangeCalendarDay(
+          [hoje = dm.Hoje(), exercicio = dm.Exercicio()] { return DiaNoExercicio(hoje, exercicio); })) {}
+
+Sessao::Dialogos::~Dialogos() {
+    ui::Application::Instance().ExchangeFolders(pastasAnteriores_);
+    ui::Application::Instance().ExchangeCalendarDay(std::move(diaAnterior_));
+}
 
 std::unique_ptr<Sessao> Sessao::Inicia(const Partida& partida) {
     try {
@@ -31,6 +49,7 @@ std::unique_ptr<Sessao> Sessao::Inicia(const Partida& partida) {
 
 Sessao::Sessao(const Partida& partida)
     : dm_(Configuracao(partida.pastaIni), LeUsuario(partida.argumentos), mensagens_, partida.hoje, TPCASP::Create),
+      dialogos_(dm_),
       erros_(dm_),
       janela_(dm_, partida.itens) {
     dm_.SetImpressora(impressora_);

@@ -6,6 +6,7 @@
 #include "core/print/ui/screen_printer.h"
 #include "core/ui/error_display.h"
 #include "platform/ui/dialog_messages.h"
+#include "platform/ui/file_dialogs.h"
 
 #include <memory>
 
@@ -26,11 +27,27 @@ public:
     TFrmPrincipal& Janela() { return janela_; }
 
 private:
+    // While the session lasts, the platform's dialogs remember their folders in the exercise's parSTN.ini, and the
+    // calendar of an empty date field opens on the exercise's day of today's date.
+    class Dialogos {
+    public:
+        explicit Dialogos(const TDM& dm);
+        ~Dialogos();
+        Dialogos(const Dialogos&) = delete;
+        Dialogos& operator=(const Dialogos&) = delete;
+
+    private:
+        ui::RememberedFolders pastas_;
+        ui::RememberedFolders* pastasAnteriores_;
+        std::function<QDate()> diaAnterior_;
+    };
+
     explicit Sessao(const Partida& partida);
 
     ui::DialogMessages mensagens_;
     ImpressoraDeTela impressora_;
     TDM dm_;
+    Dialogos dialogos_;
     TfrmAppException erros_;
     TFrmPrincipal janela_;
 };

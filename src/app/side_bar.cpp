@@ -36,7 +36,7 @@ BarraLateral::BarraLateral(std::vector<ItemDoMenu> itens, QWidget* parent) : QFr
     ui::SetRole(this, ui::Role::SideBar);
     setFixedWidth(kLargura);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 0, 8, 10);
+    layout->setContentsMargins(8, 0, 8, 4);
     layout->setSpacing(1);
     for (const auto& [grupo, titulo] : kGrupos)
         AdicionaGrupo(grupo, titulo, layout);

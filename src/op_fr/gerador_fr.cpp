@@ -44,6 +44,7 @@ bool GeradorFR::FaltaDeParaDeReceitas() const {
 
 void GeradorFR::GeraArquivo(const QString& caminho, int bimestre, Acompanhamento& acompanhamento) {
     acompanhamento.ProgressoTotal(1, 0);
+    acompanhamento.AtualizaStatus(kLinhaDoAnexo10, 0, Situacao::Gerando);
     auto linhas = CarregaTabelaDoTribunal(dm_.Config().Arquivo(Pasta::Tabelas, kTabelaDeReceitas));
     Preenche(linhas, ReceitaDoBimestre(dm_.Conexao(), dm_.Exercicio(), bimestre));
     acompanhamento.ProgressoTotal(2, 1);
@@ -51,6 +52,8 @@ void GeradorFR::GeraArquivo(const QString& caminho, int bimestre, Acompanhamento
     const QFileInfo arquivo(ArquivoPrincipal(caminho, nome));
     Deliver(arquivo.path(),
             [&](const Delivery& entrega) { Salva({GeraXML10(linhas)}, entrega.Path(arquivo.fileName())); });
+    // The annex logs no errors: written, it is whole.
+    acompanhamento.AtualizaStatus(kLinhaDoAnexo10, 0, Situacao::SemErros);
 }
 
 } // namespace op_fr

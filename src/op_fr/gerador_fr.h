@@ -8,6 +8,9 @@ namespace op_fr {
 // The court's table of revenue lines, in the suite's folder of table definitions.
 inline const QString kTabelaDeReceitas = "FiscalizacaoReceita2020_v3.xml";
 
+// Annex 10 is the one line of the list of annexes, numbered 1 there, as the statuses name it.
+inline constexpr int kLinhaDoAnexo10 = 1;
+
 class GeradorFR : public Gerador {
 public:
     explicit GeradorFR(TDM& dm) : Gerador(dm, "FR") {}

@@ -66,7 +66,7 @@ private:
         std::vector<Anexo> arquivo;
         for (const AnexoDoCatalogo& anexo : AnexosDaUnidade()) {
             acompanhamento_.AtualizaRotulo(
-                QString("Gerando Anexo %1 - UG %2 %3%4")
+                QString("Gerando Anexo %1 - UG %2 %3 (%4)")
                     .arg(QString::number(anexo.numero), *unidade.codigoTce, unidade.nome, posicao));
             Escreve(anexo, unidade.empresa, arquivo);
         }

@@ -34,7 +34,7 @@ TEST_F(GeradorOP, EscreveOsAnexosNaOrdemEUmArquivoPorUnidade) {
     EXPECT_EQ(relato.progresso.size(), 23);
     EXPECT_EQ(relato.progresso.first(), "0/23");
     EXPECT_EQ(relato.progresso.last(), "22/23");
-    EXPECT_EQ(relato.rotulos.last(), "Gerando Anexo 17 - UG 67890 Câmara2 de 2");
+    EXPECT_EQ(relato.rotulos.last(), "Gerando Anexo 17 - UG 67890 Câmara (2 de 2)");
     EXPECT_EQ(relato.status["1/0"], "GS");
     EXPECT_EQ(relato.status["23/0"], "GE");
     EXPECT_EQ(relato.status["14/3"], "GS");

@@ -26,7 +26,7 @@ TfrmFiscalizacaoReceita::TfrmFiscalizacaoReceita(TDM& dm, QWidget* parent)
     periodo_ = new ui::ComboBox(Bimestres());
     periodo_->setAccessibleName("Período");
     AdicionaEscolha(ui::Group("Informe o Período para a geração dos arquivos", ui::Line({{"", periodo_, 1}})));
-    ListaAnexo(1, "Anexo 10 – Comparativo entre a Receita Orçada e a Arrecadada");
+    ListaAnexo(kLinhaDoAnexo10, "Anexo 10 – Comparativo entre a Receita Orçada e a Arrecadada");
     AddPrimaryButton("&Gerar XML FR", [this] { GeraArquivo(); });
 }
 

@@ -11,11 +11,13 @@
 #include <QBoxLayout>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -26,6 +28,7 @@ constexpr int kCemPorCento = 100;
 // The widths of the list of annexes' columns; the annex's name takes what is left.
 constexpr int kLarguraDoStatus = 50;
 constexpr int kLarguraDaAcao = 80;
+constexpr int kLinhasSempreVisiveis = 3;
 
 ui::Icon IconeDe(Situacao situacao) {
     switch (situacao) {
@@ -111,7 +114,7 @@ TelaDeEntrega::TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo
                              this)),
       erros_(new TableModel(TabelaDeErros({}), {{"XML", "Nº XML"}, {"NOME_XML", "Nome"}, {"ERRO", "Erro"}}, this)),
       caminho_(new ui::FolderEdit("Pasta dos arquivos")),
-      escolhas_(new QHBoxLayout),
+      escolhas_(new QVBoxLayout),
       total_(NovaBarra()),
       parcial_(NovaBarra()),
       rotulo_(ui::NewLabel("...", ui::Role::Hint)),
@@ -119,8 +122,11 @@ TelaDeEntrega::TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo
       paginas_(new QTabWidget) {
     setWindowTitle(nome);
     caminho_->setObjectName("edtCaminho");
-    escolhas_->addWidget(ui::Group("Informe o caminho onde serão gerados os arquivos", ui::Line({{"", caminho_, 1}})),
-                         2);
+    caminho_->RememberAs(nome);
+    rotulo_->setObjectName("lblStatus");
+    // A unit's long name breaks the line rather than widening the screen.
+    rotulo_->setWordWrap(true);
+    escolhas_->addWidget(ui::Group("Informe o caminho onde serão gerados os arquivos", ui::Line({{"", caminho_, 1}})));
     Body()->addLayout(escolhas_);
     Body()->addLayout(ui::Line({{"Progresso total", total_, 1}, {"Progresso parcial", parcial_, 1}}));
     Body()->addWidget(rotulo_);
@@ -162,12 +168,20 @@ void TelaDeEntrega::ListaAnexo(int numero, const QString& nome) {
 }
 
 void TelaDeEntrega::AdicionaEscolha(QWidget* escolha) {
-    escolhas_->addWidget(escolha, 1);
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(escolha);
+    linha->addStretch(1);
+    escolhas_->addLayout(linha);
 }
 
 ui::TZUVADBGridConsulta* TelaDeEntrega::AdicionaLista(const QString& titulo, TableModel* lista) {
     auto* grade = new ui::TZUVADBGridConsulta(lista);
     grade->setObjectName(titulo);
+    // Where the screen is short, as at 150 %, a list would shrink to a row or less: it keeps a few in view, its scroll
+    // bar under them, and the body scrolls instead.
+    grade->setMinimumHeight(grade->horizontalHeader()->sizeHint().height() +
+                            kLinhasSempreVisiveis * grade->verticalHeader()->defaultSectionSize() +
+                            grade->horizontalScrollBar()->sizeHint().height() + 2 * grade->frameWidth());
     listas_->addWidget(ui::Section(titulo, grade), listas_->isEmpty() ? 3 : 2);
     return grade;
 }
@@ -227,8 +241,14 @@ QString TelaDeEntrega::ValidaCaminho() const {
 void TelaDeEntrega::Gera(const Gerador& gerador, const std::function<void(Acompanhamento&)>& geracao) {
     LimpaStatus();
     MostraErros({});
-    total_->setValue(0);
-    parcial_->setValue(0);
+    ZeraProgresso();
+    rotulo_->setText("...");
+    // The annexes that were written went into no complete delivery: nothing of the run stays on view but its end.
+    const auto interrompida = [this](const QString& como) {
+        LimpaStatus();
+        ZeraProgresso();
+        rotulo_->setText(como);
+    };
     try {
         HabilitaControles(false);
         const auto reabilita = qScopeGuard([this] { HabilitaControles(true); });
@@ -236,19 +256,28 @@ void TelaDeEntrega::Gera(const Gerador& gerador, const std::function<void(Acompa
         const TFrmAguarde janela(job_, "Gerando os arquivos", TFrmAguarde::SemCancelar);
         Painel painel(*this);
         job_.Run([&](Progress&) { geracao(painel); });
+    } catch (const Cancelled&) {
+        interrompida("Geração cancelada: os arquivos anteriores ficaram como estavam.");
+        throw;
     } catch (...) {
-        // The annexes that were written went into no complete delivery.
-        LimpaStatus();
+        interrompida("Geração interrompida por um erro.");
         throw;
     }
 
     MostraErros(gerador.Erros());
     if (gerador.Erros().empty()) {
         total_->setValue(kCemPorCento);
+        rotulo_->setText("Geração concluída.");
         dm_.Mensagem("Arquivo gerado com sucesso!", MessageKind::Information);
     } else {
+        rotulo_->setText("Geração concluída com erros: veja a página \"Erros\".");
         dm_.Mensagem("Arquivo gerado com erros. Verifique!", MessageKind::Warning);
     }
+}
+
+void TelaDeEntrega::ZeraProgresso() {
+    total_->setValue(0);
+    parcial_->setValue(0);
 }
 
 // The job itself refuses input meanwhile; this shows it.

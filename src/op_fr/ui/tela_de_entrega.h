@@ -22,7 +22,7 @@ protected:
     TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo, QWidget* parent);
 
     void ListaAnexo(int numero, const QString& nome);
-    // Beside the folder.
+    // Under the folder, which two groups side by side would make wider than the screen at 150 %.
     void AdicionaEscolha(QWidget* escolha);
     // Under the list of annexes. Returns the grid.
     ui::TZUVADBGridConsulta* AdicionaLista(const QString& titulo, TableModel* lista);
@@ -35,7 +35,8 @@ protected:
     // The folder that was typed. Throws InvalidInput unless it exists.
     QString ValidaCaminho() const;
 
-    // Runs `geracao` off the UI thread, and tells how it ended. A started run cannot be stopped.
+    // Runs `geracao` off the UI thread, and tells how it ended, in a message and in the status line. A started run
+    // cannot be stopped.
     void Gera(const Gerador& gerador, const std::function<void(Acompanhamento&)>& geracao);
 
     virtual void MostraStatus(int anexo, int empresa, Situacao situacao);
@@ -56,13 +57,14 @@ private:
 
     QWidget* CriaPaginaDeErros();
     void HabilitaControles(bool habilita);
+    void ZeraProgresso();
     void MostraErros(const std::vector<Erro>& erros);
 
     ui::Job job_;
     TableModel* anexos_;
     TableModel* erros_;
     ui::FolderEdit* caminho_;
-    QHBoxLayout* escolhas_;
+    QVBoxLayout* escolhas_;
     QProgressBar* total_;
     QProgressBar* parcial_;
     QLabel* rotulo_;

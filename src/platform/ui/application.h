@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDate>
 #include <QTranslator>
 
 #include <exception>
@@ -10,6 +11,8 @@
 #include <utility>
 
 namespace ui {
+
+class RememberedFolders;
 
 class Application : public QApplication {
     Q_OBJECT
@@ -26,6 +29,17 @@ public:
     // A cancel shows nothing.
     void ShowError(const std::exception_ptr& error) noexcept;
 
+    // The day on which a date field's calendar opens while the field is empty: today, unless the program names
+    // another. Gives the former one back.
+    QDate CalendarDay() const { return calendarDay_ ? calendarDay_() : QDate::currentDate(); }
+    std::function<QDate()> ExchangeCalendarDay(std::function<QDate()> day) {
+        return std::exchange(calendarDay_, std::move(day));
+    }
+
+    // Where the file and folder dialogs of each kind last went. Without the program's own, they remember nothing.
+    RememberedFolders* Folders() const { return folders_; }
+    RememberedFolders* ExchangeFolders(RememberedFolders* folders) { return std::exchange(folders_, folders); }
+
     bool IsRunningJob() const { return runningJobs_ > 0; }
 
     bool notify(QObject* receiver, QEvent* event) override;
@@ -39,6 +53,8 @@ private:
 
     QTranslator qtTexts_;
     ErrorDisplay errorDisplay_;
+    std::function<QDate()> calendarDay_;
+    RememberedFolders* folders_ = nullptr;
     int runningJobs_ = 0;
 };
 

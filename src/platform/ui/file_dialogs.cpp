@@ -1,5 +1,8 @@
 #include "platform/ui/file_dialogs.h"
 
+#include "platform/base/error.h"
+#include "platform/files/ini_file.h"
+#include "platform/ui/application.h"
 #include "platform/ui/dialog_messages.h"
 #include "platform/ui/invalid_input.h"
 #include "platform/ui/screen.h"
@@ -8,10 +11,34 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTreeView>
 
 namespace ui {
 namespace {
+
+constexpr auto kSection = "SICOM_PASTAS";
+
+bool IsFolderInFull(const QString& path) {
+    const QFileInfo folder(path);
+    return !path.isEmpty() && folder.isAbsolute() && folder.isDir();
+}
+
+// A relative folder would count from wherever the program was started, which means nothing to its user.
+QString StartingFolder(const QString& kind, const QString& suggested) {
+    if (const RememberedFolders* folders = Application::Instance().Folders())
+        if (const std::optional<QString> last = folders->Find(kind))
+            return *last;
+    if (IsFolderInFull(suggested))
+        return suggested;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return IsFolderInFull(documents) ? documents : QDir::homePath();
+}
+
+void Remember(const QString& kind, const QString& folder) {
+    if (RememberedFolders* folders = Application::Instance().Folders())
+        folders->Remember(kind, folder);
+}
 
 // Qt gives a file's size, kind and dates in the machine's language rather than the program's: only names are shown.
 std::optional<QString> Ask(QFileDialog& dialog) {
@@ -29,7 +56,10 @@ std::optional<QString> Ask(QFileDialog& dialog) {
 std::optional<QString> AskFile(QFileDialog& dialog, const FileKind& kind) {
     dialog.setNameFilter(QString("%1 (*.%2)").arg(kind.description, kind.extension));
     dialog.setDefaultSuffix(kind.extension);
-    return Ask(dialog);
+    std::optional<QString> chosen = Ask(dialog);
+    if (chosen)
+        Remember(kind.description, QFileInfo(*chosen).absolutePath());
+    return chosen;
 }
 
 // The folders of the machine as a tree, with buttons in the program's words. Nothing in it removes a folder that
@@ -114,25 +144,54 @@ private:
 
 } // namespace
 
+std::optional<QString> RememberedFolders::Find(const QString& kind) const {
+    std::optional<QString> folder;
+    if (const auto chosen = chosen_.find(kind); chosen != chosen_.end()) {
+        folder = chosen->second;
+    } else if (!settings_.isEmpty()) {
+        try {
+            folder = IniFile(settings_).Find(kSection, kind);
+        } catch (const Error&) {
+        }
+    }
+    return folder && IsFolderInFull(*folder) ? folder : std::nullopt;
+}
+
+void RememberedFolders::Remember(const QString& kind, const QString& folder) {
+    chosen_[kind] = folder;
+    if (settings_.isEmpty())
+        return;
+    try {
+        IniFile settings(settings_);
+        settings.Set(kSection, kind, QDir::toNativeSeparators(folder));
+        settings.Save();
+    } catch (const Error&) {
+    }
+}
+
 std::optional<QString> AskFileToOpen(QWidget* parent, const QString& title, const QString& folder,
                                      const FileKind& kind) {
-    QFileDialog dialog(parent, title, folder);
+    QFileDialog dialog(parent, title, StartingFolder(kind.description, folder));
     dialog.setFileMode(QFileDialog::ExistingFile);
     return AskFile(dialog, kind);
 }
 
 std::optional<QString> AskFileToSave(QWidget* parent, const QString& title, const QString& suggestion,
                                      const FileKind& kind) {
-    QFileDialog dialog(parent, title);
+    const QFileInfo suggested(suggestion);
+    const QString folder = StartingFolder(kind.description, suggested.path());
+    QFileDialog dialog(parent, title, folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.selectFile(suggestion + u'.' + kind.extension);
+    dialog.selectFile(QDir(folder).filePath(suggested.fileName() + u'.' + kind.extension));
     return AskFile(dialog, kind);
 }
 
-std::optional<QString> AskFolder(QWidget* parent, const QString& title, const QString& folder, FolderActions actions) {
-    FolderDialog dialog(parent, title, folder, actions);
+std::optional<QString> AskFolder(QWidget* parent, const QString& title, const QString& folder, const QString& kind,
+                                 FolderActions actions) {
+    FolderDialog dialog(parent, title, IsFolderInFull(folder) ? folder : StartingFolder(kind, {}), actions);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    Remember(kind, dialog.Chosen());
     return dialog.Chosen();
 }
 

@@ -29,8 +29,8 @@ constexpr auto kStyleSheet = R"(
     QPushButton[role="primary"]:disabled { background: #dde3e6; color: #8b979d; border-color: #c9d1d5; }
 
     *[role="sideBar"] { background: white; border-right: 1px solid #d0d8dc; }
-    *[role="sideBarHeading"] { color: #5c6b73; font-size: 12px; font-weight: bold; padding: 14px 4px 5px 12px; }
-    QPushButton[role="sideBarButton"] { text-align: left; padding: 6px 10px; border: 1px solid transparent;
+    *[role="sideBarHeading"] { color: #5c6b73; font-size: 12px; font-weight: bold; padding: 8px 4px 2px 12px; }
+    QPushButton[role="sideBarButton"] { text-align: left; padding: 3px 10px; border: 1px solid transparent;
                                         border-radius: 4px; outline: none; }
     QPushButton[role="sideBarButton"]:hover { background: #eef4f5; }
     QPushButton[role="sideBarButton"]:focus { border-color: #8fbfc4; }

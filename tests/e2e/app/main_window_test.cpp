@@ -1,9 +1,14 @@
+#include "app/side_bar.h"
 #include "core/errors.h"
 #include "core/ui/jobs.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/widgets/edits.h"
 #include "tests/e2e/support/app_test.h"
 #include "tests/e2e/support/blank_screen.h"
 
+#include <QCalendarWidget>
 #include <QScreen>
+#include <QScrollArea>
 
 #include <semaphore>
 
@@ -166,6 +171,52 @@ TEST_F(MainWindow, TheWaitingWindowCancelsAQueryThatWouldRunForHours) {
     EXPECT_FALSE(finished);
     EXPECT_FALSE(IsShown("Calculando Relatório"));
     EXPECT_EQ(Dm().Conexao().Scalar("SELECT COUNT(*) FROM CADCLI"), 1);
+}
+
+// An empty date field's calendar opens in the exercise, on today's day and month; a filled one on its date.
+TEST_F(MainWindow, ADateFieldsCalendarOpensInTheExercise) {
+    Click("Primeira");
+    auto* data = new ui::DateEdit;
+    screen->Body()->addLayout(ui::Line({{"Data", data}}));
+    QCoreApplication::processEvents();
+    data->setFocus();
+    QDate aberto;
+    const auto abre = [&] {
+        QTimer::singleShot(50, screen, [&] {
+            auto* calendario = Find<QCalendarWidget>();
+            aberto = calendario->selectedDate();
+            EXPECT_EQ(calendario->monthShown(), aberto.month());
+            EXPECT_EQ(calendario->yearShown(), aberto.year());
+            calendario->window()->close();
+        });
+        Press(Qt::Key_F4);
+    };
+    ASSERT_EQ(Dm().Hoje(), QDate(2021, 1, 15));
+    abre();
+    EXPECT_EQ(aberto, QDate(2020, 1, 15));
+    Type("Data", "10032020");
+    abre();
+    EXPECT_EQ(aberto, QDate(2020, 3, 10));
+}
+
+// At 150 % a 1366 x 768 display leaves the window 910 x 512 of the program's pixels: the side bar shows every item
+// without scrolling.
+class SideBar : public test::AppTest<test::Books::Bare> {};
+
+TEST_F(SideBar, ShowsEveryItemInAWindowOfA1366x768DisplayAt150Percent) {
+    Start();
+    Janela().resize(910, 512);
+    QCoreApplication::processEvents();
+    auto* barra = Janela().findChild<BarraLateral*>();
+    const QWidget* vista = barra->parentWidget();
+    QStringList itens;
+    for (const QPushButton* botao : barra->findChildren<QPushButton*>()) {
+        itens << botao->text();
+        EXPECT_TRUE(vista->rect().contains(QRect(botao->mapTo(vista, QPoint()), botao->size())))
+            << botao->text().toStdString();
+    }
+    EXPECT_TRUE(itens.contains("Sair"));
+    Screenshot("side-bar-910x512");
 }
 
 } // namespace

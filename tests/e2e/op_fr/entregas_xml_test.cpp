@@ -1,13 +1,21 @@
+#include "core/configuration.h"
 #include "op_fr/entrega/acompanhamento.h"
+#include "op_fr/gerador_fr.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/preview/page_view.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/widgets/grid.h"
 #include "tests/e2e/support/app_test.h"
 
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTreeView>
 
 namespace test {
 namespace {
@@ -29,6 +37,10 @@ protected:
         return status;
     }
     QList<Situacao> StatusDosAnexos() { return Status("Lista de anexos - Consolidado", "STATUS"); }
+    QString Rotulo() { return Find<QLabel>("lblStatus")->text(); }
+    QList<int> Barras() {
+        return {Find<QProgressBar>("Progresso total")->value(), Find<QProgressBar>("Progresso parcial")->value()};
+    }
     Value NotaDoPlano() { return Scalar("SELECT NOTA FROM TCEMS_NOTA_EXPL WHERE XML = 1"); }
 };
 
@@ -48,6 +60,7 @@ TEST_F(EntregasXml, NotaEditadaSaiNoOrcamentoPrograma) {
     EXPECT_EQ(StatusDosAnexos(), QList<Situacao>(20, Situacao::SemErros));
     EXPECT_THAT(Status("Lista de anexos por UG", "XML_17"), testing::Each(Situacao::SemErros));
     EXPECT_EQ(Find<QProgressBar>("Progresso total")->value(), 100);
+    EXPECT_EQ(Rotulo(), "Geração concluída.");
     EXPECT_TRUE(ReadWholeFile(Output("OpAnual.XML")).contains("<notaExplicativa>Revisto &amp; aprovado<"));
 }
 
@@ -57,6 +70,7 @@ TEST_F(EntregasXml, ErrosDosDadosSaoListadosEUmaFalhaNaoEhSucesso) {
     Type("edtCaminho", Output());
     Click("Gerar XML OP");
     EXPECT_EQ(Mensagem(), "Arquivo gerado com erros. Verifique!");
+    EXPECT_EQ(Rotulo(), "Geração concluída com erros: veja a página \"Erros\".");
     EXPECT_EQ(StatusDosAnexos().indexOf(Situacao::ComErros), 18);
     Click("Erros");
     Screenshot("op_erros");
@@ -72,6 +86,8 @@ TEST_F(EntregasXml, ErrosDosDadosSaoListadosEUmaFalhaNaoEhSucesso) {
     EXPECT_THAT(Mensagem(),
                 testing::AllOf(testing::HasSubstr("OpAnual.XML"), testing::Not(testing::HasSubstr("sucesso"))));
     EXPECT_EQ(StatusDosAnexos(), QList<Situacao>(20, Situacao::NaoGerado));
+    EXPECT_EQ(Rotulo(), "Geração interrompida por um erro.");
+    EXPECT_EQ(Barras(), QList<int>({0, 0}));
     EXPECT_TRUE(Find<QPushButton>("Gerar XML OP")->isEnabled());
 }
 
@@ -98,13 +114,53 @@ TEST_F(EntregasXml, FiscalizacaoReceitaPedeOPeriodoEODePara) {
     Select("Período", "2.Bimestre");
     Click("Gerar XML FR");
     EXPECT_EQ(Mensagem(), "Arquivo gerado com sucesso!");
+    EXPECT_EQ(Rotulo(), "Geração concluída.");
+    EXPECT_EQ(StatusDosAnexos(), QList<Situacao>{Situacao::SemErros});
     Screenshot("fr_gerado");
     EXPECT_TRUE(QFile::remove(Output("FR_2_Bimestre_2020.XML")));
+
+    // Without the court's table nothing is written, and the run does not end as the one before did.
+    const QString tabela = Dm().Config().Arquivo(Pasta::Tabelas, op_fr::kTabelaDeReceitas);
+    ASSERT_TRUE(QFile::rename(tabela, tabela + ".fora"));
+    Click("Gerar XML FR");
+    EXPECT_THAT(Mensagem(), testing::Not(testing::HasSubstr("sucesso")));
+    EXPECT_EQ(Rotulo(), "Geração interrompida por um erro.");
+    EXPECT_EQ(Barras(), QList<int>({0, 0}));
+    EXPECT_EQ(StatusDosAnexos(), QList<Situacao>{Situacao::NaoGerado});
+    EXPECT_TRUE(QDir(Output()).isEmpty());
+    ASSERT_TRUE(QFile::rename(tabela + ".fora", tabela));
 
     Execute("UPDATE RECTAB SET COD_TCE = ''");
     Click("Gerar XML FR");
     EXPECT_THAT(Mensagem(), testing::HasSubstr("De/Para das receitas 1718.99.1.1.XX"));
     EXPECT_TRUE(QDir(Output()).isEmpty());
+}
+
+// The folder dialog of each screen opens where the last one of that screen went, even with the field cleared.
+TEST_F(EntregasXml, CadaTelaLembraAPastaEscolhidaEmSeuDialogo) {
+    const auto pastaDoDialogo = [&](const std::function<void(QTreeView*)>& passos) {
+        InNextDialog([&] {
+            auto* arvore = Find<QTreeView>("Pastas");
+            passos(arvore);
+            Click("Cancelar");
+        });
+        Click("Escolher a pasta");
+    };
+    const auto atual = [](QTreeView* arvore) {
+        return static_cast<QFileSystemModel*>(arvore->model())->filePath(arvore->currentIndex());
+    };
+    Abre("Orçamento Programa/Gerar XML");
+    InNextDialog([&] {
+        auto* arvore = Find<QTreeView>("Pastas");
+        arvore->setCurrentIndex(static_cast<QFileSystemModel*>(arvore->model())->index(Output()));
+        Click("Confirmar");
+    });
+    Click("Escolher a pasta");
+    Type("edtCaminho", "");
+    pastaDoDialogo([&](QTreeView* arvore) { EXPECT_EQ(atual(arvore), Output()); });
+
+    Click("Fiscalização Receita/Gerar XML");
+    pastaDoDialogo([&](QTreeView* arvore) { EXPECT_NE(atual(arvore), Output()); });
 }
 
 TEST_F(EntregasXml, ImprimirMostraOAnexoNaVisualizacao) {
@@ -147,6 +203,25 @@ TEST_F(EntregasXml, ColunasDeStatusEDeAcaoTemSuasLarguras) {
     auto* anexos = Find<ui::TZUVADBGridConsulta>("Lista de anexos - Consolidado");
     EXPECT_THAT(anexos->columnWidth(anexos->Model().ColumnOf("STATUS")),
                 testing::AllOf(testing::Ge(50), testing::Le(60)));
+}
+
+// There the body scrolls, if at all, only up and down, and each list keeps three rows in view.
+TEST_F(EntregasXml, AsTelasCabemNaTelaDe1366x768A150PorCento) {
+    Start();
+    for (const QString tela : {"Orçamento Programa", "Fiscalização Receita"}) {
+        Click(tela + "/Gerar XML");
+        ExpectFitsA1366x768DisplayAt150Percent(tela);
+        Janela().resize(910, 512);
+        QCoreApplication::processEvents();
+        for (const QScrollArea* corpo : Janela().FilhaAtiva()->findChildren<QScrollArea*>())
+            EXPECT_EQ(corpo->horizontalScrollBar()->maximum(), 0) << tela.toStdString();
+        for (const auto* lista : Janela().FilhaAtiva()->findChildren<ui::TZUVADBGridConsulta*>()) {
+            if (lista->isVisible()) {
+                EXPECT_GE(lista->viewport()->height(), 3 * lista->verticalHeader()->defaultSectionSize())
+                    << tela.toStdString() << ": " << lista->objectName().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(EntregasXml, FiscalizacaoReceitaImprimeOBimestreEscolhido) {

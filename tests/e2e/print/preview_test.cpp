@@ -1,5 +1,6 @@
 // The preview and the dialogs of printing, reached as a screen's job reaches them.
 
+#include "core/configuration.h"
 #include "core/print/print.h"
 #include "platform/base/error.h"
 #include "platform/files/file_io.h"
@@ -8,8 +9,10 @@
 #include "platform/ui/preview/preview_window.h"
 #include "tests/e2e/support/app_test.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QSpinBox>
 
 namespace {
@@ -68,6 +71,38 @@ TEST_F(Preview, NavigatesZoomsAndSaves) {
 
     EXPECT_TRUE(ReadWholeFile(Output("lista.pdf")).startsWith("%PDF"));
     EXPECT_THAT(ZipReader(Output("lista.xlsx")).Read("xl/worksheets/sheet1.xml"), HasText("<v>150037.5</v>"));
+}
+
+// Each kind of file opens where the last one went, at first in the user's documents, and the next run remembers it.
+TEST_F(Preview, SavingOpensWhereTheLastFileOfItsKindWent) {
+    const QByteArray casa = qgetenv("HOME");
+    const auto restaura = qScopeGuard([&] { qputenv("HOME", casa); });
+    qputenv("HOME", Output("casa").toUtf8());
+    QDir().mkpath(Output("casa/Documents"));
+    QDir().mkpath(Output("pdfs"));
+    const auto abreEm = [&](const QString& botao, const QString& pasta) {
+        InNextDialog([&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialogo);
+            EXPECT_EQ(dialogo->directory().absolutePath(), pasta) << botao.toStdString();
+            Screenshot("save-dialog");
+            Press(Qt::Key_Escape);
+        });
+        Click(botao);
+    };
+    InNextDialog([&] {
+        abreEm("Salvar PDF...", Output("casa/Documents"));
+        ClickAndNameFile("Salvar PDF...", Output("pdfs/lista"));
+        abreEm("Salvar PDF...", Output("pdfs"));
+        abreEm("Salvar planilha...", Output("casa/Documents"));
+        Click("Fechar (Esc)");
+    });
+    ImprimeEmUmJob(Listagem(2));
+
+    EXPECT_TRUE(QFile::exists(Output("pdfs/lista.pdf")));
+    const ui::RememberedFolders proximaVez(Dm().Config().Arquivo(Pasta::Documentos, "parSTN.ini"));
+    EXPECT_EQ(proximaVez.Find("Documento PDF"), Output("pdfs"));
+    EXPECT_EQ(proximaVez.Find("Planilha"), std::nullopt);
 }
 
 TEST_F(Preview, PrintsThePagesAskedFor) {

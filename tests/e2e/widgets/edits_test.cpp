@@ -12,6 +12,7 @@
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
@@ -184,12 +185,17 @@ TEST_F(Edits, EnterAndTheArrowsWalkTheControlsAsTheyStand) {
     EXPECT_EQ(month->GetValue(), "02");
 }
 
-TEST_F(Edits, TheCalendarIsInPortugueseAndFillsTheDate) {
+// Its six weeks show whole: the last one, 29 to 31 March and 1 to 4 April, is within the table's view.
+TEST_F(Edits, TheCalendarIsInPortugueseShowsEveryWeekAndFillsTheDate) {
     Type("Data", "10032020");
     QTimer::singleShot(50, &screen, [&] {
         auto* calendar = Find<QCalendarWidget>();
         Screenshot("calendar", calendar);
         EXPECT_TRUE(IsShown("março"));
+        auto* days = calendar->findChild<QTableView*>();
+        const QModelIndex lastWeek = days->model()->index(days->model()->rowCount() - 1, 0);
+        EXPECT_EQ(lastWeek.data().toString(), "29");
+        EXPECT_TRUE(days->viewport()->rect().contains(days->visualRect(lastWeek)));
         emit calendar->clicked(calendar->selectedDate().addDays(1));
     });
     Press(Qt::Key_F4);

@@ -1,5 +1,6 @@
 #include "platform/ui/widgets/edits.h"
 
+#include "platform/ui/application.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/invalid_input.h"
@@ -9,9 +10,12 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QRegularExpressionValidator>
+#include <QTableView>
 #include <QWidgetAction>
 
 #include <algorithm>
@@ -34,6 +38,20 @@ void Refuse(bool condition, const QLineEdit* edit, const QString& message) {
         caption.chop(1);
     caption = caption.trimmed();
     Require(condition, edit, caption.isEmpty() ? message : QString("%1: %2").arg(caption, message));
+}
+
+// Qt sizes the calendar by its font alone, which leaves its table short of the least height that the style gives each
+// row, and of the table's frame: the last week would be cut off. Laid out at that size, it grows by what the days lack.
+void GrowToShowEveryWeek(QCalendarWidget& calendar) {
+    auto* days = calendar.findChild<QTableView*>();
+    if (!days || !calendar.layout())
+        return;
+    calendar.ensurePolished();
+    calendar.layout()->setGeometry(QRect(QPoint(), calendar.sizeHint()));
+    const int frame = 2 * days->frameWidth();
+    const QSize needed(days->model()->columnCount() * days->horizontalHeader()->minimumSectionSize() + frame,
+                       days->model()->rowCount() * days->verticalHeader()->minimumSectionSize() + frame);
+    calendar.setMinimumSize(calendar.sizeHint() + (needed - days->size()).expandedTo({0, 0}));
 }
 
 } // namespace
@@ -199,8 +217,9 @@ void DateEdit::OpenCalendar() {
     QMenu popup(this);
     auto* calendar = new QCalendarWidget;
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    if (const std::optional<QDate> typed = ParseDate(displayText()))
-        calendar->setSelectedDate(*typed);
+    const std::optional<QDate> typed = ParseDate(displayText());
+    calendar->setSelectedDate(typed.value_or(Application::Instance().CalendarDay()));
+    GrowToShowEveryWeek(*calendar);
     auto* holder = new QWidgetAction(&popup);
     holder->setDefaultWidget(calendar);
     popup.addAction(holder);

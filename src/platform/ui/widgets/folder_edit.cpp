@@ -10,7 +10,11 @@
 namespace ui {
 
 FolderEdit::FolderEdit(QString dialogTitle, FolderActions actions, QWidget* parent)
-    : QWidget(parent), dialogTitle_(std::move(dialogTitle)), actions_(actions), edit_(new TextEdit) {
+    : QWidget(parent),
+      dialogTitle_(std::move(dialogTitle)),
+      kind_(dialogTitle_),
+      actions_(actions),
+      edit_(new TextEdit) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(4);
@@ -28,7 +32,7 @@ void FolderEdit::SetPath(const QString& path) {
 }
 
 void FolderEdit::Browse() {
-    if (const std::optional<QString> chosen = AskFolder(this, dialogTitle_, Path(), actions_))
+    if (const std::optional<QString> chosen = AskFolder(this, dialogTitle_, Path(), kind_, actions_))
         SetPath(QDir::toNativeSeparators(chosen->endsWith('/') ? *chosen : *chosen + '/'));
     edit_->setFocus();
 }

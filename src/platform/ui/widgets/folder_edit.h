@@ -20,10 +20,14 @@ public:
     QString Path() const;
     void SetPath(const QString& path);
 
+    // The kind by which its dialog remembers the last folder: by default the dialog's title.
+    void RememberAs(QString kind) { kind_ = std::move(kind); }
+
 private:
     void Browse();
 
     QString dialogTitle_;
+    QString kind_;
     FolderActions actions_;
     TextEdit* edit_;
 };
