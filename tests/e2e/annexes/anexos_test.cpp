@@ -232,6 +232,47 @@ TEST_F(TelaDeAnexos, TheListsStandOnLightYellow) {
     }
 }
 
+// The report dialogs grow to the entity's or the group's panel as it is chosen: nothing of them scrolls, and each
+// option and name shows whole.
+TEST_F(TelaDeAnexos, TheReportDialogsGrowToTheScopeTheyShow) {
+    Click("Balancetes Mensais");
+    for (const int item : {17, 18}) {
+        Lista("CheckAnexosBAL")->Choose(item);
+        InNextDialog([&] {
+            QWidget* janela = QApplication::activeModalWidget();
+            const auto inteiro = [&](const char* escopo) {
+                QTest::qWait(50);
+                for (const QScrollArea* area : janela->findChildren<QScrollArea*>()) {
+                    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << item << escopo;
+                    EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << item << escopo;
+                }
+                for (const QWidget* parte : janela->findChildren<QWidget*>()) {
+                    const auto* botao = qobject_cast<const QAbstractButton*>(parte);
+                    const auto* rotulo = qobject_cast<const QLabel*>(parte);
+                    const QString texto = botao ? botao->text() : rotulo ? rotulo->text() : QString();
+                    if (!parte->isVisible() || texto.isEmpty())
+                        continue;
+                    EXPECT_GE(parte->width(), parte->sizeHint().width()) << item << escopo << texto.toStdString();
+                    EXPECT_EQ(parte->visibleRegion().boundingRect(), parte->rect())
+                        << item << escopo << texto.toStdString();
+                }
+            };
+            Click("Entidade");
+            Find<CampoEntidade>()->SetValue(1);
+            inteiro("Entidade");
+            Screenshot(QString("escopo_%1_entidade").arg(item));
+            Click("Grupo");
+            auto* grupo = Find<CampoEntidade>();
+            grupo->SetValue(2);
+            EXPECT_EQ(grupo->Nome(), "Regime Próprio de Previdência");
+            inteiro("Grupo");
+            Screenshot(QString("escopo_%1_grupo").arg(item));
+            Press(Qt::Key_Escape);
+        });
+        Click("Imprimir");
+    }
+}
+
 TEST_F(TelaDeAnexos, AFailedPrintIsToldAndTheScreenGoesOn) {
     Click("Entidade");
     Click("Balancetes Mensais");
