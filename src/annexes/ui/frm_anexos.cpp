@@ -20,6 +20,7 @@
 #include "platform/ui/widgets/check_list.h"
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/edits.h"
+#include "platform/ui/widgets/gradient_band.h"
 #include "sicom/dialogs/ui/frm_pesq_contratos.h"
 #include "sicom/dialogs/ui/frm_pesq_licita.h"
 
@@ -82,6 +83,10 @@ std::vector<ui::Choice> Opcoes(const QStringList& textos) {
 }
 
 constexpr auto kSubanexoI = "SUBANEXO I - Execução Financeira dos Contratos";
+
+// The lists' title bands, shaded as the typed annexes' header.
+constexpr QColor kTopoDoTitulo{83, 166, 167};
+constexpr QColor kPeDoTitulo{0, 0, 0};
 
 // The boxes of the top, side by side in their order as far as the width allows; those that do not fit, as at 150 % on
 // a 1366 x 768 display, go on to a line beneath.
@@ -281,7 +286,14 @@ QWidget* TFrmAnexos::CriaLista(Aba aba, const QString& titulo) {
     lista->SetItems(itens);
     ui::Connect(lista, &ui::CheckList::Changed, this, [this] { AoEscolherItem(); });
     listas_[aba] = lista;
-    return ui::Section(titulo, lista);
+    lista->setAccessibleName(titulo);
+    auto* pagina = new QWidget;
+    auto* layout = new QVBoxLayout(pagina);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(new ui::GradientBand(titulo, kTopoDoTitulo, kPeDoTitulo));
+    layout->addWidget(lista, 1);
+    return pagina;
 }
 
 Aba TFrmAnexos::AbaAtual() const {

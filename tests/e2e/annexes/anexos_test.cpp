@@ -5,6 +5,7 @@
 #include "platform/ui/widgets/check_list.h"
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/edits.h"
+#include "platform/ui/widgets/gradient_band.h"
 #include "platform/ui/widgets/grid.h"
 #include "platform/values/number_text.h"
 #include "tests/e2e/support/app_test.h"
@@ -229,6 +230,36 @@ TEST_F(TelaDeAnexos, TheListsStandOnLightYellow) {
         // Beside the first item's text, and at the list's foot, under its last row on the short list.
         for (const QPoint ponto : {QPoint(imagem.width() - 20, 4), QPoint(imagem.width() / 2, imagem.height() - 4)})
             EXPECT_EQ(imagem.pixelColor(ponto), QColor(255, 255, 220)) << aba;
+    }
+}
+
+// Each list stands under its title in white bold, on a band shaded from the typed annexes' teal at the top to black at
+// the bottom.
+TEST_F(TelaDeAnexos, EachListStandsUnderAShadedBandWithItsTitleInWhite) {
+    const std::pair<const char*, const char*> titulos[] = {
+        {"Anexos", "Prestação de Contas Mensal - Instrução Normativa 056/2014"},
+        {"Balancetes Mensais", "Balancetes Mensais"},
+        {"LRF - Simples", "LRF - Simples"},
+        {"Resolução 88/2018", "Subanexos - Contratações Públicas - Resolução 88/2018"}};
+    for (const auto& [aba, titulo] : titulos) {
+        Click(aba);
+        auto* faixa = Find<ui::GradientBand>();
+        const auto* rotulo = faixa->findChild<QLabel*>();
+        EXPECT_EQ(rotulo->text(), titulo);
+        EXPECT_TRUE(rotulo->font().bold()) << aba;
+        const QImage imagem = faixa->grab().toImage();
+        const int direita = imagem.width() - 3;
+        // The gradient is sampled at the middle of each row of pixels.
+        const QColor topo = imagem.pixelColor(direita, 0);
+        EXPECT_LE(std::abs(topo.red() - 83) + std::abs(topo.green() - 166) + std::abs(topo.blue() - 167), 15) << aba;
+        EXPECT_LT(imagem.pixelColor(direita, imagem.height() - 1).lightness(), 20) << aba;
+        // The title's letters are white.
+        bool branco = false;
+        for (int x = 0; x < imagem.width() / 2 && !branco; ++x)
+            branco = imagem.pixelColor(x, imagem.height() / 2) == Qt::white;
+        EXPECT_TRUE(branco) << aba;
+        // Above its list.
+        EXPECT_LT(faixa->mapToGlobal(QPoint()).y(), Find<ui::CheckList>()->mapToGlobal(QPoint()).y());
     }
 }
 
