@@ -346,7 +346,8 @@ void TFrmAnexos::AoEscolherItem() {
     if (linha->habilitaDataFinal)
         fim_->setEnabled(true);
     if (linha->acao.tipo == Acao::Tipo::Mensagem && linha->aba == Aba::Anexos && linha->indice == 14)
-        ui::Later(this, [this, texto = linha->acao.mensagem] { dm_.Mensagem(texto, MessageKind::Information); });
+        ui::Later(this,
+                  [this, acao = linha->acao] { dm_.Mensagem(acao.mensagem, MessageKind::Information, acao.titulo); });
 }
 
 // From the first day of the month or bimester chosen to the last.

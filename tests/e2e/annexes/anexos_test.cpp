@@ -263,6 +263,26 @@ TEST_F(TelaDeAnexos, EachListStandsUnderAShadedBandWithItsTitleInWhite) {
     }
 }
 
+// The plain messages of the screen and its prints carry the program's title.
+TEST_F(TelaDeAnexos, ThePlainMessagesCarryTheProgramsTitle) {
+    QStringList titulos;
+    const auto titulo = [&] { titulos << QApplication::activeModalWidget()->windowTitle(); };
+    WhileNextMessage(titulo);
+    Lista("CheckAnexosINS")->Choose(14);
+    QCoreApplication::processEvents();
+    Click("Resolução 88/2018");
+    for (const int item : {2, 6}) {
+        Lista("chkResolucao88")->Choose(item);
+        WhileNextMessage(titulo);
+        Click("Imprimir");
+    }
+    const QStringList mensagens = TakeMessages();
+    ASSERT_EQ(mensagens.size(), 3);
+    EXPECT_TRUE(mensagens[0].startsWith("À partir de agora"));
+    EXPECT_TRUE(mensagens[1].startsWith("Em análise") && mensagens[2].startsWith("Em análise"));
+    EXPECT_THAT(titulos, testing::Each(testing::Eq("SICOM")));
+}
+
 // The report dialogs grow to the entity's or the group's panel as it is chosen: nothing of them scrolls, and each
 // option and name shows whole.
 TEST_F(TelaDeAnexos, TheReportDialogsGrowToTheScopeTheyShow) {
