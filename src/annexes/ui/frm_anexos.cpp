@@ -220,6 +220,7 @@ QWidget* TFrmAnexos::CriaMes() {
     ultimaData_ = new QCheckBox("Exibir data de Assinatura do Mês de Referência");
     ultimaData_->setChecked(true);
     ui::Connect(mes_, &QComboBox::currentIndexChanged, this, [this] { AoTrocarDeMes(); });
+    ui::Connect(mes_, &QComboBox::activated, this, [this] { AoTrocarDeMes(); });
 
     auto* layout = new QVBoxLayout;
     layout->addLayout(ui::Line({{"", mes_, 1}}));
@@ -315,13 +316,12 @@ void TFrmAnexos::AoTrocarDeAba() {
     if (aba != Aba::Resolucao88)
         mensagem_->clear();
 
-    // The box is refilled and its first entry chosen, and the dates follow it: the first month's, or the first
-    // bimester's.
+    // The box is refilled and its first entry chosen, while the dates stay those of the month chosen before: only a
+    // month chosen, the first one again too, moves them.
     const bool bimestres = aba == Aba::LrfSimples;
     const QSignalBlocker bloqueio(mes_);
     mes_->SetChoices(Opcoes(bimestres ? TextosDosBimestres() : TextosDosMeses()));
     mes_->SetValue(1);
-    AoTrocarDeMes();
     AoEscolherItem();
 }
 

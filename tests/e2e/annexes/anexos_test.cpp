@@ -133,16 +133,20 @@ TEST_F(TelaDeAnexos, APeriodUpsideDownOrOutsideTheExerciseIsRefused) {
     EXPECT_TRUE(printed.documents.empty());
 }
 
-TEST_F(TelaDeAnexos, TheDatesFollowTheFirstMonthOrBimesterWhenTheBoxIsRefilled) {
-    Select("Mês de Referência", "03 - MARÇO");
-    EXPECT_EQ(Datas(), "01/03/2020|31/03/2020");
+// A tab refills the box and shows its first entry, but the dates stay those of the month chosen before, until a month
+// is chosen, the first one again too.
+TEST_F(TelaDeAnexos, TheDatesFollowTheMonthChosenAndStayWhenTheTabChanges) {
+    Select("Mês de Referência", "12 - DEZEMBRO");
+    EXPECT_EQ(Datas(), "01/12/2020|31/12/2020");
     Click("Balancetes Mensais");
     EXPECT_EQ(Find<ui::ComboBox>("Mês de Referência")->currentText(), "01 - JANEIRO");
+    EXPECT_EQ(Datas(), "01/12/2020|31/12/2020");
+    Select("Mês de Referência", "01 - JANEIRO");
     EXPECT_EQ(Datas(), "01/01/2020|31/01/2020");
     Select("Mês de Referência", "05 - MAIO");
     Click("LRF - Simples");
     EXPECT_EQ(Find<ui::ComboBox>("Mês de Referência")->currentText(), "1º Bimestre");
-    EXPECT_EQ(Datas(), "01/01/2020|29/02/2020");
+    EXPECT_EQ(Datas(), "01/05/2020|31/05/2020");
     // A bimester chosen spans its two months.
     Select("Mês de Referência", "3º Bimestre");
     EXPECT_EQ(Datas(), "01/05/2020|30/06/2020");
