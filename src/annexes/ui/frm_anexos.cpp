@@ -89,7 +89,7 @@ constexpr QColor kTopoDoTitulo{83, 166, 167};
 constexpr QColor kPeDoTitulo{0, 0, 0};
 
 // The boxes of the top, side by side in their order as far as the width allows; those that do not fit, as at 150 % on
-// a 1366 x 768 display, go on to a line beneath.
+// a 1366 x 768 display, go on to a line beneath. A box that keeps its place while hidden keeps it here too.
 class FaixaDoTopo : public QWidget {
 public:
     // With the stretch of each, as a line's.
@@ -104,7 +104,7 @@ public:
     QSize minimumSizeHint() const override {
         int largura = 0;
         for (const auto& [caixa, esticar] : caixas_)
-            largura = std::max(largura, caixa->isVisible() ? Minima(caixa) : 0);
+            largura = std::max(largura, Ocupa(caixa) ? Minima(caixa) : 0);
         return {largura, QWidget::minimumSizeHint().height()};
     }
 
@@ -120,6 +120,9 @@ protected:
     }
 
 private:
+    bool Ocupa(const QWidget* caixa) const {
+        return caixa->isVisibleTo(this) || caixa->sizePolicy().retainSizeWhenHidden();
+    }
     static int Minima(const QWidget* caixa) {
         return caixa->minimumSizeHint().expandedTo(caixa->minimumSize()).width();
     }
@@ -132,7 +135,7 @@ private:
         int linha = 0;
         int ocupado = 0;
         for (const auto& [caixa, esticar] : caixas_) {
-            if (caixa->isVisibleTo(this)) {
+            if (Ocupa(caixa)) {
                 const int largura = Minima(caixa);
                 if (ocupado > 0 && ocupado + espaco + largura > width())
                     ++linha, ocupado = 0;
@@ -228,6 +231,13 @@ QWidget* TFrmAnexos::CriaMes() {
     layout->addWidget(dataRodape_);
     layout->addWidget(ultimaData_);
     grupoMes_ = ui::Group("  Mês de Referência  ", layout);
+    // Hidden, as on "Resolução 88/2018", the month and its options leave their place empty, so that the lists below
+    // stay where they are while an item that shows the month is chosen or left.
+    for (QWidget* parte : std::initializer_list<QWidget*>{grupoMes_, dataRodape_, ultimaData_}) {
+        QSizePolicy politica = parte->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        parte->setSizePolicy(politica);
+    }
     return grupoMes_;
 }
 
@@ -312,6 +322,9 @@ const LinhaDoDespacho* TFrmAnexos::ItemAtual() const {
 void TFrmAnexos::AoTrocarDeAba() {
     const Aba aba = AbaAtual();
     grupoMes_->setVisible(aba != Aba::Resolucao88);
+    // The month that sub-annex I of that tab shows goes without the options of the footer and the signature date.
+    dataRodape_->setVisible(aba != Aba::Resolucao88);
+    ultimaData_->setVisible(aba != Aba::Resolucao88);
     grupoVinculo_->setVisible(aba == Aba::Balancetes);
     if (aba != Aba::Resolucao88)
         mensagem_->clear();

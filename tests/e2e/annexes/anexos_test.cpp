@@ -267,6 +267,35 @@ TEST_F(TelaDeAnexos, EachListStandsUnderAShadedBandWithItsTitleInWhite) {
     }
 }
 
+// On "Resolução 88/2018" the lists stay where they are as sub-annex I shows the month and another item hides it, also
+// as on the other tabs; there the month goes without the footer's and the signature date's options.
+TEST_F(TelaDeAnexos, TheResolution88ListStaysInPlaceWhileSubAnnexIShowsTheMonth) {
+    for (const QSize tamanho : {QSize(1366, 740), QSize(1366, 768) / 1.5}) {
+        Janela().resize(tamanho);
+        Click("Anexos");
+        QTest::qWait(50);
+        const auto topo = [&] {
+            QCoreApplication::processEvents();
+            return Find<QTabWidget>()->mapTo(&Janela(), QPoint()).y();
+        };
+        const int noInicio = topo();
+        Click("Resolução 88/2018");
+        EXPECT_EQ(topo(), noInicio) << tamanho.width();
+        for (const int item : {0, 1, 0, 9}) {
+            Lista("chkResolucao88")->Choose(item);
+            EXPECT_EQ(topo(), noInicio) << tamanho.width() << " " << item;
+            EXPECT_EQ(IsShown("Mês de Referência"), item == 0) << item;
+            EXPECT_FALSE(IsShown("Exibir data de Impressão nos Relatórios"));
+            EXPECT_FALSE(IsShown("Exibir data de Assinatura do Mês de Referência"));
+            if (item == 0 && tamanho.width() == 1366)
+                Screenshot("anexos-resolucao88-subanexo-i");
+        }
+        Click("Anexos");
+        EXPECT_TRUE(IsShown("Exibir data de Impressão nos Relatórios"));
+        EXPECT_TRUE(IsShown("Exibir data de Assinatura do Mês de Referência"));
+    }
+}
+
 // The plain messages of the screen and its prints carry the program's title.
 TEST_F(TelaDeAnexos, ThePlainMessagesCarryTheProgramsTitle) {
     QStringList titulos;
