@@ -144,6 +144,22 @@ TEST_F(AnexosPrevidenciarios, AFillIsWholeOrNothing) {
     EXPECT_EQ(messages.Shown(), mostradas);
 }
 
+// A fill with no registered entity to write writes nothing and does not claim success.
+TEST_F(AnexosPrevidenciarios, AFillWithoutARegisteredEntityFillsNothingAndSaysSo) {
+    const std::tuple<const char*, const char*, const char*> casos[] = {
+        {"VII", "77", "Entidade 77 não cadastrada: nenhum valor foi preenchido."},
+        {"VIII", "", "Nenhuma entidade cadastrada: nenhum valor foi preenchido."},
+    };
+    QStringList avisos;
+    for (const auto& [anexo, entidade, aviso] : casos) {
+        if (QString(entidade).isEmpty())
+            Execute("DELETE FROM TABEMPRESA");
+        EXPECT_FALSE(MontaDadosAnexos(Dm(), anexo, entidade, "3"));
+        EXPECT_EQ(messages.Shown(), avisos << aviso);
+    }
+    EXPECT_TRUE(Tudo().isEmpty());
+}
+
 TEST_F(AnexosPrevidenciarios, EveryEntityIsFilledWhenNoneIsNamed) {
     MontaDadosAnexos(Dm(), "VII", "", "1");
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCEMT_ANX_VII WHERE MES = '01'"), Scalar("SELECT COUNT(*) FROM TABEMPRESA"));

@@ -1274,15 +1274,25 @@ TEST_F(TelaDeAnexos, TheAutomaticFillOfThePensionFormTakesTheRowBeingTyped) {
         Type("Mês", "3");
         Find<CampoEntidade>()->SetValue(1);
         Click("Preencher Valores Automaticamente");
-        EXPECT_TRUE(TakeMessages().contains("Preenchimento Automático da Entidade/Periodo: 1/3 Efetuado com Sucesso!"));
+        EXPECT_TRUE(
+            TakeMessages().contains("Preenchimento Automático da Entidade/Periodo: 1/03 Efetuado com Sucesso!"));
         EXPECT_TRUE(Find<QPushButton>("Incluir")->isEnabled());
         const Row* mostrada = Find<ui::TZUVADBGridConsulta>()->CurrentRow();
         ASSERT_NE(mostrada, nullptr);
         EXPECT_EQ(mostrada->Text("MES") + "|" + mostrada->Text("ENTIDADE"), "03|1");
+        // An entity that is not registered, kept as typed when its search is given up, fills nothing.
+        Click("Incluir");
+        Type("Mês", "3");
+        Type("Entidade", "77");
+        InNextDialog([&] { Click("Cancelar"); });
+        Press(Qt::Key_Tab);
+        Click("Preencher Valores Automaticamente");
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre("Entidade 77 não cadastrada: nenhum valor foi preenchido."));
         Click("Fechar");
     });
     Click("Digitação");
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCEMT_ANX_VIII WHERE MES = '03' AND ENTIDADE = 1"), 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCEMT_ANX_VIII WHERE ENTIDADE = 77"), 0);
 }
 
 // The own scheme's form carries each part's balance to the next month as its three values are left, and a carried
