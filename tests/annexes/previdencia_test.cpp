@@ -3,6 +3,7 @@
 #include "demo/events.h"
 #include "platform/base/error.h"
 #include "platform/db/transaction.h"
+#include "tests/support/bench_child.h"
 #include "tests/support/suite.h"
 
 namespace annexes {
@@ -158,6 +159,14 @@ TEST_F(AnexosPrevidenciarios, AFillWithoutARegisteredEntityFillsNothingAndSaysSo
         EXPECT_EQ(messages.Shown(), avisos << aviso);
     }
     EXPECT_TRUE(Tudo().isEmpty());
+}
+
+// sicom-bench fails a fill that wrote nothing, and succeeds for a registered entity.
+TEST(BenchDaPrevidencia, AFillWithoutTheEntityFailsTheJob) {
+    test::Suite suite(test::Books::Small);
+    EXPECT_NE(test::RodaNoBench(suite, {"previdencia", "--entity", "77", "--month", "2"}).codigo, 0);
+    const test::FimDoBench fim = test::RodaNoBench(suite, {"previdencia", "--entity", "1", "--month", "2"});
+    EXPECT_EQ(fim.codigo, 0) << fim.saida.toStdString();
 }
 
 TEST_F(AnexosPrevidenciarios, EveryEntityIsFilledWhenNoneIsNamed) {
