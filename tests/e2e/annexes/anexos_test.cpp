@@ -287,8 +287,8 @@ TEST_F(TelaDeAnexos, TheResolution88ListStaysInPlaceWhileSubAnnexIShowsTheMonth)
             EXPECT_EQ(IsShown("Mês de Referência"), item == 0) << item;
             EXPECT_FALSE(IsShown("Exibir data de Impressão nos Relatórios"));
             EXPECT_FALSE(IsShown("Exibir data de Assinatura do Mês de Referência"));
-            if (item == 0 && tamanho.width() == 1366)
-                Screenshot("anexos-resolucao88-subanexo-i");
+            if (item == 0)
+                Screenshot(QString("anexos-resolucao88-subanexo-i-%1").arg(tamanho.width()));
         }
         Click("Anexos");
         EXPECT_TRUE(IsShown("Exibir data de Impressão nos Relatórios"));
