@@ -5,6 +5,7 @@
 #include "bench/job.h"
 #include "bench/jobs/escolhas.h"
 #include "core/dm.h"
+#include "platform/base/error.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
 
@@ -33,9 +34,11 @@ Findings AnexosMensais(const Run& run) {
 
 Findings Previdencia(const Run& run) {
     const QString entidade = run.entity == 0 ? QString() : QString::number(run.entity);
+    // A fill that writes nothing, for want of the entity, fails the job.
     for (int mes = 1; mes <= run.month; ++mes) {
-        annexes::MontaDadosAnexos(run.dm, "VII", entidade, QString::number(mes));
-        annexes::MontaDadosAnexos(run.dm, "VIII", entidade, QString::number(mes));
+        for (const char* anexo : {"VII", "VIII"})
+            if (!annexes::MontaDadosAnexos(run.dm, anexo, entidade, QString::number(mes)))
+                throw Error("A entidade não existe.");
     }
     db::Connection& conexao = run.dm.Conexao();
     const std::vector<int> entidades = run.entity != 0

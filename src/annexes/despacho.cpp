@@ -11,6 +11,7 @@
 #include "annexes/prestacao/subanexos.h"
 #include "annexes/resolucao88/resolucao88.h"
 #include "core/dm.h"
+#include "core/version.h"
 #include "platform/base/progress.h"
 #include "platform/values/dates.h"
 
@@ -84,7 +85,7 @@ LinhaDoDespacho Resolucao(int indice, const QString& texto, bool desabilitado = 
             .indice = indice,
             .texto = texto,
             .desabilitado = desabilitado,
-            .acao = desabilitado ? Acao::Aviso(kEmAnalise, "") : Acao::Pendente()};
+            .acao = desabilitado ? Acao::Aviso(kEmAnalise, TituloDoPrograma()) : Acao::Pendente()};
 }
 
 LinhaDoDespacho Resolucao(int indice, const QString& texto, Acao acao) {
@@ -140,7 +141,7 @@ std::vector<LinhaDoDespacho> Linhas() {
          .indice = 14,
          .texto = "SUBANEXO I - Demonstrativo/Planilha dos Contratos com Vigência Ultrapassando o Exercício Financeiro",
          .desabilitado = true,
-         .acao = Acao::Aviso(kResolucao88, "")},
+         .acao = Acao::Aviso(kResolucao88, TituloDoPrograma())},
         {.aba = Aba::Anexos,
          .indice = 15,
          .texto = "ANEXO XVII - Demonstrativo/Contrato/Instrumentos Hábeis/Provenientes de Processo Licitatório",

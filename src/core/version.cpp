@@ -5,3 +5,7 @@
 QString VersaoSistema(const QString& texto) {
     return EmBranco(texto) ? QString(SICOM_VERSION) : texto + " (" SICOM_VERSION ")";
 }
+
+QString TituloDoPrograma() {
+    return "SICOM";
+}

@@ -7,6 +7,8 @@
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
 
+#include <QRegularExpression>
+
 namespace annexes {
 namespace {
 
@@ -248,6 +250,38 @@ TEST_F(BalanceteFinanceiroTest, TheFollowUpAgreesWithTheCreditChangesAndTheTrial
     EXPECT_TRUE(::test::Prints(printed.Last(), "TOTAL DA UNIDADE"));
     ImprimeAcompanhamentoDaSelecao(Dm(), Mes(6, 1), {{"Escopo", "Consolidado"}});
     EXPECT_TRUE(messages.Shown().back().contains("Informe a data de Referência!!!"));
+}
+
+// On a sheet, changes of +25,00 and -7,00, 100,00 committed, 70,00 liquidated and 20,00 paid by 30 June, and as much
+// again on 1 July, which counts in none: each amount moves in its own column of the sheet's printed line.
+TEST_F(BalanceteFinanceiroTest, TheFollowUpPrintsEachAmountOfTheSheetInItsColumn) {
+    demo::Books books(Db());
+    const demo::FichaDespesa ficha = books.Despesa(1, "3.3.90.39");
+    const Selecao selecao{{"Data", "30/06/2020"}, {"Escopo", "Entidade"}, {"Empresa", "1"}};
+    const auto impressa = [&] {
+        ImprimeAcompanhamentoDaSelecao(Dm(), Mes(6, 1), selecao);
+        const QStringList linhas =
+            ::test::BodyLines(printed.Last()).filter(QRegularExpression(QString("^%1\\|").arg(ficha.numero)));
+        std::vector<Currency> valores;
+        for (const QString& celula : linhas.value(0).split('|').mid(2))
+            valores.push_back(ParseMoney(celula).value_or(Currency()));
+        return valores;
+    };
+    const std::vector<Currency> antes = impressa();
+    ASSERT_EQ(antes.size(), 9u);
+    for (const QDate dia : {QDate(2020, 6, 30), QDate(2020, 7, 1)}) {
+        Decretar(books,
+                 {.data = dia, .alteracoes = {{ficha, 25_brl, demo::Recurso::ExcessoDeArrecadacao}, {ficha, -7_brl}}});
+        const demo::Empenho empenho = Empenhar(books, {.data = dia, .ficha = ficha, .valor = 100_brl});
+        Pagar(books, Liquidar(books, empenho, dia, 70_brl), {.data = dia, .valor = 20_brl});
+    }
+    std::vector<Currency> acrescimo = impressa();
+    ASSERT_EQ(acrescimo.size(), 9u);
+    for (size_t i = 0; i < acrescimo.size(); ++i)
+        acrescimo[i] -= antes[i];
+    // Dotation, +, -, its balance, reserves, committed, free balance, liquidated, paid.
+    EXPECT_THAT(acrescimo,
+                testing::ElementsAre(0_brl, 25_brl, -7_brl, 18_brl, 0_brl, 100_brl, -82_brl, 70_brl, 20_brl));
 }
 
 // The demo's reserve of 1,800.00 of 8 June on a sheet of consumables, 1,200.00 of it committed on 15 June, and the

@@ -225,6 +225,69 @@ TEST_F(RelatoriosMensais, WhatIsCommittedAndNotPaidIsStillToPay) {
     EXPECT_EQ(Soma(semGrupo, "NLIQAPAGAR"), Soma(despesa, "NLIQAPAGAR"));
 }
 
+// 100,00 committed on 10 March under a classification of its own, 70,00 of it liquidated and 20,00 paid by 31 March:
+// 50,00 liquidated and 30,00 not liquidated are still to pay, each in its own column; what 1 April liquidates and pays
+// counts in none. The availability's link of the sheet takes the same as 50,00 liquidated and 80,00 in all to pay.
+TEST_F(RelatoriosMensais, WhatIsStillToPayPrintsLiquidatedAndNotLiquidatedEachInItsColumn) {
+    Insert("TABCATEC (CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, NOME)",
+           {{"3.3.90.39.98", "3", "3", "90", "39", "98", "Serviços em teste"}});
+    demo::Books books(Db());
+    const demo::FichaDespesa ficha = books.Despesa(1, "3.3.90.39");
+    const QString vinculo = "SELECT VINGRUPO || '|' || VINCODIGO FROM DESDIS WHERE FICHA = :f";
+    const QStringList chave = Lines(vinculo, {{"f", ficha.numero}}).first().split('|');
+    Contexto doVinculo = Mes(3, 1);
+    doVinculo.vinculo = {chave[0], chave[1], ""};
+    const auto disponibilidade = [&] {
+        ImprimeDisponibilidadePorVinculo(Dm(), doVinculo);
+        std::vector<Currency> somas = ::test::AmountsWith(printed.Last(), "TOTAL");
+        somas.resize(5); // the cash, which the payment's account carries under a link of its own, aside
+        return somas;
+    };
+    const std::vector<Currency> antes = disponibilidade();
+
+    const demo::Empenho empenho =
+        Empenhar(books, {.data = ::test::Day(10, 3), .ficha = ficha, .valor = 100_brl, .desdobro = "98"});
+    const demo::Liquidacao liquidacao = Liquidar(books, empenho, ::test::Day(20, 3), 70_brl);
+    Pagar(books, liquidacao, {.data = ::test::Day(31, 3), .valor = 20_brl});
+    Pagar(books, liquidacao, {.data = ::test::Day(1, 4), .valor = 5_brl});
+    Liquidar(books, empenho, ::test::Day(1, 4), 10_brl);
+
+    ImprimeDespesaPorElemento(Dm(), Mes(3, 1));
+    EXPECT_THAT(::test::AmountsWith(printed.Last(), "Serviços em teste"),
+                ElementsAre(100_brl, 70_brl, 20_brl, 50_brl, 30_brl));
+    // Committed, liquidated, liquidated to pay and all to pay; the total prints no paid column.
+    std::vector<Currency> acrescimo = disponibilidade();
+    for (size_t i = 0; i < acrescimo.size(); ++i)
+        acrescimo[i] -= antes[i];
+    EXPECT_THAT(acrescimo, ElementsAre(100_brl, 70_brl, 50_brl, 80_brl, testing::_));
+}
+
+// Every class of cash account is listed under its code and title, by the start of the account's balance-sheet code.
+TEST_F(RelatoriosMensais, EachClassOfCashAccountHasItsCodeAndTitle) {
+    const QString conta = Lines("SELECT FIRST 1 C.CONTA FROM DESCON C JOIN ORDCAI O ON O.CONTA = C.CONTA "
+                                "JOIN BANCOS B ON B.BANCO = C.BANCO WHERE C.EMPRESA = 1 AND C.BALCO LIKE '3112%' "
+                                "AND O.DTLAN < '2020-03-01' ORDER BY C.CONTA")
+                              .first();
+    const std::pair<const char*, const char*> classes[] = {
+        {"3111", "TESOURARIA"},
+        {"3112", "BANCOS, CONTA MOVIMENTO"},
+        {"3113", "BANCOS, CONTA ESPECIAL"},
+        {"3114", "APLICAÇÕES FINANCEIRAS"},
+        {"3115", "OUTRAS DISPONIBILIDADES"},
+        {"3121", "BANCOS, CONTA VINCULADA"},
+    };
+    for (const auto& [codigo, titulo] : classes) {
+        Execute("UPDATE DESCON SET BALCO = :b WHERE CONTA = :c", {{"b", QString(codigo) + "01"}, {"c", conta}});
+        const Table contas = CarregaDisponibilidade(Dm(), Mes(3, 1)).contas;
+        const Row* linha = contas.Find({{"CONTA", conta}});
+        ASSERT_NE(linha, nullptr) << codigo;
+        EXPECT_EQ(linha->Text("COD") + "|" + linha->Text("TIT"), QString(codigo) + "|" + titulo);
+    }
+    // An account of another class of the balance sheet is no cash.
+    Execute("UPDATE DESCON SET BALCO = '311601' WHERE CONTA = :c", {{"c", conta}});
+    EXPECT_FALSE(CarregaDisponibilidade(Dm(), Mes(3, 1)).contas.Find({{"CONTA", conta}}));
+}
+
 // Entity 1's last bank account that moved is made a linked one (3121), of the last class of cash accounts listed.
 TEST_F(RelatoriosMensais, EachLinksCashIsTheSumOfItsAccounts) {
     Execute("UPDATE DESCON SET BALCO = '312101' WHERE CONTA = (SELECT FIRST 1 C.CONTA FROM DESCON C "

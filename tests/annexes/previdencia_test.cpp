@@ -3,6 +3,7 @@
 #include "demo/events.h"
 #include "platform/base/error.h"
 #include "platform/db/transaction.h"
+#include "tests/support/bench_child.h"
 #include "tests/support/suite.h"
 
 namespace annexes {
@@ -142,6 +143,30 @@ TEST_F(AnexosPrevidenciarios, AFillIsWholeOrNothing) {
     EXPECT_THROW(MontaDadosAnexos(Dm(), "VIII", "1'; --", "2"), Error);
     EXPECT_EQ(Tudo(), antes);
     EXPECT_EQ(messages.Shown(), mostradas);
+}
+
+// A fill with no registered entity to write writes nothing and does not claim success.
+TEST_F(AnexosPrevidenciarios, AFillWithoutARegisteredEntityFillsNothingAndSaysSo) {
+    const std::tuple<const char*, const char*, const char*> casos[] = {
+        {"VII", "77", "Entidade 77 não cadastrada: nenhum valor foi preenchido."},
+        {"VIII", "", "Nenhuma entidade cadastrada: nenhum valor foi preenchido."},
+    };
+    QStringList avisos;
+    for (const auto& [anexo, entidade, aviso] : casos) {
+        if (QString(entidade).isEmpty())
+            Execute("DELETE FROM TABEMPRESA");
+        EXPECT_FALSE(MontaDadosAnexos(Dm(), anexo, entidade, "3"));
+        EXPECT_EQ(messages.Shown(), avisos << aviso);
+    }
+    EXPECT_TRUE(Tudo().isEmpty());
+}
+
+// sicom-bench fails a fill that wrote nothing, and succeeds for a registered entity.
+TEST(BenchDaPrevidencia, AFillWithoutTheEntityFailsTheJob) {
+    test::Suite suite(test::Books::Small);
+    EXPECT_NE(test::RodaNoBench(suite, {"previdencia", "--entity", "77", "--month", "2"}).codigo, 0);
+    const test::FimDoBench fim = test::RodaNoBench(suite, {"previdencia", "--entity", "1", "--month", "2"});
+    EXPECT_EQ(fim.codigo, 0) << fim.saida.toStdString();
 }
 
 TEST_F(AnexosPrevidenciarios, EveryEntityIsFilledWhenNoneIsNamed) {

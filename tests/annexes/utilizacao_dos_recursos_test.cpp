@@ -56,11 +56,13 @@ TEST_F(UtilizacaoDosRecursos, TheFillSplitsTheMonthsLiquidationsIntoTheirUses) {
     EXPECT_EQ(Linhas("03").size(), 2);
 }
 
-// A fill that the database refuses writes nothing and does not claim success.
+// A fill that the database refuses, or of an entity that is not registered, writes nothing and does not claim success.
 TEST_F(UtilizacaoDosRecursos, ARefusedFillRollsBackAndSaysSo) {
+    EXPECT_FALSE(PreencheUtilizacaoDosRecursos(Dm(), 77, 3));
+    EXPECT_THAT(messages.Shown(), ElementsAre("Entidade 77 não cadastrada: nenhum valor foi preenchido."));
     Execute("ALTER TABLE TCEMT_ANX_XXXII ADD CONSTRAINT SO_ZERO CHECK (VL_DADM = 0)");
     EXPECT_FALSE(PreencheUtilizacaoDosRecursos(Dm(), kRpps, 3));
-    EXPECT_THAT(messages.Shown(), ElementsAre("Erro ao Gravar o Registro!"));
+    EXPECT_THAT(messages.Shown(), ElementsAre(testing::_, "Erro ao Gravar o Registro!"));
     EXPECT_TRUE(Linhas("03").isEmpty());
 }
 

@@ -1,7 +1,9 @@
 #include "annexes/prestacao/utilizacao_dos_recursos.h"
 
 #include "annexes/frame/moldura.h"
+#include "annexes/previdencia/previdencia.h"
 #include "core/dm.h"
+#include "core/version.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
@@ -36,6 +38,8 @@ constexpr auto kInclui = R"(
 } // namespace
 
 bool PreencheUtilizacaoDosRecursos(TDM& dm, int entidade, int mes) {
+    if (EntidadesParaPreencher(dm, QString::number(entidade)).empty())
+        return false;
     const QString doMes = QString("%1").arg(mes, 2, 10, QChar('0'));
     const MesDeReferencia dias = DiasDoMes(dm.Exercicio(), mes);
     db::Connection& conexao = dm.Conexao();
@@ -66,7 +70,7 @@ bool PreencheUtilizacaoDosRecursos(TDM& dm, int entidade, int mes) {
     }
     dm.Mensagem(
         QString("Preenchimento Automático da Entidade/Periodo: %1/%2 Efetuado com Sucesso!").arg(entidade).arg(doMes),
-        MessageKind::Information);
+        MessageKind::Information, TituloDoPrograma());
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "annexes/previdencia/contas.h"
 #include "core/dm.h"
 #include "core/util/text.h"
+#include "core/version.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
@@ -302,23 +303,31 @@ std::vector<Linha*> Ponteiros(std::vector<Linha>& linhas) {
     return ponteiros;
 }
 
-std::vector<int> EntidadesDoPreenchimento(db::Connection& conexao, const QString& entidade) {
-    if (!entidade.trimmed().isEmpty()) {
-        if (!EhInteiro(entidade.trimmed()))
-            throw Error(QString("\"%1\" não é uma entidade.").arg(entidade));
-        return {entidade.trimmed().toInt()};
-    }
-    return conexao.Load("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA",
-                        [](const db::Row& row) { return row.Int("EMPRESA"); });
-}
-
 } // namespace
 
-void MontaDadosAnexos(TDM& dm, const QString& tipoAnexo, const QString& entidade, const QString& mes) {
+std::vector<int> EntidadesParaPreencher(TDM& dm, const QString& entidade) {
+    const QString codigo = entidade.trimmed();
+    if (!codigo.isEmpty() && !EhInteiro(codigo))
+        throw Error(QString("\"%1\" não é uma entidade.").arg(entidade));
+    const db::Condition daEntidade =
+        codigo.isEmpty() ? db::Condition() : db::Condition("EMPRESA = :empresa", {{"empresa", codigo.toInt()}});
+    const std::vector<int> entidades = dm.Conexao().Load(
+        db::Sql("SELECT EMPRESA FROM TABEMPRESA WHERE :entidade ORDER BY EMPRESA", {{"entidade", daEntidade}}),
+        [](const db::Row& row) { return row.Int("EMPRESA"); });
+    if (entidades.empty())
+        dm.Mensagem(codigo.isEmpty() ? QString("Nenhuma entidade cadastrada: nenhum valor foi preenchido.")
+                                     : QString("Entidade %1 não cadastrada: nenhum valor foi preenchido.").arg(codigo),
+                    MessageKind::Warning, "Atenção");
+    return entidades;
+}
+
+bool MontaDadosAnexos(TDM& dm, const QString& tipoAnexo, const QString& entidade, const QString& mes) {
     const Tabela& tabela = TabelaDe(tipoAnexo == "VII" ? Regime::Proprio : Regime::Geral);
     const Datas datas = DatasDoMes(mes, dm.Exercicio());
     db::Connection& conexao = dm.Conexao();
-    const std::vector<int> entidades = EntidadesDoPreenchimento(conexao, entidade);
+    const std::vector<int> entidades = EntidadesParaPreencher(dm, entidade);
+    if (entidades.empty())
+        return false;
     const db::Condition daLinha = db::In(db::Sql("ENTIDADE"), entidades);
     const db::Condition doEmpenho = db::In(db::Sql("DESDIS.EMPRESA"), entidades);
     const db::Condition daConta = db::In(db::Sql("S.EMPRESA"), entidades);
@@ -333,7 +342,8 @@ void MontaDadosAnexos(TDM& dm, const QString& tipoAnexo, const QString& entidade
     transacao.Commit();
 
     dm.Mensagem(QString("Preenchimento Automático da Entidade/Periodo: %1/%2 Efetuado com Sucesso!").arg(entidade, mes),
-                MessageKind::Information);
+                MessageKind::Information, TituloDoPrograma());
+    return true;
 }
 
 void AtualizarSaldoAnterior_Atual(db::Connection& conexao, const QString& tipoAnexo, int entidade, const QString& ano) {

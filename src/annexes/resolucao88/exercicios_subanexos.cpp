@@ -7,6 +7,7 @@
 #include "core/dm.h"
 #include "core/print/print.h"
 #include "core/print/relatorio.h"
+#include "core/version.h"
 #include "platform/db/connection.h"
 
 #include <set>
@@ -281,7 +282,7 @@ void ImprimeSubanexoIX(TDM& dm, const Contexto& contexto, const QString& proclic
 void ImprimeSubanexoIIICDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao) {
     if (!ImprimeSubanexoIIIC(dm, contexto, CampoDaSelecao(selecao, "EdLicitacaoDe"),
                              CampoDaSelecao(selecao, "AnoLicit").toInt()))
-        dm.Mensagem("Nenhum dado encontrato!", MessageKind::Information);
+        dm.Mensagem("Nenhum dado encontrato!", MessageKind::Information, TituloDoPrograma());
 }
 
 void ImprimeSubanexoIXDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao) {

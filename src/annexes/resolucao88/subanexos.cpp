@@ -5,6 +5,7 @@
 #include "core/dm.h"
 #include "core/print/print.h"
 #include "core/print/relatorio.h"
+#include "core/version.h"
 #include "platform/db/connection.h"
 #include "platform/table/load_table.h"
 
@@ -244,18 +245,18 @@ void ImprimeSubanexoVIIIDaSelecao(TDM& dm, const Contexto& contexto, const Selec
     const int pkemp = chave.toInt(&numero);
     if ((!chave.isEmpty() && !numero) ||
         !ImprimeSubanexoVIII(dm, contexto, chave.isEmpty() ? std::nullopt : std::optional(pkemp)))
-        dm.Mensagem("Nada encontrado", MessageKind::Information);
+        dm.Mensagem("Nada encontrado", MessageKind::Information, TituloDoPrograma());
 }
 
 void ImprimeSubanexoIIDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao) {
     if (!ImprimeSubanexoII(dm, contexto, CampoDaSelecao(selecao, "EdContratoDe")))
         dm.Mensagem("Nenhum dado encontrato ou o contrato selecionado não é um Contrato de Adesão!",
-                    MessageKind::Information);
+                    MessageKind::Information, TituloDoPrograma());
 }
 
 void ImprimeSubanexoIIIBDaSelecao(TDM& dm, const Contexto& contexto, const Selecao& selecao) {
     if (!ImprimeSubanexoIIIB(dm, contexto, CampoDaSelecao(selecao, "EdLicitacaoDe")))
-        dm.Mensagem("Nenhum dado encontrato!", MessageKind::Information);
+        dm.Mensagem("Nenhum dado encontrato!", MessageKind::Information, TituloDoPrograma());
 }
 
 } // namespace annexes

@@ -20,6 +20,7 @@
 #include "platform/ui/widgets/check_list.h"
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/edits.h"
+#include "platform/ui/widgets/gradient_band.h"
 #include "sicom/dialogs/ui/frm_pesq_contratos.h"
 #include "sicom/dialogs/ui/frm_pesq_licita.h"
 
@@ -83,8 +84,12 @@ std::vector<ui::Choice> Opcoes(const QStringList& textos) {
 
 constexpr auto kSubanexoI = "SUBANEXO I - Execução Financeira dos Contratos";
 
+// The lists' title bands, shaded as the typed annexes' header.
+constexpr QColor kTopoDoTitulo{83, 166, 167};
+constexpr QColor kPeDoTitulo{0, 0, 0};
+
 // The boxes of the top, side by side in their order as far as the width allows; those that do not fit, as at 150 % on
-// a 1366 x 768 display, go on to a line beneath.
+// a 1366 x 768 display, go on to a line beneath. A box that keeps its place while hidden keeps it here too.
 class FaixaDoTopo : public QWidget {
 public:
     // With the stretch of each, as a line's.
@@ -99,7 +104,7 @@ public:
     QSize minimumSizeHint() const override {
         int largura = 0;
         for (const auto& [caixa, esticar] : caixas_)
-            largura = std::max(largura, caixa->isVisible() ? Minima(caixa) : 0);
+            largura = std::max(largura, Ocupa(caixa) ? Minima(caixa) : 0);
         return {largura, QWidget::minimumSizeHint().height()};
     }
 
@@ -115,6 +120,9 @@ protected:
     }
 
 private:
+    bool Ocupa(const QWidget* caixa) const {
+        return caixa->isVisibleTo(this) || caixa->sizePolicy().retainSizeWhenHidden();
+    }
     static int Minima(const QWidget* caixa) {
         return caixa->minimumSizeHint().expandedTo(caixa->minimumSize()).width();
     }
@@ -127,7 +135,7 @@ private:
         int linha = 0;
         int ocupado = 0;
         for (const auto& [caixa, esticar] : caixas_) {
-            if (caixa->isVisibleTo(this)) {
+            if (Ocupa(caixa)) {
                 const int largura = Minima(caixa);
                 if (ocupado > 0 && ocupado + espaco + largura > width())
                     ++linha, ocupado = 0;
@@ -215,6 +223,7 @@ QWidget* TFrmAnexos::CriaMes() {
     ultimaData_ = new QCheckBox("Exibir data de Assinatura do Mês de Referência");
     ultimaData_->setChecked(true);
     ui::Connect(mes_, &QComboBox::currentIndexChanged, this, [this] { AoTrocarDeMes(); });
+    ui::Connect(mes_, &QComboBox::activated, this, [this] { AoTrocarDeMes(); });
 
     auto* layout = new QVBoxLayout;
     layout->addLayout(ui::Line({{"", mes_, 1}}));
@@ -222,6 +231,13 @@ QWidget* TFrmAnexos::CriaMes() {
     layout->addWidget(dataRodape_);
     layout->addWidget(ultimaData_);
     grupoMes_ = ui::Group("  Mês de Referência  ", layout);
+    // Hidden, as on "Resolução 88/2018", the month and its options leave their place empty, so that the lists below
+    // stay where they are while an item that shows the month is chosen or left.
+    for (QWidget* parte : std::initializer_list<QWidget*>{grupoMes_, dataRodape_, ultimaData_}) {
+        QSizePolicy politica = parte->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        parte->setSizePolicy(politica);
+    }
     return grupoMes_;
 }
 
@@ -281,7 +297,14 @@ QWidget* TFrmAnexos::CriaLista(Aba aba, const QString& titulo) {
     lista->SetItems(itens);
     ui::Connect(lista, &ui::CheckList::Changed, this, [this] { AoEscolherItem(); });
     listas_[aba] = lista;
-    return ui::Section(titulo, lista);
+    lista->setAccessibleName(titulo);
+    auto* pagina = new QWidget;
+    auto* layout = new QVBoxLayout(pagina);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(new ui::GradientBand(titulo, kTopoDoTitulo, kPeDoTitulo));
+    layout->addWidget(lista, 1);
+    return pagina;
 }
 
 Aba TFrmAnexos::AbaAtual() const {
@@ -299,17 +322,19 @@ const LinhaDoDespacho* TFrmAnexos::ItemAtual() const {
 void TFrmAnexos::AoTrocarDeAba() {
     const Aba aba = AbaAtual();
     grupoMes_->setVisible(aba != Aba::Resolucao88);
+    // The month that sub-annex I of that tab shows goes without the options of the footer and the signature date.
+    dataRodape_->setVisible(aba != Aba::Resolucao88);
+    ultimaData_->setVisible(aba != Aba::Resolucao88);
     grupoVinculo_->setVisible(aba == Aba::Balancetes);
     if (aba != Aba::Resolucao88)
         mensagem_->clear();
 
-    // The box is refilled and its first entry chosen, and the dates follow it: the first month's, or the first
-    // bimester's.
+    // The box is refilled and its first entry chosen, while the dates stay those of the month chosen before: only a
+    // month chosen, the first one again too, moves them.
     const bool bimestres = aba == Aba::LrfSimples;
     const QSignalBlocker bloqueio(mes_);
     mes_->SetChoices(Opcoes(bimestres ? TextosDosBimestres() : TextosDosMeses()));
     mes_->SetValue(1);
-    AoTrocarDeMes();
     AoEscolherItem();
 }
 
@@ -334,7 +359,8 @@ void TFrmAnexos::AoEscolherItem() {
     if (linha->habilitaDataFinal)
         fim_->setEnabled(true);
     if (linha->acao.tipo == Acao::Tipo::Mensagem && linha->aba == Aba::Anexos && linha->indice == 14)
-        ui::Later(this, [this, texto = linha->acao.mensagem] { dm_.Mensagem(texto, MessageKind::Information); });
+        ui::Later(this,
+                  [this, acao = linha->acao] { dm_.Mensagem(acao.mensagem, MessageKind::Information, acao.titulo); });
 }
 
 // From the first day of the month or bimester chosen to the last.

@@ -344,8 +344,8 @@ void TFrmDigitacao::PreencheAutomaticamente(TDM& dm) {
     const int mes = mostrada->Text("MES").toInt();
     if (item == 29)
         PreencheUtilizacaoDosRecursos(dm, entidade, mes);
-    else
-        MontaDadosAnexos(dm, item == 6 ? "VII" : "VIII", QString::number(entidade), QString::number(mes));
+    else // the month's two characters, as the field holds it
+        MontaDadosAnexos(dm, item == 6 ? "VII" : "VIII", QString::number(entidade), mostrada->Text("MES").left(2));
     cadastro_->Recarrega();
     if (const std::optional<int> preenchida = cadastro_->Linhas().Rows().Locate(
             {{"ENTIDADE", entidade}, {"MES", MesComDoisDigitos(QString::number(mes))}}))

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <utility>
 
@@ -44,6 +45,8 @@ Screen::Screen(const QString& title, QWidget* parent)
     : QDialog(parent),
       title_(NewLabel({}, Role::Header)),
       body_(new QVBoxLayout),
+      page_(new QWidget),
+      scroll_(new ScrollingBody(page_)),
       bar_(new QWidget),
       barLeft_(new QHBoxLayout),
       barRight_(new QHBoxLayout) {
@@ -63,14 +66,14 @@ Screen::Screen(const QString& title, QWidget* parent)
     barLayout->addStretch();
     barLayout->addLayout(barRight_);
 
-    auto* page = new QWidget;
-    page->setLayout(body_);
+    page_->setLayout(body_);
+    page_->installEventFilter(this);
 
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins({});
     frame->setSpacing(0);
     frame->addWidget(title_);
-    frame->addWidget(new ScrollingBody(page), 1);
+    frame->addWidget(scroll_, 1);
     frame->addWidget(bar_);
     bar_->hide();
 }
@@ -145,6 +148,39 @@ void Screen::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// A dialog grows to what its body comes to show, such as a panel shown by an option, rather than scroll it.
+bool Screen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == page_ && event->type() == QEvent::LayoutRequest && isWindow() && wasShown_)
+        QTimer::singleShot(0, this, [this] { GrowToContent(); });
+    return QDialog::eventFilter(watched, event);
+}
+
+// Only by what the content newly asks for, each way on its own: a size that the user chose stays until then.
+void Screen::GrowToContent() {
+    // The frame asks the body for its size again only when told to.
+    scroll_->updateGeometry();
+    const QSize hint = sizeHint();
+    QSize wanted = size();
+    if (hint.width() > contentHint_.width())
+        wanted.setWidth(std::max(wanted.width(), hint.width()));
+    if (hint.height() > contentHint_.height())
+        wanted.setHeight(std::max(wanted.height(), hint.height()));
+    contentHint_ = hint;
+    if (!isVisible() || wanted == size())
+        return;
+    ResizeWithinScreen(*this, wanted);
+    // Grown past the screen's edge, it moves back within it.
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveRight(std::min(frame.right(), available.right()));
+        frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+        frame.moveLeft(std::max(frame.left(), available.left()));
+        frame.moveTop(std::max(frame.top(), available.top()));
+        move(frame.topLeft());
+    }
+}
+
 void Screen::setVisible(bool visible) {
     if (visible && !std::exchange(wasShown_, true)) {
         QWidget* chosen = focusWidget();
@@ -153,8 +189,10 @@ void Screen::setVisible(bool visible) {
             chosen->setFocus();
         // A dialog starts at its own size, or at the larger one that its code gave it, and no larger than its screen,
         // so that its buttons stay in reach.
-        if (isWindow())
-            ResizeWithinScreen(*this, testAttribute(Qt::WA_Resized) ? size().expandedTo(sizeHint()) : sizeHint());
+        if (isWindow()) {
+            contentHint_ = sizeHint();
+            ResizeWithinScreen(*this, testAttribute(Qt::WA_Resized) ? size().expandedTo(contentHint_) : contentHint_);
+        }
     }
     QDialog::setVisible(visible);
 }

@@ -49,14 +49,20 @@ protected:
     virtual bool CanClose() { return true; }
 
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void GrowToContent();
+
     QLabel* title_;
     QVBoxLayout* body_;
+    QWidget* page_;
+    QWidget* scroll_;
     QWidget* bar_;
     QHBoxLayout* barLeft_;
     QHBoxLayout* barRight_;
     bool wasShown_ = false;
+    QSize contentHint_; // what the window last asked for, so that it grows only when its content does
 };
 
 // Resizes a window to `size`, or to what its screen offers where that is less, as at 150 % on 1366x768.

@@ -5,6 +5,7 @@
 #include "platform/ui/widgets/check_list.h"
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/edits.h"
+#include "platform/ui/widgets/gradient_band.h"
 #include "platform/ui/widgets/grid.h"
 #include "platform/values/number_text.h"
 #include "tests/e2e/support/app_test.h"
@@ -132,16 +133,20 @@ TEST_F(TelaDeAnexos, APeriodUpsideDownOrOutsideTheExerciseIsRefused) {
     EXPECT_TRUE(printed.documents.empty());
 }
 
-TEST_F(TelaDeAnexos, TheDatesFollowTheFirstMonthOrBimesterWhenTheBoxIsRefilled) {
-    Select("Mês de Referência", "03 - MARÇO");
-    EXPECT_EQ(Datas(), "01/03/2020|31/03/2020");
+// A tab refills the box and shows its first entry, but the dates stay those of the month chosen before, until a month
+// is chosen, the first one again too.
+TEST_F(TelaDeAnexos, TheDatesFollowTheMonthChosenAndStayWhenTheTabChanges) {
+    Select("Mês de Referência", "12 - DEZEMBRO");
+    EXPECT_EQ(Datas(), "01/12/2020|31/12/2020");
     Click("Balancetes Mensais");
     EXPECT_EQ(Find<ui::ComboBox>("Mês de Referência")->currentText(), "01 - JANEIRO");
+    EXPECT_EQ(Datas(), "01/12/2020|31/12/2020");
+    Select("Mês de Referência", "01 - JANEIRO");
     EXPECT_EQ(Datas(), "01/01/2020|31/01/2020");
     Select("Mês de Referência", "05 - MAIO");
     Click("LRF - Simples");
     EXPECT_EQ(Find<ui::ComboBox>("Mês de Referência")->currentText(), "1º Bimestre");
-    EXPECT_EQ(Datas(), "01/01/2020|29/02/2020");
+    EXPECT_EQ(Datas(), "01/05/2020|31/05/2020");
     // A bimester chosen spans its two months.
     Select("Mês de Referência", "3º Bimestre");
     EXPECT_EQ(Datas(), "01/05/2020|30/06/2020");
@@ -229,6 +234,126 @@ TEST_F(TelaDeAnexos, TheListsStandOnLightYellow) {
         // Beside the first item's text, and at the list's foot, under its last row on the short list.
         for (const QPoint ponto : {QPoint(imagem.width() - 20, 4), QPoint(imagem.width() / 2, imagem.height() - 4)})
             EXPECT_EQ(imagem.pixelColor(ponto), QColor(255, 255, 220)) << aba;
+    }
+}
+
+// Each list stands under its title in white bold, on a band shaded from the typed annexes' teal at the top to black at
+// the bottom.
+TEST_F(TelaDeAnexos, EachListStandsUnderAShadedBandWithItsTitleInWhite) {
+    const std::pair<const char*, const char*> titulos[] = {
+        {"Anexos", "Prestação de Contas Mensal - Instrução Normativa 056/2014"},
+        {"Balancetes Mensais", "Balancetes Mensais"},
+        {"LRF - Simples", "LRF - Simples"},
+        {"Resolução 88/2018", "Subanexos - Contratações Públicas - Resolução 88/2018"}};
+    for (const auto& [aba, titulo] : titulos) {
+        Click(aba);
+        auto* faixa = Find<ui::GradientBand>();
+        const auto* rotulo = faixa->findChild<QLabel*>();
+        EXPECT_EQ(rotulo->text(), titulo);
+        EXPECT_TRUE(rotulo->font().bold()) << aba;
+        const QImage imagem = faixa->grab().toImage();
+        const int direita = imagem.width() - 3;
+        // The gradient is sampled at the middle of each row of pixels.
+        const QColor topo = imagem.pixelColor(direita, 0);
+        EXPECT_LE(std::abs(topo.red() - 83) + std::abs(topo.green() - 166) + std::abs(topo.blue() - 167), 15) << aba;
+        EXPECT_LT(imagem.pixelColor(direita, imagem.height() - 1).lightness(), 20) << aba;
+        // The title's letters are white.
+        bool branco = false;
+        for (int x = 0; x < imagem.width() / 2 && !branco; ++x)
+            branco = imagem.pixelColor(x, imagem.height() / 2) == Qt::white;
+        EXPECT_TRUE(branco) << aba;
+        // Above its list.
+        EXPECT_LT(faixa->mapToGlobal(QPoint()).y(), Find<ui::CheckList>()->mapToGlobal(QPoint()).y());
+    }
+}
+
+// On "Resolução 88/2018" the lists stay where they are as sub-annex I shows the month and another item hides it, also
+// as on the other tabs; there the month goes without the footer's and the signature date's options.
+TEST_F(TelaDeAnexos, TheResolution88ListStaysInPlaceWhileSubAnnexIShowsTheMonth) {
+    for (const QSize tamanho : {QSize(1366, 740), QSize(1366, 768) / 1.5}) {
+        Janela().resize(tamanho);
+        Click("Anexos");
+        QTest::qWait(50);
+        const auto topo = [&] {
+            QCoreApplication::processEvents();
+            return Find<QTabWidget>()->mapTo(&Janela(), QPoint()).y();
+        };
+        const int noInicio = topo();
+        Click("Resolução 88/2018");
+        EXPECT_EQ(topo(), noInicio) << tamanho.width();
+        for (const int item : {0, 1, 0, 9}) {
+            Lista("chkResolucao88")->Choose(item);
+            EXPECT_EQ(topo(), noInicio) << tamanho.width() << " " << item;
+            EXPECT_EQ(IsShown("Mês de Referência"), item == 0) << item;
+            EXPECT_FALSE(IsShown("Exibir data de Impressão nos Relatórios"));
+            EXPECT_FALSE(IsShown("Exibir data de Assinatura do Mês de Referência"));
+            if (item == 0)
+                Screenshot(QString("anexos-resolucao88-subanexo-i-%1").arg(tamanho.width()));
+        }
+        Click("Anexos");
+        EXPECT_TRUE(IsShown("Exibir data de Impressão nos Relatórios"));
+        EXPECT_TRUE(IsShown("Exibir data de Assinatura do Mês de Referência"));
+    }
+}
+
+// The plain messages of the screen and its prints carry the program's title.
+TEST_F(TelaDeAnexos, ThePlainMessagesCarryTheProgramsTitle) {
+    QStringList titulos;
+    const auto titulo = [&] { titulos << QApplication::activeModalWidget()->windowTitle(); };
+    WhileNextMessage(titulo);
+    Lista("CheckAnexosINS")->Choose(14);
+    QCoreApplication::processEvents();
+    Click("Resolução 88/2018");
+    for (const int item : {2, 6}) {
+        Lista("chkResolucao88")->Choose(item);
+        WhileNextMessage(titulo);
+        Click("Imprimir");
+    }
+    const QStringList mensagens = TakeMessages();
+    ASSERT_EQ(mensagens.size(), 3);
+    EXPECT_TRUE(mensagens[0].startsWith("À partir de agora"));
+    EXPECT_TRUE(mensagens[1].startsWith("Em análise") && mensagens[2].startsWith("Em análise"));
+    EXPECT_THAT(titulos, testing::Each(testing::Eq("SICOM")));
+}
+
+// The report dialogs grow to the entity's or the group's panel as it is chosen: nothing of them scrolls, and each
+// option and name shows whole.
+TEST_F(TelaDeAnexos, TheReportDialogsGrowToTheScopeTheyShow) {
+    Click("Balancetes Mensais");
+    for (const int item : {17, 18}) {
+        Lista("CheckAnexosBAL")->Choose(item);
+        InNextDialog([&] {
+            QWidget* janela = QApplication::activeModalWidget();
+            const auto inteiro = [&](const char* escopo) {
+                QTest::qWait(50);
+                for (const QScrollArea* area : janela->findChildren<QScrollArea*>()) {
+                    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << item << escopo;
+                    EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << item << escopo;
+                }
+                for (const QWidget* parte : janela->findChildren<QWidget*>()) {
+                    const auto* botao = qobject_cast<const QAbstractButton*>(parte);
+                    const auto* rotulo = qobject_cast<const QLabel*>(parte);
+                    const QString texto = botao ? botao->text() : rotulo ? rotulo->text() : QString();
+                    if (!parte->isVisible() || texto.isEmpty())
+                        continue;
+                    EXPECT_GE(parte->width(), parte->sizeHint().width()) << item << escopo << texto.toStdString();
+                    EXPECT_EQ(parte->visibleRegion().boundingRect(), parte->rect())
+                        << item << escopo << texto.toStdString();
+                }
+            };
+            Click("Entidade");
+            Find<CampoEntidade>()->SetValue(1);
+            inteiro("Entidade");
+            Screenshot(QString("escopo_%1_entidade").arg(item));
+            Click("Grupo");
+            auto* grupo = Find<CampoEntidade>();
+            grupo->SetValue(2);
+            EXPECT_EQ(grupo->Nome(), "Regime Próprio de Previdência");
+            inteiro("Grupo");
+            Screenshot(QString("escopo_%1_grupo").arg(item));
+            Press(Qt::Key_Escape);
+        });
+        Click("Imprimir");
     }
 }
 
@@ -1149,15 +1274,25 @@ TEST_F(TelaDeAnexos, TheAutomaticFillOfThePensionFormTakesTheRowBeingTyped) {
         Type("Mês", "3");
         Find<CampoEntidade>()->SetValue(1);
         Click("Preencher Valores Automaticamente");
-        EXPECT_TRUE(TakeMessages().contains("Preenchimento Automático da Entidade/Periodo: 1/3 Efetuado com Sucesso!"));
+        EXPECT_TRUE(
+            TakeMessages().contains("Preenchimento Automático da Entidade/Periodo: 1/03 Efetuado com Sucesso!"));
         EXPECT_TRUE(Find<QPushButton>("Incluir")->isEnabled());
         const Row* mostrada = Find<ui::TZUVADBGridConsulta>()->CurrentRow();
         ASSERT_NE(mostrada, nullptr);
         EXPECT_EQ(mostrada->Text("MES") + "|" + mostrada->Text("ENTIDADE"), "03|1");
+        // An entity that is not registered, kept as typed when its search is given up, fills nothing.
+        Click("Incluir");
+        Type("Mês", "3");
+        Type("Entidade", "77");
+        InNextDialog([&] { Click("Cancelar"); });
+        Press(Qt::Key_Tab);
+        Click("Preencher Valores Automaticamente");
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre("Entidade 77 não cadastrada: nenhum valor foi preenchido."));
         Click("Fechar");
     });
     Click("Digitação");
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCEMT_ANX_VIII WHERE MES = '03' AND ENTIDADE = 1"), 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCEMT_ANX_VIII WHERE ENTIDADE = 77"), 0);
 }
 
 // The own scheme's form carries each part's balance to the next month as its three values are left, and a carried
