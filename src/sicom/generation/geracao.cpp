@@ -55,7 +55,8 @@ void TravaDiario(Remessa& remessa) {
 
 // Behind the closing message the progress tells how the run ended. The files are in place and the diary is locked by
 // then, so a cancel that comes now has nothing left to stop.
-void MostraOFim(Progress& progresso, const QString& desfecho) {
+void MostraOFim(Progress& progresso, Acompanhamento& acompanhamento, const QString& desfecho) {
+    acompanhamento.Terminou(desfecho);
     try {
         progresso.Begin(desfecho, 1, 1);
     } catch (const Cancelled&) {
@@ -88,7 +89,7 @@ Desfecho TDmArqs_2020::Gera_arquivos(const Pedido& pedido, Progress& progresso, 
     entregou_ = true;
     if (pedido.tipo == TipoArq::Mensal && log_.ErrosGeral() == 0)
         TravaDiario(remessa);
-    return Anuncia(remessa, progresso);
+    return Anuncia(remessa, progresso, acompanhamento);
 }
 
 bool TDmArqs_2020::PodeGerar(Remessa& remessa, TipoArq tipo, Acompanhamento& acompanhamento) {
@@ -142,13 +143,13 @@ void TDmArqs_2020::CompactaArquivos(const Pedido& pedido, Remessa& remessa, cons
     WriteZip(entrega.Path(nome), lista, progresso.StopToken());
 }
 
-Desfecho TDmArqs_2020::Anuncia(const Remessa& remessa, Progress& progresso) {
+Desfecho TDmArqs_2020::Anuncia(const Remessa& remessa, Progress& progresso, Acompanhamento& acompanhamento) {
     if (log_.ErrosGeral() > 0) {
-        MostraOFim(progresso, "Arquivos gerados com Erro!!!");
+        MostraOFim(progresso, acompanhamento, "Arquivos gerados com Erro!!!");
         dm_.Mensagem("Arquivos gerados com Erro!!!", MessageKind::Error);
         return Desfecho::ComErros;
     }
-    MostraOFim(progresso, "Arquivos gerados com Sucesso!!!");
+    MostraOFim(progresso, acompanhamento, "Arquivos gerados com Sucesso!!!");
     dm_.Mensagem("Arquivos gerados com Sucesso!!!", MessageKind::Information);
     if (remessa.reg90AOC)
         dm_.Mensagem(kNotaDosTextosDasLeis, MessageKind::Information);

@@ -39,7 +39,7 @@ private:
     bool PodeGerar(Remessa& remessa, TipoArq tipo, Acompanhamento& acompanhamento);
     void Escreve(const Leiaute& leiaute, Remessa& remessa, const Delivery& entrega, Relato relato);
     void CompactaArquivos(const Pedido& pedido, Remessa& remessa, const Delivery& entrega, Progress& progresso) const;
-    Desfecho Anuncia(const Remessa& remessa, Progress& progresso);
+    Desfecho Anuncia(const Remessa& remessa, Progress& progresso, Acompanhamento& acompanhamento);
 
     TDM& dm_;
     LogErros log_;
