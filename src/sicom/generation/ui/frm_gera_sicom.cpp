@@ -187,6 +187,7 @@ void TFrmGeraSicom_2020::Confirma() {
 void TFrmGeraSicom_2020::Gera(const Pedido& pedido) {
     paginas_->setCurrentIndex(0);
     progTotal_->reset();
+    progParcial_->reset();
     const auto mostraOLog = qScopeGuard([this] { erros_->Mostra(gerador_.Log()); });
     try {
         Executa(job_, dm_, [&](Progress& progresso) { gerador_.Gera_arquivos(pedido, progresso, *this); });

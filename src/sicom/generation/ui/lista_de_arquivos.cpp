@@ -48,7 +48,7 @@ ui::Icon Icone(const Row& arquivo) {
 }
 
 // In rows of three, so that the legend keeps its words whole where the screen is narrow, as at 150 % on 1366 x 768;
-// the count of errors takes the place after the last.
+// the count of errors stands at the right of the last row.
 QGridLayout* NovaLegenda(QLabel* contaErros) {
     constexpr int kLadoDoIcone = 16;
     constexpr int kPorLinha = 3;
@@ -67,7 +67,8 @@ QGridLayout* NovaLegenda(QLabel* contaErros) {
         grade->addLayout(par, indice / kPorLinha, indice % kPorLinha);
         ++indice;
     }
-    grade->addWidget(contaErros, indice / kPorLinha, indice % kPorLinha);
+    grade->addWidget(contaErros, indice / kPorLinha, indice % kPorLinha, 1, kPorLinha + 1 - indice % kPorLinha,
+                     Qt::AlignRight);
     grade->setColumnStretch(kPorLinha, 1);
     return grade;
 }
