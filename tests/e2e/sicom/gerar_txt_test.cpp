@@ -154,6 +154,7 @@ TEST_F(GerarTXT, TheListAndTheBarsSayWhatBecameOfTheRun) {
         const auto* total = Find<QProgressBar>("ProgTotal");
         if (total->value() < 3 || total->value() > total->maximum() - 5)
             return DuringNextJob(cancela);
+        Screenshot("gerar_txt_durante");
         Click("Cancelar");
     };
     DuringNextJob(cancela);
