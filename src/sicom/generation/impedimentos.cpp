@@ -72,11 +72,9 @@ void VerificaCodigosDoTCE(Remessa& remessa, LogErros& log) {
 
 void VerificaEmpenhosDoMes(Remessa& remessa, LogErros& log) {
     for (const auto& [verificacao, falta] : kEmpenhosIncompletos) {
-        const db::Sql consulta = remessa.Sql(QString(R"(
-            SELECT E.NEMPG FROM DESPES E
-            WHERE E.DATAE BETWEEN :inicio AND :fim AND %1
-            ORDER BY E.NEMPG, E.PKEMP)")
-                                                 .arg(falta));
+        const db::Sql consulta = remessa.Sql(R"(
+            SELECT E.NEMPG FROM DESPES E WHERE E.DATAE BETWEEN :inicio AND :fim AND :falta ORDER BY E.NEMPG, E.PKEMP)",
+                                             {{"falta", db::Condition(falta)}});
         for (const db::Row& row : remessa.conexao.Query(consulta))
             log.Registra(verificacao, {row.Text("NEMPG")});
     }
