@@ -170,6 +170,19 @@ TEST_F(GerarTXT, TheListAndTheBarsSayWhatBecameOfTheRun) {
     Screenshot("gerar_txt_cancelado");
 }
 
+// A writer that fails ends the run as a cancel does: none of the files that it had written reaches the folder.
+TEST_F(GerarTXT, AFailedRunMarksItsFilesAsNeverWritten) {
+    Execute("DROP TABLE CADOBRA");
+    AbreMarco();
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), ElementsAre(test::HasText("Os arquivos anteriores da pasta")));
+    const QStringList linhas = RowsOf(DaTela<QTableView>("lstArqs"));
+    ASSERT_THAT(linhas, Contains("COB0320.txt||||NÃO GRAVADO!")); // The works file, whose writer fails.
+    for (const QString& linha : linhas)
+        EXPECT_TRUE(linha.endsWith("||||NÃO GRAVADO!")) << qPrintable(linha);
+    EXPECT_TRUE(QDir(Output()).isEmpty());
+}
+
 // The run's files and statuses, the legend and the progress in full view, in the window that a 1366 x 768 display gives
 // at 100 % and at 150 %; only the list scrolls.
 TEST_F(GerarTXT, FitsA1366x768DisplayAt100And150Percent) {
