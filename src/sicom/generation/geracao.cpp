@@ -144,13 +144,12 @@ void TDmArqs_2020::CompactaArquivos(const Pedido& pedido, Remessa& remessa, cons
 }
 
 Desfecho TDmArqs_2020::Anuncia(const Remessa& remessa, Progress& progresso, Acompanhamento& acompanhamento) {
-    if (log_.ErrosGeral() > 0) {
-        MostraOFim(progresso, acompanhamento, "Arquivos gerados com Erro!!!");
-        dm_.Mensagem("Arquivos gerados com Erro!!!", MessageKind::Error);
+    const bool comErros = log_.ErrosGeral() > 0;
+    const QString desfecho = comErros ? "Arquivos gerados com Erro!!!" : "Arquivos gerados com Sucesso!!!";
+    MostraOFim(progresso, acompanhamento, desfecho);
+    dm_.Mensagem(desfecho, comErros ? MessageKind::Error : MessageKind::Information);
+    if (comErros)
         return Desfecho::ComErros;
-    }
-    MostraOFim(progresso, acompanhamento, "Arquivos gerados com Sucesso!!!");
-    dm_.Mensagem("Arquivos gerados com Sucesso!!!", MessageKind::Information);
     if (remessa.reg90AOC)
         dm_.Mensagem(kNotaDosTextosDasLeis, MessageKind::Information);
     return Desfecho::ComSucesso;
