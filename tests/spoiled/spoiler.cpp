@@ -88,7 +88,8 @@ private:
 
 // What the jobs read before they write anything, each of which stops its job at once when blank or pointing at
 // nothing: the SICOM deliveries read the court's codes and types of the entities and units, the entity's lock, the
-// Fundeb deductions, the laws and the correspondence of revenue codes; the budget XML the entities' local code; the
+// Fundeb deductions, the laws, the correspondence of revenue codes and the sheet and creditor of each commitment of
+// the month; the budget XML the entities' local code; the
 // renumbering the entity's type at the court; the cash flow whether each payment is apportioned to its commitments;
 // the trial balance the chart's first level; and every printed report the stored document of its signatures.
 bool CheckedAtStart(const Column& column) {
@@ -96,6 +97,9 @@ bool CheckedAtStart(const Column& column) {
         {"TABEMPRESA", {"EMPRESA", "CODAUDESP", "TIPO", "TIPO_TCE", "CODLO_TCE", "TRAVA", "INCORPORADO"}},
         {"TABUNIDADE", {"PODER", "ORGAO", "UNIDADE", "CODLO", "CODTCE", "CODAUDESP"}},
         {"RECORC_DEDUCOES", {"COD_TCE"}},
+        {"DESPES", {"FICHA", "CODIF"}},
+        {"DESDIS", {"FICHA"}},
+        {"DESFOR", {"CODIF"}},
         {"PPA_CADASTRO", {"MODULO", "LEI", "CODLEI"}},
         {"RECTAB", {"CODRE", "COD_TCE"}},
         {"ORDPAG", {"ORDPG", "COMP", "DTPAG"}},

@@ -6,8 +6,9 @@
 
 namespace sicom {
 
-// In the order of the legend's icons.
-enum class Situacao { DadosIncorretos, ComSucesso, SendoPreenchido, NenhumaInformacao, ComAdvertencia };
+// In the order of the legend's icons. NaoGravado, which has none, is of a file that a run cut short had written: it
+// never reached the folder.
+enum class Situacao { DadosIncorretos, ComSucesso, SendoPreenchido, NenhumaInformacao, ComAdvertencia, NaoGravado };
 
 // A row of the file list. While it is SendoPreenchido, only the name is known.
 struct ArquivoGerado {
@@ -29,6 +30,8 @@ public:
     virtual void Abriu(const QString& /*nome*/) {}
     virtual void Fechou(const ArquivoGerado& /*arquivo*/) {}
     virtual void Errou(int /*errosGeral*/) {}
+    // The files are in place, and the run is about to say how it went, in these words.
+    virtual void Terminou(const QString& /*desfecho*/) {}
 };
 
 } // namespace sicom

@@ -53,17 +53,31 @@ void TravaDiario(Remessa& remessa) {
     }
 }
 
+// Behind the closing message the progress tells how the run ended. The files are in place and the diary is locked by
+// then, so a cancel that comes now has nothing left to stop.
+void MostraOFim(Progress& progresso, Acompanhamento& acompanhamento, const QString& desfecho) {
+    acompanhamento.Terminou(desfecho);
+    try {
+        progresso.Begin(desfecho, 1, 1);
+    } catch (const Cancelled&) {
+    }
+}
+
 } // namespace
 
 Desfecho TDmArqs_2020::Gera_arquivos(const Pedido& pedido, Progress& progresso, Acompanhamento& acompanhamento) {
     log_ = {};
     arquivos_.clear();
     entregou_ = false;
+    const std::vector<Leiaute> leiautes = Escolhidos(pedido);
+    if (leiautes.empty()) {
+        dm_.Mensagem(kNenhumArquivoEscolhido, MessageKind::Warning);
+        return Desfecho::Impedida;
+    }
     Remessa remessa(dm_, pedido.entidade, pedido.tipo == TipoArq::LOA ? 0 : pedido.mes);
-    if (!PodeGerar(remessa, pedido.tipo))
+    if (!PodeGerar(remessa, pedido.tipo, acompanhamento))
         return Desfecho::Impedida;
 
-    const std::vector<Leiaute> leiautes = Escolhidos(pedido);
     Deliver(pedido.caminho, [&](const Delivery& entrega) {
         acompanhamento.Comecou(static_cast<int>(leiautes.size()));
         for (const Leiaute& leiaute : leiautes)
@@ -75,11 +89,15 @@ Desfecho TDmArqs_2020::Gera_arquivos(const Pedido& pedido, Progress& progresso, 
     entregou_ = true;
     if (pedido.tipo == TipoArq::Mensal && log_.ErrosGeral() == 0)
         TravaDiario(remessa);
-    return Anuncia(remessa);
+    return Anuncia(remessa, progresso, acompanhamento);
 }
 
-bool TDmArqs_2020::PodeGerar(Remessa& remessa, TipoArq tipo) {
+bool TDmArqs_2020::PodeGerar(Remessa& remessa, TipoArq tipo, Acompanhamento& acompanhamento) {
     VerificaCodigosDoTCE(remessa, log_);
+    if (tipo == TipoArq::Mensal)
+        VerificaEmpenhosDoMes(remessa, log_);
+    if (log_.ErrosGeral() > 0)
+        acompanhamento.Errou(log_.ErrosGeral());
     std::optional<QString> impedimento =
         log_.ErrosGeral() > 0 ? "Existem inconsistências a serem corrigidas!!!" : ImpedimentoDaEntidade(remessa);
     if (!impedimento && tipo == TipoArq::Mensal)
@@ -125,12 +143,13 @@ void TDmArqs_2020::CompactaArquivos(const Pedido& pedido, Remessa& remessa, cons
     WriteZip(entrega.Path(nome), lista, progresso.StopToken());
 }
 
-Desfecho TDmArqs_2020::Anuncia(const Remessa& remessa) {
-    if (log_.ErrosGeral() > 0) {
-        dm_.Mensagem("Arquivos gerados com Erro!!!", MessageKind::Error);
+Desfecho TDmArqs_2020::Anuncia(const Remessa& remessa, Progress& progresso, Acompanhamento& acompanhamento) {
+    const bool comErros = log_.ErrosGeral() > 0;
+    const QString desfecho = comErros ? "Arquivos gerados com Erro!!!" : "Arquivos gerados com Sucesso!!!";
+    MostraOFim(progresso, acompanhamento, desfecho);
+    dm_.Mensagem(desfecho, comErros ? MessageKind::Error : MessageKind::Information);
+    if (comErros)
         return Desfecho::ComErros;
-    }
-    dm_.Mensagem("Arquivos gerados com Sucesso!!!", MessageKind::Information);
     if (remessa.reg90AOC)
         dm_.Mensagem(kNotaDosTextosDasLeis, MessageKind::Information);
     return Desfecho::ComSucesso;

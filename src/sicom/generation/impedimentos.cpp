@@ -39,6 +39,22 @@ constexpr Pendencia kPendencias[] = {
         SELECT FIRST 1 CODRE AS CODIGO, CODRE_REF AS NOME FROM RECORC_DEDUCOES WHERE COALESCE(COD_TCE, '') = '')"},
 };
 
+const QString kNoEmpenho = "Entre no Módulo Contas > Despesa > 1 - Empenho e informe ";
+
+// Over the whole books, as the court codes are: a commitment without its sheet has no entity. EMP and ANL read every
+// commitment and annulment through its sheet, and EMP the commitment's creditor too.
+const struct {
+    Verificacao verificacao;
+    const char* falta;
+} kEmpenhosIncompletos[] = {
+    {{"I.0005", "Ficha da Despesa Inválida", "Ficha da despesa não encontrada para o Empenho %1",
+      kNoEmpenho + "a Ficha para o Empenho %1", TipoErro::Inconsistencia},
+     "E.TPEM IN ('OR', 'GL', 'ES', 'AD', 'AN') AND NOT EXISTS (SELECT 1 FROM DESDIS F WHERE F.FICHA = E.FICHA)"},
+    {{"I.0006", "Credor Inválido", "Credor não encontrado para o Empenho %1", kNoEmpenho + "o Credor para o Empenho %1",
+      TipoErro::Inconsistencia},
+     "E.TPEM IN ('OR', 'GL', 'ES', 'AD') AND E.VADEM > 0 AND NOT EXISTS (SELECT 1 FROM DESFOR C WHERE C.CODIF = E.CODIF)"},
+};
+
 QString FaltaConfigurar(const QString& problema) {
     return problema + "\nClique no botão Configurações e informe!!!";
 }
@@ -51,6 +67,16 @@ void VerificaCodigosDoTCE(Remessa& remessa, LogErros& log) {
                                       TipoErro::Inconsistencia};
         for (const db::Row& row : remessa.conexao.Query(consulta))
             log.Registra(verificacao, {row.Text("CODIGO"), row.Text("NOME")});
+    }
+}
+
+void VerificaEmpenhosDoMes(Remessa& remessa, LogErros& log) {
+    for (const auto& [verificacao, falta] : kEmpenhosIncompletos) {
+        const db::Sql consulta = remessa.Sql(R"(
+            SELECT E.NEMPG FROM DESPES E WHERE E.DATAE BETWEEN :inicio AND :fim AND :falta ORDER BY E.NEMPG, E.PKEMP)",
+                                             {{"falta", db::Condition(falta)}});
+        for (const db::Row& row : remessa.conexao.Query(consulta))
+            log.Registra(verificacao, {row.Text("NEMPG")});
     }
 }
 

@@ -1,5 +1,12 @@
+#include "platform/files/file_io.h"
 #include "tests/e2e/support/app_test.h"
+#include "tests/support/pasta.h"
 
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace {
@@ -16,6 +23,23 @@ protected:
         Select("Mês de Referência", "03 - MARÇO");
         Type("Empresa", "1");
         Type("Caminho de Geração dos Arquivos", Output());
+    }
+
+    QDate TravaDoDiario() {
+        return Dm().Conexao().Scalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").Date();
+    }
+    // Of the screen behind a message.
+    template <typename Widget>
+    Widget* DaTela(const QString& nome) {
+        auto* widget = Janela().findChild<Widget*>(nome);
+        if (!widget)
+            throw std::runtime_error("No " + nome.toStdString() + " on the screen.");
+        return widget;
+    }
+    // Nothing has started: what the user chose can still be changed, and the screen closed.
+    void NadaEsmaecido() {
+        for (const char* nome : {"BtnOk", "BtnSair", "ComboTipo"})
+            EXPECT_TRUE(DaTela<QWidget>(nome)->isEnabled()) << nome;
     }
 };
 
@@ -66,9 +90,144 @@ TEST_F(GerarTXT, AUserWithoutRightsIsWarnedAndRefused) {
     Select("Tipo de Arquivos", "PPA - LDO - LOA");
     Screenshot("gerar_txt_anual");
     EXPECT_FALSE(IsShown("Arquivos a serem Gerados"));
+    WhileNextMessage([&] { NadaEsmaecido(); });
     Click("Confirmar");
     EXPECT_THAT(TakeMessages(), ElementsAre(test::HasText("sem permissão para gerar os arquivos da entidade 1")));
     EXPECT_TRUE(QDir(Output()).isEmpty());
+}
+
+// With every file unticked there is nothing to deliver: the screen says so on the page of the files, and the earlier
+// archive and the diary's lock stay as they were.
+TEST_F(GerarTXT, WithEveryFileUntickedNothingIsDeliveredNorLocked) {
+    AbreMarco();
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), Contains("Arquivos gerados com Sucesso!!!"));
+    const QByteArray arquivo = ReadWholeFile(Output("TCEMS_MENSAL_1_03.zip"));
+    Dm().Conexao().Execute("UPDATE TABEMPRESA SET TRAVADIARIO = '2020-02-29' WHERE EMPRESA = 1");
+
+    Click("Arquivos a serem Gerados");
+    Click("Desmarcar Todos");
+    Click("Geração de Arquivos");
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), ElementsAre("Nenhum arquivo foi selecionado para a geração!!!"));
+    EXPECT_TRUE(IsShown("Desmarcar Todos"));
+    EXPECT_EQ(ReadWholeFile(Output("TCEMS_MENSAL_1_03.zip")), arquivo);
+    EXPECT_EQ(TravaDoDiario(), QDate(2020, 2, 29));
+}
+
+// What the checks find is counted at once, and while they warn nothing is greyed as if a run had begun.
+TEST_F(GerarTXT, TheChecksCountWhatTheyFindAndGreyNothing) {
+    Execute("UPDATE RECTAB SET COD_TCE = NULL WHERE CODRE LIKE '1718.99.1.1%'");
+    AbreMarco();
+    WhileNextMessage([&] { NadaEsmaecido(); });
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), ElementsAre(test::HasText("De/Para das receitas")));
+
+    Dm().Conexao().Execute("UPDATE RECTAB SET COD_TCE = '1718.99.1.1' WHERE COD_TCE IS NULL");
+    Dm().Conexao().Execute("UPDATE RECORC_DEDUCOES SET COD_TCE = NULL");
+    WhileNextMessage([&] { EXPECT_EQ(DaTela<QLabel>("LabContaErros")->text(), "1 Erro Encontrado."); });
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), ElementsAre("Existem inconsistências a serem corrigidas!!!"));
+    EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre(test::HasText("I.0004|Deduções do Fundeb")));
+    EXPECT_TRUE(QDir(Output()).isEmpty());
+}
+
+// Behind the closing message the run is over, and after a cancel no row claims a file that never reached the folder.
+TEST_F(GerarTXT, TheListAndTheBarsSayWhatBecameOfTheRun) {
+    AbreMarco();
+    WhileNextMessage([&] {
+        EXPECT_EQ(DaTela<QLabel>("LabArqATU")->text(), "Arquivos gerados com Sucesso!!!");
+        EXPECT_EQ(DaTela<QLabel>("LabRegAtu")->text(), "Registro Atual");
+        for (const char* nome : {"ProgTotal", "ProgParcial"}) {
+            const auto* barra = DaTela<QProgressBar>(nome);
+            EXPECT_GT(barra->maximum(), 0) << nome;
+            EXPECT_EQ(barra->value(), barra->maximum()) << nome;
+        }
+        Screenshot("gerar_txt_sucesso", &Janela());
+    });
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), Contains("Arquivos gerados com Sucesso!!!"));
+    const auto anterior = test::ArquivosDaPasta(Output(), test::Ocultos::Incluidos);
+
+    // Once a few files of the second run are written; the checks that go before it leave the bar full.
+    std::function<void()> cancela = [&] {
+        const auto* total = Find<QProgressBar>("ProgTotal");
+        if (total->value() < 3 || total->value() > total->maximum() - 5)
+            return DuringNextJob(cancela);
+        Screenshot("gerar_txt_durante");
+        Click("Cancelar");
+    };
+    DuringNextJob(cancela);
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), ElementsAre(test::HasText("Operação Cancelada pelo Usuário!!!")));
+    const QStringList linhas = RowsOf(Find<QTableView>());
+    ASSERT_GE(linhas.size(), 3);
+    for (const QString& linha : linhas)
+        EXPECT_TRUE(linha.endsWith("||||NÃO GRAVADO!")) << qPrintable(linha);
+    for (const char* nome : {"ProgTotal", "ProgParcial"})
+        EXPECT_EQ(Find<QProgressBar>(nome)->value(), 0) << nome;
+    EXPECT_EQ(test::ArquivosDaPasta(Output(), test::Ocultos::Incluidos), anterior);
+    Screenshot("gerar_txt_cancelado");
+}
+
+// A writer that fails ends the run as a cancel does: none of the files that it had written reaches the folder.
+TEST_F(GerarTXT, AFailedRunMarksItsFilesAsNeverWritten) {
+    Execute("DROP TABLE CADOBRA");
+    AbreMarco();
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), ElementsAre(test::HasText("Os arquivos anteriores da pasta")));
+    const QStringList linhas = RowsOf(DaTela<QTableView>("lstArqs"));
+    ASSERT_THAT(linhas, Contains("COB0320.txt||||NÃO GRAVADO!")); // The works file, whose writer fails.
+    for (const QString& linha : linhas)
+        EXPECT_TRUE(linha.endsWith("||||NÃO GRAVADO!")) << qPrintable(linha);
+    EXPECT_TRUE(QDir(Output()).isEmpty());
+}
+
+// The run's files and statuses, the legend and the progress in full view, in the window that a 1366 x 768 display gives
+// at 100 % and at 150 %; only the list scrolls.
+TEST_F(GerarTXT, FitsA1366x768DisplayAt100And150Percent) {
+    Execute("UPDATE TABEMPRESA SET LINK_PORTALTRANSP = NULL");
+    AbreMarco();
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), ElementsAre("Arquivos gerados com Erro!!!"));
+    Click("Geração de Arquivos");
+    auto* lista = DaTela<QTableView>("lstArqs");
+    const QScrollArea* corpo = nullptr;
+    for (QWidget* acima = lista; !corpo; acima = acima->parentWidget())
+        corpo = qobject_cast<const QScrollArea*>(acima);
+
+    for (const QSize janela : {QSize(1366, 740), QSize(1366, 768) / 1.5}) {
+        SCOPED_TRACE(janela.width());
+        Janela().resize(janela);
+        QCoreApplication::processEvents();
+        Screenshot(QString("gerar_txt_%1").arg(janela.width()));
+        const QRect vista = corpo->viewport()->rect();
+        EXPECT_EQ(corpo->horizontalScrollBar()->maximum(), 0);
+        for (QWidget* widget : lista->window()->findChildren<QWidget*>()) {
+            const bool texto = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget);
+            if (!widget->isVisible() || !corpo->widget()->isAncestorOf(widget) ||
+                !(texto || qobject_cast<QProgressBar*>(widget)))
+                continue;
+            const QString nome = widget->objectName() + ' ' + widget->property("text").toString();
+            EXPECT_TRUE(vista.contains(QRect(widget->mapTo(corpo->viewport(), QPoint()), widget->size())))
+                << nome.toStdString();
+            if (texto) {
+                EXPECT_GE(widget->width(), widget->sizeHint().width()) << nome.toStdString();
+            }
+        }
+        // Each status whole, "1 ERROS!" of ISI's among them, and the last column within the list.
+        const int status = lista->model()->columnCount() - 1;
+        EXPECT_LE(lista->columnViewportPosition(status) + lista->columnWidth(status), lista->viewport()->width());
+        for (int linha = 0; linha < lista->model()->rowCount(); ++linha) {
+            const QModelIndex celula = lista->model()->index(linha, status);
+            EXPECT_LE(lista->fontMetrics().horizontalAdvance(celula.data().toString()), lista->columnWidth(status))
+                << celula.data().toString().toStdString();
+        }
+    }
+    for (const char* pagina : {"Geração de Arquivos", "Log de Erros", "Arquivos a serem Gerados"}) {
+        Click(pagina);
+        ExpectFitsA1366x768DisplayAt150Percent(pagina);
+    }
 }
 
 TEST_F(GerarTXT, OnlyTheExerciseOfItsLayoutsOpensIt) {

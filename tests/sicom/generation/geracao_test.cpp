@@ -55,13 +55,28 @@ TEST_F(Geracao, ACleanMonthIsPackedAndLocked) {
     EXPECT_THAT(Gravados(), UnorderedElementsAreArray(nomes << "TCEMS_MENSAL_1_03.zip"));
 }
 
-TEST_F(Geracao, ARunOfNoFileStillLocksTheMonthEvenBackwards) {
-    Execute("UPDATE TABEMPRESA SET TRAVADIARIO = '2020-06-30' WHERE EMPRESA = 1");
-    pedido.arquivos = QStringList();
-    EXPECT_EQ(Gera(), Desfecho::ComSucesso);
-    EXPECT_EQ(TravaDoDiario(), Day(31, 3));
-    EXPECT_THAT(Gravados(), ElementsAre("TCEMS_MENSAL_1_03.zip"));
-    EXPECT_THAT(ZipReader(Output("TCEMS_MENSAL_1_03.zip")).Names(), IsEmpty());
+// A run with nothing to write replaces nothing and locks nothing, whatever its kind.
+TEST_F(Geracao, ARunOfNoFileSaysSoAndLeavesTheEarlierDeliveryAndTheLock) {
+    pedido.arquivos.reset();
+    ASSERT_EQ(Gera(), Desfecho::ComSucesso);
+    const QByteArray arquivo = ReadWholeFile(Output("TCEMS_MENSAL_1_03.zip"));
+    const auto anterior = test::ArquivosDaPasta(Output(), test::Ocultos::Incluidos);
+    Execute("UPDATE TABEMPRESA SET TRAVADIARIO = '2020-02-29' WHERE EMPRESA = 1");
+    const qsizetype ditas = messages.Shown().size();
+
+    for (const TipoArq tipo : {TipoArq::Mensal, TipoArq::LOA}) {
+        pedido.tipo = tipo;
+        for (const QStringList& escolhidos : {QStringList(), QStringList{"XYZ"}}) {
+            pedido.arquivos = escolhidos;
+            EXPECT_EQ(Gera(), Desfecho::Impedida);
+            EXPECT_THAT(gerador.Log().Ocorrencias(), IsEmpty());
+            EXPECT_THAT(gerador.Arquivos(), IsEmpty());
+        }
+    }
+    EXPECT_EQ(messages.Shown().mid(ditas), QStringList(4, kNenhumArquivoEscolhido));
+    EXPECT_EQ(ReadWholeFile(Output("TCEMS_MENSAL_1_03.zip")), arquivo);
+    EXPECT_EQ(test::ArquivosDaPasta(Output(), test::Ocultos::Incluidos), anterior);
+    EXPECT_EQ(TravaDoDiario(), Day(29, 2));
 }
 
 TEST_F(Geracao, AnErrorIsLoggedOnItsLineAndLocksNothing) {
@@ -132,6 +147,47 @@ TEST_F(Geracao, AGapInTheConfigurationStopsItBeforeAnyFile) {
         }
     }
     EXPECT_THAT(Gravados(), IsEmpty());
+}
+
+// EMP reads a commitment through its sheet and its creditor, and ANL an annulment through its sheet: without them the
+// month's files would leave it out, so the run names it and writes nothing. The other months' are not this run's.
+TEST_F(Geracao, ACommitmentTheFilesWouldLeaveOutIsNamedBeforeAnyFile) {
+    const db::Parameters empenho = {{"e", Scalar(R"(
+        SELECT FIRST 1 E.PKEMP FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA
+        WHERE F.EMPRESA = 1 AND E.TPEM = 'OR' AND E.VADEM > 0 AND E.DATAE BETWEEN '2020-03-01' AND '2020-03-31'
+        ORDER BY E.NEMPG)")}};
+    const QString numero = Scalar("SELECT NEMPG FROM DESPES WHERE PKEMP = :e", empenho).Text();
+    const struct {
+        const char* estrago;
+        const char* data;
+        const char* codigo; // None when the commitment is another month's.
+    } casos[] = {
+        {"FICHA = NULL", "2020-03-01", "I.0005"},
+        {"FICHA = -1", "2020-03-31", "I.0005"},
+        {"FICHA = NULL, TPEM = 'AN', VADEM = -VADEM", "2020-03-31", "I.0005"},
+        {"CODIF = NULL", "2020-03-31", "I.0006"},
+        {"CODIF = -1", "2020-03-01", "I.0006"},
+        {"FICHA = NULL", "2020-02-29", nullptr},
+        {"CODIF = NULL", "2020-04-01", nullptr},
+    };
+    for (const auto& [estrago, data, codigo] : casos) {
+        const db::Transaction desfeita(Dm().Conexao());
+        Dm().Conexao().Execute(QString("UPDATE DESPES SET %1, DATAE = '%2' WHERE PKEMP = :e").arg(estrago, data),
+                               empenho);
+        if (!codigo) {
+            EXPECT_EQ(Gera(), Desfecho::ComSucesso) << estrago << ' ' << data;
+            continue;
+        }
+        EXPECT_EQ(Gera(), Desfecho::Impedida) << estrago;
+        EXPECT_EQ(messages.Shown().last(), "Existem inconsistências a serem corrigidas!!!");
+        ASSERT_EQ(gerador.Log().Ocorrencias().size(), 1U) << estrago;
+        const Ocorrencia& ocorrencia = gerador.Log().Ocorrencias()[0];
+        EXPECT_EQ(ocorrencia.erro, codigo);
+        EXPECT_EQ(ocorrencia.tipo, TipoErro::Inconsistencia);
+        EXPECT_TRUE(ocorrencia.problema.endsWith("para o Empenho " + numero)) << qPrintable(ocorrencia.problema);
+        EXPECT_TRUE(ocorrencia.solucao.endsWith("para o Empenho " + numero)) << qPrintable(ocorrencia.solucao);
+        EXPECT_THAT(gerador.Arquivos(), IsEmpty());
+    }
 }
 
 TEST_F(Geracao, TheScreensOwnChecksNameTheirGap) {

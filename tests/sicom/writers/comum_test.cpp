@@ -21,6 +21,30 @@ TEST(Contratacao, AnItemCountsOnlyByItsWholeNumeral) {
     EXPECT_EQ(TextoFundamentoLegal("IV"), "");
 }
 
+// The modality's court code, for purchases and for works; -1 where the text names none.
+TEST(Contratacao, EveryModalityHasItsCodeForPurchasesAndWorks) {
+    const std::tuple<const char*, int, int> casos[] = {
+        {"OUTROS", 0, 0},
+        {"Convite", 3, 4},
+        {"TOMADA DE PREÇOS", 5, 6},
+        {"Concorrência Pública", 7, 8},
+        {"Leilão", 9, 9},
+        {"DISPENSA", 10, 10},
+        {"Inexigibilidade", 11, 11},
+        {"CONCURSO", 12, 12},
+        {"Pregão Presencial", 13, 13},
+        {"CREDENCIAMENTO", -1, -1},
+    };
+    const auto codigo = [](const QString& texto, bool obra) {
+        const std::optional<Modalidade> modalidade = ModalidadeDe(texto, obra);
+        return modalidade ? static_cast<int>(*modalidade) : -1;
+    };
+    for (const auto& [texto, compras, obras] : casos) {
+        EXPECT_EQ(codigo(texto, false), compras) << texto;
+        EXPECT_EQ(codigo(texto, true), obras) << texto;
+    }
+}
+
 TEST(ContaBancaria, CashAndInvestmentsHaveConventionalNumbers) {
     const std::pair<const char*, QByteArray> casos[] = {
         {"111110100", "9999999999999999999903"}, {"111115001", "8888888000111115001804"},

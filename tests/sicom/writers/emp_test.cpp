@@ -141,6 +141,48 @@ TEST_F(EMP, BadDataIsOneCodedEntryOnItsLine) {
     }
 }
 
+// The commitment's own element decides its kind: 2 for the debt's elements 21, 22 and 71, 1 for every other.
+TEST_F(EMP, TheKindOfCommitmentWalksTheDebtsElements) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"21", "02"}, {"22", "02"}, {"71", "02"}, {"20", "01"}, {"23", "01"},
+        {"70", "01"}, {"72", "01"}, {"30", "01"}, {"12", "01"},
+    };
+    for (const auto& [elemento, tipo] : casos) {
+        const db::Transaction desfeita(Dm().Conexao());
+        Altera(QString("ELEMENTO = '%1'").arg(elemento));
+        EXPECT_EQ(Marco().Registros("EMP", 10).at(0).Texto(570, 2), tipo) << elemento;
+    }
+}
+
+// The creditor's type and size, as the court codes them.
+TEST_F(EMP, TheCreditorsTypeAndSizeWalkTheirCodes) {
+    const struct {
+        const char* credor;
+        const char* tipoEPorte;
+    } casos[] = {
+        {"CODTIP = '01', TIPO_EMPRESA = 'AF'", "21"},
+        {"CODTIP = '01', TIPO_EMPRESA = 'EFR'", "22"},
+        {"CODTIP = '01', TIPO_EMPRESA = 'MEI'", "23"},
+        {"CODTIP = '01', TIPO_EMPRESA = 'ME'", "24"},
+        {"CODTIP = '01', TIPO_EMPRESA = 'EPP'", "25"},
+        {"CODTIP = '01', TIPO_EMPRESA = 'EMP'", "26"},
+        {"CODTIP = '01', TIPO_EMPRESA = 'EGP'", "27"},
+        {"CODTIP = '01', TIPO_EMPRESA = 'OUTRAS'", "28"},
+        {"CODTIP = '01', TIPO_EMPRESA = NULL", "28"},
+        {"CODTIP = '02', TIPO_EMPRESA = NULL", "10"},
+        {"CODTIP = '02', TIPO_EMPRESA = 'OUTRAS ME'", "10"},
+        {"CODTIP = '02', TIPO_EMPRESA = 'ME'", "14"},
+        {"ESTRANGEIRO = 'S', ESTRANGEIRO_DOC = '987', CODTIP = '01', TIPO_EMPRESA = 'EPP'", "35"},
+    };
+    for (const auto& [credor, tipoEPorte] : casos) {
+        const db::Transaction desfeita(Dm().Conexao());
+        Dm().Conexao().Execute(QString("UPDATE DESFOR SET %1 WHERE CODIF = :c").arg(credor),
+                               {{"c", demo::kFornecedor}});
+        const test::Registro empenho = Marco().Registros("EMP", 10).at(0);
+        EXPECT_EQ(empenho.Texto(643, 1) + empenho.Texto(658, 1), tipoEPorte) << credor;
+    }
+}
+
 using EMPNaDemo = test::SmallBooksTest;
 
 TEST_F(EMPNaDemo, AgreesWithItsSourcesAndWithTheBooks) {

@@ -61,7 +61,9 @@ TEST_F(Frota, UseIsSummedByProductTypeAndAnUnknownTypeIsLogged) {
 }
 
 TEST_F(Frota, AVehicleWithoutOrganIsWrittenUnder00WithItsUse) {
-    // The organ is that of the first sheet of the cost centre's unit.
+    // The organ is that of the first sheet of the cost centre's unit. A commitment left without its sheet would stop
+    // the run.
+    Execute("DELETE FROM DESPES WHERE FICHA IN (SELECT FICHA FROM DESDIS WHERE CODLO = '020201')");
     Execute("DELETE FROM DESDIS WHERE CODLO = '020201'");
     const test::Entrega entrega = test::Mensal(*this, 1, 3, {"CVC"});
     EXPECT_EQ(entrega.Registros("CVC", 10).at(1).Texto(3, 14), "00020000000002");

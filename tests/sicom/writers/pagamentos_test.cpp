@@ -103,6 +103,18 @@ TEST_F(OPS, AnOrderFromTwoAccountsWithARetention) {
     EXPECT_THAT(entrega.Erros(), IsEmpty());
 }
 
+// An order that pays the debt's elements 21, 22 and 71 is of type 8, any other of the budget type 2.
+TEST_F(OPS, TheTypeOfOrderWalksTheDebtsElements) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"21", "8"}, {"22", "8"}, {"71", "8"}, {"20", "2"}, {"23", "2"}, {"70", "2"}, {"72", "2"}, {"39", "2"},
+    };
+    for (const auto& [elemento, tipo] : casos) {
+        const db::Transaction desfeita(Dm().Conexao());
+        Dm().Conexao().Execute("UPDATE DESPES SET ELEMENTO = :el WHERE NEMPG = 57", {{"el", elemento}});
+        EXPECT_EQ(test::Mensal(*this, 1, 3, {"OPS"}).Registros("OPS", 10).at(0).Texto(61, 1), tipo) << elemento;
+    }
+}
+
 TEST_F(OPS, AnExtraBudgetOrderHasNoCommitment) {
     const demo::Pagamento extra = demo::PagarExtra(books, {Day(20, 3), books.Extra(1, "218810401"), 412.50_brl});
     Execute("DELETE FROM RATEIO_PAGAMENTO WHERE ORDPG = :o", {{"o", pagamento.ordpg}});

@@ -55,6 +55,8 @@ TFrmGeraSicom_2020::TFrmGeraSicom_2020(TDM& dm, QWidget* parent)
             AvisaCancelamento();
     });
     btnSair_ = AddCloseButton();
+    btnOk_->setObjectName("BtnOk");
+    btnSair_->setObjectName("BtnSair");
     job_.SetCancelButton(btnCancel_);
 
     ui::Connect(comboTipo_, &QComboBox::currentIndexChanged, this, [this] { TipoAlterado(); });
@@ -64,6 +66,7 @@ TFrmGeraSicom_2020::TFrmGeraSicom_2020(TDM& dm, QWidget* parent)
 
 QWidget* TFrmGeraSicom_2020::NovasEscolhas() {
     comboTipo_ = new ui::ComboBox(ui::TextChoices({"PPA - LDO - LOA", "BALANCETES"}));
+    comboTipo_->setObjectName("ComboTipo");
     comboMes_ = new ui::ComboBox(MesesDeReferencia());
     entidade_ = new CampoEntidade(dm_);
     edCaminho_ = new ui::FolderEdit("Selecione o caminho para geração do TXT", ui::FolderActions::CreateAndRemove);
@@ -86,26 +89,32 @@ QWidget* TFrmGeraSicom_2020::NovasEscolhas() {
     auto* painel = new QWidget;
     auto* linhas = new QVBoxLayout(painel);
     linhas->setContentsMargins({});
-    linhas->addLayout(
-        ui::Line({{"Tipo de Arquivos", comboTipo_}, {"Mês de Referência", comboMes_}, {"Empresa", entidade_, 1}}));
+    // The entity, whose name needs room to be read, takes the second line, so that the screen fits a narrow window.
+    linhas->addLayout(ui::Line({{"Tipo de Arquivos", comboTipo_},
+                                {"Mês de Referência", comboMes_},
+                                {"Caminho de Geração dos Arquivos", edCaminho_, 1}}));
     linhas->addWidget(lblPermissao_);
-    linhas->addLayout(ui::Line({{"Caminho de Geração dos Arquivos", edCaminho_, 1}, {"", ckZip_}}));
+    linhas->addLayout(ui::Line({{"Empresa", entidade_, 1}, {"", ckZip_}}));
     linhas->addWidget(gbDoc_);
     return painel;
 }
 
 QLayout* TFrmGeraSicom_2020::NovoProgresso() {
     labArqAtu_ = ui::NewLabel(kArquivoAtual);
+    labArqAtu_->setObjectName("LabArqATU");
     labRegAtu_ = ui::NewLabel(kRegistroAtual);
+    labRegAtu_->setObjectName("LabRegAtu");
     progTotal_ = new QProgressBar;
-    auto* progParcial = new QProgressBar;
-    job_.ShowProgressIn(progParcial, labArqAtu_);
+    progTotal_->setObjectName("ProgTotal");
+    progParcial_ = new QProgressBar;
+    progParcial_->setObjectName("ProgParcial");
+    job_.ShowProgressIn(progParcial_, labArqAtu_);
 
     auto* barras = new QGridLayout;
     barras->addWidget(labArqAtu_, 0, 0);
     barras->addWidget(progTotal_, 1, 0);
     barras->addWidget(labRegAtu_, 0, 1);
-    barras->addWidget(progParcial, 1, 1);
+    barras->addWidget(progParcial_, 1, 1);
     barras->setColumnStretch(0, 1);
     barras->setColumnStretch(1, 1);
     return barras;
@@ -148,6 +157,8 @@ Pedido TFrmGeraSicom_2020::ValidaCampos() const {
     const QString caminho = edCaminho_->Path();
     ui::Require(!caminho.isEmpty(), edCaminho_, "Informe o caminho de Geração dos Arquivos!!!");
     ui::Require(QDir(caminho).exists(), edCaminho_, "Caminho selecionado não é válido!!!");
+    const QStringList escolhidos = cgMensal_->Escolhidos();
+    ui::Require(tipo != TipoArq::Mensal || !escolhidos.isEmpty(), cgMensal_, kNenhumArquivoEscolhido);
 
     return {.tipo = *tipo,
             .entidade = *entidade,
@@ -155,33 +166,50 @@ Pedido TFrmGeraSicom_2020::ValidaCampos() const {
             .caminho = caminho,
             .caminhoDoc = edtCaminhoDoc_->Path(),
             .zipar = ckZip_->isChecked(),
-            .arquivos = tipo == TipoArq::Mensal ? std::optional(cgMensal_->Escolhidos()) : std::nullopt};
+            .arquivos = tipo == TipoArq::Mensal ? std::optional(escolhidos) : std::nullopt};
 }
 
 void TFrmGeraSicom_2020::Confirma() {
     const Pedido pedido = ValidaCampos();
-    HabilitaControles(false);
-    const auto restaura = qScopeGuard([this] { HabilitaControles(true); });
     try {
-        if (Executa(job_, dm_, [&](Progress&) { return ValidaPreRequisitos(dm_, pedido); }))
-            Gera(pedido);
+        // The inputs stay as they are while the checks warn: nothing has started yet.
+        if (!Executa(job_, dm_, [&](Progress&) { return ValidaPreRequisitos(dm_, pedido); }))
+            return;
     } catch (const Cancelled&) {
         AvisaCancelamento();
+        return;
     }
+    HabilitaControles(false);
+    const auto restaura = qScopeGuard([this] { HabilitaControles(true); });
+    Gera(pedido);
 }
 
 void TFrmGeraSicom_2020::Gera(const Pedido& pedido) {
     paginas_->setCurrentIndex(0);
     progTotal_->reset();
+    progParcial_->reset();
     const auto mostraOLog = qScopeGuard([this] { erros_->Mostra(gerador_.Log()); });
     try {
         Executa(job_, dm_, [&](Progress& progresso) { gerador_.Gera_arquivos(pedido, progresso, *this); });
     } catch (const Cancelled&) {
+        MostraOQueNaoFoiEntregue();
         AvisaCancelamento(gerador_.Entregou() ? QString() : pedido.caminho);
         return;
+    } catch (...) {
+        MostraOQueNaoFoiEntregue();
+        throw;
     }
     if (gerador_.Log().ErrosGeral() > 0)
         paginas_->setCurrentWidget(erros_);
+}
+
+// The files that a run cut short had written stay out of the folder, so their rows lose what they had said of them.
+void TFrmGeraSicom_2020::MostraOQueNaoFoiEntregue() {
+    if (gerador_.Entregou() || gerador_.Arquivos().empty())
+        return;
+    lista_->NaoGravados();
+    progTotal_->setValue(0);
+    progParcial_->setValue(0);
 }
 
 void TFrmGeraSicom_2020::HabilitaControles(bool habilita) {
@@ -219,11 +247,24 @@ void TFrmGeraSicom_2020::Abriu(const QString& nome) {
 }
 
 void TFrmGeraSicom_2020::Fechou(const ArquivoGerado& arquivo) {
-    job_.Post([this, arquivo] { lista_->Completa(arquivo); });
+    job_.Post([this, arquivo] {
+        lista_->Completa(arquivo);
+        labRegAtu_->setText(kRegistroAtual);
+    });
 }
 
 void TFrmGeraSicom_2020::Errou(int errosGeral) {
     job_.Post([this, errosGeral] { lista_->MostraErros(errosGeral); });
+}
+
+// The progress says the same at its next report; this is in place before the closing message.
+void TFrmGeraSicom_2020::Terminou(const QString& desfecho) {
+    job_.Post([this, desfecho] {
+        labArqAtu_->setText(desfecho);
+        progParcial_->setRange(0, 1);
+        progParcial_->setValue(1);
+        progTotal_->setValue(progTotal_->maximum());
+    });
 }
 
 } // namespace sicom

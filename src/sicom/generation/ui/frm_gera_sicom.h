@@ -43,6 +43,7 @@ private:
     Pedido ValidaCampos() const;
     void Confirma();
     void Gera(const Pedido& pedido);
+    void MostraOQueNaoFoiEntregue();
     void HabilitaControles(bool habilita);
     // With the folder of a delivery that the cancel kept out, says that its earlier files stayed.
     void AvisaCancelamento(const QString& pasta = {});
@@ -53,6 +54,7 @@ private:
     void Abriu(const QString& nome) override;
     void Fechou(const ArquivoGerado& arquivo) override;
     void Errou(int errosGeral) override;
+    void Terminou(const QString& desfecho) override;
 
     TDM& dm_;
     TDmArqs_2020 gerador_;
@@ -72,6 +74,7 @@ private:
     QLabel* labArqAtu_;
     QLabel* labRegAtu_;
     QProgressBar* progTotal_;
+    QProgressBar* progParcial_;
     PaginaDeErros* erros_;
     EscolhaDeArquivos* cgMensal_;
     QPushButton* btnOk_;

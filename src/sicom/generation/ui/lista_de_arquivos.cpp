@@ -4,6 +4,7 @@
 #include "platform/ui/widgets/grid.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 
 namespace sicom {
@@ -41,21 +42,35 @@ std::vector<TableColumn> Colunas() {
 }
 
 ui::Icon Icone(const Row& arquivo) {
-    return std::ranges::find(kLegendas, static_cast<Situacao>(arquivo.Int("SITUACAO")), &Legenda::situacao)->icone;
+    const auto* legenda =
+        std::ranges::find(kLegendas, static_cast<Situacao>(arquivo.Int("SITUACAO")), &Legenda::situacao);
+    return legenda == std::end(kLegendas) ? ui::Icon::None : legenda->icone;
 }
 
-QHBoxLayout* NovaLegenda() {
+// In rows of three, so that the legend keeps its words whole where the screen is narrow, as at 150 % on 1366 x 768;
+// the count of errors stands at the right of the last row.
+QGridLayout* NovaLegenda(QLabel* contaErros) {
     constexpr int kLadoDoIcone = 16;
-    auto* faixa = new QHBoxLayout;
+    constexpr int kPorLinha = 3;
+    auto* grade = new QGridLayout;
+    grade->setContentsMargins({});
+    grade->setHorizontalSpacing(kLadoDoIcone);
+    grade->setVerticalSpacing(2);
+    int indice = 0;
     for (const Legenda& legenda : kLegendas) {
         auto* icone = new QLabel;
         icone->setPixmap(ui::IconOf(legenda.icone).pixmap(kLadoDoIcone));
-        faixa->addWidget(icone);
-        faixa->addWidget(ui::NewLabel(legenda.texto, ui::Role::Hint));
-        faixa->addSpacing(kLadoDoIcone / 2);
+        auto* par = new QHBoxLayout;
+        par->setSpacing(kLadoDoIcone / 4);
+        par->addWidget(icone);
+        par->addWidget(ui::NewLabel(legenda.texto, ui::Role::Hint), 1);
+        grade->addLayout(par, indice / kPorLinha, indice % kPorLinha);
+        ++indice;
     }
-    faixa->addStretch();
-    return faixa;
+    grade->addWidget(contaErros, indice / kPorLinha, indice % kPorLinha, 1, kPorLinha + 1 - indice % kPorLinha,
+                     Qt::AlignRight);
+    grade->setColumnStretch(kPorLinha, 1);
+    return grade;
 }
 
 } // namespace
@@ -65,14 +80,14 @@ ListaDeArquivos::ListaDeArquivos(QWidget* parent)
       arquivos_(new TableModel(SemArquivos(), Colunas(), this)),
       lstArqs_(new ui::TZUVADBGridConsulta(arquivos_)),
       labContaErros_(ui::NewLabel({}, ui::Role::Alert)) {
+    lstArqs_->setObjectName("lstArqs");
+    labContaErros_->setObjectName("LabContaErros");
     lstArqs_->SetColumnStyle("NOME", {.icon = Icone});
 
-    QHBoxLayout* legenda = NovaLegenda();
-    legenda->addWidget(labContaErros_);
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins({});
     coluna->addWidget(lstArqs_);
-    coluna->addLayout(legenda);
+    coluna->addLayout(NovaLegenda(labContaErros_));
     Repousa();
 }
 
@@ -92,6 +107,19 @@ void ListaDeArquivos::Completa(const ArquivoGerado& arquivo) {
                                                       {"DATA", arquivo.data},
                                                       {"KB", static_cast<double>(arquivo.bytes) / kBytesPorKb},
                                                       {"STATUS", arquivo.status}});
+}
+
+void ListaDeArquivos::NaoGravados() {
+    for (int linha = 0; linha < arquivos_->Rows().RowCount(); ++linha) {
+        const auto situacao = static_cast<Situacao>(arquivos_->Rows()[linha].Int("SITUACAO"));
+        arquivos_->Set(
+            linha,
+            {{"SITUACAO", static_cast<int>(situacao == Situacao::DadosIncorretos ? situacao : Situacao::NaoGravado)},
+             {"LINHAS", Value()},
+             {"DATA", Value()},
+             {"KB", Value()},
+             {"STATUS", "NÃO GRAVADO!"}});
+    }
 }
 
 void ListaDeArquivos::MostraErros(int errosGeral) {

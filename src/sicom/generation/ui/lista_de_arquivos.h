@@ -25,6 +25,8 @@ public:
     // Fills in the last row.
     void Completa(const ArquivoGerado& arquivo);
     void MostraErros(int errosGeral);
+    // Of a run cut short, none of whose files reached the folder. A file whose writer failed keeps its mark.
+    void NaoGravados();
     // Back to the first row, and no count.
     void Repousa();
 
