@@ -90,10 +90,12 @@ private:
 // nothing: the SICOM deliveries read the court's codes and types of the entities and units, the entity's lock, the
 // Fundeb deductions, the laws and the correspondence of revenue codes; the budget XML the entities' local code; the
 // renumbering the entity's type at the court; the cash flow whether each payment is apportioned to its commitments;
-// the trial balance the chart's first level; and every printed report the stored document of its signatures.
+// the trial balance the chart's first level; the general balance the entity's name and court type; and every printed
+// report the stored document of its signatures.
 bool CheckedAtStart(const Column& column) {
     static const std::map<QString, QStringList> kChecked = {
-        {"TABEMPRESA", {"EMPRESA", "CODAUDESP", "TIPO", "TIPO_TCE", "CODLO_TCE", "TRAVA", "INCORPORADO"}},
+        {"TABEMPRESA",
+         {"EMPRESA", "NOME", "CODAUDESP", "TIPO", "TIPO_TCE", "TIPO_TCE2", "CODLO_TCE", "TRAVA", "INCORPORADO"}},
         {"TABUNIDADE", {"PODER", "ORGAO", "UNIDADE", "CODLO", "CODTCE", "CODAUDESP"}},
         {"RECORC_DEDUCOES", {"COD_TCE"}},
         {"PPA_CADASTRO", {"MODULO", "LEI", "CODLEI"}},

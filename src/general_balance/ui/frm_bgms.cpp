@@ -420,23 +420,10 @@ void TFrmBGMS::EntidadeEscolhida() {
     if (CodigoDaEntidade(codigo) == u"0000")
         return;
     const std::optional<DadosDaEmpresa> dados = GetDadosEmpresa(dm_, codigo);
-    if (!dados || dados->nome.trimmed().isEmpty()) {
-        dm_.Mensagem("Empresa informada " + codigo + ", não existe", MessageKind::Warning);
-        return;
-    }
-    nomeEmpresa_->setText(dados->nome);
-    if (dados->codloTce.trimmed().isEmpty()) {
-        dm_.Mensagem("Empresa : " + codigo +
-                         "\nNão foi informado o código da Unidade Gestora \nacesse módulo contas => Cadastros "
-                         "auxiliares => 13 - Entidades contábeis => Campo (Código Local TCE)",
-                     MessageKind::Warning);
-        return;
-    }
-    if (dados->tipoTce2.trimmed().isEmpty()) {
-        dm_.Mensagem("Empresa : " + codigo +
-                         "\nNão foi informado o tipo U.G. para balanço geral \nacesse módulo TCE-MS => Sicom => "
-                         "Configurações => Campo tipo U.G. para balanço geral",
-                     MessageKind::Warning);
+    if (dados && !dados->nome.trimmed().isEmpty())
+        nomeEmpresa_->setText(dados->nome);
+    if (const std::optional<QString> recusa = RecusaDaEntidade(dados, codigo)) {
+        dm_.Mensagem(*recusa, MessageKind::Warning);
         return;
     }
     std::optional<ChavesDoBalanco> daEntidade = ChavesDaEntidade(dm_, codigo);
@@ -608,16 +595,17 @@ void TFrmBGMS::GerarAnexos() {
         MostraValidacoes();
     });
     Painel painel(*this);
-    const std::optional<bool> gerados = Executa(
+    const std::optional<GeracaoDosAnexos> geracao = Executa(
         porUnidade ? "Gerando XML do balanço geral por unidade gestora..." : "Gerando XMLs individuais dos anexos...",
         [&](Progress& progresso) { return comandos_.GerarAnexos(porUnidade, caminho_->Path(), painel, progresso); },
         "Nenhum arquivo foi gerado na pasta. Os anexos calculados antes do cancelamento ficaram guardados; o que "
         "estava em cálculo e os seguintes ficaram como estavam.");
-    if (!gerados)
+    // Refused before it began (the act of the cancelled commitments is missing), it leaves nothing to validate.
+    if (!geracao || geracao->recusada)
         return;
     btnGerarXML_->setEnabled(true);
     ValidarXMLsGerados();
-    if (!*gerados)
+    if (!geracao->gerados)
         return;
     dm_.Mensagem(porUnidade ? comandos_.MensagemFimPorUnidade(caminho_->Path()) : comandos_.MensagemFimGeracao(),
                  MessageKind::Information);
