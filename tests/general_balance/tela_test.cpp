@@ -13,6 +13,7 @@
 #include "general_balance/xml/escritor.h"
 #include "platform/base/error.h"
 #include "platform/files/file_io.h"
+#include "tests/general_balance/arquivo_lido.h"
 #include "tests/support/pages.h"
 #include "tests/support/suite.h"
 
@@ -222,6 +223,37 @@ TEST_F(TelaDoBalancoGeral, ValorDigitadoNo05VaiAoXMLFicaNaGeracaoESaiQuandoExclu
     EXPECT_EQ(outra.Salva(progress), tela::ResultadoDoSalvar::Salvo);
     EXPECT_THAT(Anual(So("05")).toStdString(), Not(HasSubstr("Enfrentamento")));
     EXPECT_THAT(Lines("SELECT 1 FROM XMLFORFILES WHERE NOMEARQUIVO = 'BG_XML_05_G2_0000.XML'"), ElementsAre("1"));
+}
+
+// Annex 34 computed, then its lines deleted down to none and saved: nothing to save, "Não informado", and no stage
+// after it calls the annex delivered: the rescue, the statuses after a validation and the annual file.
+TEST_F(TelaDoBalancoGeral, AnexoEsvaziadoNaoHaRegistrosParaSalvarENaoEhEntregue) {
+    Motor(std::nullopt);
+    Gera(So("34"));
+    const QString documento = "BG_XML_34_0000.XML";
+    ASSERT_GT(LOAD_XML_DB(Dm().Conexao(), documento)->RowCount(), 0);
+    EXPECT_EQ(Abre("34").Fecha().texto, "Sucesso");
+
+    tela::DigitacaoDoAnexo& digitacao = Abre("34");
+    while (digitacao.Exclui(1, 0)) {
+    }
+    const qsizetype ditas = messages.Shown().size();
+    EXPECT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::NadaASalvar);
+    EXPECT_THAT(messages.Shown().mid(ditas), ElementsAre("Não há registros para salvar"));
+    const StatusDaLinha fechado = digitacao.Fecha();
+    EXPECT_EQ(fechado.texto, "Não informado");
+    EXPECT_EQ(fechado.situacao, Situacao::NaoInformado);
+    // Reopened and closed, it says the same.
+    EXPECT_EQ(Abre("34").Fecha().texto, "Não informado");
+
+    PainelGravado painel;
+    Comandos().Resgatar(painel, progress);
+    ASSERT_TRUE(painel.Procura(documento));
+    EXPECT_EQ(painel.Procura(documento)->texto, "Nenhuma informação");
+    Comandos().Validar(painel, progress);
+    ASSERT_FALSE(motor_->xmlInvalido.isEmpty()) << "the statuses are set only when something is invalid";
+    EXPECT_EQ(Comandos().StatusAposValidacao(documento)->texto, "Nenhuma informação");
+    EXPECT_THAT(LeArquivoAnual(Anual(So("34"))).Numeros(), Not(Contains("34")));
 }
 
 TEST_F(TelaDoBalancoGeral, Anexo10CalculadoNaAberturaRedigitadoESalvoComOsTotais) {
