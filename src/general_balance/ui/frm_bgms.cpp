@@ -29,6 +29,7 @@
 #include "platform/ui/widgets/folder_edit.h"
 #include "platform/ui/widgets/grid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -168,7 +169,8 @@ TFrmBGMS::TFrmBGMS(TDM& dm, QWidget* parent)
     btnCancelar_->setToolTip("Clique aqui para cancelar a operação do BG Transparência.");
     btnCancelar_->setEnabled(false);
     job_.SetCancelButton(btnCancelar_);
-    AddCloseButton("&Sair (Esc)")->setToolTip("Clique aqui para sair da opção do BG Transparência.");
+    btnSair_ = AddCloseButton("&Sair (Esc)");
+    btnSair_->setToolTip("Clique aqui para sair da opção do BG Transparência.");
 
     relogio_ = new QTimer(this);
     relogio_->setInterval(std::chrono::seconds(1));
@@ -178,7 +180,13 @@ TFrmBGMS::TFrmBGMS(TDM& dm, QWidget* parent)
     SetTitle(comandos_.TituloDoDiario());
     TipoAlterado();
     ::ui::OrderTabsByLayout(this);
-    empresa_->setFocus();
+}
+
+void TFrmBGMS::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    // The entity comes first, whatever the window that shows the screen gave the focus to.
+    if (!std::exchange(mostrada_, true))
+        empresa_->setFocus();
 }
 
 TFrmBGMS::~TFrmBGMS() = default;
@@ -395,7 +403,10 @@ void TFrmBGMS::PesquisaEntidade() {
 
 void TFrmBGMS::EntidadeEscolhida() {
     paginas_->setCurrentIndex(Geracao);
-    if (!Isolado())
+    // Left for the balance type, which may take the entity away, for closing the screen or for nothing of it (the
+    // side bar): no question of the entity then.
+    const QWidget* seguinte = QApplication::focusWidget();
+    if (!Isolado() || seguinte == comboTipo_ || seguinte == btnSair_ || !seguinte || !isAncestorOf(seguinte))
         return;
     const QString codigo = empresa_->text().trimmed();
     if (!codigo.isEmpty() && CodigoDaEntidade(codigo) == motor_.chaves.entidadePadrao)
@@ -686,8 +697,8 @@ void TFrmBGMS::GerarXMLBG() {
 }
 
 void TFrmBGMS::ImprimeValidacoes() {
-    const QString ug =
-        grupoEntidade_->isVisible() ? nomeEmpresa_->text() + " (UG:" + motor_.chaves.entidadePadrao + ")" : QString();
+    // By the balance chosen: the button stands on the validation page, where the entity's group is out of sight.
+    const QString ug = Isolado() ? nomeEmpresa_->text() + " (UG:" + motor_.chaves.entidadePadrao + ")" : QString();
     Aguarda(dm_, "Gerando relatório...", [&](Progress&) { comandos_.ImprimirValidacoes(ug); });
 }
 

@@ -42,6 +42,7 @@ public:
 
 protected:
     bool CanClose() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     class Painel;
@@ -113,6 +114,7 @@ private:
     QPushButton* btnGerar_;
     QPushButton* btnGerarXML_;
     QPushButton* btnCancelar_;
+    QPushButton* btnSair_;
     QPlainTextEdit* memo_;
     TableModel* impressao_;
     PaginaDeDigitacao* digitacao_;
@@ -122,6 +124,7 @@ private:
     // Of the last command run: the stage whose label it wrote last, and whether the user cancelled it.
     Etapa etapaEmCurso_ = Etapa::Geracao;
     bool cancelada_ = false;
+    bool mostrada_ = false;
 };
 
 } // namespace general_balance::ui

@@ -375,7 +375,9 @@ TEST_F(TelaDoBalanco, F7MostraOBotaoNotaExplicativaQueNadaFaz) {
     EXPECT_GT(nota->mapToGlobal(QPoint()).x(), parametros->mapToGlobal(QPoint()).x());
     EXPECT_EQ(nota->mapToGlobal(QPoint()).y(), parametros->mapToGlobal(QPoint()).y());
     Screenshot("bg_nota_explicativa_f7");
+    // The screen opens on the entity's code, and a button of the screen leaves it blank.
     Click("BtnNotaExplicativa");
+    EXPECT_EQ(Mensagens(), "Informe o código da empresa");
     EXPECT_TRUE(IsShown("BtnNotaExplicativa"));
     EXPECT_TRUE(IsShown("lstArqs"));
 }
@@ -446,6 +448,52 @@ TEST_F(TelaDoBalanco, SemPastaNemDiarioFinalizadoOsBloqueiosVaoParaAsValidacoes)
     EXPECT_TRUE(Arquivos().isEmpty());
     // Nothing ran: the generation's label still says so.
     EXPECT_EQ(Find<QLabel>("LabRegAtu")->text(), "....");
+}
+
+// The print of the validations, made from their page, heads them with the entity chosen.
+TEST_F(TelaDoBalanco, AsValidacoesImpressasDaSuaPaginaTemAEntidade) {
+    PrintedReports impressos;
+    Start();
+    Dm().SetImpressora(impressos);
+    Click("Balanço Geral/Balanço Geral");
+    Type("EmpresaEdit", "1");
+    Press(Qt::Key_Tab);
+    Type("EdCaminho", Output("nao_existe"));
+    Click("Gerar Anexos");
+    ASSERT_TRUE(Find<QPlainTextEdit>("BGMemoValidacoes")->isVisible());
+    Click("Imprimir");
+    ASSERT_FALSE(impressos.documents.empty());
+    EXPECT_TRUE(Prints(impressos.Last(), "Prefeitura Municipal de Serra do Ipê (UG:0001)"));
+}
+
+// The screen opens on the entity's code. An annex opened after another asks whether to recompute with nothing of the
+// other on screen: no page of its, no group button, no "Inserir" or "Excluir".
+TEST_F(TelaDoBalanco, AbreNaEntidadeEOAnexoSeguinteNaoMostraOAnteriorAoPerguntar) {
+    Start();
+    Click("Balanço Geral/Balanço Geral");
+    EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>("EmpresaEdit"));
+    // Leaving it blank for the side bar or the balance type, or closing the screen, asks nothing of the entity.
+    Click("Sair (Esc)");
+    Click("Balanço Geral/Balanço Geral");
+    Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
+    // Not stored yet, 16 is computed at once; then 15, with its two groups and their buttons.
+    AbreNaDigitacao("16");
+    AbreNaDigitacao("15");
+    ASSERT_EQ(Find<QTabWidget>("DigitacaoAnexoRzPageControl")->count(), 2);
+    ASSERT_TRUE(Find<QWidget>("gbQuadros")->isVisible());
+    WhileNextQuestion([&] {
+        auto* grupos = Janela().findChild<QTabWidget*>("DigitacaoAnexoRzPageControl");
+        EXPECT_EQ(grupos->count(), 0);
+        QStringList aVista;
+        for (const QPushButton* botao : grupos->window()->findChildren<QPushButton*>())
+            if (botao->isVisible() && QStringList({"&Inserir", "&Excluir", "G1", "G2"}).contains(botao->text()))
+                aVista << botao->text();
+        EXPECT_THAT(aVista, testing::IsEmpty());
+        Screenshot("bg_pergunta_do_16", &Janela());
+    });
+    WillAnswer("BG_XML_16_0000.XML, já existe, deseja recalcular ?", "Não");
+    AbreNaDigitacao("16");
+    EXPECT_EQ(Find<QTabWidget>("DigitacaoAnexoRzPageControl")->count(), 1);
 }
 
 int LinhaDe(const ui::TZUVADBGridConsulta* grade, const QString& campo, const QString& inicio) {
