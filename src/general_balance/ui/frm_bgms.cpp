@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -54,6 +55,7 @@ QStringList Tipos() {
 }
 constexpr auto kSecao = "BGMS";
 constexpr auto kOperacaoCancelada = "Operação Cancelada pelo Usuário!!!";
+constexpr auto kArquivoNaoGerado = "O XML do balanço geral não foi gerado.";
 
 // The court types of TABEMPRESA.TIPO_TCE2, as "Tipo TCE" shows them.
 constexpr const char* kTiposTce[] = {"01 - AUTARQUIA",
@@ -257,8 +259,11 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
         rotulo->setMinimumHeight(2 * rotulo->fontMetrics().lineSpacing());
     }
     inicio_ = NovoRelogio();
+    inicio_->setObjectName("Evinicio");
     agora_ = NovoRelogio();
+    agora_->setObjectName("evtime");
     decorrido_ = NovoRelogio(::ui::Role::Alert);
+    decorrido_->setObjectName("Evfim");
 
     auto* legenda = new QHBoxLayout;
     for (const auto& [situacao, texto] : {std::pair{Situacao::Sucesso, "Com Sucesso"},
@@ -349,6 +354,14 @@ void TFrmBGMS::Marca(const QString& documento, Situacao situacao, const QString&
         lstArqs_->SetCurrentIndex(linha);
         return;
     }
+}
+
+QString TFrmBGMS::LinhaComErro() const {
+    const Table& linhas = arquivos_->Rows();
+    for (int linha = linhas.RowCount() - 1; linha >= 0; --linha)
+        if (linhas[linha].Int("SITUACAO") == static_cast<int>(Situacao::Erro))
+            return linhas[linha].Text("ARQUIVO") + " - " + linhas[linha].Text("STATUS");
+    return "veja a lista dos anexos.";
 }
 
 void TFrmBGMS::LimpaGeracao() {
@@ -520,13 +533,18 @@ auto TFrmBGMS::Executa(const QString& espera, Trabalho&& trabalho, const QString
     labRegAtu_->setText(espera);
     etapaEmCurso_ = Etapa::Geracao;
     cancelada_ = false;
-    const auto para = qScopeGuard([this, conexao, mostra, xmlHabilitado] {
+    // Once, as soon as the work is over: the clocks stop before any message about it.
+    bool terminado = false;
+    const auto termina = [this, conexao, mostra, xmlHabilitado, &terminado] {
+        if (std::exchange(terminado, true))
+            return;
         relogio_->stop();
         disconnect(conexao);
         mostra();
         Habilita(true);
         btnGerarXML_->setEnabled(xmlHabilitado);
-    });
+    };
+    const auto para = qScopeGuard(termina);
     try {
         if constexpr (std::is_void_v<Retorno>) {
             ::Executa(job_, dm_, std::forward<Trabalho>(trabalho));
@@ -535,6 +553,7 @@ auto TFrmBGMS::Executa(const QString& espera, Trabalho&& trabalho, const QString
             return Resultado(::Executa(job_, dm_, std::forward<Trabalho>(trabalho)));
         }
     } catch (const Cancelled&) {
+        termina();
         cancelada_ = true;
         (etapaEmCurso_ == Etapa::Geracao ? labRegAtu_ : labArqAtu_)->setText(kOperacaoCancelada);
         dm_.Mensagem(
@@ -611,9 +630,18 @@ void TFrmBGMS::GerarAnexos() {
         [&](Progress& progresso) { return comandos_.GerarAnexos(porUnidade, caminho_->Path(), painel, progresso); },
         "Nenhum arquivo foi gerado na pasta. Os anexos calculados antes do cancelamento ficaram guardados; o que "
         "estava em cálculo e os seguintes ficaram como estavam.");
-    // Refused before it began (the act of the cancelled commitments is missing), it leaves nothing to validate.
-    if (!geracao || geracao->recusada)
+    if (!geracao)
         return;
+    // Refused before it began (the act of the cancelled commitments is missing), it leaves nothing to validate.
+    if (geracao->recusada) {
+        labRegAtu_->setText("....");
+        return;
+    }
+    labRegAtu_->setText(
+        geracao->gerados
+            ? (porUnidade ? QString("XML do balanço geral por unidade gestora gerado.")
+                          : QString("XMLs individuais dos anexos gerados (%1).").arg(arquivos_->Rows().RowCount()))
+            : "Geração interrompida: " + LinhaComErro());
     btnGerarXML_->setEnabled(true);
     ValidarXMLsGerados();
     if (!geracao->gerados)
@@ -631,6 +659,7 @@ void TFrmBGMS::ResgatarAnexos() {
     Painel painel(*this);
     if (!Executa("Resgatando XML....", [&](Progress& progresso) { comandos_.Resgatar(painel, progresso); }))
         return;
+    labRegAtu_->setText(QString("XMLs resgatados (%1).").arg(arquivos_->Rows().RowCount()));
     btnGerarXML_->setEnabled(true);
     ValidarXMLsGerados();
     progValida_->setValue(progValida_->maximum());
@@ -643,8 +672,14 @@ void TFrmBGMS::ValidarXMLsGerados() {
         return;
     memo_->clear();
     Painel painel(*this);
+    // The generation's label keeps what became of the generation.
+    const QString rotulo = labRegAtu_->text();
     if (!Executa("Validando dados...", [&](Progress& progresso) { comandos_.Validar(painel, progresso); }))
         return;
+    labRegAtu_->setText(rotulo);
+    labArqAtu_->setText(motor_.memoValidacoes.isEmpty() ? "Validação concluída: nenhuma inconsistência."
+                                                        : "Validação concluída: veja as inconsistências na aba "
+                                                          "Validações.");
     MostraValidacoes();
     for (int linha = 0; linha < arquivos_->Rows().RowCount(); ++linha)
         if (const auto status = comandos_.StatusAposValidacao(arquivos_->Rows()[linha].Text("ARQUIVO")))
@@ -670,6 +705,7 @@ void TFrmBGMS::RegerarAnexo(const Row& linha) {
         "Regerando XML...", [&](Progress& progresso) { return motor_.ReGerarXML(documento, painel, progresso); });
     if (!resultado)
         return;
+    labRegAtu_->setText((resultado->sucesso ? "XML regerado : " : "XML não regerado : ") + documento);
     if (!resultado->sucesso) {
         dm_.Mensagem(resultado->mensagem, MessageKind::Information);
         return;
@@ -687,13 +723,25 @@ void TFrmBGMS::GerarXMLBG() {
             [&](Progress& progresso) { return comandos_.GravarXMLBG(caminho_->Path(), painel, progresso); },
             "O arquivo do balanço geral não foi gerado; o anterior da pasta ficou como estava.");
     } catch (const Error& erro) {
+        labRegAtu_->setText(kArquivoNaoGerado);
         dm_.Mensagem("Ocorreu um problema no procedimento Gerar XML para o balanço geral\n" + erro.Message(),
                      MessageKind::Error);
         return;
     }
-    if (gravado.value_or(false))
-        dm_.Mensagem(comandos_.MensagemFimXML(caminho_->Path()),
-                     motor_.foraDoArquivo.isEmpty() ? MessageKind::Information : MessageKind::Warning);
+    if (!gravado)
+        return;
+    if (!*gravado) {
+        labRegAtu_->setText(kArquivoNaoGerado);
+        return;
+    }
+    const QString arquivo = QDir::toNativeSeparators(comandos_.CaminhoDoArquivo(caminho_->Path()));
+    labRegAtu_->setText(
+        motor_.foraDoArquivo.isEmpty()
+            ? "XML do balanço geral gerado : " + arquivo
+            : QString("XML do balanço geral gerado sem %1 anexo(s) da lista : ").arg(motor_.foraDoArquivo.size()) +
+                  arquivo);
+    dm_.Mensagem(comandos_.MensagemFimXML(caminho_->Path()),
+                 motor_.foraDoArquivo.isEmpty() ? MessageKind::Information : MessageKind::Warning);
 }
 
 void TFrmBGMS::ImprimeValidacoes() {

@@ -78,6 +78,8 @@ private:
     // The last line of the document: the engine reports by name.
     void Marca(const QString& documento, Situacao situacao, const QString& texto);
     QLabel* labArqATU() const;
+    // The document and status of the list's last line in error, for the label of a generation that stopped there.
+    QString LinhaComErro() const;
 
     // Runs `trabalho` off the UI thread with the clocks going and only "Cancelar" active. Nothing when the user or a
     // stop of the program cancelled it, which is told, with `cancelado` saying what was left, and the label of the

@@ -124,9 +124,14 @@ TEST_F(TelaDoBalanco, GeradoEResgatadoEscrevemOMesmoArquivo) {
     const std::string fimDaGeracao = Mensagens();
     // Every annex of the consolidated list is available, and the books give stage 1 nothing to report.
     EXPECT_THAT(fimDaGeracao, HasSubstr("XMLs individuais dos anexos gerados com sucesso!"));
+    // Each label says what became of its stage.
+    EXPECT_THAT(Find<QLabel>("LabRegAtu")->text().toStdString(),
+                testing::StartsWith("XMLs individuais dos anexos gerados ("));
+    EXPECT_EQ(Find<QLabel>("LabArqATU")->text(), "Validação concluída: nenhuma inconsistência.");
     Screenshot("bg_gerado");
     Click("Gerar XML BG");
     EXPECT_THAT(Mensagens(), HasSubstr("BG_TCE_BALANCETE-CONSOLIDADO_0000.xml"));
+    EXPECT_THAT(Find<QLabel>("LabRegAtu")->text().toStdString(), testing::StartsWith("XML do balanço geral gerado : "));
     const QByteArray gerado = Anual();
     ASSERT_FALSE(gerado.isEmpty());
     const QStringList numeros = NumerosDosAnexos(gerado);
@@ -138,6 +143,7 @@ TEST_F(TelaDoBalanco, GeradoEResgatadoEscrevemOMesmoArquivo) {
     WillAnswer("Validar informações do XMLs gerados ?", "Sim");
     Click("Resgatar Anexos");
     TakeMessages();
+    EXPECT_THAT(Find<QLabel>("LabRegAtu")->text().toStdString(), testing::StartsWith("XMLs resgatados ("));
     const QStringList resgatados = Arquivos();
     for (const char* grupo : {"05", "15", "26", "188"})
         EXPECT_THAT(resgatados, Contains(QString("BG_XML_%1_G1_0000.XML").arg(grupo)));
@@ -164,6 +170,13 @@ TEST_F(TelaDoBalanco, CanceladaAGeracaoOArquivoAnualNaoEhOferecido) {
         Click("Cancelar");
     });
     vigia.start(1);
+    // The clocks stop with the run, before its message is read.
+    WhileNextMessage([&] {
+        const auto* decorrido = Janela().findChild<QLabel*>("Evfim");
+        const QString parado = decorrido->text();
+        QTest::qWait(1300);
+        EXPECT_EQ(decorrido->text(), parado);
+    });
     Click("Gerar Anexos");
     EXPECT_THAT(Mensagens(), HasSubstr("Operação Cancelada pelo Usuário!!!"));
     EXPECT_FALSE(Find<QPushButton>("Gerar XML BG")->isEnabled());
@@ -290,7 +303,7 @@ TEST_F(TelaDoBalanco, AsBarrasTerminamCheiasENadaFicaCortado) {
         Click("Gerar Anexos");
         EXPECT_THAT(Mensagens(), HasSubstr("XMLs individuais dos anexos gerados com sucesso!"));
         EXPECT_THAT(Cortados(Find<ui::TZUVADBGridConsulta>("lstArqs"), "STATUS"), testing::IsEmpty());
-        EXPECT_THAT(Find<QLabel>("LabArqATU")->text().toStdString(), HasSubstr("Validando dados XML : BG_XML_"));
+        EXPECT_EQ(Find<QLabel>("LabArqATU")->text(), "Validação concluída: nenhuma inconsistência.");
         for (const char* nome : {"LabRegAtu", "LabArqATU"}) {
             const auto* rotulo = Find<QLabel>(nome);
             EXPECT_LE(rotulo->heightForWidth(rotulo->width()), rotulo->height()) << nome;
