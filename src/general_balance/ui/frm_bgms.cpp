@@ -35,6 +35,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScopeGuard>
@@ -229,14 +230,21 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     ::ui::Connect(new QShortcut(Qt::Key_F7, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
                   &QShortcut::activated, this, [notaOculta] { notaOculta->show(); });
 
-    // Each line's state image beside its document's name.
+    // Each line's state image beside its document's name. The status shows whole, as wide as its longest text, and
+    // the caption takes what is left, wrapping where it is longer.
     arquivos_ = new TableModel(TabelaDeArquivos(),
                                {{.field = "ARQUIVO", .caption = "Anexos", .width = ::ui::DesignWidth(*this, 180)},
-                                {.field = "DESCRICAO", .caption = "Descrição", .width = ::ui::DesignWidth(*this, 650)},
-                                {.field = "STATUS", .caption = "Status", .width = ::ui::DesignWidth(*this, 318)}},
+                                {.field = "DESCRICAO", .caption = "Descrição"},
+                                {.field = "STATUS", .caption = "Status"}},
                                this);
     lstArqs_ = new ::ui::TZUVADBGridConsulta(arquivos_);
     lstArqs_->setObjectName("lstArqs");
+    lstArqs_->WrapTexts();
+    // On a small display the list gives way down to three lines, so that the progress below stays in view: it asks
+    // for no height of its own, and takes what the page leaves.
+    lstArqs_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    lstArqs_->setMinimumHeight(lstArqs_->horizontalHeader()->sizeHint().height() +
+                               3 * lstArqs_->verticalHeader()->defaultSectionSize() + 2 * lstArqs_->frameWidth());
     lstArqs_->SetColumnStyle("ARQUIVO",
                              {.icon = [](const Row& linha) { return IconeDaSituacao(Situacao{linha.Int("SITUACAO")}); },
                               .onClick = [this](const Row& linha) { RegerarAnexo(linha); }});
@@ -289,12 +297,20 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     progresso->setColumnStretch(0, 1);
     progresso->setColumnStretch(1, 1);
 
+    // The choices of the balance, which a run leaves aside: on a small display the list and the progress take their
+    // room.
+    escolhas_ = new QWidget;
+    escolhas_->setObjectName("Panel1");
+    auto* doBalanco = new QVBoxLayout(escolhas_);
+    doBalanco->setContentsMargins({});
+    doBalanco->addLayout(::ui::Line({{"Tipo de Geração", comboTipo_}, {"", porUnidade_, 1}}));
+    doBalanco->addWidget(grupoEntidade_);
+    doBalanco->addLayout(::ui::Line({{"", rotuloCaminho_, 1}}));
+    doBalanco->addLayout(::ui::Line({{"", caminho_, 1}, {"", analisador}, {"", parametros}, {"", notaOculta}}));
+
     auto* pagina = new QWidget;
     auto* coluna = new QVBoxLayout(pagina);
-    coluna->addLayout(::ui::Line({{"Tipo de Geração", comboTipo_}, {"", porUnidade_, 1}}));
-    coluna->addWidget(grupoEntidade_);
-    coluna->addLayout(::ui::Line({{"", rotuloCaminho_, 1}}));
-    coluna->addLayout(::ui::Line({{"", caminho_, 1}, {"", analisador}, {"", parametros}, {"", notaOculta}}));
+    coluna->addWidget(escolhas_);
     coluna->addWidget(lstArqs_, 1);
     coluna->addLayout(legenda);
     coluna->addLayout(progresso);
@@ -528,6 +544,7 @@ auto TFrmBGMS::Executa(const QString& espera, Trabalho&& trabalho, const QString
     const auto conexao = connect(relogio_, &QTimer::timeout, this, mostra);
     relogio_->start();
     const bool xmlHabilitado = btnGerarXML_->isEnabled();
+    escolhas_->setHidden(true);
     Habilita(false);
     btnGerarXML_->setEnabled(false);
     labRegAtu_->setText(espera);
@@ -541,6 +558,7 @@ auto TFrmBGMS::Executa(const QString& espera, Trabalho&& trabalho, const QString
         relogio_->stop();
         disconnect(conexao);
         mostra();
+        escolhas_->setHidden(false);
         Habilita(true);
         btnGerarXML_->setEnabled(xmlHabilitado);
     };

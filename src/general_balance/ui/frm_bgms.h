@@ -93,6 +93,7 @@ private:
     ::ui::Job job_;
 
     QTabWidget* paginas_;
+    QWidget* escolhas_;
     ::ui::ComboBox* comboTipo_;
     QCheckBox* porUnidade_;
     QWidget* grupoEntidade_;

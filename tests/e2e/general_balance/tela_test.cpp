@@ -25,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -281,8 +283,22 @@ QStringList Cortados(const ui::TZUVADBGridConsulta* grade, const QString& campo)
     return cortados;
 }
 
-// On a 1366 x 768 display, alone or consolidated: both bars are full when the run says it is over, the statuses show
-// whole, and the progress labels wrap within the window.
+// The texts of a column that wraps which its rows are too low to show whole.
+QStringList SemAlturaParaOTexto(const ui::TZUVADBGridConsulta* grade, const QString& campo) {
+    const int coluna = grade->Model().ColumnOf(campo);
+    QStringList cortados;
+    for (int linha = 0; linha < grade->model()->rowCount(); ++linha) {
+        const QString texto = grade->model()->index(linha, coluna).data().toString();
+        const QRect necessario = grade->fontMetrics().boundingRect(QRect(0, 0, grade->columnWidth(coluna) - 10, 10000),
+                                                                   Qt::TextWordWrap, texto);
+        if (necessario.height() > grade->rowHeight(linha))
+            cortados << texto;
+    }
+    return cortados;
+}
+
+// On a 1366 x 768 display, alone or consolidated: both bars are full when the run says it is over, the statuses and
+// the captions of the list show whole without scrolling sideways, and the progress labels wrap within the window.
 TEST_F(TelaDoBalanco, AsBarrasTerminamCheiasENadaFicaCortado) {
     Start();
     Janela().resize(1366, 740);
@@ -302,7 +318,10 @@ TEST_F(TelaDoBalanco, AsBarrasTerminamCheiasENadaFicaCortado) {
         });
         Click("Gerar Anexos");
         EXPECT_THAT(Mensagens(), HasSubstr("XMLs individuais dos anexos gerados com sucesso!"));
-        EXPECT_THAT(Cortados(Find<ui::TZUVADBGridConsulta>("lstArqs"), "STATUS"), testing::IsEmpty());
+        const auto* arquivos = Find<ui::TZUVADBGridConsulta>("lstArqs");
+        EXPECT_THAT(Cortados(arquivos, "STATUS"), testing::IsEmpty());
+        EXPECT_THAT(SemAlturaParaOTexto(arquivos, "DESCRICAO"), testing::IsEmpty());
+        EXPECT_EQ(arquivos->horizontalScrollBar()->maximum(), 0);
         EXPECT_EQ(Find<QLabel>("LabArqATU")->text(), "Validação concluída: nenhuma inconsistência.");
         for (const char* nome : {"LabRegAtu", "LabArqATU"}) {
             const auto* rotulo = Find<QLabel>(nome);
@@ -443,6 +462,40 @@ TEST_F(TelaDoBalanco, CabeNumaTelaDe1366x768A150PorCento) {
         Click(pagina);
         ExpectFitsA1366x768DisplayAt150Percent(pagina);
     }
+}
+
+// In the room that 1366 x 768 leaves at 150 %, what shows a run's progress stays in view while it runs: the list of
+// annexes gives way, not the bars, labels and clocks.
+TEST_F(TelaDoBalanco, OProgressoFicaAVistaNumaTelaPequena) {
+    Start();
+    Janela().resize(910, 512);
+    AbreConsolidado();
+    // While a question of the run is on screen, in front of the window.
+    const auto aVista = [&] {
+        const auto* lista = Janela().findChild<ui::TZUVADBGridConsulta*>("lstArqs");
+        const QWidget* corpo = lista->parentWidget();
+        while (corpo && !qobject_cast<const QScrollArea*>(corpo))
+            corpo = corpo->parentWidget();
+        ASSERT_TRUE(corpo);
+        const QWidget* janela = static_cast<const QScrollArea*>(corpo)->viewport();
+        const QRect visivel = janela->rect();
+        for (const char* nome :
+             {"LabRegAtu", "ProgGeracaoAnexos", "LabArqATU", "ProgValidaAnexos", "Evinicio", "evtime", "Evfim"}) {
+            const auto* controle = Janela().findChild<QWidget*>(nome);
+            const QRect onde(controle->mapTo(janela, QPoint()), controle->size());
+            EXPECT_TRUE(visivel.contains(onde)) << nome;
+        }
+        EXPECT_GE(lista->viewport()->height(), 3 * lista->verticalHeader()->defaultSectionSize());
+    };
+    WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Não");
+    WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
+    WhileNextQuestion([&] {
+        aVista();
+        Screenshot("bg_progresso_durante", &Janela());
+    });
+    WillAnswer("Validar informações do XMLs gerados ?", "Não");
+    Click("Gerar Anexos");
+    TakeMessages();
 }
 
 TEST_F(TelaDoBalanco, SemPastaNemDiarioFinalizadoOsBloqueiosVaoParaAsValidacoes) {
