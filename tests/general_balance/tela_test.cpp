@@ -256,6 +256,22 @@ TEST_F(TelaDoBalancoGeral, AnexoEsvaziadoNaoHaRegistrosParaSalvarENaoEhEntregue)
     EXPECT_THAT(LeArquivoAnual(Anual(So("34"))).Numeros(), Not(Contains("34")));
 }
 
+// Regenerating one annex says what came of it: recomputed without a line for the file it is no "Sucesso", and a typed
+// annex that the program does not compute is not regenerated, and says so.
+TEST_F(TelaDoBalancoGeral, RegerarSoEhSucessoQuandoOAnexoVaiAoArquivo) {
+    Execute("DELETE FROM DESALD WHERE FICHA IN (SELECT FICHA FROM DESDIS WHERE EMPRESA = 2)");
+    Motor("0002");
+    PainelGravado painel;
+    painel.NovaLinha("BG_XML_09_0002.XML", "XML 09");
+    EXPECT_TRUE(motor_->ReGerarXML("BG_XML_09_0002.XML", painel, progress).sucesso);
+    EXPECT_EQ(painel.Procura("BG_XML_09_0002.XML")->texto, "Nenhuma informação");
+
+    Motor(std::nullopt);
+    const ResultadoDaRegeracao digitado = motor_->ReGerarXML("BG_XML_05_G1_0000.XML", painel, progress);
+    EXPECT_FALSE(digitado.sucesso);
+    EXPECT_THAT(digitado.mensagem.toStdString(), HasSubstr("não foi regerado"));
+}
+
 TEST_F(TelaDoBalancoGeral, Anexo10CalculadoNaAberturaRedigitadoESalvoComOsTotais) {
     Motor(std::nullopt);
     const tela::TelaDoAnexo& tela = *tela::TelaPorNumero(tela::Telas(), u"10");

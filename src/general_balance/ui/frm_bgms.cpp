@@ -725,7 +725,9 @@ void TFrmBGMS::RegerarAnexo(const Row& linha) {
         return;
     labRegAtu_->setText((resultado->sucesso ? "XML regerado : " : "XML não regerado : ") + documento);
     if (!resultado->sucesso) {
-        dm_.Mensagem(resultado->mensagem, MessageKind::Information);
+        // A module that failed has told why already.
+        if (!resultado->mensagem.isEmpty())
+            dm_.Mensagem(resultado->mensagem, MessageKind::Information);
         return;
     }
     dm_.Mensagem(comandos_.MensagemFimGeracao(), MessageKind::Information);
