@@ -1350,6 +1350,36 @@ TEST_F(TelaDoBalanco, Anexo52DigitadoAplicacaoPorAplicacao) {
 
 // The pre-filled annexes open computed; once stored, a correction stays unless the user asks to recompute, which gives
 // back the figures of the books.
+// XML 34 emptied of every line and saved: nothing to save, and the typing list marks it "Não informado"; the rescue
+// then says it carries no information.
+TEST_F(TelaDoBalanco, Anexo34EsvaziadoNaoHaRegistrosParaSalvar) {
+    Start();
+    AbreIsolado("1");
+    AbreNaDigitacao("34");
+    auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+    ASSERT_GT(grade->model()->rowCount(), 0);
+    while (grade->model()->rowCount() > 0) {
+        WillAnswer("Deseja excluir o registro selecionado ?", "Sim");
+        Click("Excluir");
+    }
+    Click("Salvar");
+    EXPECT_EQ(Mensagens(), "Não há registros para salvar");
+    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+    const Row& linha = lista->Model().Rows()[LinhaDe(lista, "NUMERO", "34")];
+    EXPECT_EQ(linha.Text("STATUS"), "Não informado");
+    EXPECT_EQ(linha.Int("SITUACAO"), static_cast<int>(general_balance::Situacao::NaoInformado));
+    Screenshot("bg_34_esvaziado");
+
+    WillAnswer("Validar informações do XMLs gerados ?", "Sim");
+    Click("Resgatar Anexos");
+    TakeMessages();
+    Click("Geração de Arquivos");
+    QStringList situacoes;
+    for (const Row& arquivo : Find<ui::TZUVADBGridConsulta>("lstArqs")->Model().Rows())
+        situacoes << arquivo.Text("ARQUIVO") + " " + arquivo.Text("STATUS");
+    EXPECT_THAT(situacoes, Contains("BG_XML_34_0001.XML Nenhuma informação"));
+}
+
 TEST_F(TelaDoBalanco, Anexos34E51RecalculadosSoQuandoPedido) {
     Start();
     struct Caso {
