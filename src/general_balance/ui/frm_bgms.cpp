@@ -317,7 +317,7 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     coluna->addLayout(::ui::Line({{"Início", inicio_}, {"Hora atual", agora_}, {"Tempo decorrido", decorrido_}}));
 
     ::ui::Connect(comboTipo_, &QComboBox::currentIndexChanged, this, [this] { TipoAlterado(); });
-    ::ui::Connect(empresa_, &::ui::TextEdit::Left, this, [this] { EntidadeEscolhida(); });
+    ::ui::Connect(empresa_, &::ui::TextEdit::Left, this, [this] { EntidadeDeixada(); });
     ::ui::Connect(empresa_, &QLineEdit::returnPressed, this, [this] { EntidadeEscolhida(); });
     ::ui::Connect(semMovimento_, &QCheckBox::clicked, this, [this] { SemMovimentoAlterado(); });
     ::ui::Connect(porUnidade_, &QCheckBox::clicked, this, [this] { SemMovimentoAlterado(); });
@@ -430,12 +430,17 @@ void TFrmBGMS::PesquisaEntidade() {
     EntidadeEscolhida();
 }
 
-void TFrmBGMS::EntidadeEscolhida() {
-    paginas_->setCurrentIndex(Geracao);
+void TFrmBGMS::EntidadeDeixada() {
     // Left for the balance type, which may take the entity away, for closing the screen or for nothing of it (the
     // side bar): no question of the entity then.
     const QWidget* seguinte = QApplication::focusWidget();
-    if (!Isolado() || seguinte == comboTipo_ || seguinte == btnSair_ || !seguinte || !isAncestorOf(seguinte))
+    if (seguinte && seguinte != comboTipo_ && seguinte != btnSair_ && isAncestorOf(seguinte))
+        EntidadeEscolhida();
+}
+
+void TFrmBGMS::EntidadeEscolhida() {
+    paginas_->setCurrentIndex(Geracao);
+    if (!Isolado())
         return;
     const QString codigo = empresa_->text().trimmed();
     if (!codigo.isEmpty() && CodigoDaEntidade(codigo) == motor_.chaves.entidadePadrao)

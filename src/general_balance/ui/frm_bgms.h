@@ -54,6 +54,8 @@ private:
     // Balance type and entity.
     void TipoAlterado();
     void EntidadeEscolhida();
+    // The entity edit left for another control of the screen.
+    void EntidadeDeixada();
     void PesquisaEntidade();
     void SemMovimentoAlterado();
     void LimpaGeracao();

@@ -541,6 +541,11 @@ TEST_F(TelaDoBalanco, AbreNaEntidadeEOAnexoSeguinteNaoMostraOAnteriorAoPerguntar
     // Leaving it blank for the side bar or the balance type, or closing the screen, asks nothing of the entity.
     Click("Sair (Esc)");
     Click("Balanço Geral/Balanço Geral");
+    // The entity chosen in the search is taken at once.
+    InNextDialog([&] { Click("Confirmar"); });
+    Click("Consulta tabela de Entidades");
+    EXPECT_TRUE(IsShown("Prefeitura Municipal de Serra do Ipê"));
+    EXPECT_FALSE(Janela().findChild<ui::TZUVADBGridConsulta*>("ImprimirListView")->Model().Rows().IsEmpty());
     Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
     // Not stored yet, 16 is computed at once; then 15, with its two groups and their buttons.
     AbreNaDigitacao("16");
