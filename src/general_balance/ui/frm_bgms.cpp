@@ -240,6 +240,9 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     lstArqs_ = new ::ui::TZUVADBGridConsulta(arquivos_);
     lstArqs_->setObjectName("lstArqs");
     lstArqs_->WrapTexts();
+    // The rows take their heights as lines come and the columns change; a status set on a line leaves them, so that
+    // the run's many statuses cost no measuring of every row.
+    lstArqs_->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     // On a small display the list gives way down to three lines, so that the progress below stays in view: it asks
     // for no height of its own, and takes what the page leaves.
     lstArqs_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
