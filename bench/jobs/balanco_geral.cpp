@@ -1,5 +1,6 @@
-// The general balance of one entity (0 the consolidated "0000"), with its keys as the screen sets them: stage 1, the
-// checks and the annual XML, with the list, the report and the invalid documents beside it.
+// The general balance of one entity (0 the consolidated "0000"), with its keys as the screen sets them: the screen's
+// checks before a run, stage 1, the validation and the annual XML, through the screen's commands, with the list, the
+// report and the invalid documents beside it.
 
 #include "bench/jobs/balanco_geral.h"
 
@@ -68,6 +69,17 @@ MotorDoPedido::MotorDoPedido(const Run& run) : tabela(AnexosDoPedido(run)), moto
     motor.CarregarAnexos();
 }
 
+void ConfereAntesDaRodada(const Run& run, general_balance::ComandosDoBalanco& comandos,
+                          general_balance::MotorDoBalanco& motor) {
+    if (comandos.ValidarPreRequisitos(motor.chaves.Isolado() ? motor.chaves.entidadePadrao : QString(), run.output))
+        return;
+    // The entity's incomplete data were told as the screen tells them, without a block.
+    if (motor.memoValidacoes.isEmpty())
+        throw Error("Os dados da entidade estão incompletos.");
+    Grava(run.output, "validacoes.txt", motor.memoValidacoes);
+    throw Error("A verificação antes da geração parou o balanço:\n" + motor.memoValidacoes.join(u'\n'));
+}
+
 void Valida(general_balance::ComandosDoBalanco& comandos, general_balance::PainelGravado& painel, Progress& progress) {
     comandos.Validar(painel, progress);
     for (general_balance::PainelGravado::Linha& linha : painel.linhas)
@@ -97,13 +109,16 @@ Findings BalancoGeral(const Run& run, MotorDoPedido& pedido) {
     MotorDoBalanco& motor = pedido.motor;
     ComandosDoBalanco comandos(run.dm, motor);
 
+    ConfereAntesDaRodada(run, comandos, motor);
     PainelGravado painel;
-    const bool gerado = motor.GerarXML(painel, run.progress);
+    const GeracaoDosAnexos geracao = comandos.GerarAnexos(false, run.output, painel, run.progress);
+    if (geracao.recusada)
+        throw Error("Os anexos não foram gerados.");
     // The findings of stage 1 (roles outside the seven, revenue codes without a line of the court's model), each a
     // block between two rules.
-    const QStringList daGeracao = motor.memoValidacoes;
+    const QStringList& daGeracao = geracao.achados;
     const qint64 blocosDaGeracao = daGeracao.count(LinhaDeSeparacao()) / 2;
-    if (!gerado) {
+    if (!geracao.gerados) {
         Findings findings = GravaLista(run.output, painel);
         findings.errors += blocosDaGeracao;
         const PainelGravado::Linha* falha = painel.linhas.empty() ? nullptr : &painel.linhas.back();
@@ -122,10 +137,8 @@ Findings BalancoGeral(const Run& run, MotorDoPedido& pedido) {
     Grava(run.output, "validacoes.txt", motor.memoValidacoes);
     Grava(run.output, "invalidos.txt", motor.xmlInvalido);
 
-    const std::optional<QByteArray> xml = motor.GerarXMLBG(painel, run.progress);
-    if (!xml)
+    if (!comandos.GravarXMLBG(run.output, painel, run.progress))
         throw Error("O XML do balanço geral não foi gerado.");
-    WriteFileSafely(QDir(run.output).filePath(motor.chaves.nomeArquivoBGXML), *xml);
 
     // The list as the file's stage left it.
     Findings findings = GravaLista(run.output, painel);

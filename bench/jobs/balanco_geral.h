@@ -31,6 +31,10 @@ struct MotorDoPedido {
 Findings BalancoGeral(const Run& run, MotorDoPedido& pedido);
 
 void Grava(const QString& pasta, const QString& nome, const QStringList& linhas);
+// The screen's checks before "Gerar Anexos" and "Resgatar Anexos", with the output folder as the folder of the file:
+// a job that they stop fails, their blocks in validacoes.txt.
+void ConfereAntesDaRodada(const Run& run, general_balance::ComandosDoBalanco& comandos,
+                          general_balance::MotorDoBalanco& motor);
 // The validation of the screen, after which the lines of the list are marked as the screen marks them.
 void Valida(general_balance::ComandosDoBalanco& comandos, general_balance::PainelGravado& painel, Progress& progress);
 // anexos.txt: document, caption and status of each line; the lines in error, and those not available as warnings.

@@ -4,6 +4,7 @@
 #include "core/document_store.h"
 #include "general_balance/dados.h"
 #include "general_balance/relatorios/relatorios.h"
+#include "platform/base/error.h"
 #include "platform/base/progress.h"
 #include "platform/db/connection.h"
 #include "platform/files/file_io.h"
@@ -35,6 +36,23 @@ QString FaltaTipoDaUnidade(const QString& codigo) {
 
 } // namespace
 
+std::optional<QString> RecusaDaEntidade(const std::optional<DadosDaEmpresa>& dados, const QString& codigo) {
+    if (!dados || dados->nome.trimmed().isEmpty())
+        return "Empresa informada " + codigo + ", não existe";
+    if (dados->codloTce.trimmed().isEmpty())
+        return FaltaUnidadeGestora(codigo);
+    if (dados->tipoTce2.trimmed().isEmpty())
+        return FaltaTipoDaUnidade(codigo);
+    return std::nullopt;
+}
+
+bool GuardadoComLinhas(db::Connection& conexao, const QStringList& documentos) {
+    for (const auto& [nome, bytes] : XML_DB_LE(conexao, documentos))
+        if (!XML_DB_ABRE(bytes, nome).IsEmpty())
+            return true;
+    return false;
+}
+
 bool ComandosDoBalanco::Existe(const char* sql) const {
     return dm_.Conexao().Exists(db::Sql(sql));
 }
@@ -58,21 +76,12 @@ void ComandosDoBalanco::Bloco(const QStringList& linhas) {
 bool ComandosDoBalanco::ValidarPreRequisitos(const QString& entidade, const QString& pasta) {
     const qsizetype antes = motor_.memoValidacoes.size();
     if (motor_.chaves.Isolado()) {
-        const std::optional<DadosDaEmpresa> dados = GetDadosEmpresa(dm_, entidade);
-        if (!entidade.trimmed().isEmpty() && (!dados || dados->nome.trimmed().isEmpty())) {
-            dm_.Mensagem("Empresa informada " + entidade + ", não existe", MessageKind::Warning);
-            return false;
-        }
-        if (dados && dados->codloTce.trimmed().isEmpty()) {
-            dm_.Mensagem(FaltaUnidadeGestora(entidade), MessageKind::Warning);
-            return false;
-        }
-        if (dados && dados->tipoTce2.trimmed().isEmpty()) {
-            dm_.Mensagem(FaltaTipoDaUnidade(entidade), MessageKind::Warning);
-            return false;
-        }
-        if (entidade.trimmed().isEmpty())
+        if (entidade.trimmed().isEmpty()) {
             Bloco({"Entidade não foi informada"});
+        } else if (const std::optional<QString> recusa = RecusaDaEntidade(GetDadosEmpresa(dm_, entidade), entidade)) {
+            dm_.Mensagem(*recusa, MessageKind::Warning);
+            return false;
+        }
     }
 
     const QString caminho = pasta.trimmed();
@@ -95,19 +104,21 @@ bool ComandosDoBalanco::ValidarPreRequisitos(const QString& entidade, const QStr
     return motor_.memoValidacoes.size() == antes;
 }
 
-bool ComandosDoBalanco::GerarAnexos(bool porUnidade, const QString& pasta, PainelDoBalanco& painel,
-                                    Progress& progress) {
+GeracaoDosAnexos ComandosDoBalanco::GerarAnexos(bool porUnidade, const QString& pasta, PainelDoBalanco& painel,
+                                                Progress& progress) {
     if (const std::optional<QString> recusa = motor_.RecusaDoAmparoLegal()) {
         dm_.Mensagem(*recusa, MessageKind::Information);
-        return false;
+        return {.recusada = true};
     }
     motor_.memoValidacoes.clear();
     motor_.memoValidacoesXML35.clear();
     motor_.xmlInvalido.clear();
-    const bool gerados =
+    GeracaoDosAnexos geracao;
+    geracao.gerados =
         porUnidade ? motor_.GerarXMLPorUnidade(pasta, painel, progress) : motor_.GerarXML(painel, progress);
+    geracao.achados = motor_.memoValidacoes;
     motor_.ValidarGeracaoXML(painel, progress);
-    return gerados;
+    return geracao;
 }
 
 std::vector<std::pair<const DefinicaoDoAnexo*, QString>> ComandosDoBalanco::DocumentosDoResgate() const {
@@ -151,8 +162,13 @@ std::optional<StatusDaLinha> ComandosDoBalanco::StatusAposValidacao(const QStrin
         return std::nullopt;
     if (motor_.xmlInvalido.contains(documento))
         return StatusDaLinha{Situacao::Erro, kDadosIncorretos};
-    if (XML_DB_EXISTE(dm_.Conexao(), documento))
-        return StatusDaLinha{Situacao::Sucesso, kSucesso};
+    // A document emptied on the typing page is stored, and delivers nothing; a damaged one cannot be written.
+    try {
+        if (GuardadoComLinhas(dm_.Conexao(), {documento}))
+            return StatusDaLinha{Situacao::Sucesso, kSucesso};
+    } catch (const Error&) {
+        return StatusDaLinha{Situacao::Erro, kDadosIncorretos};
+    }
     if (!anexo->SeHouver(motor_.chaves.tipoAnexo))
         return StatusDaLinha{Situacao::Erro, kDadosIncorretos};
     return StatusDaLinha{Situacao::SemInformacao, kNenhumaInformacao};

@@ -3,6 +3,7 @@
 // file with its path. The screen and sicom-bench both call them; they speak through the TDM's Messages.
 #pragma once
 
+#include "general_balance/dados.h"
 #include "general_balance/motor.h"
 
 #include <QString>
@@ -14,6 +15,10 @@
 class Progress;
 class TDM;
 
+namespace db {
+class Connection;
+}
+
 namespace general_balance {
 
 // A line of the generation list as a validation leaves it.
@@ -21,6 +26,21 @@ struct StatusDaLinha {
     Situacao situacao;
     QString texto;
 };
+
+// What stage 1 left: whether every annex (or entity) went through, and the findings it reported itself, before the
+// check of the stored documents that follows it.
+struct GeracaoDosAnexos {
+    bool recusada = false; // told why, and nothing was computed
+    bool gerados = false;
+    QStringList achados;
+};
+
+// Why the entity `codigo` cannot have a balance of its own: unknown or nameless, without management unit or without
+// court type, in the words of the screen's warning. Nothing when its data are complete.
+std::optional<QString> RecusaDaEntidade(const std::optional<DadosDaEmpresa>& dados, const QString& codigo);
+
+// Whether one of these stored documents holds a line: an emptied one delivers nothing.
+bool GuardadoComLinhas(db::Connection& conexao, const QStringList& documentos);
 
 class ComandosDoBalanco {
 public:
@@ -35,9 +55,10 @@ public:
     // other problem is added to memoValidacoes as a framed block, and all of them are looked for.
     bool ValidarPreRequisitos(const QString& entidade, const QString& pasta);
 
-    // Stage 1 for the listed annexes, or annex 08 per entity into `pasta`. False when an annex or an entity failed or
-    // the act that cancelled unpaid commitments is missing (told); a cancel raises.
-    bool GerarAnexos(bool porUnidade, const QString& pasta, PainelDoBalanco& painel, Progress& progress);
+    // Stage 1 for the listed annexes, or annex 08 per entity into `pasta`, then the check that every expected document
+    // is stored. Not gerados when an annex or an entity failed or the act that cancelled unpaid commitments is missing
+    // (told); a cancel raises.
+    GeracaoDosAnexos GerarAnexos(bool porUnidade, const QString& pasta, PainelDoBalanco& painel, Progress& progress);
 
     // The documents whose status a rescue shows, in list order: group annexes by their first group, 14b left out.
     std::vector<std::pair<const DefinicaoDoAnexo*, QString>> DocumentosDoResgate() const;

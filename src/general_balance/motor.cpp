@@ -312,20 +312,24 @@ ResultadoDaRegeracao MotorDoBalanco::ReGerarXML(const QString& arquivo, PainelDo
     const auto anexo = std::find_if(tabela_.begin(), tabela_.end(), [&](const DefinicaoDoAnexo& definicao) {
         return definicao.regenera && arquivo.contains(QString("BG_XML_%1_").arg(QLatin1String(definicao.numero)));
     });
+    // Nothing regenerated is no success: a typed annex that the program does not compute, or one not available.
     if (anexo == tabela_.end())
-        return {};
+        return {false, "O XML " + arquivo + " não é calculado pelo sistema e não foi regerado."};
     const QString nome = NomeSimples(*anexo, chaves.entidadePadrao);
     if (!anexo->Disponivel()) {
         painel.MarcaLinha(nome, Situacao::SemInformacao, kNaoDisponivel);
-        return {};
+        return {false, "O XML " + nome + " ainda não está disponível nesta versão do programa e não foi regerado."};
     }
     try {
         NovaRodada();
         Execucao execucao = NovaExecucao(progress, chaves);
         const auto calcula = anexo->ganchos.calcula ? anexo->ganchos.calcula : anexo->ganchos.preenche;
-        const bool sucesso = calcula(execucao, nome);
-        painel.MarcaLinha(nome, sucesso ? Situacao::Sucesso : Situacao::Erro, sucesso ? kSucesso : kErroNaGeracao);
-        return {sucesso, {}};
+        if (!calcula(execucao, nome)) {
+            painel.MarcaLinha(nome, Situacao::Erro, kErroNaGeracao);
+            return {false, {}};
+        }
+        // As stage 1 marks it: by what its writer puts in the file, "Nenhuma informação" when nothing.
+        return {MarcaPeloArquivo(execucao, *anexo, nome, painel, LeNotas(lista_, chaves)), {}};
     } catch (const Error& erro) {
         painel.MarcaLinha(nome, Situacao::Erro, kErroNaGeracao);
         return {false, "Ocorreu um problema no procedimento ReGerarXML.\n" + QString::fromUtf8(erro.what())};

@@ -50,7 +50,8 @@ public:
     // Stage 1. False when an annex failed (its row marked) or the run stopped at a message; a cancel raises, after
     // the row in work says so and each annex not reached has a row that says it was not generated.
     bool GerarXML(PainelDoBalanco& painel, Progress& progress);
-    // Recomputes the annex of that document name.
+    // Recomputes the annex of that document name and marks its row by what its writer will write. Not a success when
+    // nothing was recomputed: an annex that is only typed, one not available, or a module that failed (told).
     ResultadoDaRegeracao ReGerarXML(const QString& arquivo, PainelDoBalanco& painel, Progress& progress);
     // The status rows of stored annexes, each by what the file would carry of it, as a rescue shows them; a cancel
     // marks them as stage 1's does.

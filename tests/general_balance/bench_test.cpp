@@ -3,6 +3,7 @@
 
 #include "tests/support/bench_child.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -134,6 +135,36 @@ TEST(BenchDoBalanco, UmAchadoImpeditivoDoBalanceteEhUmErroDitoUmaVez) {
         << resultado.validacoes.join('\n').toStdString();
     EXPECT_EQ(resultado.validacoes.filter("BG_XML_35_0001.XML - Inconsistências do diário").size(), 1);
     EXPECT_EQ(resultado.anexos.filter("BG_XML_35_0001.XML").value(0).section('\t', 2), "Dados incorretos");
+}
+
+// Every job of the general balance runs the screen's checks before it computes, as "Gerar Anexos" and "Resgatar
+// Anexos" do: an entity without a name stops it, and so does a diary not closed; each fails without writing the file.
+TEST(BenchDoBalanco, CadaTrabalhoParaNasVerificacoesDaTela) {
+    struct Caso {
+        const char* falha;
+        int entidade;
+        const char* dito; // in the error stream, or in validacoes.txt
+    };
+    for (const Caso& caso :
+         {Caso{"UPDATE TABEMPRESA SET NOME = NULL WHERE EMPRESA = 4", 4, "Empresa informada 0004, não existe"},
+          Caso{"DELETE FROM FINAL", 0, "Anexos do Balanço - Diário não esta finalizado!!!"}}) {
+        for (const char* trabalho : {"bg", "bg-resgate", "bg-prints"}) {
+            SCOPED_TRACE(std::string(trabalho) + " " + caso.falha);
+            test::Suite suite(test::Books::Small);
+            {
+                db::Connection conexao(suite.Folder().Exercise(demo::kOpenYear));
+                conexao.Execute(caso.falha);
+            }
+            QDir().mkpath(suite.Output());
+            const test::FimDoBench fim = test::RodaNoBench(
+                suite, {trabalho, "--entity", QString::number(caso.entidade), "--out", suite.Output()});
+            EXPECT_NE(fim.codigo, 0) << fim.saida.toStdString();
+            EXPECT_TRUE(fim.saida.contains(caso.dito) || LinhasDe(suite, "validacoes.txt").contains(caso.dito))
+                << fim.saida.toStdString();
+            EXPECT_THAT(QDir(suite.Output()).entryList({"BG_TCE_*", "*.pdf"}), testing::IsEmpty());
+            EXPECT_EQ(QFile::exists(suite.Output("anexos.txt")), false);
+        }
+    }
 }
 
 // The prints follow the general balance of the same books, as the user prints after "Gerar Anexos": every line of

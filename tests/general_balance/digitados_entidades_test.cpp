@@ -332,7 +332,7 @@ TEST_F(DigitadosDasEntidades, LinhasLivresExcluidasESalvasGuardamOVazioENadaEscr
         tela::DigitacaoDoAnexo& digitacao = Abre(numero, false, entidade);
         while (digitacao.Exclui(1, 0)) {
         }
-        ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo);
+        ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::NadaASalvar);
         const QString documento = digitacao.Documentos().value(0);
         EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), documento)) << numero;
         EXPECT_EQ(Guardado(documento).RowCount(), 0) << numero;

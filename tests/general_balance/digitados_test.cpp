@@ -287,7 +287,7 @@ TEST_F(AnexosDigitados, UmAnexoEsvaziadoESalvoGuardaOVazioENadaEscreve) {
     ASSERT_TRUE(LeAnexos(*Anual({"39"})).contains("39"));
     while (digitacao.Exclui(1, 0)) {
     }
-    ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Salvo);
+    ASSERT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::NadaASalvar);
     EXPECT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_39_0005.XML"));
     EXPECT_EQ(Guardado("BG_XML_39_0005.XML").RowCount(), 0);
     EXPECT_FALSE(LeAnexos(*Anual({"39"})).contains("39"));

@@ -13,6 +13,7 @@
 #include "general_balance/xml/escritor.h"
 #include "platform/base/error.h"
 #include "platform/files/file_io.h"
+#include "tests/general_balance/arquivo_lido.h"
 #include "tests/support/pages.h"
 #include "tests/support/suite.h"
 
@@ -222,6 +223,53 @@ TEST_F(TelaDoBalancoGeral, ValorDigitadoNo05VaiAoXMLFicaNaGeracaoESaiQuandoExclu
     EXPECT_EQ(outra.Salva(progress), tela::ResultadoDoSalvar::Salvo);
     EXPECT_THAT(Anual(So("05")).toStdString(), Not(HasSubstr("Enfrentamento")));
     EXPECT_THAT(Lines("SELECT 1 FROM XMLFORFILES WHERE NOMEARQUIVO = 'BG_XML_05_G2_0000.XML'"), ElementsAre("1"));
+}
+
+// Annex 34 computed, then its lines deleted down to none and saved: nothing to save, "Não informado", and no stage
+// after it calls the annex delivered: the rescue, the statuses after a validation and the annual file.
+TEST_F(TelaDoBalancoGeral, AnexoEsvaziadoNaoHaRegistrosParaSalvarENaoEhEntregue) {
+    Motor(std::nullopt);
+    Gera(So("34"));
+    const QString documento = "BG_XML_34_0000.XML";
+    ASSERT_GT(LOAD_XML_DB(Dm().Conexao(), documento)->RowCount(), 0);
+    EXPECT_EQ(Abre("34").Fecha().texto, "Sucesso");
+
+    tela::DigitacaoDoAnexo& digitacao = Abre("34");
+    while (digitacao.Exclui(1, 0)) {
+    }
+    const qsizetype ditas = messages.Shown().size();
+    EXPECT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::NadaASalvar);
+    EXPECT_THAT(messages.Shown().mid(ditas), ElementsAre("Não há registros para salvar"));
+    const StatusDaLinha fechado = digitacao.Fecha();
+    EXPECT_EQ(fechado.texto, "Não informado");
+    EXPECT_EQ(fechado.situacao, Situacao::NaoInformado);
+    // Reopened and closed, it says the same.
+    EXPECT_EQ(Abre("34").Fecha().texto, "Não informado");
+
+    PainelGravado painel;
+    Comandos().Resgatar(painel, progress);
+    ASSERT_TRUE(painel.Procura(documento));
+    EXPECT_EQ(painel.Procura(documento)->texto, "Nenhuma informação");
+    Comandos().Validar(painel, progress);
+    ASSERT_FALSE(motor_->xmlInvalido.isEmpty()) << "the statuses are set only when something is invalid";
+    EXPECT_EQ(Comandos().StatusAposValidacao(documento)->texto, "Nenhuma informação");
+    EXPECT_THAT(LeArquivoAnual(Anual(So("34"))).Numeros(), Not(Contains("34")));
+}
+
+// Regenerating one annex says what came of it: recomputed without a line for the file it is no "Sucesso", and a typed
+// annex that the program does not compute is not regenerated, and says so.
+TEST_F(TelaDoBalancoGeral, RegerarSoEhSucessoQuandoOAnexoVaiAoArquivo) {
+    Execute("DELETE FROM DESALD WHERE FICHA IN (SELECT FICHA FROM DESDIS WHERE EMPRESA = 2)");
+    Motor("0002");
+    PainelGravado painel;
+    painel.NovaLinha("BG_XML_09_0002.XML", "XML 09");
+    EXPECT_TRUE(motor_->ReGerarXML("BG_XML_09_0002.XML", painel, progress).sucesso);
+    EXPECT_EQ(painel.Procura("BG_XML_09_0002.XML")->texto, "Nenhuma informação");
+
+    Motor(std::nullopt);
+    const ResultadoDaRegeracao digitado = motor_->ReGerarXML("BG_XML_05_G1_0000.XML", painel, progress);
+    EXPECT_FALSE(digitado.sucesso);
+    EXPECT_THAT(digitado.mensagem.toStdString(), HasSubstr("não foi regerado"));
 }
 
 TEST_F(TelaDoBalancoGeral, Anexo10CalculadoNaAberturaRedigitadoESalvoComOsTotais) {

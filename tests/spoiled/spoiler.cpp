@@ -91,10 +91,12 @@ private:
 // Fundeb deductions, the laws, the correspondence of revenue codes and the sheet and creditor of each commitment of
 // the month; the budget XML the entities' local code; the
 // renumbering the entity's type at the court; the cash flow whether each payment is apportioned to its commitments;
-// the trial balance the chart's first level; and every printed report the stored document of its signatures.
+// the trial balance the chart's first level; the general balance the entity's name and court type; and every printed
+// report the stored document of its signatures.
 bool CheckedAtStart(const Column& column) {
     static const std::map<QString, QStringList> kChecked = {
-        {"TABEMPRESA", {"EMPRESA", "CODAUDESP", "TIPO", "TIPO_TCE", "CODLO_TCE", "TRAVA", "INCORPORADO"}},
+        {"TABEMPRESA",
+         {"EMPRESA", "NOME", "CODAUDESP", "TIPO", "TIPO_TCE", "TIPO_TCE2", "CODLO_TCE", "TRAVA", "INCORPORADO"}},
         {"TABUNIDADE", {"PODER", "ORGAO", "UNIDADE", "CODLO", "CODTCE", "CODAUDESP"}},
         {"RECORC_DEDUCOES", {"COD_TCE"}},
         {"DESPES", {"FICHA", "CODIF"}},

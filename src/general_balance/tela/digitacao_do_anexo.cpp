@@ -22,6 +22,7 @@ constexpr auto kAvisoDosResponsaveis =
     "Anuais de Governo :\r\r* Prefeito (4289/4291), âmbito Municipal, Governador, âmbito Estadual;\r\r* Responsável "
     "Contábil (55);\r\r* Controlador Interno (4323).\r\r";
 constexpr int kConjuntoDoBalancoFinanceiro = 10;
+constexpr auto kNadaASalvar = "Não há registros para salvar";
 
 // Every field of the same name, ignoring case, that holds a value.
 void CopiaLinhas(const Table& origem, Table& destino) {
@@ -340,8 +341,10 @@ ResultadoDoSalvar DigitacaoDoAnexo::Salva(Progress& progress) {
             guardados.push_back(XML_DB_EXISTE(conexao, documentos_[grupo - 1]));
             algumaLinha = algumaLinha || !tabelas.back().IsEmpty();
         }
-        if (!algumaLinha && std::none_of(guardados.begin(), guardados.end(), [](bool g) { return g; })) {
-            dm_.Mensagem("Não há registros para salvar", MessageKind::Information);
+        if (!algumaLinha) {
+            // Nothing to save; what the user emptied is stored so, and the annex then delivers nothing.
+            Guarda(tabelas, guardados);
+            dm_.Mensagem(kNadaASalvar, MessageKind::Information);
             return ResultadoDoSalvar::NadaASalvar;
         }
         if (aberto_->ganchos.antesDeSalvar) {
@@ -356,25 +359,31 @@ ResultadoDoSalvar DigitacaoDoAnexo::Salva(Progress& progress) {
         }
         // A set whose document exists is stored even when emptied; group 1, by which the engine knows the annex,
         // whenever another group is.
-        db::Transaction transacao(conexao);
-        bool outroGrupo = false;
-        for (int grupo = grupos; grupo >= 1; --grupo) {
-            const Table& tabela = tabelas[static_cast<size_t>(grupo - 1)];
-            if (!tabela.IsEmpty() || guardados[static_cast<size_t>(grupo - 1)] || (grupo == 1 && outroGrupo)) {
-                GravaDocumento(conexao, tabela, documentos_[grupo - 1]);
-                outroGrupo = outroGrupo || grupo > 1;
-            }
-        }
-        transacao.Commit();
-        for (int grupo = 1; grupo <= grupos; ++grupo)
-            conjuntos_.Abre(grupo, std::move(tabelas[static_cast<size_t>(grupo - 1)]));
-        MarcaComoGuardado();
+        Guarda(tabelas, guardados);
         return ResultadoDoSalvar::Salvo;
     } catch (const Error& erro) {
         dm_.Mensagem("Ocorreu um problema no procedimento Salvar dados digitados.\n" + erro.Message(),
                      MessageKind::Error);
         return ResultadoDoSalvar::Falhou;
     }
+}
+
+void DigitacaoDoAnexo::Guarda(std::vector<Table>& tabelas, const std::vector<bool>& guardados) {
+    db::Connection& conexao = dm_.Conexao();
+    const int grupos = static_cast<int>(tabelas.size());
+    db::Transaction transacao(conexao);
+    bool outroGrupo = false;
+    for (int grupo = grupos; grupo >= 1; --grupo) {
+        const Table& tabela = tabelas[static_cast<size_t>(grupo - 1)];
+        if (!tabela.IsEmpty() || guardados[static_cast<size_t>(grupo - 1)] || (grupo == 1 && outroGrupo)) {
+            GravaDocumento(conexao, tabela, documentos_[grupo - 1]);
+            outroGrupo = outroGrupo || grupo > 1;
+        }
+    }
+    transacao.Commit();
+    for (int grupo = 1; grupo <= grupos; ++grupo)
+        conjuntos_.Abre(grupo, std::move(tabelas[static_cast<size_t>(grupo - 1)]));
+    MarcaComoGuardado();
 }
 
 // New rows get the next codes as they are written, after whatever another program added meanwhile; a source that the
@@ -392,20 +401,34 @@ ResultadoDoSalvar DigitacaoDoAnexo::SalvaBalancoFinanceiro() {
     }
     linhas.Save(conexao, {.table = "BGMS_XML12_ANEXO", .key = {"CODIGO"}, .readOnly = {"SALDO"}, .numbered = "CODIGO"});
     MarcaComoGuardado();
+    // The rows deleted down to none leave the table all the same.
+    if (linhas.Rows().IsEmpty()) {
+        dm_.Mensagem(kNadaASalvar, MessageKind::Information);
+        return ResultadoDoSalvar::NadaASalvar;
+    }
     return ResultadoDoSalvar::Salvo;
 }
 
 StatusDaLinha DigitacaoDoAnexo::Fecha() {
-    bool guardado = false;
+    const auto naoInformado = StatusDaLinha{Situacao::NaoInformado, kNaoInformado};
+    std::optional<StatusDaLinha> status;
     if (aberto_ && aberto_->abertura == Abertura::BalancoFinanceiro) {
         AbreBalancoFinanceiro();
-        guardado = !balancoFinanceiro_->Rows().IsEmpty();
+        if (!balancoFinanceiro_->Rows().IsEmpty())
+            status = StatusDaLinha{Situacao::Sucesso, kSucesso};
     } else if (aberto_) {
-        guardado = XML_DB_EXISTE(dm_.Conexao(), documentos_.value(0));
+        // What is stored, not what the grids showed: an emptied document delivers nothing, and one that does not
+        // read cannot be delivered.
+        try {
+            if (GuardadoComLinhas(dm_.Conexao(), documentos_))
+                status = StatusDaLinha{Situacao::Sucesso, kSucesso};
+        } catch (const Error&) {
+            status = StatusDaLinha{Situacao::Erro, kDadosIncorretos};
+        }
     }
     aberto_ = nullptr;
     conjuntos_.AtualizaCDS();
-    return guardado ? StatusDaLinha{Situacao::Sucesso, kSucesso} : StatusDaLinha{Situacao::NaoInformado, kNaoInformado};
+    return status.value_or(naoInformado);
 }
 
 void DigitacaoDoAnexo::ImportaReceitaAnterior(const QString& arquivo) {

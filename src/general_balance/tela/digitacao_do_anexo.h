@@ -76,14 +76,15 @@ public:
     bool IncluiAplicacao(const ContaDaAplicacao& conta);
 
     // The routine before saving, then every set whose document exists or that holds rows, group 1 whenever another
-    // group is stored, in one transaction; annex 12's rows applied. A failure is told and the sets keep what was
-    // typed; "Dados salvos com sucesso." is the caller's.
+    // group is stored, in one transaction; annex 12's rows applied. When no set holds a row, "Não há registros para
+    // salvar": the documents emptied are stored empty, so that the annex delivers nothing. A failure is told and the
+    // sets keep what was typed; "Dados salvos com sucesso." is the caller's.
     ResultadoDoSalvar Salva(Progress& progress);
 
     // Whether the sets hold what was typed, inserted, deleted or imported since the annex was opened or stored.
     bool TemAlteracoes();
-    // The status of the typing-list line once closed: "Sucesso" when the first document (annex 12: a row of its
-    // table) is stored, else "Não informado". Forgets what was not saved.
+    // The status of the typing-list line once closed: "Sucesso" when a stored document of the annex (annex 12: its
+    // table) holds a line, else "Não informado". Forgets what was not saved.
     StatusDaLinha Fecha();
 
     // Annex 19: the previous year's revenue from a fixed-width text file into group 1 (updated when its first
@@ -105,6 +106,8 @@ private:
     void AtualizaLayoutDe2019(const TelaDoAnexo& tela);
     void AbreBalancoFinanceiro();
     ResultadoDoSalvar SalvaBalancoFinanceiro();
+    // Each group's set whose document exists or that holds rows, group 1 whenever another is, in one transaction.
+    void Guarda(std::vector<Table>& tabelas, const std::vector<bool>& guardados);
     Table Estrutura(const TelaDoAnexo& tela, int grupo) const;
 
     TDM& dm_;

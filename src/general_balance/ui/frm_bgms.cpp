@@ -29,10 +29,13 @@
 #include "platform/ui/widgets/folder_edit.h"
 #include "platform/ui/widgets/grid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScopeGuard>
@@ -53,6 +56,7 @@ QStringList Tipos() {
 }
 constexpr auto kSecao = "BGMS";
 constexpr auto kOperacaoCancelada = "Operação Cancelada pelo Usuário!!!";
+constexpr auto kArquivoNaoGerado = "O XML do balanço geral não foi gerado.";
 
 // The court types of TABEMPRESA.TIPO_TCE2, as "Tipo TCE" shows them.
 constexpr const char* kTiposTce[] = {"01 - AUTARQUIA",
@@ -168,7 +172,8 @@ TFrmBGMS::TFrmBGMS(TDM& dm, QWidget* parent)
     btnCancelar_->setToolTip("Clique aqui para cancelar a operação do BG Transparência.");
     btnCancelar_->setEnabled(false);
     job_.SetCancelButton(btnCancelar_);
-    AddCloseButton("&Sair (Esc)")->setToolTip("Clique aqui para sair da opção do BG Transparência.");
+    btnSair_ = AddCloseButton("&Sair (Esc)");
+    btnSair_->setToolTip("Clique aqui para sair da opção do BG Transparência.");
 
     relogio_ = new QTimer(this);
     relogio_->setInterval(std::chrono::seconds(1));
@@ -178,7 +183,13 @@ TFrmBGMS::TFrmBGMS(TDM& dm, QWidget* parent)
     SetTitle(comandos_.TituloDoDiario());
     TipoAlterado();
     ::ui::OrderTabsByLayout(this);
-    empresa_->setFocus();
+}
+
+void TFrmBGMS::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    // The entity comes first, whatever the window that shows the screen gave the focus to.
+    if (!std::exchange(mostrada_, true))
+        empresa_->setFocus();
 }
 
 TFrmBGMS::~TFrmBGMS() = default;
@@ -219,14 +230,24 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     ::ui::Connect(new QShortcut(Qt::Key_F7, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
                   &QShortcut::activated, this, [notaOculta] { notaOculta->show(); });
 
-    // Each line's state image beside its document's name.
+    // Each line's state image beside its document's name. The status shows whole, as wide as its longest text, and
+    // the caption takes what is left, wrapping where it is longer.
     arquivos_ = new TableModel(TabelaDeArquivos(),
                                {{.field = "ARQUIVO", .caption = "Anexos", .width = ::ui::DesignWidth(*this, 180)},
-                                {.field = "DESCRICAO", .caption = "Descrição", .width = ::ui::DesignWidth(*this, 650)},
-                                {.field = "STATUS", .caption = "Status", .width = ::ui::DesignWidth(*this, 318)}},
+                                {.field = "DESCRICAO", .caption = "Descrição"},
+                                {.field = "STATUS", .caption = "Status"}},
                                this);
     lstArqs_ = new ::ui::TZUVADBGridConsulta(arquivos_);
     lstArqs_->setObjectName("lstArqs");
+    lstArqs_->WrapTexts();
+    // The rows take their heights as lines come and the columns change; a status set on a line leaves them, so that
+    // the run's many statuses cost no measuring of every row.
+    lstArqs_->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // On a small display the list gives way down to three lines, so that the progress below stays in view: it asks
+    // for no height of its own, and takes what the page leaves.
+    lstArqs_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    lstArqs_->setMinimumHeight(lstArqs_->horizontalHeader()->sizeHint().height() +
+                               3 * lstArqs_->verticalHeader()->defaultSectionSize() + 2 * lstArqs_->frameWidth());
     lstArqs_->SetColumnStyle("ARQUIVO",
                              {.icon = [](const Row& linha) { return IconeDaSituacao(Situacao{linha.Int("SITUACAO")}); },
                               .onClick = [this](const Row& linha) { RegerarAnexo(linha); }});
@@ -249,8 +270,11 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
         rotulo->setMinimumHeight(2 * rotulo->fontMetrics().lineSpacing());
     }
     inicio_ = NovoRelogio();
+    inicio_->setObjectName("Evinicio");
     agora_ = NovoRelogio();
+    agora_->setObjectName("evtime");
     decorrido_ = NovoRelogio(::ui::Role::Alert);
+    decorrido_->setObjectName("Evfim");
 
     auto* legenda = new QHBoxLayout;
     for (const auto& [situacao, texto] : {std::pair{Situacao::Sucesso, "Com Sucesso"},
@@ -276,19 +300,27 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     progresso->setColumnStretch(0, 1);
     progresso->setColumnStretch(1, 1);
 
+    // The choices of the balance, which a run leaves aside: on a small display the list and the progress take their
+    // room.
+    escolhas_ = new QWidget;
+    escolhas_->setObjectName("Panel1");
+    auto* doBalanco = new QVBoxLayout(escolhas_);
+    doBalanco->setContentsMargins({});
+    doBalanco->addLayout(::ui::Line({{"Tipo de Geração", comboTipo_}, {"", porUnidade_, 1}}));
+    doBalanco->addWidget(grupoEntidade_);
+    doBalanco->addLayout(::ui::Line({{"", rotuloCaminho_, 1}}));
+    doBalanco->addLayout(::ui::Line({{"", caminho_, 1}, {"", analisador}, {"", parametros}, {"", notaOculta}}));
+
     auto* pagina = new QWidget;
     auto* coluna = new QVBoxLayout(pagina);
-    coluna->addLayout(::ui::Line({{"Tipo de Geração", comboTipo_}, {"", porUnidade_, 1}}));
-    coluna->addWidget(grupoEntidade_);
-    coluna->addLayout(::ui::Line({{"", rotuloCaminho_, 1}}));
-    coluna->addLayout(::ui::Line({{"", caminho_, 1}, {"", analisador}, {"", parametros}, {"", notaOculta}}));
+    coluna->addWidget(escolhas_);
     coluna->addWidget(lstArqs_, 1);
     coluna->addLayout(legenda);
     coluna->addLayout(progresso);
     coluna->addLayout(::ui::Line({{"Início", inicio_}, {"Hora atual", agora_}, {"Tempo decorrido", decorrido_}}));
 
     ::ui::Connect(comboTipo_, &QComboBox::currentIndexChanged, this, [this] { TipoAlterado(); });
-    ::ui::Connect(empresa_, &::ui::TextEdit::Left, this, [this] { EntidadeEscolhida(); });
+    ::ui::Connect(empresa_, &::ui::TextEdit::Left, this, [this] { EntidadeDeixada(); });
     ::ui::Connect(empresa_, &QLineEdit::returnPressed, this, [this] { EntidadeEscolhida(); });
     ::ui::Connect(semMovimento_, &QCheckBox::clicked, this, [this] { SemMovimentoAlterado(); });
     ::ui::Connect(porUnidade_, &QCheckBox::clicked, this, [this] { SemMovimentoAlterado(); });
@@ -343,6 +375,14 @@ void TFrmBGMS::Marca(const QString& documento, Situacao situacao, const QString&
     }
 }
 
+QString TFrmBGMS::LinhaComErro() const {
+    const Table& linhas = arquivos_->Rows();
+    for (int linha = linhas.RowCount() - 1; linha >= 0; --linha)
+        if (linhas[linha].Int("SITUACAO") == static_cast<int>(Situacao::Erro))
+            return linhas[linha].Text("ARQUIVO") + " - " + linhas[linha].Text("STATUS");
+    return "veja a lista dos anexos.";
+}
+
 void TFrmBGMS::LimpaGeracao() {
     btnGerarXML_->setEnabled(false);
     arquivos_->Reset(TabelaDeArquivos());
@@ -393,6 +433,14 @@ void TFrmBGMS::PesquisaEntidade() {
     EntidadeEscolhida();
 }
 
+void TFrmBGMS::EntidadeDeixada() {
+    // Left for the balance type, which may take the entity away, for closing the screen or for nothing of it (the
+    // side bar): no question of the entity then.
+    const QWidget* seguinte = QApplication::focusWidget();
+    if (seguinte && seguinte != comboTipo_ && seguinte != btnSair_ && isAncestorOf(seguinte))
+        EntidadeEscolhida();
+}
+
 void TFrmBGMS::EntidadeEscolhida() {
     paginas_->setCurrentIndex(Geracao);
     if (!Isolado())
@@ -420,23 +468,10 @@ void TFrmBGMS::EntidadeEscolhida() {
     if (CodigoDaEntidade(codigo) == u"0000")
         return;
     const std::optional<DadosDaEmpresa> dados = GetDadosEmpresa(dm_, codigo);
-    if (!dados || dados->nome.trimmed().isEmpty()) {
-        dm_.Mensagem("Empresa informada " + codigo + ", não existe", MessageKind::Warning);
-        return;
-    }
-    nomeEmpresa_->setText(dados->nome);
-    if (dados->codloTce.trimmed().isEmpty()) {
-        dm_.Mensagem("Empresa : " + codigo +
-                         "\nNão foi informado o código da Unidade Gestora \nacesse módulo contas => Cadastros "
-                         "auxiliares => 13 - Entidades contábeis => Campo (Código Local TCE)",
-                     MessageKind::Warning);
-        return;
-    }
-    if (dados->tipoTce2.trimmed().isEmpty()) {
-        dm_.Mensagem("Empresa : " + codigo +
-                         "\nNão foi informado o tipo U.G. para balanço geral \nacesse módulo TCE-MS => Sicom => "
-                         "Configurações => Campo tipo U.G. para balanço geral",
-                     MessageKind::Warning);
+    if (dados && !dados->nome.trimmed().isEmpty())
+        nomeEmpresa_->setText(dados->nome);
+    if (const std::optional<QString> recusa = RecusaDaEntidade(dados, codigo)) {
+        dm_.Mensagem(*recusa, MessageKind::Warning);
         return;
     }
     std::optional<ChavesDoBalanco> daEntidade = ChavesDaEntidade(dm_, codigo);
@@ -517,18 +552,25 @@ auto TFrmBGMS::Executa(const QString& espera, Trabalho&& trabalho, const QString
     const auto conexao = connect(relogio_, &QTimer::timeout, this, mostra);
     relogio_->start();
     const bool xmlHabilitado = btnGerarXML_->isEnabled();
+    escolhas_->setHidden(true);
     Habilita(false);
     btnGerarXML_->setEnabled(false);
     labRegAtu_->setText(espera);
     etapaEmCurso_ = Etapa::Geracao;
     cancelada_ = false;
-    const auto para = qScopeGuard([this, conexao, mostra, xmlHabilitado] {
+    // Once, as soon as the work is over: the clocks stop before any message about it.
+    bool terminado = false;
+    const auto termina = [this, conexao, mostra, xmlHabilitado, &terminado] {
+        if (std::exchange(terminado, true))
+            return;
         relogio_->stop();
         disconnect(conexao);
         mostra();
+        escolhas_->setHidden(false);
         Habilita(true);
         btnGerarXML_->setEnabled(xmlHabilitado);
-    });
+    };
+    const auto para = qScopeGuard(termina);
     try {
         if constexpr (std::is_void_v<Retorno>) {
             ::Executa(job_, dm_, std::forward<Trabalho>(trabalho));
@@ -537,6 +579,7 @@ auto TFrmBGMS::Executa(const QString& espera, Trabalho&& trabalho, const QString
             return Resultado(::Executa(job_, dm_, std::forward<Trabalho>(trabalho)));
         }
     } catch (const Cancelled&) {
+        termina();
         cancelada_ = true;
         (etapaEmCurso_ == Etapa::Geracao ? labRegAtu_ : labArqAtu_)->setText(kOperacaoCancelada);
         dm_.Mensagem(
@@ -608,16 +651,26 @@ void TFrmBGMS::GerarAnexos() {
         MostraValidacoes();
     });
     Painel painel(*this);
-    const std::optional<bool> gerados = Executa(
+    const std::optional<GeracaoDosAnexos> geracao = Executa(
         porUnidade ? "Gerando XML do balanço geral por unidade gestora..." : "Gerando XMLs individuais dos anexos...",
         [&](Progress& progresso) { return comandos_.GerarAnexos(porUnidade, caminho_->Path(), painel, progresso); },
         "Nenhum arquivo foi gerado na pasta. Os anexos calculados antes do cancelamento ficaram guardados; o que "
         "estava em cálculo e os seguintes ficaram como estavam.");
-    if (!gerados)
+    if (!geracao)
         return;
+    // Refused before it began (the act of the cancelled commitments is missing), it leaves nothing to validate.
+    if (geracao->recusada) {
+        labRegAtu_->setText("....");
+        return;
+    }
+    labRegAtu_->setText(
+        geracao->gerados
+            ? (porUnidade ? QString("XML do balanço geral por unidade gestora gerado.")
+                          : QString("XMLs individuais dos anexos gerados (%1).").arg(arquivos_->Rows().RowCount()))
+            : "Geração interrompida: " + LinhaComErro());
     btnGerarXML_->setEnabled(true);
     ValidarXMLsGerados();
-    if (!*gerados)
+    if (!geracao->gerados)
         return;
     dm_.Mensagem(porUnidade ? comandos_.MensagemFimPorUnidade(caminho_->Path()) : comandos_.MensagemFimGeracao(),
                  MessageKind::Information);
@@ -632,6 +685,7 @@ void TFrmBGMS::ResgatarAnexos() {
     Painel painel(*this);
     if (!Executa("Resgatando XML....", [&](Progress& progresso) { comandos_.Resgatar(painel, progresso); }))
         return;
+    labRegAtu_->setText(QString("XMLs resgatados (%1).").arg(arquivos_->Rows().RowCount()));
     btnGerarXML_->setEnabled(true);
     ValidarXMLsGerados();
     progValida_->setValue(progValida_->maximum());
@@ -644,8 +698,14 @@ void TFrmBGMS::ValidarXMLsGerados() {
         return;
     memo_->clear();
     Painel painel(*this);
+    // The generation's label keeps what became of the generation.
+    const QString rotulo = labRegAtu_->text();
     if (!Executa("Validando dados...", [&](Progress& progresso) { comandos_.Validar(painel, progresso); }))
         return;
+    labRegAtu_->setText(rotulo);
+    labArqAtu_->setText(motor_.memoValidacoes.isEmpty() ? "Validação concluída: nenhuma inconsistência."
+                                                        : "Validação concluída: veja as inconsistências na aba "
+                                                          "Validações.");
     MostraValidacoes();
     for (int linha = 0; linha < arquivos_->Rows().RowCount(); ++linha)
         if (const auto status = comandos_.StatusAposValidacao(arquivos_->Rows()[linha].Text("ARQUIVO")))
@@ -671,8 +731,11 @@ void TFrmBGMS::RegerarAnexo(const Row& linha) {
         "Regerando XML...", [&](Progress& progresso) { return motor_.ReGerarXML(documento, painel, progresso); });
     if (!resultado)
         return;
+    labRegAtu_->setText((resultado->sucesso ? "XML regerado : " : "XML não regerado : ") + documento);
     if (!resultado->sucesso) {
-        dm_.Mensagem(resultado->mensagem, MessageKind::Information);
+        // A module that failed has told why already.
+        if (!resultado->mensagem.isEmpty())
+            dm_.Mensagem(resultado->mensagem, MessageKind::Information);
         return;
     }
     dm_.Mensagem(comandos_.MensagemFimGeracao(), MessageKind::Information);
@@ -688,18 +751,30 @@ void TFrmBGMS::GerarXMLBG() {
             [&](Progress& progresso) { return comandos_.GravarXMLBG(caminho_->Path(), painel, progresso); },
             "O arquivo do balanço geral não foi gerado; o anterior da pasta ficou como estava.");
     } catch (const Error& erro) {
+        labRegAtu_->setText(kArquivoNaoGerado);
         dm_.Mensagem("Ocorreu um problema no procedimento Gerar XML para o balanço geral\n" + erro.Message(),
                      MessageKind::Error);
         return;
     }
-    if (gravado.value_or(false))
-        dm_.Mensagem(comandos_.MensagemFimXML(caminho_->Path()),
-                     motor_.foraDoArquivo.isEmpty() ? MessageKind::Information : MessageKind::Warning);
+    if (!gravado)
+        return;
+    if (!*gravado) {
+        labRegAtu_->setText(kArquivoNaoGerado);
+        return;
+    }
+    const QString arquivo = QDir::toNativeSeparators(comandos_.CaminhoDoArquivo(caminho_->Path()));
+    labRegAtu_->setText(
+        motor_.foraDoArquivo.isEmpty()
+            ? "XML do balanço geral gerado : " + arquivo
+            : QString("XML do balanço geral gerado sem %1 anexo(s) da lista : ").arg(motor_.foraDoArquivo.size()) +
+                  arquivo);
+    dm_.Mensagem(comandos_.MensagemFimXML(caminho_->Path()),
+                 motor_.foraDoArquivo.isEmpty() ? MessageKind::Information : MessageKind::Warning);
 }
 
 void TFrmBGMS::ImprimeValidacoes() {
-    const QString ug =
-        grupoEntidade_->isVisible() ? nomeEmpresa_->text() + " (UG:" + motor_.chaves.entidadePadrao + ")" : QString();
+    // By the balance chosen: the button stands on the validation page, where the entity's group is out of sight.
+    const QString ug = Isolado() ? nomeEmpresa_->text() + " (UG:" + motor_.chaves.entidadePadrao + ")" : QString();
     Aguarda(dm_, "Gerando relatório...", [&](Progress&) { comandos_.ImprimirValidacoes(ug); });
 }
 

@@ -42,6 +42,7 @@ public:
 
 protected:
     bool CanClose() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     class Painel;
@@ -53,6 +54,8 @@ private:
     // Balance type and entity.
     void TipoAlterado();
     void EntidadeEscolhida();
+    // The entity edit left for another control of the screen.
+    void EntidadeDeixada();
     void PesquisaEntidade();
     void SemMovimentoAlterado();
     void LimpaGeracao();
@@ -77,6 +80,8 @@ private:
     // The last line of the document: the engine reports by name.
     void Marca(const QString& documento, Situacao situacao, const QString& texto);
     QLabel* labArqATU() const;
+    // The document and status of the list's last line in error, for the label of a generation that stopped there.
+    QString LinhaComErro() const;
 
     // Runs `trabalho` off the UI thread with the clocks going and only "Cancelar" active. Nothing when the user or a
     // stop of the program cancelled it, which is told, with `cancelado` saying what was left, and the label of the
@@ -90,6 +95,7 @@ private:
     ::ui::Job job_;
 
     QTabWidget* paginas_;
+    QWidget* escolhas_;
     ::ui::ComboBox* comboTipo_;
     QCheckBox* porUnidade_;
     QWidget* grupoEntidade_;
@@ -113,6 +119,7 @@ private:
     QPushButton* btnGerar_;
     QPushButton* btnGerarXML_;
     QPushButton* btnCancelar_;
+    QPushButton* btnSair_;
     QPlainTextEdit* memo_;
     TableModel* impressao_;
     PaginaDeDigitacao* digitacao_;
@@ -122,6 +129,7 @@ private:
     // Of the last command run: the stage whose label it wrote last, and whether the user cancelled it.
     Etapa etapaEmCurso_ = Etapa::Geracao;
     bool cancelada_ = false;
+    bool mostrada_ = false;
 };
 
 } // namespace general_balance::ui

@@ -26,6 +26,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
@@ -106,6 +107,7 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     }
     botoes->addStretch(1);
     quadros_ = ::ui::Group("Quadros", botoes);
+    quadros_->setObjectName("gbQuadros");
     grupos_ = new QTabWidget;
     grupos_->setObjectName("DigitacaoAnexoRzPageControl");
     ::ui::Connect(grupos_, &QTabWidget::currentChanged, this, [this] { AtualizaBotoes(); });
@@ -296,6 +298,8 @@ void PaginaDeDigitacao::Abre(const Row& linha) {
         lado_->setSizes({largura / 3, largura - largura / 3});
         repartido_ = true;
     }
+    // Nothing of the annex open before stays on screen while this one asks whether to recompute.
+    LimpaPainel();
     painel_->setHidden(false);
     if (const std::optional<QString> espera = digitacao_.TextoDoCalculo(*telaDoAnexo, *anexo)) {
         const bool calculado = Aguarda(
@@ -338,14 +342,24 @@ std::vector<TableColumn> PaginaDeDigitacao::Colunas(const tela::TelaDoAnexo& tel
     return colunas;
 }
 
-void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
-    grupos_->blockSignals(true);
+void PaginaDeDigitacao::LimpaPainel() {
+    const QSignalBlocker semSinais(grupos_);
     while (grupos_->count() > 0) {
         QWidget* pagina = grupos_->widget(0);
         grupos_->removeTab(0);
         pagina->deleteLater();
     }
     grades_.clear();
+    for (QWidget* controle : std::initializer_list<QWidget*>{quadros_, inserir_, excluir_, importacao_,
+                                                             painelDaAplicacao_, painelDoLeiaute_})
+        controle->setHidden(true);
+    for (QPushButton* botao : botoesDosQuadros_)
+        botao->setText({});
+}
+
+void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
+    LimpaPainel();
+    grupos_->blockSignals(true);
     const bool balancoFinanceiro = telaDoAnexo.abertura == Abertura::BalancoFinanceiro;
     for (size_t indice = 0; indice < telaDoAnexo.grupos.size(); ++indice) {
         const tela::Grupo& grupo = telaDoAnexo.grupos[indice];

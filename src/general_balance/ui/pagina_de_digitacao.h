@@ -45,6 +45,8 @@ public:
 
 private:
     void Abre(const Row& linha);
+    // The panel as an annex starts opening: no page, no group button, no command of the annex before.
+    void LimpaPainel();
     void MostraGrupos(const tela::TelaDoAnexo& tela);
     std::vector<TableColumn> Colunas(const tela::TelaDoAnexo& tela, const tela::Grupo& grupo,
                                      const TableModel& conjunto) const;

@@ -25,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -124,9 +126,14 @@ TEST_F(TelaDoBalanco, GeradoEResgatadoEscrevemOMesmoArquivo) {
     const std::string fimDaGeracao = Mensagens();
     // Every annex of the consolidated list is available, and the books give stage 1 nothing to report.
     EXPECT_THAT(fimDaGeracao, HasSubstr("XMLs individuais dos anexos gerados com sucesso!"));
+    // Each label says what became of its stage.
+    EXPECT_THAT(Find<QLabel>("LabRegAtu")->text().toStdString(),
+                testing::StartsWith("XMLs individuais dos anexos gerados ("));
+    EXPECT_EQ(Find<QLabel>("LabArqATU")->text(), "Validação concluída: nenhuma inconsistência.");
     Screenshot("bg_gerado");
     Click("Gerar XML BG");
     EXPECT_THAT(Mensagens(), HasSubstr("BG_TCE_BALANCETE-CONSOLIDADO_0000.xml"));
+    EXPECT_THAT(Find<QLabel>("LabRegAtu")->text().toStdString(), testing::StartsWith("XML do balanço geral gerado : "));
     const QByteArray gerado = Anual();
     ASSERT_FALSE(gerado.isEmpty());
     const QStringList numeros = NumerosDosAnexos(gerado);
@@ -138,6 +145,7 @@ TEST_F(TelaDoBalanco, GeradoEResgatadoEscrevemOMesmoArquivo) {
     WillAnswer("Validar informações do XMLs gerados ?", "Sim");
     Click("Resgatar Anexos");
     TakeMessages();
+    EXPECT_THAT(Find<QLabel>("LabRegAtu")->text().toStdString(), testing::StartsWith("XMLs resgatados ("));
     const QStringList resgatados = Arquivos();
     for (const char* grupo : {"05", "15", "26", "188"})
         EXPECT_THAT(resgatados, Contains(QString("BG_XML_%1_G1_0000.XML").arg(grupo)));
@@ -164,6 +172,13 @@ TEST_F(TelaDoBalanco, CanceladaAGeracaoOArquivoAnualNaoEhOferecido) {
         Click("Cancelar");
     });
     vigia.start(1);
+    // The clocks stop with the run, before its message is read.
+    WhileNextMessage([&] {
+        const auto* decorrido = Janela().findChild<QLabel*>("Evfim");
+        const QString parado = decorrido->text();
+        QTest::qWait(1300);
+        EXPECT_EQ(decorrido->text(), parado);
+    });
     Click("Gerar Anexos");
     EXPECT_THAT(Mensagens(), HasSubstr("Operação Cancelada pelo Usuário!!!"));
     EXPECT_FALSE(Find<QPushButton>("Gerar XML BG")->isEnabled());
@@ -268,8 +283,22 @@ QStringList Cortados(const ui::TZUVADBGridConsulta* grade, const QString& campo)
     return cortados;
 }
 
-// On a 1366 x 768 display, alone or consolidated: both bars are full when the run says it is over, the statuses show
-// whole, and the progress labels wrap within the window.
+// The texts of a column that wraps which its rows are too low to show whole.
+QStringList SemAlturaParaOTexto(const ui::TZUVADBGridConsulta* grade, const QString& campo) {
+    const int coluna = grade->Model().ColumnOf(campo);
+    QStringList cortados;
+    for (int linha = 0; linha < grade->model()->rowCount(); ++linha) {
+        const QString texto = grade->model()->index(linha, coluna).data().toString();
+        const QRect necessario = grade->fontMetrics().boundingRect(QRect(0, 0, grade->columnWidth(coluna) - 10, 10000),
+                                                                   Qt::TextWordWrap, texto);
+        if (necessario.height() > grade->rowHeight(linha))
+            cortados << texto;
+    }
+    return cortados;
+}
+
+// On a 1366 x 768 display, alone or consolidated: both bars are full when the run says it is over, the statuses and
+// the captions of the list show whole without scrolling sideways, and the progress labels wrap within the window.
 TEST_F(TelaDoBalanco, AsBarrasTerminamCheiasENadaFicaCortado) {
     Start();
     Janela().resize(1366, 740);
@@ -289,8 +318,11 @@ TEST_F(TelaDoBalanco, AsBarrasTerminamCheiasENadaFicaCortado) {
         });
         Click("Gerar Anexos");
         EXPECT_THAT(Mensagens(), HasSubstr("XMLs individuais dos anexos gerados com sucesso!"));
-        EXPECT_THAT(Cortados(Find<ui::TZUVADBGridConsulta>("lstArqs"), "STATUS"), testing::IsEmpty());
-        EXPECT_THAT(Find<QLabel>("LabArqATU")->text().toStdString(), HasSubstr("Validando dados XML : BG_XML_"));
+        const auto* arquivos = Find<ui::TZUVADBGridConsulta>("lstArqs");
+        EXPECT_THAT(Cortados(arquivos, "STATUS"), testing::IsEmpty());
+        EXPECT_THAT(SemAlturaParaOTexto(arquivos, "DESCRICAO"), testing::IsEmpty());
+        EXPECT_EQ(arquivos->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(Find<QLabel>("LabArqATU")->text(), "Validação concluída: nenhuma inconsistência.");
         for (const char* nome : {"LabRegAtu", "LabArqATU"}) {
             const auto* rotulo = Find<QLabel>(nome);
             EXPECT_LE(rotulo->heightForWidth(rotulo->width()), rotulo->height()) << nome;
@@ -375,7 +407,9 @@ TEST_F(TelaDoBalanco, F7MostraOBotaoNotaExplicativaQueNadaFaz) {
     EXPECT_GT(nota->mapToGlobal(QPoint()).x(), parametros->mapToGlobal(QPoint()).x());
     EXPECT_EQ(nota->mapToGlobal(QPoint()).y(), parametros->mapToGlobal(QPoint()).y());
     Screenshot("bg_nota_explicativa_f7");
+    // The screen opens on the entity's code, and a button of the screen leaves it blank.
     Click("BtnNotaExplicativa");
+    EXPECT_EQ(Mensagens(), "Informe o código da empresa");
     EXPECT_TRUE(IsShown("BtnNotaExplicativa"));
     EXPECT_TRUE(IsShown("lstArqs"));
 }
@@ -430,6 +464,40 @@ TEST_F(TelaDoBalanco, CabeNumaTelaDe1366x768A150PorCento) {
     }
 }
 
+// In the room that 1366 x 768 leaves at 150 %, what shows a run's progress stays in view while it runs: the list of
+// annexes gives way, not the bars, labels and clocks.
+TEST_F(TelaDoBalanco, OProgressoFicaAVistaNumaTelaPequena) {
+    Start();
+    Janela().resize(910, 512);
+    AbreConsolidado();
+    // While a question of the run is on screen, in front of the window.
+    const auto aVista = [&] {
+        const auto* lista = Janela().findChild<ui::TZUVADBGridConsulta*>("lstArqs");
+        const QWidget* corpo = lista->parentWidget();
+        while (corpo && !qobject_cast<const QScrollArea*>(corpo))
+            corpo = corpo->parentWidget();
+        ASSERT_TRUE(corpo);
+        const QWidget* janela = static_cast<const QScrollArea*>(corpo)->viewport();
+        const QRect visivel = janela->rect();
+        for (const char* nome :
+             {"LabRegAtu", "ProgGeracaoAnexos", "LabArqATU", "ProgValidaAnexos", "Evinicio", "evtime", "Evfim"}) {
+            const auto* controle = Janela().findChild<QWidget*>(nome);
+            const QRect onde(controle->mapTo(janela, QPoint()), controle->size());
+            EXPECT_TRUE(visivel.contains(onde)) << nome;
+        }
+        EXPECT_GE(lista->viewport()->height(), 3 * lista->verticalHeader()->defaultSectionSize());
+    };
+    WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Não");
+    WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
+    WhileNextQuestion([&] {
+        aVista();
+        Screenshot("bg_progresso_durante", &Janela());
+    });
+    WillAnswer("Validar informações do XMLs gerados ?", "Não");
+    Click("Gerar Anexos");
+    TakeMessages();
+}
+
 TEST_F(TelaDoBalanco, SemPastaNemDiarioFinalizadoOsBloqueiosVaoParaAsValidacoes) {
     Execute("DELETE FROM FINAL");
     Start();
@@ -446,6 +514,57 @@ TEST_F(TelaDoBalanco, SemPastaNemDiarioFinalizadoOsBloqueiosVaoParaAsValidacoes)
     EXPECT_TRUE(Arquivos().isEmpty());
     // Nothing ran: the generation's label still says so.
     EXPECT_EQ(Find<QLabel>("LabRegAtu")->text(), "....");
+}
+
+// The print of the validations, made from their page, heads them with the entity chosen.
+TEST_F(TelaDoBalanco, AsValidacoesImpressasDaSuaPaginaTemAEntidade) {
+    PrintedReports impressos;
+    Start();
+    Dm().SetImpressora(impressos);
+    Click("Balanço Geral/Balanço Geral");
+    Type("EmpresaEdit", "1");
+    Press(Qt::Key_Tab);
+    Type("EdCaminho", Output("nao_existe"));
+    Click("Gerar Anexos");
+    ASSERT_TRUE(Find<QPlainTextEdit>("BGMemoValidacoes")->isVisible());
+    Click("Imprimir");
+    ASSERT_FALSE(impressos.documents.empty());
+    EXPECT_TRUE(Prints(impressos.Last(), "Prefeitura Municipal de Serra do Ipê (UG:0001)"));
+}
+
+// The screen opens on the entity's code. An annex opened after another asks whether to recompute with nothing of the
+// other on screen: no page of its, no group button, no "Inserir" or "Excluir".
+TEST_F(TelaDoBalanco, AbreNaEntidadeEOAnexoSeguinteNaoMostraOAnteriorAoPerguntar) {
+    Start();
+    Click("Balanço Geral/Balanço Geral");
+    EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>("EmpresaEdit"));
+    // Leaving it blank for the side bar or the balance type, or closing the screen, asks nothing of the entity.
+    Click("Sair (Esc)");
+    Click("Balanço Geral/Balanço Geral");
+    // The entity chosen in the search is taken at once.
+    InNextDialog([&] { Click("Confirmar"); });
+    Click("Consulta tabela de Entidades");
+    EXPECT_TRUE(IsShown("Prefeitura Municipal de Serra do Ipê"));
+    EXPECT_FALSE(Janela().findChild<ui::TZUVADBGridConsulta*>("ImprimirListView")->Model().Rows().IsEmpty());
+    Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
+    // Not stored yet, 16 is computed at once; then 15, with its two groups and their buttons.
+    AbreNaDigitacao("16");
+    AbreNaDigitacao("15");
+    ASSERT_EQ(Find<QTabWidget>("DigitacaoAnexoRzPageControl")->count(), 2);
+    ASSERT_TRUE(Find<QWidget>("gbQuadros")->isVisible());
+    WhileNextQuestion([&] {
+        auto* grupos = Janela().findChild<QTabWidget*>("DigitacaoAnexoRzPageControl");
+        EXPECT_EQ(grupos->count(), 0);
+        QStringList aVista;
+        for (const QPushButton* botao : grupos->window()->findChildren<QPushButton*>())
+            if (botao->isVisible() && QStringList({"&Inserir", "&Excluir", "G1", "G2"}).contains(botao->text()))
+                aVista << botao->text();
+        EXPECT_THAT(aVista, testing::IsEmpty());
+        Screenshot("bg_pergunta_do_16", &Janela());
+    });
+    WillAnswer("BG_XML_16_0000.XML, já existe, deseja recalcular ?", "Não");
+    AbreNaDigitacao("16");
+    EXPECT_EQ(Find<QTabWidget>("DigitacaoAnexoRzPageControl")->count(), 1);
 }
 
 int LinhaDe(const ui::TZUVADBGridConsulta* grade, const QString& campo, const QString& inicio) {
@@ -1279,6 +1398,36 @@ TEST_F(TelaDoBalanco, Anexo52DigitadoAplicacaoPorAplicacao) {
 
 // The pre-filled annexes open computed; once stored, a correction stays unless the user asks to recompute, which gives
 // back the figures of the books.
+// XML 34 emptied of every line and saved: nothing to save, and the typing list marks it "Não informado"; the rescue
+// then says it carries no information.
+TEST_F(TelaDoBalanco, Anexo34EsvaziadoNaoHaRegistrosParaSalvar) {
+    Start();
+    AbreIsolado("1");
+    AbreNaDigitacao("34");
+    auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
+    ASSERT_GT(grade->model()->rowCount(), 0);
+    while (grade->model()->rowCount() > 0) {
+        WillAnswer("Deseja excluir o registro selecionado ?", "Sim");
+        Click("Excluir");
+    }
+    Click("Salvar");
+    EXPECT_EQ(Mensagens(), "Não há registros para salvar");
+    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+    const Row& linha = lista->Model().Rows()[LinhaDe(lista, "NUMERO", "34")];
+    EXPECT_EQ(linha.Text("STATUS"), "Não informado");
+    EXPECT_EQ(linha.Int("SITUACAO"), static_cast<int>(general_balance::Situacao::NaoInformado));
+    Screenshot("bg_34_esvaziado");
+
+    WillAnswer("Validar informações do XMLs gerados ?", "Sim");
+    Click("Resgatar Anexos");
+    TakeMessages();
+    Click("Geração de Arquivos");
+    QStringList situacoes;
+    for (const Row& arquivo : Find<ui::TZUVADBGridConsulta>("lstArqs")->Model().Rows())
+        situacoes << arquivo.Text("ARQUIVO") + " " + arquivo.Text("STATUS");
+    EXPECT_THAT(situacoes, Contains("BG_XML_34_0001.XML Nenhuma informação"));
+}
+
 TEST_F(TelaDoBalanco, Anexos34E51RecalculadosSoQuandoPedido) {
     Start();
     struct Caso {

@@ -63,6 +63,7 @@ Driver::~Driver() {
     EXPECT_TRUE(answers_.empty()) << "A question was never asked.";
     EXPECT_TRUE(dialogSteps_.empty()) << "A dialog never opened.";
     EXPECT_TRUE(messageChecks_.empty()) << "A message never showed.";
+    EXPECT_TRUE(questionChecks_.empty()) << "A question never showed.";
     EXPECT_FALSE(jobSteps_) << "A job never ran.";
 }
 
@@ -259,6 +260,11 @@ void Driver::AnswerBox(QMessageBox* box) {
             check();
         }
         return box->buttons().first()->click();
+    }
+    if (!questionChecks_.empty()) {
+        const std::function<void()> check = std::move(questionChecks_.front());
+        questionChecks_.pop_front();
+        check();
     }
     if (!answers_.empty() && box->text().contains(answers_.front().fragment)) {
         if (answers_.front().button == kEscape) {

@@ -69,6 +69,8 @@ public:
     void DuringNextJob(std::function<void()> steps);
     // The check runs while the next message is on screen, before it is dismissed.
     void WhileNextMessage(std::function<void()> check) { messageChecks_.push_back(std::move(check)); }
+    // The same for the next question, before it is answered.
+    void WhileNextQuestion(std::function<void()> check) { questionChecks_.push_back(std::move(check)); }
     QStringList TakeMessages() { return std::exchange(messages_, {}); }
 
     // Serves events until the condition holds; fails after a generous while.
@@ -100,6 +102,7 @@ private:
     std::deque<Answer> answers_;
     std::deque<std::function<void()>> dialogSteps_;
     std::deque<std::function<void()>> messageChecks_;
+    std::deque<std::function<void()>> questionChecks_;
     std::function<void()> jobSteps_;
     QStringList messages_;
 };
