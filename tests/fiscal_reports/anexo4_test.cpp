@@ -136,6 +136,20 @@ TEST_F(Anexo4Test, ConcordaComOsLivrosLidosDiretamente) {
     EXPECT_EQ(Linha("P", "RECEITA", 33, "ACUMULADA_ANT") + Linha("P", "RECEITA", 27, "ACUMULADA_ANT"),
               arrecadadoEm2019("_.410%"));
     EXPECT_EQ(Linha("F", "RECEITA", 33, "ACUMULADA_ANT"), arrecadadoEm2019("_.420%"));
+
+    // And its pension expense, committed and liquidated, each column on its own.
+    const auto doFundoEm2019 = [&](const char* consulta) {
+        return Db(2019).Scalar(QString(consulta).arg(despesasDoFundo), {}).Money();
+    };
+    const Currency empenhadoEm2019 =
+        doFundoEm2019("SELECT SUM(E.VADEM) FROM DESPES E WHERE E.DATAE <= '2019-12-31' AND EXISTS (SELECT 1 %1)");
+    const Currency liquidadoEm2019 =
+        doFundoEm2019("SELECT SUM(L.VADEM) FROM VIEWLIQ L JOIN DESPES E ON E.PKEMP = L.PKEMP "
+                      "WHERE L.DATAE <= '2019-12-31' AND EXISTS (SELECT 1 %1)");
+    ASSERT_NE(empenhadoEm2019, liquidadoEm2019);
+    EXPECT_EQ(soma("DEMP_ACUMULADA_ANT"), empenhadoEm2019);
+    EXPECT_EQ(soma("DLIQ_ACUMULADA_ANT"), liquidadoEm2019);
+    EXPECT_EQ(soma("RP_NAO_PROCESSADO_ANT"), empenhadoEm2019 - liquidadoEm2019);
 }
 
 TEST_F(Anexo4Test, UmaLinhaRecusadaNaoGravaNenhumPlanoEGuardaOQueHavia) {
