@@ -123,17 +123,19 @@ void TDmBalancoAnterior::CopiaDosDemonstrativos(db::Connection* fechado, const P
 std::unique_ptr<db::Connection> TDmBalancoAnterior::AbreFechado(int exercicio) {
     const QString local = dm_.LocalPelaBaseAtual(exercicio);
     QString motivo;
+    QString erro;
     try {
         if (std::unique_ptr<db::Connection> fechado = dm_.AbreConexaoPelaBaseAtual(exercicio))
             return fechado;
         motivo = QString("não foi encontrado em %1").arg(local);
-    } catch (const db::DatabaseError& erro) {
-        motivo = QString("em %1 não pôde ser aberto (%2)").arg(local, TraduzErro(erro).texto);
+    } catch (const db::DatabaseError& falha) {
+        motivo = QString("em %1 não pôde ser aberto").arg(local);
+        erro = "\n\n" + TraduzErro(falha).texto;
     }
     ++avisos_;
-    dm_.Mensagem(QString("O banco de dados do exercício %1 %2.\nOs valores do exercício anterior ficam zerados.")
+    dm_.Mensagem(QString("O banco de dados do exercício %1 %2.\nOs valores do exercício anterior ficam zerados.%3")
                      .arg(exercicio)
-                     .arg(motivo),
+                     .arg(motivo, erro),
                  MessageKind::Warning);
     return nullptr;
 }

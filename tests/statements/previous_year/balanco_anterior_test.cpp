@@ -201,6 +201,24 @@ TEST_F(BalancoAnteriorTest, WithoutTheClosedYearTheRowsStayAtZero) {
     EXPECT_THROW(TDmBalancoAnterior(Dm(), progress).CalcularAnexo15({.exercicioAnterior = demo::kClosedYear}), Error);
 }
 
+// A closed year's file that does not open is told with the engine's reason, and the rows stay at zero as well.
+TEST_F(BalancoAnteriorTest, AClosedYearThatDoesNotOpenIsToldWithItsReason) {
+    const QString fechado = QDir(Folder().Path()).filePath("ARQ2019/ZUVA2019.FDB");
+    QFile arquivo(fechado);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    arquivo.write(QByteArray(8192, 'x'));
+    arquivo.close();
+    Apura();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE VALOR <> 0"), 0);
+    EXPECT_GT(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR").Int(), 0);
+    const QStringList avisos = messages.Shown(MessageKind::Warning);
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos.front().startsWith("O banco de dados do exercício 2019 em " + fechado +
+                                          " não pôde ser aberto.\nOs valores do exercício anterior ficam zerados.\n\n"
+                                          "O arquivo do banco de dados está danificado"))
+        << avisos.front().toStdString();
+}
+
 // The open year's books moved into a root folder named after the year, "b2020", and the closed year's into `fechado`.
 void MoveOsLivros(const test::Suite& suite, const QString& fechado) {
     QDir pasta(suite.Folder().Path());
