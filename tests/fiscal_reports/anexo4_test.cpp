@@ -256,6 +256,19 @@ TEST_F(Anexo4Test, Em2021ServicosContamNaReceitaCorrenteEOsAportesSemDeducao) {
     EXPECT_EQ(
         Scalar("SELECT COUNT(*) FROM ANEXO_RREO_04 WHERE TIPO_RELATORIO IN ('REC_PREV_TES', 'DES_PREV_TES')").Int(), 8);
 
+    // The paid column of its own, against the payments of the fund's sheets, and not the liquidated one.
+    const auto doFundo = [&](const char* coluna) {
+        return Linha("P", "DESPESA", 7, coluna) + Linha("F", "DESPESA", 7, coluna) + Linha("F", "DESP_ADM", 5, coluna);
+    };
+    const Currency pago =
+        Scalar(QString("SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P JOIN DESPES E ON E.PKEMP = P.PKEMP "
+                       "WHERE P.DTLAN <= '2020-12-31' AND EXISTS (SELECT 1 FROM DESDIS S WHERE S.EXTRA = 'N' AND %1 "
+                       "AND S.FICHA = E.FICHA)")
+                   .arg(kFontesDoFundo))
+            .Money();
+    ASSERT_NE(pago, doFundo("DLIQ_ACUMULADA"));
+    EXPECT_EQ(doFundo("DPAG_ACUMULADA"), pago);
+
     TDM_RREO_ANEXO4(Dm(), Dm().Conexao(), nullptr, {.fim = Day(31, 12), .bimestre = 6}, progress).IMPRIMIR();
     EXPECT_TRUE(test::Prints(printed.Last(), "RELATÓRIO RESUMIDO DA EXECUÇÃO ORÇAMENTÁRIA"));
     EXPECT_TRUE(test::Prints(printed.Last(), "RECEITAS PRECEITAS PREVIDENCIÁRIAS (BENEFÍCIOS MANTIDOS PELO TESOURO)"));
