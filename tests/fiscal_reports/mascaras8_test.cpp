@@ -194,6 +194,31 @@ TEST_F(Mascaras8Test, CadaDespesaEDotacaoCaiNasLinhasDoSeuProgramaFonteENivel) {
     }
 }
 
+// Committed, liquidated and paid go each to its own column: a FUNDEB commitment of early childhood of 1.000,00,
+// liquidated by 600,00 and paid by 250,00, on both lines of its case.
+TEST_F(Mascaras8Test, EmpenhadoLiquidadoEPagoCadaUmNaSuaColuna) {
+    demo::Books books(Db());
+    const Despesa& caso = kDespesas[0];
+    const demo::FichaDespesa ficha =
+        Orcar(books, {kPrefeitura, kUnidade, QString("%1.0003.2009.0000").arg(caso.programa), "3.3.90.39.00",
+                      caso.fonte, 100'000_brl});
+    Execute("UPDATE DESDIS SET TIPO_ZUVA = :zuva, TIPO_MSC = :msc WHERE FICHA = :ficha",
+            {{"zuva", caso.zuva}, {"msc", caso.msc}, {"ficha", ficha.numero}});
+    const demo::Empenho empenho = Empenhar(books, {Day(10, 3), ficha, 1'000_brl});
+    Pagar(books, Liquidar(books, empenho, Day(20, 3), 600_brl),
+          {.data = Day(25, 3), .valor = 250_brl, .saques = {{books.Banco(kPrefeitura), 250_brl}}});
+    QStringList colunas;
+    for (const Row& linha : Calcula().Tabela()) {
+        if (std::ranges::count(caso.linhas, linha.Int("CODIGO")))
+            colunas << QString("%1|%2|%3|%4|%5")
+                           .arg(linha.Text("CODIGO"), Value(linha.Money("DEMP_ACUMULADA")).Text(),
+                                Value(linha.Money("DLIQ_ACUMULADA")).Text(),
+                                Value(linha.Money("DPAG_ACUMULADA")).Text(),
+                                Value(linha.Money("RP_NAO_PROCESSADO")).Text());
+    }
+    EXPECT_THAT(colunas, testing::ElementsAre("51|1000|600|250|400", "72|1000|600|250|400"));
+}
+
 // The FUNDEB's share of a transfer is line 10.x, shown positive, and not a deduction of the transfer's own line; any
 // other deduction stays with the revenue that it reduces.
 TEST_F(Mascaras8Test, DeducoesDoFundebVaoAsSuasLinhasEAsOutrasFicamComAReceita) {
