@@ -263,6 +263,8 @@ TEST_F(TelaDoBalanco, SemOsLivrosDoAnoAnteriorAGeracaoDizOndeOsProcurou) {
     AbreConsolidado();
     WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Sim");
     WillAnswer("Validar informações do XMLs gerados ?", "Não");
+    WhileNextMessage([] {}); // the notice on grouping by source
+    WhileNextMessage([&] { Screenshot("bg_sem_ano_anterior"); });
     Click("Gerar Anexos");
     EXPECT_THAT(TakeMessages(), Contains(QString("O banco de dados do exercício 2019 não foi encontrado em %1.\n"
                                                  "Os valores do exercício anterior ficam zerados.")
