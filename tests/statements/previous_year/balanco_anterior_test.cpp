@@ -268,13 +268,20 @@ TEST(BalancoAnteriorLocal, TheClosedYearIsWhereTheOpenYearsLocationNamesIt) {
     }
 }
 
-// The job says the same on its error stream and counts it.
-TEST(BalancoAnteriorLocal, TheJobCountsAClosedYearNotFoundAsAWarning) {
-    for (const auto& [fechado, avisos] : {std::pair("b2019", 0), std::pair("b2020", 1)}) {
-        SCOPED_TRACE(fechado);
+// The jobs that run the store, itself and the statements through the financial balance, say the same on their error
+// stream and count it.
+TEST(BalancoAnteriorLocal, TheJobsCountAClosedYearNotFoundAsAWarning) {
+    struct Caso {
+        const char* job;
+        const char* fechado;
+        int avisos;
+    };
+    for (const auto& [job, fechado, avisos] : {Caso{"ano-anterior", "b2019", 0}, Caso{"ano-anterior", "b2020", 1},
+                                               Caso{"statements", "b2019", 0}, Caso{"statements", "b2020", 1}}) {
+        SCOPED_TRACE(std::string(job) + ' ' + fechado);
         test::Suite suite(test::Books::Small);
         MoveOsLivros(suite, fechado);
-        const test::FimDoBench fim = test::RodaNoBench(suite, {"ano-anterior", "--entity", "1"});
+        const test::FimDoBench fim = test::RodaNoBench(suite, {job, "--entity", "1"});
         ASSERT_EQ(fim.codigo, 0) << fim.saida.toStdString();
         EXPECT_EQ(QJsonDocument::fromJson(fim.json.toUtf8()).object().value("warnings").toInt(-1), avisos);
         EXPECT_EQ(fim.saida.count(NaoEncontrado(suite.Folder(), "b2019/ARQ2019/ZUVA2019.FDB")), avisos)
