@@ -1,5 +1,6 @@
-// The financial statements of one entity at 31 December, each printed to a PDF. A statement that ends without a
-// result does not keep the others from running; the job then fails, naming them.
+// The financial statements of one entity at 31 December, each printed to a PDF, as the general balance's screen
+// computes them: the financial balance first offers to compute the closed year's figures when none are stored. A
+// statement that ends without a result does not keep the others from running; the job then fails, naming them.
 
 #include "bench/jobs/statements.h"
 
@@ -30,7 +31,7 @@ bool CarregaEImprime(const Run& run, const Balanco& balanco, const Opcoes&... op
 
 bool BalancoFinanceiro(const Run& run, const Balanco& balanco) {
     const TdmPCASPBalFin financeiro(Ambiente{run.dm, run.progress, &balanco.notas}, balanco.parametros);
-    financeiro.Imprimir(financeiro.Apura());
+    financeiro.Imprimir(financeiro.Carregar(balanco.apuracao));
     return true;
 }
 
@@ -43,7 +44,10 @@ Balanco::Balanco(const Run& run)
                  .tipoBalanco = run.entity == 0 ? TipoBalanco::Consolidado : TipoBalanco::Isolado,
                  .empresa = run.entity == 0 ? QString() : QString::number(run.entity),
                  .descTipoBalanco = run.entity == 0 ? "CONSOLIDADO" : "ISOLADO",
-                 .assinaturas = LeAssinaturas(run.dm, run.entity).value_or(Assinaturas())} {}
+                 .assinaturas = LeAssinaturas(run.dm, run.entity).value_or(Assinaturas())},
+      apuracao(run.dm, run.progress) {
+    apuracao.descTipoBalanco = parametros.descTipoBalanco;
+}
 
 std::span<const Demonstrativo> Demonstrativos() {
     static constexpr Demonstrativo kDemonstrativos[] = {
@@ -74,7 +78,7 @@ Findings Statements(const Run& run) {
     }
     if (!semResultado.isEmpty())
         throw Error("Não foram calculados os demonstrativos: " + semResultado.join(", ") + '.');
-    return {};
+    return {.warnings = balanco.apuracao.Avisos()};
 }
 
 } // namespace bench

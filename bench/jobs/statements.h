@@ -4,18 +4,22 @@
 #include "bench/job.h"
 #include "statements/frame/parametros.h"
 #include "statements/notes/nota_sigla.h"
+#include "statements/previous_year/balanco_anterior.h"
 
 #include <span>
 
 namespace bench {
 
 // What the statements of one run share: the parameters of 31 December for the entity, or consolidated for entity 0,
-// with its signatures, and the notes' markers.
+// with its signatures, the notes' markers, and the previous-year store that the financial balance runs, as its screen
+// does, when no previous year is stored.
 struct Balanco {
     explicit Balanco(const Run& run);
 
     statements::TDmNotaSigla notas;
     statements::Parametros parametros;
+    // Runs, and counts its warnings, while the statements print.
+    mutable statements::TDmBalancoAnterior apuracao;
 };
 
 struct Demonstrativo {

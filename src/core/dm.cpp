@@ -85,13 +85,24 @@ std::unique_ptr<db::Connection> TDM::AbreConexaoAnoAnterior(int ano) const {
     return AbreSeExiste(configuracao_->BaseDoExercicio(ano));
 }
 
-std::unique_ptr<db::Connection> TDM::AbreConexaoPelaBaseAtual(int ano) const {
+namespace {
+
+db::Settings PelaBaseAtual(db::Settings base, int ano) {
     const QString seguinte = QString::number(ano + 1);
     const QString proprio = QString::number(ano);
-    db::Settings base = conexao_->GetSettings();
     base.server.replace(seguinte, proprio);
     base.file.replace(seguinte, proprio);
-    return AbreSeExiste(base);
+    return base;
+}
+
+} // namespace
+
+std::unique_ptr<db::Connection> TDM::AbreConexaoPelaBaseAtual(int ano) const {
+    return AbreSeExiste(PelaBaseAtual(conexao_->GetSettings(), ano));
+}
+
+QString TDM::LocalPelaBaseAtual(int ano) const {
+    return PelaBaseAtual(conexao_->GetSettings(), ano).Location();
 }
 
 bool TDM::TestaConexaoBD(int ano) const {

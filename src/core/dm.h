@@ -64,6 +64,8 @@ public:
     // it, server, folders and file alike, reads `ano`: ".../B2020/ARQ2020/ZUVA2020.FDB" gives
     // ".../B2019/ARQ2019/ZUVA2019.FDB". Null when there are none.
     std::unique_ptr<db::Connection> AbreConexaoPelaBaseAtual(int ano) const;
+    // Where AbreConexaoPelaBaseAtual looks for them, as the user would write it: "servidor:arquivo" or the file.
+    QString LocalPelaBaseAtual(int ano) const;
 
     // These return once the user has answered.
     void Mensagem(const QString& texto, MessageKind tipo, const QString& titulo = {}) const;

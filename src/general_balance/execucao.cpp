@@ -183,8 +183,7 @@ const statements::BalancoFinanceiro& Execucao::BalancoFinanceiro(statements::For
             apuracao.razaoDoFechado = leituras_->RazaoDoAnoAnterior();
         } catch (const db::DatabaseError&) {
         }
-        demonstrativo.Carregar(apuracao);
-        balanco = balancosFinanceiros_.emplace(forma, demonstrativo.Apura()).first;
+        balanco = balancosFinanceiros_.emplace(forma, demonstrativo.Carregar(apuracao)).first;
     }
     return balanco->second;
 }

@@ -675,6 +675,21 @@ TEST_F(Anexo12Test, GoiasUsaOLayoutAntigoComSeusGruposDeFonte) {
     EXPECT_NE(empenhado, Currency());
     EXPECT_EQ(linha(37, "DEMP_ACUMULADA"), empenhado);
     EXPECT_EQ(linha(37, "RP_NAO_PROCESSADO"), linha(37, "DEMP_ACUMULADA") - linha(37, "DLIQ_ACUMULADA"));
+    // Its allocation, by the sheet's own CATEC, with the budget changes up to the period's last day.
+    const auto dotacao = [&](const char* coluna) {
+        return Scalar(QString("SELECT SUM(%1) FROM (SELECT D.DOTAC, D.DOTAC + COALESCE(A.VALOR, 0) AS ATUAL, D.CATEC, "
+                              "D.FONGRUPO || D.FONCODIGO || D.VINGRUPO AS G FROM DESDIS D LEFT JOIN (SELECT FICHA, "
+                              "SUM(VALOR) AS VALOR FROM DESALD WHERE DTLAN <= '2020-06-30' GROUP BY FICHA) A "
+                              "ON A.FICHA = D.FICHA WHERE D.EXTRA = 'N' AND D.CFPRO LIKE '10%') WHERE %2 AND (%3)")
+                          .arg(coluna, grupos,
+                               "CATEC LIKE '3.1%' OR CATEC LIKE '3.2%' OR CATEC LIKE '3.3%' OR CATEC LIKE '4.4%' OR "
+                               "CATEC LIKE '4.5%' OR CATEC LIKE '4.6%'"),
+                      {})
+            .Money();
+    };
+    ASSERT_NE(dotacao("ATUAL"), dotacao("DOTAC"));
+    EXPECT_EQ(linha(37, "DOT_INICIAL"), dotacao("DOTAC"));
+    EXPECT_EQ(linha(37, "DOT_ATUAL"), dotacao("ATUAL"));
     // Before the last bimester the applied amount adds its unprocessed payables to the liquidated one.
     const Currency aplicado = linha(49, "DLIQ_ACUMULADA") + linha(49, "RP_NAO_PROCESSADO");
     EXPECT_EQ(linha(50, "PERC1"),

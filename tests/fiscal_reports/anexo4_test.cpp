@@ -136,6 +136,20 @@ TEST_F(Anexo4Test, ConcordaComOsLivrosLidosDiretamente) {
     EXPECT_EQ(Linha("P", "RECEITA", 33, "ACUMULADA_ANT") + Linha("P", "RECEITA", 27, "ACUMULADA_ANT"),
               arrecadadoEm2019("_.410%"));
     EXPECT_EQ(Linha("F", "RECEITA", 33, "ACUMULADA_ANT"), arrecadadoEm2019("_.420%"));
+
+    // And its pension expense, committed and liquidated, each column on its own.
+    const auto doFundoEm2019 = [&](const char* consulta) {
+        return Db(2019).Scalar(QString(consulta).arg(despesasDoFundo), {}).Money();
+    };
+    const Currency empenhadoEm2019 =
+        doFundoEm2019("SELECT SUM(E.VADEM) FROM DESPES E WHERE E.DATAE <= '2019-12-31' AND EXISTS (SELECT 1 %1)");
+    const Currency liquidadoEm2019 =
+        doFundoEm2019("SELECT SUM(L.VADEM) FROM VIEWLIQ L JOIN DESPES E ON E.PKEMP = L.PKEMP "
+                      "WHERE L.DATAE <= '2019-12-31' AND EXISTS (SELECT 1 %1)");
+    ASSERT_NE(empenhadoEm2019, liquidadoEm2019);
+    EXPECT_EQ(soma("DEMP_ACUMULADA_ANT"), empenhadoEm2019);
+    EXPECT_EQ(soma("DLIQ_ACUMULADA_ANT"), liquidadoEm2019);
+    EXPECT_EQ(soma("RP_NAO_PROCESSADO_ANT"), empenhadoEm2019 - liquidadoEm2019);
 }
 
 TEST_F(Anexo4Test, UmaLinhaRecusadaNaoGravaNenhumPlanoEGuardaOQueHavia) {
@@ -241,6 +255,19 @@ TEST_F(Anexo4Test, Em2021ServicosContamNaReceitaCorrenteEOsAportesSemDeducao) {
     EXPECT_NE(Linha("P", "DESPESA", 7, "DPAG_ACUMULADA"), Currency());
     EXPECT_EQ(
         Scalar("SELECT COUNT(*) FROM ANEXO_RREO_04 WHERE TIPO_RELATORIO IN ('REC_PREV_TES', 'DES_PREV_TES')").Int(), 8);
+
+    // The paid column of its own, against the payments of the fund's sheets, and not the liquidated one.
+    const auto doFundo = [&](const char* coluna) {
+        return Linha("P", "DESPESA", 7, coluna) + Linha("F", "DESPESA", 7, coluna) + Linha("F", "DESP_ADM", 5, coluna);
+    };
+    const Currency pago =
+        Scalar(QString("SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P JOIN DESPES E ON E.PKEMP = P.PKEMP "
+                       "WHERE P.DTLAN <= '2020-12-31' AND EXISTS (SELECT 1 FROM DESDIS S WHERE S.EXTRA = 'N' AND %1 "
+                       "AND S.FICHA = E.FICHA)")
+                   .arg(kFontesDoFundo))
+            .Money();
+    ASSERT_NE(pago, doFundo("DLIQ_ACUMULADA"));
+    EXPECT_EQ(doFundo("DPAG_ACUMULADA"), pago);
 
     TDM_RREO_ANEXO4(Dm(), Dm().Conexao(), nullptr, {.fim = Day(31, 12), .bimestre = 6}, progress).IMPRIMIR();
     EXPECT_TRUE(test::Prints(printed.Last(), "RELATÓRIO RESUMIDO DA EXECUÇÃO ORÇAMENTÁRIA"));

@@ -88,9 +88,8 @@ Currency Bit(size_t indice) {
 
 class Mascaras8Test : public test::EmptyBooksTest {
 protected:
-    const LinhasDoAnexo& Calcula() {
-        modulo_ = std::make_unique<TDM_RREO_ANEXO8>(Dm(), Dm().Conexao(),
-                                                    OpcoesDoAnexo8{.fim = Day(31, 12), .bimestre = 6}, progress);
+    const LinhasDoAnexo& Calcula(OpcoesDoAnexo8 opcoes = {.fim = Day(31, 12), .bimestre = 6}) {
+        modulo_ = std::make_unique<TDM_RREO_ANEXO8>(Dm(), Dm().Conexao(), opcoes, progress);
         EXPECT_TRUE(modulo_->CALCULA_ANEXO8(false, true)) << messages.Shown().join('\n').toStdString();
         return *modulo_->Linhas();
     }
@@ -146,8 +145,22 @@ TEST_F(Mascaras8Test, CadaReceitaCaiNaLinhaDoSeuCodigoEDaSuaFonte) {
     ConfereLinhas(Calcula(), kReceitas, "ACUMULADA", {"RECEITA_IMPOSTOS", "RECEITA_FINANCIAMENTO", "RECEITA_FUNDEB"});
 }
 
-TEST_F(Mascaras8Test, CadaDespesaCaiNasLinhasDoSeuProgramaFonteENivel) {
+// Each case's sheet also gains its power of two by a decree of 30 April, the period's last day, and loses it again on
+// 1 May: the lines' updated allocations take the first alone. The books already budget other sheets, so what a line
+// gained is read against a run before the cases.
+TEST_F(Mascaras8Test, CadaDespesaEDotacaoCaiNasLinhasDoSeuProgramaFonteENivel) {
+    const OpcoesDoAnexo8 doBimestre2{.fim = Day(30, 4), .bimestre = 2};
+    const auto alteradas = [](const LinhasDoAnexo& linhas) {
+        std::map<int, Currency> porLinha;
+        for (const Row& linha : linhas.Tabela())
+            porLinha[linha.Int("CODIGO")] = linha.Money("DOT_ATUAL") - linha.Money("DOT_INICIAL");
+        return porLinha;
+    };
+    const std::map<int, Currency> antes = alteradas(Calcula(doBimestre2));
+
     demo::Books books(Db());
+    std::vector<demo::Alteracao> em30DeAbril;
+    std::vector<demo::Alteracao> em1DeMaio;
     for (size_t indice = 0; indice < std::size(kDespesas); ++indice) {
         const Despesa& caso = kDespesas[indice];
         const demo::FichaDespesa ficha =
@@ -158,8 +171,52 @@ TEST_F(Mascaras8Test, CadaDespesaCaiNasLinhasDoSeuProgramaFonteENivel) {
                  {"msc", caso.msc ? Value(caso.msc) : Value()},
                  {"ficha", ficha.numero}});
         Empenhar(books, {Day(10, 3), ficha, Bit(indice)});
+        em30DeAbril.push_back({ficha, Bit(indice), demo::Recurso::ExcessoDeArrecadacao});
+        em1DeMaio.push_back({ficha, -Bit(indice)});
     }
-    ConfereLinhas(Calcula(), kDespesas, "DEMP_ACUMULADA", {"DESPESA_FUNDEB", "TIPICAS_MDE", "FINANCIAMENTO_ENSINO"});
+    Decretar(books, {.data = Day(30, 4), .alteracoes = em30DeAbril});
+    Decretar(books, {.data = Day(1, 5), .alteracoes = em1DeMaio});
+    const LinhasDoAnexo& linhas = Calcula(doBimestre2);
+    const std::initializer_list<const char*> grupos{"DESPESA_FUNDEB", "TIPICAS_MDE", "FINANCIAMENTO_ENSINO"};
+    ConfereLinhas(linhas, kDespesas, "DEMP_ACUMULADA", grupos);
+
+    const std::map<int, Currency> depois = alteradas(linhas);
+    for (const Row& linha : linhas.Tabela()) {
+        if (linha.Text("FILTRO") != u"SQL" || !std::ranges::count(grupos, linha.Text("TIPO_RELATORIO")))
+            continue;
+        const int codigo = linha.Int("CODIGO");
+        Currency esperado;
+        for (size_t indice = 0; indice < std::size(kDespesas); ++indice) {
+            if (std::ranges::count(kDespesas[indice].linhas, codigo))
+                esperado += Bit(indice);
+        }
+        EXPECT_EQ(depois.at(codigo) - antes.at(codigo), esperado) << "line " << codigo;
+    }
+}
+
+// Committed, liquidated and paid go each to its own column: a FUNDEB commitment of early childhood of 1.000,00,
+// liquidated by 600,00 and paid by 250,00, on both lines of its case.
+TEST_F(Mascaras8Test, EmpenhadoLiquidadoEPagoCadaUmNaSuaColuna) {
+    demo::Books books(Db());
+    const Despesa& caso = kDespesas[0];
+    const demo::FichaDespesa ficha =
+        Orcar(books, {kPrefeitura, kUnidade, QString("%1.0003.2009.0000").arg(caso.programa), "3.3.90.39.00",
+                      caso.fonte, 100'000_brl});
+    Execute("UPDATE DESDIS SET TIPO_ZUVA = :zuva, TIPO_MSC = :msc WHERE FICHA = :ficha",
+            {{"zuva", caso.zuva}, {"msc", caso.msc}, {"ficha", ficha.numero}});
+    const demo::Empenho empenho = Empenhar(books, {Day(10, 3), ficha, 1'000_brl});
+    Pagar(books, Liquidar(books, empenho, Day(20, 3), 600_brl),
+          {.data = Day(25, 3), .valor = 250_brl, .saques = {{books.Banco(kPrefeitura), 250_brl}}});
+    QStringList colunas;
+    for (const Row& linha : Calcula().Tabela()) {
+        if (std::ranges::count(caso.linhas, linha.Int("CODIGO")))
+            colunas << QString("%1|%2|%3|%4|%5")
+                           .arg(linha.Text("CODIGO"), Value(linha.Money("DEMP_ACUMULADA")).Text(),
+                                Value(linha.Money("DLIQ_ACUMULADA")).Text(),
+                                Value(linha.Money("DPAG_ACUMULADA")).Text(),
+                                Value(linha.Money("RP_NAO_PROCESSADO")).Text());
+    }
+    EXPECT_THAT(colunas, testing::ElementsAre("51|1000|600|250|400", "72|1000|600|250|400"));
 }
 
 // The FUNDEB's share of a transfer is line 10.x, shown positive, and not a deduction of the transfer's own line; any

@@ -1,5 +1,5 @@
 // Which lines of RREO annex 12 take a commitment, by the sheet's programme, source, TIPO_MSC and modality and the
-// commitment's category: small cases built from events on the empty books, whose 2020 has no movement. Each case
+// commitment's category: small cases built from events on the empty books, whose 2020 has no commitment. Each case
 // commits a power of two in reais, so that every line's total tells which cases it took.
 #include "demo/events.h"
 #include "fiscal_reports/rreo12/anexo12.h"
@@ -51,8 +51,27 @@ Currency Bit(size_t indice) {
 
 using MascarasDoAnexo12 = test::EmptyBooksTest;
 
-TEST_F(MascarasDoAnexo12, CadaEmpenhoCaiNasLinhasDoSeuProgramaFonteECategoria) {
+// Each case's sheet also gains its power of two by a decree of 30 April, the period's last day, and loses it again on
+// 1 May: the lines' updated allocations take the first alone. The books already budget other sheets, so what a line
+// gained is read against a run before the cases.
+TEST_F(MascarasDoAnexo12, CadaEmpenhoEDotacaoCaiNasLinhasDoSeuProgramaFonteECategoria) {
+    const auto linhas = [&](const char* colunas) {
+        TDM_RREO_ANEXO12 modulo(Dm(), Dm().Conexao(),
+                                {.inicio = Day(1, 1), .fim = Day(30, 4), .bimestre = 2, .apaga = true}, progress);
+        EXPECT_TRUE(modulo.CALCULA_ANEXO12(false, false)) << messages.Shown().join('\n').toStdString();
+        std::map<int, qint64> valores;
+        for (const QString& linha : Lines(QString("SELECT CODIGO, %1 FROM ANEXO_RREO_12 WHERE FILTRO = 'SQL' AND "
+                                                  "TIPO_RELATORIO IN ('DESPESAS_ACOES', 'APURACAO', "
+                                                  "'DESPESAS_NAO_COMPUTADAS') ORDER BY CODIGO")
+                                              .arg(colunas)))
+            valores[linha.section('|', 0, 0).toInt()] = linha.section('|', 1).toLongLong();
+        return valores;
+    };
+    const std::map<int, qint64> alteradasAntes = linhas("DOT_ATUAL - DOT_INICIAL");
+
     demo::Books books(Db());
+    std::vector<demo::Alteracao> em30DeAbril;
+    std::vector<demo::Alteracao> em1DeMaio;
     for (size_t indice = 0; indice < std::size(kCasos); ++indice) {
         const Caso& caso = kCasos[indice];
         const demo::FichaDespesa ficha =
@@ -63,23 +82,28 @@ TEST_F(MascarasDoAnexo12, CadaEmpenhoCaiNasLinhasDoSeuProgramaFonteECategoria) {
                  {"modalidade", caso.modalidade ? Value(caso.modalidade) : Value()},
                  {"ficha", ficha.numero}});
         Empenhar(books, {Day(10, 3), ficha, Bit(indice)});
+        em30DeAbril.push_back({ficha, Bit(indice), demo::Recurso::ExcessoDeArrecadacao});
+        em1DeMaio.push_back({ficha, -Bit(indice)});
     }
-    TDM_RREO_ANEXO12 modulo(Dm(), Dm().Conexao(),
-                            {.inicio = Day(1, 1), .fim = Day(31, 12), .bimestre = 6, .apaga = true}, progress);
-    ASSERT_TRUE(modulo.CALCULA_ANEXO12(false, false)) << messages.Shown().join('\n').toStdString();
+    Decretar(books, {.data = Day(30, 4), .alteracoes = em30DeAbril});
+    Decretar(books, {.data = Day(1, 5), .alteracoes = em1DeMaio});
 
-    std::map<int, qint64> esperados;
+    // The deductions take the commitments alone.
+    std::map<int, qint64> empenhados;
+    std::map<int, qint64> dotados;
     for (size_t indice = 0; indice < std::size(kCasos); ++indice) {
+        const qint64 bit = qint64{1} << indice;
         for (const int linha : {kCasos[indice].linha, kCasos[indice].deducao}) {
             if (linha != 0)
-                esperados[linha] |= qint64{1} << indice;
+                empenhados[linha] |= bit;
         }
+        if (kCasos[indice].linha != 0)
+            dotados[kCasos[indice].linha] |= bit;
     }
-    for (const QString& linha :
-         Lines("SELECT CODIGO, DEMP_ACUMULADA FROM ANEXO_RREO_12 WHERE FILTRO = 'SQL' AND TIPO_RELATORIO IN "
-               "('DESPESAS_ACOES', 'APURACAO', 'DESPESAS_NAO_COMPUTADAS') ORDER BY CODIGO")) {
-        const int codigo = linha.section('|', 0, 0).toInt();
-        EXPECT_EQ(linha.section('|', 1).toLongLong(), esperados[codigo]) << "linha " << codigo;
+    const std::map<int, qint64> alteradas = linhas("DOT_ATUAL - DOT_INICIAL");
+    for (const auto& [codigo, empenhado] : linhas("DEMP_ACUMULADA")) {
+        EXPECT_EQ(empenhado, empenhados[codigo]) << "linha " << codigo;
+        EXPECT_EQ(alteradas.at(codigo) - alteradasAntes.at(codigo), dotados[codigo]) << "linha " << codigo;
     }
 }
 

@@ -74,10 +74,37 @@ protected:
                {{"6", "2019", "P", "RECEITA", 4, 100}});
     }
 
-    void Calcula() {
-        TDM_RREO_ANEXO4 modulo(Dm(), Dm().Conexao(), nullptr,
-                               {.inicio = Day(1, 1), .fim = Day(31, 12), .bimestre = 6, .apaga = true}, progress);
+    void Calcula(OpcoesDoAnexo4 opcoes = {.inicio = Day(1, 1), .fim = Day(31, 12), .bimestre = 6, .apaga = true}) {
+        TDM_RREO_ANEXO4 modulo(Dm(), Dm().Conexao(), nullptr, opcoes, progress);
         ASSERT_TRUE(modulo.CALCULA_ANEXO4(false, false)) << messages.Shown().join('\n').toStdString();
+    }
+
+    // The initial and updated allocation, or forecast, of every line of bimester 2.
+    using Dotacoes = std::map<QString, std::pair<Currency, Currency>>;
+    Dotacoes DoBimestre2() {
+        Execute("UPDATE OR INSERT INTO ANEXO_RREO_04 (BIMESTRE, ANO, TIPO_PLANO, TIPO_RELATORIO, CODIGO, "
+                "ACUMULADA_ANT) VALUES ('2', '2019', 'P', 'RECEITA', 4, 100) "
+                "MATCHING (BIMESTRE, ANO, TIPO_PLANO, TIPO_RELATORIO, CODIGO)");
+        Calcula({.inicio = Day(1, 1), .fim = Day(30, 4), .bimestre = 2, .apaga = true});
+        Dotacoes linhas;
+        for (const db::Row& linha : Db().Query("SELECT TIPO_PLANO, TIPO_RELATORIO, CODIGO, DOT_INICIAL, DOT_ATUAL "
+                                               "FROM ANEXO_RREO_04 WHERE ANO IS NULL AND BIMESTRE = '2'"))
+            linhas[linha.Text("TIPO_PLANO") + ' ' + linha.Text("TIPO_RELATORIO") + ' ' + linha.Text("CODIGO")] = {
+                linha.Money("DOT_INICIAL"), linha.Money("DOT_ATUAL")};
+        return linhas;
+    }
+
+    // What the lines gained, as "P DESPESA 2|1000|1064": the books already budget the fund.
+    static QStringList Acrescimos(const Dotacoes& antes, const Dotacoes& depois) {
+        QStringList acrescidas;
+        for (const auto& [linha, valores] : depois) {
+            const auto& [inicial, atualizada] = antes.at(linha);
+            if (valores.first != inicial || valores.second != atualizada)
+                acrescidas << QString("%1|%2|%3")
+                                  .arg(linha, Value(valores.first - inicial).Text(),
+                                       Value(valores.second - atualizada).Text());
+        }
+        return acrescidas;
     }
 
     Currency Valor(const Caso& caso, const char* coluna) {
@@ -142,6 +169,64 @@ TEST_F(MascarasTest, CadaDespesaCaiNaLinhaDoSeuElementoEDaSuaFonte) {
     }
     Calcula();
     ConfereLinhas(kDespesas, "DEMP_ACUMULADA");
+}
+
+// An expense line's updated allocation is its sheets' allocation with their changes up to the period's last day: in
+// bimester 2 a decree of 30 April counts and one of 1 May does not.
+TEST_F(MascarasTest, ADotacaoAtualizadaTemAsAlteracoesAteOFimDoBimestre) {
+    const auto antes = DoBimestre2();
+
+    struct Dotacao {
+        const char* elemento;
+        const char* fonte;
+        Currency inicial;
+        Currency em30DeAbril;
+        Currency em1DeMaio;
+    };
+    const Dotacao novas[] = {
+        {"3.1.90.01.00", "103000", 1'000_brl, 64_brl, 128_brl},       // P, civil retirements
+        {"3.1.90.03.00", "104000", 2'000_brl, -256_brl, 512_brl},     // F, civil pensions
+        {"3.3.90.39.00", "105000", 4'000_brl, 1'024_brl, -2'048_brl}, // the fund's administration, current
+    };
+    demo::Books books(Db());
+    std::vector<demo::Alteracao> dentro;
+    std::vector<demo::Alteracao> depois;
+    const auto alteracao = [](const demo::FichaDespesa& ficha, Currency valor) {
+        return demo::Alteracao{ficha, valor,
+                               valor.IsNegative() ? demo::Recurso::Anulacao : demo::Recurso::ExcessoDeArrecadacao};
+    };
+    for (const Dotacao& nova : novas) {
+        const demo::FichaDespesa ficha =
+            Orcar(books, {kFundo, kUnidade, "09.272.0007.2011.0000", nova.elemento, nova.fonte, nova.inicial});
+        dentro.push_back(alteracao(ficha, nova.em30DeAbril));
+        depois.push_back(alteracao(ficha, nova.em1DeMaio));
+    }
+    Decretar(books, {.data = Day(30, 4), .alteracoes = dentro});
+    Decretar(books, {.data = Day(1, 5), .alteracoes = depois});
+
+    // Line 1 sums the benefits, 12 the plan's expense and 13 (4 of the administration) is the revenue less it.
+    EXPECT_THAT(
+        Acrescimos(antes, DoBimestre2()),
+        testing::UnorderedElementsAre("P DESPESA 1|1000|1064", "P DESPESA 2|1000|1064", "P DESPESA 12|1000|1064",
+                                      "P DESPESA 13|-1000|-1064", "F DESPESA 1|2000|1744", "F DESPESA 3|2000|1744",
+                                      "F DESPESA 12|2000|1744", "F DESPESA 13|-2000|-1744", "F DESP_ADM 1|4000|5024",
+                                      "F DESP_ADM 3|4000|5024", "F DESP_ADM 4|-4000|-5024"));
+}
+
+// A revenue line's updated forecast takes every change of the forecast, with no limit of date, as the court's query
+// does; only collections stop at the period's end.
+TEST_F(MascarasTest, APrevisaoAtualizadaTemTodasAsAlteracoesDaPrevisao) {
+    const Dotacoes antes = DoBimestre2();
+    demo::Books books(Db());
+    const demo::FichaReceita ficha = Prever(books, {kFundo, kUnidade, "1218.01.1.1.00", "103000", 1'000_brl});
+    AlterarPrevisao(books, ficha, Day(30, 4), 64_brl);
+    AlterarPrevisao(books, ficha, Day(1, 5), -16_brl);
+    Arrecadar(books, {Day(1, 5), ficha, 8_brl, books.Banco("301")});
+    // Line 4 is the servers' contribution, under 3, 2 and 1, and 33 the total; 13 of the expense is the result.
+    EXPECT_THAT(
+        Acrescimos(antes, DoBimestre2()),
+        testing::UnorderedElementsAre("P RECEITA 1|1000|1048", "P RECEITA 2|1000|1048", "P RECEITA 3|1000|1048",
+                                      "P RECEITA 4|1000|1048", "P RECEITA 33|1000|1048", "P DESPESA 13|1000|1048"));
 }
 
 // The RPPS reserve and the resources of earlier years are the budget of every entity, whatever its plan.

@@ -19,17 +19,17 @@ void NormalizaExercicioAnterior(db::Connection& conexao) {
 
 } // namespace
 
-void TdmPCASPBalFin::Carregar(ApuracaoDoExercicioAnterior& apuracao) const {
+BalancoFinanceiro TdmPCASPBalFin::Carregar(ApuracaoDoExercicioAnterior& apuracao) const {
     constexpr int kPrimeiroExercicioDoPCASP = 2013;
     TDM& dm = ambiente_.dm;
     const int anterior = ambiente_.exercicio - 1;
-    if (anterior < kPrimeiroExercicioDoPCASP ||
-        dm.Conexao().Exists("SELECT 1 FROM BALANCOANTERIOR WHERE BALANCO = :balanco", {{"balanco", kAnexo13}}))
-        return;
-    if (dm.PerguntaOuCancela({.text = "Informações do exercício anterior, não encontrados para este anexo! \n"
+    if (anterior >= kPrimeiroExercicioDoPCASP &&
+        !dm.Conexao().Exists("SELECT 1 FROM BALANCOANTERIOR WHERE BALANCO = :balanco", {{"balanco", kAnexo13}}) &&
+        dm.PerguntaOuCancela({.text = "Informações do exercício anterior, não encontrados para este anexo! \n"
                                       "A apuração dos dados deve demorar alguns minutos.\n\n"
                                       "Deseja importar o fechamento do exercício anterior ?"}))
         apuracao.CalcularDados({.balanco = kAnexo13, .exercicioAnterior = anterior});
+    return Apura();
 }
 
 BalancoFinanceiro TdmPCASPBalFin::Apura() const {

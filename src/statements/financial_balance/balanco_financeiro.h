@@ -26,9 +26,11 @@ public:
                    FormaDasTransferencias forma = FormaDasTransferencias::DoDemonstrativo)
         : ModuloDoDemonstrativo(ambiente, std::move(parametros)), forma_(forma) {}
 
-    // Offers to have the previous year's figures computed, when those of no year are stored.
-    void Carregar(ApuracaoDoExercicioAnterior& apuracao) const;
-    // Also tidies the level codes of every row of BALANCOANTERIOR, for good.
+    // The statement as a user asks for it: first offers to have the previous year's figures computed, when those of
+    // no year are stored, then computes it.
+    BalancoFinanceiro Carregar(ApuracaoDoExercicioAnterior& apuracao) const;
+    // With whatever previous-year figures are stored. Also tidies the level codes of every row of BALANCOANTERIOR, for
+    // good.
     BalancoFinanceiro Apura() const;
     void Imprimir(const BalancoFinanceiro& balanco) const;
 

@@ -25,14 +25,9 @@ std::vector<int> Empresas(db::Connection& conexao, int de, int ate) {
                         {{"de", de}, {"ate", ate}}, [](const db::Row& row) { return row.Int("EMPRESA"); });
 }
 
-// The store finds the closed year where the open year's location names it, so a root folder named after the year
-// moves with it. Null when it does not open, as when the closed year was never kept there: its rows then stay at zero.
-std::unique_ptr<db::Connection> AbreFechado(const TDM& dm, int exercicio) {
-    try {
-        return dm.AbreConexaoPelaBaseAtual(exercicio);
-    } catch (const db::DatabaseError&) {
-        return nullptr;
-    }
+// The kinds that the store fills; another writes nothing, and needs no closed year.
+bool EhUmDosQuatro(const QString& balanco) {
+    return balanco == kAnexo13 || balanco == kAnexo13B || balanco == kAnexo15 || balanco == kAnexo18;
 }
 
 } // namespace
@@ -51,7 +46,8 @@ void TDmBalancoAnterior::CalcularDados(const Pedido& pedido, bool excluiAntes) {
     AnunciaAgrupamentoFonte(dm_);
 
     const Ambiente atual{dm_, progress_, nullptr, conexao, pedido.exercicioAnterior + 1, razao};
-    const std::unique_ptr<db::Connection> fechado = AbreFechado(dm_, pedido.exercicioAnterior);
+    const std::unique_ptr<db::Connection> fechado =
+        EhUmDosQuatro(pedido.balanco) ? AbreFechado(pedido.exercicioAnterior) : nullptr;
     if (pedido.balanco == kAnexo13) {
         {
             const LivrosDoAno doAtual(atual, ContasDaDefinicao(pedido.exercicioAnterior));
@@ -119,6 +115,29 @@ void TDmBalancoAnterior::CopiaDosDemonstrativos(db::Connection* fechado, const P
             dm_.Mensagem("O seguinte erro Ocorreu : " + TraduzErro(erro).texto, MessageKind::Information);
         }
     }
+}
+
+// The store finds the closed year where the open year's location names it, so a root folder named after the year
+// moves with it. When the closed year was never kept there, or does not open, the rows stay at zero: the user is told
+// where it was looked for, since a statement would otherwise print a previous year of zeros as if it were one.
+std::unique_ptr<db::Connection> TDmBalancoAnterior::AbreFechado(int exercicio) {
+    const QString local = dm_.LocalPelaBaseAtual(exercicio);
+    QString motivo;
+    QString erro;
+    try {
+        if (std::unique_ptr<db::Connection> fechado = dm_.AbreConexaoPelaBaseAtual(exercicio))
+            return fechado;
+        motivo = QString("não foi encontrado em %1").arg(local);
+    } catch (const db::DatabaseError& falha) {
+        motivo = QString("em %1 não pôde ser aberto").arg(local);
+        erro = "\n\n" + TraduzErro(falha).texto;
+    }
+    ++avisos_;
+    dm_.Mensagem(QString("O banco de dados do exercício %1 %2.\nOs valores do exercício anterior ficam zerados.%3")
+                     .arg(exercicio)
+                     .arg(motivo, erro),
+                 MessageKind::Warning);
+    return nullptr;
 }
 
 void TDmBalancoAnterior::CalcularAnexo13B(const Pedido& pedido) {

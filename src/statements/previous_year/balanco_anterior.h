@@ -18,8 +18,9 @@ public:
 
     // The rows of the entities of `pedido` that exist, all written in one transaction or none. The closed year's
     // database is where the open year's location points with the year put back by one (TDM::AbreConexaoPelaBaseAtual);
-    // when it does not open there the rows stay at zero, for typing by hand. A kind that is none of the four writes
-    // nothing. Raises on any failure but that of a statement over one entity, which is told.
+    // when it does not open there the rows stay at zero, for typing by hand, and a warning says where it was looked
+    // for. A kind that is none of the four writes nothing. Raises on any failure but that of a statement over one
+    // entity, which is told.
     void CalcularDados(const Pedido& pedido) override;
     // The same, with the stored rows of the kind, entities and year deleted first in the same transaction.
     void CalcularDados(const Pedido& pedido, bool excluiAntes);
@@ -45,6 +46,9 @@ public:
     // Writes what an earlier edit left pending, and says how it went.
     void BtnGravar(const QString& entidade, const QString& balanco);
 
+    // The warnings that its runs gave: a closed year not found.
+    int Avisos() const { return avisos_; }
+
     // Handed to the statements that the by-source balance, the changes in net assets and the cash flow copy.
     QString descTipoBalanco;
     bool excluiIntra = false;
@@ -59,6 +63,7 @@ public:
 private:
     using Copia = std::function<void(const Ambiente&, const Parametros&, int empresa)>;
     using Calculo = std::function<void(const Ambiente& anterior, const std::vector<int>& empresas, LinhasGuardadas&)>;
+    std::unique_ptr<db::Connection> AbreFechado(int exercicio);
     void CalculaDireto(const Pedido& pedido, const QString& balanco, const Calculo& calculo);
     void CopiaDosDemonstrativos(db::Connection* fechado, const Pedido& pedido, const std::vector<int>& empresas,
                                 const Copia& copia);
@@ -66,6 +71,7 @@ private:
     TDM& dm_;
     Progress& progress_;
     TrackedTable cdsBal_;
+    int avisos_ = 0;
 };
 
 } // namespace statements

@@ -269,6 +269,23 @@ TEST_F(TelaDoBalanco, EscNumaPerguntaDaGeracaoCancelaAGeracao) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO STARTING 'BG_XML_12'").Int(), 0);
 }
 
+// Without the closed year's books the previous-year store keeps its rows at zero, and the run says where it looked
+// (before RREO annex 4, which cannot do without them, stops it).
+TEST_F(TelaDoBalanco, SemOsLivrosDoAnoAnteriorAGeracaoDizOndeOsProcurou) {
+    const QString fechado = QDir(Folder().Path()).filePath("ARQ2019/ZUVA2019.FDB");
+    ASSERT_TRUE(QFile::remove(fechado));
+    Start();
+    AbreConsolidado();
+    WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Sim");
+    WillAnswer("Validar informações do XMLs gerados ?", "Não");
+    WhileNextMessage([] {}); // the notice on grouping by source
+    WhileNextMessage([&] { Screenshot("bg_sem_ano_anterior"); });
+    Click("Gerar Anexos");
+    EXPECT_THAT(TakeMessages(), Contains(QString("O banco de dados do exercício 2019 não foi encontrado em %1.\n"
+                                                 "Os valores do exercício anterior ficam zerados.")
+                                             .arg(fechado)));
+}
+
 // The texts of a column that its cells cut short.
 QStringList Cortados(const ui::TZUVADBGridConsulta* grade, const QString& campo) {
     const int coluna = grade->Model().ColumnOf(campo);

@@ -10,7 +10,11 @@
 #include "statements/ledger/linhas.h"
 #include "statements/previous_year/outros_anexos.h"
 #include "statements/trial_balance/calculo.h"
+#include "tests/support/bench_child.h"
 #include "tests/support/suite.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace statements {
 namespace {
@@ -45,6 +49,13 @@ TEST(AtualizaAnexo13, KeysEachLineByItsLevelsAndAddsWhatShareAKey) {
         chaves << guardada->contabil + '|' + guardada->descricao + '|' + Value(guardada->valor).Text();
     EXPECT_THAT(chaves, testing::ElementsAre("A_2_001_REPASSE DUODÉCIMO|FIXA|109", "A_3_010_218810101|LINHA|7",
                                              "A_5_111110100_|CAIXA|25"));
+}
+
+// What the store says when the closed year's books are not where it looks for them.
+QString NaoEncontrado(const demo::SuiteFolder& pasta, const QString& local = "ARQ2019/ZUVA2019.FDB") {
+    return QString("O banco de dados do exercício 2019 não foi encontrado em %1.\n"
+                   "Os valores do exercício anterior ficam zerados.")
+        .arg(QDir(pasta.Path()).filePath(local));
 }
 
 class BalancoAnteriorTest : public test::SmallBooksTest {
@@ -175,13 +186,49 @@ TEST_F(BalancoAnteriorTest, WithoutTheClosedYearTheRowsStayAtZero) {
     ASSERT_TRUE(QFile::remove(QDir(Folder().Path()).filePath("ARQ2019/ZUVA2019.FDB")));
     Apura(false, "ANEXO 14");
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR"), 0);
+    EXPECT_THAT(messages.Shown(MessageKind::Warning), testing::IsEmpty());
     for (const QString& balanco : {kAnexo13, kAnexo13B, kAnexo15, kAnexo18})
         Apura(false, balanco);
     EXPECT_EQ(Scalar("SELECT COUNT(DISTINCT BALANCO) FROM BALANCOANTERIOR WHERE VALOR = 0"), 4);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE VALOR <> 0"), 0);
-    EXPECT_THAT(messages.Shown(), testing::Each(testing::Eq(messages.Shown().value(0))))
+    // Each run says where it looked, since a statement would print these zeros as the closed year's figures.
+    EXPECT_THAT(messages.Shown(MessageKind::Warning),
+                testing::ElementsAre(NaoEncontrado(Folder()), NaoEncontrado(Folder()), NaoEncontrado(Folder()),
+                                     NaoEncontrado(Folder())));
+    EXPECT_THAT(messages.Shown(MessageKind::Information),
+                testing::Each(testing::Eq(messages.Shown(MessageKind::Information).value(0))))
         << "only the notice on grouping by source";
     EXPECT_THROW(TDmBalancoAnterior(Dm(), progress).CalcularAnexo15({.exercicioAnterior = demo::kClosedYear}), Error);
+}
+
+// A closed year's file that does not open is told with the engine's reason, and the rows stay at zero as well.
+TEST_F(BalancoAnteriorTest, AClosedYearThatDoesNotOpenIsToldWithItsReason) {
+    const QString fechado = QDir(Folder().Path()).filePath("ARQ2019/ZUVA2019.FDB");
+    QFile arquivo(fechado);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    arquivo.write(QByteArray(8192, 'x'));
+    arquivo.close();
+    Apura();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE VALOR <> 0"), 0);
+    EXPECT_GT(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR").Int(), 0);
+    const QStringList avisos = messages.Shown(MessageKind::Warning);
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos.front().startsWith("O banco de dados do exercício 2019 em " + fechado +
+                                          " não pôde ser aberto.\nOs valores do exercício anterior ficam zerados.\n\n"
+                                          "O arquivo do banco de dados está danificado"))
+        << avisos.front().toStdString();
+}
+
+// The open year's books moved into a root folder named after the year, "b2020", and the closed year's into `fechado`.
+void MoveOsLivros(const test::Suite& suite, const QString& fechado) {
+    QDir pasta(suite.Folder().Path());
+    ASSERT_TRUE(pasta.mkpath("b2020") && pasta.mkpath(fechado));
+    for (const QString origem : {"ARQ2020", "TABDEF"})
+        ASSERT_TRUE(pasta.rename(origem, "b2020/" + origem));
+    ASSERT_TRUE(pasta.rename("ARQ2019", fechado + "/ARQ2019"));
+    IniFile ini(suite.Folder().IniPath());
+    ini.Set("ZUVA", "Caminho_Base_Dados", "b2020");
+    ini.Save();
 }
 
 // The closed year is where the open year's location points with the year put back by one, a root folder named after
@@ -205,24 +252,40 @@ TEST(BalancoAnteriorLocal, TheClosedYearIsWhereTheOpenYearsLocationNamesIt) {
     for (const Caso caso : {Caso{"b2019", true}, Caso{"b2020", false}}) {
         SCOPED_TRACE(caso.fechado);
         test::Suite suite(test::Books::Small);
-        QDir pasta(suite.Folder().Path());
-        ASSERT_TRUE(pasta.mkpath("b2020") && pasta.mkpath(caso.fechado));
-        for (const QString origem : {"ARQ2020", "TABDEF"})
-            ASSERT_TRUE(pasta.rename(origem, "b2020/" + origem));
-        ASSERT_TRUE(pasta.rename("ARQ2019", QString(caso.fechado) + "/ARQ2019"));
-        IniFile ini(suite.Folder().IniPath());
-        ini.Set("ZUVA", "Caminho_Base_Dados", "b2020");
-        ini.Save();
+        MoveOsLivros(suite, caso.fechado);
 
         const QStringList guardadas = linhas(suite);
         if (caso.achado) {
             EXPECT_EQ(guardadas, doFechado);
+            EXPECT_THAT(suite.messages.Shown(MessageKind::Warning), testing::IsEmpty());
         } else {
             ASSERT_FALSE(guardadas.isEmpty());
             EXPECT_THAT(guardadas, testing::Each(testing::ResultOf(
                                        [](const QString& linha) { return linha.endsWith(u"|0"); }, true)));
-            EXPECT_THAT(suite.messages.Shown(), testing::SizeIs(1)) << "only the notice on grouping by source";
+            EXPECT_THAT(suite.messages.Shown(MessageKind::Warning),
+                        testing::ElementsAre(NaoEncontrado(suite.Folder(), "b2019/ARQ2019/ZUVA2019.FDB")));
         }
+    }
+}
+
+// The jobs that run the store, itself and the statements through the financial balance, say the same on their error
+// stream and count it.
+TEST(BalancoAnteriorLocal, TheJobsCountAClosedYearNotFoundAsAWarning) {
+    struct Caso {
+        const char* job;
+        const char* fechado;
+        int avisos;
+    };
+    for (const auto& [job, fechado, avisos] : {Caso{"ano-anterior", "b2019", 0}, Caso{"ano-anterior", "b2020", 1},
+                                               Caso{"statements", "b2019", 0}, Caso{"statements", "b2020", 1}}) {
+        SCOPED_TRACE(std::string(job) + ' ' + fechado);
+        test::Suite suite(test::Books::Small);
+        MoveOsLivros(suite, fechado);
+        const test::FimDoBench fim = test::RodaNoBench(suite, {job, "--entity", "1"});
+        ASSERT_EQ(fim.codigo, 0) << fim.saida.toStdString();
+        EXPECT_EQ(QJsonDocument::fromJson(fim.json.toUtf8()).object().value("warnings").toInt(-1), avisos);
+        EXPECT_EQ(fim.saida.count(NaoEncontrado(suite.Folder(), "b2019/ARQ2019/ZUVA2019.FDB")), avisos)
+            << fim.saida.toStdString();
     }
 }
 
