@@ -892,7 +892,7 @@ TEST_F(TelaDeAnexos, PrintsTheAverageExpensePerLineAndTheExecutionAnalysis) {
 // The date filter of the resolution's annexes starts today and ends with the exercise.
 TEST_F(TelaDeAnexos, TheDateFilterStartsTodayAndEndsWithTheExercise) {
     annexes::TFrmFiltroData filtro(Dm());
-    EXPECT_EQ(filtro.Inicial(), QDate::currentDate());
+    EXPECT_EQ(filtro.Inicial(), Dm().Hoje());
     EXPECT_EQ(filtro.Final(), QDate(2020, 12, 31));
 }
 
