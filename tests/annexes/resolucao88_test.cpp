@@ -48,6 +48,8 @@ TEST_F(Resolucao88Test, SubAnnexIIFollowsTheAdhesionContractThroughItsAmendments
     ASSERT_TRUE(ImprimeSubanexoII(Dm(), Dezembro(), contrato));
     EXPECT_TRUE(::test::Prints(printed.Last(), "EXECUÇÃO FINAL DO CONTRATO DE ADESÃO (A CORPORATIVO)"));
     EXPECT_TRUE(::test::Prints(printed.Last(), "00078/20"));
+    // The day of the print is the program's, not the machine's.
+    EXPECT_TRUE(::test::Prints(printed.Last(), "DATA: 15/02/2021"));
 
     const QString outro = Lines("SELECT FIRST 1 CODIGO FROM CONTRATOS WHERE NUMLIC IS NULL ORDER BY CODIGO").first();
     ImprimeSubanexoIIDaSelecao(Dm(), Dezembro(), {{"EdContratoDe", outro}});
@@ -137,6 +139,8 @@ TEST_F(Resolucao88Test, SubAnnexICountsEachInvoiceAndPaymentOnce) {
                                                 : QString::number(contrato.left(4).toInt()) + "/" + contrato.mid(5)}});
     EXPECT_TRUE(
         ::test::Prints(printed.Last(), "SUBANEXO I - DEMONSTRATIVO/PLANILHA DOS CONTRATOS - RESOLUÇÃO 88/2018"));
+    // Without the period's end the signers sign on the program's day.
+    EXPECT_TRUE(::test::Prints(printed.Last(), "15 de Fevereiro de 2021"));
     ImprimeSubanexoIDaSelecao(Dm(), Dezembro(), {{"Contrato", "    /  "}});
     EXPECT_TRUE(messages.Shown().back().startsWith("Pelo menos um dos filtros"));
     EXPECT_EQ(PrimeiroExercicioDoSubanexoI(Dm(), {.contrato = "O'B"}), 2000);

@@ -12,8 +12,7 @@ Relatorio AbreSubanexo(TDM& dm, const Contexto& contexto, const QString& layout,
     Relatorio relatorio(dm, layout);
     relatorio.SetCabecalho(PreencheCdsCabecalho(dm, empresa));
     relatorio.SetAssinaturas(contexto.assinaturas);
-    relatorio.Set(
-        {{"Res88.Titulo", titulo}, {"Res88.Subtitulo", subtitulo}, {"Res88.Data", FormatDate(QDate::currentDate())}});
+    relatorio.Set({{"Res88.Titulo", titulo}, {"Res88.Subtitulo", subtitulo}, {"Res88.Data", FormatDate(dm.Hoje())}});
     return relatorio;
 }
 

@@ -216,7 +216,7 @@ void ImprimeSubanexoI(TDM& dm, const Contexto& contexto, const FiltroDoSubanexoI
     relatorio.SetCabecalho(
         Retorna_Entidade(dm, filtro.entidades.GetTipo() == Entidades::Tipo::Uma ? filtro.entidades.Codigo() : 0));
     relatorio.SetAssinaturas(contexto.assinaturas);
-    const QDate assinatura = filtro.ate.isValid() ? filtro.ate : QDate::currentDate();
+    const QDate assinatura = filtro.ate.isValid() ? filtro.ate : dm.Hoje();
     relatorio.SetDataAssinatura(QString("%1 de %2 de %3")
                                     .arg(assinatura.day(), 2, 10, QChar('0'))
                                     .arg(NomeMes(assinatura.month()))

@@ -9,7 +9,9 @@
 #include "annexes/ui/pesquisas_de_entidade.h"
 #include "core/dm.h"
 #include "core/ui/entity_field.h"
+#include "core/ui/jobs.h"
 #include "core/util/cpf_cnpj.h"
+#include "core/version.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/invalid_input.h"
 #include "platform/ui/theme.h"
@@ -336,16 +338,20 @@ void TFrmDigitacao::PreencheAutomaticamente(TDM& dm) {
         // Annex VII's form writes the accent; the others have always gone without it.
         dm.Mensagem(item == 6 ? "É Necessário informar Empresa e Período antes de Prosseguir!"
                               : "É Necessário informar Empresa e Periodo antes de Prosseguir!",
-                    MessageKind::Information);
+                    MessageKind::Information, TituloDoPrograma());
         registro.Insert(cadastro_->Novo());
         return;
     }
     const int entidade = mostrada->Int("ENTIDADE");
     const int mes = mostrada->Text("MES").toInt();
+    const QString doCampo = mostrada->Text("MES").left(2); // the month's two characters, as the field holds it
     if (item == 29)
         PreencheUtilizacaoDosRecursos(dm, entidade, mes);
-    else // the month's two characters, as the field holds it
-        MontaDadosAnexos(dm, item == 6 ? "VII" : "VIII", QString::number(entidade), mostrada->Text("MES").left(2));
+    else if (item == 7)
+        MontaDadosAnexos(dm, "VIII", QString::number(entidade), doCampo);
+    else // the own scheme's fill has always shown the waiting window, the general scheme's never
+        Aguarda(dm, "Calculando Relatório",
+                [&](Progress&) { MontaDadosAnexos(dm, "VII", QString::number(entidade), doCampo); });
     cadastro_->Recarrega();
     if (const std::optional<int> preenchida = cadastro_->Linhas().Rows().Locate(
             {{"ENTIDADE", entidade}, {"MES", MesComDoisDigitos(QString::number(mes))}}))

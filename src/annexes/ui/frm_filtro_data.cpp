@@ -13,7 +13,7 @@ TFrmFiltroData::TFrmFiltroData(TDM& dm, QWidget* parent)
     setWindowTitle("Filtro de data para os anexos da Res. 88/2018");
     inicial_->setObjectName("dtpInicial");
     final_->setObjectName("dtpFinal");
-    inicial_->SetValue(QDate::currentDate());
+    inicial_->SetValue(dm.Hoje());
     final_->SetValue(QDate(dm.Exercicio(), 12, 31));
     Body()->addLayout(ui::Line({{"Data inicial", inicial_}, {"Data final", final_}}));
     AddPrimaryButton("Imprimir", [this] { accept(); });

@@ -179,7 +179,7 @@ FiltroDeEmpenhos TFrmLocalizaEmpenho::Filtro() const {
             .extras = extras_->isChecked()};
 }
 
-// "Encontrados" and what the commitments found sum to.
+// "Encontrados" and what the commitments found sum to, in a line that a 1366 x 768 display holds at 150 %.
 QWidget* TFrmLocalizaEmpenho::Totais() {
     auto* painel = new QWidget;
     auto* linha = new QHBoxLayout(painel);
@@ -187,7 +187,7 @@ QWidget* TFrmLocalizaEmpenho::Totais() {
     for (QLabel*& valor : totais_) {
         valor = ui::NewLabel();
         valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        valor->setMinimumWidth(110);
+        valor->setMinimumWidth(96);
     }
     const std::array<const char*, 4> legendas = {"Encontrados", "Valor Empenhado:", "Valor Pago:", "Valor Liquidado"};
     const std::array<const char*, 4> campos = {"QUANT", "VADEM", "VAPAG", "VALIQ"};
@@ -195,7 +195,7 @@ QWidget* TFrmLocalizaEmpenho::Totais() {
         totais_[i]->setObjectName(campos[i]);
         linha->addWidget(ui::NewLabel(legendas[i]));
         linha->addWidget(totais_[i]);
-        linha->addSpacing(18);
+        linha->addSpacing(12);
     }
     linha->addStretch();
     MostraTotais({});

@@ -2,6 +2,7 @@
 #include "annexes/ui/frm_filtro_data.h"
 #include "annexes/ui/frm_financeiro.h"
 #include "core/ui/entity_field.h"
+#include "core/ui/waiting_window.h"
 #include "platform/ui/widgets/check_list.h"
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/edits.h"
@@ -891,7 +892,7 @@ TEST_F(TelaDeAnexos, PrintsTheAverageExpensePerLineAndTheExecutionAnalysis) {
 // The date filter of the resolution's annexes starts today and ends with the exercise.
 TEST_F(TelaDeAnexos, TheDateFilterStartsTodayAndEndsWithTheExercise) {
     annexes::TFrmFiltroData filtro(Dm());
-    EXPECT_EQ(filtro.Inicial(), QDate::currentDate());
+    EXPECT_EQ(filtro.Inicial(), Dm().Hoje());
     EXPECT_EQ(filtro.Final(), QDate(2020, 12, 31));
 }
 
@@ -1059,24 +1060,57 @@ TEST_F(TelaDeAnexos, TheClassificationLookUpMovesToTheFirstPreviousNextAndLastRo
     Click("Imprimir");
 }
 
-// The automatic fill asks for the entity and the month first, in the words of each annex's form.
+// The automatic fill asks for the entity and the month first, in the words of each annex's form, in a plain message
+// under the program's title.
 TEST_F(TelaDeAnexos, TheAutomaticFillAsksForTheEntityAndTheMonth) {
     // Empty forms, which offer no row to fill.
-    Execute("DELETE FROM TCEMT_ANX_VII");
-    Execute("DELETE FROM TCEMT_ANX_VIII");
+    for (const char* tabela : {"TCEMT_ANX_VII", "TCEMT_ANX_VIII", "TCEMT_ANX_XXXII"})
+        Execute(QString("DELETE FROM %1").arg(tabela));
     for (const auto& [item, mensagem] :
          {std::pair{6, "É Necessário informar Empresa e Período antes de Prosseguir!"},
-          std::pair{7, "É Necessário informar Empresa e Periodo antes de Prosseguir!"}}) {
+          std::pair{7, "É Necessário informar Empresa e Periodo antes de Prosseguir!"},
+          std::pair{29, "É Necessário informar Empresa e Periodo antes de Prosseguir!"}}) {
         Lista("CheckAnexosINS")->Choose(item);
+        QString titulo;
         InNextDialog([&] {
+            WhileNextMessage([&] { titulo = QApplication::activeModalWidget()->windowTitle(); });
             Click("Preencher Valores Automaticamente");
             Click("Cancelar");
             Click("Fechar");
         });
         Click("Digitação");
-        EXPECT_TRUE(TakeMessages().contains(mensagem)) << item;
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre(mensagem)) << item;
+        EXPECT_EQ(titulo, "SICOM") << item;
     }
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCEMT_ANX_VII"), 0);
+}
+
+// The own scheme's fill runs behind the waiting window, "Calculando Relatório"; the general scheme's shows none.
+TEST_F(TelaDeAnexos, OnlyTheOwnSchemesFillRunsBehindTheWaitingWindow) {
+    for (const auto& [item, aguarda] : {std::pair{6, true}, std::pair{7, false}}) {
+        Lista("CheckAnexosINS")->Choose(item);
+        std::optional<bool> havia;
+        InNextDialog([&] {
+            Click("Incluir");
+            Type("Mês", "2");
+            Find<CampoEntidade>()->SetValue(1);
+            // The fill's closing message comes while the fill is still under way.
+            WhileNextMessage([&] {
+                havia = std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* janela) {
+                    const auto* espera = qobject_cast<const TFrmAguarde*>(janela);
+                    return espera && std::ranges::any_of(espera->findChildren<QLabel*>(), [](const QLabel* texto) {
+                               return texto->text() == "Calculando Relatório";
+                           });
+                });
+            });
+            Click("Preencher Valores Automaticamente");
+            Click("Fechar");
+        });
+        Click("Digitação");
+        EXPECT_THAT(TakeMessages(),
+                    testing::ElementsAre("Preenchimento Automático da Entidade/Periodo: 1/02 Efetuado com Sucesso!"));
+        EXPECT_EQ(havia, aguarda) << item;
+    }
 }
 
 // At 150 % on a 1366 x 768 display every tab fits, the hint beside "Imprimir" wrapping.

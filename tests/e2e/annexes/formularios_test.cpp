@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -107,6 +109,28 @@ TEST_F(FormulariosDeAnexos, TheSelectionDialogsAreWiderThanTheirCaptions) {
         });
         Click("Imprimir");
     }
+}
+
+// The commitment search fits the width that a 1366 x 768 display leaves at 150 %: it scrolls only up and down.
+TEST_F(FormulariosDeAnexos, TheCommitmentSearchScrollsOnlyUpAndDownAt150Percent) {
+    Click("Resolução 88/2018");
+    Find<ui::CheckList>("chkResolucao88")->Choose(9);
+    InNextDialog([&] {
+        InNextDialog([&] {
+            QWidget* janela = QApplication::activeModalWidget();
+            janela->resize(QSize(1366, 768) / 1.5);
+            QCoreApplication::processEvents();
+            Screenshot("pesquisa_empenho_150");
+            const QList<QScrollArea*> corpos = janela->findChildren<QScrollArea*>();
+            ASSERT_FALSE(corpos.isEmpty());
+            for (const QScrollArea* corpo : corpos)
+                EXPECT_FALSE(corpo->horizontalScrollBar()->isVisible());
+            Click("Cancelar");
+        });
+        Click("Consulta tabela de empenhos");
+        Click("Cancelar");
+    });
+    Click("Imprimir");
 }
 
 // "Imprimir" in the commitment selection with no commitment searched for prints every paid advance.
