@@ -538,6 +538,8 @@ void TFrmBGMS::MostraEscolha(const EscolhaDasListas& escolha) {
 // says. Meanwhile, and for good when the user stays with the annex, the screen shows the choice that the lists and the
 // annex are of.
 bool TFrmBGMS::DeixaADigitacao() {
+    if (!digitacao_->Digitacao().Aberto())
+        return true;
     const EscolhaDasListas nova = Escolha();
     MostraEscolha(escolhaDasListas_);
     if (!digitacao_->PodeFechar())
