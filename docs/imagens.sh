@@ -1,7 +1,7 @@
 #!/bin/sh
-# Makes the guide's pictures from the demo books, so that they show the program as it stands: the general-balance
-# screen after a consolidated run, as its screen test leaves it on a 1366 x 768 display, and the first page of the
-# printed annex 13 of the consolidated balance.
+# Makes the guide's pictures from the demo books, so that they show the program as it stands: the main window with the
+# budget program's screen just opened and the general-balance screen after a consolidated run, as their screen tests
+# leave them on a 1366 x 768 display, and the first page of the printed annex 13 of the consolidated balance.
 #
 #     docs/imagens.sh        (needs xvfb-run and pdftoppm; builds what it runs)
 set -eu
@@ -12,7 +12,8 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 SICOM_TEST_PLATFORM=xcb SICOM_SCREENSHOTS="$tmp" xvfb-run -a -s '-screen 0 1366x768x24' \
-    "$bin/e2e_tests" --gtest_filter='TelaDoBalanco.AsBarrasTerminamCheiasENadaFicaCortado' >/dev/null 2>&1
+    "$bin/e2e_tests" --gtest_filter='TelaDoBalanco.AsBarrasTerminamCheiasENadaFicaCortado:EntregasXml.GeracaoNaoComecaSemCodigosDoTribunalOuSemPasta' >/dev/null 2>&1
+cp "$tmp/op_aberto.png" docs/images/janela.png
 cp "$tmp/bg_gerado_balancete-consolidado.png" docs/images/balanco_geral.png
 
 cp -r build/release/test-templates/small "$tmp/livros"

@@ -396,6 +396,8 @@ void TFrmBGMS::LimpaGeracao() {
 }
 
 void TFrmBGMS::TipoAlterado() {
+    if (!DeixaADigitacao())
+        return;
     LimpaGeracao();
     empresa_->clear();
     nomeEmpresa_->clear();
@@ -453,6 +455,8 @@ void TFrmBGMS::EntidadeEscolhida() {
         dm_.Mensagem("Informe o código da empresa", MessageKind::Information);
         return;
     }
+    if (!DeixaADigitacao())
+        return;
     LimpaGeracao();
     nomeEmpresa_->clear();
     tipoTce_->clear();
@@ -516,6 +520,32 @@ void TFrmBGMS::CarregarListaAnexos() {
     motor_.chaves.nomeArquivoBGXML = "BG_TCE_" + tipo + "_" + entidade + ".xml";
     motor_.CarregarAnexos();
     PreencherListasAnexos();
+    escolhaDasListas_ = Escolha();
+}
+
+TFrmBGMS::EscolhaDasListas TFrmBGMS::Escolha() const {
+    return {comboTipo_->currentIndex(), empresa_->text(), nomeEmpresa_->text()};
+}
+
+void TFrmBGMS::MostraEscolha(const EscolhaDasListas& escolha) {
+    const QSignalBlocker semRecarga(comboTipo_);
+    comboTipo_->setCurrentIndex(escolha.tipo);
+    empresa_->setText(escolha.empresa);
+    nomeEmpresa_->setText(escolha.nome);
+}
+
+// Another balance or entity is about to reload the lists: the annex being typed is first saved or dropped as the user
+// says. Meanwhile, and for good when the user stays with the annex, the screen shows the choice that the lists and the
+// annex are of.
+bool TFrmBGMS::DeixaADigitacao() {
+    if (!digitacao_->Digitacao().Aberto())
+        return true;
+    const EscolhaDasListas nova = Escolha();
+    MostraEscolha(escolhaDasListas_);
+    if (!digitacao_->PodeFechar())
+        return false;
+    MostraEscolha(nova);
+    return true;
 }
 
 void TFrmBGMS::PreencherListasAnexos() {

@@ -52,6 +52,14 @@ private:
     QWidget* NovaPaginaDeImpressao();
 
     // Balance type and entity.
+    struct EscolhaDasListas {
+        int tipo = 0;
+        QString empresa;
+        QString nome;
+    };
+    EscolhaDasListas Escolha() const;
+    void MostraEscolha(const EscolhaDasListas& escolha);
+    bool DeixaADigitacao();
     void TipoAlterado();
     void EntidadeEscolhida();
     // The entity edit left for another control of the screen.
@@ -126,6 +134,8 @@ private:
     PaginaDeNota* nota_;
     PaginaDeConferencia* conferencia_;
     bool semMovimentoPeloTipo_ = false;
+    // What the lists were last loaded for.
+    EscolhaDasListas escolhaDasListas_;
     // Of the last command run: the stage whose label it wrote last, and whether the user cancelled it.
     Etapa etapaEmCurso_ = Etapa::Geracao;
     bool cancelada_ = false;

@@ -230,8 +230,7 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     layout->addWidget(lado_);
 }
 
-// Another entity or balance was chosen. Kept open when the user stays, the annex goes on with its own entity's
-// documents.
+// Another entity or balance was chosen, the annex open settled first by PodeFechar.
 void PaginaDeDigitacao::CarregaLista() {
     if (DeixaOAnexo([this] { digitacao_.Fecha(); }))
         painel_->setHidden(true);

@@ -37,8 +37,8 @@ public:
     // The typed annexes of the engine's list (annex 12 only for an isolated balance without the previous year's
     // books), each with its status. What was typed in the annex open is first saved or dropped as the user says.
     void CarregaLista();
-    // Whether the screen may close: an open annex is closed first, what was not saved being saved or dropped as the
-    // user says.
+    // Whether the screen may close, or its lists be loaded for another choice: an open annex is closed first, what was
+    // not saved being saved or dropped as the user says.
     bool PodeFechar();
 
     tela::DigitacaoDoAnexo& Digitacao() { return digitacao_; }

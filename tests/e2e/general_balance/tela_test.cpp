@@ -84,6 +84,11 @@ protected:
         auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
         ClickCell(lista, LinhaDe(lista, "NUMERO", numero), "Nome");
     }
+    // The documents of the list of prints, named for the balance's entity.
+    QStringList Impressos() {
+        Click("Imprimir");
+        return RowsOf(Find<QTableView>("ImprimirListView"));
+    }
     QStringList Arquivos() {
         Click("Geração de Arquivos");
         QStringList linhas;
@@ -715,12 +720,15 @@ TEST_F(TelaDoBalanco, FecharPerguntaAntesDePerderOQueFoiDigitado) {
     EXPECT_EQ(guardado(), Currency::FromCents(1600));
 }
 
-// Another balance chosen on the first page reloads the typing list: the annex being typed is saved first, or stays
-// open with what was typed.
+// Another balance or entity chosen on the first page reloads the lists: the annex being typed is saved first, or, when
+// the user stays with it, stays open with what was typed, and the choice goes back to the one that the lists and the
+// annex are of.
 TEST_F(TelaDoBalanco, OutroBalancoNaoPerdeOQueFoiDigitado) {
     Start();
     AbreConsolidado();
+    const QStringList impressos = Impressos();
     AbreNaDigitacao("05");
+    const QStringList digitados = RowsOf(Find<QTableView>("DigitacaoRzListView"));
     auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1");
     ClickCell(grade, 2, "Apoio Financeiro (Lei nº 14.041/2020)");
     Type("17");
@@ -728,19 +736,55 @@ TEST_F(TelaDoBalanco, OutroBalancoNaoPerdeOQueFoiDigitado) {
     Click("Geração de Arquivos");
     WillAnswer("ainda não foram salvos", "Cancelar");
     Select("Tipo de Geração", "BALANCETE-ISOLADO");
-    // The question turned to the annex it is about, and the page, as it always does, asks for the isolated entity.
-    EXPECT_THAT(TakeMessages(), ElementsAre("Entidade não foi informada"));
+    EXPECT_THAT(TakeMessages(), ElementsAre());
     EXPECT_TRUE(IsShown("DBGridDigitacao1"));
     EXPECT_EQ(grade->Model().Rows()[2].Money("VALORCOLUNA1"), Currency::FromCents(1700));
+    EXPECT_EQ(RowsOf(Find<QTableView>("DigitacaoRzListView")), digitados);
+    EXPECT_EQ(Impressos(), impressos);
+    Click("Geração de Arquivos");
+    EXPECT_EQ(Find<QComboBox>("Tipo de Geração")->currentText(), "BALANCETE-CONSOLIDADO");
 
     Click("Geração de Arquivos");
     WillAnswer("ainda não foram salvos", "Salvar");
-    Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
+    Select("Tipo de Geração", "BALANCETE-ISOLADO");
     EXPECT_THAT(TakeMessages(), ElementsAre("Dados salvos com sucesso."));
+    Click("Geração de Arquivos");
+    EXPECT_EQ(Find<QComboBox>("Tipo de Geração")->currentText(), "BALANCETE-ISOLADO");
     EXPECT_FALSE(IsShown("DBGridDigitacao1"));
     const std::optional<Table> documento = LOAD_XML_DB(Dm().Conexao(), "BG_XML_05_G1_0000.XML");
     ASSERT_TRUE(documento);
     EXPECT_EQ((*documento)[2].Money("VALORCOLUNA1"), Currency::FromCents(1700));
+}
+
+TEST_F(TelaDoBalanco, OutraEntidadeNaoPerdeOQueFoiDigitado) {
+    const QString nome1 = Scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1").Text().trimmed();
+    const QString nome2 = Scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 2").Text().trimmed();
+    Start();
+    auto* grade = NovaLinhaDoBalancoFinanceiro();
+    Type("18");
+    Press(Qt::Key_Return);
+    const QStringList digitados = RowsOf(Find<QTableView>("DigitacaoRzListView"));
+    const QStringList impressos = Impressos();
+    Click("Geração de Arquivos");
+    Type("EmpresaEdit", "2");
+    WillAnswer("ainda não foram salvos", "Cancelar");
+    Press(Qt::Key_Tab);
+    EXPECT_THAT(TakeMessages(), ElementsAre());
+    EXPECT_TRUE(IsShown("DBGridDigitacao12"));
+    EXPECT_EQ(grade->Model().Rows()[0].Text("FONCODIGO"), "18");
+    EXPECT_EQ(RowsOf(Find<QTableView>("DigitacaoRzListView")), digitados);
+    EXPECT_EQ(Impressos(), impressos);
+    Click("Geração de Arquivos");
+    EXPECT_EQ(Find<QLineEdit>("EmpresaEdit")->text(), "1");
+    EXPECT_TRUE(IsShown(nome1));
+
+    Type("EmpresaEdit", "2");
+    WillAnswer("ainda não foram salvos", "Descartar");
+    Press(Qt::Key_Tab);
+    EXPECT_FALSE(IsShown("DBGridDigitacao12"));
+    EXPECT_NE(Impressos(), impressos);
+    Click("Geração de Arquivos");
+    EXPECT_TRUE(IsShown(nome2));
 }
 
 // The court-ordered payments are typed in the order of the user's own line number, whatever their court orders.

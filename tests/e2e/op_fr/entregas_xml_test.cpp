@@ -93,6 +93,7 @@ TEST_F(EntregasXml, ErrosDosDadosSaoListadosEUmaFalhaNaoEhSucesso) {
 
 TEST_F(EntregasXml, GeracaoNaoComecaSemCodigosDoTribunalOuSemPasta) {
     Abre("Orçamento Programa/Gerar XML");
+    Screenshot("op_aberto");
     Type("edtCaminho", "  ");
     Click("Gerar XML OP");
     EXPECT_EQ(Mensagem(), "Informe o caminho de Geração dos Arquivos!!!");
