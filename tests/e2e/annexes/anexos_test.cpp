@@ -617,8 +617,10 @@ TEST_F(TelaDeAnexos, PrintsTheBudgetFollowUpOfAUnitFoundInTheClassificationLookU
         EXPECT_TRUE(Prints(printed.Last(), "Data de Referência: 30/06/2020"));
         EXPECT_TRUE(Prints(printed.Last(), "Unidade Orçamentária: 02"));
         Type("dataref", "");
+        Find("Editlocal")->setFocus();
         Click("Imprimir");
         EXPECT_THAT(TakeMessages(), testing::ElementsAre("Informe a data de Referência!!!"));
+        EXPECT_TRUE(Find("dataref")->hasFocus());
         Type("dataref", "15032020");
         Click("Imprimir");
         ASSERT_EQ(printed.documents.size(), 2u);
