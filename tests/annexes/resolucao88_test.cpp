@@ -296,6 +296,30 @@ TEST_F(Resolucao88Test, SubAnnexVIIIPrintsTheChosenAdvanceOrEveryOne) {
     EXPECT_EQ(printed.documents.size(), impressos + 1);
 }
 
+// A choice that finds nothing is told in a plain message, under the program's title.
+TEST_F(Resolucao88Test, WhatFindsNothingIsToldUnderTheProgramsTitle) {
+    const struct {
+        void (*imprime)(TDM&, const Contexto&, const Selecao&);
+        Selecao selecao;
+        const char* mensagem;
+    } casos[] = {
+        {ImprimeSubanexoIIDaSelecao,
+         {{"EdContratoDe", "9999/99"}},
+         "Nenhum dado encontrato ou o contrato selecionado não é um Contrato de Adesão!"},
+        {ImprimeSubanexoIIIBDaSelecao, {{"EdLicitacaoDe", "999999/99"}}, "Nenhum dado encontrato!"},
+        {ImprimeSubanexoIIICDaSelecao,
+         {{"EdLicitacaoDe", "999999/99"}, {"AnoLicit", "2020"}},
+         "Nenhum dado encontrato!"},
+        {ImprimeSubanexoVIIIDaSelecao, {{"PKEMP", "999999"}}, "Nada encontrado"},
+    };
+    for (const auto& caso : casos) {
+        caso.imprime(Dm(), Dezembro(), caso.selecao);
+        EXPECT_EQ(messages.Shown().back(), caso.mensagem);
+        EXPECT_EQ(messages.Titles().back(), "SICOM") << caso.mensagem;
+    }
+    EXPECT_TRUE(printed.documents.empty());
+}
+
 // Each filled filter narrows the search as a bound condition; a pair of opposite boxes both checked narrows nothing.
 TEST_F(Resolucao88Test, TheCommitmentSearchNarrowsByWhatWasFilled) {
     const auto quantos = [&](const FiltroDeEmpenhos& filtro) { return PesquisaEmpenhos(Db(), filtro).RowCount(); };

@@ -30,6 +30,13 @@ QStringList ScriptedMessages::Shown(MessageKind kind) const {
     return texts;
 }
 
+QStringList ScriptedMessages::Titles() const {
+    QStringList titles;
+    for (const Message& message : All())
+        titles.append(message.title);
+    return titles;
+}
+
 std::vector<ScriptedMessages::Message> ScriptedMessages::All() const {
     const std::scoped_lock lock(mutex_);
     return shown_;
@@ -40,9 +47,9 @@ QStringList ScriptedMessages::Asked() const {
     return asked_;
 }
 
-void ScriptedMessages::Show(MessageKind kind, const QString& text, const QString& /*title*/) {
+void ScriptedMessages::Show(MessageKind kind, const QString& text, const QString& title) {
     const std::scoped_lock lock(mutex_);
-    shown_.push_back({kind, text});
+    shown_.push_back({kind, text, title});
 }
 
 std::optional<bool> ScriptedMessages::AskWith(const Question& question, const QString&, const QString&) {

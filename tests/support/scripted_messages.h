@@ -29,6 +29,8 @@ public:
     // In the order in which they came.
     QStringList Shown() const;
     QStringList Shown(MessageKind kind) const;
+    // The caption of each, in the same order.
+    QStringList Titles() const;
     QStringList Asked() const;
 
     void Show(MessageKind kind, const QString& text, const QString& title) override;
@@ -39,6 +41,7 @@ private:
     struct Message {
         MessageKind kind;
         QString text;
+        QString title;
     };
     struct Answer {
         QString fragment;

@@ -7,6 +7,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/edits.h"
+#include "platform/values/dates.h"
 #include "sicom/dialogs/ui/escolha_em_grade.h"
 
 #include <QBoxLayout>
@@ -45,7 +46,14 @@ TFrmAcompOrc::TFrmAcompOrc(TDM& dm, QWidget* parent, Impressao imprime)
     Body()->addWidget(escopo_);
     Body()->addStretch();
     // A missing date or entity is told with the dialog still open, and each print leaves it open.
-    AddPrimaryButton("&Imprimir", [this] { imprime_(Escolhas()); });
+    AddPrimaryButton("&Imprimir", [this] {
+        const Selecao escolhas = Escolhas();
+        imprime_(escolhas);
+        // A date refused takes the focus, unless the missing entity was told first.
+        const bool semEmpresa = escolhas.at("Escopo") == "Entidade" && escolhas.at("Empresa").trimmed().isEmpty();
+        if (!semEmpresa && !ParseDate(data_->text()).value_or(QDate()).isValid())
+            data_->setFocus();
+    });
     AddCloseButton("&Cancela");
 }
 

@@ -192,6 +192,7 @@ TFrmAnexos::TFrmAnexos(TDM& dm, QWidget* parent) : Screen("Anexos", parent), dm_
     ui::Connect(abas_, &QTabWidget::currentChanged, this, [this] { AoTrocarDeAba(); });
 
     mensagem_ = ui::NewLabel({}, ui::Role::Alert);
+    mensagem_->setObjectName("LabMensagem");
     mensagem_->setWordWrap(true);
     // It takes the bar's spare width, and wraps rather than widening the screen past a display at 150 %.
     mensagem_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -326,6 +327,7 @@ void TFrmAnexos::AoTrocarDeAba() {
     dataRodape_->setVisible(aba != Aba::Resolucao88);
     ultimaData_->setVisible(aba != Aba::Resolucao88);
     grupoVinculo_->setVisible(aba == Aba::Balancetes);
+    digita_->hide();
     if (aba != Aba::Resolucao88)
         mensagem_->clear();
 
@@ -335,7 +337,11 @@ void TFrmAnexos::AoTrocarDeAba() {
     const QSignalBlocker bloqueio(mes_);
     mes_->SetChoices(Opcoes(bimestres ? TextosDosBimestres() : TextosDosMeses()));
     mes_->SetValue(1);
-    AoEscolherItem();
+    // Of the lists only that of "Resolução 88/2018" is run again, for its sub-annex I shows the month. On the others
+    // the item still highlighted waits for a click: its hint, its "Digitação", its dates and sub-annex I's message
+    // do not come back with the tab.
+    if (aba == Aba::Resolucao88)
+        AoEscolherItem();
 }
 
 void TFrmAnexos::AoEscolherItem() {

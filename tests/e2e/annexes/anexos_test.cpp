@@ -68,6 +68,15 @@ protected:
             Click(grupos->tabText(pagina));
         return Find<Widget>(campo);
     }
+    // The screen's tab of that title: the side bar has a button "Anexos" too.
+    void Aba(const QString& titulo) {
+        QTabBar* abas = Find<QTabWidget>()->tabBar();
+        for (int i = 0; i < abas->count(); ++i)
+            if (abas->tabText(i) == titulo)
+                QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(i).center());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Find<QTabWidget>()->tabText(Find<QTabWidget>()->currentIndex()), titulo);
+    }
     QString Datas() {
         const auto edicoes = Janela().findChildren<ui::DateEdit*>();
         QStringList datas;
@@ -165,6 +174,33 @@ TEST_F(TelaDeAnexos, TheDatesFollowTheMonthChosenAndStayWhenTheTabChanges) {
         Select("Mês de Referência", escolha);
         EXPECT_EQ(Datas(), datas) << escolha;
     }
+}
+
+// A tab shown again leaves its highlighted item as it was, waiting for a click: no hint, no "Digitação", dates as they
+// stood, and sub-annex I's pointer to its tab is not told again.
+TEST_F(TelaDeAnexos, ATabShownAgainWaitsForAClickOnItsItem) {
+    const auto fimHabilitado = [&] { return Janela().findChildren<ui::DateEdit*>().last()->isEnabled(); };
+    Lista("CheckAnexosINS")->Choose(14);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TakeMessages().size(), 1);
+    Aba("Balancetes Mensais");
+    Aba("Anexos");
+    EXPECT_THAT(TakeMessages(), testing::IsEmpty());
+
+    Lista("CheckAnexosINS")->Choose(6);
+    ASSERT_TRUE(IsShown("Digitação"));
+    EXPECT_TRUE(fimHabilitado());
+    Aba("Balancetes Mensais");
+    Lista("CheckAnexosBAL")->Choose(1);
+    ASSERT_FALSE(Find<QLabel>("LabMensagem")->text().isEmpty());
+    Aba("Anexos");
+    EXPECT_FALSE(IsShown("Digitação"));
+    // Annex VII enabled the end date, which the bank reconciliation's item disabled; the tab leaves it so.
+    EXPECT_FALSE(fimHabilitado());
+    Lista("CheckAnexosINS")->Choose(7);
+    Aba("Balancetes Mensais");
+    EXPECT_TRUE(Find<QLabel>("LabMensagem")->text().isEmpty());
+    EXPECT_TRUE(fimHabilitado());
 }
 
 // "Digitação" is offered only while a typed item of the accountability list is highlighted.
@@ -291,7 +327,7 @@ TEST_F(TelaDeAnexos, TheResolution88ListStaysInPlaceWhileSubAnnexIShowsTheMonth)
             if (item == 0)
                 Screenshot(QString("anexos-resolucao88-subanexo-i-%1").arg(tamanho.width()));
         }
-        Click("Anexos");
+        Aba("Anexos");
         EXPECT_TRUE(IsShown("Exibir data de Impressão nos Relatórios"));
         EXPECT_TRUE(IsShown("Exibir data de Assinatura do Mês de Referência"));
     }
@@ -582,8 +618,10 @@ TEST_F(TelaDeAnexos, PrintsTheBudgetFollowUpOfAUnitFoundInTheClassificationLookU
         EXPECT_TRUE(Prints(printed.Last(), "Data de Referência: 30/06/2020"));
         EXPECT_TRUE(Prints(printed.Last(), "Unidade Orçamentária: 02"));
         Type("dataref", "");
+        Find("Editlocal")->setFocus();
         Click("Imprimir");
         EXPECT_THAT(TakeMessages(), testing::ElementsAre("Informe a data de Referência!!!"));
+        EXPECT_TRUE(Find("dataref")->hasFocus());
         Type("dataref", "15032020");
         Click("Imprimir");
         ASSERT_EQ(printed.documents.size(), 2u);
