@@ -1,0 +1,30 @@
+// A check box whose caption breaks into lines where its column is too narrow for it on one line.
+#pragma once
+
+#include <QCheckBox>
+
+namespace ui {
+
+// It asks for the width of its caption on one line and makes do with that of its longest word, taking the height of the
+// lines that its width gives; a click anywhere on the caption toggles it.
+class WrappingCheckBox : public QCheckBox {
+    Q_OBJECT
+
+public:
+    explicit WrappingCheckBox(const QString& text, QWidget* parent = nullptr);
+
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+private:
+    // The box, its spacing and the style's margins around an empty caption.
+    QSize AroundTheCaption() const;
+    QRect Caption(int width) const;
+};
+
+} // namespace ui
