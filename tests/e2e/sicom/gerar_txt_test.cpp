@@ -248,7 +248,7 @@ TEST_F(GerarTXT, FitsA1366x768DisplayAt100And150Percent) {
 TEST_F(GerarTXT, TheFilesToChooseFitTheirTwoColumnsWithoutScrollingSideways) {
     AbreMarco();
     Click("Arquivos a serem Gerados");
-    const auto* longa = DaTela<QCheckBox>("DMR");
+    auto* longa = DaTela<QCheckBox>("DMR");
     const QScrollArea* caixas = AreaDe(longa);
 
     EmCadaJanela("gerar_txt_arquivos", [&] {
@@ -266,9 +266,14 @@ TEST_F(GerarTXT, TheFilesToChooseFitTheirTwoColumnsWithoutScrollingSideways) {
         }
         EXPECT_EQ(colunas.size(), 2);
     });
+    // A click on the last line of a caption ticks its box; one beside a short caption does nothing.
     Click("Desmarcar Todos");
-    Click("DMR");
+    ASSERT_GT(longa->height(), longa->sizeHint().height()) << "the caption is on one line";
+    QTest::mouseClick(longa, Qt::LeftButton, {}, {longa->width() / 3, longa->height() - 4});
     EXPECT_TRUE(longa->isChecked());
+    auto* curta = DaTela<QCheckBox>("IDE");
+    QTest::mouseClick(curta, Qt::LeftButton, {}, {curta->width() - 2, curta->height() / 2});
+    EXPECT_FALSE(curta->isChecked());
 }
 
 TEST_F(GerarTXT, OnlyTheExerciseOfItsLayoutsOpensIt) {

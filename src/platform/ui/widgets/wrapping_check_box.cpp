@@ -10,6 +10,7 @@ namespace ui {
 namespace {
 
 constexpr int kFlags = Qt::TextWordWrap | Qt::TextShowMnemonic;
+constexpr int kAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 } // namespace
 
@@ -46,6 +47,19 @@ int WrappingCheckBox::heightForWidth(int width) const {
     return style()->sizeFromContents(QStyle::CT_CheckBox, &option, QSize(0, Caption(width).height()), this).height();
 }
 
+QRect WrappingCheckBox::CaptionBounds(const QStyleOptionButton& option) const {
+    const QRect contents = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+    return fontMetrics().boundingRect(contents, kFlags | kAlignment, text());
+}
+
+bool WrappingCheckBox::hitButton(const QPoint& pos) const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    return style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this).contains(pos) ||
+           CaptionBounds(option).contains(pos);
+}
+
 void WrappingCheckBox::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
@@ -55,10 +69,8 @@ void WrappingCheckBox::paintEvent(QPaintEvent*) {
     option.text.clear();
     painter.drawControl(QStyle::CE_CheckBox, option);
 
-    const QRect contents = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
-    const QRect caption = fontMetrics().boundingRect(contents, kFlags | Qt::AlignLeft | Qt::AlignVCenter, text());
-    painter.drawItemText(contents, kFlags | Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), text(),
-                         QPalette::WindowText);
+    const QRect caption = CaptionBounds(option);
+    painter.drawItemText(caption, kFlags | kAlignment, palette(), isEnabled(), text(), QPalette::WindowText);
     if (focus) {
         QStyleOptionFocusRect frame;
         frame.initFrom(this);

@@ -3,6 +3,8 @@
 
 #include <QCheckBox>
 
+class QStyleOptionButton;
+
 namespace ui {
 
 // It asks for the width of its caption on one line and makes do with that of its longest word, taking the height of the
@@ -19,12 +21,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    bool hitButton(const QPoint& pos) const override;
 
 private:
     // The box, its spacing and the style's margins around an empty caption.
     QSize AroundTheCaption() const;
     QRect Caption(int width) const;
+    // Where the caption is drawn, for an option without its text.
+    QRect CaptionBounds(const QStyleOptionButton& option) const;
 };
 
 } // namespace ui
