@@ -42,7 +42,7 @@ constexpr Pendencia kPendencias[] = {
 const QString kNoEmpenho = "Entre no Módulo Contas > Despesa > 1 - Empenho e informe ";
 
 // Over the whole books, as the court codes are: a commitment without its sheet has no entity. EMP and ANL read every
-// commitment and annulment through its sheet, and EMP the commitment's creditor too.
+// commitment and annulment through its sheet, and EMP the commitment's creditor and the unit of its sheet too.
 const struct {
     Verificacao verificacao;
     const char* falta;
@@ -53,6 +53,11 @@ const struct {
     {{"I.0006", "Credor Inválido", "Credor não encontrado para o Empenho %1", kNoEmpenho + "o Credor para o Empenho %1",
       TipoErro::Inconsistencia},
      "E.TPEM IN ('OR', 'GL', 'ES', 'AD') AND E.VADEM > 0 AND NOT EXISTS (SELECT 1 FROM DESFOR C WHERE C.CODIF = E.CODIF)"},
+    {{"I.0007", "Unidade da Ficha da Despesa Inválida", "Unidade da ficha da despesa não encontrada para o Empenho %1",
+      "Entre no Módulo Contas > Menu Despesa > 5 - Fichas da Despesa e informe a Unidade da ficha do Empenho %1",
+      TipoErro::Inconsistencia},
+     "E.TPEM IN ('OR', 'GL', 'ES', 'AD') AND E.VADEM > 0 AND EXISTS (SELECT 1 FROM DESDIS F WHERE F.FICHA = E.FICHA "
+     "AND F.EXTRA = 'N' AND NOT EXISTS (SELECT 1 FROM TABUNIDADE U WHERE U.CODLO = F.CODLO))"},
 };
 
 QString FaltaConfigurar(const QString& problema) {

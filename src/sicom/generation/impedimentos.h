@@ -12,8 +12,8 @@ class Remessa;
 // Logs the court codes that are missing. It looks at every entity, not only at the one being delivered.
 void VerificaCodigosDoTCE(Remessa& remessa, LogErros& log);
 
-// Logs the month's commitments and annulments that the files would leave out, as they lack the budget sheet or the
-// creditor that each of them is reported with.
+// Logs the month's commitments and annulments that the files would leave out, as they lack the budget sheet, the
+// sheet's unit or the creditor that each of them is reported with.
 void VerificaEmpenhosDoMes(Remessa& remessa, LogErros& log);
 
 // The message that stops the run when the entity or the municipality lacks its code or type.

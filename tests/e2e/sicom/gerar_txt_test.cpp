@@ -2,11 +2,13 @@
 #include "tests/e2e/support/app_test.h"
 #include "tests/support/pasta.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableView>
 
 namespace {
@@ -35,6 +37,23 @@ protected:
         if (!widget)
             throw std::runtime_error("No " + nome.toStdString() + " on the screen.");
         return widget;
+    }
+    // The scroll area that holds the widget.
+    static const QScrollArea* AreaDe(const QWidget* widget) {
+        const QScrollArea* area = nullptr;
+        for (const QWidget* acima = widget->parentWidget(); !area; acima = acima->parentWidget())
+            area = qobject_cast<const QScrollArea*>(acima);
+        return area;
+    }
+    // In the window that a 1366 x 768 display gives at 100 % and at 150 %, pictured as `foto` and its width.
+    void EmCadaJanela(const QString& foto, const std::function<void()>& verifica) {
+        for (const QSize janela : {QSize(1366, 740), QSize(1366, 768) / 1.5}) {
+            SCOPED_TRACE(janela.width());
+            Janela().resize(janela);
+            QCoreApplication::processEvents();
+            Screenshot(QString("%1_%2").arg(foto).arg(janela.width()));
+            verifica();
+        }
     }
     // Nothing has started: what the user chose can still be changed, and the screen closed.
     void NadaEsmaecido() {
@@ -192,15 +211,9 @@ TEST_F(GerarTXT, FitsA1366x768DisplayAt100And150Percent) {
     EXPECT_THAT(TakeMessages(), ElementsAre("Arquivos gerados com Erro!!!"));
     Click("Geração de Arquivos");
     auto* lista = DaTela<QTableView>("lstArqs");
-    const QScrollArea* corpo = nullptr;
-    for (QWidget* acima = lista; !corpo; acima = acima->parentWidget())
-        corpo = qobject_cast<const QScrollArea*>(acima);
+    const QScrollArea* corpo = AreaDe(lista);
 
-    for (const QSize janela : {QSize(1366, 740), QSize(1366, 768) / 1.5}) {
-        SCOPED_TRACE(janela.width());
-        Janela().resize(janela);
-        QCoreApplication::processEvents();
-        Screenshot(QString("gerar_txt_%1").arg(janela.width()));
+    EmCadaJanela("gerar_txt", [&] {
         const QRect vista = corpo->viewport()->rect();
         EXPECT_EQ(corpo->horizontalScrollBar()->maximum(), 0);
         for (QWidget* widget : lista->window()->findChildren<QWidget*>()) {
@@ -223,11 +236,44 @@ TEST_F(GerarTXT, FitsA1366x768DisplayAt100And150Percent) {
             EXPECT_LE(lista->fontMetrics().horizontalAdvance(celula.data().toString()), lista->columnWidth(status))
                 << celula.data().toString().toStdString();
         }
-    }
+    });
     for (const char* pagina : {"Geração de Arquivos", "Log de Erros", "Arquivos a serem Gerados"}) {
         Click(pagina);
         ExpectFitsA1366x768DisplayAt150Percent(pagina);
     }
+}
+
+// The files to choose fit beside each other in two columns at 100 % and at 150 %: where a caption is longer than its
+// column, it breaks into lines, whole, and nothing scrolls sideways.
+TEST_F(GerarTXT, TheFilesToChooseFitTheirTwoColumnsWithoutScrollingSideways) {
+    AbreMarco();
+    Click("Arquivos a serem Gerados");
+    auto* longa = DaTela<QCheckBox>("DMR");
+    const QScrollArea* caixas = AreaDe(longa);
+
+    EmCadaJanela("gerar_txt_arquivos", [&] {
+        const QRect vista = caixas->viewport()->rect();
+        QSet<int> colunas;
+        for (const QCheckBox* caixa : caixas->widget()->findChildren<QCheckBox*>()) {
+            const std::string nome = caixa->objectName().toStdString();
+            const QRect onde(caixa->mapTo(caixas->viewport(), QPoint()), caixa->size());
+            EXPECT_LE(onde.right(), vista.right()) << nome;
+            EXPECT_GE(caixa->width(), caixa->minimumSizeHint().width()) << nome;
+            EXPECT_GE(caixa->height(),
+                      caixa->hasHeightForWidth() ? caixa->heightForWidth(caixa->width()) : caixa->sizeHint().height())
+                << nome;
+            colunas.insert(onde.left());
+        }
+        EXPECT_EQ(colunas.size(), 2);
+    });
+    // A click on the last line of a caption ticks its box; one beside a short caption does nothing.
+    Click("Desmarcar Todos");
+    ASSERT_GT(longa->height(), longa->sizeHint().height()) << "the caption is on one line";
+    QTest::mouseClick(longa, Qt::LeftButton, {}, {longa->width() / 3, longa->height() - 4});
+    EXPECT_TRUE(longa->isChecked());
+    auto* curta = DaTela<QCheckBox>("IDE");
+    QTest::mouseClick(curta, Qt::LeftButton, {}, {curta->width() - 2, curta->height() / 2});
+    EXPECT_FALSE(curta->isChecked());
 }
 
 TEST_F(GerarTXT, OnlyTheExerciseOfItsLayoutsOpensIt) {

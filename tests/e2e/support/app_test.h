@@ -62,7 +62,13 @@ protected:
         QCoreApplication::processEvents();
         EXPECT_LE(janela.width(), 910) << onde.toStdString();
         for (const QAbstractButton* botao : janela.findChildren<QAbstractButton*>()) {
-            if (botao->isVisible() && !botao->text().isEmpty()) {
+            if (!botao->isVisible() || botao->text().isEmpty())
+                continue;
+            // A caption that breaks into lines is whole when it has the height of its lines.
+            if (botao->hasHeightForWidth()) {
+                EXPECT_GE(botao->height(), botao->heightForWidth(botao->width()))
+                    << onde.toStdString() << ": " << botao->text().toStdString();
+            } else {
                 EXPECT_GE(botao->width(), botao->sizeHint().width())
                     << onde.toStdString() << ": " << botao->text().toStdString();
             }

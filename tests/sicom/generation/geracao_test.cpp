@@ -27,6 +27,13 @@ protected:
 
     Desfecho Gera() { return gerador.Gera_arquivos(pedido, progress, ninguem); }
     Value TravaDoDiario() { return Scalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"); }
+    // Its PKEMP.
+    Value PrimeiroEmpenhoDeMarco() {
+        return Scalar(R"(
+            SELECT FIRST 1 E.PKEMP FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA
+            WHERE F.EMPRESA = 1 AND E.TPEM = 'OR' AND E.VADEM > 0 AND E.DATAE BETWEEN '2020-03-01' AND '2020-03-31'
+            ORDER BY E.NEMPG)");
+    }
     // Hidden ones too, where a temporary file left behind would show.
     QStringList Gravados() const { return QDir(Output()).entryList(QDir::Files | QDir::Hidden); }
 
@@ -152,10 +159,7 @@ TEST_F(Geracao, AGapInTheConfigurationStopsItBeforeAnyFile) {
 // EMP reads a commitment through its sheet and its creditor, and ANL an annulment through its sheet: without them the
 // month's files would leave it out, so the run names it and writes nothing. The other months' are not this run's.
 TEST_F(Geracao, ACommitmentTheFilesWouldLeaveOutIsNamedBeforeAnyFile) {
-    const db::Parameters empenho = {{"e", Scalar(R"(
-        SELECT FIRST 1 E.PKEMP FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA
-        WHERE F.EMPRESA = 1 AND E.TPEM = 'OR' AND E.VADEM > 0 AND E.DATAE BETWEEN '2020-03-01' AND '2020-03-31'
-        ORDER BY E.NEMPG)")}};
+    const db::Parameters empenho = {{"e", PrimeiroEmpenhoDeMarco()}};
     const QString numero = Scalar("SELECT NEMPG FROM DESPES WHERE PKEMP = :e", empenho).Text();
     const struct {
         const char* estrago;
@@ -186,6 +190,30 @@ TEST_F(Geracao, ACommitmentTheFilesWouldLeaveOutIsNamedBeforeAnyFile) {
         EXPECT_EQ(ocorrencia.tipo, TipoErro::Inconsistencia);
         EXPECT_TRUE(ocorrencia.problema.endsWith("para o Empenho " + numero)) << qPrintable(ocorrencia.problema);
         EXPECT_TRUE(ocorrencia.solucao.endsWith("para o Empenho " + numero)) << qPrintable(ocorrencia.solucao);
+        EXPECT_THAT(gerador.Arquivos(), IsEmpty());
+    }
+}
+
+// EMP reads a commitment through its sheet's unit too: a sheet without one, or with one that is not registered, would
+// leave its commitments out in silence.
+TEST_F(Geracao, ACommitmentWhoseSheetHasNoUnitIsNamedBeforeAnyFile) {
+    const db::Parameters empenho = {{"e", PrimeiroEmpenhoDeMarco()}};
+    const QString numero = Scalar("SELECT NEMPG FROM DESPES WHERE PKEMP = :e", empenho).Text();
+    for (const char* unidade : {"NULL", "'999999'"}) {
+        const db::Transaction desfeita(Dm().Conexao());
+        Dm().Conexao().Execute(
+            QString("UPDATE DESDIS SET CODLO = %1 WHERE FICHA = (SELECT FICHA FROM DESPES WHERE PKEMP = :e)")
+                .arg(unidade),
+            empenho);
+        EXPECT_EQ(Gera(), Desfecho::Impedida) << unidade;
+        EXPECT_EQ(messages.Shown().last(), "Existem inconsistências a serem corrigidas!!!");
+        QStringList nomeados;
+        for (const Ocorrencia& ocorrencia : gerador.Log().Ocorrencias()) {
+            EXPECT_EQ(ocorrencia.erro, "I.0007") << qPrintable(ocorrencia.problema);
+            nomeados.append(ocorrencia.problema);
+        }
+        EXPECT_THAT(nomeados, Contains("Unidade da ficha da despesa não encontrada para o Empenho " + numero))
+            << unidade;
         EXPECT_THAT(gerador.Arquivos(), IsEmpty());
     }
 }

@@ -21,6 +21,19 @@ TEST(Contratacao, AnItemCountsOnlyByItsWholeNumeral) {
     EXPECT_EQ(TextoFundamentoLegal("IV"), "");
 }
 
+// Each numeral of the waivers' article has its own code, and one that the court does not take has none.
+TEST(Contratacao, EveryItemOfTheWaiversArticleHasItsCode) {
+    const std::pair<const char*, int> casos[] = {
+        {"I", 1},     {"II", 2},     {"III", 3},   {"IV", 4},     {"V", 5},     {"VI", 0},     {"VII", 7},
+        {"VIII", 8},  {"IX", 0},     {"X", 10},    {"XI", 11},    {"XII", 0},   {"XIII", 0},   {"XIV", 14},
+        {"XV", 0},    {"XVI", 16},   {"XVII", 17}, {"XVIII", 18}, {"XIX", 0},   {"XX", 0},     {"XXI", 21},
+        {"XXII", 22}, {"XXIII", 23}, {"XXIV", 24}, {"XXV", 25},   {"XXVI", 26}, {"XXVII", 27}, {"XXVIII", 0},
+        {"XXIX", 0},  {"XXX", 30},   {"XXXI", 31},
+    };
+    for (const auto& [numeral, codigo] : casos)
+        EXPECT_EQ(FundamentoLegalDoProcesso("DISPENSA", QString("Art. 24 inciso %1").arg(numeral)), codigo) << numeral;
+}
+
 // The modality's court code, for purchases and for works; -1 where the text names none.
 TEST(Contratacao, EveryModalityHasItsCodeForPurchasesAndWorks) {
     const std::tuple<const char*, int, int> casos[] = {

@@ -1,6 +1,7 @@
 #include "sicom/generation/ui/escolha_de_arquivos.h"
 
 #include "platform/ui/layout.h"
+#include "platform/ui/widgets/wrapping_check_box.h"
 #include "sicom/generation/catalogo.h"
 
 #include <QBoxLayout>
@@ -15,6 +16,8 @@ EscolhaDeArquivos::EscolhaDeArquivos(QWidget* parent) : QWidget(parent) {
     auto* rolagem = new QScrollArea;
     rolagem->setWidgetResizable(true);
     rolagem->setFocusPolicy(Qt::NoFocus);
+    // Where the two columns are narrow, as at 150 % on 1366 x 768, the captions break into lines instead.
+    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rolagem->setWidget(NovasCaixas());
 
     auto* botoes = new QHBoxLayout;
@@ -36,11 +39,14 @@ QWidget* EscolhaDeArquivos::NovasCaixas() {
     colunas->setVerticalSpacing(0);
     for (const Leiaute& leiaute : leiautes) {
         const int indice = static_cast<int>(caixas_.size());
-        QCheckBox* caixa = caixas_.emplace_back(new QCheckBox(leiaute.legenda));
+        QCheckBox* caixa = caixas_.emplace_back(new ui::WrappingCheckBox(leiaute.legenda));
         caixa->setObjectName(leiaute.codigo);
         caixa->setEnabled(leiaute.gera != nullptr);
         colunas->addWidget(caixa, indice % porColuna, indice / porColuna);
     }
+    colunas->setColumnStretch(0, 1);
+    colunas->setColumnStretch(1, 1);
+    colunas->setRowStretch(porColuna, 1); // Below the last boxes, what the page has to spare.
     return painel;
 }
 

@@ -88,6 +88,12 @@ Classificacao LeClassificacao(const db::Row& row) {
     return {.origem = OrigemDaDespesa::Extra, .orgao = row.Text("COD_ORGAO"), .unidade = row.Text("COD_UNIDADE_EXTRA")};
 }
 
+bool ElementoDaDivida(const QString& elemento) {
+    bool numero = false;
+    const int valor = elemento.trimmed().toInt(&numero);
+    return numero && (valor == 21 || valor == 22 || valor == 71);
+}
+
 QString LeFonteDoEmpenho(const db::Row& row) {
     if (LeOrigem(row) == OrigemDaDespesa::RestosAPagar)
         return row.Text("FRG") + row.Text("FRC") + row.Text("VINGRUPO");

@@ -43,6 +43,10 @@ Classificacao LeClassificacao(const db::Row& row);
 // detail together; empty when one of these is missing.
 QString LeNatureza(const db::Row& row);
 
+// Whether a commitment's element (DESPES.ELEMENTO) is one of the debt's, 21, 22 and 71, whose commitments the court
+// counts as of kind 2 and whose orders as of type 8. The element is read as a number, as the suite compares it.
+bool ElementoDaDivida(const QString& elemento);
+
 // Source group, source and resource-destination group of the same row, as the court's six digits.
 QString LeFonteDoEmpenho(const db::Row& row);
 

@@ -118,7 +118,6 @@ bool VaiComOEmpenho(const Contrato* contrato, const Remessa& remessa) {
 }
 
 std::vector<Empenho> CarregaEmpenhos(Remessa& remessa) {
-    static const QList<int> kElementosDeDivida = {21, 22, 71};
     const auto& contratos = remessa.Compartilhado<Contratos>();
     const auto& obras = remessa.Compartilhado<Obras>();
     const db::Parameters colunas =
@@ -130,7 +129,7 @@ std::vector<Empenho> CarregaEmpenhos(Remessa& remessa) {
                        .numero = row.Text("NEMPG"),
                        .data = row.Date("DATAE"),
                        .valor = row.Money("VADEM"),
-                       .deDivida = kElementosDeDivida.contains(row.Text("ELEMENTO").toInt()),
+                       .deDivida = ElementoDaDivida(row.Text("ELEMENTO")),
                        .fonte = LeFonteDoEmpenho(row),
                        .vingrupo = row.Text("VINGRUPO"),
                        .especificacao = row.Text("ESPECIFICACAO"),

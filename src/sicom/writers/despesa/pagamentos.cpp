@@ -44,7 +44,6 @@ bool Contem(const QString& texto, const char* trecho) {
 }
 
 RateioDoMes LeRateio(const db::Row& row) {
-    static const QStringList kElementosDeDivida = {"21", "22", "71"};
     RateioDoMes rateio{
         .ordpg = row.Int("ORDPG"),
         .numero = row.Int("ORDPGSEQ"),
@@ -53,7 +52,7 @@ RateioDoMes LeRateio(const db::Row& row) {
         .classificacao = LeClassificacao(row),
         .empenho = row.Text("NEMPG"),
         .dataDoEmpenho = row.Date("DATA_DO_EMPENHO"),
-        .deDivida = kElementosDeDivida.contains(row.Text("ELEMENTO")),
+        .deDivida = ElementoDaDivida(row.Text("ELEMENTO")),
         .adiantamento = row.Text("TPEM") == "AD" || row.Text("TPEM") == "DA",
         .data = row.Date("DTLAN"),
         .valor = row.Money("VALOR"),
