@@ -676,8 +676,8 @@ bool MotorDoBalanco::GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& p
                 const QString nome = NomeSimples(*anexo, chavesDaEntidade.entidadePadrao);
                 MostraProgressoGeracao(painel, progress, nome, legenda);
                 const bool calculado = Calcula(execucao, *anexo, nome);
-                painel.MarcaLinha(nome, calculado ? Situacao::Sucesso : Situacao::Erro,
-                                  calculado ? kSucesso : kErroNaGeracao);
+                if (!calculado)
+                    painel.MarcaLinha(nome, Situacao::Erro, kErroNaGeracao);
                 QString mensagem;
                 if (!DELETE_ARQUIVO_LOCAL(nome, mensagem))
                     throw Error(mensagem);
@@ -685,10 +685,10 @@ bool MotorDoBalanco::GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& p
                     todas = false;
                     continue;
                 }
-                if (!Existe(nome))
-                    continue;
-                if (const std::vector<lrf::Anexo> escritos = EscreveAnexo(execucao, *anexo, chavesDaNota);
-                    !escritos.empty()) {
+                // The line says whether the entity got its file: one without lines gets none.
+                const std::vector<lrf::Anexo> escritos =
+                    Existe(nome) ? EscreveAnexo(execucao, *anexo, chavesDaNota) : std::vector<lrf::Anexo>();
+                if (!escritos.empty()) {
                     XmlDoBalanco xml(Codificacao::Utf8, Servidor());
                     for (const lrf::Anexo& escrito : escritos)
                         xml.EscreveAnexo(escrito);
@@ -696,6 +696,8 @@ bool MotorDoBalanco::GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& p
                         entrega.Path("BG_TCE_CONSOLIDADO_UG_XML08_" + chavesDaEntidade.entidadePadrao + ".XML"),
                         xml.Fecha());
                 }
+                painel.MarcaLinha(nome, escritos.empty() ? Situacao::SemInformacao : Situacao::Sucesso,
+                                  escritos.empty() ? kNenhumaInformacao : kSucesso);
             }
         });
     } catch (const Error& erro) {

@@ -582,6 +582,27 @@ TEST_F(MotorDoBalancoGeral, CadaEntidadeTemSeuArquivoDoAnexo08) {
     EXPECT_EQ(anexo(bytes), anexo(anual));
 }
 
+// An entity whose document holds no line gets no file, and its line says so rather than "Sucesso".
+bool CalculaSoDaPrefeitura(Execucao& execucao, const QString& arquivo) {
+    if (execucao.chaves.Entidade() == 1)
+        return CalculaSubstituto(execucao, arquivo);
+    execucao.GravaAnexo(Table({{"ENTIDADE", FieldType::Integer}, {"VALOR", FieldType::Money}}), arquivo);
+    return true;
+}
+
+TEST_F(MotorDoBalancoGeral, Anexo08PorUnidadeSemLinhasNaoEhSucesso) {
+    std::vector<DefinicaoDoAnexo> tabela = Copia();
+    Linha(tabela, "08").ganchos = {.calcula = CalculaSoDaPrefeitura, .escreve = EscreveSubstituto};
+    MotorDoBalanco& motor = Motor(std::nullopt, tabela);
+    QDir().mkpath(Output());
+    ASSERT_TRUE(motor.GerarXMLPorUnidade(Output(), painel, progress));
+    EXPECT_THAT(QDir(Output()).entryList(QDir::Files), ElementsAre("BG_TCE_CONSOLIDADO_UG_XML08_0001.XML"));
+    ASSERT_GT(painel.linhas.size(), 1u);
+    for (const PainelGravado::Linha& linha : painel.linhas)
+        EXPECT_EQ(linha.texto, linha.documento == "BG_XML_08_0001.XML" ? kSucesso : kNenhumaInformacao)
+            << linha.documento.toStdString();
+}
+
 TEST_F(MotorDoBalancoGeral, Anexo188PreenchidoDosEmpenhos) {
     std::vector<DefinicaoDoAnexo> so188{*AnexoPorNumero(Anexos(), u"188")};
     Motor(std::nullopt, so188);
