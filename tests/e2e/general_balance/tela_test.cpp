@@ -1418,14 +1418,25 @@ TEST_F(TelaDoBalanco, Anexo34EsvaziadoNaoHaRegistrosParaSalvar) {
     EXPECT_EQ(linha.Int("SITUACAO"), static_cast<int>(general_balance::Situacao::NaoInformado));
     Screenshot("bg_34_esvaziado");
 
+    const auto situacoes = [&] {
+        QStringList linhas;
+        for (const Row& arquivo : Find<ui::TZUVADBGridConsulta>("lstArqs")->Model().Rows())
+            linhas << arquivo.Text("ARQUIVO") + " " + arquivo.Text("STATUS");
+        return linhas;
+    };
     WillAnswer("Validar informações do XMLs gerados ?", "Sim");
     Click("Resgatar Anexos");
     TakeMessages();
     Click("Geração de Arquivos");
-    QStringList situacoes;
-    for (const Row& arquivo : Find<ui::TZUVADBGridConsulta>("lstArqs")->Model().Rows())
-        situacoes << arquivo.Text("ARQUIVO") + " " + arquivo.Text("STATUS");
-    EXPECT_THAT(situacoes, Contains("BG_XML_34_0001.XML Nenhuma informação"));
+    EXPECT_THAT(situacoes(), Contains("BG_XML_34_0001.XML Nenhuma informação"));
+    // The next generation keeps the emptying: a typed annex once stored is not computed over it.
+    WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Não");
+    WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
+    WillAnswer("Validar informações do XMLs gerados ?", "Sim");
+    Click("Gerar Anexos");
+    TakeMessages();
+    EXPECT_THAT(situacoes(), Contains("BG_XML_34_0001.XML Nenhuma informação"));
+    EXPECT_TRUE(LOAD_XML_DB(Dm().Conexao(), "BG_XML_34_0001.XML")->IsEmpty());
 }
 
 TEST_F(TelaDoBalanco, Anexos34E51RecalculadosSoQuandoPedido) {
