@@ -986,6 +986,19 @@ TEST_F(ProgramaDeTrabalho, FuncaoDesconhecidaAbreAPesquisaAoSairDaColuna) {
     EXPECT_EQ(grade->Model().Rows()[0].Text("FUNCAO"), escolhida);
 }
 
+// Codes the tables do not hold refuse the save: the annex stays open to be corrected, its line as it stood.
+TEST_F(ProgramaDeTrabalho, SalvarRecusadoDeixaOAnexoAbertoESuaLinhaComoEstava) {
+    auto* grade = Abre188();
+    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+    const int linha = LinhaDe(lista, "NUMERO", "188");
+    const QString antes = lista->Model().Rows()[linha].Text("STATUS");
+    grade->Model().Set(0, "FUNCAO", "77");
+    Click("Salvar");
+    EXPECT_THAT(Mensagens(), HasSubstr("Atenção existem informações incorretas"));
+    EXPECT_TRUE(grade->isVisible());
+    EXPECT_EQ(lista->Model().Rows()[linha].Text("STATUS"), antes);
+}
+
 // An unknown subfunction opens its own search; cancelling it keeps what was typed.
 TEST_F(ProgramaDeTrabalho, SubfuncaoDesconhecidaAbreSuaPesquisaECancelarGuardaODigitado) {
     auto* grade = Abre188();
