@@ -345,7 +345,33 @@ void MotorDoBalanco::ValidarGeracaoXML(PainelDoBalanco& /*painel*/, Progress& pr
     for (const DefinicaoDoAnexo* anexo : lista_)
         if (esperado(anexo))
             esperados << NomePrincipal(*anexo, chaves.entidadePadrao);
-    const std::set<QString> existentes = XML_DB_EXISTENTES(dm_.Conexao(), esperados);
+    // Read rather than only looked for: a typed annex emptied on the typing page delivers nothing, and is missing as
+    // one never typed. Its other groups are read only then; a document that does not read is left to the content
+    // checks.
+    const std::map<QString, QByteArray> lidos = XML_DB_LE(dm_.Conexao(), esperados);
+    const auto comLinhas = [](const std::map<QString, QByteArray>& documentos, const QString& nome) {
+        const auto lido = documentos.find(nome);
+        try {
+            return lido != documentos.end() && !XML_DB_ABRE(lido->second, nome).IsEmpty();
+        } catch (const Error&) {
+            return true;
+        }
+    };
+    std::set<QString> existentes;
+    for (const DefinicaoDoAnexo* anexo : lista_) {
+        const QString nome = NomePrincipal(*anexo, chaves.entidadePadrao);
+        if (!esperado(anexo) || !lidos.contains(nome))
+            continue;
+        if (anexo->Digitado() && !comLinhas(lidos, nome)) {
+            QStringList outros = NomesDosDocumentos(*anexo, chaves.entidadePadrao);
+            outros.removeAll(nome);
+            const std::map<QString, QByteArray> grupos =
+                outros.isEmpty() ? std::map<QString, QByteArray>() : XML_DB_LE(dm_.Conexao(), outros);
+            if (std::ranges::none_of(outros, [&](const QString& outro) { return comLinhas(grupos, outro); }))
+                continue;
+        }
+        existentes.insert(nome);
+    }
     for (const DefinicaoDoAnexo* anexo : lista_) {
         progress.ThrowIfCancelled();
         if (!esperado(anexo))
@@ -676,8 +702,8 @@ bool MotorDoBalanco::GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& p
                 const QString nome = NomeSimples(*anexo, chavesDaEntidade.entidadePadrao);
                 MostraProgressoGeracao(painel, progress, nome, legenda);
                 const bool calculado = Calcula(execucao, *anexo, nome);
-                painel.MarcaLinha(nome, calculado ? Situacao::Sucesso : Situacao::Erro,
-                                  calculado ? kSucesso : kErroNaGeracao);
+                if (!calculado)
+                    painel.MarcaLinha(nome, Situacao::Erro, kErroNaGeracao);
                 QString mensagem;
                 if (!DELETE_ARQUIVO_LOCAL(nome, mensagem))
                     throw Error(mensagem);
@@ -685,10 +711,10 @@ bool MotorDoBalanco::GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& p
                     todas = false;
                     continue;
                 }
-                if (!Existe(nome))
-                    continue;
-                if (const std::vector<lrf::Anexo> escritos = EscreveAnexo(execucao, *anexo, chavesDaNota);
-                    !escritos.empty()) {
+                // The line says whether the entity got its file: one without lines gets none.
+                const std::vector<lrf::Anexo> escritos =
+                    Existe(nome) ? EscreveAnexo(execucao, *anexo, chavesDaNota) : std::vector<lrf::Anexo>();
+                if (!escritos.empty()) {
                     XmlDoBalanco xml(Codificacao::Utf8, Servidor());
                     for (const lrf::Anexo& escrito : escritos)
                         xml.EscreveAnexo(escrito);
@@ -696,6 +722,8 @@ bool MotorDoBalanco::GerarXMLPorUnidade(const QString& pasta, PainelDoBalanco& p
                         entrega.Path("BG_TCE_CONSOLIDADO_UG_XML08_" + chavesDaEntidade.entidadePadrao + ".XML"),
                         xml.Fecha());
                 }
+                painel.MarcaLinha(nome, escritos.empty() ? Situacao::SemInformacao : Situacao::Sucesso,
+                                  escritos.empty() ? kNenhumaInformacao : kSucesso);
             }
         });
     } catch (const Error& erro) {

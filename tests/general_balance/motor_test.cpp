@@ -582,6 +582,52 @@ TEST_F(MotorDoBalancoGeral, CadaEntidadeTemSeuArquivoDoAnexo08) {
     EXPECT_EQ(anexo(bytes), anexo(anual));
 }
 
+// A typed annex emptied on the typing page is missing for the validation, as its line and the annual file take it; a
+// group annex only when every group was emptied.
+TEST_F(MotorDoBalancoGeral, AnexoDigitadoEsvaziadoFaltaNaValidacao) {
+    const std::vector<DefinicaoDoAnexo> tabela = Copia();
+    MotorDoBalanco& motor = Motor(std::nullopt, tabela);
+    const Table vazio({{"LINHA", FieldType::Integer}});
+    SAVE_XML_DB_VAZIO(Dm().Conexao(), vazio, "BG_XML_16_0000.XML");
+    SAVE_XML_DB_VAZIO(Dm().Conexao(), vazio, "BG_XML_26_G1_0000.XML");
+    ASSERT_TRUE(XML_DB_EXISTE(Dm().Conexao(), "BG_XML_26_G2_0000.XML"));
+    const auto faltantes = [&] {
+        motor.xmlInvalido.clear();
+        motor.memoValidacoes.clear();
+        motor.ValidarGeracaoXML(painel, progress);
+        return motor.xmlInvalido;
+    };
+    EXPECT_THAT(faltantes(), testing::AllOf(Contains("BG_XML_16_0000.XML"), Not(Contains("BG_XML_26_G1_0000.XML"))));
+    EXPECT_THAT(
+        motor.memoValidacoes.join(u'\n').toStdString(),
+        testing::HasSubstr("BG_XML_16_0000.XML - " + motor.Legenda(*AnexoPorNumero(Anexos(), u"16")).toStdString() +
+                           "\nnão foi digitado, verifique"));
+    for (const char* grupo : {"BG_XML_26_G2_0000.XML", "BG_XML_26_G3_0000.XML"})
+        SAVE_XML_DB_VAZIO(Dm().Conexao(), vazio, grupo);
+    EXPECT_THAT(faltantes(), Contains("BG_XML_26_G1_0000.XML"));
+}
+
+// An entity whose document holds no line gets no file, and its line says so rather than "Sucesso".
+bool CalculaSoDaPrefeitura(Execucao& execucao, const QString& arquivo) {
+    if (execucao.chaves.Entidade() == 1)
+        return CalculaSubstituto(execucao, arquivo);
+    execucao.GravaAnexo(Table({{"ENTIDADE", FieldType::Integer}, {"VALOR", FieldType::Money}}), arquivo);
+    return true;
+}
+
+TEST_F(MotorDoBalancoGeral, Anexo08PorUnidadeSemLinhasNaoEhSucesso) {
+    std::vector<DefinicaoDoAnexo> tabela = Copia();
+    Linha(tabela, "08").ganchos = {.calcula = CalculaSoDaPrefeitura, .escreve = EscreveSubstituto};
+    MotorDoBalanco& motor = Motor(std::nullopt, tabela);
+    QDir().mkpath(Output());
+    ASSERT_TRUE(motor.GerarXMLPorUnidade(Output(), painel, progress));
+    EXPECT_THAT(QDir(Output()).entryList(QDir::Files), ElementsAre("BG_TCE_CONSOLIDADO_UG_XML08_0001.XML"));
+    ASSERT_GT(painel.linhas.size(), 1u);
+    for (const PainelGravado::Linha& linha : painel.linhas)
+        EXPECT_EQ(linha.texto, linha.documento == "BG_XML_08_0001.XML" ? kSucesso : kNenhumaInformacao)
+            << linha.documento.toStdString();
+}
+
 TEST_F(MotorDoBalancoGeral, Anexo188PreenchidoDosEmpenhos) {
     std::vector<DefinicaoDoAnexo> so188{*AnexoPorNumero(Anexos(), u"188")};
     Motor(std::nullopt, so188);

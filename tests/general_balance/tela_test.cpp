@@ -332,7 +332,7 @@ TEST_F(TelaDoBalancoGeral, FuncoesDesconhecidasDo188RecusamOSalvarEGuardamODigit
     const int linhas = digitacao.Conjuntos().Conjunto(1).Rows().RowCount();
     const std::optional<Table> antes = LOAD_XML_DB(Dm().Conexao(), "BG_XML_188_G1_0000.XML");
 
-    EXPECT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Falhou);
+    EXPECT_EQ(digitacao.Salva(progress), tela::ResultadoDoSalvar::Recusado);
     EXPECT_THAT(messages.Shown().join("|").toStdString(), HasSubstr("Atenção existem informações incorretas"));
     EXPECT_EQ(digitacao.Conjuntos().Conjunto(1).Rows().RowCount(), linhas);
     EXPECT_EQ(LOAD_XML_DB(Dm().Conexao(), "BG_XML_188_G1_0000.XML").has_value(), antes.has_value());

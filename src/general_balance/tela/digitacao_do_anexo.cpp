@@ -354,7 +354,7 @@ ResultadoDoSalvar DigitacaoDoAnexo::Salva(Progress& progress) {
             if (!recusas.isEmpty()) {
                 dm_.Mensagem("Atenção existem informações incorretas, favor verificar \n\n" + recusas.join(u'\n'),
                              MessageKind::Information);
-                return ResultadoDoSalvar::Falhou;
+                return ResultadoDoSalvar::Recusado;
             }
         }
         // A set whose document exists is stored even when emptied; group 1, by which the engine knows the annex,

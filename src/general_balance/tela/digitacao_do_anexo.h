@@ -24,7 +24,8 @@ class TDM;
 
 namespace general_balance::tela {
 
-enum class ResultadoDoSalvar { Salvo, NadaASalvar, Falhou };
+// Recusado: the annex's checks refused what was typed, which stays open to be corrected; Falhou: storing failed.
+enum class ResultadoDoSalvar { Salvo, NadaASalvar, Recusado, Falhou };
 
 // A line of the previous year's revenue comparison that annex 19 imports.
 struct LinhaDaReceitaAnterior {
@@ -77,8 +78,8 @@ public:
 
     // The routine before saving, then every set whose document exists or that holds rows, group 1 whenever another
     // group is stored, in one transaction; annex 12's rows applied. When no set holds a row, "Não há registros para
-    // salvar": the documents emptied are stored empty, so that the annex delivers nothing. A failure is told and the
-    // sets keep what was typed; "Dados salvos com sucesso." is the caller's.
+    // salvar": the documents emptied are stored empty, so that the annex delivers nothing. A refusal or a failure is
+    // told and the sets keep what was typed; "Dados salvos com sucesso." is the caller's.
     ResultadoDoSalvar Salva(Progress& progress);
 
     // Whether the sets hold what was typed, inserted, deleted or imported since the annex was opened or stored.

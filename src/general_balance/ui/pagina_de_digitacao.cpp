@@ -580,8 +580,9 @@ void PaginaDeDigitacao::Salva() {
     const tela::ResultadoDoSalvar resultado =
         Executa(job_, dm_, [&](Progress& progresso) { return digitacao_.Salva(progresso); });
     switch (resultado) {
-    case tela::ResultadoDoSalvar::Falhou:
-        MarcaStatus({Situacao::Erro, "Erro"});
+    case tela::ResultadoDoSalvar::Falhou: MarcaStatus({Situacao::Erro, "Erro"}); [[fallthrough]];
+    // Refused by the annex's checks, it stays open as its line stood, to be corrected.
+    case tela::ResultadoDoSalvar::Recusado:
         if (!grades_.empty())
             grades_.front()->setFocus();
         return;

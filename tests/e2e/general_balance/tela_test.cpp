@@ -1047,6 +1047,19 @@ TEST_F(ProgramaDeTrabalho, FuncaoDesconhecidaAbreAPesquisaAoSairDaColuna) {
     EXPECT_EQ(grade->Model().Rows()[0].Text("FUNCAO"), escolhida);
 }
 
+// Codes the tables do not hold refuse the save: the annex stays open to be corrected, its line as it stood.
+TEST_F(ProgramaDeTrabalho, SalvarRecusadoDeixaOAnexoAbertoESuaLinhaComoEstava) {
+    auto* grade = Abre188();
+    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+    const int linha = LinhaDe(lista, "NUMERO", "188");
+    const QString antes = lista->Model().Rows()[linha].Text("STATUS");
+    grade->Model().Set(0, "FUNCAO", "77");
+    Click("Salvar");
+    EXPECT_THAT(Mensagens(), HasSubstr("Atenção existem informações incorretas"));
+    EXPECT_TRUE(grade->isVisible());
+    EXPECT_EQ(lista->Model().Rows()[linha].Text("STATUS"), antes);
+}
+
 // An unknown subfunction opens its own search; cancelling it keeps what was typed.
 TEST_F(ProgramaDeTrabalho, SubfuncaoDesconhecidaAbreSuaPesquisaECancelarGuardaODigitado) {
     auto* grade = Abre188();
@@ -1479,14 +1492,25 @@ TEST_F(TelaDoBalanco, Anexo34EsvaziadoNaoHaRegistrosParaSalvar) {
     EXPECT_EQ(linha.Int("SITUACAO"), static_cast<int>(general_balance::Situacao::NaoInformado));
     Screenshot("bg_34_esvaziado");
 
+    const auto situacoes = [&] {
+        QStringList linhas;
+        for (const Row& arquivo : Find<ui::TZUVADBGridConsulta>("lstArqs")->Model().Rows())
+            linhas << arquivo.Text("ARQUIVO") + " " + arquivo.Text("STATUS");
+        return linhas;
+    };
     WillAnswer("Validar informações do XMLs gerados ?", "Sim");
     Click("Resgatar Anexos");
     TakeMessages();
     Click("Geração de Arquivos");
-    QStringList situacoes;
-    for (const Row& arquivo : Find<ui::TZUVADBGridConsulta>("lstArqs")->Model().Rows())
-        situacoes << arquivo.Text("ARQUIVO") + " " + arquivo.Text("STATUS");
-    EXPECT_THAT(situacoes, Contains("BG_XML_34_0001.XML Nenhuma informação"));
+    EXPECT_THAT(situacoes(), Contains("BG_XML_34_0001.XML Nenhuma informação"));
+    // The next generation keeps the emptying: a typed annex once stored is not computed over it.
+    WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Não");
+    WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
+    WillAnswer("Validar informações do XMLs gerados ?", "Sim");
+    Click("Gerar Anexos");
+    TakeMessages();
+    EXPECT_THAT(situacoes(), Contains("BG_XML_34_0001.XML Nenhuma informação"));
+    EXPECT_TRUE(LOAD_XML_DB(Dm().Conexao(), "BG_XML_34_0001.XML")->IsEmpty());
 }
 
 TEST_F(TelaDoBalanco, Anexos34E51RecalculadosSoQuandoPedido) {
