@@ -145,6 +145,8 @@ Findings BalancoGeral(const Run& run, MotorDoPedido& pedido) {
     findings.errors += blocosDaGeracao;
     // The closing trial balance's findings that do not block inform, as in the trial balance's own job.
     findings.warnings += AchadosDoBalancete(motor.memoValidacoesXML35).warnings;
+    // As does the previous-year store's word that the closed year was not found.
+    findings.warnings += motor.AvisosDoAnoAnterior();
     // An invalid document that has no line of its own counts by itself.
     for (const QString& invalido : motor.xmlInvalido)
         if (!painel.Procura(invalido))

@@ -183,7 +183,9 @@ const statements::BalancoFinanceiro& Execucao::BalancoFinanceiro(statements::For
             apuracao.razaoDoFechado = leituras_->RazaoDoAnoAnterior();
         } catch (const db::DatabaseError&) {
         }
-        balanco = balancosFinanceiros_.emplace(forma, demonstrativo.Carregar(apuracao)).first;
+        statements::BalancoFinanceiro calculado = demonstrativo.Carregar(apuracao);
+        leituras_->avisosDoAnoAnterior += apuracao.Avisos();
+        balanco = balancosFinanceiros_.emplace(forma, std::move(calculado)).first;
     }
     return balanco->second;
 }

@@ -101,6 +101,9 @@ public:
     LeiturasDeRestos& Restos() { return *restos_; }
     std::optional<BalanceteDeEncerramento>& Balancete() { return balancete_; }
 
+    // The warnings that the previous-year store gave in the run: a closed year's database not found or not opened.
+    int avisosDoAnoAnterior = 0;
+
 private:
     std::unique_ptr<statements::RazaoCompartilhado> razao_;
     std::unique_ptr<statements::RazaoCompartilhado> razaoDoAnoAnterior_;

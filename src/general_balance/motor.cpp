@@ -105,6 +105,10 @@ void MotorDoBalanco::NovaRodada() {
     leituras_.reset();
 }
 
+int MotorDoBalanco::AvisosDoAnoAnterior() const {
+    return leituras_ ? leituras_->avisosDoAnoAnterior : 0;
+}
+
 bool MotorDoBalanco::Existe(const QString& arquivo) const {
     return XML_DB_EXISTE(dm_.Conexao(), arquivo);
 }

@@ -66,6 +66,8 @@ public:
     bool ValidaDados_RREO_RGF();
     // The captions of the listed annexes that have no module yet, after the block's heading; empty when none.
     QStringList AnexosIndisponiveis() const;
+    // How often the run's previous-year store warned that the closed year's figures stay at zero.
+    int AvisosDoAnoAnterior() const;
 
     // The annual file, or nothing when the run did not end: a cancel raises, a stop shows its message first.
     std::optional<QByteArray> GerarXMLBG(PainelDoBalanco& painel, Progress& progress);

@@ -286,9 +286,13 @@ TEST_F(TelaDoBalanco, SemOsLivrosDoAnoAnteriorAGeracaoDizOndeOsProcurou) {
     WhileNextMessage([] {}); // the notice on grouping by source
     WhileNextMessage([&] { Screenshot("bg_sem_ano_anterior"); });
     Click("Gerar Anexos");
-    EXPECT_THAT(TakeMessages(), Contains(QString("O banco de dados do exercício 2019 não foi encontrado em %1.\n"
-                                                 "Os valores do exercício anterior ficam zerados.")
-                                             .arg(fechado)));
+    // Once for the run, not once per entity.
+    const QStringList mensagens = TakeMessages();
+    EXPECT_EQ(mensagens.count(QString("O banco de dados do exercício 2019 não foi encontrado em %1.\n"
+                                      "Os valores do exercício anterior ficam zerados.")
+                                  .arg(fechado)),
+              1)
+        << mensagens.join('\n').toStdString();
 }
 
 // The texts of a column that its cells cut short.

@@ -268,16 +268,17 @@ TEST(BalancoAnteriorLocal, TheClosedYearIsWhereTheOpenYearsLocationNamesIt) {
     }
 }
 
-// The jobs that run the store, itself and the statements through the financial balance, say the same on their error
-// stream and count it.
+// The jobs that run the store, itself and, through the financial balance, the statements and the general balance,
+// say the same on their error stream and count it.
 TEST(BalancoAnteriorLocal, TheJobsCountAClosedYearNotFoundAsAWarning) {
     struct Caso {
         const char* job;
         const char* fechado;
         int avisos;
     };
-    for (const auto& [job, fechado, avisos] : {Caso{"ano-anterior", "b2019", 0}, Caso{"ano-anterior", "b2020", 1},
-                                               Caso{"statements", "b2019", 0}, Caso{"statements", "b2020", 1}}) {
+    for (const auto& [job, fechado, avisos] :
+         {Caso{"ano-anterior", "b2019", 0}, Caso{"ano-anterior", "b2020", 1}, Caso{"statements", "b2019", 0},
+          Caso{"statements", "b2020", 1}, Caso{"bg", "b2019", 0}, Caso{"bg", "b2020", 1}}) {
         SCOPED_TRACE(std::string(job) + ' ' + fechado);
         test::Suite suite(test::Books::Small);
         MoveOsLivros(suite, fechado);
