@@ -94,8 +94,7 @@ Desfecho TDmArqs_2020::Gera_arquivos(const Pedido& pedido, Progress& progresso, 
 
 bool TDmArqs_2020::PodeGerar(Remessa& remessa, TipoArq tipo, Acompanhamento& acompanhamento) {
     VerificaCodigosDoTCE(remessa, log_);
-    if (tipo == TipoArq::Mensal)
-        VerificaEmpenhosDoMes(remessa, log_);
+    VerificaRegistrosDoMes(remessa, tipo, log_);
     if (log_.ErrosGeral() > 0)
         acompanhamento.Errou(log_.ErrosGeral());
     std::optional<QString> impedimento =

@@ -40,24 +40,121 @@ constexpr Pendencia kPendencias[] = {
 };
 
 const QString kNoEmpenho = "Entre no Módulo Contas > Despesa > 1 - Empenho e informe ";
+const QString kNaFichaDaDespesa = "Entre no Módulo Contas > Menu Despesa > 5 - Fichas da Despesa e informe ";
 
-// Over the whole books, as the court codes are: a commitment without its sheet has no entity. EMP and ANL read every
-// commitment and annulment through its sheet, and EMP the commitment's creditor and the unit of its sheet too.
-const struct {
+const Verificacao kEmpenhoSemUnidade{"I.0007", "Unidade da Ficha da Despesa Inválida",
+                                     "Unidade da ficha da despesa não encontrada para o Empenho %1",
+                                     kNaFichaDaDespesa + "a Unidade da ficha do Empenho %1", TipoErro::Inconsistencia};
+
+// A liquidation or its annulment as L, with its row of DESPES as B and the commitment that it is reported with as E.
+constexpr char kLiquidacoes[] = R"(
+    VIEWLIQ L
+    JOIN DESPES B ON B.PKEMP = L.PKEMP
+    JOIN DESPES E ON E.PKEMP = IIF(L.VADEM < 0 AND B.TPEM = 'DA', B.PKEMPA, B.PKEMP))";
+
+// A row of a month's file that would be left out, as it is read through a row that is missing. Each query gives the
+// month's rows in DADO (and DADO2) that name them, over the whole books, as the court codes are: a commitment
+// without its sheet has no entity. It may read the liquidations as :liquidacoes.
+struct RegistroIncompleto {
     Verificacao verificacao;
-    const char* falta;
-} kEmpenhosIncompletos[] = {
+    TipoArq tipo;
+    const char* consulta;
+};
+
+// EMP and ANL read each commitment and annulment through its sheet, EMP the commitment's creditor and both the unit
+// of the sheet; EFP a payroll commitment through its sheet's unit. LQD and ALQ read a liquidation through its
+// commitment's sheet (an advance's return, through the advance's), and the unit of a budget sheet, which a carried
+// commitment's sheet need not have; OPS and AOP read a payment through its commitment's sheet, OPS also an order
+// whose value was withheld whole, which has no payment distribution. AOC reads the sheet of an amendment with its
+// unit, REC and ARE the unit of a revenue entry's sheet (a sheet without one REC names itself, as M.REC.0001).
+const RegistroIncompleto kRegistrosIncompletos[] = {
     {{"I.0005", "Ficha da Despesa Inválida", "Ficha da despesa não encontrada para o Empenho %1",
       kNoEmpenho + "a Ficha para o Empenho %1", TipoErro::Inconsistencia},
-     "E.TPEM IN ('OR', 'GL', 'ES', 'AD', 'AN') AND NOT EXISTS (SELECT 1 FROM DESDIS F WHERE F.FICHA = E.FICHA)"},
+     TipoArq::Mensal,
+     R"(
+        SELECT E.NEMPG AS DADO FROM DESPES E
+        WHERE E.DATAE BETWEEN :inicio AND :fim AND E.TPEM IN ('OR', 'GL', 'ES', 'AD', 'AN')
+          AND NOT EXISTS (SELECT 1 FROM DESDIS F WHERE F.FICHA = E.FICHA)
+        ORDER BY E.NEMPG, E.PKEMP)"},
     {{"I.0006", "Credor Inválido", "Credor não encontrado para o Empenho %1", kNoEmpenho + "o Credor para o Empenho %1",
       TipoErro::Inconsistencia},
-     "E.TPEM IN ('OR', 'GL', 'ES', 'AD') AND E.VADEM > 0 AND NOT EXISTS (SELECT 1 FROM DESFOR C WHERE C.CODIF = E.CODIF)"},
-    {{"I.0007", "Unidade da Ficha da Despesa Inválida", "Unidade da ficha da despesa não encontrada para o Empenho %1",
-      "Entre no Módulo Contas > Menu Despesa > 5 - Fichas da Despesa e informe a Unidade da ficha do Empenho %1",
+     TipoArq::Mensal,
+     R"(
+        SELECT E.NEMPG AS DADO FROM DESPES E
+        WHERE E.DATAE BETWEEN :inicio AND :fim AND E.TPEM IN ('OR', 'GL', 'ES', 'AD') AND E.VADEM > 0
+          AND NOT EXISTS (SELECT 1 FROM DESFOR C WHERE C.CODIF = E.CODIF)
+        ORDER BY E.NEMPG, E.PKEMP)"},
+    {kEmpenhoSemUnidade, TipoArq::Mensal,
+     R"(
+        SELECT E.NEMPG AS DADO FROM DESPES E
+        WHERE E.DATAE BETWEEN :inicio AND :fim
+          AND (E.TPEM IN ('OR', 'GL', 'ES', 'AD') AND E.VADEM > 0
+            OR E.VADEM < 0 AND EXISTS (SELECT 1 FROM DESPES G WHERE G.PKEMP = E.PKEMPA
+                                       AND G.TPEM IN ('OR', 'GL', 'ES', 'AD')))
+          AND EXISTS (SELECT 1 FROM DESDIS F WHERE F.FICHA = E.FICHA AND F.EXTRA = 'N'
+                      AND NOT EXISTS (SELECT 1 FROM TABUNIDADE U WHERE U.CODLO = F.CODLO))
+        ORDER BY E.NEMPG, E.PKEMP)"},
+    {kEmpenhoSemUnidade, TipoArq::Folha,
+     R"(
+        SELECT E.NEMPG AS DADO FROM DESPES E
+        WHERE E.DATAE BETWEEN :inicio AND :fim AND E.VADEM > 0
+          AND EXISTS (SELECT 1 FROM DESDIS F WHERE F.FICHA = E.FICHA AND F.GRUPO = '1'
+                      AND NOT EXISTS (SELECT 1 FROM TABUNIDADE U WHERE U.CODLO = F.CODLO))
+        ORDER BY E.NEMPG, E.PKEMP)"},
+    {{"I.0008", "Ficha da Despesa Inválida", "Ficha da despesa não encontrada para a Liquidação %2 do Empenho %1",
+      kNoEmpenho + "a Ficha para o Empenho %1", TipoErro::Inconsistencia},
+     TipoArq::Mensal,
+     R"(
+        SELECT E.NEMPG AS DADO, L.NUMSUB AS DADO2 FROM :liquidacoes
+        WHERE L.DATAE BETWEEN :inicio AND :fim AND L.VADEM <> 0
+          AND NOT EXISTS (SELECT 1 FROM DESDIS F WHERE F.FICHA = E.FICHA)
+        ORDER BY E.NEMPG, E.PKEMP, L.NUMSUB)"},
+    {{"I.0009", "Unidade da Ficha da Despesa Inválida",
+      "Unidade da ficha da despesa não encontrada para a Liquidação %2 do Empenho %1",
+      kNaFichaDaDespesa + "a Unidade da ficha do Empenho %1", TipoErro::Inconsistencia},
+     TipoArq::Mensal,
+     R"(
+        SELECT E.NEMPG AS DADO, L.NUMSUB AS DADO2 FROM :liquidacoes
+        JOIN DESDIS F ON F.FICHA = E.FICHA
+        WHERE L.DATAE BETWEEN :inicio AND :fim AND L.VADEM <> 0 AND F.EXTRA = 'N'
+          AND NOT EXISTS (SELECT 1 FROM TABUNIDADE U WHERE U.CODLO = F.CODLO)
+          AND (COALESCE(F.BALCO, '') NOT LIKE '3211%' OR L.VADEM < 0 AND B.TPEM = 'DA')
+        ORDER BY E.NEMPG, E.PKEMP, L.NUMSUB)"},
+    {{"I.0010", "Ficha da Despesa Inválida",
+      "Ficha da despesa não encontrada para a Ordem de Pagamento %2 do Empenho %1",
+      kNoEmpenho + "a Ficha para o Empenho %1", TipoErro::Inconsistencia},
+     TipoArq::Mensal,
+     R"(
+        SELECT E.NEMPG AS DADO, R.ORDPG AS DADO2 FROM RATEIO_PAGAMENTO R
+        JOIN DESPES E ON E.PKEMP = R.PKEMP
+        WHERE R.DTLAN BETWEEN :inicio AND :fim AND NOT EXISTS (SELECT 1 FROM DESDIS F WHERE F.FICHA = E.FICHA)
+        UNION
+        SELECT E.NEMPG, P.ORDPG FROM ORDPAG P
+        JOIN SUBORD S ON S.ORDPG = P.ORDPG
+        JOIN DESPES E ON E.PKEMP = S.PKEMP
+        WHERE P.DTPAG BETWEEN :inicio AND :fim AND P.COMP = 'S' AND P.VALOR = 0 AND P.DESCO > 0
+          AND NOT EXISTS (SELECT 1 FROM DESDIS F WHERE F.FICHA = E.FICHA)
+        ORDER BY 1, 2)"},
+    {{"I.0011", "Unidade da Ficha da Despesa Inválida",
+      "Unidade da ficha da despesa não encontrada para a Alteração Orçamentária %2 da Ficha %1",
+      kNaFichaDaDespesa + "a Unidade da Ficha %1", TipoErro::Inconsistencia},
+     TipoArq::Mensal,
+     R"(
+        SELECT A.FICHA AS DADO, A.NLANC AS DADO2 FROM DESALD A
+        JOIN DESDIS F ON F.FICHA = A.FICHA
+        WHERE A.DTLAN BETWEEN :inicio AND :fim AND NOT EXISTS (SELECT 1 FROM TABUNIDADE U WHERE U.CODLO = F.CODLO)
+        ORDER BY A.FICHA, A.NLANC)"},
+    {{"I.0012", "Unidade da Ficha da Receita Inválida",
+      "Unidade da ficha da receita não encontrada para o Lançamento %2 da Ficha %1",
+      "Entre no Módulo Contas > Menu Receita > 3 - Fichas da Receita e informe a Unidade da Ficha %1",
       TipoErro::Inconsistencia},
-     "E.TPEM IN ('OR', 'GL', 'ES', 'AD') AND E.VADEM > 0 AND EXISTS (SELECT 1 FROM DESDIS F WHERE F.FICHA = E.FICHA "
-     "AND F.EXTRA = 'N' AND NOT EXISTS (SELECT 1 FROM TABUNIDADE U WHERE U.CODLO = F.CODLO))"},
+     TipoArq::Mensal,
+     R"(
+        SELECT A.FICHA AS DADO, A.NLANC AS DADO2 FROM RECEIT A
+        JOIN RECDIS B ON B.FICHA = A.FICHA
+        WHERE A.DTLAN BETWEEN :inicio AND :fim AND A.VAREC <> 0 AND B.EXTRA = 'N'
+          AND B.CODLOREC IS NOT NULL AND NOT EXISTS (SELECT 1 FROM TABUNIDADE U WHERE U.CODLO = B.CODLOREC)
+        ORDER BY A.FICHA, A.NLANC)"},
 };
 
 QString FaltaConfigurar(const QString& problema) {
@@ -75,13 +172,17 @@ void VerificaCodigosDoTCE(Remessa& remessa, LogErros& log) {
     }
 }
 
-void VerificaEmpenhosDoMes(Remessa& remessa, LogErros& log) {
-    for (const auto& [verificacao, falta] : kEmpenhosIncompletos) {
-        const db::Sql consulta = remessa.Sql(R"(
-            SELECT E.NEMPG FROM DESPES E WHERE E.DATAE BETWEEN :inicio AND :fim AND :falta ORDER BY E.NEMPG, E.PKEMP)",
-                                             {{"falta", db::Condition(falta)}});
-        for (const db::Row& row : remessa.conexao.Query(consulta))
-            log.Registra(verificacao, {row.Text("NEMPG")});
+void VerificaRegistrosDoMes(Remessa& remessa, TipoArq tipo, LogErros& log) {
+    for (const auto& [verificacao, doTipo, consulta] : kRegistrosIncompletos) {
+        if (doTipo != tipo)
+            continue;
+        for (const db::Row& row :
+             remessa.conexao.Query(remessa.Sql(consulta, {{"liquidacoes", db::Sql(kLiquidacoes)}}))) {
+            QStringList dados{row.Text("DADO")};
+            if (row.Has("DADO2"))
+                dados.append(row.Text("DADO2"));
+            log.Registra(verificacao, dados);
+        }
     }
 }
 

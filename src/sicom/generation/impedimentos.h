@@ -1,6 +1,7 @@
 // What keeps a run from starting, as the run itself checks it.
 #pragma once
 
+#include "sicom/generation/catalogo.h"
 #include "sicom/generation/log_erros.h"
 
 #include <optional>
@@ -12,9 +13,10 @@ class Remessa;
 // Logs the court codes that are missing. It looks at every entity, not only at the one being delivered.
 void VerificaCodigosDoTCE(Remessa& remessa, LogErros& log);
 
-// Logs the month's commitments and annulments that the files would leave out, as they lack the budget sheet, the
-// sheet's unit or the creditor that each of them is reported with.
-void VerificaEmpenhosDoMes(Remessa& remessa, LogErros& log);
+// Logs the month's rows that the files of a run of this kind would leave out, as they lack a row they are read
+// through: the commitment's budget sheet, its unit or the creditor, the sheet of a liquidation's or a payment's
+// commitment, the unit of an amendment's sheet or of a revenue entry's sheet. One query per check, whatever the books.
+void VerificaRegistrosDoMes(Remessa& remessa, TipoArq tipo, LogErros& log);
 
 // The message that stops the run when the entity or the municipality lacks its code or type.
 std::optional<QString> ImpedimentoDaEntidade(Remessa& remessa);

@@ -15,6 +15,7 @@ namespace {
 
 using test::Day;
 using test::HasText;
+using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -178,15 +179,25 @@ TEST_F(Geracao, ACommitmentTheFilesWouldLeaveOutIsNamedBeforeAnyFile) {
         const db::Transaction desfeita(Dm().Conexao());
         Dm().Conexao().Execute(QString("UPDATE DESPES SET %1, DATAE = '%2' WHERE PKEMP = :e").arg(estrago, data),
                                empenho);
+        const Desfecho desfecho = Gera();
         if (!codigo) {
-            EXPECT_EQ(Gera(), Desfecho::ComSucesso) << estrago << ' ' << data;
+            // What it lost may still leave out its liquidations and payments of the month, which are named so.
+            for (const Ocorrencia& ocorrencia : gerador.Log().Ocorrencias())
+                EXPECT_THAT(ocorrencia.erro, AnyOf("I.0008", "I.0010")) << estrago << ' ' << data;
             continue;
         }
-        EXPECT_EQ(Gera(), Desfecho::Impedida) << estrago;
+        EXPECT_EQ(desfecho, Desfecho::Impedida) << estrago;
         EXPECT_EQ(messages.Shown().last(), "Existem inconsistências a serem corrigidas!!!");
-        ASSERT_EQ(gerador.Log().Ocorrencias().size(), 1U) << estrago;
-        const Ocorrencia& ocorrencia = gerador.Log().Ocorrencias()[0];
-        EXPECT_EQ(ocorrencia.erro, codigo);
+        // Its liquidations and payments of the month besides, when it lost its sheet.
+        std::vector<Ocorrencia> doEmpenho;
+        for (const Ocorrencia& ocorrencia : gerador.Log().Ocorrencias()) {
+            if (ocorrencia.erro == codigo)
+                doEmpenho.push_back(ocorrencia);
+            else
+                EXPECT_THAT(ocorrencia.erro, AnyOf("I.0008", "I.0010")) << estrago;
+        }
+        ASSERT_EQ(doEmpenho.size(), 1U) << estrago;
+        const Ocorrencia& ocorrencia = doEmpenho[0];
         EXPECT_EQ(ocorrencia.tipo, TipoErro::Inconsistencia);
         EXPECT_TRUE(ocorrencia.problema.endsWith("para o Empenho " + numero)) << qPrintable(ocorrencia.problema);
         EXPECT_TRUE(ocorrencia.solucao.endsWith("para o Empenho " + numero)) << qPrintable(ocorrencia.solucao);
@@ -209,12 +220,129 @@ TEST_F(Geracao, ACommitmentWhoseSheetHasNoUnitIsNamedBeforeAnyFile) {
         EXPECT_EQ(messages.Shown().last(), "Existem inconsistências a serem corrigidas!!!");
         QStringList nomeados;
         for (const Ocorrencia& ocorrencia : gerador.Log().Ocorrencias()) {
-            EXPECT_EQ(ocorrencia.erro, "I.0007") << qPrintable(ocorrencia.problema);
+            // The sheet's liquidations and amendments of the month too.
+            EXPECT_THAT(ocorrencia.erro, AnyOf("I.0007", "I.0009", "I.0011")) << qPrintable(ocorrencia.problema);
             nomeados.append(ocorrencia.problema);
         }
         EXPECT_THAT(nomeados, Contains("Unidade da ficha da despesa não encontrada para o Empenho " + numero))
             << unidade;
         EXPECT_THAT(gerador.Arquivos(), IsEmpty());
+    }
+}
+
+// Each file of the month reads its rows through others: a liquidation and a payment through their commitment's sheet,
+// of an earlier month or carried, the sheet's unit where the court hears of it. A row whose other row is missing is
+// named, on the month's first and last days, and the run stops; on the days just outside it is another month's.
+TEST_F(Geracao, EachRowOfTheMonthThatAFileWouldLeaveOutIsNamed) {
+    const struct {
+        const char* codigo;
+        TipoArq tipo;
+        const char* alvo;    // K and K2 find the row again, DADO and DADO2 name it.
+        const char* estrago; // What it loses, in steps parted by ';'.
+        const char* data;    // Moves it to :dia.
+        const char* problema;
+    } casos[] = {
+        {"I.0007", TipoArq::Mensal, R"(
+            SELECT FIRST 1 E.PKEMP AS K, E.NEMPG AS DADO FROM DESPES E
+            JOIN DESPES G ON G.PKEMP = E.PKEMPA JOIN DESDIS F ON F.FICHA = E.FICHA
+            WHERE F.EMPRESA = 1 AND F.EXTRA = 'N' AND E.VADEM < 0 AND G.TPEM = 'OR' AND G.DATAE < '2020-02-29'
+            ORDER BY E.PKEMP)",
+         "UPDATE DESDIS SET CODLO = NULL WHERE FICHA = (SELECT FICHA FROM DESPES WHERE PKEMP = :k)",
+         "UPDATE DESPES SET DATAE = :dia WHERE PKEMP = :k",
+         "Unidade da ficha da despesa não encontrada para o Empenho %1"},
+        {"I.0007", TipoArq::Folha, R"(
+            SELECT FIRST 1 E.PKEMP AS K, E.NEMPG AS DADO FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA
+            WHERE F.EMPRESA = 1 AND F.GRUPO = '1' AND E.VADEM > 0 AND E.DATAE BETWEEN '2020-03-01' AND '2020-03-31'
+            ORDER BY E.NEMPG)",
+         "UPDATE DESDIS SET CODLO = '999999' WHERE FICHA = (SELECT FICHA FROM DESPES WHERE PKEMP = :k)",
+         "UPDATE DESPES SET DATAE = :dia WHERE PKEMP = :k",
+         "Unidade da ficha da despesa não encontrada para o Empenho %1"},
+        {"I.0008", TipoArq::Mensal, R"(
+            SELECT FIRST 1 L.PKEMP AS K, L.NUMSUB AS K2, E.NEMPG AS DADO, L.NUMSUB AS DADO2 FROM LIQUIDACAO L
+            JOIN DESPES E ON E.PKEMP = L.PKEMP JOIN DESDIS F ON F.FICHA = E.FICHA
+            WHERE F.EMPRESA = 1 AND F.BALCO LIKE '3211%' AND L.VADEM > 0
+              AND L.DATAE BETWEEN '2020-03-01' AND '2020-03-31'
+            ORDER BY L.PKEMP, L.NUMSUB)",
+         "UPDATE DESPES SET FICHA = NULL WHERE PKEMP = :k",
+         "UPDATE LIQUIDACAO SET DATAE = :dia WHERE PKEMP = :k AND NUMSUB = :k2",
+         "Ficha da despesa não encontrada para a Liquidação %2 do Empenho %1"},
+        {"I.0009", TipoArq::Mensal, R"(
+            SELECT FIRST 1 L.PKEMP AS K, L.NUMSUB AS K2, E.NEMPG AS DADO, L.NUMSUB AS DADO2 FROM LIQUIDACAO L
+            JOIN DESPES E ON E.PKEMP = L.PKEMP JOIN DESDIS F ON F.FICHA = E.FICHA
+            WHERE F.EMPRESA = 1 AND F.EXTRA = 'N' AND E.DATAE < '2020-02-29' AND L.VADEM > 0
+              AND L.DATAE BETWEEN '2020-03-01' AND '2020-03-31'
+            ORDER BY L.PKEMP, L.NUMSUB)",
+         "UPDATE DESDIS SET CODLO = NULL WHERE FICHA = (SELECT FICHA FROM DESPES WHERE PKEMP = :k)",
+         "UPDATE LIQUIDACAO SET DATAE = :dia WHERE PKEMP = :k AND NUMSUB = :k2",
+         "Unidade da ficha da despesa não encontrada para a Liquidação %2 do Empenho %1"},
+        {"I.0010", TipoArq::Mensal, R"(
+            SELECT FIRST 1 R.PKEMP AS K, R.ORDPG AS K2, E.NEMPG AS DADO, R.ORDPG AS DADO2 FROM RATEIO_PAGAMENTO R
+            JOIN DESPES E ON E.PKEMP = R.PKEMP JOIN DESDIS F ON F.FICHA = E.FICHA
+            WHERE R.EMPRESA = 1 AND F.BALCO LIKE '3211%' AND R.DTLAN BETWEEN '2020-03-01' AND '2020-03-31'
+            ORDER BY R.ORDPG, R.PKEMP)",
+         "UPDATE DESPES SET FICHA = -1 WHERE PKEMP = :k",
+         "UPDATE RATEIO_PAGAMENTO SET DTLAN = :dia WHERE PKEMP = :k AND ORDPG = :k2",
+         "Ficha da despesa não encontrada para a Ordem de Pagamento %2 do Empenho %1"},
+        // An order whose value was withheld whole has no payment distribution.
+        {"I.0010", TipoArq::Mensal, R"(
+            SELECT FIRST 1 S.PKEMP AS K, P.ORDPG AS K2, E.NEMPG AS DADO, P.ORDPG AS DADO2 FROM ORDPAG P
+            JOIN SUBORD S ON S.ORDPG = P.ORDPG JOIN DESPES E ON E.PKEMP = S.PKEMP JOIN DESDIS F ON F.FICHA = E.FICHA
+            WHERE F.EMPRESA = 1 AND F.EXTRA = 'N' AND P.DTPAG BETWEEN '2020-03-01' AND '2020-03-31'
+            ORDER BY P.ORDPG)",
+         "UPDATE DESPES SET FICHA = NULL WHERE PKEMP = :k; UPDATE ORDPAG SET VALOR = 0, DESCO = 1 WHERE ORDPG = :k2; "
+         "DELETE FROM RATEIO_PAGAMENTO WHERE ORDPG = :k2",
+         "UPDATE ORDPAG SET DTPAG = :dia WHERE ORDPG = :k2",
+         "Ficha da despesa não encontrada para a Ordem de Pagamento %2 do Empenho %1"},
+        {"I.0011", TipoArq::Mensal, R"(
+            SELECT FIRST 1 A.NLANC AS K, A.FICHA AS DADO, A.NLANC AS DADO2 FROM DESALD A
+            JOIN DESDIS F ON F.FICHA = A.FICHA
+            WHERE F.EMPRESA = 1 AND A.DTLAN BETWEEN '2020-03-01' AND '2020-03-31'
+            ORDER BY A.NLANC)",
+         "UPDATE DESDIS SET CODLO = NULL WHERE FICHA = (SELECT FICHA FROM DESALD WHERE NLANC = :k)",
+         "UPDATE DESALD SET DTLAN = :dia WHERE NLANC = :k",
+         "Unidade da ficha da despesa não encontrada para a Alteração Orçamentária %2 da Ficha %1"},
+        {"I.0012", TipoArq::Mensal, R"(
+            SELECT FIRST 1 A.NLANC AS K, A.FICHA AS DADO, A.NLANC AS DADO2 FROM RECEIT A
+            JOIN RECDIS B ON B.FICHA = A.FICHA
+            WHERE B.EMPRESA = 1 AND B.EXTRA = 'N' AND A.VAREC <> 0 AND A.DTLAN BETWEEN '2020-03-01' AND '2020-03-31'
+            ORDER BY A.NLANC)",
+         "UPDATE RECDIS SET CODLOREC = '999999' WHERE FICHA = (SELECT FICHA FROM RECEIT WHERE NLANC = :k)",
+         "UPDATE RECEIT SET DTLAN = :dia WHERE NLANC = :k",
+         "Unidade da ficha da receita não encontrada para o Lançamento %2 da Ficha %1"},
+    };
+    const std::pair<QDate, bool> dias[] = {
+        {Day(1, 3), true}, {Day(31, 3), true}, {Day(29, 2), false}, {Day(1, 4), false}};
+    const Pedido mensal = pedido;
+    for (const auto& [codigo, tipo, alvo, estrago, data, problema] : casos) {
+        db::Rows rows = Dm().Conexao().Query(alvo);
+        const db::Row* row = rows.Next();
+        ASSERT_TRUE(row) << codigo;
+        const db::Parameters chave = {{"k", (*row)["K"]}, {"k2", row->Has("K2") ? (*row)["K2"] : Value()}};
+        QString esperado = QString(problema).arg(row->Text("DADO"));
+        if (row->Has("DADO2"))
+            esperado = esperado.arg(row->Text("DADO2"));
+        pedido = tipo == TipoArq::Folha ? Pedido{.tipo = tipo, .entidade = 1, .mes = 3, .caminho = Output()} : mensal;
+        for (const auto& [dia, nomeado] : dias) {
+            const db::Transaction desfeita(Dm().Conexao());
+            for (const QString& passo : QString(estrago).split(';'))
+                Dm().Conexao().Execute(passo, chave);
+            db::Parameters movido = chave;
+            movido.emplace_back("dia", dia);
+            Dm().Conexao().Execute(data, movido);
+            const Desfecho desfecho = Gera();
+            QStringList nomeados;
+            for (const Ocorrencia& ocorrencia : gerador.Log().Ocorrencias())
+                if (ocorrencia.erro == codigo)
+                    nomeados.append(ocorrencia.problema);
+            const QString caso = QString("%1 %2").arg(codigo, dia.toString(Qt::ISODate));
+            if (!nomeado) {
+                EXPECT_THAT(nomeados, Not(Contains(esperado))) << qPrintable(caso);
+                continue;
+            }
+            EXPECT_THAT(nomeados, Contains(esperado)) << qPrintable(caso);
+            EXPECT_EQ(desfecho, Desfecho::Impedida) << qPrintable(caso);
+            EXPECT_THAT(gerador.Arquivos(), IsEmpty()) << qPrintable(caso);
+        }
     }
 }
 

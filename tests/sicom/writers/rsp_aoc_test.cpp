@@ -220,10 +220,14 @@ TEST_F(AOC, AShareBeyondEveryAmountIsLoggedAndTheMonthGoesOn) {
     EXPECT_THAT(excesso->problema.toStdString(), testing::HasSubstr("12345677999999"));
 }
 
-TEST_F(AOC, ASheetWithoutItsUnitIsLeftOutWithItsAmendments) {
+// AOC reads an amendment through its sheet's unit, so an amendment of the month on a sheet without one would be left
+// out: the run names it and writes nothing.
+TEST_F(AOC, AnAmendmentOfASheetWithoutItsUnitStopsTheRun) {
     Execute("UPDATE DESDIS SET CODLO = 987654 WHERE FICHA = :ficha", {{"ficha", fichas[2].numero}});
     const test::Entrega entrega = test::Mensal(*this, 1, 3, {"AOC"});
-    EXPECT_THAT(entrega.Tipos("AOC"), ElementsAre(10, 11, 12, 11, 12, 90));
+    EXPECT_EQ(entrega.Desfecho(), sicom::Desfecho::Impedida);
+    EXPECT_THAT(entrega.Erros(), ElementsAre("I.0011"));
+    EXPECT_THAT(entrega.Arquivos(), IsEmpty());
 }
 
 // The note on the texts of the laws follows a clean run that reported laws, and that run only.
