@@ -2,6 +2,7 @@
 
 #include "sicom/generation/catalogo.h"
 #include "tests/sicom/entrega.h"
+#include "tests/support/bench_child.h"
 
 #include <algorithm>
 
@@ -90,6 +91,32 @@ TEST_F(NumContabilNaDemo, TakesARefusedMonthToACleanRunWhichLocksIt) {
     for (const test::Registro& lancamento : entrega.Registros("LNC", 10))
         ASSERT_EQ(lancamento.Texto(5, 13).toInt(), ++numero);
     EXPECT_THAT(numerador.ValidaTravas(1, 3), Optional(HasText("travado até 31/03/2020")));
+}
+
+// sicom-bench renumerar refuses what the screen refuses: the numbers of a month whose diary is locked were delivered.
+TEST(RenumeracaoDoBench, RecusaOMesDeDiarioTravadoComoATela) {
+    test::Suite suite(test::Books::Small);
+    const auto numeros = [&] {
+        db::Connection conexao(suite.Folder().Exercise(demo::kOpenYear));
+        QStringList linhas;
+        for (const db::Row& linha : conexao.Query("SELECT SEQUENCIA, SEQ_SAGRES FROM CONDIA_TCE WHERE UG = 1 "
+                                                  "ORDER BY SEQUENCIA",
+                                                  {}))
+            linhas.append(linha.Text("SEQUENCIA") + "|" + linha.Text("SEQ_SAGRES"));
+        return linhas;
+    };
+    {
+        db::Connection conexao(suite.Folder().Exercise(demo::kOpenYear));
+        conexao.Execute("UPDATE TABEMPRESA SET TRAVADIARIO = '2020-03-31' WHERE EMPRESA = 1");
+    }
+    const QStringList antes = numeros();
+    const test::FimDoBench travado = test::RodaNoBench(suite, {"renumerar", "--entity", "1", "--month", "3"});
+    EXPECT_NE(travado.codigo, 0);
+    EXPECT_THAT(travado.saida.toStdString(), testing::HasSubstr("Diário já está travado até 31/03/2020"));
+    EXPECT_EQ(numeros(), antes);
+
+    EXPECT_EQ(test::RodaNoBench(suite, {"renumerar", "--entity", "1", "--month", "4"}).codigo, 0);
+    EXPECT_NE(numeros(), antes);
 }
 
 } // namespace
