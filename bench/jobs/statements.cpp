@@ -4,6 +4,7 @@
 
 #include "bench/jobs/statements.h"
 
+#include "general_balance/dados.h"
 #include "platform/base/error.h"
 #include "statements/balance_sheet/balanco_patrimonial.h"
 #include "statements/balance_sheet/destinacao_recursos.h"
@@ -70,6 +71,9 @@ std::span<const Demonstrativo> Demonstrativos() {
 }
 
 Findings Statements(const Run& run) {
+    // The general balance refuses an entity that is not registered, rather than printing its statements at zero.
+    if (run.entity != 0 && !general_balance::GetDadosEmpresa(run.dm, QString::number(run.entity)))
+        throw Error("A entidade não existe.");
     const Balanco balanco(run);
     QStringList semResultado;
     for (const auto& [nome, imprime] : Demonstrativos()) {

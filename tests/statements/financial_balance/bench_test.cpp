@@ -5,6 +5,7 @@
 #include "general_balance/anexos/demonstrativos.h"
 #include "general_balance/dados.h"
 #include "general_balance/execucao.h"
+#include "tests/support/bench_child.h"
 #include "tests/support/pages.h"
 #include "tests/support/suite.h"
 
@@ -42,6 +43,20 @@ TEST(DemonstrativosDoBench, OBalancoFinanceiroTrazOExercicioAnteriorComoOBalanco
     EXPECT_TRUE(doJob[1].IsPositive());
     EXPECT_EQ(doJob[1], doJob[3]);
     EXPECT_EQ(doJob, doBalancoGeral);
+}
+
+// An entity that is not registered has no statements: the job fails, as the general balance refuses it, rather than
+// printing every statement at zero. The prefecture's prints.
+TEST(DemonstrativosDoBench, UmaEntidadeQueNaoExisteFalhaOTrabalho) {
+    test::Suite suite(test::Books::Small);
+    // The demo's entities are numbered from 1 up, a handful of them.
+    const test::FimDoBench fim = test::RodaNoBench(suite, {"statements", "--entity", "99"});
+    EXPECT_NE(fim.codigo, 0);
+    EXPECT_TRUE(fim.saida.contains("A entidade não existe.")) << fim.saida.toStdString();
+    EXPECT_TRUE(fim.json.isEmpty()) << fim.json.toStdString();
+
+    const test::FimDoBench daPrefeitura = test::RodaNoBench(suite, {"statements", "--entity", "1"});
+    EXPECT_EQ(daPrefeitura.codigo, 0) << daPrefeitura.saida.toStdString();
 }
 
 } // namespace
