@@ -2,18 +2,14 @@
 
 #include "platform/base/error.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <freexl.h>
 
 #include <memory>
-
-#ifdef Q_OS_UNIX
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#endif
 
 namespace {
 
@@ -69,7 +65,31 @@ Worksheet ReadSheet(const void* book, unsigned short index) {
     return sheet;
 }
 
-std::vector<Worksheet> ReadSheets(const QString& path) {
+// FreeXL dies on some damaged files, taking the program with it. The trial program reads the file first, and its death
+// tells such damage apart from a file that opens. A program started afresh, not a forked copy of this one: a copy takes
+// along the locks that this program's other threads hold, and could wait for them forever.
+bool ReadsSafely(const QString& path) {
+    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(kXlsTrialProgram);
+    QProcess trial;
+    trial.setStandardOutputFile(QProcess::nullDevice());
+    trial.setStandardErrorFile(QProcess::nullDevice());
+    trial.start(program, {path});
+    if (!trial.waitForStarted(-1))
+        throw Error("O leitor de arquivos .xls não pôde ser iniciado (" + QDir::toNativeSeparators(program) +
+                    "): " + trial.errorString());
+    trial.waitForFinished(-1);
+    return trial.exitStatus() == QProcess::NormalExit && trial.exitCode() == 0;
+}
+
+} // namespace
+
+std::vector<Worksheet> ReadXls(const QString& path) {
+    if (!ReadsSafely(path))
+        Refuse();
+    return ReadXlsHere(path);
+}
+
+std::vector<Worksheet> ReadXlsHere(const QString& path) {
     const void* handle = nullptr;
     const int status = freexl_open(QFile::encodeName(path).constData(), &handle);
     const std::unique_ptr<const void, int (*)(const void*)> book(handle, freexl_close);
@@ -83,38 +103,4 @@ std::vector<Worksheet> ReadSheets(const QString& path) {
     for (unsigned index = 0; index < count; ++index)
         sheets.push_back(ReadSheet(handle, static_cast<unsigned short>(index)));
     return sheets;
-}
-
-// FreeXL dies on some damaged files, taking the program with it. Where a process can be forked, a copy of the program
-// reads the file first, and its death tells such damage apart from a file that opens.
-bool ReadsSafely(const QString& path) {
-#ifdef Q_OS_UNIX
-    const pid_t child = fork();
-    if (child == 0) {
-        try {
-            ReadSheets(path);
-        } catch (...) {
-        }
-        _exit(0);
-    }
-    int status = 0;
-    if (child < 0)
-        return true;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR)
-            return true;
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-#else
-    Q_UNUSED(path);
-    return true;
-#endif
-}
-
-} // namespace
-
-std::vector<Worksheet> ReadXls(const QString& path) {
-    if (!ReadsSafely(path))
-        Refuse();
-    return ReadSheets(path);
 }

@@ -78,10 +78,8 @@ void TfrmImportaXLS::Gera() {
     QFile::remove(saida);
     Table especificacao;
     try {
-        // Read here, not on the job's thread: the reader of old sheets tries the file in a forked copy of the
-        // program first, and a fork taken beside the window's thread may copy a lock that thread holds.
-        const std::vector<Worksheet> planilha = ReadWorkbook(arquivo);
-        especificacao = job_.Run([&](Progress& progresso) { return EspecificacaoDaPlanilha(planilha, progresso); });
+        especificacao =
+            job_.Run([&](Progress& progresso) { return EspecificacaoDaPlanilha(ReadWorkbook(arquivo), progresso); });
     } catch (const Error& erro) {
         situacao_->clear();
         linha_->clear();
