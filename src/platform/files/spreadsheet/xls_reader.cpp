@@ -3,6 +3,7 @@
 #include "platform/base/error.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -12,6 +13,8 @@
 #include <memory>
 
 namespace {
+
+constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
 
 [[noreturn]] void Refuse() {
     throw Error("O arquivo está danificado, não é do Excel ou tem gráficos ou senha. "
@@ -46,7 +49,50 @@ Value ValueOf(const FreeXL_CellValue& cell) {
     }
 }
 
-Worksheet ReadSheet(const void* book, unsigned short index) {
+// What the reader program sends back: each sheet's name and then its cells, and an end mark, or the reason that it
+// could not read the file.
+enum class Mark : quint8 { Sheet, Cell, Refused, End };
+
+QDataStream& operator<<(QDataStream& out, Mark mark) {
+    return out << static_cast<quint8>(mark);
+}
+
+// A cell of FreeXL's is a number, a text or a moment.
+void WriteCell(QDataStream& out, int row, int column, const FreeXL_CellValue& cell) {
+    const Value value = ValueOf(cell);
+    if (value.IsNull())
+        return;
+    out << Mark::Cell << qint32(row) << qint32(column) << quint8(value.GetType());
+    switch (value.GetType()) {
+    case Value::Type::Real: out << value.Real(); break;
+    case Value::Type::DateTime: out << value.DateTime(); break;
+    default: out << value.Text();
+    }
+}
+
+Value ReadCellValue(QDataStream& in) {
+    quint8 type = 0;
+    in >> type;
+    switch (static_cast<Value::Type>(type)) {
+    case Value::Type::Real: {
+        double number = 0;
+        in >> number;
+        return number;
+    }
+    case Value::Type::DateTime: {
+        QDateTime moment;
+        in >> moment;
+        return moment;
+    }
+    default: {
+        QString text;
+        in >> text;
+        return text;
+    }
+    }
+}
+
+void WriteSheet(QDataStream& out, const void* book, unsigned short index) {
     const char* name = nullptr;
     unsigned rows = 0;
     unsigned short columns = 0;
@@ -54,42 +100,17 @@ Worksheet ReadSheet(const void* book, unsigned short index) {
     Check(freexl_select_active_worksheet(book, index));
     Check(freexl_worksheet_dimensions(book, &rows, &columns));
 
-    Worksheet sheet(QString::fromUtf8(name));
+    out << Mark::Sheet << QString::fromUtf8(name);
     for (unsigned row = 0; row < rows; ++row) {
         for (unsigned short column = 0; column < columns; ++column) {
             FreeXL_CellValue cell{};
             Check(freexl_get_cell_value(book, row, column, &cell));
-            sheet.SetCell(static_cast<int>(row) + 1, column + 1, ValueOf(cell));
+            WriteCell(out, static_cast<int>(row) + 1, column + 1, cell);
         }
     }
-    return sheet;
 }
 
-// FreeXL dies on some damaged files, taking the program with it. The trial program reads the file first, and its death
-// tells such damage apart from a file that opens. A program started afresh, not a forked copy of this one: a copy takes
-// along the locks that this program's other threads hold, and could wait for them forever.
-bool ReadsSafely(const QString& path) {
-    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(kXlsTrialProgram);
-    QProcess trial;
-    trial.setStandardOutputFile(QProcess::nullDevice());
-    trial.setStandardErrorFile(QProcess::nullDevice());
-    trial.start(program, {path});
-    if (!trial.waitForStarted(-1))
-        throw Error("O leitor de arquivos .xls não pôde ser iniciado (" + QDir::toNativeSeparators(program) +
-                    "): " + trial.errorString());
-    trial.waitForFinished(-1);
-    return trial.exitStatus() == QProcess::NormalExit && trial.exitCode() == 0;
-}
-
-} // namespace
-
-std::vector<Worksheet> ReadXls(const QString& path) {
-    if (!ReadsSafely(path))
-        Refuse();
-    return ReadXlsHere(path);
-}
-
-std::vector<Worksheet> ReadXlsHere(const QString& path) {
+void WriteBook(QDataStream& out, const QString& path) {
     const void* handle = nullptr;
     const int status = freexl_open(QFile::encodeName(path).constData(), &handle);
     const std::unique_ptr<const void, int (*)(const void*)> book(handle, freexl_close);
@@ -97,10 +118,76 @@ std::vector<Worksheet> ReadXlsHere(const QString& path) {
     Check(book ? status : FREEXL_NULL_HANDLE);
     if (Info(handle, FREEXL_BIFF_PASSWORD) == FREEXL_BIFF_OBFUSCATED)
         throw Error("O arquivo está protegido por senha.");
-
-    std::vector<Worksheet> sheets;
     const unsigned count = Info(handle, FREEXL_BIFF_SHEET_COUNT);
     for (unsigned index = 0; index < count; ++index)
-        sheets.push_back(ReadSheet(handle, static_cast<unsigned short>(index)));
-    return sheets;
+        WriteSheet(out, handle, static_cast<unsigned short>(index));
+}
+
+std::vector<Worksheet> ReadSent(const QByteArray& sent) {
+    QDataStream in(sent);
+    in.setVersion(kStreamVersion);
+    std::vector<Worksheet> sheets;
+    for (;;) {
+        quint8 mark = 0;
+        in >> mark;
+        if (in.status() != QDataStream::Ok)
+            Refuse();
+        switch (static_cast<Mark>(mark)) {
+        case Mark::Sheet: {
+            QString name;
+            in >> name;
+            sheets.emplace_back(name);
+            break;
+        }
+        case Mark::Cell: {
+            qint32 row = 0;
+            qint32 column = 0;
+            in >> row >> column;
+            Value value = ReadCellValue(in);
+            if (sheets.empty() || in.status() != QDataStream::Ok)
+                Refuse();
+            sheets.back().SetCell(row, column, std::move(value));
+            break;
+        }
+        case Mark::Refused: {
+            QString reason;
+            in >> reason;
+            throw Error(reason);
+        }
+        case Mark::End: return sheets;
+        default: Refuse();
+        }
+    }
+}
+
+} // namespace
+
+// FreeXL dies on some damaged files, and would take the program with it: the reader program runs it and sends the
+// sheets back, and its death tells such damage apart from a file that opens. A program started afresh, not a forked
+// copy of this one, which would take along the locks that this program's other threads hold and could wait for them
+// forever.
+std::vector<Worksheet> ReadXls(const QString& path) {
+    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(kXlsReaderProgram);
+    QProcess reader;
+    reader.setStandardErrorFile(QProcess::nullDevice());
+    reader.start(program, {path});
+    if (!reader.waitForStarted(-1))
+        throw Error("O leitor de arquivos .xls não pôde ser iniciado (" + QDir::toNativeSeparators(program) +
+                    "): " + reader.errorString());
+    reader.closeWriteChannel();
+    reader.waitForFinished(-1);
+    if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
+        Refuse();
+    return ReadSent(reader.readAllStandardOutput());
+}
+
+void SendXls(const QString& path, QIODevice& out) {
+    QDataStream stream(&out);
+    stream.setVersion(kStreamVersion);
+    try {
+        WriteBook(stream, path);
+        stream << Mark::End;
+    } catch (const Error& error) {
+        stream << Mark::Refused << error.Message();
+    }
 }

@@ -3,10 +3,13 @@
 
 #include "platform/files/spreadsheet/workbook.h"
 
-// The program, beside this one, that tries an .xls file before this process reads it.
-inline constexpr char kXlsTrialProgram[] = "sicom-xls";
+class QIODevice;
+
+// The program, beside this one, that reads .xls files for it.
+inline constexpr char kXlsReaderProgram[] = "sicom-xls";
 
 std::vector<Worksheet> ReadXls(const QString& path);
 
-// Reads in this process, which a damaged file can end; ReadXls runs it in the trial program first.
-std::vector<Worksheet> ReadXlsHere(const QString& path);
+// The reader program's work: reads the file in this process, which a damaged file can end, and sends its sheets, or
+// why it refused them, to `out` for ReadXls.
+void SendXls(const QString& path, QIODevice& out);
