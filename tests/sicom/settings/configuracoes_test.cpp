@@ -259,6 +259,52 @@ TEST_F(Classificacoes, OrgaosDoMunicipioEDeducoesDoExercicio) {
     EXPECT_EQ(deducoes[0].Text("CODRE")[5], u'.');
 }
 
+// Before 2020 the court's tables are built in: 2018 whole, 2019 its analytic codes. A name that the table does not give
+// is the exercise's own name of the revenue after the "9", else the code.
+TEST_F(Classificacoes, DeducoesDe2018E2019) {
+    Execute("UPDATE OR INSERT INTO RECTAB (CODRE, NOMRE, NIVEL) VALUES ('1121.01.1.1.00', 'Nome nos livros', 7) "
+            "MATCHING (CODRE)");
+    Execute("DELETE FROM RECTAB WHERE CODRE IN ('1718.05.9.1.00', '1990.12.2.1.00')");
+    const auto nome = [](const Table& deducoes, const QString& codigo) {
+        const Row* deducao = deducoes.Find({{"CODRE", codigo}});
+        return deducao ? deducao->Text("NOMRE") : "(ausente)";
+    };
+
+    Execute("UPDATE CADCLI SET MEXER = '2018'");
+    Start();
+    const Table de2018 = DeducoesTCE(Dm());
+    ASSERT_EQ(de2018.RowCount(), 152);
+    EXPECT_EQ(std::ranges::count_if(de2018, DeducaoAnalitica), 77);
+    EXPECT_EQ(de2018[0].Text("CODRE") + '|' + de2018[0].Text("TIPO") + '|' + de2018[0].Text("NOMRE"),
+              "90000.00.0.0|S|Dedução de Receita");
+    // Each synthetic code before the codes below it.
+    QStringList do91118;
+    for (const Row& deducao : de2018)
+        if (deducao.Text("CODRE").startsWith(u"91118.01"))
+            do91118 << deducao.Text("CODRE");
+    EXPECT_THAT(do91118, ElementsAre("91118.01.0.0", "91118.01.1.0", "91118.01.1.1", "91118.01.1.2", "91118.01.1.3",
+                                     "91118.01.1.4", "91118.01.4.0", "91118.01.4.1", "91118.01.4.2", "91118.01.4.3",
+                                     "91118.01.4.4"));
+    EXPECT_EQ(std::ranges::count_if(de2018, [](const Row& d) { return DeducaoComCodigo(d, "91118"); }), 20);
+    EXPECT_EQ(nome(de2018, "91990.99.2.2"), "Outras Receitas - Financeiras - Multas e Juros");
+    EXPECT_EQ(nome(de2018, "91121.01.1.1"), "Nome nos livros");
+    EXPECT_EQ(nome(de2018, "91718.05.9.1"), "91718.05.9.1");
+
+    Execute("UPDATE CADCLI SET MEXER = '2019'");
+    Start();
+    const Table de2019 = DeducoesTCE(Dm());
+    ASSERT_EQ(de2019.RowCount(), 485);
+    EXPECT_TRUE(std::ranges::all_of(de2019, DeducaoAnalitica));
+    EXPECT_EQ(de2019[0].Text("CODRE") + '|' + de2019[0].Text("NOMRE"),
+              "91113.03.1.1|Imposto sobre a Renda - Retido na Fonte - Trabalho - Principal");
+    EXPECT_EQ(de2019[484].Text("CODRE") + '|' + de2019[484].Text("NOMRE"),
+              "92478.01.1.1|Transferências de Pessoas Físicas para Programas de Saúde - Principal");
+    EXPECT_EQ(nome(de2019, "91321.00.4.1"), "(ausente)");
+    EXPECT_NE(nome(de2019, "91620.01.0.0"), "(ausente)");
+    EXPECT_EQ(nome(de2019, "91990.12.2.1"), "91990.12.2.1");
+    EXPECT_EQ(nome(de2019, "91121.01.1.1"), "Nome nos livros");
+}
+
 class Responsaveis : public test::EmptyBooksTest {
 protected:
     Row Pessoa(const NamedValues& valores) {
