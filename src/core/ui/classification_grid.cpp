@@ -82,9 +82,9 @@ void GradeDeClassificacao::Grava(int linha) {
         return;
     try {
         classificacao_->Grava(linha);
-    } catch (const CampoRecusado& recusa) {
+    } catch (const LinhaRecusada& recusa) {
         const int coluna = classificacao_->Linhas().ColumnOf(recusa.Campo());
-        grade_->SetCurrentIndex(linha);
+        grade_->SetCurrentIndex(recusa.Linha());
         if (coluna >= 0)
             grade_->setCurrentIndex(grade_->model()->index(grade_->currentIndex().row(), coluna));
         throw ui::InvalidInput(grade_, recusa.Message());

@@ -98,6 +98,52 @@ TEST_F(Classificacoes, EncampacaoPedeValorOrgaoEUnidadeNessaOrdem) {
                 ElementsAre("S|04|2|null"));
 }
 
+// A refused residual keeps what was typed, so that the values asked for can be typed one by one; no other row is
+// written while it waits.
+TEST_F(Classificacoes, ORestoRecusadoGuardaODigitadoAtePassar) {
+    Execute("UPDATE DESPES SET ENCAMPACAO = NULL, VADEM_ENCAMPACAO = NULL, COD_TCE = NULL, CODUNI_MS = NULL");
+    Classificacao restos(Dm(), PaginaDeRestos());
+    restos.Recarrega();
+    ASSERT_GE(restos.Linhas().Rows().RowCount(), 2);
+    const int primeiro = restos.Linhas().Rows()[0].Int("PKEMP");
+    const int segundo = restos.Linhas().Rows()[1].Int("PKEMP");
+    const auto recusada = [&](int linha, const NamedValues& valores) -> std::optional<int> {
+        try {
+            restos.Classifica(linha, valores);
+            return std::nullopt;
+        } catch (const LinhaRecusada& recusa) {
+            return recusa.Linha();
+        }
+    };
+
+    EXPECT_EQ(recusada(0, {{"ENCAMPACAO", "s"}}), 0);
+    EXPECT_EQ(restos.Linhas().Rows()[0].Text("ENCAMPACAO"), "S");
+    EXPECT_EQ(recusada(0, {{"VADEM_ENCAMPACAO", 12.5}}), 0);
+    EXPECT_EQ(recusada(1, {{"VAORIGINAL", 99}}), 0);
+    EXPECT_EQ(recusada(0, {{"COD_TCE", "04"}}), 0);
+    EXPECT_TRUE(Scalar("SELECT ENCAMPACAO FROM DESPES WHERE PKEMP = :p", {{"p", primeiro}}).IsNull());
+    EXPECT_NE(Scalar("SELECT VAORIGINAL FROM DESPES WHERE PKEMP = :p", {{"p", segundo}}), 99);
+
+    EXPECT_EQ(recusada(0, {{"CODUNI_MS", 2}}), std::nullopt);
+    EXPECT_THAT(Lines("SELECT ENCAMPACAO, VADEM_ENCAMPACAO, COD_TCE, CODUNI_MS FROM DESPES WHERE PKEMP = :p",
+                      {{"p", primeiro}}),
+                ElementsAre("S|12,5|04|2"));
+    EXPECT_EQ(Scalar("SELECT VAORIGINAL FROM DESPES WHERE PKEMP = :p", {{"p", segundo}}), 99);
+}
+
+// A unit that only the entity's plan actions use is one of its units by power, organ and unit, whatever code the
+// action keeps.
+TEST_F(Classificacoes, AsUnidadesDasAcoesDoPlanoPeloPoderOrgaoEUnidade) {
+    Insert("TABUNIDADE (PODER, ORGAO, UNIDADE, CODLO, NOME)",
+           {{"07", "071", "01", "0707101", "Unidade do plano"}, {"07", "072", "01", "0707201", "Outra unidade"}});
+    Insert("PPA_ACOES (CODPROG, CODACAO, EMPRESA, PODER, ORGAO, UNIDADE, CODLO)",
+           {{901, 1, 1, "07", "071", "01", "0707201"}});
+    Classificacao unidades(Dm(), PaginaDeUnidades(1));
+    unidades.Recarrega();
+    EXPECT_TRUE(LinhaDe(unidades, {{"CODLO", "0707101"}}));
+    EXPECT_FALSE(LinhaDe(unidades, {{"CODLO", "0707201"}}));
+}
+
 class ExtrasAutomaticas : public test::SmallBooksTest {
 protected:
     // The used accounts of these PCASP accounts lose their classification.

@@ -158,7 +158,8 @@ db::Sql ConsultaDeUnidades(int empresa) {
         WHERE A.PODER <> '99' AND (
             EXISTS (SELECT 1 FROM DESDIS Z WHERE Z.EXTRA = 'N' AND Z.EMPRESA = :empresa
                     AND Z.PODER = A.PODER AND Z.ORGAO = A.ORGAO AND Z.UNIDADE = A.UNIDADE)
-         OR EXISTS (SELECT 1 FROM PPA_ACOES Z WHERE Z.EMPRESA = :empresa AND Z.CODLO = A.CODLO)
+         OR EXISTS (SELECT 1 FROM PPA_ACOES Z WHERE Z.EMPRESA = :empresa
+                    AND Z.PODER = A.PODER AND Z.ORGAO = A.ORGAO AND Z.UNIDADE = A.UNIDADE)
          OR EXISTS (SELECT 1 FROM DESPES X INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA
                     WHERE Y.EMPRESA = :empresa AND X.CODLO_ANT = A.CODLO AND Y.BALCO LIKE '3211%')
          OR EXISTS (SELECT 1 FROM RECDIS Z WHERE Z.EXTRA = 'N' AND Z.EMPRESA = :empresa
@@ -227,6 +228,7 @@ PaginaDeClassificacao PaginaDeExtras() {
         .log = "EXTRA",
         .chaveDoLog = {"EMPRESA", "EXTRA"},
         .confere = ConfereTipoDaExtra,
+        .guardaORecusado = true,
     };
 }
 
@@ -258,6 +260,7 @@ PaginaDeClassificacao PaginaDeRestos() {
         .chaveDoLog = {"PKEMP"},
         .ajusta = ConfereEncampacao,
         .confere = ConfereResto,
+        .guardaORecusado = true,
     };
 }
 
