@@ -3,6 +3,8 @@
 #include "core/dm.h"
 #include "platform/db/connection.h"
 #include "platform/table/load_table.h"
+#include "platform/values/number_text.h"
+#include "sicom/writers/complementos/campos_dos_registros.h"
 
 namespace sicom {
 namespace {
@@ -17,6 +19,23 @@ void ExigeUnidade(TDM& dm, const Row& linha) {
           "Unidade Executora não informada!!!");
     Exige(UnidadeExecutoraExiste(dm, linha.Text("PODER"), linha.Text("ORGAO"), linha.Text("UNIDADE")), "PODER",
           "Unidade Executora Inválida!!!");
+}
+
+struct ValorDoArquivo {
+    QString campo;
+    QString rotulo; // of its box
+};
+
+// What the file would refuse: a value wider than the file's field, which the file would log and leave to be mended.
+void ExigeQueCaiba(const Campo& escrito, const QString& campo, const QString& mostrado, const QString& rotulo,
+                   const QString& arquivo) {
+    Exige(escrito.excedente.isEmpty(), campo,
+          QString("O valor %1 do campo \"%2\" não cabe no arquivo %3 do TCE!!!").arg(mostrado, rotulo, arquivo));
+}
+
+void ExigeValoresQueCaibam(const Row& linha, const QString& arquivo, const std::vector<ValorDoArquivo>& valores) {
+    for (const auto& [campo, rotulo] : valores)
+        ExigeQueCaiba(ValorDoRegistro(linha[campo]), campo, FormatMoney(linha.Money(campo)), rotulo, arquivo);
 }
 
 } // namespace
@@ -61,7 +80,8 @@ QStringList TiposDeMovimentoDaDivida() {
 }
 
 CadastroDeComplementoLRF::CadastroDeComplementoLRF(TDM& dm)
-    : Cadastro(dm, {.table = "TCMGO_DCL", .key = {"EMPRESA", "PODER", "ORGAO", "UNIDADE", "MESREF"}}) {}
+    : Cadastro(dm, {.table = "TCMGO_DCL", .key = {"EMPRESA", "PODER", "ORGAO", "UNIDADE", "MESREF"}},
+               {.chaveRepetida = "Já existe um registro desta Entidade, Unidade Executora e Mês Referência!!!"}) {}
 
 Table CadastroDeComplementoLRF::Consulta() const {
     return LoadTable(
@@ -82,6 +102,13 @@ void CadastroDeComplementoLRF::Valida(const Row& linha) const {
                  "\"Valor Inscrito em Restos a Pagar Não Processados de Incentivo ao Contribuinte\" não informado!!!"},
                 {"VLINSCRPNINCINST", "\"Valor Inscrito em Restos a Pagar Não Processados de Incentivo concedido por "
                                      "Instituição Financeira\" não informado!!!"}});
+    ExigeValoresQueCaibam(linha, "DCL",
+                          {{"VLCONCGARANTIA", "Sld. Atual Conc.Garantias"},
+                           {"VLRECPRIVAT", "Rec.Privatização"},
+                           {"VLINCCONTRIB", "Lqd.Incentivo Contrib."},
+                           {"VLINCCONCINST", "Lqd.Incentivo Inst.Finan."},
+                           {"VLINSCRPNINCCONTR", "RPNP. Incent.Contrib."},
+                           {"VLINSCRPNINCINST", "RPNP. Incent.Inst.Financ."}});
 }
 
 CadastroDeDividas::CadastroDeDividas(TDM& dm) : Cadastro(dm, {.table = "TCMGO_DIC", .key = {"CODDIC"}}) {}
@@ -105,6 +132,9 @@ void CadastroDeDividas::Valida(const Row& linha) const {
     ExigePreenchidos(linha, {{"VLCONTRATO", "Valor Inicial da Divida não informado!!!"},
                              {"VLSALDOANT", "Saldo da Dívida no Exercício Anterior não informado!!!"},
                              {"DESCRICAO", "Descrição da Dívida não informado!!!"}});
+    ExigeQueCaiba(LeiDaDivida(linha["LEI"], linha.Date("DTLEI")), "LEI", linha.Text("LEI"), "Lei", "DIC");
+    // The initial value is never reported.
+    ExigeValoresQueCaibam(linha, "DIC", {{"VLSALDOANT", "Saldo Exercício Anterior"}});
 }
 
 CadastroDeMovimentosDaDivida::CadastroDeMovimentosDaDivida(TDM& dm)
@@ -124,6 +154,7 @@ void CadastroDeMovimentosDaDivida::Valida(const Row& linha) const {
     ExigePreenchidos(linha, {{"MESREF", "Mês não informado!!!"},
                              {"TPDETALHE", "Tipo de Lançamento não informado!!!"},
                              {"VLRDETALHE", "Valor do Lançamento não informado!!!"}});
+    ExigeValoresQueCaibam(linha, "DIC", {{"VLRDETALHE", "Valor"}});
 }
 
 std::map<int, SaldoDaDivida> SaldosDasDividas(db::Connection& conexao, int ateOMes) {

@@ -1,5 +1,6 @@
 // DCL: the month's complement to the fiscal-responsibility report, as the user typed it for each unit.
 
+#include "sicom/writers/complementos/campos_dos_registros.h"
 #include "sicom/writers/escritores.h"
 
 namespace sicom {
@@ -23,12 +24,12 @@ void GeraDCL(Remessa& remessa, Arquivo& arquivo) {
         arquivo.EscreveLinha(10, {
                                      N(2, complemento["CODORGAO"]),
                                      N(2, complemento["CODUNIDADE"]),
-                                     V(13, complemento["VLCONCGARANTIA"]),
-                                     V(13, complemento["VLRECPRIVAT"]),
-                                     V(13, complemento["VLINCCONTRIB"]),
-                                     V(13, complemento["VLINCCONCINST"]),
-                                     V(13, complemento["VLINSCRPNINCCONTR"]),
-                                     V(13, complemento["VLINSCRPNINCINST"]),
+                                     ValorDoRegistro(complemento["VLCONCGARANTIA"]),
+                                     ValorDoRegistro(complemento["VLRECPRIVAT"]),
+                                     ValorDoRegistro(complemento["VLINCCONTRIB"]),
+                                     ValorDoRegistro(complemento["VLINCCONCINST"]),
+                                     ValorDoRegistro(complemento["VLINSCRPNINCCONTR"]),
+                                     ValorDoRegistro(complemento["VLINSCRPNINCINST"]),
                                  });
     }
 }
