@@ -70,10 +70,11 @@ TFrmPesquisaVinculo::TFrmPesquisaVinculo(QWidget* parent, TDM& dm)
     Body()->addWidget(arvore_, 1);
     AddPrimaryButton("Ok", [this] { Confirma(); });
     AddCloseButton("Cancela");
-    ui::Connect(arvore_, &QTreeWidget::currentItemChanged, this, [this](const QTreeWidgetItem* item) {
-        if (item && item->data(0, kIndice).isValid())
-            escolhido_ = static_cast<size_t>(item->data(0, kIndice).toInt());
-    });
+    ui::Connect(arvore_, &QTreeWidget::currentItemChanged, this,
+                [this](const QTreeWidgetItem* item, const QTreeWidgetItem*) {
+                    if (item && item->data(0, kIndice).isValid())
+                        escolhido_ = static_cast<size_t>(item->data(0, kIndice).toInt());
+                });
     ui::Connect(arvore_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { AoClicar(item); });
     // Enter and a double click.
     ui::Connect(arvore_, &QTreeWidget::itemActivated, this, [this] { Confirma(); });
