@@ -181,7 +181,9 @@ TEST_F(Dialogos, PlanilhaIlegivelOuNaoEscolhidaNaoDaSucesso) {
     const QStringList mensagens = TakeMessages();
     ASSERT_EQ(mensagens.size(), 3);
     EXPECT_TRUE(mensagens[0].startsWith("Nenhuma planilha foi lida")) << mensagens[0].toStdString();
-    EXPECT_TRUE(mensagens[1].startsWith("Erro ao abrir o arquivo XLS.")) << mensagens[1].toStdString();
+    EXPECT_TRUE(mensagens[1].startsWith("Erro ao abrir o arquivo XLS.\nPossíveis causas: \na) Arquivo XLS "
+                                        "corrompido;\nb) Cópia do Office não está ativada. \n\n"))
+        << mensagens[1].toStdString();
     EXPECT_TRUE(mensagens[1].contains("abas")) << mensagens[1].toStdString();
     EXPECT_TRUE(mensagens[2].startsWith("Erro ao abrir o arquivo XLS.")) << mensagens[2].toStdString();
     EXPECT_FALSE(QFileInfo::exists(QDir(sicom::PastaDasEspecificacoes()).filePath("MS_RECEITAS_2019.xml")));
