@@ -131,6 +131,31 @@ TEST_F(Classificacoes, ORestoRecusadoGuardaODigitadoAtePassar) {
     EXPECT_EQ(Scalar("SELECT VAORIGINAL FROM DESPES WHERE PKEMP = :p", {{"p", segundo}}), 99);
 }
 
+// RSP writes the original and taken-over values in 13 characters and the codes of origin in two.
+TEST_F(Classificacoes, ORestoQueNaoCabeNoRSPERecusado) {
+    Classificacao restos(Dm(), PaginaDeRestos());
+    const auto recusa = [&](const NamedValues& valores) -> QString {
+        restos.Recarrega();
+        try {
+            restos.Classifica(0, valores);
+            return {};
+        } catch (const CampoRecusado& erro) {
+            return erro.Campo() + ": " + erro.Message();
+        }
+    };
+    const NamedValues encampado{{"ENCAMPACAO", "S"}, {"VADEM_ENCAMPACAO", 12.5}, {"COD_TCE", "04"}};
+    const auto com = [&](NamedValues valores, const NamedValues& outros) {
+        valores.insert(valores.end(), outros.begin(), outros.end());
+        return valores;
+    };
+    EXPECT_EQ(recusa({{"VAORIGINAL", 9'999'999'999.99_brl}}), "");
+    EXPECT_EQ(recusa({{"VAORIGINAL", 10'000'000'000_brl}}),
+              "VAORIGINAL: O valor 10.000.000.000,00 do campo \"Valor Original\" não cabe no arquivo RSP do TCE!!!");
+    EXPECT_EQ(recusa(com(encampado, {{"CODUNI_MS", 123}})),
+              "CODUNI_MS: O valor 123 do campo \"Cód.Unidade de Origem\" não cabe no arquivo RSP do TCE!!!");
+    EXPECT_EQ(recusa(com(encampado, {{"CODUNI_MS", 12}})), "");
+}
+
 // A unit that only the entity's plan actions use is one of its units by power, organ and unit, whatever code the
 // action keeps.
 TEST_F(Classificacoes, AsUnidadesDasAcoesDoPlanoPeloPoderOrgaoEUnidade) {

@@ -1,6 +1,7 @@
 #include "sicom/settings/configuracoes/paginas.h"
 
 #include "platform/db/connection.h"
+#include "sicom/writers/campos_digitados.h"
 
 namespace sicom {
 namespace {
@@ -97,6 +98,7 @@ void ConfereEncampacao(Row& linha) {
 }
 
 void ConfereResto(db::Connection&, const Row& linha) {
+    ExigeValoresQueCaibam(linha, "RSP", {{"VAORIGINAL", "Valor Original"}});
     const QString encampacao = linha.Text("ENCAMPACAO").trimmed();
     Exige(encampacao.isEmpty() || encampacao == u"S" || encampacao == u"N", "ENCAMPACAO",
           "Informe \"S\" para \"Sim\" ou \"N\" para \"Não\" para o campo Encampação!!!");
@@ -105,6 +107,10 @@ void ConfereResto(db::Connection&, const Row& linha) {
     Exige(!linha.IsNull("VADEM_ENCAMPACAO"), "VADEM_ENCAMPACAO", "Informe o Valor da Encampação!!!");
     Exige(Preenchido(linha, "COD_TCE"), "COD_TCE", "Informe o Cód.Orgão de Origem!!!");
     Exige(Preenchido(linha, "CODUNI_MS"), "CODUNI_MS", "Informe o Cód.Unidade de Origem!!!");
+    ExigeValoresQueCaibam(linha, "RSP", {{"VADEM_ENCAMPACAO", "Valor Encampado"}});
+    for (const auto& [campo, rotulo] :
+         {std::pair{"COD_TCE", "Cód.Orgão de Origem"}, std::pair{"CODUNI_MS", "Cód.Unidade de Origem"}})
+        ExigeQueCaiba(CodigoDigitado(linha[campo]), campo, linha.Text(campo).trimmed(), rotulo, "RSP");
 }
 
 // A deduction's court code goes to every other deduction of the same revenue that has none yet.

@@ -3,8 +3,7 @@
 #include "core/dm.h"
 #include "platform/db/connection.h"
 #include "platform/table/load_table.h"
-#include "platform/values/number_text.h"
-#include "sicom/writers/complementos/campos_dos_registros.h"
+#include "sicom/writers/campos_digitados.h"
 
 namespace sicom {
 namespace {
@@ -19,23 +18,6 @@ void ExigeUnidade(TDM& dm, const Row& linha) {
           "Unidade Executora não informada!!!");
     Exige(UnidadeExecutoraExiste(dm, linha.Text("PODER"), linha.Text("ORGAO"), linha.Text("UNIDADE")), "PODER",
           "Unidade Executora Inválida!!!");
-}
-
-struct ValorDoArquivo {
-    QString campo;
-    QString rotulo; // of its box
-};
-
-// What the file would refuse: a value wider than the file's field, which the file would log and leave to be mended.
-void ExigeQueCaiba(const Campo& escrito, const QString& campo, const QString& mostrado, const QString& rotulo,
-                   const QString& arquivo) {
-    Exige(escrito.excedente.isEmpty(), campo,
-          QString("O valor %1 do campo \"%2\" não cabe no arquivo %3 do TCE!!!").arg(mostrado, rotulo, arquivo));
-}
-
-void ExigeValoresQueCaibam(const Row& linha, const QString& arquivo, const std::vector<ValorDoArquivo>& valores) {
-    for (const auto& [campo, rotulo] : valores)
-        ExigeQueCaiba(ValorDoRegistro(linha[campo]), campo, FormatMoney(linha.Money(campo)), rotulo, arquivo);
 }
 
 } // namespace

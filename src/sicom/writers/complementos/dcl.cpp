@@ -1,6 +1,6 @@
 // DCL: the month's complement to the fiscal-responsibility report, as the user typed it for each unit.
 
-#include "sicom/writers/complementos/campos_dos_registros.h"
+#include "sicom/writers/campos_digitados.h"
 #include "sicom/writers/escritores.h"
 
 namespace sicom {
@@ -24,12 +24,12 @@ void GeraDCL(Remessa& remessa, Arquivo& arquivo) {
         arquivo.EscreveLinha(10, {
                                      N(2, complemento["CODORGAO"]),
                                      N(2, complemento["CODUNIDADE"]),
-                                     ValorDoRegistro(complemento["VLCONCGARANTIA"]),
-                                     ValorDoRegistro(complemento["VLRECPRIVAT"]),
-                                     ValorDoRegistro(complemento["VLINCCONTRIB"]),
-                                     ValorDoRegistro(complemento["VLINCCONCINST"]),
-                                     ValorDoRegistro(complemento["VLINSCRPNINCCONTR"]),
-                                     ValorDoRegistro(complemento["VLINSCRPNINCINST"]),
+                                     ValorDigitado(complemento["VLCONCGARANTIA"]),
+                                     ValorDigitado(complemento["VLRECPRIVAT"]),
+                                     ValorDigitado(complemento["VLINCCONTRIB"]),
+                                     ValorDigitado(complemento["VLINCCONCINST"]),
+                                     ValorDigitado(complemento["VLINSCRPNINCCONTR"]),
+                                     ValorDigitado(complemento["VLINSCRPNINCINST"]),
                                  });
     }
 }

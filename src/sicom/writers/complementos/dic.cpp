@@ -1,6 +1,6 @@
 // DIC: every consolidated debt of the entity, each month, with the month's movements and its balances.
 
-#include "sicom/writers/complementos/campos_dos_registros.h"
+#include "sicom/writers/campos_digitados.h"
 #include "sicom/writers/escritores.h"
 
 #include <map>
@@ -79,13 +79,13 @@ void GeraDIC(Remessa& remessa, Arquivo& arquivo) {
                                      S(80, divida.Text("NOME")),
                                      N(1, TipoPessoa(divida)),
                                      N(14, estrangeiro ? divida.Text("ESTRANGEIRO_DOC") : divida.Text("INSMF")),
-                                     ValorDoRegistro(anterior),
-                                     ValorDoRegistro(Currency()), // New contracts are never reported.
-                                     ValorDoRegistro(doMes.noMes[kAmortizacao]),
-                                     ValorDoRegistro(doMes.noMes[kCancelamento]),
-                                     ValorDoRegistro(doMes.noMes[kEncampacao]),
-                                     ValorDoRegistro(doMes.noMes[kAtualizacao]),
-                                     ValorDoRegistro(Movimentos::Saldo(inicial, ateOMes)),
+                                     ValorDigitado(anterior),
+                                     ValorDigitado(Currency()), // New contracts are never reported.
+                                     ValorDigitado(doMes.noMes[kAmortizacao]),
+                                     ValorDigitado(doMes.noMes[kCancelamento]),
+                                     ValorDigitado(doMes.noMes[kEncampacao]),
+                                     ValorDigitado(doMes.noMes[kAtualizacao]),
+                                     ValorDigitado(Movimentos::Saldo(inicial, ateOMes)),
                                  });
     }
 }
