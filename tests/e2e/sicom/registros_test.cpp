@@ -1,6 +1,7 @@
 #include "sicom/settings/contratos/config_contratos.h"
 #include "sicom/settings/contratos/ui/frm_contrato_dt_envio.h"
 #include "tests/e2e/support/app_test.h"
+#include "tests/support/raises.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -273,6 +274,14 @@ TEST_F(ConfigContratos, ADataDeEnvioFicaPendenteAteConfirmar) {
         contratos.Confirma();
         EXPECT_EQ(enviada(), gravada) << digitada.toStdString();
     }
+
+    // A date of another year would send the contract in none of the year's files: refused, and kept to be mended.
+    contratos.Linhas().Set(linha, "DTENVIO_TCE", test::Day(15, 6, 2021));
+    EXPECT_THAT([&] { contratos.Confirma(); }, test::Raises("\"Data Envio TCE\" do contrato 0907/20 deve ser do "
+                                                            "exercício de 2020!!!"));
+    EXPECT_TRUE(contratos.Linhas().HasChanges());
+    EXPECT_EQ(enviada(), Value());
+    contratos.Linhas().UndoAll();
 
     InNextDialog([&] {
         Type("Dt.Envio TCE:", "01012020");
