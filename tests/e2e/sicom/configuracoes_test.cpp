@@ -224,4 +224,35 @@ TEST_F(Fechamento, OQueSeDigitaNaCelulaNaoSePerdeAoFechar) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM DESPES WHERE CATEC_ANT2 = '3.3.90.30.0'"), 1);
 }
 
+// An "s" typed in "Encampação" stays, as the values that it asks for are typed one after the other.
+TEST_F(Fechamento, AEncampacaoDigitadaFicaEnquantoPedeOsValores) {
+    Execute("UPDATE DESPES SET ENCAMPACAO = NULL, VADEM_ENCAMPACAO = NULL, COD_TCE = NULL, CODUNI_MS = NULL");
+    Start();
+    Click("Configurações");
+    Click("Restos à Pagar");
+    auto* restos = Find<QTableView>();
+    ASSERT_FALSE(RowsOf(restos).isEmpty());
+    const QString empenho = RowsOf(restos)[0].section('|', 0, 0);
+    ClickCell(restos, 0, "Empenho Encampado (S/N)");
+    Type("s");
+    Press(Qt::Key_Tab);
+    ClickCell(restos, 0, "Valor Encampado");
+    Type("12,50");
+    Press(Qt::Key_Tab);
+    ClickCell(restos, 0, "Cód.Orgão de Origem");
+    Type("04");
+    Press(Qt::Key_Tab);
+    Screenshot("configuracoes_restos_encampacao");
+    ClickCell(restos, 0, "Cód.Unidade de Origem");
+    Type("2");
+    Press(Qt::Key_Tab);
+    EXPECT_THAT(TakeMessages(), ElementsAre("Informe o Valor da Encampação!!!", "Informe o Cód.Orgão de Origem!!!",
+                                            "Informe o Cód.Unidade de Origem!!!"));
+    EXPECT_THAT(Lines("SELECT ENCAMPACAO, VADEM_ENCAMPACAO, COD_TCE, CODUNI_MS FROM DESPES WHERE NEMPG = :n "
+                      "AND ENCAMPACAO IS NOT NULL",
+                      {{"n", empenho.toInt()}}),
+                ElementsAre("S|12,5|04|2"));
+    Click("Sair (Esc)");
+}
+
 } // namespace
