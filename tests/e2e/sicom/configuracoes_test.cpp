@@ -233,19 +233,16 @@ TEST_F(Fechamento, AEncampacaoDigitadaFicaEnquantoPedeOsValores) {
     auto* restos = Find<QTableView>();
     ASSERT_FALSE(RowsOf(restos).isEmpty());
     const QString empenho = RowsOf(restos)[0].section('|', 0, 0);
-    ClickCell(restos, 0, "Empenho Encampado (S/N)");
-    Type("s");
-    Press(Qt::Key_Tab);
-    ClickCell(restos, 0, "Valor Encampado");
-    Type("12,50");
-    Press(Qt::Key_Tab);
-    ClickCell(restos, 0, "Cód.Orgão de Origem");
-    Type("04");
-    Press(Qt::Key_Tab);
+    const std::pair<const char*, const char*> digitados[] = {{"Empenho Encampado (S/N)", "s"},
+                                                             {"Valor Encampado", "12,50"},
+                                                             {"Cód.Orgão de Origem", "04"},
+                                                             {"Cód.Unidade de Origem", "2"}};
+    for (const auto& [coluna, valor] : digitados) {
+        ClickCell(restos, 0, coluna);
+        Type(valor);
+        Press(Qt::Key_Tab);
+    }
     Screenshot("configuracoes_restos_encampacao");
-    ClickCell(restos, 0, "Cód.Unidade de Origem");
-    Type("2");
-    Press(Qt::Key_Tab);
     EXPECT_THAT(TakeMessages(), ElementsAre("Informe o Valor da Encampação!!!", "Informe o Cód.Orgão de Origem!!!",
                                             "Informe o Cód.Unidade de Origem!!!"));
     EXPECT_THAT(Lines("SELECT ENCAMPACAO, VADEM_ENCAMPACAO, COD_TCE, CODUNI_MS FROM DESPES WHERE NEMPG = :n "

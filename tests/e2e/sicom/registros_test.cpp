@@ -14,6 +14,20 @@ using testing::ElementsAre;
 
 class Registros : public test::AppTest<test::Books::Empty> {
 protected:
+    // A new complement of entity 2, unit 01 01 01 and April, with a zero in the value boxes named.
+    void DigitaComplemento(std::initializer_list<const char*> zerados) {
+        Click("Inserir");
+        Type("Entidade", "2");
+        Type("Unidade Executora", "01");
+        Press(Qt::Key_Tab);
+        Type("01");
+        Press(Qt::Key_Tab);
+        Type("01");
+        Select("Mês Referência", "04 - ABRIL");
+        for (const char* valor : zerados)
+            Type(valor, "0");
+    }
+
     // Whether the focus is on the box of that caption, or on one of its boxes.
     bool Focado(const QString& legenda) {
         QWidget* caixa = Find(legenda);
@@ -67,17 +81,8 @@ TEST_F(Registros, DividaMostraOSaldoERecusaNaOrdem) {
 TEST_F(Registros, ComplementoAceitaZerosEMovimentoPedeUmaDividaQueExista) {
     Start();
     InNextDialog([&] {
-        Click("Inserir");
-        Type("Entidade", "2");
-        Type("Unidade Executora", "01");
-        Press(Qt::Key_Tab);
-        Type("01");
-        Press(Qt::Key_Tab);
-        Type("01");
-        Select("Mês Referência", "04 - ABRIL");
-        for (const char* valor : {"Sld. Atual Conc.Garantias", "Rec.Privatização", "Lqd.Incentivo Contrib.",
-                                  "Lqd.Incentivo Inst.Finan.", "RPNP. Incent.Contrib."})
-            Type(valor, "0");
+        DigitaComplemento({"Sld. Atual Conc.Garantias", "Rec.Privatização", "Lqd.Incentivo Contrib.",
+                           "Lqd.Incentivo Inst.Finan.", "RPNP. Incent.Contrib."});
         Click("Confirmar");
         Type("RPNP. Incent.Inst.Financ.", "1.234,5");
         Click("Confirmar");
@@ -152,17 +157,8 @@ TEST_F(Registros, RecusamOQueOArquivoRecusariaEOComplementoRepetido) {
         Screenshot("registros_complemento_orgao");
 
         const QStringList guardadas = RowsOf(lista);
-        Click("Inserir");
-        Type("Entidade", "2");
-        Type("Unidade Executora", "01");
-        Press(Qt::Key_Tab);
-        Type("01");
-        Press(Qt::Key_Tab);
-        Type("01");
-        Select("Mês Referência", "04 - ABRIL");
-        for (const char* valor : {"Sld. Atual Conc.Garantias", "Rec.Privatização", "Lqd.Incentivo Contrib.",
-                                  "Lqd.Incentivo Inst.Finan.", "RPNP. Incent.Contrib.", "RPNP. Incent.Inst.Financ."})
-            Type(valor, "0");
+        DigitaComplemento({"Sld. Atual Conc.Garantias", "Rec.Privatização", "Lqd.Incentivo Contrib.",
+                           "Lqd.Incentivo Inst.Finan.", "RPNP. Incent.Contrib.", "RPNP. Incent.Inst.Financ."});
         Click("Confirmar");
         EXPECT_EQ(RowsOf(lista), guardadas);
         EXPECT_TRUE(Focado("Entidade"));
