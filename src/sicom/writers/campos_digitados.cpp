@@ -13,6 +13,14 @@ Campo CodigoDigitado(const Value& codigo) {
     return N(2, codigo);
 }
 
+Campo SubtipoDaExtra(const Value& subtipo) {
+    return N(3, subtipo);
+}
+
+Campo DesdobramentoDaExtra(const Value& desdobramento) {
+    return N(3, desdobramento);
+}
+
 Campo LeiDaDivida(const Value& numero, QDate data) {
     return N(8, numero.Text().trimmed() + (data.isValid() ? QString::number(data.year()) : ""));
 }

@@ -14,6 +14,9 @@ namespace sicom {
 Campo ValorDigitado(const Value& valor);
 // The court's code of an organ or a unit, as RSP's origin of a taken-over commitment.
 Campo CodigoDigitado(const Value& codigo);
+// EXT's and AEX's subtype of an extra-budget account and its breakdown.
+Campo SubtipoDaExtra(const Value& subtipo);
+Campo DesdobramentoDaExtra(const Value& desdobramento);
 // The authorising law of a debt: its number and its year.
 Campo LeiDaDivida(const Value& numero, QDate data);
 

@@ -249,6 +249,28 @@ TEST_F(ExtrasAutomaticas, UmaContaComTipoFicaComoEstaEUmTipoRepetidoPara) {
               1);
 }
 
+// EXT writes the subtype and its breakdown in three digits: a wider one is refused and kept to be mended.
+TEST_F(ExtrasAutomaticas, UmSubtipoQueNaoCabeNoEXTERecusado) {
+    Classificacao extras(Dm(), PaginaDeExtras());
+    extras.Recarrega();
+    ASSERT_FALSE(extras.Linhas().Rows().IsEmpty());
+    const auto recusa = [&](const NamedValues& valores) -> QString {
+        try {
+            extras.Classifica(0, valores);
+            return {};
+        } catch (const CampoRecusado& erro) {
+            return erro.Campo() + ": " + erro.Message();
+        }
+    };
+    EXPECT_EQ(recusa({{"SUBTIPO_TCE", 1234}}),
+              "SUBTIPO_TCE: O valor 1234 do campo \"SubTipo\" não cabe no arquivo EXT do TCE!!!");
+    EXPECT_EQ(extras.Linhas().Rows()[0].Int("SUBTIPO_TCE"), 1234);
+    EXPECT_EQ(recusa({{"SUBTIPO_TCE", 901}, {"SEQ_TCE", "0001"}}),
+              "SEQ_TCE: O valor 0001 do campo \"Desd.SubTipo\" não cabe no arquivo EXT do TCE!!!");
+    EXPECT_EQ(recusa({{"SEQ_TCE", "991"}}), "");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM EXTRA WHERE SUBTIPO_TCE = 901 AND SEQ_TCE = '991'"), 1);
+}
+
 TEST_F(ExtrasAutomaticas, ImportaDoAnoAnteriorSoAsMarcadasEDepoisDeConfirmar) {
     Desclassifica();
     Execute("UPDATE EXTRA SET EXTRA_ANT = 8888 WHERE EMPRESA = 1 AND BALCO_TCE = '218810104'");

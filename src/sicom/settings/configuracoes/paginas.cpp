@@ -69,6 +69,10 @@ void ConfereCodigoDaUnidade(db::Connection& conexao, const Row& linha) {
 }
 
 void ConfereTipoDaExtra(db::Connection& conexao, const Row& linha) {
+    ExigeQueCaiba(SubtipoDaExtra(linha["SUBTIPO_TCE"]), "SUBTIPO_TCE", linha.Text("SUBTIPO_TCE").trimmed(), "SubTipo",
+                  "EXT");
+    ExigeQueCaiba(DesdobramentoDaExtra(linha["SEQ_TCE"]), "SEQ_TCE", linha.Text("SEQ_TCE").trimmed(), "Desd.SubTipo",
+                  "EXT");
     if (!Preenchido(linha, "TIPO_TCE") || !Preenchido(linha, "SUBTIPO_TCE") || !Preenchido(linha, "SEQ_TCE"))
         return;
     const Value outra = conexao.Scalar(R"(
