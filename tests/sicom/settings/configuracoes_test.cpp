@@ -18,6 +18,16 @@ std::optional<int> LinhaDe(Classificacao& pagina, const NamedValues& valores) {
     return pagina.Linhas().Rows().Locate(valores);
 }
 
+// The field and message of the refusal of the values given to a row, or nothing when they are written.
+QString Recusa(Classificacao& pagina, int linha, const NamedValues& valores) {
+    try {
+        pagina.Classifica(linha, valores);
+        return {};
+    } catch (const CampoRecusado& erro) {
+        return erro.Campo() + ": " + erro.Message();
+    }
+}
+
 class Classificacoes : public test::EmptyBooksTest {};
 
 TEST_F(Classificacoes, CodigoDoTceDeUmaEntidadeEUnicoEARecusaDevolveOGravado) {
@@ -73,14 +83,7 @@ TEST_F(Classificacoes, EncampacaoPedeValorOrgaoEUnidadeNessaOrdem) {
     Classificacao restos(Dm(), PaginaDeRestos());
     restos.Recarrega();
     ASSERT_FALSE(restos.Linhas().Rows().IsEmpty());
-    const auto recusa = [&](const NamedValues& valores) -> QString {
-        try {
-            restos.Classifica(0, valores);
-            return {};
-        } catch (const CampoRecusado& erro) {
-            return erro.Campo() + ": " + erro.Message();
-        }
-    };
+    const auto recusa = [&](const NamedValues& valores) { return Recusa(restos, 0, valores); };
     EXPECT_EQ(recusa({{"ENCAMPACAO", "x"}}),
               "ENCAMPACAO: Informe \"S\" para \"Sim\" ou \"N\" para \"Não\" para o campo Encampação!!!");
     EXPECT_EQ(recusa({{"ENCAMPACAO", "s"}}), "VADEM_ENCAMPACAO: Informe o Valor da Encampação!!!");
@@ -134,14 +137,9 @@ TEST_F(Classificacoes, ORestoRecusadoGuardaODigitadoAtePassar) {
 // RSP writes the original and taken-over values in 13 characters and the codes of origin in two.
 TEST_F(Classificacoes, ORestoQueNaoCabeNoRSPERecusado) {
     Classificacao restos(Dm(), PaginaDeRestos());
-    const auto recusa = [&](const NamedValues& valores) -> QString {
+    const auto recusa = [&](const NamedValues& valores) {
         restos.Recarrega();
-        try {
-            restos.Classifica(0, valores);
-            return {};
-        } catch (const CampoRecusado& erro) {
-            return erro.Campo() + ": " + erro.Message();
-        }
+        return Recusa(restos, 0, valores);
     };
     const NamedValues encampado{{"ENCAMPACAO", "S"}, {"VADEM_ENCAMPACAO", 12.5}, {"COD_TCE", "04"}};
     const auto com = [&](NamedValues valores, const NamedValues& outros) {
@@ -254,14 +252,7 @@ TEST_F(ExtrasAutomaticas, UmSubtipoQueNaoCabeNoEXTERecusado) {
     Classificacao extras(Dm(), PaginaDeExtras());
     extras.Recarrega();
     ASSERT_FALSE(extras.Linhas().Rows().IsEmpty());
-    const auto recusa = [&](const NamedValues& valores) -> QString {
-        try {
-            extras.Classifica(0, valores);
-            return {};
-        } catch (const CampoRecusado& erro) {
-            return erro.Campo() + ": " + erro.Message();
-        }
-    };
+    const auto recusa = [&](const NamedValues& valores) { return Recusa(extras, 0, valores); };
     EXPECT_EQ(recusa({{"SUBTIPO_TCE", 1234}}),
               "SUBTIPO_TCE: O valor 1234 do campo \"SubTipo\" não cabe no arquivo EXT do TCE!!!");
     EXPECT_EQ(extras.Linhas().Rows()[0].Int("SUBTIPO_TCE"), 1234);
