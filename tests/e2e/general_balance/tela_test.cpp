@@ -942,8 +942,8 @@ TEST_F(TelaDoBalanco, Anexo19MostraOArquivoDaImportacaoESeuLayout) {
     EXPECT_TRUE(IsShown("DBGridDigitacao1"));
 }
 
-// A workbook that does not read: the teachers' failure with its single "Sim", and the annex closed as it was stored.
-TEST_F(TelaDoBalanco, Anexo47ComPlanilhaIlegivelDizSimEFechaOAnexo) {
+// A workbook that does not read: the box says so, with its "OK", and the annex closes as it was stored.
+TEST_F(TelaDoBalanco, Anexo47ComPlanilhaIlegivelDizQueNaoLeuEFechaOAnexo) {
     Start();
     AbreIsolado("5");
     AbreNaDigitacao("47");
@@ -961,9 +961,8 @@ TEST_F(TelaDoBalanco, Anexo47ComPlanilhaIlegivelDizSimEFechaOAnexo) {
     Click("Importar");
     const QStringList mensagens = TakeMessages();
     ASSERT_EQ(mensagens.size(), 1);
-    EXPECT_TRUE(mensagens[0].startsWith("Erro ao salvar o Arquivo. Processo Cancelado!\n"))
-        << mensagens[0].toStdString();
-    EXPECT_EQ(botoes, QStringList{"&Sim"});
+    EXPECT_TRUE(mensagens[0].startsWith("Não foi possível ler a planilha")) << mensagens[0].toStdString();
+    EXPECT_EQ(botoes, QStringList{"OK"});
     EXPECT_FALSE(IsShown("DBGridDigitacao1"));
 }
 
