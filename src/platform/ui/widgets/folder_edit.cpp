@@ -5,9 +5,18 @@
 
 #include <QBoxLayout>
 #include <QDir>
+#include <QFileInfo>
 #include <QToolButton>
 
 namespace ui {
+namespace {
+
+QString WithSeparator(QString folder) {
+    folder = QDir::fromNativeSeparators(folder);
+    return QDir::toNativeSeparators(folder.endsWith('/') ? folder : folder + '/');
+}
+
+} // namespace
 
 FolderEdit::FolderEdit(QString dialogTitle, FolderActions actions, QWidget* parent)
     : QWidget(parent),
@@ -21,6 +30,25 @@ FolderEdit::FolderEdit(QString dialogTitle, FolderActions actions, QWidget* pare
     layout->addWidget(edit_);
     layout->addWidget(NewToolButton(Icon::Folder, "Escolher a pasta", [this] { Browse(); }));
     setFocusProxy(edit_);
+    StartOnLast();
+}
+
+void FolderEdit::RememberAs(QString kind) {
+    const bool untouched = edit_->text() == started_;
+    kind_ = std::move(kind);
+    if (untouched)
+        StartOnLast();
+}
+
+void FolderEdit::Remember() const {
+    if (!Path().isEmpty() && QFileInfo(Path()).isDir())
+        RememberFolder(kind_, Path());
+}
+
+void FolderEdit::StartOnLast() {
+    const std::optional<QString> last = LastFolder(kind_);
+    started_ = last ? WithSeparator(*last) : QString();
+    edit_->setText(started_);
 }
 
 QString FolderEdit::Path() const {
@@ -33,7 +61,7 @@ void FolderEdit::SetPath(const QString& path) {
 
 void FolderEdit::Browse() {
     if (const std::optional<QString> chosen = AskFolder(this, dialogTitle_, Path(), kind_, actions_))
-        SetPath(QDir::toNativeSeparators(chosen->endsWith('/') ? *chosen : *chosen + '/'));
+        SetPath(WithSeparator(*chosen));
     edit_->setFocus();
 }
 

@@ -1,4 +1,4 @@
-// A folder that is typed, or chosen with the button beside the edit.
+// A folder that is typed, or chosen with the button beside the edit. It starts on the last folder of its kind.
 #pragma once
 
 #include "platform/ui/file_dialogs.h"
@@ -20,14 +20,18 @@ public:
     QString Path() const;
     void SetPath(const QString& path);
 
-    // The kind by which its dialog remembers the last folder: by default the dialog's title.
-    void RememberAs(QString kind) { kind_ = std::move(kind); }
+    // The kind by which it remembers the last folder: by default the dialog's title.
+    void RememberAs(QString kind);
+    // For the folder that a run has used, typed or chosen.
+    void Remember() const;
 
 private:
     void Browse();
+    void StartOnLast();
 
     QString dialogTitle_;
     QString kind_;
+    QString started_; // what the edit started on, which a kind given later replaces
     FolderActions actions_;
     TextEdit* edit_;
 };
