@@ -235,6 +235,7 @@ QString TelaDeEntrega::ValidaCaminho() const {
     const QString caminho = caminho_->Path();
     ui::Require(!caminho.isEmpty(), caminho_, "Informe o caminho de Geração dos Arquivos!!!");
     ui::Require(QFileInfo(caminho).isDir(), caminho_, "Caminho selecionado não é válido!!!");
+    caminho_->Remember();
     return caminho;
 }
 
@@ -280,14 +281,15 @@ void TelaDeEntrega::ZeraProgresso() {
     parcial_->setValue(0);
 }
 
-// The job itself refuses input meanwhile; this shows it.
+// The job itself refuses input meanwhile; this shows it. Afterwards the focus is on what the run did, the annexes'
+// statuses, where a key that closes the closing message does nothing.
 void TelaDeEntrega::HabilitaControles(bool habilita) {
     for (QWidget* controle : QWidgetList{caminho_, paginas_})
         controle->setEnabled(habilita);
     for (QPushButton* botao : findChildren<QPushButton*>())
         botao->setEnabled(habilita);
     if (habilita)
-        caminho_->setFocus();
+        ui::Focus(gradeDeAnexos_);
 }
 
 void TelaDeEntrega::MostraErros(const std::vector<Erro>& erros) {

@@ -1,4 +1,7 @@
+#include "core/configuration.h"
 #include "platform/files/file_io.h"
+#include "platform/ui/file_dialogs.h"
+#include "platform/ui/widgets/folder_edit.h"
 #include "tests/e2e/support/app_test.h"
 #include "tests/support/pasta.h"
 
@@ -9,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QTabWidget>
 #include <QTableView>
 
 namespace {
@@ -103,6 +107,57 @@ TEST_F(GerarTXT, ARunWithErrorsEndsOnTheLog) {
     Screenshot("gerar_txt_erros");
 }
 
+// After a run with errors the focus is on its log: the Enter that dismisses the message, held a moment, and the next
+// one leave the screen open on it.
+TEST_F(GerarTXT, EnterAfterARunWithErrorsLeavesTheLogOpen) {
+    Execute("UPDATE TABEMPRESA SET LINK_PORTALTRANSP = NULL");
+    AbreMarco();
+    Click("Arquivos a serem Gerados");
+    Click("Desmarcar Todos");
+    Click("ISI");
+    PressInNextMessage(Qt::Key_Return);
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), ElementsAre("Arquivos gerados com Erro!!!"));
+    Repeat(Qt::Key_Return);
+    Release(Qt::Key_Return);
+    Press(Qt::Key_Return);
+
+    auto* paginas = DaTela<QTabWidget>({});
+    ASSERT_TRUE(paginas->isVisible()) << "the screen closed";
+    EXPECT_EQ(paginas->tabText(paginas->currentIndex()), "Log de Erros");
+    EXPECT_TRUE(paginas->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_THAT(RowsOf(qobject_cast<QTableView*>(QApplication::focusWidget())),
+                ElementsAre("M.ISI.0001|Link Portal Transparência inválido|ISI0320.txt|1|E"));
+}
+
+// A run without errors leaves the focus on its files.
+TEST_F(GerarTXT, AfterARunTheFocusIsOnItsFiles) {
+    AbreMarco();
+    PressInNextMessage(Qt::Key_Return);
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), Contains("Arquivos gerados com Sucesso!!!"));
+    Release(Qt::Key_Return);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), DaTela<QTableView>("lstArqs"));
+}
+
+// The screen opens on the folders last chosen or used for a run, this time and the next.
+TEST_F(GerarTXT, OpensOnTheFoldersLastUsed) {
+    QDir().mkpath(Output("leis"));
+    AbreMarco();
+    Select("Tipo de Arquivos", "PPA - LDO - LOA");
+    Type("edtCaminhoDoc", Output("leis"));
+    Click("Confirmar");
+    TakeMessages();
+
+    Click("Gerar TXT");
+    EXPECT_EQ(Find<ui::FolderEdit>("Caminho de Geração dos Arquivos")->Path(), Output() + '/');
+    Select("Tipo de Arquivos", "PPA - LDO - LOA");
+    EXPECT_EQ(Find<ui::FolderEdit>("edtCaminhoDoc")->Path(), Output("leis") + '/');
+    const ui::RememberedFolders proximaVez(Dm().Config().Arquivo(Pasta::Documentos, "parSTN.ini"));
+    EXPECT_EQ(proximaVez.Find("Selecione o caminho para geração do TXT"), Output());
+}
+
 TEST_F(GerarTXT, AUserWithoutRightsIsWarnedAndRefused) {
     partida.argumentos = {"sicom"};
     AbreMarco();
@@ -177,8 +232,15 @@ TEST_F(GerarTXT, TheListAndTheBarsSayWhatBecameOfTheRun) {
         Click("Cancelar");
     };
     DuringNextJob(cancela);
+    // Behind the cancel's message no file is being written any more.
+    WhileNextMessage([&] {
+        EXPECT_EQ(DaTela<QLabel>("LabArqATU")->text(), "Arquivo Atual");
+        EXPECT_EQ(DaTela<QLabel>("LabRegAtu")->text(), "Registro Atual");
+        Screenshot("gerar_txt_cancelando", &Janela());
+    });
     Click("Confirmar");
     EXPECT_THAT(TakeMessages(), ElementsAre(test::HasText("Operação Cancelada pelo Usuário!!!")));
+    EXPECT_EQ(QApplication::focusWidget(), DaTela<QTableView>("lstArqs"));
     const QStringList linhas = RowsOf(Find<QTableView>());
     ASSERT_GE(linhas.size(), 3);
     for (const QString& linha : linhas)
@@ -200,6 +262,7 @@ TEST_F(GerarTXT, AFailedRunMarksItsFilesAsNeverWritten) {
     for (const QString& linha : linhas)
         EXPECT_TRUE(linha.endsWith("||||NÃO GRAVADO!")) << qPrintable(linha);
     EXPECT_TRUE(QDir(Output()).isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), DaTela<QTableView>("lstArqs"));
 }
 
 // The run's files and statuses, the legend and the progress in full view, in the window that a 1366 x 768 display gives

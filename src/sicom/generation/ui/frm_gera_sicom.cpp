@@ -79,6 +79,7 @@ QWidget* TFrmGeraSicom_2020::NovasEscolhas() {
     lblPermissao_->setWordWrap(true);
     edtCaminhoDoc_ =
         new ui::FolderEdit("Caminho onde se encontram os arquivos .DOC", ui::FolderActions::CreateAndRemove);
+    edtCaminhoDoc_->setObjectName("edtCaminhoDoc");
 
     auto* documentos = new QVBoxLayout;
     documentos->addWidget(edtCaminhoDoc_);
@@ -171,6 +172,8 @@ Pedido TFrmGeraSicom_2020::ValidaCampos() const {
 
 void TFrmGeraSicom_2020::Confirma() {
     const Pedido pedido = ValidaCampos();
+    edCaminho_->Remember();
+    edtCaminhoDoc_->Remember();
     try {
         // The inputs stay as they are while the checks warn: nothing has started yet.
         if (!Executa(job_, dm_, [&](Progress&) { return ValidaPreRequisitos(dm_, pedido); }))
@@ -180,7 +183,11 @@ void TFrmGeraSicom_2020::Confirma() {
         return;
     }
     HabilitaControles(false);
-    const auto restaura = qScopeGuard([this] { HabilitaControles(true); });
+    // The focus would rest on "Sair (Esc)", where one Enter too many after the closing message closes the screen.
+    const auto restaura = qScopeGuard([this] {
+        HabilitaControles(true);
+        FocaOResultado();
+    });
     Gera(pedido);
 }
 
@@ -193,6 +200,7 @@ void TFrmGeraSicom_2020::Gera(const Pedido& pedido) {
         Executa(job_, dm_, [&](Progress& progresso) { gerador_.Gera_arquivos(pedido, progresso, *this); });
     } catch (const Cancelled&) {
         MostraOQueNaoFoiEntregue();
+        RotulosEmRepouso();
         AvisaCancelamento(gerador_.Entregou() ? QString() : pedido.caminho);
         return;
     } catch (...) {
@@ -217,8 +225,16 @@ void TFrmGeraSicom_2020::HabilitaControles(bool habilita) {
         controle->setEnabled(habilita);
     btnCancel_->setEnabled(!habilita);
     lista_->Repousa();
+    RotulosEmRepouso();
+}
+
+void TFrmGeraSicom_2020::RotulosEmRepouso() {
     labArqAtu_->setText(kArquivoAtual);
     labRegAtu_->setText(kRegistroAtual);
+}
+
+void TFrmGeraSicom_2020::FocaOResultado() {
+    ui::Focus(paginas_->currentWidget() == erros_ ? static_cast<QWidget*>(erros_) : lista_);
 }
 
 void TFrmGeraSicom_2020::AvisaCancelamento(const QString& pasta) {
