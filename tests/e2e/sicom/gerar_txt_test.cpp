@@ -232,12 +232,6 @@ TEST_F(GerarTXT, TheListAndTheBarsSayWhatBecameOfTheRun) {
         Click("Cancelar");
     };
     DuringNextJob(cancela);
-    // Behind the cancel's message no file is being written any more.
-    WhileNextMessage([&] {
-        EXPECT_EQ(DaTela<QLabel>("LabArqATU")->text(), "Arquivo Atual");
-        EXPECT_EQ(DaTela<QLabel>("LabRegAtu")->text(), "Registro Atual");
-        Screenshot("gerar_txt_cancelando", &Janela());
-    });
     Click("Confirmar");
     EXPECT_THAT(TakeMessages(), ElementsAre(test::HasText("Operação Cancelada pelo Usuário!!!")));
     EXPECT_EQ(QApplication::focusWidget(), DaTela<QTableView>("lstArqs"));
@@ -249,6 +243,28 @@ TEST_F(GerarTXT, TheListAndTheBarsSayWhatBecameOfTheRun) {
         EXPECT_EQ(Find<QProgressBar>(nome)->value(), 0) << nome;
     EXPECT_EQ(test::ArquivosDaPasta(Output(), test::Ocultos::Incluidos), anterior);
     Screenshot("gerar_txt_cancelado");
+}
+
+// Behind the cancel's message nothing tells of a file being written or of errors being counted.
+TEST_F(GerarTXT, BehindTheCancelsMessageTheRunIsOver) {
+    Execute("UPDATE TABEMPRESA SET LINK_PORTALTRANSP = NULL");
+    AbreMarco();
+    // Once ISI, the third file, has counted its error, and the writing goes on.
+    std::function<void()> cancela = [&] {
+        if (Find<QProgressBar>("ProgTotal")->value() < 5)
+            return DuringNextJob(cancela);
+        EXPECT_NE(Find<QLabel>("LabContaErros")->text(), "...");
+        Click("Cancelar");
+    };
+    DuringNextJob(cancela);
+    WhileNextMessage([&] {
+        EXPECT_EQ(DaTela<QLabel>("LabArqATU")->text(), "Arquivo Atual");
+        EXPECT_EQ(DaTela<QLabel>("LabRegAtu")->text(), "Registro Atual");
+        EXPECT_EQ(DaTela<QLabel>("LabContaErros")->text(), "...");
+        Screenshot("gerar_txt_cancelando", &Janela());
+    });
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), ElementsAre(test::HasText("Operação Cancelada pelo Usuário!!!")));
 }
 
 // A writer that fails ends the run as a cancel does: none of the files that it had written reaches the folder.

@@ -200,7 +200,7 @@ void TFrmGeraSicom_2020::Gera(const Pedido& pedido) {
         Executa(job_, dm_, [&](Progress& progresso) { gerador_.Gera_arquivos(pedido, progresso, *this); });
     } catch (const Cancelled&) {
         MostraOQueNaoFoiEntregue();
-        RotulosEmRepouso();
+        Repousa();
         AvisaCancelamento(gerador_.Entregou() ? QString() : pedido.caminho);
         return;
     } catch (...) {
@@ -224,11 +224,11 @@ void TFrmGeraSicom_2020::HabilitaControles(bool habilita) {
     for (QWidget* controle : std::initializer_list<QWidget*>{escolhas_, cgMensal_, btnOk_, btnSair_})
         controle->setEnabled(habilita);
     btnCancel_->setEnabled(!habilita);
-    lista_->Repousa();
-    RotulosEmRepouso();
+    Repousa();
 }
 
-void TFrmGeraSicom_2020::RotulosEmRepouso() {
+void TFrmGeraSicom_2020::Repousa() {
+    lista_->Repousa();
     labArqAtu_->setText(kArquivoAtual);
     labRegAtu_->setText(kRegistroAtual);
 }
