@@ -465,6 +465,7 @@ TEST_F(TelaDoBalanco, EnterDepoisDoResgateNaoFechaATela) {
     auto* validacoes = Find<QPlainTextEdit>("BGMemoValidacoes");
     EXPECT_FALSE(validacoes->toPlainText().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), validacoes);
+    Screenshot("bg_validacoes_depois_do_enter");
 }
 
 // A line of the generation list asks first, in a narrow dialog whose "Regerar XML" shows the hand; "Sair" leaves

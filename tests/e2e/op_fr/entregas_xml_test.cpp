@@ -110,6 +110,7 @@ TEST_F(EntregasXml, DepoisDaGeracaoOFocoFicaNaListaDeAnexos) {
     Press(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), anexos);
     EXPECT_EQ(StatusDosAnexos().indexOf(Situacao::ComErros), 18);
+    Screenshot("op_depois_do_enter");
 }
 
 // Each screen opens on the folder of its own last run, this time and the next.

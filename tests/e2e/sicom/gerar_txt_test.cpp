@@ -128,6 +128,7 @@ TEST_F(GerarTXT, EnterAfterARunWithErrorsLeavesTheLogOpen) {
     EXPECT_TRUE(paginas->currentWidget()->isAncestorOf(QApplication::focusWidget()));
     EXPECT_THAT(RowsOf(qobject_cast<QTableView*>(QApplication::focusWidget())),
                 ElementsAre("M.ISI.0001|Link Portal Transparência inválido|ISI0320.txt|1|E"));
+    Screenshot("gerar_txt_log_depois_do_enter");
 }
 
 // A run without errors leaves the focus on its files.
