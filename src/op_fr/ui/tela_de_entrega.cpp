@@ -123,6 +123,7 @@ TelaDeEntrega::TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo
     setWindowTitle(nome);
     caminho_->setObjectName("edtCaminho");
     caminho_->RememberAs(nome);
+    caminho_->StartOnLast();
     rotulo_->setObjectName("lblStatus");
     // A unit's long name breaks the line rather than widening the screen.
     rotulo_->setWordWrap(true);

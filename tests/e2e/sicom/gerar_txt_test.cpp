@@ -142,8 +142,9 @@ TEST_F(GerarTXT, AfterARunTheFocusIsOnItsFiles) {
     EXPECT_EQ(QApplication::focusWidget(), DaTela<QTableView>("lstArqs"));
 }
 
-// The screen opens on the folders last chosen or used for a run, this time and the next.
-TEST_F(GerarTXT, OpensOnTheFoldersLastUsed) {
+// The screen opens on the folder of its last run, this time and the next. The optional folder of the laws' documents,
+// which would put them in the archive, starts empty: its dialog opens where the last one went.
+TEST_F(GerarTXT, OpensOnTheFolderOfItsLastRun) {
     QDir().mkpath(Output("leis"));
     AbreMarco();
     Select("Tipo de Arquivos", "PPA - LDO - LOA");
@@ -154,7 +155,7 @@ TEST_F(GerarTXT, OpensOnTheFoldersLastUsed) {
     Click("Gerar TXT");
     EXPECT_EQ(Find<ui::FolderEdit>("Caminho de Geração dos Arquivos")->Path(), Output() + '/');
     Select("Tipo de Arquivos", "PPA - LDO - LOA");
-    EXPECT_EQ(Find<ui::FolderEdit>("edtCaminhoDoc")->Path(), Output("leis") + '/');
+    EXPECT_EQ(Find<ui::FolderEdit>("edtCaminhoDoc")->Path(), "");
     const ui::RememberedFolders proximaVez(Dm().Config().Arquivo(Pasta::Documentos, "parSTN.ini"));
     EXPECT_EQ(proximaVez.Find("Selecione o caminho para geração do TXT"), Output());
 }

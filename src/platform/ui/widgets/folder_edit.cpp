@@ -30,14 +30,6 @@ FolderEdit::FolderEdit(QString dialogTitle, FolderActions actions, QWidget* pare
     layout->addWidget(edit_);
     layout->addWidget(NewToolButton(Icon::Folder, "Escolher a pasta", [this] { Browse(); }));
     setFocusProxy(edit_);
-    StartOnLast();
-}
-
-void FolderEdit::RememberAs(QString kind) {
-    const bool untouched = edit_->text() == started_;
-    kind_ = std::move(kind);
-    if (untouched)
-        StartOnLast();
 }
 
 void FolderEdit::Remember() const {
@@ -46,9 +38,8 @@ void FolderEdit::Remember() const {
 }
 
 void FolderEdit::StartOnLast() {
-    const std::optional<QString> last = LastFolder(kind_);
-    started_ = last ? WithSeparator(*last) : QString();
-    edit_->setText(started_);
+    if (const std::optional<QString> last = LastFolder(kind_))
+        SetPath(WithSeparator(*last));
 }
 
 QString FolderEdit::Path() const {

@@ -1,4 +1,4 @@
-// A folder that is typed, or chosen with the button beside the edit. It starts on the last folder of its kind.
+// A folder that is typed, or chosen with the button beside the edit.
 #pragma once
 
 #include "platform/ui/file_dialogs.h"
@@ -21,17 +21,17 @@ public:
     void SetPath(const QString& path);
 
     // The kind by which it remembers the last folder: by default the dialog's title.
-    void RememberAs(QString kind);
+    void RememberAs(QString kind) { kind_ = std::move(kind); }
+    // Shows the last folder of its kind, as a delivery's folder opens.
+    void StartOnLast();
     // For the folder that a run has used, typed or chosen.
     void Remember() const;
 
 private:
     void Browse();
-    void StartOnLast();
 
     QString dialogTitle_;
     QString kind_;
-    QString started_; // what the edit started on, which a kind given later replaces
     FolderActions actions_;
     TextEdit* edit_;
 };

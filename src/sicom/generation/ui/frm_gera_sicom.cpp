@@ -70,6 +70,7 @@ QWidget* TFrmGeraSicom_2020::NovasEscolhas() {
     comboMes_ = new ui::ComboBox(MesesDeReferencia());
     entidade_ = new CampoEntidade(dm_);
     edCaminho_ = new ui::FolderEdit("Selecione o caminho para geração do TXT", ui::FolderActions::CreateAndRemove);
+    edCaminho_->StartOnLast();
     ckZip_ = new QCheckBox("Gerar Arquivo ZIP");
     ckZip_->setChecked(true);
     lblPermissao_ =
@@ -173,7 +174,6 @@ Pedido TFrmGeraSicom_2020::ValidaCampos() const {
 void TFrmGeraSicom_2020::Confirma() {
     const Pedido pedido = ValidaCampos();
     edCaminho_->Remember();
-    edtCaminhoDoc_->Remember();
     try {
         // The inputs stay as they are while the checks warn: nothing has started yet.
         if (!Executa(job_, dm_, [&](Progress&) { return ValidaPreRequisitos(dm_, pedido); }))
