@@ -6,6 +6,7 @@
 #include "tests/support/pasta.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -145,17 +146,18 @@ TEST_F(GerarTXT, AfterARunTheFocusIsOnItsFiles) {
 // The screen opens on the folder of its last run, this time and the next. The optional folder of the laws' documents,
 // which would put them in the archive, starts empty: its dialog opens where the last one went.
 TEST_F(GerarTXT, OpensOnTheFolderOfItsLastRun) {
+    const QString documentos = "Informe o caminho onde se encontram os arqivos .DOC das leis  (opcional)";
     QDir().mkpath(Output("leis"));
     AbreMarco();
     Select("Tipo de Arquivos", "PPA - LDO - LOA");
-    Type("edtCaminhoDoc", Output("leis"));
+    Type(documentos, Output("leis"));
     Click("Confirmar");
     TakeMessages();
 
     Click("Gerar TXT");
     EXPECT_EQ(Find<ui::FolderEdit>("Caminho de Geração dos Arquivos")->Path(), Output() + '/');
     Select("Tipo de Arquivos", "PPA - LDO - LOA");
-    EXPECT_EQ(Find<ui::FolderEdit>("edtCaminhoDoc")->Path(), "");
+    EXPECT_EQ(Find<QGroupBox>(documentos)->findChild<ui::FolderEdit*>()->Path(), "");
     const ui::RememberedFolders proximaVez(Dm().Config().Arquivo(Pasta::Documentos, "parSTN.ini"));
     EXPECT_EQ(proximaVez.Find("Selecione o caminho para geração do TXT"), Output());
 }

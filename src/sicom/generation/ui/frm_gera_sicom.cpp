@@ -80,7 +80,6 @@ QWidget* TFrmGeraSicom_2020::NovasEscolhas() {
     lblPermissao_->setWordWrap(true);
     edtCaminhoDoc_ =
         new ui::FolderEdit("Caminho onde se encontram os arquivos .DOC", ui::FolderActions::CreateAndRemove);
-    edtCaminhoDoc_->setObjectName("edtCaminhoDoc");
 
     auto* documentos = new QVBoxLayout;
     documentos->addWidget(edtCaminhoDoc_);
