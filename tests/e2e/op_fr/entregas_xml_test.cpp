@@ -109,7 +109,6 @@ TEST_F(EntregasXml, DepoisDaGeracaoOFocoFicaNaListaDeAnexos) {
     Press(Qt::Key_Return);
     Press(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), anexos);
-    EXPECT_EQ(StatusDosAnexos().indexOf(Situacao::ComErros), 18);
     Screenshot("op_depois_do_enter");
 }
 

@@ -126,9 +126,9 @@ TEST_F(GerarTXT, EnterAfterARunWithErrorsLeavesTheLogOpen) {
     auto* paginas = DaTela<QTabWidget>({});
     ASSERT_TRUE(paginas->isVisible()) << "the screen closed";
     EXPECT_EQ(paginas->tabText(paginas->currentIndex()), "Log de Erros");
-    EXPECT_TRUE(paginas->currentWidget()->isAncestorOf(QApplication::focusWidget()));
-    EXPECT_THAT(RowsOf(qobject_cast<QTableView*>(QApplication::focusWidget())),
-                ElementsAre("M.ISI.0001|Link Portal Transparência inválido|ISI0320.txt|1|E"));
+    auto* log = qobject_cast<QTableView*>(QApplication::focusWidget());
+    ASSERT_TRUE(log && paginas->currentWidget()->isAncestorOf(log)) << "the focus is not on the log";
+    EXPECT_THAT(RowsOf(log), ElementsAre("M.ISI.0001|Link Portal Transparência inválido|ISI0320.txt|1|E"));
     Screenshot("gerar_txt_log_depois_do_enter");
 }
 
