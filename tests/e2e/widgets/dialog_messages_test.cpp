@@ -1,4 +1,4 @@
-// A question with buttons of its own, as its user sees it: its icon, and buttons of the width it asks for.
+// Messages and questions as their user sees them: a question's icon and buttons, and the keys that close a box.
 
 #include "platform/ui/dialog_messages.h"
 
@@ -121,7 +121,7 @@ TEST_P(TeclaDaMensagem, JaPressionadaNaoFechaAMensagem) {
 INSTANTIATE_TEST_SUITE_P(, TeclaDaMensagem, testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape),
                          [](const testing::TestParamInfo<Qt::Key>& tecla) {
                              return tecla.param == Qt::Key_Escape  ? "Esc"
-                                    : tecla.param == Qt::Key_Enter ? "EnterDoTeclado"
+                                    : tecla.param == Qt::Key_Enter ? "EnterDoTecladoNumerico"
                                                                    : "Enter";
                          });
 
