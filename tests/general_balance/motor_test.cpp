@@ -348,7 +348,8 @@ TEST_F(MotorDoBalancoGeral, OArquivoSemUmAnexoDaListaDizQualFalta) {
     ASSERT_TRUE(motor.GerarXML(painel, progress));
     ASSERT_TRUE(motor.GerarXMLBG(painel, progress));
     EXPECT_THAT(motor.foraDoArquivo, testing::IsEmpty());
-    EXPECT_THAT(comandos.MensagemFimXML(Output()).toStdString(), testing::HasSubstr("Processo concluído"));
+    EXPECT_THAT(comandos.MensagemFimXML(Output(), comandos.Resumo(painel.linhas)).toStdString(),
+                testing::HasSubstr("Processo concluído"));
 
     // 09 may be empty; 247 may not.
     XML_DB_DELETE(Dm().Conexao(), "BG_XML_09_0000.XML");
@@ -357,7 +358,7 @@ TEST_F(MotorDoBalancoGeral, OArquivoSemUmAnexoDaListaDizQualFalta) {
     ASSERT_TRUE(xml);
     EXPECT_THAT(NumerosDosAnexos(*xml), Not(Contains("247")));
     EXPECT_THAT(motor.foraDoArquivo, ElementsAre("XML 247 - Subanexo do Demonstrativo da Dívida Flutuante"));
-    const QString mensagem = comandos.MensagemFimXML(Output());
+    const QString mensagem = comandos.MensagemFimXML(Output(), comandos.Resumo(painel.linhas));
     EXPECT_FALSE(mensagem.contains("concluído")) << mensagem.toStdString();
     EXPECT_TRUE(mensagem.contains("\nXML 247 - Subanexo do Demonstrativo da Dívida Flutuante\n"))
         << mensagem.toStdString();

@@ -161,6 +161,46 @@ TEST_F(TelaDoBalanco, GeradoEResgatadoEscrevemOMesmoArquivo) {
     EXPECT_EQ(Anual(), gerado);
 }
 
+// On books whose computed annexes were never generated (the demo stores only the typed ones), a rescue says how many
+// came back and names the first that did not, with or without the validation; it never calls that a success.
+TEST_F(TelaDoBalanco, ResgateSemOsAnexosCalculadosDizQuaisFaltam) {
+    Start();
+    AbreConsolidado();
+    for (const char* validar : {"Não", "Sim"}) {
+        SCOPED_TRACE(validar);
+        WillAnswer("Validar informações do XMLs gerados ?", validar);
+        WhileNextMessage([&] { Screenshot(QString("bg_resgate_incompleto_%1").arg(validar)); });
+        Click("Resgatar Anexos");
+        const std::string mensagem = Mensagens();
+        EXPECT_THAT(mensagem, Not(HasSubstr("com sucesso")));
+        EXPECT_THAT(mensagem, Not(HasSubstr("XMLs individuais dos anexos gerados!")));
+        EXPECT_THAT(mensagem,
+                    testing::ContainsRegex("XMLs individuais dos anexos resgatados: [0-9]+ de [0-9]+ anexos"));
+        EXPECT_THAT(mensagem, testing::ContainsRegex("Não gerados ou sem informação: [0-9]+\n   XML 01 - "));
+        EXPECT_THAT(mensagem, HasSubstr("e mais "));
+    }
+    Click("Geração de Arquivos");
+    EXPECT_THAT(Find<QLabel>("LabArqATU")->text().toStdString(), HasSubstr("veja as inconsistências"));
+}
+
+// The validation that follows a command goes on with its clocks: the start is the command's.
+TEST_F(TelaDoBalanco, AValidacaoSegueOsRelogiosDoComando) {
+    Start();
+    AbreConsolidado();
+    QString inicio;
+    WhileNextQuestion([&] {
+        inicio = Janela().findChild<QLabel*>("Evinicio")->text();
+        QTest::qWait(1100);
+    });
+    WillAnswer("Validar informações do XMLs gerados ?", "Sim");
+    Click("Resgatar Anexos");
+    TakeMessages();
+    Click("Geração de Arquivos");
+    ASSERT_FALSE(inicio.isEmpty());
+    EXPECT_EQ(Find<QLabel>("Evinicio")->text(), inicio);
+    EXPECT_NE(Find<QLabel>("Evfim")->text(), "00:00:00");
+}
+
 // Cancelled in mid-run, the generation leaves annexes of the list (35 and 247 among them) not computed: the annual
 // file is not offered until a generation goes through.
 TEST_F(TelaDoBalanco, CanceladaAGeracaoOArquivoAnualNaoEhOferecido) {
@@ -722,6 +762,52 @@ TEST_F(TelaDoBalanco, FecharPerguntaAntesDePerderOQueFoiDigitado) {
     EXPECT_THAT(TakeMessages(), ElementsAre("Dados salvos com sucesso."));
     EXPECT_TRUE(IsShown("edtCaminho"));
     EXPECT_EQ(guardado(), Currency::FromCents(1600));
+}
+
+// "Cancelar" to the question of another annex of the list keeps the annex open, and the list's highlight on it: the
+// "Salvar" that follows saves the annex that the highlight names.
+TEST_F(TelaDoBalanco, ODestaqueDaListaSegueOAnexoAberto) {
+    Start();
+    AbreConsolidado();
+    AbreNaDigitacao("05");
+    ClickCell(Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1"), 2, "Apoio Financeiro (Lei nº 14.041/2020)");
+    Type("15");
+    Press(Qt::Key_Return);
+    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+    WillAnswer("ainda não foram salvos", "Cancelar");
+    ClickCell(lista, LinhaDe(lista, "NUMERO", "34"), "Nome");
+    EXPECT_EQ(lista->CurrentIndex(), LinhaDe(lista, "NUMERO", "05"));
+    EXPECT_TRUE(IsShown("DBGridDigitacao1"));
+    Screenshot("bg_destaque_do_aberto");
+    Click("Salvar");
+    EXPECT_EQ(Mensagens(), "Dados salvos com sucesso.");
+    EXPECT_EQ((*LOAD_XML_DB(Dm().Conexao(), "BG_XML_05_G1_0000.XML"))[2].Money("VALORCOLUNA1"),
+              Currency::FromCents(1500));
+}
+
+// In the lists of groups 2 to 9 the keys insert and delete only while both buttons show.
+TEST_F(TelaDoBalanco, NosGruposDe2a9AsTeclasSoAgemComOsDoisBotoes) {
+    Start();
+    AbreConsolidado();
+    AbreNaDigitacao("05");
+    Find<QTabWidget>("DigitacaoAnexoRzPageControl")->setCurrentIndex(1);
+    ASSERT_TRUE(IsShown("Inserir") && IsShown("Excluir"));
+    auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao2");
+    const int antes = grade->model()->rowCount();
+    grade->setFocus();
+    Press(Qt::Key_Insert);
+    ASSERT_EQ(grade->model()->rowCount(), antes + 1);
+    auto* inserir = Find<QPushButton>("Inserir");
+    inserir->hide();
+    grade->setFocus();
+    Press(Qt::Key_Delete);
+    Press(Qt::Key_Insert);
+    EXPECT_EQ(grade->model()->rowCount(), antes + 1);
+    inserir->show();
+    WillAnswer("Deseja excluir o registro selecionado ?", "Sim");
+    grade->setFocus();
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(grade->model()->rowCount(), antes);
 }
 
 // Another balance or entity chosen on the first page reloads the lists: the annex being typed is saved first, or, when
