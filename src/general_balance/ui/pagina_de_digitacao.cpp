@@ -284,12 +284,16 @@ void PaginaDeDigitacao::Abre(const Row& linha) {
     const QString numero = linha.Text("NUMERO");
     const tela::TelaDoAnexo* telaDoAnexo = tela::TelaPorNumero(tela::Telas(), numero);
     const DefinicaoDoAnexo* anexo = AnexoPorNumero(Anexos(), numero);
+    // The list's highlight stays on the annex that stays open.
     if (!telaDoAnexo || !anexo || !telaDoAnexo->DigitacaoDisponivel()) {
         dm_.Mensagem(tela::kNaoDisponivelNestaVersao, MessageKind::Information);
+        DestacaOAberto();
         return;
     }
-    if (!DeixaOAnexo([this] { digitacao_.Fecha(); }))
+    if (!DeixaOAnexo([this] { digitacao_.Fecha(); })) {
+        DestacaOAberto();
         return;
+    }
     legendaAberta_ = linha.Text("NOME");
     titulo_->setText(legendaAberta_);
     if (!repartido_) {
@@ -381,12 +385,15 @@ void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
             if (coluna.tipo == tela::TipoDoCampo::DataEmTexto)
                 grade->SetColumnStyle(QString::fromLatin1(coluna.campo), {.dateText = true});
         }
-        grade->OnKey(Qt::Key_Insert, [this] {
-            if (inserir_->isVisible())
+        // The first grid takes Insert where "Inserir" shows and Delete where "Excluir" does; the others take either
+        // only while both show.
+        const bool primeira = indice == 0;
+        grade->OnKey(Qt::Key_Insert, [this, primeira] {
+            if (inserir_->isVisible() && (primeira || excluir_->isVisible()))
                 Insere();
         });
-        grade->OnKey(Qt::Key_Delete, [this] {
-            if (excluir_->isVisible())
+        grade->OnKey(Qt::Key_Delete, [this, primeira] {
+            if (excluir_->isVisible() && (primeira || inserir_->isVisible()))
                 Exclui();
         });
         if (balancoFinanceiro)
@@ -602,6 +609,13 @@ void PaginaDeDigitacao::FechaSemSalvar() {
     MarcaStatus(digitacao_.Fecha());
     painel_->setHidden(true);
     gradeDaLista_->setFocus();
+}
+
+void PaginaDeDigitacao::DestacaOAberto() {
+    if (!digitacao_.Aberto())
+        return;
+    if (const std::optional<int> linha = lista_->Rows().Locate({{"NOME", legendaAberta_}}))
+        gradeDaLista_->SetCurrentIndex(*linha);
 }
 
 void PaginaDeDigitacao::MarcaStatus(const StatusDaLinha& status) {

@@ -69,6 +69,8 @@ private:
     void PesquisaContaDaAplicacao();
     void ExcluiAplicacao();
     void MarcaStatus(const StatusDaLinha& status);
+    // Puts the list's current line back on the annex open, when one is.
+    void DestacaOAberto();
     // A code chosen into the current row: annex 12's source, annex 188's function and subfunction.
     void PesquisaCodigo(::ui::TZUVADBGridConsulta* grade, const QString& titulo, const char* sql, const QString& campo,
                         const QString& coluna = {});
