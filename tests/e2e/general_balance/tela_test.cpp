@@ -1461,6 +1461,37 @@ TEST_F(TelaDoBalanco, ValoresDanificadosNaDigitacaoNaoChegamAoDocumento) {
     EXPECT_GE(tentados, 7);
 }
 
+// Each row of annex 12 is written to its table as it is left, before any "Salvar": the program may end then. A source
+// that the sources' table lacks is emptied as it is typed.
+TEST_F(TelaDoBalanco, BalancoFinanceiroGravaCadaLinhaAoDeixaLa) {
+    const QString fonte = Scalar("SELECT FIRST 1 FONCODIGO FROM FONCODIGO ORDER BY FONCODIGO").Text();
+    const auto gravadas = [&] {
+        return Lines("SELECT FONCODIGO, VALOR_RECEITA FROM BGMS_XML12_ANEXO WHERE EMPRESA = 1 AND EXERCICIO = 2019 "
+                     "ORDER BY CODIGO");
+    };
+    const QStringList antes = gravadas();
+    Start();
+    auto* grade = NovaLinhaDoBalancoFinanceiro();
+    Type(fonte);
+    Press(Qt::Key_Return);
+    ClickCell(grade, 0, "Arrecadação Orçamentária (a)");
+    Type("150");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(gravadas(), antes);
+    Press(Qt::Key_Insert);
+    EXPECT_EQ(gravadas(), antes + QStringList{fonte + "|150"});
+    ClickCell(grade, 1, "Fonte (Foncodigo) - F2");
+    Type("99");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(grade->Model().Rows()[1].Text("FONCODIGO"), "");
+    Screenshot("bg_balanco_financeiro_fonte_desconhecida");
+    // Left with nothing typed but the unknown source, the new row goes; nothing is left to ask about.
+    Click("Fechar");
+    EXPECT_THAT(TakeMessages(), ElementsAre());
+    EXPECT_FALSE(IsShown("DBGridDigitacao12"));
+    EXPECT_EQ(gravadas(), antes + QStringList{fonte + "|150"});
+}
+
 // F2 on annex 12's grid picks the source from the sources' table.
 TEST_F(TelaDoBalanco, BalancoFinanceiroEscolheAFonteComF2) {
     const QString fonte = Scalar("SELECT MAX(FONCODIGO) FROM FONCODIGO").Text();
@@ -1477,6 +1508,11 @@ TEST_F(TelaDoBalanco, BalancoFinanceiroEscolheAFonteComF2) {
     Press(Qt::Key_F2);
     EXPECT_EQ(titulos, QStringList({"FONTE", "DESCRICAO"}));
     EXPECT_EQ(grade->Model().Rows()[0].Text("FONCODIGO"), fonte);
+    // The row is posted with the source chosen.
+    EXPECT_EQ(
+        Scalar("SELECT COUNT(*) FROM BGMS_XML12_ANEXO WHERE EMPRESA = 1 AND FONCODIGO = :fonte", {{"fonte", fonte}})
+            .Int(),
+        1);
 }
 
 // The pension fund types its investments one at a time: the stored ones in text order, a new one only with its bank
