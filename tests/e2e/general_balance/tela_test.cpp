@@ -78,6 +78,12 @@ protected:
         ClickCell(grade, 0, "Fonte (Foncodigo) - F2");
         return grade;
     }
+    // A value typed into a cell of a typing grid and taken with Enter.
+    void DigitaNaCelula(ui::TZUVADBGridConsulta* grade, int linha, const QString& coluna, const QString& valor) {
+        ClickCell(grade, linha, coluna);
+        Type(valor);
+        Press(Qt::Key_Return);
+    }
     // The annex of that number opened on the typing page.
     void AbreNaDigitacao(const char* numero) {
         Click("Digitação");
@@ -1362,12 +1368,8 @@ TEST_F(TelaDoBalanco, BalancoFinanceiroSemOAnoAnteriorEhDigitadoNaTabela) {
     auto* grade = NovaLinhaDoBalancoFinanceiro();
     Type(fonte);
     Press(Qt::Key_Return);
-    ClickCell(grade, 0, "Arrecadação Orçamentária (a)");
-    Type("150");
-    Press(Qt::Key_Return);
-    ClickCell(grade, 0, "Dedução (b)");
-    Type("20");
-    Press(Qt::Key_Return);
+    DigitaNaCelula(grade, 0, "Arrecadação Orçamentária (a)", "150");
+    DigitaNaCelula(grade, 0, "Dedução (b)", "20");
     EXPECT_THAT(RowsOf(grade), Contains(QString(fonte + "|150,00|20,00|130,00")));
     // The source takes its layout's width; the values, which have none, fit their captions and what was typed.
     EXPECT_THAT(Larguras(grade), Contains(QString("Fonte (Foncodigo) - F2=%1").arg(NaFonte(120))));
@@ -1472,17 +1474,12 @@ TEST_F(TelaDoBalanco, BalancoFinanceiroGravaCadaLinhaAoDeixaLa) {
     const QStringList antes = gravadas();
     Start();
     auto* grade = NovaLinhaDoBalancoFinanceiro();
-    Type(fonte);
-    Press(Qt::Key_Return);
-    ClickCell(grade, 0, "Arrecadação Orçamentária (a)");
-    Type("150");
-    Press(Qt::Key_Return);
+    DigitaNaCelula(grade, 0, "Fonte (Foncodigo) - F2", fonte);
+    DigitaNaCelula(grade, 0, "Arrecadação Orçamentária (a)", "150");
     EXPECT_EQ(gravadas(), antes);
     Press(Qt::Key_Insert);
     EXPECT_EQ(gravadas(), antes + QStringList{fonte + "|150"});
-    ClickCell(grade, 1, "Fonte (Foncodigo) - F2");
-    Type("99");
-    Press(Qt::Key_Return);
+    DigitaNaCelula(grade, 1, "Fonte (Foncodigo) - F2", "99");
     EXPECT_EQ(grade->Model().Rows()[1].Text("FONCODIGO"), "");
     Screenshot("bg_balanco_financeiro_fonte_desconhecida");
     // Left with nothing typed but the unknown source, the new row goes; nothing is left to ask about.
