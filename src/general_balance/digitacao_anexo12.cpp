@@ -1,6 +1,7 @@
 #include "general_balance/digitacao_anexo12.h"
 
 #include "core/dm.h"
+#include "platform/base/error.h"
 #include "platform/db/connection.h"
 #include "platform/db/next_code.h"
 #include "platform/table/load_table.h"
@@ -108,10 +109,13 @@ void DigitacaoDoAnexo12::Escreve(int linha) {
         valores.push_back({campo, row[campo]});
     if (!modelo_.Edits().IsNew(linha)) {
         valores.push_back({"CODIGO", row["CODIGO"]});
-        dm_.Conexao().Execute(db::Sql("UPDATE BGMS_XML12_ANEXO SET FONGRUPO = :FONGRUPO, FONCODIGO = :FONCODIGO, "
-                                      "VINGRUPO = :VINGRUPO, VALOR_RECEITA = :VALOR_RECEITA, "
-                                      "VALOR_DEDUCAO = :VALOR_DEDUCAO WHERE CODIGO = :CODIGO",
-                                      valores));
+        const qint64 escritas =
+            dm_.Conexao().Execute(db::Sql("UPDATE BGMS_XML12_ANEXO SET FONGRUPO = :FONGRUPO, FONCODIGO = :FONCODIGO, "
+                                          "VINGRUPO = :VINGRUPO, VALOR_RECEITA = :VALOR_RECEITA, "
+                                          "VALOR_DEDUCAO = :VALOR_DEDUCAO WHERE CODIGO = :CODIGO",
+                                          valores));
+        if (escritas == 0)
+            throw Error("O registro foi alterado ou excluído por outro usuário. Consulte-o de novo antes de gravar.");
         return;
     }
     valores.push_back({"EMPRESA", row["EMPRESA"]});

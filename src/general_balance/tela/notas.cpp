@@ -9,6 +9,7 @@
 #include "platform/files/ini_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 
