@@ -350,6 +350,13 @@ TEST_F(MotorDoBalancoGeral, OArquivoSemUmAnexoDaListaDizQualFalta) {
     EXPECT_THAT(motor.foraDoArquivo, testing::IsEmpty());
     EXPECT_THAT(comandos.MensagemFimXML(Output(), comandos.Resumo(painel.linhas)).toStdString(),
                 testing::HasSubstr("Processo concluído"));
+    // Written over an annex that the validation marked wrong, it is not called finished either, and names it.
+    PainelGravado validado = painel;
+    validado.MarcaLinha("BG_XML_247_0000.XML", Situacao::Erro, kDadosIncorretos);
+    const QString comErro = comandos.MensagemFimXML(Output(), comandos.Resumo(validado.linhas));
+    EXPECT_FALSE(comErro.contains("concluído")) << comErro.toStdString();
+    EXPECT_TRUE(comErro.contains("incorretos: 1\n   XML 247 - Subanexo do Demonstrativo da Dívida Flutuante\n"))
+        << comErro.toStdString();
 
     // 09 may be empty; 247 may not.
     XML_DB_DELETE(Dm().Conexao(), "BG_XML_09_0000.XML");
