@@ -189,7 +189,12 @@ TEST_F(BalancoAnteriorTest, WithoutTheClosedYearTheRowsStayAtZero) {
     EXPECT_THAT(messages.Shown(MessageKind::Warning), testing::IsEmpty());
     for (const QString& balanco : {kAnexo13, kAnexo13B, kAnexo15, kAnexo18})
         Apura(false, balanco);
-    EXPECT_EQ(Scalar("SELECT COUNT(DISTINCT BALANCO) FROM BALANCOANTERIOR WHERE VALOR = 0"), 4);
+    EXPECT_EQ(Scalar("SELECT COUNT(DISTINCT BALANCO) FROM BALANCOANTERIOR WHERE VALOR = 0 AND BALANCO <> :marca",
+                     {{"marca", kSemAnoFechado}}),
+              4);
+    // Each kind is marked as stored without the closed year, for every entity.
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE BALANCO = :marca", {{"marca", kSemAnoFechado}}),
+              Scalar("SELECT COUNT(*) * 4 FROM TABEMPRESA"));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE VALOR <> 0"), 0);
     // Each run says where it looked, since a statement would print these zeros as the closed year's figures.
     EXPECT_THAT(messages.Shown(MessageKind::Warning),
@@ -288,6 +293,94 @@ TEST(BalancoAnteriorLocal, TheJobsCountAClosedYearNotFoundAsAWarning) {
         EXPECT_EQ(fim.saida.count(NaoEncontrado(suite.Folder(), "b2019/ARQ2019/ZUVA2019.FDB")), avisos)
             << fim.saida.toStdString();
     }
+}
+
+// Rows stored while the closed year was not found are known as such: each print of them says so, until the closed
+// year is found, when the financial balance offers to compute them again; typed by hand, an entity's rows lose the
+// mark.
+TEST_F(BalancoAnteriorTest, RowsStoredWithoutTheClosedYearWarnUntilComputedAgain) {
+    const QString arquivo = QDir(Folder().Path()).filePath("ARQ2019/ZUVA2019.FDB");
+    ASSERT_TRUE(QFile::rename(arquivo, arquivo + ".fora"));
+    const QString semEle = QString("O banco de dados do exercício 2019 não foi encontrado em %1.\n"
+                                   "Os valores do exercício anterior, gravados sem ele, estão zerados.")
+                               .arg(arquivo);
+    const QString recusado =
+        "Os valores do exercício anterior foram gravados sem o banco de dados do exercício 2019 e estão zerados.";
+    const QString pergunta = "Deseja apurar novamente o fechamento do exercício anterior ?";
+    const Parametros consolidado{.mes = "Dezembro", .data = test::Day(31, 12), .descTipoBalanco = "CONSOLIDADO"};
+    const Parametros daCamara{.mes = "Dezembro",
+                              .data = test::Day(31, 12),
+                              .tipoBalanco = TipoBalanco::Isolado,
+                              .empresa = QString::number(kCamara),
+                              .descTipoBalanco = "ISOLADO"};
+    // The warnings of one print, and whether it asked.
+    const auto imprime = [&](const Parametros& parametros) {
+        const qsizetype antes = messages.Shown(MessageKind::Warning).size();
+        TDmBalancoAnterior store(Dm(), progress);
+        TdmPCASPBalFin(Ambiente{Dm(), progress}, parametros).Carregar(store);
+        const QStringList avisos = messages.Shown(MessageKind::Warning).mid(antes);
+        EXPECT_EQ(store.Avisos(), avisos.size());
+        return avisos;
+    };
+
+    messages.WillAnswer("Deseja importar o fechamento do exercício anterior ?", true);
+    EXPECT_THAT(imprime(consolidado), testing::ElementsAre(NaoEncontrado(Folder())));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE VALOR <> 0"), 0);
+    for (int vez = 0; vez < 2; ++vez)
+        EXPECT_THAT(imprime(consolidado), testing::ElementsAre(semEle));
+
+    // The council's rows typed by hand are the council's own; the other entities' stay marked.
+    TDmBalancoAnterior maos(Dm(), progress);
+    const TrackedTable& linhas = maos.AbreCdsBal("ANEXO 13", "0002");
+    ASSERT_GT(linhas.Rows().RowCount(), 0);
+    for (int i = 0; i < linhas.Rows().RowCount(); ++i) {
+        if (linhas.Rows()[i].Text("CONTABIL") == u"P_2_001_") {
+            ASSERT_TRUE(maos.Edita(i, {{"VALOR", 7_brl}}));
+        }
+    }
+    EXPECT_THAT(imprime(daCamara), testing::IsEmpty());
+    EXPECT_THAT(imprime(consolidado), testing::ElementsAre(semEle));
+
+    ASSERT_TRUE(QFile::rename(arquivo + ".fora", arquivo));
+    messages.WillAnswer(pergunta, false);
+    EXPECT_THAT(imprime(consolidado), testing::ElementsAre(recusado));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE VALOR <> 0"), 1);
+    messages.WillAnswer(pergunta, true);
+    EXPECT_THAT(imprime(consolidado), testing::IsEmpty());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE BALANCO = :marca", {{"marca", kSemAnoFechado}}), 0);
+    EXPECT_EQ(Soma("P_2_", kCamara), 7_brl) << "the typed rows stay";
+    EXPECT_TRUE(Soma("P_5_", kPrefeitura).IsPositive());
+    EXPECT_EQ(Soma("A_", kPrefeitura), Soma("P_", kPrefeitura));
+    EXPECT_THAT(imprime(consolidado), testing::IsEmpty()) << "nothing is asked any more";
+}
+
+// The zeros that a job stored while the closed year was elsewhere are a warning of every later job that prints them,
+// until one finds the closed year and computes them again.
+TEST(BalancoAnteriorLocal, TheJobsWarnOfStoredZerosUntilTheClosedYearIsFound) {
+    test::Suite suite(test::Books::Small);
+    MoveOsLivros(suite, "b2020");
+    const auto avisos = [&](const char* job) {
+        const test::FimDoBench fim = test::RodaNoBench(suite, {job, "--entity", "1"});
+        EXPECT_EQ(fim.codigo, 0) << fim.saida.toStdString();
+        return QJsonDocument::fromJson(fim.json.toUtf8()).object().value("warnings").toInt(-1);
+    };
+    // Read on a connection of its own, closed before the next job opens the books.
+    const auto valores = [&] {
+        db::Settings livros = suite.Folder().Exercise(demo::kOpenYear);
+        livros.file = QDir(suite.Folder().Path()).filePath("b2020/ARQ2020/ZUVA2020.FDB");
+        db::Connection conexao(livros);
+        return conexao.Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE VALOR <> 0", {}).Int();
+    };
+    EXPECT_EQ(avisos("ano-anterior"), 1);
+    EXPECT_EQ(avisos("statements"), 1);
+    EXPECT_EQ(avisos("bg"), 1);
+    EXPECT_EQ(valores(), 0);
+
+    QDir pasta(suite.Folder().Path());
+    ASSERT_TRUE(pasta.mkpath("b2019") && pasta.rename("b2020/ARQ2019", "b2019/ARQ2019"));
+    EXPECT_EQ(avisos("statements"), 0);
+    EXPECT_GT(valores(), 0);
+    EXPECT_EQ(avisos("bg"), 0);
 }
 
 // The financial balance offers the computation once, and then prints the closed year's figures beside the open
