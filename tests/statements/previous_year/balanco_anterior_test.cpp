@@ -464,6 +464,63 @@ TEST_F(BalancoAnteriorTest, OtherStatesKeepTransfersByAccount) {
     EXPECT_TRUE(Soma("A_1_1_000", kPrefeitura).IsPositive());
 }
 
+// In RO the expense's sources are those of the commitment's sheet, the entry's own only without one; its detail comes
+// from the sheet alone. In AM too, and an entity without expense entries takes the sources of its allocations.
+TEST_F(BalancoAnteriorTest, RondoniaAndAmazonasTakeTheExpensesSourcesFromTheSheets) {
+    // The expense rows of an entity, details only, with their values.
+    const auto despesa = [&](int empresa) {
+        return Lines("SELECT CONTABIL, VALOR FROM BALANCOANTERIOR WHERE BALANCO = 'ANEXO 13' AND EMPRESA = :e AND "
+                     "CONTABIL LIKE 'P\\_1\\_%' ESCAPE '\\' AND CONTABIL NOT IN ('P_1_', 'P_1_00_', 'P_1_01_') "
+                     "ORDER BY CONTABIL",
+                     {{"e", empresa}});
+    };
+    const auto apuraNo = [&](const char* uf) {
+        Execute("UPDATE CADCLI SET EST = :uf", {{"uf", uf}});
+        Start();
+        Apura(true);
+    };
+    apuraNo("RO");
+    const QStringList pelasFichas = despesa(kPrefeitura);
+    ASSERT_FALSE(pelasFichas.isEmpty());
+    ASSERT_TRUE(std::ranges::any_of(pelasFichas, [](const QString& linha) { return !linha.endsWith(u"|0"); }));
+
+    // The entries of commitments lose their own codes in both years; one without a commitment keeps its own.
+    Db(demo::kClosedYear)
+        .Execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI, FONGRUPO, FONCODIGO, VINGRUPO, FONRO) "
+                 "SELECT FIRST 1 DATAE, BALCO, UG, IE, 0, 10, FONGRUPO, FONCODIGO, VINGRUPO, FONRO FROM CONDIA_TCE "
+                 "WHERE BALCO LIKE '62213%' AND PKEMP IS NOT NULL AND UG = 1 AND IE = 4",
+                 {});
+    const Currency semEmpenho = Soma("P_1_", kPrefeitura) + 10_brl;
+    for (const int ano : {demo::kClosedYear, demo::kOpenYear}) {
+        db::Connection& livros = Db(ano);
+        ASSERT_GT(
+            livros.Scalar("SELECT COUNT(*) FROM CONDIA_TCE WHERE BALCO LIKE '62213%' AND PKEMP IS NOT NULL", {}).Int(),
+            0);
+        livros.Execute("UPDATE CONDIA_TCE SET FONGRUPO = '9', FONCODIGO = '99', VINGRUPO = '999', FONRO = 99 "
+                       "WHERE BALCO LIKE '62213%' AND PKEMP IS NOT NULL",
+                       {});
+    }
+    apuraNo("RO");
+    EXPECT_EQ(despesa(kPrefeitura).size(), pelasFichas.size());
+    EXPECT_EQ(Soma("P_1_", kPrefeitura), semEmpenho);
+    for (const QString& linha : pelasFichas)
+        EXPECT_TRUE(Soma(linha.section(u'|', 0, 0), kPrefeitura).IsPositive()) << linha.toStdString();
+    apuraNo("SP");
+    EXPECT_NE(despesa(kPrefeitura), pelasFichas) << "elsewhere the entry's own codes";
+
+    // The council without expense entries in the open year: in AM its allocations give rows, until it has none.
+    Execute("DELETE FROM CONDIA_TCE WHERE BALCO LIKE '62213%' AND UG = :e", {{"e", kCamara}});
+    const auto linhas = [&](const char* uf) {
+        apuraNo(uf);
+        return despesa(kCamara).size();
+    };
+    const qsizetype comDotacoes = linhas("AM");
+    const qsizetype emSaoPaulo = linhas("SP");
+    Execute("UPDATE DESDIS SET EMPRESA = :p WHERE EMPRESA = :c", {{"p", kPrefeitura}, {"c", kCamara}});
+    EXPECT_GT(comDotacoes, linhas("AM"));
+    EXPECT_EQ(linhas("SP"), emSaoPaulo);
+}
+
 // In RN the revenue comes by level, with its deductions apart by what their source is spent on.
 TEST_F(BalancoAnteriorTest, RioGrandeDoNorteTakesTheDeductionsApart) {
     Apura();
