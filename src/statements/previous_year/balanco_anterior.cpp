@@ -48,8 +48,8 @@ void TDmBalancoAnterior::ConfereSemAnoFechado(const QString& balanco, int exerci
     if (!AbreFechado(exercicioAnterior, "Os valores do exercício anterior, gravados sem ele, estão zerados."))
         return;
     if (dm_.PerguntaOuCancela(
-            {.text = QString("Os valores do exercício anterior foram gravados quando o banco de dados do exercício %1 "
-                             "não foi encontrado, e estão zerados. Ele foi encontrado agora.\n\n"
+            {.text = QString("Os valores do exercício anterior foram gravados zerados, pois o banco de dados do "
+                             "exercício %1 não foi encontrado. Agora ele foi encontrado.\n\n"
                              "Deseja apurar novamente o fechamento do exercício anterior ?")
                          .arg(exercicioAnterior)})) {
         Calcula({.balanco = balanco,
