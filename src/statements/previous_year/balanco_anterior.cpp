@@ -255,12 +255,7 @@ bool TDmBalancoAnterior::Edita(int linha, const NamedValues& valores) {
     const auto& editada = cdsBal_.Rows()[linha];
     db::Transaction transacao(dm_.Conexao());
     SaveChanges(dm_.Conexao(), kDestino, cdsBal_);
-    dm_.Conexao().Execute("DELETE FROM BALANCOANTERIOR WHERE BALANCO = CAST(:marca AS CHAR(15)) AND EXERCICIO = "
-                          ":exercicio AND EMPRESA = :empresa AND CONTABIL = CAST(:balanco AS CHAR(25))",
-                          {{"marca", kSemAnoFechado},
-                           {"exercicio", editada.Int("EXERCICIO")},
-                           {"empresa", editada.Int("EMPRESA")},
-                           {"balanco", editada.Text("BALANCO")}});
+    RetiraMarcaSemAnoFechado(dm_.Conexao(), editada.Text("BALANCO"), editada.Int("EXERCICIO"), editada.Int("EMPRESA"));
     transacao.Commit();
     return true;
 }

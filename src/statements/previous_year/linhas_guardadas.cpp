@@ -132,12 +132,15 @@ void LinhasGuardadas::Grava(db::Connection& conexao, bool excluiAntes, int empre
                            QString("Gravado sem o banco de dados do exercício %1").arg(exercicio_), Currency(), "N",
                            Value(), QString(), Value(), Value(), Value(), Value()});
         else
-            conexao.Execute(
-                "DELETE FROM BALANCOANTERIOR WHERE BALANCO = CAST(:marca AS CHAR(15)) AND EXERCICIO = "
-                ":exercicio AND EMPRESA = :empresa AND CONTABIL = CAST(:balanco AS CHAR(25))",
-                {{"marca", kSemAnoFechado}, {"exercicio", exercicio_}, {"empresa", empresa}, {"balanco", balanco_}});
+            RetiraMarcaSemAnoFechado(conexao, balanco_, exercicio_, empresa);
     }
     transacao.Commit();
+}
+
+void RetiraMarcaSemAnoFechado(db::Connection& conexao, const QString& balanco, int exercicio, int empresa) {
+    conexao.Execute("DELETE FROM BALANCOANTERIOR WHERE BALANCO = CAST(:marca AS CHAR(15)) AND EXERCICIO = :exercicio "
+                    "AND EMPRESA = :empresa AND CONTABIL = CAST(:balanco AS CHAR(25))",
+                    {{"marca", kSemAnoFechado}, {"exercicio", exercicio}, {"empresa", empresa}, {"balanco", balanco}});
 }
 
 } // namespace statements

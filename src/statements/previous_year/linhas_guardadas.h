@@ -66,4 +66,7 @@ private:
     std::map<int, bool> semAnoFechado_;
 };
 
+// Drops the mark of rows made without the closed year's books, of one statement, closed year and entity.
+void RetiraMarcaSemAnoFechado(db::Connection& conexao, const QString& balanco, int exercicio, int empresa);
+
 } // namespace statements
