@@ -371,15 +371,38 @@ TEST(BalancoAnteriorLocal, TheJobsWarnOfStoredZerosUntilTheClosedYearIsFound) {
         db::Connection conexao(livros);
         return conexao.Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE VALOR <> 0", {}).Int();
     };
+    // As a manual run of the changes in net assets would have left them, for the entity.
+    const auto marcadas = [&](const char* balanco) {
+        db::Settings livros = suite.Folder().Exercise(demo::kOpenYear);
+        livros.file = QDir(suite.Folder().Path()).filePath("b2020/ARQ2020/ZUVA2020.FDB");
+        db::Connection conexao(livros);
+        return conexao
+            .Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE BALANCO = :marca AND CONTABIL = :balanco",
+                    {{"marca", kSemAnoFechado}, {"balanco", balanco}})
+            .Int();
+    };
     EXPECT_EQ(avisos("ano-anterior"), 1);
-    EXPECT_EQ(avisos("statements"), 1);
-    EXPECT_EQ(avisos("bg"), 1);
+    {
+        db::Settings livros = suite.Folder().Exercise(demo::kOpenYear);
+        livros.file = QDir(suite.Folder().Path()).filePath("b2020/ARQ2020/ZUVA2020.FDB");
+        db::Connection conexao(livros);
+        conexao.Execute("INSERT INTO BALANCOANTERIOR (BALANCO, EXERCICIO, EMPRESA, CONTABIL, VALOR, TOTALIZADOR) "
+                        "VALUES (:marca, 2019, 1, 'ANEXO 15', 0, 'N')",
+                        {{"marca", kSemAnoFechado}});
+    }
+    EXPECT_EQ(avisos("statements"), 2) << "the financial balance and the changes in net assets";
+    EXPECT_EQ(avisos("bg"), 2);
     EXPECT_EQ(valores(), 0);
+    const int entidades = marcadas("ANEXO 13");
+    ASSERT_GT(entidades, 1);
 
     QDir pasta(suite.Folder().Path());
     ASSERT_TRUE(pasta.mkpath("b2019") && pasta.rename("b2020/ARQ2019", "b2019/ARQ2019"));
     EXPECT_EQ(avisos("statements"), 0);
     EXPECT_GT(valores(), 0);
+    // Those of the entity printed; the other entities' rows wait until they are printed.
+    EXPECT_EQ(marcadas("ANEXO 15"), 0);
+    EXPECT_EQ(marcadas("ANEXO 13"), entidades - 1);
     EXPECT_EQ(avisos("bg"), 0);
 }
 
