@@ -364,32 +364,26 @@ TEST(BalancoAnteriorLocal, TheJobsWarnOfStoredZerosUntilTheClosedYearIsFound) {
         EXPECT_EQ(fim.codigo, 0) << fim.saida.toStdString();
         return QJsonDocument::fromJson(fim.json.toUtf8()).object().value("warnings").toInt(-1);
     };
-    // Read on a connection of its own, closed before the next job opens the books.
-    const auto valores = [&] {
-        db::Settings livros = suite.Folder().Exercise(demo::kOpenYear);
-        livros.file = QDir(suite.Folder().Path()).filePath("b2020/ARQ2020/ZUVA2020.FDB");
-        db::Connection conexao(livros);
-        return conexao.Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE VALOR <> 0", {}).Int();
+    // The open year's books on a connection of their own, to be closed before the next job opens them.
+    const auto livros = [&] {
+        db::Settings local = suite.Folder().Exercise(demo::kOpenYear);
+        local.file = QDir(suite.Folder().Path()).filePath("b2020/ARQ2020/ZUVA2020.FDB");
+        return db::Connection(local);
     };
-    // As a manual run of the changes in net assets would have left them, for the entity.
+    const auto valores = [&] {
+        return livros().Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE VALOR <> 0", {}).Int();
+    };
     const auto marcadas = [&](const char* balanco) {
-        db::Settings livros = suite.Folder().Exercise(demo::kOpenYear);
-        livros.file = QDir(suite.Folder().Path()).filePath("b2020/ARQ2020/ZUVA2020.FDB");
-        db::Connection conexao(livros);
-        return conexao
+        return livros()
             .Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE BALANCO = :marca AND CONTABIL = :balanco",
                     {{"marca", kSemAnoFechado}, {"balanco", balanco}})
             .Int();
     };
     EXPECT_EQ(avisos("ano-anterior"), 1);
-    {
-        db::Settings livros = suite.Folder().Exercise(demo::kOpenYear);
-        livros.file = QDir(suite.Folder().Path()).filePath("b2020/ARQ2020/ZUVA2020.FDB");
-        db::Connection conexao(livros);
-        conexao.Execute("INSERT INTO BALANCOANTERIOR (BALANCO, EXERCICIO, EMPRESA, CONTABIL, VALOR, TOTALIZADOR) "
-                        "VALUES (:marca, 2019, 1, 'ANEXO 15', 0, 'N')",
-                        {{"marca", kSemAnoFechado}});
-    }
+    // As a manual run of the changes in net assets would have left them, for the entity.
+    livros().Execute("INSERT INTO BALANCOANTERIOR (BALANCO, EXERCICIO, EMPRESA, CONTABIL, VALOR, TOTALIZADOR) "
+                     "VALUES (:marca, 2019, 1, 'ANEXO 15', 0, 'N')",
+                     {{"marca", kSemAnoFechado}});
     EXPECT_EQ(avisos("statements"), 2) << "the financial balance and the changes in net assets";
     EXPECT_EQ(avisos("bg"), 2);
     EXPECT_EQ(valores(), 0);
