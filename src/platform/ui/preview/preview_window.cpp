@@ -9,6 +9,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/preview/page_view.h"
+#include "platform/ui/screen.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -64,7 +65,7 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent), job_(this), vie
     setWindowTitle("Visualizar impressão");
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setModal(true);
-    resize(screen()->availableSize() * kShareOfScreen);
+    ResizeWithinScreen(*this, FreeArea(*this).size() * kShareOfScreen);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});

@@ -1,0 +1,168 @@
+// Every window of the program, opened on a 1366 x 768 display at 150 %: its frame lies within what the screen offers
+// and no window scrolls as a whole, only its lists and grids. Each case runs in a program of its own, started on such
+// a display.
+#include "core/ui/entity_field.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/widgets/check_list.h"
+#include "platform/ui/widgets/grid.h"
+#include "tests/e2e/support/app_test.h"
+#include "tests/e2e/support/scaled_display.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <functional>
+
+namespace test {
+namespace {
+
+class JanelasNaTela;
+
+struct Janela {
+    const char* nome;
+    // Opens the window from the main window and calls `confere` while it is in front.
+    std::function<void(JanelasNaTela&, const std::function<void()>& confere)> abre;
+};
+
+class JanelasNaTela : public AppTest<Books::Small>, public testing::WithParamInterface<Janela> {
+public:
+    void Anexos(const char* aba, const char* lista, int item) {
+        Click("Anexos");
+        Click(aba);
+        Find<ui::CheckList>(lista)->Choose(item);
+    }
+
+    // The front window, and each screen within it, as the user now sees it.
+    void Confere() {
+        QWidget* janela = QApplication::activeModalWidget();
+        if (!janela)
+            janela = &Janela();
+        QCoreApplication::processEvents();
+        const QRect tela = janela->screen()->availableGeometry();
+        EXPECT_TRUE(tela.contains(janela->frameGeometry()))
+            << janela->windowTitle().toStdString() << ": " << Texto(janela->frameGeometry()) << " on " << Texto(tela);
+        for (const QScrollArea* corpo : janela->findChildren<QScrollArea*>()) {
+            // A screen's body scrolls between its title band and its buttons; the side bar, a list, may scroll.
+            if (!qobject_cast<const ui::Screen*>(corpo->parentWidget()) || !corpo->isVisible())
+                continue;
+            EXPECT_EQ(corpo->horizontalScrollBar()->maximum(), 0)
+                << corpo->window()->windowTitle().toStdString() << " scrolls sideways";
+            EXPECT_EQ(corpo->verticalScrollBar()->maximum(), 0)
+                << corpo->window()->windowTitle().toStdString() << " scrolls up and down";
+        }
+        Screenshot(QString("%1_%2").arg(GetParam().nome).arg(EscalaDaTela() * 100));
+    }
+
+private:
+    static std::string Texto(const QRect& r) {
+        return QString("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
+    }
+};
+
+void Fecha() {
+    QApplication::activeModalWidget()->close();
+}
+
+// Opens a dialog by `clique`, with what `antes` chose, and checks it.
+auto Dialogo(std::function<void(JanelasNaTela&)> antes, const char* clique) {
+    return [=](JanelasNaTela& t, const std::function<void()>& confere) {
+        if (antes)
+            antes(t);
+        t.InNextDialog([&] {
+            confere();
+            Fecha();
+        });
+        t.Click(clique);
+    };
+}
+
+// Opens a side bar's screen, or one of its pages, with what `antes` chooses there.
+auto Tela(const char* item, std::function<void(JanelasNaTela&)> antes = {}) {
+    return [=](JanelasNaTela& t, const std::function<void()>& confere) {
+        t.Click(item);
+        if (antes)
+            antes(t);
+        confere();
+    };
+}
+
+auto Pagina(const char* item, const char* pagina) {
+    return Tela(item, [=](JanelasNaTela& t) { t.Click(pagina); });
+}
+
+const Janela kJanelas[] = {
+    {"GerarTxt", Tela("Gerar TXT")},
+    {"GerarTxtComEntidade", Tela("Gerar TXT",
+                                 [](JanelasNaTela& t) {
+                                     t.Select("Tipo de Arquivos", "BALANCETES");
+                                     t.Select("Mês de Referência", "03 - MARÇO");
+                                     t.Type("Empresa", "1");
+                                     t.Press(Qt::Key_Tab);
+                                 })},
+    {"ConfiguracoesGeral", Tela("Configurações")},
+    {"ConfiguracoesDeducao", Pagina("Configurações", "Receita de Dedução")},
+    {"ConfiguracoesExtras", Pagina("Configurações", "Tipo de Extra-Orçamentária")},
+    {"ConfiguracoesResponsaveis", Pagina("Configurações", "Responsáveis")},
+    {"ConfiguracoesRestos", Pagina("Configurações", "Restos à Pagar")},
+    {"ConfiguracoesLiquidacoes", Pagina("Configurações", "Liquidação de Restos Processados")},
+    {"ConfiguracoesEmpenhos", Pagina("Configurações", "Empenhos Orçamentários")},
+    {"ConfiguracoesContratos", Pagina("Configurações", "Contratos")},
+    {"ConfiguracoesReceitas", Pagina("Configurações", "Receitas")},
+    {"ConfigContratos", Tela("Config. de Contratos")},
+    {"AcertoSeqContabil", Dialogo({}, "Acerto Seq.Contábil")},
+    {"ComplementoLrf", Dialogo({}, "Complemento LRF")},
+    {"CadastroDivida", Dialogo({}, "Cadastro Dívida")},
+    {"MovimentacaoDaDivida", Dialogo({}, "Movimentação da Dívida")},
+    {"Anexos", Tela("Anexos")},
+    {"AnexosComEntidade", Tela("Anexos",
+                               [](JanelasNaTela& t) {
+                                   t.Click("Entidade");
+                                   t.Find<CampoEntidade>()->SetValue(1);
+                               })},
+    {"AnexosDigitacao", Tela("Anexos", [](JanelasNaTela& t) { t.Find<ui::CheckList>("CheckAnexosINS")->Choose(6); })},
+    {"AnexosBalancetes", Pagina("Anexos", "Balancetes Mensais")},
+    {"AnexosLrf", Pagina("Anexos", "LRF - Simples")},
+    {"AnexosResolucao88", Pagina("Anexos", "Resolução 88/2018")},
+    {"DigitacaoDoAnexoVII", Dialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 6); }, "Digitação")},
+    {"SelecioneOEmpenho",
+     Dialogo([](JanelasNaTela& t) { t.Anexos("Resolução 88/2018", "chkResolucao88", 9); }, "Imprimir")},
+    {"PesquisaDeEmpenhos",
+     [](JanelasNaTela& t, const std::function<void()>& confere) {
+         t.Anexos("Resolução 88/2018", "chkResolucao88", 9);
+         t.InNextDialog([&] {
+             t.InNextDialog([&] {
+                 confere();
+                 Fecha();
+             });
+             t.Click("Consulta tabela de empenhos");
+             Fecha();
+         });
+         t.Click("Imprimir");
+     }},
+    {"AcompanhamentoOrcamentario",
+     Dialogo([](JanelasNaTela& t) { t.Anexos("Balancetes Mensais", "CheckAnexosBAL", 18); }, "Imprimir")},
+    {"OrcamentoProgramaXml", Tela("Orçamento Programa/Gerar XML")},
+    {"NotasExplicativas", Tela("Notas explicativas")},
+    {"BalancoGeral", Tela("Balanço Geral/Balanço Geral")},
+    {"BalancoGeralComEntidade", Tela("Balanço Geral/Balanço Geral",
+                                     [](JanelasNaTela& t) {
+                                         t.Type("EmpresaEdit", "3");
+                                         t.Press(Qt::Key_Tab);
+                                     })},
+    {"FiscalizacaoReceitaXml", Tela("Fiscalização Receita/Gerar XML")},
+};
+
+TEST_P(JanelasNaTela, CabeNaTelaSemRolarPorInteiro) {
+    if (!NumaTelaDe1366x768())
+        return;
+    Start();
+    GetParam().abre(*this, [this] { Confere(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Janelas, JanelasNaTela, testing::ValuesIn(kJanelas),
+                         [](const testing::TestParamInfo<Janela>& janela) { return std::string(janela.param.nome); });
+
+} // namespace
+} // namespace test
