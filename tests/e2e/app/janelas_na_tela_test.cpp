@@ -14,6 +14,7 @@
 #include <QScrollBar>
 
 #include <functional>
+#include <iostream>
 
 namespace test {
 namespace {
@@ -47,6 +48,16 @@ public:
             // A screen's body scrolls between its title band and its buttons; the side bar, a list, may scroll.
             if (!qobject_cast<const ui::Screen*>(corpo->parentWidget()) || !corpo->isVisible())
                 continue;
+            if (qEnvironmentVariableIsSet("DEBUG_JANELAS")) {
+                const QSize vp = corpo->viewport()->size();
+                std::cerr << "viewport " << vp.width() << "x" << vp.height() << "\n";
+                for (const QWidget* w : corpo->widget()->findChildren<QWidget*>()) {
+                    if (!w->isVisibleTo(corpo->widget()) && !qEnvironmentVariableIsSet("DEBUG_TODOS")) continue;
+                    const QSize m = w->minimumSizeHint().expandedTo(w->minimumSize());
+                    if (m.width() > vp.width() * 0.6 || m.height() > vp.height() * 0.5)
+                        std::cerr << "  " << w->metaObject()->className() << " " << w->objectName().toStdString() << " '" << w->accessibleName().toStdString() << "' min " << m.width() << "x" << m.height() << " hint " << w->sizeHint().width() << "x" << w->sizeHint().height() << " size " << w->width() << "x" << w->height() << "\n";
+                }
+            }
             EXPECT_EQ(corpo->horizontalScrollBar()->maximum(), 0)
                 << corpo->window()->windowTitle().toStdString() << " scrolls sideways";
             EXPECT_EQ(corpo->verticalScrollBar()->maximum(), 0)
