@@ -41,6 +41,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
 };
 
+// The layout of a screen's body. A scroll area takes a body whose layout has a height for its width, as any that holds
+// a wrapping label has, to need its whole preferred height, and so scrolls it for a few pixels where the grids could
+// have shrunk; told that there is none, it scrolls only once the body is below its least size.
+class BodyLayout : public QVBoxLayout {
+public:
+    bool hasHeightForWidth() const override { return false; }
+};
+
 // What the system draws around a window's own area, where it shows.
 QMargins DrawnFrame(const QWidget& window) {
     if (!window.isVisible())
@@ -70,7 +78,7 @@ QMargins FrameOf(const QWidget& window) {
 Screen::Screen(const QString& title, QWidget* parent)
     : QDialog(parent),
       title_(NewLabel({}, Role::Header)),
-      body_(new QVBoxLayout),
+      body_(new BodyLayout),
       page_(new QWidget),
       scroll_(new ScrollingBody(page_)),
       bar_(new QWidget),
