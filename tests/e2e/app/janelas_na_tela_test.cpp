@@ -1,7 +1,9 @@
 // Every window of the program, opened on a 1366 x 768 display at 150 %: its frame lies within what the screen offers
 // and no window scrolls as a whole, only its lists and grids. Each case runs in a program of its own, started on such
 // a display.
+#include "core/print/print.h"
 #include "core/ui/entity_field.h"
+#include "platform/ui/job.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets/check_list.h"
 #include "platform/ui/widgets/grid.h"
@@ -9,6 +11,7 @@
 #include "tests/e2e/support/scaled_display.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -26,6 +29,8 @@ struct Janela {
     std::function<void(JanelasNaTela&, const std::function<void()>& confere)> abre;
     // Its body still needs more height than a 1366 x 768 display leaves at 150 %, and scrolls there.
     bool rolaA150 = false;
+    // Opened by a user who is not known, and so has no rights.
+    bool semDireitos = false;
 };
 
 class JanelasNaTela : public AppTest<Books::Small>, public testing::WithParamInterface<Janela> {
@@ -34,6 +39,16 @@ public:
         Click("Anexos");
         Click(aba);
         Find<ui::CheckList>(lista)->Choose(item);
+    }
+
+    // A listing printed to the screen, whose preview offers the menu of its stored layouts.
+    void ImprimeUmaListagem() {
+        Relatorio relatorio(Dm(), ":/tests/e2e/print/listing.layout");
+        relatorio.Add("Linhas", Table({Field{"VALOR", FieldType::Money}}));
+        ui::Job().Run([&](Progress&) {
+            CarregarLayoutPadrao(Dm(), "FrmListagem", relatorio);
+            ImprimirRelatorioPadrao(Dm(), relatorio);
+        });
     }
 
     // The front window, and each screen within it, as the user now sees it.
@@ -105,6 +120,15 @@ const Janela kJanelas[] = {
                                      t.Type("Empresa", "1");
                                      t.Press(Qt::Key_Tab);
                                  })},
+    {"GerarTxtSemDireitos",
+     Tela("Gerar TXT",
+          [](JanelasNaTela& t) {
+              t.Select("Tipo de Arquivos", "BALANCETES");
+              t.Select("Mês de Referência", "03 - MARÇO");
+              t.Type("Empresa", "1");
+              t.Press(Qt::Key_Tab);
+          }),
+     false, true},
     {"ConfiguracoesGeral", Tela("Configurações")},
     {"ConfiguracoesDeducao", Pagina("Configurações", "Receita de Dedução")},
     {"ConfiguracoesExtras", Pagina("Configurações", "Tipo de Extra-Orçamentária")},
@@ -125,8 +149,7 @@ const Janela kJanelas[] = {
                                    t.Click("Entidade");
                                    t.Find<CampoEntidade>()->SetValue(1);
                                })},
-    {"AnexosDigitacao", Tela("Anexos", [](JanelasNaTela& t) { t.Find<ui::CheckList>("CheckAnexosINS")->Choose(6); }),
-     true},
+    {"AnexosDigitacao", Tela("Anexos", [](JanelasNaTela& t) { t.Find<ui::CheckList>("CheckAnexosINS")->Choose(6); })},
     {"AnexosBalancetes", Pagina("Anexos", "Balancetes Mensais"), true},
     {"AnexosLrf", Pagina("Anexos", "LRF - Simples")},
     {"AnexosResolucao88", Pagina("Anexos", "Resolução 88/2018")},
@@ -150,7 +173,17 @@ const Janela kJanelas[] = {
     {"AcompanhamentoOrcamentario",
      Dialogo([](JanelasNaTela& t) { t.Anexos("Balancetes Mensais", "CheckAnexosBAL", 18); }, "Imprimir")},
     {"Visualizacao",
-     Dialogo([](JanelasNaTela& t) { t.Anexos("Balancetes Mensais", "CheckAnexosBAL", 0); }, "Imprimir")},
+     Dialogo([](JanelasNaTela& t) { t.Anexos("Balancetes Mensais", "CheckAnexosBAL", 9); }, "Imprimir")},
+    {"VisualizacaoComLayout",
+     [](JanelasNaTela& t, const std::function<void()>& confere) {
+         t.InNextDialog([&] {
+             confere();
+             const auto* fechar = t.Find<QPushButton>("Fechar (Esc)");
+             EXPECT_EQ(fechar->visibleRegion().boundingRect(), fechar->rect());
+             Fecha();
+         });
+         t.ImprimeUmaListagem();
+     }},
     {"OrcamentoProgramaXml", Tela("Orçamento Programa/Gerar XML"), true},
     {"NotasExplicativas", Tela("Notas explicativas")},
     {"BalancoGeral", Tela("Balanço Geral/Balanço Geral"), true},
@@ -167,6 +200,8 @@ const Janela kJanelas[] = {
 TEST_P(JanelasNaTela, CabeNaTelaSemRolarPorInteiro) {
     if (!NumaTelaDe1366x768())
         return;
+    if (GetParam().semDireitos)
+        partida.argumentos = {"sicom"};
     Start();
     GetParam().abre(*this, [this] { Confere(); });
 }
