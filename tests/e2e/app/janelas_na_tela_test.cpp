@@ -41,6 +41,20 @@ public:
         Find<ui::CheckList>(lista)->Choose(item);
     }
 
+    void GerarTxtDeMarco() {
+        Click("Gerar TXT");
+        Select("Tipo de Arquivos", "BALANCETES");
+        Select("Mês de Referência", "03 - MARÇO");
+        Type("Empresa", "1");
+        Press(Qt::Key_Tab);
+    }
+
+    void BalancoConsolidado() {
+        Click("Balanço Geral/Balanço Geral");
+        Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
+        Type("EdCaminho", Output());
+    }
+
     // A listing printed to the screen, whose preview offers the menu of its stored layouts.
     void ImprimeUmaListagem() {
         Relatorio relatorio(Dm(), ":/tests/e2e/print/listing.layout");
@@ -111,24 +125,30 @@ auto Pagina(const char* item, const char* pagina) {
     return Tela(item, [=](JanelasNaTela& t) { t.Click(pagina); });
 }
 
+// Opens a screen as `abre` does.
+auto Aberta(std::function<void(JanelasNaTela&)> abre) {
+    return [=](JanelasNaTela& t, const std::function<void()>& confere) {
+        abre(t);
+        confere();
+    };
+}
+
+auto PaginaDoBalanco(const char* pagina) {
+    return Aberta([=](JanelasNaTela& t) {
+        t.BalancoConsolidado();
+        t.Click(pagina);
+    });
+}
+
 const Janela kJanelas[] = {
     {"GerarTxt", Tela("Gerar TXT")},
-    {"GerarTxtComEntidade", Tela("Gerar TXT",
-                                 [](JanelasNaTela& t) {
-                                     t.Select("Tipo de Arquivos", "BALANCETES");
-                                     t.Select("Mês de Referência", "03 - MARÇO");
-                                     t.Type("Empresa", "1");
-                                     t.Press(Qt::Key_Tab);
-                                 })},
-    {"GerarTxtSemDireitos",
-     Tela("Gerar TXT",
-          [](JanelasNaTela& t) {
-              t.Select("Tipo de Arquivos", "BALANCETES");
-              t.Select("Mês de Referência", "03 - MARÇO");
-              t.Type("Empresa", "1");
-              t.Press(Qt::Key_Tab);
-          }),
-     false, true},
+    {"GerarTxtComEntidade", Aberta(&JanelasNaTela::GerarTxtDeMarco)},
+    {"GerarTxtSemDireitos", Aberta(&JanelasNaTela::GerarTxtDeMarco), false, true},
+    {"GerarTxtArquivos", Aberta([](JanelasNaTela& t) {
+         t.GerarTxtDeMarco();
+         t.Click("Arquivos a serem Gerados");
+     })},
+    {"GerarTxtLog", Pagina("Gerar TXT", "Log de Erros")},
     {"ConfiguracoesGeral", Tela("Configurações")},
     {"ConfiguracoesDeducao", Pagina("Configurações", "Receita de Dedução")},
     {"ConfiguracoesExtras", Pagina("Configurações", "Tipo de Extra-Orçamentária")},
@@ -153,6 +173,27 @@ const Janela kJanelas[] = {
     {"AnexosBalancetes", Pagina("Anexos", "Balancetes Mensais"), true},
     {"AnexosLrf", Pagina("Anexos", "LRF - Simples")},
     {"AnexosResolucao88", Pagina("Anexos", "Resolução 88/2018")},
+    {"Assinaturas", Dialogo([](JanelasNaTela& t) { t.Click("Anexos"); }, "Assinaturas")},
+    {"PesquisaDeVinculos", Dialogo(
+                               [](JanelasNaTela& t) {
+                                   t.Click("Anexos");
+                                   t.Click("Balancetes Mensais");
+                               },
+                               "Pesquisa de Vínculos")},
+    {"DigitacaoDoAnexoVIII", Dialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 7); }, "Digitação")},
+    {"DigitacaoDoAnexoXXIV", Dialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 21); }, "Digitação")},
+    {"DigitacaoDoAnexoXXX", Dialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 27); }, "Digitação")},
+    {"DigitacaoDoAnexoXXXIV", Dialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 31); }, "Digitação")},
+    {"BalanceteFinanceiroZuva",
+     Dialogo([](JanelasNaTela& t) { t.Anexos("Balancetes Mensais", "CheckAnexosBAL", 17); }, "Imprimir")},
+    {"SubanexoI", Dialogo([](JanelasNaTela& t) { t.Anexos("Resolução 88/2018", "chkResolucao88", 0); }, "Imprimir")},
+    {"SelecaoDeContrato",
+     Dialogo([](JanelasNaTela& t) { t.Anexos("Resolução 88/2018", "chkResolucao88", 1); }, "Imprimir")},
+    {"SelecaoDeCredenciamento",
+     Dialogo([](JanelasNaTela& t) { t.Anexos("Resolução 88/2018", "chkResolucao88", 3); }, "Imprimir")},
+    {"SelecaoDeRegistroDePreco",
+     Dialogo([](JanelasNaTela& t) { t.Anexos("Resolução 88/2018", "chkResolucao88", 4); }, "Imprimir")},
+    {"SubanexoIV", Dialogo([](JanelasNaTela& t) { t.Anexos("Resolução 88/2018", "chkResolucao88", 5); }, "Imprimir")},
     {"DigitacaoDoAnexoVII", Dialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 6); }, "Digitação")},
     {"SelecioneOEmpenho",
      Dialogo([](JanelasNaTela& t) { t.Anexos("Resolução 88/2018", "chkResolucao88", 9); }, "Imprimir")},
@@ -194,6 +235,14 @@ const Janela kJanelas[] = {
               t.Press(Qt::Key_Tab);
           }),
      true},
+    {"BalancoGeralDigitacao", PaginaDoBalanco("Digitação"), true},
+    {"BalancoGeralNota", PaginaDoBalanco("Nota Explicativa"), true},
+    {"BalancoGeralValidacoes", PaginaDoBalanco("Validações"), true},
+    {"BalancoGeralConferir", PaginaDoBalanco("Conferir dados do XML"), true},
+    {"BalancoGeralImprimir", PaginaDoBalanco("Imprimir"), true},
+    {"BalancoGeralParametros", Dialogo(&JanelasNaTela::BalancoConsolidado, "Parâmetros")},
+    {"BalancoGeralEntidades",
+     Dialogo([](JanelasNaTela& t) { t.Click("Balanço Geral/Balanço Geral"); }, "Consulta tabela de Entidades")},
     {"FiscalizacaoReceitaXml", Tela("Fiscalização Receita/Gerar XML"), true},
 };
 
