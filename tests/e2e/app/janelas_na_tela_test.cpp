@@ -182,8 +182,10 @@ const Janela kJanelas[] = {
                                "Pesquisa de Vínculos")},
     {"DigitacaoDoAnexoVIII", Dialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 7); }, "Digitação")},
     {"DigitacaoDoAnexoXXIV", Dialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 21); }, "Digitação")},
-    {"DigitacaoDoAnexoXXX", Dialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 27); }, "Digitação")},
-    {"DigitacaoDoAnexoXXXIV", Dialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 31); }, "Digitação")},
+    {"DigitacaoDoAnexoXXX", Dialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 27); }, "Digitação"),
+     true},
+    {"DigitacaoDoAnexoXXXIV", Dialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 31); }, "Digitação"),
+     true},
     {"BalanceteFinanceiroZuva",
      Dialogo([](JanelasNaTela& t) { t.Anexos("Balancetes Mensais", "CheckAnexosBAL", 17); }, "Imprimir")},
     {"SubanexoI", Dialogo([](JanelasNaTela& t) { t.Anexos("Resolução 88/2018", "chkResolucao88", 0); }, "Imprimir")},
@@ -209,8 +211,7 @@ const Janela kJanelas[] = {
              Fecha();
          });
          t.Click("Imprimir");
-     },
-     true},
+     }},
     {"AcompanhamentoOrcamentario",
      Dialogo([](JanelasNaTela& t) { t.Anexos("Balancetes Mensais", "CheckAnexosBAL", 18); }, "Imprimir")},
     {"Visualizacao",
