@@ -149,6 +149,7 @@ const Janela kJanelas[] = {
          t.Click("Arquivos a serem Gerados");
      })},
     {"GerarTxtLog", Pagina("Gerar TXT", "Log de Erros")},
+    {"EscolhaDaPasta", Dialogo([](JanelasNaTela& t) { t.Click("Gerar TXT"); }, "Escolher a pasta")},
     {"ConfiguracoesGeral", Tela("Configurações")},
     {"ConfiguracoesDeducao", Pagina("Configurações", "Receita de Dedução")},
     {"ConfiguracoesExtras", Pagina("Configurações", "Tipo de Extra-Orçamentária")},
@@ -180,6 +181,19 @@ const Janela kJanelas[] = {
                                    t.Click("Balancetes Mensais");
                                },
                                "Pesquisa de Vínculos")},
+    {"ConfiguracaoDoAnexoVII",
+     [](JanelasNaTela& t, const std::function<void()>& confere) {
+         t.Anexos("Anexos", "CheckAnexosINS", 6);
+         t.InNextDialog([&] {
+             t.InNextDialog([&] {
+                 confere();
+                 Fecha();
+             });
+             t.Click("Configuração");
+             Fecha();
+         });
+         t.Click("Digitação");
+     }},
     {"DigitacaoDoAnexoVIII", Dialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 7); }, "Digitação")},
     {"DigitacaoDoAnexoXXIV", Dialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 21); }, "Digitação")},
     {"DigitacaoDoAnexoXXX", Dialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 27); }, "Digitação"),
@@ -237,6 +251,13 @@ const Janela kJanelas[] = {
           }),
      true},
     {"BalancoGeralDigitacao", PaginaDoBalanco("Digitação"), true},
+    {"BalancoGeralDigitacaoAberta", Aberta([](JanelasNaTela& t) {
+         t.BalancoConsolidado();
+         t.Click("Digitação");
+         t.ClickCell(t.Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView"), 0, "Nome");
+         t.TakeMessages();
+     }),
+     true},
     {"BalancoGeralNota", PaginaDoBalanco("Nota Explicativa"), true},
     {"BalancoGeralValidacoes", PaginaDoBalanco("Validações"), true},
     {"BalancoGeralConferir", PaginaDoBalanco("Conferir dados do XML"), true},
