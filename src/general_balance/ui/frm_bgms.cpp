@@ -22,6 +22,7 @@
 #include "platform/table/load_table.h"
 #include "platform/ui/design_width.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/invalid_input.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/theme.h"
 #include "platform/ui/widgets/choices.h"
@@ -627,6 +628,10 @@ void TFrmBGMS::Habilita(bool habilita) {
         if (botao != btnCancelar_ && botao != btnGerarXML_)
             botao->setEnabled(habilita);
     btnCancelar_->setEnabled(!habilita);
+    // After a run the focus is on what it did rather than on "Sair (Esc)", where one Enter too many after its closing
+    // message would close the screen.
+    if (habilita)
+        ::ui::Focus(paginas_->currentIndex() == Validacoes ? static_cast<QWidget*>(memo_) : lstArqs_);
 }
 
 bool TFrmBGMS::CanClose() {
@@ -663,7 +668,7 @@ void TFrmBGMS::MostraValidacoes(bool acrescenta) {
         memo_->appendPlainText(motor_.memoValidacoes.join(u'\n'));
     else
         memo_->setPlainText(motor_.memoValidacoes.join(u'\n'));
-    paginas_->setCurrentIndex(Validacoes);
+    ::ui::Focus(memo_);
 }
 
 void TFrmBGMS::GerarAnexos() {

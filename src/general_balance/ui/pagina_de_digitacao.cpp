@@ -633,11 +633,9 @@ void PaginaDeDigitacao::Importa() {
         Aguarda(dm_, "Importando dados...", [&](Progress&) { digitacao_.Importa(arquivo); });
         dm_.Mensagem(importacao.sucesso, MessageKind::Information);
     } catch (const Error& erro) {
-        if (!importacao.falha) {
-            dm_.Mensagem(erro.Message(), MessageKind::Error);
+        dm_.Mensagem(erro.Message(), MessageKind::Error);
+        if (!importacao.guarda)
             return;
-        }
-        ::ui::ShowMessage(MessageKind::Error, QString(importacao.falha) + "\n" + erro.Message(), {}, "&Sim");
     }
     // What stores its import closes the annex, imported or not.
     if (importacao.guarda)

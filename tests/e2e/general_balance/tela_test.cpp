@@ -440,6 +440,34 @@ TEST_F(TelaDoBalanco, F7MostraOBotaoNotaExplicativaQueNadaFaz) {
     EXPECT_TRUE(IsShown("lstArqs"));
 }
 
+// After a run the focus is on what it did, the list or the validations: the Enter that dismisses its message, held a
+// moment, and the next one leave the screen open there.
+TEST_F(TelaDoBalanco, EnterDepoisDoResgateNaoFechaATela) {
+    Start();
+    AbreConsolidado();
+    WillAnswer("Validar informações do XMLs gerados ?", "Não");
+    PressInNextMessage(Qt::Key_Return);
+    Click("Resgatar Anexos");
+    EXPECT_THAT(TakeMessages(), testing::SizeIs(1));
+    auto* lista = Find<QWidget>("lstArqs");
+    EXPECT_EQ(QApplication::focusWidget(), lista);
+    Repeat(Qt::Key_Return);
+    Release(Qt::Key_Return);
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), lista);
+
+    WillAnswer("Validar informações do XMLs gerados ?", "Sim");
+    PressInNextMessage(Qt::Key_Return);
+    Click("Resgatar Anexos");
+    EXPECT_THAT(TakeMessages(), testing::SizeIs(1));
+    Release(Qt::Key_Return);
+    auto* validacoes = Find<QPlainTextEdit>("BGMemoValidacoes");
+    EXPECT_FALSE(validacoes->toPlainText().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), validacoes);
+    Screenshot("bg_validacoes_depois_do_enter");
+}
+
 // A line of the generation list asks first, in a narrow dialog whose "Regerar XML" shows the hand; "Sair" leaves
 // the line alone, "Regerar XML" computes its annex again.
 TEST_F(TelaDoBalanco, LinhaDaGeracaoPerguntaSeRegeraOAnexo) {
@@ -942,8 +970,8 @@ TEST_F(TelaDoBalanco, Anexo19MostraOArquivoDaImportacaoESeuLayout) {
     EXPECT_TRUE(IsShown("DBGridDigitacao1"));
 }
 
-// A workbook that does not read: the teachers' failure with its single "Sim", and the annex closed as it was stored.
-TEST_F(TelaDoBalanco, Anexo47ComPlanilhaIlegivelDizSimEFechaOAnexo) {
+// A workbook that does not read: the box says so, with its "OK", and the annex closes as it was stored.
+TEST_F(TelaDoBalanco, Anexo47ComPlanilhaIlegivelDizQueNaoLeuEFechaOAnexo) {
     Start();
     AbreIsolado("5");
     AbreNaDigitacao("47");
@@ -961,9 +989,8 @@ TEST_F(TelaDoBalanco, Anexo47ComPlanilhaIlegivelDizSimEFechaOAnexo) {
     Click("Importar");
     const QStringList mensagens = TakeMessages();
     ASSERT_EQ(mensagens.size(), 1);
-    EXPECT_TRUE(mensagens[0].startsWith("Erro ao salvar o Arquivo. Processo Cancelado!\n"))
-        << mensagens[0].toStdString();
-    EXPECT_EQ(botoes, QStringList{"&Sim"});
+    EXPECT_TRUE(mensagens[0].startsWith("Não foi possível ler a planilha")) << mensagens[0].toStdString();
+    EXPECT_EQ(botoes, QStringList{"OK"});
     EXPECT_FALSE(IsShown("DBGridDigitacao1"));
 }
 
