@@ -111,6 +111,27 @@ auto Dialogo(std::function<void(JanelasNaTela&)> antes, const char* clique) {
     };
 }
 
+// Opens a dialog by `clique`, with what `antes` chose, and in it a second one by `dentro`, which it checks.
+auto DialogoNoDialogo(std::function<void(JanelasNaTela&)> antes, const char* clique, const char* dentro) {
+    return [=](JanelasNaTela& t, const std::function<void()>& confere) {
+        antes(t);
+        t.InNextDialog([&] {
+            t.InNextDialog([&] {
+                confere();
+                Fecha();
+            });
+            t.Click(dentro);
+            Fecha();
+        });
+        t.Click(clique);
+    };
+}
+
+// A dialog of the "Anexos" screen, opened by `clique` with the item chosen in a list.
+auto DosAnexos(const char* aba, const char* lista, int item, const char* clique) {
+    return Dialogo([=](JanelasNaTela& t) { t.Anexos(aba, lista, item); }, clique);
+}
+
 // Opens a side bar's screen, or one of its pages, with what `antes` chooses there.
 auto Tela(const char* item, std::function<void(JanelasNaTela&)> antes = {}) {
     return [=](JanelasNaTela& t, const std::function<void()>& confere) {
@@ -182,54 +203,24 @@ const Janela kJanelas[] = {
                                },
                                "Pesquisa de Vínculos")},
     {"ConfiguracaoDoAnexoVII",
-     [](JanelasNaTela& t, const std::function<void()>& confere) {
-         t.Anexos("Anexos", "CheckAnexosINS", 6);
-         t.InNextDialog([&] {
-             t.InNextDialog([&] {
-                 confere();
-                 Fecha();
-             });
-             t.Click("Configuração");
-             Fecha();
-         });
-         t.Click("Digitação");
-     }},
-    {"DigitacaoDoAnexoVIII", Dialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 7); }, "Digitação")},
-    {"DigitacaoDoAnexoXXIV", Dialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 21); }, "Digitação")},
-    {"DigitacaoDoAnexoXXX", Dialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 27); }, "Digitação"),
-     true},
-    {"DigitacaoDoAnexoXXXIV", Dialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 31); }, "Digitação"),
-     true},
-    {"BalanceteFinanceiroZuva",
-     Dialogo([](JanelasNaTela& t) { t.Anexos("Balancetes Mensais", "CheckAnexosBAL", 17); }, "Imprimir")},
-    {"SubanexoI", Dialogo([](JanelasNaTela& t) { t.Anexos("Resolução 88/2018", "chkResolucao88", 0); }, "Imprimir")},
-    {"SelecaoDeContrato",
-     Dialogo([](JanelasNaTela& t) { t.Anexos("Resolução 88/2018", "chkResolucao88", 1); }, "Imprimir")},
-    {"SelecaoDeCredenciamento",
-     Dialogo([](JanelasNaTela& t) { t.Anexos("Resolução 88/2018", "chkResolucao88", 3); }, "Imprimir")},
-    {"SelecaoDeRegistroDePreco",
-     Dialogo([](JanelasNaTela& t) { t.Anexos("Resolução 88/2018", "chkResolucao88", 4); }, "Imprimir")},
-    {"SubanexoIV", Dialogo([](JanelasNaTela& t) { t.Anexos("Resolução 88/2018", "chkResolucao88", 5); }, "Imprimir")},
-    {"DigitacaoDoAnexoVII", Dialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 6); }, "Digitação")},
-    {"SelecioneOEmpenho",
-     Dialogo([](JanelasNaTela& t) { t.Anexos("Resolução 88/2018", "chkResolucao88", 9); }, "Imprimir")},
+     DialogoNoDialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 6); }, "Digitação", "Configuração")},
+    {"DigitacaoDoAnexoVIII", DosAnexos("Anexos", "CheckAnexosINS", 7, "Digitação")},
+    {"DigitacaoDoAnexoXXIV", DosAnexos("Anexos", "CheckAnexosINS", 21, "Digitação")},
+    {"DigitacaoDoAnexoXXX", DosAnexos("Anexos", "CheckAnexosINS", 27, "Digitação"), true},
+    {"DigitacaoDoAnexoXXXIV", DosAnexos("Anexos", "CheckAnexosINS", 31, "Digitação"), true},
+    {"BalanceteFinanceiroZuva", DosAnexos("Balancetes Mensais", "CheckAnexosBAL", 17, "Imprimir")},
+    {"SubanexoI", DosAnexos("Resolução 88/2018", "chkResolucao88", 0, "Imprimir")},
+    {"SelecaoDeContrato", DosAnexos("Resolução 88/2018", "chkResolucao88", 1, "Imprimir")},
+    {"SelecaoDeCredenciamento", DosAnexos("Resolução 88/2018", "chkResolucao88", 3, "Imprimir")},
+    {"SelecaoDeRegistroDePreco", DosAnexos("Resolução 88/2018", "chkResolucao88", 4, "Imprimir")},
+    {"SubanexoIV", DosAnexos("Resolução 88/2018", "chkResolucao88", 5, "Imprimir")},
+    {"DigitacaoDoAnexoVII", DosAnexos("Anexos", "CheckAnexosINS", 6, "Digitação")},
+    {"SelecioneOEmpenho", DosAnexos("Resolução 88/2018", "chkResolucao88", 9, "Imprimir")},
     {"PesquisaDeEmpenhos",
-     [](JanelasNaTela& t, const std::function<void()>& confere) {
-         t.Anexos("Resolução 88/2018", "chkResolucao88", 9);
-         t.InNextDialog([&] {
-             t.InNextDialog([&] {
-                 confere();
-                 Fecha();
-             });
-             t.Click("Consulta tabela de empenhos");
-             Fecha();
-         });
-         t.Click("Imprimir");
-     }},
-    {"AcompanhamentoOrcamentario",
-     Dialogo([](JanelasNaTela& t) { t.Anexos("Balancetes Mensais", "CheckAnexosBAL", 18); }, "Imprimir")},
-    {"Visualizacao",
-     Dialogo([](JanelasNaTela& t) { t.Anexos("Balancetes Mensais", "CheckAnexosBAL", 9); }, "Imprimir")},
+     DialogoNoDialogo([](JanelasNaTela& t) { t.Anexos("Resolução 88/2018", "chkResolucao88", 9); }, "Imprimir",
+                      "Consulta tabela de empenhos")},
+    {"AcompanhamentoOrcamentario", DosAnexos("Balancetes Mensais", "CheckAnexosBAL", 18, "Imprimir")},
+    {"Visualizacao", DosAnexos("Balancetes Mensais", "CheckAnexosBAL", 9, "Imprimir")},
     {"VisualizacaoComLayout",
      [](JanelasNaTela& t, const std::function<void()>& confere) {
          t.InNextDialog([&] {
