@@ -115,6 +115,40 @@ TEST_F(MotorDoBalancoGeral, Anexo247EhOGrupo4DaDividaFlutuanteEOConsolidadoASoma
     EXPECT_EQ(painel.Procura("BG_XML_247_0000.XML")->texto, kSucesso);
 }
 
+// A deposit account of entity 1 alone: 300,00 opening, 120,00 retained, 45,00 paid back (kind 4) and 7,00 cancelled
+// (kind 10). Each amount sits in its own column, stored and written, and the balance is 368,00.
+TEST_F(MotorDoBalancoGeral, Anexo247DaCadaValorDoDepositoNaSuaColuna) {
+    Execute(R"(INSERT INTO CONPLA_TCE (BALCO, TIPO, D_C, IDENTIFICADOR_SUP_FINAN, N1, N2, N3, N4, N5, N6, N7, TITCO,
+                                       GRUPO, ENCERRA)
+               SELECT '218810499', TIPO, D_C, IDENTIFICADOR_SUP_FINAN, N1, N2, N3, N4, N5, N6, N7,
+                      'Cauções de licitantes', GRUPO, ENCERRA
+               FROM CONPLA_TCE WHERE BALCO = '218810401')");
+    Insert("CONDIA_TCE (BALCO, UG, IE, DATAE, DEBIT, CREDI)", {{"218810499", 1, 1, test::Day(1, 1), 0, 300},
+                                                               {"218810499", 1, 4, test::Day(10, 3), 0, 120},
+                                                               {"218810499", 1, 4, test::Day(11, 3), 45, 0},
+                                                               {"218810499", 1, 10, test::Day(12, 3), 7, 0}});
+    std::vector<DefinicaoDoAnexo> so247{*AnexoPorNumero(Anexos(), u"247")};
+    const QStringList colunas{"SALDO_ANTERIOR", "INSCRICAO", "BAIXAPGTO", "BAIXACANC", "TOTAL"};
+    for (const std::optional<QString>& entidade : {std::optional<QString>("0001"), std::optional<QString>()}) {
+        MotorDoBalanco& motor = Motor(entidade, so247);
+        ASSERT_TRUE(motor.GerarXML(painel, progress));
+        const Table documento = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_247_" + entidade.value_or("0000") + ".XML");
+        const Row* caucoes = documento.Find({{"TITULO", "Cauções de licitantes"}});
+        ASSERT_TRUE(caucoes) << entidade.value_or("0000").toStdString();
+        QStringList guardados;
+        for (const QString& coluna : colunas)
+            guardados << FormatMoney(caucoes->Money(coluna));
+        EXPECT_EQ(guardados, (QStringList{"300,00", "120,00", "45,00", "7,00", "368,00"}));
+
+        const ArquivoLido lido = LeArquivoAnual(*motor.GerarXMLBG(painel, progress));
+        ASSERT_TRUE(lido.PorNumero("247"));
+        const ArquivoLido::Linha* escrita = lido.PorNumero("247")->LinhaDeNumero(caucoes->Text("NUMERO"));
+        ASSERT_TRUE(escrita);
+        EXPECT_EQ(escrita->Textos(), (QStringList{caucoes->Text("NUMERO"), "Caucoes de licitantes", "300.0", "120.0",
+                                                  "45.0", "7.0", "368.0"}));
+    }
+}
+
 TEST_F(MotorDoBalancoGeral, OArquivoAnualSegueALista) {
     std::vector<DefinicaoDoAnexo> tabela = Copia();
     for (const char* numero : {"02", "04", "08", "13"})
