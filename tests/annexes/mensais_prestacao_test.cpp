@@ -194,6 +194,32 @@ TEST_F(AnexosMensais, AnnexIVWithALinkShowsOutsideSheetsWithTheirCommitmentsOnly
     EXPECT_TRUE(achou);
 }
 
+// A supplement of 5,00 to a sheet of the budget law goes with its dotation, and a special credit of 30,00 to a sheet
+// that the law did not foresee, with 12,00 committed on it in March, goes in the column of its own: as computed and
+// as printed.
+TEST_F(AnexosMensais, AnnexIVPutsTheSupplementsAndTheSpecialCreditsEachInItsColumn) {
+    demo::Books books(Db());
+    const demo::FichaDespesa daLei = books.Despesa(1, "3.3.90.39");
+    const demo::FichaDespesa especial = demo::AbrirFicha(books, daLei, "3.3.90.93.02", demo::Credito::Especial);
+    const auto linhaDa = [&](const demo::FichaDespesa& ficha) {
+        const Table fichas = CarregaDespesaAutorizadaERealizada(Dm(), Mes(3, 1));
+        const Row* linha = fichas.Find({{"FICHA", ficha.numero}});
+        return linha ? std::vector{linha->Money("ORCAMENTARIO"), linha->Money("CRED_ESP"), linha->Money("TOTAL")}
+                     : std::vector<Currency>();
+    };
+    const std::vector<Currency> antes = linhaDa(daLei);
+    ASSERT_EQ(antes.size(), 3u);
+    Decretar(books, {.data = QDate(2020, 3, 10),
+                     .alteracoes = {{daLei, 5_brl, demo::Recurso::ExcessoDeArrecadacao},
+                                    {especial, 30_brl, demo::Recurso::ExcessoDeArrecadacao}}});
+    Empenhar(books, {.data = QDate(2020, 3, 20), .ficha = especial, .valor = 12_brl});
+
+    EXPECT_EQ(linhaDa(daLei), (std::vector{antes[0] + 5_brl, antes[1], antes[2] + 5_brl}));
+    EXPECT_EQ(linhaDa(especial), (std::vector{0_brl, 30_brl, 30_brl}));
+    EXPECT_THAT(::test::BodyLines(Imprime(3, 3, 1)),
+                testing::Contains("3.3.90.93.02|Restituições|0,00|30,00|30,00|12,00|12,00|18,00"));
+}
+
 // Annex VI asks for the extra-budget payments after the budget ones; No prints
 // only the first report. Those of the month's first and last days are the month's,
 // those of the days around it are not.
