@@ -116,8 +116,9 @@ TEST_F(MotorDoBalancoGeral, Anexo247EhOGrupo4DaDividaFlutuanteEOConsolidadoASoma
 }
 
 // A deposit account of entity 1 alone: 300,00 opening, 120,00 retained, 45,00 paid back (kind 4) and 7,00 cancelled
-// (kind 10). Each amount sits in its own column, stored and written, and the balance is 368,00.
-TEST_F(MotorDoBalancoGeral, Anexo247DaCadaValorDoDepositoNaSuaColuna) {
+// (kind 10). In the floating debt of annex 16 and in the deposits of annex 247 each amount sits in its own column,
+// stored and written, and the balance is 368,00.
+TEST_F(MotorDoBalancoGeral, OsAnexos16E247DaoCadaValorDoDepositoNaSuaColuna) {
     Execute(R"(INSERT INTO CONPLA_TCE (BALCO, TIPO, D_C, IDENTIFICADOR_SUP_FINAN, N1, N2, N3, N4, N5, N6, N7, TITCO,
                                        GRUPO, ENCERRA)
                SELECT '218810499', TIPO, D_C, IDENTIFICADOR_SUP_FINAN, N1, N2, N3, N4, N5, N6, N7,
@@ -127,25 +128,34 @@ TEST_F(MotorDoBalancoGeral, Anexo247DaCadaValorDoDepositoNaSuaColuna) {
                                                                {"218810499", 1, 4, test::Day(10, 3), 0, 120},
                                                                {"218810499", 1, 4, test::Day(11, 3), 45, 0},
                                                                {"218810499", 1, 10, test::Day(12, 3), 7, 0}});
-    std::vector<DefinicaoDoAnexo> so247{*AnexoPorNumero(Anexos(), u"247")};
+    const std::vector<DefinicaoDoAnexo> tabela{*AnexoPorNumero(Anexos(), u"16"), *AnexoPorNumero(Anexos(), u"247")};
     const QStringList colunas{"SALDO_ANTERIOR", "INSCRICAO", "BAIXAPGTO", "BAIXACANC", "TOTAL"};
+    const std::vector<Currency> esperados{300_brl, 120_brl, 45_brl, 7_brl, 368_brl};
     for (const std::optional<QString>& entidade : {std::optional<QString>("0001"), std::optional<QString>()}) {
-        MotorDoBalanco& motor = Motor(entidade, so247);
+        const QString codigo = entidade.value_or("0000");
+        SCOPED_TRACE(codigo.toStdString());
+        MotorDoBalanco& motor = Motor(entidade, tabela);
         ASSERT_TRUE(motor.GerarXML(painel, progress));
-        const Table documento = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_247_" + entidade.value_or("0000") + ".XML");
-        const Row* caucoes = documento.Find({{"TITULO", "Cauções de licitantes"}});
-        ASSERT_TRUE(caucoes) << entidade.value_or("0000").toStdString();
-        QStringList guardados;
-        for (const QString& coluna : colunas)
-            guardados << FormatMoney(caucoes->Money(coluna));
-        EXPECT_EQ(guardados, (QStringList{"300,00", "120,00", "45,00", "7,00", "368,00"}));
-
         const ArquivoLido lido = LeArquivoAnual(*motor.GerarXMLBG(painel, progress));
-        ASSERT_TRUE(lido.PorNumero("247"));
-        const ArquivoLido::Linha* escrita = lido.PorNumero("247")->LinhaDeNumero(caucoes->Text("NUMERO"));
-        ASSERT_TRUE(escrita);
-        EXPECT_EQ(escrita->Textos(), (QStringList{caucoes->Text("NUMERO"), "Caucoes de licitantes", "300.0", "120.0",
-                                                  "45.0", "7.0", "368.0"}));
+        for (const char* anexo : {"16", "247"}) {
+            SCOPED_TRACE(anexo);
+            const Table documento = *LOAD_XML_DB(Dm().Conexao(), QString("BG_XML_%1_%2.XML").arg(anexo, codigo));
+            const Row* caucoes = documento.Find({{"TITULO", "Cauções de licitantes"}});
+            ASSERT_TRUE(caucoes);
+            std::vector<Currency> guardados;
+            for (const QString& coluna : colunas)
+                guardados.push_back(caucoes->Money(coluna));
+            EXPECT_EQ(guardados, esperados);
+
+            ASSERT_TRUE(lido.PorNumero(anexo));
+            const ArquivoLido::Linha* escrita = lido.PorNumero(anexo)->LinhaDeNumero(caucoes->Text("NUMERO"));
+            ASSERT_TRUE(escrita);
+            EXPECT_EQ(escrita->Textos().value(1), "Caucoes de licitantes");
+            std::vector<Currency> escritos;
+            for (const QString& texto : escrita->Textos().mid(2))
+                escritos.push_back(Valor(texto, -1_brl));
+            EXPECT_EQ(escritos, esperados);
+        }
     }
 }
 
