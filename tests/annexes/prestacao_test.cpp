@@ -177,6 +177,13 @@ TEST_F(Subanexos, ExtraBudgetBalancesCarryFromMonthToMonth) {
     EXPECT_EQ(::test::AmountsWith(impresso, "Total:"),
               (std::vector<Currency>{Soma(marco, "SALDO_INICIAL"), Soma(marco, "RETENCOES"),
                                      Soma(marco, "RECOLHIMENTOS"), Soma(marco, "SALDO_FINAL")}));
+    // An account whose retentions and payments differ prints each under its own heading.
+    const auto conta = std::ranges::find_if(
+        marco, [](const Row& linha) { return linha.Money("RETENCOES") != linha.Money("RECOLHIMENTOS"); });
+    ASSERT_NE(conta, marco.end());
+    EXPECT_EQ(::test::AmountsWith(impresso, conta->Text("IDENTIFICACAO")),
+              (std::vector{conta->Money("SALDO_INICIAL"), conta->Money("RETENCOES"), conta->Money("RECOLHIMENTOS"),
+                           conta->Money("SALDO_FINAL")}));
 }
 
 // Two payments of one advance, on the month's first and last days, make two rows; that of the day after is April's.
