@@ -144,6 +144,40 @@ TEST_F(AnexosMensais, TheRevenueOfAnnexIIIIsTheBudgetRevenueOfAnnexI) {
     }
 }
 
+// Two sheets forecast at 100,00: one collects 20,00 in February and 110,00 in March, 30,00 above its forecast; the
+// other 40,00 in March, 60,00 below it. Each amount is in its column, computed and printed.
+TEST_F(AnexosMensais, AnnexIIIPutsTheRevenueAboveAndBelowTheForecastEachInItsColumn) {
+    demo::Books books(Db());
+    const demo::FichaReceita modelo = books.Receita(1, "8213.00.1.1.00");
+    const auto nova = [&] {
+        return demo::Prever(books, {1, modelo.unidade.codlo, modelo.codre, modelo.fonte, 100_brl});
+    };
+    const demo::FichaReceita acima = nova();
+    const demo::FichaReceita abaixo = nova();
+    demo::Arrecadar(books, {QDate(2020, 2, 10), acima, 20_brl});
+    demo::Arrecadar(books, {QDate(2020, 3, 10), acima, 110_brl});
+    demo::Arrecadar(books, {QDate(2020, 3, 10), abaixo, 40_brl});
+
+    const Table receitas = CarregaReceitaOrcadaEArrecadada(Dm(), Mes(3, 1));
+    const report::Document& impresso = Imprime(2, 3, 1);
+    const std::vector<std::pair<demo::FichaReceita, std::vector<Currency>>> casos = {
+        {acima, {100_brl, 20_brl, 110_brl, 130_brl, 30_brl, 0_brl}},
+        {abaixo, {100_brl, 0_brl, 40_brl, 40_brl, 0_brl, 60_brl}}};
+    for (const auto& [ficha, esperados] : casos) {
+        SCOPED_TRACE(ficha.numero);
+        const Row* linha = receitas.Find({{"FICHA", ficha.numero}});
+        ASSERT_TRUE(linha);
+        std::vector<Currency> valores;
+        for (const char* campo : {"ORCADA_ATUAL", "ANTERIOR", "MES", "ATUAL", "DIF_MAIS", "DIF_MENOS"})
+            valores.push_back(linha->Money(campo));
+        EXPECT_EQ(valores, esperados);
+        // The printed line starts with the sheet's number.
+        std::vector<Currency> impressos{Currency::FromInteger(ficha.numero)};
+        impressos.insert(impressos.end(), esperados.begin(), esperados.end());
+        EXPECT_EQ(::test::AmountsWith(impresso, QString("|%1|").arg(ficha.numero, 5, 10, QChar(u'0'))), impressos);
+    }
+}
+
 // A group, a group of one too, gets the consolidated header and the sum of its
 // members.
 TEST_F(AnexosMensais, AnnexIIIForAGroupIsTheSumOfItsMembersUnderTheConsolidatedHeader) {
