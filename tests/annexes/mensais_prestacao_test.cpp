@@ -6,6 +6,8 @@
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
 
+#include <QRegularExpression>
+
 namespace annexes {
 namespace {
 
@@ -122,6 +124,27 @@ TEST_F(AnexosMensais, WhatIsLeftToPayAgreesAcrossAnnexesVIIIVVIAndI) {
             EXPECT_EQ(linha.Money("APAGAR"), linha.Money("PROCESSADO") + linha.Money("NPROCESSADO"));
         EXPECT_FALSE(aPagar.IsZero());
     }
+}
+
+// A commitment of 100,00 of 10 March, 70,00 of it liquidated and 20,00 paid: of the 80,00 to pay, 50,00 are
+// processed and 30,00 not, computed and printed each in its column.
+TEST_F(AnexosMensais, AnnexVIISplitsWhatIsToPayIntoProcessedAndNot) {
+    demo::Books books(Db());
+    const demo::Empenho empenho =
+        Empenhar(books, {.data = QDate(2020, 3, 10), .ficha = books.Despesa(1, "3.3.90.39"), .valor = 100_brl});
+    Pagar(books, Liquidar(books, empenho, QDate(2020, 3, 20), 70_brl), {.data = QDate(2020, 3, 25), .valor = 20_brl});
+
+    const Table lista = CarregaListaMensal(Dm(), Mes(3, 1), ListaMensal::VII);
+    const Row* linha = lista.Find({{"NEMPG", empenho.numero}});
+    ASSERT_TRUE(linha);
+    EXPECT_EQ((std::vector{linha->Money("NPROCESSADO"), linha->Money("PROCESSADO"), linha->Money("APAGAR")}),
+              (std::vector{30_brl, 50_brl, 80_brl}));
+    const QStringList impressa = ::test::BodyLines(Imprime(6, 3, 1))
+                                     .filter(QRegularExpression(QString("^%1\\|").arg(empenho.numero)))
+                                     .value(0)
+                                     .split(u'|');
+    ASSERT_GE(impressa.size(), 3);
+    EXPECT_EQ(impressa.mid(impressa.size() - 3), (QStringList{"30,00", "50,00", "80,00"}));
 }
 
 // Annex III's collection to the month's end is annex I's budget revenue. The month

@@ -4,6 +4,7 @@
 #include "annexes/prestacao/subanexos.h"
 #include "demo/events.h"
 #include "platform/files/ini_file.h"
+#include "platform/values/number_text.h"
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
 
@@ -515,6 +516,14 @@ TEST_F(Subanexos, AgreementsTheirAmendmentsAndTransfersOfTheMonth) {
     for (int item : {18, 19, 20})
         Imprime(Do(item, 3, 1));
     EXPECT_TRUE(::test::Prints(printed.documents[0], "Custeio de equipes & agentes"));
+    // What was granted and what was received print each under its own heading.
+    const QString concedido = FormatMoney(Soma(transferencias, "VALOR_CONCEDIDO"));
+    const QString recebido = FormatMoney(Soma(transferencias, "VALOR_RECEBIDO"));
+    ASSERT_NE(concedido, recebido);
+    EXPECT_THAT(::test::BodyLines(printed.documents[2]).filter("Saúde da Família"),
+                testing::UnorderedElementsAre("15|Saúde da Família|" + concedido + "|0,00|31/03/2020",
+                                              "15|Saúde da Família|0,00|" + recebido + "|31/03/2020"));
+    EXPECT_EQ(::test::LineWith(printed.documents[2], "Total:"), "Total:|" + concedido + "|" + recebido);
     // A numeric agreement number prints with six digits at least; any other as typed.
     EXPECT_EQ(::test::LineWith(printed.documents[0], "Saúde da Família").section(u'|', 0, 0), "000015");
     const report::Document& abril = Imprime(Do(18, 4, 1));
