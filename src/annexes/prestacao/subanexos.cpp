@@ -277,9 +277,11 @@ void VigenciaDaAlteracao(Row& linha) {
 // A numeric agreement number prints with six digits at least: "15" as "000015"; any other prints as typed.
 void NumeroDoConvenio(Row& linha) {
     const QString numero = linha.Text("NUMCONV").trimmed();
-    bool numerico = !numero.isEmpty() && SoNumeros(numero) == numero;
-    const qint64 valor = numerico ? numero.toLongLong(&numerico) : 0;
-    if (numerico)
+    if (numero.isEmpty() || SoNumeros(numero) != numero)
+        return;
+    bool cabe = false;
+    const qint64 valor = numero.toLongLong(&cabe);
+    if (cabe)
         linha.Set("NUMCONV", StrZero(valor, 6));
 }
 
