@@ -583,6 +583,11 @@ TEST_F(Subanexos, TypedSubAnnexesPrintTheMonthsRowsOfTheExercise) {
            {{901, 1, "02", "2020", "1"}, {902, 1, "03", "2020", "2"}});
     ASSERT_EQ(Carrega(Do(0, 3, 1), Subanexo::XXX).RowCount(), 1);
     EXPECT_EQ(Carrega(Do(0, 3, 1), Subanexo::XXX)[0].Text("PROCESSO"), "2");
+    // The responsible's CPF prints as it was typed, bare digits or punctuated.
+    Execute("UPDATE TCEMT_ANX_XXX SET CPF = '11144477735' WHERE CODIGO = 902");
+    const report::Document& concluidas = Imprime(Do(27, 3, 1));
+    EXPECT_TRUE(::test::Prints(concluidas, "11144477735"));
+    EXPECT_FALSE(::test::Prints(concluidas, "111.444.777-35"));
 
     const Table origens = Carrega(Do(28, 3), Subanexo::XXXI);
     ASSERT_EQ(origens.RowCount(), 1);

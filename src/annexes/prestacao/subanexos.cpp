@@ -3,7 +3,6 @@
 #include "annexes/frame/moldura.h"
 #include "annexes/prestacao/lista.h"
 #include "core/dm.h"
-#include "core/util/cpf_cnpj.h"
 #include "core/util/text.h"
 #include "platform/db/connection.h"
 
@@ -515,8 +514,7 @@ const std::vector<Subanexos>& Membros() {
                      {"ENDRESP"},
                      {"CONCLUSAO"},
                      {"VALOR", FieldType::Money},
-                     {"PROCESSO_TCE"}},
-          .completa = [](Row& linha) { linha.Set("CPF", FormataCpfCnpj(linha.Text("CPF"))); }}},
+                     {"PROCESSO_TCE"}}}},
         {Subanexo::XXXI,
          {.titulo = "TCE MS - SUBANEXO XXXI - DEMONSTRATIVO ANALÍTICO DAS OCORRÊNCIAS MENSAIS RELATIVAS ÀS ORIGENS DOS "
                     "RECURSOS PREVIDENCIÁRIOS",
