@@ -54,17 +54,19 @@ TEST_F(Contratos, EveryGapOfAWorkIsLoggedAndTheWorkWrittenAllTheSame) {
 }
 
 TEST_F(Contratos, ACommitmentOfFebruaryIsTiedToTheContractAndWorkOfMarch) {
-    // Another work with the same number, of an earlier year, changes nothing.
+    // The same number registered in an earlier year is a work of its own, reported beside this year's.
     Execute("INSERT INTO CADOBRA (SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO) VALUES (7001, 12, 2019, 1, '020501')");
     const test::Entrega marco = Marco({"EOC"});
-    EXPECT_THAT(marco.Tipos("EOC"), ElementsAre(10, 11, 12));
+    ASSERT_THAT(marco.Tipos("EOC"), ElementsAre(10, 11, 11, 12));
     const auto eoc = marco.Registros("EOC");
     const QString empenho = eoc[0].Texto(3, 31);
     EXPECT_EQ(eoc[1].Texto(3, 31), empenho);
-    EXPECT_EQ(eoc[1].Texto(34, 10), "0600122020");
-    EXPECT_EQ(eoc[2].Texto(34, 27), "06000000000000000000312020"
+    EXPECT_EQ(eoc[1].Texto(34, 10), "0600122019");
+    EXPECT_EQ(eoc[2].Texto(34, 10), "0600122020");
+    EXPECT_EQ(eoc[3].Texto(34, 27), "06000000000000000000312020"
                                     "1");
-    EXPECT_EQ(eoc[1].Valor(44), eoc[2].Valor(61, 11));
+    EXPECT_EQ(eoc[1].Valor(44), eoc[3].Valor(61, 11));
+    EXPECT_EQ(eoc[2].Valor(44), eoc[3].Valor(61, 11));
     EXPECT_EQ(eoc[1].Valor(44), Scalar("SELECT VADEM FROM DESPES WHERE CONTRATO = '0031/20' AND DATAE < '2020-03-01'"));
 
     Execute("DELETE FROM CONTRATOS_OBRA");

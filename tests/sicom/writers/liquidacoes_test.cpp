@@ -35,19 +35,21 @@ TEST_F(ANL, NumbersTheAnnulmentsOfADayAndCarriesTheWorkAndTheContract) {
     demo::AnularEmpenho(books, empenho, Day(10, 3), 50_brl);
     demo::AnularEmpenho(books, empenho, Day(20, 3), 25.50_brl);
     const test::Entrega entrega = test::Mensal(*this, 1, 3, {"ANL"});
-    EXPECT_THAT(entrega.Tipos("ANL"), ElementsAre(10, 11, 12, 13, 10, 11, 12, 13, 10, 11, 12, 13));
+    EXPECT_THAT(entrega.Tipos("ANL"), ElementsAre(10, 11, 12, 12, 13, 10, 11, 12, 12, 13, 10, 11, 12, 12, 13));
     QStringList numeros;
     for (const test::Registro& registro : entrega.Registros("ANL"))
         numeros << registro.Texto(34, 8) + "/" + registro.Texto(42, 3);
-    EXPECT_THAT(numeros, ElementsAre("10032020/001", "10032020/001", "10032020/001", "10032020/001", "10032020/002",
-                                     "10032020/002", "10032020/002", "10032020/002", "20032020/001", "20032020/001",
-                                     "20032020/001", "20032020/001"));
+    EXPECT_THAT(numeros, ElementsAre("10032020/001", "10032020/001", "10032020/001", "10032020/001", "10032020/001",
+                                     "10032020/002", "10032020/002", "10032020/002", "10032020/002", "10032020/002",
+                                     "20032020/001", "20032020/001", "20032020/001", "20032020/001", "20032020/001"));
     const test::Registro anulacao = entrega.Registros("ANL", 10)[0];
     EXPECT_EQ(anulacao.Texto(45, 8) + anulacao.Texto(53, 13) + anulacao.Texto(66, 13), "05032020"
                                                                                        "0000001000,00"
                                                                                        "0000000100,00");
-    // A work of two years is reported once, in its latest.
-    EXPECT_EQ(entrega.Registros("ANL", 12)[0].Resumo().mid(44), "0709002020"
+    // A work registered in two years is two works to the court, each annulled by the whole amount.
+    EXPECT_EQ(entrega.Registros("ANL", 12)[0].Resumo().mid(44), "0709002019"
+                                                                "0000000100,00");
+    EXPECT_EQ(entrega.Registros("ANL", 12)[1].Resumo().mid(44), "0709002020"
                                                                 "0000000100,00");
     EXPECT_EQ(entrega.Registros("ANL", 13)[0].Resumo().mid(44), "07"
                                                                 "00000000000000000016"
@@ -63,7 +65,7 @@ TEST_F(ANL, LeavesOutWhatTheCourtDoesNotHearOf) {
         const char* estrago;
         std::vector<int> tipos;
     } casos[] = {
-        {"UPDATE DESPES SET HISTOTCE = 2 WHERE VADEM < 0", {10, 11, 12}},
+        {"UPDATE DESPES SET HISTOTCE = 2 WHERE VADEM < 0", {10, 11, 12, 12}},
         {"UPDATE DESPES SET CODOBRA = NULL, CONTRATO = NULL WHERE VADEM < 0", {10, 11}},
         {"UPDATE DESPES SET TPEM = 'XX' WHERE VADEM > 0", {}},
     };
