@@ -96,6 +96,49 @@ TEST_F(Contratos, EachAmendmentEventRepeatsTheContractsChangesOfTheMonth) {
     EXPECT_THAT(Marco({"CON"}).Erros(), ElementsAre("M.CON.00013", "M.CON.00013"));
 }
 
+// Every date of a contract event from its own column, each a different day. The contract's own event reports the start
+// of its validity as its signing, an amendment's the signing itself; without a publication date of its own a contract
+// takes its first publication.
+TEST_F(Contratos, EachDateOfAContractEventIsItsOwnColumn) {
+    Execute("UPDATE CONTRATOS SET DTASSI = '2020-03-10', DTPUBL = '2020-03-13', VIGENI = '2020-03-16', "
+            "VIGENF = '2020-12-19' WHERE CODIGO = '0031/20'");
+    Execute("UPDATE CONTRATOS SET DTASSI = '2020-01-15', DTPUBL = NULL, VIGENI = '2020-01-22', VIGENF = '2021-01-21' "
+            "WHERE CODIGO = '0032/20'");
+    Execute("DELETE FROM CONTRATOS_PUBLICACOES");
+    Insert("CONTRATOS_PUBLICACOES (CONTRATO, DTPUB)", {{"0032/20", test::Day(20, 1)}, {"0032/20", test::Day(17, 1)}});
+    const test::Entrega marco = Marco({"CON"});
+    // Number and kind, then signing, publication, start and end.
+    QStringList datas;
+    for (const test::Registro& registro : marco.Registros("CON", 10)) {
+        if (QList<int>{31, 32}.contains(registro.Texto(7, 20).toInt()))
+            datas.append(QString("%1/%2 ").arg(registro.Texto(7, 20).toInt()).arg(registro.Texto(78, 1)) +
+                         registro.Texto(46, 32));
+    }
+    EXPECT_THAT(datas, ElementsAre("31/1 16032020"
+                                   "13032020"
+                                   "16032020"
+                                   "19122020",
+                                   "32/2 15012020"
+                                   "17012020"
+                                   "22012020"
+                                   "21012021",
+                                   "32/3 15012020"
+                                   "17012020"
+                                   "22012020"
+                                   "21012021"));
+    // The amendments' own records take the day each amendment was made.
+    const auto diaDe = [&](int tipo, int coluna) {
+        QStringList dias;
+        for (const test::Registro& registro : marco.Registros("CON", tipo))
+            if (registro.Texto(7, 20).toInt() == 32)
+                dias.append(registro.Texto(coluna, 8));
+        return dias;
+    };
+    EXPECT_THAT(diaDe(21, 36), ElementsAre("16032020", "16032020"));
+    EXPECT_THAT(diaDe(22, 36), ElementsAre("18032020", "18032020"));
+    EXPECT_THAT(diaDe(24, 36), ElementsAre("20032020", "20032020"));
+}
+
 TEST_F(Contratos, ACancellationFollowsOnlyItsOwnEvent) {
     const test::Entrega maio = test::Mensal(*this, 1, 5, {"CON"});
     std::vector<int> daLimpeza;
