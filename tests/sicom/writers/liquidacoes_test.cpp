@@ -15,8 +15,8 @@ protected:
     ComObraEContrato() : books(Db()), ficha(books.Despesa(1, "4.4.90.51")) {
         Insert("CADOBRA (SEQUENCIAL, NUMERO, ANO, CODLO)",
                {{9001, 900, 2019, ficha.unidade.codlo}, {9002, 900, 2020, ficha.unidade.codlo}});
-        Insert("CONTRATOS (CODIGO, CONTRATONUM, ANO, EMPRESA, CODLOCO, ASSUNTO, BALCO_DEBITO, DTASSI)",
-               {{"9016/20", "16A", 2020, 1, ficha.unidade.codlo, 5, "712310200", Day(2, 3)}});
+        Insert("CONTRATOS (CODIGO, CONTRATONUM, ANO, EMPRESA, CODLOCO, ASSUNTO, BALCO_DEBITO, DTASSI, CODIF)",
+               {{"9016/20", "16A", 2020, 1, ficha.unidade.codlo, 5, "712310200", Day(2, 3), demo::kFornecedor}});
         Execute("UPDATE TABUNIDADE SET CODAUDESP = 7 WHERE CODLO = :u", {{"u", ficha.unidade.codlo}});
         empenho = demo::Empenhar(
             books, {.data = Day(5, 3), .ficha = ficha, .valor = 1'000_brl, .contrato = "9016/20", .obra = 900});
