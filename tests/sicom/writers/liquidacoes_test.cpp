@@ -153,10 +153,13 @@ TEST_F(LQD, AnAnnulmentCitesTheLiquidationAndItsDocuments) {
     const demo::Liquidacao folha = Liquida("3.1.90.11", demo::Documento::Usual);
     demo::AnularLiquidacao(books, nota, Day(16, 3), 120_brl);
     demo::AnularLiquidacao(books, folha, Day(17, 3), 20_brl);
+    Execute("UPDATE NOTA SET DTLAN = '2020-03-06'");
     const test::Entrega entrega = test::Mensal(*this, 1, 3, {"ALQ"});
     EXPECT_THAT(entrega.Tipos("ALQ"), ElementsAre(10, 11, 12, 10, 11, 12));
     const test::Registro anulacao = entrega.Registros("ALQ", 10)[0];
-    EXPECT_EQ(anulacao.Texto(63, 55), "000001"
+    // The commitment's day, the liquidation's and the annulment's.
+    EXPECT_EQ(anulacao.Texto(55, 63), "02032020"
+                                      "000001"
                                       "09032020"
                                       "000002"
                                       "16032020"
@@ -164,7 +167,10 @@ TEST_F(LQD, AnAnnulmentCitesTheLiquidationAndItsDocuments) {
                                       "0000000300,00"
                                       "0000000120,00");
     const std::vector<test::Registro> documentos = entrega.Registros("ALQ", 12);
-    EXPECT_EQ(documentos[0].Texto(91, 2) + documentos[0].Texto(122, 13), "030000000120,00");
+    // The note's own day; payroll, its own document, the liquidation's.
+    EXPECT_EQ(documentos[0].Texto(91, 2) + documentos[0].Texto(114, 21), "0306032020"
+                                                                         "0000000120,00");
+    EXPECT_EQ(documentos[1].Texto(114, 8), "09032020");
     EXPECT_EQ(documentos[1].Texto(91, 23), "05" + QString::number(folha.empenho.numero).rightJustified(7, u'0') +
                                                "001"
                                                "20"
