@@ -461,6 +461,11 @@ TEST_F(Licitacoes, AWaiverGoesToDsiAlone) {
     EXPECT_THAT(chamada.Tipos("DSI"), ElementsAre(10, 11, 12, 12, 12, 14, 14, 14, 15, 15, 15, 15, 15, 15));
     EXPECT_EQ(chamada.Registros("DSI", 15).at(3).Texto(1, 54),
               "150107000000000012202032223334440001920103202000010001");
+
+    // The administrative process's day, and the first publication's.
+    Execute("UPDATE CADLIC SET PROCESSO_DATA = '2020-02-05'");
+    const test::Registro processo = Marco().Registros("DSI", 10).at(0);
+    EXPECT_EQ(processo.Texto(24, 8) + " " + processo.Texto(783, 8), "05022020 16022020");
 }
 
 // Across the demo's March, the bidding files tell one story.

@@ -98,12 +98,17 @@ TEST_F(LQD, EachDocumentIsARecordTwelve) {
     const demo::Liquidacao nota = Liquida("3.3.90.30", demo::Documento::NotaEletronica, 300.40_brl);
     Liquida("3.3.90.39", demo::Documento::Recibo);
     const demo::Liquidacao folha = Liquida("3.1.90.11", demo::Documento::Usual);
-    Execute("UPDATE NOTA SET SERIE = 'ABCDEFGHIJ'");
+    Execute("UPDATE NOTA SET SERIE = 'ABCDEFGHIJ', DTLAN = '2020-03-05'");
+    Execute("UPDATE LIQUIDACAO_DOCFISCAL SET DATADOC = '2020-03-07'");
     const test::Entrega entrega = test::Mensal(*this, 1, 3, {"LQD"});
     EXPECT_THAT(entrega.Tipos("LQD"), ElementsAre(10, 11, 12, 10, 11, 12, 10, 11, 12));
 
     const test::Registro liquidacao = entrega.Registros("LQD", 10)[0];
     EXPECT_EQ(liquidacao.Texto(28, 21), QString(21, u'0'));
+    // The commitment's day, then the liquidation's.
+    EXPECT_EQ(liquidacao.Texto(55, 22), "02032020"
+                                        "000001"
+                                        "09032020");
     EXPECT_EQ(liquidacao.Texto(77, 14), "10000000300,40");
     EXPECT_EQ(liquidacao.Texto(91, 61).simplified(), "Rui Prado 12345678909");
 
@@ -115,6 +120,10 @@ TEST_F(LQD, EachDocumentIsARecordTwelve) {
     EXPECT_EQ(documentos[0].Texto(108, 70), chave + "0000000300,40"
                                                     "0000000300,40");
     EXPECT_EQ(documentos[1].Texto(77, 2), "04");
+    // Each document's own day; payroll, its own document, the liquidation's.
+    EXPECT_EQ(documentos[0].Texto(100, 8) + documentos[1].Texto(100, 8) + documentos[2].Texto(100, 8), "05032020"
+                                                                                                       "07032020"
+                                                                                                       "09032020");
     EXPECT_EQ(documentos[1].Texto(108, 44), QString(44, u'0'));
     // Payroll is its own document: commitment, liquidation and year.
     EXPECT_EQ(documentos[2].Texto(77, 23), "05" + QString::number(folha.empenho.numero).rightJustified(7, u'0') +
