@@ -32,20 +32,10 @@ void Classificacao::Recarrega(db::Sql consulta) {
 bool Classificacao::Grava(int linha) {
     if (!linhas_.Edits().IsChanged(linha))
         return true;
-    try {
-        if (pagina_.ajusta) {
-            Row ajustada = linhas_.Rows()[linha];
-            pagina_.ajusta(ajustada);
-            for (const Field& campo : ajustada.Fields()) {
-                if (ajustada[campo.name] != linhas_.Rows()[linha][campo.name])
-                    linhas_.Set(linha, campo.name, ajustada[campo.name]);
-            }
-        }
-        if (pagina_.confere)
-            pagina_.confere(dm_.Conexao(), linhas_.Rows()[linha]);
-    } catch (const CampoRecusado&) {
-        linhas_.Undo(linha);
-        throw;
+    Confere(linha);
+    for (const RowChange& pendente : linhas_.Edits().Changes()) {
+        if (pendente.index != linha)
+            Confere(pendente.index);
     }
     const Row gravada = linhas_.Rows()[linha];
     try {
@@ -58,6 +48,25 @@ bool Classificacao::Grava(int linha) {
     if (pagina_.depois && pagina_.depois(dm_.Conexao(), gravada))
         Recarrega();
     return true;
+}
+
+void Classificacao::Confere(int linha) {
+    try {
+        if (pagina_.ajusta) {
+            Row ajustada = linhas_.Rows()[linha];
+            pagina_.ajusta(ajustada);
+            for (const Field& campo : ajustada.Fields()) {
+                if (ajustada[campo.name] != linhas_.Rows()[linha][campo.name])
+                    linhas_.Set(linha, campo.name, ajustada[campo.name]);
+            }
+        }
+        if (pagina_.confere)
+            pagina_.confere(dm_.Conexao(), linhas_.Rows()[linha]);
+    } catch (const CampoRecusado& recusa) {
+        if (!pagina_.guardaORecusado)
+            linhas_.Undo(linha);
+        throw LinhaRecusada(recusa, linha);
+    }
 }
 
 bool Classificacao::Classifica(int linha, const NamedValues& valores) {

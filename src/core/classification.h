@@ -22,10 +22,24 @@ struct PaginaDeClassificacao {
     QStringList chaveDoLog = {};
     // Turns what was typed into what is stored, such as a mask with no digits into null.
     std::function<void(Row&)> ajusta = {};
-    // Throws CampoRecusado to refuse the row, which then gets its stored values back.
+    // Throws CampoRecusado to refuse the row, which then gets its stored values back, or, with `guardaORecusado`,
+    // keeps what was typed, unwritten, until it passes: so the user can type the values that a check asks for, in
+    // its order, without typing the others again.
     std::function<void(db::Connection&, const Row&)> confere = {};
+    bool guardaORecusado = false;
     // After the row was written; true when that changed other rows, which are then read again.
     std::function<bool(db::Connection&, const Row&)> depois = {};
+};
+
+// A refusal of the checks, and the row refused.
+class LinhaRecusada : public CampoRecusado {
+public:
+    LinhaRecusada(const CampoRecusado& recusa, int linha) : CampoRecusado(recusa), linha_(linha) {}
+
+    int Linha() const { return linha_; }
+
+private:
+    int linha_;
 };
 
 class Classificacao {
@@ -44,14 +58,18 @@ public:
     void Recarrega(db::Sql consulta);
     bool Carregada() const { return carregada_; }
 
-    // Checks and writes a row whose values were changed in Linhas(). A refusal by the checks raises CampoRecusado; a
-    // refusal by the database, such as of a row that someone else changed meanwhile, is shown. Either way the row
-    // gets its stored values back and the result is false.
+    // Checks and writes a row whose values were changed in Linhas(), with any other row that a refusal left pending,
+    // which must pass the checks again. A refusal by the checks raises LinhaRecusada; a refusal by the database, such
+    // as of a row that someone else changed meanwhile, is shown, the rows get their stored values back and the
+    // result is false.
     bool Grava(int linha);
     // Sets the values and writes them, as a lookup does.
     bool Classifica(int linha, const NamedValues& valores);
 
 private:
+    // Adjusts and checks one row; a refused one is undone unless the page keeps it.
+    void Confere(int linha);
+
     TDM& dm_;
     PaginaDeClassificacao pagina_;
     TableModel linhas_;

@@ -1,6 +1,7 @@
 #include "core/register.h"
 
 #include "core/dm.h"
+#include "platform/db/connection.h"
 
 void Exige(bool condicao, const QString& campo, const QString& mensagem) {
     if (!condicao)
@@ -18,6 +19,34 @@ void ExigePreenchidos(const Row& linha, const std::vector<CampoObrigatorio>& cam
 
 Cadastro::Cadastro(TDM& dm, SaveTarget destino, TextosDoCadastro textos)
     : dm_(dm), destino_(std::move(destino)), textos_(std::move(textos)) {}
+
+void Cadastro::Confere(const Row& linha, std::optional<int> alterada) const {
+    Valida(linha);
+    if (textos_.chaveRepetida.isEmpty() || destino_.key.isEmpty())
+        return;
+    // The row as stored, which a refused save may have left pending with other values.
+    std::optional<Row> gravada;
+    if (alterada && !linhas_.Edits().IsNew(*alterada)) {
+        gravada = linhas_.Rows()[*alterada];
+        for (const RowChange& pendente : linhas_.Edits().Changes()) {
+            if (pendente.index == *alterada)
+                gravada = pendente.before;
+        }
+    }
+    const auto mesmaChave = [&](const Row& outra) {
+        return std::ranges::all_of(destino_.key, [&](const QString& campo) {
+            return outra.Text(campo).trimmed() == linha.Text(campo).trimmed();
+        });
+    };
+    if (gravada && mesmaChave(*gravada))
+        return;
+    db::Condition mesmaNoBanco;
+    for (const QString& campo : destino_.key)
+        mesmaNoBanco &= db::Condition(db::Sql::Name(campo) + " = " + db::Sql::Bound(linha[campo]));
+    const bool repetida =
+        dm_.Conexao().Exists(db::Sql("SELECT 1 FROM ") + db::Sql::Name(destino_.table) + " WHERE " + mesmaNoBanco);
+    Exige(!repetida, destino_.key.front(), textos_.chaveRepetida);
+}
 
 std::optional<Row> Cadastro::Grava(int linha) {
     if (!Aplica(textos_.falhaAoGravar))

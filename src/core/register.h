@@ -48,6 +48,9 @@ struct TextosDoCadastro {
     QString fechar;
     // The messages of an empty list as warnings under `titulo`, rather than as information and as an error.
     bool avisaListaVazia = false;
+    // For a register whose key the user types: a row whose key another stored row holds is refused with this text,
+    // on the key's first field, before it is stored.
+    QString chaveRepetida;
 };
 
 class Cadastro {
@@ -65,6 +68,9 @@ public:
     virtual NamedValues Novo() const { return {}; }
     // The checks, in their order. Throws CampoRecusado.
     virtual void Valida(const Row& linha) const = 0;
+    // Valida and then, where the texts ask for it, the key's check. `alterada` is the row of Linhas() being altered;
+    // none for a new one.
+    void Confere(const Row& linha, std::optional<int> alterada) const;
 
     // Writes a row of Linhas() that passed the checks, reads the list again and gives the row as it was stored. A
     // refusal is shown, gives nothing and leaves the row pending.

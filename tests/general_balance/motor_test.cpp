@@ -348,7 +348,15 @@ TEST_F(MotorDoBalancoGeral, OArquivoSemUmAnexoDaListaDizQualFalta) {
     ASSERT_TRUE(motor.GerarXML(painel, progress));
     ASSERT_TRUE(motor.GerarXMLBG(painel, progress));
     EXPECT_THAT(motor.foraDoArquivo, testing::IsEmpty());
-    EXPECT_THAT(comandos.MensagemFimXML(Output()).toStdString(), testing::HasSubstr("Processo concluído"));
+    EXPECT_THAT(comandos.MensagemFimXML(Output(), comandos.Resumo(painel.linhas)).toStdString(),
+                testing::HasSubstr("Processo concluído"));
+    // Written over an annex that the validation marked wrong, it is not called finished either, and names it.
+    PainelGravado validado = painel;
+    validado.MarcaLinha("BG_XML_247_0000.XML", Situacao::Erro, kDadosIncorretos);
+    const QString comErro = comandos.MensagemFimXML(Output(), comandos.Resumo(validado.linhas));
+    EXPECT_FALSE(comErro.contains("concluído")) << comErro.toStdString();
+    EXPECT_TRUE(comErro.contains("incorretos: 1\n   XML 247 - Subanexo do Demonstrativo da Dívida Flutuante\n"))
+        << comErro.toStdString();
 
     // 09 may be empty; 247 may not.
     XML_DB_DELETE(Dm().Conexao(), "BG_XML_09_0000.XML");
@@ -357,7 +365,7 @@ TEST_F(MotorDoBalancoGeral, OArquivoSemUmAnexoDaListaDizQualFalta) {
     ASSERT_TRUE(xml);
     EXPECT_THAT(NumerosDosAnexos(*xml), Not(Contains("247")));
     EXPECT_THAT(motor.foraDoArquivo, ElementsAre("XML 247 - Subanexo do Demonstrativo da Dívida Flutuante"));
-    const QString mensagem = comandos.MensagemFimXML(Output());
+    const QString mensagem = comandos.MensagemFimXML(Output(), comandos.Resumo(painel.linhas));
     EXPECT_FALSE(mensagem.contains("concluído")) << mensagem.toStdString();
     EXPECT_TRUE(mensagem.contains("\nXML 247 - Subanexo do Demonstrativo da Dívida Flutuante\n"))
         << mensagem.toStdString();

@@ -667,6 +667,35 @@ TEST_F(AtualizacaoDasFontes, GoiasReescreveACadaChamada) {
                 ElementsAre("Recursos Ordinários", "Meu"));
 }
 
+// A code whose name the list does not know keeps the books' name, and takes the list's type and link all the same;
+// a link group so listed keeps its names and marks its code 000 as the default.
+TEST_F(AtualizacaoDasFontes, CodigoSemNomeConhecidoFicaComONomeETomaOsIndicadoresDaLista) {
+    struct Caso {
+        const char* uf;
+        const char* exercicio;
+        const char* codigo;
+        const char* indicadores;
+    };
+    for (const Caso& caso : {Caso{"GO", "2021", "04", "P|N"}, Caso{"MT", "2019", "90", "S|N"},
+                             Caso{"MT", "2020", "32", "P|N"}, Caso{"PB", "2020", "620", "P|S"}}) {
+        SetUp();
+        Insert("FONCODIGO (FONCODIGO, TIPO, VINCULADO, FONCODIGODESC)", {{caso.codigo, "X", "S", "Dos livros"}});
+        EXPECT_EQ(Atualiza(caso.uf, caso.exercicio), "") << caso.uf;
+        EXPECT_EQ(Scalar("SELECT TIPO || '|' || VINCULADO || '|' || FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = :c",
+                         {{"c", caso.codigo}}),
+                  QString(caso.indicadores) + "|Dos livros")
+            << caso.uf << caso.exercicio;
+    }
+    SetUp();
+    Insert("VINGRUPO (VINGRUPO, VINGRUPONOME)", {{"002", "Meu grupo"}});
+    Insert("VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO)", {{"002", "000", "Meu código", "N"}});
+    Atualiza("GO", "2021");
+    EXPECT_EQ(Scalar("SELECT G.VINGRUPONOME || '|' || C.VINCODIGONOME || '|' || C.PADRAO FROM VINGRUPO G "
+                     "JOIN VINCODIGO C ON C.VINGRUPO = G.VINGRUPO AND C.VINCODIGO = '000' WHERE G.VINGRUPO = '002'"),
+              "Meu grupo|Meu código|S");
+    EXPECT_EQ(Scalar("SELECT VINCODIGONOME || '|' || PADRAO FROM VINCODIGO WHERE VINGRUPO = '003'"), "003|S");
+}
+
 TEST_F(AtualizacaoDasFontes, Maranhao2018AcertaAsContasSemApagarOQueSeUsa) {
     Insert("FONGRUPO (FONGRUPO, FONGRUPODESC)", {{"01", "Usado"}, {"02", "Sem uso"}});
     Insert("FONCODIGO (FONCODIGO, FONCODIGODESC)", {{"77", "Usado"}, {"78", "Sem uso"}});

@@ -11,6 +11,7 @@
 
 #include <QBoxLayout>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 
 std::vector<ui::Choice> EscolhasDeEntidade(db::Connection& conexao) {
     return conexao.Load("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE DATA_EXT IS NULL ORDER BY NOME",
@@ -40,9 +41,10 @@ GradeDeClassificacao::GradeDeClassificacao(TDM& dm, PaginaDeClassificacao pagina
     grade_->EnableSorting();
 
     // What the user types in a cell is written once the cell is left; what the program sets is written by Classifica.
+    // What the checks themselves adjust, such as an "s" made "S", is no new typing.
     connect(&classificacao_->Linhas(), &TableModel::dataChanged, this, [this](const QModelIndex& celula) {
         const int linha = celula.row();
-        if (classificacao_->Linhas().Edits().IsChanged(linha))
+        if (!gravando_ && classificacao_->Linhas().Edits().IsChanged(linha))
             ui::Later(this, [this, linha] { Grava(linha); });
     });
 }
@@ -80,11 +82,12 @@ void GradeDeClassificacao::AoTeclar(Qt::Key tecla, std::function<void(int linha)
 void GradeDeClassificacao::Grava(int linha) {
     if (linha >= classificacao_->Linhas().Rows().RowCount())
         return;
+    const QScopedValueRollback gravando(gravando_, true);
     try {
         classificacao_->Grava(linha);
-    } catch (const CampoRecusado& recusa) {
+    } catch (const LinhaRecusada& recusa) {
         const int coluna = classificacao_->Linhas().ColumnOf(recusa.Campo());
-        grade_->SetCurrentIndex(linha);
+        grade_->SetCurrentIndex(recusa.Linha());
         if (coluna >= 0)
             grade_->setCurrentIndex(grade_->model()->index(grade_->currentIndex().row(), coluna));
         throw ui::InvalidInput(grade_, recusa.Message());

@@ -56,6 +56,7 @@ private:
     QHBoxLayout* barra_;
     ui::ComboBox* entidades_ = nullptr;
     bool carregando_ = false;
+    bool gravando_ = false;
 };
 
 // The entities that the choosers offer: their names, by name, for their codes.

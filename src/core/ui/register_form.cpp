@@ -96,7 +96,7 @@ QWidgetList FormularioDeCadastro::BotoesDeEdicao() const {
 
 bool FormularioDeCadastro::Confirma() {
     try {
-        cadastro_->Valida(registro_->Typed());
+        cadastro_->Confere(registro_->Typed(), registro_->EditedRow());
     } catch (const CampoRecusado& recusa) {
         throw ui::InvalidInput(registro_->ControlOf(recusa.Campo()), recusa.Message());
     }

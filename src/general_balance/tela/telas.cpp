@@ -502,7 +502,6 @@ constexpr Importacao kImportacao47{
                "colunas 3 a 6: nome, cargo, série/turma, lotação\n"
                "coluna 7: total da remuneração (número)",
     .sucesso = "Arquivo Salvo com Sucesso!",
-    .falha = "Erro ao salvar o Arquivo. Processo Cancelado!",
     .guarda = true};
 
 // ---- Conference columns of the computed annexes.

@@ -82,8 +82,7 @@ struct Importacao {
     const char* pergunta = ""; // Asked before the annex's data are replaced.
     const char* leiaute = "";  // What the layout panel shows of the file.
     const char* sucesso = "";
-    const char* falha = nullptr; // Shown with a single "Sim" when the import fails; null: the failure's own message.
-    bool guarda = false;         // Stores the imported document at once and closes the annex.
+    bool guarda = false; // Stores the imported document at once and closes the annex.
 };
 
 // How the print finds its documents.

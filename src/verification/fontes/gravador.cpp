@@ -4,6 +4,8 @@
 #include "platform/db/database_error.h"
 #include "verification/fontes/listas.h"
 
+#include <span>
+
 namespace verification::fontes {
 namespace {
 
@@ -30,7 +32,13 @@ QString Marcas(qsizetype quantas) {
     return marcas.join(", ");
 }
 
-// UPDATE OR INSERT for the upserts, MERGE with no WHEN MATCHED for the codes that are only added when missing.
+// The columns between the keys and the name: a code's type and link, a group's type.
+std::span<const char* const> Atributos(const Layout& layout) {
+    return std::span(layout.colunas).subspan(layout.chaves, layout.colunas.size() - layout.chaves - 1);
+}
+
+// UPDATE OR INSERT for the upserts; MERGE for the rest, whose WHEN MATCHED writes the attributes of a row that keeps
+// its name, and is left out for the codes that are only added when missing.
 QString Sql(const Layout& layout, Modo modo) {
     QStringList colunas;
     for (const char* coluna : layout.colunas)
@@ -42,8 +50,13 @@ QString Sql(const Layout& layout, Modo modo) {
     QStringList busca;
     for (const QString& chave : chaves)
         busca << "T." + chave + " = ?";
-    return QString("MERGE INTO %1 T USING RDB$DATABASE ON %2 WHEN NOT MATCHED THEN INSERT (%3) VALUES (%4)")
-        .arg(layout.tabela, busca.join(" AND "), colunas.join(", "), Marcas(colunas.size()));
+    QStringList atributos;
+    if (modo == Modo::MantemNome)
+        for (const char* atributo : Atributos(layout))
+            atributos << QString(atributo) + " = ?";
+    const QString casado = atributos.isEmpty() ? QString() : " WHEN MATCHED THEN UPDATE SET " + atributos.join(", ");
+    return QString("MERGE INTO %1 T USING RDB$DATABASE ON %2%3 WHEN NOT MATCHED THEN INSERT (%4) VALUES (%5)")
+        .arg(layout.tabela, busca.join(" AND "), casado, colunas.join(", "), Marcas(colunas.size()));
 }
 
 // A group is looked up by its number, as the suite has always done, so that a group stored as "38" is the one that
@@ -59,6 +72,10 @@ const char* const kInserePadrao =
     "INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO) VALUES (?, '000', ?, 'S')";
 const char* const kAcrescentaPadrao =
     "MERGE INTO VINCODIGO T USING RDB$DATABASE ON T.VINGRUPO = CAST(? AS BIGINT) AND T.VINCODIGO = '000' "
+    "WHEN NOT MATCHED THEN INSERT (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO) VALUES (?, '000', ?, 'S')";
+const char* const kMarcaPadrao =
+    "MERGE INTO VINCODIGO T USING RDB$DATABASE ON T.VINGRUPO = CAST(? AS BIGINT) AND T.VINCODIGO = '000' "
+    "WHEN MATCHED THEN UPDATE SET PADRAO = 'S' "
     "WHEN NOT MATCHED THEN INSERT (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO) VALUES (?, '000', ?, 'S')";
 
 // A source group's type is stored only when it holds more than blanks; FONRO is found by its integer value.
@@ -81,7 +98,7 @@ void Gravador::Grava(Tabela tabela, Modo modo, const QStringList& campos, const 
     if (linha.last().startsWith(kNomeAPreencher)) {
         const QString codigo = linha.last().mid(kNomeAPreencher.size());
         linha.last() = !codigo.isEmpty() ? codigo : !provisorio.isEmpty() ? provisorio : linha.first();
-        modo = Modo::AcrescentaFaltante;
+        modo = modo == Modo::Substitui ? Modo::MantemNome : Modo::AcrescentaFaltante;
     }
     if (tabela == Tabela::VinGrupo)
         return GravaVinculo(modo, linha);
@@ -92,15 +109,18 @@ void Gravador::Grava(Tabela tabela, Modo modo, const QStringList& campos, const 
                             .arg(linha.join(" | "), layout.tabela)
                             .arg(layout.colunas.size()));
         std::vector<Value> valores;
-        if (modo == Modo::AcrescentaFaltante)
+        if (modo != Modo::Substitui)
             for (int coluna = 0; coluna < layout.chaves; ++coluna)
+                valores.push_back(Campo(tabela, coluna, linha[coluna]));
+        if (modo == Modo::MantemNome)
+            for (int coluna = layout.chaves; coluna < linha.size() - 1; ++coluna)
                 valores.push_back(Campo(tabela, coluna, linha[coluna]));
         for (int coluna = 0; coluna < linha.size(); ++coluna)
             valores.push_back(Campo(tabela, coluna, linha[coluna]));
         Comando(Sql(layout, modo)).Execute(valores);
     } catch (const db::DatabaseError& erro) {
         // A code that someone else wrote meanwhile is as good as one that was there.
-        if (modo != Modo::AcrescentaFaltante || erro.GetKind() != db::DatabaseError::Kind::DuplicateKey)
+        if (modo == Modo::Substitui || erro.GetKind() != db::DatabaseError::Kind::DuplicateKey)
             Registra(erro);
     } catch (const Error& erro) {
         Registra(erro);
@@ -118,7 +138,8 @@ void Gravador::Prepara(Tabela tabela, Modo modo) {
         Comando(sql);
 }
 
-// The group and its default code 000, each a step of its own.
+// The group and its default code 000, each a step of its own. A group that keeps its name still marks its code 000
+// as the default.
 void Gravador::GravaVinculo(Modo modo, const QStringList& campos) {
     const QString& grupo = campos.value(0);
     const QString& nome = campos.value(1);
@@ -126,7 +147,7 @@ void Gravador::GravaVinculo(Modo modo, const QStringList& campos) {
     const auto grava = [&](const char* atualiza, const char* acrescenta, const char* insere, const QString& texto) {
         try {
             const qint64 numero = Inteiro(grupo);
-            if (modo == Modo::AcrescentaFaltante)
+            if (modo != Modo::Substitui)
                 return Comando(acrescenta).Execute({numero, grupo, texto});
             db::Statement& update = Comando(atualiza);
             update.Execute({grupo, texto, numero});
@@ -137,7 +158,7 @@ void Gravador::GravaVinculo(Modo modo, const QStringList& campos) {
         }
     };
     grava(kAtualizaGrupo, kAcrescentaGrupo, kInsereGrupo, nome);
-    grava(kAtualizaPadrao, kAcrescentaPadrao, kInserePadrao, nomeDoCodigo);
+    grava(kAtualizaPadrao, modo == Modo::MantemNome ? kMarcaPadrao : kAcrescentaPadrao, kInserePadrao, nomeDoCodigo);
 }
 
 db::Statement& Gravador::Comando(const QString& sql) {

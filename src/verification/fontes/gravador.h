@@ -20,6 +20,7 @@ enum class Tabela { FonteStn, FonIndUso, FonGrupo, FonCodigo, FonRo, VinGrupo, V
 enum class Modo {
     Substitui,          // The listed values stand, and a name written twice ends with the later one.
     AcrescentaFaltante, // Only a missing code is written; an existing one keeps its values, silently.
+    MantemNome,         // The listed values but the name stand; a missing code is written with its code for a name.
 };
 
 class Gravador {
@@ -35,7 +36,8 @@ public:
     //     FONGRUPO, FONTIPO, FONGRUPODESC       FONCODIGO, TIPO, VINCULADO, FONCODIGODESC
     //     VINGRUPO, VINGRUPONOME[, name of its code 000]                      VINGRUPO, VINCODIGO, VINCODIGONOME
     // A name still to be filled in (kNomeAPreencher) becomes the code that it names, else `provisorio`, else the
-    // row's code, and is written only where the code is missing.
+    // row's code, and is written only where the code is missing: a list that replaces writes the row's other values
+    // (MantemNome) and keeps the stored name.
     void Grava(Tabela tabela, Modo modo, const QStringList& campos, const QString& provisorio = {});
 
     // Prepares what a list into that table needs, raising what the database refuses in it: a missing table or

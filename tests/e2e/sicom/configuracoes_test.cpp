@@ -224,4 +224,32 @@ TEST_F(Fechamento, OQueSeDigitaNaCelulaNaoSePerdeAoFechar) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM DESPES WHERE CATEC_ANT2 = '3.3.90.30.0'"), 1);
 }
 
+// An "s" typed in "Encampação" stays, as the values that it asks for are typed one after the other.
+TEST_F(Fechamento, AEncampacaoDigitadaFicaEnquantoPedeOsValores) {
+    Execute("UPDATE DESPES SET ENCAMPACAO = NULL, VADEM_ENCAMPACAO = NULL, COD_TCE = NULL, CODUNI_MS = NULL");
+    Start();
+    Click("Configurações");
+    Click("Restos à Pagar");
+    auto* restos = Find<QTableView>();
+    ASSERT_FALSE(RowsOf(restos).isEmpty());
+    const QString empenho = RowsOf(restos)[0].section('|', 0, 0);
+    const std::pair<const char*, const char*> digitados[] = {{"Empenho Encampado (S/N)", "s"},
+                                                             {"Valor Encampado", "12,50"},
+                                                             {"Cód.Orgão de Origem", "04"},
+                                                             {"Cód.Unidade de Origem", "2"}};
+    for (const auto& [coluna, valor] : digitados) {
+        ClickCell(restos, 0, coluna);
+        Type(valor);
+        Press(Qt::Key_Tab);
+    }
+    Screenshot("configuracoes_restos_encampacao");
+    EXPECT_THAT(TakeMessages(), ElementsAre("Informe o Valor da Encampação!!!", "Informe o Cód.Orgão de Origem!!!",
+                                            "Informe o Cód.Unidade de Origem!!!"));
+    EXPECT_THAT(Lines("SELECT ENCAMPACAO, VADEM_ENCAMPACAO, COD_TCE, CODUNI_MS FROM DESPES WHERE NEMPG = :n "
+                      "AND ENCAMPACAO IS NOT NULL",
+                      {{"n", empenho.toInt()}}),
+                ElementsAre("S|12,5|04|2"));
+    Click("Sair (Esc)");
+}
+
 } // namespace

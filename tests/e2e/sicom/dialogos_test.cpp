@@ -101,17 +101,25 @@ TEST_F(Dialogos, VinculoNuncaEUmGrupo) {
         EXPECT_NEAR(escolhida.red(), 247, 6);
         EXPECT_NEAR(escolhida.green(), 222, 6);
         EXPECT_NEAR(escolhida.blue(), 156, 6);
-        arvore->setCurrentItem(arvore->topLevelItem(0));
-        Click("Ok");
         Screenshot("pesquisa_vinculo");
+        // From a code down the keyboard to the next group: confirmed there, the code stands.
         Press(Qt::Key_Down);
-        Press(Qt::Key_Down);
+        ASSERT_EQ(arvore->currentItem(), arvore->topLevelItem(1));
+        Click("Ok");
+    });
+    escolhido = sicom::TFrmPesquisaVinculo::Escolhe(&Janela(), Dm());
+    ASSERT_TRUE(escolhido);
+    EXPECT_EQ(escolhido->grupo + escolhido->codigo, "100002");
+
+    // A group confirmed before any code was chosen gives the list's last code.
+    InNextDialog([&] {
+        Find<QTreeWidget>("Vínculos")->setFocus();
         Press(Qt::Key_Return);
     });
     escolhido = sicom::TFrmPesquisaVinculo::Escolhe(&Janela(), Dm());
-    EXPECT_THAT(TakeMessages(), ElementsAre("Clique duas vezes sobre o grupo e escolha o vínculo!"));
     ASSERT_TRUE(escolhido);
-    EXPECT_EQ(escolhido->grupo + escolhido->codigo, "100002");
+    EXPECT_EQ(escolhido->grupo + escolhido->codigo, "200001");
+    EXPECT_THAT(TakeMessages(), ElementsAre());
 }
 
 TEST_F(Dialogos, EntidadesSaoTodasPeloCodigo) {
@@ -173,7 +181,9 @@ TEST_F(Dialogos, PlanilhaIlegivelOuNaoEscolhidaNaoDaSucesso) {
     const QStringList mensagens = TakeMessages();
     ASSERT_EQ(mensagens.size(), 3);
     EXPECT_TRUE(mensagens[0].startsWith("Nenhuma planilha foi lida")) << mensagens[0].toStdString();
-    EXPECT_TRUE(mensagens[1].startsWith("Erro ao abrir o arquivo XLS.")) << mensagens[1].toStdString();
+    EXPECT_TRUE(mensagens[1].startsWith("Erro ao abrir o arquivo XLS.\nPossíveis causas: \na) Arquivo XLS "
+                                        "corrompido;\nb) Cópia do Office não está ativada. \n\n"))
+        << mensagens[1].toStdString();
     EXPECT_TRUE(mensagens[1].contains("abas")) << mensagens[1].toStdString();
     EXPECT_TRUE(mensagens[2].startsWith("Erro ao abrir o arquivo XLS.")) << mensagens[2].toStdString();
     EXPECT_FALSE(QFileInfo::exists(QDir(sicom::PastaDasEspecificacoes()).filePath("MS_RECEITAS_2019.xml")));
@@ -326,6 +336,26 @@ TEST_F(Dialogos, ContratoMostraAPosicaoDoEscolhido) {
         Click("Cancelar");
     });
     EXPECT_FALSE(sicom::TfrmPesqContratos::Escolhe(&Janela(), Dm(), {.licitacao = "000010/20"}));
+}
+
+// A process typed without its year is the exercise's, as the box shows once left, and the search finds it so.
+TEST_F(Dialogos, ContratoPeloProcessoSemAno) {
+    Insert("CONTRATOS (CODIGO, ANO, EMPRESA, CONTRATONUM, OBJETO, VIGENF, PROCLIC)",
+           {{"0002/20", 2020, 1, "CT-2", "Combustível", test::Day(31, 12), "000015/20"},
+            {"0003/19", 2019, 1, "CT-3", "Aluguel", test::Day(31, 12), "000015/19"}});
+    Start();
+    InNextDialog([&] {
+        Type("Proc. Licitatório", "15");
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Find<QLineEdit>("Proc. Licitatório")->text(), "000015/20");
+        Click("Pesquisar");
+        EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre(test::HasText("0002/20|CT-2|000015/20|")));
+        Type("Proc. Licitatório", "15/19");
+        Press(Qt::Key_Return);
+        EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre(test::HasText("0003/19|CT-3|000015/19|")));
+        Click("Cancelar");
+    });
+    sicom::TfrmPesqContratos::Escolhe(&Janela(), Dm());
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "sicom/settings/contratos/config_contratos.h"
 #include "sicom/settings/contratos/ui/frm_contrato_dt_envio.h"
 #include "tests/e2e/support/app_test.h"
+#include "tests/support/raises.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 
 namespace {
@@ -12,6 +14,20 @@ using testing::ElementsAre;
 
 class Registros : public test::AppTest<test::Books::Empty> {
 protected:
+    // A new complement of entity 2, unit 01 01 01 and April, with a zero in the value boxes named.
+    void DigitaComplemento(std::initializer_list<const char*> zerados) {
+        Click("Inserir");
+        Type("Entidade", "2");
+        Type("Unidade Executora", "01");
+        Press(Qt::Key_Tab);
+        Type("01");
+        Press(Qt::Key_Tab);
+        Type("01");
+        Select("Mês Referência", "04 - ABRIL");
+        for (const char* valor : zerados)
+            Type(valor, "0");
+    }
+
     // Whether the focus is on the box of that caption, or on one of its boxes.
     bool Focado(const QString& legenda) {
         QWidget* caixa = Find(legenda);
@@ -65,17 +81,8 @@ TEST_F(Registros, DividaMostraOSaldoERecusaNaOrdem) {
 TEST_F(Registros, ComplementoAceitaZerosEMovimentoPedeUmaDividaQueExista) {
     Start();
     InNextDialog([&] {
-        Click("Inserir");
-        Type("Entidade", "2");
-        Type("Unidade Executora", "01");
-        Press(Qt::Key_Tab);
-        Type("01");
-        Press(Qt::Key_Tab);
-        Type("01");
-        Select("Mês Referência", "04 - ABRIL");
-        for (const char* valor : {"Sld. Atual Conc.Garantias", "Rec.Privatização", "Lqd.Incentivo Contrib.",
-                                  "Lqd.Incentivo Inst.Finan.", "RPNP. Incent.Contrib."})
-            Type(valor, "0");
+        DigitaComplemento({"Sld. Atual Conc.Garantias", "Rec.Privatização", "Lqd.Incentivo Contrib.",
+                           "Lqd.Incentivo Inst.Finan.", "RPNP. Incent.Contrib."});
         Click("Confirmar");
         Type("RPNP. Incent.Inst.Financ.", "1.234,5");
         Click("Confirmar");
@@ -112,6 +119,56 @@ TEST_F(Registros, ComplementoAceitaZerosEMovimentoPedeUmaDividaQueExista) {
     EXPECT_THAT(TakeMessages(),
                 ElementsAre("Dívida Inválida!!!", "Dívida não informada!!!", "Registro gravado com Sucesso!!!"));
     EXPECT_EQ(Scalar("SELECT VLRDETALHE FROM TCMGO_DIC_DETALHE WHERE MESREF = '07'"), 10.5_brl);
+}
+
+// What the file would refuse is refused on "Confirmar", naming the box; so is a second row of the same entity, unit
+// and month, before the database sees it, and the list keeps only the stored rows. A unit's organ shows as stored.
+TEST_F(Registros, RecusamOQueOArquivoRecusariaEOComplementoRepetido) {
+    Insert("TCMGO_DCL (EMPRESA, PODER, ORGAO, UNIDADE, MESREF, VLCONCGARANTIA, VLRECPRIVAT, VLINCCONTRIB, "
+           "VLINCCONCINST, VLINSCRPNINCCONTR, VLINSCRPNINCINST)",
+           {{2, "01", "02", "01", "03", 0, 0, 0, 0, 0, 0}, {2, "01", "01", "01", "04", 0, 0, 0, 0, 0, 0}});
+    Start();
+    InNextDialog([&] {
+        Click("Inserir");
+        Type("Dívida", "1");
+        Press(Qt::Key_Tab);
+        Select("Mês Referência", "03 - MARÇO");
+        Select("Tipo Lançamento", "01 - Amortização");
+        Type("Valor", "-999999999999,99");
+        Click("Confirmar");
+        EXPECT_TRUE(Focado("Valor"));
+        Click("Cancelar");
+        Click("Sair (Esc)");
+    });
+    Click("Movimentação da Dívida");
+    EXPECT_THAT(TakeMessages(),
+                ElementsAre("O valor -999.999.999.999,99 do campo \"Valor\" não cabe no arquivo DIC do TCE!!!"));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCMGO_DIC_DETALHE WHERE MESREF = '03' AND VLRDETALHE < -1000000000"), 0);
+
+    InNextDialog([&] {
+        auto* lista = Find<QTableView>();
+        ClickCell(lista, 0, "Orgão");
+        QStringList caixas;
+        for (const QLineEdit* caixa : QApplication::activeModalWidget()->findChildren<QLineEdit*>())
+            if (caixa->isVisible())
+                caixas << caixa->displayText();
+        EXPECT_TRUE(caixas.contains("02")) << caixas.join(" ").toStdString();
+        EXPECT_FALSE(caixas.join("").contains(u'_')) << caixas.join(" ").toStdString();
+        Screenshot("registros_complemento_orgao");
+
+        const QStringList guardadas = RowsOf(lista);
+        DigitaComplemento({"Sld. Atual Conc.Garantias", "Rec.Privatização", "Lqd.Incentivo Contrib.",
+                           "Lqd.Incentivo Inst.Finan.", "RPNP. Incent.Contrib.", "RPNP. Incent.Inst.Financ."});
+        Click("Confirmar");
+        EXPECT_EQ(RowsOf(lista), guardadas);
+        EXPECT_TRUE(Focado("Entidade"));
+        Click("Cancelar");
+        Click("Sair (Esc)");
+    });
+    Click("Complemento LRF");
+    EXPECT_THAT(TakeMessages(),
+                ElementsAre("Já existe um registro desta Entidade, Unidade Executora e Mês Referência!!!"));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCMGO_DCL WHERE EMPRESA = 2"), 2);
 }
 
 } // namespace
@@ -213,6 +270,14 @@ TEST_F(ConfigContratos, ADataDeEnvioFicaPendenteAteConfirmar) {
         contratos.Confirma();
         EXPECT_EQ(enviada(), gravada) << digitada.toStdString();
     }
+
+    // A date of another year would send the contract in none of the year's files: refused, and kept to be mended.
+    contratos.Linhas().Set(linha, "DTENVIO_TCE", test::Day(15, 6, 2021));
+    EXPECT_THAT([&] { contratos.Confirma(); }, test::Raises("\"Data Envio TCE\" do contrato 0907/20 deve ser do "
+                                                            "exercício de 2020!!!"));
+    EXPECT_TRUE(contratos.Linhas().HasChanges());
+    EXPECT_EQ(enviada(), Value());
+    contratos.Linhas().UndoAll();
 
     InNextDialog([&] {
         Type("Dt.Envio TCE:", "01012020");

@@ -1,10 +1,12 @@
 #include "platform/files/spreadsheet/workbook.h"
 
 #include "platform/files/file_io.h"
+#include "platform/files/spreadsheet/xls_reader.h"
 #include "platform/files/zip.h"
 #include "tests/support/raises.h"
 #include "tests/support/test_data.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -108,6 +110,18 @@ TEST(WorkbookTest, OtherFilesAreRefused) {
     EXPECT_THAT([&] { ReadWorkbook(folder.filePath("texto.xls")); }, test::Raises("não é do Excel"));
     EXPECT_THAT([&] { ReadWorkbook(folder.filePath("pacote.xlsx")); }, test::Raises("não é do Excel"));
     EXPECT_THAT([&] { ReadWorkbook(folder.filePath("falta.xls")); }, test::Raises("não existe"));
+}
+
+// A reader that never finishes is ended at its limit, and the file is said not to be read.
+TEST(WorkbookTest, AReaderThatHangsIsEndedAndTheFileRefused) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("trava.xls");
+    WriteFileSafely(path, "exec sleep 60\n");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THAT([&] { ReadXls(path, {.program = "/bin/sh", .limit = std::chrono::milliseconds(300)}); },
+                test::Raises("o arquivo não pôde ser lido"));
+    EXPECT_LT(clock.elapsed(), 10'000);
 }
 
 } // namespace

@@ -18,6 +18,16 @@ std::optional<int> LinhaDe(Classificacao& pagina, const NamedValues& valores) {
     return pagina.Linhas().Rows().Locate(valores);
 }
 
+// The field and message of the refusal of the values given to a row, or nothing when they are written.
+QString Recusa(Classificacao& pagina, int linha, const NamedValues& valores) {
+    try {
+        pagina.Classifica(linha, valores);
+        return {};
+    } catch (const CampoRecusado& erro) {
+        return erro.Campo() + ": " + erro.Message();
+    }
+}
+
 class Classificacoes : public test::EmptyBooksTest {};
 
 TEST_F(Classificacoes, CodigoDoTceDeUmaEntidadeEUnicoEARecusaDevolveOGravado) {
@@ -73,14 +83,7 @@ TEST_F(Classificacoes, EncampacaoPedeValorOrgaoEUnidadeNessaOrdem) {
     Classificacao restos(Dm(), PaginaDeRestos());
     restos.Recarrega();
     ASSERT_FALSE(restos.Linhas().Rows().IsEmpty());
-    const auto recusa = [&](const NamedValues& valores) -> QString {
-        try {
-            restos.Classifica(0, valores);
-            return {};
-        } catch (const CampoRecusado& erro) {
-            return erro.Campo() + ": " + erro.Message();
-        }
-    };
+    const auto recusa = [&](const NamedValues& valores) { return Recusa(restos, 0, valores); };
     EXPECT_EQ(recusa({{"ENCAMPACAO", "x"}}),
               "ENCAMPACAO: Informe \"S\" para \"Sim\" ou \"N\" para \"Não\" para o campo Encampação!!!");
     EXPECT_EQ(recusa({{"ENCAMPACAO", "s"}}), "VADEM_ENCAMPACAO: Informe o Valor da Encampação!!!");
@@ -96,6 +99,72 @@ TEST_F(Classificacoes, EncampacaoPedeValorOrgaoEUnidadeNessaOrdem) {
     const int pkemp = restos.Linhas().Rows()[0].Int("PKEMP");
     EXPECT_THAT(Lines("SELECT ENCAMPACAO, COD_TCE, CODUNI_MS, CATEC_ANT2 FROM DESPES WHERE PKEMP = :p", {{"p", pkemp}}),
                 ElementsAre("S|04|2|null"));
+}
+
+// A refused residual keeps what was typed, so that the values asked for can be typed one by one; no other row is
+// written while it waits.
+TEST_F(Classificacoes, ORestoRecusadoGuardaODigitadoAtePassar) {
+    Execute("UPDATE DESPES SET ENCAMPACAO = NULL, VADEM_ENCAMPACAO = NULL, COD_TCE = NULL, CODUNI_MS = NULL");
+    Classificacao restos(Dm(), PaginaDeRestos());
+    restos.Recarrega();
+    ASSERT_GE(restos.Linhas().Rows().RowCount(), 2);
+    const int primeiro = restos.Linhas().Rows()[0].Int("PKEMP");
+    const int segundo = restos.Linhas().Rows()[1].Int("PKEMP");
+    const auto recusada = [&](int linha, const NamedValues& valores) -> std::optional<int> {
+        try {
+            restos.Classifica(linha, valores);
+            return std::nullopt;
+        } catch (const LinhaRecusada& recusa) {
+            return recusa.Linha();
+        }
+    };
+
+    EXPECT_EQ(recusada(0, {{"ENCAMPACAO", "s"}}), 0);
+    EXPECT_EQ(restos.Linhas().Rows()[0].Text("ENCAMPACAO"), "S");
+    EXPECT_EQ(recusada(0, {{"VADEM_ENCAMPACAO", 12.5}}), 0);
+    EXPECT_EQ(recusada(1, {{"VAORIGINAL", 99}}), 0);
+    EXPECT_EQ(recusada(0, {{"COD_TCE", "04"}}), 0);
+    EXPECT_TRUE(Scalar("SELECT ENCAMPACAO FROM DESPES WHERE PKEMP = :p", {{"p", primeiro}}).IsNull());
+    EXPECT_NE(Scalar("SELECT VAORIGINAL FROM DESPES WHERE PKEMP = :p", {{"p", segundo}}), 99);
+
+    EXPECT_EQ(recusada(0, {{"CODUNI_MS", 2}}), std::nullopt);
+    EXPECT_THAT(Lines("SELECT ENCAMPACAO, VADEM_ENCAMPACAO, COD_TCE, CODUNI_MS FROM DESPES WHERE PKEMP = :p",
+                      {{"p", primeiro}}),
+                ElementsAre("S|12,5|04|2"));
+    EXPECT_EQ(Scalar("SELECT VAORIGINAL FROM DESPES WHERE PKEMP = :p", {{"p", segundo}}), 99);
+}
+
+// RSP writes the original and taken-over values in 13 characters and the codes of origin in two.
+TEST_F(Classificacoes, ORestoQueNaoCabeNoRSPERecusado) {
+    Classificacao restos(Dm(), PaginaDeRestos());
+    const auto recusa = [&](const NamedValues& valores) {
+        restos.Recarrega();
+        return Recusa(restos, 0, valores);
+    };
+    const NamedValues encampado{{"ENCAMPACAO", "S"}, {"VADEM_ENCAMPACAO", 12.5}, {"COD_TCE", "04"}};
+    const auto com = [&](NamedValues valores, const NamedValues& outros) {
+        valores.insert(valores.end(), outros.begin(), outros.end());
+        return valores;
+    };
+    EXPECT_EQ(recusa({{"VAORIGINAL", 9'999'999'999.99_brl}}), "");
+    EXPECT_EQ(recusa({{"VAORIGINAL", 10'000'000'000_brl}}),
+              "VAORIGINAL: O valor 10.000.000.000,00 do campo \"Valor Original\" não cabe no arquivo RSP do TCE!!!");
+    EXPECT_EQ(recusa(com(encampado, {{"CODUNI_MS", 123}})),
+              "CODUNI_MS: O valor 123 do campo \"Cód.Unidade de Origem\" não cabe no arquivo RSP do TCE!!!");
+    EXPECT_EQ(recusa(com(encampado, {{"CODUNI_MS", 12}})), "");
+}
+
+// A unit that only the entity's plan actions use is one of its units by power, organ and unit, whatever code the
+// action keeps.
+TEST_F(Classificacoes, AsUnidadesDasAcoesDoPlanoPeloPoderOrgaoEUnidade) {
+    Insert("TABUNIDADE (PODER, ORGAO, UNIDADE, CODLO, NOME)",
+           {{"07", "071", "01", "0707101", "Unidade do plano"}, {"07", "072", "01", "0707201", "Outra unidade"}});
+    Insert("PPA_ACOES (CODPROG, CODACAO, EMPRESA, PODER, ORGAO, UNIDADE, CODLO)",
+           {{901, 1, 1, "07", "071", "01", "0707201"}});
+    Classificacao unidades(Dm(), PaginaDeUnidades(1));
+    unidades.Recarrega();
+    EXPECT_TRUE(LinhaDe(unidades, {{"CODLO", "0707101"}}));
+    EXPECT_FALSE(LinhaDe(unidades, {{"CODLO", "0707201"}}));
 }
 
 class ExtrasAutomaticas : public test::SmallBooksTest {
@@ -178,6 +247,21 @@ TEST_F(ExtrasAutomaticas, UmaContaComTipoFicaComoEstaEUmTipoRepetidoPara) {
               1);
 }
 
+// EXT writes the subtype and its breakdown in three digits: a wider one is refused and kept to be mended.
+TEST_F(ExtrasAutomaticas, UmSubtipoQueNaoCabeNoEXTERecusado) {
+    Classificacao extras(Dm(), PaginaDeExtras());
+    extras.Recarrega();
+    ASSERT_FALSE(extras.Linhas().Rows().IsEmpty());
+    const auto recusa = [&](const NamedValues& valores) { return Recusa(extras, 0, valores); };
+    EXPECT_EQ(recusa({{"SUBTIPO_TCE", 1234}}),
+              "SUBTIPO_TCE: O valor 1234 do campo \"SubTipo\" não cabe no arquivo EXT do TCE!!!");
+    EXPECT_EQ(extras.Linhas().Rows()[0].Int("SUBTIPO_TCE"), 1234);
+    EXPECT_EQ(recusa({{"SUBTIPO_TCE", 901}, {"SEQ_TCE", "0001"}}),
+              "SEQ_TCE: O valor 0001 do campo \"Desd.SubTipo\" não cabe no arquivo EXT do TCE!!!");
+    EXPECT_EQ(recusa({{"SEQ_TCE", "991"}}), "");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM EXTRA WHERE SUBTIPO_TCE = 901 AND SEQ_TCE = '991'"), 1);
+}
+
 TEST_F(ExtrasAutomaticas, ImportaDoAnoAnteriorSoAsMarcadasEDepoisDeConfirmar) {
     Desclassifica();
     Execute("UPDATE EXTRA SET EXTRA_ANT = 8888 WHERE EMPRESA = 1 AND BALCO_TCE = '218810104'");
@@ -257,6 +341,52 @@ TEST_F(Classificacoes, OrgaosDoMunicipioEDeducoesDoExercicio) {
     EXPECT_TRUE(std::ranges::all_of(deducoes, [](const Row& d) { return d.Text("TIPO") == u"A"; }));
     EXPECT_EQ(deducoes[0].Text("CODRE").size(), 12);
     EXPECT_EQ(deducoes[0].Text("CODRE")[5], u'.');
+}
+
+// Before 2020 the court's tables are built in: 2018 whole, 2019 its analytic codes. A name that the table does not give
+// is the exercise's own name of the revenue after the "9", else the code.
+TEST_F(Classificacoes, DeducoesDe2018E2019) {
+    Execute("UPDATE OR INSERT INTO RECTAB (CODRE, NOMRE, NIVEL) VALUES ('1121.01.1.1.00', 'Nome nos livros', 7) "
+            "MATCHING (CODRE)");
+    Execute("DELETE FROM RECTAB WHERE CODRE IN ('1718.05.9.1.00', '1990.12.2.1.00')");
+    const auto nome = [](const Table& deducoes, const QString& codigo) {
+        const Row* deducao = deducoes.Find({{"CODRE", codigo}});
+        return deducao ? deducao->Text("NOMRE") : "(ausente)";
+    };
+
+    Execute("UPDATE CADCLI SET MEXER = '2018'");
+    Start();
+    const Table de2018 = DeducoesTCE(Dm());
+    ASSERT_EQ(de2018.RowCount(), 152);
+    EXPECT_EQ(std::ranges::count_if(de2018, DeducaoAnalitica), 77);
+    EXPECT_EQ(de2018[0].Text("CODRE") + '|' + de2018[0].Text("TIPO") + '|' + de2018[0].Text("NOMRE"),
+              "90000.00.0.0|S|Dedução de Receita");
+    // Each synthetic code before the codes below it.
+    QStringList do91118;
+    for (const Row& deducao : de2018)
+        if (deducao.Text("CODRE").startsWith(u"91118.01"))
+            do91118 << deducao.Text("CODRE");
+    EXPECT_THAT(do91118, ElementsAre("91118.01.0.0", "91118.01.1.0", "91118.01.1.1", "91118.01.1.2", "91118.01.1.3",
+                                     "91118.01.1.4", "91118.01.4.0", "91118.01.4.1", "91118.01.4.2", "91118.01.4.3",
+                                     "91118.01.4.4"));
+    EXPECT_EQ(std::ranges::count_if(de2018, [](const Row& d) { return DeducaoComCodigo(d, "91118"); }), 20);
+    EXPECT_EQ(nome(de2018, "91990.99.2.2"), "Outras Receitas - Financeiras - Multas e Juros");
+    EXPECT_EQ(nome(de2018, "91121.01.1.1"), "Nome nos livros");
+    EXPECT_EQ(nome(de2018, "91718.05.9.1"), "91718.05.9.1");
+
+    Execute("UPDATE CADCLI SET MEXER = '2019'");
+    Start();
+    const Table de2019 = DeducoesTCE(Dm());
+    ASSERT_EQ(de2019.RowCount(), 485);
+    EXPECT_TRUE(std::ranges::all_of(de2019, DeducaoAnalitica));
+    EXPECT_EQ(de2019[0].Text("CODRE") + '|' + de2019[0].Text("NOMRE"),
+              "91113.03.1.1|Imposto sobre a Renda - Retido na Fonte - Trabalho - Principal");
+    EXPECT_EQ(de2019[484].Text("CODRE") + '|' + de2019[484].Text("NOMRE"),
+              "92478.01.1.1|Transferências de Pessoas Físicas para Programas de Saúde - Principal");
+    EXPECT_EQ(nome(de2019, "91321.00.4.1"), "(ausente)");
+    EXPECT_NE(nome(de2019, "91620.01.0.0"), "(ausente)");
+    EXPECT_EQ(nome(de2019, "91990.12.2.1"), "91990.12.2.1");
+    EXPECT_EQ(nome(de2019, "91121.01.1.1"), "Nome nos livros");
 }
 
 class Responsaveis : public test::EmptyBooksTest {

@@ -1,28 +1,9 @@
 // The cell values of a spreadsheet file, .xls or .xlsx.
 #pragma once
 
-#include "platform/values/value.h"
+#include "platform/files/spreadsheet/worksheet.h"
 
-#include <map>
 #include <vector>
-
-// Rows and columns count from 1, as the user sees them.
-class Worksheet {
-public:
-    explicit Worksheet(QString name) : name_(std::move(name)) {}
-
-    const QString& Name() const { return name_; }
-    // The last row that holds a value.
-    int RowCount() const { return cells_.empty() ? 0 : cells_.rbegin()->first.first; }
-    // Text, a number, a truth value, or a moment where the cell is formatted as a date; null when it is empty.
-    Value Cell(int row, int column) const;
-
-    void SetCell(int row, int column, Value value);
-
-private:
-    QString name_;
-    std::map<std::pair<int, int>, Value> cells_;
-};
 
 // The worksheets in the order of their tabs. The format is told by the contents, not by the file's name.
 // Raises an Error that names the file when it cannot be read.

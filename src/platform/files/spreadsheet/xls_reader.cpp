@@ -167,18 +167,25 @@ std::vector<Worksheet> ReadSent(const QByteArray& sent) {
 // copy of this one, which would take along the locks that this program's other threads hold and could wait for them
 // forever.
 std::vector<Worksheet> ReadXls(const QString& path) {
-    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(kXlsReaderProgram);
-    QProcess reader;
-    reader.setStandardErrorFile(QProcess::nullDevice());
-    reader.start(program, {path});
-    if (!reader.waitForStarted(-1))
-        throw Error("O leitor de arquivos .xls não pôde ser iniciado (" + QDir::toNativeSeparators(program) +
-                    "): " + reader.errorString());
-    reader.closeWriteChannel();
-    reader.waitForFinished(-1);
-    if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
+    return ReadXls(path, {.program = QDir(QCoreApplication::applicationDirPath()).filePath(kXlsReaderProgram)});
+}
+
+std::vector<Worksheet> ReadXls(const QString& path, const XlsReader& reader) {
+    QProcess process;
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(reader.program, {path});
+    if (!process.waitForStarted(-1))
+        throw Error("O leitor de arquivos .xls não pôde ser iniciado (" + QDir::toNativeSeparators(reader.program) +
+                    "): " + process.errorString());
+    process.closeWriteChannel();
+    if (!process.waitForFinished(static_cast<int>(reader.limit.count())) && process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(-1);
+        throw Error("A leitura do arquivo demorou demais e foi interrompida: o arquivo não pôde ser lido.");
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         Refuse();
-    return ReadSent(reader.readAllStandardOutput());
+    return ReadSent(process.readAllStandardOutput());
 }
 
 void SendXls(const QString& path, QIODevice& out) {

@@ -19,6 +19,7 @@
 #include <QWidgetList>
 
 #include <concepts>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -59,6 +60,8 @@ public:
     NamedValues Values() const;
     // The record being edited, as posting it would leave it.
     Row Typed() const;
+    // The model's row of the record being edited; none for a new one until it is posted.
+    std::optional<int> EditedRow() const { return row_.isValid() ? std::optional(row_.row()) : std::nullopt; }
     // Null when the field is not bound.
     QWidget* ControlOf(const QString& field) const;
     // Writes the controls to the model and gives the row's index. Edit mode goes on, since saving may yet be refused;

@@ -11,6 +11,7 @@
 #include "platform/ui/widgets/edits.h"
 #include "platform/ui/widgets/grid.h"
 #include "platform/values/number_text.h"
+#include "sicom/dialogs/licitacoes.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -127,6 +128,8 @@ QWidget* TfrmPesqContratos::Filtros() {
     };
     normaliza(codigo_, 4);
     normaliza(termo_, 5);
+    // A process without its year is one of the exercise's, as the bidding search takes it.
+    ui::Connect(licitacao_, &ui::TextEdit::Left, this, [this] { NormalizaLicitacao(); });
     ui::Connect(todos_, &QCheckBox::toggled, this, [this](bool todos) { entreDatas_->setVisible(!todos); });
 
     entreDatas_ = ui::Group("Vigência Final Entre Datas", ui::Line({{"De", fimDe_}, {"Até", fimAte_}}));
@@ -202,9 +205,14 @@ void TfrmPesqContratos::PesquisaEntidade() {
         empresa_->setFocus();
 }
 
+void TfrmPesqContratos::NormalizaLicitacao() {
+    licitacao_->SetValue(NormalizaProcesso(licitacao_->GetValue().Text(), dm_.Exercicio()));
+}
+
 void TfrmPesqContratos::Pesquisa() {
     codigo_->SetValue(NormalizaCodigo(codigo_->GetValue().Text(), 4));
     termo_->SetValue(NormalizaCodigo(termo_->GetValue().Text(), 5));
+    NormalizaLicitacao();
     const FiltroDaPesquisaDeContratos filtro{
         .codigo = codigo_->IsBlank() ? QString() : codigo_->GetValue().Text(),
         .assinatura = assinatura_->GetValue().Date(),

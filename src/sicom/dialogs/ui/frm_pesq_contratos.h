@@ -43,6 +43,7 @@ private:
     QWidget* Filtros();
     QWidget* Posicao();
     void PesquisaEntidade();
+    void NormalizaLicitacao();
     void Pesquisa();
     void MostraAtual();
 

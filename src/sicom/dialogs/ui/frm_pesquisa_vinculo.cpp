@@ -31,14 +31,15 @@ std::optional<Vinculo> TFrmPesquisaVinculo::Escolhe(QWidget* parent, TDM& dm) {
     TFrmPesquisaVinculo dialogo(parent, dm);
     if (dialogo.exec() != Accepted)
         return std::nullopt;
-    return dialogo.vinculos_[static_cast<size_t>(dialogo.arvore_->currentItem()->data(0, kIndice).toInt())];
+    return dialogo.vinculos_[dialogo.escolhido_];
 }
 
 TFrmPesquisaVinculo::TFrmPesquisaVinculo(QWidget* parent, TDM& dm)
     : Screen("Pesquisa de Vínculos", parent),
       dm_(dm),
       vinculos_(CarregaVinculos(dm.Conexao())),
-      arvore_(new QTreeWidget) {
+      arvore_(new QTreeWidget),
+      escolhido_(vinculos_.empty() ? 0 : vinculos_.size() - 1) {
     SetTitle({});
     arvore_->setHeaderHidden(true);
     arvore_->setAccessibleName("Vínculos");
@@ -69,6 +70,11 @@ TFrmPesquisaVinculo::TFrmPesquisaVinculo(QWidget* parent, TDM& dm)
     Body()->addWidget(arvore_, 1);
     AddPrimaryButton("Ok", [this] { Confirma(); });
     AddCloseButton("Cancela");
+    ui::Connect(arvore_, &QTreeWidget::currentItemChanged, this,
+                [this](const QTreeWidgetItem* item, const QTreeWidgetItem*) {
+                    if (item && item->data(0, kIndice).isValid())
+                        escolhido_ = static_cast<size_t>(item->data(0, kIndice).toInt());
+                });
     ui::Connect(arvore_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { AoClicar(item); });
     // Enter and a double click.
     ui::Connect(arvore_, &QTreeWidget::itemActivated, this, [this] { Confirma(); });
@@ -83,7 +89,7 @@ void TFrmPesquisaVinculo::AoClicar(QTreeWidgetItem* item) {
 
 void TFrmPesquisaVinculo::Confirma() {
     const QTreeWidgetItem* item = arvore_->currentItem();
-    if (!item || !item->data(0, kIndice).isValid()) {
+    if (!item) {
         dm_.Mensagem("Clique duas vezes sobre o grupo e escolha o vínculo!", MessageKind::Warning, "Atenção");
         arvore_->setFocus();
         return;

@@ -16,7 +16,8 @@ class TFrmPesquisaVinculo : public ui::Screen {
     Q_OBJECT
 
 public:
-    // Nothing when the user gives up. A group is never the answer.
+    // Nothing when the user gives up. A group is never the answer: confirmed on a group, the answer is the code last
+    // chosen, or the list's last code when none was.
     static std::optional<Vinculo> Escolhe(QWidget* parent, TDM& dm);
 
 private:
@@ -28,6 +29,7 @@ private:
     TDM& dm_;
     std::vector<Vinculo> vinculos_;
     QTreeWidget* arvore_;
+    size_t escolhido_ = 0; // In vinculos_.
 };
 
 } // namespace sicom

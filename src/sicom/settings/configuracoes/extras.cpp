@@ -84,8 +84,14 @@ bool ConfiguraAutomatico(Classificacao& extras, const std::vector<int>& linhas) 
         } else {
             continue;
         }
-        if (!extras.Classifica(linha, tipos))
-            return false;
+        // A type that the checks refuse was never the user's: the account keeps none.
+        try {
+            if (!extras.Classifica(linha, tipos))
+                return false;
+        } catch (const CampoRecusado&) {
+            extras.Linhas().Undo(linha);
+            throw;
+        }
         if (tipos.size() > 1)
             subtipos.Usado(empresa, grupo, tipos[1].value.Int());
     }

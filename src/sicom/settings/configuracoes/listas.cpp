@@ -8,8 +8,10 @@
 #include "platform/table/data_packet.h"
 #include "platform/table/load_table.h"
 
+#include <QFile>
 #include <QFileInfo>
 
+#include <map>
 #include <span>
 
 namespace sicom {
@@ -85,6 +87,33 @@ Table ListaDeDeducoes() {
     return Table({{"CODRE", FieldType::Text, 21}, {"NOMRE", FieldType::Text, 200}, {"TIPO", FieldType::Text, 1}});
 }
 
+// The court's table of 2018 or 2019, embedded beside this file: CODRE, TIPO and NOMRE, tab-separated. A row without
+// a name takes that of the revenue whose code follows the "9" in the exercise's classification (RECTAB, whose
+// heading rows end in ".00"), else its code.
+Table DeducoesEmbutidas(TDM& dm, int ano) {
+    QFile arquivo(QString(":/src/sicom/settings/configuracoes/deducoes_%1.tsv").arg(ano));
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw Error(QString("A tabela de códigos de receita de dedução de %1 não está no programa.").arg(ano));
+    std::map<QString, QString> receitas;
+    for (const db::Row& receita :
+         dm.Conexao().Query("SELECT CODRE, NOMRE FROM RECTAB WHERE CODRE NOT STARTING WITH '9' AND CODRE LIKE '%.00'"))
+        receitas.emplace(receita.Text("CODRE").trimmed(), receita.Text("NOMRE").trimmed());
+    Table deducoes = ListaDeDeducoes();
+    for (const QString& linha : QString::fromUtf8(arquivo.readAll()).split(u'\n')) {
+        if (linha.isEmpty() || linha.startsWith(u'#'))
+            continue;
+        const QStringList campos = linha.split(u'\t');
+        const QString& codigo = campos[0];
+        QString nome = campos.value(2);
+        if (nome.isEmpty()) {
+            const auto receita = receitas.find(codigo.mid(1) + ".00");
+            nome = receita != receitas.end() && !receita->second.isEmpty() ? receita->second : codigo;
+        }
+        deducoes.AppendValues({codigo, nome, campos.value(1)});
+    }
+    return deducoes;
+}
+
 } // namespace
 
 Table TiposTCE(const QString& tipo) {
@@ -151,7 +180,7 @@ Table DeducoesTCE(TDM& dm) {
         return deducoes;
     }
     if (ano < 2020)
-        throw Error(QString("Os códigos de receita de dedução de %1 não estão disponíveis.").arg(ano));
+        return DeducoesEmbutidas(dm, ano);
     for (const db::Row& linha : dm.ConexaoPCASP().Query(R"(
             SELECT CODRE, DESCRICAO, TIPO FROM TABRECEITA_DEPARA
             WHERE UF = 'MS' AND ANO <= :ano AND TIPO = 'A'

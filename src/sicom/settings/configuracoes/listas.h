@@ -25,7 +25,7 @@ Table OrgaosDoMunicipio(const Table& orgaos, int codigoDoMunicipio);
 Table ReceitasDeTransferenciaTCE();
 
 // The court's deduction codes of the exercise: CODRE ("91721.01.02"), NOMRE and TIPO ("A" analytic, "S" synthetic).
-// From 2020 on they come from TABRECEITA_DEPARA; the earlier ones are built in.
+// From 2020 on they come from TABRECEITA_DEPARA; the earlier ones are built in, and 2019 has only its analytic codes.
 Table DeducoesTCE(TDM& dm);
 // The searches of that list. A code typed in the mask "99999.99.9.9" matches the codes of that full form that have its
 // digits where it has them; a description, in any case, anywhere.

@@ -1,6 +1,7 @@
 #include "sicom/settings/configuracoes/paginas.h"
 
 #include "platform/db/connection.h"
+#include "sicom/writers/campos_digitados.h"
 
 namespace sicom {
 namespace {
@@ -68,6 +69,10 @@ void ConfereCodigoDaUnidade(db::Connection& conexao, const Row& linha) {
 }
 
 void ConfereTipoDaExtra(db::Connection& conexao, const Row& linha) {
+    ExigeQueCaiba(SubtipoDaExtra(linha["SUBTIPO_TCE"]), "SUBTIPO_TCE", linha.Text("SUBTIPO_TCE").trimmed(), "SubTipo",
+                  "EXT");
+    ExigeQueCaiba(DesdobramentoDaExtra(linha["SEQ_TCE"]), "SEQ_TCE", linha.Text("SEQ_TCE").trimmed(), "Desd.SubTipo",
+                  "EXT");
     if (!Preenchido(linha, "TIPO_TCE") || !Preenchido(linha, "SUBTIPO_TCE") || !Preenchido(linha, "SEQ_TCE"))
         return;
     const Value outra = conexao.Scalar(R"(
@@ -97,6 +102,7 @@ void ConfereEncampacao(Row& linha) {
 }
 
 void ConfereResto(db::Connection&, const Row& linha) {
+    ExigeValoresQueCaibam(linha, "RSP", {{"VAORIGINAL", "Valor Original"}});
     const QString encampacao = linha.Text("ENCAMPACAO").trimmed();
     Exige(encampacao.isEmpty() || encampacao == u"S" || encampacao == u"N", "ENCAMPACAO",
           "Informe \"S\" para \"Sim\" ou \"N\" para \"Não\" para o campo Encampação!!!");
@@ -105,6 +111,10 @@ void ConfereResto(db::Connection&, const Row& linha) {
     Exige(!linha.IsNull("VADEM_ENCAMPACAO"), "VADEM_ENCAMPACAO", "Informe o Valor da Encampação!!!");
     Exige(Preenchido(linha, "COD_TCE"), "COD_TCE", "Informe o Cód.Orgão de Origem!!!");
     Exige(Preenchido(linha, "CODUNI_MS"), "CODUNI_MS", "Informe o Cód.Unidade de Origem!!!");
+    ExigeValoresQueCaibam(linha, "RSP", {{"VADEM_ENCAMPACAO", "Valor Encampado"}});
+    for (const auto& [campo, rotulo] :
+         {std::pair{"COD_TCE", "Cód.Orgão de Origem"}, std::pair{"CODUNI_MS", "Cód.Unidade de Origem"}})
+        ExigeQueCaiba(CodigoDigitado(linha[campo]), campo, linha.Text(campo).trimmed(), rotulo, "RSP");
 }
 
 // A deduction's court code goes to every other deduction of the same revenue that has none yet.
@@ -158,7 +168,8 @@ db::Sql ConsultaDeUnidades(int empresa) {
         WHERE A.PODER <> '99' AND (
             EXISTS (SELECT 1 FROM DESDIS Z WHERE Z.EXTRA = 'N' AND Z.EMPRESA = :empresa
                     AND Z.PODER = A.PODER AND Z.ORGAO = A.ORGAO AND Z.UNIDADE = A.UNIDADE)
-         OR EXISTS (SELECT 1 FROM PPA_ACOES Z WHERE Z.EMPRESA = :empresa AND Z.CODLO = A.CODLO)
+         OR EXISTS (SELECT 1 FROM PPA_ACOES Z WHERE Z.EMPRESA = :empresa
+                    AND Z.PODER = A.PODER AND Z.ORGAO = A.ORGAO AND Z.UNIDADE = A.UNIDADE)
          OR EXISTS (SELECT 1 FROM DESPES X INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA
                     WHERE Y.EMPRESA = :empresa AND X.CODLO_ANT = A.CODLO AND Y.BALCO LIKE '3211%')
          OR EXISTS (SELECT 1 FROM RECDIS Z WHERE Z.EXTRA = 'N' AND Z.EMPRESA = :empresa
@@ -227,6 +238,7 @@ PaginaDeClassificacao PaginaDeExtras() {
         .log = "EXTRA",
         .chaveDoLog = {"EMPRESA", "EXTRA"},
         .confere = ConfereTipoDaExtra,
+        .guardaORecusado = true,
     };
 }
 
@@ -258,6 +270,7 @@ PaginaDeClassificacao PaginaDeRestos() {
         .chaveDoLog = {"PKEMP"},
         .ajusta = ConfereEncampacao,
         .confere = ConfereResto,
+        .guardaORecusado = true,
     };
 }
 

@@ -1,5 +1,6 @@
 #include "sicom/settings/contratos/config_contratos.h"
 
+#include "core/classification.h"
 #include "core/dm.h"
 #include "platform/db/connection.h"
 #include "platform/table/load_table.h"
@@ -65,6 +66,17 @@ void ConfiguracaoDeContratos::Alterna(int linha) {
 }
 
 void ConfiguracaoDeContratos::Confirma() {
+    // The contract file of each month takes the contracts whose send date falls in that month of the exercise.
+    for (const RowChange& alteracao : linhas_.Edits().Changes()) {
+        const QDate envio = alteracao.after.Date("DTENVIO_TCE");
+        if (alteracao.kind == ChangeKind::Update && envio.isValid() && envio.year() != dm_.Exercicio()) {
+            throw LinhaRecusada(CampoRecusado("DTENVIO_TCE", QString("A \"Data Envio TCE\" do contrato %1 deve ser "
+                                                                     "do exercício de %2!!!")
+                                                                 .arg(alteracao.after.Text("CODIGO").trimmed())
+                                                                 .arg(dm_.Exercicio())),
+                                alteracao.index);
+        }
+    }
     linhas_.Save(dm_.Conexao(),
                  {.table = "CONTRATOS",
                   .key = {"CODIGO"},

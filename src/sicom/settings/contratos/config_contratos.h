@@ -36,7 +36,9 @@ public:
 
     // Between the code and the detailed number. Pending until Confirma.
     void Alterna(int linha);
-    // Writes every pending change in one transaction; a refusal raises, writes nothing and keeps them pending.
+    // Writes every pending change in one transaction; a refusal raises, writes nothing and keeps them pending. A send
+    // date outside the exercise, which puts the contract in none of the year's files, is refused first with the row
+    // (LinhaRecusada).
     void Confirma();
 
 private:

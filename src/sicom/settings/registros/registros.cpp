@@ -3,6 +3,7 @@
 #include "core/dm.h"
 #include "platform/db/connection.h"
 #include "platform/table/load_table.h"
+#include "sicom/writers/campos_digitados.h"
 
 namespace sicom {
 namespace {
@@ -61,7 +62,8 @@ QStringList TiposDeMovimentoDaDivida() {
 }
 
 CadastroDeComplementoLRF::CadastroDeComplementoLRF(TDM& dm)
-    : Cadastro(dm, {.table = "TCMGO_DCL", .key = {"EMPRESA", "PODER", "ORGAO", "UNIDADE", "MESREF"}}) {}
+    : Cadastro(dm, {.table = "TCMGO_DCL", .key = {"EMPRESA", "PODER", "ORGAO", "UNIDADE", "MESREF"}},
+               {.chaveRepetida = "Já existe um registro desta Entidade, Unidade Executora e Mês Referência!!!"}) {}
 
 Table CadastroDeComplementoLRF::Consulta() const {
     return LoadTable(
@@ -82,6 +84,13 @@ void CadastroDeComplementoLRF::Valida(const Row& linha) const {
                  "\"Valor Inscrito em Restos a Pagar Não Processados de Incentivo ao Contribuinte\" não informado!!!"},
                 {"VLINSCRPNINCINST", "\"Valor Inscrito em Restos a Pagar Não Processados de Incentivo concedido por "
                                      "Instituição Financeira\" não informado!!!"}});
+    ExigeValoresQueCaibam(linha, "DCL",
+                          {{"VLCONCGARANTIA", "Sld. Atual Conc.Garantias"},
+                           {"VLRECPRIVAT", "Rec.Privatização"},
+                           {"VLINCCONTRIB", "Lqd.Incentivo Contrib."},
+                           {"VLINCCONCINST", "Lqd.Incentivo Inst.Finan."},
+                           {"VLINSCRPNINCCONTR", "RPNP. Incent.Contrib."},
+                           {"VLINSCRPNINCINST", "RPNP. Incent.Inst.Financ."}});
 }
 
 CadastroDeDividas::CadastroDeDividas(TDM& dm) : Cadastro(dm, {.table = "TCMGO_DIC", .key = {"CODDIC"}}) {}
@@ -105,6 +114,9 @@ void CadastroDeDividas::Valida(const Row& linha) const {
     ExigePreenchidos(linha, {{"VLCONTRATO", "Valor Inicial da Divida não informado!!!"},
                              {"VLSALDOANT", "Saldo da Dívida no Exercício Anterior não informado!!!"},
                              {"DESCRICAO", "Descrição da Dívida não informado!!!"}});
+    ExigeQueCaiba(LeiDaDivida(linha["LEI"], linha.Date("DTLEI")), "LEI", linha.Text("LEI"), "Lei", "DIC");
+    // The initial value is never reported.
+    ExigeValoresQueCaibam(linha, "DIC", {{"VLSALDOANT", "Saldo Exercício Anterior"}});
 }
 
 CadastroDeMovimentosDaDivida::CadastroDeMovimentosDaDivida(TDM& dm)
@@ -124,6 +136,7 @@ void CadastroDeMovimentosDaDivida::Valida(const Row& linha) const {
     ExigePreenchidos(linha, {{"MESREF", "Mês não informado!!!"},
                              {"TPDETALHE", "Tipo de Lançamento não informado!!!"},
                              {"VLRDETALHE", "Valor do Lançamento não informado!!!"}});
+    ExigeValoresQueCaibam(linha, "DIC", {{"VLRDETALHE", "Valor"}});
 }
 
 std::map<int, SaldoDaDivida> SaldosDasDividas(db::Connection& conexao, int ateOMes) {

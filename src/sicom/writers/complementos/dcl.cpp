@@ -1,5 +1,6 @@
 // DCL: the month's complement to the fiscal-responsibility report, as the user typed it for each unit.
 
+#include "sicom/writers/campos_digitados.h"
 #include "sicom/writers/escritores.h"
 
 namespace sicom {
@@ -23,12 +24,12 @@ void GeraDCL(Remessa& remessa, Arquivo& arquivo) {
         arquivo.EscreveLinha(10, {
                                      N(2, complemento["CODORGAO"]),
                                      N(2, complemento["CODUNIDADE"]),
-                                     V(13, complemento["VLCONCGARANTIA"]),
-                                     V(13, complemento["VLRECPRIVAT"]),
-                                     V(13, complemento["VLINCCONTRIB"]),
-                                     V(13, complemento["VLINCCONCINST"]),
-                                     V(13, complemento["VLINSCRPNINCCONTR"]),
-                                     V(13, complemento["VLINSCRPNINCINST"]),
+                                     ValorDigitado(complemento["VLCONCGARANTIA"]),
+                                     ValorDigitado(complemento["VLRECPRIVAT"]),
+                                     ValorDigitado(complemento["VLINCCONTRIB"]),
+                                     ValorDigitado(complemento["VLINCCONCINST"]),
+                                     ValorDigitado(complemento["VLINSCRPNINCCONTR"]),
+                                     ValorDigitado(complemento["VLINSCRPNINCINST"]),
                                  });
     }
 }

@@ -1,5 +1,6 @@
 // DIC: every consolidated debt of the entity, each month, with the month's movements and its balances.
 
+#include "sicom/writers/campos_digitados.h"
 #include "sicom/writers/escritores.h"
 
 #include <map>
@@ -69,24 +70,23 @@ void GeraDIC(Remessa& remessa, Arquivo& arquivo) {
             ateOMes[tipo] = doMes.antes[tipo] + doMes.noMes[tipo];
         const QDate lei = divida.Date("DTLEI");
         const bool estrangeiro = TipoPessoa(divida) == 3;
-        arquivo.EscreveLinha(
-            10, {
-                    N(2, divida["CODORGAO"]),
-                    N(2, divida["CODUNIDADE"]),
-                    N(2, divida.Text("TPLANCAMENTO")),
-                    N(8, divida.Text("LEI").trimmed() + (lei.isValid() ? QString::number(lei.year()) : "")),
-                    DSBarra(lei),
-                    S(80, divida.Text("NOME")),
-                    N(1, TipoPessoa(divida)),
-                    N(14, estrangeiro ? divida.Text("ESTRANGEIRO_DOC") : divida.Text("INSMF")),
-                    V(13, anterior),
-                    V(13, Currency()), // New contracts are never reported.
-                    V(13, doMes.noMes[kAmortizacao]),
-                    V(13, doMes.noMes[kCancelamento]),
-                    V(13, doMes.noMes[kEncampacao]),
-                    V(13, doMes.noMes[kAtualizacao]),
-                    V(13, Movimentos::Saldo(inicial, ateOMes)),
-                });
+        arquivo.EscreveLinha(10, {
+                                     N(2, divida["CODORGAO"]),
+                                     N(2, divida["CODUNIDADE"]),
+                                     N(2, divida.Text("TPLANCAMENTO")),
+                                     LeiDaDivida(divida["LEI"], lei),
+                                     DSBarra(lei),
+                                     S(80, divida.Text("NOME")),
+                                     N(1, TipoPessoa(divida)),
+                                     N(14, estrangeiro ? divida.Text("ESTRANGEIRO_DOC") : divida.Text("INSMF")),
+                                     ValorDigitado(anterior),
+                                     ValorDigitado(Currency()), // New contracts are never reported.
+                                     ValorDigitado(doMes.noMes[kAmortizacao]),
+                                     ValorDigitado(doMes.noMes[kCancelamento]),
+                                     ValorDigitado(doMes.noMes[kEncampacao]),
+                                     ValorDigitado(doMes.noMes[kAtualizacao]),
+                                     ValorDigitado(Movimentos::Saldo(inicial, ateOMes)),
+                                 });
     }
 }
 

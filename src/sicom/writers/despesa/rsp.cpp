@@ -2,6 +2,7 @@
 // those that the entity took over from another body.
 
 #include "platform/base/grouped.h"
+#include "sicom/writers/campos_digitados.h"
 #include "sicom/writers/comum/classificacao.h"
 #include "sicom/writers/escritores.h"
 
@@ -166,7 +167,7 @@ void EscreveResto(Arquivo& arquivo, const Resto& resto, const RestosDoMes& resto
     }
     arquivo.EscreveLinha(10, {
                                  Chave(resto.chave, resto.credor),
-                                 V(13, resto.original),
+                                 ValorDigitado(resto.original),
                                  V(13, resto.saldo), // At the start of the year, in every month.
                                  V(13, restos.Pago(resto.chave)),
                              });
@@ -190,9 +191,9 @@ void EscreveResto(Arquivo& arquivo, const Resto& resto, const RestosDoMes& resto
         arquivo.EscreveLinha(12, {
                                      Chave(resto.chave, encampacao.credor),
                                      S(2, "02"),
-                                     N(2, encampacao.orgao),
-                                     N(2, encampacao.unidade),
-                                     V(13, encampacao.valor),
+                                     CodigoDigitado(encampacao.orgao),
+                                     CodigoDigitado(encampacao.unidade),
+                                     ValorDigitado(encampacao.valor),
                                      Brancos(20),
                                  });
     }

@@ -2,6 +2,7 @@
 
 #include "core/util/text.h"
 #include "sicom/generation/remessa.h"
+#include "sicom/writers/campos_digitados.h"
 #include "sicom/writers/comum/repasse.h"
 
 namespace sicom {
@@ -150,7 +151,8 @@ QStringList MovimentoExtra::Chave() const {
 }
 
 Campo MovimentoExtra::Codigos() const {
-    return Junta({N(2, orgao), N(2, unidade), N(1, categoria), N(2, tipo), N(3, subtipo), N(3, desdobramento)});
+    return Junta({N(2, orgao), N(2, unidade), N(1, categoria), N(2, tipo), SubtipoDaExtra(subtipo),
+                  DesdobramentoDaExtra(desdobramento)});
 }
 
 ExtrasDoMes::ExtrasDoMes(Remessa& remessa) : movimentos_(remessa.Carrega(kMovimentos, LeMovimento)) {}

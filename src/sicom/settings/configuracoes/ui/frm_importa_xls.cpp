@@ -83,9 +83,10 @@ void TfrmImportaXLS::Gera() {
     } catch (const Error& erro) {
         situacao_->clear();
         linha_->clear();
-        return dm_.Mensagem(
-            "Erro ao abrir o arquivo XLS.\nPossíveis causas: \na) Arquivo XLS corrompido;\n" + erro.Message(),
-            MessageKind::Error);
+        return dm_.Mensagem("Erro ao abrir o arquivo XLS.\nPossíveis causas: \na) Arquivo XLS corrompido;\nb) Cópia do "
+                            "Office não está ativada. \n\n" +
+                                erro.Message(),
+                            MessageKind::Error);
     }
     linha_->clear();
     GravaEspecificacao(especificacao, saida);

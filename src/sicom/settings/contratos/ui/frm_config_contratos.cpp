@@ -1,5 +1,6 @@
 #include "sicom/settings/contratos/ui/frm_config_contratos.h"
 
+#include "core/classification.h"
 #include "core/dm.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
@@ -154,10 +155,18 @@ void TFrmConfigContratos::Confirma() {
         Grava();
 }
 
-// A refused save drops every change, as the users know it.
+// A refused save drops every change, as the users know it, but for a send date of another year.
 bool TFrmConfigContratos::Grava() {
     try {
         contratos_.Confirma();
+    } catch (const LinhaRecusada& recusa) {
+        // Kept, to be mended where it was typed.
+        grade_->SetCurrentIndex(recusa.Linha());
+        grade_->setCurrentIndex(
+            grade_->model()->index(grade_->currentIndex().row(), contratos_.Linhas().ColumnOf(recusa.Campo())));
+        grade_->setFocus();
+        dm_.Mensagem(recusa.Message(), MessageKind::Warning);
+        return false;
     } catch (const Error& erro) {
         contratos_.Linhas().UndoAll();
         dm_.Mensagem("Ocorreu um erro durante a alteração. " + erro.Message(), MessageKind::Error);

@@ -23,10 +23,18 @@ namespace sicom {
 namespace {
 
 struct Unidade {
-    ui::MaskedEdit* poder;
-    ui::MaskedEdit* orgao;
-    ui::MaskedEdit* unidade;
+    ui::TextEdit* poder;
+    ui::TextEdit* orgao;
+    ui::TextEdit* unidade;
 };
+
+// A unit's code shows as it is stored, "02" in a box of three as "02".
+ui::TextEdit* CodigoDaUnidade(FormularioDeCadastro& f, const QString& campo, int digitos) {
+    auto* caixa = f.Campo<ui::DigitsEdit>(campo);
+    caixa->setMaxLength(digitos);
+    caixa->SetWidthInCharacters(digitos);
+    return caixa;
+}
 
 // Leaving a box with a code that the books do not hold says so and brings the user back to it. A blank box waits for
 // "Confirmar", and so does a box left for a message that "Confirmar" is already giving.
@@ -46,8 +54,8 @@ void ConfereAoSair(ui::TextEdit* caixa, std::function<bool()> valido, const QStr
 std::pair<QWidget*, QWidget*> EntidadeEUnidade(FormularioDeCadastro& f, TDM& dm, QWidget* tela,
                                                bool confereAoSair = false) {
     auto* empresa = f.Campo<ui::IntegerEdit>("EMPRESA", 4);
-    const Unidade unidade{f.Campo<ui::MaskedEdit>("PODER", "99"), f.Campo<ui::MaskedEdit>("ORGAO", "999"),
-                          f.Campo<ui::MaskedEdit>("UNIDADE", "99")};
+    const Unidade unidade{CodigoDaUnidade(f, "PODER", 2), CodigoDaUnidade(f, "ORGAO", 3),
+                          CodigoDaUnidade(f, "UNIDADE", 2)};
     if (confereAoSair) {
         ConfereAoSair(
             empresa, [=, &dm] { return EntidadeExiste(dm, empresa->GetValue()); }, "Entidade Inválida!!!");
@@ -57,7 +65,7 @@ std::pair<QWidget*, QWidget*> EntidadeEUnidade(FormularioDeCadastro& f, TDM& dm,
                    UnidadeExecutoraExiste(dm, unidade.poder->GetValue().Text(), unidade.orgao->GetValue().Text(),
                                           unidade.unidade->GetValue().Text());
         };
-        for (ui::MaskedEdit* caixa : {unidade.poder, unidade.orgao, unidade.unidade})
+        for (ui::TextEdit* caixa : {unidade.poder, unidade.orgao, unidade.unidade})
             ConfereAoSair(caixa, existe, "Unidade Executora Inválida!!!");
     }
     QToolButton* entidades = ui::NewToolButton(ui::Icon::Search, "Consulta tabela de Entidades", [=, &dm] {
