@@ -59,7 +59,7 @@ constexpr char kContratosDoMes[] = R"(
          OR EXISTS (SELECT 1 FROM CONTRATOSADITAMENTO CA WHERE CA.CONTRATO = A.CODIGO AND CA.DTLAN BETWEEN :inicio AND :fim)))";
 
 // A row of a month's file that would be left out, as it is read through a row that is missing. Each query gives the
-// month's rows in DADO (and DADO2, DADO3) that name them, over the whole books, as the court codes are: a commitment
+// month's rows in DADO (and DADO2 to DADO4) that name them, over the whole books, as the court codes are: a commitment
 // without its sheet has no entity. A row that carries its entity, as what is typed in a register does, is only the
 // run's entity's. A query may read the liquidations as :liquidacoes, CON's contracts as :contratosDoMes and the month
 // as the two characters :mesTexto.
@@ -167,12 +167,12 @@ const RegistroIncompleto kRegistrosIncompletos[] = {
           AND B.CODLOREC IS NOT NULL AND NOT EXISTS (SELECT 1 FROM TABUNIDADE U WHERE U.CODLO = B.CODLOREC)
         ORDER BY A.FICHA, A.NLANC)"},
     {{"I.0013", "Unidade do Complemento LRF Inválida",
-      "Unidade Executora %1.%2.%3 não encontrada para o Complemento LRF do mês",
-      "Entre no Menu Complemento LRF e informe uma Unidade Executora cadastrada no lugar da %1.%2.%3",
+      "Unidade Executora %1.%2.%3 não cadastrada, informada no Complemento LRF do mês %4",
+      "Entre no Menu Complemento LRF e informe, no mês %4, uma Unidade Executora cadastrada no lugar da %1.%2.%3",
       TipoErro::Inconsistencia},
      TipoArq::Mensal,
      R"(
-        SELECT A.PODER AS DADO, A.ORGAO AS DADO2, A.UNIDADE AS DADO3 FROM TCMGO_DCL A
+        SELECT A.PODER AS DADO, A.ORGAO AS DADO2, A.UNIDADE AS DADO3, A.MESREF AS DADO4 FROM TCMGO_DCL A
         WHERE A.EMPRESA = :entidade AND A.MESREF = CAST(:mesTexto AS VARCHAR(2))
           AND NOT EXISTS (SELECT 1 FROM TABUNIDADE U
                           WHERE U.PODER = A.PODER AND U.ORGAO = A.ORGAO AND U.UNIDADE = A.UNIDADE)
@@ -257,7 +257,7 @@ void VerificaRegistrosDoMes(Remessa& remessa, TipoArq tipo, LogErros& log) {
                                            {"mesTexto", QString("%1").arg(remessa.mes, 2, 10, QChar('0'))}};
         for (const db::Row& row : remessa.conexao.Query(remessa.Sql(texto, parametros))) {
             QStringList dados;
-            for (const char* coluna : {"DADO", "DADO2", "DADO3"}) {
+            for (const char* coluna : {"DADO", "DADO2", "DADO3", "DADO4"}) {
                 if (row.Has(coluna))
                     dados.append(row.Text(coluna));
             }

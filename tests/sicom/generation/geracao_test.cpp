@@ -353,17 +353,17 @@ TEST_F(Geracao, EachRowOfTheMonthThatAFileWouldLeaveOutIsNamed) {
 TEST_F(Geracao, ATypedRowThatAFileWouldLeaveOutIsNamed) {
     const struct {
         const char* codigo;
-        const char* alvo;    // K and K2 find the row again, DADO to DADO3 name it once spoilt.
+        const char* alvo;    // K and K2 find the row again, DADO to DADO4 name it once spoilt.
         const char* estrago; // What it loses.
         const char* fora;    // Where the month's files do not read it.
         const char* problema;
     } casos[] = {
         {"I.0013", R"(
-            SELECT FIRST 1 A.PODER AS K, A.ORGAO AS K2, A.PODER AS DADO, A.ORGAO AS DADO2, '99' AS DADO3
+            SELECT FIRST 1 A.PODER AS K, A.ORGAO AS K2, A.PODER AS DADO, A.ORGAO AS DADO2, '99' AS DADO3, '03' AS DADO4
             FROM TCMGO_DCL A WHERE A.EMPRESA = 1 AND A.MESREF = '03' ORDER BY A.PODER, A.ORGAO, A.UNIDADE)",
          "UPDATE TCMGO_DCL SET UNIDADE = '99' WHERE EMPRESA = 1 AND MESREF = '03' AND PODER = :k AND ORGAO = :k2",
          "UPDATE TCMGO_DCL SET EMPRESA = 2 WHERE EMPRESA = 1 AND MESREF = '03'",
-         "Unidade Executora %1.%2.%3 não encontrada para o Complemento LRF do mês"},
+         "Unidade Executora %1.%2.%3 não cadastrada, informada no Complemento LRF do mês %4"},
         {"I.0014", R"(
             SELECT FIRST 1 M.CODDIC AS K, M.CODDIC AS DADO, M.MESREF AS DADO2, '05' AS DADO3 FROM TCMGO_DIC_DETALHE M
             JOIN TCMGO_DIC A ON A.CODDIC = M.CODDIC WHERE A.EMPRESA = 1 AND M.MESREF = '03')",
@@ -412,7 +412,7 @@ TEST_F(Geracao, ATypedRowThatAFileWouldLeaveOutIsNamed) {
         ASSERT_TRUE(row) << codigo;
         const db::Parameters chave = {{"k", (*row)["K"]}, {"k2", row->Has("K2") ? (*row)["K2"] : Value()}};
         QString esperado = problema;
-        for (const char* coluna : {"DADO", "DADO2", "DADO3"}) {
+        for (const char* coluna : {"DADO", "DADO2", "DADO3", "DADO4"}) {
             if (row->Has(coluna))
                 esperado = esperado.arg(row->Text(coluna));
         }
