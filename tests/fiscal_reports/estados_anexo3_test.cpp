@@ -5,6 +5,7 @@
 #include "fiscal_reports/parameters/vinculos_de_pessoal.h"
 #include "fiscal_reports/rgf1/anexo1.h"
 #include "fiscal_reports/rreo3/anexo3.h"
+#include "tests/support/pages.h"
 #include "tests/support/suite.h"
 
 namespace fiscal_reports::rreo3 {
@@ -171,6 +172,45 @@ TEST_F(EstadosAnexo3Test, RioGrandeDoSulSomaAsReceitasSemDeducoesEAPerdaParaOFun
     EXPECT_EQ(Linha("N", 52), Linha("N", 50) - perda);
     EXPECT_EQ(Linha("N", 54), Linha("N", 52) - Linha("N", 53));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_03 WHERE LAYOUT_STN = 'N' AND DOT_ATUAL <> 0"), 0);
+}
+
+// The box of a printed text on the first page, its blanks aside, wherever its strip stands.
+const report::Box* Caixa(const report::Document& impresso, const QString& texto) {
+    for (const report::Strip& faixa : impresso.pages.front().strips) {
+        for (const report::Box& caixa : faixa.boxes) {
+            if (caixa.text.trimmed() == texto)
+                return &caixa;
+        }
+    }
+    return nullptr;
+}
+
+// São Paulo's print has no forecast: the twelve months' total in a column of 34 mm, and its sum lines shaded; the
+// national print keeps the forecast and shades nothing.
+TEST_F(EstadosAnexo3Test, SaoPauloImprimeOTotalSemPrevisaoESombreiaAsSomas) {
+    Execute("UPDATE CADCLI SET EST = 'SP'");
+    for (const QString layout : {"N", "S"}) {
+        TDM_RREO_ANEXO3 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(), {.layout = layout}, progress);
+        ASSERT_TRUE(modulo.CALCULA_ANEXO3(true, false)) << messages.Shown().join('\n').toStdString();
+        const report::Document& impresso = printed.Last();
+        ASSERT_FALSE(impresso.pages.empty());
+        const bool proprio = layout == u"N";
+        EXPECT_EQ(test::Prints(impresso, "PREVISÃO"), !proprio) << layout.toStdString();
+        const report::Box* total = Caixa(impresso, "TOTAL (ULTIMOS 12 MESES)");
+        ASSERT_EQ(total != nullptr, proprio) << layout.toStdString();
+        if (total) {
+            EXPECT_NEAR(total->width, 34 * report::kPointsPerMillimetre, 0.5);
+        }
+        // A sum line, and on São Paulo's a line read from the books.
+        const report::Box* soma = Caixa(impresso, "RECEITAS CORRENTES (I)");
+        ASSERT_NE(soma, nullptr) << test::PageLines(impresso).join('\n').toStdString();
+        EXPECT_EQ(soma->fill != 0, proprio) << layout.toStdString();
+        if (proprio) {
+            const report::Box* lida = Caixa(impresso, "Receita Tributária");
+            ASSERT_NE(lida, nullptr);
+            EXPECT_EQ(lida->fill, 0U);
+        }
+    }
 }
 
 } // namespace

@@ -45,6 +45,8 @@ void TDM_RREO_ANEXO3::IMPRIMIR() {
     RelatorioFiscal relatorio(dm_, conexao_, ":/src/fiscal_reports/rreo3/anexo3.layout", parametros_, cabecalho, notas);
     relatorio.Add("Receita", std::move(receita));
     relatorio.Set(legendas);
+    // São Paulo's own layout has no forecast column.
+    relatorio.Set("SemPrevisao", uf_ == u"SP" && Layout() == u"N");
     ImprimirRelatorioPadrao(dm_, relatorio);
 }
 
