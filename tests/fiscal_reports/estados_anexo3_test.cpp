@@ -213,5 +213,29 @@ TEST_F(EstadosAnexo3Test, SaoPauloImprimeOTotalSemPrevisaoESombreiaAsSomas) {
     }
 }
 
+// Rondônia's print leaves out the IRRF and PACS/PSF lines that its parameters switch off ("N"); a blank switch counts
+// nothing and still prints its line.
+TEST_F(EstadosAnexo3Test, RondoniaImprimeSemAsLinhasDesligadas) {
+    Execute("UPDATE CADCLI SET EST = 'RO'");
+    struct Caso {
+        const char* irrf;
+        const char* pacs;
+        bool comIrrf;
+        bool comPacs;
+    };
+    for (const Caso& caso : {Caso{"N", nullptr, false, true}, Caso{nullptr, "N", true, false},
+                             Caso{"S", "S", true, true}, Caso{"N", "N", false, false}}) {
+        Execute("UPDATE PARAMSTN SET IRRF = :irrf, PACS = :pacs",
+                {{"irrf", caso.irrf ? Value(caso.irrf) : Value()}, {"pacs", caso.pacs ? Value(caso.pacs) : Value()}});
+        TDM_RREO_ANEXO3 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(), {.layout = "N"}, progress);
+        ASSERT_TRUE(modulo.CALCULA_ANEXO3(true, false)) << messages.Shown().join('\n').toStdString();
+        const report::Document& impresso = printed.Last();
+        const std::string qual = std::string(caso.irrf ? caso.irrf : "nulo") + "/" + (caso.pacs ? caso.pacs : "nulo");
+        EXPECT_EQ(test::Prints(impresso, "Rec. do IRRF Pessoal ativo"), caso.comIrrf) << qual;
+        EXPECT_EQ(test::Prints(impresso, "Rec. do PACS/PSF"), caso.comPacs) << qual;
+        EXPECT_TRUE(test::Prints(impresso, "RECEITA CORRENTE LÍQUIDA (I)-(II)")) << qual;
+    }
+}
+
 } // namespace
 } // namespace fiscal_reports::rreo3
