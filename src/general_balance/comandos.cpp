@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <set>
+
 namespace general_balance {
 namespace {
 
@@ -174,12 +176,90 @@ std::optional<StatusDaLinha> ComandosDoBalanco::StatusAposValidacao(const QStrin
     return StatusDaLinha{Situacao::SemInformacao, kNenhumaInformacao};
 }
 
-QString ComandosDoBalanco::MensagemFimGeracao() const {
-    if (motor_.memoValidacoes.isEmpty())
-        return "Atenção. XMLs individuais dos anexos gerados com sucesso! \nClique no botão Gerar XML BG!";
-    return "Atenção. XMLs individuais dos anexos gerados! \n\nVerifique na aba validações as inconsistências "
-           "apresentadas, caso queira gerar o arquivo mesmo com as inconsistências apresentadas, clique no botão "
-           "Gerar XML BG na aba Geração de arquivos";
+ResumoDaLista ComandosDoBalanco::Resumo(std::span<const PainelGravado::Linha> linhas) const {
+    QStringList emErro;
+    for (const PainelGravado::Linha& linha : linhas)
+        if (linha.situacao == Situacao::Erro)
+            emErro << linha.documento;
+    const std::set<QString> guardados =
+        emErro.isEmpty() ? std::set<QString>() : XML_DB_EXISTENTES(dm_.Conexao(), emErro);
+    const auto anexoDe = [&](const QString& documento) -> const DefinicaoDoAnexo* {
+        for (const DefinicaoDoAnexo* anexo : motor_.Lista())
+            if (NomesDosDocumentos(*anexo, motor_.chaves.entidadePadrao).contains(documento))
+                return anexo;
+        return nullptr;
+    };
+    ResumoDaLista resumo;
+    resumo.total = static_cast<int>(linhas.size());
+    for (const PainelGravado::Linha& linha : linhas) {
+        switch (linha.situacao) {
+        case Situacao::Sucesso: break;
+        case Situacao::Erro:
+            // A document found invalid, or one whose writer failed, is there and wrong; one not stored is missing.
+            (linha.texto == kDadosIncorretos && !guardados.contains(linha.documento) ? resumo.faltantes
+                                                                                     : resumo.incorretos)
+                << linha.legenda;
+            break;
+        case Situacao::SemInformacao:
+            // Nothing is whole for an annex that may have nothing; the file lacks any other.
+            if (linha.texto == kNenhumaInformacao)
+                if (const DefinicaoDoAnexo* anexo = anexoDe(linha.documento);
+                    !anexo || anexo->opcional || anexo->SeHouver(motor_.chaves.tipoAnexo))
+                    break;
+            resumo.faltantes << linha.legenda;
+            break;
+        case Situacao::Executando:
+        case Situacao::NaoInformado: resumo.faltantes << linha.legenda; break;
+        }
+    }
+    return resumo;
+}
+
+namespace {
+
+constexpr qsizetype kNomesNaMensagem = 3;
+
+// "N" and the first captions, one a line, then how many more.
+QString Nomeados(const QString& titulo, const QStringList& legendas) {
+    QString texto = QString("%1: %2").arg(titulo).arg(legendas.size());
+    for (const QString& legenda : legendas.first(std::min(legendas.size(), kNomesNaMensagem)))
+        texto += "\n   " + legenda;
+    if (legendas.size() > kNomesNaMensagem)
+        texto += QString("\n   e mais %1").arg(legendas.size() - kNomesNaMensagem);
+    return texto + "\n";
+}
+
+constexpr auto kVerifiqueAsValidacoes =
+    "Verifique na aba validações as inconsistências apresentadas, caso queira gerar o arquivo mesmo com as "
+    "inconsistências apresentadas, clique no botão Gerar XML BG na aba Geração de arquivos";
+
+} // namespace
+
+QString ComandosDoBalanco::MensagemFimGeracao(const ResumoDaLista& resumo, FimDoComando comando) const {
+    if (resumo.Inteira()) {
+        if (motor_.memoValidacoes.isEmpty())
+            return "Atenção. XMLs individuais dos anexos gerados com sucesso! \nClique no botão Gerar XML BG!";
+        return QString("Atenção. XMLs individuais dos anexos gerados! \n\n") + kVerifiqueAsValidacoes;
+    }
+    QString texto = QString("Atenção. XMLs individuais dos anexos %1: %2 de %3 anexos da lista.\n\n")
+                        .arg(comando == FimDoComando::Resgate ? "resgatados" : "gerados")
+                        .arg(resumo.Inteiros())
+                        .arg(resumo.total);
+    if (!resumo.faltantes.isEmpty())
+        texto += Nomeados("Não gerados ou sem informação", resumo.faltantes) + "\n";
+    if (!resumo.incorretos.isEmpty())
+        texto += Nomeados("Com dados incorretos", resumo.incorretos) + "\n";
+    return texto + (motor_.memoValidacoes.isEmpty()
+                        ? QString("Gere ou digite esses anexos e valide-os antes de clicar no botão Gerar XML BG.")
+                        : QString(kVerifiqueAsValidacoes));
+}
+
+QString ComandosDoBalanco::RotuloDaValidacao(const ResumoDaLista& resumo) const {
+    if (!motor_.memoValidacoes.isEmpty())
+        return "Validação concluída: veja as inconsistências na aba Validações.";
+    if (!resumo.Inteira())
+        return QString("Validação concluída: %1 anexo(s) da lista faltam ou estão incorretos.").arg(resumo.Erros());
+    return "Validação concluída: nenhuma inconsistência.";
 }
 
 QString ComandosDoBalanco::EnderecoDoValidador() const {
@@ -192,14 +272,19 @@ QString ComandosDoBalanco::MensagemFimPorUnidade(const QString& pasta) const {
            "\n para validação";
 }
 
-QString ComandosDoBalanco::MensagemFimXML(const QString& pasta) const {
+QString ComandosDoBalanco::MensagemFimXML(const QString& pasta, const ResumoDaLista& resumo) const {
+    const QString arquivo = QDir::toNativeSeparators(CaminhoDoArquivo(pasta));
     if (!motor_.foraDoArquivo.isEmpty())
-        return "Atenção. O arquivo \n" + QDir::toNativeSeparators(CaminhoDoArquivo(pasta)) +
+        return "Atenção. O arquivo \n" + arquivo +
                "\nfoi gerado sem os anexos abaixo, que não foram gerados ou não têm informação:\n\n" +
                motor_.foraDoArquivo.join(u'\n') +
                "\n\nGere esses anexos e clique novamente em Gerar XML BG antes de submeter o arquivo.";
-    return "Processo concluído , acesse o link \n" + EnderecoDoValidador() + "\ne submeta o arquivo : \n" +
-           QDir::toNativeSeparators(CaminhoDoArquivo(pasta)) + "\n para validação";
+    if (!resumo.Inteira())
+        return "Atenção. O arquivo \n" + arquivo + "\nfoi gerado com anexos que a lista aponta com erro.\n\n" +
+               Nomeados("Faltam ou estão incorretos", resumo.faltantes + resumo.incorretos) +
+               "\nVerifique-os na aba validações antes de submeter o arquivo em \n" + EnderecoDoValidador();
+    return "Processo concluído , acesse o link \n" + EnderecoDoValidador() + "\ne submeta o arquivo : \n" + arquivo +
+           "\n para validação";
 }
 
 void ComandosDoBalanco::ImprimirValidacoes(const QString& ug) const {

@@ -5,10 +5,12 @@
 
 #include "general_balance/dados.h"
 #include "general_balance/motor.h"
+#include "general_balance/painel.h"
 
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -34,6 +36,22 @@ struct GeracaoDosAnexos {
     bool gerados = false;
     QStringList achados;
 };
+
+// What the generation list says of its annexes once a command is over, by caption in list order: those missing (not
+// stored, not generated, not available, cancelled, or without what the file needs of an annex that may not be empty)
+// and those whose data are wrong (found invalid, or their writer failed). The others came back whole.
+struct ResumoDaLista {
+    int total = 0;
+    QStringList faltantes;
+    QStringList incorretos;
+
+    int Inteiros() const { return total - static_cast<int>(faltantes.size() + incorretos.size()); }
+    bool Inteira() const { return faltantes.isEmpty() && incorretos.isEmpty(); }
+    int Erros() const { return static_cast<int>(faltantes.size() + incorretos.size()); }
+};
+
+// The command whose end a message tells.
+enum class FimDoComando { Geracao, Resgate };
 
 // Why the entity `codigo` cannot have a balance of its own: unknown or nameless, without management unit or without
 // court type, in the words of the screen's warning. Nothing when its data are complete.
@@ -70,10 +88,18 @@ public:
     // keeps what the engine gave it (the fiscal-report annexes, those not yet available) or nothing was found invalid.
     std::optional<StatusDaLinha> StatusAposValidacao(const QString& documento) const;
 
-    QString MensagemFimGeracao() const;
+    // The list's lines as they stand, each looked up in the list of the run's entity; one read of which documents
+    // are stored.
+    ResumoDaLista Resumo(std::span<const PainelGravado::Linha> linhas) const;
+    // Success only when every annex of the list came back whole and nothing was found; otherwise how many came back,
+    // and how many, and which first, are missing or wrong.
+    QString MensagemFimGeracao(const ResumoDaLista& resumo, FimDoComando comando = FimDoComando::Geracao) const;
+    // The validation's label: "nenhuma inconsistência" only when the list is whole too.
+    QString RotuloDaValidacao(const ResumoDaLista& resumo) const;
     QString MensagemFimPorUnidade(const QString& pasta) const;
-    // Where to submit the annual file, or, when it lacks annexes of the list, which: it is then not finished.
-    QString MensagemFimXML(const QString& pasta) const;
+    // Where to submit the annual file, or, when it lacks annexes of the list, which: it is then not finished. An
+    // annual file written over annexes that the list marks wrong says which.
+    QString MensagemFimXML(const QString& pasta, const ResumoDaLista& resumo) const;
     // The court's validator page, on the host of ServidorEsquemas.
     QString EnderecoDoValidador() const;
 

@@ -104,6 +104,53 @@ TEST_F(EstadosAnexo3Test, RondoniaDeduzOIrrfQuandoLigadoEMantemAsEmendas) {
     EXPECT_EQ(Linha("N", 30, "DOT_ATUAL"), dotacao + 123_brl);
 }
 
+// Before December Rondônia's contributions keep 1218.03 and 1218.04 in the previous year's months when that year's
+// CONTR says so, in every layout; the exercise's own months leave them out, as does any other state.
+TEST_F(EstadosAnexo3Test, RondoniaContaAsContribuicoes121803E121804QuandoOAnoAnteriorDiz) {
+    db::Connection& de2019 = Db(2019);
+    const int ficha = de2019.Scalar("SELECT MAX(FICHA) FROM RECDIS", {}).Int();
+    const int nlanc = de2019.Scalar("SELECT MAX(NLANC) FROM RECEIT", {}).Int();
+    const std::tuple<const char*, QDate, int> receitas[] = {
+        {"1218.03.1.1.00", test::Day(10, 8, 2019), 50}, // months of 2019 after June: in the window
+        {"1218.04.1.1.00", test::Day(10, 11, 2019), 7},
+        {"1218.03.1.1.00", test::Day(10, 3, 2019), 900}, // before it
+    };
+    for (int i = 0; const auto& [codre, dia, valor] : receitas) {
+        ++i;
+        de2019.Execute("INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, EXTRA, TOTOR) VALUES (:ficha, :codre, 1, 'N', 0)",
+                       {{"ficha", ficha + i}, {"codre", codre}});
+        de2019.Execute("INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (:nlanc, :ficha, :dia, :valor)",
+                       {{"nlanc", nlanc + i}, {"ficha", ficha + i}, {"dia", dia}, {"valor", valor}});
+    }
+    // The exercise's own receipt on 1218.03 never counts.
+    Insert("RECDIS (FICHA, CODRE, EMPRESA, EXTRA, TOTOR)",
+           {{Scalar("SELECT MAX(FICHA) FROM RECDIS").Int() + 1, "1218.03.1.1.00", 1, "N", 0}});
+    Insert("RECEIT (NLANC, FICHA, DTLAN, VAREC)",
+           {{Scalar("SELECT MAX(NLANC) FROM RECEIT").Int() + 1, Scalar("SELECT MAX(FICHA) FROM RECDIS").Int(),
+             test::Day(10, 3), 3}});
+    if (de2019.Scalar("SELECT COUNT(*) FROM PARAMSTN", {}).Int() == 0)
+        de2019.Execute("INSERT INTO PARAMSTN (CONTR) VALUES (NULL)", {});
+
+    const auto contribuicoes = [&](const char* uf, const char* layout, int mes, Value contr2019, Value contr2020) {
+        Execute("UPDATE CADCLI SET EST = :uf", {{"uf", uf}});
+        de2019.Execute("UPDATE PARAMSTN SET CONTR = :contr", {{"contr", contr2019}});
+        Execute("UPDATE PARAMSTN SET CONTR = :contr", {{"contr", contr2020}});
+        TDM_RREO_ANEXO3 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(), {.mes = mes, .layout = layout}, progress);
+        EXPECT_TRUE(modulo.CALCULA_ANEXO3(false, false)) << messages.Shown().join('\n').toStdString();
+        return Scalar("SELECT TOTAL FROM ANEXO_RREO_03 WHERE MES = :mes AND ANO = '2020' AND LAYOUT_STN = :layout "
+                      "AND CODIGO = 8",
+                      {{"mes", QString::number(mes)}, {"layout", layout}})
+            .Money();
+    };
+    for (const char* layout : {"S", "N"}) {
+        const Currency sem = contribuicoes("RO", layout, 6, "N", "S");
+        EXPECT_EQ(contribuicoes("RO", layout, 6, "S", "N") - sem, 57_brl) << layout;
+        EXPECT_EQ(contribuicoes("RO", layout, 6, Value(), "S"), sem) << layout;
+        EXPECT_EQ(contribuicoes("RO", layout, 12, "S", "S"), contribuicoes("RO", layout, 12, "N", "N")) << layout;
+    }
+    EXPECT_EQ(contribuicoes("MS", "S", 6, "S", "S"), contribuicoes("MS", "S", 6, "N", "N"));
+}
+
 TEST_F(EstadosAnexo3Test, PiauiPedeOsVinculosEDeduzOsProgramasDeSaude) {
     Execute("UPDATE CADCLI SET EST = 'PI'");
     EXPECT_FALSE(Calcula("N"));

@@ -1,6 +1,7 @@
 // sicom-bench bg on the demo books, clean and with one planted fault: its list, its report and its count of errors
 // say what the screen says.
 
+#include "core/document_store.h"
 #include "tests/support/bench_child.h"
 
 #include <QDir>
@@ -79,6 +80,28 @@ TEST(BenchDoBalanco, UmAnexoQueOArquivoDeixaDeForaEhUmErro) {
     const QStringList linha = resultado.anexos.filter("BG_XML_01_0002.XML");
     ASSERT_EQ(linha.size(), 1);
     EXPECT_FALSE(linha.front().endsWith("\tSucesso")) << linha.front().toStdString();
+}
+
+// The rescue's errors are the annexes that the screen's message at its end names missing or wrong: annex 07 stored
+// without a line is missing from the file, though no check of the validation finds it.
+TEST(BenchDoBalanco, OResgateContaOAnexoGuardadoSemLinhasQueOArquivoExige) {
+    test::Suite suite(test::Books::Small);
+    QDir().mkpath(suite.Output());
+    const QStringList doConsolidado{"--entity", "0", "--anexos", "07", "--out", suite.Output()};
+    ASSERT_EQ(test::RodaNoBench(suite, QStringList{"bg"} + doConsolidado).codigo, 0);
+    {
+        db::Connection conexao(suite.Folder().Exercise(demo::kOpenYear));
+        Table vazio = *LOAD_XML_DB(conexao, "BG_XML_07_0000.XML");
+        ASSERT_GT(vazio.RowCount(), 0);
+        vazio.RemoveIf([](const Row&) { return true; });
+        SAVE_XML_DB_VAZIO(conexao, vazio, "BG_XML_07_0000.XML");
+    }
+    const test::FimDoBench fim = test::RodaNoBench(suite, QStringList{"bg-resgate"} + doConsolidado);
+    ASSERT_EQ(fim.codigo, 0) << fim.saida.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(fim.json.toUtf8()).object().value("errors").toInt(-1), 1);
+    EXPECT_EQ(LinhasDe(suite, "anexos.txt").filter("BG_XML_07_0000.XML").value(0).section('\t', 2),
+              "Nenhuma informação");
+    EXPECT_THAT(LinhasDe(suite, "validacoes.txt"), testing::IsEmpty());
 }
 
 // A cent of cash in the journal alone: each check that it upsets says so once, with the cent.

@@ -12,12 +12,15 @@
 #include "general_balance/tela/telas.h"
 #include "general_balance/xml/escritor.h"
 #include "platform/base/error.h"
+#include "platform/base/processes.h"
 #include "platform/files/file_io.h"
 #include "tests/general_balance/arquivo_lido.h"
 #include "tests/support/pages.h"
 #include "tests/support/suite.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QThread>
 #include <QXmlStreamReader>
 
 #include <xlsxwriter.h>
@@ -717,6 +720,44 @@ TEST_F(TelaDoBalancoGeral, NotaSoDoAnexoQueTemNumeroComDoisCaracteresDaEntidade)
     tela::ExcluiNota(Dm(), *chave);
     EXPECT_FALSE(tela::ExisteNota(Dm(), *chave));
     EXPECT_FALSE(tela::ProcuraEditor(Output()));
+}
+
+// The note editor: one already running (here a shell under the editor's name, that waits) is not started again (the
+// editor given leaves a trace when started), its window is what the user gets, and the wait lasts until it ends; a
+// ZUVA.INI that cannot be written keeps no editor from starting.
+TEST_F(TelaDoBalancoGeral, OEditorDeNotasQueJaRodaNaoEhIniciadoDeNovoEAEsperaAteEleTerminar) {
+    if (!QFile::exists("/bin/sh") || !QDir("/proc").exists())
+        GTEST_SKIP() << "no /bin/sh or /proc";
+    const ChaveNota chave{.numero = 5, .tipo = 1000, .chave = "202012101"};
+    // A folder where ZUVA.INI cannot be made: its parent is a file.
+    WriteFileSafely(Output("arquivo"), "");
+    const QString semIni = Output("arquivo/ZUVA.INI");
+    QDir().mkpath(Output("marca"));
+    const QString editor = Output("marca/belvarineditor.exe");
+    const QString marca = editor + ".iniciado";
+    WriteFileSafely(editor, "#!/bin/sh\ntouch \"$0.iniciado\"\n");
+    QFile::setPermissions(editor, QFile::permissions(editor) | QFileDevice::ExeOwner);
+
+    QDir().mkpath(Output("outro"));
+    const QString emExecucao = Output("outro/BELVARINEDITOR.EXE");
+    ASSERT_TRUE(QFile::copy("/bin/sh", emExecucao));
+    QProcess aberto;
+    aberto.start(emExecucao, {"-c", "sleep 2; true"});
+    ASSERT_TRUE(aberto.waitForStarted());
+    int esperas = 0;
+    tela::EditaNoEditor(editor, semIni, chave, "XML 05", progress, [&] { ++esperas; });
+    EXPECT_FALSE(IsProgramRunning(tela::kEditorDeNotas));
+    EXPECT_GT(esperas, 2);
+    QThread::msleep(300);
+    EXPECT_FALSE(QFile::exists(marca)) << "started again";
+    aberto.waitForFinished();
+    EXPECT_EQ(aberto.exitCode(), 0) << "it ran to its end";
+
+    // Not running, it is started, ZUVA.INI or not.
+    tela::EditaNoEditor(editor, semIni, chave, "XML 05", progress, [] {});
+    for (int tentativa = 0; tentativa < 50 && !QFile::exists(marca); ++tentativa)
+        QThread::msleep(100);
+    EXPECT_TRUE(QFile::exists(marca));
 }
 
 TEST_F(TelaDoBalancoGeral, ImpressaoDaListaPeloNumeroInteiro) {

@@ -30,6 +30,8 @@ struct ParametrosDoEstado {
     Mascara vinculosPacsAnterior; // Rondônia's links of the previous exercise, on the sheet
     Mascara vinculosPiaui;        // Piauí's health-programme links
     Mascara vinculosPiauiAnterior;
+    // Rondônia's CONTR: before December its contributions line keeps 1218.03 and 1218.04, in every layout.
+    bool contribuicoesInteiras = false;
 };
 
 // The switches of the client's state `uf` in exercise `ano`, none for a state without them; `anterior` holds the

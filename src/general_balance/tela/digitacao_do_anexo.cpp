@@ -105,7 +105,10 @@ std::vector<LinhaDaReceitaAnterior> LeReceitaAnterior(const QByteArray& conteudo
 }
 
 DigitacaoDoAnexo::DigitacaoDoAnexo(TDM& dm, const ChavesDoBalanco& chaves)
-    : dm_(dm), chaves_(chaves), conjuntos_(chaves), balancoFinanceiro_(std::make_unique<TableModel>()) {}
+    : dm_(dm),
+      chaves_(chaves),
+      conjuntos_(chaves),
+      balancoFinanceiro_(std::make_unique<DigitacaoDoAnexo12>(dm, chaves)) {}
 
 Table DigitacaoDoAnexo::Estrutura(const TelaDoAnexo& tela, int grupo) const {
     return tela.ganchos.estrutura ? tela.ganchos.estrutura(grupo) : Table();
@@ -144,7 +147,7 @@ std::vector<Table> DigitacaoDoAnexo::LinhasAtuais() {
     if (!aberto_)
         return linhas;
     if (aberto_->abertura == Abertura::BalancoFinanceiro) {
-        linhas.push_back(balancoFinanceiro_->Rows());
+        linhas.push_back(balancoFinanceiro_->Modelo().Rows());
         return linhas;
     }
     for (int grupo = 1; grupo <= static_cast<int>(aberto_->grupos.size()); ++grupo)
@@ -153,6 +156,9 @@ std::vector<Table> DigitacaoDoAnexo::LinhasAtuais() {
 }
 
 bool DigitacaoDoAnexo::TemAlteracoes() {
+    // Annex 12's rows are written as each is left: only the row being typed may be pending.
+    if (aberto_ && aberto_->abertura == Abertura::BalancoFinanceiro)
+        return balancoFinanceiro_->Pendente();
     const std::vector<Table> atuais = LinhasAtuais();
     const auto mesmas = [](const Table& a, const Table& b) {
         return a.RowCount() == b.RowCount() && std::ranges::equal(a, b);
@@ -171,7 +177,7 @@ bool DigitacaoDoAnexo::AbreOsConjuntos(const TelaDoAnexo& tela, const DefinicaoD
     definicao_ = &anexo;
     documentos_ = NomesDosDocumentos(anexo, chaves_.entidadePadrao);
     if (tela.abertura == Abertura::BalancoFinanceiro) {
-        AbreBalancoFinanceiro();
+        balancoFinanceiro_->Abre();
         return true;
     }
     if (tela.abertura == Abertura::Responsaveis)
@@ -236,32 +242,11 @@ void DigitacaoDoAnexo::AtualizaLayoutDe2019(const TelaDoAnexo& tela) {
         GravaDocumento(dm_.Conexao(), atual, documento);
 }
 
-void DigitacaoDoAnexo::AbreBalancoFinanceiro() {
-    QString sql = "SELECT CODIGO, EMPRESA, EXERCICIO, FONGRUPO, FONCODIGO, VINGRUPO, VALOR_RECEITA, VALOR_DEDUCAO "
-                  "FROM BGMS_XML12_ANEXO WHERE EXERCICIO = :exercicio";
-    db::Parameters parametros{{"exercicio", chaves_.exercicio - 1}};
-    if (chaves_.Isolado()) {
-        sql += " AND EMPRESA = :empresa";
-        parametros.push_back({"empresa", chaves_.Entidade()});
-    }
-    sql += " ORDER BY FONCODIGO, CODIGO";
-    Table linhas = LoadTable(dm_.Conexao().Query(db::Sql(sql, parametros)));
-    linhas.AddField({"SALDO", FieldType::Money});
-    for (Row& linha : linhas)
-        linha.Set("SALDO", linha.Money("VALOR_RECEITA") - linha.Money("VALOR_DEDUCAO"));
-    balancoFinanceiro_->Reset(std::move(linhas));
-}
-
 std::optional<int> DigitacaoDoAnexo::Insere(int grupo) {
     if (!aberto_)
         return std::nullopt;
     if (grupo == kConjuntoDoBalancoFinanceiro)
-        return balancoFinanceiro_->Append({{"CODIGO", 0},
-                                           {"EMPRESA", chaves_.Entidade()},
-                                           {"EXERCICIO", chaves_.exercicio - 1},
-                                           {"VALOR_RECEITA", Currency()},
-                                           {"VALOR_DEDUCAO", Currency()},
-                                           {"SALDO", Currency()}});
+        return balancoFinanceiro_->NovaLinha();
     NamedValues valores;
     if (aberto_->ganchos.novaLinha) {
         Progress semAviso;
@@ -274,10 +259,13 @@ std::optional<int> DigitacaoDoAnexo::Insere(int grupo) {
 }
 
 bool DigitacaoDoAnexo::Exclui(int grupo, int linha) {
-    TableModel& conjunto = grupo == kConjuntoDoBalancoFinanceiro ? *balancoFinanceiro_ : conjuntos_.Conjunto(grupo);
+    TableModel& conjunto = grupo == kConjuntoDoBalancoFinanceiro ? BalancoFinanceiro() : conjuntos_.Conjunto(grupo);
     if (linha < 0 || linha >= conjunto.Rows().RowCount())
         return false;
-    conjunto.Remove(linha);
+    if (grupo == kConjuntoDoBalancoFinanceiro)
+        balancoFinanceiro_->Exclui(linha);
+    else
+        conjunto.Remove(linha);
     return true;
 }
 
@@ -386,23 +374,11 @@ void DigitacaoDoAnexo::Guarda(std::vector<Table>& tabelas, const std::vector<boo
     MarcaComoGuardado();
 }
 
-// New rows get the next codes as they are written, after whatever another program added meanwhile; a source that the
-// table FONCODIGO does not hold is emptied, as it is on typing.
+// The row being typed is written as leaving it would write it; the others were written as each was left.
 ResultadoDoSalvar DigitacaoDoAnexo::SalvaBalancoFinanceiro() {
-    db::Connection& conexao = dm_.Conexao();
-    const auto fontes = conexao.Load(db::Sql("SELECT FONCODIGO FROM FONCODIGO"),
-                                     [](const db::Row& linha) { return linha.Text("FONCODIGO").trimmed(); });
-    const QSet<QString> conhecidas(fontes.begin(), fontes.end());
-    TableModel& linhas = *balancoFinanceiro_;
-    for (int linha = 0; linha < linhas.Rows().RowCount(); ++linha) {
-        const QString fonte = linhas.Rows()[linha].Text("FONCODIGO").trimmed();
-        if (!fonte.isEmpty() && !conhecidas.contains(fonte))
-            linhas.Set(linha, "FONCODIGO", Value());
-    }
-    linhas.Save(conexao, {.table = "BGMS_XML12_ANEXO", .key = {"CODIGO"}, .readOnly = {"SALDO"}, .numbered = "CODIGO"});
-    MarcaComoGuardado();
+    balancoFinanceiro_->PostaTudo();
     // The rows deleted down to none leave the table all the same.
-    if (linhas.Rows().IsEmpty()) {
+    if (BalancoFinanceiro().Rows().IsEmpty()) {
         dm_.Mensagem(kNadaASalvar, MessageKind::Information);
         return ResultadoDoSalvar::NadaASalvar;
     }
@@ -413,8 +389,8 @@ StatusDaLinha DigitacaoDoAnexo::Fecha() {
     const auto naoInformado = StatusDaLinha{Situacao::NaoInformado, kNaoInformado};
     std::optional<StatusDaLinha> status;
     if (aberto_ && aberto_->abertura == Abertura::BalancoFinanceiro) {
-        AbreBalancoFinanceiro();
-        if (!balancoFinanceiro_->Rows().IsEmpty())
+        balancoFinanceiro_->Abre();
+        if (!BalancoFinanceiro().Rows().IsEmpty())
             status = StatusDaLinha{Situacao::Sucesso, kSucesso};
     } else if (aberto_) {
         // What is stored, not what the grids showed: an emptied document delivers nothing, and one that does not

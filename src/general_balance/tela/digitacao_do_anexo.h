@@ -1,13 +1,14 @@
 // The typed annex open on the screen's typing page, without its widgets: opening it into the typing sets (with its
 // fixed lines, a recomputation on request, or 2019's older layouts brought up to date), inserting and deleting rows,
 // the routine before saving and the save itself, the status it leaves, and the two imports (annex 19's text file,
-// annex 47's workbook). Annex 12's rows live in BGMS_XML12_ANEXO and are written at each save.
+// annex 47's workbook). Annex 12's rows live in BGMS_XML12_ANEXO and are written as each is left.
 #pragma once
 
 #include "general_balance/anexos/anexo_52.h"
 #include "general_balance/chaves.h"
 #include "general_balance/comandos.h"
 #include "general_balance/digitacao.h"
+#include "general_balance/digitacao_anexo12.h"
 #include "general_balance/painel.h"
 #include "general_balance/tabela.h"
 #include "general_balance/tela/telas.h"
@@ -45,8 +46,9 @@ public:
     DigitacaoDoAnexo(TDM& dm, const ChavesDoBalanco& chaves);
 
     ConjuntosDeDigitacao& Conjuntos() { return conjuntos_; }
-    // Annex 12's rows.
-    TableModel& BalancoFinanceiro() { return *balancoFinanceiro_; }
+    // Annex 12's rows, and their typing.
+    TableModel& BalancoFinanceiro() { return balancoFinanceiro_->Modelo(); }
+    DigitacaoDoAnexo12& DigitacaoDoBalancoFinanceiro() { return *balancoFinanceiro_; }
 
     // For an annex computed on request: asks whether to recompute one that is stored, and gives the wait text when
     // it is to be computed; nothing when the stored one is kept or the annex computes nothing.
@@ -77,9 +79,9 @@ public:
     bool IncluiAplicacao(const ContaDaAplicacao& conta);
 
     // The routine before saving, then every set whose document exists or that holds rows, group 1 whenever another
-    // group is stored, in one transaction; annex 12's rows applied. When no set holds a row, "Não há registros para
-    // salvar": the documents emptied are stored empty, so that the annex delivers nothing. A refusal or a failure is
-    // told and the sets keep what was typed; "Dados salvos com sucesso." is the caller's.
+    // group is stored, in one transaction; annex 12's row being typed written. When no set holds a row, "Não há
+    // registros para salvar": the documents emptied are stored empty, so that the annex delivers nothing. A refusal or
+    // a failure is told and the sets keep what was typed; "Dados salvos com sucesso." is the caller's.
     ResultadoDoSalvar Salva(Progress& progress);
 
     // Whether the sets hold what was typed, inserted, deleted or imported since the annex was opened or stored.
@@ -105,7 +107,6 @@ private:
     std::vector<Table> LinhasAtuais();
     void MarcaComoGuardado() { guardado_ = LinhasAtuais(); }
     void AtualizaLayoutDe2019(const TelaDoAnexo& tela);
-    void AbreBalancoFinanceiro();
     ResultadoDoSalvar SalvaBalancoFinanceiro();
     // Each group's set whose document exists or that holds rows, group 1 whenever another is, in one transaction.
     void Guarda(std::vector<Table>& tabelas, const std::vector<bool>& guardados);
@@ -114,7 +115,7 @@ private:
     TDM& dm_;
     const ChavesDoBalanco& chaves_;
     ConjuntosDeDigitacao conjuntos_;
-    std::unique_ptr<TableModel> balancoFinanceiro_;
+    std::unique_ptr<DigitacaoDoAnexo12> balancoFinanceiro_;
     const TelaDoAnexo* aberto_ = nullptr;
     const DefinicaoDoAnexo* definicao_ = nullptr;
     QStringList documentos_;

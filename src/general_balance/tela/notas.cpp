@@ -2,15 +2,24 @@
 
 #include "core/dm.h"
 #include "general_balance/motor.h"
+#include "platform/base/error.h"
+#include "platform/base/processes.h"
+#include "platform/base/progress.h"
 #include "platform/db/connection.h"
 #include "platform/files/ini_file.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
 
 namespace general_balance::tela {
 namespace {
 
 constexpr auto kSecaoDoEditor = "BELVARINEDITOR";
+// The class of the editor's window, by which the running one is found.
+constexpr auto kJanelaDoEditor = "TfrmEditor_trichview";
+constexpr unsigned long kPausaDaEspera = 250; // milliseconds between two looks at the editor
 
 } // namespace
 
@@ -56,6 +65,26 @@ void EntregaChaveAoEditor(const QString& arquivoIni, const ChaveNota& chave, con
     ini.Set(kSecaoDoEditor, "CHAVE", chave.chave);
     ini.Set(kSecaoDoEditor, "TITULO", titulo);
     ini.Save();
+}
+
+void EditaNoEditor(const QString& editor, const QString& arquivoIni, const ChaveNota& chave, const QString& titulo,
+                   Progress& progress, const std::function<void()>& enquantoEspera) {
+    try {
+        EntregaChaveAoEditor(arquivoIni, chave, titulo);
+    } catch (const Error&) {
+        // The editor is started all the same.
+    }
+    if (IsProgramRunning(kEditorDeNotas))
+        BringWindowToFront(kJanelaDoEditor);
+    else if (!QProcess::startDetached(editor, {}, QFileInfo(editor).path()))
+        throw Error(QString("O editor %1 não pôde ser iniciado.").arg(QDir::toNativeSeparators(editor)));
+    // The editor that runs may be another program's start: it is waited for by its name, not as a child.
+    while (IsProgramRunning(kEditorDeNotas)) {
+        if (progress.IsCancelled())
+            return;
+        enquantoEspera();
+        QThread::msleep(kPausaDaEspera);
+    }
 }
 
 } // namespace general_balance::tela

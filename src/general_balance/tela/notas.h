@@ -6,8 +6,10 @@
 #include "general_balance/chaves.h"
 #include "general_balance/tabela.h"
 
+#include <functional>
 #include <optional>
 
+class Progress;
 class TDM;
 
 namespace general_balance::tela {
@@ -29,5 +31,12 @@ void ExcluiNota(TDM& dm, const ChaveNota& chave);
 std::optional<QString> ProcuraEditor(const QString& pastaDoPrograma);
 // Writes CODIGO, TIPO, CHAVE and TITULO into [BELVARINEDITOR] of ZUVA.INI. Raises when it cannot.
 void EntregaChaveAoEditor(const QString& arquivoIni, const ChaveNota& chave, const QString& titulo);
+
+// The note in the suite's editor: the key handed over in ZUVA.INI (one that cannot be written is passed over: the
+// editor starts all the same), `editor` started unless an editor of its name runs already, whose window
+// is then brought to the front, and the wait until none runs, `enquantoEspera` called between two looks. A cancel
+// ends the wait and leaves the editor as it is. Raises when the editor cannot be started.
+void EditaNoEditor(const QString& editor, const QString& arquivoIni, const ChaveNota& chave, const QString& titulo,
+                   Progress& progress, const std::function<void()>& enquantoEspera);
 
 } // namespace general_balance::tela

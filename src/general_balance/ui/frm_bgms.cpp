@@ -22,6 +22,7 @@
 #include "platform/table/load_table.h"
 #include "platform/ui/design_width.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/invalid_input.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/theme.h"
 #include "platform/ui/widgets/choices.h"
@@ -204,6 +205,9 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     empresa_->setObjectName("EmpresaEdit");
     empresa_->SetWidthInCharacters(6);
     nomeEmpresa_ = ::ui::NewLabel({}, ::ui::Role::Alert);
+    // A long name wraps rather than widening the screen past a display at 150 %.
+    nomeEmpresa_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    nomeEmpresa_->setWordWrap(true);
     tipoTce_ = ::ui::NewLabel({}, ::ui::Role::Alert);
     semMovimento_ = new QCheckBox("Sem Movimento");
     auto* pesquisa = ::ui::NewToolButton(Icon::Search, "Consulta tabela de Entidades", [this] { PesquisaEntidade(); });
@@ -373,6 +377,14 @@ void TFrmBGMS::Marca(const QString& documento, Situacao situacao, const QString&
         lstArqs_->SetCurrentIndex(linha);
         return;
     }
+}
+
+ResumoDaLista TFrmBGMS::Resumo() const {
+    std::vector<PainelGravado::Linha> linhas;
+    for (const Row& linha : arquivos_->Rows())
+        linhas.push_back(
+            {linha.Text("ARQUIVO"), linha.Text("DESCRICAO"), Situacao{linha.Int("SITUACAO")}, linha.Text("STATUS")});
+    return comandos_.Resumo(linhas);
 }
 
 QString TFrmBGMS::LinhaComErro() const {
@@ -570,10 +582,12 @@ void TFrmBGMS::PreencherListasAnexos() {
 }
 
 template <typename Trabalho>
-auto TFrmBGMS::Executa(const QString& espera, Trabalho&& trabalho, const QString& cancelado) {
+auto TFrmBGMS::Executa(const QString& espera, Trabalho&& trabalho, const QString& cancelado, Relogio relogio) {
     using Retorno = std::invoke_result_t<Trabalho, Progress&>;
     using Resultado = std::optional<std::conditional_t<std::is_void_v<Retorno>, bool, Retorno>>;
-    const QTime comeco = QTime::currentTime();
+    if (relogio == Relogio::Novo || !comecoDaRodada_.isValid())
+        comecoDaRodada_ = QTime::currentTime();
+    const QTime comeco = comecoDaRodada_;
     inicio_->setText(comeco.toString("hh:mm:ss"));
     const auto mostra = [this, comeco] {
         agora_->setText(Hora());
@@ -624,6 +638,10 @@ void TFrmBGMS::Habilita(bool habilita) {
         if (botao != btnCancelar_ && botao != btnGerarXML_)
             botao->setEnabled(habilita);
     btnCancelar_->setEnabled(!habilita);
+    // After a run the focus is on what it did rather than on "Sair (Esc)", where one Enter too many after its closing
+    // message would close the screen.
+    if (habilita)
+        ::ui::Focus(paginas_->currentIndex() == Validacoes ? static_cast<QWidget*>(memo_) : lstArqs_);
 }
 
 bool TFrmBGMS::CanClose() {
@@ -660,7 +678,7 @@ void TFrmBGMS::MostraValidacoes(bool acrescenta) {
         memo_->appendPlainText(motor_.memoValidacoes.join(u'\n'));
     else
         memo_->setPlainText(motor_.memoValidacoes.join(u'\n'));
-    paginas_->setCurrentIndex(Validacoes);
+    ::ui::Focus(memo_);
 }
 
 void TFrmBGMS::GerarAnexos() {
@@ -702,8 +720,11 @@ void TFrmBGMS::GerarAnexos() {
     ValidarXMLsGerados();
     if (!geracao->gerados)
         return;
-    dm_.Mensagem(porUnidade ? comandos_.MensagemFimPorUnidade(caminho_->Path()) : comandos_.MensagemFimGeracao(),
-                 MessageKind::Information);
+    if (porUnidade) {
+        dm_.Mensagem(comandos_.MensagemFimPorUnidade(caminho_->Path()), MessageKind::Information);
+        return;
+    }
+    MensagemFim(FimDoComando::Geracao);
 }
 
 void TFrmBGMS::ResgatarAnexos() {
@@ -719,7 +740,13 @@ void TFrmBGMS::ResgatarAnexos() {
     btnGerarXML_->setEnabled(true);
     ValidarXMLsGerados();
     progValida_->setValue(progValida_->maximum());
-    dm_.Mensagem(comandos_.MensagemFimGeracao(), MessageKind::Information);
+    MensagemFim(FimDoComando::Resgate);
+}
+
+void TFrmBGMS::MensagemFim(FimDoComando comando) {
+    const ResumoDaLista resumo = Resumo();
+    dm_.Mensagem(comandos_.MensagemFimGeracao(resumo, comando),
+                 resumo.Inteira() ? MessageKind::Information : MessageKind::Warning);
 }
 
 void TFrmBGMS::ValidarXMLsGerados() {
@@ -730,16 +757,17 @@ void TFrmBGMS::ValidarXMLsGerados() {
     Painel painel(*this);
     // The generation's label keeps what became of the generation.
     const QString rotulo = labRegAtu_->text();
-    if (!Executa("Validando dados...", [&](Progress& progresso) { comandos_.Validar(painel, progresso); }))
+    // It belongs to the command that asked for it: the clocks go on from that command's start.
+    if (!Executa(
+            "Validando dados...", [&](Progress& progresso) { comandos_.Validar(painel, progresso); }, {},
+            Relogio::Continua))
         return;
     labRegAtu_->setText(rotulo);
-    labArqAtu_->setText(motor_.memoValidacoes.isEmpty() ? "Validação concluída: nenhuma inconsistência."
-                                                        : "Validação concluída: veja as inconsistências na aba "
-                                                          "Validações.");
     MostraValidacoes();
     for (int linha = 0; linha < arquivos_->Rows().RowCount(); ++linha)
         if (const auto status = comandos_.StatusAposValidacao(arquivos_->Rows()[linha].Text("ARQUIVO")))
             arquivos_->Set(linha, {{"SITUACAO", static_cast<int>(status->situacao)}, {"STATUS", status->texto}});
+    labArqAtu_->setText(comandos_.RotuloDaValidacao(Resumo()));
 }
 
 void TFrmBGMS::RegerarAnexo(const Row& linha) {
@@ -768,7 +796,7 @@ void TFrmBGMS::RegerarAnexo(const Row& linha) {
             dm_.Mensagem(resultado->mensagem, MessageKind::Information);
         return;
     }
-    dm_.Mensagem(comandos_.MensagemFimGeracao(), MessageKind::Information);
+    MensagemFim(FimDoComando::Geracao);
     ValidarXMLsGerados();
 }
 
@@ -793,13 +821,18 @@ void TFrmBGMS::GerarXMLBG() {
         return;
     }
     const QString arquivo = QDir::toNativeSeparators(comandos_.CaminhoDoArquivo(caminho_->Path()));
-    labRegAtu_->setText(
-        motor_.foraDoArquivo.isEmpty()
-            ? "XML do balanço geral gerado : " + arquivo
-            : QString("XML do balanço geral gerado sem %1 anexo(s) da lista : ").arg(motor_.foraDoArquivo.size()) +
-                  arquivo);
-    dm_.Mensagem(comandos_.MensagemFimXML(caminho_->Path()),
-                 motor_.foraDoArquivo.isEmpty() ? MessageKind::Information : MessageKind::Warning);
+    const ResumoDaLista resumo = Resumo();
+    if (!motor_.foraDoArquivo.isEmpty())
+        labRegAtu_->setText(
+            QString("XML do balanço geral gerado sem %1 anexo(s) da lista : ").arg(motor_.foraDoArquivo.size()) +
+            arquivo);
+    else if (!resumo.Inteira())
+        labRegAtu_->setText(
+            QString("XML do balanço geral gerado com %1 anexo(s) da lista com erro : ").arg(resumo.Erros()) + arquivo);
+    else
+        labRegAtu_->setText("XML do balanço geral gerado : " + arquivo);
+    dm_.Mensagem(comandos_.MensagemFimXML(caminho_->Path(), resumo),
+                 motor_.foraDoArquivo.isEmpty() && resumo.Inteira() ? MessageKind::Information : MessageKind::Warning);
 }
 
 void TFrmBGMS::ImprimeValidacoes() {

@@ -10,6 +10,8 @@
 #include "platform/ui/job.h"
 #include "platform/ui/screen.h"
 
+#include <QTime>
+
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -90,12 +92,18 @@ private:
     QLabel* labArqATU() const;
     // The document and status of the list's last line in error, for the label of a generation that stopped there.
     QString LinhaComErro() const;
+    ResumoDaLista Resumo() const;
+    // Says what became of the list's annexes at the end of the command.
+    void MensagemFim(FimDoComando comando);
 
+    // Whether the clocks start anew with a job, or go on from the start of the command that it is part of.
+    enum class Relogio { Novo, Continua };
     // Runs `trabalho` off the UI thread with the clocks going and only "Cancelar" active. Nothing when the user or a
     // stop of the program cancelled it, which is told, with `cancelado` saying what was left, and the label of the
     // stage in work says.
     template <typename Trabalho>
-    auto Executa(const QString& espera, Trabalho&& trabalho, const QString& cancelado = {});
+    auto Executa(const QString& espera, Trabalho&& trabalho, const QString& cancelado = {},
+                 Relogio relogio = Relogio::Novo);
 
     TDM& dm_;
     MotorDoBalanco motor_;
@@ -139,6 +147,8 @@ private:
     // Of the last command run: the stage whose label it wrote last, and whether the user cancelled it.
     Etapa etapaEmCurso_ = Etapa::Geracao;
     bool cancelada_ = false;
+    // When the command in course started, for the clocks of the jobs that go on with it.
+    QTime comecoDaRodada_;
     bool mostrada_ = false;
 };
 

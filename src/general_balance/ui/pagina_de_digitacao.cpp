@@ -39,7 +39,7 @@ using tela::Edicao;
 using ::ui::Icon;
 
 constexpr int kConjuntoDoBalancoFinanceiro = 10;
-constexpr int kLarguraDaListaEmLetras = 36;
+constexpr int kLarguraDaListaEmLetras = 30;
 constexpr auto kLegendaDoBalancoFinanceiro = "XML 12 - Anexo 13 - Balanço Financeiro";
 // What may not change in sky blue, the cell being typed in orange.
 ::ui::GridColors CoresDaDigitacao() {
@@ -70,17 +70,6 @@ constexpr auto kContasDaAplicacao = R"(
 PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& job, QWidget* parent)
     : QWidget(parent), dm_(dm), motor_(motor), job_(job), digitacao_(dm, motor.chaves) {
     lista_ = new TableModel(TabelaDaLista(), {{"NOME", "Nome"}, {"STATUS", "Status"}}, this);
-    // Annex 12's balance follows what is typed beside it.
-    TableModel& balanco = digitacao_.BalancoFinanceiro();
-    ::ui::Connect(&balanco, &QAbstractItemModel::dataChanged, this,
-                  [&balanco](const QModelIndex& de, const QModelIndex& ate, const QList<int>&) {
-                      for (int linha = de.row(); linha <= ate.row() && linha < balanco.Rows().RowCount(); ++linha) {
-                          const Row& row = balanco.Rows()[linha];
-                          const Currency saldo = row.Money("VALOR_RECEITA") - row.Money("VALOR_DEDUCAO");
-                          if (row.Fields().Find("SALDO") && row.Money("SALDO") != saldo)
-                              balanco.Set(linha, "SALDO", saldo);
-                      }
-                  });
     gradeDaLista_ = new ::ui::TZUVADBGridConsulta(lista_);
     gradeDaLista_->setObjectName("DigitacaoRzListView");
     gradeDaLista_->setToolTip("Lista dos anexos do BG Transparência para digitação.");
@@ -159,8 +148,7 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     auto* comandos = new QHBoxLayout;
     comandos->addWidget(inserir_);
     comandos->addWidget(excluir_);
-    comandos->addWidget(
-        ::ui::NewLabel("Utilize o teclado (Insert  para Inserir ou Delete para excluir)", ::ui::Role::Hint), 1);
+    comandos->addStretch(1);
     comandos->addWidget(salvar);
     comandos->addWidget(fechar);
 
@@ -216,6 +204,11 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     coluna->addWidget(painelDaAplicacao_);
     coluna->addLayout(centro, 1);
     coluna->addWidget(importacao_);
+    // The hint stands over the buttons, where it wraps rather than widen the screen past a display at 150 %.
+    QLabel* teclas =
+        ::ui::NewLabel("Utilize o teclado (Insert  para Inserir ou Delete para excluir)", ::ui::Role::Hint);
+    teclas->setWordWrap(true);
+    coluna->addWidget(teclas);
     coluna->addLayout(comandos);
     painel_->setHidden(true);
 
@@ -284,12 +277,16 @@ void PaginaDeDigitacao::Abre(const Row& linha) {
     const QString numero = linha.Text("NUMERO");
     const tela::TelaDoAnexo* telaDoAnexo = tela::TelaPorNumero(tela::Telas(), numero);
     const DefinicaoDoAnexo* anexo = AnexoPorNumero(Anexos(), numero);
+    // The list's highlight stays on the annex that stays open.
     if (!telaDoAnexo || !anexo || !telaDoAnexo->DigitacaoDisponivel()) {
         dm_.Mensagem(tela::kNaoDisponivelNestaVersao, MessageKind::Information);
+        DestacaOAberto();
         return;
     }
-    if (!DeixaOAnexo([this] { digitacao_.Fecha(); }))
+    if (!DeixaOAnexo([this] { digitacao_.Fecha(); })) {
+        DestacaOAberto();
         return;
+    }
     legendaAberta_ = linha.Text("NOME");
     titulo_->setText(legendaAberta_);
     if (!repartido_) {
@@ -381,20 +378,36 @@ void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
             if (coluna.tipo == tela::TipoDoCampo::DataEmTexto)
                 grade->SetColumnStyle(QString::fromLatin1(coluna.campo), {.dateText = true});
         }
-        grade->OnKey(Qt::Key_Insert, [this] {
-            if (inserir_->isVisible())
+        // The first grid takes Insert where "Inserir" shows and Delete where "Excluir" does; the others take either
+        // only while both show.
+        const bool primeira = indice == 0;
+        grade->OnKey(Qt::Key_Insert, [this, primeira] {
+            if (inserir_->isVisible() && (primeira || excluir_->isVisible()))
                 Insere();
         });
-        grade->OnKey(Qt::Key_Delete, [this] {
-            if (excluir_->isVisible())
+        grade->OnKey(Qt::Key_Delete, [this, primeira] {
+            if (excluir_->isVisible() && (primeira || inserir_->isVisible()))
                 Exclui();
         });
-        if (balancoFinanceiro)
+        if (balancoFinanceiro) {
+            // The source chosen is posted with its row.
             grade->OnKey(Qt::Key_F2, [this, grade] {
-                PesquisaCodigo(grade, "Pesquisar Fonte de recursos (Foncódigo)",
-                               "SELECT FONCODIGO AS FONTE, FONCODIGODESC AS DESCRICAO FROM FONCODIGO ORDER BY 1",
-                               "FONCODIGO", "FONTE");
+                if (PesquisaCodigo(grade, "Pesquisar Fonte de recursos (Foncódigo)",
+                                   "SELECT FONCODIGO AS FONTE, FONCODIGODESC AS DESCRICAO FROM FONCODIGO ORDER BY 1",
+                                   "FONCODIGO", "FONTE"))
+                    PostaOBalancoFinanceiro(*grade->CurrentIndex());
             });
+            // A row left is written at once.
+            connect(grade->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                    [this](const QModelIndex&, const QModelIndex& anterior) {
+                        if (!anterior.isValid())
+                            return;
+                        // Once the grid has settled on the new row.
+                        QMetaObject::invokeMethod(
+                            this, [this, linha = anterior.row()] { PostaOBalancoFinanceiro(linha); },
+                            Qt::QueuedConnection);
+                    });
+        }
         if (telaDoAnexo.abertura == Abertura::ProgramaDeTrabalho && indice == 0) {
             grade->OnKey(Qt::Key_F2, [this, grade] {
                 PesquisaCodigo(grade, "Pesquisar Funções", "SELECT FUNCAO, NOME FROM TABFUNCAO ORDER BY FUNCAO",
@@ -604,6 +617,13 @@ void PaginaDeDigitacao::FechaSemSalvar() {
     gradeDaLista_->setFocus();
 }
 
+void PaginaDeDigitacao::DestacaOAberto() {
+    if (!digitacao_.Aberto())
+        return;
+    if (const std::optional<int> linha = lista_->Rows().Locate({{"NOME", legendaAberta_}}))
+        gradeDaLista_->SetCurrentIndex(*linha);
+}
+
 void PaginaDeDigitacao::MarcaStatus(const StatusDaLinha& status) {
     if (const std::optional<int> linha = lista_->Rows().Locate({{"NOME", legendaAberta_}}))
         lista_->Set(*linha, {{"SITUACAO", static_cast<int>(status.situacao)}, {"STATUS", status.texto}});
@@ -680,13 +700,27 @@ void PaginaDeDigitacao::ConfereFuncaoESubfuncao(::ui::TZUVADBGridConsulta* grade
 }
 
 // The chosen row's `coluna` (the field's own name when none is given) goes into the current row's field.
-void PaginaDeDigitacao::PesquisaCodigo(::ui::TZUVADBGridConsulta* grade, const QString& titulo, const char* sql,
+bool PaginaDeDigitacao::PesquisaCodigo(::ui::TZUVADBGridConsulta* grade, const QString& titulo, const char* sql,
                                        const QString& campo, const QString& coluna) {
     const std::optional<int> linha = grade->CurrentIndex();
     if (!linha)
+        return false;
+    const auto escolhido = TFrmPesquisar::Escolhe(this, titulo, LoadTable(dm_.Conexao().Query(db::Sql(sql))));
+    if (!escolhido)
+        return false;
+    grade->Model().Set(*linha, campo, escolhido->Text(coluna.isEmpty() ? campo : coluna));
+    return true;
+}
+
+void PaginaDeDigitacao::PostaOBalancoFinanceiro(int linha) {
+    if (!digitacao_.Aberto() || digitacao_.Aberto()->abertura != Abertura::BalancoFinanceiro)
         return;
-    if (const auto escolhido = TFrmPesquisar::Escolhe(this, titulo, LoadTable(dm_.Conexao().Query(db::Sql(sql)))))
-        grade->Model().Set(*linha, campo, escolhido->Text(coluna.isEmpty() ? campo : coluna));
+    try {
+        digitacao_.DigitacaoDoBalancoFinanceiro().Posta(linha);
+    } catch (const Error& erro) {
+        dm_.Mensagem("Ocorreu um problema no procedimento Salvar dados digitados.\n" + erro.Message(),
+                     MessageKind::Error);
+    }
 }
 
 } // namespace general_balance::ui

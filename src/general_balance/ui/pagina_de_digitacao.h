@@ -69,8 +69,13 @@ private:
     void PesquisaContaDaAplicacao();
     void ExcluiAplicacao();
     void MarcaStatus(const StatusDaLinha& status);
-    // A code chosen into the current row: annex 12's source, annex 188's function and subfunction.
-    void PesquisaCodigo(::ui::TZUVADBGridConsulta* grade, const QString& titulo, const char* sql, const QString& campo,
+    // Writes annex 12's row, left or posted; a refusal is told, and the row keeps what was typed.
+    void PostaOBalancoFinanceiro(int linha);
+    // Puts the list's current line back on the annex open, when one is.
+    void DestacaOAberto();
+    // A code chosen into the current row: annex 12's source, annex 188's function and subfunction. False when none
+    // was chosen.
+    bool PesquisaCodigo(::ui::TZUVADBGridConsulta* grade, const QString& titulo, const char* sql, const QString& campo,
                         const QString& coluna = {});
     void VigiaFuncaoESubfuncao(::ui::TZUVADBGridConsulta* grade, TableModel& conjunto);
     // On leaving a column of a row being typed: a function or subfunction that the tables lack opens its search.

@@ -4,7 +4,6 @@
 #include "core/dm.h"
 #include "core/ui/jobs.h"
 #include "general_balance/tela/notas.h"
-#include "platform/base/error.h"
 #include "platform/files/rich_text.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/icons.h"
@@ -14,14 +13,11 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QTextBrowser>
 
 namespace general_balance::ui {
 namespace {
-
-constexpr int kPausaDaEspera = 250; // milliseconds between two looks at the editor
 
 QString ComoHtml(const QString& nota) {
     if (!nota.startsWith(u"{\\rtf"))
@@ -107,25 +103,15 @@ void PaginaDeNota::Edita() {
     }
     if (!tela::ExisteNota(dm_, *chave))
         tela::CriaNota(dm_, *chave);
-    try {
-        tela::EntregaChaveAoEditor(dm_.Config().ArquivoIni(), *chave, motor_.Legenda(*anexo));
-    } catch (const Error& erro) {
-        dm_.Mensagem(erro.Message(), MessageKind::Error);
-        return;
-    }
+    // The view follows what the editor stores while it runs.
+    QString mostrada = tela::NotaDoAnexo(dm_, chave);
     Executa(job_, dm_, [&](Progress& progresso) {
-        QProcess processo;
-        processo.setProgram(*editor);
-        processo.start();
-        if (!processo.waitForStarted())
-            throw Error(QString("O editor %1 não pôde ser iniciado.").arg(*editor));
-        while (!processo.waitForFinished(kPausaDaEspera)) {
-            if (progresso.IsCancelled()) {
-                processo.kill();
-                processo.waitForFinished();
-                progresso.ThrowIfCancelled();
+        tela::EditaNoEditor(*editor, dm_.Config().ArquivoIni(), *chave, motor_.Legenda(*anexo), progresso, [&] {
+            if (QString nota = tela::NotaDoAnexo(dm_, chave); nota != mostrada) {
+                mostrada = std::move(nota);
+                job_.Post([this, html = ComoHtml(mostrada)] { nota_->setHtml(html); });
             }
-        }
+        });
     });
     Mostra();
 }

@@ -123,6 +123,7 @@ TelaDeEntrega::TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo
     setWindowTitle(nome);
     caminho_->setObjectName("edtCaminho");
     caminho_->RememberAs(nome);
+    caminho_->StartOnLast();
     rotulo_->setObjectName("lblStatus");
     // A unit's long name breaks the line rather than widening the screen.
     rotulo_->setWordWrap(true);
@@ -235,6 +236,7 @@ QString TelaDeEntrega::ValidaCaminho() const {
     const QString caminho = caminho_->Path();
     ui::Require(!caminho.isEmpty(), caminho_, "Informe o caminho de Geração dos Arquivos!!!");
     ui::Require(QFileInfo(caminho).isDir(), caminho_, "Caminho selecionado não é válido!!!");
+    caminho_->Remember();
     return caminho;
 }
 
@@ -280,14 +282,15 @@ void TelaDeEntrega::ZeraProgresso() {
     parcial_->setValue(0);
 }
 
-// The job itself refuses input meanwhile; this shows it.
+// The job itself refuses input meanwhile; this shows it. Afterwards the focus is on what the run did, the annexes'
+// statuses, where a key that closes the closing message does nothing.
 void TelaDeEntrega::HabilitaControles(bool habilita) {
     for (QWidget* controle : QWidgetList{caminho_, paginas_})
         controle->setEnabled(habilita);
     for (QPushButton* botao : findChildren<QPushButton*>())
         botao->setEnabled(habilita);
     if (habilita)
-        caminho_->setFocus();
+        ui::Focus(gradeDeAnexos_);
 }
 
 void TelaDeEntrega::MostraErros(const std::vector<Erro>& erros) {

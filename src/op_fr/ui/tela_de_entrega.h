@@ -32,7 +32,7 @@ protected:
     // Changes one row of a list and makes it current, so that the grid follows the run.
     static void MarcaStatus(ui::TZUVADBGridConsulta* grade, const NamedValue& chave, const QString& campo, Situacao);
 
-    // The folder that was typed. Throws InvalidInput unless it exists.
+    // The folder that was typed, which the screen opens on next time. Throws InvalidInput unless it exists.
     QString ValidaCaminho() const;
 
     // Runs `geracao` off the UI thread, and tells how it ended, in a message and in the status line. A started run

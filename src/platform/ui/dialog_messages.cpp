@@ -4,8 +4,11 @@
 #include "platform/ui/design_width.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QSet>
 
 #include <iostream>
 
@@ -36,6 +39,69 @@ void Fill(QMessageBox& box, Look look, QString text, const QString& title) {
     box.setText(text.replace("\r\n", "\n").replace('\r', '\n'));
 }
 
+// A box closes on the press of its key, and the key's repeats and release go on to the window beneath. There an Enter
+// held a moment too long would press whatever has the focus, as "Sair (Esc)" after a run, and an Esc would close it.
+// So the keys pressed in the box go nowhere once it has closed, until each is let go. Nor does the box take the
+// repeats of a key that was already down when it opened, such as the Enter on the button that started a run, so that
+// its message is not dismissed unread.
+class KeysOfTheBox : public QObject {
+public:
+    explicit KeysOfTheBox(QMessageBox& box) : box_(&box) { qApp->installEventFilter(this); }
+
+    static void Exec(QMessageBox& box) {
+        auto* keys = new KeysOfTheBox(box);
+        box.exec();
+        keys->box_ = nullptr;
+        keys->GoWhenLetGo();
+    }
+
+protected:
+    // A key event reaches the filter once for each widget that it is offered to, up to the window.
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool held = held_.contains(key->key());
+        if (box_) {
+            if (type == QEvent::KeyPress && !key->isAutoRepeat() && InBox(receiver))
+                held_.insert(key->key());
+            else if (type == QEvent::KeyRelease && !key->isAutoRepeat())
+                held_.remove(key->key());
+            return key->isAutoRepeat() && !held && type != QEvent::KeyRelease && InBox(receiver) && Swallow(event);
+        }
+        if (!held)
+            return false;
+        if (!key->isAutoRepeat()) {
+            // A press means that the key was let go where the program did not see it.
+            held_.remove(key->key());
+            GoWhenLetGo();
+            if (type != QEvent::KeyRelease)
+                return false;
+        }
+        return Swallow(event);
+    }
+
+private:
+    bool InBox(const QObject* receiver) const {
+        return receiver->isWidgetType() && static_cast<const QWidget*>(receiver)->window() == box_;
+    }
+
+    // Accepted, a shortcut's override keeps the key from triggering a shortcut.
+    static bool Swallow(QEvent* event) {
+        event->accept();
+        return true;
+    }
+
+    void GoWhenLetGo() {
+        if (held_.isEmpty())
+            deleteLater();
+    }
+
+    QPointer<QMessageBox> box_;
+    QSet<int> held_;
+};
+
 } // namespace
 
 void ShowMessage(MessageKind kind, const QString& text, const QString& title, const QString& button) {
@@ -46,7 +112,7 @@ void ShowMessage(MessageKind kind, const QString& text, const QString& title, co
             box.addButton(QMessageBox::Ok);
         else
             box.setEscapeButton(box.addButton(button, QMessageBox::AcceptRole));
-        box.exec();
+        KeysOfTheBox::Exec(box);
         // Closed by no button, the program is stopping (ui::StopSignals): the message goes where the stop came from.
         if (!box.clickedButton())
             std::cerr << box.text().toStdString() << std::endl;
@@ -79,7 +145,7 @@ std::optional<int> ChooseIn(Look look, const QString& text, const QString& title
         QPushButton* escape = box.addButton(QMessageBox::Cancel);
         box.setEscapeButton(escape);
         escape->hide();
-        box.exec();
+        KeysOfTheBox::Exec(box);
     });
     return chosen;
 }

@@ -26,18 +26,12 @@ bool IsFolderInFull(const QString& path) {
 
 // A relative folder would count from wherever the program was started, which means nothing to its user.
 QString StartingFolder(const QString& kind, const QString& suggested) {
-    if (const RememberedFolders* folders = Application::Instance().Folders())
-        if (const std::optional<QString> last = folders->Find(kind))
-            return *last;
+    if (const std::optional<QString> last = LastFolder(kind))
+        return *last;
     if (IsFolderInFull(suggested))
         return suggested;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return IsFolderInFull(documents) ? documents : QDir::homePath();
-}
-
-void Remember(const QString& kind, const QString& folder) {
-    if (RememberedFolders* folders = Application::Instance().Folders())
-        folders->Remember(kind, folder);
 }
 
 // Qt gives a file's size, kind and dates in the machine's language rather than the program's: only names are shown.
@@ -58,7 +52,7 @@ std::optional<QString> AskFile(QFileDialog& dialog, const FileKind& kind) {
     dialog.setDefaultSuffix(kind.extension);
     std::optional<QString> chosen = Ask(dialog);
     if (chosen)
-        Remember(kind.description, QFileInfo(*chosen).absolutePath());
+        RememberFolder(kind.description, QFileInfo(*chosen).absolutePath());
     return chosen;
 }
 
@@ -191,8 +185,18 @@ std::optional<QString> AskFolder(QWidget* parent, const QString& title, const QS
     FolderDialog dialog(parent, title, IsFolderInFull(folder) ? folder : StartingFolder(kind, {}), actions);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    Remember(kind, dialog.Chosen());
+    RememberFolder(kind, dialog.Chosen());
     return dialog.Chosen();
+}
+
+std::optional<QString> LastFolder(const QString& kind) {
+    const RememberedFolders* folders = Application::Instance().Folders();
+    return folders ? folders->Find(kind) : std::nullopt;
+}
+
+void RememberFolder(const QString& kind, const QString& folder) {
+    if (RememberedFolders* folders = Application::Instance().Folders())
+        folders->Remember(kind, QDir(QDir::fromNativeSeparators(folder)).absolutePath());
 }
 
 } // namespace ui

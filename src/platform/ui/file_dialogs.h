@@ -53,4 +53,9 @@ enum class FolderActions { ChooseOnly, CreateAndRemove };
 std::optional<QString> AskFolder(QWidget* parent, const QString& title, const QString& folder, const QString& kind,
                                  FolderActions actions = FolderActions::ChooseOnly);
 
+// Where the last dialog of `kind` went, or a folder of the kind was used; nothing without one that still exists.
+std::optional<QString> LastFolder(const QString& kind);
+// A folder typed rather than chosen, once it has been used, counts as the last of its kind.
+void RememberFolder(const QString& kind, const QString& folder);
+
 } // namespace ui

@@ -78,6 +78,12 @@ protected:
         ClickCell(grade, 0, "Fonte (Foncodigo) - F2");
         return grade;
     }
+    // A value typed into a cell of a typing grid and taken with Enter.
+    void DigitaNaCelula(ui::TZUVADBGridConsulta* grade, int linha, const QString& coluna, const QString& valor) {
+        ClickCell(grade, linha, coluna);
+        Type(valor);
+        Press(Qt::Key_Return);
+    }
     // The annex of that number opened on the typing page.
     void AbreNaDigitacao(const char* numero) {
         Click("Digitação");
@@ -159,6 +165,46 @@ TEST_F(TelaDoBalanco, GeradoEResgatadoEscrevemOMesmoArquivo) {
     Click("Gerar XML BG");
     TakeMessages();
     EXPECT_EQ(Anual(), gerado);
+}
+
+// On books whose computed annexes were never generated (the demo stores only the typed ones), a rescue says how many
+// came back and names the first that did not, with or without the validation; it never calls that a success.
+TEST_F(TelaDoBalanco, ResgateSemOsAnexosCalculadosDizQuaisFaltam) {
+    Start();
+    AbreConsolidado();
+    for (const char* validar : {"Não", "Sim"}) {
+        SCOPED_TRACE(validar);
+        WillAnswer("Validar informações do XMLs gerados ?", validar);
+        WhileNextMessage([&] { Screenshot(QString("bg_resgate_incompleto_%1").arg(validar)); });
+        Click("Resgatar Anexos");
+        const std::string mensagem = Mensagens();
+        EXPECT_THAT(mensagem, Not(HasSubstr("com sucesso")));
+        EXPECT_THAT(mensagem, Not(HasSubstr("XMLs individuais dos anexos gerados!")));
+        EXPECT_THAT(mensagem,
+                    testing::ContainsRegex("XMLs individuais dos anexos resgatados: [0-9]+ de [0-9]+ anexos"));
+        EXPECT_THAT(mensagem, testing::ContainsRegex("Não gerados ou sem informação: [0-9]+\n   XML 01 - "));
+        EXPECT_THAT(mensagem, HasSubstr("e mais "));
+    }
+    Click("Geração de Arquivos");
+    EXPECT_THAT(Find<QLabel>("LabArqATU")->text().toStdString(), HasSubstr("veja as inconsistências"));
+}
+
+// The validation that follows a command goes on with its clocks: the start is the command's.
+TEST_F(TelaDoBalanco, AValidacaoSegueOsRelogiosDoComando) {
+    Start();
+    AbreConsolidado();
+    QString inicio;
+    WhileNextQuestion([&] {
+        inicio = Janela().findChild<QLabel*>("Evinicio")->text();
+        QTest::qWait(1100);
+    });
+    WillAnswer("Validar informações do XMLs gerados ?", "Sim");
+    Click("Resgatar Anexos");
+    TakeMessages();
+    Click("Geração de Arquivos");
+    ASSERT_FALSE(inicio.isEmpty());
+    EXPECT_EQ(Find<QLabel>("Evinicio")->text(), inicio);
+    EXPECT_NE(Find<QLabel>("Evfim")->text(), "00:00:00");
 }
 
 // Cancelled in mid-run, the generation leaves annexes of the list (35 and 247 among them) not computed: the annual
@@ -293,6 +339,34 @@ TEST_F(TelaDoBalanco, SemOsLivrosDoAnoAnteriorAGeracaoDizOndeOsProcurou) {
                                   .arg(fechado)),
               1)
         << mensagens.join('\n').toStdString();
+}
+
+// The zeros that a run stored while the closed year's books were away are no longer silent: once the books are back,
+// the next run asks whether to compute them again, and does.
+TEST_F(TelaDoBalanco, OsZerosGuardadosSemOAnoAnteriorSaoApuradosDeNovoQuandoEleVolta) {
+    QDir pasta(Folder().Path());
+    ASSERT_TRUE(pasta.rename("ARQ2019", "ARQ2019_oculto"));
+    Start();
+    AbreConsolidado();
+    WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Sim");
+    WillAnswer("Validar informações do XMLs gerados ?", "Não");
+    Click("Gerar Anexos");
+    TakeMessages();
+    const auto marcadas = [&] {
+        return Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE BALANCO = 'SEM ANO FECHADO'").Int();
+    };
+    ASSERT_GT(marcadas(), 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE VALOR <> 0").Int(), 0);
+
+    ASSERT_TRUE(pasta.rename("ARQ2019_oculto", "ARQ2019"));
+    WhileNextQuestion([&] { Screenshot("bg_apurar_de_novo"); });
+    WillAnswer("Deseja apurar novamente o fechamento do exercício anterior ?", "Sim");
+    WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
+    WillAnswer("Validar informações do XMLs gerados ?", "Não");
+    Click("Gerar Anexos");
+    TakeMessages();
+    EXPECT_EQ(marcadas(), 0);
+    EXPECT_GT(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE VALOR <> 0").Int(), 0);
 }
 
 // The texts of a column that its cells cut short.
@@ -438,6 +512,34 @@ TEST_F(TelaDoBalanco, F7MostraOBotaoNotaExplicativaQueNadaFaz) {
     EXPECT_EQ(Mensagens(), "Informe o código da empresa");
     EXPECT_TRUE(IsShown("BtnNotaExplicativa"));
     EXPECT_TRUE(IsShown("lstArqs"));
+}
+
+// After a run the focus is on what it did, the list or the validations: the Enter that dismisses its message, held a
+// moment, and the next one leave the screen open there.
+TEST_F(TelaDoBalanco, EnterDepoisDoResgateNaoFechaATela) {
+    Start();
+    AbreConsolidado();
+    WillAnswer("Validar informações do XMLs gerados ?", "Não");
+    PressInNextMessage(Qt::Key_Return);
+    Click("Resgatar Anexos");
+    EXPECT_THAT(TakeMessages(), testing::SizeIs(1));
+    auto* lista = Find<QWidget>("lstArqs");
+    EXPECT_EQ(QApplication::focusWidget(), lista);
+    Repeat(Qt::Key_Return);
+    Release(Qt::Key_Return);
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), lista);
+
+    WillAnswer("Validar informações do XMLs gerados ?", "Sim");
+    PressInNextMessage(Qt::Key_Return);
+    Click("Resgatar Anexos");
+    EXPECT_THAT(TakeMessages(), testing::SizeIs(1));
+    Release(Qt::Key_Return);
+    auto* validacoes = Find<QPlainTextEdit>("BGMemoValidacoes");
+    EXPECT_FALSE(validacoes->toPlainText().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), validacoes);
+    Screenshot("bg_validacoes_depois_do_enter");
 }
 
 // A line of the generation list asks first, in a narrow dialog whose "Regerar XML" shows the hand; "Sair" leaves
@@ -722,6 +824,52 @@ TEST_F(TelaDoBalanco, FecharPerguntaAntesDePerderOQueFoiDigitado) {
     EXPECT_THAT(TakeMessages(), ElementsAre("Dados salvos com sucesso."));
     EXPECT_TRUE(IsShown("edtCaminho"));
     EXPECT_EQ(guardado(), Currency::FromCents(1600));
+}
+
+// "Cancelar" to the question of another annex of the list keeps the annex open, and the list's highlight on it: the
+// "Salvar" that follows saves the annex that the highlight names.
+TEST_F(TelaDoBalanco, ODestaqueDaListaSegueOAnexoAberto) {
+    Start();
+    AbreConsolidado();
+    AbreNaDigitacao("05");
+    ClickCell(Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1"), 2, "Apoio Financeiro (Lei nº 14.041/2020)");
+    Type("15");
+    Press(Qt::Key_Return);
+    auto* lista = Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+    WillAnswer("ainda não foram salvos", "Cancelar");
+    ClickCell(lista, LinhaDe(lista, "NUMERO", "34"), "Nome");
+    EXPECT_EQ(lista->CurrentIndex(), LinhaDe(lista, "NUMERO", "05"));
+    EXPECT_TRUE(IsShown("DBGridDigitacao1"));
+    Screenshot("bg_destaque_do_aberto");
+    Click("Salvar");
+    EXPECT_EQ(Mensagens(), "Dados salvos com sucesso.");
+    EXPECT_EQ((*LOAD_XML_DB(Dm().Conexao(), "BG_XML_05_G1_0000.XML"))[2].Money("VALORCOLUNA1"),
+              Currency::FromCents(1500));
+}
+
+// In the lists of groups 2 to 9 the keys insert and delete only while both buttons show.
+TEST_F(TelaDoBalanco, NosGruposDe2a9AsTeclasSoAgemComOsDoisBotoes) {
+    Start();
+    AbreConsolidado();
+    AbreNaDigitacao("05");
+    Find<QTabWidget>("DigitacaoAnexoRzPageControl")->setCurrentIndex(1);
+    ASSERT_TRUE(IsShown("Inserir") && IsShown("Excluir"));
+    auto* grade = Find<ui::TZUVADBGridConsulta>("DBGridDigitacao2");
+    const int antes = grade->model()->rowCount();
+    grade->setFocus();
+    Press(Qt::Key_Insert);
+    ASSERT_EQ(grade->model()->rowCount(), antes + 1);
+    auto* inserir = Find<QPushButton>("Inserir");
+    inserir->hide();
+    grade->setFocus();
+    Press(Qt::Key_Delete);
+    Press(Qt::Key_Insert);
+    EXPECT_EQ(grade->model()->rowCount(), antes + 1);
+    inserir->show();
+    WillAnswer("Deseja excluir o registro selecionado ?", "Sim");
+    grade->setFocus();
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(grade->model()->rowCount(), antes);
 }
 
 // Another balance or entity chosen on the first page reloads the lists: the annex being typed is saved first, or, when
@@ -1275,12 +1423,8 @@ TEST_F(TelaDoBalanco, BalancoFinanceiroSemOAnoAnteriorEhDigitadoNaTabela) {
     auto* grade = NovaLinhaDoBalancoFinanceiro();
     Type(fonte);
     Press(Qt::Key_Return);
-    ClickCell(grade, 0, "Arrecadação Orçamentária (a)");
-    Type("150");
-    Press(Qt::Key_Return);
-    ClickCell(grade, 0, "Dedução (b)");
-    Type("20");
-    Press(Qt::Key_Return);
+    DigitaNaCelula(grade, 0, "Arrecadação Orçamentária (a)", "150");
+    DigitaNaCelula(grade, 0, "Dedução (b)", "20");
     EXPECT_THAT(RowsOf(grade), Contains(QString(fonte + "|150,00|20,00|130,00")));
     // The source takes its layout's width; the values, which have none, fit their captions and what was typed.
     EXPECT_THAT(Larguras(grade), Contains(QString("Fonte (Foncodigo) - F2=%1").arg(NaFonte(120))));
@@ -1374,6 +1518,32 @@ TEST_F(TelaDoBalanco, ValoresDanificadosNaDigitacaoNaoChegamAoDocumento) {
     EXPECT_GE(tentados, 7);
 }
 
+// Each row of annex 12 is written to its table as it is left, before any "Salvar": the program may end then. A source
+// that the sources' table lacks is emptied as it is typed.
+TEST_F(TelaDoBalanco, BalancoFinanceiroGravaCadaLinhaAoDeixaLa) {
+    const QString fonte = Scalar("SELECT FIRST 1 FONCODIGO FROM FONCODIGO ORDER BY FONCODIGO").Text();
+    const auto gravadas = [&] {
+        return Lines("SELECT FONCODIGO, VALOR_RECEITA FROM BGMS_XML12_ANEXO WHERE EMPRESA = 1 AND EXERCICIO = 2019 "
+                     "ORDER BY CODIGO");
+    };
+    const QStringList antes = gravadas();
+    Start();
+    auto* grade = NovaLinhaDoBalancoFinanceiro();
+    DigitaNaCelula(grade, 0, "Fonte (Foncodigo) - F2", fonte);
+    DigitaNaCelula(grade, 0, "Arrecadação Orçamentária (a)", "150");
+    EXPECT_EQ(gravadas(), antes);
+    Press(Qt::Key_Insert);
+    EXPECT_EQ(gravadas(), antes + QStringList{fonte + "|150"});
+    DigitaNaCelula(grade, 1, "Fonte (Foncodigo) - F2", "99");
+    EXPECT_EQ(grade->Model().Rows()[1].Text("FONCODIGO"), "");
+    Screenshot("bg_balanco_financeiro_fonte_desconhecida");
+    // Left with nothing typed but the unknown source, the new row goes; nothing is left to ask about.
+    Click("Fechar");
+    EXPECT_THAT(TakeMessages(), ElementsAre());
+    EXPECT_FALSE(IsShown("DBGridDigitacao12"));
+    EXPECT_EQ(gravadas(), antes + QStringList{fonte + "|150"});
+}
+
 // F2 on annex 12's grid picks the source from the sources' table.
 TEST_F(TelaDoBalanco, BalancoFinanceiroEscolheAFonteComF2) {
     const QString fonte = Scalar("SELECT MAX(FONCODIGO) FROM FONCODIGO").Text();
@@ -1390,6 +1560,11 @@ TEST_F(TelaDoBalanco, BalancoFinanceiroEscolheAFonteComF2) {
     Press(Qt::Key_F2);
     EXPECT_EQ(titulos, QStringList({"FONTE", "DESCRICAO"}));
     EXPECT_EQ(grade->Model().Rows()[0].Text("FONCODIGO"), fonte);
+    // The row is posted with the source chosen.
+    EXPECT_EQ(
+        Scalar("SELECT COUNT(*) FROM BGMS_XML12_ANEXO WHERE EMPRESA = 1 AND FONCODIGO = :fonte", {{"fonte", fonte}})
+            .Int(),
+        1);
 }
 
 // The pension fund types its investments one at a time: the stored ones in text order, a new one only with its bank

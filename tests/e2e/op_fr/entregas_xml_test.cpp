@@ -2,8 +2,10 @@
 #include "op_fr/entrega/acompanhamento.h"
 #include "op_fr/gerador_fr.h"
 #include "platform/files/file_io.h"
+#include "platform/ui/file_dialogs.h"
 #include "platform/ui/preview/page_view.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/widgets/folder_edit.h"
 #include "platform/ui/widgets/grid.h"
 #include "tests/e2e/support/app_test.h"
 
@@ -89,6 +91,49 @@ TEST_F(EntregasXml, ErrosDosDadosSaoListadosEUmaFalhaNaoEhSucesso) {
     EXPECT_EQ(Rotulo(), "Geração interrompida por um erro.");
     EXPECT_EQ(Barras(), QList<int>({0, 0}));
     EXPECT_TRUE(Find<QPushButton>("Gerar XML OP")->isEnabled());
+}
+
+// After a run the focus is on the annexes it wrote: the Enter that dismisses its message, held a moment, and the next
+// ones neither start another run nor leave the list.
+TEST_F(EntregasXml, DepoisDaGeracaoOFocoFicaNaListaDeAnexos) {
+    Execute("DELETE FROM EVDES");
+    Abre("Orçamento Programa/Gerar XML");
+    Type("edtCaminho", Output());
+    PressInNextMessage(Qt::Key_Return);
+    Click("Gerar XML OP");
+    EXPECT_EQ(Mensagem(), "Arquivo gerado com erros. Verifique!");
+    auto* anexos = Find<ui::TZUVADBGridConsulta>("Lista de anexos - Consolidado");
+    EXPECT_EQ(QApplication::focusWidget(), anexos);
+    Repeat(Qt::Key_Return);
+    Release(Qt::Key_Return);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), anexos);
+    Screenshot("op_depois_do_enter");
+}
+
+// Each screen opens on the folder of its own last run, this time and the next.
+TEST_F(EntregasXml, CadaTelaAbreNaPastaDaUltimaGeracao) {
+    Abre("Orçamento Programa/Gerar XML");
+    EXPECT_EQ(Find<ui::FolderEdit>("edtCaminho")->Path(), "");
+    Type("edtCaminho", Output());
+    Click("Gerar XML OP");
+    EXPECT_EQ(Mensagem(), "Arquivo gerado com sucesso!");
+
+    Click("Fiscalização Receita/Gerar XML");
+    EXPECT_EQ(Find<ui::FolderEdit>("edtCaminho")->Path(), "");
+    QDir().mkpath(Output("fr"));
+    Type("edtCaminho", Output("fr"));
+    Select("Período", "2.Bimestre");
+    Click("Gerar XML FR");
+    EXPECT_EQ(Mensagem(), "Arquivo gerado com sucesso!");
+
+    Click("Orçamento Programa/Gerar XML");
+    EXPECT_EQ(Find<ui::FolderEdit>("edtCaminho")->Path(), Output() + '/');
+    Click("Fiscalização Receita/Gerar XML");
+    EXPECT_EQ(Find<ui::FolderEdit>("edtCaminho")->Path(), Output("fr") + '/');
+    const ui::RememberedFolders proximaVez(Dm().Config().Arquivo(Pasta::Documentos, "parSTN.ini"));
+    EXPECT_EQ(proximaVez.Find("Orçamento Programa"), Output());
 }
 
 TEST_F(EntregasXml, GeracaoNaoComecaSemCodigosDoTribunalOuSemPasta) {

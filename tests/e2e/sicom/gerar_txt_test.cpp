@@ -1,14 +1,19 @@
+#include "core/configuration.h"
 #include "platform/files/file_io.h"
+#include "platform/ui/file_dialogs.h"
+#include "platform/ui/widgets/folder_edit.h"
 #include "tests/e2e/support/app_test.h"
 #include "tests/support/pasta.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QTabWidget>
 #include <QTableView>
 
 namespace {
@@ -103,6 +108,60 @@ TEST_F(GerarTXT, ARunWithErrorsEndsOnTheLog) {
     Screenshot("gerar_txt_erros");
 }
 
+// After a run with errors the focus is on its log: the Enter that dismisses the message, held a moment, and the next
+// one leave the screen open on it.
+TEST_F(GerarTXT, EnterAfterARunWithErrorsLeavesTheLogOpen) {
+    Execute("UPDATE TABEMPRESA SET LINK_PORTALTRANSP = NULL");
+    AbreMarco();
+    Click("Arquivos a serem Gerados");
+    Click("Desmarcar Todos");
+    Click("ISI");
+    PressInNextMessage(Qt::Key_Return);
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), ElementsAre("Arquivos gerados com Erro!!!"));
+    Repeat(Qt::Key_Return);
+    Release(Qt::Key_Return);
+    Press(Qt::Key_Return);
+
+    auto* paginas = DaTela<QTabWidget>({});
+    ASSERT_TRUE(paginas->isVisible()) << "the screen closed";
+    EXPECT_EQ(paginas->tabText(paginas->currentIndex()), "Log de Erros");
+    auto* log = qobject_cast<QTableView*>(QApplication::focusWidget());
+    ASSERT_TRUE(log && paginas->currentWidget()->isAncestorOf(log)) << "the focus is not on the log";
+    EXPECT_THAT(RowsOf(log), ElementsAre("M.ISI.0001|Link Portal Transparência inválido|ISI0320.txt|1|E"));
+    Screenshot("gerar_txt_log_depois_do_enter");
+}
+
+// A run without errors leaves the focus on its files.
+TEST_F(GerarTXT, AfterARunTheFocusIsOnItsFiles) {
+    AbreMarco();
+    PressInNextMessage(Qt::Key_Return);
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), Contains("Arquivos gerados com Sucesso!!!"));
+    Release(Qt::Key_Return);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), DaTela<QTableView>("lstArqs"));
+}
+
+// The screen opens on the folder of its last run, this time and the next. The optional folder of the laws' documents,
+// which would put them in the archive, starts empty: its dialog opens where the last one went.
+TEST_F(GerarTXT, OpensOnTheFolderOfItsLastRun) {
+    const QString documentos = "Informe o caminho onde se encontram os arqivos .DOC das leis  (opcional)";
+    QDir().mkpath(Output("leis"));
+    AbreMarco();
+    Select("Tipo de Arquivos", "PPA - LDO - LOA");
+    Type(documentos, Output("leis"));
+    Click("Confirmar");
+    TakeMessages();
+
+    Click("Gerar TXT");
+    EXPECT_EQ(Find<ui::FolderEdit>("Caminho de Geração dos Arquivos")->Path(), Output() + '/');
+    Select("Tipo de Arquivos", "PPA - LDO - LOA");
+    EXPECT_EQ(Find<QGroupBox>(documentos)->findChild<ui::FolderEdit*>()->Path(), "");
+    const ui::RememberedFolders proximaVez(Dm().Config().Arquivo(Pasta::Documentos, "parSTN.ini"));
+    EXPECT_EQ(proximaVez.Find("Selecione o caminho para geração do TXT"), Output());
+}
+
 TEST_F(GerarTXT, AUserWithoutRightsIsWarnedAndRefused) {
     partida.argumentos = {"sicom"};
     AbreMarco();
@@ -179,6 +238,7 @@ TEST_F(GerarTXT, TheListAndTheBarsSayWhatBecameOfTheRun) {
     DuringNextJob(cancela);
     Click("Confirmar");
     EXPECT_THAT(TakeMessages(), ElementsAre(test::HasText("Operação Cancelada pelo Usuário!!!")));
+    EXPECT_EQ(QApplication::focusWidget(), DaTela<QTableView>("lstArqs"));
     const QStringList linhas = RowsOf(Find<QTableView>());
     ASSERT_GE(linhas.size(), 3);
     for (const QString& linha : linhas)
@@ -187,6 +247,28 @@ TEST_F(GerarTXT, TheListAndTheBarsSayWhatBecameOfTheRun) {
         EXPECT_EQ(Find<QProgressBar>(nome)->value(), 0) << nome;
     EXPECT_EQ(test::ArquivosDaPasta(Output(), test::Ocultos::Incluidos), anterior);
     Screenshot("gerar_txt_cancelado");
+}
+
+// Behind the cancel's message nothing tells of a file being written or of errors being counted.
+TEST_F(GerarTXT, BehindTheCancelsMessageTheRunIsOver) {
+    Execute("UPDATE TABEMPRESA SET LINK_PORTALTRANSP = NULL");
+    AbreMarco();
+    // Once ISI, the third file, has counted its error, and the writing goes on.
+    std::function<void()> cancela = [&] {
+        if (Find<QProgressBar>("ProgTotal")->value() < 5)
+            return DuringNextJob(cancela);
+        EXPECT_NE(Find<QLabel>("LabContaErros")->text(), "...");
+        Click("Cancelar");
+    };
+    DuringNextJob(cancela);
+    WhileNextMessage([&] {
+        EXPECT_EQ(DaTela<QLabel>("LabArqATU")->text(), "Arquivo Atual");
+        EXPECT_EQ(DaTela<QLabel>("LabRegAtu")->text(), "Registro Atual");
+        EXPECT_EQ(DaTela<QLabel>("LabContaErros")->text(), "...");
+        Screenshot("gerar_txt_cancelando", &Janela());
+    });
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), ElementsAre(test::HasText("Operação Cancelada pelo Usuário!!!")));
 }
 
 // A writer that fails ends the run as a cancel does: none of the files that it had written reaches the folder.
@@ -200,6 +282,7 @@ TEST_F(GerarTXT, AFailedRunMarksItsFilesAsNeverWritten) {
     for (const QString& linha : linhas)
         EXPECT_TRUE(linha.endsWith("||||NÃO GRAVADO!")) << qPrintable(linha);
     EXPECT_TRUE(QDir(Output()).isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), DaTela<QTableView>("lstArqs"));
 }
 
 // The run's files and statuses, the legend and the progress in full view, in the window that a 1366 x 768 display gives

@@ -64,6 +64,7 @@ Driver::~Driver() {
     EXPECT_TRUE(dialogSteps_.empty()) << "A dialog never opened.";
     EXPECT_TRUE(messageChecks_.empty()) << "A message never showed.";
     EXPECT_TRUE(questionChecks_.empty()) << "A question never showed.";
+    EXPECT_TRUE(messageKeys_.empty()) << "No message was closed with its key.";
     EXPECT_FALSE(jobSteps_) << "A job never ran.";
 }
 
@@ -159,6 +160,22 @@ void Driver::SendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers mod
     if (QApplication::focusWidget())
         QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), key, text, modifiers);
     Settle();
+}
+
+void Driver::Repeat(Qt::Key key) {
+    SendToFront(key, true, true);
+    Settle();
+}
+
+void Driver::Release(Qt::Key key) {
+    SendToFront(key, false, false);
+    Settle();
+}
+
+// A window that has just opened may not have been made active yet, so it is found as the front one.
+void Driver::SendToFront(Qt::Key key, bool press, bool repeat) {
+    QWidget* front = Front();
+    QTest::simulateEvent(front->focusWidget() ? front->focusWidget() : front, press, key, {}, {}, repeat);
 }
 
 void Driver::Select(const QString& name, const QString& item) {
@@ -258,6 +275,11 @@ void Driver::AnswerBox(QMessageBox* box) {
             const std::function<void()> check = std::move(messageChecks_.front());
             messageChecks_.pop_front();
             check();
+        }
+        if (!messageKeys_.empty()) {
+            const Qt::Key key = messageKeys_.front();
+            messageKeys_.pop_front();
+            return SendToFront(key, true, false);
         }
         return box->buttons().first()->click();
     }

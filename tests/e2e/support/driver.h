@@ -52,6 +52,9 @@ public:
     // These go to the control that has the focus.
     void Type(const QString& text);
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    // What the keyboard sends while a key is held down, and when it is let go: to the front window's focused control.
+    void Repeat(Qt::Key key);
+    void Release(Qt::Key key);
     // Picks the item of a drop-down list.
     void Select(const QString& name, const QString& item);
 
@@ -71,6 +74,8 @@ public:
     void WhileNextMessage(std::function<void()> check) { messageChecks_.push_back(std::move(check)); }
     // The same for the next question, before it is answered.
     void WhileNextQuestion(std::function<void()> check) { questionChecks_.push_back(std::move(check)); }
+    // The next message is closed as its user closes it with the key, which stays down until Release.
+    void PressInNextMessage(Qt::Key key) { messageKeys_.push_back(key); }
     QStringList TakeMessages() { return std::exchange(messages_, {}); }
 
     // Serves events until the condition holds; fails after a generous while.
@@ -91,6 +96,7 @@ private:
     bool ClickPageOrMenu(const QString& name);
     void ClickAt(QWidget* widget, QPoint point);
     void SendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers);
+    void SendToFront(Qt::Key key, bool press, bool repeat);
     void Settle();
     void Watch();
     void AnswerBox(QMessageBox* box);
@@ -103,6 +109,7 @@ private:
     std::deque<std::function<void()>> dialogSteps_;
     std::deque<std::function<void()>> messageChecks_;
     std::deque<std::function<void()>> questionChecks_;
+    std::deque<Qt::Key> messageKeys_;
     std::function<void()> jobSteps_;
     QStringList messages_;
 };

@@ -1,15 +1,17 @@
-// A question with buttons of its own, as its user sees it: its icon, and buttons of the width it asks for.
+// Messages and questions as their user sees them: a question's icon and buttons, and the keys that close a box.
 
 #include "platform/ui/dialog_messages.h"
 
 #include "platform/ui/design_width.h"
+#include "tests/e2e/support/blank_screen.h"
+#include "tests/e2e/support/driver.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace ui {
 namespace {
@@ -72,6 +74,56 @@ TEST(PerguntaComBotoesProprios, MostraOIconeEALarguraPedidos) {
     EXPECT_EQ(pergunta.icone, QMessageBox::Question);
     EXPECT_EQ(pergunta.cursores, std::vector<Qt::CursorShape>({Qt::ArrowCursor, Qt::ArrowCursor}));
 }
+
+// A screen whose button shows a message and leaves the focus on "Sair (Esc)", as a run does.
+class TeclaDaMensagem : public testing::TestWithParam<Qt::Key>, public test::Driver {
+protected:
+    TeclaDaMensagem() {
+        tela.AddPrimaryButton("Confirmar", [this] {
+            sair->setFocus();
+            ShowMessage(MessageKind::Error, "Arquivos gerados com Erro!!!");
+        });
+        sair = tela.AddCloseButton();
+        Show(tela);
+    }
+
+    test::BlankScreen tela;
+    QPushButton* sair;
+};
+
+// Held a moment, the key that closes a message repeats and is let go over the screen, which takes none of it; the
+// next press of the key acts there as usual.
+TEST_P(TeclaDaMensagem, NaoAgeNaTelaDeBaixo) {
+    PressInNextMessage(GetParam());
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), testing::ElementsAre("Arquivos gerados com Erro!!!"));
+    Repeat(GetParam());
+    Repeat(GetParam());
+    Release(GetParam());
+    EXPECT_TRUE(tela.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), sair);
+
+    Press(GetParam());
+    EXPECT_FALSE(tela.isVisible());
+}
+
+// A key that was down before the message opened, as on the button that started the run, does not dismiss it unread.
+TEST_P(TeclaDaMensagem, JaPressionadaNaoFechaAMensagem) {
+    WhileNextMessage([&] {
+        Repeat(GetParam());
+        EXPECT_TRUE(QApplication::activeModalWidget()) << "the message closed";
+    });
+    Click("Confirmar");
+    EXPECT_THAT(TakeMessages(), testing::ElementsAre("Arquivos gerados com Erro!!!"));
+    EXPECT_TRUE(tela.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TeclaDaMensagem, testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape),
+                         [](const testing::TestParamInfo<Qt::Key>& tecla) {
+                             return tecla.param == Qt::Key_Escape  ? "Esc"
+                                    : tecla.param == Qt::Key_Enter ? "EnterDoTecladoNumerico"
+                                                                   : "Enter";
+                         });
 
 } // namespace
 } // namespace ui

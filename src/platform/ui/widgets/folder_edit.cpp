@@ -5,9 +5,18 @@
 
 #include <QBoxLayout>
 #include <QDir>
+#include <QFileInfo>
 #include <QToolButton>
 
 namespace ui {
+namespace {
+
+QString WithSeparator(QString folder) {
+    folder = QDir::fromNativeSeparators(folder);
+    return QDir::toNativeSeparators(folder.endsWith('/') ? folder : folder + '/');
+}
+
+} // namespace
 
 FolderEdit::FolderEdit(QString dialogTitle, FolderActions actions, QWidget* parent)
     : QWidget(parent),
@@ -23,6 +32,16 @@ FolderEdit::FolderEdit(QString dialogTitle, FolderActions actions, QWidget* pare
     setFocusProxy(edit_);
 }
 
+void FolderEdit::Remember() const {
+    if (!Path().isEmpty() && QFileInfo(Path()).isDir())
+        RememberFolder(kind_, Path());
+}
+
+void FolderEdit::StartOnLast() {
+    if (const std::optional<QString> last = LastFolder(kind_))
+        SetPath(WithSeparator(*last));
+}
+
 QString FolderEdit::Path() const {
     return edit_->text().trimmed();
 }
@@ -33,7 +52,7 @@ void FolderEdit::SetPath(const QString& path) {
 
 void FolderEdit::Browse() {
     if (const std::optional<QString> chosen = AskFolder(this, dialogTitle_, Path(), kind_, actions_))
-        SetPath(QDir::toNativeSeparators(chosen->endsWith('/') ? *chosen : *chosen + '/'));
+        SetPath(WithSeparator(*chosen));
     edit_->setFocus();
 }
 

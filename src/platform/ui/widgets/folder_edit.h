@@ -20,8 +20,12 @@ public:
     QString Path() const;
     void SetPath(const QString& path);
 
-    // The kind by which its dialog remembers the last folder: by default the dialog's title.
+    // The kind by which it remembers the last folder: by default the dialog's title.
     void RememberAs(QString kind) { kind_ = std::move(kind); }
+    // Shows the last folder of its kind, as a delivery's folder opens.
+    void StartOnLast();
+    // For the folder that a run has used, typed or chosen.
+    void Remember() const;
 
 private:
     void Browse();

@@ -70,6 +70,7 @@ QWidget* TFrmGeraSicom_2020::NovasEscolhas() {
     comboMes_ = new ui::ComboBox(MesesDeReferencia());
     entidade_ = new CampoEntidade(dm_);
     edCaminho_ = new ui::FolderEdit("Selecione o caminho para geração do TXT", ui::FolderActions::CreateAndRemove);
+    edCaminho_->StartOnLast();
     ckZip_ = new QCheckBox("Gerar Arquivo ZIP");
     ckZip_->setChecked(true);
     lblPermissao_ =
@@ -171,6 +172,7 @@ Pedido TFrmGeraSicom_2020::ValidaCampos() const {
 
 void TFrmGeraSicom_2020::Confirma() {
     const Pedido pedido = ValidaCampos();
+    edCaminho_->Remember();
     try {
         // The inputs stay as they are while the checks warn: nothing has started yet.
         if (!Executa(job_, dm_, [&](Progress&) { return ValidaPreRequisitos(dm_, pedido); }))
@@ -180,7 +182,11 @@ void TFrmGeraSicom_2020::Confirma() {
         return;
     }
     HabilitaControles(false);
-    const auto restaura = qScopeGuard([this] { HabilitaControles(true); });
+    // The focus would rest on "Sair (Esc)", where one Enter too many after the closing message closes the screen.
+    const auto restaura = qScopeGuard([this] {
+        HabilitaControles(true);
+        FocaOResultado();
+    });
     Gera(pedido);
 }
 
@@ -193,6 +199,7 @@ void TFrmGeraSicom_2020::Gera(const Pedido& pedido) {
         Executa(job_, dm_, [&](Progress& progresso) { gerador_.Gera_arquivos(pedido, progresso, *this); });
     } catch (const Cancelled&) {
         MostraOQueNaoFoiEntregue();
+        Repousa();
         AvisaCancelamento(gerador_.Entregou() ? QString() : pedido.caminho);
         return;
     } catch (...) {
@@ -216,9 +223,17 @@ void TFrmGeraSicom_2020::HabilitaControles(bool habilita) {
     for (QWidget* controle : std::initializer_list<QWidget*>{escolhas_, cgMensal_, btnOk_, btnSair_})
         controle->setEnabled(habilita);
     btnCancel_->setEnabled(!habilita);
+    Repousa();
+}
+
+void TFrmGeraSicom_2020::Repousa() {
     lista_->Repousa();
     labArqAtu_->setText(kArquivoAtual);
     labRegAtu_->setText(kRegistroAtual);
+}
+
+void TFrmGeraSicom_2020::FocaOResultado() {
+    ui::Focus(paginas_->currentWidget() == erros_ ? static_cast<QWidget*>(erros_) : lista_);
 }
 
 void TFrmGeraSicom_2020::AvisaCancelamento(const QString& pasta) {

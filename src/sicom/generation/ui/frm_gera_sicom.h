@@ -45,6 +45,10 @@ private:
     void Gera(const Pedido& pedido);
     void MostraOQueNaoFoiEntregue();
     void HabilitaControles(bool habilita);
+    // The list, its count of errors and the labels, as they stand between runs.
+    void Repousa();
+    // The files of the run, or its log when it found errors.
+    void FocaOResultado();
     // With the folder of a delivery that the cancel kept out, says that its earlier files stayed.
     void AvisaCancelamento(const QString& pasta = {});
     void Imprime();

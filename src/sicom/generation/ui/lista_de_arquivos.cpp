@@ -88,6 +88,7 @@ ListaDeArquivos::ListaDeArquivos(QWidget* parent)
     coluna->setContentsMargins({});
     coluna->addWidget(lstArqs_);
     coluna->addLayout(NovaLegenda(labContaErros_));
+    setFocusProxy(lstArqs_);
     Repousa();
 }
 

@@ -40,6 +40,7 @@ PaginaDeErros::PaginaDeErros(std::function<void()> imprime, QWidget* parent)
     pagina->addWidget(ui::Section("Listagem de Erros", grade_), 3);
     pagina->addLayout(detalhes, 1);
     pagina->addWidget(ui::NewButton("&Imprimir", std::move(imprime), ui::Icon::Print), 0, Qt::AlignRight);
+    setFocusProxy(grade_);
 }
 
 void PaginaDeErros::Mostra(const LogErros& log) {
