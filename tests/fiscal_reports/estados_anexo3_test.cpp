@@ -5,6 +5,7 @@
 #include "fiscal_reports/parameters/vinculos_de_pessoal.h"
 #include "fiscal_reports/rgf1/anexo1.h"
 #include "fiscal_reports/rreo3/anexo3.h"
+#include "tests/support/pages.h"
 #include "tests/support/suite.h"
 
 namespace fiscal_reports::rreo3 {
@@ -218,6 +219,69 @@ TEST_F(EstadosAnexo3Test, RioGrandeDoSulSomaAsReceitasSemDeducoesEAPerdaParaOFun
     EXPECT_EQ(Linha("N", 52), Linha("N", 50) - perda);
     EXPECT_EQ(Linha("N", 54), Linha("N", 52) - Linha("N", 53));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_03 WHERE LAYOUT_STN = 'N' AND DOT_ATUAL <> 0"), 0);
+}
+
+// The box of a printed text on the first page, its blanks aside, wherever its strip stands.
+const report::Box* Caixa(const report::Document& impresso, const QString& texto) {
+    for (const report::Strip& faixa : impresso.pages.front().strips) {
+        for (const report::Box& caixa : faixa.boxes) {
+            if (caixa.text.trimmed() == texto)
+                return &caixa;
+        }
+    }
+    return nullptr;
+}
+
+// São Paulo's print has no forecast: the twelve months' total in a column of 34 mm, and its sum lines shaded; the
+// national print keeps the forecast and shades nothing.
+TEST_F(EstadosAnexo3Test, SaoPauloImprimeOTotalSemPrevisaoESombreiaAsSomas) {
+    Execute("UPDATE CADCLI SET EST = 'SP'");
+    for (const QString layout : {"N", "S"}) {
+        TDM_RREO_ANEXO3 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(), {.layout = layout}, progress);
+        ASSERT_TRUE(modulo.CALCULA_ANEXO3(true, false)) << messages.Shown().join('\n').toStdString();
+        const report::Document& impresso = printed.Last();
+        ASSERT_FALSE(impresso.pages.empty());
+        const bool proprio = layout == u"N";
+        EXPECT_EQ(test::Prints(impresso, "PREVISÃO"), !proprio) << layout.toStdString();
+        const report::Box* total = Caixa(impresso, "TOTAL (ULTIMOS 12 MESES)");
+        ASSERT_EQ(total != nullptr, proprio) << layout.toStdString();
+        if (total) {
+            EXPECT_NEAR(total->width, 34 * report::kPointsPerMillimetre, 0.5);
+        }
+        // A sum line, and on São Paulo's a line read from the books.
+        const report::Box* soma = Caixa(impresso, "RECEITAS CORRENTES (I)");
+        ASSERT_NE(soma, nullptr) << test::PageLines(impresso).join('\n').toStdString();
+        EXPECT_EQ(soma->fill != 0, proprio) << layout.toStdString();
+        if (proprio) {
+            const report::Box* lida = Caixa(impresso, "Receita Tributária");
+            ASSERT_NE(lida, nullptr);
+            EXPECT_EQ(lida->fill, 0U);
+        }
+    }
+}
+
+// Rondônia's print leaves out the IRRF and PACS/PSF lines that its parameters switch off ("N"); a blank switch counts
+// nothing and still prints its line.
+TEST_F(EstadosAnexo3Test, RondoniaImprimeSemAsLinhasDesligadas) {
+    Execute("UPDATE CADCLI SET EST = 'RO'");
+    struct Caso {
+        const char* irrf;
+        const char* pacs;
+        bool comIrrf;
+        bool comPacs;
+    };
+    for (const Caso& caso : {Caso{"N", nullptr, false, true}, Caso{nullptr, "N", true, false},
+                             Caso{"S", "S", true, true}, Caso{"N", "N", false, false}}) {
+        Execute("UPDATE PARAMSTN SET IRRF = :irrf, PACS = :pacs",
+                {{"irrf", caso.irrf ? Value(caso.irrf) : Value()}, {"pacs", caso.pacs ? Value(caso.pacs) : Value()}});
+        TDM_RREO_ANEXO3 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(), {.layout = "N"}, progress);
+        ASSERT_TRUE(modulo.CALCULA_ANEXO3(true, false)) << messages.Shown().join('\n').toStdString();
+        const report::Document& impresso = printed.Last();
+        const std::string qual = std::string(caso.irrf ? caso.irrf : "nulo") + "/" + (caso.pacs ? caso.pacs : "nulo");
+        EXPECT_EQ(test::Prints(impresso, "Rec. do IRRF Pessoal ativo"), caso.comIrrf) << qual;
+        EXPECT_EQ(test::Prints(impresso, "Rec. do PACS/PSF"), caso.comPacs) << qual;
+        EXPECT_TRUE(test::Prints(impresso, "RECEITA CORRENTE LÍQUIDA (I)-(II)")) << qual;
+    }
 }
 
 } // namespace
