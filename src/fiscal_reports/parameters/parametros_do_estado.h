@@ -23,10 +23,11 @@ struct ParametrosDoEstado {
     bool verbas = false;
     bool pacsPelaReceita = false; // PACS_RE_DESP "R"
     bool pacsPelaDespesa = false; // PACS_RE_DESP "D"
-    // Switched off in so many words ("N"), which leaves annex 3's line out of its print; a blank switch only counts
-    // nothing.
+    // Switched off in so many words ("N"), which leaves the line out of annex 3's and annex 1's prints; a blank
+    // switch only counts nothing.
     bool irrfDesligado = false;
     bool pacsDesligado = false;
+    bool verbasDesligadas = false;
     Mascara vinculosPacsAnterior; // Rondônia's links of the previous exercise, on the sheet
     Mascara vinculosPiaui;        // Piauí's health-programme links
     Mascara vinculosPiauiAnterior;
