@@ -797,6 +797,33 @@ TEST_F(MotorDoBalancoGeral, Anexo188PreenchidoDosEmpenhos) {
     EXPECT_FALSE(xml.contains("informacaoAdicional"));
 }
 
+// The codes and the specification go out as stored, their blanks too: a programme without a name leaves its
+// specification ending in "- ", and what the user typed before it stays.
+TEST_F(MotorDoBalancoGeral, Anexo188EscreveCodigosEEspecificacaoComoGuardados) {
+    std::vector<DefinicaoDoAnexo> so188{*AnexoPorNumero(Anexos(), u"188")};
+    Motor(std::nullopt, so188);
+    Table grupo1 = Cria_Tabela_XML188_G1();
+    grupo1.Append({{"ENTIDADE", 0},
+                   {"FUNCAO", "04"},
+                   {"SUBFUNCAO", "122"},
+                   {"DETALHE", " Programa : 0001 - Projeto/Atividade : 2001 - "},
+                   {"VALOR1", Currency::FromCents(123450)},
+                   {"VALOR2", Currency()},
+                   {"VALOR3", Currency()},
+                   {"VALOR4", Currency::FromCents(5)},
+                   {"VALOR5", Currency()}});
+    SAVE_XML_DB(Dm().Conexao(), grupo1, "BG_XML_188_G1_0000.XML");
+    const QStringList linhas = QString::fromLatin1(*motor_->GerarXMLBG(painel, progress)).split("\r\n");
+    const qsizetype funcao = linhas.indexOf("                <funcao>04</funcao>");
+    ASSERT_GE(funcao, 0) << linhas.join(u'\n').toStdString();
+    EXPECT_THAT(linhas.mid(funcao, 9),
+                ElementsAre("                <funcao>04</funcao>", "                <subfuncao>122</subfuncao>",
+                            "                <detalhe> Programa : 0001 - Projeto/Atividade : 2001 - </detalhe>",
+                            "                <coluna>1234.5</coluna>", "                <coluna>0.0</coluna>",
+                            "                <coluna>0.0</coluna>", "                <coluna>0.05</coluna>",
+                            "                <coluna>0.0</coluna>", "                <coluna>1234.55</coluna>"));
+}
+
 TEST_F(MotorDoBalancoGeral, AbrirParaDigitarMostraOQueEstaGuardado) {
     Motor(std::nullopt, {});
     QStringList memo;
