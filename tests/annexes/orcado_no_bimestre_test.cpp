@@ -60,5 +60,32 @@ TEST_F(OrcadoNoBimestre, AsDeducoesTemSoOOrcadoNoExercicio) {
     EXPECT_EQ(Orcado(4, "91200.00.0.0.0"), std::pair(Currency(), -268'866.54_brl));
 }
 
+// A deduction collected on a sheet without a forecast deduction record is no deduction of the comparison: it counts
+// in no deduction line, nor in their total.
+TEST_F(OrcadoNoBimestre, SoContaADeducaoDeUmaFichaComPrevisaoDeDeducao) {
+    const auto arrecadado = [&](const QString& codre) {
+        for (const Row& linha : CarregaComparativoBimestral(Dm(), ContextoDe(Dm(), EscolhasDoMes(4))))
+            if (linha.Text("CODRE") == codre)
+                return std::pair{linha.Money("ARR1"), linha.Money("ARR2")};
+        return std::pair<Currency, Currency>{};
+    };
+    const int ficha = Scalar("SELECT R.FICHA FROM RECDIS R JOIN RECORC_DEDUCOES D ON D.FICHA = R.FICHA "
+                             "WHERE R.CODRE = '1218.01.1.1.00'")
+                          .Int();
+    const auto deduzido = [&](QDate inicio) {
+        return Scalar("SELECT COALESCE(SUM(VAREC), 0) FROM RECEIT WHERE FICHADEDUZ = :f AND DTLAN BETWEEN :a AND :b",
+                      {{"f", ficha}, {"a", inicio}, {"b", ::test::Day(30, 4)}})
+            .Money();
+    };
+    const Currency noBimestre = deduzido(::test::Day(1, 3));
+    const Currency noExercicio = deduzido(::test::Day(1, 1));
+    ASSERT_FALSE(noBimestre.IsZero());
+    const auto [totalNoBimestre, totalNoExercicio] = arrecadado("90000.00.0.0.0");
+    Execute("DELETE FROM RECORC_DEDUCOES WHERE FICHA = :f", {{"f", ficha}});
+    EXPECT_EQ(arrecadado("90000.00.0.0.0"), std::pair(totalNoBimestre - noBimestre, totalNoExercicio - noExercicio));
+    // Its own chain is gone: nothing else deducts from 1200.
+    EXPECT_EQ(arrecadado("91200.00.0.0.0"), (std::pair<Currency, Currency>{}));
+}
+
 } // namespace
 } // namespace annexes
