@@ -612,5 +612,30 @@ TEST_F(Subanexos, TypedSubAnnexesPrintTheMonthsRowsOfTheExercise) {
         EXPECT_EQ(mensagem, MensagemSemInformacao());
 }
 
+// A request of two and a half days prints its half day: the days are counted as the request keeps them, not rounded;
+// whole days print without decimals.
+TEST_F(Subanexos, DailyAllowancesPrintHalfDays) {
+    Execute("UPDATE LIQUIDACAO SET IDSOLIC = NULL");
+    demo::Books books(Db());
+    const auto conceder = [&](const char* destino, int dias) {
+        return demo::ConcederDiarias(
+            books, {.data = ::test::Day(9, 3),
+                    .ficha = books.Despesa(1, "3.3.90.14"),
+                    .valor = 250_brl,
+                    .servidor = Scalar("SELECT MAX(CODIF) FROM DESFOR").Int(),
+                    .viagem = {destino, "MS", ::test::Day(10, 3), ::test::Day(12, 3), "Vistoria", dias}});
+    };
+    const demo::Pagamento pagamento = conceder("Dourados", 3);
+    conceder("Corumbá", 3);
+    Execute("UPDATE ADIANT_SOLIC_DESPESA SET QUANT = 2.5 WHERE IDSOLIC = (SELECT IDSOLIC FROM LIQUIDACAO "
+            "WHERE PKEMP = :p)",
+            {{"p", pagamento.liquidacao.empenho.pkemp}});
+    const report::Document& impresso = Imprime(Do(9, 3, 1));
+    EXPECT_TRUE(::test::LineWith(impresso, "Dourados - MS").endsWith("|10/03/2020 à 12/03/2020|2,5"))
+        << ::test::LineWith(impresso, "Dourados - MS").toStdString();
+    EXPECT_TRUE(::test::LineWith(impresso, "Corumbá - MS").endsWith("|10/03/2020 à 12/03/2020|3"))
+        << ::test::LineWith(impresso, "Corumbá - MS").toStdString();
+}
+
 } // namespace
 } // namespace annexes
