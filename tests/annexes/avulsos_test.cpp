@@ -697,5 +697,15 @@ TEST_F(AnaliseDaExecucaoTest, JanuaryOpensWithTheFirstDayAndTotalsCountEachAmoun
     EXPECT_TRUE(::test::Prints(printed.Last(), "Variações ativas e passivas"));
 }
 
+// Books of an entity without entries: its accounts' lines print blank, the systems' totals print their zeros.
+TEST_F(AnaliseDaExecucaoTest, WithoutEntriesTheSystemsTotalsPrintZero) {
+    Execute("DELETE FROM CONDIA WHERE EMPRESA = 1");
+    ImprimeAnaliseDaExecucao(Dm(), ContextoDe(Dm(), EscolhasDoMes(3, 1)));
+    const QStringList totais = ::test::BodyLines(printed.Last()).filter("TOTAL DO SISTEMA");
+    ASSERT_FALSE(totais.isEmpty());
+    for (const QString& total : totais)
+        EXPECT_EQ(total, "TOTAL DO SISTEMA|0,00|0,00|0,00|0,00|0,00|0,00");
+}
+
 } // namespace
 } // namespace annexes

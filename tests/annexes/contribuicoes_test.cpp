@@ -115,16 +115,30 @@ TEST_F(Contribuicoes, TheGeneralSchemePrintsAMatrixForEachEntity) {
 
 // A typed month of the own scheme carries its balances into the later months; a refusal stores nothing of the chain.
 TEST_F(Contribuicoes, ATypedMonthCarriesItsBalancesForward) {
-    ASSERT_TRUE(EncadeiaRegimeProprio(Dm(), 1));
+    ASSERT_TRUE(EncadeiaRegimeProprio(Dm(), 1, "2020"));
     EXPECT_EQ(Lines("SELECT MES || ':' || ED_VALOR1 || ':' || ED_VALOR4 FROM TCEMT_ANX_VII WHERE ENTIDADE = 1 ORDER "
                     "BY MES"),
               (QStringList{"02:0.00:20.00", "03:20.00:0.00", "04:0.00:10.00"}));
 
     Execute("UPDATE TCEMT_ANX_VII SET ED_VALOR2 = 500 WHERE ENTIDADE = 1 AND MES = '02'");
     Execute("ALTER TABLE TCEMT_ANX_VII ADD CONSTRAINT TETO CHECK (ED_VALOR1 < 100)");
-    EXPECT_FALSE(EncadeiaRegimeProprio(Dm(), 1));
+    EXPECT_FALSE(EncadeiaRegimeProprio(Dm(), 1, "2020"));
     EXPECT_EQ(messages.Shown().back(), "Erro ao Gravar o Registro!");
     EXPECT_EQ(Lines("SELECT ED_VALOR1 FROM TCEMT_ANX_VII WHERE ENTIDADE = 1 AND MES = '03'"), QStringList{"20"});
+}
+
+// A month of an earlier year kept in the table chains that year's months; the exercise's stay as they are.
+TEST_F(Contribuicoes, AnEarlierYearsMonthChainsItsOwnYear) {
+    // January 2019 opens at 10,00, receives 5,00 and pays 1,00: 14,00, which February opens with and closes at 16,00.
+    Execute("INSERT INTO TCEMT_ANX_VII (CODIGO, ENTIDADE, MES, ANO, ED_VALOR1, ED_VALOR2, ED_VALOR3) VALUES "
+            "(0, 1, '01', '2019', 10, 5, 1)");
+    Execute("INSERT INTO TCEMT_ANX_VII (CODIGO, ENTIDADE, MES, ANO, ED_VALOR1, ED_VALOR2, ED_VALOR3) VALUES "
+            "(0, 1, '02', '2019', 0, 2, 0)");
+    ASSERT_TRUE(EncadeiaRegimeProprio(Dm(), 1, "2019"));
+    EXPECT_EQ(
+        Lines("SELECT MES || ':' || ED_VALOR1 || ':' || ED_VALOR4 FROM TCEMT_ANX_VII WHERE ENTIDADE = 1 ORDER "
+              "BY ANO, MES"),
+        (QStringList{"01:10.00:14.00", "02:14.00:16.00", "02:100.00:120.00", "03:120.00:100.00", "04:100.00:110.00"}));
 }
 
 } // namespace

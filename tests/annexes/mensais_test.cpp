@@ -79,6 +79,33 @@ TEST_F(RelatoriosMensais, CreditChangesListEveryEntryInItsColumn) {
     EXPECT_GE(suplementos.size(), 2);
 }
 
+// An entry without a code of resources: its credit is listed with "CO" blank, its reduction is not listed.
+TEST_F(RelatoriosMensais, CreditChangesWithoutACodeOfResources) {
+    const int ficha = Lines("SELECT FIRST 1 FICHA FROM DESDIS WHERE EMPRESA = 1 AND EXTRA = 'N' AND DOTAC > 0 "
+                            "ORDER BY FICHA")
+                          .first()
+                          .toInt();
+    Execute("INSERT INTO DESALD (NLANC, FICHA, DECRETO, DTLAN, VALOR, IE) VALUES "
+            "(900011, :f, 81, '2020-03-10', 4, NULL)",
+            {{"f", ficha}});
+    Execute("INSERT INTO DESALD (NLANC, FICHA, DECRETO, DTLAN, VALOR, IE) VALUES "
+            "(900012, :f, 82, '2020-03-10', -6, NULL)",
+            {{"f", ficha}});
+
+    const Table alteracoes = CarregaAlteracoesOrcamentarias(Dm(), Mes(3, 1));
+    const Row* credito = alteracoes.Find({{"DECRETO", 81}});
+    ASSERT_TRUE(credito);
+    EXPECT_EQ(credito->Money("SUPLEMENTACAO"), 4_brl);
+    EXPECT_TRUE(credito->IsNull("IE"));
+    EXPECT_FALSE(alteracoes.Find({{"DECRETO", 82}}));
+
+    ImprimeAlteracoesOrcamentarias(Dm(), Mes(3, 1));
+    const QStringList linhas = ::test::BodyLines(printed.Last()).filter(QRegularExpression("\\|4,00\\|0,00\\|"));
+    ASSERT_EQ(linhas.size(), 1);
+    // Empty cells are not read: the line ends at the cancellation's zero.
+    EXPECT_TRUE(linhas[0].endsWith("|4,00|0,00|0,00")) << linhas[0].toStdString();
+}
+
 // The local revenues end with the fines and debts of 1130.04; a revenue of 1130.05, just after, is none of them.
 TEST_F(RelatoriosMensais, LocalRevenuesCarryTheMonthsCollectionIntoTheNextOne) {
     demo::Books books(Db());

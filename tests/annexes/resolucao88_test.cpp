@@ -194,6 +194,44 @@ TEST_F(Resolucao88Test, SubAnnexesIAndIXAgreeAndIIICFollowsTheCommitments) {
     EXPECT_TRUE(::test::Prints(printed.Last(), "EXECUÇÃO FINANCEIRA DE TERMO DE CREDENCIAMENTO"));
 }
 
+// III-C counts a reinforcement under the commitment that it reinforces: one line, with the commitment's own number
+// and what both liquidated, the commitment's own liquidations and 100,00 of the reinforcement; what an earlier
+// exercise said of the same line gives way.
+TEST_F(Resolucao88Test, SubAnnexIIICCountsAReinforcementUnderItsCommitment) {
+    const QStringList reforcos = Lines("SELECT FIRST 1 PKEMP FROM DESPES WHERE REFORCO = 'S' ORDER BY PKEMP");
+    ASSERT_FALSE(reforcos.isEmpty());
+    const int reforco = reforcos.first().toInt();
+    const int empenho = Lines("SELECT PKEMPR FROM DESPES WHERE PKEMP = :r", {{"r", reforco}}).first().toInt();
+    const int numlic = Lines("SELECT FIRST 1 NUMLIC FROM CADLIC ORDER BY NUMLIC").first().toInt();
+    const QString proclic = Lines("SELECT FIRST 1 PROCLIC FROM CADLIC ORDER BY NUMLIC").first();
+    Execute("UPDATE CADLIC SET REGISTROPRECO = 'S' WHERE NUMLIC = :n", {{"n", numlic}});
+    Execute("UPDATE DESPES SET NUMLIC = NULL WHERE NUMLIC = :n", {{"n", numlic}});
+    Execute("UPDATE DESPES R SET R.NUMLIC = :n, R.CODIF = (SELECT A.CODIF FROM DESPES A WHERE A.PKEMP = :e) "
+            "WHERE R.PKEMP IN (:e, :r)",
+            {{"n", numlic}, {"e", empenho}, {"r", reforco}});
+    Execute("INSERT INTO LIQUIDACAO (PKEMP, NUMSUB, DATAE, VADEM) VALUES (:r, 1, '2020-06-30', 100)", {{"r", reforco}});
+    const Currency liquidado = Scalar("SELECT SUM(VADEM) FROM VIEWLIQ WHERE PKEMP = :e", {{"e", empenho}}).Money();
+    ASSERT_FALSE(liquidado.IsZero());
+
+    // The same commitment, supplier and contract in the 2019 books, with what it liquidated there: 2020 replaces it.
+    const std::unique_ptr<db::Connection> anterior = Dm().AbreConexaoAnoAnterior(2019);
+    ASSERT_TRUE(anterior);
+    anterior->Execute("UPDATE CADLIC SET PROCLIC = :p, REGISTROPRECO = 'S' WHERE NUMLIC = 891", {{"p", proclic}});
+    anterior->Execute("UPDATE DESPES SET NUMLIC = NULL WHERE NUMLIC = 891");
+    anterior->Execute("UPDATE DESPES SET NUMLIC = 891, CODIF = (SELECT CODIF FROM DESFOR WHERE INSMF = :d), "
+                      "CONTRATO = NULL WHERE PKEMP = :e",
+                      {{"d", Lines("SELECT F.INSMF FROM DESFOR F JOIN DESPES A ON A.CODIF = F.CODIF WHERE A.PKEMP = :e",
+                                   {{"e", empenho}})
+                                 .first()},
+                       {"e", empenho}});
+    ASSERT_FALSE(anterior->Scalar("SELECT SUM(VADEM) FROM VIEWLIQ WHERE PKEMP = :e", {{"e", empenho}}).IsNull());
+    const Table iiic = CarregaSubanexoIIIC(Dm(), proclic, 0);
+    ASSERT_EQ(iiic.RowCount(), 1);
+    EXPECT_EQ(iiic[0].Int("PKEMP"), empenho);
+    EXPECT_EQ(iiic[0].Text("EMPENHO"), Lines("SELECT NEMPG FROM DESPES WHERE PKEMP = :e", {{"e", empenho}}).first());
+    EXPECT_EQ(iiic[0].Money("EXECUTADO"), liquidado + 100_brl);
+}
+
 // Years without books are skipped without a word, from 2000 on; a failure on books that exist stops the reading.
 TEST_F(Resolucao88Test, EachExerciseWithBooksIsReadAndAFailureIsNotSwallowed) {
     std::vector<int> lidos;

@@ -7,8 +7,8 @@
 namespace annexes {
 namespace {
 
-// Reductions of the codes 1 to 4 (a code of 5 or more reduces no credit that this list shows) and every credit. Each
-// entry is listed, also two that look alike.
+// Reductions of the codes 1 to 4 (a code of 5 or more, or none, reduces no credit that this list shows) and every
+// credit. Each entry is listed, also two that look alike.
 constexpr auto kAlteracoes = R"(
     SELECT D.DECRETO, D.FICHA, D.DTLAN, D.VALOR, D.IE, F.DOTAC, F.CODLO, F.CFPRO, F.CATEC,
            O.NOME AS NORGAO, U.NOME AS UNIDADE, T.NOME
@@ -18,7 +18,7 @@ constexpr auto kAlteracoes = R"(
     INNER JOIN TABORGAO O ON O.PODER = F.PODER AND O.ORGAO = F.ORGAO
     INNER JOIN TABUNIDADE U ON U.PODER = F.PODER AND U.ORGAO = F.ORGAO AND U.UNIDADE = F.UNIDADE
     WHERE D.DTLAN BETWEEN :inicio AND :fim
-      AND ((D.VALOR < 0 AND COALESCE(D.IE, 0) < 5) OR D.VALOR > 0)
+      AND ((D.VALOR < 0 AND D.IE < 5) OR D.VALOR > 0)
       AND :vinculo AND :entidade
     ORDER BY D.DECRETO, D.DTLAN, D.FICHA, D.NLANC)";
 
@@ -59,7 +59,8 @@ Table CarregaAlteracoesOrcamentarias(TDM& dm, const Contexto& contexto) {
                            {"SUPLEMENTACAO", !reducao && !especial ? valor : Currency()},
                            {"ESPECIAL", especial ? valor : Currency()},
                            {"CANCELAMENTO", reducao ? -valor : Currency()},
-                           {"IE", reducao ? 0 : linha.OptionalInt("IE").value_or(0)}});
+                           // A credit without a code of resources leaves its "CO" blank.
+                           {"IE", reducao ? Value(0) : linha["IE"]}});
     }
     return alteracoes;
 }

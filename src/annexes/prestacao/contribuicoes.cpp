@@ -137,10 +137,10 @@ void ImprimeContribuicoesAoRegimeGeral(TDM& dm, const Contexto& contexto) {
     Imprime(dm, contexto, Regime::Geral);
 }
 
-bool EncadeiaRegimeProprio(TDM& dm, int entidade) {
+bool EncadeiaRegimeProprio(TDM& dm, int entidade, const QString& ano) {
     try {
         db::Transaction transacao(dm.Conexao());
-        AtualizarSaldoAnterior_Atual(dm.Conexao(), "VII", entidade, QString::number(dm.Exercicio()));
+        AtualizarSaldoAnterior_Atual(dm.Conexao(), "VII", entidade, ano);
         transacao.Commit();
         return true;
     } catch (const Error&) {

@@ -15,9 +15,9 @@ Table CarregaContribuicoes(TDM& dm, const Contexto& contexto, Regime regime);
 void ImprimeContribuicoesAoRegimeProprio(TDM& dm, const Contexto& contexto);
 void ImprimeContribuicoesAoRegimeGeral(TDM& dm, const Contexto& contexto);
 
-// After a month of the own scheme is typed: the entity's months of the exercise chained anew, in one transaction. A
-// refusal rolls back, says "Erro ao Gravar o Registro!" and gives false, so that the form reads the rows again.
-bool EncadeiaRegimeProprio(TDM& dm, int entidade);
+// After a month of the own scheme is typed: the entity's months of that month's year chained anew, in one transaction.
+// A refusal rolls back, says "Erro ao Gravar o Registro!" and gives false, so that the form reads the rows again.
+bool EncadeiaRegimeProprio(TDM& dm, int entidade, const QString& ano);
 
 // The entity's extra-budget accounts that a configuration of VII or VIII may name (EMPRESA, EXTRA, BALCO_TCE and
 // DESCRICAO), by number.

@@ -10,6 +10,7 @@
 #include "core/version.h"
 #include "platform/db/connection.h"
 
+#include <map>
 #include <set>
 
 namespace annexes {
@@ -20,7 +21,8 @@ constexpr auto kRegistroDePreco = R"(
            C.DTENC AS VIG_INICIAL_ATA,
            (SELECT FIRST 1 R.DTPRAZO FROM REGPRECODOC R WHERE R.NUMLIC = C.NUMLIC AND R.ULTIMA = 'S'
             ORDER BY R.DTPRAZO DESC) AS VIG_FINAL_ATA,
-           COALESCE(A.PKEMPR, A.PKEMP) AS PKEMP, A.NEMPG AS EMPENHO, A.CONTRATO, CAR.NOME AS ORGAO_CARONA,
+           COALESCE(A.PKEMPR, A.PKEMP) AS PKEMP, A.PKEMP AS PKEMP_PROPRIO, A.NEMPG AS EMPENHO, A.CONTRATO,
+           CAR.NOME AS ORGAO_CARONA,
            COALESCE(FE.CODIF, FA.CODIF) AS COD_FORNECEDOR, COALESCE(FE.INSMF, FA.INSMF) AS DOCFORN,
            COALESCE(FE.NOME, FA.NOME) AS NOME_FORNECEDOR, E.VIGENI AS VIG_CONTRATO_INI,
            COALESCE((SELECT MAX(X.DATAENCERRAMENTO) FROM CONTRATOSADITAMENTO X WHERE X.CONTRATO = E.CODIGO),
@@ -110,25 +112,42 @@ Table LinhasDoRegistro() {
                   {"PKEMP", FieldType::Integer}});
 }
 
-// III-C: a later exercise's row replaces an earlier one of the same commitment, supplier and contract.
-void SubstituiPorChave(Table& linhas, const db::Row& linha) {
-    const auto chave = [](const QString& pkemp, const QString& doc, const QString& contrato) {
-        return pkemp + '|' + doc + '|' + contrato;
-    };
-    const QString nova = chave(linha.Text("PKEMP"), linha.Text("DOCFORN"), linha.Text("CONTRATO"));
-    Row* destino = nullptr;
-    for (Row& existente : linhas)
-        if (chave(existente.Text("PKEMP"), existente.Text("DOCFORN"), existente.Text("CONTRATO")) == nova)
-            destino = &existente;
-    if (destino) {
-        // Every column is replaced, a missing date included.
-        for (const Field& campo : linhas.Fields())
-            destino->Set(campo.name, Value());
-    } else {
-        destino = &linhas.Append();
+// III-C: one line per commitment, supplier and contract. A reinforcement counts under the commitment that it
+// reinforces: within an exercise their executed amounts add up, on the line of the commitment's own row; a later
+// exercise's rows replace what an earlier one said.
+class RegistroPorEmpenho {
+public:
+    explicit RegistroPorEmpenho(Table& linhas) : linhas_(linhas) {}
+
+    void Junta(int exercicio, const db::Row& linha) {
+        const QString chave = linha.Text("PKEMP") + '|' + linha.Text("DOCFORN") + '|' + linha.Text("CONTRATO");
+        const auto [lugar, novo] = lugares_.try_emplace(chave, Lugar{exercicio, linhas_.RowCount()});
+        if (novo) {
+            Copia(linha, linhas_.Append(), linhas_);
+            return;
+        }
+        Row& destino = linhas_[lugar->second.indice];
+        const bool mesmoExercicio = lugar->second.exercicio == exercicio;
+        const Currency executado =
+            linha.Money("EXECUTADO") + (mesmoExercicio ? destino.Money("EXECUTADO") : Currency());
+        lugar->second.exercicio = exercicio;
+        if (!mesmoExercicio || linha.Int64("PKEMP_PROPRIO") == linha.Int64("PKEMP")) {
+            // Every column is replaced, a missing date included.
+            for (const Field& campo : linhas_.Fields())
+                destino.Set(campo.name, Value());
+            Copia(linha, destino, linhas_);
+        }
+        destino.Set("EXECUTADO", executado);
     }
-    Copia(linha, *destino, linhas);
-}
+
+private:
+    struct Lugar {
+        int exercicio;
+        int indice;
+    };
+    Table& linhas_;
+    std::map<QString, Lugar> lugares_;
+};
 
 Table LinhasDoCredenciamento() {
     return Table({{"EMPRESA", FieldType::Integer},     {"CONTRATO"},
@@ -218,12 +237,13 @@ private:
 
 Table CarregaSubanexoIIIC(TDM& dm, const QString& proclic, int ano) {
     Table linhas = LinhasDoRegistro();
+    RegistroPorEmpenho registro(linhas);
     LePorExercicio(
         dm, ano,
         [&](int) {
             return db::Sql(kRegistroDePreco, {{"proclic", proclic}});
         },
-        [&](int, const db::Row& linha) { SubstituiPorChave(linhas, linha); });
+        [&](int exercicio, const db::Row& linha) { registro.Junta(exercicio, linha); });
     for (Row& linha : linhas) {
         QString documento;
         if (!linha.Text("CONTRATO").trimmed().isEmpty())

@@ -145,10 +145,10 @@ TFrmDigitacao::TFrmDigitacao(TDM& dm, CadastroDigitado* cadastro, QWidget* paren
     // The general scheme's list sorts by the title clicked, the other way round at a second click.
     if (formulario.item == 7)
         Formulario().Grade()->EnableSorting();
-    // A month of the own scheme typed anew carries its balances into the later months.
+    // A month of the own scheme typed anew carries its balances into the later months of its own year.
     if (formulario.item == 6) {
         ui::Connect(&Formulario(), &FormularioDeCadastro::Gravado, this, [this, &dm](const Row& linha) {
-            EncadeiaRegimeProprio(dm, linha.Int("ENTIDADE"));
+            EncadeiaRegimeProprio(dm, linha.Int("ENTIDADE"), linha.Text("ANO"));
             cadastro_->Recarrega();
         });
     }
