@@ -51,6 +51,27 @@ TEST_F(Classificacoes, CodigoDoTceDeUmaEntidadeEUnicoEARecusaDevolveOGravado) {
     EXPECT_THAT(Lines("SELECT CODAUDESP, TIPO_TCE2 FROM TABEMPRESA WHERE EMPRESA = 2"), ElementsAre("null|02"));
 }
 
+// The files write the court's codes of entities and units in two digits.
+TEST_F(Classificacoes, UmCodigoQueNaoCabeNoArquivoERecusado) {
+    Classificacao entidades(Dm(), PaginaDeEntidades());
+    entidades.Recarrega();
+    const int camara = *LinhaDe(entidades, {{"EMPRESA", 2}});
+    EXPECT_EQ(Recusa(entidades, camara, {{"CODAUDESP", 123}}),
+              "CODAUDESP: O valor 123 do campo \"Cod.TCE\" não cabe no arquivo ORGAO do TCE!!!");
+    EXPECT_EQ(Recusa(entidades, camara, {{"CODAUDESP", 2}, {"TIPO_TCE", 100}}),
+              "TIPO_TCE: O valor 100 do campo \"Tipo de Entidade\" não cabe no arquivo ORGAO do TCE!!!");
+    EXPECT_EQ(Recusa(entidades, camara, {{"CODAUDESP", 98}, {"TIPO_TCE", 99}}), "");
+    EXPECT_THAT(Lines("SELECT CODAUDESP, TIPO_TCE FROM TABEMPRESA WHERE EMPRESA = 2"), ElementsAre("98|99"));
+
+    Classificacao unidades(Dm(), PaginaDeUnidades(1));
+    unidades.Recarrega();
+    ASSERT_FALSE(unidades.Linhas().Rows().IsEmpty());
+    const QString codlo = unidades.Linhas().Rows()[0].Text("CODLO");
+    EXPECT_EQ(Recusa(unidades, 0, {{"CODAUDESP", 100}}),
+              "CODAUDESP: O valor 100 do campo \"Cod.TCE\" não cabe no arquivo UOC do TCE!!!");
+    EXPECT_NE(Scalar("SELECT CODAUDESP FROM TABUNIDADE WHERE CODLO = :c", {{"c", codlo}}), 100);
+}
+
 TEST_F(Classificacoes, UmaLinhaQueOutroAlterouNaoESobrescrita) {
     Classificacao entidades(Dm(), PaginaDeEntidades());
     entidades.Recarrega();
