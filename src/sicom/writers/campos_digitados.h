@@ -18,6 +18,8 @@ Campo CodigoDigitado(const Value& codigo);
 // EXT's and AEX's subtype of an extra-budget account and its breakdown.
 Campo SubtipoDaExtra(const Value& subtipo);
 Campo DesdobramentoDaExtra(const Value& desdobramento);
+// The registration of a legal officer with the bar, in UOC.
+Campo OabDoResponsavel(const Value& oab);
 // The authorising law of a debt: its number and its year.
 Campo LeiDaDivida(const Value& numero, QDate data);
 

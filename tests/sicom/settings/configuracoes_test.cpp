@@ -434,6 +434,10 @@ TEST_F(Responsaveis, ConfereOsCamposNaOrdem) {
               "CRC: Campo \"CRC\" Obrigatório quando o tipo de Responsável for \"4 - Contador\"!!!");
     EXPECT_EQ(Recusa({{"TIPO_RESP", "6 - Jurídico"}, {"OAB", "1234"}, {"UFOAB", ""}}),
               "UFOAB: Campo \"UF da OAB\" Obrigatório quando o tipo de Responsável for 6 - Jurídico!!!");
+    // UOC writes the bar's registration in eight digits.
+    EXPECT_EQ(Recusa({{"TIPO_RESP", "6 - Jurídico"}, {"OAB", "MS 123456789"}, {"UFOAB", "MS"}}),
+              "OAB: O valor MS 123456789 do campo \"OAB\" não cabe no arquivo UOC do TCE!!!");
+    EXPECT_EQ(Recusa({{"TIPO_RESP", "6 - Jurídico"}, {"OAB", "MS 12345678"}, {"UFOAB", "MS"}}), "");
     EXPECT_EQ(Recusa({{"TIPO_RESP", "7 - Outros"}, {"PROVIMENTO", ""}}),
               "PROVIMENTO: Campo \"Provimento\" Obrigatório!!!");
     EXPECT_EQ(Recusa({{"TIPO_RESP", "2 - Gestor"}, {"PROVIMENTO", ""}}), "");

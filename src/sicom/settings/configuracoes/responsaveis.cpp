@@ -5,6 +5,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
 #include "platform/table/load_table.h"
+#include "sicom/writers/campos_digitados.h"
 
 #include <set>
 
@@ -170,6 +171,7 @@ void CadastroDeResponsaveis::Valida(const Row& linha) const {
         ExigePreenchidos(
             linha, {{"OAB", "Campo \"OAB\" Obrigatório quando o tipo de Responsável for 6 - Jurídico!!!"},
                     {"UFOAB", "Campo \"UF da OAB\" Obrigatório quando o tipo de Responsável for 6 - Jurídico!!!"}});
+        ExigeQueCaiba(OabDoResponsavel(linha["OAB"]), "OAB", linha.Text("OAB").trimmed(), "OAB", "UOC");
     }
     if (TipoTemProvimento(tipo))
         ExigePreenchidos(linha, {{"PROVIMENTO", "Campo \"Provimento\" Obrigatório!!!"}});

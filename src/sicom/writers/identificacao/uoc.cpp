@@ -2,6 +2,7 @@
 
 #include "core/util/text.h"
 #include "platform/table/load_table.h"
+#include "sicom/writers/campos_digitados.h"
 #include "sicom/writers/comum/signatario.h"
 #include "sicom/writers/comum/unidades.h"
 #include "sicom/writers/escritores.h"
@@ -99,7 +100,7 @@ void EscrevePessoa(Arquivo& arquivo, const Campo& unidade, const Period& mes, co
     else if (papel == kControleInterno)
         arquivo.EscreveLinha(13, {inicio, fim, Contato(pessoa), escolaridade, Brancos(109)});
     else
-        arquivo.EscreveLinha(14, {inicio, fim, N(8, pessoa["OAB"]), S(2, pessoa["UFOAB"]), Vinculo(pessoa),
+        arquivo.EscreveLinha(14, {inicio, fim, OabDoResponsavel(pessoa["OAB"]), S(2, pessoa["UFOAB"]), Vinculo(pessoa),
                                   Contato(pessoa), Brancos(5)});
 }
 
