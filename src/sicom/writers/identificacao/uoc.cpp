@@ -126,7 +126,7 @@ void GeraUOC(Remessa& remessa, Arquivo& arquivo) {
     const auto unidades = UnidadesUsadas(remessa, db::Condition(remessa.Sql("O.EMPRESA = :entidade")));
     const Table pessoas = Responsaveis(remessa);
     for (const UnidadeUsada& unidade : unidades) {
-        const Campo chave = Junta({N(2, unidade.orgao), N(2, unidade.codigo)});
+        const Campo chave = Junta({CodigoDigitado(unidade.orgao), CodigoDigitado(unidade.codigo)});
         arquivo.EscreveLinha(10, {chave, S(50, unidade.nome), N(2, NumeroDeConsolidacao(unidade)), Brancos(326)});
         for (const Papel papel : {kGestor, kContador, kControleInterno, kJuridico}) {
             for (const Row& pessoa : pessoas) {
