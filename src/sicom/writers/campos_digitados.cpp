@@ -21,6 +21,10 @@ Campo DesdobramentoDaExtra(const Value& desdobramento) {
     return N(3, desdobramento);
 }
 
+Campo OabDoResponsavel(const Value& oab) {
+    return N(8, oab);
+}
+
 Campo LeiDaDivida(const Value& numero, QDate data) {
     return N(8, numero.Text().trimmed() + (data.isValid() ? QString::number(data.year()) : ""));
 }

@@ -12,11 +12,14 @@ namespace sicom {
 // Every typed amount: the balances and movements of DIC, the complements of DCL, the original and taken-over values
 // of RSP.
 Campo ValorDigitado(const Value& valor);
-// The court's code of an organ or a unit, as RSP's origin of a taken-over commitment.
+// The court's code of an organ or a unit: of an entity and its type in ORGAO, of a unit in UOC, of the origin of a
+// taken-over commitment in RSP.
 Campo CodigoDigitado(const Value& codigo);
 // EXT's and AEX's subtype of an extra-budget account and its breakdown.
 Campo SubtipoDaExtra(const Value& subtipo);
 Campo DesdobramentoDaExtra(const Value& desdobramento);
+// The registration of a legal officer with the bar, in UOC.
+Campo OabDoResponsavel(const Value& oab);
 // The authorising law of a debt: its number and its year.
 Campo LeiDaDivida(const Value& numero, QDate data);
 

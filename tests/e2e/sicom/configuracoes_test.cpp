@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -143,6 +144,22 @@ TEST_F(Responsaveis, RecusaNaOrdemEOfereceAReplicacaoDepoisDeGravar) {
     EXPECT_THAT(TakeMessages(), ElementsAre("Registro gravado com Sucesso!!!"));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM RESPONSAVEIS WHERE CARGO = 'Contadora-Geral'"), 1);
     EXPECT_FALSE(cpf.isEmpty());
+}
+
+// Without last year's books the import says so at once, and asks nothing.
+TEST_F(Responsaveis, AImportacaoSemOsLivrosDoAnoAnteriorDizAntesDePerguntar) {
+    Execute("UPDATE CADCLI SET MEXER = '2019'");
+    const QString anterior = Folder().Exercise(demo::kOpenYear - 1).file;
+    QFile::remove(anterior);
+    ASSERT_FALSE(QFile::exists(anterior));
+    const QStringList antes = Lines("SELECT EMPRESA, CODIGO FROM RESPONSAVEIS ORDER BY 1, 2");
+    Start();
+    Click("Configurações");
+    Click("Responsáveis");
+    Click("Importar");
+    EXPECT_THAT(TakeMessages(), ElementsAre(testing::AllOf(HasText("Base do Exercício Anterior não encontrada."),
+                                                           HasText(QFileInfo(anterior).fileName()))));
+    EXPECT_EQ(Lines("SELECT EMPRESA, CODIGO FROM RESPONSAVEIS ORDER BY 1, 2"), antes);
 }
 
 } // namespace

@@ -188,6 +188,10 @@ TEST_F(ConfigContratos, UmCliqueEscolheOCodigoEConfirmarGrava) {
     EXPECT_FALSE(std::ranges::any_of(Janela().findChildren<QLabel*>(), [](const QLabel* rotulo) {
         return rotulo->isVisible() && rotulo->text() == u"???";
     }));
+    // A number typed short, as the mask leaves it, finds the codes that end in it.
+    Type("Codigo Contr.", "7");
+    Click("Pesquisar");
+    EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre(test::HasText(codigo)));
     Type("Codigo Contr.", codigo.left(4) + codigo.mid(5, 2));
     Click("Pesquisar");
     auto* grade = Find<QTableView>();

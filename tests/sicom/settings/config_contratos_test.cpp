@@ -37,6 +37,10 @@ TEST_F(ConfigContratos, FiltraComOsValoresComoDados) {
     EXPECT_THAT(Mostrados({.objeto = "merenda"}), ElementsAre("0001/20", "0003/20"));
     EXPECT_THAT(Mostrados({.objeto = "d'água"}), ElementsAre("0002/20"));
     EXPECT_THAT(Mostrados({.codigo = "0002"}), ElementsAre("0002/20"));
+    // As the code's mask gives a number typed short, with or without its year.
+    EXPECT_THAT(Mostrados({.codigo = "2   /"}), ElementsAre("0002/20"));
+    EXPECT_THAT(Mostrados({.codigo = "3   /20"}), ElementsAre("0003/20"));
+    EXPECT_THAT(Mostrados({.codigo = "/20"}), ElementsAre("0001/20", "0002/20", "0003/20"));
     EXPECT_THAT(Mostrados({.assinatura = Day(2, 3), .empresa = 1}), ElementsAre("0001/20", "0002/20"));
     EXPECT_THAT(Mostrados({.numero = "CT-3/2020"}), ElementsAre("0003/20"));
     // Still running on 10 May: by its own validity, or by an amendment's.

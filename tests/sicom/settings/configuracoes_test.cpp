@@ -51,6 +51,27 @@ TEST_F(Classificacoes, CodigoDoTceDeUmaEntidadeEUnicoEARecusaDevolveOGravado) {
     EXPECT_THAT(Lines("SELECT CODAUDESP, TIPO_TCE2 FROM TABEMPRESA WHERE EMPRESA = 2"), ElementsAre("null|02"));
 }
 
+// The files write the court's codes of entities and units in two digits.
+TEST_F(Classificacoes, UmCodigoQueNaoCabeNoArquivoERecusado) {
+    Classificacao entidades(Dm(), PaginaDeEntidades());
+    entidades.Recarrega();
+    const int camara = *LinhaDe(entidades, {{"EMPRESA", 2}});
+    EXPECT_EQ(Recusa(entidades, camara, {{"CODAUDESP", 123}}),
+              "CODAUDESP: O valor 123 do campo \"Cod.TCE\" não cabe no arquivo ORGAO do TCE!!!");
+    EXPECT_EQ(Recusa(entidades, camara, {{"CODAUDESP", 2}, {"TIPO_TCE", 100}}),
+              "TIPO_TCE: O valor 100 do campo \"Tipo de Entidade\" não cabe no arquivo ORGAO do TCE!!!");
+    EXPECT_EQ(Recusa(entidades, camara, {{"CODAUDESP", 98}, {"TIPO_TCE", 99}}), "");
+    EXPECT_THAT(Lines("SELECT CODAUDESP, TIPO_TCE FROM TABEMPRESA WHERE EMPRESA = 2"), ElementsAre("98|99"));
+
+    Classificacao unidades(Dm(), PaginaDeUnidades(1));
+    unidades.Recarrega();
+    ASSERT_FALSE(unidades.Linhas().Rows().IsEmpty());
+    const QString codlo = unidades.Linhas().Rows()[0].Text("CODLO");
+    EXPECT_EQ(Recusa(unidades, 0, {{"CODAUDESP", 100}}),
+              "CODAUDESP: O valor 100 do campo \"Cod.TCE\" não cabe no arquivo UOC do TCE!!!");
+    EXPECT_NE(Scalar("SELECT CODAUDESP FROM TABUNIDADE WHERE CODLO = :c", {{"c", codlo}}), 100);
+}
+
 TEST_F(Classificacoes, UmaLinhaQueOutroAlterouNaoESobrescrita) {
     Classificacao entidades(Dm(), PaginaDeEntidades());
     entidades.Recarrega();
@@ -413,6 +434,10 @@ TEST_F(Responsaveis, ConfereOsCamposNaOrdem) {
               "CRC: Campo \"CRC\" Obrigatório quando o tipo de Responsável for \"4 - Contador\"!!!");
     EXPECT_EQ(Recusa({{"TIPO_RESP", "6 - Jurídico"}, {"OAB", "1234"}, {"UFOAB", ""}}),
               "UFOAB: Campo \"UF da OAB\" Obrigatório quando o tipo de Responsável for 6 - Jurídico!!!");
+    // UOC writes the bar's registration in eight digits.
+    EXPECT_EQ(Recusa({{"TIPO_RESP", "6 - Jurídico"}, {"OAB", "MS 123456789"}, {"UFOAB", "MS"}}),
+              "OAB: O valor MS 123456789 do campo \"OAB\" não cabe no arquivo UOC do TCE!!!");
+    EXPECT_EQ(Recusa({{"TIPO_RESP", "6 - Jurídico"}, {"OAB", "MS 12345678"}, {"UFOAB", "MS"}}), "");
     EXPECT_EQ(Recusa({{"TIPO_RESP", "7 - Outros"}, {"PROVIMENTO", ""}}),
               "PROVIMENTO: Campo \"Provimento\" Obrigatório!!!");
     EXPECT_EQ(Recusa({{"TIPO_RESP", "2 - Gestor"}, {"PROVIMENTO", ""}}), "");

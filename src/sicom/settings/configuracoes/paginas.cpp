@@ -38,6 +38,10 @@ PaginaDeClassificacao PaginaDeEmpenhosDoAno(const char* consulta, const std::vec
 }
 
 void ConfereCodigoDaEntidade(db::Connection& conexao, const Row& linha) {
+    ExigeQueCaiba(CodigoDigitado(linha["CODAUDESP"]), "CODAUDESP", linha.Text("CODAUDESP").trimmed(), "Cod.TCE",
+                  "ORGAO");
+    ExigeQueCaiba(CodigoDigitado(linha["TIPO_TCE"]), "TIPO_TCE", linha.Text("TIPO_TCE").trimmed(), "Tipo de Entidade",
+                  "ORGAO");
     if (linha.IsNull("CODAUDESP"))
         return;
     db::Rows consulta = conexao.Query(R"(
@@ -52,6 +56,7 @@ void ConfereCodigoDaEntidade(db::Connection& conexao, const Row& linha) {
 }
 
 void ConfereCodigoDaUnidade(db::Connection& conexao, const Row& linha) {
+    ExigeQueCaiba(CodigoDigitado(linha["CODAUDESP"]), "CODAUDESP", linha.Text("CODAUDESP").trimmed(), "Cod.TCE", "UOC");
     if (linha.IsNull("CODAUDESP"))
         return;
     db::Rows consulta =

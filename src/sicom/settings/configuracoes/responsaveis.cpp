@@ -5,6 +5,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
 #include "platform/table/load_table.h"
+#include "sicom/writers/campos_digitados.h"
 
 #include <set>
 
@@ -170,6 +171,7 @@ void CadastroDeResponsaveis::Valida(const Row& linha) const {
         ExigePreenchidos(
             linha, {{"OAB", "Campo \"OAB\" Obrigatório quando o tipo de Responsável for 6 - Jurídico!!!"},
                     {"UFOAB", "Campo \"UF da OAB\" Obrigatório quando o tipo de Responsável for 6 - Jurídico!!!"}});
+        ExigeQueCaiba(OabDoResponsavel(linha["OAB"]), "OAB", linha.Text("OAB").trimmed(), "OAB", "UOC");
     }
     if (TipoTemProvimento(tipo))
         ExigePreenchidos(linha, {{"PROVIMENTO", "Campo \"Provimento\" Obrigatório!!!"}});
@@ -203,16 +205,21 @@ int ReplicaResponsavel(TDM& dm, const Row& pessoa) {
     return static_cast<int>(replicados);
 }
 
-ResultadoDaImportacao ImportaResponsaveis(TDM& dm) {
-    const int exercicio = dm.Exercicio();
-    if (exercicio != 2018 && exercicio != 2019)
+std::unique_ptr<db::Connection> AbreResponsaveisDoAnoAnterior(TDM& dm) {
+    if (dm.Exercicio() != 2018 && dm.Exercicio() != 2019)
         throw Error("Operação válida apenas no Exercício de 2018 ou 2019. ");
     const int anoAnterior = dm.Config().Ano() - 1;
-    const std::unique_ptr<db::Connection> anterior = dm.AbreConexaoAnoAnterior(anoAnterior);
+    std::unique_ptr<db::Connection> anterior = dm.AbreConexaoAnoAnterior(anoAnterior);
     if (!anterior) {
         throw Error("Base do Exercício Anterior não encontrada. \nErro: " +
                     dm.Config().BaseDoExercicio(anoAnterior).Location());
     }
+    return anterior;
+}
+
+ResultadoDaImportacao ImportaResponsaveis(TDM& dm) {
+    const int exercicio = dm.Exercicio();
+    const std::unique_ptr<db::Connection> anterior = AbreResponsaveisDoAnoAnterior(dm);
 
     std::set<std::pair<int, int>> existentes;
     for (const db::Row& linha : dm.Conexao().Query("SELECT EMPRESA, CODIGO FROM RESPONSAVEIS", {}))

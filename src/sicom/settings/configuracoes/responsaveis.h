@@ -5,6 +5,12 @@
 #include "core/register.h"
 #include "core/responsaveis.h"
 
+#include <memory>
+
+namespace db {
+class Connection;
+}
+
 namespace sicom {
 
 // The texts that PROVIMENTO stores, misspellings included: the court's files and the annexes read them.
@@ -45,8 +51,12 @@ struct ResultadoDaImportacao {
     QStringList recusados; // the database's reason for each refused person
 };
 
+// Last year's books, from which the register is imported. Only the exercises 2018 and 2019 take the import: raises
+// outside them, and when last year's books are missing.
+std::unique_ptr<db::Connection> AbreResponsaveisDoAnoAnterior(TDM& dm);
+
 // Copies last year's persons that this year does not have (by entity and code), with the term of this exercise.
-// Only the exercises 2018 and 2019 take it: raises outside them, and when last year's books are missing.
+// Raises as AbreResponsaveisDoAnoAnterior does.
 ResultadoDaImportacao ImportaResponsaveis(TDM& dm);
 
 } // namespace sicom

@@ -2,6 +2,7 @@
 
 #include "core/classification.h"
 #include "core/dm.h"
+#include "core/util/text.h"
 #include "platform/db/connection.h"
 #include "platform/table/load_table.h"
 
@@ -16,6 +17,14 @@ constexpr char kContratos[] = R"(
            DTENVIO_TCE, VIGENF
     FROM CONTRATOS
     ORDER BY EMPRESA, ANO DESC, CODIGO DESC)";
+
+// A number typed short in the code's mask, "12  /", stands for the numbers that end in it, as "0012/20" does.
+QString TrechoDoCodigo(const QString& digitado) {
+    const qsizetype barra = digitado.indexOf(u'/');
+    if (barra < 0)
+        return digitado.trimmed();
+    return SoNumeros(QStringView(digitado).first(barra)) + u'/' + SoNumeros(QStringView(digitado).sliced(barra + 1));
+}
 
 } // namespace
 
@@ -44,8 +53,8 @@ Table::Predicate ConfiguracaoDeContratos::Filtro(const FiltroDeContratos& filtro
                  {{"dia", filtro.ativoEm}}))
             aditados.insert(aditamento.Text("CONTRATO").trimmed());
     }
-    return [filtro, aditados](const Row& contrato) {
-        if (!filtro.codigo.isEmpty() && !contrato.Text("CODIGO").contains(filtro.codigo))
+    return [filtro, aditados, codigo = TrechoDoCodigo(filtro.codigo)](const Row& contrato) {
+        if (!codigo.isEmpty() && !contrato.Text("CODIGO").contains(codigo))
             return false;
         if (filtro.assinatura.isValid() && contrato.Date("DTASSI") != filtro.assinatura)
             return false;

@@ -14,7 +14,7 @@ namespace sicom {
 
 // What the user narrows the list by; each given part must hold.
 struct FiltroDeContratos {
-    QString codigo;   // contained in the code
+    QString codigo;   // contained in the code; of a masked "12  /", the digits on each side of the "/"
     QDate assinatura; // the signature date
     QString objeto;   // contained in the object, in any case
     QString numero;   // the detailed number, as typed

@@ -1,6 +1,7 @@
 // ORGAO: the body and its managers in office on the month's last day.
 
 #include "core/util/text.h"
+#include "sicom/writers/campos_digitados.h"
 #include "sicom/writers/comum/signatario.h"
 #include "sicom/writers/escritores.h"
 
@@ -37,12 +38,12 @@ void GeraORGAO(Remessa& remessa, Arquivo& arquivo) {
         if (EmBranco(gestor.Text("CPF")))
             arquivo.RegistraErro(kGestorSemCPF);
         arquivo.EscreveLinha(10, {
-                                     N(2, gestor["CODAUDESP"]),
+                                     CodigoDigitado(gestor["CODAUDESP"]),
                                      N(11, gestor["CPF"]),
                                      DSBarra(remessa.periodo.first),
                                      DSBarra(remessa.periodo.last),
                                      S(50, gestor["ORGAO"]),
-                                     N(2, gestor["TIPO_TCE"]),
+                                     CodigoDigitado(gestor["TIPO_TCE"]),
                                      N(14, gestor["CGC"]),
                                      S(50, gestor["NOME"]),
                                      S(50, gestor["CARGO"]),

@@ -2,6 +2,7 @@
 
 #include "core/util/text.h"
 #include "platform/table/load_table.h"
+#include "sicom/writers/campos_digitados.h"
 #include "sicom/writers/comum/signatario.h"
 #include "sicom/writers/comum/unidades.h"
 #include "sicom/writers/escritores.h"
@@ -99,7 +100,7 @@ void EscrevePessoa(Arquivo& arquivo, const Campo& unidade, const Period& mes, co
     else if (papel == kControleInterno)
         arquivo.EscreveLinha(13, {inicio, fim, Contato(pessoa), escolaridade, Brancos(109)});
     else
-        arquivo.EscreveLinha(14, {inicio, fim, N(8, pessoa["OAB"]), S(2, pessoa["UFOAB"]), Vinculo(pessoa),
+        arquivo.EscreveLinha(14, {inicio, fim, OabDoResponsavel(pessoa["OAB"]), S(2, pessoa["UFOAB"]), Vinculo(pessoa),
                                   Contato(pessoa), Brancos(5)});
 }
 
@@ -125,7 +126,7 @@ void GeraUOC(Remessa& remessa, Arquivo& arquivo) {
     const auto unidades = UnidadesUsadas(remessa, db::Condition(remessa.Sql("O.EMPRESA = :entidade")));
     const Table pessoas = Responsaveis(remessa);
     for (const UnidadeUsada& unidade : unidades) {
-        const Campo chave = Junta({N(2, unidade.orgao), N(2, unidade.codigo)});
+        const Campo chave = Junta({CodigoDigitado(unidade.orgao), CodigoDigitado(unidade.codigo)});
         arquivo.EscreveLinha(10, {chave, S(50, unidade.nome), N(2, NumeroDeConsolidacao(unidade)), Brancos(326)});
         for (const Papel papel : {kGestor, kContador, kControleInterno, kJuridico}) {
             for (const Row& pessoa : pessoas) {

@@ -148,6 +148,8 @@ void PaginaDeResponsaveis::Importa() {
         window()->close();
         return;
     }
+    // Missing books are told before the user is asked to confirm.
+    AbreResponsaveisDoAnoAnterior(dm_);
     if (!dm_.Pergunta({.text = "Confirma importação dos responsáveis de todas as empresas do exercício anterior ?",
                        .title = "Importação"},
                       "Sim", "Não")
