@@ -6,7 +6,9 @@
 #include "tests/e2e/support/app_test.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QToolTip>
 
 #include <functional>
 
@@ -86,12 +88,24 @@ protected:
             Press(Qt::Key_Escape);
         return texto;
     }
-    static QString Mostrado(const ui::TZUVADBGridConsulta* grade, int linha, const char* coluna) {
+    static int Coluna(const ui::TZUVADBGridConsulta* grade, const char* legenda) {
         const QAbstractItemModel* modelo = grade->model();
-        for (int indice = 0; indice < modelo->columnCount(); ++indice)
-            if (modelo->headerData(indice, Qt::Horizontal).toString() == QString::fromUtf8(coluna))
-                return modelo->index(linha, indice).data().toString();
-        return "(sem a coluna)";
+        for (int coluna = 0; coluna < modelo->columnCount(); ++coluna)
+            if (modelo->headerData(coluna, Qt::Horizontal).toString() == QString::fromUtf8(legenda))
+                return coluna;
+        return -1;
+    }
+    static QString Mostrado(const ui::TZUVADBGridConsulta* grade, int linha, const char* coluna) {
+        return grade->model()->index(linha, Coluna(grade, coluna)).data().toString();
+    }
+    // Whether the cell's column shows its text whole, as a number must be: the grid offers a text that it cuts short
+    // under the pointer.
+    static bool Inteiro(ui::TZUVADBGridConsulta* grade, int linha, const char* coluna) {
+        const QRect celula = grade->visualRect(grade->model()->index(linha, Coluna(grade, coluna)));
+        QToolTip::hideText();
+        QHelpEvent dica(QEvent::ToolTip, celula.center(), grade->viewport()->mapToGlobal(celula.center()));
+        QApplication::sendEvent(grade->viewport(), &dica);
+        return QToolTip::text().isEmpty();
     }
 };
 
@@ -113,7 +127,9 @@ TEST_F(NumerosNasGrades, ValoresTaxasEQuantidadesComoNoBrasil) {
     for (const Celula& celula : kCelulas) {
         SCOPED_TRACE(celula.caso);
         ui::TZUVADBGridConsulta* grade = celula.grade();
+        ASSERT_GE(Coluna(grade, celula.coluna), 0);
         EXPECT_EQ(Mostrado(grade, celula.linha, celula.coluna), QString::fromUtf8(celula.mostrado));
+        EXPECT_TRUE(Inteiro(grade, celula.linha, celula.coluna));
         EXPECT_EQ(NoEditor(grade, celula.linha, celula.coluna), QString::fromUtf8(celula.noEditor));
     }
 }
