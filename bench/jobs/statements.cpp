@@ -30,6 +30,14 @@ bool CarregaEImprime(const Run& run, const Balanco& balanco, const Opcoes&... op
     return quadros.has_value();
 }
 
+// The store's rows of the statement that were kept without the closed year's books are told, or computed again once
+// the books are back, before it prints them.
+template <typename Modulo>
+bool ConfereECarrega(const Run& run, const Balanco& balanco, const QString& guardados) {
+    balanco.apuracao.ConfereSemAnoFechado(guardados, run.dm.Exercicio() - 1, Entidades::Uma(run.entity));
+    return CarregaEImprime<Modulo>(run, balanco);
+}
+
 bool BalancoFinanceiro(const Run& run, const Balanco& balanco) {
     const TdmPCASPBalFin financeiro(Ambiente{run.dm, run.progress, &balanco.notas}, balanco.parametros);
     financeiro.Imprimir(financeiro.Carregar(balanco.apuracao));
@@ -57,15 +65,24 @@ std::span<const Demonstrativo> Demonstrativos() {
              return CarregaEImprime<TdmPCASPBalOrc>(run, balanco, OpcoesDoBalancoOrcamentario{.imprimeIntra = true});
          }},
         {"balanco-financeiro", BalancoFinanceiro},
-        {"balanco-por-fonte", CarregaEImprime<TdmPCASPBalFinanceiro13B>},
+        {"balanco-por-fonte",
+         [](const Run& run, const Balanco& balanco) {
+             return ConfereECarrega<TdmPCASPBalFinanceiro13B>(run, balanco, kAnexo13B);
+         }},
         {"balanco-patrimonial", CarregaEImprime<TdmPCASPBalPatr>},
         {"destinacao-de-recursos", CarregaEImprime<TdmPCASPBalPatrAnexo>},
-        {"variacoes-patrimoniais", CarregaEImprime<TdmPCASPVarPatr>},
+        {"variacoes-patrimoniais",
+         [](const Run& run, const Balanco& balanco) {
+             return ConfereECarrega<TdmPCASPVarPatr>(run, balanco, kAnexo15);
+         }},
         {"divida-flutuante",
          [](const Run& run, const Balanco& balanco) {
              return CarregaEImprime<TdmPCASPBALFLUT17N>(run, balanco, OpcoesDaDividaFlutuante{.detalhaCredores = true});
          }},
-        {"fluxo-de-caixa", CarregaEImprime<TdmPCASPFluxoCaixa>},
+        {"fluxo-de-caixa",
+         [](const Run& run, const Balanco& balanco) {
+             return ConfereECarrega<TdmPCASPFluxoCaixa>(run, balanco, kAnexo18);
+         }},
     };
     return kDemonstrativos;
 }

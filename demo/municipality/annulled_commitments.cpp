@@ -6,7 +6,8 @@ namespace {
 
 constexpr int kObra = 970;
 
-// Registered when it began, and again this year: the court hears of it under the later year.
+// Registered when it began, and again this year: two works to the court. The commitment names the later year's, its
+// annulment both.
 void RegisterWork(Year& year, const FichaDespesa& ficha) {
     Books& books = year.books;
     constexpr int kFiscal = 970;

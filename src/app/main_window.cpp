@@ -144,3 +144,9 @@ void TFrmPrincipal::Sair() {
 void TFrmPrincipal::closeEvent(QCloseEvent* event) {
     event->setAccepted(FechaFilha());
 }
+
+// Its frame is known once it shows.
+void TFrmPrincipal::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    ui::FitWithinScreen(*this);
+}

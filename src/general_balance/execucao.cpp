@@ -190,10 +190,22 @@ const statements::BalancoFinanceiro& Execucao::BalancoFinanceiro(statements::For
     return balanco->second;
 }
 
+// The store's rows of a statement that were kept without the closed year's books: told, or computed again once the
+// books are back, before the statement prints them.
+void Execucao::ConfereAnoAnterior(const QString& balanco) {
+    statements::TDmBalancoAnterior apuracao(dm, progress);
+    apuracao.descTipoBalanco = chaves.descTipoBalanco;
+    apuracao.ConfereSemAnoFechado(balanco, chaves.exercicio - 1,
+                                  chaves.Isolado() ? Entidades::Uma(chaves.Entidade()) : Entidades::Todas());
+    leituras_->avisosDoAnoAnterior += apuracao.Avisos();
+}
+
 const Table& Execucao::BalancoPorFonte() {
-    if (!balancoPorFonte_)
+    if (!balancoPorFonte_) {
+        ConfereAnoAnterior(statements::kAnexo13B);
         balancoPorFonte_ =
             statements::TdmPCASPBalFinanceiro13B(AmbienteDosDemonstrativos(), ParametrosDosDemonstrativos()).Carregar();
+    }
     return *balancoPorFonte_;
 }
 
@@ -205,14 +217,18 @@ const statements::BalancoPatrimonial& Execucao::BalancoPatrimonial() {
 }
 
 const statements::VariacoesPatrimoniais& Execucao::VariacoesPatrimoniais() {
-    if (!variacoes_)
+    if (!variacoes_) {
+        ConfereAnoAnterior(statements::kAnexo15);
         variacoes_ = statements::TdmPCASPVarPatr(AmbienteDosDemonstrativos(), ParametrosDosDemonstrativos()).Carregar();
+    }
     return *variacoes_;
 }
 
 const std::optional<statements::FluxoDeCaixa>& Execucao::FluxoDeCaixa() {
-    if (!fluxo_)
+    if (!fluxo_) {
+        ConfereAnoAnterior(statements::kAnexo18);
         fluxo_ = statements::TdmPCASPFluxoCaixa(AmbienteDosDemonstrativos(), ParametrosDosDemonstrativos()).Carregar();
+    }
     return *fluxo_;
 }
 

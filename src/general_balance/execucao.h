@@ -192,6 +192,8 @@ public:
     bool Falha(const QString& procedimento, const std::exception& erro) const;
 
 private:
+    void ConfereAnoAnterior(const QString& balanco);
+
     QStringList& memoValidacoes_;
     std::map<QString, statements::DividaFlutuante> dividas_;
     std::optional<std::optional<statements::BalancoOrcamentario>> balancoOrcamentario_;

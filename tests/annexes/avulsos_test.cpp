@@ -285,7 +285,8 @@ TEST_F(BalanceteFinanceiroTest, TheFollowUpPrintsEachAmountOfTheSheetInItsColumn
 }
 
 // The demo's reserve of 1,800.00 of 8 June on a sheet of consumables, 1,200.00 of it committed on 15 June, and the
-// 'RD' commitment of 900.00 of that day, released on 16 November.
+// 'RD' commitment of 900.00 of that day, released on 16 November. What stays reserved is the 600.00 not yet drawn and
+// the 'RD' commitment: 1,500.00 in June, and the free balance is what is left after it and the commitments.
 TEST_F(BalanceteFinanceiroTest, TheFollowUpShowsTheReserveWhatWasDrawnOnItAndTheReserveCommitment) {
     const int ficha = Scalar("SELECT FICHA FROM RESERVA").Int();
     const auto daFicha = [&](QDate dia) -> std::optional<Row> {
@@ -302,9 +303,17 @@ TEST_F(BalanceteFinanceiroTest, TheFollowUpShowsTheReserveWhatWasDrawnOnItAndThe
     EXPECT_EQ(junho->Money("RESERVA"), 1'800_brl);
     EXPECT_EQ(junho->Money("RESERVAEMP"), 1'200_brl);
     EXPECT_EQ(junho->Money("EMPENHORD"), 900_brl);
+    EXPECT_EQ(junho->Money("TOTRESERVA"), 1'500_brl);
+    EXPECT_EQ(junho->Money("SALDO"), junho->Money("SALDODOT") - 1'500_brl - junho->Money("EMPENHO"));
+    ImprimeAcompanhamentoDaSelecao(Dm(), Mes(6, 1), {{"Data", "30/06/2020"}, {"Escopo", "Entidade"}, {"Empresa", "1"}});
+    const QStringList impressa =
+        ::test::BodyLines(printed.Last()).filter(QRegularExpression(QString("^%1\\|").arg(ficha))).value(0).split('|');
+    ASSERT_EQ(impressa.size(), 11);
+    EXPECT_EQ(impressa[6], "1.500,00");
     const std::optional<Row> dezembro = daFicha(QDate(2020, 12, 31));
     ASSERT_TRUE(dezembro);
     EXPECT_EQ(dezembro->Money("EMPENHORD"), 0_brl);
+    EXPECT_EQ(dezembro->Money("TOTRESERVA"), 600_brl);
 }
 
 // On the demo books, whose events post the suite's own journal beside the court's.

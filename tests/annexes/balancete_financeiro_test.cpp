@@ -205,6 +205,18 @@ TEST_F(BalanceteFinanceiroMensal, PrintsBothSectionsThroughTheMonthlyList) {
     EXPECT_TRUE(::test::Prints(impresso, "Total ->"));
     const BalanceteFinanceiroDoMes marco = Carrega(3, 1);
     EXPECT_TRUE(::test::Prints(impresso, FormatMoney(annexes::test::Soma(marco.receitas, "TOTAL"))));
+    // A line whose months before and this month differ prints each under its own heading.
+    for (const Table* secao : {&marco.receitas, &marco.despesas}) {
+        const auto linha = std::ranges::find_if(*secao, [](const Row& linha) {
+            return !linha.Text("CODIGO").isEmpty() && linha.Money("ANTERIOR") != linha.Money("MES");
+        });
+        ASSERT_NE(linha, secao->end());
+        EXPECT_THAT(::test::BodyLines(impresso),
+                    testing::Contains(QStringList{linha->Text("CODIGO"), linha->Text("NOME"),
+                                                  FormatMoney(linha->Money("ANTERIOR")),
+                                                  FormatMoney(linha->Money("MES")), FormatMoney(linha->Money("TOTAL"))}
+                                          .join(u'|')));
+    }
 }
 
 } // namespace

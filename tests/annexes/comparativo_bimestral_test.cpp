@@ -3,6 +3,7 @@
 #include "annexes/despacho.h"
 #include "annexes/prestacao/mensais.h"
 #include "demo/events.h"
+#include "platform/values/number_text.h"
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
 
@@ -97,6 +98,19 @@ TEST_F(ComparativoBimestral, PrintsOnlyForTheMunicipality) {
     Imprime(Dm(), escolhas, nenhuma);
     EXPECT_TRUE(::test::Prints(printed.Last(), "2º. Bimestre - CONSOLIDADO"));
     EXPECT_TRUE(::test::Prints(printed.Last(), "A N E X O   XII"));
+    // A line above its forecast in the bimester and one below it print each difference under its own heading.
+    const Table linhas = CarregaComparativoBimestral(Dm(), ContextoDe(Dm(), EscolhasDoMes(4)));
+    for (const char* diferenca : {"DIFMAIS1", "DIFMENOS1"}) {
+        SCOPED_TRACE(diferenca);
+        const auto linha = std::ranges::find_if(linhas, [&](const Row& linha) {
+            return !linha.Money(diferenca).IsZero() && !linha.Text("CODRE").isEmpty();
+        });
+        ASSERT_NE(linha, linhas.end());
+        QStringList esperada{linha->Text("CODRE"), linha->Text("NOME")};
+        for (const char* campo : {"ORC1", "ARR1", "DIFMAIS1", "DIFMENOS1", "ORC2", "ARR2", "DIFMAIS2", "DIFMENOS2"})
+            esperada << FormatMoney(linha->Money(campo));
+        EXPECT_THAT(::test::BodyLines(printed.Last()), testing::Contains(esperada.join(u'|')));
+    }
 }
 
 } // namespace

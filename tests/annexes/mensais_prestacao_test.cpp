@@ -6,6 +6,8 @@
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
 
+#include <QRegularExpression>
+
 namespace annexes {
 namespace {
 
@@ -124,6 +126,27 @@ TEST_F(AnexosMensais, WhatIsLeftToPayAgreesAcrossAnnexesVIIIVVIAndI) {
     }
 }
 
+// A commitment of 100,00 of 10 March, 70,00 of it liquidated and 20,00 paid: of the 80,00 to pay, 50,00 are
+// processed and 30,00 not, computed and printed each in its column.
+TEST_F(AnexosMensais, AnnexVIISplitsWhatIsToPayIntoProcessedAndNot) {
+    demo::Books books(Db());
+    const demo::Empenho empenho =
+        Empenhar(books, {.data = QDate(2020, 3, 10), .ficha = books.Despesa(1, "3.3.90.39"), .valor = 100_brl});
+    Pagar(books, Liquidar(books, empenho, QDate(2020, 3, 20), 70_brl), {.data = QDate(2020, 3, 25), .valor = 20_brl});
+
+    const Table lista = CarregaListaMensal(Dm(), Mes(3, 1), ListaMensal::VII);
+    const Row* linha = lista.Find({{"NEMPG", empenho.numero}});
+    ASSERT_TRUE(linha);
+    EXPECT_EQ((std::vector{linha->Money("NPROCESSADO"), linha->Money("PROCESSADO"), linha->Money("APAGAR")}),
+              (std::vector{30_brl, 50_brl, 80_brl}));
+    const QStringList impressa = ::test::BodyLines(Imprime(6, 3, 1))
+                                     .filter(QRegularExpression(QString("^%1\\|").arg(empenho.numero)))
+                                     .value(0)
+                                     .split(u'|');
+    ASSERT_GE(impressa.size(), 3);
+    EXPECT_EQ(impressa.mid(impressa.size() - 3), (QStringList{"30,00", "50,00", "80,00"}));
+}
+
 // Annex III's collection to the month's end is annex I's budget revenue. The month
 // counts its first and last days, not the days around it.
 TEST_F(AnexosMensais, TheRevenueOfAnnexIIIIsTheBudgetRevenueOfAnnexI) {
@@ -141,6 +164,40 @@ TEST_F(AnexosMensais, TheRevenueOfAnnexIIIIsTheBudgetRevenueOfAnnexI) {
         const Contexto contexto = Mes(3, empresa);
         EXPECT_EQ(Soma(CarregaReceitaOrcadaEArrecadada(Dm(), contexto), "ATUAL"),
                   SomaDe(CarregaBalanceteFinanceiroDoMes(Dm(), contexto).receitas, "TOTAL", "ORÇAMENTÁRIA"));
+    }
+}
+
+// Two sheets forecast at 100,00: one collects 20,00 in February and 110,00 in March, 30,00 above its forecast; the
+// other 40,00 in March, 60,00 below it. Each amount is in its column, computed and printed.
+TEST_F(AnexosMensais, AnnexIIIPutsTheRevenueAboveAndBelowTheForecastEachInItsColumn) {
+    demo::Books books(Db());
+    const demo::FichaReceita modelo = books.Receita(1, "8213.00.1.1.00");
+    const auto nova = [&] {
+        return demo::Prever(books, {1, modelo.unidade.codlo, modelo.codre, modelo.fonte, 100_brl});
+    };
+    const demo::FichaReceita acima = nova();
+    const demo::FichaReceita abaixo = nova();
+    demo::Arrecadar(books, {QDate(2020, 2, 10), acima, 20_brl});
+    demo::Arrecadar(books, {QDate(2020, 3, 10), acima, 110_brl});
+    demo::Arrecadar(books, {QDate(2020, 3, 10), abaixo, 40_brl});
+
+    const Table receitas = CarregaReceitaOrcadaEArrecadada(Dm(), Mes(3, 1));
+    const report::Document& impresso = Imprime(2, 3, 1);
+    const std::vector<std::pair<demo::FichaReceita, std::vector<Currency>>> casos = {
+        {acima, {100_brl, 20_brl, 110_brl, 130_brl, 30_brl, 0_brl}},
+        {abaixo, {100_brl, 0_brl, 40_brl, 40_brl, 0_brl, 60_brl}}};
+    for (const auto& [ficha, esperados] : casos) {
+        SCOPED_TRACE(ficha.numero);
+        const Row* linha = receitas.Find({{"FICHA", ficha.numero}});
+        ASSERT_TRUE(linha);
+        std::vector<Currency> valores;
+        for (const char* campo : {"ORCADA_ATUAL", "ANTERIOR", "MES", "ATUAL", "DIF_MAIS", "DIF_MENOS"})
+            valores.push_back(linha->Money(campo));
+        EXPECT_EQ(valores, esperados);
+        // The printed line starts with the sheet's number.
+        std::vector<Currency> impressos{Currency::FromInteger(ficha.numero)};
+        impressos.insert(impressos.end(), esperados.begin(), esperados.end());
+        EXPECT_EQ(::test::AmountsWith(impresso, QString("|%1|").arg(ficha.numero, 5, 10, QChar(u'0'))), impressos);
     }
 }
 
@@ -192,6 +249,32 @@ TEST_F(AnexosMensais, AnnexIVWithALinkShowsOutsideSheetsWithTheirCommitmentsOnly
         EXPECT_EQ(Value(linha.Money("MES")), Value(empenho[2].toDouble()));
     }
     EXPECT_TRUE(achou);
+}
+
+// A supplement of 5,00 to a sheet of the budget law goes with its dotation, and a special credit of 30,00 to a sheet
+// that the law did not foresee, with 12,00 committed on it in March, goes in the column of its own: as computed and
+// as printed.
+TEST_F(AnexosMensais, AnnexIVPutsTheSupplementsAndTheSpecialCreditsEachInItsColumn) {
+    demo::Books books(Db());
+    const demo::FichaDespesa daLei = books.Despesa(1, "3.3.90.39");
+    const demo::FichaDespesa especial = demo::AbrirFicha(books, daLei, "3.3.90.93.02", demo::Credito::Especial);
+    const auto linhaDa = [&](const demo::FichaDespesa& ficha) {
+        const Table fichas = CarregaDespesaAutorizadaERealizada(Dm(), Mes(3, 1));
+        const Row* linha = fichas.Find({{"FICHA", ficha.numero}});
+        return linha ? std::vector{linha->Money("ORCAMENTARIO"), linha->Money("CRED_ESP"), linha->Money("TOTAL")}
+                     : std::vector<Currency>();
+    };
+    const std::vector<Currency> antes = linhaDa(daLei);
+    ASSERT_EQ(antes.size(), 3u);
+    Decretar(books, {.data = QDate(2020, 3, 10),
+                     .alteracoes = {{daLei, 5_brl, demo::Recurso::ExcessoDeArrecadacao},
+                                    {especial, 30_brl, demo::Recurso::ExcessoDeArrecadacao}}});
+    Empenhar(books, {.data = QDate(2020, 3, 20), .ficha = especial, .valor = 12_brl});
+
+    EXPECT_EQ(linhaDa(daLei), (std::vector{antes[0] + 5_brl, antes[1], antes[2] + 5_brl}));
+    EXPECT_EQ(linhaDa(especial), (std::vector{0_brl, 30_brl, 30_brl}));
+    EXPECT_THAT(::test::BodyLines(Imprime(3, 3, 1)),
+                testing::Contains("3.3.90.93.02|Restituições|0,00|30,00|30,00|12,00|12,00|18,00"));
 }
 
 // Annex VI asks for the extra-budget payments after the budget ones; No prints

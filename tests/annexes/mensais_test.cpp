@@ -6,6 +6,7 @@
 #include "tests/support/pages.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace annexes {
 namespace {
@@ -72,6 +73,10 @@ TEST_F(RelatoriosMensais, CreditChangesListEveryEntryInItsColumn) {
     const std::vector<Currency> valores = ::test::AmountsWith(printed.Last(), alteracoes[0].Text("NOME"));
     ASSERT_GE(valores.size(), 3u);
     EXPECT_GE(std::ranges::count(valores, Currency()), 2);
+    // The supplements of 10,00 by decree 77 print as supplements, neither special credits nor cancellations.
+    const QStringList suplementos =
+        ::test::BodyLines(printed.Last()).filter(QRegularExpression("\\|10,00\\|0,00\\|0,00\\|2$"));
+    EXPECT_GE(suplementos.size(), 2);
 }
 
 // The local revenues end with the fines and debts of 1130.04; a revenue of 1130.05, just after, is none of them.
@@ -102,6 +107,18 @@ TEST_F(RelatoriosMensais, LocalRevenuesCarryTheMonthsCollectionIntoTheNextOne) {
           AND (R.CODRE LIKE '111%' OR R.CODRE LIKE '112%' OR R.CODRE LIKE '1911%' OR R.CODRE LIKE '1931%'
                OR R.CODRE LIKE '1932%' OR R.CODRE LIKE '1220%' OR R.CODRE LIKE '1390%' OR R.CODRE LIKE '1990%'
                OR R.CODRE LIKE '1130.04%'))"));
+
+    // By April the 11,00 forecast of 1130.04 was collected twice: 11,00 above it, each amount in its column.
+    const std::vector<Currency> abril{11_brl, 11_brl, 11_brl, 22_brl, 11_brl, 0_brl};
+    const Table doMes = CarregaRendasLocais(Dm(), Mes(4, 1));
+    const Row* fronteira = doMes.Find({{"N7", "1130.04.1.1.00"}});
+    ASSERT_TRUE(fronteira);
+    std::vector<Currency> valores;
+    for (const char* campo : {"ORCADA_ATUAL", "ANTERIOR", "MES", "ATUAL", "DIF_MAIS", "DIF_MENOS"})
+        valores.push_back(fronteira->Money(campo));
+    EXPECT_EQ(valores, abril);
+    ImprimeRendasLocais(Dm(), Mes(4, 1));
+    EXPECT_EQ(::test::AmountsWith(printed.Last(), "1130.04.1.1.00"), abril);
 }
 
 // 10.00 taken to the cash box on the month's last day counts, 20.00 of the day after does not.

@@ -4,6 +4,7 @@
 #include "annexes/prestacao/subanexos.h"
 #include "demo/events.h"
 #include "platform/files/ini_file.h"
+#include "platform/values/number_text.h"
 #include "tests/annexes/support.h"
 #include "tests/support/pages.h"
 
@@ -54,7 +55,7 @@ protected:
 };
 
 // Every responsible prints, inactive ones too; a blank RG or start date leaves its line empty, a typed text with
-// quotes and "&" prints as typed, and a CPF kept as bare digits prints punctuated.
+// quotes and "&" prints as typed, and so does a CPF kept as bare digits.
 TEST_F(Subanexos, TheResponsiblesCardsPrintEveryResponsibleOfTheEntity) {
     Execute(
         "INSERT INTO RESPONSAVEIS (EMPRESA, CODIGO, NOME, CARGO, RG, CPF, ENDERECO, NUMERO, BAIRRO, MUNICIPIO, "
@@ -62,7 +63,7 @@ TEST_F(Subanexos, TheResponsiblesCardsPrintEveryResponsibleOfTheEntity) {
         "'11144477735', 'Rua das Flores', '', 'Centro', 'Serra do Ipê', 'MS', '67', '33214455', 'N')");
     const report::Document& cartoes = Imprime(Do(0, 3, 2));
     EXPECT_EQ(::test::LineWith(cartoes, "ZÉLIA"), "NOME:|ZÉLIA D'ÁVILA & FILHOS");
-    EXPECT_EQ(::test::LineWith(cartoes, "111.444"), "CPF:|111.444.777-35"); // kept as bare digits
+    EXPECT_EQ(::test::LineWith(cartoes, "11144477735"), "CPF:|11144477735");
     EXPECT_TRUE(::test::Prints(cartoes, "Tesoureira \"interina\""));
     EXPECT_TRUE(::test::Prints(cartoes, "Rua das Flores,  - Bairro: Centro - Cidade/UF: Serra do Ipê/MS"));
     EXPECT_TRUE(::test::Prints(cartoes, "33214455"));
@@ -177,6 +178,13 @@ TEST_F(Subanexos, ExtraBudgetBalancesCarryFromMonthToMonth) {
     EXPECT_EQ(::test::AmountsWith(impresso, "Total:"),
               (std::vector<Currency>{Soma(marco, "SALDO_INICIAL"), Soma(marco, "RETENCOES"),
                                      Soma(marco, "RECOLHIMENTOS"), Soma(marco, "SALDO_FINAL")}));
+    // An account whose retentions and payments differ prints each under its own heading.
+    const auto conta = std::ranges::find_if(
+        marco, [](const Row& linha) { return linha.Money("RETENCOES") != linha.Money("RECOLHIMENTOS"); });
+    ASSERT_NE(conta, marco.end());
+    EXPECT_EQ(::test::AmountsWith(impresso, conta->Text("IDENTIFICACAO")),
+              (std::vector{conta->Money("SALDO_INICIAL"), conta->Money("RETENCOES"), conta->Money("RECOLHIMENTOS"),
+                           conta->Money("SALDO_FINAL")}));
 }
 
 // Two payments of one advance, on the month's first and last days, make two rows; that of the day after is April's.
@@ -469,10 +477,13 @@ TEST_F(Subanexos, ContractsAndTheirAmendmentsOfTheMonth) {
 
 // An agreement's commitment and receipt of the same day give a line each among the transfers.
 TEST_F(Subanexos, AgreementsTheirAmendmentsAndTransfersOfTheMonth) {
-    Insert("CADCONV (CONVENIO, NUMCONV, DATA, NOME, ESPECIF, VALOR, TIPOPRES, CODIF, CODIF_CONC, EMPRESA)",
-           {{1, "000015", QDate(2020, 3, 31), "Saúde da Família", "Custeio de equipes & agentes", 90000_brl,
-             "MES 30 dias após o término", 101, 102, 1},
-            {2, "000014", QDate(2020, 2, 29), "Anterior", "Do mês anterior", 10_brl, "MES 30 dias", 101, 102, 1}});
+    Insert(
+        "CADCONV (CONVENIO, NUMCONV, DATA, NOME, ESPECIF, VALOR, TIPOPRES, CODIF, CODIF_CONC, EMPRESA)",
+        {{1, "15", QDate(2020, 3, 31), "Saúde da Família", "Custeio de equipes & agentes", 90000_brl,
+          "MES 30 dias após o término", 101, 102, 1},
+         {2, "000014", QDate(2020, 2, 29), "Anterior", "Do mês anterior", 10_brl, "MES 30 dias", 101, 102, 1},
+         {3, "12/2020", QDate(2020, 4, 2), "Merenda", "Merenda escolar", 20_brl, "MES 60 dias", 101, 102, 1},
+         {4, "1234567", QDate(2020, 4, 3), "Estradas", "Conservação de estradas", 30_brl, "MES 90 dias", 101, 102, 1}});
     Insert("CADCONVADITAMENTO (CONVENIO, TERMO, DESCRICAO, DTLAN, VALOR)",
            {{1, "01", "Prorroga o prazo", QDate(2020, 3, 31), 1000_brl},
             {1, "02", "Do mês seguinte", QDate(2020, 4, 1), 500_brl}});
@@ -505,7 +516,20 @@ TEST_F(Subanexos, AgreementsTheirAmendmentsAndTransfersOfTheMonth) {
     for (int item : {18, 19, 20})
         Imprime(Do(item, 3, 1));
     EXPECT_TRUE(::test::Prints(printed.documents[0], "Custeio de equipes & agentes"));
-    const report::Document& vazio = Imprime(Do(18, 4, 1));
+    // What was granted and what was received print each under its own heading.
+    const QString concedido = FormatMoney(Soma(transferencias, "VALOR_CONCEDIDO"));
+    const QString recebido = FormatMoney(Soma(transferencias, "VALOR_RECEBIDO"));
+    ASSERT_NE(concedido, recebido);
+    EXPECT_THAT(::test::BodyLines(printed.documents[2]).filter("Saúde da Família"),
+                testing::UnorderedElementsAre("15|Saúde da Família|" + concedido + "|0,00|31/03/2020",
+                                              "15|Saúde da Família|0,00|" + recebido + "|31/03/2020"));
+    EXPECT_EQ(::test::LineWith(printed.documents[2], "Total:"), "Total:|" + concedido + "|" + recebido);
+    // A numeric agreement number prints with six digits at least; any other as typed.
+    EXPECT_EQ(::test::LineWith(printed.documents[0], "Saúde da Família").section(u'|', 0, 0), "000015");
+    const report::Document& abril = Imprime(Do(18, 4, 1));
+    EXPECT_EQ(::test::LineWith(abril, "Merenda").section(u'|', 0, 0), "12/2020");
+    EXPECT_EQ(::test::LineWith(abril, "Estradas").section(u'|', 0, 0), "1234567");
+    const report::Document& vazio = Imprime(Do(18, 5, 1));
     EXPECT_EQ(::test::AmountsWith(vazio, "Total:").back(), Currency());
 }
 
@@ -559,6 +583,11 @@ TEST_F(Subanexos, TypedSubAnnexesPrintTheMonthsRowsOfTheExercise) {
            {{901, 1, "02", "2020", "1"}, {902, 1, "03", "2020", "2"}});
     ASSERT_EQ(Carrega(Do(0, 3, 1), Subanexo::XXX).RowCount(), 1);
     EXPECT_EQ(Carrega(Do(0, 3, 1), Subanexo::XXX)[0].Text("PROCESSO"), "2");
+    // The responsible's CPF prints as it was typed, bare digits or punctuated.
+    Execute("UPDATE TCEMT_ANX_XXX SET CPF = '11144477735' WHERE CODIGO = 902");
+    const report::Document& concluidas = Imprime(Do(27, 3, 1));
+    EXPECT_TRUE(::test::Prints(concluidas, "11144477735"));
+    EXPECT_FALSE(::test::Prints(concluidas, "111.444.777-35"));
 
     const Table origens = Carrega(Do(28, 3), Subanexo::XXXI);
     ASSERT_EQ(origens.RowCount(), 1);
@@ -581,6 +610,31 @@ TEST_F(Subanexos, TypedSubAnnexesPrintTheMonthsRowsOfTheExercise) {
     EXPECT_EQ(messages.Shown().size(), 8);
     for (const QString& mensagem : messages.Shown())
         EXPECT_EQ(mensagem, MensagemSemInformacao());
+}
+
+// A request of two and a half days prints its half day: the days are counted as the request keeps them, not rounded;
+// whole days print without decimals.
+TEST_F(Subanexos, DailyAllowancesPrintHalfDays) {
+    Execute("UPDATE LIQUIDACAO SET IDSOLIC = NULL");
+    demo::Books books(Db());
+    const auto conceder = [&](const char* destino, int dias) {
+        return demo::ConcederDiarias(
+            books, {.data = ::test::Day(9, 3),
+                    .ficha = books.Despesa(1, "3.3.90.14"),
+                    .valor = 250_brl,
+                    .servidor = Scalar("SELECT MAX(CODIF) FROM DESFOR").Int(),
+                    .viagem = {destino, "MS", ::test::Day(10, 3), ::test::Day(12, 3), "Vistoria", dias}});
+    };
+    const demo::Pagamento pagamento = conceder("Dourados", 3);
+    conceder("Corumbá", 3);
+    Execute("UPDATE ADIANT_SOLIC_DESPESA SET QUANT = 2.5 WHERE IDSOLIC = (SELECT IDSOLIC FROM LIQUIDACAO "
+            "WHERE PKEMP = :p)",
+            {{"p", pagamento.liquidacao.empenho.pkemp}});
+    const report::Document& impresso = Imprime(Do(9, 3, 1));
+    EXPECT_TRUE(::test::LineWith(impresso, "Dourados - MS").endsWith("|10/03/2020 à 12/03/2020|2,5"))
+        << ::test::LineWith(impresso, "Dourados - MS").toStdString();
+    EXPECT_TRUE(::test::LineWith(impresso, "Corumbá - MS").endsWith("|10/03/2020 à 12/03/2020|3"))
+        << ::test::LineWith(impresso, "Corumbá - MS").toStdString();
 }
 
 } // namespace

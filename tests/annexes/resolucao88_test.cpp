@@ -510,6 +510,12 @@ TEST_F(Resolucao88NosLivrosTest, SubAnnexesIAndIXGiveTheSameTotalsForTheCredenti
         EXPECT_EQ(Soma(i, total.i), total.esperado) << total.i;
         EXPECT_EQ(Soma(ix, total.ix), total.esperado) << total.ix;
     }
+    // The payment's line prints what was paid and each tax withheld under its own heading.
+    ImprimeSubanexoIX(Dm(), ContextoDe(Dm(), EscolhasDoMes(12)), "000092/19");
+    const QStringList linhas =
+        ::test::BodyLines(printed.Last()).filter(QRegularExpression("^" + ix[0].Text("NEMPG") + "\\|"));
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_TRUE(linhas[0].endsWith("|7.500,00|112,50|375,00|825,00")) << linhas[0].toStdString();
 }
 
 // Of the extra-budget sheets, sub-annex IX takes those numbered 8000 to 8999: four more payments of contract 0882/20,

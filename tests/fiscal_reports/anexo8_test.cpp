@@ -209,6 +209,37 @@ TEST_F(Anexo8Test, UmCancelamentoNaoGravaNada) {
     EXPECT_THAT(messages.Shown(), testing::IsEmpty());
 }
 
+// Line 46 takes the FUNDEB's receipts on the budget's own sheets and on those without a mark, never on the
+// extra-budget ones; the salário-educação tests the sheets only in 2019, where no deduction counts.
+TEST_F(Anexo8Test, OIngressoDoFundebContaAsFichasSemMarcaENaoAsExtraorcamentarias) {
+    const auto ingressos = [&](int ano) {
+        Execute("UPDATE CADCLI SET MEXER = :ano", {{"ano", QString::number(ano)}});
+        EXPECT_TRUE(Calcula()) << messages.Shown().join('\n').toStdString();
+        return std::pair(Linha(104, "FUNDEB"), Linha(104, "SALARIO_EDUCACAO"));
+    };
+    const auto antes2020 = ingressos(2020);
+    const auto antes2019 = ingressos(2019);
+    int nlanc = Scalar("SELECT MAX(NLANC) FROM RECEIT").Int();
+    int ficha = Scalar("SELECT MAX(FICHA) FROM RECDIS").Int();
+    struct Ficha {
+        const char* codre;
+        Value extra;
+        int valor;
+    };
+    const Ficha fichas[] = {{"1758.01.1.1.00", Value(), 100}, {"1718.09.1.1.00", "N", 20}, {"1758.01.1.1.00", "S", 7},
+                            {"1718.05.1.1.00", Value(), 300}, {"1718.05.1.1.00", "N", 40}, {"1718.05.1.1.00", "S", 5}};
+    for (const Ficha& f : fichas) {
+        Insert("RECDIS (FICHA, CODRE, EMPRESA, EXTRA, TOTOR)", {{++ficha, f.codre, 1, f.extra, 0}});
+        Insert("RECEIT (NLANC, FICHA, DTLAN, VAREC)", {{++nlanc, ficha, Day(10, 3), f.valor}});
+    }
+    const auto depois2020 = ingressos(2020);
+    const auto depois2019 = ingressos(2019);
+    EXPECT_EQ(depois2020.first - antes2020.first, 120_brl);
+    EXPECT_EQ(depois2020.second - antes2020.second, 345_brl);
+    EXPECT_EQ(depois2019.first - antes2019.first, 120_brl);
+    EXPECT_EQ(depois2019.second - antes2019.second, 340_brl);
+}
+
 TEST_F(Anexo8Test, AntesDoSextoBimestreNaoHaRestosNaoProcessados) {
     ASSERT_TRUE(Calcula({.fim = Day(30, 4), .bimestre = 2, .apaga = true}));
     EXPECT_EQ(Scalar("SELECT SUM(ABS(RP_NAO_PROCESSADO)) FROM ANEXO_RREO_08 WHERE BIMESTRE = '2'").Money(), Currency());

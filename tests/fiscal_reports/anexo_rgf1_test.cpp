@@ -538,8 +538,9 @@ TEST_F(AnexoRgf1Test, OConsolidadoSomaOLegislativoImportado) {
     EXPECT_EQ(Linha(3, "MES1", "TIPO_ENTIDADE = 'E'", 4), executivo);
 }
 
-// The previous year's rows reach the exercise's database once, and never blank what the exercise recorded.
-TEST_F(AnexoRgf1Test, ATrajetoriaDoAnoAnteriorECopiadaSemApagarOQueFoiRegistrado) {
+// The previous year's rows reach the exercise's database once, each of their fields as it stands there: a blank
+// replaces what the exercise recorded.
+TEST_F(AnexoRgf1Test, ATrajetoriaDoAnoAnteriorECopiadaCampoACampo) {
     const char* colunas = "ANEXO_RGF_01_TRAJETORIA (QUAD, ANO, ENTIDADE, PRAZO, DTP_M, DTP_E, EXED, DTP_2, LAYOUT_STN)";
     Insert(colunas, {{3, 2019, "E", "12020/22020", "54%", "58%", "4%", "56%", "S"}});
     db::Connection& de2019 = Db(2019);
@@ -551,7 +552,7 @@ TEST_F(AnexoRgf1Test, ATrajetoriaDoAnoAnteriorECopiadaSemApagarOQueFoiRegistrado
     for (int vez = 0; vez < 2; ++vez)
         ASSERT_TRUE(Calcula({.mes = 5}, true, false, true)) << messages.Shown().join('\n').toStdString();
     EXPECT_THAT(Lines("SELECT QUAD, ANO, DTP_E, DTP_2 FROM ANEXO_RGF_01_TRAJETORIA ORDER BY ANO, QUAD"),
-                testing::ElementsAre("2|2018|55%|null", "3|2019|58%|56%"));
+                testing::ElementsAre("2|2018|55%|null", "3|2019|58%|null"));
 }
 
 // Line 14 counts an earlier exercise's expense liquidated in the window only when it was assessed before the window's

@@ -5,6 +5,7 @@
 #include "fiscal_reports/parameters/vinculos_de_pessoal.h"
 #include "fiscal_reports/rgf1/anexo1.h"
 #include "fiscal_reports/rreo3/anexo3.h"
+#include "tests/support/pages.h"
 #include "tests/support/suite.h"
 
 namespace fiscal_reports::rreo3 {
@@ -103,6 +104,53 @@ TEST_F(EstadosAnexo3Test, RondoniaDeduzOIrrfQuandoLigadoEMantemAsEmendas) {
     EXPECT_EQ(Linha("N", 30, "DOT_ATUAL"), dotacao + 123_brl);
 }
 
+// Before December Rondônia's contributions keep 1218.03 and 1218.04 in the previous year's months when that year's
+// CONTR says so, in every layout; the exercise's own months leave them out, as does any other state.
+TEST_F(EstadosAnexo3Test, RondoniaContaAsContribuicoes121803E121804QuandoOAnoAnteriorDiz) {
+    db::Connection& de2019 = Db(2019);
+    const int ficha = de2019.Scalar("SELECT MAX(FICHA) FROM RECDIS", {}).Int();
+    const int nlanc = de2019.Scalar("SELECT MAX(NLANC) FROM RECEIT", {}).Int();
+    const std::tuple<const char*, QDate, int> receitas[] = {
+        {"1218.03.1.1.00", test::Day(10, 8, 2019), 50}, // months of 2019 after June: in the window
+        {"1218.04.1.1.00", test::Day(10, 11, 2019), 7},
+        {"1218.03.1.1.00", test::Day(10, 3, 2019), 900}, // before it
+    };
+    for (int i = 0; const auto& [codre, dia, valor] : receitas) {
+        ++i;
+        de2019.Execute("INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, EXTRA, TOTOR) VALUES (:ficha, :codre, 1, 'N', 0)",
+                       {{"ficha", ficha + i}, {"codre", codre}});
+        de2019.Execute("INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (:nlanc, :ficha, :dia, :valor)",
+                       {{"nlanc", nlanc + i}, {"ficha", ficha + i}, {"dia", dia}, {"valor", valor}});
+    }
+    // The exercise's own receipt on 1218.03 never counts.
+    Insert("RECDIS (FICHA, CODRE, EMPRESA, EXTRA, TOTOR)",
+           {{Scalar("SELECT MAX(FICHA) FROM RECDIS").Int() + 1, "1218.03.1.1.00", 1, "N", 0}});
+    Insert("RECEIT (NLANC, FICHA, DTLAN, VAREC)",
+           {{Scalar("SELECT MAX(NLANC) FROM RECEIT").Int() + 1, Scalar("SELECT MAX(FICHA) FROM RECDIS").Int(),
+             test::Day(10, 3), 3}});
+    if (de2019.Scalar("SELECT COUNT(*) FROM PARAMSTN", {}).Int() == 0)
+        de2019.Execute("INSERT INTO PARAMSTN (CONTR) VALUES (NULL)", {});
+
+    const auto contribuicoes = [&](const char* uf, const char* layout, int mes, Value contr2019, Value contr2020) {
+        Execute("UPDATE CADCLI SET EST = :uf", {{"uf", uf}});
+        de2019.Execute("UPDATE PARAMSTN SET CONTR = :contr", {{"contr", contr2019}});
+        Execute("UPDATE PARAMSTN SET CONTR = :contr", {{"contr", contr2020}});
+        TDM_RREO_ANEXO3 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(), {.mes = mes, .layout = layout}, progress);
+        EXPECT_TRUE(modulo.CALCULA_ANEXO3(false, false)) << messages.Shown().join('\n').toStdString();
+        return Scalar("SELECT TOTAL FROM ANEXO_RREO_03 WHERE MES = :mes AND ANO = '2020' AND LAYOUT_STN = :layout "
+                      "AND CODIGO = 8",
+                      {{"mes", QString::number(mes)}, {"layout", layout}})
+            .Money();
+    };
+    for (const char* layout : {"S", "N"}) {
+        const Currency sem = contribuicoes("RO", layout, 6, "N", "S");
+        EXPECT_EQ(contribuicoes("RO", layout, 6, "S", "N") - sem, 57_brl) << layout;
+        EXPECT_EQ(contribuicoes("RO", layout, 6, Value(), "S"), sem) << layout;
+        EXPECT_EQ(contribuicoes("RO", layout, 12, "S", "S"), contribuicoes("RO", layout, 12, "N", "N")) << layout;
+    }
+    EXPECT_EQ(contribuicoes("MS", "S", 6, "S", "S"), contribuicoes("MS", "S", 6, "N", "N"));
+}
+
 TEST_F(EstadosAnexo3Test, PiauiPedeOsVinculosEDeduzOsProgramasDeSaude) {
     Execute("UPDATE CADCLI SET EST = 'PI'");
     EXPECT_FALSE(Calcula("N"));
@@ -171,6 +219,69 @@ TEST_F(EstadosAnexo3Test, RioGrandeDoSulSomaAsReceitasSemDeducoesEAPerdaParaOFun
     EXPECT_EQ(Linha("N", 52), Linha("N", 50) - perda);
     EXPECT_EQ(Linha("N", 54), Linha("N", 52) - Linha("N", 53));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ANEXO_RREO_03 WHERE LAYOUT_STN = 'N' AND DOT_ATUAL <> 0"), 0);
+}
+
+// The box of a printed text on the first page, its blanks aside, wherever its strip stands.
+const report::Box* Caixa(const report::Document& impresso, const QString& texto) {
+    for (const report::Strip& faixa : impresso.pages.front().strips) {
+        for (const report::Box& caixa : faixa.boxes) {
+            if (caixa.text.trimmed() == texto)
+                return &caixa;
+        }
+    }
+    return nullptr;
+}
+
+// São Paulo's print has no forecast: the twelve months' total in a column of 34 mm, and its sum lines shaded; the
+// national print keeps the forecast and shades nothing.
+TEST_F(EstadosAnexo3Test, SaoPauloImprimeOTotalSemPrevisaoESombreiaAsSomas) {
+    Execute("UPDATE CADCLI SET EST = 'SP'");
+    for (const QString layout : {"N", "S"}) {
+        TDM_RREO_ANEXO3 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(), {.layout = layout}, progress);
+        ASSERT_TRUE(modulo.CALCULA_ANEXO3(true, false)) << messages.Shown().join('\n').toStdString();
+        const report::Document& impresso = printed.Last();
+        ASSERT_FALSE(impresso.pages.empty());
+        const bool proprio = layout == u"N";
+        EXPECT_EQ(test::Prints(impresso, "PREVISÃO"), !proprio) << layout.toStdString();
+        const report::Box* total = Caixa(impresso, "TOTAL (ULTIMOS 12 MESES)");
+        ASSERT_EQ(total != nullptr, proprio) << layout.toStdString();
+        if (total) {
+            EXPECT_NEAR(total->width, 34 * report::kPointsPerMillimetre, 0.5);
+        }
+        // A sum line, and on São Paulo's a line read from the books.
+        const report::Box* soma = Caixa(impresso, "RECEITAS CORRENTES (I)");
+        ASSERT_NE(soma, nullptr) << test::PageLines(impresso).join('\n').toStdString();
+        EXPECT_EQ(soma->fill != 0, proprio) << layout.toStdString();
+        if (proprio) {
+            const report::Box* lida = Caixa(impresso, "Receita Tributária");
+            ASSERT_NE(lida, nullptr);
+            EXPECT_EQ(lida->fill, 0U);
+        }
+    }
+}
+
+// Rondônia's print leaves out the IRRF and PACS/PSF lines that its parameters switch off ("N"); a blank switch counts
+// nothing and still prints its line.
+TEST_F(EstadosAnexo3Test, RondoniaImprimeSemAsLinhasDesligadas) {
+    Execute("UPDATE CADCLI SET EST = 'RO'");
+    struct Caso {
+        const char* irrf;
+        const char* pacs;
+        bool comIrrf;
+        bool comPacs;
+    };
+    for (const Caso& caso : {Caso{"N", nullptr, false, true}, Caso{nullptr, "N", true, false},
+                             Caso{"S", "S", true, true}, Caso{"N", "N", false, false}}) {
+        Execute("UPDATE PARAMSTN SET IRRF = :irrf, PACS = :pacs",
+                {{"irrf", caso.irrf ? Value(caso.irrf) : Value()}, {"pacs", caso.pacs ? Value(caso.pacs) : Value()}});
+        TDM_RREO_ANEXO3 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(), {.layout = "N"}, progress);
+        ASSERT_TRUE(modulo.CALCULA_ANEXO3(true, false)) << messages.Shown().join('\n').toStdString();
+        const report::Document& impresso = printed.Last();
+        const std::string qual = std::string(caso.irrf ? caso.irrf : "nulo") + "/" + (caso.pacs ? caso.pacs : "nulo");
+        EXPECT_EQ(test::Prints(impresso, "Rec. do IRRF Pessoal ativo"), caso.comIrrf) << qual;
+        EXPECT_EQ(test::Prints(impresso, "Rec. do PACS/PSF"), caso.comPacs) << qual;
+        EXPECT_TRUE(test::Prints(impresso, "RECEITA CORRENTE LÍQUIDA (I)-(II)")) << qual;
+    }
 }
 
 } // namespace

@@ -139,6 +139,34 @@ TEST_F(EstadosRgf1Test, RondoniaSoDeduzOQueSeusParametrosLigam) {
     EXPECT_EQ(Linha("N", 19, "TOTAL"), Linha("N", 1, "TOTAL") - Linha("N", 11, "TOTAL"));
 }
 
+// Its own deductions leave the print only where their switch says "N"; a blank switch prints the line of zeros.
+TEST_F(EstadosRgf1Test, RondoniaImprimeSemAsDeducoesDesligadas) {
+    NoEstado("RO");
+    PlantaRcl(31, 40'000'000);
+    struct Caso {
+        const char* irrf;
+        const char* pacs;
+        const char* verbas;
+        bool comIrrf;
+        bool comPacs;
+        bool comVerbas;
+    };
+    const auto valor = [](const char* texto) { return texto ? Value(texto) : Value(); };
+    for (const Caso& caso : {Caso{"N", nullptr, "S", false, true, true}, Caso{nullptr, "N", nullptr, true, false, true},
+                             Caso{"S", nullptr, "N", true, true, false}, Caso{"N", "N", "N", false, false, false}}) {
+        Execute("UPDATE PARAMSTN SET IRRF = :irrf, PACS = :pacs, VERBAS = :verbas",
+                {{"irrf", valor(caso.irrf)}, {"pacs", valor(caso.pacs)}, {"verbas", valor(caso.verbas)}});
+        TDM_RGF_ANEXO1 modulo(Dm(), Dm().Conexao(), Dm().ConexaoAnt(), {.layout = "N"}, progress);
+        ASSERT_TRUE(modulo.CALCULA_ANEXO_RGF1(true, false)) << messages.Shown().join('\n').toStdString();
+        const report::Document& impresso = printed.Last();
+        const std::string qual = std::string(caso.irrf ? caso.irrf : "nulo") + "/" + (caso.pacs ? caso.pacs : "nulo") +
+                                 "/" + (caso.verbas ? caso.verbas : "nulo");
+        EXPECT_EQ(test::Prints(impresso, "IRRF Pessoal ativo"), caso.comIrrf) << qual;
+        EXPECT_EQ(test::Prints(impresso, "PACS/PSF"), caso.comPacs) << qual;
+        EXPECT_EQ(test::Prints(impresso, "Verbas Indenizadoras"), caso.comVerbas) << qual;
+    }
+}
+
 TEST_F(EstadosRgf1Test, PiauiPedeOsVinculosDosProgramasDeSaude) {
     NoEstado("PI");
     const QStringList antes = Lines("SELECT COUNT(*) FROM ANEXO_RGF_01");

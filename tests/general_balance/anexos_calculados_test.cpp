@@ -494,13 +494,13 @@ TEST_F(AnexosCalculados, Anexo70SomaOEmpenhadoEmCadaNivelEFechaComOBalancoOrcame
 
     // A fill that fails says so, answers false and keeps the document it would have replaced.
     const QByteArray guardado = WriteDataPacket(*LOAD_XML_DB(Dm().Conexao(), "BG_XML_70_0000.XML"));
-    Execute("ALTER TABLE TABCATEC ALTER COLUMN NOME TO NOME_ANTIGO");
+    Execute("ALTER TABLE DESDIS ALTER COLUMN CATEGORIA TO CATEGORIA_ANTIGA");
     const Ganchos& ganchos = AnexoPorNumero(Anexos(), u"70")->ganchos;
     EXPECT_FALSE(ganchos.calcula(execucao, "BG_XML_70_0000.XML"));
     EXPECT_THAT(messages.Shown(MessageKind::Error).join('\n').toStdString(),
                 HasSubstr("Ocorreu um problema no procedimento Cria_Xml70."));
     EXPECT_EQ(WriteDataPacket(*LOAD_XML_DB(Dm().Conexao(), "BG_XML_70_0000.XML")), guardado);
-    Execute("ALTER TABLE TABCATEC ALTER COLUMN NOME_ANTIGO TO NOME");
+    Execute("ALTER TABLE DESDIS ALTER COLUMN CATEGORIA_ANTIGA TO CATEGORIA");
 
     // A year without a catalogue succeeds and writes nothing.
     chaves.exercicio = 2021;

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 namespace general_balance {
 namespace {
@@ -113,6 +114,124 @@ TEST_F(MotorDoBalancoGeral, Anexo247EhOGrupo4DaDividaFlutuanteEOConsolidadoASoma
         EXPECT_EQ(linha.Money("TOTAL"), somaDasEntidades[linha.Text("TITULO")]) << linha.Text("TITULO").toStdString();
     }
     EXPECT_EQ(painel.Procura("BG_XML_247_0000.XML")->texto, kSucesso);
+}
+
+// A deposit account of entity 1 alone: 300,00 opening, 120,00 retained, 45,00 paid back (kind 4) and 7,00 cancelled
+// (kind 10). In the floating debt of annex 16 and in the deposits of annex 247 each amount sits in its own column,
+// stored and written, and the balance is 368,00.
+TEST_F(MotorDoBalancoGeral, OsAnexos16E247DaoCadaValorDoDepositoNaSuaColuna) {
+    Execute(R"(INSERT INTO CONPLA_TCE (BALCO, TIPO, D_C, IDENTIFICADOR_SUP_FINAN, N1, N2, N3, N4, N5, N6, N7, TITCO,
+                                       GRUPO, ENCERRA)
+               SELECT '218810499', TIPO, D_C, IDENTIFICADOR_SUP_FINAN, N1, N2, N3, N4, N5, N6, N7,
+                      'Cauções de licitantes', GRUPO, ENCERRA
+               FROM CONPLA_TCE WHERE BALCO = '218810401')");
+    Insert("CONDIA_TCE (BALCO, UG, IE, DATAE, DEBIT, CREDI)", {{"218810499", 1, 1, test::Day(1, 1), 0, 300},
+                                                               {"218810499", 1, 4, test::Day(10, 3), 0, 120},
+                                                               {"218810499", 1, 4, test::Day(11, 3), 45, 0},
+                                                               {"218810499", 1, 10, test::Day(12, 3), 7, 0}});
+    const std::vector<DefinicaoDoAnexo> tabela{*AnexoPorNumero(Anexos(), u"16"), *AnexoPorNumero(Anexos(), u"247")};
+    const QStringList colunas{"SALDO_ANTERIOR", "INSCRICAO", "BAIXAPGTO", "BAIXACANC", "TOTAL"};
+    const std::vector<Currency> esperados{300_brl, 120_brl, 45_brl, 7_brl, 368_brl};
+    for (const std::optional<QString>& entidade : {std::optional<QString>("0001"), std::optional<QString>()}) {
+        const QString codigo = entidade.value_or("0000");
+        SCOPED_TRACE(codigo.toStdString());
+        MotorDoBalanco& motor = Motor(entidade, tabela);
+        ASSERT_TRUE(motor.GerarXML(painel, progress));
+        const ArquivoLido lido = LeArquivoAnual(*motor.GerarXMLBG(painel, progress));
+        for (const char* anexo : {"16", "247"}) {
+            SCOPED_TRACE(anexo);
+            const Table documento = *LOAD_XML_DB(Dm().Conexao(), QString("BG_XML_%1_%2.XML").arg(anexo, codigo));
+            const Row* caucoes = documento.Find({{"TITULO", "Cauções de licitantes"}});
+            ASSERT_TRUE(caucoes);
+            std::vector<Currency> guardados;
+            for (const QString& coluna : colunas)
+                guardados.push_back(caucoes->Money(coluna));
+            EXPECT_EQ(guardados, esperados);
+
+            ASSERT_TRUE(lido.PorNumero(anexo));
+            const ArquivoLido::Linha* escrita = lido.PorNumero(anexo)->LinhaDeNumero(caucoes->Text("NUMERO"));
+            ASSERT_TRUE(escrita);
+            EXPECT_EQ(escrita->Textos().value(1), "Caucoes de licitantes");
+            std::vector<Currency> escritos;
+            for (const QString& texto : escrita->Textos().mid(2))
+                escritos.push_back(Valor(texto, -1_brl));
+            EXPECT_EQ(escritos, esperados);
+        }
+    }
+}
+
+// Every amount of a stored line goes to the court in its own column, in the order that the court reads them; the
+// demo's lines tell each two columns of an annex apart somewhere, so that no two can trade places unseen.
+TEST_F(MotorDoBalancoGeral, CadaValorGuardadoVaiNaSuaColunaDoArquivo) {
+    struct Caso {
+        const char* numero;
+        const char* documento;
+        QStringList colunas;
+    };
+    const std::vector<Caso> casos = {
+        {"16", "BG_XML_16_0000.XML", {"SALDO_ANTERIOR", "INSCRICAO", "BAIXAPGTO", "BAIXACANC", "TOTAL"}},
+        {"18",
+         "BG_XML_18_0000.XML",
+         {"PATRIMONIO_SOCIAL", "AUMENTO_CAPITAL", "RESERVA_CAPITAL", "AVALIACAO_PATRIMONIAL", "RESERVA_LUCRO",
+          "DEMAIS_RESERVAS", "RESULTADO_ACUMULADO", "COTA_TESOURARIA", "TOTAL"}},
+        {"26",
+         "BG_XML_26_G3_0000.XML",
+         {"LINHA_VALOR1", "LINHA_VALOR2", "LINHA_VALOR3", "LINHA_VALOR4", "LINHA_VALOR5", "LINHA_VALOR6"}},
+        {"27", "BG_XML_27_0000.XML", {"LINHA_SALDOANTERIOR", "LINHA_SALDOATUAL"}},
+        {"34",
+         "BG_XML_34_0000.XML",
+         {"SALDO_ANTERIOR", "ENT_INCORPORACOES", "ENT_AQUISICOES", "SAI_DEPRECIACOES", "SAI_BAIXAS", "SALDO_ATUAL"}},
+        {"247", "BG_XML_247_0000.XML", {"SALDO_ANTERIOR", "INSCRICAO", "BAIXAPGTO", "BAIXACANC", "TOTAL"}},
+    };
+    // The demo typed no capital increase, profit or other reserve, nor treasury shares: one line gets them all.
+    Table patrimonio = *LOAD_XML_DB(Dm().Conexao(), casos[1].documento);
+    const auto digitada =
+        std::ranges::find_if(patrimonio, [](const Row& linha) { return linha.Text("FILTRO") != "SOMA"; });
+    ASSERT_NE(digitada, patrimonio.end());
+    for (int coluna = 0; coluna < casos[1].colunas.size(); ++coluna)
+        digitada->Set(casos[1].colunas[coluna], Currency::FromInteger(coluna + 1));
+    SAVE_XML_DB(Dm().Conexao(), patrimonio, casos[1].documento);
+
+    std::vector<DefinicaoDoAnexo> tabela;
+    for (const Caso& caso : casos)
+        tabela.push_back(*AnexoPorNumero(Anexos(), QString::fromLatin1(caso.numero)));
+    MotorDoBalanco& motor = Motor(std::nullopt, tabela);
+    ASSERT_TRUE(motor.GerarXML(painel, progress));
+    const ArquivoLido lido = LeArquivoAnual(*motor.GerarXMLBG(painel, progress));
+
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.numero);
+        const qsizetype colunas = caso.colunas.size();
+        // The last cells of each written line, as amounts.
+        std::vector<std::vector<Currency>> escritas;
+        for (const ArquivoLido::Anexo* anexo : lido.DeNumero(caso.numero))
+            for (const ArquivoLido::Grupo& grupo : anexo->grupos)
+                for (const ArquivoLido::Linha& linha : grupo.linhas) {
+                    std::vector<Currency> valores;
+                    for (const QString& texto :
+                         linha.Textos().mid(std::max<qsizetype>(linha.Textos().size() - colunas, 0)))
+                        valores.push_back(Valor(texto, Currency::FromCents(-1)));
+                    escritas.push_back(valores);
+                }
+        ASSERT_FALSE(escritas.empty());
+        std::set<std::pair<qsizetype, qsizetype>> distintas;
+        const std::optional<Table> documento = LOAD_XML_DB(Dm().Conexao(), caso.documento);
+        ASSERT_TRUE(documento);
+        for (const Row& linha : *documento) {
+            std::vector<Currency> guardados;
+            for (const QString& coluna : caso.colunas)
+                guardados.push_back(linha.Money(coluna));
+            EXPECT_THAT(escritas, Contains(guardados)) << linha.Text(caso.colunas.front()).toStdString();
+            for (qsizetype i = 0; i < colunas; ++i)
+                for (qsizetype j = i + 1; j < colunas; ++j)
+                    if (guardados[i] != guardados[j])
+                        distintas.insert({i, j});
+        }
+        for (qsizetype i = 0; i < colunas; ++i)
+            for (qsizetype j = i + 1; j < colunas; ++j)
+                EXPECT_TRUE(distintas.contains({i, j}))
+                    << caso.colunas[i].toStdString() << " and " << caso.colunas[j].toStdString() << " are never apart";
+    }
 }
 
 TEST_F(MotorDoBalancoGeral, OArquivoAnualSegueALista) {
@@ -676,6 +795,33 @@ TEST_F(MotorDoBalancoGeral, Anexo188PreenchidoDosEmpenhos) {
     EXPECT_TRUE(xml.contains("<colunaDado>Texto de Exemplo</colunaDado>"));
     EXPECT_FALSE(xml.contains("notaExplicativa"));
     EXPECT_FALSE(xml.contains("informacaoAdicional"));
+}
+
+// The codes and the specification go out as stored, their blanks too: a programme without a name leaves its
+// specification ending in "- ", and what the user typed before it stays.
+TEST_F(MotorDoBalancoGeral, Anexo188EscreveCodigosEEspecificacaoComoGuardados) {
+    std::vector<DefinicaoDoAnexo> so188{*AnexoPorNumero(Anexos(), u"188")};
+    Motor(std::nullopt, so188);
+    Table grupo1 = Cria_Tabela_XML188_G1();
+    grupo1.Append({{"ENTIDADE", 0},
+                   {"FUNCAO", "04"},
+                   {"SUBFUNCAO", "122"},
+                   {"DETALHE", " Programa : 0001 - Projeto/Atividade : 2001 - "},
+                   {"VALOR1", Currency::FromCents(123450)},
+                   {"VALOR2", Currency()},
+                   {"VALOR3", Currency()},
+                   {"VALOR4", Currency::FromCents(5)},
+                   {"VALOR5", Currency()}});
+    SAVE_XML_DB(Dm().Conexao(), grupo1, "BG_XML_188_G1_0000.XML");
+    const QStringList linhas = QString::fromLatin1(*motor_->GerarXMLBG(painel, progress)).split("\r\n");
+    const qsizetype funcao = linhas.indexOf("                <funcao>04</funcao>");
+    ASSERT_GE(funcao, 0) << linhas.join(u'\n').toStdString();
+    EXPECT_THAT(linhas.mid(funcao, 9),
+                ElementsAre("                <funcao>04</funcao>", "                <subfuncao>122</subfuncao>",
+                            "                <detalhe> Programa : 0001 - Projeto/Atividade : 2001 - </detalhe>",
+                            "                <coluna>1234.5</coluna>", "                <coluna>0.0</coluna>",
+                            "                <coluna>0.0</coluna>", "                <coluna>0.05</coluna>",
+                            "                <coluna>0.0</coluna>", "                <coluna>1234.55</coluna>"));
 }
 
 TEST_F(MotorDoBalancoGeral, AbrirParaDigitarMostraOQueEstaGuardado) {

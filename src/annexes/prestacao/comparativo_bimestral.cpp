@@ -18,7 +18,7 @@ constexpr auto kDeducoesOrcadas = R"(
 constexpr auto kPrevisto = R"(
     SELECT CODRE, SUM(:primeiro) AS PRIMEIRO, SUM(:segundo) AS SEGUNDO FROM PREREC GROUP BY CODRE)";
 // What each revenue code collected in the bimester and from January to its end; of the deductions, by the code of
-// the sheet that they deduct from.
+// the sheet that they deduct from, when that sheet has a forecast deduction: the deductions are those records'.
 constexpr auto kArrecadado = R"(
     SELECT R.CODRE, SUM(CASE WHEN C.DTLAN >= :inicio THEN C.VAREC END) AS BIMESTRE, SUM(C.VAREC) AS EXERCICIO
     FROM RECEIT C INNER JOIN RECDIS R ON R.FICHA = C.FICHA
@@ -28,6 +28,7 @@ constexpr auto kDeducoesArrecadadas = R"(
     SELECT R.CODRE, SUM(CASE WHEN C.DTLAN >= :inicio THEN C.VAREC END) AS BIMESTRE, SUM(C.VAREC) AS EXERCICIO
     FROM RECEIT C INNER JOIN RECDIS R ON R.FICHA = C.FICHADEDUZ
     WHERE R.EXTRA = 'N' AND C.DTLAN BETWEEN :janeiro AND :fim
+      AND EXISTS (SELECT 1 FROM RECORC_DEDUCOES D WHERE D.FICHA = C.FICHADEDUZ)
     GROUP BY R.CODRE)";
 
 constexpr auto kTotalDasDeducoes = "90000.00.0.0.0";

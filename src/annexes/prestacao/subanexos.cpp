@@ -3,7 +3,7 @@
 #include "annexes/frame/moldura.h"
 #include "annexes/prestacao/lista.h"
 #include "core/dm.h"
-#include "core/util/cpf_cnpj.h"
+#include "core/util/text.h"
 #include "platform/db/connection.h"
 
 namespace annexes {
@@ -273,13 +273,19 @@ void VigenciaDaAlteracao(Row& linha) {
               linha.Date("VIGENI").toString("dd/MM/yyyy") + " a " + linha.Date("ENCERRAMENTO").toString("dd/MM/yyyy"));
 }
 
-bool EmBranco(const QString& texto) {
-    return texto.trimmed().isEmpty();
+// A numeric agreement number prints with six digits at least: "15" as "000015"; any other prints as typed.
+void NumeroDoConvenio(Row& linha) {
+    const QString numero = linha.Text("NUMCONV").trimmed();
+    if (numero.isEmpty() || SoNumeros(numero) != numero)
+        return;
+    bool cabe = false;
+    const qint64 valor = numero.toLongLong(&cabe);
+    if (cabe)
+        linha.Set("NUMCONV", StrZero(valor, 6));
 }
 
-// The three lines of a responsible's card that are put together from several columns.
+// The three lines of a responsible's card that are put together from several columns; the CPF prints as stored.
 void LinhasDoResponsavel(Row& linha) {
-    linha.Set("CPF", FormataCpfCnpj(linha.Text("CPF")));
     const QString rg = linha.Text("RG");
     linha.Set("LINHA_RG", EmBranco(rg) ? QString() : rg + "-" + linha.Text("ORGAO_EXP"));
     const QString endereco = linha.Text("ENDERECO");
@@ -437,7 +443,8 @@ const std::vector<Subanexos>& Membros() {
                      {"AREA"},
                      {"VALOR", FieldType::Money},
                      {"VIGENCIA", FieldType::Date},
-                     {"PRAZO"}}}},
+                     {"PRAZO"}},
+          .completa = NumeroDoConvenio}},
         {Subanexo::XXI,
          {.titulo = "TCE MS - SUBANEXO XXI - DEMONSTRATIVO ANALÍTICO DAS OCORRÊNCIAS MENSAIS RELATIVAS A ALTERAÇÕES DE "
                     "CONVÊNIOS",
@@ -507,8 +514,7 @@ const std::vector<Subanexos>& Membros() {
                      {"ENDRESP"},
                      {"CONCLUSAO"},
                      {"VALOR", FieldType::Money},
-                     {"PROCESSO_TCE"}},
-          .completa = [](Row& linha) { linha.Set("CPF", FormataCpfCnpj(linha.Text("CPF"))); }}},
+                     {"PROCESSO_TCE"}}}},
         {Subanexo::XXXI,
          {.titulo = "TCE MS - SUBANEXO XXXI - DEMONSTRATIVO ANALÍTICO DAS OCORRÊNCIAS MENSAIS RELATIVAS ÀS ORIGENS DOS "
                     "RECURSOS PREVIDENCIÁRIOS",

@@ -20,6 +20,7 @@
 #include "platform/ui/widgets/check_list.h"
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/edits.h"
+#include "platform/ui/widgets/flowing_row.h"
 #include "platform/ui/widgets/gradient_band.h"
 #include "sicom/dialogs/ui/frm_pesq_contratos.h"
 #include "sicom/dialogs/ui/frm_pesq_licita.h"
@@ -88,89 +89,13 @@ constexpr auto kSubanexoI = "SUBANEXO I - Execução Financeira dos Contratos";
 constexpr QColor kTopoDoTitulo{83, 166, 167};
 constexpr QColor kPeDoTitulo{0, 0, 0};
 
-// The boxes of the top, side by side in their order as far as the width allows; those that do not fit, as at 150 % on
-// a 1366 x 768 display, go on to a line beneath. A box that keeps its place while hidden keeps it here too.
-class FaixaDoTopo : public QWidget {
-public:
-    // With the stretch of each, as a line's.
-    explicit FaixaDoTopo(std::vector<std::pair<QWidget*, int>> caixas) : caixas_(std::move(caixas)) {
-        auto* linhas = new QVBoxLayout(this);
-        linhas->setContentsMargins({});
-        for (size_t i = 0; i < caixas_.size(); ++i)
-            linhas->addLayout(linhas_.emplace_back(new QHBoxLayout));
-        Arruma();
-    }
-
-    QSize minimumSizeHint() const override {
-        int largura = 0;
-        for (const auto& [caixa, esticar] : caixas_)
-            largura = std::max(largura, Ocupa(caixa) ? Minima(caixa) : 0);
-        return {largura, QWidget::minimumSizeHint().height()};
-    }
-
-protected:
-    bool event(QEvent* evento) override {
-        if (evento->type() == QEvent::LayoutRequest)
-            Arruma();
-        return QWidget::event(evento);
-    }
-    void resizeEvent(QResizeEvent* evento) override {
-        QWidget::resizeEvent(evento);
-        Arruma();
-    }
-
-private:
-    bool Ocupa(const QWidget* caixa) const {
-        return caixa->isVisibleTo(this) || caixa->sizePolicy().retainSizeWhenHidden();
-    }
-    static int Minima(const QWidget* caixa) {
-        return caixa->minimumSizeHint().expandedTo(caixa->minimumSize()).width();
-    }
-
-    // The line of each box: a box goes on to the next line where the one it is on has no room for it. A hidden box
-    // keeps to the line of the one before it.
-    std::vector<int> Distribuicao() const {
-        const int espaco = linhas_.front()->spacing();
-        std::vector<int> linhaDe;
-        int linha = 0;
-        int ocupado = 0;
-        for (const auto& [caixa, esticar] : caixas_) {
-            if (Ocupa(caixa)) {
-                const int largura = Minima(caixa);
-                if (ocupado > 0 && ocupado + espaco + largura > width())
-                    ++linha, ocupado = 0;
-                ocupado += (ocupado > 0 ? espaco : 0) + largura;
-            }
-            linhaDe.push_back(linha);
-        }
-        return linhaDe;
-    }
-
-    void Arruma() {
-        const std::vector<int> linhaDe = Distribuicao();
-        if (linhaDe == linhaDe_)
-            return;
-        linhaDe_ = linhaDe;
-        for (QHBoxLayout* linha : linhas_)
-            while (QLayoutItem* item = linha->takeAt(0))
-                delete item;
-        for (size_t i = 0; i < caixas_.size(); ++i)
-            linhas_[static_cast<size_t>(linhaDe[i])]->addWidget(caixas_[i].first, caixas_[i].second);
-        for (QHBoxLayout* linha : linhas_)
-            if (linha->count() > 0)
-                linha->addStretch();
-    }
-
-    std::vector<std::pair<QWidget*, int>> caixas_;
-    std::vector<QHBoxLayout*> linhas_;
-    std::vector<int> linhaDe_;
-};
-
 } // namespace
 
 TFrmAnexos::TFrmAnexos(TDM& dm, QWidget* parent) : Screen("Anexos", parent), dm_(dm) {
     setWindowTitle("Anexos");
-    auto* botoes = new QVBoxLayout;
+    // Side by side, so that "Digitação", shown by a typed item, takes no line of its own and the lists stay where they
+    // were.
+    auto* botoes = new QHBoxLayout;
     botoes->setContentsMargins({});
     botoes->addWidget(ui::NewButton(
         "Assinaturas", [this] { DefineAssinaturas(); }, ui::Icon::Edit));
@@ -178,12 +103,12 @@ TFrmAnexos::TFrmAnexos(TDM& dm, QWidget* parent) : Screen("Anexos", parent), dm_
     digita_ = ui::NewButton(
         "Digitação", [this] { Digita(); }, ui::Icon::Edit);
     botoes->addWidget(digita_);
-    botoes->addStretch();
+    botoes->setAlignment(Qt::AlignTop);
     auto* colunaDeBotoes = new QWidget;
     colunaDeBotoes->setLayout(botoes);
     QWidget* mes = CriaMes();
     QWidget* entidade = CriaEntidade();
-    Body()->addWidget(new FaixaDoTopo({{mes, 0}, {entidade, 1}, {colunaDeBotoes, 0}, {CriaVinculo(), 0}}));
+    Body()->addWidget(new ui::FlowingRow({{mes, 0}, {entidade, 1}, {colunaDeBotoes, 0}, {CriaVinculo(), 0}}));
 
     abas_ = new QTabWidget;
     for (const auto& [aba, nome] : kAbas)

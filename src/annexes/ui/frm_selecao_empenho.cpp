@@ -105,6 +105,10 @@ TFrmLocalizaEmpenho::TFrmLocalizaEmpenho(QWidget* parent, TDM& dm, const QString
     Body()->addWidget(ui::Group("Filtros", filtros));
     historicoDoEmpenho_->setReadOnly(true);
     historicoDoEmpenho_->setMaximumHeight(56);
+    // Where the dialog is short, as at 150 % on 1366 x 768, it gives up a line rather than make the dialog scroll.
+    historicoDoEmpenho_->setMinimumHeight(2 * historicoDoEmpenho_->fontMetrics().lineSpacing() +
+                                          2 * historicoDoEmpenho_->frameWidth() +
+                                          2 * qRound(historicoDoEmpenho_->document()->documentMargin()));
     historicoDoEmpenho_->setAccessibleName("Histórico do empenho");
     Body()->addWidget(historicoDoEmpenho_);
     Body()->addWidget(grade_, 1);

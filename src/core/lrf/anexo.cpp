@@ -51,6 +51,10 @@ void Anexo::CriaLinha(int numero, std::vector<Celula> celulas) {
     Acrescenta({numero, std::move(celulas)});
 }
 
+void Anexo::CriaLinha(std::vector<Celula> celulas) {
+    Acrescenta({std::nullopt, std::move(celulas)});
+}
+
 void Anexo::CriaLinha(const QString& numeroDigitado, std::vector<Celula> celulas) {
     Acrescenta({std::nullopt, std::move(celulas), numeroDigitado});
 }

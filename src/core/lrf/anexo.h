@@ -64,6 +64,8 @@ public:
                             const QStringList& valores);
     // A line whose cells are all given.
     void CriaLinha(int numero, std::vector<Celula> celulas);
+    // The same without a number, its texts as given.
+    void CriaLinha(std::vector<Celula> celulas);
     // The same for a typed line whose number goes out as typed: "01", "3A" or blank.
     void CriaLinha(const QString& numeroDigitado, std::vector<Celula> celulas);
 

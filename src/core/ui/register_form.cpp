@@ -4,6 +4,7 @@
 #include "core/ui/caption.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/invalid_input.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/unsaved_changes.h"
 #include "platform/ui/widgets/grid.h"
 
@@ -76,7 +77,7 @@ void FormularioDeCadastro::MontaCorpo(const std::optional<Paginas>& paginas) {
     margem->addLayout(campos_);
     margem->addStretch();
     auto* abas = new QTabWidget;
-    abas->addTab(folha, paginas->campos);
+    abas->addTab(ui::ScrollingPage(folha), paginas->campos);
     abas->addTab(grade_, paginas->lista);
     abas->setCurrentWidget(grade_);
     corpo->addWidget(abas, 1);

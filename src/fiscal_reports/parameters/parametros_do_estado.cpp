@@ -15,6 +15,9 @@ std::optional<ParametrosDoEstado> LeParametrosDoEstado(TDM& dm, db::Connection& 
             estado.verbas = row.Text("VERBAS") == u"S";
             estado.pacsPelaReceita = row.Text("PACS_RE_DESP") == u"R";
             estado.pacsPelaDespesa = row.Text("PACS_RE_DESP") == u"D";
+            estado.irrfDesligado = row.Text("IRRF") == u"N";
+            estado.pacsDesligado = row.Text("PACS") == u"N";
+            estado.verbasDesligadas = row.Text("VERBAS") == u"N";
             break;
         }
         if (estado.pacs && anterior && ano == 2019)

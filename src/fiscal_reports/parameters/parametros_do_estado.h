@@ -23,9 +23,16 @@ struct ParametrosDoEstado {
     bool verbas = false;
     bool pacsPelaReceita = false; // PACS_RE_DESP "R"
     bool pacsPelaDespesa = false; // PACS_RE_DESP "D"
+    // Switched off in so many words ("N"), which leaves the line out of annex 3's and annex 1's prints; a blank
+    // switch only counts nothing.
+    bool irrfDesligado = false;
+    bool pacsDesligado = false;
+    bool verbasDesligadas = false;
     Mascara vinculosPacsAnterior; // Rondônia's links of the previous exercise, on the sheet
     Mascara vinculosPiaui;        // Piauí's health-programme links
     Mascara vinculosPiauiAnterior;
+    // Rondônia's CONTR: before December its contributions line keeps 1218.03 and 1218.04, in every layout.
+    bool contribuicoesInteiras = false;
 };
 
 // The switches of the client's state `uf` in exercise `ano`, none for a state without them; `anterior` holds the

@@ -168,8 +168,8 @@ const Receitas& Livros::LeReceitas() {
         for (const auto& [numero, ficha] : mensais.fichas) {
             Origem origem = OrigemDe(entidades, ficha.empresa, std::nullopt);
             origem.fonte = ficha.fonte;
-            receitas->fichas.emplace(numero,
-                                     FichaDeReceita{numero, ficha.codre, ficha.orcamentaria, origem, ficha.previsto});
+            receitas->fichas.emplace(numero, FichaDeReceita{numero, ficha.codre, ficha.orcamentaria, origem,
+                                                            ficha.previsto, ficha.extraNulo});
         }
         std::map<std::pair<int, std::optional<int>>, Currency> ateOFim;
         for (const MovimentoMensal& arrecadacao : mensais.arrecadacoes) {
@@ -181,9 +181,9 @@ const Receitas& Livros::LeReceitas() {
     } else {
         for (const db::Row& row : conexao_.Query(kFichasDeReceita)) {
             const int ficha = row.Int("FICHA");
-            receitas->fichas.emplace(
-                ficha, FichaDeReceita{ficha, row.OptionalText("CODRE"), row.Text("EXTRA") == u"N",
-                                      OrigemDe(entidades, row, "EMPRESA", "FONTE_STN"), row.Money("TOTOR")});
+            receitas->fichas.emplace(ficha, FichaDeReceita{ficha, row.OptionalText("CODRE"), row.Text("EXTRA") == u"N",
+                                                           OrigemDe(entidades, row, "EMPRESA", "FONTE_STN"),
+                                                           row.Money("TOTOR"), row.IsNull("EXTRA")});
         }
         receitas->arrecadacoes = conexao_.Load(db::Sql(kArrecadacoes, {{"fim", fim_}}), LeMovimento);
     }

@@ -35,7 +35,8 @@ struct FichaDeReceita {
     Codigo codre;      // codes beginning with 9 are deductions
     bool orcamentaria; // EXTRA = 'N'
     Origem origem;
-    Currency previsto; // TOTOR
+    Currency previsto;      // TOTOR
+    bool extraNulo = false; // EXTRA null, which some lines count with the budget's own sheets
 };
 
 // Forecast changes (RECALP) or collections (RECEIT) of a sheet, by the item that a deduction reduces (null when

@@ -50,7 +50,8 @@ ReceitasMensais ReceitasMensais::Le(db::Connection& conexao, bool comAlteracoes)
                                                               .fonCodigo = row.OptionalText("FONCODIGO"),
                                                               .fonro = row.OptionalInt("FONRO"),
                                                               .vinculo = row.Joined({"VINGRUPO", "VINCODIGO"}),
-                                                              .vinGrupo = row.OptionalText("VINGRUPO")});
+                                                              .vinGrupo = row.OptionalText("VINGRUPO"),
+                                                              .extraNulo = row.IsNull("EXTRA")});
     }
     receitas.arrecadacoes = LeMovimentos(conexao, kArrecadacoes);
     if (comAlteracoes)

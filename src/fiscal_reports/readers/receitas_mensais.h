@@ -30,6 +30,7 @@ struct FichaMensal {
     std::optional<int> fonro;
     Codigo vinculo; // VINGRUPO || VINCODIGO
     Codigo vinGrupo;
+    bool extraNulo = false; // EXTRA null
 };
 
 // The receipts or forecast changes of a sheet in a month of a year, by the sheet that a deduction reduces (null when

@@ -54,13 +54,14 @@ void TDM_RGF_ANEXO1::IMPRIMIR() {
     Table despesa = gravadas.Where(
         [](const Row& linha) { return linha.Text("TIPO_RELATORIO") == kDespesa && linha.Text("FILTRO") != u"MES"; });
     despesa.Sort({"NIVEL_1", "NIVEL_2", "NIVEL_3"});
-    // Rondônia's own deductions print only where its parameters switch them on.
+    // Rondônia's own deductions are left out of the print where its parameters switch them off; a blank switch
+    // prints its line of zeros.
     if (preparo.leiaute == Leiaute::Rondonia && Layout() == u"N") {
         const ParametrosDoEstado& estado = preparo.estado;
         despesa = despesa.Where([&](const Row& linha) {
             const int codigo = linha.Int("CODIGO");
-            return !(codigo == 16 && !estado.irrf) && !(codigo == 17 && !estado.pacs) &&
-                   !(codigo == 18 && !estado.verbas);
+            return !(codigo == 16 && estado.irrfDesligado) && !(codigo == 17 && estado.pacsDesligado) &&
+                   !(codigo == 18 && estado.verbasDesligadas);
         });
     }
     Table rcl = gravadas.Where([](const Row& linha) { return linha.Text("TIPO_RELATORIO") == kRcl; });

@@ -53,20 +53,7 @@ void Substitui(db::Connection& conexao, const PeriodoDaTrajetoria& antigo, const
     Insere(conexao, novo);
 }
 
-// Where the previous year's database recorded nothing, the exercise's record stays.
-PeriodoDaTrajetoria Junta(PeriodoDaTrajetoria gravado, const PeriodoDaTrajetoria& copiado) {
-    const auto junta = [](QString& campo, const QString& valor) {
-        if (!valor.trimmed().isEmpty())
-            campo = valor;
-    };
-    for (auto campo : {&PeriodoDaTrajetoria::prazo, &PeriodoDaTrajetoria::dtpM, &PeriodoDaTrajetoria::dtpE,
-                       &PeriodoDaTrajetoria::exed, &PeriodoDaTrajetoria::rm, &PeriodoDaTrajetoria::dtpL,
-                       &PeriodoDaTrajetoria::dtp2, &PeriodoDaTrajetoria::rr, &PeriodoDaTrajetoria::dtp3,
-                       &PeriodoDaTrajetoria::pib, &PeriodoDaTrajetoria::semestral})
-        junta(gravado.*campo, copiado.*campo);
-    return gravado;
-}
-
+// Each period recorded by the previous year's database replaces the exercise's record of it whole, blanks included.
 void CopiaDoAnoAnterior(db::Connection& conexao, db::Connection& anterior) {
     const std::vector<PeriodoDaTrajetoria> copiados =
         anterior.Load(QString("SELECT %1 FROM ANEXO_RGF_01_TRAJETORIA").arg(kColunas), {}, Le);
@@ -83,7 +70,7 @@ void CopiaDoAnoAnterior(db::Connection& conexao, db::Connection& anterior) {
         if (gravado == gravados.end())
             Insere(conexao, copiado);
         else
-            Substitui(conexao, *gravado, Junta(*gravado, copiado));
+            Substitui(conexao, *gravado, copiado);
     }
     transacao.Commit();
 }

@@ -51,7 +51,8 @@ std::unique_ptr<LinhasDoAnexo> Calcula(const Exercicio& exercicio, Leituras& lei
     const int ano = exercicio.ano;
     const QString& uf = exercicio.uf;
     const bool nacional = exercicio.layout == u"S";
-    const Catalogo3 catalogo = nacional ? LinhasDoAnexo3(ano, uf) : LinhasDoEstado3(ano, uf, leituras.estado);
+    const Catalogo3 catalogo = nacional ? LinhasDoAnexo3(ano, uf, leituras.estado.contribuicoesInteiras)
+                                        : LinhasDoEstado3(ano, uf, leituras.estado);
     const int deducaoDoFundeb = LinhaDaDeducaoDoFundeb(ano, exercicio.layout, uf);
     auto linhas =
         std::make_unique<LinhasDoAnexo>(DefinicaoDoAnexo3(), QString::number(mes), exercicio.layout, exercicio.divisor);
@@ -121,6 +122,17 @@ void Grava(const Exercicio& exercicio, const LinhasDoAnexo& linhas) {
                     conjuntos);
 }
 
+// Rondônia's switch for the contributions 1218.03 and 1218.04 in the months before December, in any layout: from
+// 2020 on the previous year's parameters hold it, and without that year's books it stays off.
+bool ContribuicoesInteiras(db::Connection& conexao, db::Connection* anterior, int ano, const QString& uf, int mes) {
+    db::Connection* parametros = ano >= 2020 ? anterior : &conexao;
+    if (uf != u"RO" || mes == 12 || !parametros)
+        return false;
+    for (const db::Row& row : parametros->Query("SELECT CONTR FROM PARAMSTN", {}))
+        return row.Text("CONTR") == u"S";
+    return false;
+}
+
 } // namespace
 
 TDM_RREO_ANEXO3::TDM_RREO_ANEXO3(TDM& dm, db::Connection& conexao, db::Connection* conexaoAnterior,
@@ -151,6 +163,8 @@ bool TDM_RREO_ANEXO3::CALCULA_ANEXO3(bool comImpressao, bool naoSalva) {
         if (!estado)
             return false;
         leituras.estado = *estado;
+        leituras.estado.contribuicoesInteiras =
+            ContribuicoesInteiras(conexao_, temAnoAnterior ? conexaoAnterior_ : nullptr, ano_, uf_, opcoes_.mes);
         // In December the twelve months all lie in the exercise.
         if (opcoes_.mes != 12) {
             if (temAnoAnterior) {

@@ -31,7 +31,7 @@ Catalogo3 Impostos(Medida outrosImpostos) {
     };
 }
 
-Catalogo3 Catalogo2019(const QString& uf) {
+Catalogo3 Catalogo2019(const QString& uf, bool contribuicoesInteiras) {
     Catalogo3 linhas = Impostos(M({{"11%"}, {"1118.01.1%", "1118.02.3%", "1118.02.4%", "1118.01.4%", "1113.03%"}}));
     const Mascara anterior26 =
         uf == u"SP" ? Mascara({"1210.04.2%", "1210.04.3%", "1210.04.4%", "1210.04.6%", "1210.04.7%", "1210.04.8%"})
@@ -41,7 +41,8 @@ Catalogo3 Catalogo2019(const QString& uf) {
     if (uf == u"PI")
         compensacao.anterior = Condicao{.codigo = Mascara({"1990.03.1.1%"}), .deCompensacao = Mascara({"12%"})};
     Catalogo3 resto{
-        Sql(8, {1, 2, 0}, "  Contribuições ", M(kContribuicoes, Mascara({"12%"}))),
+        Sql(8, {1, 2, 0}, "  Contribuições ",
+            M(contribuicoesInteiras ? Mascara({"12%"}) : kContribuicoes, Mascara({"12%"}))),
         Total(9, {1, 3, 0}, "  Receita Patrimonial"),
         Sql(10, {1, 3, 10}, "    Rendimentos de Aplicação Financeira ",
             M({{"1321%", "1329%"}, {"1321.00.6.1%"}})),
@@ -77,7 +78,7 @@ Catalogo3 Catalogo2019(const QString& uf) {
 }
 
 // 2021 keeps 2020's lines; only two of its lines read the previous chart as the current one.
-Catalogo3 Catalogo2020(bool de2021) {
+Catalogo3 Catalogo2020(bool de2021, bool contribuicoesInteiras) {
     const Mascara outrosImpostos(
         {"11%"}, {"1118.01.1%", "1118.02.3%", "1118.02.4%", "1118.01.4%", "1113.03.1%", "1113.03.4%"});
     Catalogo3 linhas = Impostos(
@@ -88,7 +89,8 @@ Catalogo3 Catalogo2020(bool de2021) {
     if (!de2021)
         emendasIndividuais.anterior = C(Mascara({"1718.08%"}));
     Catalogo3 resto{
-        Sql(8, {1, 2, 0}, "  Contribuições ", M(kContribuicoes)),
+        Sql(8, {1, 2, 0}, "  Contribuições ",
+            M(kContribuicoes, contribuicoesInteiras ? Mascara({"12%"}) : kContribuicoes)),
         Total(9, {1, 3, 0}, "  Receita Patrimonial"),
         Sql(10, {1, 3, 10}, "    Rendimentos de Aplicação Financeira ",
             M({"1321.00.1%", "1321.00.2%", "1321.00.3%", "1321.00.4%", "1321.00.5%", "1329.00.1%"},
@@ -166,12 +168,12 @@ const DefinicaoDoAnexo& DefinicaoDoAnexo3() {
     return kDefinicao;
 }
 
-Catalogo3 LinhasDoAnexo3(int ano, const QString& uf) {
+Catalogo3 LinhasDoAnexo3(int ano, const QString& uf, bool contribuicoesInteiras) {
     Catalogo3 linhas;
     if (ano == 2019)
-        linhas = Catalogo2019(uf);
+        linhas = Catalogo2019(uf, contribuicoesInteiras);
     else if (ano == 2020 || ano == 2021)
-        linhas = Catalogo2020(ano == 2021);
+        linhas = Catalogo2020(ano == 2021, contribuicoesInteiras);
     else
         return {};
     linhas.push_back(LinhaDosMeses());

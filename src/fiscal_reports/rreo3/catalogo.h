@@ -14,8 +14,10 @@ namespace fiscal_reports::rreo3 {
 const DefinicaoDoAnexo& DefinicaoDoAnexo3();
 
 // The lines of the exercise, the caption row last; empty for another year. Two lines of 2019 read the client's
-// state: the servers' contribution of São Paulo and the compensation of Piauí in the previous chart.
-Catalogo3 LinhasDoAnexo3(int ano, const QString& uf);
+// state: the servers' contribution of São Paulo and the compensation of Piauí in the previous chart. With
+// `contribuicoesInteiras` the contributions keep 1218.03 and 1218.04 in 2019's current chart and in the later
+// years' previous one.
+Catalogo3 LinhasDoAnexo3(int ano, const QString& uf, bool contribuicoesInteiras = false);
 std::span<const Soma> SomasDoAnexo3(int ano);
 const OperacaoDeSoma& OperacaoDoAnexo3();
 

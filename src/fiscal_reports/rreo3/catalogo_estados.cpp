@@ -89,7 +89,7 @@ std::map<int, Medida> Comuns2020(const Catalogo3& nacional2020) {
 Catalogo3 Rondonia(int ano, const ParametrosDoEstado& p) {
     const Catalogo3 sp2019 = LinhasDoAnexo3(2019, "SP");
     const Catalogo3 pi2019 = LinhasDoAnexo3(2019, "PI");
-    const Catalogo3 nacional2020 = LinhasDoAnexo3(2020, "");
+    const Catalogo3 nacional2020 = LinhasDoAnexo3(2020, "", p.contribuicoesInteiras);
     const Medida irrf = p.irrf ? M(Mascara({"1113.03.1%"})) : kNenhuma;
     Medida pacs = kNenhuma;
     if (p.pacs) {
@@ -106,6 +106,7 @@ Catalogo3 Rondonia(int ano, const ParametrosDoEstado& p) {
     if (ano == 2019) {
         medidas = {{4, kIss},
                    {6, kIrrf},
+                   {8, Nacional(LinhasDoAnexo3(2019, "", p.contribuicoesInteiras), 8).medida},
                    {10, kPatrimonialAplicacoes},
                    {11, kOutrasPatrimoniais},
                    {22, M(ComDeduzidas(Mascara({"1758.01%", "1718.09.1%"}), kFundebDeduzido))},

@@ -18,12 +18,12 @@ void TDM_RREO_ANEXO3::IMPRIMIR() {
                grupo != u"TRANSF_BANCADA";
     });
     receita.Sort({"NIVEL_1", "NIVEL_2", "NIVEL_3"});
-    // Rondônia's IRRF and PACS/PSF print only where its parameters switch them on.
+    // Rondônia's IRRF and PACS/PSF lines are left out where its parameters switch them off.
     if (uf_ == u"RO" && Layout() == u"N") {
         const ParametrosDoEstado estado = LeEstado(false).value_or(ParametrosDoEstado());
         receita = receita.Where([&](const Row& linha) {
             const int codigo = linha.Int("CODIGO");
-            return !(codigo == 29 && !estado.irrf) && !(codigo == 30 && !estado.pacs);
+            return !(codigo == 29 && estado.irrfDesligado) && !(codigo == 30 && estado.pacsDesligado);
         });
     }
     NamedValues legendas;
@@ -45,6 +45,8 @@ void TDM_RREO_ANEXO3::IMPRIMIR() {
     RelatorioFiscal relatorio(dm_, conexao_, ":/src/fiscal_reports/rreo3/anexo3.layout", parametros_, cabecalho, notas);
     relatorio.Add("Receita", std::move(receita));
     relatorio.Set(legendas);
+    // São Paulo's own layout has no forecast column.
+    relatorio.Set("SemPrevisao", uf_ == u"SP" && Layout() == u"N");
     ImprimirRelatorioPadrao(dm_, relatorio);
 }
 

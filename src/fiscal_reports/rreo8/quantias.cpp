@@ -213,7 +213,7 @@ ValoresDeRestos Quantias::Restos(int codigo) {
     return {.saldo = restos.empenhado - restos.pago, .cancelado = restos.cancelado};
 }
 
-Currency Quantias::Arrecadado(const std::function<bool(const FichaDeReceita&)>& aceita, bool soOrcamentarias,
+Currency Quantias::Arrecadado(const std::function<bool(const FichaDeReceita&)>& aceita, Fichas fichas,
                               bool comDeducoes) {
     const Receitas& receitas = livros_.LeReceitas();
     const Mascara outrasDeducoes({"9%"}, {"95%", "97%"});
@@ -223,7 +223,8 @@ Currency Quantias::Arrecadado(const std::function<bool(const FichaDeReceita&)>& 
         if (ficha == receitas.fichas.end())
             continue;
         const FichaDeReceita& receita = ficha->second;
-        if (soOrcamentarias && !receita.orcamentaria)
+        if ((fichas == Fichas::DoOrcamento && !receita.orcamentaria) ||
+            (fichas == Fichas::DoOrcamentoOuSemMarca && !receita.orcamentaria && !receita.extraNulo))
             continue;
         bool conta = aceita(receita);
         if (!conta && comDeducoes && movimento.deduzida && outrasDeducoes.Aceita(receita.codre)) {
@@ -239,8 +240,8 @@ Currency Quantias::Arrecadado(const std::function<bool(const FichaDeReceita&)>& 
 ValoresDosFundos Quantias::Disponibilidade(int codigo) {
     // GO and the exercise 2019 count no deductions in the receipts and in the application revenue.
     const bool comDeducoes = variante_ == Variante::Nacional && ano_ != 2019;
-    const auto arrecadado = [&](const std::function<bool(const FichaDeReceita&)>& aceita, bool soOrcamentarias) {
-        return Arrecadado(aceita, soOrcamentarias, comDeducoes);
+    const auto arrecadado = [&](const std::function<bool(const FichaDeReceita&)>& aceita, Fichas fichas) {
+        return Arrecadado(aceita, fichas, comDeducoes);
     };
     ValoresDosFundos valores;
     switch (codigo) {
@@ -253,9 +254,11 @@ ValoresDosFundos Quantias::Disponibilidade(int codigo) {
             [](const FichaDeReceita& ficha) {
                 return Mascara({"1758.01.1.1%", "1718.09.1.1%"}).Aceita(ficha.codre);
             },
-            true);
-        valores.salarioEducacao = arrecadado(
-            [](const FichaDeReceita& ficha) { return Mascara({"1718.05.1.1%"}).Aceita(ficha.codre); }, false);
+            Fichas::DoOrcamentoOuSemMarca);
+        // Where the deductions count, the salário-educação takes every sheet; elsewhere its sheets are tested too.
+        valores.salarioEducacao =
+            arrecadado([](const FichaDeReceita& ficha) { return Mascara({"1718.05.1.1%"}).Aceita(ficha.codre); },
+                       comDeducoes ? Fichas::Todas : Fichas::DoOrcamentoOuSemMarca);
         break;
     case 106:
     case 107: {
@@ -276,7 +279,7 @@ ValoresDosFundos Quantias::Disponibilidade(int codigo) {
                 [&](const FichaDeReceita& ficha) {
                     return Mascara({"1321%"}).Aceita(ficha.codre) && fonte.Aceita(ficha.origem.fonte);
                 },
-                false);
+                Fichas::Todas);
         };
         valores.fundeb = aplicacao(kFundeb);
         valores.salarioEducacao = aplicacao(kSalarioEducacao);

@@ -85,10 +85,11 @@ private:
     // The restos of the sheets that have a commitment of the line dated up to the period end, and of those only
     // the commitments of the line.
     RestosDaLinha SomaDosRestos(const std::function<bool(const EmpenhoDeRestos&)>& daLinha);
-    // The collections of the sheets that `aceita` takes, of the budget only where asked; with `comDeducoes` also those
-    // of the other deductions (9…, but not 95… and 97…) of such sheets.
-    Currency Arrecadado(const std::function<bool(const FichaDeReceita&)>& aceita, bool soOrcamentarias,
-                        bool comDeducoes);
+    // Whose collections count, by the EXTRA of the collecting sheet.
+    enum class Fichas { Todas, DoOrcamento, DoOrcamentoOuSemMarca };
+    // The collections of the sheets that `aceita` takes among `fichas`; with `comDeducoes` also those of the other
+    // deductions (9…, but not 95… and 97…) of such sheets.
+    Currency Arrecadado(const std::function<bool(const FichaDeReceita&)>& aceita, Fichas fichas, bool comDeducoes);
     // The payments by bank detail (CONTA and CONTAD) that `aceita` takes with the detail.
     Currency PagoPelasContas(Currency PagamentoPorConta::*ate,
                              const std::function<bool(const PagamentoPorConta&, const DetalheBancario&)>& aceita);

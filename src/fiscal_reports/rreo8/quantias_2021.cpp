@@ -65,12 +65,12 @@ ValoresDosFundos Quantias::DisponibilidadeDe2021(int codigo) {
             [](const FichaDeReceita& ficha) {
                 return kReceitasDoFundeb.Aceita(ficha.codre) && kFundeb.Aceita(ficha.origem.fonte);
             },
-            true, true);
+            Fichas::DoOrcamento, true);
         valores.salarioEducacao = Arrecadado(
             [](const FichaDeReceita& ficha) {
                 return kReceitasDoSalarioEducacao.Aceita(ficha.codre) && kSalarioEducacao.Aceita(ficha.origem.fonte);
             },
-            false, true);
+            Fichas::Todas, true);
         break;
     case 104: {
         // Every payment of a commitment from the funds' bank details, of the budget, the restos and beyond it.

@@ -63,19 +63,21 @@ std::optional<lrf::Anexo> BG_XML_188(Execucao& execucao, const Documentos& docum
     if (grupo1.IsEmpty())
         return std::nullopt;
     lrf::Anexo anexo({.numero = 188, .descricao = "Anexo 188 - BG", .tipo = 3});
-    anexo.NovoGrupo(1, "Grupo 1", lrf::Tag::Coluna);
+    anexo.NovoGrupo(1, "Grupo 1");
     for (const Row& linha : grupo1) {
-        QStringList valores;
+        // The codes and the specification as typed, blanks included.
+        std::vector<lrf::Celula> celulas{{lrf::Tag::Funcao, linha.Text("FUNCAO")},
+                                         {lrf::Tag::Subfuncao, linha.Text("SUBFUNCAO")},
+                                         {lrf::Tag::Detalhe, RemoveAcentos(linha.Text("DETALHE"))}};
         double total = 0;
         for (int coluna = 1; coluna <= 5; ++coluna) {
             const Currency valor = linha.Money(QString("VALOR%1").arg(coluna));
-            valores << ValorZeroPontoZero(valor);
+            celulas.push_back({lrf::Tag::Coluna, ValorZeroPontoZero(valor)});
             total += valor.ToDouble();
         }
         // The sixth column is the five summed as the suite sums them, in floating point, and written as such.
-        valores << ValorXML(ShortestText(total));
-        anexo.CriaLinhaFuncional(linha.Text("FUNCAO"), linha.Text("SUBFUNCAO"), RemoveAcentos(linha.Text("DETALHE")),
-                                 valores);
+        celulas.push_back({lrf::Tag::Coluna, ValorXML(ShortestText(total))});
+        anexo.CriaLinha(std::move(celulas));
     }
     const Table grupo2 = daEntidade(DocumentoDoGrupo(documentos, 2));
     anexo.NovoGrupo(2, "Grupo 2");

@@ -5,9 +5,9 @@
 #include "general_balance/anexos/impressao.h"
 #include "general_balance/anexos/modulos.h"
 #include "general_balance/execucao.h"
+#include "general_balance/relatorios/relatorios.h"
 #include "platform/base/error.h"
 #include "platform/db/connection.h"
-#include "platform/values/dates.h"
 #include "platform/values/number_text.h"
 
 #include <QHash>
@@ -138,26 +138,24 @@ enum Coluna { Elemento = 1, ModalidadeDeAplicacao = 2, Grupo = 3, Categoria = 4 
 
 struct Empenhado {
     QString categoria, grupo, modalidade, elemento;
-    QString catec;
-    QString nome; // Of the classification, for the print.
     Currency vadem;
 };
 
 // The suite's statement of this annex, as it stands: every commitment of the database, of all entities, on an
-// appropriation of the budget.
+// appropriation of the budget. The print shows it too, under the names of its levels.
+constexpr auto kEmpenhado = R"(
+    SELECT DESPES.CATEGORIA, DESPES.GRUPO, DESPES.MODALIDADE, DESPES.ELEMENTO, DESPES.CATEC,
+           SUM(COALESCE(DESPES.VADEM, 0)) AS VADEM
+    FROM DESPES
+    INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA
+    WHERE DESDIS.CATEGORIA IS NOT NULL
+    GROUP BY DESPES.CATEGORIA, DESPES.GRUPO, DESPES.MODALIDADE, DESPES.ELEMENTO, DESPES.CATEC)";
+
 std::vector<Empenhado> LeEmpenhado(Execucao& execucao) {
     std::vector<Empenhado> empenhado;
-    for (const db::Row& linha : execucao.dm.Conexao().Query(db::Sql(R"(
-            SELECT DESPES.CATEGORIA, DESPES.GRUPO, DESPES.MODALIDADE, DESPES.ELEMENTO, DESPES.CATEC,
-                   MAX(T.NOME) AS NOME, SUM(COALESCE(DESPES.VADEM, 0)) AS VADEM
-            FROM DESPES
-            INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA
-            LEFT JOIN TABCATEC T ON T.CATEC = DESPES.CATEC
-            WHERE DESDIS.CATEGORIA IS NOT NULL
-            GROUP BY DESPES.CATEGORIA, DESPES.GRUPO, DESPES.MODALIDADE, DESPES.ELEMENTO, DESPES.CATEC
-            ORDER BY DESPES.CATEC, DESPES.CATEGORIA, DESPES.GRUPO, DESPES.MODALIDADE, DESPES.ELEMENTO)")))
+    for (const db::Row& linha : execucao.dm.Conexao().Query(db::Sql(kEmpenhado)))
         empenhado.push_back({linha.Text("CATEGORIA"), linha.Text("GRUPO"), linha.Text("MODALIDADE"),
-                             linha.Text("ELEMENTO"), linha.Text("CATEC"), linha.Text("NOME"), linha.Money("VADEM")});
+                             linha.Text("ELEMENTO"), linha.Money("VADEM")});
     return empenhado;
 }
 
@@ -242,36 +240,12 @@ QString Valor(Currency valor) {
     return FormatNumber(valor, "#,##0.00");
 }
 
-// "3.3.90.39.00 - Outros Serviços de Terceiros – Pessoa Jurídica" for the levels of a commitment.
-QString NivelImpresso(const QString& categoria, const QString& grupo, const QString& modalidade,
-                      const QString& elemento) {
-    const QString codigo = QString("%1.%2.%3.%4.00").arg(categoria, grupo, modalidade, elemento);
-    return codigo + " - " + TituloDoCodigo(codigo);
-}
-
 } // namespace
 
 void ImprimirXML70(Execucao& execucao) {
     try {
-        Table linhas({{"CATEGORIA", FieldType::Text, 200},
-                      {"GRUPO", FieldType::Text, 200},
-                      {"MODALIDADE", FieldType::Text, 200},
-                      {"ELEMENTO", FieldType::Text, 200},
-                      {"CATEC", FieldType::Text, 12},
-                      {"NOME", FieldType::Text, 60},
-                      {"VADEM", FieldType::Money},
-                      {"DTFINAL", FieldType::Text, 10}});
-        for (const Empenhado& e : LeEmpenhado(execucao))
-            linhas.Append({{"CATEGORIA", NivelImpresso(e.categoria, "0", "00", "00")},
-                           {"GRUPO", NivelImpresso(e.categoria, e.grupo, "00", "00")},
-                           {"MODALIDADE", NivelImpresso(e.categoria, e.grupo, e.modalidade, "00")},
-                           {"ELEMENTO", NivelImpresso(e.categoria, e.grupo, e.modalidade, e.elemento)},
-                           {"CATEC", e.catec},
-                           {"NOME", e.nome},
-                           {"VADEM", e.vadem},
-                           {"DTFINAL", FormatDate(execucao.chaves.DataFinal())}});
-        ImprimeAnexo(execucao, ":/src/general_balance/anexos/anexo_70.layout", {{"Linhas", std::move(linhas)}}, {},
-                     NotaDoAnexo(execucao, "70"));
+        ImprimeDespesaPorCategoria(execucao.dm, execucao.chaves, DespesaPorCategoria(execucao.dm, db::Sql(kEmpenhado)),
+                                   NotaDoAnexo(execucao, "70"));
     } catch (const Error& erro) {
         execucao.Falha("imprimir XML70", erro);
     }

@@ -18,7 +18,8 @@ struct LinhaDoAnexo70 {
 // The court's lines of an exercise, with their accents: none for a year without a catalogue.
 std::vector<LinhaDoAnexo70> CatalogoDoAnexo70(int exercicio);
 
-// The year's commitments by classification under the headings of its levels, with the grand total "T O T A L".
+// The statement the annex sums, as the engine prints it: the commitments by classification under the headings of
+// their levels, each heading's sum in its level's column, and the grand total "T O T A L".
 void ImprimirXML70(Execucao& execucao);
 
 // Checks the stored annex against a comparison document: capital and total lines and the four totals. The findings

@@ -71,13 +71,16 @@ Table DespesaPorCategoria(TDM& dm, const db::Sql& consulta) {
     return despesas;
 }
 
-void ImprimeDespesaPorCategoria(TDM& dm, const ChavesDoBalanco& chaves, Table despesas) {
+void ImprimeDespesaPorCategoria(TDM& dm, const ChavesDoBalanco& chaves, Table despesas,
+                                const std::optional<QString>& nota) {
     Relatorio relatorio(dm, ":/src/general_balance/relatorios/despesa_por_categoria.layout");
     relatorio.Add("Despesas", std::move(despesas));
     relatorio.Set({{"Tipo", chaves.descTipoBalanco.isEmpty() ? QString("TIPO DE BALANCO") : chaves.descTipoBalanco},
                    {"DtFinal", chaves.DataFinal().toString("dd/MM/yyyy")}});
     relatorio.SetCabecalho(Muda_Cabecalho(dm, chaves.Entidade()));
     relatorio.SetAssinaturas(chaves.assinaturas);
+    if (nota)
+        relatorio.SetNota(*nota);
     ImprimirRelatorioPadrao(dm, relatorio);
 }
 

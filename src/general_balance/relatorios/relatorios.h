@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 class TDM;
 
 namespace general_balance {
@@ -19,7 +21,9 @@ void ImprimeInconsistencias(TDM& dm, const ChavesDoBalanco& chaves, const QStrin
 // NCATEGORIA to NCATEC, from the books' name tables, each read once; a code without a row there has an empty name.
 Table DespesaPorCategoria(TDM& dm, const db::Sql& consulta);
 
-// "ANEXO 02 - DESPESA SEGUNDO AS CATEGORIAS ECONOMICAS", by category, group, modality and element.
-void ImprimeDespesaPorCategoria(TDM& dm, const ChavesDoBalanco& chaves, Table despesas);
+// "ANEXO 02 - DESPESA SEGUNDO AS CATEGORIAS ECONOMICAS", by category, group, modality and element; with the
+// explanatory note when one is given.
+void ImprimeDespesaPorCategoria(TDM& dm, const ChavesDoBalanco& chaves, Table despesas,
+                                const std::optional<QString>& nota = std::nullopt);
 
 } // namespace general_balance

@@ -205,6 +205,9 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     empresa_->setObjectName("EmpresaEdit");
     empresa_->SetWidthInCharacters(6);
     nomeEmpresa_ = ::ui::NewLabel({}, ::ui::Role::Alert);
+    // A long name wraps rather than widening the screen past a display at 150 %.
+    nomeEmpresa_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    nomeEmpresa_->setWordWrap(true);
     tipoTce_ = ::ui::NewLabel({}, ::ui::Role::Alert);
     semMovimento_ = new QCheckBox("Sem Movimento");
     auto* pesquisa = ::ui::NewToolButton(Icon::Search, "Consulta tabela de Entidades", [this] { PesquisaEntidade(); });

@@ -39,7 +39,7 @@ using tela::Edicao;
 using ::ui::Icon;
 
 constexpr int kConjuntoDoBalancoFinanceiro = 10;
-constexpr int kLarguraDaListaEmLetras = 36;
+constexpr int kLarguraDaListaEmLetras = 30;
 constexpr auto kLegendaDoBalancoFinanceiro = "XML 12 - Anexo 13 - Balanço Financeiro";
 // What may not change in sky blue, the cell being typed in orange.
 ::ui::GridColors CoresDaDigitacao() {
@@ -148,8 +148,7 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     auto* comandos = new QHBoxLayout;
     comandos->addWidget(inserir_);
     comandos->addWidget(excluir_);
-    comandos->addWidget(
-        ::ui::NewLabel("Utilize o teclado (Insert  para Inserir ou Delete para excluir)", ::ui::Role::Hint), 1);
+    comandos->addStretch(1);
     comandos->addWidget(salvar);
     comandos->addWidget(fechar);
 
@@ -205,6 +204,11 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     coluna->addWidget(painelDaAplicacao_);
     coluna->addLayout(centro, 1);
     coluna->addWidget(importacao_);
+    // The hint stands over the buttons, where it wraps rather than widen the screen past a display at 150 %.
+    QLabel* teclas =
+        ::ui::NewLabel("Utilize o teclado (Insert  para Inserir ou Delete para excluir)", ::ui::Role::Hint);
+    teclas->setWordWrap(true);
+    coluna->addWidget(teclas);
     coluna->addLayout(comandos);
     painel_->setHidden(true);
 

@@ -102,6 +102,15 @@ QWidget* Section(const QString& title, QWidget* content) {
     return section;
 }
 
+QWidget* ScrollingPage(QWidget* content) {
+    auto* page = new QScrollArea;
+    page->setFrameShape(QFrame::NoFrame);
+    page->setFocusPolicy(Qt::NoFocus);
+    page->setWidgetResizable(true);
+    page->setWidget(content);
+    return page;
+}
+
 QLabel* NewLabel(const QString& text, std::optional<Role> role) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);

@@ -36,6 +36,10 @@ QGroupBox* Group(const QString& title, QLayout* content);
 // A widget, usually a grid, under a section title.
 QWidget* Section(const QString& title, QWidget* content);
 
+// A page of a tab widget whose content, where the window is too small for it, scrolls within the page, so that the
+// tab widget asks for no more than its largest page's least size.
+QWidget* ScrollingPage(QWidget* content);
+
 // Shows its text as it stands, never as markup.
 QLabel* NewLabel(const QString& text = {}, std::optional<Role> role = {});
 // Actions are guarded.

@@ -4,6 +4,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/theme.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 
 #include <utility>
@@ -39,12 +41,44 @@ protected:
     void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
 };
 
+// The layout of a screen's body. A scroll area takes a body whose layout has a height for its width, as any that holds
+// a wrapping label has, to need its whole preferred height, and so scrolls it for a few pixels where the grids could
+// have shrunk; told that there is none, it scrolls only once the body is below its least size.
+class BodyLayout : public QVBoxLayout {
+public:
+    bool hasHeightForWidth() const override { return false; }
+};
+
+// What the system draws around a window's own area, where it shows.
+QMargins DrawnFrame(const QWidget& window) {
+    if (!window.isVisible())
+        return {};
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+// The title bar and borders around a window. Before the window shows they are not known, so they are taken from another
+// of the program's windows, which the system frames alike, or else from the style.
+QMargins FrameOf(const QWidget& window) {
+    if (const QMargins own = DrawnFrame(window); !own.isNull())
+        return own;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (const QMargins frame = DrawnFrame(*other); other != &window && !frame.isNull())
+            return frame;
+    }
+    const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &window);
+    const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return {border, title + border, border, border};
+}
+
 } // namespace
 
 Screen::Screen(const QString& title, QWidget* parent)
     : QDialog(parent),
       title_(NewLabel({}, Role::Header)),
-      body_(new QVBoxLayout),
+      body_(new BodyLayout),
       page_(new QWidget),
       scroll_(new ScrollingBody(page_)),
       bar_(new QWidget),
@@ -170,15 +204,7 @@ void Screen::GrowToContent() {
         return;
     ResizeWithinScreen(*this, wanted);
     // Grown past the screen's edge, it moves back within it.
-    if (const QScreen* screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.moveRight(std::min(frame.right(), available.right()));
-        frame.moveBottom(std::min(frame.bottom(), available.bottom()));
-        frame.moveLeft(std::max(frame.left(), available.left()));
-        frame.moveTop(std::max(frame.top(), available.top()));
-        move(frame.topLeft());
-    }
+    KeepWithinScreen(*this);
 }
 
 void Screen::setVisible(bool visible) {
@@ -195,12 +221,37 @@ void Screen::setVisible(bool visible) {
         }
     }
     QDialog::setVisible(visible);
+    if (visible && isWindow())
+        FitWithinScreen(*this);
+}
+
+QRect FreeArea(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    return screen ? screen->availableGeometry() - FrameOf(window) : QRect();
 }
 
 void ResizeWithinScreen(QWidget& window, QSize size) {
-    if (const QScreen* screen = window.screen())
-        size = size.boundedTo(screen->availableGeometry().size());
+    if (const QRect free = FreeArea(window); free.isValid())
+        size = size.boundedTo(free.size());
     window.resize(size);
+}
+
+void FitWithinScreen(QWidget& window) {
+    ResizeWithinScreen(window, window.size());
+    KeepWithinScreen(window);
+}
+
+void KeepWithinScreen(QWidget& window) {
+    const QRect free = FreeArea(window);
+    if (!free.isValid())
+        return;
+    QRect inner = window.geometry();
+    inner.moveRight(std::min(inner.right(), free.right()));
+    inner.moveBottom(std::min(inner.bottom(), free.bottom()));
+    inner.moveLeft(std::max(inner.left(), free.left()));
+    inner.moveTop(std::max(inner.top(), free.top()));
+    if (inner.topLeft() != window.geometry().topLeft())
+        window.move(window.pos() + inner.topLeft() - window.geometry().topLeft());
 }
 
 } // namespace ui

@@ -65,7 +65,13 @@ private:
     QSize contentHint_; // what the window last asked for, so that it grows only when its content does
 };
 
-// Resizes a window to `size`, or to what its screen offers where that is less, as at 150 % on 1366x768.
+// Where a window's own area may lie: what its screen offers, less the title bar and borders around it.
+QRect FreeArea(const QWidget& window);
+// Resizes a window to `size`, or to its free area where that is less, as at 150 % on 1366x768.
 void ResizeWithinScreen(QWidget& window, QSize size);
+// Moves a window that stands out of its free area back within it.
+void KeepWithinScreen(QWidget& window);
+// Both, as a window shows: its frame is known only then.
+void FitWithinScreen(QWidget& window);
 
 } // namespace ui

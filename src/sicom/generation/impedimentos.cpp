@@ -52,9 +52,17 @@ constexpr char kLiquidacoes[] = R"(
     JOIN DESPES B ON B.PKEMP = L.PKEMP
     JOIN DESPES E ON E.PKEMP = IIF(L.VADEM < 0 AND B.TPEM = 'DA', B.PKEMPA, B.PKEMP))";
 
+// The contracts that CON reports in the month, as A: signed, sent or amended in it.
+constexpr char kContratosDoMes[] = R"(
+    A.EMPRESA = :entidade AND A.BALCO_DEBITO <> '712310900'
+    AND (A.DTASSI BETWEEN :inicio AND :fim OR A.DTENVIO_TCE BETWEEN :inicio AND :fim
+         OR EXISTS (SELECT 1 FROM CONTRATOSADITAMENTO CA WHERE CA.CONTRATO = A.CODIGO AND CA.DTLAN BETWEEN :inicio AND :fim)))";
+
 // A row of a month's file that would be left out, as it is read through a row that is missing. Each query gives the
-// month's rows in DADO (and DADO2) that name them, over the whole books, as the court codes are: a commitment
-// without its sheet has no entity. It may read the liquidations as :liquidacoes.
+// month's rows in DADO (and DADO2 to DADO4) that name them, over the whole books, as the court codes are: a commitment
+// without its sheet has no entity. A row that carries its entity, as what is typed in a register does, is only the
+// run's entity's. A query may read the liquidations as :liquidacoes, CON's contracts as :contratosDoMes and the month
+// as the two characters :mesTexto.
 struct RegistroIncompleto {
     Verificacao verificacao;
     TipoArq tipo;
@@ -67,6 +75,9 @@ struct RegistroIncompleto {
 // commitment's sheet need not have; OPS and AOP read a payment through its commitment's sheet, OPS also an order
 // whose value was withheld whole, which has no payment distribution. AOC reads the sheet of an amendment with its
 // unit, REC and ARE the unit of a revenue entry's sheet (a sheet without one REC names itself, as M.REC.0001).
+// Of what is typed in registers: DCL reads a complement through its unit, DIC a debt's movements by their type, CON a
+// contract through its creditor and each of its works, the bidding files a bidder or a phase's responsible through
+// the supplier, and CVC a fuel requisition through its vehicle.
 const RegistroIncompleto kRegistrosIncompletos[] = {
     {{"I.0005", "Ficha da Despesa Inválida", "Ficha da despesa não encontrada para o Empenho %1",
       kNoEmpenho + "a Ficha para o Empenho %1", TipoErro::Inconsistencia},
@@ -155,6 +166,71 @@ const RegistroIncompleto kRegistrosIncompletos[] = {
         WHERE A.DTLAN BETWEEN :inicio AND :fim AND A.VAREC <> 0 AND B.EXTRA = 'N'
           AND B.CODLOREC IS NOT NULL AND NOT EXISTS (SELECT 1 FROM TABUNIDADE U WHERE U.CODLO = B.CODLOREC)
         ORDER BY A.FICHA, A.NLANC)"},
+    {{"I.0013", "Unidade do Complemento LRF Inválida",
+      "Unidade Executora %1.%2.%3 não cadastrada, informada no Complemento LRF do mês %4",
+      "Entre no Menu Complemento LRF e informe, no mês %4, uma Unidade Executora cadastrada no lugar da %1.%2.%3",
+      TipoErro::Inconsistencia},
+     TipoArq::Mensal,
+     R"(
+        SELECT A.PODER AS DADO, A.ORGAO AS DADO2, A.UNIDADE AS DADO3, A.MESREF AS DADO4 FROM TCMGO_DCL A
+        WHERE A.EMPRESA = :entidade AND A.MESREF = CAST(:mesTexto AS VARCHAR(2))
+          AND NOT EXISTS (SELECT 1 FROM TABUNIDADE U
+                          WHERE U.PODER = A.PODER AND U.ORGAO = A.ORGAO AND U.UNIDADE = A.UNIDADE)
+        ORDER BY A.PODER, A.ORGAO, A.UNIDADE)"},
+    {{"I.0014", "Tipo de Lançamento da Dívida Inválido",
+      "Tipo de Lançamento \"%3\" do mês %2 da Dívida %1 não é Amortização, Cancelamento, Encampação nem Atualização",
+      "Entre no Menu Movimentação da Dívida e informe o Tipo de Lançamento do mês %2 da Dívida %1",
+      TipoErro::Inconsistencia},
+     TipoArq::Mensal,
+     R"(
+        SELECT M.CODDIC AS DADO, M.MESREF AS DADO2, M.TPDETALHE AS DADO3 FROM TCMGO_DIC_DETALHE M
+        JOIN TCMGO_DIC A ON A.CODDIC = M.CODDIC
+        WHERE A.EMPRESA = :entidade AND M.MESREF <= CAST(:mesTexto AS VARCHAR(2))
+          AND COALESCE(TRIM(M.TPDETALHE), '') NOT IN ('1', '2', '3', '4', '01', '02', '03', '04')
+        ORDER BY M.CODDIC, M.MESREF, M.TPDETALHE)"},
+    {{"I.0015", "Credor do Contrato Inválido", "Credor não encontrado para o Contrato %1",
+      "Entre no Módulo Contas > Menu Cadastros Auxiliares > 11 - Contratos e informe o Credor do Contrato %1",
+      TipoErro::Inconsistencia},
+     TipoArq::Mensal,
+     R"(
+        SELECT A.CODIGO AS DADO FROM CONTRATOS A
+        WHERE :contratosDoMes AND NOT EXISTS (SELECT 1 FROM DESFOR C WHERE C.CODIF = A.CODIF)
+        ORDER BY A.CODIGO)"},
+    {{"I.0016", "Obra do Contrato Inválida", "Obra %2 não encontrada para o Contrato %1",
+      "Entre no Módulo Contas > Menu Cadastros Auxiliares > 11 - Contratos e informe as Obras do Contrato %1",
+      TipoErro::Inconsistencia},
+     TipoArq::Mensal,
+     R"(
+        SELECT A.CODIGO AS DADO, CO.CODOBRA AS DADO2 FROM CONTRATOS_OBRA CO
+        JOIN CONTRATOS A ON A.CODIGO = CO.CONTRATO
+        WHERE :contratosDoMes AND A.TIPOCO = '01'
+          AND NOT EXISTS (SELECT 1 FROM CADOBRA E WHERE E.SEQUENCIAL = CO.CODOBRA)
+        ORDER BY A.CODIGO, CO.CODOBRA)"},
+    {{"I.0017", "Fornecedor da Licitação Inválido", "Fornecedor %3 não encontrado para a Licitação %1/%2",
+      "Entre no Módulo COMPRAS > Menu 04.LICITAÇÃO > 04.04.FASES DA LICITAÇÃO e informe os licitantes e os "
+      "responsáveis da Licitação %1/%2",
+      TipoErro::Inconsistencia},
+     TipoArq::Mensal,
+     R"(
+        SELECT LI.NUMERO AS DADO, LI.ANO AS DADO2, P.CODIF AS DADO3
+        FROM (SELECT FL.NUMLIC, FL.CODIF FROM PROLICS FL UNION SELECT R.NUMLIC, R.CODIF FROM RESPFASELIC R) P
+        JOIN CADLIC LI ON LI.NUMLIC = P.NUMLIC
+        WHERE LI.COMP = '3' AND LI.DTHOM BETWEEN :inicio AND :fim
+          AND EXISTS (SELECT 1 FROM CADLICITACAO LA WHERE LA.NUMLIC = LI.NUMLIC AND LA.EMPRESA = :entidade)
+          AND NOT EXISTS (SELECT 1 FROM DESFOR F WHERE F.CODIF = P.CODIF)
+        ORDER BY LI.ANO, LI.NUMERO, P.CODIF)"},
+    {{"I.0018", "Veículo da Requisição Inválido", "Veículo de placa %1 não encontrado para a Requisição %2",
+      "Entre no Módulo Compras > Frota > Cadastro de Veiculos e cadastre a placa %1, ou corrija a placa da Requisição "
+      "%2",
+      TipoErro::Inconsistencia},
+     TipoArq::Mensal,
+     R"(
+        SELECT DISTINCT I.PLACA AS DADO, I.ID_REQUI AS DADO2 FROM ICADREQ I
+        JOIN REQUI R ON R.ID_REQUI = I.ID_REQUI
+        JOIN CADEST P ON P.CADPRO = I.CADPRO
+        WHERE I.EMPRESA = :entidade AND P.TIPOPRO IN ('C', 'L') AND I.PLACA IS NOT NULL
+          AND R.DTPAG BETWEEN :inicio AND :fim AND NOT EXISTS (SELECT 1 FROM VEICULO V WHERE V.PLACA = I.PLACA)
+        ORDER BY 1, 2)"},
 };
 
 QString FaltaConfigurar(const QString& problema) {
@@ -176,11 +252,15 @@ void VerificaRegistrosDoMes(Remessa& remessa, TipoArq tipo, LogErros& log) {
     for (const auto& [verificacao, doTipo, consulta] : kRegistrosIncompletos) {
         if (doTipo != tipo)
             continue;
-        for (const db::Row& row :
-             remessa.conexao.Query(remessa.Sql(consulta, {{"liquidacoes", db::Sql(kLiquidacoes)}}))) {
-            QStringList dados{row.Text("DADO")};
-            if (row.Has("DADO2"))
-                dados.append(row.Text("DADO2"));
+        const QString texto = QString(consulta).replace(":contratosDoMes", kContratosDoMes);
+        const db::Parameters parametros = {{"liquidacoes", db::Sql(kLiquidacoes)},
+                                           {"mesTexto", QString("%1").arg(remessa.mes, 2, 10, QChar('0'))}};
+        for (const db::Row& row : remessa.conexao.Query(remessa.Sql(texto, parametros))) {
+            QStringList dados;
+            for (const char* coluna : {"DADO", "DADO2", "DADO3", "DADO4"}) {
+                if (row.Has(coluna))
+                    dados.append(row.Text(coluna));
+            }
             log.Registra(verificacao, dados);
         }
     }

@@ -15,7 +15,9 @@ void VerificaCodigosDoTCE(Remessa& remessa, LogErros& log);
 
 // Logs the month's rows that the files of a run of this kind would leave out, as they lack a row they are read
 // through: the commitment's budget sheet, its unit or the creditor, the sheet of a liquidation's or a payment's
-// commitment, the unit of an amendment's sheet or of a revenue entry's sheet. One query per check, whatever the books.
+// commitment, the unit of an amendment's sheet or of a revenue entry's sheet; of what is typed in registers, the unit
+// of a complement, the type of a debt's movement, the creditor and works of a contract, the supplier of a bidder or of
+// a phase's responsible, the vehicle of a fuel requisition. One query per check, whatever the books.
 void VerificaRegistrosDoMes(Remessa& remessa, TipoArq tipo, LogErros& log);
 
 // The message that stops the run when the entity or the municipality lacks its code or type.

@@ -96,8 +96,72 @@ CatalogoDespesa LinhasDaDespesaIntra() {
     };
 }
 
-Quadro MedeLinhas(const CatalogoDespesa& catalogo, const std::vector<FatoDespesa>& despesas, bool excluiIntra,
-                  Progress& progress) {
+// The commitments' condition of each measured line, in the suite's own words: its query is what the line keeps in
+// FILTRO, for whoever looks up the commitments behind a figure.
+std::map<int, QString> CondicoesDoEmpenho(int exercicio) {
+    const auto categoria = [](const char* prefixo) { return QString("   AND (D.CATEC LIKE '%1%') ").arg(prefixo); };
+    const auto refinanciamento = [](const char* elemento, const char* subfuncoes) {
+        return QString("   AND ((DESDIS.CATEC LIKE '4.6.__.%1%') AND (DESDIS.SUBFUNCAO IN (%2)  ))  ")
+            .arg(elemento, subfuncoes);
+    };
+    const auto intra = [](const char* subfuncao) {
+        return QString("   AND (DESDIS.SUBFUNCAO='%1') AND (DESDIS.ELEMENTO = '91') ").arg(subfuncao);
+    };
+    std::map<int, QString> condicoes{
+        {3, categoria("3.1")},
+        {4, categoria("3.2")},
+        {5, categoria("3.3")},
+        {11, categoria("4.4")},
+        {12, categoria("4.5")},
+        {13, "   AND (DESDIS.CATEC LIKE '4.6%') AND NOT((DESDIS.CATEC LIKE '4.6.__.76%' OR DESDIS.CATEC LIKE "
+             "'4.6.__.77%') AND (DESDIS.SUBFUNCAO IN ('841','842','843','844','846'))  ) "},
+        {20, "   AND (D.CATEC LIKE '9.9%' AND DESDIS.SUBFUNCAO='999') "},
+        {62, refinanciamento("76", "'841','843'")},
+        {63, refinanciamento("77", "'841','843'")},
+        {71, refinanciamento("76", "'842','844'")},
+        {72, refinanciamento("77", "'842','844','846'")},
+        {101, "   AND ((D.CATEC LIKE '7%')  OR ((D.CATEC LIKE '9%') AND (DESDIS.SUBFUNCAO='997')))  "},
+        {1003, categoria("3.1.91")},
+        {1004, categoria("3.2.91")},
+        {1005, categoria("3.3.91")},
+        {1011, categoria("4.4.91")},
+        {1012, categoria("4.5.91")},
+        {1013, "   AND (D.CATEC LIKE '4.6.91%' OR D.CATEC LIKE '4.6.90.76%' OR D.CATEC LIKE '4.6.90.77%') "},
+        {1020, intra("999")},
+        {1030, intra("997")},
+    };
+    if (exercicio <= 2018) {
+        condicoes[20] = "   AND (D.CATEC LIKE '9.9%' AND COALESCE(DESDIS.TIPO,'') <>'PR') ";
+        condicoes[30] = "   AND ((D.CATEC LIKE '7%') OR ((D.CATEC LIKE '9%') AND (D.TIPO ='PR')))  ";
+        condicoes.erase(101);
+    }
+    return condicoes;
+}
+
+// The entities as the suite writes them into its queries, on the sheets' table.
+QString CondicaoDaEntidade(const Entidades& entidades) {
+    switch (entidades.GetTipo()) {
+    case Entidades::Tipo::Todas: return {};
+    case Entidades::Tipo::Uma: return QString("  AND DESDIS.EMPRESA=%1 ").arg(entidades.Codigo());
+    case Entidades::Tipo::Grupo: break;
+    }
+    QStringList membros;
+    for (const int membro : entidades.Membros())
+        membros << QString::number(membro);
+    return QString("  AND DESDIS.EMPRESA IN (%1) ").arg(membros.isEmpty() ? "NULL" : membros.join(u','));
+}
+
+QString ConsultaDoEmpenho(const Contexto& contexto, const QString& condicao, bool excluiIntra) {
+    return QString("SELECT CAST(COALESCE(SUM(D.VADEM),0) AS DOUBLE PRECISION) AS \"DEMP_ACUM\" FROM DESPES D INNER "
+                   "JOIN DESDIS ON DESDIS.FICHA= D.FICHA WHERE D.DATAE <= '%1' %2%3%4")
+        .arg(contexto.periodo.last.toString("dd.MM.yyyy"), condicao, CondicaoDaEntidade(contexto.entidades),
+             excluiIntra ? " AND DESDIS.MODALIDADE<>'91' " : "");
+}
+
+Quadro MedeLinhas(const Contexto& contexto, const CatalogoDespesa& catalogo, const std::vector<FatoDespesa>& despesas,
+                  bool excluiIntra) {
+    Progress& progress = contexto.progress;
+    const std::map<int, QString> condicoes = CondicoesDoEmpenho(contexto.exercicio);
     Quadro quadro =
         QuadroOrcamento({"DOT_INICIAL", "CRED_ADD", "DOT_ATUAL", "DEMP_ACUM", "DLIQ_ACUM", "DPAG_ACUM", "SALDOEMP"});
     progress.Begin("Apurando as despesas", catalogo.Tamanho());
@@ -108,6 +172,8 @@ Quadro MedeLinhas(const CatalogoDespesa& catalogo, const std::vector<FatoDespesa
         Acumula(despesas, conta, linha);
         linha.Set("DOT_ATUAL", linha.Money("DOT_INICIAL") + linha.Money("CRED_ADD"));
         linha.Set("SALDOEMP", linha.Money("DOT_ATUAL") - linha.Money("DEMP_ACUM"));
+        if (const auto condicao = condicoes.find(linha.Int("ORDEM")); condicao != condicoes.end())
+            linha.Set("FILTRO", ConsultaDoEmpenho(contexto, condicao->second, excluiIntra));
     });
     return quadro;
 }
@@ -122,8 +188,8 @@ void PreencheSuperavit(Quadro& quadro, Currency arrecadado) {
 
 Table TRREO_ANX1_DESPESA::GeraQuadro(const Contexto& contexto, const ExecucaoOrcamentaria& execucao, TipoQuadro tipo) {
     const bool principal = tipo == TipoQuadro::Principal;
-    Quadro quadro = MedeLinhas(principal ? LinhasDaDespesa(contexto.exercicio) : LinhasDaDespesaIntra(),
-                               execucao.despesas, principal && contexto.excluiIntra, contexto.progress);
+    Quadro quadro = MedeLinhas(contexto, principal ? LinhasDaDespesa(contexto.exercicio) : LinhasDaDespesaIntra(),
+                               execucao.despesas, principal && contexto.excluiIntra);
     if (principal)
         PreencheSuperavit(quadro, execucao.arrecadado);
     quadro.Totaliza();

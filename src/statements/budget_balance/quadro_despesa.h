@@ -9,7 +9,8 @@ namespace statements {
 class TRREO_ANX1_DESPESA {
 public:
     // ORDEM, GRUPO, CODIGO, NOME and the values DOT_INICIAL, CRED_ADD, DOT_ATUAL, DEMP_ACUM, DLIQ_ACUM, DPAG_ACUM and
-    // SALDOEMP.
+    // SALDOEMP; FILTRO holds, on each line measured from the books, the query of its commitments as the suite writes
+    // it, values written in.
     static Table GeraQuadro(const Contexto& contexto, const ExecucaoOrcamentaria& execucao, TipoQuadro tipo);
 };
 

@@ -23,17 +23,25 @@ BalancoFinanceiro TdmPCASPBalFin::Carregar(ApuracaoDoExercicioAnterior& apuracao
     constexpr int kPrimeiroExercicioDoPCASP = 2013;
     TDM& dm = ambiente_.dm;
     const int anterior = ambiente_.exercicio - 1;
-    if (anterior >= kPrimeiroExercicioDoPCASP &&
-        !dm.Conexao().Exists("SELECT 1 FROM BALANCOANTERIOR WHERE BALANCO = :balanco", {{"balanco", kAnexo13}}) &&
-        dm.PerguntaOuCancela({.text = "Informações do exercício anterior, não encontrados para este anexo! \n"
-                                      "A apuração dos dados deve demorar alguns minutos.\n\n"
-                                      "Deseja importar o fechamento do exercício anterior ?"}))
-        apuracao.CalcularDados({.balanco = kAnexo13, .exercicioAnterior = anterior});
-    return Apura();
+    const Contexto contexto = MontaContexto(ambiente_, parametros_);
+    if (anterior >= kPrimeiroExercicioDoPCASP) {
+        if (!dm.Conexao().Exists("SELECT 1 FROM BALANCOANTERIOR WHERE BALANCO = :balanco", {{"balanco", kAnexo13}})) {
+            if (dm.PerguntaOuCancela({.text = "Informações do exercício anterior, não encontrados para este anexo! \n"
+                                              "A apuração dos dados deve demorar alguns minutos.\n\n"
+                                              "Deseja importar o fechamento do exercício anterior ?"}))
+                apuracao.CalcularDados({.balanco = kAnexo13, .exercicioAnterior = anterior});
+        } else {
+            apuracao.ConfereSemAnoFechado(kAnexo13, anterior, contexto.entidades);
+        }
+    }
+    return Apura(contexto);
 }
 
 BalancoFinanceiro TdmPCASPBalFin::Apura() const {
-    const Contexto contexto = MontaContexto(ambiente_, parametros_);
+    return Apura(MontaContexto(ambiente_, parametros_));
+}
+
+BalancoFinanceiro TdmPCASPBalFin::Apura(const Contexto& contexto) const {
     NormalizaExercicioAnterior(ambiente_.dm.Conexao());
     BalancoFinanceiro balanco = MontaLadosFinanceiros(contexto, forma_);
     PreencheSiglas(ambiente_, parametros_, Demonstrativo::BalancoFinanceiro,

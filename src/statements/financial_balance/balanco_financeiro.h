@@ -27,7 +27,7 @@ public:
         : ModuloDoDemonstrativo(ambiente, std::move(parametros)), forma_(forma) {}
 
     // The statement as a user asks for it: first offers to have the previous year's figures computed, when those of
-    // no year are stored, then computes it.
+    // no year are stored, or computed again, when they were stored without the closed year's books, then computes it.
     BalancoFinanceiro Carregar(ApuracaoDoExercicioAnterior& apuracao) const;
     // With whatever previous-year figures are stored. Also tidies the level codes of every row of BALANCOANTERIOR, for
     // good.
@@ -35,6 +35,8 @@ public:
     void Imprimir(const BalancoFinanceiro& balanco) const;
 
 private:
+    BalancoFinanceiro Apura(const Contexto& contexto) const;
+
     FormaDasTransferencias forma_;
 };
 

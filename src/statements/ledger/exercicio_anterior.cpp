@@ -25,4 +25,18 @@ std::vector<ValorGuardado> LeExercicioAnterior(const Contexto& contexto, const Q
         });
 }
 
+std::vector<int> EmpresasSemAnoFechado(db::Connection& conexao, const QString& balanco, int exercicio,
+                                       const Entidades& entidades) {
+    return conexao.Load(R"(
+        SELECT EMPRESA FROM BALANCOANTERIOR
+        WHERE BALANCO = CAST(:marca AS CHAR(15)) AND CONTABIL = CAST(:balanco AS CHAR(25)) AND EXERCICIO = :exercicio
+          AND :entidades
+        ORDER BY EMPRESA)",
+                        {{"marca", kSemAnoFechado},
+                         {"balanco", balanco},
+                         {"exercicio", exercicio},
+                         {"entidades", entidades.Condicao("EMPRESA")}},
+                        [](const db::Row& row) { return row.Int("EMPRESA"); });
+}
+
 } // namespace statements

@@ -27,6 +27,15 @@ struct ValorGuardado {
 // The rows of the year before the context's, for its entities, whose value is not zero.
 std::vector<ValorGuardado> LeExercicioAnterior(const Contexto& contexto, const QString& balanco);
 
+// Rows stored while the closed year's books were not found are zeros, kept for typing by hand. The store marks them
+// with one row per statement and entity under this BALANCO, whose CONTABIL is the statement's name, so that the
+// statements that read their own names, and the earlier versions and the suite that share the table, never see it.
+inline const QString kSemAnoFechado = "SEM ANO FECHADO";
+
+// The entities of `entidades` whose rows of `balanco` of the closed year `exercicio` carry that mark, in order.
+std::vector<int> EmpresasSemAnoFechado(db::Connection& conexao, const QString& balanco, int exercicio,
+                                       const Entidades& entidades);
+
 // A line's two columns.
 struct Valores {
     Currency exercicio;
@@ -48,6 +57,9 @@ public:
 
     virtual ~ApuracaoDoExercicioAnterior() = default;
     virtual void CalcularDados(const Pedido& pedido) = 0;
+    // Before a statement prints the stored rows of `balanco` of `entidades`: those stored without the closed year's
+    // books are offered to be computed again when the books are found now, and are told of otherwise.
+    virtual void ConfereSemAnoFechado(const QString& balanco, int exercicioAnterior, const Entidades& entidades) = 0;
 };
 
 } // namespace statements

@@ -37,9 +37,42 @@ void TDmBalancoAnterior::CalcularDados(const Pedido& pedido) {
 }
 
 void TDmBalancoAnterior::CalcularDados(const Pedido& pedido, bool excluiAntes) {
+    Calcula(pedido, excluiAntes, nullptr);
+}
+
+void TDmBalancoAnterior::ConfereSemAnoFechado(const QString& balanco, int exercicioAnterior,
+                                              const Entidades& entidades) {
+    const std::vector<int> semAnoFechado = EmpresasSemAnoFechado(dm_.Conexao(), balanco, exercicioAnterior, entidades);
+    if (semAnoFechado.empty())
+        return;
+    if (!AbreFechado(exercicioAnterior, "Os valores do exercício anterior, gravados sem ele, estão zerados."))
+        return;
+    if (dm_.PerguntaOuCancela(
+            {.text = QString("Os valores do exercício anterior foram gravados zerados, pois o banco de dados do "
+                             "exercício %1 não foi encontrado. Agora ele foi encontrado.\n\n"
+                             "Deseja apurar novamente o fechamento do exercício anterior ?")
+                         .arg(exercicioAnterior)})) {
+        Calcula({.balanco = balanco,
+                 .empresaDe = semAnoFechado.front(),
+                 .empresaAte = semAnoFechado.back(),
+                 .exercicioAnterior = exercicioAnterior},
+                false, &semAnoFechado);
+        return;
+    }
+    ++avisos_;
+    dm_.Mensagem(QString("Os valores do exercício anterior foram gravados sem o banco de dados do exercício %1 e "
+                         "estão zerados.")
+                     .arg(exercicioAnterior),
+                 MessageKind::Warning);
+}
+
+// `somente`, when given, leaves out the other entities of the range.
+void TDmBalancoAnterior::Calcula(const Pedido& pedido, bool excluiAntes, const std::vector<int>* somente) {
     progress_.Begin("Apurando Informações...");
     db::Connection& conexao = dm_.Conexao();
-    const std::vector<int> empresas = Empresas(conexao, pedido.empresaDe, pedido.empresaAte);
+    std::vector<int> empresas = Empresas(conexao, pedido.empresaDe, pedido.empresaAte);
+    if (somente)
+        std::erase_if(empresas, [&](int empresa) { return !std::ranges::binary_search(*somente, empresa); });
     LinhasGuardadas linhas(pedido.balanco, pedido.exercicioAnterior);
     if (!excluiAntes)
         linhas.Carrega(conexao, pedido.empresaDe, pedido.empresaAte);
@@ -47,7 +80,11 @@ void TDmBalancoAnterior::CalcularDados(const Pedido& pedido, bool excluiAntes) {
 
     const Ambiente atual{dm_, progress_, nullptr, conexao, pedido.exercicioAnterior + 1, razao};
     const std::unique_ptr<db::Connection> fechado =
-        EhUmDosQuatro(pedido.balanco) ? AbreFechado(pedido.exercicioAnterior) : nullptr;
+        EhUmDosQuatro(pedido.balanco)
+            ? AbreFechado(pedido.exercicioAnterior, "Os valores do exercício anterior ficam zerados.")
+            : nullptr;
+    if (EhUmDosQuatro(pedido.balanco))
+        linhas.AnotaSemAnoFechado(empresas, !fechado);
     if (pedido.balanco == kAnexo13) {
         {
             const LivrosDoAno doAtual(atual, ContasDaDefinicao(pedido.exercicioAnterior));
@@ -120,7 +157,7 @@ void TDmBalancoAnterior::CopiaDosDemonstrativos(db::Connection* fechado, const P
 // The store finds the closed year where the open year's location names it, so a root folder named after the year
 // moves with it. When the closed year was never kept there, or does not open, the rows stay at zero: the user is told
 // where it was looked for, since a statement would otherwise print a previous year of zeros as if it were one.
-std::unique_ptr<db::Connection> TDmBalancoAnterior::AbreFechado(int exercicio) {
+std::unique_ptr<db::Connection> TDmBalancoAnterior::AbreFechado(int exercicio, const QString& consequencia) {
     const QString local = dm_.LocalPelaBaseAtual(exercicio);
     QString motivo;
     QString erro;
@@ -133,9 +170,7 @@ std::unique_ptr<db::Connection> TDmBalancoAnterior::AbreFechado(int exercicio) {
         erro = "\n\n" + TraduzErro(falha).texto;
     }
     ++avisos_;
-    dm_.Mensagem(QString("O banco de dados do exercício %1 %2.\nOs valores do exercício anterior ficam zerados.%3")
-                     .arg(exercicio)
-                     .arg(motivo, erro),
+    dm_.Mensagem(QString("O banco de dados do exercício %1 %2.\n%3%4").arg(exercicio).arg(motivo, consequencia, erro),
                  MessageKind::Warning);
     return nullptr;
 }
@@ -163,8 +198,9 @@ void TDmBalancoAnterior::CalculaDireto(const Pedido& pedido, const QString& bala
     db::Connection& conexao = dm_.Conexao();
     LinhasGuardadas linhas(balanco, pedido.exercicioAnterior);
     linhas.Carrega(conexao, pedido.empresaDe, pedido.empresaAte);
-    calculo({dm_, progress_, nullptr, *fechado, pedido.exercicioAnterior},
-            Empresas(conexao, pedido.empresaDe, pedido.empresaAte), linhas);
+    const std::vector<int> empresas = Empresas(conexao, pedido.empresaDe, pedido.empresaAte);
+    calculo({dm_, progress_, nullptr, *fechado, pedido.exercicioAnterior}, empresas, linhas);
+    linhas.AnotaSemAnoFechado(empresas, false);
     linhas.Grava(conexao, false, pedido.empresaDe, pedido.empresaAte);
 }
 
@@ -215,7 +251,12 @@ bool TDmBalancoAnterior::Edita(int linha, const NamedValues& valores) {
         return false;
     }
     cdsBal_.Set(linha, valores);
+    // What is typed by hand is no longer the zeros of a closed year not found.
+    const auto& editada = cdsBal_.Rows()[linha];
+    db::Transaction transacao(dm_.Conexao());
     SaveChanges(dm_.Conexao(), kDestino, cdsBal_);
+    RetiraMarcaSemAnoFechado(dm_.Conexao(), editada.Text("BALANCO"), editada.Int("EXERCICIO"), editada.Int("EMPRESA"));
+    transacao.Commit();
     return true;
 }
 

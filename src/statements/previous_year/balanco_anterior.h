@@ -24,6 +24,10 @@ public:
     void CalcularDados(const Pedido& pedido) override;
     // The same, with the stored rows of the kind, entities and year deleted first in the same transaction.
     void CalcularDados(const Pedido& pedido, bool excluiAntes);
+    // Rows stored without the closed year's books carry a mark, which a run that finds the books drops. Here, for
+    // those of `entidades`: when the books are found now, the user is asked whether to compute them again, which a
+    // run over those entities alone does; otherwise, or on "Não", a warning says that they are zeros.
+    void ConfereSemAnoFechado(const QString& balanco, int exercicioAnterior, const Entidades& entidades) override;
 
     // The same figures read straight from the closed year's books, into the rows of the kind that each gives. They add
     // what they find to the stored rows and append those they miss; the first amount of a run replaces the stored one.
@@ -46,7 +50,7 @@ public:
     // Writes what an earlier edit left pending, and says how it went.
     void BtnGravar(const QString& entidade, const QString& balanco);
 
-    // The warnings that its runs gave: a closed year not found.
+    // The warnings that its runs gave: a closed year not found, or rows stored without it.
     int Avisos() const { return avisos_; }
 
     // Handed to the statements that the by-source balance, the changes in net assets and the cash flow copy.
@@ -63,7 +67,8 @@ public:
 private:
     using Copia = std::function<void(const Ambiente&, const Parametros&, int empresa)>;
     using Calculo = std::function<void(const Ambiente& anterior, const std::vector<int>& empresas, LinhasGuardadas&)>;
-    std::unique_ptr<db::Connection> AbreFechado(int exercicio);
+    void Calcula(const Pedido& pedido, bool excluiAntes, const std::vector<int>* somente);
+    std::unique_ptr<db::Connection> AbreFechado(int exercicio, const QString& consequencia);
     void CalculaDireto(const Pedido& pedido, const QString& balanco, const Calculo& calculo);
     void CopiaDosDemonstrativos(db::Connection* fechado, const Pedido& pedido, const std::vector<int>& empresas,
                                 const Copia& copia);

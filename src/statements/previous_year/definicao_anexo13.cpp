@@ -1,5 +1,6 @@
 #include "statements/previous_year/anexo13.h"
 #include "statements/previous_year/deducoes_rn.h"
+#include "statements/previous_year/despesa_das_fichas.h"
 #include "statements/previous_year/linhas_fixas.h"
 
 #include <set>
@@ -258,20 +259,48 @@ std::vector<Item> Definicao::Deducoes() const {
     return itens;
 }
 
+// The sources with expense up to the year's end; in RO by the commitment's sheet. In AM too, but an entity with no
+// entry at all on the expense accounts takes every source of its budget allocations.
 std::vector<Item> Definicao::FontesDaDespesa() const {
-    QStringList contas{"62213%"};
-    if (ms_)
-        contas << "5221101%";
-    const Selecao despesa{.contas = contas, .tipos = Ate(32), .medida = SaldoCredor};
+    const TDM& dm = contexto_.dm;
+    const bool am = dm.EstadoEh("AM");
     std::map<std::tuple<int, Nivel, Nivel>, Currency> fontes;
-    for (const Movimento* movimento : atual_.razao.Movimentos(despesa)) {
-        const auto [fonte, subdivisao] = atual_.agrupamento.NiveisDe(movimento->fonte);
-        fontes[{movimento->empresa, fonte, subdivisao}] += despesa.medida(*movimento);
+    const auto soma = [&](int empresa, const CodigosDaFonte& codigos, Currency saldo) {
+        const auto [fonte, subdivisao] = atual_.agrupamento.NiveisDe(codigos);
+        fontes[{empresa, fonte, subdivisao}] += saldo;
+    };
+    if (am || dm.EstadoEh("RO")) {
+        for (const DespesaDaFonte& despesa : DespesaPelasFichas(contexto_.livros, contexto_.periodo.last))
+            soma(despesa.empresa, despesa.fonte, despesa.saldo);
+    } else {
+        QStringList contas{"62213%"};
+        if (ms_)
+            contas << "5221101%";
+        const Selecao despesa{.contas = contas, .tipos = Ate(32), .medida = SaldoCredor};
+        for (const Movimento* movimento : atual_.razao.Movimentos(despesa))
+            soma(movimento->empresa, movimento->fonte, despesa.medida(*movimento));
     }
     std::vector<Item> itens;
     for (const auto& [niveis, total] : fontes) {
         const auto& [empresa, fonte, subdivisao] = niveis;
         if (!total.Rounded().IsZero())
+            itens.push_back({empresa, subdivisao, fonte});
+    }
+    if (am) {
+        const std::vector<int> comDespesa =
+            contexto_.livros.Load("SELECT DISTINCT UG FROM CONDIA_TCE WHERE BALCO LIKE '62213%' ORDER BY UG", {},
+                                  [](const db::Row& row) { return row.Int("UG"); });
+        std::set<std::tuple<int, Nivel, Nivel>> dotadas;
+        for (
+            const db::Row& row : contexto_.livros.Query(
+                "SELECT DISTINCT EMPRESA, FONGRUPO, FONCODIGO, VINGRUPO, FONRO FROM DESDIS WHERE EMPRESA IS NOT NULL")) {
+            const int empresa = row.Int("EMPRESA");
+            if (std::ranges::binary_search(comDespesa, empresa))
+                continue;
+            const auto [fonte, subdivisao] = atual_.agrupamento.NiveisDe(LeCodigosDaFonte(row));
+            dotadas.emplace(empresa, fonte, subdivisao);
+        }
+        for (const auto& [empresa, fonte, subdivisao] : dotadas)
             itens.push_back({empresa, subdivisao, fonte});
     }
     return itens;

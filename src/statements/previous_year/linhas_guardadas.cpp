@@ -2,6 +2,7 @@
 
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
+#include "statements/ledger/exercicio_anterior.h"
 
 namespace statements {
 namespace {
@@ -100,6 +101,11 @@ std::vector<const LinhaGuardada*> LinhasGuardadas::DaEmpresa(int empresa) const 
     return daEmpresa;
 }
 
+void LinhasGuardadas::AnotaSemAnoFechado(const std::vector<int>& empresas, bool semAnoFechado) {
+    for (const int empresa : empresas)
+        semAnoFechado_[empresa] = semAnoFechado;
+}
+
 void LinhasGuardadas::Grava(db::Connection& conexao, bool excluiAntes, int empresaDe, int empresaAte) const {
     db::Transaction transacao(conexao);
     if (excluiAntes) {
@@ -120,7 +126,21 @@ void LinhasGuardadas::Grava(db::Connection& conexao, bool excluiAntes, int empre
                        linha.totalizador ? "S" : "N", OuNulo(linha.n1), linha.nome1, OuNulo(linha.n2),
                        OuNulo(linha.nome2), OuNulo(linha.n3), OuNulo(linha.nome3)});
     }
+    for (const auto& [empresa, semAnoFechado] : semAnoFechado_) {
+        if (semAnoFechado)
+            grava.Execute({kSemAnoFechado, exercicio_, empresa, balanco_,
+                           QString("Gravado sem o banco de dados do exercício %1").arg(exercicio_), Currency(), "N",
+                           Value(), QString(), Value(), Value(), Value(), Value()});
+        else
+            RetiraMarcaSemAnoFechado(conexao, balanco_, exercicio_, empresa);
+    }
     transacao.Commit();
+}
+
+void RetiraMarcaSemAnoFechado(db::Connection& conexao, const QString& balanco, int exercicio, int empresa) {
+    conexao.Execute("DELETE FROM BALANCOANTERIOR WHERE BALANCO = CAST(:marca AS CHAR(15)) AND EXERCICIO = :exercicio "
+                    "AND EMPRESA = :empresa AND CONTABIL = CAST(:balanco AS CHAR(25))",
+                    {{"marca", kSemAnoFechado}, {"exercicio", exercicio}, {"empresa", empresa}, {"balanco", balanco}});
 }
 
 } // namespace statements

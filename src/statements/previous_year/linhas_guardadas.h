@@ -39,7 +39,12 @@ public:
     bool Existe(int empresa, const QString& contabil) const;
     const LinhaGuardada* Busca(int empresa, const QString& contabil) const;
 
-    // In one transaction: with `excluiAntes` the stored rows of the entities go first, then what the run changed.
+    // Whether the rows of these entities are made without the closed year's books: Grava marks them so, or drops
+    // the mark.
+    void AnotaSemAnoFechado(const std::vector<int>& empresas, bool semAnoFechado);
+
+    // In one transaction: with `excluiAntes` the stored rows of the entities go first, then what the run changed,
+    // and the marks.
     void Grava(db::Connection& conexao, bool excluiAntes, int empresaDe, int empresaAte) const;
 
     // The rows of an entity in key order.
@@ -58,6 +63,10 @@ private:
     QString balanco_;
     int exercicio_;
     std::map<Chave, Estado> linhas_;
+    std::map<int, bool> semAnoFechado_;
 };
+
+// Drops the mark of rows made without the closed year's books, of one statement, closed year and entity.
+void RetiraMarcaSemAnoFechado(db::Connection& conexao, const QString& balanco, int exercicio, int empresa);
 
 } // namespace statements

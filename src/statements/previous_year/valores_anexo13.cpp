@@ -1,6 +1,7 @@
 #include "core/ipcasp.h"
 #include "statements/previous_year/anexo13.h"
 #include "statements/previous_year/deducoes_rn.h"
+#include "statements/previous_year/despesa_das_fichas.h"
 #include "statements/previous_year/linhas_fixas.h"
 
 namespace statements {
@@ -74,6 +75,7 @@ public:
 private:
     Totais PorConta(const Selecao& selecao, bool correlaciona = false) const;
     Totais PorFonte(const Selecao& selecao) const;
+    Totais DespesaPorFonte() const;
     Totais Caixa(const Selecao& selecao) const;
     Totais Receita() const;
     Totais Deducoes() const;
@@ -143,7 +145,7 @@ void Calculo::Ingressos() {
 }
 
 void Calculo::Dispendios() {
-    Grava(kDespesa, PorFonte(blocos_.Despesa()), Descricao::Nome3, Zerados::Omitidos);
+    Grava(kDespesa, DespesaPorFonte(), Descricao::Nome3, Zerados::Omitidos);
     // The council's share stays on its accounts on this side.
     Grava(kConcedidas, PorConta(blocos_.TransferenciasConcedidas()));
     Grava(kRestosPagos, PorConta(blocos_.RestosPagos()));
@@ -185,6 +187,18 @@ Totais Calculo::PorFonte(const Selecao& selecao) const {
     for (const Movimento* movimento : anterior_.razao.Movimentos(selecao)) {
         const auto [fonte, subdivisao] = anterior_.agrupamento.NiveisDe(movimento->fonte);
         totais[{movimento->empresa, fonte, subdivisao}] += selecao.medida(*movimento);
+    }
+    return totais;
+}
+
+// In RO by the source of the commitment's sheet.
+Totais Calculo::DespesaPorFonte() const {
+    if (!contexto_.dm.EstadoEh("RO"))
+        return PorFonte(blocos_.Despesa());
+    Totais totais;
+    for (const DespesaDaFonte& despesa : DespesaPelasFichas(contexto_.livros, contexto_.periodo.last)) {
+        const auto [fonte, subdivisao] = anterior_.agrupamento.NiveisDe(despesa.fonte);
+        totais[{despesa.empresa, fonte, subdivisao}] += despesa.saldo;
     }
     return totais;
 }

@@ -109,8 +109,8 @@ constexpr Parte kPartes[] = {
 QString ColunasDasPartes(const Nomeacao& nomeacao) {
     QStringList colunas;
     for (const Parte& parte : kPartes) {
-        colunas << QString("IIF(C.TAG IN (%1), %2, NULL) AS %3")
-                       .arg(QString(parte.tags).arg(nomeacao.tagDoCredor), parte.expressao, parte.coluna);
+        const QString tags = QString(parte.tags).replace("%1", QString::number(nomeacao.tagDoCredor));
+        colunas << QString("IIF(C.TAG IN (%1), %2, NULL) AS %3").arg(tags, parte.expressao, parte.coluna);
     }
     return colunas.join(", ");
 }

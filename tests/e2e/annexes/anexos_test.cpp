@@ -1193,7 +1193,7 @@ TEST_F(TelaDeAnexos, ThePensionFormsHaveAPageForEachGroupWithItsTwoBoxes) {
             EXPECT_EQ(janela->windowTitle(), "TCE - MS");
             EXPECT_TRUE(IsShown(titulo));
             // The form opens as wide as it asks, within the screen, rather than at the least its fields need.
-            EXPECT_GE(janela->width(), std::min(1000, janela->screen()->availableGeometry().width()));
+            EXPECT_GE(janela->frameGeometry().width(), std::min(1000, janela->screen()->availableGeometry().width()));
             auto* grupos = Find<QTabWidget>("Grupos");
             QStringList abas;
             for (int i = 0; i < grupos->count(); ++i)

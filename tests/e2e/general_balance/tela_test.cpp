@@ -341,6 +341,34 @@ TEST_F(TelaDoBalanco, SemOsLivrosDoAnoAnteriorAGeracaoDizOndeOsProcurou) {
         << mensagens.join('\n').toStdString();
 }
 
+// The zeros that a run stored while the closed year's books were away are no longer silent: once the books are back,
+// the next run asks whether to compute them again, and does.
+TEST_F(TelaDoBalanco, OsZerosGuardadosSemOAnoAnteriorSaoApuradosDeNovoQuandoEleVolta) {
+    QDir pasta(Folder().Path());
+    ASSERT_TRUE(pasta.rename("ARQ2019", "ARQ2019_oculto"));
+    Start();
+    AbreConsolidado();
+    WillAnswer("Deseja importar o fechamento do exercício anterior ?", "Sim");
+    WillAnswer("Validar informações do XMLs gerados ?", "Não");
+    Click("Gerar Anexos");
+    TakeMessages();
+    const auto marcadas = [&] {
+        return Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE BALANCO = 'SEM ANO FECHADO'").Int();
+    };
+    ASSERT_GT(marcadas(), 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE VALOR <> 0").Int(), 0);
+
+    ASSERT_TRUE(pasta.rename("ARQ2019_oculto", "ARQ2019"));
+    WhileNextQuestion([&] { Screenshot("bg_apurar_de_novo"); });
+    WillAnswer("Deseja apurar novamente o fechamento do exercício anterior ?", "Sim");
+    WillAnswer("Considerar os lançamentos de encerramento no relatório ?", "Sim");
+    WillAnswer("Validar informações do XMLs gerados ?", "Não");
+    Click("Gerar Anexos");
+    TakeMessages();
+    EXPECT_EQ(marcadas(), 0);
+    EXPECT_GT(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE VALOR <> 0").Int(), 0);
+}
+
 // The texts of a column that its cells cut short.
 QStringList Cortados(const ui::TZUVADBGridConsulta* grade, const QString& campo) {
     const int coluna = grade->Model().ColumnOf(campo);

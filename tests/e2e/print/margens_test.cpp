@@ -125,7 +125,6 @@ const std::map<QString, std::optional<Margens>> kMargensEsperadas = {
     {"general_balance/anexos/anexo_52", kPadrao},
     {"general_balance/anexos/anexo_53", kPadrao},
     {"general_balance/anexos/anexo_54", kPadrao},
-    {"general_balance/anexos/anexo_70", kPadrao},
     {"general_balance/anexos/categorias_economicas", kPadrao},
     {"general_balance/anexos/comparativo_da_receita", kEstreitasComLombada},
     {"general_balance/anexos/despesa_autorizada", kPadrao},

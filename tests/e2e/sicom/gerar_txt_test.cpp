@@ -273,12 +273,12 @@ TEST_F(GerarTXT, BehindTheCancelsMessageTheRunIsOver) {
 
 // A writer that fails ends the run as a cancel does: none of the files that it had written reaches the folder.
 TEST_F(GerarTXT, AFailedRunMarksItsFilesAsNeverWritten) {
-    Execute("DROP TABLE CADOBRA");
+    Execute("DROP TABLE RESPONSAVEIS");
     AbreMarco();
     Click("Confirmar");
     EXPECT_THAT(TakeMessages(), ElementsAre(test::HasText("Os arquivos anteriores da pasta")));
     const QStringList linhas = RowsOf(DaTela<QTableView>("lstArqs"));
-    ASSERT_THAT(linhas, Contains("COB0320.txt||||NÃO GRAVADO!")); // The works file, whose writer fails.
+    ASSERT_THAT(linhas, Contains("ORGAO.TXT||||NÃO GRAVADO!")); // The organs file, whose writer fails.
     for (const QString& linha : linhas)
         EXPECT_TRUE(linha.endsWith("||||NÃO GRAVADO!")) << qPrintable(linha);
     EXPECT_TRUE(QDir(Output()).isEmpty());

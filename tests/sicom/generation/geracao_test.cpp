@@ -346,6 +346,98 @@ TEST_F(Geracao, EachRowOfTheMonthThatAFileWouldLeaveOutIsNamed) {
     }
 }
 
+// What is typed in a register reaches its file through a key that names another row: a complement its unit, a debt's
+// movement its type, a contract its creditor and works, a bidding its bidders' supplier, a fuel requisition its
+// vehicle. A row whose key names nothing would be left out while the run said it succeeded; it is named, and the run
+// stops. Moved out of what the month's files read, it is not this run's.
+TEST_F(Geracao, ATypedRowThatAFileWouldLeaveOutIsNamed) {
+    const struct {
+        const char* codigo;
+        const char* alvo;    // K and K2 find the row again, DADO to DADO4 name it once spoilt.
+        const char* estrago; // What it loses.
+        const char* fora;    // Where the month's files do not read it.
+        const char* problema;
+    } casos[] = {
+        {"I.0013", R"(
+            SELECT FIRST 1 A.PODER AS K, A.ORGAO AS K2, A.PODER AS DADO, A.ORGAO AS DADO2, '99' AS DADO3, '03' AS DADO4
+            FROM TCMGO_DCL A WHERE A.EMPRESA = 1 AND A.MESREF = '03' ORDER BY A.PODER, A.ORGAO, A.UNIDADE)",
+         "UPDATE TCMGO_DCL SET UNIDADE = '99' WHERE EMPRESA = 1 AND MESREF = '03' AND PODER = :k AND ORGAO = :k2",
+         "UPDATE TCMGO_DCL SET EMPRESA = 2 WHERE EMPRESA = 1 AND MESREF = '03'",
+         "Unidade Executora %1.%2.%3 não cadastrada, informada no Complemento LRF do mês %4"},
+        {"I.0014", R"(
+            SELECT FIRST 1 M.CODDIC AS K, M.CODDIC AS DADO, M.MESREF AS DADO2, '05' AS DADO3 FROM TCMGO_DIC_DETALHE M
+            JOIN TCMGO_DIC A ON A.CODDIC = M.CODDIC WHERE A.EMPRESA = 1 AND M.MESREF = '03')",
+         "UPDATE TCMGO_DIC_DETALHE SET TPDETALHE = '05' WHERE CODDIC = :k AND MESREF = '03'",
+         "UPDATE TCMGO_DIC_DETALHE SET MESREF = '04' WHERE CODDIC = :k AND MESREF = '03'",
+         "Tipo de Lançamento \"%3\" do mês %2 da Dívida %1 não é Amortização, Cancelamento, Encampação nem Atualização"},
+        {"I.0015", R"(
+            SELECT FIRST 1 A.CODIGO AS K, A.CODIGO AS DADO FROM CONTRATOS A
+            WHERE A.EMPRESA = 1 AND A.DTASSI BETWEEN '2020-03-01' AND '2020-03-31'
+              AND NOT EXISTS (SELECT 1 FROM CONTRATOSADITAMENTO CA WHERE CA.CONTRATO = A.CODIGO)
+            ORDER BY A.CODIGO)",
+         "UPDATE CONTRATOS SET CODIF = -1 WHERE CODIGO = :k",
+         "UPDATE CONTRATOS SET DTASSI = '2020-04-01', DTENVIO_TCE = NULL WHERE CODIGO = :k",
+         "Credor não encontrado para o Contrato %1"},
+        {"I.0016", R"(
+            SELECT FIRST 1 A.CODIGO AS K, A.CODIGO AS DADO, 999999 AS DADO2 FROM CONTRATOS_OBRA CO
+            JOIN CONTRATOS A ON A.CODIGO = CO.CONTRATO
+            WHERE A.EMPRESA = 1 AND A.DTASSI BETWEEN '2020-03-01' AND '2020-03-31'
+              AND NOT EXISTS (SELECT 1 FROM CONTRATOSADITAMENTO CA WHERE CA.CONTRATO = A.CODIGO)
+            ORDER BY A.CODIGO)",
+         "UPDATE CONTRATOS_OBRA SET CODOBRA = 999999 WHERE CONTRATO = :k",
+         "UPDATE CONTRATOS SET DTASSI = '2020-04-01', DTENVIO_TCE = NULL WHERE CODIGO = :k",
+         "Obra %2 não encontrada para o Contrato %1"},
+        {"I.0017", R"(
+            SELECT FIRST 1 LI.NUMLIC AS K, FL.CODIF AS K2, LI.NUMERO AS DADO, LI.ANO AS DADO2, 999999 AS DADO3
+            FROM PROLICS FL JOIN CADLIC LI ON LI.NUMLIC = FL.NUMLIC
+            WHERE LI.COMP = '3' AND LI.DTHOM BETWEEN '2020-03-01' AND '2020-03-31'
+              AND EXISTS (SELECT 1 FROM CADLICITACAO LA WHERE LA.NUMLIC = LI.NUMLIC AND LA.EMPRESA = 1)
+            ORDER BY LI.NUMLIC, FL.CODIF)",
+         "UPDATE PROLICS SET CODIF = 999999 WHERE NUMLIC = :k AND CODIF = :k2",
+         "UPDATE CADLIC SET DTHOM = '2020-04-01' WHERE NUMLIC = :k",
+         "Fornecedor %3 não encontrado para a Licitação %1/%2"},
+        {"I.0018", R"(
+            SELECT FIRST 1 I.ID_REQUI AS K, 'ZZZ9Z99' AS DADO, I.ID_REQUI AS DADO2 FROM ICADREQ I
+            JOIN REQUI R ON R.ID_REQUI = I.ID_REQUI JOIN CADEST P ON P.CADPRO = I.CADPRO
+            WHERE I.EMPRESA = 1 AND P.TIPOPRO IN ('C', 'L') AND I.PLACA IS NOT NULL
+              AND R.DTPAG BETWEEN '2020-03-01' AND '2020-03-31'
+            ORDER BY I.ID_REQUI)",
+         "UPDATE ICADREQ SET PLACA = 'ZZZ9Z99' WHERE ID_REQUI = :k",
+         "UPDATE REQUI SET DTPAG = '2020-04-01' WHERE ID_REQUI = :k",
+         "Veículo de placa %1 não encontrado para a Requisição %2"},
+    };
+    for (const auto& [codigo, alvo, estrago, fora, problema] : casos) {
+        db::Rows rows = Dm().Conexao().Query(alvo);
+        const db::Row* row = rows.Next();
+        ASSERT_TRUE(row) << codigo;
+        const db::Parameters chave = {{"k", (*row)["K"]}, {"k2", row->Has("K2") ? (*row)["K2"] : Value()}};
+        QString esperado = problema;
+        for (const char* coluna : {"DADO", "DADO2", "DADO3", "DADO4"}) {
+            if (row->Has(coluna))
+                esperado = esperado.arg(row->Text(coluna));
+        }
+        for (const bool dentro : {true, false}) {
+            const db::Transaction desfeita(Dm().Conexao());
+            Dm().Conexao().Execute(estrago, chave);
+            if (!dentro)
+                Dm().Conexao().Execute(fora, chave);
+            const Desfecho desfecho = Gera();
+            QStringList nomeados;
+            for (const Ocorrencia& ocorrencia : gerador.Log().Ocorrencias())
+                if (ocorrencia.erro == codigo)
+                    nomeados.append(ocorrencia.problema);
+            if (!dentro) {
+                EXPECT_THAT(nomeados, IsEmpty()) << codigo;
+                continue;
+            }
+            EXPECT_THAT(nomeados, Contains(esperado)) << codigo;
+            EXPECT_EQ(desfecho, Desfecho::Impedida) << codigo;
+            EXPECT_EQ(messages.Shown().last(), "Existem inconsistências a serem corrigidas!!!");
+            EXPECT_THAT(gerador.Arquivos(), IsEmpty()) << codigo;
+        }
+    }
+}
+
 TEST_F(Geracao, TheScreensOwnChecksNameTheirGap) {
     const std::tuple<TipoArq, const char*, const char*> casos[] = {
         {TipoArq::Mensal, "UPDATE TABUNIDADE SET CODTCE = ''", "Existem unidades da entidade 1"},
@@ -411,7 +503,7 @@ TEST_F(Geracao, ACancelAnywhereLeavesTheEarlierDeliveryByteForByte) {
 TEST_F(Geracao, AWriterThatFailsIsMarkedAndEndsTheRunLeavingTheEarlierFiles) {
     WriteFileSafely(Output("IDE.TXT"), "antigo");
     const std::tuple<const char*, const char*, const char*> casos[] = {
-        {"DROP TABLE CADOBRA", "EMP", "EMP0320.txt"},
+        {"DROP TABLE RESPONSAVEIS", "EMP", "EMP0320.txt"},
         {"ALTER TABLE VINGRUPO DROP VINGRUPONOME", "DFR", "DFR0320.txt"},
     };
     for (const auto& [estrago, codigo, nome] : casos) {

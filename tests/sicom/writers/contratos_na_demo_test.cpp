@@ -126,20 +126,21 @@ TEST_F(ContratosNaDemo, TheStockCarriesFromMonthToMonthAndWhatItIssuedIsWhatTheV
     EXPECT_GT(consumido, 0);
 }
 
+// With the day of each commitment, as EMP gives it.
 TEST_F(ContratosNaDemo, BothFleetFilesNameTheFuelCommitmentsOfTheCommitmentFile) {
     int empenhos = 0;
     for (const test::Entrega& mes : Ano()) {
         QStringList deCombustivel;
         for (const test::Registro& registro : mes.Registros("EMP", 10)) {
             if (QStringList{"33903001", "33903002", "33903003"}.contains(registro.Texto(20, 8)))
-                deCombustivel.append(registro.Texto(3, 31));
+                deCombustivel.append(registro.Texto(3, 31) + registro.Texto(572, 8));
         }
         empenhos += deCombustivel.size();
         if (!mes.Registros("CVC", 10).empty()) {
-            EXPECT_EQ(Textos(mes.Registros("CVC", 20), 3, 31), deCombustivel);
+            EXPECT_EQ(Textos(mes.Registros("CVC", 20), 3, 39), deCombustivel);
         }
         if (!mes.Registros("ECL", 10).empty()) {
-            EXPECT_EQ(Textos(mes.Registros("ECL", 20), 3, 31), deCombustivel);
+            EXPECT_EQ(Textos(mes.Registros("ECL", 20), 3, 39), deCombustivel);
         }
     }
     EXPECT_GT(empenhos, 0);

@@ -54,17 +54,19 @@ TEST_F(Contratos, EveryGapOfAWorkIsLoggedAndTheWorkWrittenAllTheSame) {
 }
 
 TEST_F(Contratos, ACommitmentOfFebruaryIsTiedToTheContractAndWorkOfMarch) {
-    // Another work with the same number, of an earlier year, changes nothing.
+    // The same number registered in an earlier year is a work of its own, reported beside this year's.
     Execute("INSERT INTO CADOBRA (SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO) VALUES (7001, 12, 2019, 1, '020501')");
     const test::Entrega marco = Marco({"EOC"});
-    EXPECT_THAT(marco.Tipos("EOC"), ElementsAre(10, 11, 12));
+    ASSERT_THAT(marco.Tipos("EOC"), ElementsAre(10, 11, 11, 12));
     const auto eoc = marco.Registros("EOC");
     const QString empenho = eoc[0].Texto(3, 31);
     EXPECT_EQ(eoc[1].Texto(3, 31), empenho);
-    EXPECT_EQ(eoc[1].Texto(34, 10), "0600122020");
-    EXPECT_EQ(eoc[2].Texto(34, 27), "06000000000000000000312020"
+    EXPECT_EQ(eoc[1].Texto(34, 10), "0600122019");
+    EXPECT_EQ(eoc[2].Texto(34, 10), "0600122020");
+    EXPECT_EQ(eoc[3].Texto(34, 27), "06000000000000000000312020"
                                     "1");
-    EXPECT_EQ(eoc[1].Valor(44), eoc[2].Valor(61, 11));
+    EXPECT_EQ(eoc[1].Valor(44), eoc[3].Valor(61, 11));
+    EXPECT_EQ(eoc[2].Valor(44), eoc[3].Valor(61, 11));
     EXPECT_EQ(eoc[1].Valor(44), Scalar("SELECT VADEM FROM DESPES WHERE CONTRATO = '0031/20' AND DATAE < '2020-03-01'"));
 
     Execute("DELETE FROM CONTRATOS_OBRA");
@@ -92,6 +94,49 @@ TEST_F(Contratos, EachAmendmentEventRepeatsTheContractsChangesOfTheMonth) {
 
     Execute("UPDATE CONTRATOSAPOSTILAMENTO SET TIPO_APOSTILA = '5'");
     EXPECT_THAT(Marco({"CON"}).Erros(), ElementsAre("M.CON.00013", "M.CON.00013"));
+}
+
+// Every date of a contract event from its own column, each a different day. The contract's own event reports the start
+// of its validity as its signing, an amendment's the signing itself; without a publication date of its own a contract
+// takes its first publication.
+TEST_F(Contratos, EachDateOfAContractEventIsItsOwnColumn) {
+    Execute("UPDATE CONTRATOS SET DTASSI = '2020-03-10', DTPUBL = '2020-03-13', VIGENI = '2020-03-16', "
+            "VIGENF = '2020-12-19' WHERE CODIGO = '0031/20'");
+    Execute("UPDATE CONTRATOS SET DTASSI = '2020-01-15', DTPUBL = NULL, VIGENI = '2020-01-22', VIGENF = '2021-01-21' "
+            "WHERE CODIGO = '0032/20'");
+    Execute("DELETE FROM CONTRATOS_PUBLICACOES");
+    Insert("CONTRATOS_PUBLICACOES (CONTRATO, DTPUB)", {{"0032/20", test::Day(20, 1)}, {"0032/20", test::Day(17, 1)}});
+    const test::Entrega marco = Marco({"CON"});
+    // Number and kind, then signing, publication, start and end.
+    QStringList datas;
+    for (const test::Registro& registro : marco.Registros("CON", 10)) {
+        if (QList<int>{31, 32}.contains(registro.Texto(7, 20).toInt()))
+            datas.append(QString("%1/%2 ").arg(registro.Texto(7, 20).toInt()).arg(registro.Texto(78, 1)) +
+                         registro.Texto(46, 32));
+    }
+    EXPECT_THAT(datas, ElementsAre("31/1 16032020"
+                                   "13032020"
+                                   "16032020"
+                                   "19122020",
+                                   "32/2 15012020"
+                                   "17012020"
+                                   "22012020"
+                                   "21012021",
+                                   "32/3 15012020"
+                                   "17012020"
+                                   "22012020"
+                                   "21012021"));
+    // The amendments' own records take the day each amendment was made.
+    const auto diaDe = [&](int tipo, int coluna) {
+        QStringList dias;
+        for (const test::Registro& registro : marco.Registros("CON", tipo))
+            if (registro.Texto(7, 20).toInt() == 32)
+                dias.append(registro.Texto(coluna, 8));
+        return dias;
+    };
+    EXPECT_THAT(diaDe(21, 36), ElementsAre("16032020", "16032020"));
+    EXPECT_THAT(diaDe(22, 36), ElementsAre("18032020", "18032020"));
+    EXPECT_THAT(diaDe(24, 36), ElementsAre("20032020", "20032020"));
 }
 
 TEST_F(Contratos, ACancellationFollowsOnlyItsOwnEvent) {

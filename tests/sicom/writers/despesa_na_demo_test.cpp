@@ -23,7 +23,15 @@ TEST_F(DespesaNaDemo, CommitmentsLiquidationsAndPaymentsAgreeWithTheBooks) {
     EXPECT_EQ(entrega.Soma("ANL", 10, 66), anulado);
     EXPECT_EQ(entrega.Soma("ANL", 11, 64), anulado);
     EXPECT_FALSE(test::Mensal(*this, 1, 4, {"ANL"}).Registros("ANL", 13).empty()); // Under a contract
-    EXPECT_FALSE(test::Mensal(*this, 1, 5, {"ANL"}).Registros("ANL", 12).empty()); // Of a work
+    // Work 970, registered in 2019 and again in 2020: its commitment names the latest, its annulment both.
+    const test::Entrega maio = test::Mensal(*this, 1, 5, {"EMP", "ANL"});
+    QStringList obrasDoEmpenho, obrasDaAnulacao;
+    for (const Registro& registro : maio.Registros("EMP", 12))
+        obrasDoEmpenho.append(registro.Texto(36, 8));
+    for (const Registro& registro : maio.Registros("ANL", 12))
+        obrasDaAnulacao.append(registro.Texto(47, 8));
+    EXPECT_THAT(obrasDoEmpenho, testing::ElementsAre("09702020"));
+    EXPECT_THAT(obrasDaAnulacao, testing::ElementsAre("09702019", "09702020"));
 
     const QString liquidacoes = QString(R"(
         SELECT SUM(L.VADEM) FROM VIEWLIQ L JOIN DESPES E ON E.PKEMP = L.PKEMP JOIN DESDIS F ON F.FICHA = E.FICHA

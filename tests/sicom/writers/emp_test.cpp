@@ -40,8 +40,8 @@ protected:
         Execute("UPDATE CONDIA_TCE SET SEQ_SAGRES = 1");
         Insert("CADOBRA (SEQUENCIAL, NUMERO, ANO, CODLO)",
                {{9001, 900, 2019, ficha.unidade.codlo}, {9002, 900, 2020, ficha.unidade.codlo}});
-        Insert("CONTRATOS (CODIGO, CONTRATONUM, ANO, EMPRESA, CODLOCO, ASSUNTO, BALCO_DEBITO, DTASSI)",
-               {{"9016/20", "16A", 2020, 1, ficha.unidade.codlo, 5, "712310200", Day(31, 3)}});
+        Insert("CONTRATOS (CODIGO, CONTRATONUM, ANO, EMPRESA, CODLOCO, ASSUNTO, BALCO_DEBITO, DTASSI, CODIF)",
+               {{"9016/20", "16A", 2020, 1, ficha.unidade.codlo, 5, "712310200", Day(31, 3), demo::kFornecedor}});
     }
 
     void Altera(const QString& colunas) {

@@ -379,6 +379,16 @@ TEST_F(Licitacoes, AnAdhesionNamesTheRegistrationItJoined) {
                                                    "Papelaria Ipê 211222333000181");
     EXPECT_THAT(entrega.Resumos("ARP", 20)[2],
                 "20" + chave + "00010003Lápis 0000000009,09Papelaria Ipê 211222333000181");
+
+    // An item's price survey is that of the request its detail names, else the notice's day; a request that only
+    // shares the item's number is not it.
+    Insert("CADORC (ID_CADORC, NUMLIC, DTORC)", {{50, 1, Day(3, 2)}});
+    Insert("ICADORC (ID_CADORC, ITEM)", {{50, 1}, {50, 2}});
+    Insert("CADPROLIC_DETALHE (NUMLIC, ITEM_CADPROLIC, ID_CADORC, ITEMORC)", {{1, 1, 50, 1}});
+    QStringList pesquisas;
+    for (const test::Registro& cotado : Marco().Registros("ARP", 11))
+        pesquisas.append(cotado.Texto(27, 8));
+    EXPECT_THAT(pesquisas, ElementsAre("03022020", "15022020", "15022020"));
 }
 
 TEST_F(Licitacoes, AnAdhesionsFaultsAreLoggedAndItIsWrittenAllTheSame) {
@@ -451,6 +461,11 @@ TEST_F(Licitacoes, AWaiverGoesToDsiAlone) {
     EXPECT_THAT(chamada.Tipos("DSI"), ElementsAre(10, 11, 12, 12, 12, 14, 14, 14, 15, 15, 15, 15, 15, 15));
     EXPECT_EQ(chamada.Registros("DSI", 15).at(3).Texto(1, 54),
               "150107000000000012202032223334440001920103202000010001");
+
+    // The administrative process's day, and the first publication's.
+    Execute("UPDATE CADLIC SET PROCESSO_DATA = '2020-02-05'");
+    const test::Registro processo = Marco().Registros("DSI", 10).at(0);
+    EXPECT_EQ(processo.Texto(24, 8) + " " + processo.Texto(783, 8), "05022020 16022020");
 }
 
 // Across the demo's March, the bidding files tell one story.

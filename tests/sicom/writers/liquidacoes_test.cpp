@@ -15,8 +15,8 @@ protected:
     ComObraEContrato() : books(Db()), ficha(books.Despesa(1, "4.4.90.51")) {
         Insert("CADOBRA (SEQUENCIAL, NUMERO, ANO, CODLO)",
                {{9001, 900, 2019, ficha.unidade.codlo}, {9002, 900, 2020, ficha.unidade.codlo}});
-        Insert("CONTRATOS (CODIGO, CONTRATONUM, ANO, EMPRESA, CODLOCO, ASSUNTO, BALCO_DEBITO, DTASSI)",
-               {{"9016/20", "16A", 2020, 1, ficha.unidade.codlo, 5, "712310200", Day(2, 3)}});
+        Insert("CONTRATOS (CODIGO, CONTRATONUM, ANO, EMPRESA, CODLOCO, ASSUNTO, BALCO_DEBITO, DTASSI, CODIF)",
+               {{"9016/20", "16A", 2020, 1, ficha.unidade.codlo, 5, "712310200", Day(2, 3), demo::kFornecedor}});
         Execute("UPDATE TABUNIDADE SET CODAUDESP = 7 WHERE CODLO = :u", {{"u", ficha.unidade.codlo}});
         empenho = demo::Empenhar(
             books, {.data = Day(5, 3), .ficha = ficha, .valor = 1'000_brl, .contrato = "9016/20", .obra = 900});
@@ -35,19 +35,21 @@ TEST_F(ANL, NumbersTheAnnulmentsOfADayAndCarriesTheWorkAndTheContract) {
     demo::AnularEmpenho(books, empenho, Day(10, 3), 50_brl);
     demo::AnularEmpenho(books, empenho, Day(20, 3), 25.50_brl);
     const test::Entrega entrega = test::Mensal(*this, 1, 3, {"ANL"});
-    EXPECT_THAT(entrega.Tipos("ANL"), ElementsAre(10, 11, 12, 13, 10, 11, 12, 13, 10, 11, 12, 13));
+    EXPECT_THAT(entrega.Tipos("ANL"), ElementsAre(10, 11, 12, 12, 13, 10, 11, 12, 12, 13, 10, 11, 12, 12, 13));
     QStringList numeros;
     for (const test::Registro& registro : entrega.Registros("ANL"))
         numeros << registro.Texto(34, 8) + "/" + registro.Texto(42, 3);
-    EXPECT_THAT(numeros, ElementsAre("10032020/001", "10032020/001", "10032020/001", "10032020/001", "10032020/002",
-                                     "10032020/002", "10032020/002", "10032020/002", "20032020/001", "20032020/001",
-                                     "20032020/001", "20032020/001"));
+    EXPECT_THAT(numeros, ElementsAre("10032020/001", "10032020/001", "10032020/001", "10032020/001", "10032020/001",
+                                     "10032020/002", "10032020/002", "10032020/002", "10032020/002", "10032020/002",
+                                     "20032020/001", "20032020/001", "20032020/001", "20032020/001", "20032020/001"));
     const test::Registro anulacao = entrega.Registros("ANL", 10)[0];
     EXPECT_EQ(anulacao.Texto(45, 8) + anulacao.Texto(53, 13) + anulacao.Texto(66, 13), "05032020"
                                                                                        "0000001000,00"
                                                                                        "0000000100,00");
-    // A work of two years is reported once, in its latest.
-    EXPECT_EQ(entrega.Registros("ANL", 12)[0].Resumo().mid(44), "0709002020"
+    // A work registered in two years is two works to the court, each annulled by the whole amount.
+    EXPECT_EQ(entrega.Registros("ANL", 12)[0].Resumo().mid(44), "0709002019"
+                                                                "0000000100,00");
+    EXPECT_EQ(entrega.Registros("ANL", 12)[1].Resumo().mid(44), "0709002020"
                                                                 "0000000100,00");
     EXPECT_EQ(entrega.Registros("ANL", 13)[0].Resumo().mid(44), "07"
                                                                 "00000000000000000016"
@@ -63,7 +65,7 @@ TEST_F(ANL, LeavesOutWhatTheCourtDoesNotHearOf) {
         const char* estrago;
         std::vector<int> tipos;
     } casos[] = {
-        {"UPDATE DESPES SET HISTOTCE = 2 WHERE VADEM < 0", {10, 11, 12}},
+        {"UPDATE DESPES SET HISTOTCE = 2 WHERE VADEM < 0", {10, 11, 12, 12}},
         {"UPDATE DESPES SET CODOBRA = NULL, CONTRATO = NULL WHERE VADEM < 0", {10, 11}},
         {"UPDATE DESPES SET TPEM = 'XX' WHERE VADEM > 0", {}},
     };
@@ -96,12 +98,17 @@ TEST_F(LQD, EachDocumentIsARecordTwelve) {
     const demo::Liquidacao nota = Liquida("3.3.90.30", demo::Documento::NotaEletronica, 300.40_brl);
     Liquida("3.3.90.39", demo::Documento::Recibo);
     const demo::Liquidacao folha = Liquida("3.1.90.11", demo::Documento::Usual);
-    Execute("UPDATE NOTA SET SERIE = 'ABCDEFGHIJ'");
+    Execute("UPDATE NOTA SET SERIE = 'ABCDEFGHIJ', DTLAN = '2020-03-05'");
+    Execute("UPDATE LIQUIDACAO_DOCFISCAL SET DATADOC = '2020-03-07'");
     const test::Entrega entrega = test::Mensal(*this, 1, 3, {"LQD"});
     EXPECT_THAT(entrega.Tipos("LQD"), ElementsAre(10, 11, 12, 10, 11, 12, 10, 11, 12));
 
     const test::Registro liquidacao = entrega.Registros("LQD", 10)[0];
     EXPECT_EQ(liquidacao.Texto(28, 21), QString(21, u'0'));
+    // The commitment's day, then the liquidation's.
+    EXPECT_EQ(liquidacao.Texto(55, 22), "02032020"
+                                        "000001"
+                                        "09032020");
     EXPECT_EQ(liquidacao.Texto(77, 14), "10000000300,40");
     EXPECT_EQ(liquidacao.Texto(91, 61).simplified(), "Rui Prado 12345678909");
 
@@ -113,6 +120,10 @@ TEST_F(LQD, EachDocumentIsARecordTwelve) {
     EXPECT_EQ(documentos[0].Texto(108, 70), chave + "0000000300,40"
                                                     "0000000300,40");
     EXPECT_EQ(documentos[1].Texto(77, 2), "04");
+    // Each document's own day; payroll, its own document, the liquidation's.
+    EXPECT_EQ(documentos[0].Texto(100, 8) + documentos[1].Texto(100, 8) + documentos[2].Texto(100, 8), "05032020"
+                                                                                                       "07032020"
+                                                                                                       "09032020");
     EXPECT_EQ(documentos[1].Texto(108, 44), QString(44, u'0'));
     // Payroll is its own document: commitment, liquidation and year.
     EXPECT_EQ(documentos[2].Texto(77, 23), "05" + QString::number(folha.empenho.numero).rightJustified(7, u'0') +
@@ -151,10 +162,13 @@ TEST_F(LQD, AnAnnulmentCitesTheLiquidationAndItsDocuments) {
     const demo::Liquidacao folha = Liquida("3.1.90.11", demo::Documento::Usual);
     demo::AnularLiquidacao(books, nota, Day(16, 3), 120_brl);
     demo::AnularLiquidacao(books, folha, Day(17, 3), 20_brl);
+    Execute("UPDATE NOTA SET DTLAN = '2020-03-06'");
     const test::Entrega entrega = test::Mensal(*this, 1, 3, {"ALQ"});
     EXPECT_THAT(entrega.Tipos("ALQ"), ElementsAre(10, 11, 12, 10, 11, 12));
     const test::Registro anulacao = entrega.Registros("ALQ", 10)[0];
-    EXPECT_EQ(anulacao.Texto(63, 55), "000001"
+    // The commitment's day, the liquidation's and the annulment's.
+    EXPECT_EQ(anulacao.Texto(55, 63), "02032020"
+                                      "000001"
                                       "09032020"
                                       "000002"
                                       "16032020"
@@ -162,7 +176,10 @@ TEST_F(LQD, AnAnnulmentCitesTheLiquidationAndItsDocuments) {
                                       "0000000300,00"
                                       "0000000120,00");
     const std::vector<test::Registro> documentos = entrega.Registros("ALQ", 12);
-    EXPECT_EQ(documentos[0].Texto(91, 2) + documentos[0].Texto(122, 13), "030000000120,00");
+    // The note's own day; payroll, its own document, the liquidation's.
+    EXPECT_EQ(documentos[0].Texto(91, 2) + documentos[0].Texto(114, 21), "0306032020"
+                                                                         "0000000120,00");
+    EXPECT_EQ(documentos[1].Texto(114, 8), "09032020");
     EXPECT_EQ(documentos[1].Texto(91, 23), "05" + QString::number(folha.empenho.numero).rightJustified(7, u'0') +
                                                "001"
                                                "20"

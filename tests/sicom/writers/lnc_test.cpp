@@ -4,6 +4,9 @@
 
 #include <QRegularExpression>
 
+#include <map>
+#include <set>
+
 namespace {
 
 using test::Day;
@@ -95,6 +98,41 @@ TEST_F(LNC, AnEntryCarriesItsSumsWithTheDetailOfEachInformationType) {
     EXPECT_THAT(detalhes, testing::Contains("01 C 102011180111"));
     EXPECT_THAT(detalhes, testing::Contains("14 D 1021041312000000058721401"));
     EXPECT_THAT(entrega.Erros(), IsEmpty());
+}
+
+// Each dated information type on hand-known days: a commitment of the 2nd, liquidated on the 9th, the liquidation
+// partly annulled on the 16th and the commitment on the 20th, paid on the 23rd and the payment annulled on the 25th. A
+// liquidation's details end in the commitment's day and its own; an annulment's, in its own day besides.
+TEST_F(LNC, EachDetailCarriesTheDaysOfItsEvents) {
+    demo::Books books(Db());
+    const demo::Empenho empenho =
+        demo::Empenhar(books, {.data = Day(2, 3), .ficha = books.Despesa(1, "3.3.90.39"), .valor = 1'000_brl});
+    const demo::Liquidacao liquidacao = demo::Liquidar(books, empenho, Day(9, 3), 300_brl, demo::Documento::Recibo);
+    demo::AnularLiquidacao(books, liquidacao, Day(16, 3), 50_brl);
+    demo::AnularEmpenho(books, empenho, Day(20, 3), 100_brl);
+    demo::AnularPagamento(books, demo::Pagar(books, liquidacao, {.data = Day(23, 3)}), Day(25, 3));
+    std::map<QString, std::set<QString>> detalhes; // By information type.
+    for (const test::Registro& linha : Marco().Registros("LNC", 11))
+        detalhes[linha.Texto(63, 2)].insert(linha.Texto(65, 150));
+    const std::pair<const char*, QString> finais[] = {
+        {"05", "20032020"
+               "001"},
+        {"06", "02032020"
+               "000001"
+               "09032020"},
+        {"07", "02032020"
+               "000001"
+               "09032020"
+               "000002"
+               "16032020"},
+        {"11", "25032020"
+               "001"},
+    };
+    for (const auto& [tipo, final] : finais) {
+        ASSERT_FALSE(detalhes[tipo].empty()) << tipo;
+        for (const QString& detalhe : detalhes[tipo])
+            EXPECT_TRUE(detalhe.endsWith(final)) << tipo << ' ' << qPrintable(detalhe);
+    }
 }
 
 // The demo's books register no contract of their own.

@@ -94,6 +94,7 @@ TEST_F(OPS, AnOrderFromTwoAccountsWithARetention) {
         // The document's number, its kind and what went through it, as the whole of it.
         EXPECT_EQ(registro.Texto(85, 15), Cheque(documento == 0 ? "102" : "103"));
         EXPECT_EQ(registro.Texto(100, 15) + registro.Texto(123, 13), QString("01") + valor + valor);
+        EXPECT_EQ(registro.Texto(115, 8), "12032020"); // The day it was paid.
         EXPECT_EQ(fontes[documento].Texto(61, 39), registro.Texto(61, 39));
         EXPECT_EQ(fontes[documento].Texto(106, 13), valor);
     }

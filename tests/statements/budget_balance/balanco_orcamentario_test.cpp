@@ -153,6 +153,47 @@ TEST_F(BalancoOrcamentarioTest, LeavingIntraOutTouchesOnlyTheMainTables) {
     ExpectValores(balanco.despesasIntra, {{1003, "200|0|200|150|0|0|50"}});
 }
 
+// Each expense line measured from the books keeps the query of its commitments as the suite writes it, and that query
+// gives the line's committed figure, for every kind of balance; totals and headings keep none.
+TEST_F(BalancoOrcamentarioTest, EachExpenseLineKeepsTheQueryOfItsCommitments) {
+    Execute("UPDATE DESDIS SET ELEMENTO = '91' WHERE FICHA = 2");
+    Execute("UPDATE DESDIS SET SUBFUNCAO = '997', ELEMENTO = '91' WHERE FICHA = 7");
+    Insert("DESPES (PKEMP, FICHA, TPEM, CATEC, DATAE, VADEM, SUBEM, DTPAG, VAPAG)",
+           {{30, 7, "OR", "7.9.91.99.00", Day(3, 2), 12, 0, {}, 0},
+            {31, 6, "OR", "9.9.99.99.00", Day(3, 2), 5, 0, {}, 0}});
+    const BalancoOrcamentario consolidado = Carregar();
+    EXPECT_EQ(consolidado.despesas[consolidado.despesas.Locate({{"ORDEM", 3}}).value()].Text("FILTRO"),
+              "SELECT CAST(COALESCE(SUM(D.VADEM),0) AS DOUBLE PRECISION) AS \"DEMP_ACUM\" FROM DESPES D INNER JOIN "
+              "DESDIS ON DESDIS.FICHA= D.FICHA WHERE D.DATAE <= '30.06.2020'    AND (D.CATEC LIKE '3.1%') ");
+
+    struct Caso {
+        const char* empresa;
+        bool excluiIntra;
+    };
+    for (const auto& [empresa, excluiIntra] : {Caso{"", false}, Caso{"1", false}, Caso{"2", false}, Caso{"", true}}) {
+        SCOPED_TRACE(std::string(empresa) + (excluiIntra ? " sem intra" : ""));
+        parametros.empresa = empresa;
+        parametros.excluiIntra = excluiIntra;
+        const BalancoOrcamentario balanco = Carregar();
+        int consultas = 0;
+        for (const Table* quadro : {&balanco.despesas, &balanco.despesasIntra}) {
+            for (const Row& linha : *quadro) {
+                const QString filtro = linha.Text("FILTRO");
+                const int ordem = linha.Int("ORDEM");
+                if (ordem == 2 || ordem == 40 || ordem == 90 || ordem == 1001) {
+                    EXPECT_EQ(filtro, QString()) << ordem;
+                    continue;
+                }
+                if (filtro.isEmpty())
+                    continue;
+                ++consultas;
+                EXPECT_EQ(Scalar(filtro).Money(), linha.Money("DEMP_ACUM")) << ordem << ' ' << filtro.toStdString();
+            }
+        }
+        EXPECT_EQ(consultas, 20) << "twelve lines of the main table, eight of the intra-budget one";
+    }
+}
+
 TEST_F(BalancoOrcamentarioTest, AnEntityWithoutMovementGivesZerosUnderTheTwoHeadings) {
     parametros.empresa = "9";
     const BalancoOrcamentario balanco = Carregar();

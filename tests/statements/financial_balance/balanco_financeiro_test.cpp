@@ -247,6 +247,9 @@ TEST_F(BalancoFinanceiroTest, OffersThePreviousYearOnlyWhileNoYearIsStored) {
                            .arg(pedido.empresaAte)
                            .arg(pedido.exercicioAnterior);
         }
+        void ConfereSemAnoFechado(const QString& balanco, int exercicioAnterior, const Entidades&) override {
+            pedidos << QString("confere %1 %2").arg(balanco).arg(exercicioAnterior);
+        }
         QStringList pedidos;
     } apuracao;
     const auto carrega = [&] { TdmPCASPBalFin(Ambiente(), parametros).Carregar(apuracao); };
@@ -260,7 +263,7 @@ TEST_F(BalancoFinanceiroTest, OffersThePreviousYearOnlyWhileNoYearIsStored) {
     Guarda("ANEXO 13", "A_5", 0);
     NoEstado("MS", 2020);
     carrega();
-    EXPECT_THAT(apuracao.pedidos, ElementsAre("ANEXO 13 0-9999 2019"));
+    EXPECT_THAT(apuracao.pedidos, ElementsAre("ANEXO 13 0-9999 2019", "confere ANEXO 13 2019"));
 }
 
 TEST_F(BalancoFinanceiroTest, PrintsBothSidesWithMarkersAndNote) {

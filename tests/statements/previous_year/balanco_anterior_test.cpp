@@ -189,7 +189,12 @@ TEST_F(BalancoAnteriorTest, WithoutTheClosedYearTheRowsStayAtZero) {
     EXPECT_THAT(messages.Shown(MessageKind::Warning), testing::IsEmpty());
     for (const QString& balanco : {kAnexo13, kAnexo13B, kAnexo15, kAnexo18})
         Apura(false, balanco);
-    EXPECT_EQ(Scalar("SELECT COUNT(DISTINCT BALANCO) FROM BALANCOANTERIOR WHERE VALOR = 0"), 4);
+    EXPECT_EQ(Scalar("SELECT COUNT(DISTINCT BALANCO) FROM BALANCOANTERIOR WHERE VALOR = 0 AND BALANCO <> :marca",
+                     {{"marca", kSemAnoFechado}}),
+              4);
+    // Each kind is marked as stored without the closed year, for every entity.
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE BALANCO = :marca", {{"marca", kSemAnoFechado}}),
+              Scalar("SELECT COUNT(*) * 4 FROM TABEMPRESA"));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE VALOR <> 0"), 0);
     // Each run says where it looked, since a statement would print these zeros as the closed year's figures.
     EXPECT_THAT(messages.Shown(MessageKind::Warning),
@@ -290,6 +295,111 @@ TEST(BalancoAnteriorLocal, TheJobsCountAClosedYearNotFoundAsAWarning) {
     }
 }
 
+// Rows stored while the closed year was not found are known as such: each print of them says so, until the closed
+// year is found, when the financial balance offers to compute them again; typed by hand, an entity's rows lose the
+// mark.
+TEST_F(BalancoAnteriorTest, RowsStoredWithoutTheClosedYearWarnUntilComputedAgain) {
+    const QString arquivo = QDir(Folder().Path()).filePath("ARQ2019/ZUVA2019.FDB");
+    ASSERT_TRUE(QFile::rename(arquivo, arquivo + ".fora"));
+    const QString semEle = QString("O banco de dados do exercício 2019 não foi encontrado em %1.\n"
+                                   "Os valores do exercício anterior, gravados sem ele, estão zerados.")
+                               .arg(arquivo);
+    const QString recusado =
+        "Os valores do exercício anterior foram gravados sem o banco de dados do exercício 2019 e estão zerados.";
+    const QString pergunta = "Deseja apurar novamente o fechamento do exercício anterior ?";
+    const Parametros consolidado{.mes = "Dezembro", .data = test::Day(31, 12), .descTipoBalanco = "CONSOLIDADO"};
+    const Parametros daCamara{.mes = "Dezembro",
+                              .data = test::Day(31, 12),
+                              .tipoBalanco = TipoBalanco::Isolado,
+                              .empresa = QString::number(kCamara),
+                              .descTipoBalanco = "ISOLADO"};
+    // The warnings of one print, and whether it asked.
+    const auto imprime = [&](const Parametros& parametros) {
+        const qsizetype antes = messages.Shown(MessageKind::Warning).size();
+        TDmBalancoAnterior store(Dm(), progress);
+        TdmPCASPBalFin(Ambiente{Dm(), progress}, parametros).Carregar(store);
+        const QStringList avisos = messages.Shown(MessageKind::Warning).mid(antes);
+        EXPECT_EQ(store.Avisos(), avisos.size());
+        return avisos;
+    };
+
+    messages.WillAnswer("Deseja importar o fechamento do exercício anterior ?", true);
+    EXPECT_THAT(imprime(consolidado), testing::ElementsAre(NaoEncontrado(Folder())));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE VALOR <> 0"), 0);
+    for (int vez = 0; vez < 2; ++vez)
+        EXPECT_THAT(imprime(consolidado), testing::ElementsAre(semEle));
+
+    // The council's rows typed by hand are the council's own; the other entities' stay marked.
+    TDmBalancoAnterior maos(Dm(), progress);
+    const TrackedTable& linhas = maos.AbreCdsBal("ANEXO 13", "0002");
+    ASSERT_GT(linhas.Rows().RowCount(), 0);
+    for (int i = 0; i < linhas.Rows().RowCount(); ++i) {
+        if (linhas.Rows()[i].Text("CONTABIL") == u"P_2_001_") {
+            ASSERT_TRUE(maos.Edita(i, {{"VALOR", 7_brl}}));
+        }
+    }
+    EXPECT_THAT(imprime(daCamara), testing::IsEmpty());
+    EXPECT_THAT(imprime(consolidado), testing::ElementsAre(semEle));
+
+    ASSERT_TRUE(QFile::rename(arquivo + ".fora", arquivo));
+    messages.WillAnswer(pergunta, false);
+    EXPECT_THAT(imprime(consolidado), testing::ElementsAre(recusado));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE VALOR <> 0"), 1);
+    messages.WillAnswer(pergunta, true);
+    EXPECT_THAT(imprime(consolidado), testing::IsEmpty());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE BALANCO = :marca", {{"marca", kSemAnoFechado}}), 0);
+    EXPECT_EQ(Soma("P_2_", kCamara), 7_brl) << "the typed rows stay";
+    EXPECT_TRUE(Soma("P_5_", kPrefeitura).IsPositive());
+    EXPECT_EQ(Soma("A_", kPrefeitura), Soma("P_", kPrefeitura));
+    EXPECT_THAT(imprime(consolidado), testing::IsEmpty()) << "nothing is asked any more";
+}
+
+// The zeros that a job stored while the closed year was elsewhere are a warning of every later job that prints them,
+// until one finds the closed year and computes them again.
+TEST(BalancoAnteriorLocal, TheJobsWarnOfStoredZerosUntilTheClosedYearIsFound) {
+    test::Suite suite(test::Books::Small);
+    MoveOsLivros(suite, "b2020");
+    const auto avisos = [&](const char* job) {
+        const test::FimDoBench fim = test::RodaNoBench(suite, {job, "--entity", "1"});
+        EXPECT_EQ(fim.codigo, 0) << fim.saida.toStdString();
+        return QJsonDocument::fromJson(fim.json.toUtf8()).object().value("warnings").toInt(-1);
+    };
+    // The open year's books on a connection of their own, to be closed before the next job opens them.
+    const auto livros = [&] {
+        db::Settings local = suite.Folder().Exercise(demo::kOpenYear);
+        local.file = QDir(suite.Folder().Path()).filePath("b2020/ARQ2020/ZUVA2020.FDB");
+        return db::Connection(local);
+    };
+    const auto valores = [&] {
+        return livros().Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE VALOR <> 0", {}).Int();
+    };
+    const auto marcadas = [&](const char* balanco) {
+        return livros()
+            .Scalar("SELECT COUNT(*) FROM BALANCOANTERIOR WHERE BALANCO = :marca AND CONTABIL = :balanco",
+                    {{"marca", kSemAnoFechado}, {"balanco", balanco}})
+            .Int();
+    };
+    EXPECT_EQ(avisos("ano-anterior"), 1);
+    // As a manual run of the changes in net assets would have left them, for the entity.
+    livros().Execute("INSERT INTO BALANCOANTERIOR (BALANCO, EXERCICIO, EMPRESA, CONTABIL, VALOR, TOTALIZADOR) "
+                     "VALUES (:marca, 2019, 1, 'ANEXO 15', 0, 'N')",
+                     {{"marca", kSemAnoFechado}});
+    EXPECT_EQ(avisos("statements"), 2) << "the financial balance and the changes in net assets";
+    EXPECT_EQ(avisos("bg"), 2);
+    EXPECT_EQ(valores(), 0);
+    const int entidades = marcadas("ANEXO 13");
+    ASSERT_GT(entidades, 1);
+
+    QDir pasta(suite.Folder().Path());
+    ASSERT_TRUE(pasta.mkpath("b2019") && pasta.rename("b2020/ARQ2019", "b2019/ARQ2019"));
+    EXPECT_EQ(avisos("statements"), 0);
+    EXPECT_GT(valores(), 0);
+    // Those of the entity printed; the other entities' rows wait until they are printed.
+    EXPECT_EQ(marcadas("ANEXO 15"), 0);
+    EXPECT_EQ(marcadas("ANEXO 13"), entidades - 1);
+    EXPECT_EQ(avisos("bg"), 0);
+}
+
 // The financial balance offers the computation once, and then prints the closed year's figures beside the open
 // year's: its closing cash is the open year's opening cash.
 TEST_F(BalancoAnteriorTest, TheFinancialBalanceImportsTheClosedYearAndShowsIt) {
@@ -369,6 +479,63 @@ TEST_F(BalancoAnteriorTest, OtherStatesKeepTransfersByAccount) {
     EXPECT_EQ(Soma("A_1_", kPrefeitura), receita);
     // By the state's own grouping of the sources.
     EXPECT_TRUE(Soma("A_1_1_000", kPrefeitura).IsPositive());
+}
+
+// In RO the expense's sources are those of the commitment's sheet, the entry's own only without one; its detail comes
+// from the sheet alone. In AM too, and an entity without expense entries takes the sources of its allocations.
+TEST_F(BalancoAnteriorTest, RondoniaAndAmazonasTakeTheExpensesSourcesFromTheSheets) {
+    // The expense rows of an entity, details only, with their values.
+    const auto despesa = [&](int empresa) {
+        return Lines("SELECT CONTABIL, VALOR FROM BALANCOANTERIOR WHERE BALANCO = 'ANEXO 13' AND EMPRESA = :e AND "
+                     "CONTABIL LIKE 'P\\_1\\_%' ESCAPE '\\' AND CONTABIL NOT IN ('P_1_', 'P_1_00_', 'P_1_01_') "
+                     "ORDER BY CONTABIL",
+                     {{"e", empresa}});
+    };
+    const auto apuraNo = [&](const char* uf) {
+        Execute("UPDATE CADCLI SET EST = :uf", {{"uf", uf}});
+        Start();
+        Apura(true);
+    };
+    apuraNo("RO");
+    const QStringList pelasFichas = despesa(kPrefeitura);
+    ASSERT_FALSE(pelasFichas.isEmpty());
+    ASSERT_TRUE(std::ranges::any_of(pelasFichas, [](const QString& linha) { return !linha.endsWith(u"|0"); }));
+
+    // The entries of commitments lose their own codes in both years; one without a commitment keeps its own.
+    Db(demo::kClosedYear)
+        .Execute("INSERT INTO CONDIA_TCE (DATAE, BALCO, UG, IE, DEBIT, CREDI, FONGRUPO, FONCODIGO, VINGRUPO, FONRO) "
+                 "SELECT FIRST 1 DATAE, BALCO, UG, IE, 0, 10, FONGRUPO, FONCODIGO, VINGRUPO, FONRO FROM CONDIA_TCE "
+                 "WHERE BALCO LIKE '62213%' AND PKEMP IS NOT NULL AND UG = 1 AND IE = 4",
+                 {});
+    const Currency semEmpenho = Soma("P_1_", kPrefeitura) + 10_brl;
+    for (const int ano : {demo::kClosedYear, demo::kOpenYear}) {
+        db::Connection& livros = Db(ano);
+        ASSERT_GT(
+            livros.Scalar("SELECT COUNT(*) FROM CONDIA_TCE WHERE BALCO LIKE '62213%' AND PKEMP IS NOT NULL", {}).Int(),
+            0);
+        livros.Execute("UPDATE CONDIA_TCE SET FONGRUPO = '9', FONCODIGO = '99', VINGRUPO = '999', FONRO = 99 "
+                       "WHERE BALCO LIKE '62213%' AND PKEMP IS NOT NULL",
+                       {});
+    }
+    apuraNo("RO");
+    EXPECT_EQ(despesa(kPrefeitura).size(), pelasFichas.size());
+    EXPECT_EQ(Soma("P_1_", kPrefeitura), semEmpenho);
+    for (const QString& linha : pelasFichas)
+        EXPECT_TRUE(Soma(linha.section(u'|', 0, 0), kPrefeitura).IsPositive()) << linha.toStdString();
+    apuraNo("SP");
+    EXPECT_NE(despesa(kPrefeitura), pelasFichas) << "elsewhere the entry's own codes";
+
+    // The council without expense entries in the open year: in AM its allocations give rows, until it has none.
+    Execute("DELETE FROM CONDIA_TCE WHERE BALCO LIKE '62213%' AND UG = :e", {{"e", kCamara}});
+    const auto linhas = [&](const char* uf) {
+        apuraNo(uf);
+        return despesa(kCamara).size();
+    };
+    const qsizetype comDotacoes = linhas("AM");
+    const qsizetype emSaoPaulo = linhas("SP");
+    Execute("UPDATE DESDIS SET EMPRESA = :p WHERE EMPRESA = :c", {{"p", kPrefeitura}, {"c", kCamara}});
+    EXPECT_GT(comDotacoes, linhas("AM"));
+    EXPECT_EQ(linhas("SP"), emSaoPaulo);
 }
 
 // In RN the revenue comes by level, with its deductions apart by what their source is spent on.

@@ -25,6 +25,26 @@ protected:
     std::vector<LinhaDoDetalhe> Detalhe(PedidoDeDetalhe pedido) { return CarregaSqlCredor(Dm(), pedido).value(); }
 };
 
+// What Qt writes to the error stream while it lives.
+class MensagensDoQt {
+public:
+    MensagensDoQt() : anterior_(qInstallMessageHandler(&Guarda)) { Guardadas().clear(); }
+    ~MensagensDoQt() { qInstallMessageHandler(anterior_); }
+    MensagensDoQt(const MensagensDoQt&) = delete;
+    MensagensDoQt& operator=(const MensagensDoQt&) = delete;
+
+    QStringList Textos() const { return Guardadas(); }
+
+private:
+    static QStringList& Guardadas() {
+        static QStringList textos;
+        return textos;
+    }
+    static void Guarda(QtMsgType, const QMessageLogContext&, const QString& texto) { Guardadas() << texto; }
+
+    QtMessageHandler anterior_;
+};
+
 TEST_F(DetalheDoBalancete, TheCreditorsAddUpToTheirAccount) {
     const QStringList contas = ContasDetalhadas();
     ASSERT_THAT(contas, testing::Not(IsEmpty()));
@@ -110,6 +130,14 @@ TEST_F(DetalheDoBalancete, TheYearFollowsTheEntitysChoiceOnTheClosing) {
 }
 
 // A suite may hold its codes as padded CHAR: the creditor's document says the same.
+// Its query is put together without a word from Qt, whichever tag names the creditor.
+TEST_F(DetalheDoBalancete, ComposesItsQueryQuietly) {
+    Dm();
+    const MensagensDoQt mensagens;
+    EXPECT_FALSE(Detalhe({.mes = 3, .escopo = Escopo::Entidades}).empty());
+    EXPECT_THAT(mensagens.Textos(), IsEmpty());
+}
+
 TEST_F(DetalheDoBalancete, PaddedCodesShowNoBlanks) {
     const auto correntes = [&] {
         QStringList textos;

@@ -9,6 +9,8 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/preview/page_view.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/widgets/flowing_row.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -64,7 +66,7 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent), job_(this), vie
     setWindowTitle("Visualizar impressão");
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setModal(true);
-    resize(screen()->availableSize() * kShareOfScreen);
+    ResizeWithinScreen(*this, FreeArea(*this).size() * kShareOfScreen);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -83,14 +85,18 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent), job_(this), vie
 QWidget* PreviewWindow::NewToolBar() {
     auto* toolBar = new QWidget;
     SetRole(toolBar, Role::ButtonBar);
-    auto* bar = new QHBoxLayout(toolBar);
-    bar->addLayout(outputs_ = new QHBoxLayout);
+    auto* outputs = new QWidget;
+    outputs_ = new QHBoxLayout(outputs);
+    outputs_->setContentsMargins({});
     outputs_->addWidget(NewButton(
         "&Imprimir...", [this] { Print(); }, Icon::Print));
     outputs_->addWidget(NewButton(
         "Salvar &PDF...", [this] { SavePdf(); }, Icon::Document));
     outputs_->addWidget(NewButton(
         "&Salvar planilha...", [this] { SaveSpreadsheet(); }, Icon::Table));
+    auto* moves = new QWidget;
+    auto* bar = new QHBoxLayout(moves);
+    bar->setContentsMargins({});
     bar->addStretch();
     AddNavigation(bar);
     bar->addSpacing(16);
@@ -98,6 +104,10 @@ QWidget* PreviewWindow::NewToolBar() {
     bar->addStretch();
     bar->addWidget(NewButton(
         "Fechar (Esc)", [this] { reject(); }, Icon::Exit));
+    // Where the window is too narrow for one line, as at 150 % on 1366 x 768 with the layout's menu, the pages'
+    // controls and "Fechar" go on to a second line rather than out of sight.
+    auto* layout = new QVBoxLayout(toolBar);
+    layout->addWidget(new FlowingRow({{outputs, 0}, {moves, 1}}));
     return toolBar;
 }
 

@@ -4,6 +4,8 @@
 #include "sicom/generation/campo.h"
 
 #include <map>
+#include <span>
+#include <vector>
 
 namespace sicom {
 
@@ -19,16 +21,19 @@ struct Obra {
     Campo Campos() const;
 };
 
-// Asked for with Remessa::Compartilhado.
+// Asked for with Remessa::Compartilhado. A work's number may be registered again in a later year, and each year's
+// register is a work of its own to the court.
 class Obras {
 public:
     explicit Obras(Remessa& remessa);
 
-    // A number registered in several years stands for its latest. Null when there is no such work.
-    const Obra* Busca(std::optional<int> numero) const;
+    // Every year's work of the number, the earliest first. Empty when there is none.
+    std::span<const Obra> DoNumero(std::optional<int> numero) const;
+    // Those of its latest year alone.
+    std::span<const Obra> DoUltimoAno(std::optional<int> numero) const;
 
 private:
-    std::map<int, Obra> porNumero_;
+    std::map<int, std::vector<Obra>> porNumero_;
 };
 
 } // namespace sicom

@@ -6,6 +6,7 @@
 #include "sicom/writers/comum/obras.h"
 #include "sicom/writers/escritores.h"
 
+#include <algorithm>
 #include <set>
 
 namespace sicom {
@@ -16,7 +17,7 @@ struct Vinculo {
     QString numero;
     Currency valor;
     const Contrato* contrato = nullptr;
-    const Obra* obra = nullptr; // Only where the work's own contract was signed in the month too.
+    std::span<const Obra> obras; // Only where the work's own contract was signed in the month too.
 };
 
 constexpr char kEmpenhosAntesDoContrato[] = R"(
@@ -43,13 +44,14 @@ std::vector<Vinculo> CarregaVinculos(Remessa& remessa) {
     const auto& obras = remessa.Compartilhado<Obras>();
     const std::set<int> contratadas = ObrasContratadasNoMes(remessa);
     return remessa.Carrega(kEmpenhosAntesDoContrato, ComClassificacao(), [&](const db::Row& row) {
-        const Obra* obra = obras.Busca(row.OptionalInt("CODOBRA"));
-        const bool contratada = obra && obra->unidade && contratadas.contains(obra->sequencial);
+        const std::span<const Obra> doNumero = obras.DoNumero(row.OptionalInt("CODOBRA"));
+        const bool contratada =
+            std::ranges::any_of(doNumero, [&](const Obra& obra) { return contratadas.contains(obra.sequencial); });
         return Vinculo{.classificacao = LeClassificacao(row),
                        .numero = row.Text("NEMPG"),
                        .valor = row.Money("VADEM"),
                        .contrato = contratos.Busca(row.Text("CONTRATO")),
-                       .obra = contratada ? obra : nullptr};
+                       .obras = contratada ? doNumero : std::span<const Obra>()};
     });
 }
 
@@ -61,8 +63,11 @@ void GeraEOC(Remessa& remessa, Arquivo& arquivo) {
     for (const Vinculo& vinculo : vinculos) {
         const Campo empenho = Junta({vinculo.classificacao.Campos(), N(6, vinculo.numero)});
         arquivo.EscreveLinha(10, {empenho, Brancos(38)});
-        if (vinculo.obra)
-            arquivo.EscreveLinha(11, {empenho, vinculo.obra->Campos(), V(13, vinculo.valor), Brancos(15)});
+        // Each year's work of the number, where its unit is registered.
+        for (const Obra& obra : vinculo.obras) {
+            if (obra.unidade)
+                arquivo.EscreveLinha(11, {empenho, obra.Campos(), V(13, vinculo.valor), Brancos(15)});
+        }
         // Eleven wide: the record has no filler, and the court has always read it so.
         arquivo.EscreveLinha(12, {empenho, vinculo.contrato->Campos(), V(11, vinculo.valor)});
     }

@@ -21,7 +21,7 @@ struct Anulacao {
     QString fonte;
     Credor credor;
     QString especificacao;
-    const Obra* obra = nullptr;
+    std::span<const Obra> obras; // Of every year its number was registered in.
     const Contrato* contrato = nullptr;
 };
 
@@ -52,7 +52,7 @@ std::vector<Anulacao> CarregaAnulacoes(Remessa& remessa) {
                         .fonte = LeFonteDoEmpenho(row),
                         .credor = LeCredor(row),
                         .especificacao = row.Text("ESPECIFICACAO"),
-                        .obra = obras.Busca(row.OptionalInt("CODOBRA")),
+                        .obras = obras.DoNumero(row.OptionalInt("CODOBRA")),
                         // A user who sets HISTOTCE keeps the annulment away from the contract.
                         .contrato = row.Int("HISTOTCE") == 1 ? contratos.Busca(row.Text("CONTRATO")) : nullptr};
     });
@@ -89,8 +89,8 @@ void EscreveAnulacao(Arquivo& arquivo, const Anulacao& anulacao, int numero) {
                              });
     arquivo.EscreveLinha(
         11, {chave, N(6, anulacao.fonte), V(13, anulacao.original), V(13, anulacao.anulado), Brancos(267)});
-    if (anulacao.obra)
-        arquivo.EscreveLinha(12, {chave, anulacao.obra->Campos(), V(13, anulacao.anulado), Brancos(276)});
+    for (const Obra& obra : anulacao.obras)
+        arquivo.EscreveLinha(12, {chave, obra.Campos(), V(13, anulacao.anulado), Brancos(276)});
     if (anulacao.contrato)
         arquivo.EscreveLinha(13, {chave, anulacao.contrato->Campos(), V(13, anulacao.anulado), Brancos(259)});
 }

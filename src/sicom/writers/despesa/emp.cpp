@@ -72,7 +72,7 @@ struct Empenho {
     QString especificacao;
     Credor credor;
     Compra compra;
-    const Obra* obra = nullptr;
+    std::span<const Obra> obras;        // Of the latest year its number was registered in.
     const Contrato* contrato = nullptr; // Only when it is reported with this commitment.
 };
 
@@ -124,7 +124,6 @@ std::vector<Empenho> CarregaEmpenhos(Remessa& remessa) {
         ComClassificacao({{"credor", ColunasDoCredor()}, {"especificacao", InicioDoMemo("E.PRODU")}});
     return remessa.Carrega(kEmpenhosDoMes, colunas, [&](const db::Row& row) {
         const Contrato* contrato = contratos.Busca(row.Text("CONTRATO"));
-        const Obra* obra = obras.Busca(row.OptionalInt("CODOBRA"));
         return Empenho{.classificacao = LeClassificacao(row),
                        .numero = row.Text("NEMPG"),
                        .data = row.Date("DATAE"),
@@ -135,7 +134,7 @@ std::vector<Empenho> CarregaEmpenhos(Remessa& remessa) {
                        .especificacao = row.Text("ESPECIFICACAO"),
                        .credor = LeCredor(row),
                        .compra = LeCompra(row, contrato),
-                       .obra = obra && obra->unidade ? obra : nullptr,
+                       .obras = obras.DoUltimoAno(row.OptionalInt("CODOBRA")),
                        .contrato = row.IsNull("REFORCO") && VaiComOEmpenho(contrato, remessa) ? contrato : nullptr};
     });
 }
@@ -203,10 +202,16 @@ void EscreveFonte(Arquivo& arquivo, const Empenho& empenho, const verification::
     arquivo.EscreveLinha(11, {Chave(empenho), N(6, empenho.fonte), V(13, empenho.valor), Brancos(921)});
 }
 
-void EscreveObra(Arquivo& arquivo, const Empenho& empenho) {
-    if (empenho.obra)
-        arquivo.EscreveLinha(12, {Chave(empenho), empenho.obra->Campos(), V(13, empenho.valor), Brancos(917)});
-    else if (empenho.classificacao.elemento.mid(4, 2) == "51")
+// A work whose unit is not registered is left out; an element 51 left without a work is logged.
+void EscreveObras(Arquivo& arquivo, const Empenho& empenho) {
+    bool escrita = false;
+    for (const Obra& obra : empenho.obras) {
+        if (!obra.unidade)
+            continue;
+        arquivo.EscreveLinha(12, {Chave(empenho), obra.Campos(), V(13, empenho.valor), Brancos(917)});
+        escrita = true;
+    }
+    if (!escrita && empenho.classificacao.elemento.mid(4, 2) == "51")
         arquivo.RegistraErro(kSemObra, {empenho.numero});
 }
 
@@ -235,7 +240,7 @@ void GeraEMP(Remessa& remessa, Arquivo& arquivo) {
     for (const Empenho& empenho : empenhos) {
         EscreveEmpenho(arquivo, empenho, responsavel);
         EscreveFonte(arquivo, empenho, cadastro);
-        EscreveObra(arquivo, empenho);
+        EscreveObras(arquivo, empenho);
         EscreveContrato(arquivo, empenho);
     }
 }

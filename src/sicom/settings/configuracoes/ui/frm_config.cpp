@@ -46,7 +46,7 @@ QWidget* ComMargem(QWidget* conteudo) {
     auto* corpo = new QVBoxLayout(pagina);
     corpo->setContentsMargins(10, 10, 10, 10);
     corpo->addWidget(conteudo);
-    return pagina;
+    return ui::ScrollingPage(pagina);
 }
 
 std::vector<ui::Choice> TiposDoBalanco() {
@@ -61,10 +61,10 @@ std::vector<ui::Choice> TiposDoBalanco() {
 TFrmConfig::TFrmConfig(TDM& dm, QWidget* parent) : Screen("   CONFIGURAÇÕES", parent), dm_(dm) {
     CaptionForm(this, dm_);
     auto* paginas = new QTabWidget;
-    paginas->addTab(PaginaGeral(), "Geral");
+    paginas->addTab(ui::ScrollingPage(PaginaGeral()), "Geral");
     paginas->addTab(ComMargem(PaginaDeDeducoes()), "Receita de Dedução");
     paginas->addTab(ComMargem(PaginaDeExtras()), "Tipo de Extra-Orçamentária");
-    paginas->addTab(new PaginaDeResponsaveis(dm_), "Responsáveis");
+    paginas->addTab(ui::ScrollingPage(new PaginaDeResponsaveis(dm_)), "Responsáveis");
     paginas->addTab(ComMargem(PaginaDeRestos()), "Restos à Pagar");
     paginas->addTab(ComMargem(PaginaDeLiquidacoes()), "Liquidação de Restos Processados");
     paginas->addTab(ComMargem(PaginaDeEmpenhos()), "Empenhos Orçamentários");

@@ -1,0 +1,275 @@
+// Every window of the program, opened on a 1366 x 768 display at 150 %: its frame lies within what the screen offers
+// and no window scrolls as a whole, only its lists and grids. Each case runs in a program of its own, started on such
+// a display.
+#include "core/print/print.h"
+#include "core/ui/entity_field.h"
+#include "platform/ui/job.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/widgets/check_list.h"
+#include "platform/ui/widgets/grid.h"
+#include "tests/e2e/support/app_test.h"
+#include "tests/e2e/support/scaled_display.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <functional>
+
+namespace test {
+namespace {
+
+class JanelasNaTela;
+
+struct Janela {
+    const char* nome;
+    // Opens the window from the main window and calls `confere` while it is in front.
+    std::function<void(JanelasNaTela&, const std::function<void()>& confere)> abre;
+    // Its body still needs more height than a 1366 x 768 display leaves at 150 %, and scrolls there.
+    bool rolaA150 = false;
+    // Opened by a user who is not known, and so has no rights.
+    bool semDireitos = false;
+};
+
+class JanelasNaTela : public AppTest<Books::Small>, public testing::WithParamInterface<Janela> {
+public:
+    void Anexos(const char* aba, const char* lista, int item) {
+        Click("Anexos");
+        Click(aba);
+        Find<ui::CheckList>(lista)->Choose(item);
+    }
+
+    void GerarTxtDeMarco() {
+        Click("Gerar TXT");
+        Select("Tipo de Arquivos", "BALANCETES");
+        Select("Mês de Referência", "03 - MARÇO");
+        Type("Empresa", "1");
+        Press(Qt::Key_Tab);
+    }
+
+    void BalancoConsolidado() {
+        Click("Balanço Geral/Balanço Geral");
+        Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
+        Type("EdCaminho", Output());
+    }
+
+    // A listing printed to the screen, whose preview offers the menu of its stored layouts.
+    void ImprimeUmaListagem() {
+        Relatorio relatorio(Dm(), ":/tests/e2e/print/listing.layout");
+        relatorio.Add("Linhas", Table({Field{"VALOR", FieldType::Money}}));
+        ui::Job().Run([&](Progress&) {
+            CarregarLayoutPadrao(Dm(), "FrmListagem", relatorio);
+            ImprimirRelatorioPadrao(Dm(), relatorio);
+        });
+    }
+
+    // The front window, and each screen within it, as the user now sees it.
+    void Confere() {
+        QWidget* janela = QApplication::activeModalWidget();
+        if (!janela)
+            janela = &Janela();
+        QCoreApplication::processEvents();
+        const QRect tela = janela->screen()->availableGeometry();
+        EXPECT_TRUE(tela.contains(janela->frameGeometry()))
+            << janela->windowTitle().toStdString() << ": " << Texto(janela->frameGeometry()) << " on " << Texto(tela);
+        for (const QScrollArea* corpo : janela->findChildren<QScrollArea*>()) {
+            // A screen's body scrolls between its title band and its buttons; the side bar, a list, may scroll.
+            if (!qobject_cast<const ui::Screen*>(corpo->parentWidget()) || !corpo->isVisible())
+                continue;
+            if (GetParam().rolaA150 && EscalaDaTela() > 1)
+                continue;
+            EXPECT_EQ(corpo->horizontalScrollBar()->maximum(), 0)
+                << corpo->window()->windowTitle().toStdString() << " scrolls sideways";
+            EXPECT_EQ(corpo->verticalScrollBar()->maximum(), 0)
+                << corpo->window()->windowTitle().toStdString() << " scrolls up and down";
+        }
+        Screenshot(QString("%1_%2").arg(GetParam().nome).arg(EscalaDaTela() * 100));
+    }
+
+private:
+    static std::string Texto(const QRect& r) {
+        return QString("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
+    }
+};
+
+void Fecha() {
+    QApplication::activeModalWidget()->close();
+}
+
+// Opens a dialog by `clique`, with what `antes` chose, and checks it.
+auto Dialogo(std::function<void(JanelasNaTela&)> antes, const char* clique) {
+    return [=](JanelasNaTela& t, const std::function<void()>& confere) {
+        if (antes)
+            antes(t);
+        t.InNextDialog([&] {
+            confere();
+            Fecha();
+        });
+        t.Click(clique);
+    };
+}
+
+// Opens a dialog by `clique`, with what `antes` chose, and in it a second one by `dentro`, which it checks.
+auto DialogoNoDialogo(std::function<void(JanelasNaTela&)> antes, const char* clique, const char* dentro) {
+    return [=](JanelasNaTela& t, const std::function<void()>& confere) {
+        antes(t);
+        t.InNextDialog([&] {
+            t.InNextDialog([&] {
+                confere();
+                Fecha();
+            });
+            t.Click(dentro);
+            Fecha();
+        });
+        t.Click(clique);
+    };
+}
+
+// A dialog of the "Anexos" screen, opened by `clique` with the item chosen in a list.
+auto DosAnexos(const char* aba, const char* lista, int item, const char* clique) {
+    return Dialogo([=](JanelasNaTela& t) { t.Anexos(aba, lista, item); }, clique);
+}
+
+// Opens a side bar's screen, or one of its pages, with what `antes` chooses there.
+auto Tela(const char* item, std::function<void(JanelasNaTela&)> antes = {}) {
+    return [=](JanelasNaTela& t, const std::function<void()>& confere) {
+        t.Click(item);
+        if (antes)
+            antes(t);
+        confere();
+    };
+}
+
+auto Pagina(const char* item, const char* pagina) {
+    return Tela(item, [=](JanelasNaTela& t) { t.Click(pagina); });
+}
+
+// Opens a screen as `abre` does.
+auto Aberta(std::function<void(JanelasNaTela&)> abre) {
+    return [=](JanelasNaTela& t, const std::function<void()>& confere) {
+        abre(t);
+        confere();
+    };
+}
+
+auto PaginaDoBalanco(const char* pagina) {
+    return Aberta([=](JanelasNaTela& t) {
+        t.BalancoConsolidado();
+        t.Click(pagina);
+    });
+}
+
+const Janela kJanelas[] = {
+    {"GerarTxt", Tela("Gerar TXT")},
+    {"GerarTxtComEntidade", Aberta(&JanelasNaTela::GerarTxtDeMarco)},
+    {"GerarTxtSemDireitos", Aberta(&JanelasNaTela::GerarTxtDeMarco), false, true},
+    {"GerarTxtArquivos", Aberta([](JanelasNaTela& t) {
+         t.GerarTxtDeMarco();
+         t.Click("Arquivos a serem Gerados");
+     })},
+    {"GerarTxtLog", Pagina("Gerar TXT", "Log de Erros")},
+    {"EscolhaDaPasta", Dialogo([](JanelasNaTela& t) { t.Click("Gerar TXT"); }, "Escolher a pasta")},
+    {"ConfiguracoesGeral", Tela("Configurações")},
+    {"ConfiguracoesDeducao", Pagina("Configurações", "Receita de Dedução")},
+    {"ConfiguracoesExtras", Pagina("Configurações", "Tipo de Extra-Orçamentária")},
+    {"ConfiguracoesResponsaveis", Pagina("Configurações", "Responsáveis")},
+    {"ConfiguracoesRestos", Pagina("Configurações", "Restos à Pagar")},
+    {"ConfiguracoesLiquidacoes", Pagina("Configurações", "Liquidação de Restos Processados")},
+    {"ConfiguracoesEmpenhos", Pagina("Configurações", "Empenhos Orçamentários")},
+    {"ConfiguracoesContratos", Pagina("Configurações", "Contratos")},
+    {"ConfiguracoesReceitas", Pagina("Configurações", "Receitas")},
+    {"ConfigContratos", Tela("Config. de Contratos")},
+    {"AcertoSeqContabil", Dialogo({}, "Acerto Seq.Contábil")},
+    {"ComplementoLrf", Dialogo({}, "Complemento LRF")},
+    {"CadastroDivida", Dialogo({}, "Cadastro Dívida")},
+    {"MovimentacaoDaDivida", Dialogo({}, "Movimentação da Dívida")},
+    {"Anexos", Tela("Anexos")},
+    {"AnexosComEntidade", Tela("Anexos",
+                               [](JanelasNaTela& t) {
+                                   t.Click("Entidade");
+                                   t.Find<CampoEntidade>()->SetValue(1);
+                               })},
+    {"AnexosDigitacao", Tela("Anexos", [](JanelasNaTela& t) { t.Find<ui::CheckList>("CheckAnexosINS")->Choose(6); })},
+    {"AnexosBalancetes", Pagina("Anexos", "Balancetes Mensais"), true},
+    {"AnexosLrf", Pagina("Anexos", "LRF - Simples")},
+    {"AnexosResolucao88", Pagina("Anexos", "Resolução 88/2018")},
+    {"Assinaturas", Dialogo([](JanelasNaTela& t) { t.Click("Anexos"); }, "Assinaturas")},
+    {"PesquisaDeVinculos", Dialogo(
+                               [](JanelasNaTela& t) {
+                                   t.Click("Anexos");
+                                   t.Click("Balancetes Mensais");
+                               },
+                               "Pesquisa de Vínculos")},
+    {"ConfiguracaoDoAnexoVII",
+     DialogoNoDialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 6); }, "Digitação", "Configuração")},
+    {"DigitacaoDoAnexoVIII", DosAnexos("Anexos", "CheckAnexosINS", 7, "Digitação")},
+    {"DigitacaoDoAnexoXXIV", DosAnexos("Anexos", "CheckAnexosINS", 21, "Digitação")},
+    {"DigitacaoDoAnexoXXX", DosAnexos("Anexos", "CheckAnexosINS", 27, "Digitação"), true},
+    {"DigitacaoDoAnexoXXXIV", DosAnexos("Anexos", "CheckAnexosINS", 31, "Digitação"), true},
+    {"BalanceteFinanceiroZuva", DosAnexos("Balancetes Mensais", "CheckAnexosBAL", 17, "Imprimir")},
+    {"SubanexoI", DosAnexos("Resolução 88/2018", "chkResolucao88", 0, "Imprimir")},
+    {"SelecaoDeContrato", DosAnexos("Resolução 88/2018", "chkResolucao88", 1, "Imprimir")},
+    {"SelecaoDeCredenciamento", DosAnexos("Resolução 88/2018", "chkResolucao88", 3, "Imprimir")},
+    {"SelecaoDeRegistroDePreco", DosAnexos("Resolução 88/2018", "chkResolucao88", 4, "Imprimir")},
+    {"SubanexoIV", DosAnexos("Resolução 88/2018", "chkResolucao88", 5, "Imprimir")},
+    {"DigitacaoDoAnexoVII", DosAnexos("Anexos", "CheckAnexosINS", 6, "Digitação")},
+    {"SelecioneOEmpenho", DosAnexos("Resolução 88/2018", "chkResolucao88", 9, "Imprimir")},
+    {"PesquisaDeEmpenhos",
+     DialogoNoDialogo([](JanelasNaTela& t) { t.Anexos("Resolução 88/2018", "chkResolucao88", 9); }, "Imprimir",
+                      "Consulta tabela de empenhos")},
+    {"AcompanhamentoOrcamentario", DosAnexos("Balancetes Mensais", "CheckAnexosBAL", 18, "Imprimir")},
+    {"Visualizacao", DosAnexos("Balancetes Mensais", "CheckAnexosBAL", 9, "Imprimir")},
+    {"VisualizacaoComLayout",
+     [](JanelasNaTela& t, const std::function<void()>& confere) {
+         t.InNextDialog([&] {
+             confere();
+             const auto* fechar = t.Find<QPushButton>("Fechar (Esc)");
+             EXPECT_EQ(fechar->visibleRegion().boundingRect(), fechar->rect());
+             Fecha();
+         });
+         t.ImprimeUmaListagem();
+     }},
+    {"OrcamentoProgramaXml", Tela("Orçamento Programa/Gerar XML"), true},
+    {"NotasExplicativas", Tela("Notas explicativas")},
+    {"BalancoGeral", Tela("Balanço Geral/Balanço Geral"), true},
+    {"BalancoGeralComEntidade",
+     Tela("Balanço Geral/Balanço Geral",
+          [](JanelasNaTela& t) {
+              t.Type("EmpresaEdit", "3");
+              t.Press(Qt::Key_Tab);
+          }),
+     true},
+    {"BalancoGeralDigitacao", PaginaDoBalanco("Digitação"), true},
+    {"BalancoGeralDigitacaoAberta", Aberta([](JanelasNaTela& t) {
+         t.BalancoConsolidado();
+         t.Click("Digitação");
+         t.ClickCell(t.Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView"), 0, "Nome");
+         t.TakeMessages();
+     }),
+     true},
+    {"BalancoGeralNota", PaginaDoBalanco("Nota Explicativa"), true},
+    {"BalancoGeralValidacoes", PaginaDoBalanco("Validações"), true},
+    {"BalancoGeralConferir", PaginaDoBalanco("Conferir dados do XML"), true},
+    {"BalancoGeralImprimir", PaginaDoBalanco("Imprimir"), true},
+    {"BalancoGeralParametros", Dialogo(&JanelasNaTela::BalancoConsolidado, "Parâmetros")},
+    {"BalancoGeralEntidades",
+     Dialogo([](JanelasNaTela& t) { t.Click("Balanço Geral/Balanço Geral"); }, "Consulta tabela de Entidades")},
+    {"FiscalizacaoReceitaXml", Tela("Fiscalização Receita/Gerar XML"), true},
+};
+
+TEST_P(JanelasNaTela, CabeNaTelaSemRolarPorInteiro) {
+    if (!NumaTelaDe1366x768())
+        return;
+    if (GetParam().semDireitos)
+        partida.argumentos = {"sicom"};
+    Start();
+    GetParam().abre(*this, [this] { Confere(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Janelas, JanelasNaTela, testing::ValuesIn(kJanelas),
+                         [](const testing::TestParamInfo<Janela>& janela) { return std::string(janela.param.nome); });
+
+} // namespace
+} // namespace test
