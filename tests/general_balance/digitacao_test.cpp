@@ -33,7 +33,8 @@ TEST(ConjuntosDeDigitacao, SoEntramLinhasForaDaRotinaEComAEntidade) {
 
 FieldType TipoDe(tela::TipoDoCampo tipo) {
     switch (tipo) {
-    case tela::TipoDoCampo::Inteiro: return FieldType::Integer;
+    case tela::TipoDoCampo::Inteiro:
+    case tela::TipoDoCampo::Quantidade: return FieldType::Integer;
     case tela::TipoDoCampo::Texto:
     case tela::TipoDoCampo::Digitos:
     case tela::TipoDoCampo::DataEmTexto: return FieldType::Text;

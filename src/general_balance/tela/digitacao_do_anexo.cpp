@@ -36,6 +36,52 @@ void CopiaLinhas(const Table& origem, Table& destino) {
     }
 }
 
+std::optional<FieldType> TipoDeNumero(std::span<const Coluna> colunas, const QString& campo) {
+    for (const Coluna& coluna : colunas) {
+        if (campo.compare(QString::fromLatin1(coluna.campo), Qt::CaseInsensitive) != 0)
+            continue;
+        if (coluna.tipo == TipoDoCampo::Moeda)
+            return FieldType::Money;
+        if (coluna.tipo == TipoDoCampo::Real)
+            return FieldType::Real;
+    }
+    return std::nullopt;
+}
+
+bool TodosSaoDoTipo(const Table& conjunto, int campo, const Field& numero) {
+    try {
+        for (const Row& linha : conjunto)
+            numero.Convert(linha[campo]);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+// A document stored by an older program may keep an amount or a rate as text, "187.00", which would show and be typed
+// as that text: the field of such a column takes the column's number type, and each text its value. A field holding a
+// text that is no number stays as stored. Nothing when no field changes.
+std::optional<Table> ComNumerosDasColunas(const Table& conjunto, std::span<const Coluna> colunas) {
+    std::vector<Field> campos;
+    bool convertido = false;
+    for (int campo = 0; campo < conjunto.Fields().Count(); ++campo) {
+        Field atual = conjunto.Fields()[campo];
+        if (const std::optional<FieldType> tipo = TipoDeNumero(colunas, atual.name); tipo && atual.IsText()) {
+            if (const Field numero{atual.name, *tipo}; TodosSaoDoTipo(conjunto, campo, numero)) {
+                atual = numero;
+                convertido = true;
+            }
+        }
+        campos.push_back(std::move(atual));
+    }
+    if (!convertido)
+        return std::nullopt;
+    Table numeros(std::move(campos));
+    for (const Row& linha : conjunto)
+        numeros.AppendCopy(linha);
+    return numeros;
+}
+
 QString Trecho(const QString& linha, int de, int ate) {
     return linha.mid(de - 1, ate - de + 1);
 }
@@ -137,9 +183,18 @@ bool DigitacaoDoAnexo::Calcula(const TelaDoAnexo& tela, const DefinicaoDoAnexo& 
 
 bool DigitacaoDoAnexo::Abre(const TelaDoAnexo& tela, const DefinicaoDoAnexo& anexo) {
     const bool aberto = AbreOsConjuntos(tela, anexo);
-    if (aberto)
-        MarcaComoGuardado();
-    return aberto;
+    if (!aberto)
+        return false;
+    if (tela.abertura != Abertura::BalancoFinanceiro) {
+        for (int grupo = 1; grupo <= static_cast<int>(tela.grupos.size()); ++grupo) {
+            std::optional<Table> numeros = ComNumerosDasColunas(conjuntos_.Conjunto(grupo).Rows(),
+                                                                tela.grupos[static_cast<size_t>(grupo) - 1].colunas);
+            if (numeros)
+                conjuntos_.Abre(grupo, std::move(*numeros));
+        }
+    }
+    MarcaComoGuardado();
+    return true;
 }
 
 std::vector<Table> DigitacaoDoAnexo::LinhasAtuais() {

@@ -251,7 +251,7 @@ constexpr int kTravadas67[] = {6, 7};
 constexpr Coluna k40G1[] = {CABECALHO,
                             {6, "NUMERO", Inteiro, "Linha", 50, TravadaForaDaSoma},
                             {7, "TITULO", Texto, "Título", 400, TravadaForaDaSoma},
-                            {8, "QUANTIDADE", Inteiro, "Quantidade", 100},
+                            {8, "QUANTIDADE", Quantidade, "Quantidade", 100},
                             {9, "VALOR", Moeda, "Despesa realizada no ano exceto abono", 200},
                             {10, "FILTRO", Texto, "", 0, Oculta}};
 constexpr Coluna k40G2[] = {CABECALHO,
@@ -276,7 +276,7 @@ constexpr Coluna k41[] = {CABECALHO,
                           {6, "NUMERO", Inteiro, "Linha", 50},
                           {7, "TIPO", Texto, "Tipo", 300},
                           {8, "TITULO", Texto, "Título", 300},
-                          {9, "QUANTIDADE", Inteiro, "Quantidade", 100},
+                          {9, "QUANTIDADE", Quantidade, "Quantidade", 100},
                           {10, "UNIDADE", Texto, "Unidade de medida", 100},
                           {11, "CONTA", Texto, "Conta Contábil", 100},
                           {12, "VALOR", Moeda, "Valor", 100}};
@@ -286,8 +286,8 @@ constexpr Grupo kGrupos41[] = {{"Subanexo do Demonstrativo das Aplicações do F
 constexpr Coluna k42[] = {CABECALHO,
                           {6, "NUMERO", Inteiro, "Linha", 50, TravadaForaDaSoma},
                           {7, "TITULO", Texto, "Título", 400, TravadaForaDaSoma},
-                          {8, "QTDULTIMOCENSO", Inteiro, "Número de Alunos - Último censo", 200},
-                          {9, "QTDFIMEXERCICIO", Inteiro, "Número de Alunos - final do exercício", 200},
+                          {8, "QTDULTIMOCENSO", Quantidade, "Número de Alunos - Último censo", 200},
+                          {9, "QTDFIMEXERCICIO", Quantidade, "Número de Alunos - final do exercício", 200},
                           {10, "FILTRO", Texto, "", 0, Oculta}};
 constexpr Grupo kGrupos42[] = {{"Número de Alunos na Educação Básica", k42}};
 
@@ -312,10 +312,10 @@ constexpr Coluna k43G3[] = {CABECALHO,
 constexpr Coluna k43G4[] = {CABECALHO,
                             {6, "NUMERO", Inteiro, "Linha", 50, TravadaForaDaSoma},
                             {7, "TITULO", Texto, "Título", 600, TravadaForaDaSoma},
-                            {8, "NRO", Inteiro, "Em {Y-1}", 200},
+                            {8, "NRO", Quantidade, "Em {Y-1}", 200},
                             {9, "PERC_PROF_TOTAL", Real, "% (número de professores/total)", 200},
-                            {10, "NROMAR", Inteiro, "Em Março de {Y}", 200},
-                            {11, "NRONOV", Inteiro, "Em Novembro de {Y}", 200},
+                            {10, "NROMAR", Quantidade, "Em Março de {Y}", 200},
+                            {11, "NRONOV", Quantidade, "Em Novembro de {Y}", 200},
                             {12, "TOT", Inteiro, "", 0, Oculta},
                             {13, "FILTRO", Texto, "", 0, Oculta}};
 constexpr Grupo kGrupos43[] = {
@@ -438,10 +438,10 @@ constexpr Coluna k54[] = {CABECALHO,
                           {8, "ATOLEGAL", Texto, "Nº Ato legal", 300},
                           {9, "ACORDOPARCELAMENTO", Inteiro, "Acordo de parcelamento", 150},
                           {10, "MONTANTEPARCELADO", Moeda, "Montante parcelado", 150},
-                          {11, "QTDEPARCELA", Inteiro, "Quantidade das parcelas", 150},
+                          {11, "QTDEPARCELA", Quantidade, "Quantidade das parcelas", 150},
                           {12, "VALORPARCELA", Moeda, "Valor das parcelas", 150},
-                          {13, "QTEPARCELAPAGAS", Inteiro, "Parcelas pagas", 150},
-                          {14, "QTDEPARCELAVENCER", Inteiro, "Parcelas a vencer", 150},
+                          {13, "QTEPARCELAPAGAS", Quantidade, "Parcelas pagas", 150},
+                          {14, "QTDEPARCELAVENCER", Quantidade, "Parcelas a vencer", 150},
                           {15, "INDICEATUALIZACAO", Texto, "Índice de atualização", 150},
                           {16, "TAXAJUROS", Real, "Taxa de juros", 150},
                           {17, "SALDOREMANESCENTE", Moeda, "Saldo Remanescente", 150}};
@@ -955,7 +955,11 @@ bool EhPercentual(const QString& campo) {
 QString FormatoNaDigitacao(const QString& campo, TipoDoCampo tipo) {
     if (EhPercentual(campo))
         return kFormatoDoPercentual;
-    return tipo == TipoDoCampo::Moeda ? "#,##0.00" : QString();
+    switch (tipo) {
+    case TipoDoCampo::Moeda: return "#,##0.00";
+    case TipoDoCampo::Quantidade: return "#,##0";
+    default: return {};
+    }
 }
 
 QString FormatoNaConferencia(const QString& campo) {

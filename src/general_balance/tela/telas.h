@@ -35,9 +35,10 @@ enum class Abertura {
     ProgramaDeTrabalho, // 188: group 1 recomputed on request, group 2 typed.
 };
 
+// `Quantidade` is a whole number that counts, shown grouped as 4.993, where `Inteiro` is a line's number or a code;
 // `Digitos` is a text in which only digits can be typed, leading zeros kept; `DataEmTexto` a text that holds a date,
 // typed whole and real, and kept as 31/12/2020.
-enum class TipoDoCampo { Inteiro, Texto, Digitos, Moeda, Real, Data, DataEmTexto };
+enum class TipoDoCampo { Inteiro, Quantidade, Texto, Digitos, Moeda, Real, Data, DataEmTexto };
 
 enum class Edicao {
     Sim,
@@ -167,7 +168,8 @@ const TelaDoAnexo* TelaPorNumero(std::span<const TelaDoAnexo> telas, QStringView
 // A caption with the exercise year in place of "{Y}", "{Y-1}" and "{Y+1}".
 QString LegendaComAno(const char* legenda, int exercicio);
 
-// How a typing grid shows a field: the shares with four decimals, amounts as 1.234,56, any other number as it is.
+// How a typing grid shows a field: the shares with four decimals, amounts as 1.234,56, counts as 4.993, any other
+// number as it is.
 QString FormatoNaDigitacao(const QString& campo, TipoDoCampo tipo);
 // How a conference grid shows a field: the additional credits' amounts as "R$ 1.234,56", the shares with four
 // decimals, the rest by its type.

@@ -8,6 +8,8 @@ namespace {
 
 constexpr auto kYes = "Sim";
 constexpr auto kNo = "Não";
+// A rate or a quantity shows the decimals that it has, its thousands grouped: 2.557,74, 45,5.
+constexpr auto kReal = "#,0.##########";
 
 std::optional<bool> ParseYesOrNo(const QString& text) {
     for (const bool answer : {true, false}) {
@@ -42,10 +44,17 @@ QString DisplayText(const Field& field, const Value& value, const QString& patte
     if (field.IsNumber() && !pattern.isEmpty())
         return field.type == FieldType::Real ? FormatNumber(value.Real(), pattern)
                                              : FormatNumber(value.Money(), pattern);
-    return field.type == FieldType::Money ? FormatMoney(value.Money()) : value.Text();
+    switch (field.type) {
+    case FieldType::Money: return FormatMoney(value.Money());
+    case FieldType::Real: return FormatNumber(value.Real(), kReal);
+    default: return value.Text();
+    }
 }
 
 QString EditText(const Field& field, const Value& value) {
+    // A rate or a quantity is typed again as it is, without grouping: 2557,74.
+    if (field.type == FieldType::Real && !value.IsNull())
+        return ShortestText(value.Real());
     return DisplayText(field, value, field.type == FieldType::Money ? "0.00##" : "");
 }
 

@@ -41,6 +41,23 @@ TEST_F(TableModelTest, ShowsValuesTheBrazilianWay) {
     EXPECT_EQ(model_.headerData(3, Qt::Horizontal).toString(), "");
 }
 
+// A rate or a quantity has no fixed decimals: it shows those it has, grouped as money is, and is typed again ungrouped.
+TEST(TableModelOfRates, ShowsThemTheBrazilianWay) {
+    Table rates({{"TAXA", FieldType::Real}});
+    for (const double rate : {2557.74, 45.5, 1234567.0, -0.125, 0.1 + 0.2})
+        rates.AppendValues({rate});
+    rates.Append();
+    const TableModel model(rates, {{"TAXA", "Taxa", true}});
+    QStringList shown;
+    QStringList edited;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        shown << model.index(row, 0).data().toString();
+        edited << model.index(row, 0).data(Qt::EditRole).toString();
+    }
+    EXPECT_EQ(shown, (QStringList{"2.557,74", "45,5", "1.234.567", "-0,125", "0,3", ""}));
+    EXPECT_EQ(edited, (QStringList{"2557,74", "45,5", "1234567", "-0,125", "0,3", ""}));
+}
+
 TEST_F(TableModelTest, TypedTextIsParsedOrRefusedNeverGuessed) {
     QStringList refusals;
     QObject::connect(&model_, &TableModel::EditRefused, [&](const QString& message) { refusals << message; });

@@ -140,11 +140,27 @@ Value IntegerEdit::Parse() const {
     return number;
 }
 
-// No validator: it would drop a pasted "12a34" without a word. The keys that an amount has no use for are ignored as
+// No validator: it would drop a pasted "12a34" without a word. The keys that a number has no use for are ignored as
 // they are typed; what is pasted or dropped is read whole, and refused whole.
-MoneyEdit::MoneyEdit(QWidget* parent) : TextEdit(parent) {
-    setMinimumWidth(fontMetrics().horizontalAdvance("-9.999.999.999,99") + 22);
+NumberEdit::NumberEdit(QWidget* parent) : TextEdit(parent) {
     setAlignment(Qt::AlignRight);
+}
+
+void NumberEdit::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!command && typed.size() == 1 && typed.front().isPrint() && !QStringView(u"0123456789,.-").contains(typed)) {
+        event->accept();
+    } else if (event->key() == Qt::Key_Period && event->modifiers().testFlag(Qt::KeypadModifier)) {
+        QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, event->modifiers(), ",");
+        TextEdit::keyPressEvent(&comma);
+    } else {
+        TextEdit::keyPressEvent(event);
+    }
+}
+
+MoneyEdit::MoneyEdit(QWidget* parent) : NumberEdit(parent) {
+    setMinimumWidth(fontMetrics().horizontalAdvance("-9.999.999.999,99") + 22);
 }
 
 Value MoneyEdit::Parse() const {
@@ -160,17 +176,14 @@ QString MoneyEdit::Format(const Value& value) const {
     return FormatMoney(value.Money());
 }
 
-void MoneyEdit::keyPressEvent(QKeyEvent* event) {
-    const QString typed = event->text();
-    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!command && typed.size() == 1 && typed.front().isPrint() && !QStringView(u"0123456789,.-").contains(typed)) {
-        event->accept();
-    } else if (event->key() == Qt::Key_Period && event->modifiers().testFlag(Qt::KeypadModifier)) {
-        QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, event->modifiers(), ",");
-        TextEdit::keyPressEvent(&comma);
-    } else {
-        TextEdit::keyPressEvent(event);
-    }
+Value RealEdit::Parse() const {
+    const std::optional<double> number = ParseReal(text());
+    Refuse(number.has_value(), this, QString("\"%1\" não é um número válido.").arg(text()));
+    return number;
+}
+
+QString RealEdit::Format(const Value& value) const {
+    return ShortestText(value.Real());
 }
 
 DateEdit::DateEdit(QWidget* parent) : MaskedEdit("99/99/9999", parent) {

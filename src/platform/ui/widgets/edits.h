@@ -79,19 +79,41 @@ protected:
     Value Parse() const override;
 };
 
-// 1.234,56. The keypad's separator is the decimal comma, whichever of the two the keyboard puts there.
-class MoneyEdit : public TextEdit {
+// A number, right-aligned. The keypad's separator is the decimal comma, whichever of the two the keyboard puts there.
+class NumberEdit : public TextEdit {
+    Q_OBJECT
+
+public:
+    explicit NumberEdit(QWidget* parent = nullptr);
+
+    void LimitTo(const Field&) override {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// 1.234,56.
+class MoneyEdit : public NumberEdit {
     Q_OBJECT
 
 public:
     explicit MoneyEdit(QWidget* parent = nullptr);
 
-    void LimitTo(const Field&) override {}
+protected:
+    Value Parse() const override;
+    QString Format(const Value& value) const override;
+};
+
+// 45,5 or 1234,5678: a rate or a quantity, as many decimals as it has.
+class RealEdit : public NumberEdit {
+    Q_OBJECT
+
+public:
+    explicit RealEdit(QWidget* parent = nullptr) : NumberEdit(parent) {}
 
 protected:
     Value Parse() const override;
     QString Format(const Value& value) const override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // dd/mm/yyyy, with a calendar on its button and on F4.

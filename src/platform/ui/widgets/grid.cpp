@@ -268,15 +268,23 @@ void TZUVADBGridConsulta::MeasureColumns() {
     naturalWidths_.clear();
     for (int column = 0; column < filter_->columnCount(); ++column) {
         if (const int chosen = rows_->ColumnAt(column).width; chosen > 0) {
-            // Widened only as far as a word of its caption needs, that would otherwise be cut.
-            naturalWidths_.push_back(
-                std::max(chosen, static_cast<const Titles*>(horizontalHeader())->WidestWord(column)));
+            // Widened only as far as a word of its caption needs, that would otherwise be cut, or a number: one cut
+            // short reads as no number at all.
+            int numbers = 0;
+            for (int row = 0; NumberColumn(column) && row < std::min(filter_->rowCount(), kRowsMeasured); ++row)
+                numbers = std::max(numbers, ContentWidth(filter_->index(row, column)) + kCellPadding);
+            naturalWidths_.push_back(std::max({chosen, std::min(numbers, kWidestColumn),
+                                               static_cast<const Titles*>(horizontalHeader())->WidestWord(column)}));
             continue;
         }
         const int content = std::min(sizeHintForColumn(column) + kCellPadding, kWidestColumn);
         naturalWidths_.push_back(std::max(content, horizontalHeader()->sectionSizeHint(column)));
     }
     FitColumns();
+}
+
+bool TZUVADBGridConsulta::NumberColumn(int column) const {
+    return !rows_->ColumnAt(column).text && rows_->FieldAt(column).IsNumber();
 }
 
 // As its cell draws it: bold where it is a link, with its icon.
@@ -291,7 +299,7 @@ void TZUVADBGridConsulta::WidenFor(int firstRow, int lastRow) {
         return;
     bool widened = false;
     for (int column = 0; column < filter_->columnCount(); ++column) {
-        if (rows_->ColumnAt(column).width > 0)
+        if (rows_->ColumnAt(column).width > 0 && !NumberColumn(column))
             continue;
         int& natural = naturalWidths_[static_cast<size_t>(column)];
         for (int row = firstRow; row <= lastRow; ++row) {

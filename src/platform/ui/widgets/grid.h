@@ -66,6 +66,8 @@ private:
     void FitColumns();
     void WidenFor(int firstRow, int lastRow);
     int ContentWidth(const QModelIndex& cell) const;
+    // Whether its cells are numbers, which a column of a chosen width widens for.
+    bool NumberColumn(int column) const;
     void Click(const QModelIndex& cell);
     bool IsEditable() const;
 

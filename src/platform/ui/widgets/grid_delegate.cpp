@@ -27,6 +27,7 @@ TextEdit* NewEdit(const Field& field, const ColumnStyle& style) {
         return new DigitsEdit;
     switch (field.type) {
     case FieldType::Money: return new MoneyEdit;
+    case FieldType::Real: return new RealEdit;
     case FieldType::Date: return new MaskedEdit("99/99/9999");
     default: return new TextEdit;
     }

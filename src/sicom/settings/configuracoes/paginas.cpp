@@ -16,8 +16,8 @@ void AnulaMascaraVazia(Row& linha, const QString& campo) {
         linha.Set(campo, Value());
 }
 
-TableColumn Editavel(const QString& campo, const QString& titulo) {
-    return {.field = campo, .caption = titulo, .editable = true};
+TableColumn Editavel(const QString& campo, const QString& titulo, const QString& formato = {}) {
+    return {.field = campo, .caption = titulo, .editable = true, .pattern = formato};
 }
 
 // The year's commitments as both of their pages list them: whose, on which sheet, where and of which category, and
@@ -267,7 +267,7 @@ PaginaDeClassificacao PaginaDeRestos() {
                     Editavel("CATEC_ANT2", "Categoria Original"),
                     Editavel("UE_AUDESP", "Unid.Orçam. (TCE)"),
                     Editavel("ENCAMPACAO", "Empenho Encampado (S/N)"),
-                    Editavel("VADEM_ENCAMPACAO", "Valor Encampado"),
+                    Editavel("VADEM_ENCAMPACAO", "Valor Encampado", "#,##0.00"), // a floating-point amount
                     Editavel("COD_TCE", "Cód.Orgão de Origem"),
                     Editavel("CODUNI_MS", "Cód.Unidade de Origem")},
         .destino = {.table = "DESPES", .readOnly = {"EMPRESA"}},
