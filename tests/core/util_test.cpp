@@ -121,7 +121,8 @@ TEST(Arredonda, HalvesGoAwayFromZero) {
 
 TEST(CpfCnpj, CheckDigitsAndForm) {
     EXPECT_TRUE(ValidaCPF(u"111.444.777-35"));
-    for (const QString cpf : {"11144477725", "11144477736", "1114447773", "11111111111", ""})
+    for (const QString cpf :
+         {"11144477725", "11144477736", "1114447773", "11111111111", "", "111444777350", "111.444.777-351"})
         EXPECT_FALSE(ValidaCPF(cpf)) << qPrintable(cpf);
     EXPECT_TRUE(ValidaCNPJ(u"11222333000181"));
     for (const QString cnpj : {"11222333000171", "11222333000182", "11.222.333/0001-81", "00000000000000"})

@@ -21,7 +21,7 @@ bool DigitoConfere(QStringView digitos, int posicao, int maiorPeso) {
 
 bool ValidaCPF(QStringView cpf) {
     const QString digitos = SoNumeros(cpf);
-    if (digitos.size() < 11 || digitos.first(9).count(digitos.front()) == 9)
+    if (digitos.size() != 11 || digitos.first(9).count(digitos.front()) == 9)
         return false;
     return DigitoConfere(digitos, 9, 11) && DigitoConfere(digitos, 10, 11);
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringView>
 
-// Punctuation is ignored, and so is any digit after the eleventh.
+// Punctuation is ignored; the digits must be eleven, as the court's files take them.
 bool ValidaCPF(QStringView cpf);
 
 // Wants the fourteen bare digits: a punctuated number is refused.
