@@ -85,6 +85,25 @@ QHBoxLayout* Line(const std::vector<Captioned>& controls) {
     return line;
 }
 
+QHBoxLayout* CaptionsBeside(const std::vector<Captioned>& controls) {
+    auto* line = new QHBoxLayout;
+    line->setSpacing(6);
+    for (const Captioned& control : controls) {
+        if (line->count() > 0)
+            line->addSpacing(12);
+        if (!control.caption.isEmpty()) {
+            QLabel* caption = NewLabel(control.caption);
+            caption->setBuddy(control.widget);
+            control.widget->setAccessibleName(control.caption);
+            line->addWidget(caption);
+        }
+        line->addWidget(control.widget, control.stretch);
+    }
+    if (std::ranges::none_of(controls, &Captioned::stretch))
+        line->addStretch(1);
+    return line;
+}
+
 QGroupBox* Group(const QString& title, QLayout* content) {
     auto* group = new TitledGroup(title);
     group->setLayout(content);
