@@ -29,6 +29,8 @@
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 
+#include <utility>
+
 namespace annexes {
 namespace {
 
@@ -154,17 +156,23 @@ TFrmDigitacao::TFrmDigitacao(TDM& dm, CadastroDigitado* cadastro, QWidget* paren
     }
 }
 
-// Month and entity on the first line; then up to three fields a line, two of the wide texts. The pension forms keep
-// their values on a page for each group of insured.
+// Month and entity on the first line; then up to three fields a line, two of the wide texts, each line taking what of
+// the next fits beside it. The pension forms keep their values on a page for each group of insured.
 void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
     FormularioDeCadastro& f = Formulario();
     const bool previdencia = formulario.item == 6 || formulario.item == 7;
     constexpr int porLinha = 3;
     std::vector<ui::Captioned> linha;
+    std::vector<ui::Captioned> seguintes;
     int ocupado = 0;
+    bool primeira = true;
     const auto fecha = [&] {
-        if (!linha.empty())
+        if (linha.empty())
+            return;
+        if (std::exchange(primeira, false))
             f.AddLinha(linha);
+        else
+            seguintes.insert(seguintes.end(), linha.begin(), linha.end());
         linha.clear();
         ocupado = 0;
     };
@@ -208,6 +216,8 @@ void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
         }
     }
     fecha();
+    if (!seguintes.empty())
+        f.AddLinhasCorridas(seguintes);
     if (previdencia)
         MontaContribuicoes(formulario.item == 6);
     if (formulario.item == 6)

@@ -6,6 +6,7 @@
 #include "platform/ui/invalid_input.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/unsaved_changes.h"
+#include "platform/ui/widgets/flowing_row.h"
 #include "platform/ui/widgets/grid.h"
 
 #include <QBoxLayout>
@@ -89,6 +90,18 @@ void FormularioDeCadastro::MontaCorpo(const std::optional<Paginas>& paginas) {
 
 void FormularioDeCadastro::AddLinha(const std::vector<ui::Captioned>& controles) {
     campos_->addLayout(ui::Line(controles));
+}
+
+void FormularioDeCadastro::AddLinhasCorridas(const std::vector<ui::Captioned>& controles) {
+    std::vector<std::pair<QWidget*, int>> caixas;
+    for (const ui::Captioned& controle : controles) {
+        auto* caixa = new QWidget;
+        QHBoxLayout* linha = ui::Line({controle});
+        linha->setContentsMargins({});
+        caixa->setLayout(linha);
+        caixas.emplace_back(caixa, controle.stretch);
+    }
+    campos_->addWidget(new ui::FlowingRow(std::move(caixas)));
 }
 
 QWidgetList FormularioDeCadastro::BotoesDeEdicao() const {

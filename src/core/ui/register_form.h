@@ -47,6 +47,8 @@ public:
         return controle;
     }
     void AddLinha(const std::vector<ui::Captioned>& controles);
+    // Controls in their order, as many a line as the width allows, as a small display needs.
+    void AddLinhasCorridas(const std::vector<ui::Captioned>& controles);
 
     // For what is not a line of controls, such as a panel of totals.
     QVBoxLayout* Campos() const { return campos_; }
