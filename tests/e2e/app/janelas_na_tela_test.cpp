@@ -27,8 +27,6 @@ struct Janela {
     const char* nome;
     // Opens the window from the main window and calls `confere` while it is in front.
     std::function<void(JanelasNaTela&, const std::function<void()>& confere)> abre;
-    // Its body still needs more height than a 1366 x 768 display leaves at 150 %, and scrolls there.
-    bool rolaA150 = false;
     // Opened by a user who is not known, and so has no rights.
     bool semDireitos = false;
 };
@@ -77,8 +75,6 @@ public:
         for (const QScrollArea* corpo : janela->findChildren<QScrollArea*>()) {
             // A screen's body scrolls between its title band and its buttons; the side bar, a list, may scroll.
             if (!qobject_cast<const ui::Screen*>(corpo->parentWidget()) || !corpo->isVisible())
-                continue;
-            if (GetParam().rolaA150 && EscalaDaTela() > 1)
                 continue;
             EXPECT_EQ(corpo->horizontalScrollBar()->maximum(), 0)
                 << corpo->window()->windowTitle().toStdString() << " scrolls sideways";
@@ -164,7 +160,7 @@ auto PaginaDoBalanco(const char* pagina) {
 const Janela kJanelas[] = {
     {"GerarTxt", Tela("Gerar TXT")},
     {"GerarTxtComEntidade", Aberta(&JanelasNaTela::GerarTxtDeMarco)},
-    {"GerarTxtSemDireitos", Aberta(&JanelasNaTela::GerarTxtDeMarco), false, true},
+    {"GerarTxtSemDireitos", Aberta(&JanelasNaTela::GerarTxtDeMarco), true},
     {"GerarTxtArquivos", Aberta([](JanelasNaTela& t) {
          t.GerarTxtDeMarco();
          t.Click("Arquivos a serem Gerados");
@@ -192,7 +188,7 @@ const Janela kJanelas[] = {
                                    t.Find<CampoEntidade>()->SetValue(1);
                                })},
     {"AnexosDigitacao", Tela("Anexos", [](JanelasNaTela& t) { t.Find<ui::CheckList>("CheckAnexosINS")->Choose(6); })},
-    {"AnexosBalancetes", Pagina("Anexos", "Balancetes Mensais"), true},
+    {"AnexosBalancetes", Pagina("Anexos", "Balancetes Mensais")},
     {"AnexosLrf", Pagina("Anexos", "LRF - Simples")},
     {"AnexosResolucao88", Pagina("Anexos", "Resolução 88/2018")},
     {"Assinaturas", Dialogo([](JanelasNaTela& t) { t.Click("Anexos"); }, "Assinaturas")},
@@ -206,8 +202,8 @@ const Janela kJanelas[] = {
      DialogoNoDialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 6); }, "Digitação", "Configuração")},
     {"DigitacaoDoAnexoVIII", DosAnexos("Anexos", "CheckAnexosINS", 7, "Digitação")},
     {"DigitacaoDoAnexoXXIV", DosAnexos("Anexos", "CheckAnexosINS", 21, "Digitação")},
-    {"DigitacaoDoAnexoXXX", DosAnexos("Anexos", "CheckAnexosINS", 27, "Digitação"), true},
-    {"DigitacaoDoAnexoXXXIV", DosAnexos("Anexos", "CheckAnexosINS", 31, "Digitação"), true},
+    {"DigitacaoDoAnexoXXX", DosAnexos("Anexos", "CheckAnexosINS", 27, "Digitação")},
+    {"DigitacaoDoAnexoXXXIV", DosAnexos("Anexos", "CheckAnexosINS", 31, "Digitação")},
     {"BalanceteFinanceiroZuva", DosAnexos("Balancetes Mensais", "CheckAnexosBAL", 17, "Imprimir")},
     {"SubanexoI", DosAnexos("Resolução 88/2018", "chkResolucao88", 0, "Imprimir")},
     {"SelecaoDeContrato", DosAnexos("Resolução 88/2018", "chkResolucao88", 1, "Imprimir")},
@@ -231,32 +227,29 @@ const Janela kJanelas[] = {
          });
          t.ImprimeUmaListagem();
      }},
-    {"OrcamentoProgramaXml", Tela("Orçamento Programa/Gerar XML"), true},
+    {"OrcamentoProgramaXml", Tela("Orçamento Programa/Gerar XML")},
     {"NotasExplicativas", Tela("Notas explicativas")},
-    {"BalancoGeral", Tela("Balanço Geral/Balanço Geral"), true},
-    {"BalancoGeralComEntidade",
-     Tela("Balanço Geral/Balanço Geral",
-          [](JanelasNaTela& t) {
-              t.Type("EmpresaEdit", "3");
-              t.Press(Qt::Key_Tab);
-          }),
-     true},
-    {"BalancoGeralDigitacao", PaginaDoBalanco("Digitação"), true},
+    {"BalancoGeral", Tela("Balanço Geral/Balanço Geral")},
+    {"BalancoGeralComEntidade", Tela("Balanço Geral/Balanço Geral",
+                                     [](JanelasNaTela& t) {
+                                         t.Type("EmpresaEdit", "3");
+                                         t.Press(Qt::Key_Tab);
+                                     })},
+    {"BalancoGeralDigitacao", PaginaDoBalanco("Digitação")},
     {"BalancoGeralDigitacaoAberta", Aberta([](JanelasNaTela& t) {
          t.BalancoConsolidado();
          t.Click("Digitação");
          t.ClickCell(t.Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView"), 0, "Nome");
          t.TakeMessages();
-     }),
-     true},
-    {"BalancoGeralNota", PaginaDoBalanco("Nota Explicativa"), true},
-    {"BalancoGeralValidacoes", PaginaDoBalanco("Validações"), true},
-    {"BalancoGeralConferir", PaginaDoBalanco("Conferir dados do XML"), true},
-    {"BalancoGeralImprimir", PaginaDoBalanco("Imprimir"), true},
+     })},
+    {"BalancoGeralNota", PaginaDoBalanco("Nota Explicativa")},
+    {"BalancoGeralValidacoes", PaginaDoBalanco("Validações")},
+    {"BalancoGeralConferir", PaginaDoBalanco("Conferir dados do XML")},
+    {"BalancoGeralImprimir", PaginaDoBalanco("Imprimir")},
     {"BalancoGeralParametros", Dialogo(&JanelasNaTela::BalancoConsolidado, "Parâmetros")},
     {"BalancoGeralEntidades",
      Dialogo([](JanelasNaTela& t) { t.Click("Balanço Geral/Balanço Geral"); }, "Consulta tabela de Entidades")},
-    {"FiscalizacaoReceitaXml", Tela("Fiscalização Receita/Gerar XML"), true},
+    {"FiscalizacaoReceitaXml", Tela("Fiscalização Receita/Gerar XML")},
 };
 
 TEST_P(JanelasNaTela, CabeNaTelaSemRolarPorInteiro) {
