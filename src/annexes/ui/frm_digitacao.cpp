@@ -156,14 +156,14 @@ TFrmDigitacao::TFrmDigitacao(TDM& dm, CadastroDigitado* cadastro, QWidget* paren
     }
 }
 
-// Month and entity on the first line; then up to three fields a line, two of the wide texts, each line taking what of
-// the next fits beside it. The pension forms keep their values on a page for each group of insured.
+// Month and entity on the first line; then up to three fields a line, two of the wide texts, and as many of those lines
+// side by side as the width allows. The pension forms keep their values on a page for each group of insured.
 void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
     FormularioDeCadastro& f = Formulario();
     const bool previdencia = formulario.item == 6 || formulario.item == 7;
     constexpr int porLinha = 3;
     std::vector<ui::Captioned> linha;
-    std::vector<ui::Captioned> seguintes;
+    std::vector<std::vector<ui::Captioned>> seguintes;
     int ocupado = 0;
     bool primeira = true;
     const auto fecha = [&] {
@@ -172,7 +172,7 @@ void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
         if (std::exchange(primeira, false))
             f.AddLinha(linha);
         else
-            seguintes.insert(seguintes.end(), linha.begin(), linha.end());
+            seguintes.push_back(linha);
         linha.clear();
         ocupado = 0;
     };

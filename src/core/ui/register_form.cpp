@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace {
 
 TableModel* Abre(Cadastro& cadastro, std::vector<TableColumn> colunas) {
@@ -92,14 +94,14 @@ void FormularioDeCadastro::AddLinha(const std::vector<ui::Captioned>& controles)
     campos_->addLayout(ui::Line(controles));
 }
 
-void FormularioDeCadastro::AddLinhasCorridas(const std::vector<ui::Captioned>& controles) {
+void FormularioDeCadastro::AddLinhasCorridas(const std::vector<std::vector<ui::Captioned>>& linhas) {
     std::vector<std::pair<QWidget*, int>> caixas;
-    for (const ui::Captioned& controle : controles) {
+    for (const std::vector<ui::Captioned>& controles : linhas) {
         auto* caixa = new QWidget;
-        QHBoxLayout* linha = ui::Line({controle});
+        QHBoxLayout* linha = ui::Line(controles);
         linha->setContentsMargins({});
         caixa->setLayout(linha);
-        caixas.emplace_back(caixa, controle.stretch);
+        caixas.emplace_back(caixa, std::ranges::any_of(controles, &ui::Captioned::stretch) ? 1 : 0);
     }
     campos_->addWidget(new ui::FlowingRow(std::move(caixas)));
 }
