@@ -7,6 +7,8 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets/check_list.h"
 #include "platform/ui/widgets/grid.h"
+#include "sicom/settings/contratos/config_contratos.h"
+#include "sicom/settings/contratos/ui/frm_contrato_dt_envio.h"
 #include "tests/e2e/support/app_test.h"
 #include "tests/e2e/support/scaled_display.h"
 
@@ -15,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 
 #include <functional>
 
@@ -63,6 +66,12 @@ public:
         });
     }
 
+    // The send date of the first contract that the contracts' settings list.
+    void DataDeEnvioDoContrato() {
+        sicom::ConfiguracaoDeContratos contratos(Dm());
+        sicom::TFrmContratoDtEnvio(contratos.Linhas(), 0, &Janela()).exec();
+    }
+
     // The front window, and each screen within it, as the user now sees it.
     void Confere() {
         QWidget* janela = QApplication::activeModalWidget();
@@ -104,6 +113,38 @@ auto Dialogo(std::function<void(JanelasNaTela&)> antes, const char* clique) {
             Fecha();
         });
         t.Click(clique);
+    };
+}
+
+// Opens a dialog as `abre` does, and checks it.
+auto DialogoAberto(std::function<void(JanelasNaTela&)> abre) {
+    return [=](JanelasNaTela& t, const std::function<void()>& confere) {
+        t.InNextDialog([&] {
+            confere();
+            Fecha();
+        });
+        abre(t);
+    };
+}
+
+// The look-up that a key opens on a cell of the first row of a settings' grid, on the page `pagina`.
+auto ConsultaDasConfiguracoes(const char* pagina, const char* grade, const char* coluna, Qt::Key tecla) {
+    return DialogoAberto([=](JanelasNaTela& t) {
+        t.Click("Configurações");
+        if (pagina)
+            t.Click(pagina);
+        auto* tabela = t.Find<QTableView>(grade);
+        t.ClickCell(tabela, 0, coluna);
+        t.Press(tecla);
+    });
+}
+
+// A message, checked while it is on screen.
+auto Mensagem(std::function<void(JanelasNaTela&)> abre) {
+    return [=](JanelasNaTela& t, const std::function<void()>& confere) {
+        t.WhileNextMessage(confere);
+        abre(t);
+        EXPECT_EQ(t.TakeMessages().size(), 1);
     };
 }
 
@@ -176,7 +217,28 @@ const Janela kJanelas[] = {
     {"ConfiguracoesEmpenhos", Pagina("Configurações", "Empenhos Orçamentários")},
     {"ConfiguracoesContratos", Pagina("Configurações", "Contratos")},
     {"ConfiguracoesReceitas", Pagina("Configurações", "Receitas")},
+    {"ConfiguracoesOrgaos", ConsultaDasConfiguracoes(nullptr, "Unidades Gestoras", "Cod.TCE (F3)", Qt::Key_F3)},
+    {"ConfiguracoesTipoDeUnidade",
+     ConsultaDasConfiguracoes(nullptr, "Unidades Executoras", "Tipo Unidade (F3)", Qt::Key_F3)},
+    {"ConfiguracoesReceitaDeDeducao",
+     ConsultaDasConfiguracoes("Receita de Dedução", "Receitas de Dedução", "Código TCE (F2)", Qt::Key_F2)},
+    {"ConfiguracoesTipoDeExtra",
+     ConsultaDasConfiguracoes("Tipo de Extra-Orçamentária", "", "Tipo Lançamento (F2)", Qt::Key_F2)},
+    {"ConfiguracoesSubtipoDeExtra",
+     ConsultaDasConfiguracoes("Tipo de Extra-Orçamentária", "", "SubTipo (F3)", Qt::Key_F3)},
+    {"ConfiguracoesReceita", ConsultaDasConfiguracoes("Receitas", "", "Código TCE (F2)", Qt::Key_F2)},
+    {"ConfiguracoesImportaExtras", Dialogo(
+                                       [](JanelasNaTela& t) {
+                                           t.Click("Configurações");
+                                           t.Click("Tipo de Extra-Orçamentária");
+                                       },
+                                       "Importar do Exercício anterior")},
     {"ConfigContratos", Tela("Config. de Contratos")},
+    {"DataDeEnvioDoContrato", DialogoAberto(&JanelasNaTela::DataDeEnvioDoContrato)},
+    {"Mensagem", Mensagem([](JanelasNaTela& t) {
+         t.Click("Orçamento Programa/Gerar XML");
+         t.Click("Gerar XML OP");
+     })},
     {"AcertoSeqContabil", Dialogo({}, "Acerto Seq.Contábil")},
     {"ComplementoLrf", Dialogo({}, "Complemento LRF")},
     {"CadastroDivida", Dialogo({}, "Cadastro Dívida")},
