@@ -97,11 +97,8 @@ void FormularioDeCadastro::AddLinha(const std::vector<ui::Captioned>& controles)
 void FormularioDeCadastro::AddLinhasCorridas(const std::vector<std::vector<ui::Captioned>>& linhas) {
     std::vector<std::pair<QWidget*, int>> caixas;
     for (const std::vector<ui::Captioned>& controles : linhas) {
-        auto* caixa = new QWidget;
-        QHBoxLayout* linha = ui::Line(controles);
-        linha->setContentsMargins({});
-        caixa->setLayout(linha);
-        caixas.emplace_back(caixa, std::ranges::any_of(controles, &ui::Captioned::stretch) ? 1 : 0);
+        caixas.emplace_back(ui::Box(ui::Line(controles)),
+                            std::ranges::any_of(controles, &ui::Captioned::stretch) ? 1 : 0);
     }
     campos_->addWidget(new ui::FlowingRow(std::move(caixas)));
 }

@@ -38,6 +38,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScopeGuard>
@@ -52,6 +54,27 @@ namespace general_balance::ui {
 namespace {
 
 using ::ui::Icon;
+
+// A line of progress: a name longer than its half of the page ends in "…" rather than take lines from the page.
+class LinhaDeProgresso : public QLabel {
+public:
+    explicit LinhaDeProgresso(const QString& texto) : QLabel(texto) {
+        setTextFormat(Qt::PlainText);
+        ::ui::SetRole(this, ::ui::Role::Hint);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter pintor(this);
+        pintor.setPen(palette().color(foregroundRole()));
+        const QRect area = contentsRect();
+        pintor.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                        fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+    }
+};
 
 QStringList Tipos() {
     return {"BALANCETE-ISOLADO", "BALANCETE-CONSOLIDADO"};
@@ -257,9 +280,9 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
                              {.icon = [](const Row& linha) { return IconeDaSituacao(Situacao{linha.Int("SITUACAO")}); },
                               .onClick = [this](const Row& linha) { RegerarAnexo(linha); }});
 
-    labRegAtu_ = ::ui::NewLabel("....", ::ui::Role::Hint);
+    labRegAtu_ = new LinhaDeProgresso("....");
     labRegAtu_->setObjectName("LabRegAtu");
-    labArqAtu_ = ::ui::NewLabel("....", ::ui::Role::Hint);
+    labArqAtu_ = new LinhaDeProgresso("....");
     labArqAtu_->setObjectName("LabArqATU");
     progGeracao_ = new QProgressBar;
     progGeracao_->setObjectName("ProgGeracaoAnexos");
@@ -267,13 +290,6 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     progValida_->setObjectName("ProgValidaAnexos");
     progGeracao_->setValue(0);
     progValida_->setValue(0);
-    // Long annex names must not push the two bars apart: they wrap, within the half of the page over their bar, taking
-    // their second line from the list.
-    for (QLabel* rotulo : {labRegAtu_, labArqAtu_}) {
-        rotulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        rotulo->setWordWrap(true);
-        rotulo->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    }
     inicio_ = NovoRelogio();
     inicio_->setObjectName("Evinicio");
     agora_ = NovoRelogio();
@@ -313,10 +329,7 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     doBalanco->setContentsMargins({});
     doBalanco->setSpacing(4);
     // The type and the entity share a line where the width allows.
-    auto* tipo = new QWidget;
-    auto* linhaDoTipo = ::ui::CaptionsBeside({{"Tipo de Geração", comboTipo_}, {"", porUnidade_, 1}});
-    linhaDoTipo->setContentsMargins({});
-    tipo->setLayout(linhaDoTipo);
+    QWidget* tipo = ::ui::Box(::ui::CaptionsBeside({{"Tipo de Geração", comboTipo_}, {"", porUnidade_, 1}}));
     doBalanco->addWidget(new ::ui::FlowingRow({{tipo, 0}, {grupoEntidade_, 1}}));
     doBalanco->addLayout(::ui::Line({{"", rotuloCaminho_, 1}}));
     doBalanco->addLayout(::ui::Line({{"", caminho_, 1}, {"", analisador}, {"", parametros}, {"", notaOculta}}));

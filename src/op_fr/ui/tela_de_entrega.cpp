@@ -129,18 +129,10 @@ TelaDeEntrega::TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo
     rotulo_->setWordWrap(true);
     // The folder, the screen's own choices and the bars share a line where the width allows, so that on a small
     // display the lists keep what height there is.
-    auto* pasta = new QWidget;
-    auto* linhaDaPasta = ui::Line({{"Informe o caminho onde serão gerados os arquivos", caminho_, 1}});
-    linhaDaPasta->setContentsMargins({});
-    pasta->setLayout(linhaDaPasta);
-    escolhas_ = new QWidget;
-    escolhas_->setLayout(new QHBoxLayout);
-    escolhas_->layout()->setContentsMargins({});
+    QWidget* pasta = ui::Box(ui::Line({{"Informe o caminho onde serão gerados os arquivos", caminho_, 1}}));
+    escolhas_ = ui::Box(new QHBoxLayout);
     escolhas_->hide();
-    auto* barras = new QWidget;
-    auto* linhaDasBarras = ui::Line({{"Progresso total", total_, 1}, {"Progresso parcial", parcial_, 1}});
-    linhaDasBarras->setContentsMargins({});
-    barras->setLayout(linhaDasBarras);
+    QWidget* barras = ui::Box(ui::Line({{"Progresso total", total_, 1}, {"Progresso parcial", parcial_, 1}}));
     Body()->addWidget(new ui::FlowingRow({{pasta, 3}, {escolhas_, 0}, {barras, 2}}));
 
     auto* geracao = new QWidget;

@@ -36,6 +36,8 @@ QHBoxLayout* Line(const std::vector<Captioned>& controls);
 // has none to spare.
 QHBoxLayout* CaptionsBeside(const std::vector<Captioned>& controls);
 QGroupBox* Group(const QString& title, QLayout* content);
+// A widget whose content is a layout, edge to edge, such as a box of a FlowingRow.
+QWidget* Box(QLayout* content);
 // A widget, usually a grid, under a section title.
 QWidget* Section(const QString& title, QWidget* content);
 

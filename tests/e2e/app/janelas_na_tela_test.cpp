@@ -13,6 +13,8 @@
 #include "tests/e2e/support/scaled_display.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -297,6 +299,17 @@ const Janela kJanelas[] = {
                                          t.Type("EmpresaEdit", "3");
                                          t.Press(Qt::Key_Tab);
                                      })},
+    // A long annex name on the progress takes no height from the controls above it.
+    {"BalancoGeralProgressoLongo",
+     [](JanelasNaTela& t, const std::function<void()>& confere) {
+         t.Click("Balanço Geral/Balanço Geral");
+         t.Find<QLabel>("LabRegAtu")
+             ->setText("Gerando XML 44 - Demonstrativo da Execução Orçamentária das Despesas por Função e Subfunção "
+                       "segundo a Natureza da Despesa");
+         confere();
+         const auto* entidade = t.Find<QLineEdit>("EmpresaEdit");
+         EXPECT_GE(entidade->height(), entidade->minimumSizeHint().height());
+     }},
     {"BalancoGeralDigitacao", PaginaDoBalanco("Digitação")},
     {"BalancoGeralDigitacaoAberta", Aberta([](JanelasNaTela& t) {
          t.BalancoConsolidado();
