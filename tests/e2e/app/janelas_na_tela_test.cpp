@@ -7,6 +7,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets/check_list.h"
 #include "platform/ui/widgets/grid.h"
+#include "sicom/settings/configuracoes/ui/frm_importa_xls.h"
 #include "sicom/settings/contratos/config_contratos.h"
 #include "sicom/settings/contratos/ui/frm_contrato_dt_envio.h"
 #include "tests/e2e/support/app_test.h"
@@ -67,6 +68,9 @@ public:
             ImprimirRelatorioPadrao(Dm(), relatorio);
         });
     }
+
+    // A maintenance tool of the settings, which the screen keeps out of the users' sight.
+    void ImportadorXls() { sicom::TfrmImportaXLS(Dm(), &Janela()).exec(); }
 
     // The send date of the first contract that the contracts' settings list.
     void DataDeEnvioDoContrato() {
@@ -235,6 +239,7 @@ const Janela kJanelas[] = {
                                            t.Click("Tipo de Extra-Orçamentária");
                                        },
                                        "Importar do Exercício anterior")},
+    {"ImportadorXls", DialogoAberto(&JanelasNaTela::ImportadorXls)},
     {"ConfigContratos", Tela("Config. de Contratos")},
     {"DataDeEnvioDoContrato", DialogoAberto(&JanelasNaTela::DataDeEnvioDoContrato)},
     {"Mensagem", Mensagem([](JanelasNaTela& t) {
