@@ -35,11 +35,15 @@ CampoDeVinculo::CampoDeVinculo(TDM& dm, const QString& nomeDoGrupo, const QStrin
     ui::Connect(grupo_, &ui::TextEdit::Left, this, [this] { AoSairDoGrupo(); });
     ui::Connect(codigo_, &ui::TextEdit::Left, this, [this] { AoSairDoCodigo(); });
     QWidget* pesquisa = ui::NewToolButton(ui::Icon::Search, "Pesquisa de Vínculos", [this] { Pesquisa(); });
-    auto* layout = new QVBoxLayout(this);
+    // The names stand beside the codes, one over the other, so that they take no lines of their own.
+    auto* nomes = new QVBoxLayout;
+    nomes->addStretch(1);
+    nomes->addWidget(nomeGrupo_);
+    nomes->addWidget(nomeCodigo_);
+    auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins({});
     layout->addLayout(ui::Line({{"Grupo", grupo_}, {"Codigo", codigo_}, {"", pesquisa}}));
-    layout->addWidget(nomeGrupo_);
-    layout->addWidget(nomeCodigo_);
+    layout->addLayout(nomes, 1);
 }
 
 Vinculo CampoDeVinculo::GetVinculo() const {

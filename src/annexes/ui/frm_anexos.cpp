@@ -153,7 +153,7 @@ QWidget* TFrmAnexos::CriaMes() {
 
     auto* layout = new QVBoxLayout;
     layout->addLayout(ui::Line({{"", mes_, 1}}));
-    layout->addLayout(ui::Line({{"de: ", inicio_}, {"até: ", fim_}}));
+    layout->addLayout(ui::CaptionsBeside({{"de: ", inicio_}, {"até: ", fim_}}));
     layout->addWidget(dataRodape_);
     layout->addWidget(ultimaData_);
     grupoMes_ = ui::Group("  Mês de Referência  ", layout);

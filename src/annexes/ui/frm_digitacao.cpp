@@ -14,6 +14,7 @@
 #include "core/version.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/invalid_input.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/theme.h"
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/edits.h"
@@ -28,6 +29,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
+
+#include <utility>
 
 namespace annexes {
 namespace {
@@ -154,17 +157,24 @@ TFrmDigitacao::TFrmDigitacao(TDM& dm, CadastroDigitado* cadastro, QWidget* paren
     }
 }
 
-// Month and entity on the first line; then up to three fields a line, two of the wide texts. The pension forms keep
-// their values on a page for each group of insured.
+// Month and entity on the first line, each caption beside its field; then up to three fields a line, two of the wide
+// texts, and as many of those lines side by side as the width allows. The pension forms keep their values on a page for
+// each group of insured.
 void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
     FormularioDeCadastro& f = Formulario();
     const bool previdencia = formulario.item == 6 || formulario.item == 7;
     constexpr int porLinha = 3;
     std::vector<ui::Captioned> linha;
+    std::vector<std::vector<ui::Captioned>> seguintes;
     int ocupado = 0;
+    bool primeira = true;
     const auto fecha = [&] {
-        if (!linha.empty())
-            f.AddLinha(linha);
+        if (linha.empty())
+            return;
+        if (std::exchange(primeira, false))
+            f.Campos()->addLayout(ui::CaptionsBeside(linha));
+        else
+            seguintes.push_back(linha);
         linha.clear();
         ocupado = 0;
     };
@@ -208,6 +218,8 @@ void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
         }
     }
     fecha();
+    if (!seguintes.empty())
+        f.AddLinhasCorridas(seguintes);
     if (previdencia)
         MontaContribuicoes(formulario.item == 6);
     if (formulario.item == 6)
@@ -233,6 +245,9 @@ void TFrmDigitacao::MontaContribuicoes(bool regimeProprio) {
         for (int parte = 0; const auto& [titulo, legendas] : kPartes) {
             auto* valores = new QGridLayout;
             valores->setColumnStretch(1, 1);
+            // Tight, so that at 150 % on 1366x768 the list under the page keeps its rows in view.
+            valores->setContentsMargins(8, 2, 8, 4);
+            valores->setVerticalSpacing(3);
             for (int linha = 0; linha < 4; ++linha) {
                 const QString coluna = ColunaDoValor(grupo, parte * 4 + linha + 1);
                 auto* valor = f.Campo<ui::MoneyEdit>(coluna);
@@ -247,6 +262,7 @@ void TFrmDigitacao::MontaContribuicoes(bool regimeProprio) {
             ++parte;
         }
         auto* lados = new QVBoxLayout(pagina);
+        lados->setContentsMargins(6, 4, 6, 4);
         lados->addWidget(new LadoALado(caixas[0], caixas[1], false));
         // The own scheme's form has always called FUNDEB's group by the fund that it replaced.
         const QString nome = regimeProprio && QString(kGruposDeSegurados[grupo].prefixo) == "FU"

@@ -6,11 +6,14 @@
 #include "platform/ui/invalid_input.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/unsaved_changes.h"
+#include "platform/ui/widgets/flowing_row.h"
 #include "platform/ui/widgets/grid.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -89,6 +92,15 @@ void FormularioDeCadastro::MontaCorpo(const std::optional<Paginas>& paginas) {
 
 void FormularioDeCadastro::AddLinha(const std::vector<ui::Captioned>& controles) {
     campos_->addLayout(ui::Line(controles));
+}
+
+void FormularioDeCadastro::AddLinhasCorridas(const std::vector<std::vector<ui::Captioned>>& linhas) {
+    std::vector<std::pair<QWidget*, int>> caixas;
+    for (const std::vector<ui::Captioned>& controles : linhas) {
+        caixas.emplace_back(ui::Box(ui::Line(controles)),
+                            std::ranges::any_of(controles, &ui::Captioned::stretch) ? 1 : 0);
+    }
+    campos_->addWidget(new ui::FlowingRow(std::move(caixas)));
 }
 
 QWidgetList FormularioDeCadastro::BotoesDeEdicao() const {

@@ -47,6 +47,8 @@ public:
         return controle;
     }
     void AddLinha(const std::vector<ui::Captioned>& controles);
+    // Lines of controls, in their order, as many of them side by side as the width allows.
+    void AddLinhasCorridas(const std::vector<std::vector<ui::Captioned>>& linhas);
 
     // For what is not a line of controls, such as a panel of totals.
     QVBoxLayout* Campos() const { return campos_; }

@@ -27,6 +27,7 @@
 #include "platform/ui/theme.h"
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/edits.h"
+#include "platform/ui/widgets/flowing_row.h"
 #include "platform/ui/widgets/folder_edit.h"
 #include "platform/ui/widgets/grid.h"
 
@@ -37,6 +38,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScopeGuard>
@@ -51,6 +54,27 @@ namespace general_balance::ui {
 namespace {
 
 using ::ui::Icon;
+
+// A line of progress: a name longer than its half of the page ends in "…" rather than take lines from the page.
+class LinhaDeProgresso : public QLabel {
+public:
+    explicit LinhaDeProgresso(const QString& texto) : QLabel(texto) {
+        setTextFormat(Qt::PlainText);
+        ::ui::SetRole(this, ::ui::Role::Hint);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter pintor(this);
+        pintor.setPen(palette().color(foregroundRole()));
+        const QRect area = contentsRect();
+        pintor.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                        fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+    }
+};
 
 QStringList Tipos() {
     return {"BALANCETE-ISOLADO", "BALANCETE-CONSOLIDADO"};
@@ -211,12 +235,12 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     tipoTce_ = ::ui::NewLabel({}, ::ui::Role::Alert);
     semMovimento_ = new QCheckBox("Sem Movimento");
     auto* pesquisa = ::ui::NewToolButton(Icon::Search, "Consulta tabela de Entidades", [this] { PesquisaEntidade(); });
+    // The code's caption stands beside it and the type's over it, so that a long name has the width of two lines.
     auto* entidade = new QHBoxLayout;
-    entidade->addLayout(::ui::Line({{"Código", empresa_},
-                                    {"", pesquisa},
-                                    {"Nome", nomeEmpresa_, 1},
-                                    {"Tipo TCE :", tipoTce_},
-                                    {"", semMovimento_}}));
+    entidade->addLayout(::ui::CaptionsBeside({{"Código", empresa_}, {"", pesquisa}, {"", nomeEmpresa_, 1}}), 1);
+    entidade->addSpacing(12);
+    entidade->addLayout(::ui::Line({{"Tipo TCE :", tipoTce_}, {"", semMovimento_}}));
+    entidade->setContentsMargins(8, 0, 8, 2);
     grupoEntidade_ = ::ui::Group("Entidade", entidade);
 
     caminho_ = new ::ui::FolderEdit("Selecione onde o arquivo será gerado");
@@ -247,18 +271,18 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     // The rows take their heights as lines come and the columns change; a status set on a line leaves them, so that
     // the run's many statuses cost no measuring of every row.
     lstArqs_->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    // On a small display the list gives way down to three lines, so that the progress below stays in view: it asks
+    // On a small display the list gives way down to two lines, so that the progress below stays in view: it asks
     // for no height of its own, and takes what the page leaves.
     lstArqs_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     lstArqs_->setMinimumHeight(lstArqs_->horizontalHeader()->sizeHint().height() +
-                               3 * lstArqs_->verticalHeader()->defaultSectionSize() + 2 * lstArqs_->frameWidth());
+                               2 * lstArqs_->verticalHeader()->defaultSectionSize() + 2 * lstArqs_->frameWidth());
     lstArqs_->SetColumnStyle("ARQUIVO",
                              {.icon = [](const Row& linha) { return IconeDaSituacao(Situacao{linha.Int("SITUACAO")}); },
                               .onClick = [this](const Row& linha) { RegerarAnexo(linha); }});
 
-    labRegAtu_ = ::ui::NewLabel("....", ::ui::Role::Hint);
+    labRegAtu_ = new LinhaDeProgresso("....");
     labRegAtu_->setObjectName("LabRegAtu");
-    labArqAtu_ = ::ui::NewLabel("....", ::ui::Role::Hint);
+    labArqAtu_ = new LinhaDeProgresso("....");
     labArqAtu_->setObjectName("LabArqATU");
     progGeracao_ = new QProgressBar;
     progGeracao_->setObjectName("ProgGeracaoAnexos");
@@ -266,13 +290,6 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     progValida_->setObjectName("ProgValidaAnexos");
     progGeracao_->setValue(0);
     progValida_->setValue(0);
-    // Long annex names must not push the two bars apart: they wrap, within the half of the page over their bar.
-    for (QLabel* rotulo : {labRegAtu_, labArqAtu_}) {
-        rotulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        rotulo->setWordWrap(true);
-        rotulo->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        rotulo->setMinimumHeight(2 * rotulo->fontMetrics().lineSpacing());
-    }
     inicio_ = NovoRelogio();
     inicio_->setObjectName("Evinicio");
     agora_ = NovoRelogio();
@@ -310,18 +327,23 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     escolhas_->setObjectName("Panel1");
     auto* doBalanco = new QVBoxLayout(escolhas_);
     doBalanco->setContentsMargins({});
-    doBalanco->addLayout(::ui::Line({{"Tipo de Geração", comboTipo_}, {"", porUnidade_, 1}}));
-    doBalanco->addWidget(grupoEntidade_);
+    doBalanco->setSpacing(4);
+    // The type and the entity share a line where the width allows.
+    QWidget* tipo = ::ui::Box(::ui::CaptionsBeside({{"Tipo de Geração", comboTipo_}, {"", porUnidade_, 1}}));
+    doBalanco->addWidget(new ::ui::FlowingRow({{tipo, 0}, {grupoEntidade_, 1}}));
     doBalanco->addLayout(::ui::Line({{"", rotuloCaminho_, 1}}));
     doBalanco->addLayout(::ui::Line({{"", caminho_, 1}, {"", analisador}, {"", parametros}, {"", notaOculta}}));
 
     auto* pagina = new QWidget;
     auto* coluna = new QVBoxLayout(pagina);
+    coluna->setContentsMargins(4, 2, 4, 2);
+    coluna->setSpacing(3);
     coluna->addWidget(escolhas_);
     coluna->addWidget(lstArqs_, 1);
     coluna->addLayout(legenda);
     coluna->addLayout(progresso);
-    coluna->addLayout(::ui::Line({{"Início", inicio_}, {"Hora atual", agora_}, {"Tempo decorrido", decorrido_}}));
+    coluna->addLayout(
+        ::ui::CaptionsBeside({{"Início", inicio_}, {"Hora atual", agora_}, {"Tempo decorrido", decorrido_}}));
 
     ::ui::Connect(comboTipo_, &QComboBox::currentIndexChanged, this, [this] { TipoAlterado(); });
     ::ui::Connect(empresa_, &::ui::TextEdit::Left, this, [this] { EntidadeDeixada(); });

@@ -24,8 +24,8 @@ std::vector<ui::Choice> Bimestres() {
 TfrmFiscalizacaoReceita::TfrmFiscalizacaoReceita(TDM& dm, QWidget* parent)
     : TelaDeEntrega(dm, "Fiscalização Receita", "Gerar os arquivos de Fiscalização Receita", parent), gerador_(dm) {
     periodo_ = new ui::ComboBox(Bimestres());
+    AdicionaEscolha("Informe o Período para a geração dos arquivos", periodo_);
     periodo_->setAccessibleName("Período");
-    AdicionaEscolha(ui::Group("Informe o Período para a geração dos arquivos", ui::Line({{"", periodo_, 1}})));
     ListaAnexo(kLinhaDoAnexo10, "Anexo 10 – Comparativo entre a Receita Orçada e a Arrecadada");
     AddPrimaryButton("&Gerar XML FR", [this] { GeraArquivo(); });
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/invalid_input.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/widgets/flowing_row.h"
 #include "platform/ui/widgets/folder_edit.h"
 #include "platform/ui/widgets/grid.h"
 
@@ -28,7 +29,7 @@ constexpr int kCemPorCento = 100;
 // The widths of the list of annexes' columns; the annex's name takes what is left.
 constexpr int kLarguraDoStatus = 50;
 constexpr int kLarguraDaAcao = 80;
-constexpr int kLinhasSempreVisiveis = 3;
+constexpr int kLinhasSempreVisiveis = 2;
 
 ui::Icon IconeDe(Situacao situacao) {
     switch (situacao) {
@@ -114,7 +115,6 @@ TelaDeEntrega::TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo
                              this)),
       erros_(new TableModel(TabelaDeErros({}), {{"XML", "Nº XML"}, {"NOME_XML", "Nome"}, {"ERRO", "Erro"}}, this)),
       caminho_(new ui::FolderEdit("Pasta dos arquivos")),
-      escolhas_(new QVBoxLayout),
       total_(NovaBarra()),
       parcial_(NovaBarra()),
       rotulo_(ui::NewLabel("...", ui::Role::Hint)),
@@ -127,13 +127,17 @@ TelaDeEntrega::TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo
     rotulo_->setObjectName("lblStatus");
     // A unit's long name breaks the line rather than widening the screen.
     rotulo_->setWordWrap(true);
-    escolhas_->addWidget(ui::Group("Informe o caminho onde serão gerados os arquivos", ui::Line({{"", caminho_, 1}})));
-    Body()->addLayout(escolhas_);
-    Body()->addLayout(ui::Line({{"Progresso total", total_, 1}, {"Progresso parcial", parcial_, 1}}));
-    Body()->addWidget(rotulo_);
+    // The folder, the screen's own choices and the bars share a line where the width allows, so that on a small
+    // display the lists keep what height there is.
+    QWidget* pasta = ui::Box(ui::Line({{"Informe o caminho onde serão gerados os arquivos", caminho_, 1}}));
+    escolhas_ = ui::Box(new QHBoxLayout);
+    escolhas_->hide();
+    QWidget* barras = ui::Box(ui::Line({{"Progresso total", total_, 1}, {"Progresso parcial", parcial_, 1}}));
+    Body()->addWidget(new ui::FlowingRow({{pasta, 3}, {escolhas_, 0}, {barras, 2}}));
 
     auto* geracao = new QWidget;
     listas_ = new QVBoxLayout(geracao);
+    listas_->setContentsMargins(4, 4, 4, 4);
     gradeDeAnexos_ = AdicionaLista("Lista de anexos - Consolidado", anexos_);
     gradeDeAnexos_->SetColumnStyle("XML", {.centered = true});
     DesenhaStatus(gradeDeAnexos_, "STATUS");
@@ -144,6 +148,10 @@ TelaDeEntrega::TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo
 
     AddToBar(ui::NewLabel("Tempo de geração: "));
     AddToBar(tempo_);
+    // What the run is doing, between the time and the buttons.
+    rotulo_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    rotulo_->setContentsMargins(16, 0, 0, 0);
+    AddToBar(rotulo_);
 }
 
 QWidget* TelaDeEntrega::CriaPaginaDeErros() {
@@ -168,11 +176,9 @@ void TelaDeEntrega::ListaAnexo(int numero, const QString& nome) {
     anexos_->Reset(std::move(anexos));
 }
 
-void TelaDeEntrega::AdicionaEscolha(QWidget* escolha) {
-    auto* linha = new QHBoxLayout;
-    linha->addWidget(escolha);
-    linha->addStretch(1);
-    escolhas_->addLayout(linha);
+void TelaDeEntrega::AdicionaEscolha(const QString& titulo, QWidget* escolha) {
+    static_cast<QHBoxLayout*>(escolhas_->layout())->addLayout(ui::Line({{titulo, escolha}}));
+    escolhas_->show();
 }
 
 ui::TZUVADBGridConsulta* TelaDeEntrega::AdicionaLista(const QString& titulo, TableModel* lista) {

@@ -22,8 +22,8 @@ protected:
     TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo, QWidget* parent);
 
     void ListaAnexo(int numero, const QString& nome);
-    // Under the folder, which two groups side by side would make wider than the screen at 150 %.
-    void AdicionaEscolha(QWidget* escolha);
+    // Beside the folder, under its caption.
+    void AdicionaEscolha(const QString& titulo, QWidget* escolha);
     // Under the list of annexes. Returns the grid.
     ui::TZUVADBGridConsulta* AdicionaLista(const QString& titulo, TableModel* lista);
     // Draws a field that holds a Situacao as its icon, in a column `largura` pixels wide.
@@ -64,7 +64,7 @@ private:
     TableModel* anexos_;
     TableModel* erros_;
     ui::FolderEdit* caminho_;
-    QVBoxLayout* escolhas_;
+    QWidget* escolhas_;
     QProgressBar* total_;
     QProgressBar* parcial_;
     QLabel* rotulo_;

@@ -62,6 +62,14 @@ void CollectTabStops(QWidget* widget, QWidgetList& stops) {
     }
 }
 
+// A caption is also its control's accessible name.
+QLabel* CaptionOf(const Captioned& control) {
+    QLabel* caption = NewLabel(control.caption);
+    caption->setBuddy(control.widget);
+    control.widget->setAccessibleName(control.caption);
+    return caption;
+}
+
 } // namespace
 
 QHBoxLayout* Line(const std::vector<Captioned>& controls) {
@@ -70,15 +78,26 @@ QHBoxLayout* Line(const std::vector<Captioned>& controls) {
     for (const Captioned& control : controls) {
         auto* cell = new QVBoxLayout;
         cell->setSpacing(3);
-        if (!control.caption.isEmpty()) {
-            QLabel* caption = NewLabel(control.caption);
-            caption->setBuddy(control.widget);
-            control.widget->setAccessibleName(control.caption);
-            cell->addWidget(caption);
-        }
+        if (!control.caption.isEmpty())
+            cell->addWidget(CaptionOf(control));
         cell->addWidget(control.widget);
         line->addLayout(cell, control.stretch);
         line->setAlignment(cell, Qt::AlignBottom);
+    }
+    if (std::ranges::none_of(controls, &Captioned::stretch))
+        line->addStretch(1);
+    return line;
+}
+
+QHBoxLayout* CaptionsBeside(const std::vector<Captioned>& controls) {
+    auto* line = new QHBoxLayout;
+    line->setSpacing(6);
+    for (const Captioned& control : controls) {
+        if (line->count() > 0)
+            line->addSpacing(12);
+        if (!control.caption.isEmpty())
+            line->addWidget(CaptionOf(control));
+        line->addWidget(control.widget, control.stretch);
     }
     if (std::ranges::none_of(controls, &Captioned::stretch))
         line->addStretch(1);
@@ -89,6 +108,13 @@ QGroupBox* Group(const QString& title, QLayout* content) {
     auto* group = new TitledGroup(title);
     group->setLayout(content);
     return group;
+}
+
+QWidget* Box(QLayout* content) {
+    auto* box = new QWidget;
+    content->setContentsMargins({});
+    box->setLayout(content);
+    return box;
 }
 
 QWidget* Section(const QString& title, QWidget* content) {

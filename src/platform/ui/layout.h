@@ -32,7 +32,12 @@ struct Captioned {
 
 // Controls side by side. A caption is also its control's accessible name.
 QHBoxLayout* Line(const std::vector<Captioned>& controls);
+// Controls side by side, each caption at its control's left: a line of the height of one control, where a small display
+// has none to spare.
+QHBoxLayout* CaptionsBeside(const std::vector<Captioned>& controls);
 QGroupBox* Group(const QString& title, QLayout* content);
+// A widget whose content is a layout, edge to edge, such as a box of a FlowingRow.
+QWidget* Box(QLayout* content);
 // A widget, usually a grid, under a section title.
 QWidget* Section(const QString& title, QWidget* content);
 

@@ -44,9 +44,45 @@ protected:
 // The layout of a screen's body. A scroll area takes a body whose layout has a height for its width, as any that holds
 // a wrapping label has, to need its whole preferred height, and so scrolls it for a few pixels where the grids could
 // have shrunk; told that there is none, it scrolls only once the body is below its least size.
+//
+// Where the body is too short for its least size, as at 150 % on 1366x768, its margins and spacing give way first.
 class BodyLayout : public QVBoxLayout {
 public:
+    static constexpr QMargins kMargins{16, 12, 16, 12};
+    static constexpr int kSpacing = 10;
+    static constexpr QMargins kCompactMargins{16, 4, 16, 4};
+    static constexpr int kCompactSpacing = 4;
+
+    BodyLayout() {
+        setContentsMargins(kMargins);
+        setSpacing(kSpacing);
+    }
+
     bool hasHeightForWidth() const override { return false; }
+
+    QSize minimumSize() const override { return QVBoxLayout::minimumSize() - QSize(0, compact_ ? 0 : Saving()); }
+
+    void setGeometry(const QRect& rect) override {
+        const int normal = QVBoxLayout::minimumSize().height() + (compact_ ? Saving() : 0);
+        if (const bool compact = rect.height() < normal; compact != compact_) {
+            compact_ = compact;
+            setContentsMargins(compact ? kCompactMargins : kMargins);
+            setSpacing(compact ? kCompactSpacing : kSpacing);
+        }
+        QVBoxLayout::setGeometry(rect);
+    }
+
+private:
+    // What the compact margins and spacing save on the normal ones.
+    int Saving() const {
+        int shown = 0;
+        for (int index = 0; index < count(); ++index)
+            shown += itemAt(index)->isEmpty() ? 0 : 1;
+        return kMargins.top() + kMargins.bottom() - kCompactMargins.top() - kCompactMargins.bottom() +
+               std::max(0, shown - 1) * (kSpacing - kCompactSpacing);
+    }
+
+    bool compact_ = false;
 };
 
 // What the system draws around a window's own area, where it shows.
@@ -88,9 +124,6 @@ Screen::Screen(const QString& title, QWidget* parent)
     setWindowTitle(title.trimmed());
     // A long title, with its exercise and journal, takes a second line rather than widening the screen.
     title_->setWordWrap(true);
-
-    body_->setContentsMargins(16, 12, 16, 12);
-    body_->setSpacing(10);
 
     SetRole(bar_, Role::ButtonBar);
     auto* barLayout = new QHBoxLayout(bar_);

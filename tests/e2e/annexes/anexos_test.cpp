@@ -1295,15 +1295,20 @@ TEST_F(TelaDeAnexos, TheGeneralSchemesListSortsByTheTitleClicked) {
 }
 
 // A text of forty characters or more is wide and takes two of a line's three places: annex XXIV's "Tipo Benefício"
-// keeps a line of its own before "Finalidade", while "Segmento" shares one with "Valor".
+// keeps a line of its own before "Finalidade", while "Segmento" shares one with "Valor". The lines themselves stand
+// side by side where the width allows, in their order.
 TEST_F(TelaDeAnexos, AWideTextTakesTwoOfALinesThreePlaces) {
     Lista("CheckAnexosINS")->Choose(21);
     InNextDialog([&] {
-        QWidget* janela = QApplication::activeModalWidget();
-        const auto linha = [&](const QString& campo) { return Find<QWidget>(campo)->mapTo(janela, QPoint()).y(); };
+        const auto linha = [&](const QString& campo) { return Find<QWidget>(campo)->parentWidget(); };
         EXPECT_EQ(linha("Segmento"), linha("Valor"));
-        EXPECT_LT(linha("Valor"), linha("Tipo Benefício"));
-        EXPECT_LT(linha("Tipo Benefício"), linha("Finalidade"));
+        EXPECT_NE(linha("Valor"), linha("Tipo Benefício"));
+        EXPECT_NE(linha("Tipo Benefício"), linha("Finalidade"));
+        QWidget* janela = QApplication::activeModalWidget();
+        const auto onde = [&](const QString& campo) { return Find<QWidget>(campo)->mapTo(janela, QPoint()); };
+        const auto antes = [](QPoint a, QPoint b) { return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()); };
+        EXPECT_TRUE(antes(onde("Valor"), onde("Tipo Benefício")));
+        EXPECT_TRUE(antes(onde("Tipo Benefício"), onde("Finalidade")));
         Click("Fechar");
     });
     Click("Digitação");

@@ -7,14 +7,20 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets/check_list.h"
 #include "platform/ui/widgets/grid.h"
+#include "sicom/settings/configuracoes/ui/frm_importa_xls.h"
+#include "sicom/settings/contratos/config_contratos.h"
+#include "sicom/settings/contratos/ui/frm_contrato_dt_envio.h"
 #include "tests/e2e/support/app_test.h"
 #include "tests/e2e/support/scaled_display.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 
 #include <functional>
 
@@ -27,8 +33,6 @@ struct Janela {
     const char* nome;
     // Opens the window from the main window and calls `confere` while it is in front.
     std::function<void(JanelasNaTela&, const std::function<void()>& confere)> abre;
-    // Its body still needs more height than a 1366 x 768 display leaves at 150 %, and scrolls there.
-    bool rolaA150 = false;
     // Opened by a user who is not known, and so has no rights.
     bool semDireitos = false;
 };
@@ -65,6 +69,15 @@ public:
         });
     }
 
+    // A maintenance tool of the settings, which the screen keeps out of the users' sight.
+    void ImportadorXls() { sicom::TfrmImportaXLS(Dm(), &Janela()).exec(); }
+
+    // The send date of the first contract that the contracts' settings list.
+    void DataDeEnvioDoContrato() {
+        sicom::ConfiguracaoDeContratos contratos(Dm());
+        sicom::TFrmContratoDtEnvio(contratos.Linhas(), 0, &Janela()).exec();
+    }
+
     // The front window, and each screen within it, as the user now sees it.
     void Confere() {
         QWidget* janela = QApplication::activeModalWidget();
@@ -77,8 +90,6 @@ public:
         for (const QScrollArea* corpo : janela->findChildren<QScrollArea*>()) {
             // A screen's body scrolls between its title band and its buttons; the side bar, a list, may scroll.
             if (!qobject_cast<const ui::Screen*>(corpo->parentWidget()) || !corpo->isVisible())
-                continue;
-            if (GetParam().rolaA150 && EscalaDaTela() > 1)
                 continue;
             EXPECT_EQ(corpo->horizontalScrollBar()->maximum(), 0)
                 << corpo->window()->windowTitle().toStdString() << " scrolls sideways";
@@ -108,6 +119,38 @@ auto Dialogo(std::function<void(JanelasNaTela&)> antes, const char* clique) {
             Fecha();
         });
         t.Click(clique);
+    };
+}
+
+// Opens a dialog as `abre` does, and checks it.
+auto DialogoAberto(std::function<void(JanelasNaTela&)> abre) {
+    return [=](JanelasNaTela& t, const std::function<void()>& confere) {
+        t.InNextDialog([&] {
+            confere();
+            Fecha();
+        });
+        abre(t);
+    };
+}
+
+// The look-up that a key opens on a cell of the first row of a settings' grid, on the page `pagina`.
+auto ConsultaDasConfiguracoes(const char* pagina, const char* grade, const char* coluna, Qt::Key tecla) {
+    return DialogoAberto([=](JanelasNaTela& t) {
+        t.Click("Configurações");
+        if (pagina)
+            t.Click(pagina);
+        auto* tabela = t.Find<QTableView>(grade);
+        t.ClickCell(tabela, 0, coluna);
+        t.Press(tecla);
+    });
+}
+
+// A message, checked while it is on screen.
+auto Mensagem(std::function<void(JanelasNaTela&)> abre) {
+    return [=](JanelasNaTela& t, const std::function<void()>& confere) {
+        t.WhileNextMessage(confere);
+        abre(t);
+        EXPECT_EQ(t.TakeMessages().size(), 1);
     };
 }
 
@@ -164,7 +207,7 @@ auto PaginaDoBalanco(const char* pagina) {
 const Janela kJanelas[] = {
     {"GerarTxt", Tela("Gerar TXT")},
     {"GerarTxtComEntidade", Aberta(&JanelasNaTela::GerarTxtDeMarco)},
-    {"GerarTxtSemDireitos", Aberta(&JanelasNaTela::GerarTxtDeMarco), false, true},
+    {"GerarTxtSemDireitos", Aberta(&JanelasNaTela::GerarTxtDeMarco), true},
     {"GerarTxtArquivos", Aberta([](JanelasNaTela& t) {
          t.GerarTxtDeMarco();
          t.Click("Arquivos a serem Gerados");
@@ -180,7 +223,29 @@ const Janela kJanelas[] = {
     {"ConfiguracoesEmpenhos", Pagina("Configurações", "Empenhos Orçamentários")},
     {"ConfiguracoesContratos", Pagina("Configurações", "Contratos")},
     {"ConfiguracoesReceitas", Pagina("Configurações", "Receitas")},
+    {"ConfiguracoesOrgaos", ConsultaDasConfiguracoes(nullptr, "Unidades Gestoras", "Cod.TCE (F3)", Qt::Key_F3)},
+    {"ConfiguracoesTipoDeUnidade",
+     ConsultaDasConfiguracoes(nullptr, "Unidades Executoras", "Tipo Unidade (F3)", Qt::Key_F3)},
+    {"ConfiguracoesReceitaDeDeducao",
+     ConsultaDasConfiguracoes("Receita de Dedução", "Receitas de Dedução", "Código TCE (F2)", Qt::Key_F2)},
+    {"ConfiguracoesTipoDeExtra",
+     ConsultaDasConfiguracoes("Tipo de Extra-Orçamentária", "", "Tipo Lançamento (F2)", Qt::Key_F2)},
+    {"ConfiguracoesSubtipoDeExtra",
+     ConsultaDasConfiguracoes("Tipo de Extra-Orçamentária", "", "SubTipo (F3)", Qt::Key_F3)},
+    {"ConfiguracoesReceita", ConsultaDasConfiguracoes("Receitas", "", "Código TCE (F2)", Qt::Key_F2)},
+    {"ConfiguracoesImportaExtras", Dialogo(
+                                       [](JanelasNaTela& t) {
+                                           t.Click("Configurações");
+                                           t.Click("Tipo de Extra-Orçamentária");
+                                       },
+                                       "Importar do Exercício anterior")},
+    {"ImportadorXls", DialogoAberto(&JanelasNaTela::ImportadorXls)},
     {"ConfigContratos", Tela("Config. de Contratos")},
+    {"DataDeEnvioDoContrato", DialogoAberto(&JanelasNaTela::DataDeEnvioDoContrato)},
+    {"Mensagem", Mensagem([](JanelasNaTela& t) {
+         t.Click("Orçamento Programa/Gerar XML");
+         t.Click("Gerar XML OP");
+     })},
     {"AcertoSeqContabil", Dialogo({}, "Acerto Seq.Contábil")},
     {"ComplementoLrf", Dialogo({}, "Complemento LRF")},
     {"CadastroDivida", Dialogo({}, "Cadastro Dívida")},
@@ -192,7 +257,7 @@ const Janela kJanelas[] = {
                                    t.Find<CampoEntidade>()->SetValue(1);
                                })},
     {"AnexosDigitacao", Tela("Anexos", [](JanelasNaTela& t) { t.Find<ui::CheckList>("CheckAnexosINS")->Choose(6); })},
-    {"AnexosBalancetes", Pagina("Anexos", "Balancetes Mensais"), true},
+    {"AnexosBalancetes", Pagina("Anexos", "Balancetes Mensais")},
     {"AnexosLrf", Pagina("Anexos", "LRF - Simples")},
     {"AnexosResolucao88", Pagina("Anexos", "Resolução 88/2018")},
     {"Assinaturas", Dialogo([](JanelasNaTela& t) { t.Click("Anexos"); }, "Assinaturas")},
@@ -206,8 +271,8 @@ const Janela kJanelas[] = {
      DialogoNoDialogo([](JanelasNaTela& t) { t.Anexos("Anexos", "CheckAnexosINS", 6); }, "Digitação", "Configuração")},
     {"DigitacaoDoAnexoVIII", DosAnexos("Anexos", "CheckAnexosINS", 7, "Digitação")},
     {"DigitacaoDoAnexoXXIV", DosAnexos("Anexos", "CheckAnexosINS", 21, "Digitação")},
-    {"DigitacaoDoAnexoXXX", DosAnexos("Anexos", "CheckAnexosINS", 27, "Digitação"), true},
-    {"DigitacaoDoAnexoXXXIV", DosAnexos("Anexos", "CheckAnexosINS", 31, "Digitação"), true},
+    {"DigitacaoDoAnexoXXX", DosAnexos("Anexos", "CheckAnexosINS", 27, "Digitação")},
+    {"DigitacaoDoAnexoXXXIV", DosAnexos("Anexos", "CheckAnexosINS", 31, "Digitação")},
     {"BalanceteFinanceiroZuva", DosAnexos("Balancetes Mensais", "CheckAnexosBAL", 17, "Imprimir")},
     {"SubanexoI", DosAnexos("Resolução 88/2018", "chkResolucao88", 0, "Imprimir")},
     {"SelecaoDeContrato", DosAnexos("Resolução 88/2018", "chkResolucao88", 1, "Imprimir")},
@@ -231,32 +296,40 @@ const Janela kJanelas[] = {
          });
          t.ImprimeUmaListagem();
      }},
-    {"OrcamentoProgramaXml", Tela("Orçamento Programa/Gerar XML"), true},
+    {"OrcamentoProgramaXml", Tela("Orçamento Programa/Gerar XML")},
     {"NotasExplicativas", Tela("Notas explicativas")},
-    {"BalancoGeral", Tela("Balanço Geral/Balanço Geral"), true},
-    {"BalancoGeralComEntidade",
-     Tela("Balanço Geral/Balanço Geral",
-          [](JanelasNaTela& t) {
-              t.Type("EmpresaEdit", "3");
-              t.Press(Qt::Key_Tab);
-          }),
-     true},
-    {"BalancoGeralDigitacao", PaginaDoBalanco("Digitação"), true},
+    {"BalancoGeral", Tela("Balanço Geral/Balanço Geral")},
+    {"BalancoGeralComEntidade", Tela("Balanço Geral/Balanço Geral",
+                                     [](JanelasNaTela& t) {
+                                         t.Type("EmpresaEdit", "3");
+                                         t.Press(Qt::Key_Tab);
+                                     })},
+    // A long annex name on the progress takes no height from the controls above it.
+    {"BalancoGeralProgressoLongo",
+     [](JanelasNaTela& t, const std::function<void()>& confere) {
+         t.Click("Balanço Geral/Balanço Geral");
+         t.Find<QLabel>("LabRegAtu")
+             ->setText("Gerando XML 44 - Demonstrativo da Execução Orçamentária das Despesas por Função e Subfunção "
+                       "segundo a Natureza da Despesa");
+         confere();
+         const auto* entidade = t.Find<QLineEdit>("EmpresaEdit");
+         EXPECT_GE(entidade->height(), entidade->minimumSizeHint().height());
+     }},
+    {"BalancoGeralDigitacao", PaginaDoBalanco("Digitação")},
     {"BalancoGeralDigitacaoAberta", Aberta([](JanelasNaTela& t) {
          t.BalancoConsolidado();
          t.Click("Digitação");
          t.ClickCell(t.Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView"), 0, "Nome");
          t.TakeMessages();
-     }),
-     true},
-    {"BalancoGeralNota", PaginaDoBalanco("Nota Explicativa"), true},
-    {"BalancoGeralValidacoes", PaginaDoBalanco("Validações"), true},
-    {"BalancoGeralConferir", PaginaDoBalanco("Conferir dados do XML"), true},
-    {"BalancoGeralImprimir", PaginaDoBalanco("Imprimir"), true},
+     })},
+    {"BalancoGeralNota", PaginaDoBalanco("Nota Explicativa")},
+    {"BalancoGeralValidacoes", PaginaDoBalanco("Validações")},
+    {"BalancoGeralConferir", PaginaDoBalanco("Conferir dados do XML")},
+    {"BalancoGeralImprimir", PaginaDoBalanco("Imprimir")},
     {"BalancoGeralParametros", Dialogo(&JanelasNaTela::BalancoConsolidado, "Parâmetros")},
     {"BalancoGeralEntidades",
      Dialogo([](JanelasNaTela& t) { t.Click("Balanço Geral/Balanço Geral"); }, "Consulta tabela de Entidades")},
-    {"FiscalizacaoReceitaXml", Tela("Fiscalização Receita/Gerar XML"), true},
+    {"FiscalizacaoReceitaXml", Tela("Fiscalização Receita/Gerar XML")},
 };
 
 TEST_P(JanelasNaTela, CabeNaTelaSemRolarPorInteiro) {

@@ -251,7 +251,7 @@ TEST_F(EntregasXml, ColunasDeStatusEDeAcaoTemSuasLarguras) {
                 testing::AllOf(testing::Ge(50), testing::Le(60)));
 }
 
-// There the body scrolls, if at all, only up and down, and each list keeps three rows in view.
+// There the body does not scroll, and each list keeps two rows in view.
 TEST_F(EntregasXml, AsTelasCabemNaTelaDe1366x768A150PorCento) {
     Start();
     for (const QString tela : {"Orçamento Programa", "Fiscalização Receita"}) {
@@ -259,11 +259,13 @@ TEST_F(EntregasXml, AsTelasCabemNaTelaDe1366x768A150PorCento) {
         ExpectFitsA1366x768DisplayAt150Percent(tela);
         Janela().resize(910, 512);
         QCoreApplication::processEvents();
-        for (const QScrollArea* corpo : Janela().FilhaAtiva()->findChildren<QScrollArea*>())
+        for (const QScrollArea* corpo : Janela().FilhaAtiva()->findChildren<QScrollArea*>()) {
             EXPECT_EQ(corpo->horizontalScrollBar()->maximum(), 0) << tela.toStdString();
+            EXPECT_EQ(corpo->verticalScrollBar()->maximum(), 0) << tela.toStdString();
+        }
         for (const auto* lista : Janela().FilhaAtiva()->findChildren<ui::TZUVADBGridConsulta*>()) {
             if (lista->isVisible()) {
-                EXPECT_GE(lista->viewport()->height(), 3 * lista->verticalHeader()->defaultSectionSize())
+                EXPECT_GE(lista->viewport()->height(), 2 * lista->verticalHeader()->defaultSectionSize())
                     << tela.toStdString() << ": " << lista->objectName().toStdString();
             }
         }
