@@ -75,9 +75,17 @@ public:
         case CT_LineEdit:
         case CT_ComboBox:
         case CT_SpinBox: return {size.width(), std::max(size.height(), kControlHeight)};
-        case CT_TabBarTab: return size + QSize(4, 4);
+        case CT_TabBarTab: return size + QSize(0, 4);
         default: return size;
         }
+    }
+
+    // Tabs a little closer than Fusion's, so that a screen's six pages stand side by side at 150 % on a 1366-pixel
+    // screen, none behind the bar's arrows.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace)
+            return 16;
+        return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
