@@ -1544,6 +1544,32 @@ TEST_F(TelaDoBalanco, BalancoFinanceiroGravaCadaLinhaAoDeixaLa) {
     EXPECT_EQ(gravadas(), antes + QStringList{fonte + "|150"});
 }
 
+// A row left by a click on another row is written then, a new one and an edited one alike, before any "Salvar".
+TEST_F(TelaDoBalanco, BalancoFinanceiroGravaALinhaDeixadaPorOutraLinha) {
+    const QString fonte = Scalar("SELECT FIRST 1 FONCODIGO FROM FONCODIGO ORDER BY FONCODIGO").Text();
+    const auto gravadas = [&] {
+        return Lines("SELECT FONCODIGO, VALOR_RECEITA FROM BGMS_XML12_ANEXO WHERE EMPRESA = 1 AND EXERCICIO = 2019 "
+                     "ORDER BY CODIGO");
+    };
+    const QStringList antes = gravadas();
+    Start();
+    auto* grade = NovaLinhaDoBalancoFinanceiro();
+    DigitaNaCelula(grade, 0, "Fonte (Foncodigo) - F2", fonte);
+    DigitaNaCelula(grade, 0, "Arrecadação Orçamentária (a)", "150");
+    Press(Qt::Key_Insert);
+    DigitaNaCelula(grade, 1, "Fonte (Foncodigo) - F2", fonte);
+    DigitaNaCelula(grade, 1, "Arrecadação Orçamentária (a)", "200");
+    EXPECT_EQ(gravadas(), antes + QStringList{fonte + "|150"});
+    // Back on the first row: the second is written.
+    DigitaNaCelula(grade, 0, "Arrecadação Orçamentária (a)", "175");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gravadas(), antes + QStringList({fonte + "|150", fonte + "|200"}));
+    // On the second again: the first is written over.
+    ClickCell(grade, 1, "Arrecadação Orçamentária (a)");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gravadas(), antes + QStringList({fonte + "|175", fonte + "|200"}));
+}
+
 // F2 on annex 12's grid picks the source from the sources' table.
 TEST_F(TelaDoBalanco, BalancoFinanceiroEscolheAFonteComF2) {
     const QString fonte = Scalar("SELECT MAX(FONCODIGO) FROM FONCODIGO").Text();
