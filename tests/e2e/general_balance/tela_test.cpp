@@ -78,6 +78,20 @@ protected:
         ClickCell(grade, 0, "Fonte (Foncodigo) - F2");
         return grade;
     }
+    // The screen started on annex 12 with its first new row typed, not yet left.
+    ui::TZUVADBGridConsulta* BalancoFinanceiroComUmaLinha(const QString& fonte, const QString& receita) {
+        Start();
+        auto* grade = NovaLinhaDoBalancoFinanceiro();
+        DigitaNaCelula(grade, 0, "Fonte (Foncodigo) - F2", fonte);
+        DigitaNaCelula(grade, 0, "Arrecadação Orçamentária (a)", receita);
+        return grade;
+    }
+    QString PrimeiraFonte() { return Scalar("SELECT FIRST 1 FONCODIGO FROM FONCODIGO ORDER BY FONCODIGO").Text(); }
+    // Annex 12's rows of entity 1 as its table holds them: source and revenue.
+    QStringList GravadasDoBalancoFinanceiro() {
+        return Lines("SELECT FONCODIGO, VALOR_RECEITA FROM BGMS_XML12_ANEXO WHERE EMPRESA = 1 AND EXERCICIO = 2019 "
+                     "ORDER BY CODIGO");
+    }
     // A value typed into a cell of a typing grid and taken with Enter.
     void DigitaNaCelula(ui::TZUVADBGridConsulta* grade, int linha, const QString& coluna, const QString& valor) {
         ClickCell(grade, linha, coluna);
@@ -1521,19 +1535,12 @@ TEST_F(TelaDoBalanco, ValoresDanificadosNaDigitacaoNaoChegamAoDocumento) {
 // Each row of annex 12 is written to its table as it is left, before any "Salvar": the program may end then. A source
 // that the sources' table lacks is emptied as it is typed.
 TEST_F(TelaDoBalanco, BalancoFinanceiroGravaCadaLinhaAoDeixaLa) {
-    const QString fonte = Scalar("SELECT FIRST 1 FONCODIGO FROM FONCODIGO ORDER BY FONCODIGO").Text();
-    const auto gravadas = [&] {
-        return Lines("SELECT FONCODIGO, VALOR_RECEITA FROM BGMS_XML12_ANEXO WHERE EMPRESA = 1 AND EXERCICIO = 2019 "
-                     "ORDER BY CODIGO");
-    };
-    const QStringList antes = gravadas();
-    Start();
-    auto* grade = NovaLinhaDoBalancoFinanceiro();
-    DigitaNaCelula(grade, 0, "Fonte (Foncodigo) - F2", fonte);
-    DigitaNaCelula(grade, 0, "Arrecadação Orçamentária (a)", "150");
-    EXPECT_EQ(gravadas(), antes);
+    const QString fonte = PrimeiraFonte();
+    const QStringList antes = GravadasDoBalancoFinanceiro();
+    auto* grade = BalancoFinanceiroComUmaLinha(fonte, "150");
+    EXPECT_EQ(GravadasDoBalancoFinanceiro(), antes);
     Press(Qt::Key_Insert);
-    EXPECT_EQ(gravadas(), antes + QStringList{fonte + "|150"});
+    EXPECT_EQ(GravadasDoBalancoFinanceiro(), antes + QStringList{fonte + "|150"});
     DigitaNaCelula(grade, 1, "Fonte (Foncodigo) - F2", "99");
     EXPECT_EQ(grade->Model().Rows()[1].Text("FONCODIGO"), "");
     Screenshot("bg_balanco_financeiro_fonte_desconhecida");
@@ -1541,7 +1548,26 @@ TEST_F(TelaDoBalanco, BalancoFinanceiroGravaCadaLinhaAoDeixaLa) {
     Click("Fechar");
     EXPECT_THAT(TakeMessages(), ElementsAre());
     EXPECT_FALSE(IsShown("DBGridDigitacao12"));
-    EXPECT_EQ(gravadas(), antes + QStringList{fonte + "|150"});
+    EXPECT_EQ(GravadasDoBalancoFinanceiro(), antes + QStringList{fonte + "|150"});
+}
+
+// A row left by a click on another row is written then, a new one and an edited one alike, before any "Salvar".
+TEST_F(TelaDoBalanco, BalancoFinanceiroGravaALinhaDeixadaPorOutraLinha) {
+    const QString fonte = PrimeiraFonte();
+    const QStringList antes = GravadasDoBalancoFinanceiro();
+    auto* grade = BalancoFinanceiroComUmaLinha(fonte, "150");
+    Press(Qt::Key_Insert);
+    DigitaNaCelula(grade, 1, "Fonte (Foncodigo) - F2", fonte);
+    DigitaNaCelula(grade, 1, "Arrecadação Orçamentária (a)", "200");
+    EXPECT_EQ(GravadasDoBalancoFinanceiro(), antes + QStringList{fonte + "|150"});
+    // Back on the first row: the second is written.
+    DigitaNaCelula(grade, 0, "Arrecadação Orçamentária (a)", "175");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(GravadasDoBalancoFinanceiro(), antes + QStringList({fonte + "|150", fonte + "|200"}));
+    // On the second again: the first is written over.
+    ClickCell(grade, 1, "Arrecadação Orçamentária (a)");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(GravadasDoBalancoFinanceiro(), antes + QStringList({fonte + "|175", fonte + "|200"}));
 }
 
 // F2 on annex 12's grid picks the source from the sources' table.
