@@ -77,7 +77,7 @@ struct RegistroIncompleto {
 // unit, REC and ARE the unit of a revenue entry's sheet (a sheet without one REC names itself, as M.REC.0001).
 // Of what is typed in registers: DCL reads a complement through its unit, DIC a debt's movements by their type, CON a
 // contract through its creditor and each of its works, the bidding files a bidder or a phase's responsible through
-// the supplier, and CVC a fuel requisition through its vehicle.
+// the supplier, CVC a fuel requisition through its vehicle, and COB a work of the month through its unit.
 const RegistroIncompleto kRegistrosIncompletos[] = {
     {{"I.0005", "Ficha da Despesa Inválida", "Ficha da despesa não encontrada para o Empenho %1",
       kNoEmpenho + "a Ficha para o Empenho %1", TipoErro::Inconsistencia},
@@ -231,6 +231,20 @@ const RegistroIncompleto kRegistrosIncompletos[] = {
         WHERE I.EMPRESA = :entidade AND P.TIPOPRO IN ('C', 'L') AND I.PLACA IS NOT NULL
           AND R.DTPAG BETWEEN :inicio AND :fim AND NOT EXISTS (SELECT 1 FROM VEICULO V WHERE V.PLACA = I.PLACA)
         ORDER BY 1, 2)"},
+    {{"I.0019", "Unidade da Obra Inválida", "Unidade Executora \"%3\" não cadastrada para a Obra %1/%2",
+      "Entre no Módulo Contas > Menu Cadastros Auxiliares > 15 - Cadastro de Obras e informe uma Unidade Executora "
+      "cadastrada para a Obra %1/%2",
+      TipoErro::Inconsistencia},
+     TipoArq::Mensal,
+     R"(
+        SELECT A.NUMERO AS DADO, A.ANO AS DADO2, A.CODLO AS DADO3 FROM CADOBRA A
+        WHERE A.EMPRESA = :entidade AND NOT EXISTS (SELECT 1 FROM TABUNIDADE C WHERE C.CODLO = A.CODLO)
+          AND (EXISTS (SELECT 1 FROM CONTRATOS_OBRA Z JOIN CONTRATOS K ON K.CODIGO = Z.CONTRATO
+                       WHERE Z.CODOBRA = A.SEQUENCIAL AND K.DTASSI BETWEEN :inicio AND :fim)
+               OR EXISTS (SELECT 1 FROM DESPES Z WHERE Z.CODOBRA = A.NUMERO AND Z.DATAE BETWEEN :inicio AND :fim)
+               OR EXISTS (SELECT 1 FROM CONTRATOS_OBRA X JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = X.CONTRATO
+                          WHERE X.CODOBRA = A.SEQUENCIAL AND D.DTLAN BETWEEN :inicio AND :fim))
+        ORDER BY A.NUMERO, A.ANO, A.SEQUENCIAL)"},
 };
 
 QString FaltaConfigurar(const QString& problema) {

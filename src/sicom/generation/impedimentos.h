@@ -17,7 +17,8 @@ void VerificaCodigosDoTCE(Remessa& remessa, LogErros& log);
 // through: the commitment's budget sheet, its unit or the creditor, the sheet of a liquidation's or a payment's
 // commitment, the unit of an amendment's sheet or of a revenue entry's sheet; of what is typed in registers, the unit
 // of a complement, the type of a debt's movement, the creditor and works of a contract, the supplier of a bidder or of
-// a phase's responsible, the vehicle of a fuel requisition. One query per check, whatever the books.
+// a phase's responsible, the vehicle of a fuel requisition, the unit of a work. One query per check, whatever the
+// books.
 void VerificaRegistrosDoMes(Remessa& remessa, TipoArq tipo, LogErros& log);
 
 // The message that stops the run when the entity or the municipality lacks its code or type.

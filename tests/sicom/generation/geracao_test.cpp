@@ -348,8 +348,8 @@ TEST_F(Geracao, EachRowOfTheMonthThatAFileWouldLeaveOutIsNamed) {
 
 // What is typed in a register reaches its file through a key that names another row: a complement its unit, a debt's
 // movement its type, a contract its creditor and works, a bidding its bidders' supplier, a fuel requisition its
-// vehicle. A row whose key names nothing would be left out while the run said it succeeded; it is named, and the run
-// stops. Moved out of what the month's files read, it is not this run's.
+// vehicle, a work its unit. A row whose key names nothing would be left out while the run said it succeeded; it is
+// named, and the run stops. Moved out of what the month's files read, it is not this run's.
 TEST_F(Geracao, ATypedRowThatAFileWouldLeaveOutIsNamed) {
     const struct {
         const char* codigo;
@@ -405,6 +405,14 @@ TEST_F(Geracao, ATypedRowThatAFileWouldLeaveOutIsNamed) {
          "UPDATE ICADREQ SET PLACA = 'ZZZ9Z99' WHERE ID_REQUI = :k",
          "UPDATE REQUI SET DTPAG = '2020-04-01' WHERE ID_REQUI = :k",
          "Veículo de placa %1 não encontrado para a Requisição %2"},
+        {"I.0019", R"(
+            SELECT FIRST 1 A.SEQUENCIAL AS K, A.NUMERO AS DADO, A.ANO AS DADO2, '99999999' AS DADO3 FROM CADOBRA A
+            WHERE A.EMPRESA = 1 AND EXISTS (SELECT 1 FROM CONTRATOS_OBRA Z JOIN CONTRATOS K ON K.CODIGO = Z.CONTRATO
+                                            WHERE Z.CODOBRA = A.SEQUENCIAL AND K.DTASSI BETWEEN '2020-03-01' AND '2020-03-31')
+            ORDER BY A.SEQUENCIAL)",
+         "UPDATE CADOBRA SET CODLO = '99999999' WHERE SEQUENCIAL = :k",
+         "UPDATE CADOBRA SET EMPRESA = 2 WHERE SEQUENCIAL = :k",
+         "Unidade Executora \"%3\" não cadastrada para a Obra %1/%2"},
     };
     for (const auto& [codigo, alvo, estrago, fora, problema] : casos) {
         db::Rows rows = Dm().Conexao().Query(alvo);

@@ -315,8 +315,9 @@ TEST_F(Licitacoes, BiddersWithCertificatesThenEveryPartnerThenWhatTheyMayBidFor)
 TEST_F(Licitacoes, ResponsiblesTakeEveryCommitteeMemberUnderTheFirst) {
     Insert("RESPFASELIC (NUMLIC, CODIF, NOME_FASE)",
            {{1, 9003, "01 - Abertura"}, {1, 9001, "02 - Empresa"}, {1, 9004, "3 - Julgamento"}});
+    // The committee's act, the start and the end of its term each on a day of its own.
     Insert("COMISSAO (CODCOMISS, TIPO, PORTARIA, DATA, DT_INI_PI, DT_FIM_PI)",
-           {{4, "P", "115/2020", Day(6, 1), Day(6, 1), Day(31, 12)}});
+           {{4, "P", "115/2020", Day(6, 1), Day(8, 1), Day(31, 12)}});
     Insert("LICITCOMISS (NUMLIC, CODCOMISS)", {{1, 4}});
     Insert("MEMBROS (CODCOMISS, NOME, CPF, CARGO, CARGO_ENTIDADE, CARGOTP, ESCOLARIDADE)",
            {{4, "Bia Prado", "111.222.333-44", "Presidente", "Diretora", "Cargo Comissão", "Superior - Completo"},
@@ -329,7 +330,7 @@ TEST_F(Licitacoes, ResponsiblesTakeEveryCommitteeMemberUnderTheFirst) {
                                      "MS79995000006799998888ana@correio.example 04")
                                         .toStdString()));
     EXPECT_EQ(entrega.Registros("RPL", 10).at(1).Texto(23, 12), "398765432100");
-    EXPECT_EQ(entrega.Registros("RPL", 20).at(0).Texto(23, 46), "23111222333441011520200601202006012020"
+    EXPECT_EQ(entrega.Registros("RPL", 20).at(0).Texto(23, 46), "23111222333441011520200601202008012020"
                                                                 "31122020");
     EXPECT_EQ(entrega.Registros("RPL", 20).at(0).Texto(390, 2), "06");
     EXPECT_EQ(entrega.Registros("RPL", 20).at(1).Texto(23, 2), "22");

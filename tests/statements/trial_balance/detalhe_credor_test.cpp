@@ -129,7 +129,6 @@ TEST_F(DetalheDoBalancete, TheYearFollowsTheEntitysChoiceOnTheClosing) {
     EXPECT_EQ(comEncerramento, semEscolha + 10_brl);
 }
 
-// A suite may hold its codes as padded CHAR: the creditor's document says the same.
 // Its query is put together without a word from Qt, whichever tag names the creditor.
 TEST_F(DetalheDoBalancete, ComposesItsQueryQuietly) {
     Dm();
@@ -138,6 +137,7 @@ TEST_F(DetalheDoBalancete, ComposesItsQueryQuietly) {
     EXPECT_THAT(mensagens.Textos(), IsEmpty());
 }
 
+// A suite may hold its codes as padded CHAR: the creditor's document says the same.
 TEST_F(DetalheDoBalancete, PaddedCodesShowNoBlanks) {
     const auto correntes = [&] {
         QStringList textos;
