@@ -572,11 +572,13 @@ TEST_F(Subanexos, TypedSubAnnexesPrintTheMonthsRowsOfTheExercise) {
            {{901, 1, "1", QDate(2020, 3, 1)}, {902, 1, "2", QDate(2020, 3, 31)}, {903, 1, "3", QDate(2020, 4, 1)}});
     Insert("TCEMT_ANX_XXIX (CODIGO, ENTIDADE, DATA, PROCESSO)",
            {{901, 1, QDate(2020, 3, 1), "1"}, {902, 1, QDate(2020, 3, 31), "2"}, {903, 1, QDate(2020, 4, 1), "3"}});
-    for (const auto& [subanexo, campo] : {std::pair{Subanexo::XXV, "LEI"}, {Subanexo::XXIX, "PROCESSO"}}) {
+    // A law's number prints with six digits, as the agreements' do.
+    for (const auto& [subanexo, campo, esperados] : {std::tuple{Subanexo::XXV, "LEI", QStringList{"000001", "000002"}},
+                                                     {Subanexo::XXIX, "PROCESSO", QStringList{"1", "2"}}}) {
         QStringList numeros;
         for (const Row& linha : Carrega(Do(0, 3, 1), subanexo))
             numeros << linha.Text(campo);
-        EXPECT_EQ(numeros, (QStringList{"1", "2"})) << campo;
+        EXPECT_EQ(numeros, esperados) << campo;
     }
     // The concluded audits are typed by month: March's, not February's.
     Insert("TCEMT_ANX_XXX (CODIGO, ENTIDADE, MES, ANO, PROCESSO)",

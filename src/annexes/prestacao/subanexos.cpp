@@ -273,15 +273,24 @@ void VigenciaDaAlteracao(Row& linha) {
               linha.Date("VIGENI").toString("dd/MM/yyyy") + " a " + linha.Date("ENCERRAMENTO").toString("dd/MM/yyyy"));
 }
 
-// A numeric agreement number prints with six digits at least: "15" as "000015"; any other prints as typed.
-void NumeroDoConvenio(Row& linha) {
-    const QString numero = linha.Text("NUMCONV").trimmed();
+// A numeric number typed as text prints with six digits at least: "15" as "000015"; any other prints as typed.
+void ComSeisDigitos(Row& linha, const char* campo) {
+    const QString numero = linha.Text(campo).trimmed();
     if (numero.isEmpty() || SoNumeros(numero) != numero)
         return;
     bool cabe = false;
     const qint64 valor = numero.toLongLong(&cabe);
     if (cabe)
-        linha.Set("NUMCONV", StrZero(valor, 6));
+        linha.Set(campo, StrZero(valor, 6));
+}
+
+// The agreement's number of XX, the law's of XXIV and XXV.
+void NumeroDoConvenio(Row& linha) {
+    ComSeisDigitos(linha, "NUMCONV");
+}
+
+void NumeroDaLei(Row& linha) {
+    ComSeisDigitos(linha, "LEI");
 }
 
 // The three lines of a responsible's card that are put together from several columns; the CPF prints as stored.
@@ -482,7 +491,8 @@ const std::vector<Subanexos>& Membros() {
                      {"VIGENCIA", FieldType::Date},
                      {"VALOR", FieldType::Money},
                      {"TIPOBENEFICIO"},
-                     {"FINALIDADE"}}}},
+                     {"FINALIDADE"}},
+          .completa = NumeroDaLei}},
         {Subanexo::XXV,
          {.titulo = "TCE MS - SUBANEXO XXV - DEMONSTRATIVO ANALÍTICO DO CADASTRO DE BENEFICIÁRIOS DE BENEFÍCIOS "
                     "FISCAIS",
@@ -490,7 +500,8 @@ const std::vector<Subanexos>& Membros() {
           .consulta = kBeneficiarios,
           .colunaDaEntidade = "ENTIDADE",
           .semDados = SemDados::Avisa,
-          .campos = {{"LEI"}, {"DATA", FieldType::Date}, {"EMPRESA"}, {"VIGENCIA", FieldType::Date}}}},
+          .campos = {{"LEI"}, {"DATA", FieldType::Date}, {"EMPRESA"}, {"VIGENCIA", FieldType::Date}},
+          .completa = NumeroDaLei}},
         {Subanexo::XXIX,
          {.titulo = "TCE MS - SUBANEXO XXIX - DEMONSTRATIVO DOS PROCESSOS DE TOMADAS DE CONTAS ESPECIAIS INICIADOS NO "
                     "MÊS",
