@@ -1530,6 +1530,7 @@ TEST_F(TelaDeAnexos, TheConfigurationAddsTheFieldsAsANewRow) {
             EXPECT_EQ(TakeMessages(), QStringList{"Informe a Ficha Extra para Gravação !"});
             EXPECT_TRUE(configuracao().isEmpty());
             InNextDialog([&] {
+                EXPECT_EQ(HeadersOf(Find<QTableView>()), "Entidade|Ficha Extra|Plano PCASP|Descrição");
                 Type("Localizar", ultima);
                 Click("Confirmar");
             });
