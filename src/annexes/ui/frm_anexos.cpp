@@ -16,6 +16,7 @@
 #include "platform/db/connection.h"
 #include "platform/ui/dialog_messages.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/invalid_input.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/check_list.h"
 #include "platform/ui/widgets/choices.h"
@@ -406,6 +407,7 @@ void TFrmAnexos::Digita() {
 }
 
 void TFrmAnexos::Imprime() {
+    ui::Require(ListaAtual()->Chosen() >= 0, ListaAtual(), "Nenhum relatório foi selecionado para a impressão!!!");
     // The books are the exercise's: a period outside it or upside down would print an annex of nothing, or of the
     // wrong months. The start is enabled only with the end; annexes VII and VIII let the end alone be typed.
     if (fim_->isEnabled())

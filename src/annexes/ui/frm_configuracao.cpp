@@ -126,7 +126,10 @@ std::optional<int> TFrmConfiguracao::EmpresaDaPesquisa() {
 }
 
 void TFrmConfiguracao::PesquisaFicha(Table fichas) {
-    if (const std::optional<Row> escolhida = TFrmPesquisar::Escolhe(this, "Pesquisar Ficha Extra", std::move(fichas))) {
+    const std::optional<Row> escolhida = TFrmPesquisar::Escolhe(
+        this, "Pesquisar Ficha Extra", std::move(fichas),
+        {{"EMPRESA", "Entidade"}, {"EXTRA", "Ficha Extra"}, {"BALCO_TCE", "Plano PCASP"}, {"DESCRICAO", "Descrição"}});
+    if (escolhida) {
         ficha_->SetValue(escolhida->Int("EXTRA"));
         descricao_->setText(escolhida->Text("DESCRICAO"));
     }

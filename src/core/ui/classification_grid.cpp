@@ -6,6 +6,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/invalid_input.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/unsaved_changes.h"
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/grid.h"
 
@@ -45,7 +46,11 @@ GradeDeClassificacao::GradeDeClassificacao(TDM& dm, PaginaDeClassificacao pagina
     connect(&classificacao_->Linhas(), &TableModel::dataChanged, this, [this](const QModelIndex& celula) {
         const int linha = celula.row();
         if (!gravando_ && classificacao_->Linhas().Edits().IsChanged(linha))
-            ui::Later(this, [this, linha] { Grava(linha); });
+            ui::Later(this, [this, linha] {
+                // Leaving writes it itself, and asks what becomes of it.
+                if (!saindo_)
+                    Grava(linha);
+            });
     });
 }
 
@@ -66,10 +71,25 @@ void GradeDeClassificacao::showEvent(QShowEvent* event) {
     });
 }
 
-bool GradeDeClassificacao::GravaPendente() {
+bool GradeDeClassificacao::PodeSair() {
+    const QScopedValueRollback saindo(saindo_, true);
+    TableModel& linhas = classificacao_->Linhas();
     grade_->CommitEdit();
-    const std::optional<int> linha = grade_->CurrentIndex();
-    return !linha || ui::Guard([&] { Grava(*linha); });
+    try {
+        if (const std::optional<int> linha = grade_->CurrentIndex())
+            Grava(*linha);
+    } catch (const ui::InvalidInput&) {
+        // A refusal that left nothing pending is told as any other; one that the page keeps is told by "Salvar".
+        if (!linhas.HasChanges())
+            throw;
+    }
+    const auto gravaPendentes = [this, &linhas] {
+        return ui::Guard([this, &linhas] { Grava(linhas.Edits().Changes().front().index); });
+    };
+    return ui::SettleChanges({.pending = linhas.HasChanges(),
+                              .save = gravaPendentes,
+                              .discard = [&linhas] { linhas.UndoAll(); },
+                              .shown = this});
 }
 
 void GradeDeClassificacao::AoTeclar(Qt::Key tecla, std::function<void(int linha)> acao) {

@@ -38,8 +38,10 @@ public:
     QHBoxLayout* Barra() const { return barra_; }
     ui::ComboBox* Entidades() const { return entidades_; }
 
-    // Writes what is still being typed in a cell, as a screen closes. False when it was refused.
-    bool GravaPendente();
+    // As the screen closes: what is still being typed in a cell is written, as leaving the cell writes it. A row that
+    // the checks refuse, now or before, and that the page keeps, is saved or dropped as the user says. False when the
+    // user stays, or the value was refused and given back its stored one.
+    bool PodeSair();
 
     // The action gets the current row, and runs only when there is one.
     void AoTeclar(Qt::Key tecla, std::function<void(int linha)> acao);
@@ -57,6 +59,7 @@ private:
     ui::ComboBox* entidades_ = nullptr;
     bool carregando_ = false;
     bool gravando_ = false;
+    bool saindo_ = false;
 };
 
 // The entities that the choosers offer: their names, by name, for their codes.

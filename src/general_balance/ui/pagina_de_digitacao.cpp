@@ -65,6 +65,14 @@ constexpr auto kContasDaAplicacao = R"(
     JOIN BANCOS ON BANCOS.BANCO = DESCON.BANCO
     WHERE (DESCON.DATA_ENCERRA IS NULL OR DESCON.DATA_ENCERRA >= :inicio))";
 
+std::vector<TableColumn> ColunasDasFuncoes() {
+    return {{"FUNCAO", "Função"}, {"NOME", "Nome"}};
+}
+
+std::vector<TableColumn> ColunasDasSubfuncoes() {
+    return {{"SUBFUNCAO", "Subfunção"}, {"NOME", "Nome"}};
+}
+
 } // namespace
 
 PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& job, QWidget* parent)
@@ -394,7 +402,7 @@ void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
             grade->OnKey(Qt::Key_F2, [this, grade] {
                 if (PesquisaCodigo(grade, "Pesquisar Fonte de recursos (Foncódigo)",
                                    "SELECT FONCODIGO AS FONTE, FONCODIGODESC AS DESCRICAO FROM FONCODIGO ORDER BY 1",
-                                   "FONCODIGO", "FONTE"))
+                                   {{"FONTE", "Fonte"}, {"DESCRICAO", "Descrição"}}, "FONCODIGO", "FONTE"))
                     PostaOBalancoFinanceiro(*grade->CurrentIndex());
             });
             // A row left is written at once.
@@ -411,11 +419,12 @@ void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
         if (telaDoAnexo.abertura == Abertura::ProgramaDeTrabalho && indice == 0) {
             grade->OnKey(Qt::Key_F2, [this, grade] {
                 PesquisaCodigo(grade, "Pesquisar Funções", "SELECT FUNCAO, NOME FROM TABFUNCAO ORDER BY FUNCAO",
-                               "FUNCAO");
+                               ColunasDasFuncoes(), "FUNCAO");
             });
             grade->OnKey(Qt::Key_F3, [this, grade] {
                 PesquisaCodigo(grade, "Pesquisar Subfunções",
-                               "SELECT SUBFUNCAO, NOME FROM TABSUBFUNCAO ORDER BY SUBFUNCAO", "SUBFUNCAO");
+                               "SELECT SUBFUNCAO, NOME FROM TABSUBFUNCAO ORDER BY SUBFUNCAO", ColunasDasSubfuncoes(),
+                               "SUBFUNCAO");
             });
             VigiaFuncaoESubfuncao(grade, conjunto);
         }
@@ -566,7 +575,12 @@ void PaginaDeDigitacao::PesquisaContaDaAplicacao() {
     }
     sql += " ORDER BY BANCOS.NOME";
     const auto escolhida =
-        TFrmPesquisar::Escolhe(this, "Pesquisar Contas", LoadTable(dm_.Conexao().Query(db::Sql(sql, parametros))));
+        TFrmPesquisar::Escolhe(this, "Pesquisar Contas", LoadTable(dm_.Conexao().Query(db::Sql(sql, parametros))),
+                               {{"BANCO", "Banco"},
+                                {"NOME", "Nome"},
+                                {"AGENCIA", "Agência"},
+                                {"CONTA", "Conta"},
+                                {"TIPOCONTA", "Tipo de Conta"}});
     if (!escolhida)
         return;
     codigoBanco_->setText(escolhida->Text("BANCO").trimmed());
@@ -693,19 +707,21 @@ void PaginaDeDigitacao::ConfereFuncaoESubfuncao(::ui::TZUVADBGridConsulta* grade
         return dm_.Conexao().Scalar(db::Sql(sql, {{"codigo", codigo}})).Int() > 0;
     };
     if (!conhecido("SELECT COUNT(*) FROM TABFUNCAO WHERE FUNCAO = CAST(:codigo AS VARCHAR(20))", "FUNCAO"))
-        PesquisaCodigo(grade, "Pesquisar Funções", "SELECT FUNCAO, NOME FROM TABFUNCAO ORDER BY FUNCAO", "FUNCAO");
+        PesquisaCodigo(grade, "Pesquisar Funções", "SELECT FUNCAO, NOME FROM TABFUNCAO ORDER BY FUNCAO",
+                       ColunasDasFuncoes(), "FUNCAO");
     if (!conhecido("SELECT COUNT(*) FROM TABSUBFUNCAO WHERE SUBFUNCAO = CAST(:codigo AS VARCHAR(20))", "SUBFUNCAO"))
         PesquisaCodigo(grade, "Pesquisar Subfunções", "SELECT SUBFUNCAO, NOME FROM TABSUBFUNCAO ORDER BY SUBFUNCAO",
-                       "SUBFUNCAO");
+                       ColunasDasSubfuncoes(), "SUBFUNCAO");
 }
 
 // The chosen row's `coluna` (the field's own name when none is given) goes into the current row's field.
 bool PaginaDeDigitacao::PesquisaCodigo(::ui::TZUVADBGridConsulta* grade, const QString& titulo, const char* sql,
-                                       const QString& campo, const QString& coluna) {
+                                       std::vector<TableColumn> colunas, const QString& campo, const QString& coluna) {
     const std::optional<int> linha = grade->CurrentIndex();
     if (!linha)
         return false;
-    const auto escolhido = TFrmPesquisar::Escolhe(this, titulo, LoadTable(dm_.Conexao().Query(db::Sql(sql))));
+    const auto escolhido =
+        TFrmPesquisar::Escolhe(this, titulo, LoadTable(dm_.Conexao().Query(db::Sql(sql))), std::move(colunas));
     if (!escolhido)
         return false;
     grade->Model().Set(*linha, campo, escolhido->Text(coluna.isEmpty() ? campo : coluna));

@@ -75,8 +75,8 @@ private:
     void DestacaOAberto();
     // A code chosen into the current row: annex 12's source, annex 188's function and subfunction. False when none
     // was chosen.
-    bool PesquisaCodigo(::ui::TZUVADBGridConsulta* grade, const QString& titulo, const char* sql, const QString& campo,
-                        const QString& coluna = {});
+    bool PesquisaCodigo(::ui::TZUVADBGridConsulta* grade, const QString& titulo, const char* sql,
+                        std::vector<TableColumn> colunas, const QString& campo, const QString& coluna = {});
     void VigiaFuncaoESubfuncao(::ui::TZUVADBGridConsulta* grade, TableModel& conjunto);
     // On leaving a column of a row being typed: a function or subfunction that the tables lack opens its search.
     void ConfereFuncaoESubfuncao(::ui::TZUVADBGridConsulta* grade);

@@ -261,6 +261,20 @@ TEST_F(TelaDeAnexos, OnlyTheHighlightedItemIsCheckedAndAGreyedOneStillPrints) {
     }
 }
 
+// With nothing chosen on the list in front, "Imprimir" says so and prints nothing, as the screen opens and on a tab
+// turned to after an item of another was chosen.
+TEST_F(TelaDeAnexos, PrintingWithNothingChosenSaysSo) {
+    Click("Imprimir");
+    Lista("CheckAnexosINS")->Choose(0);
+    Aba("Balancetes Mensais");
+    Click("Imprimir");
+    Aba("LRF - Simples");
+    Click("Imprimir");
+    const QString kNadaEscolhido = "Nenhum relatório foi selecionado para a impressão!!!";
+    EXPECT_THAT(TakeMessages(), testing::ElementsAre(kNadaEscolhido, kNadaEscolhido, kNadaEscolhido));
+    EXPECT_TRUE(printed.documents.empty());
+}
+
 // Every list draws its items on the light yellow of a tooltip, to its last row and below it.
 TEST_F(TelaDeAnexos, TheListsStandOnLightYellow) {
     for (const auto& [aba, nome] :
@@ -1516,6 +1530,7 @@ TEST_F(TelaDeAnexos, TheConfigurationAddsTheFieldsAsANewRow) {
             EXPECT_EQ(TakeMessages(), QStringList{"Informe a Ficha Extra para Gravação !"});
             EXPECT_TRUE(configuracao().isEmpty());
             InNextDialog([&] {
+                EXPECT_EQ(HeadersOf(Find<QTableView>()), "Entidade|Ficha Extra|Plano PCASP|Descrição");
                 Type("Localizar", ultima);
                 Click("Confirmar");
             });

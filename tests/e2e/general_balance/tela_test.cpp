@@ -1201,14 +1201,14 @@ TEST_F(ProgramaDeTrabalho, FuncaoDesconhecidaAbreAPesquisaAoSairDaColuna) {
     const QString escolhida = Funcoes().last();
     QString titulo;
     InNextDialog([&] {
-        titulo = QApplication::activeModalWidget()->windowTitle();
+        titulo = QApplication::activeModalWidget()->windowTitle() + " | " + HeadersOf(Find<QTableView>());
         Screenshot("bg_188_pesquisa");
         Type("Localizar", escolhida);
         Click("Confirmar");
     });
     ASSERT_FALSE(Funcoes().contains("77"));
     Digita(grade, 0, "Função [F2]", "77");
-    EXPECT_EQ(titulo, "Pesquisar Funções");
+    EXPECT_EQ(titulo, "Pesquisar Funções | Função|Nome");
     EXPECT_EQ(grade->Model().Rows()[0].Text("FUNCAO"), escolhida);
 }
 
@@ -1575,16 +1575,14 @@ TEST_F(TelaDoBalanco, BalancoFinanceiroEscolheAFonteComF2) {
     const QString fonte = Scalar("SELECT MAX(FONCODIGO) FROM FONCODIGO").Text();
     Start();
     auto* grade = NovaLinhaDoBalancoFinanceiro();
-    QStringList titulos;
+    QString titulos;
     InNextDialog([&] {
-        auto* escolhas = Find<ui::TZUVADBGridConsulta>();
-        for (int coluna = 0; coluna < escolhas->model()->columnCount(); ++coluna)
-            titulos << escolhas->model()->headerData(coluna, Qt::Horizontal).toString();
+        titulos = HeadersOf(Find<ui::TZUVADBGridConsulta>());
         Type("Localizar", fonte);
         Click("Confirmar");
     });
     Press(Qt::Key_F2);
-    EXPECT_EQ(titulos, QStringList({"FONTE", "DESCRICAO"}));
+    EXPECT_EQ(titulos, "Fonte|Descrição");
     EXPECT_EQ(grade->Model().Rows()[0].Text("FONCODIGO"), fonte);
     // The row is posted with the source chosen.
     EXPECT_EQ(
@@ -1634,6 +1632,7 @@ TEST_F(TelaDoBalanco, Anexo52DigitadoAplicacaoPorAplicacao) {
     EXPECT_EQ(Find<ui::TZUVADBGridConsulta>("DBGridDigitacao1")->Model().Rows().RowCount(), 42);
 
     InNextDialog([&] {
+        EXPECT_EQ(HeadersOf(Find<QTableView>()), "Banco|Nome|Agência|Conta|Tipo de Conta");
         const QStringList contas = RowsOf(Find<QTableView>());
         ASSERT_FALSE(contas.isEmpty());
         Press(Qt::Key_Return);

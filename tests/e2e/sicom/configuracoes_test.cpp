@@ -269,4 +269,46 @@ TEST_F(Fechamento, AEncampacaoDigitadaFicaEnquantoPedeOsValores) {
     Click("Sair (Esc)");
 }
 
+// A row that its checks refuse, kept as typed, does not hold the screen: leaving asks what becomes of it. "Salvar"
+// is refused again and stays; "Descartar" drops the typing and leaves.
+TEST_F(Fechamento, UmaLinhaRecusadaSeSalvaOuDescartaAoSair) {
+    Execute("UPDATE DESPES SET ENCAMPACAO = NULL, VADEM_ENCAMPACAO = NULL, COD_TCE = NULL, CODUNI_MS = NULL");
+    Execute("UPDATE EXTRA SET SUBTIPO_TCE = NULL WHERE EXTRA = '9107'");
+    const std::tuple<const char*, const char*, const char*, const char*, const char*> kPaginas[] = {
+        {"Restos à Pagar", "Empenho Encampado (S/N)", "s", "Informe o Valor da Encampação!!!",
+         "SELECT COUNT(*) FROM DESPES WHERE ENCAMPACAO IS NOT NULL"},
+        {"Tipo de Extra-Orçamentária", "SubTipo (F3)", "1234",
+         "O valor 1234 do campo \"SubTipo\" não cabe no arquivo EXT do TCE!!!",
+         "SELECT COUNT(*) FROM EXTRA WHERE EXTRA = '9107' AND SUBTIPO_TCE IS NOT NULL"},
+    };
+    Start();
+    for (const auto& [pagina, coluna, digitado, recusa, gravado] : kPaginas) {
+        SCOPED_TRACE(pagina);
+        Click("Configurações");
+        Click(pagina);
+        auto* grade = Find<QTableView>();
+        ASSERT_FALSE(RowsOf(grade).isEmpty());
+        const QStringList linhas = RowsOf(grade);
+        const auto extra =
+            std::ranges::find_if(linhas, [](const QString& texto) { return texto.startsWith("1|9107|"); });
+        const int linha = std::string_view(pagina) == "Restos à Pagar" ? 0 : static_cast<int>(extra - linhas.begin());
+        ClickCell(grade, linha, coluna);
+        Type(digitado);
+        Press(Qt::Key_Tab);
+        EXPECT_THAT(TakeMessages(), ElementsAre(recusa));
+
+        WillAnswer("Deseja salvar as alterações feitas?", "Salvar");
+        Click("Sair (Esc)");
+        EXPECT_THAT(TakeMessages(), ElementsAre(recusa));
+        EXPECT_TRUE(IsShown("Sair (Esc)"));
+        EXPECT_EQ(Scalar(gravado), 0);
+
+        WillAnswer("Deseja salvar as alterações feitas?", "Descartar");
+        Press(Qt::Key_Escape);
+        EXPECT_TRUE(TakeMessages().isEmpty());
+        EXPECT_FALSE(IsShown("Sair (Esc)"));
+        EXPECT_EQ(Scalar(gravado), 0);
+    }
+}
+
 } // namespace

@@ -293,6 +293,7 @@ TEST_F(Dialogos, ContratoMostraAPosicaoDoEscolhido) {
         Click("Novo");
         InNextDialog([&] {
             EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Pesquisar Entidade");
+            EXPECT_EQ(HeadersOf(Find<QTableView>()), "Entidade|Nome");
             EXPECT_THAT(RowsOf(Find<QTableView>()), ElementsAre("1|PREFEITURA", "2|CÂMARA MUNICIPAL"));
             Click("Confirmar");
         });

@@ -215,6 +215,14 @@ QStringList Driver::RowsOf(const QTableView* grid) {
     return rows;
 }
 
+QString Driver::HeadersOf(const QTableView* grid) {
+    const QAbstractItemModel* model = grid->model();
+    QStringList headers;
+    for (int column = 0; column < model->columnCount(); ++column)
+        headers << model->headerData(column, Qt::Horizontal).toString();
+    return headers.join('|');
+}
+
 void Driver::WillAnswer(const QString& fragment, const QString& button) {
     answers_.push_back({fragment, button});
 }

@@ -62,6 +62,8 @@ public:
     void ClickCell(QTableView* grid, int row, const QString& column);
     // One text to a row: "1|PREFEITURA|1.234,50".
     static QStringList RowsOf(const QTableView* grid);
+    // The column titles: "Entidade|Nome".
+    static QString HeadersOf(const QTableView* grid);
 
     // `button` is the caption of a button on view, or kEscape for closing the question with Esc.
     void WillAnswer(const QString& fragment, const QString& button);

@@ -198,7 +198,8 @@ QWidget* TfrmPesqContratos::Posicao() {
 void TfrmPesqContratos::PesquisaEntidade() {
     const auto entidade =
         TFrmPesquisar::Escolhe(this, "Pesquisar Entidade",
-                               LoadTable(dm_.Conexao().Query("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA")));
+                               LoadTable(dm_.Conexao().Query("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA")),
+                               {{"EMPRESA", "Entidade"}, {"NOME", "Nome"}});
     if (entidade)
         empresa_->SetValue((*entidade)["EMPRESA"]);
     if (empresa_->isEnabled())

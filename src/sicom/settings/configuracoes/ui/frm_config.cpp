@@ -80,13 +80,13 @@ TFrmConfig::TFrmConfig(TDM& dm, QWidget* parent) : Screen("   CONFIGURAÇÕES", 
     AddCloseButton();
 }
 
-// A value still being typed in a cell is written before the screen goes; a refused one keeps it open. A responsible
-// person being typed is saved or dropped as the user says.
+// A value still being typed in a cell is written before the screen goes. A row whose checks refuse it, and a
+// responsible person being typed, are saved or dropped as the user says.
 bool TFrmConfig::CanClose() {
     return std::ranges::all_of(findChildren<FormularioDeCadastro*>(),
                                [](FormularioDeCadastro* formulario) { return formulario->PodeSair(); }) &&
            std::ranges::all_of(findChildren<GradeDeClassificacao*>(),
-                               [](GradeDeClassificacao* grade) { return grade->GravaPendente(); });
+                               [](GradeDeClassificacao* grade) { return grade->PodeSair(); });
 }
 
 QWidget* TFrmConfig::PaginaGeral() {
