@@ -67,14 +67,36 @@ bool WrappingTabs::eventFilter(QObject* watched, QEvent* event) {
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
             switch (key->key()) {
             case Qt::Key_Left:
-            case Qt::Key_Up: Step(-1); return true;
+            case Qt::Key_Up: ToTab(NextPage(-1, false)); return true;
             case Qt::Key_Right:
-            case Qt::Key_Down: Step(1); return true;
+            case Qt::Key_Down: ToTab(NextPage(1, false)); return true;
             default: break;
             }
         }
     }
     return QTabWidget::eventFilter(watched, event);
+}
+
+// Ctrl+Tab and Ctrl+PgDown go round the pages that can be shown, a hidden one left out.
+void WrappingTabs::keyPressEvent(QKeyEvent* event) {
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    const int key = event->key();
+    const int by = !control                                          ? 0
+                   : key == Qt::Key_Tab || key == Qt::Key_PageDown   ? 1
+                   : key == Qt::Key_Backtab || key == Qt::Key_PageUp ? -1
+                                                                     : 0;
+    if (by == 0)
+        return QTabWidget::keyPressEvent(event);
+    if (const int page = NextPage(by, true); page >= 0)
+        setCurrentIndex(page);
+}
+
+// The focus goes with the page to its tab.
+void WrappingTabs::ToTab(int page) {
+    if (page < 0)
+        return;
+    setCurrentIndex(page);
+    lineTabs_[static_cast<size_t>(page)]->setFocus(Qt::TabFocusReason);
 }
 
 void WrappingTabs::resizeEvent(QResizeEvent* event) {
@@ -114,8 +136,6 @@ void WrappingTabs::initStyleOption(QStyleOptionTabWidgetFrame* option) const {
     QTabWidget::initStyleOption(option);
     if (!onLines_)
         return;
-    // Asking the hidden bar its size lays out a tab changed meanwhile, and so brings the change to the lines.
-    tabBar()->sizeHint();
     const int overlap = option->lineWidth == 0 ? 0 : style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
     option->tabBarSize = {option->rect.width(), LinesHeight() + overlap};
 }
@@ -184,15 +204,19 @@ void WrappingTabs::Place() {
         lines_->setGeometry(0, 0, width(), LinesHeight());
 }
 
-// To the next page in the direction `by` whose tab is shown and enabled; the focus goes with it.
-void WrappingTabs::Step(int by) {
-    for (int page = currentIndex() + by; page >= 0 && page < count(); page += by) {
-        if (isTabVisible(page) && isTabEnabled(page)) {
-            setCurrentIndex(page);
-            lineTabs_[static_cast<size_t>(page)]->setFocus(Qt::TabFocusReason);
-            return;
-        }
+// The next page in the direction `by` whose tab is shown and enabled, going round past the last when `round`; -1 when
+// there is none.
+int WrappingTabs::NextPage(int by, bool round) const {
+    for (int step = 1; step < count(); ++step) {
+        int page = currentIndex() + by * step;
+        if (round)
+            page = (page % count() + count()) % count();
+        else if (page < 0 || page >= count())
+            return -1;
+        if (isTabVisible(page) && isTabEnabled(page))
+            return page;
     }
+    return -1;
 }
 
 } // namespace ui

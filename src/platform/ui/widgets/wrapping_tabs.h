@@ -26,6 +26,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void tabInserted(int index) override;
@@ -41,7 +42,8 @@ private:
     void NewLines();
     bool Mirror();
     void Place();
-    void Step(int by);
+    int NextPage(int by, bool round) const;
+    void ToTab(int page);
 
     std::vector<QPushButton*> lineTabs_;
     FlowingRow* lines_ = nullptr;
