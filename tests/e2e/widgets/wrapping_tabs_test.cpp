@@ -63,6 +63,11 @@ TEST_F(WrappingTabs, TabsGoOnToLinesOnlyWhileTheBarWouldNotShowThemAll) {
 
     screen.resize(700, 400);
     WaitUntil([&] { return OnLines(); });
+
+    // With no pages left there is only the empty bar.
+    tabs->clear();
+    EXPECT_TRUE(tabs->LineTabs().empty());
+    WaitUntil([&] { return !OnLines(); });
 }
 
 TEST_F(WrappingTabs, ALineTabChoosesItsPageAndLooksChosen) {

@@ -19,10 +19,13 @@ class WrappingTabs::Bar : public QTabBar {
 public:
     explicit Bar(WrappingTabs* tabs) : QTabBar(tabs), tabs_(tabs) {}
 
+    // The pages, and the tabs with them, go only after the widget that held them.
+    void Orphan() { tabs_ = nullptr; }
+
 protected:
     void tabLayoutChange() override {
         QTabBar::tabLayoutChange();
-        if (tabs_->Mirror())
+        if (tabs_ && tabs_->Mirror())
             QCoreApplication::postEvent(tabs_, new QEvent(QEvent::LayoutRequest));
     }
 
@@ -33,6 +36,11 @@ private:
 WrappingTabs::WrappingTabs(QWidget* parent) : QTabWidget(parent) {
     setTabBar(new Bar(this));
     Connect(this, &QTabWidget::currentChanged, this, [this] { Mirror(); });
+}
+
+WrappingTabs::~WrappingTabs() {
+    static_cast<Bar*>(tabBar())->Orphan();
+    disconnect(this, &QTabWidget::currentChanged, this, nullptr);
 }
 
 QSize WrappingTabs::sizeHint() const {
@@ -194,7 +202,8 @@ void WrappingTabs::Place() {
     if (onLines != onLines_) {
         onLines_ = onLines;
         tabBar()->setVisible(!onLines_);
-        lines_->setVisible(onLines_);
+        if (lines_)
+            lines_->setVisible(onLines_);
         updateGeometry();
         // The pages' frame moves to below the tabs.
         QEvent request(QEvent::LayoutRequest);

@@ -16,6 +16,7 @@ class FlowingRow;
 class WrappingTabs : public QTabWidget {
 public:
     explicit WrappingTabs(QWidget* parent = nullptr);
+    ~WrappingTabs() override;
 
     // The tabs on lines, one for each page in the pages' order; shown only while the bar would not fit.
     const std::vector<QPushButton*>& LineTabs() const { return lineTabs_; }
