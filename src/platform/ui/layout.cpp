@@ -1,6 +1,7 @@
 #include "platform/ui/layout.h"
 
 #include "platform/ui/guard.h"
+#include "platform/ui/widgets/wrapping_tabs.h"
 
 #include <QBoxLayout>
 #include <QFontMetrics>
@@ -48,6 +49,9 @@ void CollectTabStops(const QLayout* layout, QWidgetList& stops) {
 void CollectTabStops(QWidget* widget, QWidgetList& stops) {
     if (const auto* tabs = qobject_cast<QTabWidget*>(widget)) {
         stops.append(tabs->tabBar());
+        if (const auto* wrapping = dynamic_cast<const WrappingTabs*>(tabs))
+            for (QPushButton* tab : wrapping->LineTabs())
+                stops.append(tab);
         for (int index = 0; index < tabs->count(); ++index)
             CollectTabStops(tabs->widget(index), stops);
     } else if (const auto* splitter = qobject_cast<QSplitter*>(widget)) {

@@ -36,6 +36,14 @@ constexpr auto kStyleSheet = R"(
     QPushButton[role="sideBarButton"]:focus { border-color: #8fbfc4; }
     QPushButton[role="sideBarButton"]:checked { background: #d9ecee; color: #0e454b; font-weight: bold; }
 
+    QPushButton[role="tab"] { background: #e4eaed; border: 1px solid #c3ccd1; border-bottom-color: #b3bec4;
+                              border-top-left-radius: 3px; border-top-right-radius: 3px; padding: 5px 12px;
+                              min-height: 16px; outline: none; }
+    QPushButton[role="tab"]:hover { background: #eef3f5; }
+    QPushButton[role="tab"]:focus { border-color: #8fbfc4; }
+    QPushButton[role="tab"]:checked { background: #f5f7f8; color: #0e454b; border-top: 2px solid #17707a; }
+    QPushButton[role="tab"]:disabled { color: #8b979d; }
+
     QGroupBox { font-weight: bold; border: 1px solid #d0d8dc; border-radius: 4px; margin-top: 8px; padding-top: 6px; }
     QGroupBox::title { color: #12565e; subcontrol-origin: margin; left: 7px; padding: 0 3px; }
     QTableView { border: 1px solid #c3ccd1; }
@@ -58,6 +66,7 @@ const char* NameOf(Role role) {
     case Role::SideBarHeading: return "sideBarHeading";
     case Role::SideBarButton: return "sideBarButton";
     case Role::Display: return "display";
+    case Role::Tab: return "tab";
     }
     return "";
 }

@@ -19,6 +19,7 @@ enum class Role {
     SideBarHeading,
     SideBarButton,
     Display, // large text on an otherwise empty area
+    Tab,     // a page's tab where the tabs stand on more than one line
 };
 
 inline constexpr int kControlHeight = 28;

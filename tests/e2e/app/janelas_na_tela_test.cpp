@@ -7,6 +7,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets/check_list.h"
 #include "platform/ui/widgets/grid.h"
+#include "platform/ui/widgets/wrapping_tabs.h"
 #include "sicom/settings/configuracoes/ui/frm_importa_xls.h"
 #include "sicom/settings/contratos/config_contratos.h"
 #include "sicom/settings/contratos/ui/frm_contrato_dt_envio.h"
@@ -20,6 +21,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 
 #include <functional>
@@ -95,6 +98,31 @@ public:
                 << corpo->window()->windowTitle().toStdString() << " scrolls sideways";
             EXPECT_EQ(corpo->verticalScrollBar()->maximum(), 0)
                 << corpo->window()->windowTitle().toStdString() << " scrolls up and down";
+        }
+        // Every page's tab stands whole in its bar, none behind the bar's arrows.
+        for (const QTabBar* abas : janela->findChildren<QTabBar*>()) {
+            if (!abas->isVisible() || abas->count() == 0)
+                continue;
+            EXPECT_GE(abas->tabRect(0).left(), 0) << abas->tabText(0).toStdString();
+            EXPECT_LE(abas->tabRect(abas->count() - 1).right(), abas->width())
+                << abas->tabText(abas->count() - 1).toStdString() << " is behind the arrows of "
+                << abas->window()->windowTitle().toStdString();
+        }
+        // Where the tabs stand on lines instead, each shown page's tab is shown whole, within its line and the window.
+        for (const QTabWidget* paginas : janela->findChildren<QTabWidget*>()) {
+            const auto* emLinhas = dynamic_cast<const ui::WrappingTabs*>(paginas);
+            if (!emLinhas || !paginas->isVisible() || paginas->tabBar()->isVisible())
+                continue;
+            for (int pagina = 0; pagina < paginas->count(); ++pagina) {
+                const QPushButton* aba = emLinhas->LineTabs()[static_cast<size_t>(pagina)];
+                if (!paginas->isTabVisible(pagina))
+                    continue;
+                const std::string nome = paginas->tabText(pagina).toStdString();
+                EXPECT_TRUE(aba->isVisible()) << nome << " has no tab";
+                EXPECT_TRUE(aba->parentWidget()->rect().contains(aba->geometry())) << nome << " is cut by its line";
+                EXPECT_TRUE(janela->rect().contains(QRect(aba->mapTo(janela, QPoint()), aba->size())))
+                    << nome << " is outside " << janela->windowTitle().toStdString();
+            }
         }
         Screenshot(QString("%1_%2").arg(GetParam().nome).arg(EscalaDaTela() * 100));
     }

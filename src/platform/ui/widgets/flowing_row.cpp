@@ -40,23 +40,37 @@ void FlowingRow::resizeEvent(QResizeEvent* event) {
     Arrange();
 }
 
+int FlowingRow::HeightAt(int width) const {
+    const std::vector<int> lineOf = LineOfEachBox(width);
+    std::vector<int> heights(boxes_.size(), 0);
+    for (size_t i = 0; i < boxes_.size(); ++i)
+        if (Occupies(boxes_[i].first))
+            heights[static_cast<size_t>(lineOf[i])] =
+                std::max(heights[static_cast<size_t>(lineOf[i])], boxes_[i].first->sizeHint().height());
+    int height = 0;
+    for (const int line : heights)
+        if (line > 0)
+            height += (height > 0 ? layout()->spacing() : 0) + line;
+    return height;
+}
+
 bool FlowingRow::Occupies(const QWidget* box) const {
     return box->isVisibleTo(this) || box->sizePolicy().retainSizeWhenHidden();
 }
 
 // A box goes on to the next line where the one it is on has no room for it. A hidden box keeps to the line of the one
 // before it.
-std::vector<int> FlowingRow::LineOfEachBox() const {
+std::vector<int> FlowingRow::LineOfEachBox(int width) const {
     const int spacing = lines_.front()->spacing();
     std::vector<int> lineOf;
     int line = 0;
     int taken = 0;
     for (const auto& [box, stretch] : boxes_) {
         if (Occupies(box)) {
-            const int width = LeastWidth(box);
-            if (taken > 0 && taken + spacing + width > this->width())
+            const int least = LeastWidth(box);
+            if (taken > 0 && taken + spacing + least > width)
                 ++line, taken = 0;
-            taken += (taken > 0 ? spacing : 0) + width;
+            taken += (taken > 0 ? spacing : 0) + least;
         }
         lineOf.push_back(line);
     }
@@ -64,7 +78,7 @@ std::vector<int> FlowingRow::LineOfEachBox() const {
 }
 
 void FlowingRow::Arrange() {
-    const std::vector<int> lineOf = LineOfEachBox();
+    const std::vector<int> lineOf = LineOfEachBox(width());
     if (lineOf == lineOf_)
         return;
     lineOf_ = lineOf;

@@ -19,13 +19,16 @@ public:
     // As wide as the widest box.
     QSize minimumSizeHint() const override;
 
+    // The height of the lines the boxes take on `width`.
+    int HeightAt(int width) const;
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool Occupies(const QWidget* box) const;
-    std::vector<int> LineOfEachBox() const;
+    std::vector<int> LineOfEachBox(int width) const;
     void Arrange();
 
     std::vector<std::pair<QWidget*, int>> boxes_;

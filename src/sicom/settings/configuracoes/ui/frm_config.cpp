@@ -11,6 +11,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets/choices.h"
 #include "platform/ui/widgets/grid.h"
+#include "platform/ui/widgets/wrapping_tabs.h"
 #include "sicom/settings/configuracoes/extras.h"
 #include "sicom/settings/configuracoes/listas.h"
 #include "sicom/settings/configuracoes/paginas.h"
@@ -24,7 +25,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QTabWidget>
 
 namespace sicom {
 namespace {
@@ -60,7 +60,7 @@ std::vector<ui::Choice> TiposDoBalanco() {
 
 TFrmConfig::TFrmConfig(TDM& dm, QWidget* parent) : Screen("   CONFIGURAÇÕES", parent), dm_(dm) {
     CaptionForm(this, dm_);
-    auto* paginas = new QTabWidget;
+    auto* paginas = new ui::WrappingTabs;
     paginas->addTab(ui::ScrollingPage(PaginaGeral()), "Geral");
     paginas->addTab(ComMargem(PaginaDeDeducoes()), "Receita de Dedução");
     paginas->addTab(ComMargem(PaginaDeExtras()), "Tipo de Extra-Orçamentária");
