@@ -48,7 +48,6 @@ PaginaDeResponsaveis::PaginaDeResponsaveis(TDM& dm, QWidget* parent)
 
     entidade_->setMinimumContentsLength(40);
     entidade_->SetValue(propria);
-    formulario_->Barra()->insertLayout(0, ui::Line({{"Unidade Gestora", entidade_}}));
     QPushButton* importar = ui::NewButton("Imp&ortar", [this] { Importa(); });
     formulario_->Barra()->addWidget(importar);
     formulario_->Registro().EnableWhileBrowsing({entidade_, importar});
@@ -59,7 +58,9 @@ PaginaDeResponsaveis::PaginaDeResponsaveis(TDM& dm, QWidget* parent)
     ui::Connect(formulario_, &FormularioDeCadastro::Gravado, this,
                 [this](const Row& pessoa) { OfereceReplicacao(pessoa); });
 
+    // The body's own line, so that the choice of entity and the register's buttons need not share one width.
     auto* corpo = new QVBoxLayout(this);
+    corpo->addLayout(ui::Line({{"Unidade Gestora", entidade_}}));
     corpo->addWidget(formulario_, 1);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
