@@ -246,6 +246,11 @@ const Janela kJanelas[] = {
     {"ConfiguracoesDeducao", Pagina("Configurações", "Receita de Dedução")},
     {"ConfiguracoesExtras", Pagina("Configurações", "Tipo de Extra-Orçamentária")},
     {"ConfiguracoesResponsaveis", Pagina("Configurações", "Responsáveis")},
+    {"ConfiguracoesResponsaveisCadastro", Tela("Configurações",
+                                               [](JanelasNaTela& t) {
+                                                   t.Click("Responsáveis");
+                                                   t.Click("Cadastro");
+                                               })},
     {"ConfiguracoesRestos", Pagina("Configurações", "Restos à Pagar")},
     {"ConfiguracoesLiquidacoes", Pagina("Configurações", "Liquidação de Restos Processados")},
     {"ConfiguracoesEmpenhos", Pagina("Configurações", "Empenhos Orçamentários")},
