@@ -167,6 +167,7 @@ TFrmBGMS::TFrmBGMS(TDM& dm, QWidget* parent)
     motor_.chaves.anexo26AmparoLegal = LeAmparoLegal(dm);
 
     paginas_ = new QTabWidget;
+    paginas_->setObjectName("PaginasDoBalanco");
     digitacao_ = new PaginaDeDigitacao(dm, motor_, job_);
     nota_ = new PaginaDeNota(dm, motor_, job_);
     conferencia_ = new PaginaDeConferencia(dm, motor_);
@@ -471,19 +472,27 @@ void TFrmBGMS::PesquisaEntidade() {
 
 void TFrmBGMS::EntidadeDeixada() {
     // Left for the balance type, which may take the entity away, for closing the screen or for nothing of it (the
-    // side bar): no question of the entity then.
+    // side bar), no question of the entity then; nor when it is the entity already taken, and the user stays where he
+    // went. Left for a tab, the tab bar is still changing pages: the code is taken once that is over, so that the way
+    // back to the generation page moves the tab and its page together.
     const QWidget* seguinte = QApplication::focusWidget();
-    if (seguinte && seguinte != comboTipo_ && seguinte != btnSair_ && isAncestorOf(seguinte))
-        EntidadeEscolhida();
+    if (!seguinte || seguinte == comboTipo_ || seguinte == btnSair_ || !isAncestorOf(seguinte) || EntidadeAceita())
+        return;
+    ::ui::Later(this, [this] { EntidadeEscolhida(); });
+}
+
+bool TFrmBGMS::EntidadeAceita() const {
+    const QString codigo = empresa_->text().trimmed();
+    return !codigo.isEmpty() && CodigoDaEntidade(codigo) == motor_.chaves.entidadePadrao;
 }
 
 void TFrmBGMS::EntidadeEscolhida() {
     paginas_->setCurrentIndex(Geracao);
     if (!Isolado())
         return;
-    const QString codigo = empresa_->text().trimmed();
-    if (!codigo.isEmpty() && CodigoDaEntidade(codigo) == motor_.chaves.entidadePadrao)
+    if (EntidadeAceita())
         return;
+    const QString codigo = empresa_->text().trimmed();
     if (codigo.isEmpty()) {
         empresa_->setFocus();
         dm_.Mensagem("Informe o código da empresa", MessageKind::Information);

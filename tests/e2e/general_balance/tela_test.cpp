@@ -486,6 +486,37 @@ TEST_F(TelaDoBalanco, PorUnidadeGestoraEmVermelho) {
     EXPECT_TRUE(vermelho(porUnidade));
 }
 
+// A tab clicked from the entity's code takes the user back to the generation page while the code is blank or new,
+// and the tab bar goes back with the page; once the entity is taken, each tab opens its own page.
+TEST_F(TelaDoBalanco, AbaEPaginaFicamJuntasQuandoOCodigoDaEntidadeSeDeixaPorUmaAba) {
+    Start();
+    Click("Balanço Geral/Balanço Geral");
+    auto* paginas = Janela().findChild<QTabWidget*>("PaginasDoBalanco");
+    ASSERT_NE(paginas, nullptr);
+    // The tab that the bar shows chosen, and the page in view.
+    const auto emVista = [&] {
+        QString mostrada;
+        for (int pagina = 0; pagina < paginas->count(); ++pagina)
+            if (paginas->widget(pagina)->isVisible())
+                mostrada = paginas->tabText(pagina);
+        return (paginas->tabText(paginas->tabBar()->currentIndex()) + " / " + mostrada).toStdString();
+    };
+    Click("Nota Explicativa");
+    EXPECT_THAT(Mensagens(), HasSubstr("Informe o código da empresa"));
+    EXPECT_EQ(emVista(), "Geração de Arquivos / Geração de Arquivos");
+    Type("EmpresaEdit", "1");
+    Click("Nota Explicativa");
+    EXPECT_EQ(Mensagens(), "");
+    EXPECT_EQ(emVista(), "Geração de Arquivos / Geração de Arquivos");
+    EXPECT_TRUE(std::ranges::any_of(Janela().findChildren<QLabel*>(), [](const QLabel* rotulo) {
+        return rotulo->text().contains("BG_TCE_BALANCETE-ISOLADO_0001.xml");
+    }));
+    for (const char* aba : {"Nota Explicativa", "Validações", "Geração de Arquivos"}) {
+        Click(aba);
+        EXPECT_EQ(emVista(), std::string(aba) + " / " + aba);
+    }
+}
+
 // The folder's label names the annual file that the balance chosen writes, and the general name until there is one.
 TEST_F(TelaDoBalanco, RotuloDaPastaNomeiaOArquivoDoBalancoEscolhido) {
     Start();
