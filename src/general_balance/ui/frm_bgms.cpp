@@ -107,6 +107,13 @@ QString Hora() {
     return QTime::currentTime().toString("hh:mm:ss");
 }
 
+// What came back of the list's annexes: all of them, or how many of how many.
+QString RotuloDoResgate(const ResumoDaLista& resumo) {
+    if (resumo.Inteira())
+        return QString("XMLs resgatados (%1).").arg(resumo.total);
+    return QString("XMLs resgatados: %1 de %2 anexos da lista.").arg(resumo.Inteiros()).arg(resumo.total);
+}
+
 QLabel* NovoRelogio(std::optional<::ui::Role> papel = {}) {
     QLabel* relogio = ::ui::NewLabel("00:00:00", papel);
     relogio->setFrameShape(QFrame::StyledPanel);
@@ -767,10 +774,12 @@ void TFrmBGMS::ResgatarAnexos() {
     Painel painel(*this);
     if (!Executa("Resgatando XML....", [&](Progress& progresso) { comandos_.Resgatar(painel, progresso); }))
         return;
-    labRegAtu_->setText(QString("XMLs resgatados (%1).").arg(arquivos_->Rows().RowCount()));
+    labRegAtu_->setText(RotuloDoResgate(Resumo()));
     btnGerarXML_->setEnabled(true);
     ValidarXMLsGerados();
     progValida_->setValue(progValida_->maximum());
+    // As the closing message counts them: after the validation, which may find more of them wrong.
+    labRegAtu_->setText(RotuloDoResgate(Resumo()));
     MensagemFim(FimDoComando::Resgate);
 }
 

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -194,8 +195,14 @@ TEST_F(TelaDoBalanco, ResgateSemOsAnexosCalculadosDizQuaisFaltam) {
         const std::string mensagem = Mensagens();
         EXPECT_THAT(mensagem, Not(HasSubstr("com sucesso")));
         EXPECT_THAT(mensagem, Not(HasSubstr("XMLs individuais dos anexos gerados!")));
-        EXPECT_THAT(mensagem,
-                    testing::ContainsRegex("XMLs individuais dos anexos resgatados: [0-9]+ de [0-9]+ anexos"));
+        const QRegularExpressionMatch contagem =
+            QRegularExpression("XMLs individuais dos anexos resgatados: ([0-9]+) de ([0-9]+) anexos")
+                .match(QString::fromStdString(mensagem));
+        ASSERT_TRUE(contagem.hasMatch()) << mensagem;
+        // The status line under the list counts what came back, as the message does.
+        EXPECT_EQ(
+            Janela().findChild<QLabel*>("LabRegAtu")->text(),
+            QString("XMLs resgatados: %1 de %2 anexos da lista.").arg(contagem.captured(1), contagem.captured(2)));
         EXPECT_THAT(mensagem, testing::ContainsRegex("Não gerados ou sem informação: [0-9]+\n   XML 01 - "));
         EXPECT_THAT(mensagem, HasSubstr("e mais "));
     }
