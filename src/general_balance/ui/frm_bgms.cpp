@@ -205,6 +205,8 @@ TFrmBGMS::TFrmBGMS(TDM& dm, QWidget* parent)
     btnCancelar_->setToolTip("Clique aqui para cancelar a operação do BG Transparência.");
     btnCancelar_->setEnabled(false);
     job_.SetCancelButton(btnCancelar_);
+    // While the note editor is waited for, only "Cancelar" is active, and it ends the wait.
+    connect(nota_, &PaginaDeNota::EsperandoOEditor, this, [this](bool esperando) { Habilita(!esperando); });
     btnSair_ = AddCloseButton("&Sair (Esc)");
     btnSair_->setToolTip("Clique aqui para sair da opção do BG Transparência.");
 

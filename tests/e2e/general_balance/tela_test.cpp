@@ -23,9 +23,11 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -832,6 +834,49 @@ TEST_F(TelaDoBalanco, Anexo05DigitadoESalvoEOsImpressosDaLista) {
                 "deste programa) e ficam guardadas no banco de dados, de onde esta página as mostra e as leva ao "
                 "XML e aos relatórios."));
     Screenshot("bg_nota");
+}
+
+// While the note editor is open the screen shows that it waits for it, and "Cancelar" ends the wait, leaving the
+// editor running.
+TEST_F(TelaDoBalanco, AEsperaPeloEditorDeNotasSeMostraECancelarAEncerra) {
+    if (!QFile::exists("/bin/sh") || !QDir("/proc").exists())
+        GTEST_SKIP() << "no /bin/sh or /proc";
+    // The program finds the editor beside itself; the one that runs is a shell under its name, already open.
+    const QString aoLado = QDir(QCoreApplication::applicationDirPath()).filePath("BELVARINEDITOR.EXE");
+    ASSERT_FALSE(QFile::exists(aoLado));
+    WriteFileSafely(aoLado, "");
+    const auto tira = qScopeGuard([&] { QFile::remove(aoLado); });
+    QDir().mkpath(Output("editor"));
+    const QString editor = Output("editor/BELVARINEDITOR.EXE");
+    ASSERT_TRUE(QFile::copy("/bin/sh", editor));
+    QProcess aberto;
+    aberto.start(editor, {"-c", "sleep 60"});
+    ASSERT_TRUE(aberto.waitForStarted());
+    const auto fecha = qScopeGuard([&] {
+        aberto.kill();
+        aberto.waitForFinished();
+    });
+
+    Start();
+    AbreIsolado("1");
+    Click("Nota Explicativa");
+    const auto* anexos = Find<QComboBox>("AnexosComboBox");
+    const int primeiro = anexos->findText("XML 02 - ", Qt::MatchStartsWith);
+    ASSERT_GE(primeiro, 0);
+    Select("Anexos", anexos->itemText(primeiro));
+    Click("BtnNota");
+    DuringNextJob([&] {
+        WaitUntil([&] { return IsShown("Aguardando o fechamento do editor de notas..."); });
+        Screenshot("bg_nota_esperando_o_editor");
+        EXPECT_FALSE(Find<QPushButton>("Sair (Esc)")->isEnabled());
+        Click("Cancelar");
+    });
+    Click("Editar Nota Explicativa");
+    EXPECT_EQ(Mensagens(), "");
+    EXPECT_FALSE(IsShown("Aguardando o fechamento do editor de notas..."));
+    EXPECT_EQ(aberto.state(), QProcess::Running);
+    Click("Geração de Arquivos");
+    EXPECT_TRUE(IsShown("lstArqs"));
 }
 
 // "Fechar", another annex of the list or leaving the screen saves or drops what was typed since "Salvar" as the user
