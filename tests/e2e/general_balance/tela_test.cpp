@@ -1295,6 +1295,34 @@ TEST_F(ProgramaDeTrabalho, FuncaoDesconhecidaAbreAPesquisaAoSairDaColuna) {
     EXPECT_EQ(grade->Model().Rows()[0].Text("FUNCAO"), escolhida);
 }
 
+// Esc on a typing grid first drops what is being typed in a cell, then the row that Insert added while nothing is
+// typed in it; only then is it the screen's "Sair (Esc)".
+TEST_F(ProgramaDeTrabalho, EscNaGradeDesfazALinhaNovaAntesDeSairDaTela) {
+    auto* grade = Abre188();
+    const int linhas = grade->model()->rowCount();
+    Press(Qt::Key_Insert);
+    ASSERT_EQ(grade->model()->rowCount(), linhas + 1);
+    const int nova = *grade->CurrentIndex();
+    const Row inserida = grade->Model().Rows()[nova];
+    ClickCell(grade, nova, "Função [F2]");
+    Type(Funcoes().front());
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(grade->Model().Rows()[nova], inserida);
+    EXPECT_EQ(grade->model()->rowCount(), linhas + 1);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(grade->model()->rowCount(), linhas);
+    EXPECT_EQ(Mensagens(), "");
+    EXPECT_TRUE(IsShown("DBGridDigitacao1"));
+
+    // A new row typed in stays, and Esc is the screen's.
+    Press(Qt::Key_Insert);
+    DigitaNaCelula(grade, *grade->CurrentIndex(), "Função [F2]", Funcoes().front());
+    WillAnswer("Deseja salvar", "Cancelar");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(grade->model()->rowCount(), linhas + 1);
+    EXPECT_TRUE(IsShown("DBGridDigitacao1"));
+}
+
 // Codes the tables do not hold refuse the save: the annex stays open to be corrected, its line as it stood.
 TEST_F(ProgramaDeTrabalho, SalvarRecusadoDeixaOAnexoAbertoESuaLinhaComoEstava) {
     auto* grade = Abre188();
