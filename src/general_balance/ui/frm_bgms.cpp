@@ -107,6 +107,13 @@ QString Hora() {
     return QTime::currentTime().toString("hh:mm:ss");
 }
 
+// What came back of the list's annexes: all of them, or how many of how many.
+QString RotuloDoResgate(const ResumoDaLista& resumo) {
+    if (resumo.Inteira())
+        return QString("XMLs resgatados (%1).").arg(resumo.total);
+    return QString("XMLs resgatados: %1 de %2 anexos da lista.").arg(resumo.Inteiros()).arg(resumo.total);
+}
+
 QLabel* NovoRelogio(std::optional<::ui::Role> papel = {}) {
     QLabel* relogio = ::ui::NewLabel("00:00:00", papel);
     relogio->setFrameShape(QFrame::StyledPanel);
@@ -167,6 +174,7 @@ TFrmBGMS::TFrmBGMS(TDM& dm, QWidget* parent)
     motor_.chaves.anexo26AmparoLegal = LeAmparoLegal(dm);
 
     paginas_ = new QTabWidget;
+    paginas_->setObjectName("PaginasDoBalanco");
     digitacao_ = new PaginaDeDigitacao(dm, motor_, job_);
     nota_ = new PaginaDeNota(dm, motor_, job_);
     conferencia_ = new PaginaDeConferencia(dm, motor_);
@@ -197,6 +205,8 @@ TFrmBGMS::TFrmBGMS(TDM& dm, QWidget* parent)
     btnCancelar_->setToolTip("Clique aqui para cancelar a operação do BG Transparência.");
     btnCancelar_->setEnabled(false);
     job_.SetCancelButton(btnCancelar_);
+    // While the note editor is waited for, only "Cancelar" is active, and it ends the wait.
+    connect(nota_, &PaginaDeNota::EsperandoOEditor, this, [this](bool esperando) { Habilita(!esperando); });
     btnSair_ = AddCloseButton("&Sair (Esc)");
     btnSair_->setToolTip("Clique aqui para sair da opção do BG Transparência.");
 
@@ -471,19 +481,27 @@ void TFrmBGMS::PesquisaEntidade() {
 
 void TFrmBGMS::EntidadeDeixada() {
     // Left for the balance type, which may take the entity away, for closing the screen or for nothing of it (the
-    // side bar): no question of the entity then.
+    // side bar), no question of the entity then; nor when it is the entity already taken, and the user stays where he
+    // went. Left for a tab, the tab bar is still changing pages: the code is taken once that is over, so that the way
+    // back to the generation page moves the tab and its page together.
     const QWidget* seguinte = QApplication::focusWidget();
-    if (seguinte && seguinte != comboTipo_ && seguinte != btnSair_ && isAncestorOf(seguinte))
-        EntidadeEscolhida();
+    if (!seguinte || seguinte == comboTipo_ || seguinte == btnSair_ || !isAncestorOf(seguinte) || EntidadeAceita())
+        return;
+    ::ui::Later(this, [this] { EntidadeEscolhida(); });
+}
+
+bool TFrmBGMS::EntidadeAceita() const {
+    const QString codigo = empresa_->text().trimmed();
+    return !codigo.isEmpty() && CodigoDaEntidade(codigo) == motor_.chaves.entidadePadrao;
 }
 
 void TFrmBGMS::EntidadeEscolhida() {
     paginas_->setCurrentIndex(Geracao);
     if (!Isolado())
         return;
-    const QString codigo = empresa_->text().trimmed();
-    if (!codigo.isEmpty() && CodigoDaEntidade(codigo) == motor_.chaves.entidadePadrao)
+    if (EntidadeAceita())
         return;
+    const QString codigo = empresa_->text().trimmed();
     if (codigo.isEmpty()) {
         empresa_->setFocus();
         dm_.Mensagem("Informe o código da empresa", MessageKind::Information);
@@ -758,10 +776,12 @@ void TFrmBGMS::ResgatarAnexos() {
     Painel painel(*this);
     if (!Executa("Resgatando XML....", [&](Progress& progresso) { comandos_.Resgatar(painel, progresso); }))
         return;
-    labRegAtu_->setText(QString("XMLs resgatados (%1).").arg(arquivos_->Rows().RowCount()));
+    labRegAtu_->setText(RotuloDoResgate(Resumo()));
     btnGerarXML_->setEnabled(true);
     ValidarXMLsGerados();
     progValida_->setValue(progValida_->maximum());
+    // As the closing message counts them: after the validation, which may find more of them wrong.
+    labRegAtu_->setText(RotuloDoResgate(Resumo()));
     MensagemFim(FimDoComando::Resgate);
 }
 

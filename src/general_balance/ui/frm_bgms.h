@@ -66,6 +66,8 @@ private:
     void EntidadeEscolhida();
     // The entity edit left for another control of the screen.
     void EntidadeDeixada();
+    // Whether the entity edit holds the code of the entity whose lists are shown.
+    bool EntidadeAceita() const;
     void PesquisaEntidade();
     void SemMovimentoAlterado();
     void LimpaGeracao();

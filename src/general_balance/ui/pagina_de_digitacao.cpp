@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -354,6 +355,7 @@ void PaginaDeDigitacao::LimpaPainel() {
         pagina->deleteLater();
     }
     grades_.clear();
+    linhaInserida_.reset();
     for (QWidget* controle : std::initializer_list<QWidget*>{quadros_, inserir_, excluir_, importacao_,
                                                              painelDaAplicacao_, painelDoLeiaute_})
         controle->setHidden(true);
@@ -428,6 +430,7 @@ void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
             });
             VigiaFuncaoESubfuncao(grade, conjunto);
         }
+        grade->installEventFilter(this);
         grades_.push_back(grade);
         grupos_->addTab(grade, QString::fromUtf8(grupo.pagina));
     }
@@ -493,7 +496,21 @@ void PaginaDeDigitacao::Insere() {
         ::ui::TZUVADBGridConsulta* grade = grades_[static_cast<size_t>(std::min<int>(grupo, grades_.size()) - 1)];
         grade->SetCurrentIndex(*linha);
         grade->setFocus();
+        linhaInserida_ = LinhaInserida{grade, grupo, *linha, grade->Model().Rows()[*linha]};
     }
+}
+
+bool PaginaDeDigitacao::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(evento)->key() != Qt::Key_Escape ||
+        !linhaInserida_ || linhaInserida_->grade != objeto)
+        return QWidget::eventFilter(objeto, evento);
+    const LinhaInserida inserida = *std::exchange(linhaInserida_, std::nullopt);
+    const Table& linhas = inserida.grade->Model().Rows();
+    if (inserida.grade->CurrentIndex() != inserida.linha || inserida.linha >= linhas.RowCount() ||
+        !(linhas[inserida.linha] == inserida.valores))
+        return QWidget::eventFilter(objeto, evento);
+    digitacao_.Exclui(inserida.grupo, inserida.linha);
+    return true;
 }
 
 void PaginaDeDigitacao::Exclui() {

@@ -43,6 +43,10 @@ public:
 
     tela::DigitacaoDoAnexo& Digitacao() { return digitacao_; }
 
+protected:
+    // Esc on a typing grid drops the row just inserted while nothing was typed in it, rather than reach the screen.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     void Abre(const Row& linha);
     // The panel as an annex starts opening: no page, no group button, no command of the annex before.
@@ -94,6 +98,14 @@ private:
     QTabWidget* grupos_;
     std::vector<::ui::TZUVADBGridConsulta*> grades_;
     std::optional<int> linhaEmEdicao_; // the row of the current grid typed in or inserted since it became current
+    // The row that "Inserir" added last, as it came, until Esc drops it or another annex opens.
+    struct LinhaInserida {
+        const ::ui::TZUVADBGridConsulta* grade;
+        int grupo;
+        int linha;
+        Row valores;
+    };
+    std::optional<LinhaInserida> linhaInserida_;
     QPushButton* inserir_;
     QPushButton* excluir_;
     QPushButton* importar_;

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextBrowser>
 
 namespace general_balance::ui {
@@ -103,8 +104,12 @@ void PaginaDeNota::Edita() {
     }
     if (!tela::ExisteNota(dm_, *chave))
         tela::CriaNota(dm_, *chave);
-    // The view follows what the editor stores while it runs.
+    // The view follows what the editor stores while it runs. The waiting window tells that the screen waits for the
+    // editor, and its "Cancelar" stops the wait, leaving the editor open.
     QString mostrada = tela::NotaDoAnexo(dm_, chave);
+    const TFrmAguarde espera(job_, "Aguardando o fechamento do editor de notas...");
+    emit EsperandoOEditor(true);
+    const auto fim = qScopeGuard([this] { emit EsperandoOEditor(false); });
     Executa(job_, dm_, [&](Progress& progresso) {
         tela::EditaNoEditor(*editor, dm_.Config().ArquivoIni(), *chave, motor_.Legenda(*anexo), progresso, [&] {
             if (QString nota = tela::NotaDoAnexo(dm_, chave); nota != mostrada) {

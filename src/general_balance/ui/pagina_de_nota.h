@@ -25,6 +25,10 @@ public:
     // Every caption of the engine's list but 14b's.
     void CarregaLista();
 
+signals:
+    // The page waits for the note editor, or has stopped waiting.
+    void EsperandoOEditor(bool esperando);
+
 private:
     const DefinicaoDoAnexo* Escolhido() const;
     void Mostra();

@@ -23,8 +23,11 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -194,8 +197,14 @@ TEST_F(TelaDoBalanco, ResgateSemOsAnexosCalculadosDizQuaisFaltam) {
         const std::string mensagem = Mensagens();
         EXPECT_THAT(mensagem, Not(HasSubstr("com sucesso")));
         EXPECT_THAT(mensagem, Not(HasSubstr("XMLs individuais dos anexos gerados!")));
-        EXPECT_THAT(mensagem,
-                    testing::ContainsRegex("XMLs individuais dos anexos resgatados: [0-9]+ de [0-9]+ anexos"));
+        const QRegularExpressionMatch contagem =
+            QRegularExpression("XMLs individuais dos anexos resgatados: ([0-9]+) de ([0-9]+) anexos")
+                .match(QString::fromStdString(mensagem));
+        ASSERT_TRUE(contagem.hasMatch()) << mensagem;
+        // The status line under the list counts what came back, as the message does.
+        EXPECT_EQ(
+            Janela().findChild<QLabel*>("LabRegAtu")->text(),
+            QString("XMLs resgatados: %1 de %2 anexos da lista.").arg(contagem.captured(1), contagem.captured(2)));
         EXPECT_THAT(mensagem, testing::ContainsRegex("Não gerados ou sem informação: [0-9]+\n   XML 01 - "));
         EXPECT_THAT(mensagem, HasSubstr("e mais "));
     }
@@ -484,6 +493,37 @@ TEST_F(TelaDoBalanco, PorUnidadeGestoraEmVermelho) {
     const auto* porUnidade = Find<QCheckBox>("XML consolidado por unidade gestora");
     ASSERT_TRUE(porUnidade->isVisible());
     EXPECT_TRUE(vermelho(porUnidade));
+}
+
+// A tab clicked from the entity's code takes the user back to the generation page while the code is blank or new,
+// and the tab bar goes back with the page; once the entity is taken, each tab opens its own page.
+TEST_F(TelaDoBalanco, AbaEPaginaFicamJuntasQuandoOCodigoDaEntidadeSeDeixaPorUmaAba) {
+    Start();
+    Click("Balanço Geral/Balanço Geral");
+    auto* paginas = Janela().findChild<QTabWidget*>("PaginasDoBalanco");
+    ASSERT_NE(paginas, nullptr);
+    // The tab that the bar shows chosen, and the page in view.
+    const auto emVista = [&] {
+        QString mostrada;
+        for (int pagina = 0; pagina < paginas->count(); ++pagina)
+            if (paginas->widget(pagina)->isVisible())
+                mostrada = paginas->tabText(pagina);
+        return (paginas->tabText(paginas->tabBar()->currentIndex()) + " / " + mostrada).toStdString();
+    };
+    Click("Nota Explicativa");
+    EXPECT_THAT(Mensagens(), HasSubstr("Informe o código da empresa"));
+    EXPECT_EQ(emVista(), "Geração de Arquivos / Geração de Arquivos");
+    Type("EmpresaEdit", "1");
+    Click("Nota Explicativa");
+    EXPECT_EQ(Mensagens(), "");
+    EXPECT_EQ(emVista(), "Geração de Arquivos / Geração de Arquivos");
+    EXPECT_TRUE(std::ranges::any_of(Janela().findChildren<QLabel*>(), [](const QLabel* rotulo) {
+        return rotulo->text().contains("BG_TCE_BALANCETE-ISOLADO_0001.xml");
+    }));
+    for (const char* aba : {"Nota Explicativa", "Validações", "Geração de Arquivos"}) {
+        Click(aba);
+        EXPECT_EQ(emVista(), std::string(aba) + " / " + aba);
+    }
 }
 
 // The folder's label names the annual file that the balance chosen writes, and the general name until there is one.
@@ -794,6 +834,49 @@ TEST_F(TelaDoBalanco, Anexo05DigitadoESalvoEOsImpressosDaLista) {
                 "deste programa) e ficam guardadas no banco de dados, de onde esta página as mostra e as leva ao "
                 "XML e aos relatórios."));
     Screenshot("bg_nota");
+}
+
+// While the note editor is open the screen shows that it waits for it, and "Cancelar" ends the wait, leaving the
+// editor running.
+TEST_F(TelaDoBalanco, AEsperaPeloEditorDeNotasSeMostraECancelarAEncerra) {
+    if (!QFile::exists("/bin/sh") || !QDir("/proc").exists())
+        GTEST_SKIP() << "no /bin/sh or /proc";
+    // The program finds the editor beside itself; the one that runs is a shell under its name, already open.
+    const QString aoLado = QDir(QCoreApplication::applicationDirPath()).filePath("BELVARINEDITOR.EXE");
+    ASSERT_FALSE(QFile::exists(aoLado));
+    WriteFileSafely(aoLado, "");
+    const auto tira = qScopeGuard([&] { QFile::remove(aoLado); });
+    QDir().mkpath(Output("editor"));
+    const QString editor = Output("editor/BELVARINEDITOR.EXE");
+    ASSERT_TRUE(QFile::copy("/bin/sh", editor));
+    QProcess aberto;
+    aberto.start(editor, {"-c", "sleep 60"});
+    ASSERT_TRUE(aberto.waitForStarted());
+    const auto fecha = qScopeGuard([&] {
+        aberto.kill();
+        aberto.waitForFinished();
+    });
+
+    Start();
+    AbreIsolado("1");
+    Click("Nota Explicativa");
+    const auto* anexos = Find<QComboBox>("AnexosComboBox");
+    const int primeiro = anexos->findText("XML 02 - ", Qt::MatchStartsWith);
+    ASSERT_GE(primeiro, 0);
+    Select("Anexos", anexos->itemText(primeiro));
+    Click("BtnNota");
+    DuringNextJob([&] {
+        WaitUntil([&] { return IsShown("Aguardando o fechamento do editor de notas..."); });
+        Screenshot("bg_nota_esperando_o_editor");
+        EXPECT_FALSE(Find<QPushButton>("Sair (Esc)")->isEnabled());
+        Click("Cancelar");
+    });
+    Click("Editar Nota Explicativa");
+    EXPECT_EQ(Mensagens(), "");
+    EXPECT_FALSE(IsShown("Aguardando o fechamento do editor de notas..."));
+    EXPECT_EQ(aberto.state(), QProcess::Running);
+    Click("Geração de Arquivos");
+    EXPECT_TRUE(IsShown("lstArqs"));
 }
 
 // "Fechar", another annex of the list or leaving the screen saves or drops what was typed since "Salvar" as the user
@@ -1210,6 +1293,34 @@ TEST_F(ProgramaDeTrabalho, FuncaoDesconhecidaAbreAPesquisaAoSairDaColuna) {
     Digita(grade, 0, "Função [F2]", "77");
     EXPECT_EQ(titulo, "Pesquisar Funções | Função|Nome");
     EXPECT_EQ(grade->Model().Rows()[0].Text("FUNCAO"), escolhida);
+}
+
+// Esc on a typing grid first drops what is being typed in a cell, then the row that Insert added while nothing is
+// typed in it; only then is it the screen's "Sair (Esc)".
+TEST_F(ProgramaDeTrabalho, EscNaGradeDesfazALinhaNovaAntesDeSairDaTela) {
+    auto* grade = Abre188();
+    const int linhas = grade->model()->rowCount();
+    Press(Qt::Key_Insert);
+    ASSERT_EQ(grade->model()->rowCount(), linhas + 1);
+    const int nova = *grade->CurrentIndex();
+    const Row inserida = grade->Model().Rows()[nova];
+    ClickCell(grade, nova, "Função [F2]");
+    Type(Funcoes().front());
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(grade->Model().Rows()[nova], inserida);
+    EXPECT_EQ(grade->model()->rowCount(), linhas + 1);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(grade->model()->rowCount(), linhas);
+    EXPECT_EQ(Mensagens(), "");
+    EXPECT_TRUE(IsShown("DBGridDigitacao1"));
+
+    // A new row typed in stays, and Esc is the screen's.
+    Press(Qt::Key_Insert);
+    DigitaNaCelula(grade, *grade->CurrentIndex(), "Função [F2]", Funcoes().front());
+    WillAnswer("Deseja salvar", "Cancelar");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(grade->model()->rowCount(), linhas + 1);
+    EXPECT_TRUE(IsShown("DBGridDigitacao1"));
 }
 
 // Codes the tables do not hold refuse the save: the annex stays open to be corrected, its line as it stood.

@@ -6,9 +6,11 @@
 #include "tests/e2e/support/blank_screen.h"
 #include "tests/e2e/support/driver.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -184,6 +186,28 @@ TEST_F(Grid, ALinkActsOnItsOwnRow) {
     ClickCell(grid, 1, "Nome");
     Screenshot("grid");
     EXPECT_THAT(clicked, ElementsAre("Alfa"));
+}
+
+// A link whose action moves the rows (here it takes away the first) acts once on a double click: the second press,
+// which the view takes for a press of the row now under the pointer, runs no action.
+TEST_F(Grid, ADoubleClickedLinkActsOnceThoughTheRowsMoveUnderThePointer) {
+    QStringList clicked;
+    grid->SetColumnStyle("NOME", {.onClick = [&](const Row& row) {
+                             clicked << row.Text("NOME");
+                             model.Remove(0);
+                         }});
+    Show(screen);
+    const QPoint point = grid->visualRect(grid->model()->index(1, 1)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, point);
+    ASSERT_EQ(grid->indexAt(point).row(), 1);
+    QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(point), grid->viewport()->mapToGlobal(QPointF(point)),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &second);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, point);
+    EXPECT_THAT(clicked, ElementsAre("Alfa"));
+    // A click after it acts again.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, point);
+    EXPECT_THAT(clicked, ElementsAre("Alfa", "Gama"));
 }
 
 TEST_F(Grid, AColumnOfAChosenWidthKeepsItAndTheOthersFitTheirContent) {

@@ -242,6 +242,17 @@ void TZUVADBGridConsulta::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void TZUVADBGridConsulta::mousePressEvent(QMouseEvent* event) {
+    secondClick_ = false;
+    QTableView::mousePressEvent(event);
+}
+
+void TZUVADBGridConsulta::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Afterwards: on a row other than the first click's, the view takes the double click for a press.
+    QTableView::mouseDoubleClickEvent(event);
+    secondClick_ = true;
+}
+
 void TZUVADBGridConsulta::mouseMoveEvent(QMouseEvent* event) {
     QTableView::mouseMoveEvent(event);
     const QModelIndex cell = indexAt(event->position().toPoint());
@@ -357,6 +368,9 @@ void TZUVADBGridConsulta::FitColumns() {
 }
 
 void TZUVADBGridConsulta::Click(const QModelIndex& cell) {
+    // The action may have moved the rows under the pointer: the second click of a double click would land on another.
+    if (secondClick_)
+        return;
     // The action gets a copy of the row, since it may well reload the model.
     if (const auto action = delegate_->StyleOf(cell).onClick)
         action(Row(delegate_->RowOf(cell)));

@@ -53,6 +53,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -77,6 +79,8 @@ private:
     std::map<int, std::function<void()>> keyActions_;
     std::vector<int> naturalWidths_;
     bool wraps_ = false;
+    // The button is down for the second time of a double click, whose first click ran the cell's action already.
+    bool secondClick_ = false;
 };
 
 } // namespace ui
