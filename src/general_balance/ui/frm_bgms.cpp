@@ -107,11 +107,15 @@ QString Hora() {
     return QTime::currentTime().toString("hh:mm:ss");
 }
 
-// What came back of the list's annexes: all of them, or how many of how many.
-QString RotuloDoResgate(const ResumoDaLista& resumo) {
+// What came back of the list's annexes, rescued or generated: all of them, or how many of how many.
+QString RotuloDoFim(const QString& oQue, const ResumoDaLista& resumo) {
     if (resumo.Inteira())
-        return QString("XMLs resgatados (%1).").arg(resumo.total);
-    return QString("XMLs resgatados: %1 de %2 anexos da lista.").arg(resumo.Inteiros()).arg(resumo.total);
+        return QString("%1 (%2).").arg(oQue).arg(resumo.total);
+    return QString("%1: %2 de %3 anexos da lista.").arg(oQue).arg(resumo.Inteiros()).arg(resumo.total);
+}
+
+QString RotuloDoResgate(const ResumoDaLista& resumo) {
+    return RotuloDoFim("XMLs resgatados", resumo);
 }
 
 QLabel* NovoRelogio(std::optional<::ui::Role> papel = {}) {
@@ -470,7 +474,8 @@ void TFrmBGMS::TipoAlterado() {
 void TFrmBGMS::PesquisaEntidade() {
     const auto entidade = TFrmPesquisar::Escolhe(
         this, "Pesquisar Entidade",
-        LoadTable(dm_.Conexao().Query(db::Sql("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA"))));
+        LoadTable(dm_.Conexao().Query(db::Sql("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA"))),
+        {{"EMPRESA", "Entidade"}, {"NOME", "Nome"}});
     if (!entidade)
         return;
     empresa_->setText(entidade->Text("EMPRESA"));
@@ -751,11 +756,9 @@ void TFrmBGMS::GerarAnexos() {
         labRegAtu_->setText("....");
         return;
     }
-    labRegAtu_->setText(
-        geracao->gerados
-            ? (porUnidade ? QString("XML do balanço geral por unidade gestora gerado.")
-                          : QString("XMLs individuais dos anexos gerados (%1).").arg(arquivos_->Rows().RowCount()))
-            : "Geração interrompida: " + LinhaComErro());
+    labRegAtu_->setText(geracao->gerados ? (porUnidade ? QString("XML do balanço geral por unidade gestora gerado.")
+                                                       : RotuloDoFim("XMLs individuais dos anexos gerados", Resumo()))
+                                         : "Geração interrompida: " + LinhaComErro());
     btnGerarXML_->setEnabled(true);
     ValidarXMLsGerados();
     if (!geracao->gerados)
@@ -764,6 +767,8 @@ void TFrmBGMS::GerarAnexos() {
         dm_.Mensagem(comandos_.MensagemFimPorUnidade(caminho_->Path()), MessageKind::Information);
         return;
     }
+    // As the closing message counts them: after the validation, which may find more of them wrong.
+    labRegAtu_->setText(RotuloDoFim("XMLs individuais dos anexos gerados", Resumo()));
     MensagemFim(FimDoComando::Geracao);
 }
 

@@ -321,6 +321,10 @@ TEST_F(TelaDoBalanco, UmDocumentoQueFaltaEhALinhaDeErroDaLista) {
     Click("Gerar Anexos");
     TakeMessages();
     Click("Geração de Arquivos");
+    // The status line counts what came back whole, as the closing message does, not the list's lines.
+    const int linhas = Find<ui::TZUVADBGridConsulta>("lstArqs")->Model().Rows().RowCount();
+    EXPECT_EQ(Find<QLabel>("LabRegAtu")->text(),
+              QString("XMLs individuais dos anexos gerados: %1 de %2 anexos da lista.").arg(linhas - 1).arg(linhas));
     QStringList erros;
     for (const Row& linha : Find<ui::TZUVADBGridConsulta>("lstArqs")->Model().Rows())
         if (linha.Int("SITUACAO") == static_cast<int>(general_balance::Situacao::Erro))
