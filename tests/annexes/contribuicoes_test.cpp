@@ -77,6 +77,21 @@ TEST_F(Contribuicoes, APeriodBringsForwardItsFirstMonthAndCarriesForwardItsLast)
     EXPECT_TRUE(CarregaContribuicoes(Dm(), Periodo(1, 3, 1), Regime::Proprio)[0].Money("VALOR1").IsZero());
 }
 
+// A month typed with its month and entity alone: the own scheme has nothing to print, the general one prints zeros.
+TEST_F(Contribuicoes, AMonthOfBlankValuesPrintsOnlyInTheGeneralScheme) {
+    for (const char* tabela : {"TCEMT_ANX_VII", "TCEMT_ANX_VIII"})
+        Execute(QString("INSERT INTO %1 (CODIGO, ENTIDADE, MES, ANO) VALUES (0, 2, '06', '2020')").arg(tabela));
+    EXPECT_TRUE(CarregaContribuicoes(Dm(), Periodo(6, 6, 2), Regime::Proprio).IsEmpty());
+    const Table geral = CarregaContribuicoes(Dm(), Periodo(6, 6, 2), Regime::Geral);
+    ASSERT_EQ(geral.RowCount(), 4);
+    EXPECT_TRUE(geral[3].Money("VALOR8").IsZero());
+    // One value typed is enough for the own scheme.
+    Execute("UPDATE TCEMT_ANX_VII SET DE_VALOR6 = 7.25 WHERE ENTIDADE = 2");
+    const Table proprio = CarregaContribuicoes(Dm(), Periodo(6, 6, 2), Regime::Proprio);
+    ASSERT_EQ(proprio.RowCount(), 4);
+    EXPECT_EQ(proprio[3].Money("VALOR6"), Currency::FromCents(725));
+}
+
 // The own scheme prints one matrix for the scope; the general one a matrix for each entity.
 TEST_F(Contribuicoes, TheGeneralSchemePrintsAMatrixForEachEntity) {
     EXPECT_EQ(CarregaContribuicoes(Dm(), Grupo(3, 3), Regime::Proprio).RowCount(), 4);

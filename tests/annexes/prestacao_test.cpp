@@ -152,6 +152,25 @@ TEST_F(Subanexos, ConsolidatedAndGroupsAreTheSumsOfTheirEntities) {
     }
 }
 
+// A group prints under the client's own name with the group's at the right of the period line; one entity under its
+// own name, and no group's.
+TEST_F(Subanexos, TheHeaderNamesTheClientAndTheGroupOrTheEntity) {
+    const QString cliente = Scalar("SELECT CLNT1 FROM CADCLI").Text().trimmed();
+    const QString grupo = Scalar("SELECT DESCRICAO FROM TABEMPGRUPO WHERE GRUPO = 1").Text().trimmed();
+    const QString entidade = Scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1").Text().trimmed();
+    ASSERT_FALSE(cliente.isEmpty() || grupo.isEmpty() || entidade.isEmpty());
+    const QStringList doGrupo =
+        ::test::PageLines(Imprime(DoGrupo(5, 12, "1")).pages.front(), report::Strip::Role::PageHeader);
+    ASSERT_GE(doGrupo.size(), 3);
+    EXPECT_EQ(doGrupo[1], cliente);
+    EXPECT_EQ(doGrupo[2], "MÊS/ANO: DEZEMBRO DE 2020|" + grupo);
+    const QStringList daEntidade =
+        ::test::PageLines(Imprime(Do(5, 1, 1)).pages.front(), report::Strip::Role::PageHeader);
+    ASSERT_GE(daEntidade.size(), 3);
+    EXPECT_TRUE(daEntidade[1].startsWith(entidade)) << daEntidade[1].toStdString();
+    EXPECT_EQ(daEntidade[2], "MÊS/ANO: JANEIRO DE 2020");
+}
+
 // A month's closing balances are the next month's opening ones, and each closing balance is the opening one plus the
 // retentions less the payments.
 TEST_F(Subanexos, ExtraBudgetBalancesCarryFromMonthToMonth) {

@@ -77,6 +77,7 @@ Table CarregaContribuicoes(TDM& dm, const Contexto& contexto, Regime regime) {
     Table contribuicoes(std::move(campos));
 
     std::map<int, std::array<std::array<std::optional<Currency>, 8>, kGruposDeSegurados.size()>> matrizes;
+    bool algumValor = false;
     for (const db::Row& linha : dm.Conexao().Query(kLinhas, {{"tabela", db::Sql::Name(TabelaDoRegime(regime))},
                                                              {"de", primeiro},
                                                              {"ate", ultimo},
@@ -90,12 +91,17 @@ Table CarregaContribuicoes(TDM& dm, const Contexto& contexto, Regime regime) {
                 std::optional<Currency>& soma = valores[grupo][static_cast<size_t>(valor - 1)];
                 if (!soma)
                     soma = Currency();
-                if (Conta(valor, mes, primeiro, ultimo)) {
-                    *soma += linha.OptionalMoney(ColunaDoValor(grupo, valor).toStdString()).value_or(Currency());
-                }
+                const std::optional<Currency> digitado = linha.OptionalMoney(ColunaDoValor(grupo, valor).toStdString());
+                algumValor = algumValor || digitado.has_value();
+                if (Conta(valor, mes, primeiro, ultimo))
+                    *soma += digitado.value_or(Currency());
             }
         }
     }
+    // The own scheme's months whose values were all left blank hold nothing to print; the general scheme's print as
+    // zeros.
+    if (regime == Regime::Proprio && !algumValor)
+        return contribuicoes;
     for (const auto& [matriz, valores] : matrizes) {
         for (size_t grupo = 0; grupo < kGruposDeSegurados.size(); ++grupo) {
             Row& linha = contribuicoes.Append({{"MATRIZ", matriz}, {"SEGURADOS", kGruposDeSegurados[grupo].nome}});

@@ -10,7 +10,8 @@ namespace annexes {
 
 // MATRIZ (the entity of a matrix, 0 for one of all), SEGURADOS and VALOR1 to VALOR8, four rows to a matrix. The
 // balances brought forward are those of the period's first month, those carried forward of its last; the movements
-// are summed. The own scheme prints one matrix; the general one a matrix for each entity of the scope.
+// are summed. The own scheme prints one matrix; the general one a matrix for each entity of the scope. Nothing when the
+// period has no row, nor, for the own scheme, when its rows hold no value.
 Table CarregaContribuicoes(TDM& dm, const Contexto& contexto, Regime regime);
 void ImprimeContribuicoesAoRegimeProprio(TDM& dm, const Contexto& contexto);
 void ImprimeContribuicoesAoRegimeGeral(TDM& dm, const Contexto& contexto);

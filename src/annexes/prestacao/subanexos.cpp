@@ -47,7 +47,8 @@ constexpr auto kRepassesRecebidos = R"(
     LEFT JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA
     WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) = '3237' AND A.DTLAN BETWEEN :mesInicio AND :mesFim
       AND B.EXTRA = 'S' AND :entidade
-    GROUP BY A.DTLAN, C.NOME, COALESCE(X.DESCRICAO, D.TITCO), A.HISTO)";
+    GROUP BY A.DTLAN, C.NOME, COALESCE(X.DESCRICAO, D.TITCO), A.HISTO
+    ORDER BY 1, 2, 4, 5)";
 
 // The extra-budget ledger of the period, one line for each account code and title, whatever the entity.
 constexpr auto kExtraorcamentarias = R"(
@@ -58,7 +59,8 @@ constexpr auto kExtraorcamentarias = R"(
            SUM((A.SALDO_INICIAL + A.CREDI) - A.DEBIT) AS SALDO_FINAL
     FROM RAZAO_EXTRA(NULL, '323%', :inicio, :fim) A
     WHERE :entidade
-    GROUP BY 1)";
+    GROUP BY 1
+    ORDER BY 1)";
 
 // Payments of the month on advances that carry their detail row.
 constexpr auto kAdiantamentos = R"(
