@@ -348,16 +348,18 @@ void TFrmDigitacao::PreencheAutomaticamente(TDM& dm) {
                                         : atual              ? std::optional(*atual)
                                                              : std::nullopt;
     const int item = cadastro_->Formulario().item;
-    if (registro.IsEditing())
-        registro.Cancel();
     if (!mostrada || mostrada->Text("ENTIDADE").trimmed().isEmpty() || mostrada->Text("MES").trimmed().isEmpty()) {
         // Annex VII's form writes the accent; the others have always gone without it.
         dm.Mensagem(item == 6 ? "É Necessário informar Empresa e Período antes de Prosseguir!"
                               : "É Necessário informar Empresa e Periodo antes de Prosseguir!",
                     MessageKind::Information, TituloDoPrograma());
-        registro.Insert(cadastro_->Novo());
+        // A row half typed stays as it is, for the user to complete; with none, a new one is opened for the two.
+        if (!registro.IsEditing())
+            registro.Insert(cadastro_->Novo());
         return;
     }
+    if (registro.IsEditing())
+        registro.Cancel();
     const int entidade = mostrada->Int("ENTIDADE");
     const int mes = mostrada->Text("MES").toInt();
     const QString doCampo = mostrada->Text("MES").left(2); // the month's two characters, as the field holds it

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -1124,15 +1125,26 @@ TEST_F(TelaDeAnexos, TheAutomaticFillAsksForTheEntityAndTheMonth) {
           std::pair{29, "É Necessário informar Empresa e Periodo antes de Prosseguir!"}}) {
         Lista("CheckAnexosINS")->Choose(item);
         QString titulo;
+        QStringList meses;
         InNextDialog([&] {
             WhileNextMessage([&] { titulo = QApplication::activeModalWidget()->windowTitle(); });
             Click("Preencher Valores Automaticamente");
+            // A month typed without its entity is refused and stays, for the entity to be typed beside it.
+            if (item != 29) {
+                Type("Mês", "3");
+                Click("Preencher Valores Automaticamente");
+                meses << Find<QLineEdit>("Mês")->text();
+                EXPECT_TRUE(Find<QLineEdit>("Mês")->isEnabled());
+            }
             Click("Cancelar");
             Click("Fechar");
         });
         Click("Digitação");
-        EXPECT_THAT(TakeMessages(), testing::ElementsAre(mensagem)) << item;
+        EXPECT_THAT(TakeMessages(), testing::Each(mensagem)) << item;
         EXPECT_EQ(titulo, "SICOM") << item;
+        if (item != 29) {
+            EXPECT_THAT(meses, testing::ElementsAre("03")) << item;
+        }
     }
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TCEMT_ANX_VII"), 0);
 }
