@@ -245,6 +245,19 @@ const RegistroIncompleto kRegistrosIncompletos[] = {
                OR EXISTS (SELECT 1 FROM CONTRATOS_OBRA X JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = X.CONTRATO
                           WHERE X.CODOBRA = A.SEQUENCIAL AND D.DTLAN BETWEEN :inicio AND :fim))
         ORDER BY A.NUMERO, A.ANO, A.SEQUENCIAL)"},
+    // EMP and ANL read the work of a commitment or annulment by the number that it names; 0 names none.
+    {{"I.0020", "Obra do Empenho Inválida", "Obra %2 não encontrada para o Empenho %1",
+      kNoEmpenho + "uma Obra cadastrada para o Empenho %1", TipoErro::Inconsistencia},
+     TipoArq::Mensal,
+     R"(
+        SELECT E.NEMPG AS DADO, E.CODOBRA AS DADO2 FROM DESPES E
+        JOIN DESDIS F ON F.FICHA = E.FICHA
+        WHERE F.EMPRESA = :entidade AND F.EXTRA = 'N' AND E.DATAE BETWEEN :inicio AND :fim AND E.CODOBRA <> 0
+          AND (E.TPEM IN ('OR', 'GL', 'ES', 'AD') AND E.VADEM > 0
+            OR E.VADEM < 0 AND EXISTS (SELECT 1 FROM DESPES G WHERE G.PKEMP = E.PKEMPA
+                                       AND G.TPEM IN ('OR', 'GL', 'ES', 'AD')))
+          AND NOT EXISTS (SELECT 1 FROM CADOBRA B WHERE B.NUMERO = E.CODOBRA AND B.ANO IS NOT NULL)
+        ORDER BY E.NEMPG, E.PKEMP)"},
 };
 
 QString FaltaConfigurar(const QString& problema) {

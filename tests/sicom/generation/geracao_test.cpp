@@ -231,8 +231,9 @@ TEST_F(Geracao, ACommitmentWhoseSheetHasNoUnitIsNamedBeforeAnyFile) {
 }
 
 // Each file of the month reads its rows through others: a liquidation and a payment through their commitment's sheet,
-// of an earlier month or carried, the sheet's unit where the court hears of it. A row whose other row is missing is
-// named, on the month's first and last days, and the run stops; on the days just outside it is another month's.
+// of an earlier month or carried, the sheet's unit where the court hears of it, a commitment or annulment its work by
+// number. A row whose other row is missing is named, on the month's first and last days, and the run stops; on the
+// days just outside it is another month's.
 TEST_F(Geracao, EachRowOfTheMonthThatAFileWouldLeaveOutIsNamed) {
     const struct {
         const char* codigo;
@@ -309,6 +310,20 @@ TEST_F(Geracao, EachRowOfTheMonthThatAFileWouldLeaveOutIsNamed) {
          "UPDATE RECDIS SET CODLOREC = '999999' WHERE FICHA = (SELECT FICHA FROM RECEIT WHERE NLANC = :k)",
          "UPDATE RECEIT SET DTLAN = :dia WHERE NLANC = :k",
          "Unidade da ficha da receita não encontrada para o Lançamento %2 da Ficha %1"},
+        {"I.0020", TipoArq::Mensal, R"(
+            SELECT FIRST 1 E.PKEMP AS K, E.NEMPG AS DADO, 9999 AS DADO2 FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA
+            WHERE F.EMPRESA = 1 AND F.EXTRA = 'N' AND E.TPEM = 'OR' AND E.VADEM > 0
+              AND E.DATAE BETWEEN '2020-03-01' AND '2020-03-31'
+            ORDER BY E.NEMPG)",
+         "UPDATE DESPES SET CODOBRA = 9999 WHERE PKEMP = :k", "UPDATE DESPES SET DATAE = :dia WHERE PKEMP = :k",
+         "Obra %2 não encontrada para o Empenho %1"},
+        {"I.0020", TipoArq::Mensal, R"(
+            SELECT FIRST 1 E.PKEMP AS K, E.NEMPG AS DADO, 9999 AS DADO2 FROM DESPES E
+            JOIN DESPES G ON G.PKEMP = E.PKEMPA JOIN DESDIS F ON F.FICHA = E.FICHA
+            WHERE F.EMPRESA = 1 AND F.EXTRA = 'N' AND E.VADEM < 0 AND G.TPEM = 'OR' AND G.DATAE < '2020-02-29'
+            ORDER BY E.PKEMP)",
+         "UPDATE DESPES SET CODOBRA = 9999 WHERE PKEMP = :k", "UPDATE DESPES SET DATAE = :dia WHERE PKEMP = :k",
+         "Obra %2 não encontrada para o Empenho %1"},
     };
     const std::pair<QDate, bool> dias[] = {
         {Day(1, 3), true}, {Day(31, 3), true}, {Day(29, 2), false}, {Day(1, 4), false}};

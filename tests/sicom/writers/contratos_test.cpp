@@ -71,6 +71,9 @@ TEST_F(Contratos, ACommitmentOfFebruaryIsTiedToTheContractAndWorkOfMarch) {
 
     Execute("DELETE FROM CONTRATOS_OBRA");
     EXPECT_THAT(Marco({"EOC"}).Tipos("EOC"), ElementsAre(10, 12));
+    // A key stored with a trailing blank, which the join passes over, names the same contract.
+    Execute("UPDATE DESPES SET CONTRATO = CONTRATO || ' ' WHERE CONTRATO = '0031/20'");
+    EXPECT_THAT(Marco({"EOC"}).Tipos("EOC"), ElementsAre(10, 12));
     EXPECT_THAT(test::Mensal(*this, 1, 1, {"EOC"}).Registros("EOC"), IsEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "sicom/writers/comum/contratos.h"
 
+#include "core/util/text.h"
 #include "sicom/generation/remessa.h"
 
 namespace sicom {
@@ -20,17 +21,17 @@ Contratos::Contratos(Remessa& remessa) {
                IIF(K.BALCO_DEBITO <> '712310900', 1, 0) AS ENVIADO
         FROM CONTRATOS K LEFT JOIN TABUNIDADE U ON U.CODLO = K.CODLOCO)";
     for (const db::Row& row : remessa.conexao.Query(kConsulta)) {
-        porCodigo_.insert(row.Text("CODIGO"), {.unidade = row.Text("CODAUDESP"),
-                                               .numero = LeNumeroDoContrato(row),
-                                               .ano = row.Text("ANO"),
-                                               .assunto = row.OptionalText("ASSUNTO"),
-                                               .assinatura = row.Date("DTASSI"),
-                                               .enviado = row.Int("ENVIADO") == 1});
+        porCodigo_.insert(TrimDireita(row.Text("CODIGO")), {.unidade = row.Text("CODAUDESP"),
+                                                            .numero = LeNumeroDoContrato(row),
+                                                            .ano = row.Text("ANO"),
+                                                            .assunto = row.OptionalText("ASSUNTO"),
+                                                            .assinatura = row.Date("DTASSI"),
+                                                            .enviado = row.Int("ENVIADO") == 1});
     }
 }
 
 const Contrato* Contratos::Busca(const QString& codigo) const {
-    const auto contrato = porCodigo_.find(codigo);
+    const auto contrato = porCodigo_.find(TrimDireita(codigo));
     return contrato == porCodigo_.end() ? nullptr : &*contrato;
 }
 

@@ -31,7 +31,8 @@ class Contratos {
 public:
     explicit Contratos(Remessa& remessa);
 
-    // By CONTRATOS.CODIGO; null when there is none.
+    // By CONTRATOS.CODIGO, trailing blanks aside as SQL compares it, so that it finds what a join finds; null when
+    // there is none.
     const Contrato* Busca(const QString& codigo) const;
 
 private:
