@@ -738,7 +738,7 @@ TEST_F(TelaDoBalanco, AbreNaEntidadeEOAnexoSeguinteNaoMostraOAnteriorAoPerguntar
         auto* grupos = Janela().findChild<QTabWidget*>("DigitacaoAnexoRzPageControl");
         EXPECT_EQ(grupos->count(), 0);
         QStringList aVista;
-        for (const QPushButton* botao : grupos->window()->findChildren<QPushButton*>())
+        for (const QAbstractButton* botao : grupos->window()->findChildren<QAbstractButton*>())
             if (botao->isVisible() && QStringList({"&Inserir", "&Excluir", "G1", "G2"}).contains(botao->text()))
                 aVista << botao->text();
         EXPECT_THAT(aVista, testing::IsEmpty());
