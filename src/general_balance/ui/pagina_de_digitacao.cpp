@@ -639,7 +639,11 @@ void PaginaDeDigitacao::PesquisaContaDaAplicacao() {
 void PaginaDeDigitacao::ExcluiAplicacao() {
     if (!dm_.Pergunta({.text = "Confirma excluir o número da aplicação selecionada ?", .defaultAnswer = false}))
         return;
-    digitacao_.ExcluiAplicacao(aplicacao_->currentText());
+    // A number typed that has no row deleted nothing: no success is told.
+    if (digitacao_.ExcluiAplicacao(aplicacao_->currentText()) == 0) {
+        dm_.Mensagem("Não há registros para excluir", MessageKind::Error);
+        return;
+    }
     MostraAplicacoes({});
     dm_.Mensagem("Operação realizada com sucesso.", MessageKind::Information);
 }

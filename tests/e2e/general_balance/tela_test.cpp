@@ -1782,6 +1782,12 @@ TEST_F(TelaDoBalanco, Anexo52DigitadoAplicacaoPorAplicacao) {
     EXPECT_EQ(menor.RowCount(), 42);
     EXPECT_FALSE(menor.Find({{"APLICACAO", "2"}}));
     EXPECT_EQ(numero->count(), 2);
+    // A number typed that has no row deletes nothing, and says so.
+    Type("ComboAplicacao", "99");
+    WillAnswer("Confirma excluir o número da aplicação selecionada ?", "Sim");
+    Click("Excluir");
+    EXPECT_EQ(Mensagens(), "Não há registros para excluir");
+    EXPECT_EQ(LOAD_XML_DB(Dm().Conexao(), "BG_XML_52_0003.XML")->RowCount(), 42);
 }
 
 // The pre-filled annexes open computed; once stored, a correction stays unless the user asks to recompute, which gives
