@@ -673,10 +673,12 @@ TEST_F(TelaDoBalancoGeral, EspeciaisDosAnexosQueAindaVemComSubstitutos) {
     ASSERT_TRUE(digitacao.Abre(aplicacoes53, *AnexoPorNumero(Anexos(), u"53")));
     EXPECT_EQ(LOAD_XML_DB(Dm().Conexao(), "BG_XML_53_0000.XML")->Fields()[2].name, "VALOR3");
 
-    // 52: an investment by its number as a value; without a number nothing is deleted.
+    // 52: an investment by its number as a value, of the run's entity, whose rows alone are shown; without a number,
+    // or with one that has no row, nothing is deleted nor stored.
     Table investimentos = Estrutura52(1);
     for (const char* numero : {"12", "12", "3"})
         investimentos.Append({{"ENTIDADE", 0}, {"APLICACAO", numero}});
+    investimentos.Append({{"ENTIDADE", 5}, {"APLICACAO", "12"}});
     SAVE_XML_DB(Dm().Conexao(), investimentos, "BG_XML_52_0000.XML");
     const tela::TelaDoAnexo aplicacoes{.numero = "52",
                                        .abertura = tela::Abertura::Aplicacoes,
@@ -685,10 +687,20 @@ TEST_F(TelaDoBalancoGeral, EspeciaisDosAnexosQueAindaVemComSubstitutos) {
     ASSERT_TRUE(digitacao.Abre(aplicacoes, *AnexoPorNumero(Anexos(), u"52")));
     EXPECT_EQ(digitacao.ExcluiAplicacao(""), 0);
     EXPECT_EQ(digitacao.Conjuntos().Conjunto(1).Rows().Where(tela::DigitacaoDoAnexo::LinhasDaAplicacao("")).RowCount(),
-              3);
+              4);
     EXPECT_EQ(digitacao.ExcluiAplicacao("1' OR '1'='1"), 0);
+    TableModel& conjunto = digitacao.Conjuntos().Conjunto(1);
+    conjunto.Set(*conjunto.Rows().Locate({{"APLICACAO", "3"}}), "APLICACAO", "4");
+    EXPECT_EQ(digitacao.ExcluiAplicacao("7"), 0);
+    EXPECT_TRUE(digitacao.TemAlteracoes()) << "what was typed waits for Salvar";
+    EXPECT_TRUE(LOAD_XML_DB(Dm().Conexao(), "BG_XML_52_0000.XML")->Find({{"APLICACAO", "3"}}));
     EXPECT_EQ(digitacao.ExcluiAplicacao("12"), 2);
-    EXPECT_EQ(LOAD_XML_DB(Dm().Conexao(), "BG_XML_52_0000.XML")->RowCount(), 1);
+    const Table guardado = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_52_0000.XML");
+    QStringList linhas;
+    for (const Row& linha : guardado)
+        linhas << linha.Text("APLICACAO") + ":" + linha.Text("ENTIDADE");
+    linhas.sort();
+    EXPECT_EQ(linhas, QStringList({"12:5", "4:0"}));
 }
 
 TEST_F(TelaDoBalancoGeral, ConferenciaDo247TemUmaLinhaPorLinhaDoAnexoENaoEhO24) {

@@ -334,10 +334,14 @@ int DigitacaoDoAnexo::ExcluiAplicacao(const QString& aplicacao) {
         return 0;
     Table documento = conjuntos_.Conjunto(1).Rows();
     const int antes = documento.RowCount();
+    // The rows shown: the investment's of the run's entity, not another entity's of the same number.
     const Table::Predicate daAplicacao = LinhasDaAplicacao(aplicacao);
-    documento.RemoveIf(daAplicacao);
-    GravaDocumento(dm_.Conexao(), documento, documentos_.value(0));
+    const int entidade = chaves_.Entidade();
+    documento.RemoveIf([&](const Row& linha) { return daAplicacao(linha) && linha.Int("ENTIDADE") == entidade; });
     const int excluidas = antes - documento.RowCount();
+    if (excluidas == 0)
+        return 0;
+    GravaDocumento(dm_.Conexao(), documento, documentos_.value(0));
     conjuntos_.Abre(1, std::move(documento));
     MarcaComoGuardado();
     return excluidas;

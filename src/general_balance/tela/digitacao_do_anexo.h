@@ -70,7 +70,8 @@ public:
 
     // Annex 52: the rows of one investment, its number compared as a value; every row when no number is chosen.
     static Table::Predicate LinhasDaAplicacao(const QString& aplicacao);
-    // Deletes the rows of that investment and stores the smaller document at once. Nothing without a number.
+    // Deletes the entity's rows of that investment and stores the smaller document at once; how many. Nothing
+    // without a number, nor for a number that has no row.
     int ExcluiAplicacao(const QString& aplicacao);
     // Annex 52: the investments of the set, once each, in their text order.
     QStringList Aplicacoes();

@@ -22,6 +22,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -98,16 +99,26 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
 
     titulo_ = ::ui::NewLabel({}, ::ui::Role::Section);
     titulo_->setWordWrap(true);
-    auto* botoes = new QVBoxLayout;
+    // Three to a row, so that nine groups leave the grid its height at 150 %.
+    auto* botoes = new QGridLayout;
+    constexpr int kBotoesPorLinha = 3;
     for (size_t grupo = 0; grupo < botoesDosQuadros_.size(); ++grupo) {
-        botoesDosQuadros_[grupo] = ::ui::NewButton({}, [this, grupo] { EscolheGrupo(static_cast<int>(grupo) + 1); });
-        botoes->addWidget(botoesDosQuadros_[grupo]);
+        auto* botao = new QToolButton;
+        botao->setObjectName(QString("btnQuadro%1").arg(grupo + 1));
+        botao->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        botao->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        ::ui::OnClick(botao, [this, grupo] { EscolheGrupo(static_cast<int>(grupo) + 1); });
+        botoesDosQuadros_[grupo] = botao;
+        botoes->addWidget(botao, static_cast<int>(grupo) / kBotoesPorLinha, static_cast<int>(grupo) % kBotoesPorLinha);
     }
-    botoes->addStretch(1);
+    botoes->setRowStretch(static_cast<int>(botoesDosQuadros_.size()) / kBotoesPorLinha, 1);
     quadros_ = ::ui::Group("Quadros", botoes);
     quadros_->setObjectName("gbQuadros");
     grupos_ = new QTabWidget;
     grupos_->setObjectName("DigitacaoAnexoRzPageControl");
+    // The groups' captions are long: each tab gives up what its share of the bar cannot show, and shows it whole in
+    // its hint, before any tab goes behind the bar's arrows.
+    grupos_->setElideMode(Qt::ElideRight);
     ::ui::Connect(grupos_, &QTabWidget::currentChanged, this, [this] { AtualizaBotoes(); });
 
     inserir_ = ::ui::NewButton(
@@ -136,9 +147,13 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     rotuloDaImportacao_ = ::ui::NewLabel("Selecione o Arquivo");
     rotuloDaImportacao_->setObjectName("LbImportar");
     rotuloDaImportacao_->setBuddy(arquivo_);
-    auto* linhaDaImportacao = new QHBoxLayout(importacao_);
-    linhaDaImportacao->setContentsMargins({});
-    linhaDaImportacao->addWidget(rotuloDaImportacao_);
+    rotuloDaImportacao_->setWordWrap(true);
+    // The label over its file, so that the file's field and its buttons keep the panel's width at 150 %.
+    auto* daImportacao = new QVBoxLayout(importacao_);
+    daImportacao->setContentsMargins({});
+    daImportacao->addWidget(rotuloDaImportacao_);
+    auto* linhaDaImportacao = new QHBoxLayout;
+    daImportacao->addLayout(linhaDaImportacao);
     linhaDaImportacao->addWidget(arquivo_, 1);
     for (QWidget* botao : std::initializer_list<QWidget*>{localizar, importar_, leiaute_})
         linhaDaImportacao->addWidget(botao);
@@ -178,21 +193,33 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     numeroConta_ = editDoBanco("EdtNumeroConta");
     tipoConta_ = new ::ui::ComboBox(::ui::TextChoices(kTiposDeConta));
     tipoConta_->setObjectName("ComboTipoConta");
-    const auto pesquisa = [this](const char* dica) {
-        return ::ui::NewToolButton(Icon::Search, dica, [this] { PesquisaContaDaAplicacao(); });
+    // Its longest kind would set the panel's least width: it gives up letters before the panel widens the screen.
+    tipoConta_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    tipoConta_->setMinimumContentsLength(12);
+    // Each field with its search at its side, closer than two fields stand, so that the account's line keeps the
+    // panel's width at 150 %.
+    const auto comPesquisa = [this](::ui::TextEdit* edit, const char* dica) {
+        auto* campo = new QWidget;
+        auto* linha = new QHBoxLayout(campo);
+        linha->setContentsMargins({});
+        linha->setSpacing(3);
+        linha->addWidget(edit, 1);
+        linha->addWidget(::ui::NewToolButton(Icon::Search, dica, [this] { PesquisaContaDaAplicacao(); }));
+        campo->setFocusProxy(edit);
+        return campo;
     };
     auto* buscar = ::ui::NewButton("Buscar", [this] { BuscaAplicacao(); });
     buscar->setObjectName("btnBuscar");
     buscar->setToolTip("Buscar lançamento");
     auto* linhaDaAplicacao =
         ::ui::Line({{"Número da Aplicação", aplicacao_, 1}, {"Tipo da conta", tipoConta_, 1}, {"", buscar}});
-    auto* linhaDaConta = ::ui::Line({{"Código do banco", codigoBanco_, 1},
-                                     {"", pesquisa("Consulta tabela de contas")},
-                                     {"", nomeBanco_},
-                                     {"Código da Agência", codigoAgencia_, 1},
-                                     {"", pesquisa("Consulta tabela de Contas")},
-                                     {"Número da conta", numeroConta_, 1},
-                                     {"", pesquisa("Consulta tabela de Contas financeiras")}});
+    auto* linhaDaConta =
+        ::ui::Line({{"Código do banco", comPesquisa(codigoBanco_, "Consulta tabela de contas"), 1},
+                    {"", nomeBanco_},
+                    {"Código da Agência", comPesquisa(codigoAgencia_, "Consulta tabela de Contas"), 1},
+                    {"Número da conta", comPesquisa(numeroConta_, "Consulta tabela de Contas financeiras"), 1}});
+    for (::ui::TextEdit* edit : {codigoBanco_, codigoAgencia_, numeroConta_})
+        edit->setAccessibleName(edit->parentWidget()->accessibleName());
     auto* daAplicacao = new QVBoxLayout;
     daAplicacao->setContentsMargins({});
     daAplicacao->addLayout(linhaDaAplicacao);
@@ -359,7 +386,7 @@ void PaginaDeDigitacao::LimpaPainel() {
     for (QWidget* controle : std::initializer_list<QWidget*>{quadros_, inserir_, excluir_, importacao_,
                                                              painelDaAplicacao_, painelDoLeiaute_})
         controle->setHidden(true);
-    for (QPushButton* botao : botoesDosQuadros_)
+    for (QToolButton* botao : botoesDosQuadros_)
         botao->setText({});
 }
 
@@ -432,7 +459,8 @@ void PaginaDeDigitacao::MostraGrupos(const tela::TelaDoAnexo& telaDoAnexo) {
         }
         grade->installEventFilter(this);
         grades_.push_back(grade);
-        grupos_->addTab(grade, QString::fromUtf8(grupo.pagina));
+        const int pagina = grupos_->addTab(grade, QString::fromUtf8(grupo.pagina));
+        grupos_->setTabToolTip(pagina, grupos_->tabText(pagina));
     }
     const int quantos = static_cast<int>(telaDoAnexo.grupos.size());
     quadros_->setVisible(telaDoAnexo.quadros);
@@ -611,7 +639,11 @@ void PaginaDeDigitacao::PesquisaContaDaAplicacao() {
 void PaginaDeDigitacao::ExcluiAplicacao() {
     if (!dm_.Pergunta({.text = "Confirma excluir o número da aplicação selecionada ?", .defaultAnswer = false}))
         return;
-    digitacao_.ExcluiAplicacao(aplicacao_->currentText());
+    // A number typed that has no row deleted nothing: no success is told.
+    if (digitacao_.ExcluiAplicacao(aplicacao_->currentText()) == 0) {
+        dm_.Mensagem("Não há registros para excluir", MessageKind::Error);
+        return;
+    }
     MostraAplicacoes({});
     dm_.Mensagem("Operação realizada com sucesso.", MessageKind::Information);
 }

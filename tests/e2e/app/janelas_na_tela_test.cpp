@@ -38,6 +38,8 @@ struct Janela {
     std::function<void(JanelasNaTela&, const std::function<void()>& confere)> abre;
     // Opened by a user who is not known, and so has no rights.
     bool semDireitos = false;
+    // The typed annex's groups are more than their bar can show whole: its buttons reach each of them.
+    bool gruposPelosBotoes = false;
 };
 
 class JanelasNaTela : public AppTest<Books::Small>, public testing::WithParamInterface<Janela> {
@@ -101,7 +103,8 @@ public:
         }
         // Every page's tab stands whole in its bar, none behind the bar's arrows.
         for (const QTabBar* abas : janela->findChildren<QTabBar*>()) {
-            if (!abas->isVisible() || abas->count() == 0)
+            if (!abas->isVisible() || abas->count() == 0 ||
+                (GetParam().gruposPelosBotoes && abas->parentWidget()->objectName() == "DigitacaoAnexoRzPageControl"))
                 continue;
             EXPECT_GE(abas->tabRect(0).left(), 0) << abas->tabText(0).toStdString();
             EXPECT_LE(abas->tabRect(abas->count() - 1).right(), abas->width())
@@ -232,6 +235,27 @@ auto PaginaDoBalanco(const char* pagina) {
     });
 }
 
+// The typed annex of that number, of the consolidated balance or of an entity's, open on the typing page; one stored in
+// the books is opened as stored.
+auto DigitacaoDoBalanco(const char* numero, const char* entidade = nullptr, bool guardado = false) {
+    return Aberta([=](JanelasNaTela& t) {
+        t.BalancoConsolidado();
+        if (entidade) {
+            t.Select("Tipo de Geração", "BALANCETE-ISOLADO");
+            t.Type("EmpresaEdit", entidade);
+            t.Press(Qt::Key_Tab);
+        }
+        t.Click("Digitação");
+        auto* lista = t.Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+        const std::optional<int> linha = lista->Model().Rows().Locate({{"NUMERO", numero}});
+        ASSERT_TRUE(linha) << numero;
+        if (guardado)
+            t.WillAnswer("já existe", "Não");
+        t.ClickCell(lista, *linha, "Nome");
+        t.TakeMessages();
+    });
+}
+
 const Janela kJanelas[] = {
     {"GerarTxt", Tela("Gerar TXT")},
     {"GerarTxtComEntidade", Aberta(&JanelasNaTela::GerarTxtDeMarco)},
@@ -355,6 +379,11 @@ const Janela kJanelas[] = {
          t.ClickCell(t.Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView"), 0, "Nome");
          t.TakeMessages();
      })},
+    // The annexes whose typing shows the most: nine groups with their buttons, an import, an investment's account.
+    {"BalancoGeralDigitacao05", DigitacaoDoBalanco("05"), false, true},
+    {"BalancoGeralDigitacao19", DigitacaoDoBalanco("19")},
+    {"BalancoGeralDigitacao52", DigitacaoDoBalanco("52", "3")},
+    {"BalancoGeralDigitacao188", DigitacaoDoBalanco("188", nullptr, true)},
     {"BalancoGeralNota", PaginaDoBalanco("Nota Explicativa")},
     {"BalancoGeralValidacoes", PaginaDoBalanco("Validações")},
     {"BalancoGeralConferir", PaginaDoBalanco("Conferir dados do XML")},

@@ -742,7 +742,7 @@ TEST_F(TelaDoBalanco, AbreNaEntidadeEOAnexoSeguinteNaoMostraOAnteriorAoPerguntar
         auto* grupos = Janela().findChild<QTabWidget*>("DigitacaoAnexoRzPageControl");
         EXPECT_EQ(grupos->count(), 0);
         QStringList aVista;
-        for (const QPushButton* botao : grupos->window()->findChildren<QPushButton*>())
+        for (const QAbstractButton* botao : grupos->window()->findChildren<QAbstractButton*>())
             if (botao->isVisible() && QStringList({"&Inserir", "&Excluir", "G1", "G2"}).contains(botao->text()))
                 aVista << botao->text();
         EXPECT_THAT(aVista, testing::IsEmpty());
@@ -1786,6 +1786,12 @@ TEST_F(TelaDoBalanco, Anexo52DigitadoAplicacaoPorAplicacao) {
     EXPECT_EQ(menor.RowCount(), 42);
     EXPECT_FALSE(menor.Find({{"APLICACAO", "2"}}));
     EXPECT_EQ(numero->count(), 2);
+    // A number typed that has no row deletes nothing, and says so.
+    Type("ComboAplicacao", "99");
+    WillAnswer("Confirma excluir o número da aplicação selecionada ?", "Sim");
+    Click("Excluir");
+    EXPECT_EQ(Mensagens(), "Não há registros para excluir");
+    EXPECT_EQ(LOAD_XML_DB(Dm().Conexao(), "BG_XML_52_0003.XML")->RowCount(), 42);
 }
 
 // The pre-filled annexes open computed; once stored, a correction stays unless the user asks to recompute, which gives
