@@ -58,6 +58,16 @@ public:
         Press(Qt::Key_Tab);
     }
 
+    // A whole month written, with an error in one of its files.
+    void GerarTxtComErros() {
+        Execute("UPDATE TABEMPRESA SET LINK_PORTALTRANSP = NULL");
+        GerarTxtDeMarco();
+        Type("Caminho de Geração dos Arquivos", Output());
+        Click("Confirmar");
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre("Arquivos gerados com Erro!!!"));
+        Click("Geração de Arquivos");
+    }
+
     void BalancoConsolidado() {
         Click("Balanço Geral/Balanço Geral");
         Select("Tipo de Geração", "BALANCETE-CONSOLIDADO");
@@ -265,6 +275,10 @@ const Janela kJanelas[] = {
          t.Click("Arquivos a serem Gerados");
      })},
     {"GerarTxtLog", Pagina("Gerar TXT", "Log de Erros")},
+    {"GerarTxtAnual", Tela("Gerar TXT", [](JanelasNaTela& t) { t.Select("Tipo de Arquivos", "PPA - LDO - LOA"); })},
+    {"GerarTxtAnualSemDireitos",
+     Tela("Gerar TXT", [](JanelasNaTela& t) { t.Select("Tipo de Arquivos", "PPA - LDO - LOA"); }), true},
+    {"GerarTxtGerado", Aberta(&JanelasNaTela::GerarTxtComErros)},
     {"EscolhaDaPasta", Dialogo([](JanelasNaTela& t) { t.Click("Gerar TXT"); }, "Escolher a pasta")},
     {"ConfiguracoesGeral", Tela("Configurações")},
     {"ConfiguracoesDeducao", Pagina("Configurações", "Receita de Dedução")},

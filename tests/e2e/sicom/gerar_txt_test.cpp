@@ -6,7 +6,6 @@
 #include "tests/support/pasta.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -157,7 +156,7 @@ TEST_F(GerarTXT, OpensOnTheFolderOfItsLastRun) {
     Click("Gerar TXT");
     EXPECT_EQ(Find<ui::FolderEdit>("Caminho de Geração dos Arquivos")->Path(), Output() + '/');
     Select("Tipo de Arquivos", "PPA - LDO - LOA");
-    EXPECT_EQ(Find<QGroupBox>(documentos)->findChild<ui::FolderEdit*>()->Path(), "");
+    EXPECT_EQ(Find<ui::FolderEdit>(documentos)->Path(), "");
     const ui::RememberedFolders proximaVez(Dm().Config().Arquivo(Pasta::Documentos, "parSTN.ini"));
     EXPECT_EQ(proximaVez.Find("Selecione o caminho para geração do TXT"), Output());
 }

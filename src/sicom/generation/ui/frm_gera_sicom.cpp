@@ -16,7 +16,6 @@
 
 #include <QBoxLayout>
 #include <QDir>
-#include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -49,6 +48,15 @@ TFrmGeraSicom_2020::TFrmGeraSicom_2020(TDM& dm, QWidget* parent)
     paginas_->addTab(cgMensal_, "Arquivos a serem Gerados");
     Body()->addWidget(paginas_);
 
+    // Beside the buttons that it concerns, where it takes no height from the list.
+    lblPermissao_ =
+        ui::NewLabel("Usuário sem permissão para gerar os arquivos de qualquer entidade. Por favor, verifique com o "
+                     "responsável da sua entidade.",
+                     ui::Role::Alert);
+    lblPermissao_->setWordWrap(true);
+    lblPermissao_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    lblPermissao_->setMinimumWidth(240);
+    AddToBar(lblPermissao_);
     btnOk_ = AddPrimaryButton("&Confirmar", [this] { Confirma(); });
     btnCancel_ = AddButton("Cancela&r", [this] {
         if (!job_.IsRunning())
@@ -73,19 +81,18 @@ QWidget* TFrmGeraSicom_2020::NovasEscolhas() {
     edCaminho_->StartOnLast();
     ckZip_ = new QCheckBox("Gerar Arquivo ZIP");
     ckZip_->setChecked(true);
-    lblPermissao_ =
-        ui::NewLabel("Usuário sem permissão para gerar os arquivos de qualquer entidade. Por favor, verifique com o "
-                     "responsável da sua entidade.",
-                     ui::Role::Alert);
-    lblPermissao_->setWordWrap(true);
     edtCaminhoDoc_ =
         new ui::FolderEdit("Caminho onde se encontram os arquivos .DOC", ui::FolderActions::CreateAndRemove);
 
+    // The folder beside its caption, as the entity is, leaves the list room at 150 % on 1366 x 768, where
+    // the annual kind shows this folder too.
     auto* documentos = new QVBoxLayout;
-    documentos->addWidget(edtCaminhoDoc_);
+    documentos->setSpacing(3);
+    documentos->addLayout(ui::CaptionsBeside(
+        {{"Informe o caminho onde se encontram os arqivos .DOC das leis  (opcional)", edtCaminhoDoc_, 1}}));
     documentos->addWidget(
         ui::NewLabel("Obs: os arquivos devem estar com o nome padrão especificado no layout do SICOM", ui::Role::Hint));
-    gbDoc_ = ui::Group("Informe o caminho onde se encontram os arqivos .DOC das leis  (opcional)", documentos);
+    gbDoc_ = ui::Box(documentos);
 
     auto* painel = new QWidget;
     auto* linhas = new QVBoxLayout(painel);
@@ -94,8 +101,7 @@ QWidget* TFrmGeraSicom_2020::NovasEscolhas() {
     linhas->addLayout(ui::Line({{"Tipo de Arquivos", comboTipo_},
                                 {"Mês de Referência", comboMes_},
                                 {"Caminho de Geração dos Arquivos", edCaminho_, 1}}));
-    linhas->addWidget(lblPermissao_);
-    linhas->addLayout(ui::Line({{"Empresa", entidade_, 1}, {"", ckZip_}}));
+    linhas->addLayout(ui::CaptionsBeside({{"Empresa", entidade_, 1}, {"", ckZip_}}));
     linhas->addWidget(gbDoc_);
     return painel;
 }

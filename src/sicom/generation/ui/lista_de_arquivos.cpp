@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 
 namespace sicom {
@@ -83,6 +84,10 @@ ListaDeArquivos::ListaDeArquivos(QWidget* parent)
     lstArqs_->setObjectName("lstArqs");
     labContaErros_->setObjectName("LabContaErros");
     lstArqs_->SetColumnStyle("NOME", {.icon = Icone});
+    // Its header and one file at the least, where the screen has no more to give: at 150 % on 1366 x 768 the annual
+    // kind of a user without rights, whose warning and folder of the laws the screen shows too.
+    lstArqs_->setMinimumHeight(lstArqs_->horizontalHeader()->sizeHint().height() +
+                               lstArqs_->verticalHeader()->defaultSectionSize() + 2 * lstArqs_->frameWidth());
 
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins({});
