@@ -99,6 +99,16 @@ public:
             EXPECT_EQ(corpo->verticalScrollBar()->maximum(), 0)
                 << corpo->window()->windowTitle().toStdString() << " scrolls up and down";
         }
+        // A page of tabs may scroll up and down where the screen is short, never sideways.
+        for (QScrollArea* pagina : janela->findChildren<QScrollArea*>()) {
+            const auto* paginas = pagina->parentWidget()
+                                      ? qobject_cast<const QTabWidget*>(pagina->parentWidget()->parentWidget())
+                                      : nullptr;
+            if (!paginas || !pagina->isVisible())
+                continue;
+            EXPECT_EQ(pagina->horizontalScrollBar()->maximum(), 0)
+                << paginas->tabText(paginas->indexOf(pagina)).toStdString() << " scrolls sideways";
+        }
         // Every page's tab stands whole in its bar, none behind the bar's arrows.
         for (const QTabBar* abas : janela->findChildren<QTabBar*>()) {
             if (!abas->isVisible() || abas->count() == 0)
