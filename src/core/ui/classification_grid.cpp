@@ -8,6 +8,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/unsaved_changes.h"
 #include "platform/ui/widgets/choices.h"
+#include "platform/ui/widgets/flowing_row.h"
 #include "platform/ui/widgets/grid.h"
 
 #include <QBoxLayout>
@@ -30,14 +31,17 @@ GradeDeClassificacao::GradeDeClassificacao(TDM& dm, PaginaDeClassificacao pagina
     auto* corpo = new QVBoxLayout(this);
     corpo->setContentsMargins({});
     corpo->setSpacing(8);
+    QWidget* botoes = ui::Box(barra_);
     if (opcoes.porEntidade) {
         entidades_ = new ui::ComboBox(EscolhasDeEntidade(dm.Conexao()));
         entidades_->setMinimumContentsLength(40);
-        barra_->addLayout(ui::Line({{"Unidade Gestora", entidades_}}));
         ui::Connect(entidades_, &QComboBox::activated, this, [this] { FiltraEntidade(); });
+        // The page's buttons go beneath the chooser where the page is too narrow for both, as at 150 %.
+        corpo->addWidget(new ui::FlowingRow({{ui::Box(ui::Line({{"Unidade Gestora", entidades_}})), 1}, {botoes, 0}}));
+    } else {
+        barra_->addStretch();
+        corpo->addWidget(botoes);
     }
-    barra_->addStretch();
-    corpo->addLayout(barra_);
     corpo->addWidget(grade_, 1);
     grade_->EnableSorting();
 

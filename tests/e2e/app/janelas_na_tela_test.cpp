@@ -111,6 +111,16 @@ public:
             EXPECT_EQ(corpo->verticalScrollBar()->maximum(), 0)
                 << corpo->window()->windowTitle().toStdString() << " scrolls up and down";
         }
+        // A page of tabs may scroll up and down where the screen is short, never sideways.
+        for (QScrollArea* pagina : janela->findChildren<QScrollArea*>()) {
+            const auto* paginas = pagina->parentWidget()
+                                      ? qobject_cast<const QTabWidget*>(pagina->parentWidget()->parentWidget())
+                                      : nullptr;
+            if (!paginas || !pagina->isVisible())
+                continue;
+            EXPECT_EQ(pagina->horizontalScrollBar()->maximum(), 0)
+                << paginas->tabText(paginas->indexOf(pagina)).toStdString() << " scrolls sideways";
+        }
         // Every page's tab stands whole in its bar, none behind the bar's arrows.
         for (const QTabBar* abas : janela->findChildren<QTabBar*>()) {
             if (!abas->isVisible() || abas->count() == 0 ||
@@ -313,6 +323,9 @@ const Janela kJanelas[] = {
     {"ImportadorXls", DialogoAberto(&JanelasNaTela::ImportadorXls)},
     {"ConfigContratos", Tela("Config. de Contratos")},
     {"DataDeEnvioDoContrato", DialogoAberto(&JanelasNaTela::DataDeEnvioDoContrato)},
+    {"EntidadesDosContratos",
+     Dialogo([](JanelasNaTela& t) { t.Click("Config. de Contratos"); }, "Consulta tabela de Entidades")},
+    {"EntidadesDoGerarTxt", Dialogo([](JanelasNaTela& t) { t.Click("Gerar TXT"); }, "Consulta tabela de Entidades")},
     {"Mensagem", Mensagem([](JanelasNaTela& t) {
          t.Click("Orçamento Programa/Gerar XML");
          t.Click("Gerar XML OP");
@@ -349,13 +362,23 @@ const Janela kJanelas[] = {
     {"SelecaoDeContrato", DosAnexos("Resolução 88/2018", "chkResolucao88", 1, "Imprimir")},
     {"SelecaoDeCredenciamento", DosAnexos("Resolução 88/2018", "chkResolucao88", 3, "Imprimir")},
     {"SelecaoDeRegistroDePreco", DosAnexos("Resolução 88/2018", "chkResolucao88", 4, "Imprimir")},
+    {"SubanexoILicitacoes",
+     DialogoNoDialogo([](JanelasNaTela& t) { t.Anexos("Resolução 88/2018", "chkResolucao88", 0); }, "Imprimir",
+                      "Consulta tabela de licitação")},
     {"SubanexoIV", DosAnexos("Resolução 88/2018", "chkResolucao88", 5, "Imprimir")},
+    {"SubanexoIVLicitacoes",
+     DialogoNoDialogo([](JanelasNaTela& t) { t.Anexos("Resolução 88/2018", "chkResolucao88", 5); }, "Imprimir",
+                      "Pesquisa de Licitações")},
+    {"SelecaoDeContratosDoAnexoXVII", DosAnexos("Anexos", "CheckAnexosINS", 15, "Imprimir")},
     {"DigitacaoDoAnexoVII", DosAnexos("Anexos", "CheckAnexosINS", 6, "Digitação")},
     {"SelecioneOEmpenho", DosAnexos("Resolução 88/2018", "chkResolucao88", 9, "Imprimir")},
     {"PesquisaDeEmpenhos",
      DialogoNoDialogo([](JanelasNaTela& t) { t.Anexos("Resolução 88/2018", "chkResolucao88", 9); }, "Imprimir",
                       "Consulta tabela de empenhos")},
     {"AcompanhamentoOrcamentario", DosAnexos("Balancetes Mensais", "CheckAnexosBAL", 18, "Imprimir")},
+    {"UnidadesDoAcompanhamento",
+     DialogoNoDialogo([](JanelasNaTela& t) { t.Anexos("Balancetes Mensais", "CheckAnexosBAL", 18); }, "Imprimir",
+                      "Consulta tabela de Unidade/SubUnidade")},
     {"Visualizacao", DosAnexos("Balancetes Mensais", "CheckAnexosBAL", 9, "Imprimir")},
     {"VisualizacaoComLayout",
      [](JanelasNaTela& t, const std::function<void()>& confere) {

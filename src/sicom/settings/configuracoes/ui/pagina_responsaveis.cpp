@@ -81,11 +81,12 @@ void PaginaDeResponsaveis::MontaCampos() {
                 {"Tipo de Responsável", tipo_, 1},
                 {"CPF", f.Campo<ui::MaskedEdit>("CPF", "999.999.999-99")}});
     f.AddLinha({{"Nome", f.Campo<ui::TextEdit>("NOME"), 2}, {"Cargo", f.Campo<ui::TextEdit>("CARGO"), 1}});
-    f.AddLinha({{"RG", Largura(f.Campo<ui::TextEdit>("RG"), 14)},
-                {"Órgão Exp.", Largura(f.Campo<ui::TextEdit>("ORGAO_EXP"), 10)},
-                {"Dt. Inicio Cargo", f.Campo<ui::DateEdit>("DATA_INICIO")},
-                {"Dt. Fim Cargo", f.Campo<ui::DateEdit>("DATA_FIM")},
-                {"Escolaridade", f.Campo<ui::ComboBox>("ESCOLARIDADE", Escolaridade()), 1}});
+    // The schooling's long choices go beneath the dates where the page is narrow, as at 150 %.
+    f.AddLinhasCorridas({{{"RG", Largura(f.Campo<ui::TextEdit>("RG"), 14)},
+                          {"Órgão Exp.", Largura(f.Campo<ui::TextEdit>("ORGAO_EXP"), 10)},
+                          {"Dt. Inicio Cargo", f.Campo<ui::DateEdit>("DATA_INICIO")},
+                          {"Dt. Fim Cargo", f.Campo<ui::DateEdit>("DATA_FIM")}},
+                         {{"Escolaridade", f.Campo<ui::ComboBox>("ESCOLARIDADE", Escolaridade()), 1}}});
     f.AddLinha({{"Email", f.Campo<ui::TextEdit>("EMAIL"), 2},
                 {"CRC", Largura(f.Campo<ui::TextEdit>("CRC"), 14)},
                 {"UF CRC", uf("UF_CRC")},
