@@ -2,6 +2,7 @@
 
 #include "core/dm.h"
 #include "core/document_store.h"
+#include "core/util/text.h"
 #include "general_balance/dados.h"
 #include "general_balance/relatorios/relatorios.h"
 #include "platform/base/error.h"
@@ -216,18 +217,6 @@ ResumoDaLista ComandosDoBalanco::Resumo(std::span<const PainelGravado::Linha> li
 }
 
 namespace {
-
-constexpr qsizetype kNomesNaMensagem = 3;
-
-// "N" and the first captions, one a line, then how many more.
-QString Nomeados(const QString& titulo, const QStringList& legendas) {
-    QString texto = QString("%1: %2").arg(titulo).arg(legendas.size());
-    for (const QString& legenda : legendas.first(std::min(legendas.size(), kNomesNaMensagem)))
-        texto += "\n   " + legenda;
-    if (legendas.size() > kNomesNaMensagem)
-        texto += QString("\n   e mais %1").arg(legendas.size() - kNomesNaMensagem);
-    return texto + "\n";
-}
 
 constexpr auto kVerifiqueAsValidacoes =
     "Verifique na aba validações as inconsistências apresentadas, caso queira gerar o arquivo mesmo com as "
