@@ -255,10 +255,23 @@ QString ComandosDoBalanco::EnderecoDoValidador() const {
     return "https://" + motor_.Servidor() + kCaminhoDoValidador;
 }
 
-QString ComandosDoBalanco::MensagemFimPorUnidade(const QString& pasta) const {
-    return "Processo concluído , acesse o link \n" + EnderecoDoValidador() + "\ne submeta o arquivo de cada UG : \n" +
-           QDir::toNativeSeparators(QDir(pasta.trimmed()).filePath("BG_TCE_CONSOLIDADO_UG_XML08_?.XML")) +
-           "\n para validação";
+QString ComandosDoBalanco::MensagemFimPorUnidade(const QString& pasta,
+                                                 std::span<const PainelGravado::Linha> linhas) const {
+    const QString arquivos =
+        QDir::toNativeSeparators(QDir(pasta.trimmed()).filePath("BG_TCE_CONSOLIDADO_UG_XML08_?.XML"));
+    QStringList semArquivo;
+    for (const PainelGravado::Linha& linha : linhas)
+        if (linha.situacao == Situacao::SemInformacao)
+            semArquivo << linha.documento;
+    if (semArquivo.isEmpty())
+        return "Processo concluído , acesse o link \n" + EnderecoDoValidador() +
+               "\ne submeta o arquivo de cada UG : \n" + arquivos + "\n para validação";
+    return QString("Atenção. Arquivos por unidade gestora gerados para %1 de %2 entidades : \n%3\n\n")
+               .arg(linhas.size() - semArquivo.size())
+               .arg(linhas.size())
+               .arg(arquivos) +
+           Nomeados("Sem arquivo, por não terem informação", semArquivo) + "\nAcesse o link \n" +
+           EnderecoDoValidador() + "\ne submeta o arquivo de cada UG que o tem para validação";
 }
 
 QString ComandosDoBalanco::MensagemFimXML(const QString& pasta, const ResumoDaLista& resumo) const {
