@@ -2,6 +2,7 @@
 
 #include "core/dm.h"
 #include "core/document_store.h"
+#include "core/util/text.h"
 #include "general_balance/dados.h"
 #include "general_balance/relatorios/relatorios.h"
 #include "platform/base/error.h"
@@ -217,18 +218,6 @@ ResumoDaLista ComandosDoBalanco::Resumo(std::span<const PainelGravado::Linha> li
 
 namespace {
 
-constexpr qsizetype kNomesNaMensagem = 3;
-
-// "N" and the first captions, one a line, then how many more.
-QString Nomeados(const QString& titulo, const QStringList& legendas) {
-    QString texto = QString("%1: %2").arg(titulo).arg(legendas.size());
-    for (const QString& legenda : legendas.first(std::min(legendas.size(), kNomesNaMensagem)))
-        texto += "\n   " + legenda;
-    if (legendas.size() > kNomesNaMensagem)
-        texto += QString("\n   e mais %1").arg(legendas.size() - kNomesNaMensagem);
-    return texto + "\n";
-}
-
 constexpr auto kVerifiqueAsValidacoes =
     "Verifique na aba validações as inconsistências apresentadas, caso queira gerar o arquivo mesmo com as "
     "inconsistências apresentadas, clique no botão Gerar XML BG na aba Geração de arquivos";
@@ -266,10 +255,23 @@ QString ComandosDoBalanco::EnderecoDoValidador() const {
     return "https://" + motor_.Servidor() + kCaminhoDoValidador;
 }
 
-QString ComandosDoBalanco::MensagemFimPorUnidade(const QString& pasta) const {
-    return "Processo concluído , acesse o link \n" + EnderecoDoValidador() + "\ne submeta o arquivo de cada UG : \n" +
-           QDir::toNativeSeparators(QDir(pasta.trimmed()).filePath("BG_TCE_CONSOLIDADO_UG_XML08_?.XML")) +
-           "\n para validação";
+QString ComandosDoBalanco::MensagemFimPorUnidade(const QString& pasta,
+                                                 std::span<const PainelGravado::Linha> linhas) const {
+    const QString arquivos =
+        QDir::toNativeSeparators(QDir(pasta.trimmed()).filePath("BG_TCE_CONSOLIDADO_UG_XML08_?.XML"));
+    QStringList semArquivo;
+    for (const PainelGravado::Linha& linha : linhas)
+        if (linha.situacao == Situacao::SemInformacao)
+            semArquivo << linha.documento;
+    if (semArquivo.isEmpty())
+        return "Processo concluído , acesse o link \n" + EnderecoDoValidador() +
+               "\ne submeta o arquivo de cada UG : \n" + arquivos + "\n para validação";
+    return QString("Atenção. Arquivos por unidade gestora gerados para %1 de %2 entidades : \n%3\n\n")
+               .arg(linhas.size() - semArquivo.size())
+               .arg(linhas.size())
+               .arg(arquivos) +
+           Nomeados("Sem arquivo, por não terem informação", semArquivo) + "\nAcesse o link \n" +
+           EnderecoDoValidador() + "\ne submeta o arquivo de cada UG que o tem para validação";
 }
 
 QString ComandosDoBalanco::MensagemFimXML(const QString& pasta, const ResumoDaLista& resumo) const {

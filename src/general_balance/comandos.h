@@ -96,7 +96,8 @@ public:
     QString MensagemFimGeracao(const ResumoDaLista& resumo, FimDoComando comando = FimDoComando::Geracao) const;
     // The validation's label: "nenhuma inconsistência" only when the list is whole too.
     QString RotuloDaValidacao(const ResumoDaLista& resumo) const;
-    QString MensagemFimPorUnidade(const QString& pasta) const;
+    // The entities whose line says "Nenhuma informação" got no file, and are named.
+    QString MensagemFimPorUnidade(const QString& pasta, std::span<const PainelGravado::Linha> linhas) const;
     // Where to submit the annual file, or, when it lacks annexes of the list, which: it is then not finished. An
     // annual file written over annexes that the list marks wrong says which.
     QString MensagemFimXML(const QString& pasta, const ResumoDaLista& resumo) const;

@@ -667,6 +667,9 @@ TEST_F(MotorDoBalancoGeral, CadaEntidadeTemSeuArquivoDoAnexo08) {
     QDir().mkpath(Output());
     ASSERT_TRUE(motor.GerarXMLPorUnidade(Output(), painel, progress));
     const QStringList arquivos = QDir(Output()).entryList(QDir::Files, QDir::Name);
+    EXPECT_TRUE(ComandosDoBalanco(Dm(), motor)
+                    .MensagemFimPorUnidade(Output(), painel.linhas)
+                    .startsWith("Processo concluído , acesse o link \n"));
     // A cancel in mid-run replaces none of them, and a folder that is not there is refused before anything.
     struct CancelaNaTerceira : PainelGravado {
         Progress* progress = nullptr;
@@ -753,6 +756,15 @@ TEST_F(MotorDoBalancoGeral, Anexo08PorUnidadeSemLinhasNaoEhSucesso) {
     for (const PainelGravado::Linha& linha : painel.linhas)
         EXPECT_EQ(linha.texto, linha.documento == "BG_XML_08_0001.XML" ? kSucesso : kNenhumaInformacao)
             << linha.documento.toStdString();
+    // Nor is the run told finished: the closing message counts the files and names the entities without one.
+    const ComandosDoBalanco comandos(Dm(), motor);
+    const QString mensagem = comandos.MensagemFimPorUnidade(Output(), painel.linhas);
+    EXPECT_FALSE(mensagem.contains("concluído")) << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains(QString("gerados para 1 de %1 entidades").arg(painel.linhas.size())))
+        << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains(
+        QString("Sem arquivo, por não terem informação: %1\n   BG_XML_08_0002.XML\n").arg(painel.linhas.size() - 1)))
+        << mensagem.toStdString();
 }
 
 TEST_F(MotorDoBalancoGeral, Anexo188PreenchidoDosEmpenhos) {

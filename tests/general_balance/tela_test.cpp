@@ -442,6 +442,34 @@ TEST_F(TelaDoBalancoGeral, ImportacaoDo19LeADescricaoDaColuna25EUmValorRuimNaoMu
     EXPECT_EQ(digitacao.Conjuntos().Conjunto(1).Rows()[0].Money("LINHA_VALOR1"), Currency::FromCents(123456));
 }
 
+// Updating, a category that the annex lacks is no line of it: the closing message names it in place of the success.
+TEST_F(TelaDoBalancoGeral, ImportacaoDo19QueAtualizaNomeiaACategoriaQueOAnexoNaoTem) {
+    Motor(std::nullopt);
+    tela::DigitacaoDoAnexo digitacao(Dm(), motor_->chaves);
+    ASSERT_TRUE(digitacao.Abre(kTelaDo19, *AnexoPorNumero(Anexos(), u"19")));
+    const auto linha = [](int numero, const QString& codigo, const QString& valor) {
+        return QString("%1").arg(numero, 10) + codigo.leftJustified(14) + QString("Receita").leftJustified(86) +
+               valor.rightJustified(13) + QString("0,00").rightJustified(13).repeated(3) + "\r\n";
+    };
+    const QString sucesso = "Importação realizada com Sucesso!";
+    WriteFileSafely(Output("receita.txt"),
+                    (linha(1, "1.0.0.0.00.0.0", "100,00") + linha(2, "1.1.0.0.00.0.0", "40,00")).toLatin1());
+    const tela::LinhasImportadas novas = digitacao.ImportaReceitaAnterior(Output("receita.txt"));
+    EXPECT_EQ(tela::MensagemDaImportacao(novas, sucesso), sucesso);
+
+    WriteFileSafely(Output("receita.txt"), (linha(1, "1.0.0.0.00.0.0", "10,00") + linha(2, "9.9.9.9.99.9.9", "5,00") +
+                                            linha(3, "1.1.0.0.00.0.0", "7,00"))
+                                               .toLatin1());
+    const tela::LinhasImportadas atualizadas = digitacao.ImportaReceitaAnterior(Output("receita.txt"));
+    const Table& anexo = digitacao.Conjuntos().Conjunto(1).Rows();
+    ASSERT_EQ(anexo.RowCount(), 2);
+    EXPECT_EQ(anexo[0].Money("LINHA_VALOR1"), Currency::FromCents(1000));
+    EXPECT_EQ(anexo[1].Money("LINHA_VALOR1"), Currency::FromCents(700));
+    EXPECT_EQ(tela::MensagemDaImportacao(atualizadas, sucesso),
+              "Importação parcial: 2 de 3 linhas do arquivo foram importadas.\n\n"
+              "Categorias que o anexo não tem, não importadas: 1\n   9.9.9.9.99.9.9 (linha 2)\n");
+}
+
 TEST_F(TelaDoBalancoGeral, PlanilhaDo47DeTresLinhasEUmaCelulaRuimDeixaODocumentoAnterior) {
     Motor(std::nullopt);
     const auto planilha = [&](const QString& nome, bool ruim) {

@@ -118,6 +118,16 @@ QString RemoveAcentos(const QString& texto) {
     return limpo;
 }
 
+QString Nomeados(const QString& titulo, const QStringList& nomes) {
+    constexpr qsizetype kNomesNaMensagem = 3;
+    QString texto = QString("%1: %2").arg(titulo).arg(nomes.size());
+    for (const QString& nome : nomes.first(std::min(nomes.size(), kNomesNaMensagem)))
+        texto += "\n   " + nome;
+    if (nomes.size() > kNomesNaMensagem)
+        texto += QString("\n   e mais %1").arg(nomes.size() - kNomesNaMensagem);
+    return texto + "\n";
+}
+
 QString ValorXML(QString valor) {
     return valor.isEmpty() || valor == u"0" ? QStringLiteral("0.00") : valor.replace(u',', u'.');
 }

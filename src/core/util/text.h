@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -54,6 +55,9 @@ QString TrocaQuebraLinha(QStringView texto, QStringView separador);
 // Plain letters for accented ones, "E" for "&", and a blank for the symbols that the court's files
 // refuse (the comma among them) and for whatever Windows-1252 cannot hold. The length is kept.
 QString RemoveAcentos(const QString& texto);
+
+// "titulo: N", then the first names, one a line, and how many more: what a closing message says was left out.
+QString Nomeados(const QString& titulo, const QStringList& nomes);
 
 // A number typed with a decimal comma as the XML deliveries want it; "" and "0" are "0.00".
 QString ValorXML(QString valor);

@@ -2,6 +2,7 @@
 
 #include "core/dm.h"
 #include "core/document_store.h"
+#include "core/util/text.h"
 #include "general_balance/anexos/anexo_47.h"
 #include "general_balance/execucao.h"
 #include "general_balance/nomes_da_entidade.h"
@@ -466,9 +467,18 @@ StatusDaLinha DigitacaoDoAnexo::Fecha() {
     return status.value_or(naoInformado);
 }
 
-void DigitacaoDoAnexo::ImportaReceitaAnterior(const QString& arquivo) {
+QString MensagemDaImportacao(const LinhasImportadas& importacao, const QString& sucesso) {
+    if (importacao.deixadas.isEmpty())
+        return sucesso;
+    return QString("Importação parcial: %1 de %2 linhas do arquivo foram importadas.\n\n")
+               .arg(importacao.lidas - importacao.deixadas.size())
+               .arg(importacao.lidas) +
+           Nomeados("Categorias que o anexo não tem, não importadas", importacao.deixadas);
+}
+
+LinhasImportadas DigitacaoDoAnexo::ImportaReceitaAnterior(const QString& arquivo) {
     if (!aberto_ || !aberto_->ganchos.incluiLinha)
-        return;
+        return {};
     QFile texto(arquivo);
     if (!texto.open(QIODevice::ReadOnly))
         throw Error("O arquivo " + arquivo + " não pôde ser lido.");
@@ -476,11 +486,14 @@ void DigitacaoDoAnexo::ImportaReceitaAnterior(const QString& arquivo) {
         DoArquivo(arquivo, [&] { return LeReceitaAnterior(texto.readAll()); });
     Table documento = conjuntos_.Conjunto(1).Rows();
     const bool atualiza = documento.Locate({{"LINHA_CATEGORIA", "1.0.0.0.00.0.0"}}).has_value();
+    LinhasImportadas importacao{.lidas = static_cast<int>(linhas.size())};
     for (const LinhaDaReceitaAnterior& linha : linhas) {
         if (atualiza) {
             if (Row* existente = documento.Find({{"LINHA_CATEGORIA", linha.codigo}}))
                 for (int valor = 0; valor < 4; ++valor)
                     existente->Set(QString("LINHA_VALOR%1").arg(valor + 1), linha.valores[static_cast<size_t>(valor)]);
+            else
+                importacao.deixadas << QString("%1 (linha %2)").arg(linha.codigo).arg(linha.linhaDoArquivo);
             continue;
         }
         if (!linha.numero)
@@ -490,13 +503,15 @@ void DigitacaoDoAnexo::ImportaReceitaAnterior(const QString& arquivo) {
                                      linha.valores);
     }
     conjuntos_.Abre(1, std::move(documento));
+    return importacao;
 }
 
-void DigitacaoDoAnexo::Importa(const QString& arquivo) {
+LinhasImportadas DigitacaoDoAnexo::Importa(const QString& arquivo) {
     if (aberto_ && aberto_->abertura == Abertura::ReceitaAnterior)
-        ImportaReceitaAnterior(arquivo);
-    else if (aberto_ && aberto_->abertura == Abertura::Magisterio)
+        return ImportaReceitaAnterior(arquivo);
+    if (aberto_ && aberto_->abertura == Abertura::Magisterio)
         ImportaMagisterio(arquivo);
+    return {};
 }
 
 void DigitacaoDoAnexo::ImportaMagisterio(const QString& arquivo) {

@@ -41,6 +41,15 @@ struct LinhaDaReceitaAnterior {
 // line when one is not of the layout's 162 columns or a value is no number, and when no line is left.
 std::vector<LinhaDaReceitaAnterior> LeReceitaAnterior(const QByteArray& conteudo);
 
+// What an import took in, and the lines of the file that it left out ("1.1.1.0.00.0.0 (linha 2)").
+struct LinhasImportadas {
+    int lidas = 0;
+    QStringList deixadas;
+};
+
+// The import's closing message: `sucesso` when every line was taken in, else what was and what was not.
+QString MensagemDaImportacao(const LinhasImportadas& importacao, const QString& sucesso);
+
 class DigitacaoDoAnexo {
 public:
     DigitacaoDoAnexo(TDM& dm, const ChavesDoBalanco& chaves);
@@ -93,13 +102,13 @@ public:
 
     // Annex 19: the previous year's revenue from a fixed-width text file into group 1 (updated when its first
     // category is there, else added through the module). Nothing changes when a line does not read; the message
-    // names the file and the line.
-    void ImportaReceitaAnterior(const QString& arquivo);
+    // names the file and the line. Updating, a category that the annex lacks is left out, and told.
+    LinhasImportadas ImportaReceitaAnterior(const QString& arquivo);
     // Annex 47: the teachers of the workbook's first sheet replace the stored document, which is left as it was when
     // a cell does not read.
     void ImportaMagisterio(const QString& arquivo);
     // The file of the annex open, by the way it imports; nothing for an annex that imports none.
-    void Importa(const QString& arquivo);
+    LinhasImportadas Importa(const QString& arquivo);
 
 private:
     bool AbreOsConjuntos(const TelaDoAnexo& tela, const DefinicaoDoAnexo& anexo);

@@ -50,6 +50,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace general_balance::ui {
 namespace {
 
@@ -415,12 +417,16 @@ void TFrmBGMS::Marca(const QString& documento, Situacao situacao, const QString&
     }
 }
 
-ResumoDaLista TFrmBGMS::Resumo() const {
+std::vector<PainelGravado::Linha> TFrmBGMS::Linhas() const {
     std::vector<PainelGravado::Linha> linhas;
     for (const Row& linha : arquivos_->Rows())
         linhas.push_back(
             {linha.Text("ARQUIVO"), linha.Text("DESCRICAO"), Situacao{linha.Int("SITUACAO")}, linha.Text("STATUS")});
-    return comandos_.Resumo(linhas);
+    return linhas;
+}
+
+ResumoDaLista TFrmBGMS::Resumo() const {
+    return comandos_.Resumo(Linhas());
 }
 
 QString TFrmBGMS::LinhaComErro() const {
@@ -764,7 +770,11 @@ void TFrmBGMS::GerarAnexos() {
     if (!geracao->gerados)
         return;
     if (porUnidade) {
-        dm_.Mensagem(comandos_.MensagemFimPorUnidade(caminho_->Path()), MessageKind::Information);
+        const std::vector<PainelGravado::Linha> linhas = Linhas();
+        const bool todas = std::ranges::none_of(
+            linhas, [](const PainelGravado::Linha& linha) { return linha.situacao == Situacao::SemInformacao; });
+        dm_.Mensagem(comandos_.MensagemFimPorUnidade(caminho_->Path(), linhas),
+                     todas ? MessageKind::Information : MessageKind::Warning);
         return;
     }
     // As the closing message counts them: after the validation, which may find more of them wrong.

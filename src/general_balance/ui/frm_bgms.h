@@ -94,6 +94,7 @@ private:
     QLabel* labArqATU() const;
     // The document and status of the list's last line in error, for the label of a generation that stopped there.
     QString LinhaComErro() const;
+    std::vector<PainelGravado::Linha> Linhas() const; // the generation list as it stands
     ResumoDaLista Resumo() const;
     // Says what became of the list's annexes at the end of the command.
     void MensagemFim(FimDoComando comando);

@@ -709,8 +709,10 @@ void PaginaDeDigitacao::Importa() {
     if (!dm_.Pergunta({.text = importacao.pergunta, .defaultAnswer = false}))
         return;
     try {
-        Aguarda(dm_, "Importando dados...", [&](Progress&) { digitacao_.Importa(arquivo); });
-        dm_.Mensagem(importacao.sucesso, MessageKind::Information);
+        const tela::LinhasImportadas importadas =
+            Aguarda(dm_, "Importando dados...", [&](Progress&) { return digitacao_.Importa(arquivo); });
+        dm_.Mensagem(tela::MensagemDaImportacao(importadas, importacao.sucesso),
+                     importadas.deixadas.isEmpty() ? MessageKind::Information : MessageKind::Warning);
     } catch (const Error& erro) {
         dm_.Mensagem(erro.Message(), MessageKind::Error);
         if (!importacao.guarda)

@@ -495,6 +495,15 @@ TEST_F(Responsaveis, ImportaDoAnoAnteriorOQueEsteNaoTem) {
     EXPECT_THAT(resultado.recusados, IsEmpty());
     EXPECT_THAT(Lines("SELECT DISTINCT DATA_INICIO, DATA_FIM FROM RESPONSAVEIS WHERE EMPRESA = 5"),
                 ElementsAre("01/01/2019|31/12/2019"));
+    EXPECT_EQ(MensagemDaImportacao(resultado), std::pair(QString("Importação realizada com sucesso !"), true));
+    // Imported again, every person is there already: the register is whole all the same.
+    EXPECT_TRUE(MensagemDaImportacao(ImportaResponsaveis(Dm())).second);
+
+    // Last year's register empty, nothing came: that is no success.
+    Db(demo::kOpenYear - 1).Execute("DELETE FROM RESPONSAVEIS", {});
+    EXPECT_EQ(
+        MensagemDaImportacao(ImportaResponsaveis(Dm())),
+        std::pair(QString("Nenhum responsável foi encontrado no exercício anterior: nada foi importado."), false));
 }
 
 TEST_F(Responsaveis, ImportaSoEm2018E2019) {

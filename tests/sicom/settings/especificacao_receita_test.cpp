@@ -67,6 +67,17 @@ TEST(EspecificacaoDaReceita, CadaFolhaComSuaRegraESeusSuperiores) {
     EXPECT_EQ(progresso.Stages().front(), "10000000 - Receitas Correntes");
     EXPECT_EQ(progresso.Stages().back(), "910000000 - Deduções Correntes");
     EXPECT_THROW(EspecificacaoDaPlanilha({planilhas[0]}, progresso), Error);
+    // A sheet that gives no code, its first row blank or none of its codes its own, leaves the file unwritten.
+    for (const Worksheet& vazia : {Folha("Deduções 9", {{"", "", ""}, {"9.1.0.0.00.0.0.0", "Abaixo", "Sim"}}),
+                                   Folha("Deduções 9", {{"1.1.1.1.00.0.0", "Sem o 9", "Sim"}})}) {
+        EXPECT_THAT(
+            [&] {
+                EspecificacaoDaPlanilha({planilhas[0], planilhas[1], vazia}, progresso);
+            },
+            testing::Throws<Error>(testing::Property(
+                &Error::Message, testing::Eq("A aba 3 (Deduções 9) não tem nenhum código a partir da linha 1: "
+                                             "nenhum arquivo foi gravado."))));
+    }
 }
 
 TEST(EspecificacaoDaReceita, DoTextoEGravadaInteira) {
@@ -74,6 +85,7 @@ TEST(EspecificacaoDaReceita, DoTextoEGravadaInteira) {
         "x|1.0.0.0.00.0.0||S|Receitas Correntes\r\n\r\nx|1.1.0.0.00.0.0|1.0.0.0.00.0.0|S|Imp|ostos\n");
     EXPECT_THAT(Linhas(especificacao), ElementsAre("10000000|S||Receitas Correntes", "11000000|S|10000000|Imp"));
     EXPECT_THROW(EspecificacaoDoTexto("x|1|2|A\n"), Error);
+    EXPECT_THROW(EspecificacaoDoTexto("\r\n \r\n"), Error);
 
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath("MS_RECEITAS_2018.xml");

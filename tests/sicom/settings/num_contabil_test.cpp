@@ -20,7 +20,8 @@ protected:
         Insert("TABEMPRESA (EMPRESA, NOME, TIPO_TCE, TRAVA, TRAVADIARIO, INCORPORADO)",
                {{7, "Saúde", 1, Day(31, 3), Day(29, 2), {}},
                 {8, "Câmara", {}, {}, {}, "N"},
-                {9, "Extinta", 1, {}, {}, "S"}});
+                {9, "Extinta", 1, {}, {}, "S"},
+                {10, "Fundo sem lançamentos", 1, Day(31, 3), {}, {}}});
         Insert("CONDIA_TCE (SEQUENCIA, UG, DATAE, IE, EVENTO, CHAVE, SEQ_SAGRES)",
                {{1, 7, Day(29, 2), 4, "A", "1", 40},
                 {2, 7, Day(2, 3), 4, "A", "d'água", {}},
@@ -56,6 +57,8 @@ TEST_F(NumContabil, OnlyAPostedMonthThatIsNotLockedPasses) {
     EXPECT_THAT(numerador.ValidaTravas(7, 2), Optional(HasText("travado até 29/02/2020")));
     EXPECT_THAT(numerador.ValidaTravas(7, 4), Optional(HasText("Não existe lançamento")));
     EXPECT_THAT(numerador.ValidaTravas(99, 1), Optional(HasText("não lançado")));
+    // Posted and open, but without a line of its own in the month: nothing would be numbered.
+    EXPECT_THAT(numerador.ValidaTravas(10, 3), Optional(HasText("Não existe lançamento")));
     EXPECT_THAT(numerador.RetornaEntidadesCombo(), testing::IsSupersetOf({"0008-CÂMARA", "0007-SAÚDE"}));
     EXPECT_THAT(numerador.RetornaEntidadesCombo(), testing::Not(testing::Contains(HasText("EXTINTA"))));
 }

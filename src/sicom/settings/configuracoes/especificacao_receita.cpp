@@ -75,6 +75,7 @@ Table EspecificacaoDaPlanilha(const std::vector<Worksheet>& planilhas, Progress&
         const Worksheet& planilha = planilhas[indice];
         Superiores superiores;
         const int linhas = std::min(folha.limite, planilha.RowCount());
+        const int anteriores = especificacao.RowCount();
         for (int linha = 1; linha <= folha.limite; ++linha) {
             const QString celula = planilha.Cell(linha, 1).Text().trimmed();
             if (celula.isEmpty())
@@ -90,6 +91,11 @@ Table EspecificacaoDaPlanilha(const std::vector<Worksheet>& planilhas, Progress&
                  {"Superior", superiores.De(codigo)}});
             progresso.Begin(codigo + " - " + nome, linhas, linha);
         }
+        // A sheet that gives nothing is not the court's, or begins below its first row: its codes would be missing.
+        if (especificacao.RowCount() == anteriores)
+            throw Error(QString("A aba %1 (%2) não tem nenhum código a partir da linha 1: nenhum arquivo foi gravado.")
+                            .arg(indice + 1)
+                            .arg(planilha.Name()));
     }
     return especificacao;
 }
@@ -109,6 +115,8 @@ Table EspecificacaoDoTexto(const QString& texto) {
         }
         ++numero;
     }
+    if (especificacao.IsEmpty())
+        throw Error("O arquivo não tem nenhuma receita: nenhum arquivo foi gravado.");
     return especificacao;
 }
 

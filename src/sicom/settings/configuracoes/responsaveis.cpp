@@ -262,4 +262,16 @@ ResultadoDaImportacao ImportaResponsaveis(TDM& dm) {
     return resultado;
 }
 
+std::pair<QString, bool> MensagemDaImportacao(const ResultadoDaImportacao& resultado) {
+    if (!resultado.recusados.isEmpty())
+        return {QString("%1 responsáveis importados; %2 recusados:\n%3")
+                    .arg(resultado.importados)
+                    .arg(resultado.recusados.size())
+                    .arg(resultado.recusados.join('\n')),
+                false};
+    if (resultado.importados == 0 && resultado.existentes == 0)
+        return {"Nenhum responsável foi encontrado no exercício anterior: nada foi importado.", false};
+    return {"Importação realizada com sucesso !", true};
+}
+
 } // namespace sicom

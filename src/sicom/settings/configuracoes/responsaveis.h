@@ -6,6 +6,7 @@
 #include "core/responsaveis.h"
 
 #include <memory>
+#include <utility>
 
 namespace db {
 class Connection;
@@ -58,5 +59,9 @@ std::unique_ptr<db::Connection> AbreResponsaveisDoAnoAnterior(TDM& dm);
 // Copies last year's persons that this year does not have (by entity and code), with the term of this exercise.
 // Raises as AbreResponsaveisDoAnoAnterior does.
 ResultadoDaImportacao ImportaResponsaveis(TDM& dm);
+
+// The import's closing message, and whether it tells a success: every person of last year is in this year's register,
+// and there was one.
+std::pair<QString, bool> MensagemDaImportacao(const ResultadoDaImportacao& resultado);
 
 } // namespace sicom

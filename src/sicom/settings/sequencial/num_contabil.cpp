@@ -79,7 +79,9 @@ std::optional<QString> TDmNumContabil::ValidaTravas(int ug, int mes) const {
     const QDate trava = RetornaTravaContabil(ug);
     if (!trava.isValid())
         return "Diário/Razão não lançado para a entidade selecionada.";
-    if (trava.month() < mes)
+    // A month posted in which the entity has no line would have nothing numbered, and be told numbered.
+    if (trava.month() < mes || !dm_.Conexao().Exists("SELECT 1 FROM CONDIA_TCE WHERE :doMes ROWS 1",
+                                                     {{"doMes", DoMes(ug, dm_.Exercicio(), mes)}}))
         return "Não existe lançamento no Diário/Razão para o mês selecionado.";
     if (const QDate travaDiario = RetornaTravaDiario(ug); travaDiario.month() >= mes)
         return "Não é possível executar a rotina de acerto sequencial contábil para o mês selecionado pois o Diário já "

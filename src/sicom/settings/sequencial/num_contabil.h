@@ -15,7 +15,8 @@ class TDmNumContabil {
 public:
     explicit TDmNumContabil(TDM& dm) : dm_(dm) {}
 
-    // The message that refuses a month whose journal is not posted, or is already locked.
+    // The message that refuses a month whose journal is not posted, holds no line of the entity, or is already
+    // locked.
     std::optional<QString> ValidaTravas(int ug, int mes) const;
 
     // Lines of one kind, day, event and key share a number, and the numbers go on from the previous month's highest.

@@ -157,16 +157,8 @@ void PaginaDeResponsaveis::Importa() {
                       "Sim", "Não")
              .value_or(false))
         return;
-    const ResultadoDaImportacao resultado = ImportaResponsaveis(dm_);
-    if (resultado.recusados.isEmpty()) {
-        dm_.Mensagem("Importação realizada com sucesso !", MessageKind::Information);
-    } else {
-        dm_.Mensagem(QString("%1 responsáveis importados; %2 recusados:\n%3")
-                         .arg(resultado.importados)
-                         .arg(resultado.recusados.size())
-                         .arg(resultado.recusados.join('\n')),
-                     MessageKind::Warning);
-    }
+    const auto [mensagem, sucesso] = MensagemDaImportacao(ImportaResponsaveis(dm_));
+    dm_.Mensagem(mensagem, sucesso ? MessageKind::Information : MessageKind::Warning);
     window()->close();
 }
 
