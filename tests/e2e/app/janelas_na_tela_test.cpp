@@ -232,6 +232,26 @@ auto PaginaDoBalanco(const char* pagina) {
     });
 }
 
+// The typing page with the annex of that number open: of the consolidated balance, or of the entity's.
+auto DigitacaoDoBalanco(const char* numero, const char* entidade = nullptr) {
+    return Aberta([=](JanelasNaTela& t) {
+        if (entidade) {
+            t.Click("Balanço Geral/Balanço Geral");
+            t.Type("EmpresaEdit", entidade);
+            t.Press(Qt::Key_Tab);
+        } else {
+            t.BalancoConsolidado();
+        }
+        t.Click("Digitação");
+        auto* lista = t.Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView");
+        int linha = 0;
+        while (linha < lista->Model().Rows().RowCount() && lista->Model().Rows()[linha].Text("NUMERO") != numero)
+            ++linha;
+        t.ClickCell(lista, linha, "Nome");
+        t.TakeMessages();
+    });
+}
+
 const Janela kJanelas[] = {
     {"GerarTxt", Tela("Gerar TXT")},
     {"GerarTxtComEntidade", Aberta(&JanelasNaTela::GerarTxtDeMarco)},
@@ -354,6 +374,30 @@ const Janela kJanelas[] = {
          t.Click("Digitação");
          t.ClickCell(t.Find<ui::TZUVADBGridConsulta>("DigitacaoRzListView"), 0, "Nome");
          t.TakeMessages();
+     })},
+    {"BalancoGeralDigitacao05", DigitacaoDoBalanco("05")},
+    {"BalancoGeralDigitacao19", DigitacaoDoBalanco("19")},
+    {"BalancoGeralDigitacao26", DigitacaoDoBalanco("26")},
+    {"BalancoGeralDigitacao40", DigitacaoDoBalanco("40", "5")},
+    {"BalancoGeralDigitacao47", DigitacaoDoBalanco("47", "5")},
+    {"BalancoGeralDigitacao49", DigitacaoDoBalanco("49", "3")},
+    {"BalancoGeralDigitacao188",
+     [](JanelasNaTela& t, const std::function<void()>& confere) {
+         // Computed anew as it opens, without the question over a stored one.
+         t.Execute("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO STARTING WITH 'BG_XML_188_'");
+         DigitacaoDoBalanco("188")(t, confere);
+     }},
+    {"BalancoGeralFimDoResgate", Mensagem([](JanelasNaTela& t) {
+         t.BalancoConsolidado();
+         t.WillAnswer("Validar informações do XMLs gerados ?", "Não");
+         t.Click("Resgatar Anexos");
+     })},
+    {"BalancoGeralRegerar", DialogoAberto([](JanelasNaTela& t) {
+         t.BalancoConsolidado();
+         t.WillAnswer("Validar informações do XMLs gerados ?", "Não");
+         t.Click("Resgatar Anexos");
+         t.TakeMessages();
+         t.ClickCell(t.Find<ui::TZUVADBGridConsulta>("lstArqs"), 0, "Anexos");
      })},
     {"BalancoGeralNota", PaginaDoBalanco("Nota Explicativa")},
     {"BalancoGeralValidacoes", PaginaDoBalanco("Validações")},
