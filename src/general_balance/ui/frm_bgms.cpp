@@ -757,8 +757,8 @@ void TFrmBGMS::GerarAnexos() {
                           : QString("XMLs individuais dos anexos gerados (%1).").arg(arquivos_->Rows().RowCount()))
             : "Geração interrompida: " + LinhaComErro());
     btnGerarXML_->setEnabled(true);
-    ValidarXMLsGerados();
-    if (!geracao->gerados)
+    // A cancelled validation left the statuses unchecked: nothing counts them.
+    if (!ValidarXMLsGerados() || !geracao->gerados)
         return;
     if (porUnidade) {
         dm_.Mensagem(comandos_.MensagemFimPorUnidade(caminho_->Path()), MessageKind::Information);
@@ -778,7 +778,8 @@ void TFrmBGMS::ResgatarAnexos() {
         return;
     labRegAtu_->setText(RotuloDoResgate(Resumo()));
     btnGerarXML_->setEnabled(true);
-    ValidarXMLsGerados();
+    if (!ValidarXMLsGerados())
+        return;
     progValida_->setValue(progValida_->maximum());
     // As the closing message counts them: after the validation, which may find more of them wrong.
     labRegAtu_->setText(RotuloDoResgate(Resumo()));
@@ -791,10 +792,10 @@ void TFrmBGMS::MensagemFim(FimDoComando comando) {
                  resumo.Inteira() ? MessageKind::Information : MessageKind::Warning);
 }
 
-void TFrmBGMS::ValidarXMLsGerados() {
+bool TFrmBGMS::ValidarXMLsGerados() {
     const auto habilita = qScopeGuard([this] { btnGerarXML_->setEnabled(true); });
     if (!dm_.Pergunta({.text = "Validar informações do XMLs gerados ?", .title = "Atenção", .defaultAnswer = false}))
-        return;
+        return true;
     memo_->clear();
     Painel painel(*this);
     // The generation's label keeps what became of the generation.
@@ -803,13 +804,14 @@ void TFrmBGMS::ValidarXMLsGerados() {
     if (!Executa(
             "Validando dados...", [&](Progress& progresso) { comandos_.Validar(painel, progresso); }, {},
             Relogio::Continua))
-        return;
+        return false;
     labRegAtu_->setText(rotulo);
     MostraValidacoes();
     for (int linha = 0; linha < arquivos_->Rows().RowCount(); ++linha)
         if (const auto status = comandos_.StatusAposValidacao(arquivos_->Rows()[linha].Text("ARQUIVO")))
             arquivos_->Set(linha, {{"SITUACAO", static_cast<int>(status->situacao)}, {"STATUS", status->texto}});
     labArqAtu_->setText(comandos_.RotuloDaValidacao(Resumo()));
+    return true;
 }
 
 void TFrmBGMS::RegerarAnexo(const Row& linha) {
