@@ -766,8 +766,8 @@ void TFrmBGMS::GerarAnexos() {
                                                        : RotuloDoFim("XMLs individuais dos anexos gerados", Resumo()))
                                          : "Geração interrompida: " + LinhaComErro());
     btnGerarXML_->setEnabled(true);
-    ValidarXMLsGerados();
-    if (!geracao->gerados)
+    // A cancelled validation left the statuses unchecked: nothing counts them.
+    if (!ValidarXMLsGerados() || !geracao->gerados)
         return;
     if (porUnidade) {
         const std::vector<PainelGravado::Linha> linhas = Linhas();
@@ -793,7 +793,8 @@ void TFrmBGMS::ResgatarAnexos() {
         return;
     labRegAtu_->setText(RotuloDoResgate(Resumo()));
     btnGerarXML_->setEnabled(true);
-    ValidarXMLsGerados();
+    if (!ValidarXMLsGerados())
+        return;
     progValida_->setValue(progValida_->maximum());
     // As the closing message counts them: after the validation, which may find more of them wrong.
     labRegAtu_->setText(RotuloDoResgate(Resumo()));
@@ -806,10 +807,10 @@ void TFrmBGMS::MensagemFim(FimDoComando comando) {
                  resumo.Inteira() ? MessageKind::Information : MessageKind::Warning);
 }
 
-void TFrmBGMS::ValidarXMLsGerados() {
+bool TFrmBGMS::ValidarXMLsGerados() {
     const auto habilita = qScopeGuard([this] { btnGerarXML_->setEnabled(true); });
     if (!dm_.Pergunta({.text = "Validar informações do XMLs gerados ?", .title = "Atenção", .defaultAnswer = false}))
-        return;
+        return true;
     memo_->clear();
     Painel painel(*this);
     // The generation's label keeps what became of the generation.
@@ -818,13 +819,14 @@ void TFrmBGMS::ValidarXMLsGerados() {
     if (!Executa(
             "Validando dados...", [&](Progress& progresso) { comandos_.Validar(painel, progresso); }, {},
             Relogio::Continua))
-        return;
+        return false;
     labRegAtu_->setText(rotulo);
     MostraValidacoes();
     for (int linha = 0; linha < arquivos_->Rows().RowCount(); ++linha)
         if (const auto status = comandos_.StatusAposValidacao(arquivos_->Rows()[linha].Text("ARQUIVO")))
             arquivos_->Set(linha, {{"SITUACAO", static_cast<int>(status->situacao)}, {"STATUS", status->texto}});
     labArqAtu_->setText(comandos_.RotuloDaValidacao(Resumo()));
+    return true;
 }
 
 void TFrmBGMS::RegerarAnexo(const Row& linha) {

@@ -80,7 +80,8 @@ private:
     bool ValidarPreRequisitos();
     void GerarAnexos();
     void ResgatarAnexos();
-    void ValidarXMLsGerados();
+    // False when the user cancelled the validation.
+    bool ValidarXMLsGerados();
     void RegerarAnexo(const Row& linha);
     void GerarXMLBG();
     void ImprimeValidacoes();

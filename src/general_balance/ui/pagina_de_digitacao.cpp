@@ -22,7 +22,6 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -30,6 +29,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -51,6 +52,56 @@ constexpr auto kLegendaDoBalancoFinanceiro = "XML 12 - Anexo 13 - Balanço Finan
     return cores;
 }
 constexpr QColor kSaldoCalculado{192, 220, 192};
+
+// The groups' captions are long. Where the pages cannot hold them whole, each tab shows its group's number ("G1", or
+// "Anexo 38" of "Anexo 38 - Comparativo…"), its caption whole in its hint and in the message of its "Quadros" button,
+// so that the nine groups of annex 05 share the bar at 150 % rather than hide the last ones behind its arrows.
+class AbasDosGrupos : public QTabBar {
+protected:
+    QSize tabSizeHint(int indice) const override {
+        const QSize inteira = QTabBar::tabSizeHint(indice);
+        if (CabemInteiras())
+            return inteira;
+        const QString legenda = tabText(indice);
+        const QString numero = Numero(legenda);
+        if (numero.isEmpty())
+            return inteira;
+        return {inteira.width() - fontMetrics().horizontalAdvance(legenda) + fontMetrics().horizontalAdvance(numero),
+                inteira.height()};
+    }
+    QSize minimumTabSizeHint(int indice) const override {
+        if (Numero(tabText(indice)).isEmpty() || CabemInteiras())
+            return QTabBar::minimumTabSizeHint(indice);
+        return tabSizeHint(indice);
+    }
+    void initStyleOption(QStyleOptionTab* opcao, int indice) const override {
+        QTabBar::initStyleOption(opcao, indice);
+        if (const QString numero = Numero(tabText(indice)); !numero.isEmpty() && !CabemInteiras())
+            opcao->text = numero;
+    }
+
+private:
+    static QString Numero(const QString& legenda) {
+        const qsizetype traco = legenda.indexOf(u" - ");
+        return traco > 0 ? legenda.left(traco) : QString();
+    }
+    // By the pages' width, which their layout gives them, and not the bar's, which follows these hints.
+    bool CabemInteiras() const {
+        int largura = 0;
+        for (int indice = 0; indice < count(); ++indice)
+            largura += QTabBar::tabSizeHint(indice).width();
+        return !parentWidget() || largura <= parentWidget()->width();
+    }
+};
+
+class PaginasDosGrupos : public QTabWidget {
+public:
+    PaginasDosGrupos() {
+        setTabBar(new AbasDosGrupos);
+        setElideMode(Qt::ElideRight);
+        setUsesScrollButtons(false);
+    }
+};
 
 Table TabelaDaLista() {
     return Table({{"NUMERO"}, {"NOME"}, {"SITUACAO", FieldType::Integer}, {"STATUS"}});
@@ -99,26 +150,25 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
 
     titulo_ = ::ui::NewLabel({}, ::ui::Role::Section);
     titulo_->setWordWrap(true);
-    // Three to a row, so that nine groups leave the grid its height at 150 %.
-    auto* botoes = new QGridLayout;
-    constexpr int kBotoesPorLinha = 3;
+    // The groups' buttons stand in a line over the grid, so that the tabs of nine groups have the panel's width beside
+    // the list, and the grid its height, on a display at 150 %.
+    auto* botoes = new QHBoxLayout;
+    botoes->setContentsMargins({});
+    botoes->addWidget(::ui::NewLabel("Quadros", ::ui::Role::Section));
     for (size_t grupo = 0; grupo < botoesDosQuadros_.size(); ++grupo) {
-        auto* botao = new QToolButton;
-        botao->setObjectName(QString("btnQuadro%1").arg(grupo + 1));
-        botao->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        botao->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        ::ui::OnClick(botao, [this, grupo] { EscolheGrupo(static_cast<int>(grupo) + 1); });
+        QPushButton* botao = ::ui::NewButton({}, [this, grupo] { EscolheGrupo(static_cast<int>(grupo) + 1); });
+        // As wide as "G9" asks, not as a command's button.
+        botao->setFixedWidth(botao->fontMetrics().horizontalAdvance("G9") +
+                             2 * botao->fontMetrics().horizontalAdvance(u'0'));
         botoesDosQuadros_[grupo] = botao;
-        botoes->addWidget(botao, static_cast<int>(grupo) / kBotoesPorLinha, static_cast<int>(grupo) % kBotoesPorLinha);
+        botoes->addWidget(botao);
     }
-    botoes->setRowStretch(static_cast<int>(botoesDosQuadros_.size()) / kBotoesPorLinha, 1);
-    quadros_ = ::ui::Group("Quadros", botoes);
+    botoes->addStretch(1);
+    quadros_ = new QWidget;
+    quadros_->setLayout(botoes);
     quadros_->setObjectName("gbQuadros");
-    grupos_ = new QTabWidget;
+    grupos_ = new PaginasDosGrupos;
     grupos_->setObjectName("DigitacaoAnexoRzPageControl");
-    // The groups' captions are long: each tab gives up what its share of the bar cannot show, and shows it whole in
-    // its hint, before any tab goes behind the bar's arrows.
-    grupos_->setElideMode(Qt::ElideRight);
     ::ui::Connect(grupos_, &QTabWidget::currentChanged, this, [this] { AtualizaBotoes(); });
 
     inserir_ = ::ui::NewButton(
@@ -147,16 +197,17 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     rotuloDaImportacao_ = ::ui::NewLabel("Selecione o Arquivo");
     rotuloDaImportacao_->setObjectName("LbImportar");
     rotuloDaImportacao_->setBuddy(arquivo_);
+    // The caption over the file, which keeps the line's width for its path.
     rotuloDaImportacao_->setWordWrap(true);
-    // The label over its file, so that the file's field and its buttons keep the panel's width at 150 %.
     auto* daImportacao = new QVBoxLayout(importacao_);
     daImportacao->setContentsMargins({});
+    daImportacao->setSpacing(2);
     daImportacao->addWidget(rotuloDaImportacao_);
     auto* linhaDaImportacao = new QHBoxLayout;
-    daImportacao->addLayout(linhaDaImportacao);
     linhaDaImportacao->addWidget(arquivo_, 1);
     for (QWidget* botao : std::initializer_list<QWidget*>{localizar, importar_, leiaute_})
         linhaDaImportacao->addWidget(botao);
+    daImportacao->addLayout(linhaDaImportacao);
     leiauteDoArquivo_ = ::ui::NewLabel();
     leiauteDoArquivo_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     leiauteDoArquivo_->setWordWrap(true);
@@ -230,7 +281,6 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     painelDaAplicacao_->setHidden(true);
 
     auto* centro = new QHBoxLayout;
-    centro->addWidget(quadros_);
     centro->addWidget(grupos_, 1);
     centro->addWidget(painelDoLeiaute_, 1);
     painel_ = new QWidget;
@@ -238,6 +288,7 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     coluna->setContentsMargins({});
     coluna->addWidget(titulo_);
     coluna->addWidget(painelDaAplicacao_);
+    coluna->addWidget(quadros_);
     coluna->addLayout(centro, 1);
     coluna->addWidget(importacao_);
     // The hint stands over the buttons, where it wraps rather than widen the screen past a display at 150 %.
@@ -386,7 +437,7 @@ void PaginaDeDigitacao::LimpaPainel() {
     for (QWidget* controle : std::initializer_list<QWidget*>{quadros_, inserir_, excluir_, importacao_,
                                                              painelDaAplicacao_, painelDoLeiaute_})
         controle->setHidden(true);
-    for (QToolButton* botao : botoesDosQuadros_)
+    for (QPushButton* botao : botoesDosQuadros_)
         botao->setText({});
 }
 

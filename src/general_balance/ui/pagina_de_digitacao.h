@@ -17,7 +17,6 @@ class QLabel;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
-class QToolButton;
 class TDM;
 
 namespace ui {
@@ -95,7 +94,7 @@ private:
     QWidget* painel_;
     QLabel* titulo_;
     QWidget* quadros_;
-    std::array<QToolButton*, ConjuntosDeDigitacao::kConjuntos> botoesDosQuadros_{};
+    std::array<QPushButton*, ConjuntosDeDigitacao::kConjuntos> botoesDosQuadros_{};
     QTabWidget* grupos_;
     std::vector<::ui::TZUVADBGridConsulta*> grades_;
     std::optional<int> linhaEmEdicao_; // the row of the current grid typed in or inserted since it became current

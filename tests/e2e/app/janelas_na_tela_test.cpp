@@ -38,8 +38,6 @@ struct Janela {
     std::function<void(JanelasNaTela&, const std::function<void()>& confere)> abre;
     // Opened by a user who is not known, and so has no rights.
     bool semDireitos = false;
-    // The typed annex's groups are more than their bar can show whole: its buttons reach each of them.
-    bool gruposPelosBotoes = false;
 };
 
 class JanelasNaTela : public AppTest<Books::Small>, public testing::WithParamInterface<Janela> {
@@ -123,8 +121,7 @@ public:
         }
         // Every page's tab stands whole in its bar, none behind the bar's arrows.
         for (const QTabBar* abas : janela->findChildren<QTabBar*>()) {
-            if (!abas->isVisible() || abas->count() == 0 ||
-                (GetParam().gruposPelosBotoes && abas->parentWidget()->objectName() == "DigitacaoAnexoRzPageControl"))
+            if (!abas->isVisible() || abas->count() == 0)
                 continue;
             EXPECT_GE(abas->tabRect(0).left(), 0) << abas->tabText(0).toStdString();
             EXPECT_LE(abas->tabRect(abas->count() - 1).right(), abas->width())
@@ -417,10 +414,26 @@ const Janela kJanelas[] = {
          t.TakeMessages();
      })},
     // The annexes whose typing shows the most: nine groups with their buttons, an import, an investment's account.
-    {"BalancoGeralDigitacao05", DigitacaoDoBalanco("05"), false, true},
+    {"BalancoGeralDigitacao05", DigitacaoDoBalanco("05")},
     {"BalancoGeralDigitacao19", DigitacaoDoBalanco("19")},
+    {"BalancoGeralDigitacao26", DigitacaoDoBalanco("26")},
+    {"BalancoGeralDigitacao40", DigitacaoDoBalanco("40", "5")},
+    {"BalancoGeralDigitacao47", DigitacaoDoBalanco("47", "5")},
+    {"BalancoGeralDigitacao49", DigitacaoDoBalanco("49", "3")},
     {"BalancoGeralDigitacao52", DigitacaoDoBalanco("52", "3")},
     {"BalancoGeralDigitacao188", DigitacaoDoBalanco("188", nullptr, true)},
+    {"BalancoGeralFimDoResgate", Mensagem([](JanelasNaTela& t) {
+         t.BalancoConsolidado();
+         t.WillAnswer("Validar informações do XMLs gerados ?", "Não");
+         t.Click("Resgatar Anexos");
+     })},
+    {"BalancoGeralRegerar", DialogoAberto([](JanelasNaTela& t) {
+         t.BalancoConsolidado();
+         t.WillAnswer("Validar informações do XMLs gerados ?", "Não");
+         t.Click("Resgatar Anexos");
+         t.TakeMessages();
+         t.ClickCell(t.Find<ui::TZUVADBGridConsulta>("lstArqs"), 0, "Anexos");
+     })},
     {"BalancoGeralNota", PaginaDoBalanco("Nota Explicativa")},
     {"BalancoGeralValidacoes", PaginaDoBalanco("Validações")},
     {"BalancoGeralConferir", PaginaDoBalanco("Conferir dados do XML")},

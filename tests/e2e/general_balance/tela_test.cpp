@@ -309,6 +309,34 @@ TEST_F(TelaDoBalanco, EnquantoOArquivoAnualEhGravadoSoCancelarFicaAtivo) {
     Screenshot("bg_arquivo_cancelado");
 }
 
+// A validation cancelled after a rescue leaves the statuses as they were: no closing message counts them as if it had
+// gone through.
+TEST_F(TelaDoBalanco, ValidacaoCanceladaNaoTemMensagemDeFim) {
+    Start();
+    AbreConsolidado();
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        // The questions and messages of the command come in front of the screen meanwhile.
+        if (QApplication::activeModalWidget() ||
+            Janela().findChild<QLabel*>("LabRegAtu")->text() != "Validando dados..." ||
+            !Find<QPushButton>("Cancelar")->isEnabled())
+            return;
+        vigia.stop();
+        Click("Cancelar");
+    });
+    // The validation is short: a cancel that comes after its end is tried again.
+    std::string mensagens;
+    for (int tentativa = 0; tentativa < 5 && mensagens.find("Operação Cancelada") == std::string::npos; ++tentativa) {
+        WillAnswer("Validar informações do XMLs gerados ?", "Sim");
+        vigia.start(1);
+        Click("Resgatar Anexos");
+        vigia.stop();
+        mensagens = Mensagens();
+    }
+    EXPECT_THAT(mensagens, HasSubstr("Operação Cancelada pelo Usuário!!!"));
+    EXPECT_THAT(mensagens, Not(HasSubstr("XMLs individuais dos anexos")));
+}
+
 // A document that the council's list wants and the books cannot give (annex 09 without additional credits) is the one
 // error line of the screen's list, and the validations say so once: sicom-bench bg counts the same (bench_test.cpp).
 TEST_F(TelaDoBalanco, UmDocumentoQueFaltaEhALinhaDeErroDaLista) {
