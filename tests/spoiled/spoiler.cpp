@@ -89,11 +89,11 @@ private:
 // What the jobs read before they write anything, each of which stops its job at once when blank or pointing at
 // nothing: the SICOM deliveries read the court's codes and types of the entities and units, the entity's lock, the
 // Fundeb deductions, the laws, the correspondence of revenue codes, the sheet and creditor of each commitment of the
-// month, the unit of each budget and revenue sheet, and what the month's typed rows name: a complement's unit, a debt
-// movement's type, a contract's creditor and works, a bidder's or responsible's supplier, a fuel requisition's vehicle;
-// the budget XML the entities' local code; the renumbering the entity's type at the court; the cash flow whether each
-// payment is apportioned to its commitments; the trial balance the chart's first level; the general balance the
-// entity's name and court type; and every printed report the stored document of its signatures.
+// month, the unit of each budget and revenue sheet, and what the month's typed rows name: a complement's unit, a debt's
+// unit and its movements' type, a contract's creditor and works, a bidder's or responsible's supplier, a fuel
+// requisition's vehicle; the budget XML the entities' local code; the renumbering the entity's type at the court; the
+// cash flow whether each payment is apportioned to its commitments; the trial balance the chart's first level; the
+// general balance the entity's name and court type; and every printed report the stored document of its signatures.
 bool CheckedAtStart(const Column& column) {
     static const std::map<QString, QStringList> kChecked = {
         {"TABEMPRESA",
@@ -105,6 +105,7 @@ bool CheckedAtStart(const Column& column) {
         {"RECDIS", {"CODLOREC"}},
         {"DESFOR", {"CODIF"}},
         {"TCMGO_DCL", {"PODER", "ORGAO", "UNIDADE"}},
+        {"TCMGO_DIC", {"PODER", "ORGAO", "UNIDADE"}},
         {"TCMGO_DIC_DETALHE", {"TPDETALHE"}},
         {"CONTRATOS", {"CODIF"}},
         {"CONTRATOS_OBRA", {"CODOBRA"}},

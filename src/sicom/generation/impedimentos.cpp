@@ -75,9 +75,10 @@ struct RegistroIncompleto {
 // commitment's sheet need not have; OPS and AOP read a payment through its commitment's sheet, OPS also an order
 // whose value was withheld whole, which has no payment distribution. AOC reads the sheet of an amendment with its
 // unit, REC and ARE the unit of a revenue entry's sheet (a sheet without one REC names itself, as M.REC.0001).
-// Of what is typed in registers: DCL reads a complement through its unit, DIC a debt's movements by their type, CON a
-// contract through its creditor and each of its works, the bidding files a bidder or a phase's responsible through
-// the supplier, CVC a fuel requisition through its vehicle, and COB a work of the month through its unit.
+// Of what is typed in registers: DCL reads a complement through its unit, DIC a debt's movements by their type (and
+// writes a debt whose unit is missing with the unit "00", which the court refuses), CON a contract through its
+// creditor and each of its works, the bidding files a bidder or a phase's responsible through the supplier, CVC a fuel
+// requisition through its vehicle, and COB a work of the month through its unit.
 const RegistroIncompleto kRegistrosIncompletos[] = {
     {{"I.0005", "Ficha da Despesa Inválida", "Ficha da despesa não encontrada para o Empenho %1",
       kNoEmpenho + "a Ficha para o Empenho %1", TipoErro::Inconsistencia},
@@ -177,6 +178,16 @@ const RegistroIncompleto kRegistrosIncompletos[] = {
           AND NOT EXISTS (SELECT 1 FROM TABUNIDADE U
                           WHERE U.PODER = A.PODER AND U.ORGAO = A.ORGAO AND U.UNIDADE = A.UNIDADE)
         ORDER BY A.PODER, A.ORGAO, A.UNIDADE)"},
+    {{"I.0021", "Unidade da Dívida Inválida", "Unidade Executora %1.%2.%3 não cadastrada, informada na Dívida %4",
+      "Entre no Menu Cadastro Dívida e informe, na Dívida %4, uma Unidade Executora cadastrada no lugar da %1.%2.%3",
+      TipoErro::Inconsistencia},
+     TipoArq::Mensal,
+     R"(
+        SELECT A.PODER AS DADO, A.ORGAO AS DADO2, A.UNIDADE AS DADO3, A.CODDIC AS DADO4 FROM TCMGO_DIC A
+        WHERE A.EMPRESA = :entidade
+          AND NOT EXISTS (SELECT 1 FROM TABUNIDADE U
+                          WHERE U.PODER = A.PODER AND U.ORGAO = A.ORGAO AND U.UNIDADE = A.UNIDADE)
+        ORDER BY A.CODDIC)"},
     {{"I.0014", "Tipo de Lançamento da Dívida Inválido",
       "Tipo de Lançamento \"%3\" do mês %2 da Dívida %1 não é Amortização, Cancelamento, Encampação nem Atualização",
       "Entre no Menu Movimentação da Dívida e informe o Tipo de Lançamento do mês %2 da Dívida %1",

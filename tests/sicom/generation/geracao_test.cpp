@@ -362,9 +362,10 @@ TEST_F(Geracao, EachRowOfTheMonthThatAFileWouldLeaveOutIsNamed) {
 }
 
 // What is typed in a register reaches its file through a key that names another row: a complement its unit, a debt's
-// movement its type, a contract its creditor and works, a bidding its bidders' supplier, a fuel requisition its
-// vehicle, a work its unit. A row whose key names nothing would be left out while the run said it succeeded; it is
-// named, and the run stops. Moved out of what the month's files read, it is not this run's.
+// movement its type, a debt its unit, a contract its creditor and works, a bidding its bidders' supplier, a fuel
+// requisition its vehicle, a work its unit. A row whose key names nothing would be left out, or written with a unit of
+// zeros, while the run said it succeeded; it is named, and the run stops. Moved out of what the month's files read, it
+// is not this run's.
 TEST_F(Geracao, ATypedRowThatAFileWouldLeaveOutIsNamed) {
     const struct {
         const char* codigo;
@@ -385,6 +386,11 @@ TEST_F(Geracao, ATypedRowThatAFileWouldLeaveOutIsNamed) {
          "UPDATE TCMGO_DIC_DETALHE SET TPDETALHE = '05' WHERE CODDIC = :k AND MESREF = '03'",
          "UPDATE TCMGO_DIC_DETALHE SET MESREF = '04' WHERE CODDIC = :k AND MESREF = '03'",
          "Tipo de Lançamento \"%3\" do mês %2 da Dívida %1 não é Amortização, Cancelamento, Encampação nem Atualização"},
+        {"I.0021", R"(
+            SELECT FIRST 1 A.CODDIC AS K, A.PODER AS DADO, A.ORGAO AS DADO2, '99' AS DADO3, A.CODDIC AS DADO4
+            FROM TCMGO_DIC A WHERE A.EMPRESA = 1 ORDER BY A.CODDIC)",
+         "UPDATE TCMGO_DIC SET UNIDADE = '99' WHERE CODDIC = :k", "UPDATE TCMGO_DIC SET EMPRESA = 2 WHERE CODDIC = :k",
+         "Unidade Executora %1.%2.%3 não cadastrada, informada na Dívida %4"},
         {"I.0015", R"(
             SELECT FIRST 1 A.CODIGO AS K, A.CODIGO AS DADO FROM CONTRATOS A
             WHERE A.EMPRESA = 1 AND A.DTASSI BETWEEN '2020-03-01' AND '2020-03-31'
