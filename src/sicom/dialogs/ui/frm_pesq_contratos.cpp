@@ -17,9 +17,13 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyleOptionHeader>
+#include <QTextDocument>
 
 namespace sicom {
 namespace {
@@ -44,6 +48,16 @@ QWidget* PaginaDeValores(const std::vector<std::pair<QString, QString>>& campos,
         valores.push_back({campo, valor});
     }
     return pagina;
+}
+
+// The height of a grid's titles, which show only once it has columns.
+int AlturaDosTitulos(const QHeaderView& titulos) {
+    QStyleOptionHeader titulo;
+    titulo.initFrom(&titulos);
+    titulo.text = "Código";
+    return titulos.style()
+        ->sizeFromContents(QStyle::CT_HeaderSection, &titulo, titulo.fontMetrics.size(0, titulo.text), &titulos)
+        .height();
 }
 
 } // namespace
@@ -82,6 +96,13 @@ TfrmPesqContratos::TfrmPesqContratos(QWidget* parent, TDM& dm, const ContratoPre
     Body()->addWidget(Filtros());
     Body()->addWidget(grade_, 1);
     Body()->addWidget(Posicao());
+    Body()->addWidget(QuadroDoObjeto());
+    // Where the dialog is short, as at 150 % on 1366 x 768, the grid keeps its titles and two rows in view, and the
+    // object's text gives up its lines instead.
+    grade_->ensurePolished();
+    grade_->setMinimumHeight(AlturaDosTitulos(*grade_->horizontalHeader()) +
+                             2 * grade_->verticalHeader()->defaultSectionSize() +
+                             grade_->horizontalScrollBar()->sizeHint().height() + 2 * grade_->frameWidth());
     grade_->EnableSorting();
     grade_->SetColors({.par = QColor(247, 247, 239),
                        .impar = QColor(239, 239, 230),
@@ -132,36 +153,41 @@ QWidget* TfrmPesqContratos::Filtros() {
     ui::Connect(licitacao_, &ui::TextEdit::Left, this, [this] { NormalizaLicitacao(); });
     ui::Connect(todos_, &QCheckBox::toggled, this, [this](bool todos) { entreDatas_->setVisible(!todos); });
 
-    entreDatas_ = ui::Group("Vigência Final Entre Datas", ui::Line({{"De", fimDe_}, {"Até", fimAte_}}));
-    // Four short lines rather than two long ones, so that every box keeps its width at 150 %.
-    auto* linhas = new QVBoxLayout;
-    linhas->addLayout(ui::Line({{"Código", codigo_},
-                                {"Assinatura", assinatura_},
-                                {"Publicação", publicacao_},
-                                {"Objeto", objeto_, 1},
-                                {"Nº Detalhado", numero_}}));
+    // Five lines with each caption beside its box, the check boxes at the right of the first two, so that at 150 % on
+    // 1366 x 768 the filters leave the grid its rows.
+    auto* entreDatas = ui::CaptionsBeside({{"De", fimDe_}, {"Até", fimAte_}});
+    entreDatas->insertWidget(0, ui::NewLabel("Vigência Final Entre Datas"));
+    entreDatas_ = ui::Box(entreDatas);
+    entreDatas_->setAccessibleName("Vigência Final Entre Datas");
+    processoAdm_->SetWidthInCharacters(10);
+    numero_->SetWidthInCharacters(10);
+    numeroNaModalidade_->SetWidthInCharacters(7);
+    auto* linhas = new QGridLayout;
+    linhas->setHorizontalSpacing(12);
+    linhas->setVerticalSpacing(4);
+    linhas->setContentsMargins(9, 2, 9, 4);
     linhas->addLayout(
-        ui::Line({{"Proc. Administrativo", processoAdm_},
-                  {"Fornecedor", fornecedor},
-                  {"Nome do Fornecedor", nome_, 1},
-                  {"Entidade", ComPesquisa(empresa_, "Pesquisar Entidade", [this] { PesquisaEntidade(); })}}));
-    auto* processo = ui::Line({{"Modalidade", modalidade_},
-                               {"Proc. Licitatório", licitacao},
-                               {"Nº Mod. Lic.", numeroNaModalidade_},
-                               {"Termo Aditivo", termo_},
-                               {"Contrato ativo em", ativoEm_}});
-    processo->addStretch();
-    processo->addWidget(ui::NewButton(
+        ui::CaptionsBeside({{"Código", codigo_}, {"Assinatura", assinatura_}, {"Publicação", publicacao_}}), 0, 0);
+    linhas->addLayout(
+        ui::CaptionsBeside({{"Objeto", objeto_, 1}, {"Proc. Administrativo", processoAdm_}, {"Termo Aditivo", termo_}}),
+        1, 0);
+    linhas->addLayout(
+        ui::CaptionsBeside({{"Fornecedor", fornecedor},
+                            {"Nome do Fornecedor", nome_, 1},
+                            {"Entidade", ComPesquisa(empresa_, "Pesquisar Entidade", [this] { PesquisaEntidade(); })},
+                            {"Nº Detalhado", numero_}}),
+        2, 0, 1, 2);
+    linhas->addLayout(
+        ui::CaptionsBeside(
+            {{"Modalidade", modalidade_}, {"Proc. Licitatório", licitacao}, {"Nº Mod. Lic.", numeroNaModalidade_}}),
+        3, 0, 1, 2);
+    auto* vigencia = ui::CaptionsBeside({{"Contrato ativo em", ativoEm_}, {"", entreDatas_}});
+    vigencia->addWidget(ui::NewButton(
         "&Pesquisar", [this] { Pesquisa(); }, ui::Icon::Search));
-    linhas->addLayout(processo);
-    auto* caixas = new QVBoxLayout;
-    caixas->addWidget(todos_);
-    caixas->addWidget(adesao_);
-    auto* vigencia = new QHBoxLayout;
-    vigencia->addLayout(caixas);
-    vigencia->addWidget(entreDatas_);
-    vigencia->addStretch();
-    linhas->addLayout(vigencia);
+    linhas->addLayout(vigencia, 4, 0, 1, 2);
+    // Added last, so that Enter walks every box before it reaches them.
+    linhas->addWidget(todos_, 0, 1);
+    linhas->addWidget(adesao_, 1, 1);
     return ui::Group("Pesquisar", linhas);
 }
 
@@ -183,15 +209,19 @@ QWidget* TfrmPesqContratos::Posicao() {
     linha->setContentsMargins({});
     linha->addWidget(PaginaDeValores({{"VALCON", "VALOR CONTRATO"}, {"ADITADO", "ADITADO"}}, valores_));
     linha->addWidget(paginas_, 1);
+    return painel;
+}
+
+QWidget* TfrmPesqContratos::QuadroDoObjeto() {
     objetoCompleto_->setReadOnly(true);
-    objetoCompleto_->setMaximumHeight(70);
     objetoCompleto_->setAccessibleName("Objeto Completo");
-    auto* coluna = new QWidget;
-    auto* corpo = new QVBoxLayout(coluna);
-    corpo->setContentsMargins({});
-    corpo->addWidget(painel);
-    corpo->addWidget(objetoCompleto_);
-    return coluna;
+    // Two lines at least, with a scroll bar for the rest, where the screen is short. It stands in the body on its own:
+    // beside the captions that wrap, the body would hold it at its full height and squeeze the filters instead.
+    objetoCompleto_->setMinimumHeight(
+        2 * objetoCompleto_->fontMetrics().lineSpacing() +
+        2 * (objetoCompleto_->frameWidth() + qRound(objetoCompleto_->document()->documentMargin())));
+    objetoCompleto_->setMaximumHeight(70);
+    return objetoCompleto_;
 }
 
 // The entity may be one that the caller fixed: the search still puts the chosen one there.

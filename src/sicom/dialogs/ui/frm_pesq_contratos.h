@@ -42,6 +42,7 @@ private:
 
     QWidget* Filtros();
     QWidget* Posicao();
+    QWidget* QuadroDoObjeto();
     void PesquisaEntidade();
     void NormalizaLicitacao();
     void Pesquisa();
