@@ -42,7 +42,7 @@ using tela::Edicao;
 using ::ui::Icon;
 
 constexpr int kConjuntoDoBalancoFinanceiro = 10;
-constexpr int kLarguraDaListaEmLetras = 30;
+constexpr int kLarguraDaListaEmLetras = 15;
 constexpr auto kLegendaDoBalancoFinanceiro = "XML 12 - Anexo 13 - Balanço Financeiro";
 // What may not change in sky blue, the cell being typed in orange.
 ::ui::GridColors CoresDaDigitacao() {
@@ -231,6 +231,9 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     aplicacao_->setObjectName("ComboAplicacao");
     aplicacao_->setEditable(true);
     aplicacao_->setToolTip("Número da aplicação");
+    // Like the kind of account's box, it takes the line's spare width rather than set the panel's least.
+    aplicacao_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    aplicacao_->setMinimumContentsLength(6);
     ::ui::Connect(aplicacao_, &QComboBox::activated, this, [this] { BuscaAplicacao(); });
     const auto editDoBanco = [](const char* nome) {
         auto* edit = new ::ui::TextEdit;
@@ -246,7 +249,7 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     tipoConta_->setObjectName("ComboTipoConta");
     // Its longest kind would set the panel's least width: it gives up letters before the panel widens the screen.
     tipoConta_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    tipoConta_->setMinimumContentsLength(12);
+    tipoConta_->setMinimumContentsLength(8);
     // Each field with its search at its side, closer than two fields stand, so that the account's line keeps the
     // panel's width at 150 %.
     const auto comPesquisa = [this](::ui::TextEdit* edit, const char* dica) {
@@ -262,17 +265,21 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     auto* buscar = ::ui::NewButton("Buscar", [this] { BuscaAplicacao(); });
     buscar->setObjectName("btnBuscar");
     buscar->setToolTip("Buscar lançamento");
+    // The investment's captions beside their fields, and "Buscar" after the account that it adds the investment with,
+    // so that the panel leaves the grid its rows at 150 %.
     auto* linhaDaAplicacao =
-        ::ui::Line({{"Número da Aplicação", aplicacao_, 1}, {"Tipo da conta", tipoConta_, 1}, {"", buscar}});
+        ::ui::CaptionsBeside({{"Número da Aplicação", aplicacao_, 1}, {"Tipo da conta", tipoConta_, 1}});
     auto* linhaDaConta =
         ::ui::Line({{"Código do banco", comPesquisa(codigoBanco_, "Consulta tabela de contas"), 1},
                     {"", nomeBanco_},
                     {"Código da Agência", comPesquisa(codigoAgencia_, "Consulta tabela de Contas"), 1},
-                    {"Número da conta", comPesquisa(numeroConta_, "Consulta tabela de Contas financeiras"), 1}});
+                    {"Número da conta", comPesquisa(numeroConta_, "Consulta tabela de Contas financeiras"), 1},
+                    {"", buscar}});
     for (::ui::TextEdit* edit : {codigoBanco_, codigoAgencia_, numeroConta_})
         edit->setAccessibleName(edit->parentWidget()->accessibleName());
     auto* daAplicacao = new QVBoxLayout;
     daAplicacao->setContentsMargins({});
+    daAplicacao->setSpacing(1);
     daAplicacao->addLayout(linhaDaAplicacao);
     daAplicacao->addLayout(linhaDaConta);
     painelDaAplicacao_ = new QWidget;
@@ -286,6 +293,8 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     painel_ = new QWidget;
     auto* coluna = new QVBoxLayout(painel_);
     coluna->setContentsMargins({});
+    // Little air between the annex's parts, and none over and under the page: at 150 % it is the grid's rows.
+    coluna->setSpacing(1);
     coluna->addWidget(titulo_);
     coluna->addWidget(painelDaAplicacao_);
     coluna->addWidget(quadros_);
@@ -299,14 +308,15 @@ PaginaDeDigitacao::PaginaDeDigitacao(TDM& dm, MotorDoBalanco& motor, ::ui::Job& 
     coluna->addLayout(comandos);
     painel_->setHidden(true);
 
-    // Beside an open annex the list keeps a third of the page, or what the user drags it to.
-    // Never narrower than a name wrapped a few words a line beside its status.
+    // Beside an open annex the list keeps a third of the page, or what the user drags it to. Where the annex's fields
+    // need more, as the investment's at 150 %, it gives way down to a few letters a line, and scrolls.
     gradeDaLista_->setMinimumWidth(gradeDaLista_->fontMetrics().horizontalAdvance(u'0') * kLarguraDaListaEmLetras);
     lado_ = new QSplitter;
     lado_->setChildrenCollapsible(false);
     lado_->addWidget(::ui::Section("Anexos - Digitados", gradeDaLista_));
     lado_->addWidget(painel_);
     auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 0, 4, 0);
     layout->addWidget(lado_);
 }
 
