@@ -289,22 +289,21 @@ auto DigitacaoDoBalanco(const char* numero, const char* entidade = nullptr, bool
 const Janela kJanelas[] = {
     {"GerarTxt", Tela("Gerar TXT")},
     {"GerarTxtComEntidade", Aberta(&JanelasNaTela::GerarTxtDeMarco)},
-    {"GerarTxtSemDireitos", Aberta(&JanelasNaTela::GerarTxtDeMarco), true, true},
+    {"GerarTxtSemDireitos", Aberta(&JanelasNaTela::GerarTxtDeMarco), true},
     {"GerarTxtArquivos", Aberta([](JanelasNaTela& t) {
          t.GerarTxtDeMarco();
          t.Click("Arquivos a serem Gerados");
      })},
     {"GerarTxtLog", Pagina("Gerar TXT", "Log de Erros")},
-    {"GerarTxtAnual", Tela("Gerar TXT", [](JanelasNaTela& t) { t.Select("Tipo de Arquivos", "PPA - LDO - LOA"); }),
-     false, true},
+    {"GerarTxtAnual", Tela("Gerar TXT", [](JanelasNaTela& t) { t.Select("Tipo de Arquivos", "PPA - LDO - LOA"); })},
     {"GerarTxtAnualSemDireitos",
-     Tela("Gerar TXT", [](JanelasNaTela& t) { t.Select("Tipo de Arquivos", "PPA - LDO - LOA"); }), true, true},
+     Tela("Gerar TXT", [](JanelasNaTela& t) { t.Select("Tipo de Arquivos", "PPA - LDO - LOA"); }), true},
     {"GerarTxtGerado", Aberta(&JanelasNaTela::GerarTxtComErros)},
     {"EscolhaDaPasta", Dialogo([](JanelasNaTela& t) { t.Click("Gerar TXT"); }, "Escolher a pasta")},
-    {"ConfiguracoesGeral", Tela("Configurações"), false, true},
+    {"ConfiguracoesGeral", Tela("Configurações")},
     {"ConfiguracoesDeducao", Pagina("Configurações", "Receita de Dedução")},
     {"ConfiguracoesExtras", Pagina("Configurações", "Tipo de Extra-Orçamentária")},
-    {"ConfiguracoesResponsaveis", Pagina("Configurações", "Responsáveis"), false, true},
+    {"ConfiguracoesResponsaveis", Pagina("Configurações", "Responsáveis")},
     {"ConfiguracoesResponsaveisCadastro", Tela("Configurações",
                                                [](JanelasNaTela& t) {
                                                    t.Click("Responsáveis");
@@ -343,7 +342,7 @@ const Janela kJanelas[] = {
      })},
     {"AcertoSeqContabil", Dialogo({}, "Acerto Seq.Contábil")},
     {"ComplementoLrf", Dialogo({}, "Complemento LRF")},
-    {"CadastroDivida", Dialogo({}, "Cadastro Dívida"), false, true},
+    {"CadastroDivida", Dialogo({}, "Cadastro Dívida")},
     {"MovimentacaoDaDivida", Dialogo({}, "Movimentação da Dívida")},
     {"Anexos", Tela("Anexos")},
     {"AnexosComEntidade", Tela("Anexos",

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStyleOptionHeader>
 #include <QToolTip>
@@ -214,6 +215,31 @@ void TZUVADBGridConsulta::WrapTexts() {
     FitColumns();
 }
 
+void TZUVADBGridConsulta::KeepRowsInView(int rows) {
+    rowsInView_ = rows;
+    updateGeometry();
+}
+
+QSize TZUVADBGridConsulta::minimumSizeHint() const {
+    QSize least = QTableView::minimumSizeHint();
+    if (rowsInView_ == 0)
+        return least;
+    // A grid whose rows are not read yet has no titles to measure: they take a line at the least.
+    QStyleOptionHeader title;
+    title.initFrom(horizontalHeader());
+    const int titleLine =
+        style()
+            ->sizeFromContents(QStyle::CT_HeaderSection, &title, title.fontMetrics.size(0, "X"), horizontalHeader())
+            .height();
+    const int titles =
+        horizontalHeader()->isHidden() ? 0 : std::max(horizontalHeader()->sizeHint().height(), titleLine);
+    const int scrollBar =
+        horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : horizontalScrollBar()->sizeHint().height();
+    least.setHeight(std::max(
+        least.height(), titles + rowsInView_ * verticalHeader()->defaultSectionSize() + scrollBar + 2 * frameWidth()));
+    return least;
+}
+
 void TZUVADBGridConsulta::OnKey(Qt::Key key, std::function<void()> action) {
     keyActions_[key] = std::move(action);
 }
@@ -268,6 +294,8 @@ void TZUVADBGridConsulta::resizeEvent(QResizeEvent* event) {
 
 void TZUVADBGridConsulta::RowsChanged() {
     MeasureColumns();
+    if (rowsInView_ > 0)
+        updateGeometry();
     if (filter_->rowCount() == 0)
         emit CurrentRowChanged();
     else if (!currentIndex().isValid())

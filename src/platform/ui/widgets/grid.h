@@ -39,6 +39,11 @@ public:
     // widest column then gives way further before the grid scrolls sideways.
     void WrapTexts();
 
+    // Asks its layout for room for its titles and `rows` rows, with the scroll bar beneath them, where the window has
+    // no more height to give, as at 150 % on 1366 x 768.
+    void KeepRowsInView(int rows);
+    QSize minimumSizeHint() const override;
+
     // The action is guarded, and runs after the cell being edited has been committed.
     void OnKey(Qt::Key key, std::function<void()> action);
 
@@ -78,6 +83,7 @@ private:
     GridDelegate* delegate_;
     std::map<int, std::function<void()>> keyActions_;
     std::vector<int> naturalWidths_;
+    int rowsInView_ = 0;
     bool wraps_ = false;
     // The button is down for the second time of a double click, whose first click ran the cell's action already.
     bool secondClick_ = false;

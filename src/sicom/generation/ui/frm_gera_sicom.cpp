@@ -117,7 +117,9 @@ QLayout* TFrmGeraSicom_2020::NovoProgresso() {
     progParcial_->setObjectName("ProgParcial");
     job_.ShowProgressIn(progParcial_, labArqAtu_);
 
+    // Each label close above its bar, which leaves the list what it can where the screen is short.
     auto* barras = new QGridLayout;
+    barras->setVerticalSpacing(2);
     barras->addWidget(labArqAtu_, 0, 0);
     barras->addWidget(progTotal_, 1, 0);
     barras->addWidget(labRegAtu_, 0, 1);

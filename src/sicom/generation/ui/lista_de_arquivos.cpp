@@ -4,7 +4,6 @@
 #include "platform/ui/widgets/grid.h"
 
 #include <QBoxLayout>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 
@@ -48,16 +47,13 @@ ui::Icon Icone(const Row& arquivo) {
     return legenda == std::end(kLegendas) ? ui::Icon::None : legenda->icone;
 }
 
-// In rows of three, so that the legend keeps its words whole where the screen is narrow, as at 150 % on 1366 x 768;
-// the count of errors stands at the right of the last row.
-QGridLayout* NovaLegenda(QLabel* contaErros) {
+// A column beside the list, so that the list keeps the height of its rows where the screen is short, as at 150 % on
+// 1366 x 768 with the folder of the laws shown; the count of errors stands beneath it.
+QVBoxLayout* NovaLegenda(QLabel* contaErros) {
     constexpr int kLadoDoIcone = 16;
-    constexpr int kPorLinha = 3;
-    auto* grade = new QGridLayout;
-    grade->setContentsMargins({});
-    grade->setHorizontalSpacing(kLadoDoIcone);
-    grade->setVerticalSpacing(2);
-    int indice = 0;
+    auto* coluna = new QVBoxLayout;
+    coluna->setContentsMargins({});
+    coluna->setSpacing(2);
     for (const Legenda& legenda : kLegendas) {
         auto* icone = new QLabel;
         icone->setPixmap(ui::IconOf(legenda.icone).pixmap(kLadoDoIcone));
@@ -65,13 +61,11 @@ QGridLayout* NovaLegenda(QLabel* contaErros) {
         par->setSpacing(kLadoDoIcone / 4);
         par->addWidget(icone);
         par->addWidget(ui::NewLabel(legenda.texto, ui::Role::Hint), 1);
-        grade->addLayout(par, indice / kPorLinha, indice % kPorLinha);
-        ++indice;
+        coluna->addLayout(par);
     }
-    grade->addWidget(contaErros, indice / kPorLinha, indice % kPorLinha, 1, kPorLinha + 1 - indice % kPorLinha,
-                     Qt::AlignRight);
-    grade->setColumnStretch(kPorLinha, 1);
-    return grade;
+    coluna->addWidget(contaErros, 0, Qt::AlignRight);
+    coluna->addStretch(1);
+    return coluna;
 }
 
 } // namespace
@@ -89,10 +83,11 @@ ListaDeArquivos::ListaDeArquivos(QWidget* parent)
     lstArqs_->setMinimumHeight(lstArqs_->horizontalHeader()->sizeHint().height() +
                                lstArqs_->verticalHeader()->defaultSectionSize() + 2 * lstArqs_->frameWidth());
 
-    auto* coluna = new QVBoxLayout(this);
-    coluna->setContentsMargins({});
-    coluna->addWidget(lstArqs_);
-    coluna->addLayout(NovaLegenda(labContaErros_));
+    auto* linha = new QHBoxLayout(this);
+    linha->setContentsMargins({});
+    linha->setSpacing(12);
+    linha->addWidget(lstArqs_, 1);
+    linha->addLayout(NovaLegenda(labContaErros_));
     setFocusProxy(lstArqs_);
     Repousa();
 }

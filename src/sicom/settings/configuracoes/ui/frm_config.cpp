@@ -23,7 +23,6 @@
 #include <QAbstractProxyModel>
 #include <QBoxLayout>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QPushButton>
 
 namespace sicom {
@@ -114,9 +113,13 @@ QWidget* TFrmConfig::PaginaGeral() {
     unidades_->AoTeclar(Qt::Key_F3, [this](int linha) { EscolheTipoDeUnidade(linha); });
     ui::Connect(entidades_->Grade(), &ui::TZUVADBGridConsulta::CurrentRowChanged, this, [this] { MostraUnidades(); });
 
+    // Where the page is short, as at 150 % on 1366 x 768, each grid keeps three rows in view and the page scrolls
+    // instead; the municipality's caption stands beside its chooser to leave the grids what it can.
+    for (GradeDeClassificacao* grade : {entidades_, unidades_})
+        grade->Grade()->KeepRowsInView(3);
     auto* pagina = new QWidget;
     auto* corpo = new QVBoxLayout(pagina);
-    corpo->addWidget(ui::Group("Código do Município", ui::Line({{"", municipio_}})));
+    corpo->addLayout(ui::CaptionsBeside({{"Código do Município", municipio_}}));
     corpo->addWidget(ui::Section("Classificação de Unidade Gestora", entidades_), 1);
     corpo->addWidget(ui::Section("Classificação de Unidades Executoras", unidades_), 1);
     return pagina;

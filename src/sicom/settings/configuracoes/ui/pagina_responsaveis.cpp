@@ -58,9 +58,10 @@ PaginaDeResponsaveis::PaginaDeResponsaveis(TDM& dm, QWidget* parent)
     ui::Connect(formulario_, &FormularioDeCadastro::Gravado, this,
                 [this](const Row& pessoa) { OfereceReplicacao(pessoa); });
 
-    // The body's own line, so that the choice of entity and the register's buttons need not share one width.
+    // The body's own line, so that the choice of entity and the register's buttons need not share one width; its
+    // caption beside it, so that the list keeps three rows in view where the page is short, as at 150 %.
     auto* corpo = new QVBoxLayout(this);
-    corpo->addLayout(ui::Line({{"Unidade Gestora", entidade_}}));
+    corpo->addLayout(ui::CaptionsBeside({{"Unidade Gestora", entidade_}}));
     corpo->addWidget(formulario_, 1);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QToolButton>
 
@@ -154,7 +153,14 @@ TFrmDIC::TFrmDIC(TDM& dm, QWidget* parent)
         painel->addWidget(valor, 1, coluna++);
         saldos_.push_back(valor);
     }
-    f.Campos()->addWidget(ui::Group("Saldos", painel));
+    // Its title at the left of its two lines, with no frame, so that the list keeps three rows in view where the
+    // dialog is short, as at 150 % on 1366 x 768.
+    painel->setVerticalSpacing(2);
+    auto* saldos = new QHBoxLayout;
+    saldos->setSpacing(24);
+    saldos->addWidget(ui::NewLabel("Saldos", ui::Role::Section), 0, Qt::AlignTop);
+    saldos->addLayout(painel, 1);
+    f.Campos()->addLayout(saldos);
     ui::Connect(f.Grade(), &ui::TZUVADBGridConsulta::CurrentRowChanged, this, [this] { MostraSaldo(); });
     ui::Connect(&f.Registro(), &ui::RecordForm::Refreshed, this, [this] { MostraSaldo(); });
     MostraSaldo();
