@@ -157,55 +157,37 @@ TFrmDigitacao::TFrmDigitacao(TDM& dm, CadastroDigitado* cadastro, QWidget* paren
     }
 }
 
-// Month and entity on the first line, each caption beside its field; then up to three fields a line, two of the wide
-// texts, and as many of those lines side by side as the width allows. The pension forms keep their values on a page for
-// each group of insured.
+// Month and entity on the first line; then each further field, its caption beside it, as many of them side by side as
+// the width allows, so that at 150 % on 1366x768 the list under them keeps its rows in view. The pension forms keep
+// their values on a page for each group of insured.
 void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
     FormularioDeCadastro& f = Formulario();
     const bool previdencia = formulario.item == 6 || formulario.item == 7;
-    constexpr int porLinha = 3;
-    std::vector<ui::Captioned> linha;
+    std::vector<ui::Captioned> primeira;
     std::vector<std::vector<ui::Captioned>> seguintes;
-    int ocupado = 0;
-    bool primeira = true;
-    const auto fecha = [&] {
-        if (linha.empty())
-            return;
-        if (std::exchange(primeira, false))
-            f.Campos()->addLayout(ui::CaptionsBeside(linha));
-        else
-            seguintes.push_back(linha);
-        linha.clear();
-        ocupado = 0;
-    };
     for (const CampoDigitado& campo : formulario.campos) {
         if (previdencia && campo.controle == Controle::Valor)
             continue;
-        const bool largo = campo.controle == Controle::Texto && campo.largura >= 40;
-        const int peso = largo ? porLinha / 2 + porLinha % 2 : 1;
-        if (ocupado + peso > porLinha)
-            fecha();
-        ocupado += peso;
+        ui::Captioned controle{campo.legenda, nullptr};
         switch (campo.controle) {
         case Controle::Entidade: {
             auto* entidade = f.Campo<CampoEntidade>(campo.campo, dm);
             PesquisaEntidades(*entidade, dm);
-            linha.push_back({campo.legenda, entidade, 1});
-            ocupado = porLinha;
+            controle = {campo.legenda, entidade, 1};
             break;
         }
-        case Controle::Mes: linha.push_back({campo.legenda, f.Campo<EdicaoDeMes>(campo.campo)}); break;
-        case Controle::Data: linha.push_back({campo.legenda, f.Campo<ui::DateEdit>(campo.campo)}); break;
+        case Controle::Mes: controle.widget = f.Campo<EdicaoDeMes>(campo.campo); break;
+        case Controle::Data: controle.widget = f.Campo<ui::DateEdit>(campo.campo); break;
         case Controle::Valor: {
             auto* valor = f.Campo<ui::MoneyEdit>(campo.campo);
             valor->setObjectName(campo.campo);
-            linha.push_back({campo.legenda, valor});
+            controle.widget = valor;
             break;
         }
         case Controle::Texto: {
             auto* texto = f.Campo<ui::TextEdit>(campo.campo);
             texto->SetWidthInCharacters(std::min(campo.largura, 40));
-            linha.push_back({campo.legenda, texto, largo ? 1 : 0});
+            controle.widget = texto;
             // The responsible's CPF is checked as the field is left.
             if (QString(campo.campo) == "CPF") {
                 ui::Connect(texto, &ui::TextEdit::Left, this, [texto] {
@@ -216,10 +198,14 @@ void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
             break;
         }
         }
+        if (seguintes.empty() && (primeira.empty() || primeira.back().stretch == 0))
+            primeira.push_back(controle);
+        else
+            seguintes.push_back({controle});
     }
-    fecha();
+    f.Campos()->addLayout(ui::CaptionsBeside(primeira));
     if (!seguintes.empty())
-        f.AddLinhasCorridas(seguintes);
+        f.AddLinhasCorridas(seguintes, true);
     if (previdencia)
         MontaContribuicoes(formulario.item == 6);
     if (formulario.item == 6)
@@ -228,7 +214,7 @@ void TFrmDigitacao::MontaCampos(TDM& dm, const FormularioDigitado& formulario) {
 }
 
 // A page for each group of insured, with the employer's four values in "Patronal" and the employees' four in
-// "Servidores", each box's values one under the other.
+// "Servidores", each box's values two a line, each under its caption.
 void TFrmDigitacao::MontaContribuicoes(bool regimeProprio) {
     static const std::array<std::pair<const char*, std::array<const char*, 4>>, 2> kPartes = {{
         {"Patronal",
@@ -244,25 +230,23 @@ void TFrmDigitacao::MontaContribuicoes(bool regimeProprio) {
         std::array<QGroupBox*, 2> caixas{};
         for (int parte = 0; const auto& [titulo, legendas] : kPartes) {
             auto* valores = new QGridLayout;
+            valores->setColumnStretch(0, 1);
             valores->setColumnStretch(1, 1);
             // Tight, so that at 150 % on 1366x768 the list under the page keeps its rows in view.
-            valores->setContentsMargins(8, 2, 8, 4);
+            valores->setContentsMargins(8, 0, 8, 2);
+            valores->setHorizontalSpacing(12);
             valores->setVerticalSpacing(3);
             for (int linha = 0; linha < 4; ++linha) {
                 const QString coluna = ColunaDoValor(grupo, parte * 4 + linha + 1);
                 auto* valor = f.Campo<ui::MoneyEdit>(coluna);
                 valor->setObjectName(coluna);
-                valor->setAccessibleName(legendas[static_cast<size_t>(linha)]);
-                QLabel* legenda = ui::NewLabel(legendas[static_cast<size_t>(linha)]);
-                legenda->setBuddy(valor);
-                valores->addWidget(legenda, linha, 0);
-                valores->addWidget(valor, linha, 1);
+                valores->addLayout(ui::Line({{legendas[static_cast<size_t>(linha)], valor, 1}}), linha / 2, linha % 2);
             }
             caixas[static_cast<size_t>(parte)] = ui::Group(titulo, valores);
             ++parte;
         }
         auto* lados = new QVBoxLayout(pagina);
-        lados->setContentsMargins(6, 4, 6, 4);
+        lados->setContentsMargins(6, 3, 6, 3);
         lados->addWidget(new LadoALado(caixas[0], caixas[1], false));
         // The own scheme's form has always called FUNDEB's group by the fund that it replaced.
         const QString nome = regimeProprio && QString(kGruposDeSegurados[grupo].prefixo) == "FU"

@@ -94,11 +94,20 @@ void FormularioDeCadastro::AddLinha(const std::vector<ui::Captioned>& controles)
     campos_->addLayout(ui::Line(controles));
 }
 
-void FormularioDeCadastro::AddLinhasCorridas(const std::vector<std::vector<ui::Captioned>>& linhas) {
+void FormularioDeCadastro::AddLinhasCorridas(const std::vector<std::vector<ui::Captioned>>& linhas,
+                                             bool legendasAoLado) {
     std::vector<std::pair<QWidget*, int>> caixas;
     for (const std::vector<ui::Captioned>& controles : linhas) {
-        caixas.emplace_back(ui::Box(ui::Line(controles)),
-                            std::ranges::any_of(controles, &ui::Captioned::stretch) ? 1 : 0);
+        const bool estica = std::ranges::any_of(controles, &ui::Captioned::stretch);
+        QWidget* caixa = ui::Box(legendasAoLado ? ui::CaptionsBeside(controles) : ui::Line(controles));
+        // Side by side, each caption stays next to its control, the next one as far from it as within a line, and the
+        // line's spare width goes to its end.
+        if (legendasAoLado) {
+            caixa->layout()->setContentsMargins(0, 0, 6, 0);
+            if (!estica)
+                caixa->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        }
+        caixas.emplace_back(caixa, estica ? 1 : 0);
     }
     campos_->addWidget(new ui::FlowingRow(std::move(caixas)));
 }

@@ -47,8 +47,9 @@ public:
         return controle;
     }
     void AddLinha(const std::vector<ui::Captioned>& controles);
-    // Lines of controls, in their order, as many of them side by side as the width allows.
-    void AddLinhasCorridas(const std::vector<std::vector<ui::Captioned>>& linhas);
+    // Lines of controls, in their order, as many of them side by side as the width allows. Captions beside their
+    // controls make each line of the height of one control, where a small display has none to spare.
+    void AddLinhasCorridas(const std::vector<std::vector<ui::Captioned>>& linhas, bool legendasAoLado = false);
 
     // For what is not a line of controls, such as a panel of totals.
     QVBoxLayout* Campos() const { return campos_; }

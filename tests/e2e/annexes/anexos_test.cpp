@@ -1202,7 +1202,7 @@ TEST_F(TelaDeAnexos, TheLinkBoxFitsBesideTheOthersAt150Percent) {
 }
 
 // The pension forms keep each group of insured on a page of its own: the employer's values 1 to 4 in "Patronal",
-// the employees' 5 to 8 in "Servidores", each under its own caption and one under the other.
+// the employees' 5 to 8 in "Servidores", each under its own caption, two a line.
 TEST_F(TelaDeAnexos, ThePensionFormsHaveAPageForEachGroupWithItsTwoBoxes) {
     const QStringList patronal = {"Saldo Anterior não Transferido=%1_VALOR1", "Liquidado no Mês=%1_VALOR2",
                                   "Transferido no Mês=%1_VALOR3", "Saldo Devedor p/Mês seguinte=%1_VALOR4"};
@@ -1231,14 +1231,21 @@ TEST_F(TelaDeAnexos, ThePensionFormsHaveAPageForEachGroupWithItsTwoBoxes) {
                 QStringList caixas;
                 for (const QGroupBox* caixa : grupos->currentWidget()->findChildren<QGroupBox*>()) {
                     QList<QLabel*> legendas = caixa->findChildren<QLabel*>();
-                    std::ranges::sort(legendas, {}, [](const QLabel* l) { return l->y(); });
+                    std::ranges::sort(legendas, {}, [](const QLabel* l) { return std::pair(l->y(), l->x()); });
                     QStringList valores;
-                    for (const QLabel* legenda : legendas) {
+                    for (qsizetype i = 0; i < legendas.size(); ++i) {
+                        const QLabel* legenda = legendas[i];
                         valores << legenda->text() + "=" + legenda->buddy()->objectName();
-                        // Each value starts and ends where the one above it does.
-                        EXPECT_EQ(legenda->buddy()->x(), legendas.front()->buddy()->x()) << legenda->text();
-                        EXPECT_EQ(legenda->buddy()->width(), legendas.front()->buddy()->width());
+                        EXPECT_EQ(legenda->buddy()->x(), legenda->x()) << legenda->text();
+                        EXPECT_GT(legenda->buddy()->y(), legenda->y()) << legenda->text();
+                        // The second line's values start and end where the first line's do.
+                        const QWidget* acima = legendas[i % 2]->buddy();
+                        EXPECT_EQ(legenda->buddy()->x(), acima->x()) << legenda->text();
+                        EXPECT_EQ(legenda->buddy()->width(), acima->width()) << legenda->text();
                     }
+                    ASSERT_EQ(legendas.size(), 4);
+                    EXPECT_EQ(legendas[0]->y(), legendas[1]->y());
+                    EXPECT_LT(legendas[1]->buddy()->y(), legendas[2]->y());
                     caixas << caixa->title() + ": " + valores.join(", ");
                 }
                 EXPECT_EQ(caixas, (QStringList{"Patronal: " + patronal.join(", ").arg(prefixo),
@@ -1320,21 +1327,34 @@ TEST_F(TelaDeAnexos, TheGeneralSchemesListSortsByTheTitleClicked) {
     Click("Digitação");
 }
 
-// A text of forty characters or more is wide and takes two of a line's three places: annex XXIV's "Tipo Benefício"
-// keeps a line of its own before "Finalidade", while "Segmento" shares one with "Valor". The lines themselves stand
-// side by side where the width allows, in their order.
-TEST_F(TelaDeAnexos, AWideTextTakesTwoOfALinesThreePlaces) {
+// After month and entity, each field stands with its caption at its left, in the form's order: annex XXIV's
+// "Segmento", "Valor", "Tipo Benefício" and "Finalidade" read one after the other, as many to a line as the width
+// holds.
+TEST_F(TelaDeAnexos, EachFieldHasItsCaptionBesideItInTheFormsOrder) {
     Lista("CheckAnexosINS")->Choose(21);
     InNextDialog([&] {
-        const auto linha = [&](const QString& campo) { return Find<QWidget>(campo)->parentWidget(); };
-        EXPECT_EQ(linha("Segmento"), linha("Valor"));
-        EXPECT_NE(linha("Valor"), linha("Tipo Benefício"));
-        EXPECT_NE(linha("Tipo Benefício"), linha("Finalidade"));
         QWidget* janela = QApplication::activeModalWidget();
-        const auto onde = [&](const QString& campo) { return Find<QWidget>(campo)->mapTo(janela, QPoint()); };
-        const auto antes = [](QPoint a, QPoint b) { return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()); };
-        EXPECT_TRUE(antes(onde("Valor"), onde("Tipo Benefício")));
-        EXPECT_TRUE(antes(onde("Tipo Benefício"), onde("Finalidade")));
+        const auto onde = [&](const QWidget* w) { return QRect(w->mapTo(janela, QPoint()), w->size()); };
+        // On a later line, or further along the same one.
+        const auto antes = [](QRect a, QRect b) {
+            return a.bottom() < b.top() || (std::abs(a.center().y() - b.center().y()) <= 1 && a.right() < b.left());
+        };
+        QRect anterior;
+        for (const char* campo : {"Lei", "Data Lei", "Vigência", "Segmento", "Valor", "Tipo Benefício", "Finalidade"}) {
+            const auto* controle = Find<QWidget>(campo);
+            const QLabel* legenda = nullptr;
+            for (const QLabel* l : janela->findChildren<QLabel*>())
+                if (l->buddy() == controle)
+                    legenda = l;
+            ASSERT_TRUE(legenda) << campo;
+            EXPECT_EQ(legenda->text().trimmed(), QString(campo).trimmed());
+            EXPECT_LT(onde(legenda).right(), onde(controle).left()) << campo;
+            EXPECT_LE(std::abs(onde(legenda).center().y() - onde(controle).center().y()), 1) << campo;
+            if (!anterior.isNull()) {
+                EXPECT_TRUE(antes(anterior, onde(legenda))) << campo;
+            }
+            anterior = onde(controle);
+        }
         Click("Fechar");
     });
     Click("Digitação");
