@@ -12,9 +12,10 @@
 
 #include <QBoxLayout>
 #include <QEvent>
-#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <array>
@@ -102,54 +103,66 @@ TFrmLocalizaEmpenho::TFrmLocalizaEmpenho(QWidget* parent, TDM& dm, const QString
     caixas->addWidget(ui::NewButton(
         "&Pesquisar", [this] { Pesquisa(); }, ui::Icon::Search));
     filtros->addLayout(caixas);
-    Body()->addWidget(ui::Group("Filtros", filtros));
+    // The filters stand unframed and close, so that at 150 % on 1366 x 768 the list keeps three rows in view.
+    filtros->setSpacing(4);
+    Body()->addLayout(filtros);
     historicoDoEmpenho_->setReadOnly(true);
     historicoDoEmpenho_->setMaximumHeight(56);
-    // Where the dialog is short, as at 150 % on 1366 x 768, it gives up a line rather than make the dialog scroll.
-    historicoDoEmpenho_->setMinimumHeight(2 * historicoDoEmpenho_->fontMetrics().lineSpacing() +
+    // Where the dialog is short, as at 150 % on 1366 x 768, it gives up lines down to one rather than make the dialog
+    // scroll or the list shrink.
+    historicoDoEmpenho_->setMinimumHeight(historicoDoEmpenho_->fontMetrics().lineSpacing() +
                                           2 * historicoDoEmpenho_->frameWidth() +
                                           2 * qRound(historicoDoEmpenho_->document()->documentMargin()));
     historicoDoEmpenho_->setAccessibleName("Histórico do empenho");
     Body()->addWidget(historicoDoEmpenho_);
     Body()->addWidget(grade_, 1);
     Body()->addWidget(Totais());
-    linhas_.Reset(Table({}));
     // The amounts show as 1.234,56; "Ajuste Fase IV" (AJUSTE_AUDESP) is read but not shown.
-    linhas_.SetColumns({{"NEMPG", "Empenho"},
-                        {"TPEM", "Tipo"},
-                        {"EMPRESA", "Entidade"},
-                        {"PROC", "Processo"},
-                        {"NUMPED", "Pedido"},
-                        {"FICHA", "Ficha"},
-                        {"DATAE", "Data"},
-                        {"NOME", "Nome"},
-                        {"VADEM", "Valor"},
-                        {"VAPAG", "Pago"},
-                        {"ANULA", "Anulado"},
-                        {"VALIQ", "Liquidado"},
-                        {"DTPAG", "Data Pagto"},
-                        {"DESCO", "Desconto"},
-                        {"CODLO", "Local"},
-                        {"CFPRO", "Funcional"},
-                        {"CATEC", "Categ. Econômica"},
-                        {"ORDCRE", "Ordem de Crédito"},
-                        {"PKEMP"},
-                        {"BALCO", "Plano"},
-                        {"CODIF", "Fornecedor"},
-                        {"VINGRUPO", "Vinculo Grupo"},
-                        {"VINCODIGO", "Vinculo Codigo"},
-                        {"FONINDUSO", "Fonte Iduso"},
-                        {"FONGRUPO", "Fonte Grupo"},
-                        {"FONCODIGO", "Fonte Código"},
-                        {"FONTE_DETALHE"},
-                        {"FONTE_STN"},
-                        {"CONVENIO"},
-                        {"CONTRATO"},
-                        {"HISTORICO", "Histórico"},
-                        {"BALCO_DEBITO", "PLANO DEBITO"},
-                        {"BALCO_CREDITO", "PLANO CREDITO"},
-                        {"LICMOD", "Licitação"},
-                        {"OBS_DIVERSAS", "Observações Diversas"}});
+    std::vector<TableColumn> colunas{{"NEMPG", "Empenho"},
+                                     {"TPEM", "Tipo"},
+                                     {"EMPRESA", "Entidade"},
+                                     {"PROC", "Processo"},
+                                     {"NUMPED", "Pedido"},
+                                     {"FICHA", "Ficha"},
+                                     {"DATAE", "Data"},
+                                     {"NOME", "Nome"},
+                                     {"VADEM", "Valor"},
+                                     {"VAPAG", "Pago"},
+                                     {"ANULA", "Anulado"},
+                                     {"VALIQ", "Liquidado"},
+                                     {"DTPAG", "Data Pagto"},
+                                     {"DESCO", "Desconto"},
+                                     {"CODLO", "Local"},
+                                     {"CFPRO", "Funcional"},
+                                     {"CATEC", "Categ. Econômica"},
+                                     {"ORDCRE", "Ordem de Crédito"},
+                                     {"PKEMP"},
+                                     {"BALCO", "Plano"},
+                                     {"CODIF", "Fornecedor"},
+                                     {"VINGRUPO", "Vinculo Grupo"},
+                                     {"VINCODIGO", "Vinculo Codigo"},
+                                     {"FONINDUSO", "Fonte Iduso"},
+                                     {"FONGRUPO", "Fonte Grupo"},
+                                     {"FONCODIGO", "Fonte Código"},
+                                     {"FONTE_DETALHE"},
+                                     {"FONTE_STN"},
+                                     {"CONVENIO"},
+                                     {"CONTRATO"},
+                                     {"HISTORICO", "Histórico"},
+                                     {"BALCO_DEBITO", "PLANO DEBITO"},
+                                     {"BALCO_CREDITO", "PLANO CREDITO"},
+                                     {"LICMOD", "Licitação"},
+                                     {"OBS_DIVERSAS", "Observações Diversas"}};
+    // The list shows its titles before the first search.
+    std::vector<Field> campos;
+    for (const TableColumn& coluna : colunas)
+        campos.push_back({coluna.field});
+    linhas_.Reset(Table(std::move(campos)));
+    linhas_.SetColumns(std::move(colunas));
+    // Its titles, three rows and the scroll bar under them stay in view however short the dialog.
+    grade_->setMinimumHeight(grade_->horizontalHeader()->sizeHint().height() +
+                             3 * grade_->verticalHeader()->defaultSectionSize() +
+                             grade_->horizontalScrollBar()->sizeHint().height() + 2 * grade_->frameWidth());
     ui::Connect(grade_, &ui::TZUVADBGridConsulta::CurrentRowChanged, this, [this] {
         const Row* empenho = grade_->CurrentRow();
         historicoDoEmpenho_->setPlainText(empenho ? empenho->Text("HISTORICO") : QString());
