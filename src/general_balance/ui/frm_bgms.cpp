@@ -35,7 +35,6 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -57,7 +56,7 @@ namespace {
 
 using ::ui::Icon;
 
-// A line of progress: a name longer than its half of the page ends in "…" rather than take lines from the page.
+// A line of progress: a name longer than its place beside the bar ends in "…" rather than take lines from the page.
 class LinhaDeProgresso : public QLabel {
 public:
     explicit LinhaDeProgresso(const QString& texto) : QLabel(texto) {
@@ -287,11 +286,11 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     // The rows take their heights as lines come and the columns change; a status set on a line leaves them, so that
     // the run's many statuses cost no measuring of every row.
     lstArqs_->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    // On a small display the list gives way down to two lines, so that the progress below stays in view: it asks
+    // On a small display the list gives way down to three lines, so that the progress below stays in view: it asks
     // for no height of its own, and takes what the page leaves.
     lstArqs_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     lstArqs_->setMinimumHeight(lstArqs_->horizontalHeader()->sizeHint().height() +
-                               2 * lstArqs_->verticalHeader()->defaultSectionSize() + 2 * lstArqs_->frameWidth());
+                               3 * lstArqs_->verticalHeader()->defaultSectionSize() + 2 * lstArqs_->frameWidth());
     lstArqs_->SetColumnStyle("ARQUIVO",
                              {.icon = [](const Row& linha) { return IconeDaSituacao(Situacao{linha.Int("SITUACAO")}); },
                               .onClick = [this](const Row& linha) { RegerarAnexo(linha); }});
@@ -329,13 +328,13 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     legenda->addWidget(contaErros);
     legenda->addStretch(1);
 
-    auto* progresso = new QGridLayout;
-    progresso->addWidget(labRegAtu_, 0, 0);
-    progresso->addWidget(progGeracao_, 1, 0);
-    progresso->addWidget(labArqAtu_, 0, 1);
-    progresso->addWidget(progValida_, 1, 1);
-    progresso->setColumnStretch(0, 1);
-    progresso->setColumnStretch(1, 1);
+    // Each stage's line beside its bar, so that at 150 % on 1366x768 the list keeps three rows in view.
+    auto* progresso = new QHBoxLayout;
+    progresso->addWidget(labRegAtu_, 3);
+    progresso->addWidget(progGeracao_, 2);
+    progresso->addSpacing(12);
+    progresso->addWidget(labArqAtu_, 3);
+    progresso->addWidget(progValida_, 2);
 
     // The choices of the balance, which a run leaves aside: on a small display the list and the progress take their
     // room.
@@ -343,10 +342,12 @@ QWidget* TFrmBGMS::NovaPaginaDeGeracao() {
     escolhas_->setObjectName("Panel1");
     auto* doBalanco = new QVBoxLayout(escolhas_);
     doBalanco->setContentsMargins({});
-    doBalanco->setSpacing(4);
+    doBalanco->setSpacing(2);
     // The type and the entity share a line where the width allows.
     QWidget* tipo = ::ui::Box(::ui::CaptionsBeside({{"Tipo de Geração", comboTipo_}, {"", porUnidade_, 1}}));
-    doBalanco->addWidget(new ::ui::FlowingRow({{tipo, 0}, {grupoEntidade_, 1}}));
+    auto* tipoEEntidade = new ::ui::FlowingRow({{tipo, 0}, {grupoEntidade_, 1}});
+    tipoEEntidade->layout()->setSpacing(3);
+    doBalanco->addWidget(tipoEEntidade);
     doBalanco->addLayout(::ui::Line({{"", rotuloCaminho_, 1}}));
     doBalanco->addLayout(::ui::Line({{"", caminho_, 1}, {"", analisador}, {"", parametros}, {"", notaOculta}}));
 

@@ -408,14 +408,13 @@ const Janela kJanelas[] = {
      }},
     {"OrcamentoProgramaXml", Tela("Orçamento Programa/Gerar XML"), false, true},
     {"NotasExplicativas", Tela("Notas explicativas")},
-    {"BalancoGeral", Tela("Balanço Geral/Balanço Geral"), false, true},
+    {"BalancoGeral", Tela("Balanço Geral/Balanço Geral")},
     {"BalancoGeralComEntidade",
      Tela("Balanço Geral/Balanço Geral",
           [](JanelasNaTela& t) {
               t.Type("EmpresaEdit", "3");
               t.Press(Qt::Key_Tab);
-          }),
-     false, true},
+          })},
     // A long annex name on the progress takes no height from the controls above it.
     {"BalancoGeralProgressoLongo",
      [](JanelasNaTela& t, const std::function<void()>& confere) {
@@ -426,8 +425,7 @@ const Janela kJanelas[] = {
          confere();
          const auto* entidade = t.Find<QLineEdit>("EmpresaEdit");
          EXPECT_GE(entidade->height(), entidade->minimumSizeHint().height());
-     },
-     false, true},
+     }},
     {"BalancoGeralDigitacao", PaginaDoBalanco("Digitação")},
     {"BalancoGeralDigitacaoAberta", Aberta([](JanelasNaTela& t) {
          t.BalancoConsolidado();
