@@ -4,6 +4,7 @@
 #include "op_fr/anexos/catalogo.h"
 #include "op_fr/impressos/impressos.h"
 #include "op_fr/orcamento/orcamento.h"
+#include "platform/ui/design_width.h"
 #include "platform/ui/widgets/grid.h"
 
 namespace op_fr {
@@ -17,10 +18,10 @@ QString CampoDaAcao(int anexo) {
     return QString("ACAO_%1").arg(anexo);
 }
 
-// The widths of the unit list's status columns. Its links are as wide as their bold text, and the unit's name takes
-// what is left.
-int LarguraDoStatus(int anexo) {
-    return anexo == 14 ? 98 : 96;
+// The widths of the unit list's status columns, drawn beside the suite's smaller font: in the program's own their
+// titles keep to one line. Its links are as wide as their bold text, and the unit's name takes what is left.
+int LarguraDoStatus(const QWidget& tela, int anexo) {
+    return ui::DesignWidth(tela, anexo == 14 ? 98 : 96);
 }
 
 } // namespace
@@ -42,7 +43,7 @@ void TFrmOrcamentoPrograma::ListaUnidades() {
     for (const AnexoDoCatalogo& anexo : AnexosDaUnidade()) {
         unidades.AddField({CampoDoStatus(anexo.numero), FieldType::Integer});
         colunas.push_back(ColunaDeStatus(CampoDoStatus(anexo.numero), QString("Status XML %1").arg(anexo.numero),
-                                         LarguraDoStatus(anexo.numero)));
+                                         LarguraDoStatus(*this, anexo.numero)));
     }
     for (const AnexoDoCatalogo& anexo : AnexosDaUnidade()) {
         unidades.AddField({CampoDaAcao(anexo.numero)});

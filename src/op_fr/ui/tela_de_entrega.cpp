@@ -2,6 +2,7 @@
 
 #include "core/dm.h"
 #include "core/ui/jobs.h"
+#include "platform/ui/design_width.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/invalid_input.h"
 #include "platform/ui/layout.h"
@@ -29,7 +30,7 @@ constexpr int kCemPorCento = 100;
 // The widths of the list of annexes' columns; the annex's name takes what is left.
 constexpr int kLarguraDoStatus = 50;
 constexpr int kLarguraDaAcao = 80;
-constexpr int kLinhasSempreVisiveis = 2;
+constexpr int kLinhasSempreVisiveis = 3;
 
 ui::Icon IconeDe(Situacao situacao) {
     switch (situacao) {
@@ -127,13 +128,16 @@ TelaDeEntrega::TelaDeEntrega(TDM& dm, const QString& nome, const QString& titulo
     rotulo_->setObjectName("lblStatus");
     // A unit's long name breaks the line rather than widening the screen.
     rotulo_->setWordWrap(true);
-    // The folder, the screen's own choices and the bars share a line where the width allows, so that on a small
-    // display the lists keep what height there is.
-    QWidget* pasta = ui::Box(ui::Line({{"Informe o caminho onde serão gerados os arquivos", caminho_, 1}}));
+    // The folder and the screen's own choices share a line where the width allows, each caption beside its field,
+    // and the bars stand beside the pages' tabs, so that on a small display the lists keep what height there is.
+    QWidget* pasta = ui::Box(ui::CaptionsBeside({{"Informe o caminho onde serão gerados os arquivos", caminho_, 1}}));
     escolhas_ = ui::Box(new QHBoxLayout);
     escolhas_->hide();
-    QWidget* barras = ui::Box(ui::Line({{"Progresso total", total_, 1}, {"Progresso parcial", parcial_, 1}}));
-    Body()->addWidget(new ui::FlowingRow({{pasta, 3}, {escolhas_, 0}, {barras, 2}}));
+    Body()->addWidget(new ui::FlowingRow({{pasta, 3}, {escolhas_, 0}}));
+    for (QProgressBar* barra : {total_, parcial_})
+        barra->setMinimumWidth(ui::DesignWidth(*this, 100));
+    paginas_->setCornerWidget(
+        ui::Box(ui::CaptionsBeside({{"Progresso total", total_}, {"Progresso parcial", parcial_}})));
 
     auto* geracao = new QWidget;
     listas_ = new QVBoxLayout(geracao);
@@ -177,18 +181,23 @@ void TelaDeEntrega::ListaAnexo(int numero, const QString& nome) {
 }
 
 void TelaDeEntrega::AdicionaEscolha(const QString& titulo, QWidget* escolha) {
-    static_cast<QHBoxLayout*>(escolhas_->layout())->addLayout(ui::Line({{titulo, escolha}}));
+    static_cast<QHBoxLayout*>(escolhas_->layout())->addLayout(ui::CaptionsBeside({{titulo, escolha}}));
     escolhas_->show();
 }
 
 ui::TZUVADBGridConsulta* TelaDeEntrega::AdicionaLista(const QString& titulo, TableModel* lista) {
     auto* grade = new ui::TZUVADBGridConsulta(lista);
     grade->setObjectName(titulo);
-    // Where the screen is short, as at 150 %, a list would shrink to a row or less: it keeps a few in view, its scroll
-    // bar under them, and the body scrolls instead.
-    grade->setMinimumHeight(grade->horizontalHeader()->sizeHint().height() +
-                            kLinhasSempreVisiveis * grade->verticalHeader()->defaultSectionSize() +
-                            grade->horizontalScrollBar()->sizeHint().height() + 2 * grade->frameWidth());
+    // Where the screen is short, as at 150 %, a list would shrink to a row or less: it keeps a few in view, and its
+    // scroll bar under them while its columns are wider than it, and the body scrolls instead.
+    const auto reserva = [grade] {
+        const QScrollBar* lado = grade->horizontalScrollBar();
+        grade->setMinimumHeight(grade->horizontalHeader()->sizeHint().height() +
+                                kLinhasSempreVisiveis * grade->verticalHeader()->defaultSectionSize() +
+                                (lado->maximum() > 0 ? lado->sizeHint().height() : 0) + 2 * grade->frameWidth());
+    };
+    reserva();
+    ui::Connect(grade->horizontalScrollBar(), &QScrollBar::rangeChanged, grade, reserva);
     listas_->addWidget(ui::Section(titulo, grade), listas_->isEmpty() ? 3 : 2);
     return grade;
 }
@@ -291,7 +300,11 @@ void TelaDeEntrega::ZeraProgresso() {
 // The job itself refuses input meanwhile; this shows it. Afterwards the focus is on what the run did, the annexes'
 // statuses, where a key that closes the closing message does nothing.
 void TelaDeEntrega::HabilitaControles(bool habilita) {
-    for (QWidget* controle : QWidgetList{caminho_, paginas_})
+    // The pages and their tabs, not the bars beside the tabs, which show the run.
+    QWidgetList controles{caminho_, paginas_->tabBar()};
+    for (int pagina = 0; pagina < paginas_->count(); ++pagina)
+        controles << paginas_->widget(pagina);
+    for (QWidget* controle : controles)
         controle->setEnabled(habilita);
     for (QPushButton* botao : findChildren<QPushButton*>())
         botao->setEnabled(habilita);

@@ -406,7 +406,7 @@ const Janela kJanelas[] = {
          });
          t.ImprimeUmaListagem();
      }},
-    {"OrcamentoProgramaXml", Tela("Orçamento Programa/Gerar XML"), false, true},
+    {"OrcamentoProgramaXml", Tela("Orçamento Programa/Gerar XML")},
     {"NotasExplicativas", Tela("Notas explicativas")},
     {"BalancoGeral", Tela("Balanço Geral/Balanço Geral")},
     {"BalancoGeralComEntidade",

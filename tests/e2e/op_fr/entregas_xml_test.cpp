@@ -239,19 +239,28 @@ TEST_F(EntregasXml, ColunasDeStatusEDeAcaoTemSuasLarguras) {
         const char* campo;
         int largura;
     };
+    // The units' status columns, drawn beside the suite's smaller font, are at least as wide in the program's own.
+    auto* unidades = Find<ui::TZUVADBGridConsulta>("Lista de anexos por UG");
     for (const auto& [lista, campo, largura] :
          {Caso{"Lista de anexos - Consolidado", "ACAO", 80}, Caso{"Lista de anexos por UG", "XML_14", 98},
           Caso{"Lista de anexos por UG", "XML_17", 96}}) {
         auto* grade = Find<ui::TZUVADBGridConsulta>(lista);
-        EXPECT_EQ(grade->columnWidth(grade->Model().ColumnOf(campo)), largura) << lista << " " << campo;
+        const int coluna = grade->columnWidth(grade->Model().ColumnOf(campo));
+        if (grade == unidades) {
+            EXPECT_GE(coluna, largura) << lista << " " << campo;
+        } else {
+            EXPECT_EQ(coluna, largura) << lista << " " << campo;
+        }
     }
     // Fifty pixels, widened only as far as the word of its caption needs.
     auto* anexos = Find<ui::TZUVADBGridConsulta>("Lista de anexos - Consolidado");
     EXPECT_THAT(anexos->columnWidth(anexos->Model().ColumnOf("STATUS")),
                 testing::AllOf(testing::Ge(50), testing::Le(60)));
+    // So their titles keep to one line, as the other list's do.
+    EXPECT_EQ(unidades->horizontalHeader()->height(), anexos->horizontalHeader()->height());
 }
 
-// There the body does not scroll, and each list keeps two rows in view.
+// There the body does not scroll, and each list keeps three rows in view.
 TEST_F(EntregasXml, AsTelasCabemNaTelaDe1366x768A150PorCento) {
     Start();
     for (const QString tela : {"Orçamento Programa", "Fiscalização Receita"}) {
@@ -265,7 +274,7 @@ TEST_F(EntregasXml, AsTelasCabemNaTelaDe1366x768A150PorCento) {
         }
         for (const auto* lista : Janela().FilhaAtiva()->findChildren<ui::TZUVADBGridConsulta*>()) {
             if (lista->isVisible()) {
-                EXPECT_GE(lista->viewport()->height(), 2 * lista->verticalHeader()->defaultSectionSize())
+                EXPECT_GE(lista->viewport()->height(), 3 * lista->verticalHeader()->defaultSectionSize())
                     << tela.toStdString() << ": " << lista->objectName().toStdString();
             }
         }
