@@ -12,10 +12,8 @@
 
 #include <QBoxLayout>
 #include <QEvent>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QToolButton>
 
 #include <array>
@@ -159,10 +157,8 @@ TFrmLocalizaEmpenho::TFrmLocalizaEmpenho(QWidget* parent, TDM& dm, const QString
         campos.push_back({coluna.field});
     linhas_.Reset(Table(std::move(campos)));
     linhas_.SetColumns(std::move(colunas));
-    // Its titles, three rows and the scroll bar under them stay in view however short the dialog.
-    grade_->setMinimumHeight(grade_->horizontalHeader()->sizeHint().height() +
-                             3 * grade_->verticalHeader()->defaultSectionSize() +
-                             grade_->horizontalScrollBar()->sizeHint().height() + 2 * grade_->frameWidth());
+    // Its titles and three rows stay in view however short the dialog.
+    grade_->KeepRowsInView(3);
     ui::Connect(grade_, &ui::TZUVADBGridConsulta::CurrentRowChanged, this, [this] {
         const Row* empenho = grade_->CurrentRow();
         historicoDoEmpenho_->setPlainText(empenho ? empenho->Text("HISTORICO") : QString());

@@ -13,13 +13,11 @@
 #include <QBoxLayout>
 #include <QElapsedTimer>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -188,16 +186,9 @@ void TelaDeEntrega::AdicionaEscolha(const QString& titulo, QWidget* escolha) {
 ui::TZUVADBGridConsulta* TelaDeEntrega::AdicionaLista(const QString& titulo, TableModel* lista) {
     auto* grade = new ui::TZUVADBGridConsulta(lista);
     grade->setObjectName(titulo);
-    // Where the screen is short, as at 150 %, a list would shrink to a row or less: it keeps a few in view, and its
-    // scroll bar under them while its columns are wider than it, and the body scrolls instead.
-    const auto reserva = [grade] {
-        const QScrollBar* lado = grade->horizontalScrollBar();
-        grade->setMinimumHeight(grade->horizontalHeader()->sizeHint().height() +
-                                kLinhasSempreVisiveis * grade->verticalHeader()->defaultSectionSize() +
-                                (lado->maximum() > 0 ? lado->sizeHint().height() : 0) + 2 * grade->frameWidth());
-    };
-    reserva();
-    ui::Connect(grade->horizontalScrollBar(), &QScrollBar::rangeChanged, grade, reserva);
+    // Where the screen is short, as at 150 %, a list would shrink to a row or less: it keeps a few in view, and the
+    // body scrolls instead.
+    grade->KeepRowsInView(kLinhasSempreVisiveis);
     listas_->addWidget(ui::Section(titulo, grade), listas_->isEmpty() ? 3 : 2);
     return grade;
 }

@@ -216,6 +216,9 @@ void TZUVADBGridConsulta::WrapTexts() {
 }
 
 void TZUVADBGridConsulta::KeepRowsInView(int rows) {
+    // The scroll bar beneath the rows takes its room only while it shows.
+    if (rowsInView_ == 0)
+        connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
     rowsInView_ = rows;
     updateGeometry();
 }
@@ -233,8 +236,9 @@ QSize TZUVADBGridConsulta::minimumSizeHint() const {
             .height();
     const int titles =
         horizontalHeader()->isHidden() ? 0 : std::max(horizontalHeader()->sizeHint().height(), titleLine);
-    const int scrollBar =
-        horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : horizontalScrollBar()->sizeHint().height();
+    const bool scrolls = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+                         (horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded && horizontalScrollBar()->maximum() > 0);
+    const int scrollBar = scrolls ? horizontalScrollBar()->sizeHint().height() : 0;
     least.setHeight(std::max(
         least.height(), titles + rowsInView_ * verticalHeader()->defaultSectionSize() + scrollBar + 2 * frameWidth()));
     return least;

@@ -39,8 +39,8 @@ public:
     // widest column then gives way further before the grid scrolls sideways.
     void WrapTexts();
 
-    // Asks its layout for room for its titles and `rows` rows, with the scroll bar beneath them, where the window has
-    // no more height to give, as at 150 % on 1366 x 768.
+    // Asks its layout for room for its titles and `rows` rows, with the scroll bar beneath them while its columns are
+    // wider than it, where the window has no more height to give, as at 150 % on 1366 x 768.
     void KeepRowsInView(int rows);
     QSize minimumSizeHint() const override;
 
