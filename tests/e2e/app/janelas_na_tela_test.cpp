@@ -39,8 +39,6 @@ struct Janela {
     std::function<void(JanelasNaTela&, const std::function<void()>& confere)> abre;
     // Opened by a user who is not known, and so has no rights.
     bool semDireitos = false;
-    // At 150 % a grid of it still shows fewer than three rows: its layout is yet to give them room.
-    bool gradeCurtaA150 = false;
 };
 
 class JanelasNaTela : public AppTest<Books::Small>, public testing::WithParamInterface<Janela> {
@@ -149,7 +147,7 @@ public:
         }
         // A grid shows some of its rows, whatever stands around it.
         for (const QTableView* grade : janela->findChildren<QTableView*>()) {
-            if (!grade->isVisible() || (GetParam().gradeCurtaA150 && EscalaDaTela() > 1))
+            if (!grade->isVisible())
                 continue;
             EXPECT_GE(grade->viewport()->height(), kLinhasDeUmaGrade * grade->verticalHeader()->defaultSectionSize())
                 << grade->objectName().toStdString() << " of " << janela->windowTitle().toStdString()
