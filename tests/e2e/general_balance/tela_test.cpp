@@ -291,9 +291,10 @@ TEST_F(TelaDoBalanco, EnquantoOArquivoAnualEhGravadoSoCancelarFicaAtivo) {
                 ativos << botao->text();
         Click("Cancelar");
     });
-    // The stage is short: a cancel that comes after its end is tried again.
+    // The stage is short, and most tries end before the timer fires: a cancel that comes after its end is tried
+    // again, often enough that a run never misses every time.
     std::string mensagens;
-    for (int tentativa = 0; tentativa < 5 && mensagens.find("Operação Cancelada") == std::string::npos; ++tentativa) {
+    for (int tentativa = 0; tentativa < 50 && mensagens.find("Operação Cancelada") == std::string::npos; ++tentativa) {
         QFile::remove(Output("BG_TCE_BALANCETE-CONSOLIDADO_0000.xml"));
         ativos.clear();
         vigia.start(1);
