@@ -476,6 +476,14 @@ TEST_F(MotorDoBalancoGeral, OArquivoSemUmAnexoDaListaDizQualFalta) {
     EXPECT_FALSE(comErro.contains("concluído")) << comErro.toStdString();
     EXPECT_TRUE(comErro.contains("incorretos: 1\n   XML 247 - Subanexo do Demonstrativo da Dívida Flutuante\n"))
         << comErro.toStdString();
+    // The rescue's closing message over the same list counts what came back whole and names what came back wrong.
+    const QString resgate = comandos.MensagemFimGeracao(comandos.Resumo(validado.linhas), FimDoComando::Resgate);
+    EXPECT_FALSE(resgate.contains("sucesso")) << resgate.toStdString();
+    EXPECT_TRUE(resgate.startsWith("Atenção. XMLs individuais dos anexos resgatados: 1 de 2 anexos da lista.\n\n"))
+        << resgate.toStdString();
+    EXPECT_TRUE(
+        resgate.contains("Com dados incorretos: 1\n   XML 247 - Subanexo do Demonstrativo da Dívida Flutuante\n"))
+        << resgate.toStdString();
 
     // 09 may be empty; 247 may not.
     XML_DB_DELETE(Dm().Conexao(), "BG_XML_09_0000.XML");
