@@ -146,6 +146,18 @@ TEST_F(AnexosDosDemonstrativos, OsDemonstrativosConcordamEntreSiNoConsolidadoENa
                    Linha(patrimonial.at(3), "PASSIVO FINANCEIRO").valores[coluna];
         };
         EXPECT_EQ(Soma(patrimonial, 5, 5), (std::vector<Currency>{financeiro(0), financeiro(1)}));
+        // Each year in its own column: the cash at the year's end and at the end of the year before, from each
+        // year's entries.
+        const auto caixa = [&](int ano) {
+            return Db(ano)
+                .Scalar("SELECT SUM(DEBIT - CREDI) FROM CONDIA_TCE WHERE BALCO LIKE '1111101%'" +
+                            QString(entidade ? " AND UG = 1" : ""),
+                        {})
+                .Money();
+        };
+        ASSERT_NE(caixa(demo::kOpenYear), caixa(demo::kClosedYear));
+        EXPECT_EQ(Linha(patrimonial.at(1), "Caixa").valores,
+                  (std::vector<Currency>{caixa(demo::kOpenYear), caixa(demo::kClosedYear)}));
 
         // The year's result in the changes of net assets is the change of the equity in the balance sheet.
         const Table documento = *LOAD_XML_DB(Dm().Conexao(), "BG_XML_13_" + entidade.value_or("0000") + ".XML");

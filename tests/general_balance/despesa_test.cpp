@@ -222,11 +222,12 @@ TEST_F(DespesaDoBalanco, DespesaAutorizadaFechaPelaPlanilhaEPelosLivros) {
         EXPECT_EQ(total[0] + total[1], total[2]);
         EXPECT_EQ(total[2] - total[3], total[4]);
         EXPECT_TRUE(total[1].IsPositive() || entidade != 1) << "the prefecture has special credits";
-        // The file carries the stored lines, the total last.
+        // The file carries the stored lines, the total last, each of its five amounts in its own column.
         const AnexoLido* anexo08 = Anexo(anexos, "8");
         ASSERT_TRUE(anexo08);
         ASSERT_EQ(anexo08->linhas.size(), 712u);
-        EXPECT_EQ(Dinheiro(anexo08->linhas.back().value(4)), total[3]);
+        for (int coluna = 0; coluna < 5; ++coluna)
+            EXPECT_EQ(Dinheiro(anexo08->linhas.back().value(coluna + 1)), total[coluna]) << coluna;
         EXPECT_EQ(Soma(*Anexo(anexos, "4"), 8), total[3]) << "committed of the work programme";
     }
 }

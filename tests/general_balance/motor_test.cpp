@@ -902,6 +902,15 @@ TEST_F(MotorDoBalancoGeral, Anexo05SomaSuasLinhasEEscreveSeusGrupos) {
                              "de &amp; &#8220;Vida&#8221;</colunaDado>"));
     EXPECT_TRUE(xml.contains("<coluna>1200.00</coluna>"));
     EXPECT_THAT(NumerosDosAnexos(xml), ElementsAre("5"));
+    // Each typed amount of a line in its own column of the file, and the line's total in the last.
+    const ArquivoLido lido = LeArquivoAnual(xml);
+    ASSERT_TRUE(lido.PorNumero("5"));
+    const ArquivoLido::Linha* terceira = lido.PorNumero("5")->LinhaDeNumero("3");
+    ASSERT_TRUE(terceira);
+    const Currency zero;
+    EXPECT_THAT(terceira->Valores(Currency::FromInteger(-1)),
+                ElementsAre(Currency::FromInteger(300), zero, zero, zero, zero, zero, Currency::FromInteger(7), zero,
+                            Currency::FromInteger(9), Currency::FromInteger(16)));
 }
 
 // The typed annexes that the list takes, and of those only the ones it does not take "if any", must have been typed.

@@ -869,8 +869,8 @@ TEST_F(TelaDoBalanco, Anexo05DigitadoESalvoEOsImpressosDaLista) {
     Screenshot("bg_nota");
 }
 
-// While the note editor is open the screen shows that it waits for it, and "Cancelar" ends the wait, leaving the
-// editor running.
+// While the note editor is open the screen shows that it waits for it and shows the note as the editor stores it, and
+// "Cancelar" ends the wait, leaving the editor running.
 TEST_F(TelaDoBalanco, AEsperaPeloEditorDeNotasSeMostraECancelarAEncerra) {
     if (!QFile::exists("/bin/sh") || !QDir("/proc").exists())
         GTEST_SKIP() << "no /bin/sh or /proc";
@@ -900,6 +900,9 @@ TEST_F(TelaDoBalanco, AEsperaPeloEditorDeNotasSeMostraECancelarAEncerra) {
     Click("BtnNota");
     DuringNextJob([&] {
         WaitUntil([&] { return IsShown("Aguardando o fechamento do editor de notas..."); });
+        Execute("UPDATE DOCUMENTOS_RTF SET RTF = 'Gravado pelo editor' WHERE TIPO = 1000 AND CHAVE = '202012101'");
+        WaitUntil(
+            [&] { return Find<QTextBrowser>("NotaExplicativaDBRichEdit")->toPlainText() == "Gravado pelo editor"; });
         Screenshot("bg_nota_esperando_o_editor");
         EXPECT_FALSE(Find<QPushButton>("Sair (Esc)")->isEnabled());
         Click("Cancelar");

@@ -58,6 +58,24 @@ TEST_F(LNCNaDemo, EachEntryBalancesAndEachAccountMovesAsInTheLedger) {
     }
 }
 
+// The day that an extra-budget annulment's detail (type 09) and a creditor's detail (type 12) end in is the one that
+// their lines keep in the books: the entry's day, and the creditor's document's.
+TEST_F(LNCNaDemo, AnnulledExtrasAndCreditorsCarryTheirLinesDays) {
+    std::map<QString, std::set<QString>> noArquivo;
+    for (const test::Registro& linha : test::Mensal(*this, 1, 3, {"LNC"}).Registros("LNC", 11))
+        noArquivo[linha.Texto(63, 2)].insert(linha.Texto(65, 150).right(8));
+    for (const auto& [tipo, coluna] : {std::pair("09", "DATAE"), std::pair("12", "DATA_XML")}) {
+        const QStringList dias =
+            Lines(QString("SELECT DISTINCT LPAD(EXTRACT(DAY FROM %1), 2, '0') || LPAD(EXTRACT(MONTH FROM %1), 2, '0') "
+                          "|| EXTRACT(YEAR FROM %1) FROM CONDIA_TCE WHERE UG = 1 AND EXTRACT(MONTH FROM DATAE) = 3 "
+                          "AND IE >= 0 AND IE < 30 AND TRIM(EVTCE) = :tipo")
+                      .arg(coluna),
+                  {{"tipo", tipo}});
+        ASSERT_FALSE(dias.isEmpty()) << tipo;
+        EXPECT_EQ(noArquivo[tipo], std::set<QString>(dias.begin(), dias.end())) << tipo;
+    }
+}
+
 } // namespace
 
 namespace {
