@@ -1,5 +1,7 @@
-// Each column of the computed annexes 34 and 51 as the court's file carries it, on small books, against amounts worked
-// out by hand from their entries and forecasts: a value in its neighbour's place is a figure the court refuses.
+// Each column of the annexes 27, 31, 34, 51 and 52 as the court's file carries it, on small books, against amounts
+// worked out by hand from their entries and forecasts, plain sums of the books or the stored report, and the values
+// typed: a value in its neighbour's place is a figure the court refuses.
+#include "platform/db/connection.h"
 #include "tests/general_balance/anexos_do_arquivo.h"
 #include "tests/general_balance/arquivo_lido.h"
 #include "tests/support/suite.h"
@@ -9,7 +11,9 @@
 namespace general_balance {
 namespace {
 
+using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::UnorderedElementsAreArray;
 
 class ColunasDosCalculados : public test::SmallBooksTest {
 protected:
@@ -68,6 +72,94 @@ TEST_F(ColunasDosCalculados, Anexo51PoeAsPrevisoesEAReceitaNasSuasColunas) {
     EXPECT_EQ(anexo[1], colunas(2'305'730.57_brl, 2'318'230.57_brl, 2'176'876.91_brl));
     // Line 24: line 1 + the intra-budget 7218.01 of line 23.
     EXPECT_EQ(anexo[24], colunas(2'705'355.77_brl, 2'717'855.77_brl, 2'556'097.42_brl));
+}
+
+// Each part of a bank account, cash and closed accounts aside: its cash-book balance on 1 January and on 31 December,
+// in that order, as the last two cells.
+TEST_F(ColunasDosCalculados, Anexo27PoeOSaldoAnteriorEOAtualNasSuasColunas) {
+    const Corrida corrida = Executa(Dm(), progress, std::nullopt, {"27"});
+    ASSERT_TRUE(corrida.gerou && corrida.xml);
+    const ArquivoLido arquivo = LeArquivoAnual(*corrida.xml);
+    std::vector<std::pair<Currency, Currency>> escritos;
+    for (const ArquivoLido::Grupo& grupo : Anexo(arquivo, "27").grupos)
+        for (const ArquivoLido::Linha& linha : grupo.linhas) {
+            const std::vector<Currency> valores = linha.Valores();
+            ASSERT_EQ(valores.size(), 2u);
+            escritos.emplace_back(valores[0], valores[1]);
+        }
+    std::vector<std::pair<Currency, Currency>> esperados;
+    for (const db::Row& parte : Db().Query(
+             db::Sql("SELECT COALESCE(SUM(CASE WHEN O.DTLAN <= :inicio THEN O.CREDI - O.DEBIT END), 0) AS ANTES, "
+                     "COALESCE(SUM(CASE WHEN O.DTLAN <= :fim THEN O.CREDI - O.DEBIT END), 0) AS DEPOIS "
+                     "FROM DESCON C JOIN DESCON_DETALHE D ON D.CONTA = C.CONTA "
+                     "LEFT JOIN ORDCAI O ON O.CONTA = D.CONTA AND O.CONTAD = D.CONTAD "
+                     "WHERE C.BALCO NOT LIKE '3111%' AND (C.DATA_ENCERRA IS NULL OR C.DATA_ENCERRA >= :inicio) "
+                     "GROUP BY D.CONTA, D.CONTAD",
+                     {{"inicio", test::Day(1, 1)}, {"fim", test::Day(31, 12)}})))
+        esperados.emplace_back(parte.Money("ANTES"), parte.Money("DEPOIS"));
+    ASSERT_TRUE(std::ranges::any_of(esperados, [](const auto& par) { return par.first != par.second; }));
+    EXPECT_THAT(escritos, UnorderedElementsAreArray(esperados));
+}
+
+// The health report's sections, each line under its code with the stored report's amounts in the court's order.
+TEST_F(ColunasDosCalculados, Anexo31PoeCadaColunaDoRelatorioNaSuaPosicao) {
+    const Corrida corrida = Executa(Dm(), progress, std::nullopt, {"31"});
+    ASSERT_TRUE(corrida.gerou && corrida.xml);
+    const ArquivoLido arquivo = LeArquivoAnual(*corrida.xml);
+    const struct {
+        const char* secao;
+        const char* colunas;
+    } secoes[] = {
+        {"DESPESAS_ACOES", "DOT_INICIAL, DOT_ATUAL, DEMP_ACUMULADA, PERC1, DLIQ_ACUMULADA, PERC2, DPAG_ACUMULADA, "
+                           "PERC3, RP_NAO_PROCESSADO"},
+        {"APURACAO", "DEMP_ACUMULADA, DLIQ_ACUMULADA, DPAG_ACUMULADA"},
+        {"RECEITA_IMPOSTOS", "DOT_INICIAL, DOT_ATUAL, ACUMULADA, PERC1"},
+    };
+    for (const auto& secao : secoes) {
+        SCOPED_TRACE(secao.secao);
+        const auto grupo =
+            std::ranges::find(Anexo(arquivo, "31").grupos, QString(secao.secao), &ArquivoLido::Grupo::descricao);
+        ASSERT_NE(grupo, Anexo(arquivo, "31").grupos.end());
+        std::map<QString, std::vector<Currency>> escritas;
+        for (const ArquivoLido::Linha& linha : grupo->linhas)
+            escritas[linha.numero] = linha.Valores();
+        std::map<QString, std::vector<Currency>> guardadas;
+        bool distintas = false;
+        for (const db::Row& linha :
+             Db().Query(db::Sql(QString("SELECT CODIGO, %1 FROM ANEXO_RREO_12 WHERE BIMESTRE = '6' AND LAYOUT_STN = "
+                                        "'S' AND TIPO_RELATORIO = :secao")
+                                    .arg(secao.colunas),
+                                {{"secao", secao.secao}}))) {
+            std::vector<Currency>& valores = guardadas[linha.Text("CODIGO")];
+            for (const QString& coluna : QString(secao.colunas).split(", "))
+                valores.push_back(Currency::FromDouble(linha.Real(coluna.toStdString())));
+            distintas = distintas || std::ranges::adjacent_find(valores, std::not_equal_to()) != valores.end();
+        }
+        EXPECT_TRUE(distintas) << "no line tells its columns apart";
+        EXPECT_EQ(escritas, guardadas);
+    }
+}
+
+// Each item of an investment: its number, its title and then the value typed, in the court's form.
+TEST_F(ColunasDosCalculados, Anexo52PoeOTituloEOValorDeCadaItemNosSeusLugares) {
+    const Corrida corrida = Executa(Dm(), progress, "0003", {"52"});
+    ASSERT_TRUE(corrida.gerou && corrida.xml);
+    const ArquivoLido arquivo = LeArquivoAnual(*corrida.xml);
+    const ArquivoLido::Anexo& caixa = Anexo(arquivo, "5200001");
+    const auto celulas = [&](const char* numero) {
+        std::vector<std::pair<QString, QString>> lidas;
+        if (const ArquivoLido::Linha* linha = caixa.LinhaDeNumero(numero))
+            for (const ArquivoLido::Celula& celula : linha->celulas)
+                lidas.emplace_back(celula.nome, celula.texto);
+        return lidas;
+    };
+    using Celula = std::pair<QString, QString>;
+    EXPECT_THAT(celulas("4"), ElementsAre(Celula{"numero", "4"}, Celula{"descricao", "CNPJ Inst.Financeira"},
+                                          Celula{"colunaDado", "00360305000104"}));
+    EXPECT_THAT(celulas("7"),
+                ElementsAre(Celula{"numero", "7"}, Celula{"descricao", "PL Fundo"}, Celula{"colunaDado", "1234.56"}));
+    EXPECT_THAT(celulas("21"), ElementsAre(Celula{"numero", "21"}, Celula{"descricao", "Agência de Risco"},
+                                           Celula{"colunaDado", "S&P"}));
 }
 
 } // namespace
