@@ -1,6 +1,6 @@
-// Each column of the annexes 27, 31, 34, 51 and 52 as the court's file carries it, on small books, against amounts
-// worked out by hand from their entries and forecasts, plain sums of the books or the stored report, and the values
-// typed: a value in its neighbour's place is a figure the court refuses.
+// Each column of the computed annexes 20 to 25, 27, 31, 34, 51 and 52 as the court's file carries it, on small books,
+// against amounts worked out by hand from their entries and forecasts, plain sums of the books or the stored report,
+// and the values typed: a value in its neighbour's place is a figure the court refuses.
 #include "platform/db/connection.h"
 #include "tests/general_balance/anexos_do_arquivo.h"
 #include "tests/general_balance/arquivo_lido.h"
@@ -8,11 +8,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace general_balance {
 namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::IsSupersetOf;
 using testing::UnorderedElementsAreArray;
 
 class ColunasDosCalculados : public test::SmallBooksTest {
@@ -160,6 +163,69 @@ TEST_F(ColunasDosCalculados, Anexo52PoeOTituloEOValorDeCadaItemNosSeusLugares) {
                 ElementsAre(Celula{"numero", "7"}, Celula{"descricao", "PL Fundo"}, Celula{"colunaDado", "1234.56"}));
     EXPECT_THAT(celulas("21"), ElementsAre(Celula{"numero", "21"}, Celula{"descricao", "Agência de Risco"},
                                            Celula{"colunaDado", "S&P"}));
+}
+
+// The lists of unpaid commitments, consolidated: each line's unprocessed, processed and total amounts against the
+// books. The inscribed ones are what the books' CALCULA_APAGAR leaves on the last day; a payment or a cancellation
+// goes whole to the unprocessed or the processed column by its sheet's RPROC, and to the total. Each list must hold a
+// line of either kind, so that no two columns may trade places unseen.
+TEST_F(ColunasDosCalculados, RestosPoemCadaValorNaSuaColuna) {
+    // Empenho, then the three amounts in cents.
+    const QString inscritos =
+        "SELECT E.NEMPG || '|' || CAST(A.NPROCESSADO * 100 AS BIGINT) || '|' || CAST(A.PROCESSADO * 100 AS BIGINT) "
+        "|| '|' || CAST(A.APAGAR * 100 AS BIGINT) FROM CALCULA_APAGAR(:fim) A JOIN DESPES E ON E.PKEMP = A.PKEMP "
+        "JOIN DESDIS F ON F.FICHA = E.FICHA WHERE F.EXTRA = 'N' AND E.TPEM <> 'RD' AND (A.PROCESSADO <> 0 OR "
+        "A.NPROCESSADO <> 0) AND NOT EXISTS (SELECT 1 FROM DESPES R WHERE R.PKEMP = E.PKEMPA AND R.TPEM = 'RD')";
+    const auto porFicha = [](const QString& valor) {
+        return QString("SELECT E.NEMPG || '|' || CAST(IIF(COALESCE(F.RPROC, 'N') = 'S', 0, %1) * 100 AS BIGINT) || '|' "
+                       "|| CAST(IIF(F.RPROC = 'S', %1, 0) * 100 AS BIGINT) || '|' || CAST(%1 * 100 AS BIGINT) ")
+            .arg(valor);
+    };
+    // Only the commitments without a reversed payment, whose every parcel fits what they paid.
+    const QString pagos = porFicha("VP.VALOR") +
+                          "FROM RATEIO_PAGAMENTO VP JOIN DESPES E ON E.PKEMP = VP.PKEMP JOIN DESDIS F ON F.FICHA = "
+                          "E.FICHA WHERE F.EXTRA = 'S' AND F.BALCO LIKE '3211%' AND VP.DTLAN <= :fim AND NOT EXISTS "
+                          "(SELECT 1 FROM RATEIO_PAGAMENTO N WHERE N.PKEMP = VP.PKEMP AND N.VALOR <= 0)";
+    const QString cancelados = porFicha("-E.VADEM") +
+                               "FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA WHERE E.VADEM < 0 AND F.EXTRA = 'S' "
+                               "AND F.BALCO LIKE '3211%' AND E.DATAE <= :fim";
+    const QString saudeOuEducacao =
+        " AND (COALESCE(E.CFPRO_ANT, F.CFPRO) STARTING WITH '10.' OR COALESCE(E.CFPRO_ANT, F.CFPRO) STARTING WITH "
+        "'12.')";
+    struct Caso {
+        const char* numero;
+        QString consulta;
+    };
+    const Caso casos[] = {
+        {"20", pagos},
+        {"21", cancelados},
+        {"22", inscritos},
+        {"23", inscritos + saudeOuEducacao},
+        {"24", pagos + saudeOuEducacao},
+        {"25", inscritos + " AND E.DATAE >= :maio"},
+    };
+    const Corrida corrida = Executa(Dm(), progress, std::nullopt, {"20", "21", "22", "23", "24", "25"});
+    ASSERT_TRUE(corrida.gerou && corrida.xml) << corrida.relatorio.join('\n').toStdString();
+    const ArquivoLido arquivo = LeArquivoAnual(*corrida.xml);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.numero);
+        QStringList noArquivo;
+        for (const ArquivoLido::Grupo& grupo : Anexo(arquivo, caso.numero).grupos)
+            for (const ArquivoLido::Linha& linha : grupo.linhas) {
+                const QStringList textos = linha.Textos(); // Its number, the empenho, ..., the amounts at 9 to 11.
+                QStringList chave{textos.value(1)};
+                for (int celula = 9; celula <= 11; ++celula)
+                    chave << QString::number(Valor(textos.value(celula)).ToScaled(2));
+                noArquivo << chave.join(u'|');
+            }
+        const QStringList esperadas = Lines(caso.consulta, {{"fim", test::Day(31, 12)}, {"maio", test::Day(1, 5)}});
+        const auto deValor = [&](int coluna) {
+            return std::ranges::any_of(esperadas,
+                                       [&](const QString& e) { return e.section(u'|', coluna, coluna) != u"0"; });
+        };
+        EXPECT_TRUE(deValor(1) && deValor(2)) << esperadas.join(u' ').toStdString();
+        EXPECT_THAT(noArquivo, IsSupersetOf(esperadas));
+    }
 }
 
 } // namespace
