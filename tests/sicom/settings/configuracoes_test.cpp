@@ -489,7 +489,7 @@ TEST_F(Responsaveis, ImportaDoAnoAnteriorOQueEsteNaoTem) {
         Db(demo::kOpenYear - 1).Scalar("SELECT COUNT(*) FROM RESPONSAVEIS WHERE EMPRESA = 5").Int();
     ASSERT_GT(doAnoAnterior, 0);
 
-    const ResultadoDaImportacao resultado = ImportaResponsaveis(Dm());
+    const ResultadoDaImportacao resultado = ImportaResponsaveis(Dm(), *AbreResponsaveisDoAnoAnterior(Dm()));
 
     EXPECT_EQ(resultado.importados, doAnoAnterior);
     EXPECT_THAT(resultado.recusados, IsEmpty());
@@ -497,19 +497,19 @@ TEST_F(Responsaveis, ImportaDoAnoAnteriorOQueEsteNaoTem) {
                 ElementsAre("01/01/2019|31/12/2019"));
     EXPECT_EQ(MensagemDaImportacao(resultado), std::pair(QString("Importação realizada com sucesso !"), true));
     // Imported again, every person is there already: the register is whole all the same.
-    EXPECT_TRUE(MensagemDaImportacao(ImportaResponsaveis(Dm())).second);
+    EXPECT_TRUE(MensagemDaImportacao(ImportaResponsaveis(Dm(), *AbreResponsaveisDoAnoAnterior(Dm()))).second);
 
     // Last year's register empty, nothing came: that is no success.
     Db(demo::kOpenYear - 1).Execute("DELETE FROM RESPONSAVEIS", {});
     EXPECT_EQ(
-        MensagemDaImportacao(ImportaResponsaveis(Dm())),
+        MensagemDaImportacao(ImportaResponsaveis(Dm(), *AbreResponsaveisDoAnoAnterior(Dm()))),
         std::pair(QString("Nenhum responsável foi encontrado no exercício anterior: nada foi importado."), false));
 }
 
 TEST_F(Responsaveis, ImportaSoEm2018E2019) {
     const QStringList antes = Lines("SELECT EMPRESA, CPF, DATA_INICIO FROM RESPONSAVEIS ORDER BY 1, 2, 3");
     ASSERT_FALSE(antes.isEmpty());
-    EXPECT_THAT([&] { ImportaResponsaveis(Dm()); },
+    EXPECT_THAT([&] { ImportaResponsaveis(Dm(), *AbreResponsaveisDoAnoAnterior(Dm())); },
                 test::Raises("Operação válida apenas no Exercício de 2018 ou 2019"));
     EXPECT_EQ(Lines("SELECT EMPRESA, CPF, DATA_INICIO FROM RESPONSAVEIS ORDER BY 1, 2, 3"), antes);
 }

@@ -217,9 +217,8 @@ std::unique_ptr<db::Connection> AbreResponsaveisDoAnoAnterior(TDM& dm) {
     return anterior;
 }
 
-ResultadoDaImportacao ImportaResponsaveis(TDM& dm) {
+ResultadoDaImportacao ImportaResponsaveis(TDM& dm, db::Connection& anterior) {
     const int exercicio = dm.Exercicio();
-    const std::unique_ptr<db::Connection> anterior = AbreResponsaveisDoAnoAnterior(dm);
 
     std::set<std::pair<int, int>> existentes;
     for (const db::Row& linha : dm.Conexao().Query("SELECT EMPRESA, CODIGO FROM RESPONSAVEIS", {}))
@@ -238,7 +237,7 @@ ResultadoDaImportacao ImportaResponsaveis(TDM& dm) {
     ResultadoDaImportacao resultado;
     const QDate inicio(exercicio, 1, 1);
     const QDate fim(exercicio, 12, 31);
-    for (const db::Row& pessoa : anterior->Query("SELECT * FROM RESPONSAVEIS ORDER BY EMPRESA, CODIGO", {})) {
+    for (const db::Row& pessoa : anterior.Query("SELECT * FROM RESPONSAVEIS ORDER BY EMPRESA, CODIGO", {})) {
         if (existentes.contains({pessoa.Int("EMPRESA"), pessoa.Int("CODIGO")})) {
             ++resultado.existentes;
             continue;

@@ -56,9 +56,9 @@ struct ResultadoDaImportacao {
 // outside them, and when last year's books are missing.
 std::unique_ptr<db::Connection> AbreResponsaveisDoAnoAnterior(TDM& dm);
 
-// Copies last year's persons that this year does not have (by entity and code), with the term of this exercise.
-// Raises as AbreResponsaveisDoAnoAnterior does.
-ResultadoDaImportacao ImportaResponsaveis(TDM& dm);
+// Copies last year's persons of `anterior`, the books that AbreResponsaveisDoAnoAnterior opened, that this year does
+// not have (by entity and code), with the term of this exercise.
+ResultadoDaImportacao ImportaResponsaveis(TDM& dm, db::Connection& anterior);
 
 // The import's closing message, and whether it tells a success: every person of last year is in this year's register,
 // and there was one.

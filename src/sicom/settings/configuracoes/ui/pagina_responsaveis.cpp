@@ -152,13 +152,13 @@ void PaginaDeResponsaveis::Importa() {
         return;
     }
     // Missing books are told before the user is asked to confirm.
-    AbreResponsaveisDoAnoAnterior(dm_);
+    const std::unique_ptr<db::Connection> anterior = AbreResponsaveisDoAnoAnterior(dm_);
     if (!dm_.Pergunta({.text = "Confirma importação dos responsáveis de todas as empresas do exercício anterior ?",
                        .title = "Importação"},
                       "Sim", "Não")
              .value_or(false))
         return;
-    const auto [mensagem, sucesso] = MensagemDaImportacao(ImportaResponsaveis(dm_));
+    const auto [mensagem, sucesso] = MensagemDaImportacao(ImportaResponsaveis(dm_, *anterior));
     dm_.Mensagem(mensagem, sucesso ? MessageKind::Information : MessageKind::Warning);
     window()->close();
 }
