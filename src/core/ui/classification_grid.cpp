@@ -110,10 +110,7 @@ void GradeDeClassificacao::Grava(int linha) {
     try {
         classificacao_->Grava(linha);
     } catch (const LinhaRecusada& recusa) {
-        const int coluna = classificacao_->Linhas().ColumnOf(recusa.Campo());
-        grade_->SetCurrentIndex(recusa.Linha());
-        if (coluna >= 0)
-            grade_->setCurrentIndex(grade_->model()->index(grade_->currentIndex().row(), coluna));
+        grade_->SetCurrentIndex(recusa.Linha(), classificacao_->Linhas().ColumnOf(recusa.Campo()));
         throw ui::InvalidInput(grade_, recusa.Message());
     }
 }

@@ -169,8 +169,9 @@ const Row* TZUVADBGridConsulta::CurrentRow() const {
     return index ? &rows_->Rows()[*index] : nullptr;
 }
 
-void TZUVADBGridConsulta::SetCurrentIndex(int row) {
-    const QModelIndex cell = filter_->mapFromSource(rows_->index(row, std::max(currentIndex().column(), 0)));
+void TZUVADBGridConsulta::SetCurrentIndex(int row, int column) {
+    const QModelIndex cell =
+        filter_->mapFromSource(rows_->index(row, column >= 0 ? column : std::max(currentIndex().column(), 0)));
     if (cell.isValid())
         setCurrentIndex(cell);
 }

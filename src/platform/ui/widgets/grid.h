@@ -25,7 +25,8 @@ public:
     // While any row is shown, one is current.
     std::optional<int> CurrentIndex() const;
     const Row* CurrentRow() const;
-    void SetCurrentIndex(int row);
+    // The row, in that column of the model; a column that is none (-1) keeps the current one.
+    void SetCurrentIndex(int row, int column = -1);
 
     // Shows only the rows that pass; an empty predicate shows all.
     void SetFilter(Table::Predicate filter);

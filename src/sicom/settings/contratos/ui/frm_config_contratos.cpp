@@ -161,9 +161,7 @@ bool TFrmConfigContratos::Grava() {
         contratos_.Confirma();
     } catch (const LinhaRecusada& recusa) {
         // Kept, to be mended where it was typed.
-        grade_->SetCurrentIndex(recusa.Linha());
-        grade_->setCurrentIndex(
-            grade_->model()->index(grade_->currentIndex().row(), contratos_.Linhas().ColumnOf(recusa.Campo())));
+        grade_->SetCurrentIndex(recusa.Linha(), contratos_.Linhas().ColumnOf(recusa.Campo()));
         grade_->setFocus();
         dm_.Mensagem(recusa.Message(), MessageKind::Warning);
         return false;
