@@ -45,7 +45,9 @@ void TDmBalancoAnterior::ConfereSemAnoFechado(const QString& balanco, int exerci
     const std::vector<int> semAnoFechado = EmpresasSemAnoFechado(dm_.Conexao(), balanco, exercicioAnterior, entidades);
     if (semAnoFechado.empty())
         return;
-    if (!AbreFechado(exercicioAnterior, "Os valores do exercício anterior, gravados sem ele, estão zerados."))
+    std::unique_ptr<db::Connection> fechado =
+        AbreFechado(exercicioAnterior, "Os valores do exercício anterior, gravados sem ele, estão zerados.");
+    if (!fechado)
         return;
     if (dm_.PerguntaOuCancela(
             {.text = QString("Os valores do exercício anterior foram gravados zerados, pois o banco de dados do "
@@ -56,7 +58,7 @@ void TDmBalancoAnterior::ConfereSemAnoFechado(const QString& balanco, int exerci
                  .empresaDe = semAnoFechado.front(),
                  .empresaAte = semAnoFechado.back(),
                  .exercicioAnterior = exercicioAnterior},
-                false, &semAnoFechado);
+                false, &semAnoFechado, std::move(fechado));
         return;
     }
     ++avisos_;
@@ -67,7 +69,8 @@ void TDmBalancoAnterior::ConfereSemAnoFechado(const QString& balanco, int exerci
 }
 
 // `somente`, when given, leaves out the other entities of the range.
-void TDmBalancoAnterior::Calcula(const Pedido& pedido, bool excluiAntes, const std::vector<int>* somente) {
+void TDmBalancoAnterior::Calcula(const Pedido& pedido, bool excluiAntes, const std::vector<int>* somente,
+                                 std::unique_ptr<db::Connection> fechado) {
     progress_.Begin("Apurando Informações...");
     db::Connection& conexao = dm_.Conexao();
     std::vector<int> empresas = Empresas(conexao, pedido.empresaDe, pedido.empresaAte);
@@ -79,12 +82,13 @@ void TDmBalancoAnterior::Calcula(const Pedido& pedido, bool excluiAntes, const s
     AnunciaAgrupamentoFonte(dm_);
 
     const Ambiente atual{dm_, progress_, nullptr, conexao, pedido.exercicioAnterior + 1, razao};
-    const std::unique_ptr<db::Connection> fechado =
-        EhUmDosQuatro(pedido.balanco)
-            ? AbreFechado(pedido.exercicioAnterior, "Os valores do exercício anterior ficam zerados.")
-            : nullptr;
-    if (EhUmDosQuatro(pedido.balanco))
+    if (EhUmDosQuatro(pedido.balanco)) {
+        if (!fechado)
+            fechado = AbreFechado(pedido.exercicioAnterior, "Os valores do exercício anterior ficam zerados.");
         linhas.AnotaSemAnoFechado(empresas, !fechado);
+    } else {
+        fechado.reset();
+    }
     if (pedido.balanco == kAnexo13) {
         {
             const LivrosDoAno doAtual(atual, ContasDaDefinicao(pedido.exercicioAnterior));

@@ -67,7 +67,9 @@ public:
 private:
     using Copia = std::function<void(const Ambiente&, const Parametros&, int empresa)>;
     using Calculo = std::function<void(const Ambiente& anterior, const std::vector<int>& empresas, LinhasGuardadas&)>;
-    void Calcula(const Pedido& pedido, bool excluiAntes, const std::vector<int>* somente);
+    // `fechado`, when given, is the closed year's books, already open.
+    void Calcula(const Pedido& pedido, bool excluiAntes, const std::vector<int>* somente,
+                 std::unique_ptr<db::Connection> fechado = nullptr);
     std::unique_ptr<db::Connection> AbreFechado(int exercicio, const QString& consequencia);
     void CalculaDireto(const Pedido& pedido, const QString& balanco, const Calculo& calculo);
     void CopiaDosDemonstrativos(db::Connection* fechado, const Pedido& pedido, const std::vector<int>& empresas,
