@@ -97,7 +97,9 @@ CatalogoDespesa LinhasDaDespesaIntra() {
 }
 
 // The commitments' condition of each measured line, in the suite's own words: its query is what the line keeps in
-// FILTRO, for whoever looks up the commitments behind a figure.
+// FILTRO, for whoever looks up the commitments behind a figure. It is text to store, whole, and no query that this
+// program runs, so nothing in it can be bound: every value written into it is the program's own (a literal code, the
+// period's last day, the entities' integer codes), never what a user typed.
 std::map<int, QString> CondicoesDoEmpenho(int exercicio) {
     const auto categoria = [](const char* prefixo) { return QString("   AND (D.CATEC LIKE '%1%') ").arg(prefixo); };
     const auto refinanciamento = [](const char* elemento, const char* subfuncoes) {
