@@ -128,9 +128,7 @@ bool ContribuicoesInteiras(db::Connection& conexao, db::Connection* anterior, in
     db::Connection* parametros = ano >= 2020 ? anterior : &conexao;
     if (uf != u"RO" || mes == 12 || !parametros)
         return false;
-    for (const db::Row& row : parametros->Query("SELECT CONTR FROM PARAMSTN", {}))
-        return row.Text("CONTR") == u"S";
-    return false;
+    return parametros->Scalar("SELECT CONTR FROM PARAMSTN", {}).Text() == u"S";
 }
 
 } // namespace
